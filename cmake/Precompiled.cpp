@@ -1,0 +1,1 @@
+// The translation unit that CMake needs in order to build a precompiled header.

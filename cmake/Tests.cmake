@@ -1,0 +1,53 @@
+# The test programs, the benchmarks and the source checks. Test programs find the built content and the folder for
+# screenshots through tests/support/Folders.h.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# Test bodies are long and run once: optimising them would only cost compile time.
+add_library(test_libraries INTERFACE)
+target_link_libraries(test_libraries INTERFACE GTest::gmock)
+target_compile_options(test_libraries INTERFACE -O0)
+
+add_precompiled_headers(precompiled_tests ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE test_libraries)
+
+add_layer(layer_support FOLDERS tests/support USES layer_engine test_libraries PRECOMPILED precompiled_tests)
+add_layer(layer_harness FOLDERS tests/journeys/harness USES layer_sandbox layer_support PRECOMPILED precompiled_tests)
+set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
+    "SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\";CONTENT_DIR=\"${CONTENT_DIR}\"")
+
+function(add_test_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    if(NOT arg_SOURCES)
+        return()
+    endif()
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE layer_support ${arg_USES} GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM precompiled_tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()
+
+glob_sources(engine_tests tests/engine tests/platform)
+glob_sources(journeys tests/journeys)
+list(FILTER journeys EXCLUDE REGEX "/tests/journeys/harness/")
+glob_sources(game_tests tests)
+list(FILTER game_tests EXCLUDE REGEX "/tests/(engine|platform|support|journeys)/")
+
+add_test_program(engine-tests SOURCES ${engine_tests})
+add_test_program(game-tests SOURCES ${game_tests} USES layer_harness layer_builder)
+add_test_program(journeys SOURCES ${journeys} USES layer_harness)
+
+glob_sources(benchmarks benchmarks)
+if(benchmarks)
+    add_executable(benchmarks ${benchmarks})
+    target_link_libraries(benchmarks PRIVATE $<LINK_ONLY:layer_harness> layer_sandbox benchmark::benchmark_main)
+    target_precompile_headers(benchmarks REUSE_FROM precompiled)
+endif()
+
+foreach(program game-tests journeys benchmarks)
+    if(TARGET ${program})
+        add_dependencies(${program} content)
+    endif()
+endforeach()
