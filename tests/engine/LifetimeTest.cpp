@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Time.h"
+#include "tests/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+class Tracer : public Component {
+public:
+    explicit Tracer(Trace& trace) : m_trace(trace) {}
+
+    void Note(const std::string& step) { m_trace.push_back(GetNode().Name() + " " + step); }
+
+    void DestroyOwnNode() {
+        GetNode().Destroy();
+        Note("still readable");
+    }
+
+    Routine DestroyInside() {
+        co_await NextFrame();
+        DestroyOwnNode();
+        co_await NextFrame();
+        Note("resumed");
+    }
+
+    Routine NoteAfter(double seconds) {
+        co_await Seconds(seconds);
+        Note("waited");
+    }
+
+    Action<> onUpdate;
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnUpdate() override { onUpdate(); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Trace& m_trace;
+};
+
+class Lifetime : public Testing::WorldTest {
+protected:
+    ~Lifetime() override { world.ClearScene(); }
+
+    Tracer& Started(const std::string& name) {
+        Tracer& tracer = Node::Create(name).AddComponent<Tracer>(trace);
+        Step();
+        trace.clear();
+        return tracer;
+    }
+
+    Trace trace;
+};
+
+TEST_F(Lifetime, ATreeCreatesChildrenFirstAndEnablesParentsFirst) {
+    Node& parent = Node::Create("p");
+    parent.SetActive(false);
+    parent.AddComponent<Tracer>(trace);
+    Node::Create("c", parent).AddComponent<Tracer>(trace);
+    EXPECT_TRUE(trace.empty());
+
+    parent.SetActive(true);
+    Step();
+    parent.Destroy();
+    EXPECT_THAT(trace, ElementsAre("c create", "p create", "p enable", "c enable", "p first", "c first", "p disable",
+                                   "p destroy", "c disable", "c destroy"));
+}
+
+TEST_F(Lifetime, AnOwnerMayDestroyItselfInsideItsOwnHandler) {
+    Tracer& tracer = Started("t");
+    const Handle<Tracer> handle = tracer;
+    CallbackList<> handlers;
+    handlers.Add(Bind(&tracer, &Tracer::DestroyOwnNode));
+    handlers.Add(Bind(&tracer, [&] { tracer.Note("second handler"); }));
+    handlers();
+
+    EXPECT_THAT(trace, ElementsAre("t disable", "t destroy", "t still readable"));
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->Note("dead"), Error);
+}
+
+TEST_F(Lifetime, AnOwnerMayDestroyItselfInsideItsOwnRoutine) {
+    Tracer& tracer = Started("t");
+    const RoutineHandle routine = tracer.StartRoutine(tracer.DestroyInside());
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("t disable", "t destroy", "t still readable"));
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(Lifetime, ACompletionMayDestroyItsOwnerAndTheCallbackItself) {
+    struct Load : Object {
+        Action<> completion;
+    };
+    Owned<Load> load = MakeOwned<Load>();
+    load->completion = Bind(load.get(), [&, self = load.get(), text = std::string(64, 'x')] {
+        load.reset();
+        self->completion = nullptr;
+        trace.push_back(text);
+    });
+    load->completion();
+    Step();
+    EXPECT_THAT(trace, ElementsAre(std::string(64, 'x')));
+}
+
+Routine AwaitThenNote(Routine inner, Trace* trace) {
+    co_await std::move(inner);
+    trace->push_back("outer goes on");
+}
+
+TEST_F(Lifetime, ARoutineOnAnotherHostEndsWithItsObjectAndItsCallerGoesOn) {
+    Tracer& host = Started("host");
+    Tracer& tracer = Started("t");
+    host.StartRoutine(AwaitThenNote(tracer.NoteAfter(1), &trace));
+    tracer.Destroy();
+    trace.clear();
+    StepSeconds(2);
+    EXPECT_THAT(trace, ElementsAre("outer goes on"));
+}
+
+TEST_F(Lifetime, DeactivationStopsRoutinesButNotDelayedCalls) {
+    Tracer& tracer = Started("t");
+    tracer.StartRoutine(tracer.NoteAfter(1));
+    CallAfter(1, Bind(&tracer, [&] { tracer.Note("called"); }));
+    tracer.GetNode().SetActive(false);
+    StepSeconds(1);
+    EXPECT_THAT(trace, ElementsAre("t disable", "t called"));
+}
+
+TEST_F(Lifetime, GameTimeIsScaledAndRepeatingCallsKeepTheirRhythm) {
+    int calls = 0;
+    Time::SetScale(0.5f);
+    RoutineHandle repeating = CallRepeating(0.11, 0.11, Unowned([&] { ++calls; }));
+    StepSeconds(22);
+    EXPECT_EQ(calls, 100);
+    repeating.Stop();
+    StepSeconds(1);
+    EXPECT_EQ(calls, 100);
+}
+
+Routine Throwing() {
+    co_await NextFrame();
+    Fail("inner trouble");
+}
+
+TEST_F(Lifetime, WhatAStepOrARoutineThrowsIsLoggedAndTheFrameGoesOn) {
+    Tracer& first = Started("first");
+    Tracer& second = Started("second");
+    first.onUpdate = [] { Handle<Node>()->Name(); };
+    first.StartRoutine(AwaitThenNote(Throwing(), &trace));
+    second.onUpdate = Bind(&second, [&] { second.Note("update"); });
+    Step();
+    EXPECT_THAT(trace, ElementsAre("second update"));
+    EXPECT_TRUE(log.TakeError("empty Handle<Node>"));
+    EXPECT_TRUE(log.TakeError("inner trouble"));
+}
+
+TEST_F(Lifetime, CallbacksCompareByObjectAndOperation) {
+    Tracer& a = Started("a");
+    Tracer& b = Started("b");
+    const Action<> callback = Bind(&a, &Tracer::DestroyOwnNode);
+    EXPECT_EQ(callback, Action<>(Bind(&a, &Tracer::DestroyOwnNode)));
+    EXPECT_NE(callback, Action<>(Bind(&b, &Tracer::DestroyOwnNode)));
+    EXPECT_NE(callback, Action<>(Bind(&a, &Tracer::StopAllRoutines)));
+}
+
+TEST_F(Lifetime, AListMayBeChangedOrDestroyedWhileItIsDelivered) {
+    auto list = std::make_unique<CallbackList<>>();
+    const Action<> removed = Unowned([&] { trace.push_back("removed"); });
+    list->Add(Unowned([&] {
+        list->Remove(removed);
+        list->Add(Unowned([&] { trace.push_back("added"); }));
+        list.reset();
+    }));
+    list->Add(removed);
+    list->Add(Unowned([&] { trace.push_back("kept"); }));
+    (*list)();
+    EXPECT_THAT(trace, ElementsAre("kept"));
+}
+
+}  // namespace
+}  // namespace Engine
