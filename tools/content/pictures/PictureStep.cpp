@@ -1,0 +1,168 @@
+// Paints the sprites of `content/atlases/` and the pictures of `content/pictures/`.
+
+#include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "tools/content/pictures/AtlasPacker.h"
+#include "tools/content/pictures/Painter.h"
+#include "tools/content/pictures/SpriteIndex.h"
+#include "tools/content/texts/TextCatalog.h"
+
+namespace Content {
+namespace {
+
+/// Enough for a 1440-line screen to show one pixel per pixel.
+constexpr float kAtlasPixelsPerUnit = 2;
+constexpr std::string_view kPictureFolder = "pictures";
+constexpr std::string_view kImageFolder = "image/";
+
+struct Language {
+    /// Its index in the language table.
+    int number;
+    std::string Translation::* text;
+};
+
+constexpr Language kEnglish{1, &Translation::english};
+constexpr Language kChinese{2, &Translation::chinese};
+
+struct Sources {
+    Shared<Painter> painter{Painter::Load};
+    Shared<TextCatalog> texts{TextCatalog::Load};
+};
+
+/// One named picture of a file, with the painter that knows the file's own recipes.
+struct Drawing {
+    std::string name;
+    Source recipe;
+    std::shared_ptr<const Painter> painter;
+
+    bool IsLocalized() const { return recipe["localized"].Or(false); }
+};
+
+/// A file maps names to recipes, or is a list of such maps so that `for` can make a series. `recipes` is not a
+/// picture: it holds recipes for this file alone.
+std::vector<Drawing> ReadDrawings(const Source& file, const Painter& shared) {
+    auto painter = std::make_shared<Painter>(shared);
+    std::vector<Source> maps;
+    for (const Source& map : file.OneOrMany()) {
+        *painter = painter->WithRecipes(map["recipes"]);
+        maps.push_back(Without(map, "recipes"));
+    }
+    std::vector<Drawing> drawings;
+    for (const Source& map : Expand(file.List(maps)).Items()) {
+        for (const auto& [name, recipe] : map.Entries()) drawings.push_back({name, painter->Resolve(recipe), painter});
+    }
+    return drawings;
+}
+
+Bitmap Paint(Job& job, const Sources& sources, const Drawing& drawing, float scale, Language language) {
+    return drawing.painter->Paint(drawing.recipe, scale, [&](const Source& text) {
+        if (!drawing.IsLocalized() || !HasChinese(text.Text())) return text.Text();
+        const TextCatalog& texts = sources.texts.Get(job);
+        texts.Require(text.Text(), text);
+        return texts.Find(text.Text())->*language.text;
+    });
+}
+
+void WritePictures(Job& job, const Sources& sources, const std::string& path) {
+    const std::string folder = BundlePath(path.substr(0, path.rfind('/') + 1).substr(kPictureFolder.size() + 1));
+    for (const Drawing& drawing : ReadDrawings(job.Yaml(path), sources.painter.Get(job))) {
+        const Source format = drawing.recipe["format"];
+        const bool isJpeg = format && format.Choose<bool>({{"png", false}, {"jpg", true}});
+        const auto write = [&](const std::string& into, Language language) {
+            const Bitmap bitmap = Paint(job, sources, drawing, 1, language);
+            job.WriteBundle(into + drawing.name + ".u",
+                            BundleWriter().Add(drawing.name + (isJpeg ? ".jpg" : ".png"),
+                                               isJpeg ? bitmap.EncodeJpeg() : bitmap.EncodePng()));
+        };
+        write(folder, kEnglish);
+        if (!drawing.IsLocalized()) continue;
+        if (!folder.starts_with(kImageFolder)) drawing.recipe.Fail("only pictures below image/ can be localized");
+        for (const Language language : {kEnglish, kChinese}) {
+            write(fmt::format("localize/texture/{}/{}", language.number, folder.substr(kImageFolder.size())), language);
+        }
+    }
+}
+
+/// A recipe gives its border as left, top, right, bottom of its `size`; the atlas wants pixels of the whole picture.
+nlohmann::json DescribeSprite(const Source& recipe, glm::ivec2 place, glm::ivec2 size) {
+    nlohmann::json sprite = {{"rect", {place.x, place.y, size.x, size.y}}};
+    const float bleed = recipe["bleed"].Or(0.0f);
+    const auto pixels = [](float units) { return std::lround(units * kAtlasPixelsPerUnit); };
+    if (bleed > 0) sprite["bleed"] = std::vector(4, pixels(bleed));
+    if (!recipe["border"]) return sprite;
+
+    const std::vector<float> border = recipe["border"].Floats(4);
+    const std::vector<float> box = recipe["size"].Floats(2);
+    if (border[0] + border[2] > box[0] || border[1] + border[3] > box[1]) {
+        recipe["border"].Fail("the border is larger than the sprite");
+    }
+    for (const int side : {0, 3, 2, 1}) sprite["border"].push_back(pixels(border[side] + bleed));
+    return sprite;
+}
+
+BundleWriter MakeAtlas(const std::string& name, const std::vector<Drawing>& drawings,
+                       const std::vector<Bitmap>& bitmaps) {
+    const PackedAtlas packed = PackAtlas(bitmaps);
+    const std::string texture = name + "_texture.png";
+    nlohmann::json atlas = {
+        {"texture", texture}, {"scale", kAtlasPixelsPerUnit}, {"sprites", nlohmann::json::object()}};
+    for (size_t index = 0; index < drawings.size(); ++index) {
+        const Drawing& drawing = drawings[index];
+        if (atlas["sprites"].contains(drawing.name)) {
+            drawing.recipe.Fail(fmt::format("{} has a sprite '{}' already", name, drawing.name));
+        }
+        atlas["sprites"][drawing.name] = DescribeSprite(drawing.recipe, packed.places[index], bitmaps[index].size);
+    }
+    return BundleWriter().Add(name + ".atlas", atlas.dump()).Add(texture, packed.texture.EncodePng());
+}
+
+void WriteAtlas(Job& job, const Sources& sources, const std::string& folder) {
+    const std::string name = Stem(folder);
+    std::vector<Drawing> drawings;
+    for (const Source& file : job.YamlFolder(folder)) {
+        std::ranges::move(ReadDrawings(file, sources.painter.Get(job)), std::back_inserter(drawings));
+    }
+    const auto paintAll = [&](Language language) {
+        std::vector<Bitmap> bitmaps;
+        for (Drawing drawing : drawings) {
+            drawing.recipe = Without(drawing.recipe, "scale");
+            bitmaps.push_back(Paint(job, sources, drawing, kAtlasPixelsPerUnit, language));
+        }
+        return MakeAtlas(name, drawings, bitmaps);
+    };
+    const BundleWriter english = paintAll(kEnglish);
+    job.WriteBundle(fmt::format("ui/atlas/{}.u", name), english);
+
+    const bool isLocalized = std::ranges::any_of(drawings, &Drawing::IsLocalized);
+    if (isLocalized) {
+        job.WriteBundle(fmt::format("localize/uiatlas/{}/{}.u", kEnglish.number, name), english);
+        job.WriteBundle(fmt::format("localize/uiatlas/{}/{}.u", kChinese.number, name), paintAll(kChinese));
+    }
+    std::vector<SpriteInfo> sprites;
+    for (const Drawing& drawing : drawings) {
+        const std::vector<float> size = drawing.recipe["size"].Floats(2);
+        sprites.push_back({drawing.name, name, {size[0], size[1]}, isLocalized});
+    }
+    SpriteIndex::Write(job, name, sprites);
+}
+
+void PlanPictures(Plan& plan) {
+    const Sources sources;
+    std::set<std::string> atlasFolders;
+    for (const std::string& path : plan.Find("atlases", ".yaml")) atlasFolders.insert(path.substr(0, path.rfind('/')));
+    for (const std::string& folder : atlasFolders) {
+        plan.Add(folder, [sources, folder](Job& job) { WriteAtlas(job, sources, folder); });
+    }
+    plan.ForEach(std::string(kPictureFolder), ".yaml",
+                 [sources](Job& job, const std::string& path) { WritePictures(job, sources, path); });
+}
+
+const StepRegistration kStep({.name = "pictures",
+                              .plan = PlanPictures,
+                              .code = {"tools/content/pictures", "tools/content/macros"}});
+
+}  // namespace
+}  // namespace Content
