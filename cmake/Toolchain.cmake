@@ -7,6 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-pthread -Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-dtor -Werror
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-range-loop-construct
+    -Wno-deprecated-declarations # libstdc++ 12 trips it in its own stable_sort
     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed)

@@ -1,0 +1,96 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/Host.h"
+#include "engine/app/Window.h"
+#include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlDevice.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kHardwareSamples = 4;
+/// Paces frames where the display does not.
+constexpr auto kShortestFrame = std::chrono::milliseconds(4);
+constexpr auto kMinimizedFrame = std::chrono::milliseconds(33);
+
+std::unique_ptr<Window> OpenWindow(const ApplicationOptions& options) {
+    if (options.display == Display::None) return nullptr;
+    return std::make_unique<Window>(options.productName, options.width, options.height,
+                                    options.display == Display::Window);
+}
+
+}  // namespace
+
+Application::Application(const ApplicationOptions& options)
+    : m_window(OpenWindow(options)),
+      m_device(m_window ? std::make_unique<GlDevice>() : nullptr),
+      m_display(options.display),
+      m_samples(options.samples.value_or(m_device && !m_device->IsSoftware() ? kHardwareSamples : 1)) {
+    Host::Current().productName = options.productName;
+    Host::Current().version = options.version;
+    Screen::SetSize(options.width, options.height);
+    if (m_display == Display::Window) m_window->Poll();
+    m_world.On(Phase::Render).Add(Bind(this, &Application::OnRenderPhase));
+}
+
+Application::~Application() {
+    Host::Current().onQuit();
+}
+
+int Application::Main(const ApplicationOptions& options, const std::function<void()>& start) {
+    try {
+        Application application(options);
+        start();
+        application.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot start: {}", options.productName, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+void Application::Run() {
+    Clock::time_point frameStart = Clock::now();
+    while (!Host::Current().IsQuitRequested()) {
+        const bool minimized = m_window && m_window->IsMinimized();
+        std::this_thread::sleep_until(frameStart + (minimized ? kMinimizedFrame : kShortestFrame));
+        const Clock::time_point previous = std::exchange(frameStart, Clock::now());
+        Step(std::chrono::duration<double>(frameStart - previous).count(), !minimized);
+    }
+}
+
+void Application::Step(double seconds, bool draw) {
+    if (m_display == Display::Window) m_window->Poll();
+    m_drawsThisFrame = draw;
+    m_world.Step(seconds);
+}
+
+void Application::Draw() {
+    if (!m_device) return;
+    const RenderTextureFormat format{Screen::Width(), Screen::Height(), true, m_samples};
+    if (!m_screen || m_screen->Format() != format) m_screen = std::make_unique<RenderTexture>(format);
+    Graphics::DrawFrame(*m_screen);
+
+    if (m_display == Display::Offscreen) return m_device->Finish();
+    m_device->Present(*m_screen);
+    m_window->Swap();
+}
+
+Image Application::Screenshot() const {
+    if (!m_screen) Fail("nothing has been drawn");
+    Image image = m_screen->ReadPixels();
+    image.MakeOpaque();
+    return image;
+}
+
+void Application::OnRenderPhase() {
+    if (m_drawsThisFrame) Draw();
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+/// The program's shell: a world, the window that shows it, and the frame loop.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+class GlDevice;
+class Window;
+
+enum class Display {
+    Window,
+    Offscreen,  ///< Draws, but shows nothing and needs no display.
+    None,       ///< Has no graphics device.
+};
+
+struct ApplicationOptions {
+    std::string productName;
+    std::string version;
+    Display display = Display::Window;
+    int width = 1280;
+    int height = 720;
+    std::optional<int> samples;  ///< Of anti-aliasing. By default 4, or none where the processor does the drawing.
+};
+
+class Application : public Object {
+public:
+    /// Throws a `DisplayError` when the display that is asked for cannot be had.
+    explicit Application(const ApplicationOptions& options);
+    ~Application() override;
+
+    /// The whole life of a program: makes the application, calls `start` and runs until it is asked to quit.
+    /// Returns the exit status, after logging why the program could not start.
+    static int Main(const ApplicationOptions& options, const std::function<void()>& start);
+
+    /// Steps in real time until the player or the game asks to quit.
+    void Run();
+    /// One frame. Without `draw` the cameras rest, and everything else happens as usual.
+    void Step(double seconds, bool draw = true);
+
+    /// Draws the world as it stands, without stepping it.
+    void Draw();
+    /// The last frame that was drawn.
+    Image Screenshot() const;
+
+private:
+    void OnRenderPhase();
+
+    // In this order, so that the world and its textures end while there still is a context.
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<GlDevice> m_device;
+    std::unique_ptr<RenderTexture> m_screen;
+    World m_world;
+
+    Display m_display;
+    int m_samples;
+    bool m_drawsThisFrame = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+/// What the game may ask of the program that it runs in. All of it also works without a window.
+#pragma once
+
+#include <string>
+
+#include "engine/base/CallbackList.h"
+
+namespace Engine {
+
+class Host {
+public:
+    static Host& Current();
+
+    /// Ends the program after this frame.
+    void Quit() { m_quitRequested = true; }
+    bool IsQuitRequested() const { return m_quitRequested; }
+
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+
+    std::string productName;
+    std::string version;
+    bool keepAwake = false;  ///< Keeps the screen saver away.
+
+    CallbackList<bool> onFocus;  ///< The window gained or lost the keyboard.
+    CallbackList<bool> onPause;  ///< The window was minimised or came back. Frames go on, undrawn.
+    CallbackList<> onQuit;       ///< After the last frame, while the world still stands.
+
+private:
+    bool m_quitRequested = false;
+    std::string m_clipboard;
+};
+
+}  // namespace Engine

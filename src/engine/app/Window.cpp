@@ -1,0 +1,188 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/app/Host.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+Key ToKey(SDL_Keycode code) {
+    auto after = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
+    if (code >= SDLK_a && code <= SDLK_z) return after(Key::A, code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return after(Key::Digit0, code - SDLK_0);
+    switch (code) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
+        default: return Key::None;
+    }
+}
+
+[[noreturn]] void FailWithoutGl() {
+    throw DisplayError(
+        fmt::format("OpenGL ES 3.0 is not available ({}). Install a graphics driver, such as Mesa.", SDL_GetError()));
+}
+
+bool IsRealDisplay(std::string_view driver) {
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+}  // namespace
+
+Window::Video::Video(bool visible) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? nullptr : "offscreen",
+                            visible ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const bool mayBeUnseen = !visible || SDL_getenv("SDL_VIDEODRIVER");
+    if (started && (mayBeUnseen || IsRealDisplay(SDL_GetCurrentVideoDriver()))) return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw DisplayError("There is no display to open a window on. Start the game from a desktop session.");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, int width, int height, bool visible)
+    : m_video(visible), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn into a texture, which has its own.
+
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_window) FailWithoutGl();
+    m_context.reset(SDL_GL_CreateContext(m_window.get()));
+    if (!m_context) FailWithoutGl();
+
+    if (visible) SDL_SetWindowMinimumSize(m_window.get(), kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+void Window::Poll() {
+    ApplyRequests();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            Host::Current().Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event);
+        } else {
+            HandleInputEvent(event);
+        }
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window.get(), &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+    const Uint8 what = event.window.event;
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST) Input::Current().ReleaseAll();
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        Host::Current().onFocus(what == SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+    const bool minimized = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (std::exchange(m_minimized, minimized) != minimized) Host::Current().onPause(minimized);
+}
+
+void Window::HandleInputEvent(const SDL_Event& event) {
+    Input& input = Input::Current();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return;
+            return input.Push(
+                TouchEvent{event.button.button == SDL_BUTTON_LEFT ? Touch::kMouse : Touch::kSecondaryMouse,
+                           event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                           ToScreen(event.button.x, event.button.y)});
+        case SDL_MOUSEMOTION: return input.Push(PointerEvent{ToScreen(event.motion.x, event.motion.y)});
+        case SDL_MOUSEWHEEL: return input.Push(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return HandleFinger(event);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return input.Push(KeyEvent{ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN});
+        case SDL_TEXTINPUT: return input.Push(TextEvent{event.text.text});
+        case SDL_TEXTEDITING: return input.Push(TextEvent{event.edit.text, true});
+    }
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+
+    auto slot = std::ranges::find(m_fingers, std::optional(finger.fingerId));
+    if (slot == m_fingers.end()) slot = std::ranges::find(m_fingers, std::optional<int64_t>());
+    if (slot == m_fingers.end()) slot = m_fingers.emplace(slot);
+    *slot = event.type == SDL_FINGERUP ? std::nullopt : std::optional(finger.fingerId);
+
+    TouchEvent touch{static_cast<int>(slot - m_fingers.begin()), TouchPhase::Moved,
+                     Vec2(finger.x, 1 - finger.y) * Screen::Size()};
+    if (event.type == SDL_FINGERDOWN) touch.phase = TouchPhase::Began;
+    if (event.type == SDL_FINGERUP) touch.phase = TouchPhase::Ended;
+    Input::Current().Push(touch);
+}
+
+void Window::ApplyRequests() {
+    Host::Current().keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+
+    const std::optional<Rect>& entry = Input::Current().textEntry;
+    if (entry == m_textEntry) return;
+    m_textEntry = entry;
+    if (!entry) return SDL_StopTextInput();
+
+    const glm::ivec2 corner = Vec2(entry->x, Screen::Height() - entry->Max().y) / PixelsPerPoint();
+    const glm::ivec2 size = entry->Size() / PixelsPerPoint();
+    SDL_Rect place{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&place);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+Vec2 Window::PixelsPerPoint() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    return Screen::Size() / Vec2(glm::max(size, 1));
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    const Vec2 fromTop = (Vec2(x, y) + 0.5f) * PixelsPerPoint();
+    return {fromTop.x, Screen::Height() - fromTop.y};
+}
+
+}  // namespace Engine

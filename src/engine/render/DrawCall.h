@@ -1,0 +1,67 @@
+/// What renderers hand to a camera, and the camera to the device. Nothing here outlives the drawing of one view.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+class Material;
+class Mesh;
+class PropertyBlock;
+class Texture;
+
+/// A rectangle outside which an interface shader draws nothing.
+struct ClipRegion {
+    Mat4 worldToLocal{1};
+    Vec2 center{0};
+    Vec2 size{0};
+    Vec2 softness{0};  ///< How far inside each edge the fading begins.
+};
+
+struct DrawCall {
+    static constexpr size_t kMaxClipRegions = 4;
+
+    const Mesh* mesh = nullptr;
+    size_t submesh = 0;
+    const Material* material = nullptr;
+    int pass = 0;
+    const PropertyBlock* properties = nullptr;  ///< Values that go before the material's.
+    const Texture* mainTexture = nullptr;       ///< Goes before both.
+    Mat4 objectToWorld{1};
+    std::span<const Mat4> bones;  ///< From the mesh's space to the world, for a skinned mesh.
+    const Texture* lightmap = nullptr;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
+    std::span<const ClipRegion> clipRegions;
+
+    int sortingOrder = 0;
+    int queue = 0;
+    float distance = 0;  ///< Along the camera's line of sight.
+};
+
+/// The draw calls of one view.
+struct DrawList {
+    Mat4 cameraToWorld{1};
+    std::vector<DrawCall> calls;
+};
+
+/// What all the draw calls of a view share.
+struct ViewSettings {
+    static constexpr size_t kMaxPointLights = 4;
+
+    Mat4 viewProjection{1};
+    Vec3 cameraPosition{0};
+    Vec3 portraitDirection{0, 1, 0};
+    Vec3 keyDirection{0, 1, 0};  ///< Towards the light.
+    Vec3 keyColor{0};
+    Vec3 skyLight{1};
+    Vec3 groundLight{1};
+    std::vector<Vec4> pointPlaces;  ///< Position and range.
+    std::vector<Vec3> pointColors;
+    Vec3 fog{0};  ///< Start, end and mode; the mode is 0 without fog.
+    Vec3 fogColor{0};
+};
+
+}  // namespace Engine

@@ -1,0 +1,154 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Roster.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Node.h"
+
+namespace Engine::Graphics {
+namespace {
+
+struct Shared {
+    Shared() {
+        fullScreen.AddQuad({{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}});
+    }
+
+    Mesh fullScreen;
+    Material copy{"Copy"};
+    FrameStatistics statistics;
+};
+
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection) {
+        const Mat4 rows = glm::transpose(viewProjection);
+        for (int axis = 0; axis < 3; ++axis) {
+            m_planes[axis * 2] = rows[3] + rows[axis];
+            m_planes[axis * 2 + 1] = rows[3] - rows[axis];
+        }
+        for (Vec4& plane : m_planes) plane /= glm::length(Vec3(plane));
+    }
+
+    bool Excludes(const BoundingSphere& sphere) const {
+        return std::ranges::any_of(
+            m_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(sphere.center, 1)) < -sphere.radius; });
+    }
+
+private:
+    std::array<Vec4, 6> m_planes;
+};
+
+bool IsOpaque(const DrawCall& call) {
+    return call.queue <= RenderQueue::kLastOpaque;
+}
+
+auto DrawingOrder(const DrawCall& call) {
+    return std::tuple(!IsOpaque(call), call.sortingOrder, call.queue, IsOpaque(call) ? call.distance : -call.distance);
+}
+
+void Draw(GlDevice& device, const DrawCall& call, const ViewSettings& view) {
+    device.Draw(call, view);
+    FrameStatistics& statistics = Service<Shared>().statistics;
+    ++statistics.drawCalls;
+    statistics.triangles += call.mesh->SubmeshAt(call.submesh).indexCount / 3;
+}
+
+void DrawView(GlDevice& device, const Camera& camera, RenderTexture& target) {
+    const float aspect = static_cast<float>(target.Width()) / target.Height();
+    const DrawList list = Collect(camera, aspect);
+    const Lighting& lighting = Lighting::Current();
+    ViewSettings view{.viewProjection = camera.ViewProjection(aspect), .cameraPosition = camera.GetNode().Position()};
+    lighting.Illuminate(view, list.cameraToWorld, camera.layerMask);
+
+    const bool clearsColor = camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color;
+    device.Begin(target, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt,
+                 camera.clearMode != ClearMode::Nothing);
+
+    const auto firstTransparent = std::ranges::partition_point(list.calls, IsOpaque);
+    for (const DrawCall& call : std::span(list.calls.begin(), firstTransparent)) Draw(device, call, view);
+    if (camera.clearMode == ClearMode::Sky && lighting.sky) {
+        Draw(device, {.mesh = &Service<Shared>().fullScreen, .material = lighting.sky.get()}, view);
+    }
+    for (const DrawCall& call : std::span(firstTransparent, list.calls.end())) Draw(device, call, view);
+}
+
+void ApplyPostEffects(const Camera& camera, RenderTexture& target) {
+    for (const auto& component : camera.GetNode().Components()) {
+        auto* effect = dynamic_cast<PostEffect*>(component.get());
+        if (!effect || !effect->IsEnabled()) continue;
+        const auto source = RenderTexture::Temporary({target.Width(), target.Height()});
+        Blit(target, *source);
+        effect->Process(*source, target);
+    }
+}
+
+}  // namespace
+
+void DrawFrame(RenderTexture& screen) {
+    Service<Shared>().statistics = {};
+    for (const Camera* camera : Camera::All()) {
+        if (camera->target) DrawCamera(*camera, *camera->target);
+    }
+    DrawScreenCameras(screen);
+}
+
+const FrameStatistics& Statistics() {
+    return Service<Shared>().statistics;
+}
+
+void DrawScreenCameras(RenderTexture& target) {
+    if (GlDevice* device = GlDevice::Current()) device->Begin(target, Color::kBlack, true);
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->target) DrawCamera(*camera, target);
+    }
+}
+
+void DrawCamera(const Camera& camera, RenderTexture& target) {
+    GlDevice* device = GlDevice::Current();
+    if (!device) return;
+    ++Service<Shared>().statistics.cameras;
+    DrawView(*device, camera, target);
+    ApplyPostEffects(camera, target);
+}
+
+DrawList Collect(const Camera& camera, float aspect) {
+    DrawList list{.cameraToWorld = camera.CameraToWorld()};
+    const Frustum frustum(camera.ViewProjection(aspect));
+    const Vec3 eye = list.cameraToWorld[3];
+    const Vec3 forward = list.cameraToWorld[2];
+
+    for (Renderer* renderer : Roster<Renderer>::All()) {
+        const Node& node = renderer->GetNode();
+        if (!camera.Sees(node.Layer())) continue;
+        const std::optional<BoundingSphere> bounds = renderer->WorldBounds();
+        if (bounds && frustum.Excludes(*bounds)) continue;
+        const float distance = glm::dot((bounds ? bounds->center : node.Position()) - eye, forward);
+        const float cullDistance = camera.layerCullDistances.at(node.Layer());
+        if (cullDistance > 0 && distance - (bounds ? bounds->radius : 0) > cullDistance) continue;
+
+        const size_t first = list.calls.size();
+        renderer->Submit(list);
+        for (DrawCall& call : std::span(list.calls).subspan(first)) {
+            call.sortingOrder = renderer->sortingOrder;
+            call.distance = distance;
+        }
+    }
+    std::ranges::stable_sort(list.calls, {}, DrawingOrder);
+    return list;
+}
+
+void Blit(const Texture& source, RenderTexture& destination) {
+    Blit(source, destination, Service<Shared>().copy);
+}
+
+void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass) {
+    GlDevice* device = GlDevice::Current();
+    if (!device) return;
+    device->Begin(destination, std::nullopt, false);
+    Draw(*device, {.mesh = &Service<Shared>().fullScreen, .material = &material, .pass = pass, .mainTexture = &source},
+         {});
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,37 @@
+/// Drawing: whole frames, single cameras and blits. Without a graphics device nothing is drawn, and nothing fails.
+#pragma once
+
+#include "engine/render/DrawCall.h"
+#include "engine/render/RenderTexture.h"
+
+namespace Engine {
+
+class Camera;
+
+struct FrameStatistics {
+    int cameras = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+namespace Graphics {
+
+/// Draws every enabled camera: into its target if it has one, else into `screen`.
+void DrawFrame(RenderTexture& screen);
+/// What was drawn since the last frame began.
+const FrameStatistics& Statistics();
+
+/// Draws the cameras that have no target into `target`, as they would draw to a screen of its size.
+void DrawScreenCameras(RenderTexture& target);
+/// Draws one camera, enabled or not, with its post effects.
+void DrawCamera(const Camera& camera, RenderTexture& target);
+/// What the camera would draw, culled and in order.
+DrawList Collect(const Camera& camera, float aspect);
+
+/// Stretches `source` over the whole of `destination`.
+void Blit(const Texture& source, RenderTexture& destination);
+/// The same through a pass of a material, which is given `source` as its main texture.
+void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
+
+}  // namespace Graphics
+}  // namespace Engine

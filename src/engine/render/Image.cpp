@@ -1,0 +1,106 @@
+#include "engine/render/Image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Error.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kLargestSide = 16384;
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
+}
+
+bool IsPngOrJpeg(std::span<const uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return text.starts_with("\x89PNG") || text.starts_with("\xFF\xD8");
+}
+
+void AppendBytes(void* destination, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(destination);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+}
+
+}  // namespace
+
+Color32 Color32::From(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Color32::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+Image::Image(int width, int height, Color32 fill) : m_width(width), m_height(height) {
+    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide) {
+        Fail("An image cannot be {}x{}", width, height);
+    }
+    m_pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
+    if (!IsPngOrJpeg(bytes)) Fail("{}: not a PNG or JPEG picture", fileName);
+
+    const int size = static_cast<int>(bytes.size());
+    int width = 0;
+    int height = 0;
+    if (stbi_info_from_memory(bytes.data(), size, &width, &height, nullptr) && std::max(width, height) > kLargestSide) {
+        Fail("{}: the picture is too large", fileName);
+    }
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(bytes.data(), size, &width, &height, nullptr, kChannels), stbi_image_free);
+    if (!pixels) Fail("{}: the picture is damaged", fileName);
+
+    Image image(width, height);
+    std::memcpy(image.m_pixels.data(), pixels.get(), image.Pixels().size_bytes());
+    return image.UpsideDown();
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+    std::vector<uint8_t> bytes;
+    stbi_write_png_to_func(AppendBytes, &bytes, m_width, m_height, kChannels, UpsideDown().m_pixels.data(), 0);
+    return bytes;
+}
+
+std::vector<uint8_t> Image::EncodeJpeg(int quality) const {
+    std::vector<uint8_t> bytes;
+    stbi_write_jpg_to_func(AppendBytes, &bytes, m_width, m_height, kChannels, UpsideDown().m_pixels.data(), quality);
+    return bytes;
+}
+
+void Image::Paste(int x, int y, const Image& source) {
+    const int left = std::max(x, 0);
+    const int count = std::min(x + source.m_width, m_width) - left;
+    if (count <= 0) return;
+    for (int row = std::max(y, 0); row < std::min(y + source.m_height, m_height); ++row) {
+        std::copy_n(&source.m_pixels[source.IndexOf(left - x, row - y)], count, &At(left, row));
+    }
+}
+
+void Image::MakeOpaque() {
+    for (Color32& pixel : m_pixels) pixel.a = 255;
+}
+
+size_t Image::IndexOf(int x, int y) const {
+    if (!Contains(x, y)) Fail("No pixel ({}, {}) in {}x{}", x, y, m_width, m_height);
+    return static_cast<size_t>(y) * m_width + x;
+}
+
+Image Image::UpsideDown() const {
+    Image flipped(m_width, m_height);
+    for (int row = 0; row < m_height && m_width > 0; ++row) {
+        std::copy_n(&m_pixels[IndexOf(0, row)], m_width, &flipped.At(0, m_height - 1 - row));
+    }
+    return flipped;
+}
+
+}  // namespace Engine

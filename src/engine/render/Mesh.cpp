@@ -1,0 +1,62 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+BoundingSphere BoundingSphere::Transformed(const Mat4& matrix) const {
+    const float scale =
+        std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+    return {Vec3(matrix * Vec4(center, 1)), radius * scale};
+}
+
+void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    submeshes.clear();
+    normals.clear();
+    lightmapUvs.clear();
+    skin.clear();
+    MarkChanged();
+}
+
+void Mesh::ComputeNormals() {
+    normals.assign(vertices.size(), Vec3(0));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices.at(indices[i]).position;
+        const Vec3 b = vertices.at(indices[i + 1]).position;
+        const Vec3 c = vertices.at(indices[i + 2]).position;
+        for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += glm::cross(b - a, c - a);
+    }
+    for (Vec3& normal : normals) normal = normal == Vec3(0) ? Vec3(0, 1, 0) : glm::normalize(normal);
+    MarkChanged();
+}
+
+void Mesh::MarkChanged() {
+    ++m_revision;
+    m_bounds.reset();
+}
+
+const BoundingSphere& Mesh::Bounds() const {
+    if (m_bounds) return *m_bounds;
+
+    Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
+    Vec3 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return m_bounds.emplace(BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2});
+}
+
+Submesh Mesh::SubmeshAt(size_t index) const {
+    return submeshes.empty() ? Submesh{0, static_cast<uint32_t>(indices.size())} : submeshes.at(index);
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+/// Triangles, with what is needed to light, skin and morph them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/GpuCopy.h"
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec2 uv{0};
+    Color32 color;
+};
+
+/// The bones that move a vertex, as indices into the mesh's bind poses, and their shares.
+struct SkinWeights {
+    std::array<uint8_t, 4> joints{};
+    Vec4 weights{1, 0, 0, 0};
+};
+
+/// A run of indices that is drawn with one material.
+struct Submesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+/// How far each vertex and normal moves at full weight. `normals` may be empty.
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+};
+
+struct BoundingSphere {
+    Vec3 center{0};
+    float radius = 0;
+
+    BoundingSphere Transformed(const Mat4& matrix) const;
+};
+
+/// A triangle faces the side from which its corners run clockwise. Call `MarkChanged` after editing a mesh in use.
+class Mesh final : public Asset {
+public:
+    static constexpr int kMaxBones = 64;
+
+    /// Two triangles, from corners that run clockwise.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Empties the mesh but keeps its memory, for one that is rebuilt often.
+    void Clear();
+    /// Gives every vertex the average normal of the triangles that meet there.
+    void ComputeNormals();
+    void MarkChanged();
+
+    const BoundingSphere& Bounds() const;
+    size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
+    Submesh SubmeshAt(size_t index) const;
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Submesh> submeshes;  ///< None stands for one that holds every triangle.
+
+    // Each of these three is empty, or has an entry for every vertex.
+    std::vector<Vec3> normals;
+    std::vector<Vec2> lightmapUvs;
+    std::vector<SkinWeights> skin;
+
+    std::vector<Mat4> bindPoses;  ///< From the mesh's space to each bone's.
+    std::vector<BlendShape> blendShapes;
+
+private:
+    friend class GlDevice;
+    friend class GlMesh;
+
+    uint64_t m_revision = 1;
+    mutable std::optional<BoundingSphere> m_bounds;
+    GpuCopy m_gpu;
+};
+
+}  // namespace Engine

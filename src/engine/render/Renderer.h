@@ -1,0 +1,47 @@
+/// The base of every component that cameras draw.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawCall.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// A view draws opaque queues first, then the sky, then the rest. Within each half the order is by `sortingOrder`,
+/// then by queue, then by distance: near to far when opaque, far to near otherwise.
+class Renderer : public Component {
+    REFLECTED(Renderer, Component)
+
+    /// Adds this renderer's draw calls for one view.
+    virtual void Submit(DrawList& list) = 0;
+    /// In the world. Without bounds a renderer is never culled.
+    virtual std::optional<BoundingSphere> WorldBounds() const { return std::nullopt; }
+
+    /// The first material, which other renderers may share; null when there is none.
+    std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    /// The materials, each replaced on first use by a copy that only this renderer draws with.
+    const std::vector<std::shared_ptr<Material>>& OwnMaterials();
+    std::shared_ptr<Material> OwnMaterial();
+
+    std::vector<std::shared_ptr<Material>> materials;  ///< One for each submesh.
+    int sortingOrder = 0;
+    PropertyBlock properties;  ///< Go before the materials' values, so that varying one copies no material.
+    FIELDS(materials, sortingOrder)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Adds a call like `call` for each submesh of `mesh` that has a material.
+    void SubmitMesh(DrawList& list, const Mesh& mesh, DrawCall call) const;
+
+private:
+    std::vector<std::shared_ptr<Material>> m_ownMaterials;
+};
+
+}  // namespace Engine

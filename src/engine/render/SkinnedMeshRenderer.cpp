@@ -1,0 +1,96 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include "engine/reflect/Class.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+namespace {
+
+/// How far limbs may carry a mesh from where it rests beside its anchor bone, in the mesh's units.
+constexpr float kReach = 1.5f;
+
+}  // namespace
+
+REFLECT(SkinnedMeshRenderer);
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    if (!mesh) return;
+    const bool followsBones = !mesh->skin.empty() && !bones.empty();
+    SubmitMesh(list, ShapedMesh(),
+               {.objectToWorld = GetNode().WorldMatrix(), .bones = followsBones ? Pose() : std::span<const Mat4>()});
+}
+
+std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
+    if (!mesh) return std::nullopt;
+    BoundingSphere bounds = mesh->Bounds();
+    bounds.radius += kReach;
+    const std::optional<size_t> anchor = AnchorBone();
+    return bounds.Transformed(anchor ? BonePose(*anchor) : GetNode().WorldMatrix());
+}
+
+int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
+    for (int index = 0; index < BlendShapeCount(); ++index) {
+        if (mesh->blendShapes[index].name == name) return index;
+    }
+    return -1;
+}
+
+float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
+    return index >= 0 && index < std::ssize(m_weights) ? m_weights[index] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || weight == BlendShapeWeight(index)) return;
+    if (index >= std::ssize(m_weights)) m_weights.resize(index + 1);
+    m_weights[index] = weight;
+    m_weightsChanged = true;
+}
+
+const Mesh& SkinnedMeshRenderer::ShapedMesh() {
+    if (m_weights.empty()) return *mesh;
+    if (m_shapedFrom != mesh) {
+        m_shapedFrom = mesh;
+        m_shaped.indices = mesh->indices;
+        m_shaped.submeshes = mesh->submeshes;
+        m_shaped.skin = mesh->skin;
+        m_weightsChanged = true;
+    }
+    if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes();
+    return m_shaped;
+}
+
+std::span<const Mat4> SkinnedMeshRenderer::Pose() {
+    m_pose.resize(mesh->bindPoses.size());
+    for (size_t index = 0; index < m_pose.size(); ++index) m_pose[index] = BonePose(index);
+    return m_pose;
+}
+
+Mat4 SkinnedMeshRenderer::BonePose(size_t index) const {
+    const std::optional<size_t> bone = index < bones.size() && bones[index] ? index : AnchorBone();
+    return bone ? bones[*bone]->WorldMatrix() * mesh->bindPoses[*bone] : GetNode().WorldMatrix();
+}
+
+std::optional<size_t> SkinnedMeshRenderer::AnchorBone() const {
+    std::optional<size_t> firstPresent;
+    for (size_t index = 0; index < std::min(bones.size(), mesh->bindPoses.size()); ++index) {
+        if (!bones[index]) continue;
+        if (bones[index] == rootBone) return index;
+        if (!firstPresent) firstPresent = index;
+    }
+    return firstPresent;
+}
+
+void SkinnedMeshRenderer::ApplyBlendShapes() {
+    m_shaped.vertices = mesh->vertices;
+    m_shaped.normals = mesh->normals;
+    for (int index = 0; index < BlendShapeCount(); ++index) {
+        const float share = BlendShapeWeight(index) / kFullWeight;
+        if (share == 0) continue;
+        const BlendShape& shape = mesh->blendShapes[index];
+        for (size_t i = 0; i < shape.positions.size(); ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
+        for (size_t i = 0; i < shape.normals.size(); ++i) m_shaped.normals[i] += shape.normals[i] * share;
+    }
+    m_shaped.MarkChanged();
+}
+
+}  // namespace Engine

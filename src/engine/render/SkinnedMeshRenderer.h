@@ -1,0 +1,46 @@
+/// Draws a mesh that bones bend and blend shapes reshape.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// With bones the mesh follows them wherever its own node is; without, it sits at its node.
+class SkinnedMeshRenderer : public Renderer {
+    REFLECTED(SkinnedMeshRenderer, Renderer)
+
+    static constexpr float kFullWeight = 100;
+
+    void Submit(DrawList& list) override;
+    std::optional<BoundingSphere> WorldBounds() const override;
+
+    int BlendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
+    /// -1 when the mesh has no shape of that name.
+    int BlendShapeIndex(std::string_view name) const;
+    float BlendShapeWeight(int index) const;
+    /// From 0 to `kFullWeight`, or beyond to exaggerate. A shape that the mesh lacks has no effect.
+    void SetBlendShapeWeight(int index, float weight);
+
+    /// The mesh with its blend shapes applied.
+    const Mesh& ShapedMesh();
+    /// From the mesh's space to the world, for each of its bind poses. A missing bone moves with the root bone.
+    std::span<const Mat4> Pose();
+
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Handle<Node>> bones;  ///< In the order of the mesh's bind poses. May be replaced at any time.
+    Handle<Node> rootBone;
+    FIELDS(mesh, bones, rootBone)
+
+private:
+    Mat4 BonePose(size_t index) const;
+    std::optional<size_t> AnchorBone() const;
+    void ApplyBlendShapes();
+
+    std::vector<float> m_weights;
+    std::vector<Mat4> m_pose;
+    Mesh m_shaped;
+    std::shared_ptr<Mesh> m_shapedFrom;
+    bool m_weightsChanged = false;
+};
+
+}  // namespace Engine

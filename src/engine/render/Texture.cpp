@@ -1,0 +1,42 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+
+namespace Engine {
+
+Texture::Texture(int width, int height) : Texture(Image(width, height)) {}
+
+Texture::Texture(Image image) : m_width(image.Width()), m_height(image.Height()), m_image(std::move(image)) {}
+
+Texture::Texture(int width, int height, WithoutPixels) : m_width(width), m_height(height) {}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
+    return std::make_shared<Texture>(Image::Decode(bytes, fileName));
+}
+
+void Texture::SetPixels(Image image) {
+    m_width = image.Width();
+    m_height = image.Height();
+    m_image = std::move(image);
+    m_gpu.Discard();
+}
+
+void Texture::SetPixels(int x, int y, const Image& part) {
+    m_image.Paste(x, y, part);
+    const int first = std::clamp(y, 0, m_image.Height());
+    const int end = std::clamp(y + part.Height(), 0, m_image.Height());
+    const bool unchanged = m_firstChangedRow == m_endOfChangedRows;
+    m_firstChangedRow = unchanged ? first : std::min(m_firstChangedRow, first);
+    m_endOfChangedRows = unchanged ? end : std::max(m_endOfChangedRows, end);
+}
+
+void Texture::SetCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage) {
+    Image part(width, height);
+    if (coverage.size() != part.Pixels().size()) Fail("The coverage does not fit its size");
+    std::ranges::transform(coverage, part.Pixels().begin(), [](uint8_t alpha) { return Color32{.a = alpha}; });
+    SetPixels(x, y, part);
+}
+
+}  // namespace Engine

@@ -1,0 +1,138 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTexture.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kFallbackShader = "Lit";
+
+/// Process-wide, as the context is.
+GlDevice* g_current = nullptr;
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void ApplyState(const RenderState& state, const Mat4& objectToWorld) {
+    Switch(GL_BLEND, state.blend);
+    Switch(GL_CULL_FACE, state.cullBackFaces);
+    Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+    glDepthMask(state.depth == DepthMode::Write);
+    const bool mirrored = glm::determinant(glm::mat3(objectToWorld)) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+const Texture* TextureFor(std::string_view sampler, const DrawCall& call, const Shader& shader) {
+    if (sampler == "u_lightmap") return call.lightmap;
+    const Texture* texture = sampler == kMainTexture ? call.mainTexture : nullptr;
+    if (!texture && call.properties) texture = call.properties->FindTexture(sampler);
+    if (!texture) texture = call.material->FindTexture(sampler);
+    return texture ? texture : shader.Defaults().FindTexture(sampler);
+}
+
+ShaderVariant VariantFor(const DrawCall& call, const ViewSettings& view, const Shader& shader) {
+    const Texture* mainTexture = TextureFor(kMainTexture, call, shader);
+    return {.pass = call.pass,
+            .clipCount = std::min(call.clipRegions.size(), DrawCall::kMaxClipRegions),
+            .pointLightCount = view.pointPlaces.size(),
+            .textured = mainTexture != nullptr,
+            .premultipliedTexture = mainTexture && mainTexture->IsRenderTarget(),
+            .skinned = !call.bones.empty(),
+            .lightmapped = call.lightmap != nullptr,
+            .fog = view.fog.z != 0};
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : m_lifetime(std::make_shared<int>()), m_white(std::make_unique<Texture>(Image(1, 1, Color32{}))) {
+    g_current = this;
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    constexpr GLuint kNormalAttribute = 3;
+    glVertexAttrib3f(kNormalAttribute, 0, 1, 0);  // For lit meshes that have no normals.
+}
+
+GlDevice::~GlDevice() {
+    g_current = nullptr;
+}
+
+GlDevice* GlDevice::Current() {
+    return g_current;
+}
+
+bool GlDevice::IsSoftware() const {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+void GlDevice::Begin(const RenderTexture& target, const std::optional<Color>& clearColor, bool clearDepth) {
+    Uploaded(target).BindForDrawing();
+    if (const auto& color = clearColor) {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    }
+    glDepthMask(GL_TRUE);
+    glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
+    const Shader& shader = ShaderOf(*call.material);
+    const GlProgram& program = shader.m_gpu.On<GlShader>(m_lifetime).Program(shader, VariantFor(call, view, shader));
+    if (!program.IsUsable()) return;
+
+    program.Use(call, view, shader);
+    BindTextures(program, call, shader);
+    ApplyState(shader.State(), call.objectToWorld);
+    call.mesh->m_gpu.On<GlMesh>(m_lifetime).Draw(*call.mesh, call.submesh);
+}
+
+Image GlDevice::ReadPixels(const RenderTexture& source) {
+    Image image(source.Width(), source.Height());
+    Uploaded(source).BindForReading();
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    return image;
+}
+
+void GlDevice::Present(const RenderTexture& source) {
+    const int width = source.Width();
+    const int height = source.Height();
+    Uploaded(source).BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+GlTexture& GlDevice::Uploaded(const Texture& texture) {
+    return texture.m_gpu.On<GlTexture>(m_lifetime, texture);
+}
+
+const Shader& GlDevice::ShaderOf(const Material& material) {
+    if (const Shader* shader = material.GetShader()) return *shader;
+    if (m_missingShaders.insert(material.ShaderName()).second) {
+        Log::Error("No shader is named \"{}\"; has its bundle been opened?", material.ShaderName());
+    }
+    return *Shader::Find(kFallbackShader);
+}
+
+void GlDevice::BindTextures(const GlProgram& program, const DrawCall& call, const Shader& shader) {
+    GLenum unit = GL_TEXTURE0;
+    for (const std::string& sampler : program.Samplers()) {
+        const Texture* chosen = TextureFor(sampler, call, shader);
+        const Texture& texture = chosen ? *chosen : *m_white;
+        glActiveTexture(unit++);
+        Uploaded(texture).BindForSampling(texture);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+/// Draws with OpenGL ES 3.0. It lives as long as the context that was current when it was made.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/render/DrawCall.h"
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+class GlProgram;
+class GlTexture;
+class RenderTexture;
+class Shader;
+
+class GlDevice {
+public:
+    GlDevice();
+    ~GlDevice();
+
+    /// Null when the program runs without graphics.
+    static GlDevice* Current();
+    bool IsSoftware() const;
+
+    /// Directs the following draw calls into `target`, after clearing what is asked for.
+    void Begin(const RenderTexture& target, const std::optional<Color>& clearColor, bool clearDepth);
+    void Draw(const DrawCall& call, const ViewSettings& view);
+
+    Image ReadPixels(const RenderTexture& source);
+    /// Copies `source` to the window's back buffer.
+    void Present(const RenderTexture& source);
+    /// Waits until everything has been drawn.
+    void Finish();
+
+private:
+    GlTexture& Uploaded(const Texture& texture);
+    const Shader& ShaderOf(const Material& material);
+    void BindTextures(const GlProgram& program, const DrawCall& call, const Shader& shader);
+
+    std::shared_ptr<const void> m_lifetime;
+    std::unique_ptr<Texture> m_white;
+    std::set<std::string> m_missingShaders;
+};
+
+}  // namespace Engine

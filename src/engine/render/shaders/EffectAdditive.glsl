@@ -1,0 +1,3 @@
+#pragma name Effect/Additive
+#define ADDITIVE
+#pragma include Effect

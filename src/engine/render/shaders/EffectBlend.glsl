@@ -1,0 +1,2 @@
+#pragma name Effect/Blend
+#pragma include Effect
