@@ -35,7 +35,7 @@ list(FILTER journeys EXCLUDE REGEX "/tests/journeys/harness/")
 glob_sources(game_tests tests)
 list(FILTER game_tests EXCLUDE REGEX "/tests/(engine|platform|support|journeys)/")
 
-add_test_program(engine-tests SOURCES ${engine_tests})
+add_test_program(engine-tests SOURCES ${engine_tests} USES sandbox_libraries)
 add_test_program(game-tests SOURCES ${game_tests} USES layer_harness layer_builder)
 add_test_program(journeys SOURCES ${journeys} USES layer_harness)
 

@@ -1,0 +1,63 @@
+#include "net/MsgMap.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "net/ReadBuffer.h"
+
+namespace Modules::Network {
+namespace {
+
+constexpr int kSizeFieldSize = sizeof(uint16_t);
+
+/// Whether the message's reader took exactly its frame. It is shown nothing beyond that.
+bool DecodeBody(GameMsgBase& message, ReadBuffer& readBuffer, int frameEnd) {
+    const int dataEnd = readBuffer.GetMaxDataPostion();
+    readBuffer.SetMaxDataPostion(frameEnd);
+    bool decoded = false;
+    Engine::Guarded("MsgMap deCodeMsg", [&] { decoded = message.decodeMessage(readBuffer); });
+    const bool exact = decoded && !readBuffer.IsOverrun() && !readBuffer.HasRemaining();
+    readBuffer.SetMaxDataPostion(dataEnd);
+    return exact;
+}
+
+}  // namespace
+
+void MsgMap::Feed(std::span<const uint8_t> bytes, ReadBuffer& readBuffer, Receiver& receiver) const {
+    while (!bytes.empty()) {
+        bytes = readBuffer.Append(bytes);
+        HandleMsg(readBuffer, receiver);
+        readBuffer.Settle();
+    }
+}
+
+void MsgMap::HandleMsg(ReadBuffer& readBuffer, Receiver& receiver) const {
+    while (deCodeMsg(readBuffer, receiver)) {
+    }
+}
+
+bool MsgMap::deCodeMsg(ReadBuffer& readBuffer, Receiver& receiver) const {
+    if (readBuffer.Remaining() < kSizeFieldSize) return false;
+    const int frameStart = readBuffer.GetPostion();
+    const int frameSize = readBuffer.GetUShort();
+    // Too small to be a frame: the next two bytes are tried as a size.
+    if (frameSize < kFrameHeaderSize) return true;
+    if (readBuffer.Remaining() < frameSize - kSizeFieldSize) {
+        readBuffer.SetPostion(frameStart);
+        return false;
+    }
+
+    const uint16_t msgId = readBuffer.GetUShort();
+    const int frameEnd = frameStart + frameSize;
+    if (const auto factory = MsgConsDic.find(msgId); factory == MsgConsDic.end()) {
+        receiver.OnUnknownFrame(msgId, frameSize);
+    } else if (MessagePtr message = factory->second(); DecodeBody(*message, readBuffer, frameEnd)) {
+        message->SetSize(frameSize);
+        receiver.OnMessage(std::move(message));
+    } else {
+        Engine::Log::Error("MsgMap deCodeMsg, body does not match its message, id : {}, size : {}", msgId, frameSize);
+    }
+    readBuffer.SetPostion(frameEnd);
+    return true;
+}
+
+}  // namespace Modules::Network

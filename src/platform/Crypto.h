@@ -1,0 +1,46 @@
+/// Digests, text encodings of bytes, signatures and authenticated encryption.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/Bytes.h"
+
+namespace Platform {
+
+using Md5Digest = std::array<uint8_t, 16>;
+
+Md5Digest Md5(ByteView data);
+
+/// Lower-case, two digits for each byte.
+std::string ToHex(ByteView data);
+
+std::string ToBase64(ByteView data);
+/// Skips white space. Empty when the text is not Base64.
+std::optional<Bytes> FromBase64(std::string_view text);
+
+/// Unpredictable bytes, for keys and ids.
+Bytes RandomBytes(size_t count);
+
+namespace Ed25519 {
+
+inline constexpr size_t kKeySize = 32;
+inline constexpr size_t kSignatureSize = 64;
+
+/// A private key is any `kKeySize` random bytes.
+Bytes PublicKeyOf(ByteView privateKey);
+Bytes Sign(ByteView message, ByteView privateKey);
+/// Also false for a malformed key or signature.
+bool Verify(ByteView message, ByteView signature, ByteView publicKey);
+
+}  // namespace Ed25519
+
+inline constexpr size_t kSealingKeySize = 32;
+
+/// AES-256-GCM under a fresh nonce: the nonce, the cipher text, then the tag.
+Bytes SealWithKey(ByteView plain, ByteView key);
+/// Empty when the bytes were altered or the key is another.
+std::optional<Bytes> UnsealWithKey(ByteView sealed, ByteView key);
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+/// What the process was given to run on: its folders and the machine's services.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+
+namespace Platform {
+
+class IBrowser;
+class IKeyring;
+class IReachability;
+
+/// A process starts with none of these and `main` installs `DesktopEnvironment()`, so a test cannot reach the
+/// user's files, keyring or browser by forgetting to replace them.
+struct Environment {
+    Path packageFolder;
+    Path dataFolder;
+    std::shared_ptr<IBrowser> browser;            ///< Without one, links are not opened.
+    std::shared_ptr<IKeyring> keyring;            ///< Without one, the sealing key is kept in a private file.
+    std::shared_ptr<IReachability> reachability;  ///< Without one, the network counts as reachable.
+};
+
+/// The package folder beside the program's own, the XDG data folder, and the desktop's services.
+Environment DesktopEnvironment();
+
+void SetEnvironment(Environment environment);
+const Environment& CurrentEnvironment();
+
+/// The app's read-only files. Throws when the environment has none.
+const Path& PackageFolder();
+/// Where the app keeps what must outlive the process. Throws when the environment has none.
+const Path& DataFolder();
+
+/// The app's own version, as update servers know it.
+inline constexpr std::string_view kAppVersion = "1.0.0";
+
+/// Names this installation: 32 hex digits, drawn on first use and kept in the data folder.
+std::string DeviceId();
+
+}  // namespace Platform

@@ -1,0 +1,84 @@
+#include "platform/Files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+
+#include "platform/OutputFile.h"
+
+namespace Platform {
+namespace {
+
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const Path& file) {
+    const auto size = FileSize(file);
+    if (!size) return std::nullopt;
+    Buffer contents(static_cast<size_t>(*size), 0);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(contents.data()), *size)) return std::nullopt;
+    return contents;
+}
+
+/// Beside the target, because a rename is atomic only within one file system.
+Path ScratchFileFor(const Path& file) {
+    static std::atomic<unsigned> serial = 0;
+    return file.string() + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadBytes(const Path& file) {
+    return ReadWhole<Bytes>(file);
+}
+
+std::optional<std::string> ReadText(const Path& file) {
+    return ReadWhole<std::string>(file);
+}
+
+void WriteAtomically(const Path& file, ByteView contents, FileAccess access) {
+    const Path scratch = ScratchFileFor(file);
+    try {
+        OutputFile output(scratch, access);
+        output.Truncate();
+        output.Write(contents);
+        output.Sync();
+        std::filesystem::rename(scratch, file);
+    } catch (const std::filesystem::filesystem_error&) {
+        std::error_code ignored;
+        std::filesystem::remove(scratch, ignored);
+        throw;
+    }
+}
+
+void WriteAtomically(const Path& file, std::string_view contents, FileAccess access) {
+    WriteAtomically(file, AsBytes(contents), access);
+}
+
+std::optional<int64_t> FileSize(const Path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    return static_cast<int64_t>(size);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; });
+}
+
+bool IsSafeRelativePath(std::string_view path) {
+    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
+        if (!IsPlainFileName(path.substr(0, slash))) return false;
+        path.remove_prefix(slash + 1);
+    }
+    return IsPlainFileName(path);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+/// Whole-file reading and writing, and checks for names that come from outside.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Bytes.h"
+
+namespace Platform {
+
+using Path = std::filesystem::path;
+
+enum class FileAccess { Shared, OwnerOnly };
+
+/// Empty when the file is missing or cannot be read.
+std::optional<Bytes> ReadBytes(const Path& file);
+std::optional<std::string> ReadText(const Path& file);
+
+/// Replaces the file in one step, creating its folder: a crash leaves the old contents or the new, never a mix.
+/// Throws `std::filesystem::filesystem_error`.
+void WriteAtomically(const Path& file, ByteView contents, FileAccess access = FileAccess::Shared);
+void WriteAtomically(const Path& file, std::string_view contents, FileAccess access = FileAccess::Shared);
+
+/// Empty unless the path names a regular file.
+std::optional<int64_t> FileSize(const Path& file);
+inline bool FileExists(const Path& file) {
+    return FileSize(file).has_value();
+}
+
+/// One path segment: not empty, not "." or "..", and free of separators and control characters.
+bool IsPlainFileName(std::string_view name);
+
+/// Plain names joined by "/", so that the path cannot leave the folder that it is appended to.
+bool IsSafeRelativePath(std::string_view path);
+
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace Platform

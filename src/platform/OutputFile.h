@@ -1,0 +1,34 @@
+/// A file opened for writing at chosen offsets, with its contents kept.
+#pragma once
+
+#include "platform/Files.h"
+
+namespace Platform {
+
+/// Writes are unbuffered, so they survive the process being killed. Failures throw
+/// `std::filesystem::filesystem_error`.
+class OutputFile {
+public:
+    /// Creates the file and its folder when they are missing. Writing starts at offset 0.
+    explicit OutputFile(Path path, FileAccess access = FileAccess::Shared);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void Seek(int64_t offset);
+    /// Returns the file's length.
+    int64_t SeekToEnd();
+    /// Empties the file.
+    void Truncate();
+    void Write(ByteView bytes);
+    /// Returns once the bytes are on the disk.
+    void Sync();
+
+private:
+    [[noreturn]] void Fail(const char* what) const;
+
+    Path m_path;
+    int m_descriptor = -1;
+};
+
+}  // namespace Platform

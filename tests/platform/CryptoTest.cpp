@@ -1,0 +1,66 @@
+#include "platform/Crypto.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Xxtea.h"
+
+namespace Platform {
+namespace {
+
+Bytes FromHex(const std::string& hex) {
+    Bytes bytes;
+    for (size_t i = 0; i < hex.size(); i += 2) bytes.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST(Crypto, Md5MatchesThePublishedDigests) {
+    EXPECT_EQ(ToHex(Md5({})), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Crypto, Base64ReadsWhatItWritesAndRefusesTheRest) {
+    for (const auto& [plain, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(ToBase64(AsBytes(plain)), text);
+        EXPECT_EQ(FromBase64(text), ToBytes(plain));
+    }
+    EXPECT_EQ(FromBase64("Zm9v\r\nYmFy\n"), ToBytes("foobar"));
+    for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Zm=v", "Zm9!"}) EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST(Crypto, XxteaMatchesAKnownCipherTextAndChecksTheLength) {
+    const std::string plain = "print('跳舞')";
+    const Bytes cipher = Xxtea::Encrypt(AsBytes(plain), "1234567890");
+    EXPECT_EQ(ToBase64(cipher), "3lE2k4X/b0tjzvk3F7gSwRCRZMQ=");
+    EXPECT_EQ(Xxtea::Decrypt(cipher, "1234567890"), ToBytes(plain));
+    EXPECT_TRUE(Xxtea::Decrypt(cipher, "123456789").empty());
+    EXPECT_TRUE(Xxtea::Decrypt(ByteView(cipher).first(4), "1234567890").empty());
+    EXPECT_EQ(Xxtea::Decrypt(Xxtea::Encrypt(AsBytes("a"), "0123456789abcdef-cut"), "0123456789abcdef"), ToBytes("a"));
+}
+
+TEST(Crypto, Ed25519AcceptsOnlyTheSignedMessageUnderTheRightKey) {
+    const Bytes privateKey = FromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+    const Bytes publicKey = Ed25519::PublicKeyOf(privateKey);
+    EXPECT_EQ(ToHex(publicKey), "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+
+    const Bytes signature = Ed25519::Sign(AsBytes("patch"), privateKey);
+    EXPECT_TRUE(Ed25519::Verify(AsBytes("patch"), signature, publicKey));
+    EXPECT_FALSE(Ed25519::Verify(AsBytes("patcH"), signature, publicKey));
+    EXPECT_FALSE(Ed25519::Verify(AsBytes("patch"), signature, Ed25519::PublicKeyOf(RandomBytes(Ed25519::kKeySize))));
+    EXPECT_FALSE(Ed25519::Verify(AsBytes("patch"), signature, {}));
+}
+
+TEST(Crypto, AnyChangeToSealedBytesIsNoticed) {
+    const Bytes key = RandomBytes(kSealingKeySize);
+    const Bytes sealed = SealWithKey(AsBytes("hunter2"), key);
+    EXPECT_EQ(UnsealWithKey(sealed, key), ToBytes("hunter2"));
+    EXPECT_EQ(UnsealWithKey(SealWithKey({}, key), key), Bytes());
+    for (size_t i = 0; i < sealed.size(); ++i) {
+        Bytes altered = sealed;
+        altered[i] ^= 1;
+        EXPECT_FALSE(UnsealWithKey(altered, key));
+        EXPECT_FALSE(UnsealWithKey(ByteView(sealed).first(i), key));
+    }
+}
+
+}  // namespace
+}  // namespace Platform
