@@ -18,6 +18,17 @@ add_layer(layer_harness FOLDERS tests/journeys/harness USES layer_sandbox layer_
 set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
     "SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\";CONTENT_DIR=\"${CONTENT_DIR}\"")
 
+# The engine's tests set text without waiting for the content to be built.
+function(link_test_font name file)
+    find_file(FONT_${name} fonts/${file} PATH_SUFFIXES share REQUIRED)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fonts)
+    file(CREATE_LINK ${FONT_${name}} ${CMAKE_BINARY_DIR}/fonts/${name} SYMBOLIC)
+endfunction()
+link_test_font(Regular.ttc opentype/noto/NotoSansCJK-Regular.ttc)
+link_test_font(Bold.ttc opentype/noto/NotoSansCJK-Bold.ttc)
+link_test_font(Emoji.ttf truetype/noto/NotoColorEmoji.ttf)
+link_test_font(Icons.ttf truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+
 function(add_test_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
     if(NOT arg_SOURCES)

@@ -16,6 +16,10 @@ fs::path ContentFolder() {
     return CONTENT_DIR;
 }
 
+fs::path FontsFolder() {
+    return ContentFolder().parent_path() / "fonts";
+}
+
 fs::path ShotsFolder() {
     const fs::path folder = SourceFolder() / "build" / "shots";
     fs::create_directories(folder);

@@ -8,6 +8,7 @@ namespace Testing {
 std::filesystem::path SourceFolder();
 /// What the content builder wrote: "package" and "server".
 std::filesystem::path ContentFolder();
+std::filesystem::path FontsFolder();
 /// Created on first use.
 std::filesystem::path ShotsFolder();
 

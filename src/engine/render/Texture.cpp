@@ -32,11 +32,4 @@ void Texture::SetPixels(int x, int y, const Image& part) {
     m_endOfChangedRows = unchanged ? end : std::max(m_endOfChangedRows, end);
 }
 
-void Texture::SetCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage) {
-    Image part(width, height);
-    if (coverage.size() != part.Pixels().size()) Fail("The coverage does not fit its size");
-    std::ranges::transform(coverage, part.Pixels().begin(), [](uint8_t alpha) { return Color32{.a = alpha}; });
-    SetPixels(x, y, part);
-}
-
 }  // namespace Engine

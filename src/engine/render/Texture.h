@@ -32,8 +32,6 @@ public:
     void SetPixels(Image image);
     /// Replaces a part of the picture; only the rows that changed are sent to the device again.
     void SetPixels(int x, int y, const Image& part);
-    /// The same for a glyph: white, with one byte of coverage a pixel, bottom row first.
-    void SetCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage);
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;

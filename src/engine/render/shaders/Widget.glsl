@@ -29,6 +29,17 @@ void PlaceVertex() {
 uniform vec2 u_clipSharpness[CLIP_COUNT];
 #endif
 
+// A pure black tint gives shades of grey.
+vec4 SpriteColor() {
+    vec4 texel = MainTexture(v_uv);
+#ifndef PREMULTIPLIED_TEXTURE
+    texel.rgb *= texel.a;
+#endif
+    bool grey = v_color.r + v_color.g + v_color.b < 0.002;
+    vec3 color = grey ? vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))) : texel.rgb * v_color.rgb;
+    return vec4(color, texel.a);
+}
+
 float Opacity() {
     float opacity = v_color.a;
 #if CLIP_COUNT > 0

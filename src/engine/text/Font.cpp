@@ -1,0 +1,198 @@
+#include "engine/text/Font.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include "engine/base/Error.h"
+#include "engine/base/Service.h"
+
+namespace Engine {
+namespace {
+
+// A Noto Sans CJK collection holds one face for each region; the third has the Simplified Chinese forms.
+constexpr FT_Long kSimplifiedChineseFace = 2;
+constexpr float kFixedPointOne = 64;
+constexpr int kChannels = 4;
+constexpr int kFull = 255;
+
+// Emoji come as bitmaps of one size. These place them on the line, in fractions of the font size.
+constexpr float kEmojiAdvance = 1.2f;
+constexpr float kEmojiDescent = 0.18f;
+// Icons stand on the baseline. Lowered by this much they are centred on the line, as Chinese characters are.
+constexpr float kIconDescent = 0.125f;
+
+using LibraryPointer = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
+using FacePointer = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
+
+LibraryPointer OpenLibrary() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) Fail("FreeType cannot start");
+    return {library, FT_Done_FreeType};
+}
+
+FacePointer OpenFace(const LibraryPointer& library, const std::filesystem::path& file, FT_Long index) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library.get(), file.c_str(), index, &face))
+        Fail("The font {} is missing or damaged", file.string());
+    return {face, FT_Done_Face};
+}
+
+/// Icons have the codes that Unicode leaves for private use.
+bool IsIcon(char32_t code) {
+    return code >= 0xE000 && code <= 0xF8FF;
+}
+
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+const uint8_t* RowFromBottom(const FT_Bitmap& bitmap, int row) {
+    return bitmap.buffer + (static_cast<int>(bitmap.rows) - 1 - row) * bitmap.pitch;
+}
+
+GlyphImage RenderOutline(FT_Face face, FT_UInt index, float pixelSize, float shift, FT_Int32 hinting) {
+    FT_Vector offset{Round(shift * kFixedPointOne), 0};
+    FT_Set_Transform(face, nullptr, &offset);
+    FT_Set_Char_Size(face, 0, Round(pixelSize * kFixedPointOne), 0, 0);
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | hinting)) return {};
+
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), Color32{});
+    for (int y = 0; y < image.Height(); ++y) {
+        const uint8_t* coverage = RowFromBottom(bitmap, y);
+        for (int x = 0; x < image.Width(); ++x) image.At(x, y).a = coverage[x];
+    }
+    const int bottom = face->glyph->bitmap_top - image.Height();
+    return {std::move(image), face->glyph->bitmap_left, bottom};
+}
+
+/// The mean of a block of premultiplied BGRA pixels, with straight alpha.
+Color32 MeanColor(const FT_Bitmap& bitmap, int left, int bottom, int right, int top) {
+    std::array<int, kChannels> sums{};
+    for (int y = bottom; y < top; ++y) {
+        const uint8_t* row = RowFromBottom(bitmap, y);
+        for (int byte = left * kChannels; byte < right * kChannels; ++byte) sums[byte % kChannels] += row[byte];
+    }
+    const auto [blue, green, red, alpha] = sums;
+    if (alpha == 0) return {.a = 0};
+    const auto straight = [alpha](int sum) { return static_cast<uint8_t>(std::min(kFull, sum * kFull / alpha)); };
+    const int count = (right - left) * (top - bottom);
+    return {straight(red), straight(green), straight(blue), static_cast<uint8_t>(alpha / count)};
+}
+
+GlyphImage RenderEmoji(FT_Face face, FT_UInt index, float pixelSize) {
+    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR)) return {};
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0) return {};
+
+    const auto sourceWidth = static_cast<int>(bitmap.width);
+    const auto sourceHeight = static_cast<int>(bitmap.rows);
+    const int width = Round(pixelSize * kEmojiAdvance);
+    const int height = width * sourceHeight / sourceWidth;
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int bottom = y * sourceHeight / height;
+        const int top = std::max(bottom + 1, (y + 1) * sourceHeight / height);
+        for (int x = 0; x < width; ++x) {
+            const int left = x * sourceWidth / width;
+            const int right = std::max(left + 1, (x + 1) * sourceWidth / width);
+            image.At(x, y) = MeanColor(bitmap, left, bottom, right, top);
+        }
+    }
+    return {.image = std::move(image), .bottom = -Round(pixelSize * kEmojiDescent), .colored = true};
+}
+
+struct ChosenFont {
+    std::shared_ptr<Font> font;
+};
+
+}  // namespace
+
+struct Font::Faces {
+    struct Glyph {
+        FT_Face face = nullptr;
+        FT_UInt index = 0;
+        float advance = 0;
+    };
+
+    explicit Faces(const std::filesystem::path& folder)
+        : regular(OpenFace(library, folder / "Regular.ttc", kSimplifiedChineseFace)),
+          bold(OpenFace(library, folder / "Bold.ttc", kSimplifiedChineseFace)),
+          emoji(OpenFace(library, folder / "Emoji.ttf", 0)),
+          icons(OpenFace(library, folder / "Icons.ttf", 0)) {}
+
+    const Glyph& Find(char32_t code, bool isBold) {
+        const auto [entry, isNew] = (isBold ? boldGlyphs : regularGlyphs).try_emplace(code);
+        if (isNew) entry->second = Search(code, (IsIcon(code) ? icons : isBold ? bold : regular).get());
+        return entry->second;
+    }
+
+    Glyph Search(char32_t code, FT_Face face) {
+        const FT_UInt index = FT_Get_Char_Index(face, code);
+        if (index == 0) {
+            const FT_UInt emojiIndex = FT_Get_Char_Index(emoji.get(), code);
+            if (emojiIndex != 0) return {emoji.get(), emojiIndex, kEmojiAdvance};
+            missing.insert(code);
+        }
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+        return {face, index, static_cast<float>(advance) / face->units_per_EM};
+    }
+
+    LibraryPointer library = OpenLibrary();
+    FacePointer regular;
+    FacePointer bold;
+    FacePointer emoji;
+    FacePointer icons;
+    std::unordered_map<char32_t, Glyph> regularGlyphs;
+    std::unordered_map<char32_t, Glyph> boldGlyphs;
+    std::set<char32_t> missing;
+};
+
+Font::Font(const std::filesystem::path& folder) : m_faces(std::make_unique<Faces>(folder)) {}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t code, bool bold) {
+    return IsInvisible(code) ? 0 : m_faces->Find(code, bold).advance;
+}
+
+GlyphImage Font::Render(char32_t code, bool bold, float pixelSize, float shift) {
+    if (IsInvisible(code)) return {};
+    const Faces::Glyph& glyph = m_faces->Find(code, bold);
+    if (glyph.face == m_faces->emoji.get()) return RenderEmoji(glyph.face, glyph.index, pixelSize);
+    // Light hinting sharpens the horizontal strokes of text and leaves its widths alone.
+    if (!IsIcon(code)) return RenderOutline(glyph.face, glyph.index, pixelSize, shift, FT_LOAD_TARGET_LIGHT);
+    GlyphImage image = RenderOutline(glyph.face, glyph.index, pixelSize, shift, FT_LOAD_NO_HINTING);
+    image.bottom -= Round(pixelSize * kIconDescent);
+    return image;
+}
+
+const std::set<char32_t>& Font::MissingGlyphs() const {
+    return m_faces->missing;
+}
+
+void SetDefaultFont(std::shared_ptr<Font> font) {
+    Service<ChosenFont>().font = std::move(font);
+}
+
+const std::shared_ptr<Font>& DefaultFont() {
+    const std::shared_ptr<Font>& font = Service<ChosenFont>().font;
+    if (!font) Fail("No default font has been set");
+    return font;
+}
+
+bool IsInvisible(char32_t code) {
+    const bool control = code < U' ' || (code >= 0x7F && code <= 0x9F);
+    const bool joinerOrDirection = (code >= 0x200B && code <= 0x200F) || (code >= 0x2060 && code <= 0x2069);
+    const bool variationSelector = code >= 0xFE00 && code <= 0xFE0F;
+    return control || joinerOrDirection || variationSelector || code == 0xFEFF;
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+/// The one texture that holds the glyphs in use, each rendered at the size in pixels at which it is shown.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+class Font;
+class Image;
+class Texture;
+
+/// Which picture of which character. Lengths are in pixels.
+struct GlyphRequest {
+    char32_t code = 0;
+    bool bold = false;
+    float size = 0;
+    float shift = 0;   ///< The fraction of a pixel by which the pen stands right of a pixel's edge.
+    float spread = 0;  ///< How far the shape is grown in all directions, to make an outline.
+
+    auto operator<=>(const GlyphRequest&) const = default;
+};
+
+struct SheetGlyph {
+    Rect box;  ///< In pixels from the pen. Empty for a character without a shape.
+    Rect uv;
+    bool colored = false;
+};
+
+/// Reached as `Service<GlyphSheet>()`. Glyphs are added until the sheet overflows; then its user clears it and asks
+/// again for those that it still shows.
+class GlyphSheet {
+public:
+    GlyphSheet();
+
+    /// Renders the glyph on first use. One that finds no room comes back empty.
+    const SheetGlyph& Find(const std::shared_ptr<Font>& font, const GlyphRequest& request);
+    /// A spot of plain white.
+    Rect SolidUv() const { return m_solidUv; }
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+
+    bool HasOverflowed() const { return m_overflowed; }
+    void Clear();
+    /// Clears the sheet and doubles its sides, unless it is as large as devices allow.
+    void Enlarge();
+    /// Changes whenever the glyphs found earlier become invalid.
+    unsigned Generation() const { return m_generation; }
+
+private:
+    /// A row of pictures of about one height.
+    struct Shelf {
+        int bottom = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    void Reset(int side);
+    Shelf* FindShelf(int width, int height);
+    std::optional<Rect> Store(const Image& image);
+
+    std::shared_ptr<Texture> m_texture;
+    std::map<std::shared_ptr<Font>, std::map<GlyphRequest, SheetGlyph>> m_glyphs;
+    std::vector<Shelf> m_shelves;
+    Rect m_solidUv;
+    bool m_overflowed = false;
+    unsigned m_generation = 0;
+};
+
+}  // namespace Engine

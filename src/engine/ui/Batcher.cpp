@@ -1,0 +1,99 @@
+#include "engine/ui/Batcher.h"
+
+#include <numeric>
+
+#include "engine/ui/RectMath.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kMaxAreas = 64;
+constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
+
+bool Accepts(const Batch& batch, const Shape& shape) {
+    if (shape.texture && batch.texture && shape.texture != batch.texture) return false;
+    return (batch.admitsGlyphs || !shape.usesGlyphSheet) && (shape.admitsGlyphs || !batch.usesGlyphSheet);
+}
+
+bool Overlaps(const Batch& batch, const Rect& area) {
+    // The latest are the likeliest, since widgets that follow each other tend to lie near each other.
+    return std::any_of(batch.areas.rbegin(), batch.areas.rend(), [&](const Rect& own) { return own.Overlaps(area); });
+}
+
+/// Notes an area. The older ones are merged as their number grows, which keeps the overlap test short.
+void Cover(std::vector<Rect>& areas, const Rect& area) {
+    if (areas.size() == kMaxAreas) {
+        const auto olderEnd = areas.begin() + kMaxAreas / 2;
+        areas.front() = std::accumulate(areas.begin(), olderEnd, areas.front(), Union);
+        areas.erase(areas.begin() + 1, olderEnd);
+    }
+    areas.push_back(area);
+}
+
+void AppendVertices(std::vector<Vertex>& target, const Shape& shape, const Mat4& toPanel, float alpha) {
+    const Vec3 right(toPanel[0]);
+    const Vec3 up(toPanel[1]);
+    const Vec3 origin(toPanel[3]);
+    const auto first = target.insert(target.end(), shape.vertices.begin(), shape.vertices.end());
+    for (Vertex& vertex : std::span(first, target.end())) {
+        vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
+        if (alpha < 1) vertex.color.a = static_cast<uint8_t>(vertex.color.a * alpha + 0.5f);
+    }
+}
+
+/// Every mesh is a run of quadrilaterals, so the indices of the last build stay valid.
+void FitIndices(Mesh& mesh) {
+    const size_t known = mesh.indices.size();
+    mesh.indices.resize(mesh.vertices.size() / 4 * kQuadCorners.size());
+    for (size_t index = known; index < mesh.indices.size(); ++index) {
+        const auto quad = static_cast<uint32_t>(index / kQuadCorners.size());
+        mesh.indices[index] = quad * 4 + kQuadCorners[index % kQuadCorners.size()];
+    }
+}
+
+}  // namespace
+
+void Batcher::Begin(bool isFlat) {
+    for (const std::unique_ptr<Batch>& batch : Batches()) {
+        batch->mesh.vertices.clear();
+        batch->texture.reset();
+        batch->usesGlyphSheet = false;
+        batch->admitsGlyphs = true;
+        batch->areas.clear();
+    }
+    m_count = 0;
+    m_isFlat = isFlat;
+}
+
+void Batcher::Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha) {
+    if (shape.vertices.empty()) return;
+    const Rect area = Transformed(bounds, toPanel);
+    Batch& batch = Choose(shape, area);
+    if (shape.texture && !batch.texture) batch.texture = shape.texture;
+    batch.usesGlyphSheet |= shape.usesGlyphSheet;
+    batch.admitsGlyphs &= shape.admitsGlyphs;
+    Cover(batch.areas, area);
+    AppendVertices(batch.mesh.vertices, shape, toPanel, alpha);
+}
+
+void Batcher::End() {
+    for (const std::unique_ptr<Batch>& batch : Batches()) {
+        FitIndices(batch->mesh);
+        batch->mesh.MarkChanged();
+    }
+}
+
+Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
+    // The earliest batch that will do is the best, as it stands in the way of the fewest later shapes.
+    Batch* earliest = nullptr;
+    for (size_t index = m_count; index-- > 0;) {
+        Batch& batch = *m_batches[index];
+        if (Accepts(batch, shape)) earliest = &batch;
+        if (index == 0 || !m_isFlat || Overlaps(batch, area)) break;
+    }
+    if (earliest) return *earliest;
+    if (m_count == m_batches.size()) m_batches.push_back(std::make_unique<Batch>());
+    return *m_batches[m_count++];
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+/// Gathers the shapes of a panel's widgets into as few meshes as give the same picture.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/ui/Shape.h"
+
+namespace Engine {
+
+/// What one draw call draws.
+struct Batch {
+    Mesh mesh;
+    std::shared_ptr<Texture> texture;
+    bool usesGlyphSheet = false;
+    bool admitsGlyphs = true;
+    /// Rectangles that between them cover everything in the mesh.
+    std::vector<Rect> areas;
+};
+
+class Batcher {
+public:
+    /// With `isFlat`, a shape may join an earlier batch when it overlaps nothing drawn since. That holds only for
+    /// shapes that are seen square on.
+    void Begin(bool isFlat);
+    /// Adds a shape over those added before. `bounds` are the shape's own.
+    void Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha);
+    void End();
+
+    /// In drawing order.
+    std::span<const std::unique_ptr<Batch>> Batches() const { return {m_batches.data(), m_count}; }
+
+private:
+    Batch& Choose(const Shape& shape, const Rect& area);
+
+    // Batches past the count are kept for their memory.
+    std::vector<std::unique_ptr<Batch>> m_batches;
+    size_t m_count = 0;
+    bool m_isFlat = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,230 @@
+#include "engine/ui/Label.h"
+
+#include "engine/base/Service.h"
+#include "engine/base/Utf8.h"
+#include "engine/reflect/Class.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphSheet.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/UiRoot.h"
+
+namespace Engine {
+namespace {
+
+// Latin letters look unevenly spaced on whole pixels, so they are rendered for several places within one.
+constexpr char32_t kEndOfLatin = 0x250;
+constexpr float kLatinPlacesPerPixel = 3;
+// Sizes that differ by less than this many pixels share their glyphs.
+constexpr float kSizeStep = 0.25f;
+
+float RoundTo(float value, float step) {
+    return std::round(value / step) * step;
+}
+
+/// The share of the free room that lies before the text: 0, a half or all.
+template <class Alignment>
+float ShareBefore(Alignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
+Color32 FromRgb(uint32_t rgb) {
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+}
+
+/// One layer of a text: the text itself, or the outline or shadow under it. Lengths are in pixels.
+struct Ink {
+    Color32 color;
+    bool isEffect = false;
+    float spread = 0;
+    Vec2 offset{0};
+};
+
+/// Puts the glyphs of lines on the pixel grid of the screen.
+struct GlyphPrinter {
+    void Print(const TextLine& line, Vec2 start, const Ink& ink) const {
+        for (const PlacedChar& character : line.characters) {
+            const Vec2 pen = (start + Vec2(character.x, 0)) * pixelsPerUnit;
+            const float places = character.code < kEndOfLatin ? kLatinPlacesPerPixel : 1;
+            const float place = std::round(pen.x * places);
+            const Vec2 pixel(std::floor(place / places), std::round(pen.y));
+            const float shift = (place - pixel.x * places) / places;
+
+            const SheetGlyph& glyph = sheet.Find(font, {character.code, character.bold, pixelSize, shift, ink.spread});
+            if (IsEmpty(glyph.box)) continue;
+            const Vec2 corner = pixel + ink.offset + glyph.box.Min();
+            const Rect box = Rect::FromCorners(corner / pixelsPerUnit, (corner + glyph.box.Size()) / pixelsPerUnit);
+            shape.AddFromGlyphSheet({box, glyph.uv}, ColorOf(character, glyph, ink));
+        }
+    }
+
+    static Color32 ColorOf(const PlacedChar& character, const SheetGlyph& glyph, const Ink& ink) {
+        if (ink.isEffect) return ink.color;
+        if (glyph.colored) return {};
+        return character.rgb ? FromRgb(*character.rgb) : ink.color;
+    }
+
+    Shape& shape;
+    GlyphSheet& sheet;
+    const std::shared_ptr<Font>& font;
+    float pixelsPerUnit;
+    float pixelSize;
+};
+
+}  // namespace
+
+REFLECT(Label);
+
+const std::string& Label::Text() const {
+    if (m_textKey.empty()) return m_text;
+    Localization& localization = Service<Localization>();
+    if (std::exchange(m_localizedAt, localization.Version()) != localization.Version()) {
+        m_text = localization.Get(m_textKey);
+        m_layout.reset();
+    }
+    return m_text;
+}
+
+std::string Label::PlainText() const {
+    std::string plain;
+    for (const StyledChar& character : ReadStyledText(Text(), m_markup)) Utf8::Append(plain, character.code);
+    return plain;
+}
+
+void Label::SetText(std::string_view text) {
+    ChangeLayout(m_text, std::string(text));
+    m_textKey.clear();
+}
+
+void Label::SetTextKey(std::string_view key) {
+    if (key.empty()) return SetText({});
+    Change(m_textKey, std::string(key));
+    m_localizedAt.reset();
+}
+
+void Label::SetEffect(TextEffect effect, const Color& color) {
+    Change(m_effect, effect);
+    Change(m_effectColor, color);
+}
+
+Vec2 Label::Size() const {
+    const Vec2 given = Widget::Size();
+    if (m_overflow != TextOverflow::Grow && m_overflow != TextOverflow::GrowHeight) return given;
+    const Vec2 grown = glm::ceil(glm::max(PrintedSize(), Vec2(0, Format().LineHeight())));
+    return {m_overflow == TextOverflow::Grow ? grown.x : given.x, grown.y};
+}
+
+Vec2 Label::PrintedSize() const {
+    const TextLayout& layout = Layout();
+    return {layout.width, layout.height};
+}
+
+const TextLayout& Label::Layout() const {
+    const std::string& text = Text();
+    if (m_layout) return *m_layout;
+    if (text.empty()) return m_layout.emplace(TextLayout{Format()});
+
+    const std::vector<StyledChar> characters = ReadStyledText(text, m_markup);
+    m_layout = m_overflow == TextOverflow::Shrink ? LayOutTextToFit(*UsedFont(), characters, Format())
+                                                  : LayOutText(*UsedFont(), characters, Format());
+    return *m_layout;
+}
+
+float Label::Advance(char32_t character) const {
+    return UsedFont()->Advance(character, m_bold) * m_fontSize;
+}
+
+std::vector<CharacterBox> Label::CharacterBoxes() const {
+    std::vector<CharacterBox> boxes;
+    const std::vector<TextLine>& lines = Layout().lines;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const Rect line = LineRect(index);
+        for (const PlacedChar& character : lines[index].characters) {
+            boxes.push_back({character.offset, {line.x + character.x, line.y, character.advance, line.height}});
+        }
+    }
+    return boxes;
+}
+
+Rect Label::CaretAt(size_t offset) const {
+    const std::vector<TextLine>& lines = Layout().lines;
+    size_t index = 0;
+    while (index + 1 < lines.size() && lines[index + 1].offset <= offset) ++index;
+    const Rect line = LineRect(index);
+
+    float x = line.width;
+    if (!lines.empty()) {
+        const std::vector<PlacedChar>& characters = lines[index].characters;
+        const auto next = std::ranges::lower_bound(characters, offset, {}, &PlacedChar::offset);
+        if (next != characters.end()) x = next->x;
+    }
+    return {line.x + x, line.y, 0, line.height};
+}
+
+size_t Label::OffsetNear(Vec2 point) const {
+    const std::vector<TextLine>& lines = Layout().lines;
+    if (lines.empty()) return 0;
+    size_t index = 0;
+    while (index + 1 < lines.size() && point.y < LineRect(index).y) ++index;
+
+    const float x = point.x - LineRect(index).x;
+    const TextLine& line = lines[index];
+    for (const PlacedChar& character : line.characters) {
+        if (x < character.x + character.advance / 2) return character.offset;
+    }
+    if (line.characters.empty()) return line.offset;
+    size_t end = line.characters.back().offset;
+    Utf8::Next(m_text, end);
+    return end;
+}
+
+void Label::BuildShape(Shape& shape) const {
+    const TextLayout& layout = Layout();
+    if (layout.lines.empty()) return;
+    shape.snapsToPixels = true;
+    const float pixelsPerUnit = UiRoot::PixelsPerUnit();
+    const GlyphPrinter printer{shape, Service<GlyphSheet>(), UsedFont(), pixelsPerUnit,
+                               RoundTo(layout.format.fontSize * pixelsPerUnit, kSizeStep)};
+    const auto print = [&](const Ink& ink) {
+        for (size_t index = 0; index < layout.lines.size(); ++index) {
+            const Rect line = LineRect(index);
+            printer.Print(layout.lines[index], {line.x, line.Max().y - layout.format.Ascent()}, ink);
+        }
+    };
+
+    const float effectPixels = std::max(1.0f, m_effectSize * pixelsPerUnit);
+    Ink effect{.color = Color32::From(m_effectColor), .isEffect = true};
+    if (m_effect == TextEffect::Outline) effect.spread = RoundTo(effectPixels, kSizeStep);
+    if (m_effect == TextEffect::Shadow) effect.offset = std::floor(effectPixels) * Vec2(1, -1);
+    if (m_effect != TextEffect::None) print(effect);
+    print({Color32::From(GetColor().WithAlpha(1))});
+}
+
+const std::shared_ptr<Font>& Label::UsedFont() const {
+    return m_font ? m_font : DefaultFont();
+}
+
+TextFormat Label::Format() const {
+    TextFormat format{.fontSize = m_fontSize,
+                      .bold = m_bold,
+                      .letterSpacing = m_spacing.x,
+                      .lineSpacing = m_spacing.y,
+                      .maxLines = m_maxLines};
+    if (m_overflow == TextOverflow::Grow) return format;
+    format.width = Widget::Size().x;
+    if (m_overflow != TextOverflow::GrowHeight) format.height = Widget::Size().y;
+    return format;
+}
+
+Rect Label::LineRect(size_t line) const {
+    const TextLayout& layout = Layout();
+    const Rect box = LocalRect();
+    const float width = layout.lines.empty() ? 0 : layout.lines[line].width;
+    const float height = layout.format.LineHeight();
+    const float freeHeight = box.height - std::max(layout.height, height);
+    const float top = box.Max().y - freeHeight * ShareBefore(m_verticalAlign) - line * layout.format.LinePitch();
+    return {box.x + (box.width - width) * ShareBefore(m_align), top - height, width, height};
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+/// A widget that shows text, with markup (engine/text/Markup.h). What players wrote goes through `Literal` first.
+/// Its sizes and positions are right as soon as the text is set, also while its node is inactive.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Enum.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+NAMED_ENUM(TextAlign, int, Left, Center, Right);
+NAMED_ENUM(VerticalAlign, int, Top, Middle, Bottom);
+NAMED_ENUM(TextEffect, int, None, Outline, Shadow);
+
+/// What gives way when the text is too long: its size, its end, the label's height, or (with no wrapping) the label's
+/// width and height.
+NAMED_ENUM(TextOverflow, int, Shrink, Ellipsis, GrowHeight, Grow);
+
+/// Where a character is shown, in the label's space. It spans the height of its line.
+struct CharacterBox {
+    size_t offset = 0;  ///< In bytes from the start of the text, markup included.
+    Rect rect;
+};
+
+class Label final : public Widget {
+    REFLECTED(Label, Widget)
+
+    /// With its markup.
+    const std::string& Text() const;
+    /// As the player reads it.
+    std::string PlainText() const;
+    void SetText(std::string_view text);
+    /// Shows the localized text of `key`, in whichever language is current, until a text is set.
+    void SetTextKey(std::string_view key);
+    const std::string& TextKey() const { return m_textKey; }
+
+    /// Null when it uses the default font.
+    const std::shared_ptr<Font>& OwnFont() const { return m_font; }
+    void SetFont(const std::shared_ptr<Font>& font) { ChangeLayout(m_font, font); }
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size) { ChangeLayout(m_fontSize, size); }
+    void SetBold(bool bold) { ChangeLayout(m_bold, bold); }
+    /// Extra room between characters (x) and between lines (y).
+    Vec2 Spacing() const { return m_spacing; }
+    void SetSpacing(Vec2 spacing) { ChangeLayout(m_spacing, spacing); }
+    bool HasMarkup() const { return m_markup; }
+    void SetMarkup(bool markup) { ChangeLayout(m_markup, markup); }
+
+    void SetAlign(TextAlign align) { Change(m_align, align); }
+    void SetVerticalAlign(VerticalAlign align) { Change(m_verticalAlign, align); }
+    TextOverflow Overflow() const { return m_overflow; }
+    void SetOverflow(TextOverflow overflow) { ChangeLayout(m_overflow, overflow); }
+    /// 0 for any number.
+    void SetMaxLines(int lines) { ChangeLayout(m_maxLines, lines); }
+
+    TextEffect Effect() const { return m_effect; }
+    const Color& EffectColor() const { return m_effectColor; }
+    void SetEffect(TextEffect effect, const Color& color = Color::kBlack);
+
+    // ---- Measuring
+
+    Vec2 Size() const override;
+    /// The room that the text itself takes.
+    Vec2 PrintedSize() const;
+    const TextLayout& Layout() const;
+    /// The width of a character at the label's font size, without spacing.
+    float Advance(char32_t character) const;
+    /// From one baseline to the next, at the label's font size.
+    float LinePitch() const { return Format().LinePitch(); }
+
+    /// One for each character that takes room, spaces included.
+    std::vector<CharacterBox> CharacterBoxes() const;
+    /// The upright line, as a rectangle without width, before the character at that byte offset.
+    Rect CaretAt(size_t offset) const;
+    /// The byte offset of the gap between characters that is nearest to a point of the label's space.
+    size_t OffsetNear(Vec2 point) const;
+
+private:
+    void BuildShape(Shape& shape) const override;
+    void OnResized() override { m_layout.reset(); }
+
+    template <class T>
+    void ChangeLayout(T& field, const std::type_identity_t<T>& value) {
+        if (field != value) m_layout.reset();
+        Change(field, value);
+    }
+
+    const std::shared_ptr<Font>& UsedFont() const;
+    TextFormat Format() const;
+    /// The rectangle that a line's characters fill. An empty text has a first line too.
+    Rect LineRect(size_t line) const;
+
+    mutable std::string m_text;
+    std::string m_textKey;
+    std::shared_ptr<Font> m_font;
+    float m_fontSize = 24;
+    bool m_bold = false;
+    Vec2 m_spacing{0};
+    bool m_markup = true;
+    TextAlign m_align = TextAlign::Center;
+    VerticalAlign m_verticalAlign = VerticalAlign::Middle;
+    TextOverflow m_overflow = TextOverflow::Shrink;
+    int m_maxLines = 0;
+    TextEffect m_effect = TextEffect::None;
+    Color m_effectColor = Color::kBlack;
+    float m_effectSize = 1.5f;  ///< The outline's width, or how far the shadow falls down and to the right.
+    FIELDS(m_text, m_textKey, m_fontSize, m_bold, m_spacing, m_markup, m_align, m_verticalAlign, m_overflow, m_maxLines,
+           m_effect, m_effectColor, m_effectSize)
+
+    mutable std::optional<unsigned> m_localizedAt;  // the version of the table that `m_text` came from
+    mutable std::optional<TextLayout> m_layout;
+};
+
+}  // namespace Engine

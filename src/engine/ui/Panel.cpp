@@ -1,0 +1,199 @@
+#include "engine/ui/Panel.h"
+
+#include "engine/base/Service.h"
+#include "engine/reflect/Class.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/PanelRenderer.h"
+#include "engine/ui/PanelStack.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+REFLECT(EffectSorter);
+REFLECT(Panel);
+
+void Panel::SetDepth(int depth) {
+    m_depth = depth;
+    if (const Handle<Panel> outer = GetPanel()) outer->OnContentsChanged();
+}
+
+void Panel::SetInWorld(bool inWorld) {
+    m_inWorld = inWorld;
+    m_meshesAreStale = true;
+}
+
+Rect Panel::LocalRect() const {
+    return m_clips ? RectAround(m_clipCenter + m_clipOffset, m_clipSize) : RectAround({0, 0}, UiRoot::ViewSize());
+}
+
+void Panel::SetClip(Vec2 center, Vec2 size) {
+    m_clips = true;
+    m_clipCenter = center;
+    if (std::exchange(m_clipSize, size) != size) onClipMove();
+}
+
+void Panel::SetClipOffset(Vec2 offset) {
+    if (std::exchange(m_clipOffset, offset) != offset) onClipMove();
+}
+
+bool Panel::Shows(const Vec3& worldPoint) const {
+    if (m_clips && !LocalRect().Contains(GetNode().ToLocal(worldPoint))) return false;
+    const Handle<Panel> outer = GetPanel();
+    return !outer || outer->Shows(worldPoint);
+}
+
+bool Panel::Shows(const Frame& frame) const {
+    if (m_clips) {
+        const std::optional<Mat4> toPanel = RelativeMatrix(frame.GetNode(), GetNode());
+        if (!toPanel || !LocalRect().Overlaps(Transformed(frame.LocalRect(), *toPanel))) return false;
+    }
+    const Handle<Panel> outer = GetPanel();
+    return !outer || outer->Shows(frame);
+}
+
+int Panel::DrawCallCount() const {
+    return m_renderer ? static_cast<int>(m_renderer->batcher.Batches().size()) : 0;
+}
+
+void Panel::OnEnable() {
+    m_renderer = GetNode().GetOrAddComponent<PanelRenderer>();
+    OnContentsChanged();
+    Service<PanelStack>().Add(*this);
+    Frame::OnEnable();
+}
+
+void Panel::OnDisable() {
+    Frame::OnDisable();
+    Service<PanelStack>().Remove(*this);
+    if (m_renderer) m_renderer->batcher = {};
+}
+
+void Panel::Place(const Rect& rect) {
+    if (m_clips) SetClip(rect.Center() - Vec2(GetNode().LocalPosition()) - m_clipOffset, rect.Size());
+}
+
+void Panel::Arrange() {
+    FollowAnchors();
+    if (m_membersAreStale) ListMembers();
+    for (const Member& member : m_members) {
+        if (member.widget && member.widget->IsAnchored()) member.widget->FollowAnchors();
+    }
+    for (const Handle<Panel>& nested : m_nested) {
+        if (nested) nested->Arrange();
+    }
+}
+
+void Panel::ListMembers() {
+    m_membersAreStale = false;
+    m_meshesAreStale = true;
+    m_members.clear();
+    AddMembers(GetNode(), 0);
+
+    m_widgetOrder.clear();
+    m_nested.clear();
+    for (size_t index = 0; index < m_members.size(); ++index) {
+        const Member& member = m_members[index];
+        if (member.widget) m_widgetOrder.push_back(index);
+        if (member.panel) m_nested.emplace_back(member.panel);
+    }
+    std::ranges::stable_sort(m_widgetOrder, {}, [this](size_t index) { return m_members[index].widget->Depth(); });
+    std::ranges::stable_sort(m_nested, {}, [](const Handle<Panel>& panel) { return panel->Depth(); });
+    int drawOrder = 0;
+    for (const size_t index : m_widgetOrder) m_members[index].widget->m_drawOrder = drawOrder++;
+}
+
+void Panel::AddMembers(Node& node, size_t parent) {
+    const size_t index = m_members.size();
+    // The version differs from the node's, so that the first refresh takes the node as moved.
+    Member member{.node = &node, .parent = parent, .version = node.LocalVersion() - 1};
+    if (const Handle<Panel> panel = node.GetComponent<Panel>(); panel && panel.Get() != this && panel->IsRunning()) {
+        member.panel = panel.Get();
+        panel->m_listedIn = this;
+        m_members.push_back(member);
+        return;
+    }
+    if (const Handle<Widget> widget = node.GetComponent<Widget>(); widget && widget->IsRunning()) {
+        member.widget = widget.Get();
+        widget->m_listedIn = this;
+    }
+    m_members.push_back(member);
+    for (int child = 0; child < node.ChildCount(); ++child) {
+        if (node.Child(child).IsActiveSelf()) AddMembers(node.Child(child), index);
+    }
+    // Only frames report their end, so a node that leads to none must not be remembered.
+    if (index > 0 && index + 1 == m_members.size() && !member.widget) m_members.pop_back();
+}
+
+void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
+    // Those who listen to a clip may have changed the tree while it was being arranged.
+    if (m_membersAreStale) ListMembers();
+    m_renderer->Locate(*this, outer ? outer->m_renderer.Get() : nullptr);
+
+    const float alpha = outerAlpha * m_alpha;
+    for (Member& member : m_members) {
+        const bool isOwnNode = &member == &m_members.front();
+        const Member& parent = m_members[member.parent];
+        member.moved = !isOwnNode && (parent.moved || member.version != member.node->LocalVersion());
+        if (member.moved) {
+            member.version = member.node->LocalVersion();
+            member.toPanel = parent.toPanel * member.node->LocalMatrix();
+        }
+        const float memberAlpha = (isOwnNode ? alpha : parent.alpha) * (member.widget ? member.widget->Alpha() : 1);
+        const bool faded = std::exchange(member.alpha, memberAlpha) != memberAlpha;
+        if (member.panel) member.panel->Refresh(this, member.alpha, reshapeAll);
+        if (member.widget) m_meshesAreStale |= RefreshShape(*member.widget, member.moved || faded, reshapeAll);
+    }
+    if (m_meshesAreStale) Build();
+}
+
+/// Says whether what the widget draws has changed.
+bool Panel::RefreshShape(Widget& widget, bool movedOrFaded, bool reshape) {
+    if (!widget.m_shapeIsStale && !reshape) return movedOrFaded && !widget.m_shape->vertices.empty();
+    widget.RebuildShape();
+    return true;
+}
+
+void Panel::Build() {
+    m_meshesAreStale = false;
+    ++m_buildCount;
+    const float pixelsPerUnit = UiRoot::PixelsPerUnit();
+    Batcher& batcher = m_renderer->batcher;
+    batcher.Begin(!m_inWorld);
+    for (const size_t index : m_widgetOrder) {
+        const Member& member = m_members[index];
+        if (member.alpha < kFaintestAlpha) continue;
+        const Shape& shape = *member.widget->m_shape;
+        Mat4 toPanel = member.toPanel;
+        if (shape.snapsToPixels && !m_inWorld) {
+            toPanel[3] = Vec4(glm::round(Vec2(toPanel[3]) * pixelsPerUnit) / pixelsPerUnit, toPanel[3].z, 1);
+        }
+        batcher.Add(shape, member.widget->m_shapeBounds, toPanel, member.alpha);
+    }
+    batcher.End();
+}
+
+void Panel::Number(int& drawOrder, int& queue) {
+    const auto firstAbove =
+        std::ranges::find_if(m_nested, [](const Handle<Panel>& panel) { return panel->Depth() >= 0; });
+    for (const Handle<Panel>& below : std::span(m_nested.begin(), firstAbove)) below->Number(drawOrder, queue);
+    m_drawOrder = drawOrder++;
+    NumberOwnDrawing(queue);
+    for (const Handle<Panel>& above : std::span(firstAbove, m_nested.end())) above->Number(drawOrder, queue);
+}
+
+void Panel::NumberOwnDrawing(int& queue) {
+    m_renderer->firstQueue = m_firstQueue.value_or(queue);
+    queue = std::max(queue, m_renderer->firstQueue + DrawCallCount());
+    if (m_firstQueue) return;
+
+    std::erase(uiEffectList, nullptr);
+    int effectQueues = 0;
+    for (const Handle<EffectSorter>& sorter : uiEffectList) {
+        effectQueues = std::max(effectQueues, sorter->UpdateRendererQueue(queue));
+    }
+    queue += effectQueues;
+}
+
+}  // namespace Engine

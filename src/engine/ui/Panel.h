@@ -1,0 +1,123 @@
+/// Draws the widgets below it, down to the next panel, in a few draw calls, and may clip them. Moving or scrolling a
+/// panel costs nothing; its meshes are rebuilt only when a widget in it changes.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Frame.h"
+
+namespace Engine {
+
+class PanelRenderer;
+class Widget;
+
+/// Draws an effect just above a panel's widgets and below the panels that follow.
+class EffectSorter : public Component {
+    REFLECTED(EffectSorter, Component)
+
+    /// Numbers the effect's materials after `baseQueue`, and gives the number of queues to set aside.
+    virtual int UpdateRendererQueue(int baseQueue) = 0;
+};
+
+class Panel final : public Frame {
+    REFLECTED(Panel, Frame)
+
+    /// Anything fainter is not drawn.
+    static constexpr float kFaintestAlpha = 0.002f;
+
+    /// Orders the panels that share an enclosing panel; equal depths go in the order of the tree. They all draw after
+    /// the enclosing panel's own widgets, or before them when the depth is negative.
+    int Depth() const { return m_depth; }
+    void SetDepth(int depth);
+    /// Its place among all panels when they were last drawn.
+    int DrawOrder() const { return m_drawOrder; }
+
+    float Alpha() const override { return m_alpha; }
+    void SetAlpha(float alpha) override { m_alpha = Clamp01(alpha); }
+
+    /// Whether it stands in a 3D scene, where its widgets face any way and have no pixels to line up with.
+    bool IsInWorld() const { return m_inWorld; }
+    void SetInWorld(bool inWorld);
+
+    /// The clip rectangle with its offset. A panel that does not clip is as large as the screen, whatever its anchors.
+    Rect LocalRect() const override;
+
+    bool Clips() const { return m_clips; }
+    void SetClip(Vec2 center, Vec2 size);
+    Vec2 ClipCenter() const { return m_clipCenter; }
+    Vec2 ClipSize() const { return m_clipSize; }
+    /// Scrolling moves the panel one way and its clip offset the other.
+    Vec2 ClipOffset() const { return m_clipOffset; }
+    void SetClipOffset(Vec2 offset);
+    /// How far inside the clip's edges the fading begins.
+    Vec2 Softness() const { return m_softness; }
+    void SetSoftness(Vec2 softness) { m_softness = softness; }
+
+    /// Whether the point or some part of the frame is inside the clips of this panel and of those around it.
+    bool Shows(const Vec3& worldPoint) const;
+    bool Shows(const Frame& frame) const;
+
+    int DrawCallCount() const;
+    /// How often its meshes have been built.
+    int BuildCount() const { return m_buildCount; }
+
+    /// After the clip's offset or size has changed.
+    CallbackList<> onClipMove;
+    std::vector<Handle<EffectSorter>> uiEffectList;
+
+private:
+    friend class Frame;
+    friend class PanelStack;
+    friend class Widget;
+
+    /// A node on the way to a widget or a nested panel, as it was when the meshes were last built.
+    struct Member {
+        Node* node = nullptr;
+        size_t parent = 0;
+        Widget* widget = nullptr;
+        Panel* panel = nullptr;
+        uint32_t version = 0;
+        bool moved = false;
+        float alpha = 0;
+        Mat4 toPanel{1};
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Place(const Rect& rect) override;
+    bool IsScreen() const override { return !m_clips; }
+    void OnContentsChanged() { m_membersAreStale = true; }
+
+    // The steps of a frame, each of which goes on into the nested panels.
+    void Arrange();
+    void Refresh(const Panel* outer, float outerAlpha, bool reshapeAll);
+    void Number(int& drawOrder, int& queue);
+
+    void ListMembers();
+    void AddMembers(Node& node, size_t parent);
+    static bool RefreshShape(Widget& widget, bool movedOrFaded, bool reshape);
+    void Build();
+    void NumberOwnDrawing(int& queue);
+
+    int m_depth = 0;
+    float m_alpha = 1;
+    bool m_inWorld = false;
+    bool m_clips = false;
+    Vec2 m_clipCenter{0};
+    Vec2 m_clipSize{100, 100};
+    Vec2 m_clipOffset{0};
+    Vec2 m_softness{0};
+    std::optional<int> m_firstQueue;  ///< Fixes its render queues, which otherwise follow the previous panel's.
+    FIELDS(m_depth, m_alpha, m_inWorld, m_clips, m_clipCenter, m_clipSize, m_clipOffset, m_softness, m_firstQueue)
+
+    Handle<PanelRenderer> m_renderer;
+    std::vector<Member> m_members;        // in the order of the tree, from the panel's own node
+    std::vector<size_t> m_widgetOrder;    // indices of members, in drawing order
+    std::vector<Handle<Panel>> m_nested;  // in drawing order
+    bool m_membersAreStale = true;
+    bool m_meshesAreStale = true;
+    int m_drawOrder = 0;
+    int m_buildCount = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+/// Hands a panel's batches to the cameras. Each panel adds one to its own node.
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Batcher.h"
+
+namespace Engine {
+
+class Panel;
+
+class PanelRenderer final : public Renderer {
+    REFLECTED(PanelRenderer, Renderer)
+
+    /// Takes the panel's present place and clip, and the clips of the panel around it.
+    void Locate(const Panel& panel, const PanelRenderer* outer);
+    void Submit(DrawList& list) override;
+
+    Batcher batcher;
+    int firstQueue = 0;
+
+private:
+    Mat4 m_toWorld{1};
+    std::vector<ClipRegion> m_clips;  // the innermost first
+};
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+/// Brings all running panels up to date once a frame, just before drawing, and numbers their render queues.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Object.h"
+
+namespace Engine {
+
+class Panel;
+
+/// Reached as `Service<PanelStack>()`.
+class PanelStack final : public Object {
+public:
+    PanelStack();
+
+    void Add(Panel& panel) { m_panels.push_back(&panel); }
+    void Remove(Panel& panel) { std::erase(m_panels, &panel); }
+
+    void Update();
+
+private:
+    /// What the shapes of all labels depend on.
+    struct Conditions {
+        float pixelsPerUnit = 0;
+        unsigned localization = 0;
+        unsigned glyphs = 0;
+
+        bool operator==(const Conditions&) const = default;
+    };
+
+    std::vector<Handle<Panel>> Outermost() const;
+    void Refresh(const std::vector<Handle<Panel>>& panels);
+
+    std::vector<Panel*> m_panels;
+    Conditions m_conditions;
+};
+
+}  // namespace Engine

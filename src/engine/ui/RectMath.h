@@ -1,0 +1,33 @@
+/// Joining, cutting and moving rectangles.
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+inline bool IsEmpty(const Rect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+inline Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// Empty when they do not overlap.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
+}
+
+inline Rect RectAround(Vec2 center, Vec2 size) {
+    return Rect::FromCorners(center - size / 2.0f, center + size / 2.0f);
+}
+
+/// The smallest upright rectangle round a transformed one, seen along z.
+inline Rect Transformed(const Rect& rect, const Mat4& matrix) {
+    const Vec2 right(matrix[0]);
+    const Vec2 up(matrix[1]);
+    const Vec2 center = Vec2(matrix[3]) + right * rect.Center().x + up * rect.Center().y;
+    return RectAround(center, glm::abs(right) * rect.width + glm::abs(up) * rect.height);
+}
+
+}  // namespace Engine

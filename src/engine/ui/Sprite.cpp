@@ -1,0 +1,74 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/base/Log.h"
+#include "engine/reflect/Class.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/SpritePatches.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Patch> CutPatches(SpriteMode mode, const AtlasSprite& sprite, const Rect& box) {
+    if (mode == SpriteMode::Sliced) return SlicedPatches(sprite, box);
+    return mode == SpriteMode::Tiled ? TiledPatches(sprite, box) : StretchedPatches(sprite, box);
+}
+
+}  // namespace
+
+REFLECT(Sprite);
+
+const AtlasSprite* Sprite::FindSprite() const {
+    return m_atlas ? m_atlas->Find(m_sprite) : nullptr;
+}
+
+void Sprite::UseNativeSize() {
+    if (const AtlasSprite* sprite = FindSprite()) SetSize(sprite->NativeSize());
+}
+
+void Sprite::SetFlip(bool horizontally, bool vertically) {
+    Change(m_flipX, horizontally);
+    Change(m_flipY, vertically);
+}
+
+void Sprite::SetFill(SpriteFill fill, bool reversed) {
+    Change(m_fill, fill);
+    Change(m_fillReversed, reversed);
+}
+
+void Sprite::BuildShape(Shape& shape) const {
+    const AtlasSprite* sprite = FindSprite();
+    if (!sprite && m_atlas && !m_sprite.empty()) {
+        Log::Error("Sprite, the atlas '{}' has no sprite '{}' for {}", m_atlas->Name(), m_sprite, GetNode().Path());
+    }
+    const Rect box = LocalRect();
+    const float amount = m_fill == SpriteFill::None ? 1 : m_fillAmount;
+    if (!sprite || IsEmpty(box) || amount == 0) return;
+
+    const bool isRadial = m_fill == SpriteFill::Radial;
+    std::vector<Patch> patches = CutPatches(isRadial ? SpriteMode::Simple : m_mode, *sprite, box);
+    Mirror(patches, box, m_flipX, m_flipY);
+    shape.texture = m_atlas->GetTexture();
+    const Color32 color = Color32::From(GetColor().WithAlpha(1));
+    if (isRadial) return AddSector(shape, patches.front(), m_fillReversed ? -amount : amount, color);
+
+    if (amount < 1) Crop(patches, FilledPart(box));
+    for (const Patch& patch : patches) shape.Add(patch, color);
+}
+
+/// Open on the three sides that are not being filled, so that the sprite's bleed stays there.
+Rect Sprite::FilledPart(Rect whole) const {
+    const int axis = m_fill == SpriteFill::Horizontal ? 0 : 1;
+    const Vec2 margin = FindSprite()->size + whole.Size();
+    Vec2 min = whole.Min() - margin;
+    Vec2 max = whole.Max() + margin;
+    const float filled = whole.Size()[axis] * m_fillAmount;
+    if (m_fillReversed) {
+        min[axis] = whole.Max()[axis] - filled;
+    } else {
+        max[axis] = whole.Min()[axis] + filled;
+    }
+    return Rect::FromCorners(min, max);
+}
+
+}  // namespace Engine

@@ -1,0 +1,144 @@
+#include "engine/base/Utf8.h"
+#include "engine/text/Font.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextLayout.h"
+#include "tests/support/Folders.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Markup, StripsTagsAndNothingElse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[FF0000]red[-] [b]bold[/b]", "red bold"},
+        {"[39fdff]未闭合", "未闭合"},
+        {"[-][/b]stray ends", "stray ends"},
+        {"[12345] [GGGGGG] [-12345] [系统] [", "[12345] [GGGGGG] [-12345] [系统] ["},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain);
+}
+
+TEST(Markup, ColoursNest) {
+    const std::vector<StyledChar> text = ReadStyledText("[FF0000]a[00FF00][b]b[-]c[-][/b]d", true);
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[1].rgb, 0x00FF00u);
+    EXPECT_EQ(text[2].rgb, 0xFF0000u);
+    EXPECT_TRUE(text[2].bold);
+    EXPECT_FALSE(text[3].rgb || text[3].bold);
+    EXPECT_EQ(text[0].offset, 8u);
+}
+
+TEST(Markup, LiteralTextAddsNoTagAndNoMarkWhateverSurroundsIt) {
+    for (const std::string name : {"[FF0000]x", "[-]", "b", "FF0000", "b]", "[", "#", "####", "[[b]b]"}) {
+        for (const auto& [before, after] : {std::pair{"[", "]"}, {"###", "-]"}, {"", "###"}}) {
+            const std::string text = before + Literal(name) + after;
+            EXPECT_EQ(StripMarkup(text), before + name + after);
+            EXPECT_EQ(text.find("####"), std::string::npos) << name;
+        }
+    }
+    EXPECT_EQ(Literal(""), "");
+}
+
+class Typesetting : public testing::Test {
+protected:
+    TextLayout LayOut(std::string_view text, const TextFormat& format) {
+        return LayOutText(font, ReadStyledText(text, true), format);
+    }
+
+    static std::string Shown(const TextLayout& layout) {
+        std::string shown;
+        for (const TextLine& line : layout.lines) {
+            if (&line != &layout.lines.front()) shown += '|';
+            for (const PlacedChar& character : line.characters) Utf8::Append(shown, character.code);
+        }
+        return shown;
+    }
+
+    Font font{Testing::FontsFolder()};
+};
+
+TEST_F(Typesetting, BreaksLinesWhereReadersExpect) {
+    // The width is that of four Chinese characters.
+    const std::pair<std::string, std::string> cases[] = {
+        {"一二三四五六", "一二三四|五六"},
+        {"一二三四，五", "一二三|四，五"},
+        {"一二三（四）", "一二三|（四）"},
+        {"一二三\u3000\u3000四", "一二三|\u3000\u3000四"},
+        {"dance with me", "dance|with me"},
+        {"一二dance", "一二|dance"},
+        {"[FF0000]一二[-]三四", "一二三四"},
+        {"mmmmmm", "mmmm|mm"},
+        {"a\n\nb\n", "a||b|"},
+        {"", ""},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Shown(LayOut(text, {.fontSize = 20, .width = 80})), lines);
+    EXPECT_EQ(Shown(LayOut("一二", {.fontSize = 20, .width = 0})), "一|二");
+}
+
+TEST_F(Typesetting, MeasuresWithSpacingBetweenCharactersAndLinesOnly) {
+    const TextLayout layout = LayOut("一二三\n四", {.fontSize = 20, .letterSpacing = 2, .lineSpacing = 4});
+    EXPECT_FLOAT_EQ(layout.width, 64);
+    EXPECT_FLOAT_EQ(layout.height, 54);
+}
+
+TEST_F(Typesetting, EndsWhatDoesNotFitWithAnEllipsis) {
+    EXPECT_EQ(Shown(LayOut("一二三四五六七八九", {.fontSize = 20, .width = 80, .height = 50})), "一二三四|五六七…");
+    EXPECT_EQ(Shown(LayOut("一\n二", {.fontSize = 20, .maxLines = 1})), "一…");
+    EXPECT_FALSE(LayOut("一二三四", {.fontSize = 20, .width = 80, .height = 1}).truncated);
+}
+
+TEST_F(Typesetting, ShrinksRatherThanCutOrSplitAWord) {
+    const auto fit = [&](std::string_view text, float height) {
+        return LayOutTextToFit(font, ReadStyledText(text, true), {.fontSize = 20, .width = 80, .height = height});
+    };
+    EXPECT_EQ(fit("一二三四五", 25).format.fontSize, 16);
+    EXPECT_EQ(Shown(fit("Rankings", 100)), "Rankings");
+    EXPECT_TRUE(fit("一二三四五六七八九十", 10).truncated);
+}
+
+TEST_F(Typesetting, FallsBackToColourEmojiAndReportsWhatNoFaceHas) {
+    const GlyphImage emoji = font.Render(U'😀', false, 20);
+    EXPECT_TRUE(emoji.colored);
+    const Color32 centre = emoji.image.At(emoji.image.Width() / 2, emoji.image.Height() / 2);
+    EXPECT_GT(centre.r, centre.b + 100) << "a smiley is yellow";
+
+    LayOut("舞a😀\uFE0F\u0E01", {.fontSize = 20});
+    EXPECT_THAT(font.MissingGlyphs(), ElementsAre(U'\u0E01'));
+}
+
+TEST(Font, NamesTheFileItCannotRead) {
+    EXPECT_THAT([] { Font font("nowhere"); }, ThrowsMessage<std::exception>(HasSubstr("nowhere/Regular.ttc")));
+}
+
+TEST(Localization, ReadsJoinedFilesAndFallsBackToTheKey) {
+    Localization table;
+    table.Load(
+        "KEY,Chinese,English\r\n确定,,OK\r\n\"a,b\",,\"say \"\"hi\"\"\nthere\"\n\n"
+        "\uFEFFKEY,English,Chinese\n1001,Room full,房间已满");
+    EXPECT_THAT(table.Languages(), ElementsAre("Chinese", "English"));
+
+    table.SetLanguage("English");
+    EXPECT_EQ(table.Get("a,b"), "say \"hi\"\nthere");
+    EXPECT_EQ(table.Get("1001"), "Room full");
+    table.SetLanguage("Chinese");
+    EXPECT_EQ(table.Get("确定"), "确定");
+    EXPECT_EQ(table.Get("1001"), "房间已满");
+    EXPECT_EQ(table.Get("取消"), "取消");
+    EXPECT_THAT(table.MissingKeys(), ElementsAre("取消"));
+}
+
+TEST(Localization, KeepsItsTableWhenAnotherIsMalformed) {
+    Localization table;
+    table.Load("KEY,English\n确定,OK");
+    table.SetLanguage("English");
+    for (const char* csv : {"KEY,English\na,\"open", "KEY,English\na,\"b\"c", "KEY,English\na,b,c", "\na,b"}) {
+        EXPECT_THAT([&] { table.Load(csv); }, ThrowsMessage<std::exception>(HasSubstr("Row 2"))) << csv;
+    }
+    EXPECT_EQ(table.Get("确定"), "OK");
+}
+
+}  // namespace
+}  // namespace Engine

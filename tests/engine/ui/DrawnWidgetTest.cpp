@@ -1,0 +1,180 @@
+#include <fstream>
+
+#include "engine/app/Application.h"
+#include "engine/base/Service.h"
+#include "engine/base/Utf8.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/text/GlyphSheet.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Picture.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/UiStage.h"
+
+namespace Engine {
+namespace {
+
+class DrawnWidgets : public testing::Test {
+protected:
+    DrawnWidgets() {
+        backdrop.clearMode = ClearMode::Color;
+        backdrop.layerMask = 1 << UiRoot::kSceneLayer;
+    }
+
+    void Draw() {
+        app.Step(1.0 / 60);
+        shot = app.Screenshot();
+    }
+
+    /// The colour at a point given in units, as "RRGGBB".
+    std::string At(Vec2 point) const {
+        const glm::ivec2 pixel(point * UiRoot::PixelsPerUnit() + Screen::Size() / 2.0f);
+        return shot.At(pixel.x, pixel.y).ToColor().ToHex();
+    }
+
+    /// How many pixels have each level of green, which tells sharp text from blurred.
+    std::map<int, int> Levels() const {
+        std::map<int, int> levels;
+        for (const Color32& pixel : shot.Pixels()) ++levels[pixel.g];
+        return levels;
+    }
+
+    Testing::LogWatch log;
+    Application app{{.display = Display::Offscreen}};
+    Camera& backdrop = Node::Create("SceneCamera").AddComponent<Camera>();
+    Testing::UiStage ui;
+    Image shot;
+};
+
+TEST_F(DrawnWidgets, SpritesAreSlicedTiledMirroredFilledAndGreyed) {
+    ui.AddSprite("framed", {-400, 0}, {100, 100});
+    ui.AddSprite("glowing", {-400, 200}, {100, 100});
+    ui.AddSprite("quarters", {-200, 0}, {40, 40}).SetMode(SpriteMode::Tiled);
+    ui.AddSprite("quarters", {0, 0}, {100, 100}).SetFlip(true, false);
+    ui.AddSprite("quarters", {0, 200}, {100, 100}).SetColor(Color::kBlack);
+    Sprite& bar = ui.AddSprite("quarters", {200, 0}, {100, 100});
+    bar.SetFill(SpriteFill::Horizontal);
+    bar.SetFillAmount(0.25f);
+    Sprite& clock = ui.AddSprite("quarters", {400, 0}, {100, 100});
+    clock.SetFill(SpriteFill::Radial);
+    clock.SetFillAmount(0.375f);
+    Picture& picture = ui.Add<Picture>({200, 200});
+    picture.SetTexture(ui.atlas->GetTexture());
+    picture.SetUv({0.625f, 0, 0.125f, 0.5f});
+    Draw();
+
+    const std::pair<Vec2, const char*> expected[] = {
+        {{-448, 0}, "FF0000"},   {{-444, 0}, "0000FF"},   {{-452, 200}, "FF0000"}, {{-448, 200}, "0000FF"},
+        {{-200, -16}, "FF0000"}, {{-192, -16}, "00FF00"}, {{-178, -16}, "000000"}, {{-25, -25}, "00FF00"},
+        {{-25, 175}, "4C4C4C"},  {{170, -25}, "FF0000"},  {{180, -25}, "000000"},  {{445, 45}, "FFFFFF"},
+        {{440, -20}, "00FF00"},  {{420, -40}, "000000"},  {{375, 25}, "000000"},   {{170, 230}, "00FF00"},
+    };
+    for (const auto& [point, color] : expected) EXPECT_EQ(At(point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(DrawnWidgets, BatchingKeepsTheOrderOfDepthsAndOfTheTree) {
+    Sprite& top = ui.AddSprite("plain", {60, 0}, {20, 20});
+    top.SetDepth(1);
+    ui.AddSprite("plain", {}, {200, 200}).SetColor({1, 0, 0});
+    Sprite& middle = ui.AddSprite("plain", {}, {150, 150});
+    middle.SetAtlas(ui.otherAtlas);
+    middle.SetColor({0, 1, 0});
+    ui.AddSprite("plain", {}, {20, 20}).SetColor({0, 0, 1});
+    Draw();
+    EXPECT_EQ(At({90, 0}) + At({30, 0}) + At({0, 0}) + At({60, 0}),
+              "FF0000"
+              "00FF00"
+              "0000FF"
+              "FFFFFF");
+}
+
+TEST_F(DrawnWidgets, NestedClipsFadeAtTheirEdgesAndAlphaPassesDown) {
+    Panel& outer = ui.Add<Panel>();
+    outer.SetClip({0, 0}, {200, 600});
+    Panel& inner = ui.Add<Panel>({0, 50}, outer);
+    inner.SetClip({0, 0}, {600, 200});
+    inner.SetClipOffset({0, -50});
+    inner.SetSoftness({0, 41});
+    ui.Add<Swatch>({}, inner).SetSize({1000, 1000});
+    Draw();
+    EXPECT_EQ(At({95, 0}) + At({105, 0}) + At({0, 105}),
+              "FFFFFF"
+              "000000"
+              "000000");
+    EXPECT_NEAR(shot.At(640, 360 + 79).r, 128, 4);
+
+    outer.SetAlpha(0.2f);
+    Draw();
+    EXPECT_EQ(At({0, 0}), "333333");
+}
+
+TEST_F(DrawnWidgets, TextIsAsSharpBetweenPixelsAsOnThem) {
+    Screen::SetSize(1501, 845);
+    Panel& list = ui.Add<Panel>();
+    Label& label = ui.AddLabel("Glimmerly 舞动青春", {}, {400, 40}, list);
+    Draw();
+    const std::map<int, int> aligned = Levels();
+    EXPECT_GT(aligned.at(255), 300);
+
+    list.GetNode().SetLocalPosition({10.3f, 20.45f, 0});
+    label.GetNode().SetLocalPosition({7.7f, -3.35f, 0});
+    Draw();
+    EXPECT_NEAR(Levels().at(255), aligned.at(255), aligned.at(255) / 20);
+}
+
+TEST_F(DrawnWidgets, TextSurvivesTheGlyphSheetFillingUp) {
+    ui.AddLabel("■", {}, {100, 100});
+    Label& churn = ui.AddLabel("", {0, 900}, {1200, 1000});
+    churn.SetFontSize(100);
+    char32_t next = U'一';
+    for (const int count : {70, 70, 70, 400}) {
+        std::string text;
+        for (int index = 0; index < count; ++index) Utf8::Append(text, next++);
+        churn.SetOverflow(TextOverflow::Grow);
+        churn.SetText(text);
+        Draw();
+        EXPECT_EQ(At({0, 0}), "FFFFFF");
+        EXPECT_FALSE(Service<GlyphSheet>().HasOverflowed());
+    }
+    EXPECT_GT(Service<GlyphSheet>().Generation(), 3u);
+}
+
+TEST_F(DrawnWidgets, WidgetsInTheSceneAreDrawnByItsCamera) {
+    backdrop.GetNode().SetPosition({10, 0, 0});
+    backdrop.GetNode().LookAt({10, 0, 5});
+    Swatch& plate = ui.Add<Swatch>({}, World::Current().Find("UIRoot/SceneBillboard/Panel")->GetComponent<Panel>());
+    plate.GetNode().SetPosition({10, 0, 5});
+    Draw();
+    EXPECT_EQ(At({58, 0}) + At({66, 0}),
+              "FFFFFF"
+              "000000");
+}
+
+TEST_F(DrawnWidgets, TextAndSpritesShareOneDrawCall) {
+    ui.AddSprite("plain", {}, {1200, 680}).SetColor(Color::FromBytes(60, 45, 120));
+    ui.AddLabel("■", {-560, 0}, {40, 40}).SetColor(Color::kBlack);
+    ui.AddLabel("[FF0000]■", {-560, 100}, {40, 40});
+    float y = 300;
+    for (const float size : {14, 18, 24, 32}) {
+        for (const TextEffect effect : {TextEffect::None, TextEffect::Outline, TextEffect::Shadow}) {
+            Label& label =
+                ui.AddLabel("Dance with [b]Willow[/b] tonight! [39FDFF]快来和我跳舞，[-]好吗？ 😀 \uE87D 1,280",
+                            {20, y}, {1100, 50});
+            label.SetFontSize(size);
+            label.SetEffect(effect);
+            y -= 52;
+        }
+    }
+    Draw();
+    const std::vector<uint8_t> png = shot.EncodePng();
+    std::ofstream(Testing::ShotsFolder() / "engine_text.png", std::ios::binary) << std::string(png.begin(), png.end());
+
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(At({-560, 0}) + At({-560, 100}),
+              "000000"
+              "FF0000");
+}
+
+}  // namespace
+}  // namespace Engine

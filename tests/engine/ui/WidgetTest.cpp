@@ -1,0 +1,225 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/base/Service.h"
+#include "engine/reflect/ReadJson.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/SpriteAnimation.h"
+#include "tests/support/UiStage.h"
+#include "tests/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+class Widgets : public Testing::WorldTest, public Testing::UiStage {
+protected:
+    static Vec2 PositionOf(const Component& component) { return component.GetNode().LocalPosition(); }
+
+    Panel& AddClippingPanel(Vec2 size) {
+        Panel& clipping = Add<Panel>();
+        clipping.SetClip({0, 0}, size);
+        return clipping;
+    }
+};
+
+TEST_F(Widgets, TheRootKeepsTheWholeDesignInView) {
+    const std::pair<glm::ivec2, Vec2> cases[] = {
+        {{1920, 1080}, {1280, 720}}, {{2400, 1080}, {1600, 720}}, {{640, 480}, {1280, 960}}};
+    for (const auto& [screen, view] : cases) {
+        Screen::SetSize(screen.x, screen.y);
+        Step();
+        EXPECT_EQ(UiRoot::ViewSize(), view);
+        EXPECT_NEAR(root.ScreenToWorld(screen).y, 1, 1e-5);
+    }
+    root.SetFit(ScreenFit::Height);
+    EXPECT_FLOAT_EQ(UiRoot::ViewSize().x, 960);
+}
+
+TEST_F(Widgets, AnchorsFromATemplateFollowTheScreenAndTheNotch) {
+    Node& window = Template::FromJson(ParseJson(R"({"name": "Window", "components": [{"type": "Panel"}], "children": [
+        {"name": "Bar", "components": [{"type": "Widget", "size": [1, 60],
+            "anchorLeft": [0, 10], "anchorRight": [1, -10], "anchorTop": [1, 0]}],
+         "children": [{"name": "Close", "components": [{"type": "Widget", "size": [40, 40], "anchorRight": [1, 0]}]}]}
+    ]})"))
+                       ->Instantiate(panel.GetNode());
+    Widget& bar = *window.Find("Bar")->GetComponent<Widget>();
+    EXPECT_EQ(bar.Size(), Vec2(1260, 60));
+    EXPECT_EQ(PositionOf(bar), Vec2(0, 330));
+
+    Screen::SetSize(3200, 1440);
+    Step();
+    EXPECT_EQ(window.Find("Bar/Close")->LocalPosition().x, 770);
+
+    bar.SetNotch(160, true);
+    bar.UpdateAnchors();
+    EXPECT_EQ(bar.Width(), 1500);
+    EXPECT_EQ(PositionOf(bar).x, 40);
+}
+
+TEST_F(Widgets, AnchorsLeaveAnimationsAlone) {
+    Panel& window = Add<Panel>();
+    Widget& corner = Add<Widget>({}, window);
+    corner.SetAnchors({.left = Anchor{0, 0}});
+    corner.GetNode().SetLocalPosition({-900, 0, 0});
+    window.GetNode().SetLocalScale(Vec3(0));
+    Step();
+    EXPECT_EQ(PositionOf(corner).x, -900);
+}
+
+TEST_F(Widgets, ABubbleAnchoredToAGrowingLabelFollowsInTheSameFrame) {
+    Widget& bubble = Add<Widget>();
+    Label& label = Add<Label>();
+    label.SetOverflow(TextOverflow::Grow);
+    label.SetAnchors({.left = Anchor{0, 40}});
+    bubble.SetAnchors({Anchor{0, -8}, Anchor{0, -4}, Anchor{1, 8}, Anchor{1, 4}}, label.GetNode());
+    label.SetText("你好");
+    Step();
+    EXPECT_EQ(bubble.Size(), Vec2(64, 38));
+    EXPECT_EQ(PositionOf(bubble).x, -576);
+}
+
+TEST_F(Widgets, AStretchedWidgetCanKeepItsProportions) {
+    Widget& background = Add<Widget>();
+    background.SetSize({200, 100});
+    background.KeepAspect(AspectSource::Height);
+    background.SetAnchors({Anchor{0, 0}, Anchor{0, -2}, Anchor{1, 0}, Anchor{1, 2}});
+    EXPECT_EQ(background.Size(), Vec2(1448, 724));
+    EXPECT_EQ(PositionOf(background), Vec2(0, 0));
+}
+
+TEST_F(Widgets, OnlyAChangeInsideAPanelRebuildsIt) {
+    Panel& list = AddClippingPanel({200, 200});
+    Widget& cell = Add<Widget>({}, list);
+    Label& label = AddLabel("one", {}, {100, 30}, cell);
+    Step();
+    const auto rebuilds = [&](auto change) {
+        const int before = list.BuildCount();
+        change();
+        Step(2);
+        return list.BuildCount() - before;
+    };
+
+    EXPECT_EQ(rebuilds([&] { list.GetNode().SetLocalPosition({0, 33.3f, 0}), list.SetClipOffset({0, -33.3f}); }), 0);
+    EXPECT_EQ(rebuilds([&] { label.SetText("one"), AddLabel("elsewhere", {}, {100, 30}); }), 0);
+    EXPECT_EQ(rebuilds([&] { label.SetText("two"); }), 1);
+    EXPECT_EQ(rebuilds([&] { cell.GetNode().SetLocalPosition({5, 0, 0}); }), 1);
+    EXPECT_EQ(rebuilds([&] { panel.SetAlpha(0.5f); }), 1);
+    EXPECT_EQ(rebuilds([&] { label.GetNode().SetParent(panel.GetNode()), cell.GetNode().Destroy(); }), 1);
+    EXPECT_EQ(list.DrawCallCount(), 0);
+}
+
+TEST_F(Widgets, CellsThatAlternateBetweenAtlasesShareDrawCalls) {
+    for (int index = 0; index < 60; ++index) {
+        Sprite& cell = AddSprite("framed", Vec2(index % 10, index / 10) * 110.0f, {100, 100});
+        AddSprite("plain", {}, {60, 60}, cell).SetAtlas(otherAtlas);
+        AddSprite("plain", {25, 25}, {20, 20}, cell);
+        AddLabel("x99", {0, -30}, {80, 30}, cell);
+    }
+    Step();
+    EXPECT_EQ(panel.DrawCallCount(), 3);
+}
+
+struct FixedSorter : EffectSorter {
+    explicit FixedSorter(int queues) : queues(queues) {}
+    int UpdateRendererQueue(int baseQueue) override {
+        base = baseQueue;
+        return queues;
+    }
+    int queues;
+    int base = 0;
+};
+
+TEST_F(Widgets, WindowsNeverInterleaveAndEffectsComeRightAfterTheirPanel) {
+    Panel& upper = Add<Panel>();
+    Panel& lower = Add<Panel>();
+    Panel& popup = Add<Panel>({}, lower);
+    upper.SetDepth(1);
+    popup.SetDepth(50);
+    AddSprite("plain", {}, {10, 10}, lower);
+    AddSprite("plain", {}, {10, 10}, lower).SetAtlas(otherAtlas);
+    const auto addSorter = [](Panel& owner, int queues) -> FixedSorter& {
+        auto& sorter = owner.GetNode().AddComponent<FixedSorter>(queues);
+        owner.uiEffectList.emplace_back(sorter);
+        return sorter;
+    };
+    FixedSorter& large = addSorter(lower, 6);
+    FixedSorter& small = addSorter(lower, 4);
+    FixedSorter& next = addSorter(popup, 1);
+    Step();
+
+    EXPECT_LT(lower.DrawOrder(), popup.DrawOrder());
+    EXPECT_LT(popup.DrawOrder(), upper.DrawOrder());
+    EXPECT_EQ(small.base, 3002);
+    EXPECT_EQ(next.base, 3008);
+    large.Destroy();
+    Step();
+    EXPECT_EQ(next.base, 3006);
+}
+
+TEST_F(Widgets, BoundsAndVisibilityHonourClipsAndHiddenNodes) {
+    Panel& list = AddClippingPanel({200, 200});
+    Sprite& inside = AddSprite("plain", {0, 90}, {40, 40}, list);
+    Sprite& outside = AddSprite("plain", {0, 300}, {40, 40}, list);
+    AddSprite("plain", {900, 0}, {40, 40}, list).GetNode().SetActive(false);
+
+    EXPECT_TRUE(inside.IsVisible());
+    EXPECT_FALSE(outside.IsVisible());
+    EXPECT_FALSE(list.Shows(outside.GetNode().Position()));
+    EXPECT_EQ(BoundsOfWidgets(list.GetNode(), list.GetNode()), (Rect{-20, 70, 40, 250}));
+    EXPECT_EQ(BoundsOfWidgets(panel.GetNode(), panel.GetNode()), (Rect{-100, -100, 200, 200}));
+}
+
+TEST_F(Widgets, ALabelMeasuresAtOnceAndLocatesItsCharacters) {
+    Label& label = AddLabel("", {}, {72, 10});
+    label.GetNode().SetActive(false);
+    label.SetOverflow(TextOverflow::GrowHeight);
+    label.SetPivot({0, 1});
+    label.SetAlign(TextAlign::Left);
+    label.SetText("[FFFFFF]消耗 金\u3000[-]");
+    EXPECT_EQ(label.Size(), Vec2(72, 60));
+
+    const CharacterBox last = label.CharacterBoxes().back();
+    EXPECT_EQ(last.offset, label.Text().find("\u3000"));
+    EXPECT_EQ(last.rect, (Rect{24, -60, 24, 30}));
+}
+
+TEST_F(Widgets, ALocalizedLabelFollowsTheLanguageUntilItIsGivenAText) {
+    Localization& table = Service<Localization>();
+    table.Load("KEY,Chinese,English\n确定,,OK");
+    Label& label = Add<Label>();
+    label.SetTextKey("确定");
+    EXPECT_EQ(label.PrintedSize().x, 48);
+    table.SetLanguage("English");
+    EXPECT_EQ(label.Text(), "OK");
+    EXPECT_LT(label.PrintedSize().x, 48);
+
+    label.SetText(Literal("[b]OK"));
+    table.SetLanguage("Chinese");
+    EXPECT_EQ(label.PlainText(), "[b]OK");
+}
+
+TEST_F(Widgets, AMissingSpriteIsNamedOnce) {
+    AddSprite("nothing", {}, {10, 10});
+    Step();
+    EXPECT_TRUE(log.TakeError("no sprite 'nothing' for UIRoot/Panel/Part"));
+    Step();
+}
+
+TEST_F(Widgets, AFrameAnimationRunsInNumberOrderAndCanStopOnItsLastFrame) {
+    for (const char* name : {"run10", "run1", "run2"}) atlas->Add(name, *atlas->Find("plain"));
+    Sprite& sprite = AddSprite("plain", {}, {10, 10});
+    auto& animation = sprite.GetNode().AddComponent<SpriteAnimation>();
+    animation.SetPrefix("run");
+    animation.framesPerSecond = 10;
+    StepSeconds(0.45);
+    EXPECT_EQ(sprite.SpriteName(), "run2");
+    animation.loop = false;
+    StepSeconds(1);
+    EXPECT_EQ(sprite.SpriteName(), "run10");
+    EXPECT_FALSE(animation.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Engine
