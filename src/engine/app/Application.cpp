@@ -5,7 +5,9 @@
 
 #include "engine/app/Host.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/Service.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -35,7 +37,10 @@ Application::Application(const ApplicationOptions& options)
     Host::Current().productName = options.productName;
     Host::Current().version = options.version;
     Screen::SetSize(options.width, options.height);
-    if (m_display == Display::Window) m_window->Poll();
+    if (m_display == Display::Window) {
+        m_window->Poll();
+        Service<AudioSystem>().UseSoundCard();
+    }
     m_world.On(Phase::Render).Add(Bind(this, &Application::OnRenderPhase));
 }
 

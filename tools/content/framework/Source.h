@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,13 @@ public:
         return *this ? As<T>() : std::move(fallback);
     }
     std::string Or(const char* fallback) const { return Or(std::string(fallback)); }
+    /// Reads a number that must be above 0; the fallback, if given, stands in for an absent one.
+    template <class T>
+    T Positive(std::optional<T> fallback = std::nullopt) const {
+        const T value = fallback ? Or(*fallback) : As<T>();
+        if (!(value > 0)) FailExpecting("a number above 0");
+        return value;
+    }
     /// Reads a list of exactly `count` numbers; a single number stands for all of them.
     std::vector<float> Floats(size_t count) const;
     /// Reads one of the given words.

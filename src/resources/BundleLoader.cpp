@@ -1,0 +1,72 @@
+#include "resources/BundleLoader.h"
+
+#include "core/GameConfig.h"
+#include "core/utility/Strings.h"
+#include "platform/Files.h"
+#include "resources/AssetBundleDependencies.h"
+#include "resources/AssetFolders.h"
+
+std::shared_ptr<AssetRequest> BundleLoader::LoadAssetBundle(std::string_view path, AssetRequest::FinishHandle callback,
+                                                            bool /*async*/) {
+    const std::string key = Common::ToLower(path);
+    Entry& entry = m_cacheRequests[key];
+    if (!entry.request) {
+        IHandler& handler = *this;
+        entry = {std::make_shared<AssetRequest>(handler, key), AssetBundleDependencies::GetDependencies(key)};
+    }
+    for (const std::string& dependency : entry.dependencies) LoadAssetBundle(dependency, {}, true);
+
+    // A copy, because the callback may release the entry.
+    const std::shared_ptr<AssetRequest> request = entry.request;
+    if (request->State() != AssetRequest::eAssetRequestState::LoadedSucceed) request->TryToRequest();
+    ++request->RefCount;
+    request->RegisterFinishHandle(std::move(callback));
+    return request;
+}
+
+void BundleLoader::DeleteAssetBundle(std::string_view path) {
+    const std::string key = Common::ToLower(path);
+    const auto found = m_cacheRequests.find(key);
+    if (found == m_cacheRequests.end()) return;
+    const Entry entry = found->second;
+
+    for (const std::string& dependency : entry.dependencies) DeleteAssetBundle(dependency);
+    if (--entry.request->RefCount > 0) return;
+    m_cacheRequests.erase(key);
+    entry.request->Dispose();
+}
+
+std::shared_ptr<Engine::Bundle> BundleLoader::FindOpenBundle(std::string_view path) const {
+    const auto entry = m_cacheRequests.find(Common::ToLower(path));
+    return entry == m_cacheRequests.end() ? nullptr : entry->second.request->Bundle();
+}
+
+void BundleLoader::Update() {
+    for (const auto& request : std::vector(asyncLoadingRequests)) {
+        if (request) request->Update();
+    }
+    for (const auto& request : completeRequests) std::erase(asyncLoadingRequests, request);
+    completeRequests.clear();
+}
+
+std::filesystem::path BundleLoader::GetAssetPathBySyncLoad(std::string_view path) {
+    if (GameConfig::HotPatching()) {
+        std::filesystem::path downloaded = AssetFolders::GetSaveFilePath(path);
+        if (Platform::FileExists(downloaded)) return downloaded;
+    }
+    return AssetFolders::GetBaseFilePath(path);
+}
+
+void BundleLoader::ReadLocalVersion(const Engine::Action<std::string>& callback) {
+    constexpr const char* kUnknownVersion = "1.1.1";
+    if (callback) callback(Platform::ReadText(GetAssetPathBySyncLoad(VersionName)).value_or(kUnknownVersion));
+}
+
+void BundleLoader::OnLoadedComplete(AssetRequest& request) {
+    completeRequests.emplace_back(request);
+}
+
+// The request stays cached: its users will release it, and the next load tries the file again.
+void BundleLoader::OnLoadedFailed(AssetRequest& request) {
+    completeRequests.emplace_back(request);
+}
