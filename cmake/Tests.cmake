@@ -62,3 +62,5 @@ foreach(program game-tests journeys benchmarks)
         add_dependencies(${program} content)
     endif()
 endforeach()
+
+add_test(NAME Sources.EveryOperationHasItsPatchSlot COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots)

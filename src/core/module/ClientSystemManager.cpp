@@ -1,0 +1,79 @@
+#include "core/module/ClientSystemManager.h"
+
+#include "core/module/AppInterface.h"
+#include "core/module/ClientModule.h"
+#include "core/script/Patchable.h"
+
+namespace Modules::Client {
+namespace {
+
+using Factories = std::array<ClientSystemManager::Factory, static_cast<size_t>(SystemPlace::Count)>;
+
+Factories& TheFactories() {
+    static Factories factories{};
+    return factories;
+}
+
+/// Goes by index and by handle, since a step may replace all systems. One system's error does not keep the others out.
+void RunOnAll(const std::vector<Handle<IClientSystem>>& systems, void (IClientSystem::*step)()) {
+    for (size_t i = 0; i < systems.size(); ++i) {
+        IClientSystem* system = systems[i].Get();
+        if (system) Guarded(system->GetClass().Name(), [&] { (system->*step)(); });
+    }
+}
+
+}  // namespace
+
+ClientSystemManager::Registration::Registration(SystemPlace place, Factory factory) {
+    TheFactories().at(static_cast<size_t>(place)) = factory;
+}
+
+void ClientSystemManager::Init() {
+    PATCHABLE(ClientSystemManager::Init);
+    systemArray.clear();
+    for (size_t place = 0; place < m_systems.size(); ++place) {
+        const Factory create = TheFactories()[place];
+        if (!create) continue;
+        m_systems[place] = create();
+        systemArray.emplace_back(m_systems[place].get());
+    }
+    RunOnAll(systemArray, &IClientSystem::Init);
+    RegisterAllMessage();
+    isInit = true;
+}
+
+void ClientSystemManager::Update() {
+    PATCHABLE(ClientSystemManager::Update);
+    if (isInit) RunOnAll(systemArray, &IClientSystem::Update);
+}
+
+void ClientSystemManager::ClearAllData() {
+    PATCHABLE(ClientSystemManager::ClearAllData);
+    isInit = false;
+    RemoveAllMessage();
+    RunOnAll(systemArray, &IClientSystem::Clear);
+    systemArray.clear();
+}
+
+void ClientSystemManager::RegisterAllMessage() {
+    PATCHABLE(ClientSystemManager::RegisterAllMessage);
+    RunOnAll(systemArray, &IClientSystem::RegisterMessage);
+}
+
+void ClientSystemManager::RemoveAllMessage() {
+    PATCHABLE(ClientSystemManager::RemoveAllMessage);
+    RunOnAll(systemArray, &IClientSystem::RemoveMessage);
+}
+
+IClientSystem& ClientSystemManager::SystemAt(SystemPlace place) const {
+    PATCHABLE(ClientSystemManager::SystemAt, place);
+    const Owned<IClientSystem>& system = m_systems.at(static_cast<size_t>(place));
+    if (!system) Fail("the client systems have not been created yet");
+    return *system;
+}
+
+}  // namespace Modules::Client
+
+Modules::Client::ClientSystemManager& Modules::Clients() {
+    return *AppInterface::ClientModule->ClientManager();
+}
