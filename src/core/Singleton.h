@@ -24,7 +24,8 @@ public:
         if (state._instance || state._destroyed) return state._instance;
         state._instance = World::Current().Root().template GetComponentInTree<T>(Node::Inactive::Skip);
         if (state._instance) return state._instance;
-        return Node::Create(ShortName(typeid(T)), World::Current().Find("MonoSingletonRoot")).template AddComponent<T>();
+        return Node::Create(ShortName(typeid(T)), World::Current().Find("MonoSingletonRoot"))
+            .template AddComponent<T>();
     }
 
     static bool HaveInstance() { return static_cast<bool>(Service<State>()._instance); }

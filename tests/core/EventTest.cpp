@@ -87,7 +87,8 @@ TEST_F(EventDelivery, AFailingHandlerIsLoggedAndTheQueueGoesOn) {
 
 TEST_F(EventDelivery, MisuseIsAnError) {
     Events().Subscribe(Bind(&a, &Ear::OnKnock));
-    EXPECT_THAT([&] { Events().Subscribe<KnockEventArgs>(Bind(&a, &Ear::OnKnock)); }, ThrowsMessage<Error>(HasSubstr("duplicate")));
+    EXPECT_THAT([&] { Events().Subscribe<KnockEventArgs>(Bind(&a, &Ear::OnKnock)); },
+                ThrowsMessage<Error>(HasSubstr("duplicate")));
     EXPECT_THAT([&] { Events().Unsubscribe(Bind(&b, &Ear::OnKnock)); }, ThrowsMessage<Error>(HasSubstr("not exists")));
     EXPECT_THAT([&] { Events().FireNow(nullptr, nullptr); }, ThrowsMessage<Error>(HasSubstr("Event is invalid.")));
 }

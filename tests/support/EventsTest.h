@@ -14,9 +14,7 @@ struct RunningEvents {
 
 class EventsTest : protected RunningEvents, public WorldTest {
 protected:
-    EventsTest() {
-        world.On(Engine::Phase::Input).Add(Engine::Bind(&events, &Modules::Event::EventModule::Update));
-    }
+    EventsTest() { world.On(Engine::Phase::Input).Add(Engine::Bind(&events, &Modules::Event::EventModule::Update)); }
 };
 
 }  // namespace Testing

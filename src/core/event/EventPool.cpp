@@ -49,7 +49,8 @@ void EventPool::Subscribe(int id, EventHandler handler) {
 }
 
 void EventPool::Unsubscribe(int id, const EventHandler& handler) {
-    if (Check(id, handler)) return Remove(id, std::ranges::find(m_EventHandlers[id].begin(), m_EventHandlers[id].end(), handler));
+    if (Check(id, handler))
+        return Remove(id, std::ranges::find(m_EventHandlers[id].begin(), m_EventHandlers[id].end(), handler));
     // The subscriptions of an owner that has gone have ended by themselves.
     if (handler) Fail("Event '{0}' not exists specified handler.", id);
 }

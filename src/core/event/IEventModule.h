@@ -1,8 +1,8 @@
 /// Firing events and subscribing to them.
 ///
-///     Events().Subscribe(Bind(this, &Wnd::OnPetName));              // void OnPetName(const UpdateRoomPetNameEventArgs&)
-///     Events().Subscribe<BagChangedEventArgs>(Bind(this, &Wnd::Refresh));  // a handler without the parameter, or a lambda
-///     Events().FireNow(this, UpdateRoomPetNameEventArgs::Create(roleId));
+///     Events().Subscribe(Bind(this, &Wnd::OnPetName));              // void OnPetName(const
+///     UpdateRoomPetNameEventArgs&) Events().Subscribe<BagChangedEventArgs>(Bind(this, &Wnd::Refresh));  // a handler
+///     without the parameter, or a lambda Events().FireNow(this, UpdateRoomPetNameEventArgs::Create(roleId));
 ///
 /// A subscription ends with its owner. Subscribing twice, or unsubscribing what is not subscribed, is an error.
 #pragma once

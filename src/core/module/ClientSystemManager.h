@@ -105,10 +105,10 @@ Client::ClientSystemManager& Clients();
 }  // namespace Modules
 
 /// Puts a client system in its place and defines its property. It stands in the system's source file, in its namespace.
-#define CLIENT_SYSTEM(Class, Property)                                           \
-    Class& ClientSystemManager::Property() const {                               \
-        PATCHABLE(ClientSystemManager::Property);                                \
-        return static_cast<Class&>(SystemAt(SystemPlace::Property));             \
-    }                                                                            \
-    static const ClientSystemManager::Registration k##Property##Registration(    \
+#define CLIENT_SYSTEM(Class, Property)                                        \
+    Class& ClientSystemManager::Property() const {                            \
+        PATCHABLE(ClientSystemManager::Property);                             \
+        return static_cast<Class&>(SystemAt(SystemPlace::Property));          \
+    }                                                                         \
+    static const ClientSystemManager::Registration k##Property##Registration( \
         SystemPlace::Property, []() -> ::Engine::Owned<IClientSystem> { return ::Engine::MakeOwned<Class>(); })

@@ -15,7 +15,10 @@ public:
     MonoPool() = default;
     /// Without a `freeParent`, freed cells stay where they are.
     MonoPool(Handle<T> cellTemplate, Handle<Node> newParent, Handle<Node> freeParent = {}, bool autoActive = true)
-        : m_isAutoActive(autoActive), m_transNewParent(newParent), m_transFreeParent(freeParent), m_preObj(cellTemplate) {}
+        : m_isAutoActive(autoActive),
+          m_transNewParent(newParent),
+          m_transFreeParent(freeParent),
+          m_preObj(cellTemplate) {}
 
     /// The cells in use, in the order in which they were handed out.
     const std::vector<Handle<T>>& ListData() const { return m_listUsing; }

@@ -19,7 +19,8 @@ std::span<PatchSlot* const> PatchSlot::All() {
     return Slots();
 }
 
-std::optional<Value> PatchSlot::Replace(const void* self, std::initializer_list<const void*> arguments, bool givesReference) {
+std::optional<Value> PatchSlot::Replace(const void* self, std::initializer_list<const void*> arguments,
+                                        bool givesReference) {
     std::vector<Ref> refs;
     for (const void* argument : arguments) {
         refs.push_back({GetSignature().parameters[refs.size()].type, const_cast<void*>(argument)});

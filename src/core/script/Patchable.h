@@ -38,7 +38,8 @@ private:
     const Type* m_result;
 };
 
-/// One operation's slot. `Place` names it, `Call` calls it (void for a constructor), and `Self` is void when it is static.
+/// One operation's slot. `Place` names it, `Call` calls it (void for a constructor), and `Self` is void when it is
+/// static.
 template <class Place, class Call, class Self, class Result, class... Args>
 struct PatchSite {
     template <class T>
@@ -58,7 +59,8 @@ struct PatchSite {
         }
     }
 
-    static inline PatchSlot slot{Place::Name(), Place::Line(), TypeOrNull<Self>(), MakeSignature(), TypeOrNull<Result>()};
+    static inline PatchSlot slot{Place::Name(), Place::Line(), TypeOrNull<Self>(), MakeSignature(),
+                                 TypeOrNull<Result>()};
 
     static std::optional<Value> Replace(const void* self, const std::remove_reference_t<Args>&... arguments) {
         return slot.Replace(self, {std::addressof(arguments)...}, std::is_reference_v<Result>);
@@ -72,12 +74,14 @@ struct PatchSite {
 };
 
 template <class Place, class Call, class Self, class... Args>
-using PatchSiteOf = PatchSite<Place, Call, Self, decltype(Call()(static_cast<Self*>(nullptr), Engine::Detail::Argument<Args>(nullptr)...)), Args...>;
+using PatchSiteOf =
+    PatchSite<Place, Call, Self,
+              decltype(Call()(static_cast<Self*>(nullptr), Engine::Detail::Argument<Args>(nullptr)...)), Args...>;
 
 }  // namespace Common
 
-#define PATCHABLE(operation, ...)                                                                    \
-    PATCH_SITE(operation, PATCH_SELF, self_->operation __VA_OPT__(, ) __VA_ARGS__);                  \
+#define PATCHABLE(operation, ...)                                                   \
+    PATCH_SITE(operation, PATCH_SELF, self_->operation __VA_OPT__(, ) __VA_ARGS__); \
     PATCH_TEST(this __VA_OPT__(, ) __VA_ARGS__) return PatchSite_::Unpack(*patched_)
 
 #define PATCHABLE_STATIC(operation, ...)                               \
@@ -93,31 +97,35 @@ using PatchSiteOf = PatchSite<Place, Call, Self, decltype(Call()(static_cast<Sel
     PATCH_TEST(nullptr __VA_OPT__(, ) __VA_ARGS__) co_return co_await PatchSite_::Unpack(*patched_)
 
 /// Bases and members are built by then; a replacement stands in for the body only.
-#define PATCHABLE_CONSTRUCTOR(Class, ...)                                                               \
-    PATCH_PLACE(#Class "::ctor");                                                                       \
-    using PatchSite_ = ::Common::PatchSite<PatchPlace_, void, Class, void PATCH_TYPES(__VA_ARGS__)>;    \
+#define PATCHABLE_CONSTRUCTOR(Class, ...)                                                            \
+    PATCH_PLACE(#Class "::ctor");                                                                    \
+    using PatchSite_ = ::Common::PatchSite<PatchPlace_, void, Class, void PATCH_TYPES(__VA_ARGS__)>; \
     PATCH_TEST(this __VA_OPT__(, ) __VA_ARGS__) return
 
 // ---- What the lines above are made of.
 
 #define PATCH_SELF std::remove_reference_t<decltype(*this)>
 
-#define PATCH_PLACE(name)                                     \
-    struct PatchPlace_ {                                      \
-        static constexpr const char* Name() { return name; }  \
-        static constexpr int Line() { return __LINE__; }      \
+#define PATCH_PLACE(name)                     \
+    struct PatchPlace_ {                      \
+        static constexpr const char* Name() { \
+            return name;                      \
+        }                                     \
+        static constexpr int Line() {         \
+            return __LINE__;                  \
+        }                                     \
     }
 
 // The qualified call is not virtual, which is how a script reaches a base class's version.
-#define PATCH_SITE(operation, Self, callee, ...)                                                              \
-    PATCH_PLACE(#operation);                                                                                  \
+#define PATCH_SITE(operation, Self, callee, ...)                                                                       \
+    PATCH_PLACE(#operation);                                                                                           \
     [[maybe_unused]] constexpr auto patchCall_ = []([[maybe_unused]] auto* self_, auto&&... args_) -> decltype(auto) { \
-        return callee(static_cast<decltype(args_)>(args_)...);                                                \
-    };                                                                                                        \
-    using PatchSite_ = ::Common::PatchSiteOf<PatchPlace_, std::remove_const_t<decltype(patchCall_)>,          \
-                                             Self PATCH_TYPES(__VA_ARGS__)>
+        return callee(static_cast<decltype(args_)>(args_)...);                                                         \
+    };                                                                                                                 \
+    using PatchSite_ =                                                                                                 \
+        ::Common::PatchSiteOf<PatchPlace_, std::remove_const_t<decltype(patchCall_)>, Self PATCH_TYPES(__VA_ARGS__)>
 
-#define PATCH_TEST(...)                        \
+#define PATCH_TEST(...)                           \
     if (PatchSite_::slot.IsFilled()) [[unlikely]] \
         if (const auto patched_ = PatchSite_::Replace(__VA_ARGS__))
 
@@ -126,5 +134,6 @@ using PatchSiteOf = PatchSite<Place, Call, Self, decltype(Call()(static_cast<Sel
 #define PATCH_NEXT_TYPE(first, ...) , decltype(first) __VA_OPT__(PATCH_AGAIN PATCH_PARENTHESES(__VA_ARGS__))
 #define PATCH_AGAIN() PATCH_NEXT_TYPE
 #define PATCH_PARENTHESES ()
-#define PATCH_RESCAN(...) PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(__VA_ARGS__)))))))
+#define PATCH_RESCAN(...) \
+    PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(PATCH_SCAN(__VA_ARGS__)))))))
 #define PATCH_SCAN(...) __VA_ARGS__

@@ -10,7 +10,8 @@ namespace Common {
 
 class Timer final : public Object {
 public:
-    Timer(float duration, Action<> action, int times) : duration(duration), timeAction(std::move(action)), excuteTimes(times) {}
+    Timer(float duration, Action<> action, int times)
+        : duration(duration), timeAction(std::move(action)), excuteTimes(times) {}
 
     void Tick();
 
