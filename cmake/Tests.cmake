@@ -53,7 +53,7 @@ add_test_program(journeys SOURCES ${journeys} USES layer_harness)
 glob_sources(benchmarks benchmarks)
 if(benchmarks)
     add_executable(benchmarks ${benchmarks})
-    target_link_libraries(benchmarks PRIVATE $<LINK_ONLY:layer_harness> layer_sandbox benchmark::benchmark_main)
+    target_link_libraries(benchmarks PRIVATE $<LINK_ONLY:layer_harness> layer_sandbox layer_builder benchmark::benchmark_main)
     target_precompile_headers(benchmarks REUSE_FROM precompiled)
 endif()
 

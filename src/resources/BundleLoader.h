@@ -8,7 +8,9 @@
 #include "core/Singleton.h"
 #include "resources/AssetRequest.h"
 
-class BundleLoader final : public Common::Singleton<BundleLoader>, private AssetRequest::IHandler {
+class BundleLoader final : public Engine::Object,
+                           public Common::Singleton<BundleLoader>,
+                           private AssetRequest::IHandler {
 public:
     static constexpr std::string_view VersionName = "version.dat";
 

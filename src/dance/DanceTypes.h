@@ -1,0 +1,12 @@
+/// The modes and difficulties of a dance, and the groups of songs.
+#pragma once
+
+#include "engine/reflect/Enum.h"
+
+namespace Common {
+
+NAMED_ENUM(DanceModeType, int32_t, All, VOS, Bubble, Audition, Track, MaxDanceMode, VOS_Guide = 10);
+NAMED_ENUM(DanceDifficultyLevel, int32_t, None, Easy, Normal, Hard);
+NAMED_ENUM(MusicLanguage, int32_t, All, English, Korean, SEA, Others, Collection, Max);
+
+}  // namespace Common

@@ -1,0 +1,20 @@
+/// The seven-day event's progress stamps.
+#pragma once
+
+#include "data/Table.h"
+
+namespace Common {
+
+struct Item_t_activity_sevendays_target {
+    uint32_t f_RewardID = 0;
+    std::string f_Item;
+    std::string f_MaleRewards;
+    std::string f_FemaleRewards;
+    FIELDS(f_RewardID, f_Item, f_MaleRewards, f_FemaleRewards)
+};
+
+class Config_t_activity_sevendays_target
+    : public Table<Config_t_activity_sevendays_target, Item_t_activity_sevendays_target,
+                   &Item_t_activity_sevendays_target::f_RewardID> {};
+
+}  // namespace Common

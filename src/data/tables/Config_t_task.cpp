@@ -1,0 +1,48 @@
+#include "data/tables/Config_t_task.h"
+
+namespace Common {
+
+namespace {
+
+constexpr uint32_t kNoMainTaskLevel = 9999;
+
+}  // namespace
+
+const RowList<Item_t_task>& Config_t_task::AllMainTaskList() const {
+    return TasksOf(ETaskType::Main);
+}
+
+const RowList<Item_t_task>& Config_t_task::AllActiveTaskList() const {
+    return TasksOf(ETaskType::Active);
+}
+
+const RowList<Item_t_task>& Config_t_task::AllRandomTaskList() const {
+    return TasksOf(ETaskType::Random);
+}
+
+const RowList<Item_t_task>& Config_t_task::AllActivityTaskList() const {
+    return TasksOf(ETaskType::Activity);
+}
+
+const RowGroups<uint32_t, Item_t_task>& Config_t_task::LevelDic() const {
+    return m_levelDic.Get([this] { return GroupRows(AllMainTaskList(), &Row::f_TaskLevel); });
+}
+
+uint32_t Config_t_task::MainQuestMinLevel() const {
+    uint32_t lowest = kNoMainTaskLevel;
+    for (const Row* task : AllMainTaskList()) lowest = std::min(lowest, task->f_TaskLevel);
+    return lowest;
+}
+
+std::vector<MainTaskData>& Config_t_task::AllMainTaskData() {
+    if (m_allMainTaskData.empty()) {
+        for (const auto& [level, tasks] : LevelDic()) m_allMainTaskData.push_back(MainTaskData::Create(level, tasks));
+    }
+    return m_allMainTaskData;
+}
+
+const RowList<Item_t_task>& Config_t_task::TasksOf(ETaskType type) const {
+    return m_tasksByType.Get([this] { return GroupRows(ConfigDic().Rows(), &Row::f_Story); }).RowsOf(type);
+}
+
+}  // namespace Common

@@ -1,0 +1,24 @@
+/// The local player's VIP standing and purchases.
+#pragma once
+
+#include <vector>
+
+#include "core/module/IClientSystem.h"
+#include "engine/base/OrderedMap.h"
+#include "features/vip/MonthCardInfo.h"
+#include "features/vip/SpecialGiftChargeInfo.h"
+
+namespace Modules::Client {
+
+// TODO(vip): the VIP level, and the pushes and requests that fill these.
+class ClientVip final : public IClientSystem {
+    REFLECTED(ClientVip, IClientSystem)
+
+    /// The products that have been bought at least once.
+    std::vector<uint32_t> ChargedIdList;
+    OrderedMap<uint8_t, MonthCard> MonthCardInfoDic;
+    OrderedMap<uint8_t, SpecialGift> SpecialGiftInfoDic;
+    FIELDS(ChargedIdList, MonthCardInfoDic, SpecialGiftInfoDic)
+};
+
+}  // namespace Modules::Client

@@ -1,0 +1,32 @@
+/// A month card: the server's record of one that the player holds, and the view that joins it to its row.
+#pragma once
+
+#include <cstdint>
+
+#include "data/Found.h"
+#include "engine/reflect/Fields.h"
+
+namespace Common {
+
+struct Item_t_monthcard;
+
+/// Times are server seconds, 0 for never.
+struct MonthCard {
+    uint8_t m_nCardID = 0;
+    uint32_t m_nExpireTime = 0;
+    uint32_t m_nGotDailyRewardTime = 0;
+    /// Purchase rewards that are still to be collected.
+    uint32_t m_nGetRechargeRewardsTimes = 0;
+    FIELDS(m_nCardID, m_nExpireTime, m_nGotDailyRewardTime, m_nGetRechargeRewardsTimes)
+};
+
+struct MonthCardInfo {
+    /// None when the player has never bought the card. Not to be kept.
+    Found<const MonthCard> MonthCardData() const;
+    /// The card has a whole day left, and today's reward has not been taken.
+    bool HasReward() const;
+
+    Found<const Item_t_monthcard> MonthCardConfig;
+};
+
+}  // namespace Common
