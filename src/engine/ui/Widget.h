@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/reflect/Enum.h"
 #include "engine/ui/Frame.h"
 
 namespace Engine {
@@ -10,7 +11,7 @@ namespace Engine {
 struct Shape;
 
 /// Which side of an anchored widget decides the other, so that it keeps its proportions.
-enum class AspectSource { None, Width, Height };
+NAMED_ENUM(AspectSource, int, None, Width, Height);
 
 class Widget : public Frame {
     REFLECTED(Widget, Frame)
@@ -74,7 +75,7 @@ private:
     Color m_color;
     AspectSource m_aspectSource = AspectSource::None;
     float m_aspect = 1;
-    FIELDS(m_size, m_pivot, m_depth, m_color)
+    FIELDS(m_size, m_pivot, m_depth, m_color, m_aspectSource, m_aspect)
 
     std::unique_ptr<Shape> m_shape;
     Rect m_shapeBounds;

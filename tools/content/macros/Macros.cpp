@@ -66,14 +66,17 @@ private:
         const std::string& text = scalar.Text();
         std::string expanded;
         size_t done = 0;
+        // A mistake in the result is more likely the argument's than the macro's.
+        Source place = scalar;
         while (const auto reference = FindReference(scalar, done)) {
             const Source value =
                 Evaluate(reference->expression, scalar, [&](std::string_view name) { return LookUp(name, scalar); });
             if (reference->start == 0 && reference->end == text.size()) return value;
             expanded += text.substr(done, reference->start - done) + value.Or("");
             done = reference->end;
+            if (value && value.File() != scalar.File()) place = value;
         }
-        return done == 0 ? scalar : scalar.Scalar(expanded + text.substr(done));
+        return done == 0 ? scalar : place.Scalar(expanded + text.substr(done));
     }
 
     Source ExpandMap(const Source& map) {
@@ -129,6 +132,7 @@ private:
         for (auto named = m_names.rbegin(); named != m_names.rend(); ++named) {
             if (named->first == name) return named->second;
         }
+        if (name == "none") return Source();
         if (name == "random") return place.Scalar(fmt::format("{:.6f}", m_random.Value()));
         place.Fail(fmt::format("nothing here is called '${}'", name));
     }

@@ -6,6 +6,7 @@
 ///   `if: value`               leaves out the map that holds it unless the value is true
 ///   `for: list or count`      in a list, repeats the map that holds it, with `$item` and `$index`
 ///   `let: {name: value}`      names values for the map that holds it
+///   `$none`                   is the empty value
 ///   `$random`                 is a number from 0 to 1, another at each use and the same on every build
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <ft2build.h>
+#include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -33,6 +34,11 @@ private:
     FT_Library m_library = nullptr;
     std::map<std::string, FT_Face> m_faces;
 };
+
+FT_Face OpenFace(const FontFile& font) {
+    thread_local Faces faces;
+    return faces.Open(font);
+}
 
 struct Pen {
     Outline outline;
@@ -68,8 +74,7 @@ int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
 
 Outline Trace(std::u32string_view text, const FontFile& font, float size, float spacing, float middle) {
     constexpr FT_Outline_Funcs kTracing{MoveTo, LineTo, QuadraticTo, CubicTo, 0, 0};
-    thread_local Faces faces;
-    const FT_Face face = faces.Open(font);
+    const FT_Face face = OpenFace(font);
 
     Pen pen{.scale = size / face->units_per_EM};
     for (const char32_t character : text) {
@@ -89,6 +94,19 @@ Outline Trace(std::u32string_view text, const FontFile& font, float size, float 
 
 Outline TextOutline(std::u32string_view text, const FontFile& font, float size, float spacing) {
     return Trace(text, font, size, spacing, kTextMiddle);
+}
+
+float TextWidth(std::u32string_view text, const FontFile& font, float size) {
+    const FT_Face face = OpenFace(font);
+    FT_Fixed width = 0;
+    for (const char32_t character : text) {
+        FT_Fixed advance = face->units_per_EM;
+        if (const FT_UInt glyph = FT_Get_Char_Index(face, character)) {
+            FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
+        }
+        width += advance;
+    }
+    return width * size / face->units_per_EM;
 }
 
 Outline IconOutline(char32_t icon, float size) {

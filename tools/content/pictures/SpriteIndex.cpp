@@ -46,4 +46,12 @@ const SpriteInfo& SpriteIndex::Find(const Source& name, const Source& atlas) con
     return first->second;
 }
 
+const SpriteInfo& SpriteIndex::AnyOf(const Source& atlas) const {
+    const std::string wanted = atlas.Or(kCommonAtlas);
+    for (const auto& [name, sprite] : m_sprites) {
+        if (sprite.atlas == wanted) return sprite;
+    }
+    atlas.Fail(fmt::format("content/atlases/ has no atlas '{}'", wanted));
+}
+
 }  // namespace Content

@@ -24,6 +24,8 @@ public:
 
     /// Looks in `atlas` when that is given; otherwise in the common atlas, then in the only other one with that name.
     const SpriteInfo& Find(const Source& name, const Source& atlas) const;
+    /// Some sprite of `atlas`, or of the common atlas when that is not given.
+    const SpriteInfo& AnyOf(const Source& atlas) const;
 
 private:
     std::multimap<std::string, SpriteInfo> m_sprites;

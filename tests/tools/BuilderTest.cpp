@@ -1,0 +1,112 @@
+#include "tools/content/framework/Builder.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Bundle.h"
+#include "tests/support/Folders.h"
+#include "tools/content/framework/Workspace.h"
+
+namespace Content {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Each "poems/<name>.yaml" becomes a bundle, which starts with the shared motto.
+void PlanPoems(Plan& plan) {
+    const Shared<std::string> motto([](Reader& reader) { return reader.Read("motto.txt"); });
+    plan.ForEach("poems", ".yaml", [motto](Job& job, const std::string& path) {
+        const Source poem = job.Yaml(path);
+        poem.AllowKeys({"text", "bundle", "needs"});
+        BundleWriter bundle;
+        bundle.Add("poem.txt", motto.Get(job) + poem["text"].Text());
+        if (poem["needs"]) bundle.DependOn(poem["needs"].Text());
+        job.WriteBundle(poem["bundle"].Or(Stem(path) + ".u"), bundle);
+    });
+}
+
+class BuilderTest : public testing::Test {
+protected:
+    BuilderTest() {
+        Put("motto.txt", "Dance: ");
+        Put("poems/One.yaml", "text: first");
+        Put("poems/two.yaml", "text: second\nneeds: One.u");
+    }
+
+    void Put(const std::string& path, std::string_view text) { WriteFileIfChanged(folder / "content" / path, text); }
+    std::filesystem::path Built(const std::string& path) const { return folder / "out/package" / path; }
+
+    BuildReport Run() {
+        return Build({folder / "content", folder / "out", folder.Path(), 4},
+                     {{.name = "poems", .plan = PlanPoems, .code = {"code"}}});
+    }
+
+    std::vector<std::string> PoemsBuilt() {
+        const BuildReport report = Run();
+        EXPECT_THAT(report.errors, IsEmpty());
+        std::vector<std::string> names;
+        for (const auto& job : report.jobs) {
+            if (job.name.starts_with("poems")) names.push_back(Stem(job.name));
+        }
+        return names;
+    }
+
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(BuilderTest, WritesBundlesThatTheClientReadsAndTheirDependencies) {
+    Run();
+    EXPECT_EQ(Engine::Bundle::Open(Built("one.u"))->Read("poem.txt"), "Dance: first");
+    EXPECT_EQ(ReadFile(Built("depc.txt")), "dHdvLnU6b25lLnUK");  // "two.u:one.u\n"
+    EXPECT_THAT(Engine::Bundle::Open(Built("resources.zip"))->Entries(), IsEmpty());
+}
+
+TEST_F(BuilderTest, RedoesOnlyWhatAChangeReaches) {
+    EXPECT_THAT(PoemsBuilt(), ElementsAre("One", "two"));
+    EXPECT_THAT(Run().jobs, IsEmpty());
+
+    Put("poems/One.yaml", "text: the first");
+    EXPECT_THAT(PoemsBuilt(), ElementsAre("One"));
+    Put("motto.txt", "Sing: ");
+    EXPECT_THAT(PoemsBuilt(), ElementsAre("One", "two"));
+    WriteFileIfChanged(folder / "code/Poems.cpp", "changed");
+    EXPECT_THAT(PoemsBuilt(), ElementsAre("One", "two"));
+
+    const std::string bytes = ReadFile(Built("two.u"));
+    std::filesystem::remove(Built("two.u"));
+    EXPECT_THAT(PoemsBuilt(), ElementsAre("two"));
+    EXPECT_EQ(ReadFile(Built("two.u")), bytes);
+}
+
+TEST_F(BuilderTest, RemovesWhatIsNoLongerBuilt) {
+    Run();
+    std::filesystem::remove(folder / "content/poems/two.yaml");
+    Put("poems/One.yaml", "text: first\nbundle: moved.u");
+    Run();
+    EXPECT_THAT(ListFiles(Built(""), ""), ElementsAre("depc.txt", "moved.u", "resources.zip"));
+    EXPECT_EQ(ReadFile(Built("depc.txt")), "Cg==");
+}
+
+TEST_F(BuilderTest, ReportsAMistakeUntilItIsMended) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"text: a\n\ntxet: b", "content/poems/two.yaml:3: unknown key 'txet'"},
+        {"text: a\ntext: b", "content/poems/two.yaml:2: 'text' is given twice"},
+        {"needs: one.u", "content/poems/two.yaml:1: 'text' is missing"},
+        {"text: a\nneeds: [open", "content/poems/two.yaml:"},
+        {"text: a\nneeds: three.u", "two.u depends on three.u, which nothing builds"},
+        {"text: a\nbundle: one.u", "package/one.u is written by both"},
+        {"text: a\nbundle: ../../up.u", "outside the output folder"},
+    };
+    for (const auto& [source, error] : cases) {
+        Put("poems/two.yaml", source);
+        EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));
+        EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));
+    }
+    Put("poems/two.yaml", "text: mended");
+    EXPECT_THAT(Run().errors, IsEmpty());
+    EXPECT_EQ(Engine::Bundle::Open(Built("one.u"))->Read("poem.txt"), "Dance: first");
+}
+
+}  // namespace
+}  // namespace Content
