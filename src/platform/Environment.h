@@ -9,6 +9,7 @@
 namespace Platform {
 
 class IBrowser;
+class IGallery;
 class IKeyring;
 class IReachability;
 
@@ -20,6 +21,7 @@ struct Environment {
     std::shared_ptr<IBrowser> browser;            ///< Without one, links are not opened.
     std::shared_ptr<IKeyring> keyring;            ///< Without one, the sealing key is kept in a private file.
     std::shared_ptr<IReachability> reachability;  ///< Without one, the network counts as reachable.
+    std::shared_ptr<IGallery> gallery;            ///< Without one, as on the desktop, pictures are plain files.
 };
 
 /// The package folder beside the program's own, the XDG data folder, and the desktop's services.

@@ -89,9 +89,7 @@ void Application::Draw() {
 
 Image Application::Screenshot() const {
     if (!m_screen) Fail("nothing has been drawn");
-    Image image = m_screen->ReadPixels();
-    image.MakeOpaque();
-    return image;
+    return m_screen->ReadPixels().Opaque();
 }
 
 void Application::OnRenderPhase() {

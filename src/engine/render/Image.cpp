@@ -86,8 +86,10 @@ void Image::Paste(int x, int y, const Image& source) {
     }
 }
 
-void Image::MakeOpaque() {
-    for (Color32& pixel : m_pixels) pixel.a = 255;
+Image Image::Opaque() const {
+    Image opaque = *this;
+    for (Color32& pixel : opaque.m_pixels) pixel.a = 255;
+    return opaque;
 }
 
 size_t Image::IndexOf(int x, int y) const {

@@ -43,7 +43,7 @@ public:
 
     /// Copies `source` in with its bottom left corner at (x, y). What falls outside is left out.
     void Paste(int x, int y, const Image& source);
-    void MakeOpaque();
+    Image Opaque() const;
 
 private:
     size_t IndexOf(int x, int y) const;

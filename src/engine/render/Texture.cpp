@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Error.h"
-
 namespace Engine {
 
 Texture::Texture(int width, int height) : Texture(Image(width, height)) {}

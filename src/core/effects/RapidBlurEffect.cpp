@@ -1,0 +1,77 @@
+#include "core/effects/RapidBlurEffect.h"
+
+#include "engine/base/Service.h"
+#include "engine/reflect/Class.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+
+namespace Common {
+namespace {
+
+using Engine::RenderTexture;
+using Engine::Graphics::Blit;
+
+enum Pass { kDownSample, kVertical, kHorizontal };
+
+constexpr std::string_view kSpread = "_DownSampleValue";
+constexpr int kMostHalvings = 16;
+
+}  // namespace
+
+REFLECT(RapidBlurEffect);
+
+RapidBlurEffect::Statics& RapidBlurEffect::Shared() {
+    return Engine::Service<Statics>();
+}
+
+void RapidBlurEffect::RenderStart() {
+    if (const auto blur = Shared().m_Singleton) blur->SetEnabled(true);
+}
+
+void RapidBlurEffect::RenderEnd() {
+    if (const auto blur = Shared().m_Singleton) blur->SetEnabled(false);
+}
+
+void RapidBlurEffect::Process(RenderTexture& source, RenderTexture& destination) {
+    if (!CurShader) return Blit(source, destination);
+    if (!CurMaterial) CurMaterial = std::make_shared<Engine::Material>(CurShader->ShaderName());
+
+    const int halvings = std::clamp(DownSampleNum, 0, kMostHalvings);
+    const float spread = BlurSpreadSize / (1 << halvings);
+    const Engine::RenderTextureFormat format{source.Width() >> halvings, source.Height() >> halvings};
+    const auto buffer = RenderTexture::Temporary(format);
+    const auto halfBlurred = RenderTexture::Temporary(format);
+
+    source.filter = Engine::TextureFilter::Bilinear;
+    CurMaterial->SetFloat(kSpread, spread);
+    Blit(source, *buffer, *CurMaterial, kDownSample);
+    for (int i = 0; i < BlurIterations; ++i) {
+        CurMaterial->SetFloat(kSpread, spread + i);
+        Blit(*buffer, *halfBlurred, *CurMaterial, kVertical);
+        Blit(*halfBlurred, *buffer, *CurMaterial, kHorizontal);
+    }
+    Blit(*buffer, destination);
+}
+
+void RapidBlurEffect::OnCreate() {
+    Shared().m_Singleton = this;
+}
+
+void RapidBlurEffect::OnFirstFrame() {
+    Shared().ChangeValue = DownSampleNum;
+    Shared().ChangeValue2 = BlurSpreadSize;
+    Shared().ChangeValue3 = BlurIterations;
+    CurShader = Engine::Shader::Find(ShaderName);
+}
+
+void RapidBlurEffect::OnUpdate() {
+    DownSampleNum = Shared().ChangeValue;
+    BlurSpreadSize = Shared().ChangeValue2;
+    BlurIterations = Shared().ChangeValue3;
+}
+
+void RapidBlurEffect::OnDisable() {
+    CurMaterial.reset();
+}
+
+}  // namespace Common

@@ -1,0 +1,44 @@
+#include "core/utility/CommonFunc.h"
+
+#include <numeric>
+
+#include "engine/base/Random.h"
+#include "engine/base/Service.h"
+#include "engine/render/Graphics.h"
+
+namespace Common::Utility::CommonFunc {
+namespace {
+
+struct Statics {
+    int32_t randomSpeed = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<Engine::Texture> CaptureCamera(const Engine::Camera*, const Engine::Rect& rect) {
+    const glm::ivec2 size = rect.Size();
+    Engine::RenderTexture target({.width = size.x, .height = size.y, .depth = true});
+    Engine::Graphics::DrawScreenCameras(target);
+
+    Engine::Image picture(target.Width(), target.Height());
+    picture.Paste(-static_cast<int>(rect.x), -static_cast<int>(rect.y), target.ReadPixels());
+    return std::make_shared<Engine::Texture>(picture.Opaque());
+}
+
+std::optional<Platform::Bytes> FileToByte(const Platform::Path& fileUrl) {
+    return Platform::ReadBytes(fileUrl);
+}
+
+std::vector<int> GetRandomSequence(int total) {
+    std::vector<int> pool(std::max(total, 0));
+    std::iota(pool.begin(), pool.end(), 0);
+    Engine::Random random(Engine::Service<Statics>().randomSpeed++);
+
+    std::vector<int> sequence;
+    for (int left = total; left > 0; --left) {
+        sequence.push_back(std::exchange(pool[random.Range(0, left)], pool[left - 1]));
+    }
+    return sequence;
+}
+
+}  // namespace Common::Utility::CommonFunc

@@ -1,0 +1,73 @@
+#include "engine/input/Input.h"
+
+#include "tests/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+using enum TouchPhase;
+
+struct InputTest : Testing::WorldTest {
+    std::vector<std::pair<int, TouchPhase>> NextTouches() {
+        Step();
+        std::vector<std::pair<int, TouchPhase>> touches;
+        for (const Touch& touch : input.Touches()) touches.emplace_back(touch.id, touch.phase);
+        return touches;
+    }
+
+    Input& input = Input::Current();
+};
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST_F(InputTest, TapsWithinOneFrameAreNotLostAndHoldUpNoOtherFinger) {
+    for (const TouchPhase phase : {Began, Ended, Began}) input.Push(TouchEvent{0, phase});
+    input.Push(TouchEvent{1, Began});
+
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(0, Began), Pair(1, Began)));
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(0, Ended), Pair(1, Stationary)));
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(1, Stationary), Pair(0, Began)));
+}
+
+TEST_F(InputTest, TheMouseBeginsWhereItWasPressedAndThenDrags) {
+    input.Push(TouchEvent{Touch::kMouse, Began, {10, 10}});
+    input.Push(PointerEvent{{15, 10}});
+    input.Push(PointerEvent{{30, 14}});
+    Step();
+    EXPECT_EQ(input.Touches()[0].position, Vec2(10, 10));
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(Touch::kMouse, Moved)));
+    EXPECT_EQ(input.Touches()[0].delta, Vec2(20, 4));
+}
+
+TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
+    input.Push(TouchEvent{0, Began});
+    input.Push(KeyEvent{Key::D});
+    Step();
+    EXPECT_TRUE(input.KeyDown(Key::D));
+
+    input.ReleaseAll();
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(0, Cancelled)));
+    EXPECT_TRUE(input.KeyUp(Key::D));
+    EXPECT_THAT(NextTouches(), ElementsAre());
+}
+
+TEST_F(InputTest, TypingKeepsItsOrderAcrossFrames) {
+    input.Push(TextEvent{"ni", true});
+    Step();
+    EXPECT_EQ(input.Composition(), "ni");
+
+    input.Push(TextEvent{"你"});
+    for (const bool down : {true, false, true, false}) input.Push(KeyEvent{Key::Backspace, down});
+    input.Push(TextEvent{"x"});
+    std::string typed;
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        for (const Keystroke& stroke : input.Keystrokes()) typed += stroke.key == Key::Backspace ? "<" : stroke.text;
+    }
+    EXPECT_EQ(typed, "你<<x");
+    EXPECT_EQ(input.Composition(), "");
+}
+
+}  // namespace
+}  // namespace Engine

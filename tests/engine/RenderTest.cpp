@@ -1,0 +1,268 @@
+#include "engine/app/Host.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Polyline.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/StaticBatching.h"
+#include "tests/support/GraphicsTest.h"
+#include "tests/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+using Testing::IsRgb;
+using RenderTest = Testing::GraphicsTest;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+std::shared_ptr<Texture> Plain(Color color) {
+    return std::make_shared<Texture>(Image(1, 1, Color32::From(color)));
+}
+
+TEST_F(RenderTest, NearerSurfacesCoverAndBackFacesVanishUnlessMirrored) {
+    AddSquare("Unlit", kBlue, {0.5f, 0.5f, 1});
+    Node& near = AddSquare("Unlit", kRed, {0.25f, 0.25f, 0}).GetNode();
+    EXPECT_THAT(PixelAt(0.5f, 0.5f), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(0.9f, 0.9f), IsRgb(0, 0, 255));
+    EXPECT_THAT(PixelAt(-0.5f, 0.5f), IsRgb(0, 0, 0));
+
+    near.SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(PixelAt(0.5f, 0.5f), IsRgb(255, 0, 0));
+    near.SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(PixelAt(0.5f, 0.5f), IsRgb(0, 0, 255));
+}
+
+TEST_F(RenderTest, SeeThroughThingsGoBySortingOrderThenQueueThenDistance) {
+    AddSquare("Effect/Blend", kRed);
+    MeshRenderer& far = AddSquare("Effect/Blend", kBlue, {0, 0, 1});
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
+    far.SharedMaterial()->SetQueue(3001);
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 0, 255));
+    far.sortingOrder = -1;
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
+}
+
+TEST_F(RenderTest, CamerasDrawTheirLayersInOrderAndIntoTextures) {
+    camera.layerMask = 1;
+    Camera& preview = AddCamera();
+    preview.depth = 9;
+    preview.layerMask = 2;
+    preview.backgroundColor = Color::kClear;
+    preview.target = RenderTexture::Temporary({.width = 32, .height = 32, .depth = true, .samples = 2});
+    AddSquare("Unlit", kGreen, {0, 0.5f, 0}).GetNode().SetLayer(1);
+
+    AddSquare("Unlit", kBlue, {0, 0, 1});
+    AddSquare("UI/Sprite", {}).properties.SetTexture(kMainTexture, preview.target);
+    EXPECT_THAT(PixelAt(0, 0.25f), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(0, -0.25f), IsRgb(0, 0, 255));
+    EXPECT_THAT(PixelAt(0, 0.75f), IsRgb(0, 0, 0));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+
+    preview.target = nullptr;
+    preview.clearMode = ClearMode::Depth;
+    EXPECT_THAT(PixelAt(0, 0.75f), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(0.45f, -0.45f), IsRgb(0, 0, 255));
+}
+
+TEST_F(RenderTest, WhatIsOutOfSightOrBeyondItsLayersDistanceIsCulled) {
+    AddSquare("Unlit", kRed, {3, 0, 0});
+    AddSquare("Unlit", kRed, {0, 0, 50}).GetNode().SetLayer(11);
+    EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 1u);
+    camera.layerCullDistances[11] = 40;
+    EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 0u);
+}
+
+TEST_F(RenderTest, ScreenPointsAgreeWithWhatIsDrawn) {
+    camera.orthographic = false;
+    camera.GetNode().SetLocalScale(Vec3(0));
+    camera.GetNode().SetLocalEuler({10, -15, 0});
+    const Vec3 place(0.3f, 0.4f, 1);
+    AddSquare("Unlit", kRed, place);
+
+    const Vec3 onScreen = camera.WorldToScreen(place);
+    app.Draw();
+    EXPECT_THAT(app.Screenshot().At(onScreen.x, onScreen.y), IsRgb(255, 0, 0));
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), place), 1e-4f);
+    const Ray ray = camera.ScreenToRay(onScreen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 1e-3f);
+}
+
+TEST_F(RenderTest, LightsLightmapsFogAndSkyShow) {
+    Lighting& lighting = Lighting::Current();
+    lighting.ambientFromAbove = lighting.ambientFromBelow = Color::kBlack;
+    MeshRenderer& wall = AddSquare("Lit", Color::kWhite);
+    auto& light = Node::Create("Sun").AddComponent<Light>();
+    light.color = kRed;
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
+    light.GetNode().SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 0, 0));
+
+    auto& lamp = Node::Create("Lamp").AddComponent<Light>();
+    lamp.kind = LightKind::Point;
+    lamp.GetNode().SetLocalPosition({0, 0, -1});
+    EXPECT_GT(PixelAt(0, 0).g, 100);
+
+    lighting.lightmaps = {{.color = Plain({0, 0.25f, 0})}};
+    wall.lightmapIndex = 0;
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 128, 0));
+    lighting.fog = {.enabled = true, .color = kBlue, .endDistance = 10};
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 64, 128));
+
+    lighting.sky = std::make_shared<Material>("Sky");
+    lighting.sky->SetColor("_HorizonColor", kRed);
+    EXPECT_THAT(PixelAt(0.9f, 0), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 64, 128));
+}
+
+TEST_F(RenderTest, ASkinFollowsReboundBonesAndBlendShapes) {
+    auto& skinned = Node::Create("Skin").AddComponent<SkinnedMeshRenderer>();
+    skinned.materials = {std::make_shared<Material>("Unlit")};
+    skinned.mesh = Square();
+    skinned.mesh->skin.assign(4, {.joints = {1}});
+    skinned.mesh->bindPoses = {Mat4(1), Mat4(1)};
+    skinned.mesh->blendShapes = {{"up", std::vector(4, Vec3(0, 2, 0)), {}}};
+    Node& root = Node::Create("Root");
+    Node& arm = Node::Create("Arm");
+    arm.SetLocalPosition({0.5f, 0, 0});
+
+    skinned.bones = {root, arm};
+    EXPECT_THAT(PixelAt(0.9f, 0), IsRgb(255, 255, 255));
+    skinned.SetBlendShapeWeight(skinned.BlendShapeIndex("up"), 25);
+    EXPECT_THAT(PixelAt(0.9f, 0.9f), IsRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(0.9f, -0.1f), IsRgb(0, 0, 0));
+
+    arm.Destroy();
+    EXPECT_THAT(PixelAt(-0.4f, 0.9f), IsRgb(255, 255, 255));
+}
+
+TEST_F(RenderTest, CombiningStaticMeshesKeepsThePictureInFewerCalls) {
+    Node& stage = Node::Create("Stage");
+    stage.SetLocalPosition({0.1f, 0, 0});
+    const auto material = std::make_shared<Material>("Lit");
+    for (const float x : {-0.6f, 0.0f, 0.6f}) {
+        MeshRenderer& piece = AddSquare("Lit", {}, {x, x, x});
+        piece.GetNode().SetParent(stage);
+        piece.GetNode().SetLocalScale({x < 0 ? -0.5f : 0.5f, 0.5f, 1});
+        piece.materials = {material};
+        piece.isStatic = true;
+    }
+    app.Draw();
+    const Image before = app.Screenshot();
+    CombineStaticMeshes(stage);
+    app.Draw();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_TRUE(std::ranges::equal(app.Screenshot().Pixels(), before.Pixels()));
+}
+
+TEST_F(RenderTest, ChangedPixelsReachTheDeviceAndEffectsClipToTheirArea) {
+    const auto texture = std::make_shared<Texture>(2, 2);
+    texture->filter = TextureFilter::Point;
+    Material& material = *AddSquare("Effect/Additive 1", {}).SharedMaterial();
+    material.SetMainTexture(texture);
+    EXPECT_THAT(PixelAt(0.25f, 0.25f), IsRgb(0, 0, 0));
+    texture->SetPixels(1, 1, Image(5, 5, Color32::From(kGreen)));
+    EXPECT_THAT(PixelAt(0.25f, 0.25f), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(0.25f, -0.25f), IsRgb(0, 0, 0));
+
+    material.SetVector("_Area", {-1, -1, 0.2f, 1});
+    EXPECT_THAT(PixelAt(0.1f, 0.25f), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(0.3f, 0.25f), IsRgb(0, 0, 0));
+}
+
+TEST_F(RenderTest, LinesDrawTheirRangeAndWeldTheirCorners) {
+    auto& line = Node::Create("Track").AddComponent<Polyline>();
+    line.points = {{-1, 0}, {-0.5f, 0}, {0.5f, 0}, {0.5f, 1}};
+    line.width = 0.4f;
+    line.SetDrawStart(1);
+    line.SetDrawEnd(99);
+    line.SetColor(kRed, 2);
+    line.Rebuild();
+    EXPECT_EQ(line.DrawEnd(), 3);
+    EXPECT_THAT(PixelAt(-0.75f, 0), IsRgb(0, 0, 0));
+    EXPECT_THAT(PixelAt(0.55f, -0.15f), IsRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(0.5f, 0.5f), IsRgb(255, 0, 0));
+    line.maxWeldDistance = 0.1f;
+    line.Rebuild();
+    EXPECT_THAT(PixelAt(0.55f, -0.15f), IsRgb(0, 0, 0));
+
+    auto& ribbon = Node::Create("Ribbon").AddComponent<LineRenderer>();
+    ribbon.materials = {std::make_shared<Material>("Effect/Blend")};
+    ribbon.points = {{-1, -0.7f, 0}, {1, -0.7f, 3}};
+    ribbon.width = 0.2f;
+    EXPECT_THAT(PixelAt(0, -0.7f), IsRgb(255, 255, 255));
+}
+
+TEST_F(RenderTest, ABadOrMissingShaderIsReportedOnce) {
+    Shader::Register(std::make_shared<Shader>("#pragma name Broken\nnonsense", "broken.shader"));
+    AddSquare("Broken", kRed);
+    AddSquare("Absent", kRed);
+    app.Draw();
+    EXPECT_TRUE(log.TakeError("\"Broken\" does not compile"));
+    EXPECT_TRUE(log.TakeError("\"Absent\""));
+    app.Draw();
+    EXPECT_THAT([] { Shader("\n#pragma blend maybe", "odd.shader"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("odd.shader:2")));
+}
+
+struct WithoutGraphicsTest : Testing::WorldTest {};
+
+TEST_F(WithoutGraphicsTest, TemporaryTexturesAreReusedAndCounted) {
+    auto first = RenderTexture::Temporary({8, 8});
+    const RenderTexture* address = first.get();
+    Graphics::Blit(*Plain(kRed), *first);
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 1);
+    first.reset();
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 0);
+    EXPECT_EQ(RenderTexture::Temporary({8, 8}).get(), address);
+}
+
+TEST_F(WithoutGraphicsTest, PicturesSurviveEncodingAndDamagedOnesNameTheirFile) {
+    Image image(3, 2, {10, 20, 30, 40});
+    image.At(2, 0) = {200, 0, 0, 255};
+    std::vector<uint8_t> png = image.EncodePng();
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(png, "a.png").Pixels(), image.Pixels()));
+    EXPECT_EQ(Image::Decode(image.EncodeJpeg(), "a.jpg").Width(), 3);
+
+    png.resize(png.size() / 2);
+    EXPECT_THAT([&] { Image::Decode(png, "cut.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("cut.png")));
+}
+
+TEST_F(WithoutGraphicsTest, ParticlesFollowTheirTimetableAndRestartWhenEnabled) {
+    auto& emitter = Node::Create("Effect").AddComponent<ParticleSystem>();
+    emitter.delay = 0.5f;
+    emitter.loop = false;
+    emitter.rate = 10;
+    emitter.bursts = {{0, 5}};
+    emitter.lifetime = Vec2(2);
+    emitter.Play();
+
+    emitter.Advance(0.25f);
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+    emitter.Advance(0.75f);
+    EXPECT_EQ(emitter.ParticleCount(), 10);
+    emitter.Advance(1);
+    EXPECT_EQ(emitter.ParticleCount(), 15);
+    StepSeconds(2.1);
+    EXPECT_FALSE(emitter.IsPlaying());
+
+    emitter.loop = true;
+    emitter.rate = 0;
+    emitter.GetNode().SetActive(false);
+    emitter.GetNode().SetActive(true);
+    StepSeconds(1.6);
+    EXPECT_EQ(emitter.ParticleCount(), 10);
+}
+
+TEST(ApplicationTest, RunsUntilAskedToQuitAndReportsAFailedStart) {
+    Testing::LogWatch log;
+    const ApplicationOptions options{.productName = "Game", .display = Display::None};
+    EXPECT_EQ(Application::Main(options, [] { CallAfter(0.02, [] { Host::Current().Quit(); }); }), EXIT_SUCCESS);
+    EXPECT_EQ(Application::Main(options, [] { Fail("no package"); }), EXIT_FAILURE);
+    EXPECT_TRUE(log.TakeError("Game cannot start: no package"));
+}
+
+}  // namespace
+}  // namespace Engine
