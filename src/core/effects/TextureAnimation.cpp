@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Picture.h"
 
 namespace Common {
 namespace {
@@ -38,6 +40,7 @@ float Wrapped(float offset) {
 REFLECT(FxUVdh);
 REFLECT(UVAnimCtrl);
 REFLECT(UVAnimation);
+REFLECT(UV_Animation_UITexture);
 REFLECT(UV_mesh);
 
 void FxUVdh::OnFirstFrame() {
@@ -110,6 +113,19 @@ void UVAnimation::OnCreate() {
 
 void UVAnimation::OnUpdate() {
     if (material) material->SetMainTextureOffset(offset);
+}
+
+void UV_Animation_UITexture::OnCreate() {
+    uiTex = GetNode().GetComponent<Engine::Picture>();
+}
+
+void UV_Animation_UITexture::OnUpdate() {
+    if (!uiTex) return;
+    // A picture loads with clamped edges, and may arrive at any time.
+    if (const auto& texture = uiTex->GetTexture()) texture->wrap = Engine::TextureWrap::Repeat;
+    const Engine::Rect& uv = uiTex->Uv();
+    const Vec2 corner = uv.Min() + offsetSpeed * Time::RealDelta();
+    uiTex->SetUv({corner.x, corner.y, uv.width, uv.height});
 }
 
 void UV_mesh::OnCreate() {

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Material;
+class Picture;
 class Renderer;
 }  // namespace Engine
 
@@ -35,7 +36,7 @@ private:
 class UVAnimCtrl : public Engine::Component {
     REFLECTED(UVAnimCtrl, Engine::Component)
 
-    bool get_isEnable() const { return _isEnable; }
+    bool isEnable() const { return _isEnable; }
     void set_isEnable(bool value);
     void UpdateFrame();
 
@@ -77,6 +78,20 @@ private:
     void OnUpdate() override;
 
     std::shared_ptr<Engine::Material> material;
+};
+
+/// Scrolls the picture widget on its node by `offsetSpeed` a second, also while the game's time stands still.
+class UV_Animation_UITexture : public Engine::Component {
+    REFLECTED(UV_Animation_UITexture, Engine::Component)
+
+    Engine::Vec2 offsetSpeed{0};
+    FIELDS(offsetSpeed)
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Engine::Handle<Engine::Picture> uiTex;
 };
 
 /// Tints a renderer, tiles its texture and scrolls it by `uvOffsetSpeed` a second.

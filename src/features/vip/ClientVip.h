@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/module/IClientSystem.h"
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "features/vip/MonthCardInfo.h"
 #include "features/vip/SpecialGiftChargeInfo.h"
@@ -13,6 +14,11 @@ namespace Modules::Client {
 // TODO(vip): the VIP level, and the pushes and requests that fill these.
 class ClientVip final : public IClientSystem {
     REFLECTED(ClientVip, IClientSystem)
+
+    bool IsHaveStrokeById(uint32_t id) const;
+    /// A name colour's own colour or its outline's; white for an unknown one.
+    Color GetColorByid(uint32_t id, bool isNameColor) const;
+    Color GetColorByStr(const std::string& text) const;
 
     /// The products that have been bought at least once.
     std::vector<uint32_t> ChargedIdList;

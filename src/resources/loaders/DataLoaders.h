@@ -3,6 +3,8 @@
 
 #include "resources/LoadingAssetBundleBase.h"
 
+class LightmapDataAsset;
+
 namespace SOAssetBundleHelp {
 inline constexpr std::string_view AssetAbsPath = "AssetData/";
 inline constexpr std::string_view FacialAssetPath = "FacialConfig/";
@@ -15,6 +17,17 @@ public:
     explicit NormalAssetBundleItem(const std::string& path);
 
     std::shared_ptr<Engine::Asset> AssetObj;
+};
+
+class LightmapAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit LightmapAssetBundleItem(const std::string& name);
+
+    std::string Name;
+    std::shared_ptr<LightmapDataAsset> Data;
+
+private:
+    void Dispose() override;
 };
 
 class LuaAssetBundleItem final : public LoadingAssetBundleBase {

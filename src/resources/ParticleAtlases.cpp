@@ -1,0 +1,6 @@
+#include "resources/ParticleAtlases.h"
+
+#include "engine/reflect/Class.h"
+
+REFLECT(ParticleAtlases);
+REFLECT(ParticleLoader);

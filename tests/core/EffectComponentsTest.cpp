@@ -1,0 +1,133 @@
+#include "core/effects/FollowPosition.h"
+#include "core/effects/LiquidEffect.h"
+#include "core/effects/ParticleSystemAutoScale.h"
+#include "core/effects/RapidBlurEffect.h"
+#include "core/effects/TextureAnimation.h"
+#include "core/effects/TimedVisibility.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Time.h"
+#include "tests/support/GraphicsTest.h"
+#include "tests/support/WorldTest.h"
+
+namespace Common {
+namespace {
+
+using namespace Engine;
+using Testing::IsRgb;
+
+struct EffectComponentsTest : Testing::WorldTest {
+    EffectComponentsTest() { renderer.materials = {shared}; }
+
+    Vec2 Offset() const { return renderer.SharedMaterial()->MainTextureOffset(); }
+
+    Node& node = Node::Create("Effect");
+    MeshRenderer& renderer = node.AddComponent<MeshRenderer>();
+    std::shared_ptr<Material> shared = std::make_shared<Material>("Effect/Blend");
+};
+
+TEST_F(EffectComponentsTest, TimetablesRunWhileTheirOwnNodeIsHidden) {
+    Node& delayed = Node::Create("Delayed");
+    delayed.AddComponent<Delay>();
+    auto& repeat = node.AddComponent<Repeat>();
+    repeat.delayTime = 0.5f;
+    repeat.deadTime = 0.25f;
+    repeat.repeat = 1;
+
+    std::string shown;
+    StepSeconds(0.15);
+    for (int quarter = 0; quarter < 8; ++quarter, StepSeconds(0.25)) {
+        shown += node.IsActiveSelf() ? '#' : '.';
+        EXPECT_EQ(delayed.IsActiveSelf(), quarter >= 4);
+    }
+    EXPECT_EQ(shown, "..#...#.");
+}
+
+TEST_F(EffectComponentsTest, RepeatNewCopiesTheOriginalAndEachCopyHasItsOwnLifetime) {
+    for (const auto& [lifetime, alive] : {std::pair(0.5f, 1), std::pair(2.5f, 3)}) {
+        Node& effect = Node::Create("Repeater");
+        auto& repeat = effect.AddComponent<RepeatNew>();
+        repeat.obj = Node::Create("Spark", effect);
+        repeat.repeat = 1;
+        repeat.deadTime = lifetime;
+        StepSeconds(4.25);
+        EXPECT_EQ(effect.ChildCount(), 1 + alive);
+        EXPECT_FALSE(repeat.obj->IsActiveSelf());
+    }
+}
+
+TEST_F(EffectComponentsTest, SheetsShowTheirFramesOnAMaterialOfTheirOwn) {
+    node.AddComponent<FxUVdh>();
+    StepSeconds(1.5);
+    EXPECT_EQ(Offset(), Vec2(1.75f, -0.25f));
+    EXPECT_EQ(renderer.SharedMaterial()->MainTextureScale(), Vec2(0.25f));
+    EXPECT_EQ(shared->MainTextureOffset(), Vec2(0));
+}
+
+TEST_F(EffectComponentsTest, ASheetStopsAfterItsLastRowUnlessItLoops) {
+    auto& sheet = node.AddComponent<UVAnimCtrl>();
+    sheet.loop = false;
+    StepSeconds(5);
+    EXPECT_EQ(Offset(), Vec2(1, 1));
+    sheet.loop = true;
+    Step();
+    EXPECT_EQ(Offset(), Vec2(0, 0));
+}
+
+TEST_F(EffectComponentsTest, ScrollingStandsStillWithTheGameOnlyWhenAskedTo) {
+    auto& scroll = node.AddComponent<UV_mesh>();
+    scroll.uvOffsetSpeed = {0.5f, 0};
+    Time::SetScale(0);
+    StepSeconds(3);
+    EXPECT_NEAR(Offset().x, 0.5f, 0.01f);
+    scroll.pauseTimer = true;
+    StepSeconds(0.5);
+    EXPECT_NEAR(Offset().x, 0.5f, 0.01f);
+}
+
+TEST_F(EffectComponentsTest, ALiquidStillSloshesAfterAPause) {
+    node.AddComponent<LiquidEffect>();
+    Time::SetScale(0);
+    Step(2);
+    Time::SetScale(1);
+    node.SetLocalPosition({1, 0, 0});
+    Step(10);
+    EXPECT_GT(std::abs(renderer.SharedMaterial()->GetFloat("_WobbleX")), 0.001f);
+    EXPECT_EQ(renderer.SharedMaterial()->GetFloat("_WobbleZ"), 0);
+}
+
+TEST_F(EffectComponentsTest, FollowingAndStretchingTouchOnlyTheirAxes) {
+    auto& follow = node.AddComponent<FollowPosition>();
+    follow.targetTrans = Node::Create("Target");
+    follow.targetTrans->SetLocalPosition({5, 6, 7});
+    follow.offsetPos = Vec3(1);
+    follow.y = true;
+    Step();
+    EXPECT_EQ(node.Position(), Vec3(0, 7, 0));
+
+    Node& shown = Node::Create("Shown", node).AddComponent<ParticleSystem>().GetNode();
+    Node& hidden = Node::Create("Hidden", node).AddComponent<ParticleSystem>().GetNode();
+    hidden.SetActive(false);
+    node.AddComponent<ParticleSystemAutoScale>().ChangeScale(2);
+    EXPECT_EQ(shown.LocalScale(), Vec3(2, 1, 1));
+    EXPECT_EQ(hidden.LocalScale(), Vec3(1));
+}
+
+using BlurTest = Testing::GraphicsTest;
+
+TEST_F(BlurTest, SpreadsThePictureWhileSwitchedOnAndReturnsItsBuffers) {
+    RapidBlurEffect::RenderStart();
+    AddSquare("Unlit", Color::kWhite);
+    camera.GetNode().AddComponent<RapidBlurEffect>().SetEnabled(false);
+    EXPECT_THAT(PixelAt(0.6f, 0), IsRgb(0, 0, 0));
+
+    RapidBlurEffect::RenderStart();
+    EXPECT_GT(PixelAt(0.6f, 0).r, 30);
+    EXPECT_GT(PixelAt(0, 0.6f).r, 30);
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 0);
+
+    RapidBlurEffect::RenderEnd();
+    EXPECT_THAT(PixelAt(0.6f, 0), IsRgb(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace Common
