@@ -12,7 +12,7 @@
 namespace Common {
 
 void ThrowNotFound(const std::type_info& type) {
-    throw std::out_of_range(fmt::format("a table lookup found no {}", Engine::ShortName(type)));
+    throw std::out_of_range(fmt::format("a lookup found no {}", Engine::ShortName(type)));
 }
 
 std::string Localized(const std::string& key) {

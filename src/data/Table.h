@@ -10,13 +10,12 @@
 ///     class Config_t_mood : public KeyedTable<Config_t_mood, &Item_t_mood::f_moodID> {};
 ///
 /// The class's name decides where the table is stored: this one in "data/t_mood.u". A row that has a `ParseData()` is
-/// given the call once its columns have been read. Nothing changes a row after that.
+/// given the call once its columns have been read, and a table that has a `LinkRows(rows)` once all rows have. Nothing
+/// changes a row after that.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "data/Cached.h"
@@ -46,7 +45,6 @@ template <class Self, class RowType, auto... Identity>
 class Table : public TableBase {
 public:
     using Row = RowType;
-    static constexpr std::tuple kIdentity{Identity...};
     static constexpr bool kHasOneRow = false;
 
     /// Nothing until the table has been loaded.
@@ -73,8 +71,7 @@ public:
 private:
     friend struct TableFactory;
 
-    /// The one chance to fill in what rows know of one another.
-    virtual void LinkRows(std::span<Row>) {}
+    static std::vector<const void*> IdentityOf([[maybe_unused]] const Row& row) { return {&(row.*Identity)...}; }
 
     std::vector<Row> m_rows;
 };

@@ -12,28 +12,27 @@ namespace Common {
 struct TableFactory {
     template <class T>
     static TableSchema Describe() {
-        const typename T::Row row;
-        TableSchema schema{.name = TableNameOf(typeid(T)), .hasOneRow = T::kHasOneRow, .read = &Read<T>};
-        Engine::ApplyFields(row, [&](const auto&... fields) { schema.columns = {ColumnOf(&row, fields)...}; });
-        std::apply(
-            [&](auto... members) {
-                NameColumns(schema, Engine::FieldNames<typename T::Row>(), {OffsetOf(&row, &(row.*members))...});
-            },
-            T::kIdentity);
-        return schema;
+        using Row = typename T::Row;
+        const Row row;
+        return Engine::ApplyFields(row, [&](const auto&... fields) {
+            return Assemble(typeid(T), Engine::FieldAccess::Names<Row>(), {ColumnOf(&row, fields)...},
+                            T::IdentityOf(row), T::kHasOneRow, &row, &Read<T>);
+        });
     }
 
 private:
     template <class T>
     static std::unique_ptr<TableBase> Read(TableReader& reader) {
-        auto table = std::make_unique<T>();
+        // Owned through the base: one kind of pointer for all tables is much quicker to compile.
+        std::unique_ptr<TableBase> table(new T());
         auto& base = static_cast<typename T::Table&>(*table);
-        base.m_rows = std::vector<typename T::Row>(reader.RowCount());
+        std::vector<typename T::Row>(reader.RowCount()).swap(base.m_rows);
         for (auto& row : base.m_rows) {
             reader.ReadRow(&row);
             if constexpr (requires { row.ParseData(); }) row.ParseData();
         }
-        base.LinkRows(base.m_rows);
+        if constexpr (requires(T& linked) { linked.LinkRows(base.m_rows); })
+            static_cast<T&>(base).LinkRows(base.m_rows);
         return table;
     }
 
@@ -49,18 +48,10 @@ private:
         return column;
     }
 
-    static void NameColumns(TableSchema& schema, const std::vector<std::string_view>& names,
-                            const std::vector<size_t>& identityOffsets) {
-        for (size_t i = 0; i < schema.columns.size(); ++i) {
-            Column& column = schema.columns[i];
-            column.name = names[i];
-            column.isIdentity = std::ranges::find(identityOffsets, column.offset) != identityOffsets.end();
-        }
-    }
-
-    static size_t OffsetOf(const void* row, const void* field) {
-        return static_cast<size_t>(static_cast<const char*>(field) - static_cast<const char*>(row));
-    }
+    static TableSchema Assemble(const std::type_info& tableClass, std::string_view names,
+                                std::initializer_list<Column> columns, const std::vector<const void*>& identity,
+                                bool hasOneRow, const void* row, decltype(TableSchema::read) read);
+    static size_t OffsetOf(const void* row, const void* field);
 
     static ColumnType TypeOf(const bool*) { return ColumnType::Bool; }
     static ColumnType TypeOf(const int8_t*) { return ColumnType::Int8; }

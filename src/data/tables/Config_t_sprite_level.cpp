@@ -18,7 +18,7 @@ uint32_t Config_t_sprite_level::GetUpgradePrice(uint8_t levelType, uint16_t leve
     return price;
 }
 
-void Config_t_sprite_level::LinkRows(std::span<Row> rows) {
+void Config_t_sprite_level::LinkRows(std::vector<Row>& rows) {
     Engine::OrderedMap<uint8_t, std::vector<Row*>> tracks;
     for (Row& row : rows) tracks[row.f_LevelType].push_back(&row);
 

@@ -29,9 +29,9 @@ public:
     /// The price of all the levels, up to `maxLevel`, that the experience already allows.
     uint32_t GetUpgradePrice(uint8_t levelType, uint16_t level, uint16_t maxLevel, uint32_t exp) const;
 
-private:
-    void LinkRows(std::span<Row> rows) override;
+    void LinkRows(std::vector<Row>& rows);
 
+private:
     RowGroups<uint8_t, Row> m_dic;
 };
 
