@@ -241,6 +241,13 @@ std::span<const uint8_t> GltfViewBytes(const tinygltf::Model& model, int index) 
     return buffer.subspan(view.byteOffset, view.byteLength);
 }
 
+std::vector<Vec4> ReadGltfAccessor(const tinygltf::Model& model, int index) {
+    const Elements elements(model, index);
+    std::vector<Vec4> vectors(elements.Count());
+    for (size_t i = 0; i < vectors.size(); ++i) vectors[i] = elements.Vector(i);
+    return vectors;
+}
+
 std::shared_ptr<Mesh> ReadGltfMesh(const tinygltf::Model& model, const tinygltf::Mesh& source,
                                    const tinygltf::Skin* skin) {
     auto mesh = std::make_shared<Mesh>();

@@ -18,6 +18,8 @@ namespace Engine {
 inline const Vec3 kGltfMirror{-1, 1, 1};
 
 std::span<const uint8_t> GltfViewBytes(const tinygltf::Model& model, int index);
+/// The elements of an accessor, as they are in the file. Components that they lack are 1.
+std::vector<Vec4> ReadGltfAccessor(const tinygltf::Model& model, int index);
 
 /// Each primitive becomes a submesh. `skin` is null for a mesh that no bones move.
 std::shared_ptr<Mesh> ReadGltfMesh(const tinygltf::Model& model, const tinygltf::Mesh& source,

@@ -19,22 +19,6 @@ namespace {
 constexpr int kDeepestTree = 256;
 constexpr int kLastLayer = 31;
 
-tinygltf::Model Parse(std::span<const uint8_t> bytes) {
-    tinygltf::TinyGLTF parser;
-    parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
-    parser.SetFsCallbacks({});
-    // Pictures are decoded when a material needs them, after their place in the file has been checked.
-    parser.SetImageLoader([](auto...) { return true; }, nullptr);
-
-    tinygltf::Model model;
-    std::string error;
-    std::string warning;
-    if (!parser.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), bytes.size())) {
-        Fail("not a sound glTF model: {}", error.substr(0, error.find('\n')));
-    }
-    return model;
-}
-
 template <class Source>
 Json ExtrasOf(const Source& source) {
     return source.extras.IsObject() ? ParseJson(source.extras_json_string) : Json::object();
@@ -177,8 +161,24 @@ private:
 
 }  // namespace
 
+tinygltf::Model ParseGltf(std::span<const uint8_t> bytes) {
+    tinygltf::TinyGLTF parser;
+    parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    parser.SetFsCallbacks({});
+    // Pictures are decoded when a material needs them, after their place in the file has been checked.
+    parser.SetImageLoader([](auto...) { return true; }, nullptr);
+
+    tinygltf::Model model;
+    std::string error;
+    std::string warning;
+    if (!parser.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), bytes.size())) {
+        Fail("not a sound glTF model: {}", error.substr(0, error.find('\n')));
+    }
+    return model;
+}
+
 std::shared_ptr<Template> ReadGltfModel(std::span<const uint8_t> bytes, const std::string& name) {
-    const tinygltf::Model model = Parse(bytes);
+    const tinygltf::Model model = ParseGltf(bytes);
     try {
         return std::make_shared<Template>(ModelReader(model).Read(name));
     } catch (const std::out_of_range&) {

@@ -1,0 +1,188 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include "engine/base/Service.h"
+#include "engine/reflect/Class.h"
+#include "engine/render/Roster.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+class ClipClock final : public Object {
+public:
+    ClipClock() { World::Current().On(Phase::Animate).Add(Bind(this, &ClipClock::AdvanceAll)); }
+
+private:
+    void AdvanceAll() {
+        // A copy, since clips switch nodes on and off, and with them other players.
+        m_players = Roster<ClipPlayer>::All();
+        for (ClipPlayer* player : m_players) player->Advance(Time::Delta());
+    }
+
+    std::vector<ClipPlayer*> m_players;
+};
+
+}  // namespace
+
+ClipState::ClipState(std::string name, std::shared_ptr<Clip> clip)
+    : wrapMode(clip->wrapMode), m_name(std::move(name)), m_clip(std::move(clip)) {}
+
+float ClipState::TimeInClip() const {
+    if (Length() <= 0) return 0;
+    if (wrapMode == WrapMode::Loop) return Repeat(time, Length());
+    if (wrapMode == WrapMode::PingPong) return Length() - std::abs(Repeat(time, 2 * Length()) - Length());
+    return time;
+}
+
+bool ClipState::HasRunOut() const {
+    return wrapMode == WrapMode::Once && ((speed > 0 && time >= Length()) || (speed < 0 && time <= 0));
+}
+
+REFLECT(ClipPlayer);
+
+void ClipPlayer::AddClip(std::shared_ptr<Clip> clip, std::string name) {
+    if (!clip) return;
+    AdoptInitialClips();
+    if (name.empty()) name = clip->Name();
+    StopWhere([&](const ClipState& state) { return state.Name() == name; });
+    std::erase_if(m_states, [&](const auto& state) { return state->Name() == name; });
+    m_states.push_back(std::make_shared<ClipState>(std::move(name), std::move(clip)));
+}
+
+std::shared_ptr<ClipState> ClipPlayer::State(std::string_view name) {
+    AdoptInitialClips();
+    const auto found = std::ranges::find(m_states, name, &ClipState::Name);
+    return found == m_states.end() ? nullptr : *found;
+}
+
+std::shared_ptr<ClipState> ClipPlayer::Play(std::string_view name) {
+    AdoptInitialClips();
+    return CrossFade(name.empty() && !m_states.empty() ? m_states.front()->Name() : name, 0);
+}
+
+std::shared_ptr<ClipState> ClipPlayer::CrossFade(std::string_view name, float seconds) {
+    const std::shared_ptr<ClipState> state = State(name);
+    if (!state) return nullptr;
+    m_queue.clear();
+    FadeTo(state, seconds);
+    return state;
+}
+
+std::shared_ptr<ClipState> ClipPlayer::Queue(std::string_view name, float fadeSeconds) {
+    const std::shared_ptr<ClipState> state = State(name);
+    if (state) m_queue.push_back({state, fadeSeconds});
+    if (!IsPlaying()) StartQueuedIfDue();
+    return state;
+}
+
+void ClipPlayer::Stop() {
+    m_queue.clear();
+    StopWhere([](const ClipState&) { return true; });
+}
+
+void ClipPlayer::Stop(std::string_view name) {
+    StopWhere([name](const ClipState& state) { return state.Name() == name; });
+}
+
+bool ClipPlayer::IsPlaying(std::string_view name) {
+    const std::shared_ptr<ClipState> state = State(name);
+    return state && state->IsPlaying();
+}
+
+void ClipPlayer::Advance(float seconds) {
+    StartQueuedIfDue();
+    if (!IsPlaying()) return;
+    AdvanceFade(seconds);
+
+    for (const std::shared_ptr<ClipState>& state : m_playing) {
+        if (!state->m_bound) Bind(*state);
+        state->time += seconds * state->speed;
+        const float time = state->TimeInClip();
+        for (ClipState::BoundTrack& bound : state->m_tracks) {
+            m_targets[bound.target].Add(bound.track->Sample(time, bound.cursor), state->m_weight);
+        }
+    }
+
+    // A clip that runs out while it fades away holds its last pose, or the blend would jump.
+    const ClipState* leader = m_playing.back().get();
+    if (leader->HasRunOut()) {
+        StopWhere([](const ClipState&) { return true; });
+    } else if (m_playing.size() > 1 && m_fadeLeft <= 0) {
+        StopWhere([leader](const ClipState& state) { return &state != leader; });
+    }
+    // By index, as activating a node may run code that plays another clip here.
+    for (size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Apply();
+}
+
+void ClipPlayer::OnEnable() {
+    Service<ClipClock>();
+    Roster<ClipPlayer>::Add(this);
+    if (!autoplay.empty() && !IsPlaying()) Play(autoplay);
+}
+
+void ClipPlayer::OnDisable() {
+    Roster<ClipPlayer>::Remove(this);
+    // What plays by itself starts afresh when it is shown again; what was asked for goes on where it was.
+    if (!autoplay.empty() && IsPlaying(autoplay)) Stop();
+}
+
+void ClipPlayer::AdoptInitialClips() {
+    for (; m_adoptedClips < clips.size(); ++m_adoptedClips) {
+        const std::shared_ptr<Clip>& clip = clips[m_adoptedClips];
+        if (clip) m_states.push_back(std::make_shared<ClipState>(clip->Name(), clip));
+    }
+}
+
+void ClipPlayer::FadeTo(const std::shared_ptr<ClipState>& state, float seconds) {
+    if (seconds <= 0) StopWhere([&](const ClipState& other) { return &other != state.get(); });
+    std::erase(m_playing, state);
+    if (m_playing.empty()) state->m_weight = 1;
+    state->m_playing = true;
+    m_playing.push_back(state);
+    m_fadeLeft = seconds;
+}
+
+void ClipPlayer::StartQueuedIfDue() {
+    if (m_queue.empty()) return;
+    const Queued next = m_queue.front();
+    if (IsPlaying()) {
+        const ClipState& leader = *m_playing.back();
+        const bool repeats = &leader == next.state.get();
+        if (repeats || leader.Length() - leader.time > next.fadeSeconds * leader.speed) return;
+    }
+    m_queue.pop_front();
+    FadeTo(next.state, next.fadeSeconds);
+}
+
+void ClipPlayer::AdvanceFade(float seconds) {
+    const float share = seconds >= m_fadeLeft ? 1 : seconds / m_fadeLeft;
+    m_fadeLeft -= seconds;
+    for (const std::shared_ptr<ClipState>& state : m_playing) {
+        state->m_weight = std::lerp(state->m_weight, state == m_playing.back() ? 1.0f : 0.0f, share);
+    }
+}
+
+void ClipPlayer::Bind(ClipState& state) {
+    state.m_bound = true;
+    for (const ClipTrack& track : state.m_clip->tracks) {
+        const Handle<Node> node = track.path.empty() ? Handle(GetNode()) : GetNode().Find(track.path);
+        if (!node) continue;
+        const auto known = std::ranges::find_if(m_targets, [&](const ClipTarget& t) { return t.Is(*node, track); });
+        const auto index = static_cast<size_t>(known - m_targets.begin());
+        if (index == m_targets.size()) m_targets.emplace_back(*node, track);
+        state.m_tracks.push_back({&track, index});
+    }
+}
+
+void ClipPlayer::StopWhere(const std::function<bool(const ClipState&)>& stops) {
+    std::erase_if(m_playing, [&](const std::shared_ptr<ClipState>& state) {
+        if (!stops(*state)) return false;
+        state->m_playing = false;
+        state->m_weight = 0;
+        state->time = 0;
+        return true;
+    });
+}
+
+}  // namespace Engine

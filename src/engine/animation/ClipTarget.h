@@ -1,0 +1,36 @@
+/// One animated property of one node. It gathers what the playing clips say about it and sets the blend.
+#pragma once
+
+#include "engine/animation/ClipTrack.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+
+class ClipTarget {
+public:
+    /// Where the node lacks the track's component or blend shape, the target has no effect.
+    ClipTarget(Node& node, const ClipTrack& track);
+
+    bool Is(const Node& node, const ClipTrack& track) const;
+
+    void Add(const Vec4& value, float weight);
+    /// Sets what was added since the last call, if anything. The value that the property had before any clip played
+    /// makes up for weights that fall short of one.
+    void Apply();
+
+private:
+    Vec4 Read() const;
+    void Write(const Vec4& value);
+
+    Handle<Node> m_node;
+    ClipProperty m_property;
+    bool m_touched = false;
+    float m_weight = 0;
+    Vec4 m_sum{0};
+    Vec4 m_rest{0};
+    Handle<Component> m_component;
+    int m_blendShape = -1;
+    std::string m_argument;
+};
+
+}  // namespace Engine

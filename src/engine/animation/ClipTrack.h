@@ -1,0 +1,36 @@
+/// The keys of one property of one node, and the ways a clip can treat its ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/reflect/Enum.h"
+#include "engine/reflect/Fields.h"
+
+namespace Engine {
+
+/// `Once` stops at the end; `Hold` stays there and goes on counting as playing.
+NAMED_ENUM(WrapMode, uint8_t, Once, Loop, PingPong, Hold);
+
+NAMED_ENUM(ClipProperty, uint8_t, Position, Rotation, Scale, Active, BlendShape, FieldOfView, Material);
+
+struct ClipTrack {
+    /// From the player's node down to the animated one; empty for the player's own.
+    std::string path;
+    ClipProperty property = ClipProperty::Position;
+    /// The name of the blend shape or the material property.
+    std::string argument;
+    /// Jumps from key to key instead of moving in straight lines.
+    bool stepped = false;
+    /// In seconds, ascending; at least one.
+    std::vector<float> times;
+    /// One for each time. Rotations are quaternions as (x, y, z, w); plain numbers use x.
+    std::vector<Vec4> values;
+    FIELDS(path, property, argument, stepped, times, values)
+
+    /// `cursor` remembers where the last call found its key, which makes playing in order cheap. Start it at 0.
+    Vec4 Sample(float time, size_t& cursor) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include "engine/animation/SpringChain.h"
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/reflect/Class.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kStepSeconds = 1.0f / 60;
+constexpr int kMostStepsPerFrame = 4;
+/// A longer move in one frame is a jump to another place, which should not whip the chain about.
+constexpr float kLongestTravel = 2;
+
+}  // namespace
+
+REFLECT(SpringCollider);
+REFLECT(SpringChain);
+
+void SpringChain::OnEnable() {
+    m_settled = false;
+}
+
+void SpringChain::OnLateUpdate() {
+    if (!root || !root->Parent()) return;
+    if (m_joints.empty() || m_joints.front().node != root) {
+        m_joints.clear();
+        CollectJoints(*root, -1);
+        m_settled = false;
+    }
+    FindRestPlaces();
+
+    const Vec3 position = GetNode().Position();
+    const Vec3 travel = position - std::exchange(m_lastPosition, position);
+    if (!m_settled || glm::length(travel) > kLongestTravel) return Settle();
+
+    m_obstacles.clear();
+    for (const Handle<SpringCollider>& collider : colliders) {
+        if (collider && collider->IsRunning()) m_obstacles.push_back(collider->InWorld());
+    }
+    // Rounding keeps a display near the step rate at one step a frame.
+    m_timeOwed = std::min(m_timeOwed + Time::Delta(), kStepSeconds * kMostStepsPerFrame);
+    const int steps = static_cast<int>(std::lround(m_timeOwed / kStepSeconds));
+    m_timeOwed -= steps * kStepSeconds;
+    for (Joint& joint : m_joints) {
+        joint.position += travel * inertia;
+        joint.previous += travel * inertia;
+    }
+    for (int step = 0; step < steps; ++step) Step();
+    if (steps == 0) Constrain();
+    TurnBones();
+}
+
+void SpringChain::CollectJoints(Node& node, int parent) {
+    m_joints.push_back({node, parent, node.LocalPosition(), node.LocalRotation()});
+    const int index = static_cast<int>(m_joints.size()) - 1;
+    for (Node* child : node.Children()) CollectJoints(*child, index);
+}
+
+void SpringChain::FindRestPlaces() {
+    const Vec3 scale = root->WorldScale();
+    m_joints.front().restPosition = root->Position();
+    m_joints.front().restWorldRotation = root->Parent()->Rotation() * m_joints.front().restRotation;
+    for (Joint& joint : std::span(m_joints).subspan(1)) {
+        const Joint& parent = m_joints[joint.parent];
+        joint.restPosition = parent.restPosition + parent.restWorldRotation * (joint.restOffset * scale);
+        joint.restWorldRotation = parent.restWorldRotation * joint.restRotation;
+    }
+}
+
+void SpringChain::Settle() {
+    for (Joint& joint : m_joints) joint.position = joint.previous = joint.restPosition;
+    m_settled = true;
+    TurnBones();
+}
+
+void SpringChain::Step() {
+    m_joints.front().position = m_joints.front().restPosition;
+    for (Joint& joint : std::span(m_joints).subspan(1)) {
+        const Joint& parent = m_joints[joint.parent];
+        const Vec3 velocity = joint.position - std::exchange(joint.previous, joint.position);
+        joint.position += velocity * (1 - damping);
+        joint.position =
+            glm::mix(joint.position, parent.position + joint.restPosition - parent.restPosition, elasticity);
+    }
+    Constrain();
+}
+
+void SpringChain::Constrain() {
+    m_joints.front().position = m_joints.front().restPosition;
+    for (Joint& joint : std::span(m_joints).subspan(1)) {
+        const Joint& parent = m_joints[joint.parent];
+        const Vec3 bone = joint.restPosition - parent.restPosition;
+        const float length = glm::length(bone);
+        const float slack = 2 * length * (1 - stiffness);
+        joint.position = MoveTowards(parent.position + bone, joint.position, slack);
+        for (const Capsule& obstacle : m_obstacles) joint.position = obstacle.PushOut(joint.position, radius);
+        joint.position = parent.position + Normalized(joint.position - parent.position) * length;
+    }
+}
+
+/// Each bone points at its first child.
+void SpringChain::TurnBones() {
+    for (size_t i = 0; i + 1 < m_joints.size(); ++i) {
+        const Joint& joint = m_joints[i];
+        const Joint& child = m_joints[i + 1];
+        if (child.parent != static_cast<int>(i) || !joint.node) continue;
+        const Vec3 from = Normalized(child.restPosition - joint.restPosition);
+        const Vec3 to = Normalized(child.position - joint.position);
+        if (from != Vec3(0) && to != Vec3(0))
+            joint.node->SetRotation(glm::rotation(from, to) * joint.restWorldRotation);
+    }
+}
+
+}  // namespace Engine
