@@ -64,6 +64,7 @@ TEST_F(StageLookTest, EveryBuiltShaderCompilesAndDraws) {
     for (const auto& file : std::filesystem::directory_iterator(Platform::PackageFolder() / "model/shader")) {
         for (const auto& shader : Bundle::Open(file)->LoadAll<Shader>()) AddSquare(shader->ShaderName().c_str(), {});
     }
+    Graphics::WarmUpShaders();
     app.Draw();
     EXPECT_GE(Graphics::Statistics().drawCalls, 5);
 }

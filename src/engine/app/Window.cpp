@@ -44,25 +44,24 @@ Key ToKey(SDL_Keycode code) {
         fmt::format("OpenGL ES 3.0 is not available ({}). Install a graphics driver, such as Mesa.", SDL_GetError()));
 }
 
-bool IsRealDisplay(std::string_view driver) {
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+/// Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
+std::string DisplayDrivers() {
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 }  // namespace
 
 Window::Video::Video(bool visible) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? nullptr : "offscreen",
-                            visible ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    const std::string drivers = visible ? DisplayDrivers() : "offscreen";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // Without a driver, GLX ends the process instead of failing.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const bool mayBeUnseen = !visible || SDL_getenv("SDL_VIDEODRIVER");
-    if (started && (mayBeUnseen || IsRealDisplay(SDL_GetCurrentVideoDriver()))) return;
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     throw DisplayError("There is no display to open a window on. Start the game from a desktop session.");
 }
 

@@ -25,7 +25,7 @@ class Camera : public Component {
     /// The first enabled camera that sees `layer`; null when there is none.
     static Camera* ForLayer(int layer);
 
-    bool Sees(int layer) const { return (layerMask >> layer & 1) != 0; }
+    bool Sees(int layer) const { return layer >= 0 && layer < kLayerCount && (layerMask >> layer & 1) != 0; }
     /// Of the target, or else of the screen.
     Vec2 PixelSize() const;
     float Aspect() const;

@@ -139,6 +139,12 @@ DrawList Collect(const Camera& camera, float aspect) {
     return list;
 }
 
+void WarmUpShaders() {
+    GlDevice* device = GlDevice::Current();
+    if (!device) return;
+    for (const auto& shader : Shader::All()) device->WarmUp(*shader);
+}
+
 void Blit(const Texture& source, RenderTexture& destination) {
     Blit(source, destination, Service<Shared>().copy);
 }

@@ -28,6 +28,9 @@ void DrawCamera(const Camera& camera, RenderTexture& target);
 /// What the camera would draw, culled and in order.
 DrawList Collect(const Camera& camera, float aspect);
 
+/// Compiles the known shaders now, which spares the frames that first use them most of that time.
+void WarmUpShaders();
+
 /// Stretches `source` over the whole of `destination`.
 void Blit(const Texture& source, RenderTexture& destination);
 /// The same through a pass of a material, which is given `source` as its main texture.

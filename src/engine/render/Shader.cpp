@@ -68,6 +68,12 @@ void Shader::Register(std::shared_ptr<Shader> shader) {
     Service<ShaderLibrary>().shaders[shader->ShaderName()] = shader;
 }
 
+std::vector<std::shared_ptr<Shader>> Shader::All() {
+    std::vector<std::shared_ptr<Shader>> all;
+    for (const auto& [name, shader] : Service<ShaderLibrary>().shaders) all.push_back(shader);
+    return all;
+}
+
 void Shader::Read(std::string_view text, std::string_view fileName) {
     std::istringstream lines{std::string(text)};
     std::string line;

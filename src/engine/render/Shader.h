@@ -35,6 +35,7 @@ public:
     static std::shared_ptr<Shader> Find(std::string_view name);
     /// Makes a shader known to `Find`, in place of any other of its name.
     static void Register(std::shared_ptr<Shader> shader);
+    static std::vector<std::shared_ptr<Shader>> All();
 
     const std::string& ShaderName() const { return m_shaderName; }
     const std::string& Source() const { return m_source; }

@@ -94,6 +94,12 @@ void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
     call.mesh->m_gpu.On<GlMesh>(m_lifetime).Draw(*call.mesh, call.submesh);
 }
 
+void GlDevice::WarmUp(const Shader& shader) {
+    for (const bool skinned : {false, true}) {
+        shader.m_gpu.On<GlShader>(m_lifetime).Program(shader, {.textured = true, .skinned = skinned});
+    }
+}
+
 Image GlDevice::ReadPixels(const RenderTexture& source) {
     Image image(source.Width(), source.Height());
     Uploaded(source).BindForReading();

@@ -28,6 +28,8 @@ public:
     /// Directs the following draw calls into `target`, after clearing what is asked for.
     void Begin(const RenderTexture& target, const std::optional<Color>& clearColor, bool clearDepth);
     void Draw(const DrawCall& call, const ViewSettings& view);
+    /// Compiles the shader as it is most often drawn: textured, and both with and without a skin.
+    void WarmUp(const Shader& shader);
 
     Image ReadPixels(const RenderTexture& source);
     /// Copies `source` to the window's back buffer.
