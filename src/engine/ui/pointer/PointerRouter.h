@@ -1,0 +1,95 @@
+/// Turns each frame's touches, wheel and bound keys into the events of the nodes that they hit.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/CallbackList.h"
+#include "engine/input/Key.h"
+#include "engine/ui/pointer/HitArea.h"
+
+namespace Engine {
+
+struct Touch;
+
+/// A finger, a mouse button or a bound key, from its press to its release. Positions are in screen pixels.
+struct Pointer {
+    enum class ClickRule { IfStill, IfStillOrOverTarget, Never };
+
+    int id = 0;  ///< The touch's; keys count from `kFirstKeyId`.
+    Vec2 position{0};
+    Vec2 pressPosition{0};
+    Vec3 pressPoint{0};  ///< Where the press hit, in the world.
+    Handle<Node> pressed;
+    Handle<Node> over;       ///< While dragging.
+    Handle<Node> dragOwner;  ///< The node that claimed the drag.
+    bool dragging = false;
+    bool strayed = false;                      ///< Has been further from the press than a click may.
+    ClickRule clickRule = ClickRule::IfStill;  ///< Handlers may change it.
+
+    static constexpr int kFirstKeyId = 1000;
+};
+
+class PointerRouter : public Object {
+public:
+    static PointerRouter& Get();
+    PointerRouter();
+
+    /// The pointer whose event is being delivered, or else the one of the latest event.
+    Pointer& Current() { return m_current; }
+    /// How many are down. One that is being released still counts.
+    int PointerCount() const { return static_cast<int>(m_pointers.size()); }
+    /// The node under the mouse, or where the last finger was.
+    Handle<Node> NodeUnderPointer() const;
+
+    /// The node that was pressed last, unless code has selected another since.
+    Handle<Node> Selected() const { return m_selected; }
+    void Select(Handle<Node> node);
+
+    /// Hears every click, before its node does.
+    CallbackList<Node&> onAnyClick;
+    /// Gets the pointers that hit nothing, such as those meant for the scene.
+    Handle<Node> fallThrough;
+
+private:
+    void Update();
+    void Route(const Touch& touch);
+    void RouteKeys();
+    void RouteWheel();
+
+    Hit HitAt(Vec2 position) const;
+    /// Runs one step of the pointer with that id as the current one.
+    template <class Step>
+    void With(int id, Step step);
+
+    void Press(int id, Vec2 position, const Hit& hit);
+    void Move(Vec2 position);
+    void Drag(Vec2 delta);
+    void DragOver(Handle<Node> node);
+    void Release(bool cancelled);
+    bool IsClick() const;
+    void Click(Node& node);
+
+    std::vector<Pointer> m_pointers;
+    Pointer m_current;
+    Handle<Node> m_selected;
+    Handle<Node> m_lastClicked;
+    double m_lastClickTime = 0;
+};
+
+/// The step of the current pointer's drag, which `OnDrag` gives in pixels, in the node's own units.
+Vec2 DragStepIn(const Node& node, Vec2 delta);
+
+/// Lets keys press the node as a finger would, each on its own so that chords can be played. They do nothing while
+/// the node is covered or text is being typed.
+class KeyTrigger : public Component {
+    REFLECTED(KeyTrigger, Component)
+
+    std::vector<Key> keys;
+    FIELDS(keys)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine
