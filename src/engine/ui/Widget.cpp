@@ -89,6 +89,13 @@ void Widget::Place(const Rect& rect) {
     node.SetLocalPosition(Vec3(place.Min() + m_pivot * place.Size(), node.LocalPosition().z));
 }
 
+// The shape of a hidden widget must not keep a texture alive that its window has given up.
+void Widget::OnDisable() {
+    Frame::OnDisable();
+    if (m_shape) m_shape->Clear();
+    InvalidateShape();
+}
+
 void Widget::RebuildShape() {
     m_shapeIsStale = false;
     if (!m_shape) m_shape = std::make_unique<Shape>();

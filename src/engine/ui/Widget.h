@@ -49,6 +49,7 @@ class Widget : public Frame {
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Place(const Rect& rect) final;
 
     /// Describes the widget's looks, in its colour but without its alpha. `shape` arrives empty.

@@ -41,3 +41,7 @@ private:
     void OnLoadedComplete(AssetRequest& request) override;
     void Dispose() override {}
 };
+
+// TODO(dance): MusicDataAssetBundleItem, DanceAnimAssetBundleItem, TrackLineAssetBundleItem, VOSMusicAssetBundleItem
+// and MusicEmotionAssetBundleItem come with their records.
+// TODO(character): FacialAssetBundleItem comes with FacialModifyAsset.

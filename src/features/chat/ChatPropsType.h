@@ -1,0 +1,11 @@
+/// The kinds of things with which players decorate their chat.
+#pragma once
+
+#include "engine/reflect/Enum.h"
+
+namespace Common {
+
+NAMED_ENUM(EChatPropsType, int32_t, EChatPropsType_None, EChatPropsType_Emoji, EChatPropsType_Bubble,
+           EChatPropsType_Color, EChatPropsType_Max);
+
+}  // namespace Common

@@ -1,0 +1,109 @@
+#include "resources/ui/UIAssetAutoLoader.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/reflect/Class.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "resources/ui/UIAssetManagers.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr double kReleaseDelaySeconds = 2;
+
+struct CacheIds {
+    int last = 0;
+};
+
+void AddOnce(std::vector<std::string>& list, const std::string& item) {
+    if (std::ranges::find(list, item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
+
+REFLECT(UIAssetAutoLoader);
+
+void UIAssetAutoLoader::OnEnable() {
+    m_releaseTimer.Stop();
+    LoadAssets();
+}
+
+void UIAssetAutoLoader::OnDisable() {
+    m_releaseTimer = CallAfter(kReleaseDelaySeconds, Bind(this, &UIAssetAutoLoader::OnTimerCallBack));
+}
+
+void UIAssetAutoLoader::OnDestroy() {
+    m_releaseTimer.Stop();
+    UnLoadAssets();
+}
+
+void UIAssetAutoLoader::LoadAssets() {
+    if (m_nCacheGUID != 0) return;
+    m_nCacheGUID = ++Service<CacheIds>().last;
+    LoadSprites();
+    LoadTexture();
+}
+
+void UIAssetAutoLoader::UnLoadAssets() {
+    if (m_nCacheGUID == 0) return;
+    UnLoadSprites();
+    UnLoadTexture();
+    m_nCacheGUID = 0;
+}
+
+void UIAssetAutoLoader::LoadSprites() {
+    for (Sprite* sprite : GetNode().GetComponentsInTree<Sprite>()) {
+        if (sprite->mAtlasPath.empty()) continue;
+        const std::string key = fmt::format("{}:{}{:d}", m_nCacheGUID, sprite->mAtlasPath, sprite->m_isLocalize);
+        AddOnce(m_listAtlasKeys, key);
+        if (const auto atlas = QuarnUIAtlasManager::Instance().Load(key, sprite->mAtlasPath, sprite->m_isLocalize)) {
+            sprite->SetAtlas(atlas);
+        } else {
+            Log::Error("UIAssetAutoLoader LoadSprites, {} has no atlas for {} (localized: {})", GetNode().Name(),
+                       sprite->GetNode().Name(), sprite->m_isLocalize);
+        }
+    }
+}
+
+void UIAssetAutoLoader::LoadTexture() {
+    for (Picture* picture : GetNode().GetComponentsInTree<Picture>()) {
+        const std::string& name = picture->mAssetPath;
+        if (name.empty()) continue;
+        AddOnce(m_listTextures, name);
+        if (const auto texture = QuarnUITextureManager::Instance().Load(TextureKey(name), name)) {
+            picture->SetTexture(texture);
+        } else {
+            Log::Error("QuarnUIAssetLoader LoadTexture, Texture can not be null. {} : {}", picture->GetNode().Name(),
+                       name);
+        }
+    }
+}
+
+// An asset lives while anything holds it, so closing its bundle frees nothing unless the widgets let go too.
+void UIAssetAutoLoader::UnLoadSprites() {
+    for (Sprite* sprite : GetNode().GetComponentsInTree<Sprite>()) {
+        if (!sprite->mAtlasPath.empty() && IsNearestLoaderOf(*sprite)) sprite->SetAtlas(nullptr);
+    }
+    for (const std::string& key : m_listAtlasKeys) QuarnUIAtlasManager::Instance().UnLoad(key);
+    m_listAtlasKeys.clear();
+}
+
+void UIAssetAutoLoader::UnLoadTexture() {
+    for (Picture* picture : GetNode().GetComponentsInTree<Picture>()) {
+        if (!picture->mAssetPath.empty() && IsNearestLoaderOf(*picture)) picture->SetTexture(nullptr);
+    }
+    for (const std::string& name : m_listTextures) QuarnUITextureManager::Instance().UnLoad(TextureKey(name));
+    m_listTextures.clear();
+}
+
+std::string UIAssetAutoLoader::TextureKey(const std::string& name) const {
+    return fmt::format("{}:{}", m_nCacheGUID, name);
+}
+
+bool UIAssetAutoLoader::IsNearestLoaderOf(const Component& widget) const {
+    return widget.GetNode().GetComponentInParents<UIAssetAutoLoader>().Get() == this;
+}

@@ -1,0 +1,37 @@
+/// Gives a window's sprites and pictures the atlases and textures that they name when the window is shown, and takes
+/// them away again when it has been hidden for two seconds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class UIAssetAutoLoader final : public Engine::Component {
+    REFLECTED(UIAssetAutoLoader, Component)
+
+    /// Does nothing while the assets are held, as `UnLoadAssets` does while they are not.
+    void LoadAssets();
+    void UnLoadAssets();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnTimerCallBack() { UnLoadAssets(); }
+
+    void LoadSprites();
+    void LoadTexture();
+    void UnLoadSprites();
+    void UnLoadTexture();
+
+    std::string TextureKey(const std::string& name) const;
+    /// False for a widget that a loader further down looks after.
+    bool IsNearestLoaderOf(const Component& widget) const;
+
+    /// Sets this window's keys apart from those of others; 0 while nothing is held.
+    int m_nCacheGUID = 0;
+    Engine::RoutineHandle m_releaseTimer;
+    std::vector<std::string> m_listAtlasKeys;
+    std::vector<std::string> m_listTextures;
+};

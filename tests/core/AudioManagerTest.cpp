@@ -1,0 +1,151 @@
+#include "core/audio/AudioManager.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "platform/Preferences.h"
+#include "resources/loaders/AudioLoaders.h"
+#include "tests/resources/BundleFixture.h"
+#include "tools/content/sound/SoundFiles.h"
+
+namespace {
+
+using namespace Common;
+using namespace Engine;
+
+constexpr double kBuffer = Mixer::kBufferSeconds * 1.001;
+
+/// Draws as time passes, and remembers the last sample.
+struct TestDevice : AudioDevice {
+    bool Update(double realSeconds) override {
+        std::vector<float> buffer(Mixer::kBufferFrames * Mixer::kChannels);
+        for (owed += realSeconds; owed >= Mixer::kBufferSeconds; owed -= Mixer::kBufferSeconds) {
+            Service<AudioSystem>().GetMixer()->Render(buffer);
+            level = buffer.back();
+        }
+        return std::exchange(changed, false);
+    }
+
+    double owed = 0;
+    float level = 0;
+    bool changed = false;
+};
+
+/// Every sound is a constant level, so the level that is heard tells which of them play.
+class AudioManagerTest : public Testing::BundleTest {
+protected:
+    AudioManagerTest() {
+        Service<AudioSystem>().UseDevice(std::unique_ptr<AudioDevice>(device));
+        AddSound("music", "song", 0.5f, 8);
+        AddSound("music", "other", 0.25f, 2);
+        AddSound("effect", "a", 0.1f, 0.5);
+        AddSound("effect", "b", 0.2f, 0.5);
+        AddSound("effect", "c", 0.4f, 0.5);
+    }
+
+    static void AddSound(const std::string& folder, const std::string& name, float level, double seconds) {
+        const Content::Sound::Signal signal(Content::Sound::FramesIn(seconds), {level, level});
+        Package("audio/" + folder + "/" + name + ".u", {{name + ".wav", Content::Sound::EncodeWav(signal)}});
+    }
+
+    float HeardAfter(double seconds) {
+        StepSeconds(seconds);
+        return std::round(device->level * 1000) / 1000;
+    }
+
+    TestDevice* device = new TestDevice;
+    AudioManager& audio = AudioManager::Instance();
+};
+
+TEST(MusicClock, FillsInBetweenTicksAndComesBackHalfwayHoweverOldTheClock) {
+    const double start = 100 * 3600;
+    MusicClock clock;
+    clock.Advance(start, 0);
+    clock.Anchor(start, 30);
+    const std::pair<double, double> ticksAndTimes[] = {{0, 30.004}, {0, 30.008}, {0.006, 30.007}, {0.012, 30.012}};
+    for (const auto& [tick, time] : ticksAndTimes) {
+        clock.Advance(start + tick, 0.004);
+        EXPECT_NEAR(clock.Seconds(), time, 1e-9);
+    }
+}
+
+TEST_F(AudioManagerTest, TheClockFollowsTheSongThroughSeekAndPause) {
+    StepSeconds(1);
+    audio.SetBGMAudioTime(3);
+    EXPECT_EQ(audio.GetBGMAudioTime(), 0);
+    audio.PlayAudio("song", AudioChannel::BGM);
+    EXPECT_EQ(audio.GetBGMAudioTime(), 0);
+    StepSeconds(1);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 1, kBuffer);
+
+    audio.SetBGMAudioTime(5);
+    EXPECT_EQ(audio.GetBGMAudioTime(), 5);
+    EXPECT_EQ(audio.BgmAudioSource().FramePosition(), 240'000);
+
+    audio.PauseBGM();
+    EXPECT_EQ(HeardAfter(2), 0);
+    audio.RePlayBGM();
+    EXPECT_FLOAT_EQ(HeardAfter(1), 0.4f);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 6, kBuffer);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), audio.BgmAudioSource().Position(), 1e-4);
+}
+
+TEST_F(AudioManagerTest, AChangeOfOutputKeepsThePlaceAndThePause) {
+    audio.PlayAudio("song", AudioChannel::BGM);
+    StepSeconds(2);
+    device->changed = true;
+    StepSeconds(1);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 3, 2 * kFrame);
+
+    audio.PauseBGM();
+    device->changed = true;
+    EXPECT_EQ(HeardAfter(1), 0);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 3, 2 * kFrame);
+
+    audio.PlayAudio("other", AudioChannel::BGM);
+    device->changed = true;
+    Step();
+    EXPECT_LT(audio.GetBGMAudioTime(), 2 * kFrame);
+}
+
+TEST_F(AudioManagerTest, TwoOneShotsSoundAtOnceBesideTheLoop) {
+    for (const AudioChannel channel : {AudioChannel::Effect, AudioChannel::Hit}) {
+        audio.SetAudioVolume(channel, 1.5f);
+        audio.PlayAudio("a", channel, {}, true);
+        for (const char* name : {"a", "b", "c"}) audio.PlayAudio(name, channel);
+        EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.7f);
+        EXPECT_FLOAT_EQ(HeardAfter(1), 0.1f);
+        audio.Dispose();
+        EXPECT_EQ(HeardAfter(0.1), 0);
+        EXPECT_FALSE(IsOpen("audio/effect/a.u"));
+    }
+    audio.IsHitMute = true;
+    audio.PlayAudio("a", AudioChannel::Hit);
+    EXPECT_EQ(HeardAfter(0.1), 0);
+}
+
+TEST_F(AudioManagerTest, OnlyALoadCallsBackAndAFailedOneDoesToo) {
+    std::vector<bool> hadClip;
+    const auto note = Unowned([&](AudioAssetBundleItem& item) { hadClip.push_back(item.Clip != nullptr); });
+    for (const char* name : {"song", "song", "missing"}) audio.PlayAudio(name, AudioChannel::BGM, note);
+    EXPECT_THAT(hadClip, testing::ElementsAre(true, false));
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.4f);
+
+    bool ended = false;
+    audio.PreLoadAudio("Music/", "missing", Unowned([&] { ended = true; }));
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(log.TakeError("missing.u"));
+}
+
+TEST_F(AudioManagerTest, TheRatioAndAFadeLeaveTheStoredVolumeAlone) {
+    audio.PlayAudio("song", AudioChannel::BGM);
+    audio.SetBGMVolumeRatio(0.5f);
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.2f);
+    audio.PreLoadAudio("Music/", "other");
+    audio.FadePlayBGMAudio("other");
+    EXPECT_LT(HeardAfter(0.5), 0.02f);
+    EXPECT_FLOAT_EQ(HeardAfter(0.7), 0.1f);
+    EXPECT_FLOAT_EQ(Service<Platform::Preferences>().GetFloat("BGMVolumeValue"), 0.8f);
+}
+
+}  // namespace

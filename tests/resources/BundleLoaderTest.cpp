@@ -1,0 +1,162 @@
+#include "core/GameConfig.h"
+#include "core/settings/LanguageSetting.h"
+#include "engine/assets/Template.h"
+#include "platform/Crypto.h"
+#include "resources/AssetBundleDependencies.h"
+#include "resources/SkinnedInfo.h"
+#include "resources/loaders/ClothLoaders.h"
+#include "resources/loaders/DataLoaders.h"
+#include "resources/loaders/ImageLoaders.h"
+#include "resources/loaders/UILoaders.h"
+#include "tests/resources/BundleFixture.h"
+
+namespace {
+
+using namespace Engine;
+using AssetBundleDependencies::GetDependencies;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BundleLoaderTest : public Testing::BundleTest {
+protected:
+    BundleLoaderTest() {
+        for (const std::string name : {"a", "b", "shared"}) Package(name + ".u", {{name + ".txt", "packaged " + name}});
+    }
+
+    static std::string Read(const std::string& path) {
+        NormalAssetBundleItem item(path);
+        std::string text = "no callback";
+        item.Load(Unowned([&] { text = item.AssetObj ? static_cast<TextAsset&>(*item.AssetObj).text : "nothing"; }));
+        return text;
+    }
+
+    BundleLoader& loader = BundleLoader::Instance();
+};
+
+TEST_F(BundleLoaderTest, BundlesAndTheirDependenciesAreSharedUntilTheLastRelease) {
+    AssetBundleDependencies::Parse("a.u:shared.u\nb.u:shared.u");
+    const auto request = loader.LoadAssetBundle("A.u");
+    EXPECT_EQ(loader.LoadAssetBundle("a.u"), request);
+    EXPECT_EQ(request->RefCount, 2);
+    EXPECT_EQ(request->Bundle()->Resolve<TextAsset>("shared.u:shared")->text, "packaged shared");
+    loader.LoadAssetBundle("b.u");
+
+    AssetBundleDependencies::Parse("");  // as an update may
+    for (int release = 0; release < 3; ++release) loader.DeleteAssetBundle("a.U");
+    EXPECT_FALSE(IsOpen("a.u"));
+    EXPECT_TRUE(IsOpen("shared.u"));
+    loader.DeleteAssetBundle("b.u");
+    EXPECT_FALSE(IsOpen("shared.u"));
+}
+
+TEST_F(BundleLoaderTest, DownloadedFilesCountOnlyWithHotPatching) {
+    const auto list = [](std::string_view text) { return Platform::ToBase64(Platform::AsBytes(text)); };
+    Download("a.u", {{"a.txt", "downloaded a"}});
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("depc.txt"), list("a.u:b.u"));
+    Platform::WriteAtomically(package / "depc.txt", "\xEF\xBB\xBF" + list("a.u:shared.u"));
+    AssetBundleDependencies::LoadAndParse();
+    EXPECT_EQ(Read("a.u"), "downloaded a");
+    EXPECT_EQ(Read("b.u"), "packaged b");
+    EXPECT_THAT(GetDependencies("a.u"), ElementsAre("b.u"));
+
+    Node::Create("Entry").AddComponent<GameConfig>().hotPatching = false;
+    AssetBundleDependencies::LoadAndParse();
+    EXPECT_EQ(Read("a.u"), "packaged a");
+    EXPECT_THAT(GetDependencies("a.u"), ElementsAre("shared.u"));
+}
+
+TEST_F(BundleLoaderTest, TheDependencyListSurvivesBadLines) {
+    AssetBundleDependencies::Parse("a.u:b.u,,c.u\r\n\r\nlone.u:\nno colon\nx:y:z\na.u:other.u\nc.u:a.u,b.u\n");
+    EXPECT_THAT(GetDependencies("a.u"), ElementsAre("b.u", "c.u"));
+    EXPECT_THAT(GetDependencies("c.u"), ElementsAre("b.u"));
+    EXPECT_THAT(GetDependencies("lone.u"), IsEmpty());
+    for (const char* error : {": no colon", ": x:y:z", ": a.u:other.u", "c.u depends on itself"}) {
+        EXPECT_TRUE(log.TakeError(error)) << error;
+    }
+}
+
+TEST_F(BundleLoaderTest, ALoadThatCannotSucceedStillCompletesAndNamesTheFile) {
+    Platform::WriteAtomically(package / "torn.u", "PK and no more");
+    Package("odd.u", {{"odd.png", "not a picture"}});
+    Package("sub/x.u", {{"x.txt", ""}});
+    for (const std::string path : {"missing.u", "torn.u", "odd.u", "sub/../a.u", "/etc/passwd"}) {
+        EXPECT_EQ(Read(path), "nothing") << path;
+        EXPECT_TRUE(log.TakeError(path)) << path;
+    }
+}
+
+TEST_F(BundleLoaderTest, AFailedOpenIsTriedAgainAndKeepsTheCountsRight) {
+    AssetBundleDependencies::Parse("a.u:shared.u");
+    Platform::WriteAtomically(package / "a.u", "torn");
+    NormalAssetBundleItem first("a.u");
+    first.Load();
+    EXPECT_TRUE(log.TakeError("a.u"));
+
+    Package("a.u", {{"a.txt", "mended"}});
+    NormalAssetBundleItem second("a.u");
+    second.Load();
+    EXPECT_TRUE(second.AssetObj);
+    first.Destroy();
+    first.Destroy();
+    EXPECT_TRUE(IsOpen("a.u"));
+    second.Destroy();
+    EXPECT_FALSE(second.AssetObj || IsOpen("a.u") || IsOpen("shared.u"));
+}
+
+TEST_F(BundleLoaderTest, AnItemReleasesItsBundleHoweverItEnds) {
+    NormalAssetBundleItem cancelled("a.u");
+    cancelled.Destroy();
+    cancelled.Load([] { ADD_FAILURE() << "a destroyed item called back"; });
+    EXPECT_FALSE(cancelled.AssetObj || IsOpen("a.u"));
+
+    auto item = std::make_unique<NormalAssetBundleItem>("a.u");
+    item->Load();
+    item->Load(Unowned([&] { item.reset(); }));
+    EXPECT_FALSE(IsOpen("a.u"));
+}
+
+TEST_F(BundleLoaderTest, LocalizedPathsFollowTheLanguageButReleasesDoNot) {
+    ImageAssetBundleItem image("Sign//", "Open", true, true);
+    EXPECT_EQ(image.FullPath(), "Image/Sign/Open.u");
+    Common::LanguageSetting::set_CurrentLanguage(2);
+    const UIAtlasAssetBundleItem atlas("words", true);
+    Package("localize/texture/2/sign/open.u", {{"readme.txt", ""}});
+    image.Load();
+    EXPECT_TRUE(IsOpen("localize/texture/2/sign/open.u"));
+
+    Common::LanguageSetting::set_CurrentLanguage(3);
+    EXPECT_EQ(atlas.FullPath(), "localize/uiatlas/2/words.u");
+    image.Destroy();
+    EXPECT_FALSE(IsOpen("localize/texture/2/sign/open.u"));
+}
+
+TEST_F(BundleLoaderTest, ClothingKeepsTheFirstBoneListOfAName) {
+    Package("model/cloth/coat.u", {{"coat.template", R"({"name": "coat"})"},
+                                   {"a/sleeve.skinned", R"({"BoneNames": ["Arm", "Hand"], "RootBone": "Hips"})"},
+                                   {"b/sleeve.skinned", R"({"RootBone": "Head"})"}});
+    ClothAssetBundleItem coat(ModelAssetBundleHelp::SubFolder_Cloth, "coat");
+    coat.Load();
+    EXPECT_TRUE(coat.Template);
+    EXPECT_THAT(coat.SkinnedInfoDics.at("sleeve")->BoneNames, ElementsAre("Arm", "Hand"));
+    coat.Destroy();
+    EXPECT_THAT(coat.SkinnedInfoDics, IsEmpty());
+}
+
+TEST_F(BundleLoaderTest, AnAsynchronousRequestFinishesInAnUpdate) {
+    struct Handler final : AssetRequest::IHandler {
+        void OnLoadedComplete(AssetRequest&) override {}
+        void OnLoadedFailed(AssetRequest&) override { ADD_FAILURE(); }
+    } handler;
+    AssetRequestAsync request(handler, "a.u");
+    std::shared_ptr<Asset> asset;
+    request.TryToRequest();
+    request.RegisterFinishHandle(Unowned([&](AssetRequest& open) {
+        open.LoadAsync("a", typeid(TextAsset), Unowned([&](std::shared_ptr<Asset> loaded) { asset = loaded; }));
+    }));
+    while (request.State() == AssetRequest::eAssetRequestState::Loading) request.Update();
+    EXPECT_FALSE(asset);
+    Step();
+    EXPECT_TRUE(asset);
+}
+
+}  // namespace
