@@ -45,6 +45,17 @@ Object* ObjectOn(Node& node, const ObjectType& type) {
     return nullptr;
 }
 
+/// "Class" names the node's first component of that class, and "Class#2" its second.
+Component* ComponentNamed(Node& node, std::string_view name) {
+    std::map<std::string_view, int> counts;
+    for (const auto& component : node.Components()) {
+        const std::string_view className = component->GetClass().Name();
+        const int number = ++counts[className];
+        if (name == className || name == fmt::format("{}#{}", className, number)) return component.get();
+    }
+    return nullptr;
+}
+
 bool IsBound(const Type& type) {
     return type.GetKind() == Kind::Link && type.As<LinkType>().GetOwnership() == Ownership::Bound;
 }
@@ -54,7 +65,14 @@ class ComponentScope final : public NameResolver {
 public:
     ComponentScope(Node& node, const Template::AssetFinder& findAsset) : m_node(node), m_findAsset(findAsset) {}
 
-    Object& FindObject(std::string_view path, const ObjectType& type) override { return Require(FindNode(path), type); }
+    Object& FindObject(std::string_view name, const ObjectType& type) override {
+        const size_t colon = name.find(':');
+        Node& node = FindNode(name.substr(0, colon));
+        if (colon == std::string_view::npos) return Require(node, type);
+        Component* component = ComponentNamed(node, name.substr(colon + 1));
+        if (!component || !type.FromObject(component)) Fail("there is no {} '{}'", type.Name(), name);
+        return *component;
+    }
 
     std::shared_ptr<Object> FindAsset(std::string_view name, const ObjectType& type) override {
         if (!m_findAsset) Fail("there is no {} '{}'", type.Name(), name);

@@ -9,6 +9,7 @@
 ///   and by class, are then adjusted and not added. A node without "layer" takes its parent's.
 /// - A handle names a node: "." is the component's own, ".." its parent, and any other path starts at the nearest node
 ///   of its first name, looking among the descendants first and then further and further up the tree.
+///   "node:Class" picks one of that node's components by its class, and "node:Class#2" the second of that class.
 /// - A call is "node.Operation", or "Operation" for the nearest component up the tree that has it.
 /// - `Bound` fields that are not set take the descendant named like the field.
 #pragma once
