@@ -2,6 +2,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
+#include "resources/update/PackageConfig.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ Engine::Handle<GameConfig> GameConfig::Instance() {
 }
 
 bool GameConfig::HotPatching() {
-    // TODO(resources/updater): also false while the current package's IosState is on.
-    return Settings().hotPatching;
+    return Settings().hotPatching && !PackageConfig::IsUnderReview();
 }
 
 bool GameConfig::OpenGuide() {

@@ -1,7 +1,6 @@
 #include "net/NetworkManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Service.h"
 #include "net/NetworkMessage.h"
 
 namespace Modules::Network {
@@ -15,10 +14,6 @@ std::vector<std::unique_ptr<IMsgProcesser>> Create() {
 }
 
 }  // namespace
-
-NetworkManager& NetworkManager::Instance() {
-    return Engine::Service<NetworkManager>();
-}
 
 void NetworkManager::Init() {
     Clear();

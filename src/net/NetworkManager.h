@@ -3,16 +3,15 @@
 
 #include <vector>
 
+#include "core/Singleton.h"
 #include "net/MessageQueue.h"
 #include "net/MsgProcesser.h"
 #include "net/TCPConnect.h"
 
 namespace Modules::Network {
 
-class NetworkManager {
+class NetworkManager : public Common::Singleton<NetworkManager> {
 public:
-    static NetworkManager& Instance();
-
     /// Builds the layer anew: unconnected, and with every slot empty.
     void Init();
     void Clear();

@@ -22,6 +22,7 @@ struct Environment {
     std::shared_ptr<IKeyring> keyring;            ///< Without one, the sealing key is kept in a private file.
     std::shared_ptr<IReachability> reachability;  ///< Without one, the network counts as reachable.
     std::shared_ptr<IGallery> gallery;            ///< Without one, as on the desktop, pictures are plain files.
+    Path packageConfigFile;                       ///< Takes the place of the package's own configuration.
 };
 
 /// The package folder beside the program's own, the XDG data folder, and the desktop's services.
@@ -34,9 +35,6 @@ const Environment& CurrentEnvironment();
 const Path& PackageFolder();
 /// Where the app keeps what must outlive the process. Throws when the environment has none.
 const Path& DataFolder();
-
-/// The app's own version, as update servers know it.
-inline constexpr std::string_view kAppVersion = "1.0.0";
 
 /// Names this installation: 32 hex digits, drawn on first use and kept in the data folder.
 std::string DeviceId();

@@ -7,12 +7,6 @@
 namespace Platform {
 namespace {
 
-Bytes FromHex(const std::string& hex) {
-    Bytes bytes;
-    for (size_t i = 0; i < hex.size(); i += 2) bytes.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
-
 TEST(Crypto, Md5MatchesThePublishedDigests) {
     EXPECT_EQ(ToHex(Md5({})), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
@@ -38,7 +32,7 @@ TEST(Crypto, XxteaMatchesAKnownCipherTextAndChecksTheLength) {
 }
 
 TEST(Crypto, Ed25519AcceptsOnlyTheSignedMessageUnderTheRightKey) {
-    const Bytes privateKey = FromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+    const Bytes privateKey = *FromBase64("nWGxne/9WmC6hEr0kuwsxERJxWl7MmkZcDusAxyuf2A=");
     const Bytes publicKey = Ed25519::PublicKeyOf(privateKey);
     EXPECT_EQ(ToHex(publicKey), "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
 

@@ -1,0 +1,103 @@
+#include "sandbox/server/Game.h"
+
+#include "engine/base/Log.h"
+
+namespace Sandbox {
+namespace {
+
+constexpr double kSaveInterval = 2;
+
+template <class Hooks, class... Args>
+void Run(const Hooks& hooks, Args&... args) {
+    for (const auto& [turn, hook] : hooks) Engine::Guarded("Sandbox hook", [&] { hook(args...); });
+}
+
+}  // namespace
+
+Game::Game(const Platform::Path& storeFile, double unixNow, Engine::Random random)
+    : m_store(storeFile), m_random(random), m_now(unixNow) {
+    for (const auto& [msgId, entry] : m_handlers.requests) m_msgMap.AddMsgConstructer(msgId, entry.construct);
+    Run(m_handlers.onStart, *this);
+    SaveStore();
+}
+
+Game::~Game() {
+    for (const auto& player : Players()) {
+        if (player) player->Close();
+    }
+    SaveStore();
+}
+
+Role& Game::CreateRole(std::string name, const std::function<void(Role&)>& describe) {
+    Role& role = m_store.AddRole(std::move(name));
+    if (describe) describe(role);
+    Run(m_handlers.onNewRole, *this, role);
+    return role;
+}
+
+Session& Game::OpenSession() {
+    return *m_sessions.emplace_back(std::make_unique<Session>(*this));
+}
+
+Engine::Handle<Session> Game::SessionOf(uint32_t roleId) const {
+    for (const auto& session : m_sessions) {
+        if (session->HasRole() && session->GetRole().id == roleId) return *session;
+    }
+    return nullptr;
+}
+
+std::vector<Engine::Handle<Session>> Game::Players() const {
+    std::vector<Engine::Handle<Session>> players;
+    for (const auto& session : m_sessions) {
+        if (session->HasRole()) players.emplace_back(*session);
+    }
+    return players;
+}
+
+void Game::After(double seconds, Engine::Action<> action) {
+    m_timers.emplace(m_now + seconds, std::move(action));
+}
+
+void Game::Advance(double seconds) {
+    m_now += seconds;
+    // Taken out first, so that a timer that sets itself again waits for the next step.
+    const auto firstLater = m_timers.upper_bound(m_now);
+    const std::vector<std::pair<double, Engine::Action<>>> due(m_timers.begin(), firstLater);
+    m_timers.erase(m_timers.begin(), firstLater);
+    for (const auto& [time, action] : due) Engine::Guarded("Sandbox timer", action);
+    std::erase_if(m_sessions, [](const auto& session) { return !session->IsAlive(); });
+}
+
+WebReply Game::ServePage(const std::string& path, const WebRequest& request) {
+    WebReply reply{.status = 500};
+    Engine::Guarded("Sandbox page " + path, [&] { reply = m_handlers.pages.at(path)(*this, request); });
+    return reply;
+}
+
+void Game::Dispatch(Session& session, const GameMsgBase& request) {
+    const auto found = m_handlers.requests.find(request.MsgId());
+    if (found == m_handlers.requests.end()) {
+        return Engine::Log::Error("Sandbox, no handler for request {}", request.MsgId());
+    }
+    // A copy, because a test's handler may replace itself.
+    const Handlers::Entry entry = found->second;
+    if (entry.needsRole && !session.HasRole()) {
+        return Engine::Log::Error("Sandbox, request {} from a client that has not entered the game", request.MsgId());
+    }
+    Engine::Guarded(fmt::format("Sandbox request {}", request.MsgId()), [&] { entry.handle(session, request); });
+}
+
+void Game::RunEnterHooks(Session& session) {
+    Run(m_handlers.onEnter, session);
+}
+
+void Game::RunLeaveHooks(Session& session) {
+    Run(m_handlers.onLeave, session);
+}
+
+void Game::SaveStore() {
+    Engine::Guarded("Sandbox store", [&] { m_store.Save(); });
+    After(kSaveInterval, Engine::Bind(this, &Game::SaveStore));
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,82 @@
+/// The game server without its sockets: the store, the sessions, the clock and the features' handlers.
+/// A feature's file needs only this header and its messages.
+#pragma once
+
+#include <typeindex>
+
+#include "engine/base/Random.h"
+#include "net/MsgMap.h"
+#include "sandbox/server/Session.h"
+
+namespace Sandbox {
+
+/// Everything here runs on one thread, the one that steps the server.
+class Game : public Engine::Object {
+public:
+    Game(const Platform::Path& storeFile, double unixNow, Engine::Random random);
+    ~Game() override;
+
+    Store& GetStore() { return m_store; }
+    Engine::Random& GetRandom() { return m_random; }
+
+    /// A feature's live state, such as the open rooms: made on first use, from the game if it takes one, and not saved.
+    template <class T>
+    T& State() {
+        std::shared_ptr<void>& state = m_states[typeid(T)];
+        if constexpr (std::is_constructible_v<T, Game&>) {
+            if (!state) state = std::make_shared<T>(*this);
+        } else {
+            if (!state) state = std::make_shared<T>();
+        }
+        return *static_cast<T*>(state.get());
+    }
+
+    /// Adds a role to the store, lets `describe` fill in what its creator chose, then runs the `NewRole` hooks.
+    Role& CreateRole(std::string name, const std::function<void(Role&)>& describe = {});
+
+    /// A session with no connection yet; one that never gets any is a simulated player.
+    Session& OpenSession();
+    /// Empty when the role is offline.
+    Engine::Handle<Session> SessionOf(uint32_t roleId) const;
+    /// The sessions that have entered the game.
+    std::vector<Engine::Handle<Session>> Players() const;
+
+    /// Seconds since 1970. The clock moves only when the server is stepped.
+    double Now() const { return m_now; }
+    uint32_t NowSeconds() const { return static_cast<uint32_t>(m_now); }
+    /// Calls `action` that much later, unless its owner has gone.
+    void After(double seconds, Engine::Action<> action);
+    /// Moves the clock, runs the timers that are due and saves the store now and then.
+    void Advance(double seconds);
+
+    /// Lets a test answer a request its own way, or not at all.
+    template <class Msg>
+    void Intercept(std::function<void(Session&, const Msg&)> handler) {
+        m_handlers.requests.insert_or_assign(Msg::kId, Handlers::EntryOf<Msg>(std::move(handler), false));
+        m_msgMap.AddMsgConstructer(Msg::kId, &Msg::CreateMsg);
+    }
+
+    /// Decodes the requests that have handlers.
+    const MsgMap& GetMsgMap() const { return m_msgMap; }
+    bool HasPage(const std::string& path) const { return m_handlers.pages.contains(path); }
+    WebReply ServePage(const std::string& path, const WebRequest& request);
+
+private:
+    friend class Session;
+
+    void Dispatch(Session& session, const GameMsgBase& request);
+    void RunEnterHooks(Session& session);
+    void RunLeaveHooks(Session& session);
+    void SaveStore();
+
+    Handlers m_handlers = Handlers::OfAllFeatures();
+    MsgMap m_msgMap;
+    Store m_store;
+    Engine::Random m_random;
+    double m_now;
+    std::multimap<double, Engine::Action<>> m_timers;
+    std::vector<std::unique_ptr<Session>> m_sessions;
+    std::map<std::type_index, std::shared_ptr<void>> m_states;
+};
+
+}  // namespace Sandbox

@@ -1,0 +1,53 @@
+/// The game server's sockets: each client that connects becomes a session of the game.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "platform/Bytes.h"
+#include "sandbox/server/Game.h"
+
+namespace Sandbox {
+
+class GamePort {
+public:
+    /// What has passed over one connection, in bytes.
+    struct Traffic {
+        uint64_t sent = 0;
+        uint64_t received = 0;
+        /// The server has hung up and waits for the client to notice.
+        bool closing = false;
+    };
+
+    /// Listens on a free port of the loopback address.
+    explicit GamePort(Game& game);
+    ~GamePort();
+
+    int Port() const;
+    /// Serves what is ready, after waiting up to `patience` for something to be.
+    void Poll(std::chrono::milliseconds patience = {});
+
+    /// Hears each request that came over a socket, before it is handled.
+    std::function<void(std::shared_ptr<const GameMsgBase>)> onRequest;
+
+    size_t ConnectionCount() const { return m_connections.size(); }
+    /// Of the connection that was made last.
+    std::optional<Traffic> NewestTraffic() const;
+
+    /// Sends bytes as they are to every client, whether or not they are frames.
+    void SendRaw(Platform::ByteView bytes);
+    /// Hangs up on every client once what was sent has gone out.
+    void DropConnections();
+
+private:
+    class Connection;
+    struct Listener;
+
+    void Accept();
+
+    Game& m_game;
+    std::unique_ptr<Listener> m_listener;
+    std::vector<std::shared_ptr<Connection>> m_connections;
+};
+
+}  // namespace Sandbox

@@ -1,0 +1,55 @@
+/// The whole sandbox: game, update and photo server, on free loopback ports. Its owner steps it, so its clock can
+/// follow a test's as well as the wall's.
+#pragma once
+
+#include "data/TableSet.h"
+#include "sandbox/server/GamePort.h"
+#include "sandbox/server/WebPort.h"
+
+namespace Sandbox {
+
+/// The system's clock, in seconds since 1970. A server's own clock starts there.
+double UnixNow();
+
+struct ServerOptions {
+    /// What the content builder wrote: "package" and "server".
+    Platform::Path contentFolder;
+    /// With none, nothing outlives the server.
+    Platform::Path storeFile;
+    Engine::Random random;
+};
+
+class Server {
+public:
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    /// Calls `work` with the game while the server's own tables are the current ones, as they are for its handlers.
+    template <class Work>
+    decltype(auto) Run(Work work) {
+        const Common::TableSet::Scope use(m_tables);
+        return work(*m_game);
+    }
+
+    /// For what reads no table.
+    Game& GetGame() { return *m_game; }
+    GamePort& Sockets() { return *m_sockets; }
+    WebPort& Web() { return *m_web; }
+
+    /// Writes the package's configuration with this server's address in it, for a client to start with.
+    void WritePackageConfig(const Platform::Path& file) const;
+
+    /// Serves what is ready, after waiting up to `patience` for a socket to be.
+    void Poll(std::chrono::milliseconds patience = {});
+    void Advance(double seconds);
+
+private:
+    Platform::Path m_contentFolder;
+    Common::TableSet m_tables;
+    // Optional only so that they can begin and end with the tables in force.
+    std::optional<Game> m_game;
+    std::optional<GamePort> m_sockets;
+    std::optional<WebPort> m_web;
+};
+
+}  // namespace Sandbox

@@ -1,0 +1,192 @@
+#include "sandbox/server/WebPort.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <future>
+
+#include "engine/base/Log.h"
+#include "sandbox/server/Addresses.h"
+
+namespace Sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int64_t kBlockSize = 256 << 10;
+constexpr size_t kMaxUploadSize = 16 << 20;
+constexpr size_t kMaxVisitsKept = 10'000;
+constexpr auto kIdleStep = 1ms;
+constexpr const char* kBinary = "application/octet-stream";
+
+enum Status { kOk = 200, kPartial = 206, kNotFound = 404, kBadRange = 416, kUnavailable = 503 };
+
+/// Removes the request's range, which the library would otherwise apply to whatever is answered.
+std::optional<int64_t> TakeRangeStart(const httplib::Request& request) {
+    const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
+    if (ranges.size() != 1 || ranges[0].first < 0 || ranges[0].second >= 0) return std::nullopt;
+    return ranges[0].first;
+}
+
+WebRequest ToWebRequest(const httplib::Request& request) {
+    WebRequest page{request.remote_addr, {request.params.begin(), request.params.end()}};
+    for (const auto& [name, part] : request.files) page.fields[name] = part.content;
+    return page;
+}
+
+}  // namespace
+
+class WebPort::Server {
+public:
+    struct PlannedFault {
+        std::string pathEnd;
+        WebFault fault;
+        int times;
+    };
+
+    Server(Game& game, Platform::Path folder, int gamePort) : m_game(game), m_folder(std::move(folder)) {
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            Serve(request, response);
+        };
+        m_http.Get(".*", serve).Post(".*", serve);
+        // Stopping waits for idle connections, so none are kept; and the default options let two servers share a port.
+        m_http.set_keep_alive_max_count(1);
+        m_http.set_socket_options([](socket_t) {});
+        m_http.set_tcp_nodelay(true);
+        m_http.set_payload_max_length(kMaxUploadSize);
+        ports = {.web = m_http.bind_to_any_port("127.0.0.1"), .game = gamePort};
+        if (ports.web < 0) Engine::Fail("the web server found no free port");
+        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+        while (!m_http.is_running()) std::this_thread::yield();
+    }
+
+    ~Server() {
+        m_stopping = true;
+        m_http.stop();
+        m_thread.join();
+    }
+
+    Ports ports;
+
+    /// Guards the three lists.
+    std::mutex mutex;
+    std::vector<PlannedFault> faults;
+    std::vector<Visit> visits;
+    std::vector<std::packaged_task<WebReply()>> waitingPages;
+
+private:
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        const Visit visit{request.path, TakeRangeStart(request)};
+        const std::optional<WebFault> fault = Admit(visit);
+        if (fault == WebFault::ErrorPage) return Answer(response, {"<h1>Service Unavailable</h1>", kUnavailable});
+        if (m_game.HasPage(visit.path)) return Answer(response, AwaitPage(visit.path, ToWebRequest(request)));
+        if (request.method == "POST") Engine::Log::Error("Sandbox, no handler for the page {}", visit.path);
+
+        const std::string relative = visit.path.substr(1);
+        const Platform::Path file = m_folder / relative;
+        if (!Platform::IsSafeRelativePath(relative) || !Platform::FileExists(file))
+            return Answer(response, {"", kNotFound});
+        if (file.extension() == ".json")
+            return Answer(response, {WithPorts(Platform::ReadText(file).value_or(""), ports)});
+        ServeFile(file, fault == WebFault::IgnoreRange ? std::nullopt : visit.rangeFrom, fault, response);
+    }
+
+    std::optional<WebFault> Admit(const Visit& visit) {
+        const std::scoped_lock lock(mutex);
+        if (visits.size() < kMaxVisitsKept) visits.push_back(visit);
+        for (PlannedFault& planned : faults) {
+            if (planned.times == 0 || !visit.path.ends_with(planned.pathEnd)) continue;
+            if (planned.times != kAlways) --planned.times;
+            return planned.fault;
+        }
+        return std::nullopt;
+    }
+
+    static void Answer(httplib::Response& response, const WebReply& reply) {
+        response.status = reply.status;
+        response.set_content(reply.body, kBinary);
+    }
+
+    WebReply AwaitPage(const std::string& path, const WebRequest& request) {
+        std::packaged_task<WebReply()> task([&game = m_game, path, request] { return game.ServePage(path, request); });
+        std::future<WebReply> reply = task.get_future();
+        {
+            const std::scoped_lock lock(mutex);
+            waitingPages.push_back(std::move(task));
+        }
+        while (reply.wait_for(kIdleStep) != std::future_status::ready) {
+            if (m_stopping) return {"", kUnavailable};
+        }
+        return reply.get();
+    }
+
+    void ServeFile(const Platform::Path& file, std::optional<int64_t> rangeFrom, std::optional<WebFault> fault,
+                   httplib::Response& response) {
+        const int64_t size = Platform::FileSize(file).value_or(0) + (fault == WebFault::Surplus ? kBlockSize : 0);
+        if (rangeFrom && *rangeFrom >= size) return Answer(response, {"", kBadRange});
+        if (size == 0) return Answer(response, {});
+        response.status = rangeFrom ? kPartial : kOk;
+        if (rangeFrom) response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", *rangeFrom, size - 1, size));
+
+        const int64_t start = rangeFrom.value_or(0);
+        const int64_t promised = size - start;
+        const bool stalls = fault == WebFault::StallHalfway;
+        const int64_t delivered = stalls || fault == WebFault::CutHalfway ? promised / 2 : promised;
+        response.set_content_provider(promised, kBinary, [=, this](size_t, size_t, httplib::DataSink& sink) {
+            if (!Stream(file, start, delivered, sink)) return false;
+            while (stalls && !m_stopping && sink.is_writable()) std::this_thread::sleep_for(kIdleStep);
+            return delivered == promised;
+        });
+    }
+
+    bool Stream(const Platform::Path& file, int64_t start, int64_t count, httplib::DataSink& sink) const {
+        std::ifstream stream(file, std::ios::binary);
+        stream.seekg(start);
+        std::string block(kBlockSize, '\0');
+        for (; count > 0; count -= kBlockSize) {
+            const int64_t size = std::min(count, kBlockSize);
+            stream.read(block.data(), size);
+            if (m_stopping || !sink.write(block.data(), size)) return false;
+        }
+        return true;
+    }
+
+    Game& m_game;
+    Platform::Path m_folder;
+    httplib::Server m_http;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_thread;
+};
+
+WebPort::WebPort(Game& game, Platform::Path folder, int gamePort)
+    : m_server(std::make_unique<Server>(game, std::move(folder), gamePort)) {}
+
+WebPort::~WebPort() = default;
+
+int WebPort::Port() const {
+    return m_server->ports.web;
+}
+
+void WebPort::Poll() {
+    std::unique_lock lock(m_server->mutex);
+    auto pages = std::exchange(m_server->waitingPages, {});
+    lock.unlock();
+    for (auto& page : pages) page();
+}
+
+void WebPort::Misbehave(std::string pathEnd, WebFault fault, int times) {
+    const std::scoped_lock lock(m_server->mutex);
+    m_server->faults.push_back({std::move(pathEnd), fault, times});
+}
+
+void WebPort::Behave() {
+    const std::scoped_lock lock(m_server->mutex);
+    m_server->faults.clear();
+}
+
+std::vector<WebPort::Visit> WebPort::TakeVisits() {
+    const std::scoped_lock lock(m_server->mutex);
+    return std::exchange(m_server->visits, {});
+}
+
+}  // namespace Sandbox

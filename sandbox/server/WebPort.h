@@ -1,0 +1,47 @@
+/// The update and photo servers: a folder's files, with ranges, and the features' pages.
+#pragma once
+
+#include <optional>
+
+#include "sandbox/server/Game.h"
+
+namespace Sandbox {
+
+/// The ways in which real servers let a download down.
+enum class WebFault {
+    ErrorPage,     ///< Status 503, with a body.
+    IgnoreRange,   ///< The whole file under status 200.
+    CutHalfway,    ///< Half of what was asked for, then the connection closes.
+    StallHalfway,  ///< Half of what was asked for, then silence.
+    Surplus,       ///< More bytes than the file has.
+};
+
+/// Files are served by threads of their own; pages wait for `Poll`, so that they may use the game.
+class WebPort {
+public:
+    struct Visit {
+        std::string path;
+        std::optional<int64_t> rangeFrom;
+    };
+
+    static constexpr int kAlways = -1;
+
+    /// Listens on a free port of the loopback address.
+    WebPort(Game& game, Platform::Path folder, int gamePort);
+    ~WebPort();
+
+    int Port() const;
+    void Poll();
+
+    /// The next `times` requests whose path ends in `pathEnd` meet the fault. Faults are used up in the order given.
+    void Misbehave(std::string pathEnd, WebFault fault, int times = 1);
+    void Behave();
+    /// The requests since the last call.
+    std::vector<Visit> TakeVisits();
+
+private:
+    class Server;
+    std::unique_ptr<Server> m_server;
+};
+
+}  // namespace Sandbox

@@ -1,0 +1,131 @@
+#include "resources/update/Download.h"
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+namespace Log = Engine::Log;
+
+namespace {
+
+constexpr int32_t kMaxRetries = 6;
+constexpr int kWholeFile = 200;
+constexpr int kPartialFile = 206;
+
+}  // namespace
+
+float Download::GetProgress() const {
+    return m_order.len > 0 ? static_cast<float>(position) / m_order.len : 1;
+}
+
+std::string Download::ToString() const {
+    return fmt::format("{0}, size:{1}, hash:{2}", m_order.url, m_order.len, m_order.hash);
+}
+
+void Download::Start() {
+    Log::Info("download : {}", m_order.url);
+    if (_request) return;
+    error.clear();
+    _finished = false;
+    try {
+        Request();
+    } catch (const fs::filesystem_error& failure) {
+        error = failure.what();
+    }
+    if (!_request) Complete();
+}
+
+void Download::Request() {
+    const Platform::Path folder = m_order.savePath.parent_path();
+    if (fs::create_directories(folder)) Log::Warning("create directory : {}", folder.string());
+    position = _stream.emplace(tempPath()).SeekToEnd();
+    if (position >= m_order.len) return;
+    m_replyAccepted = false;
+    _request.emplace(Platform::HttpRequest{
+        .url = m_order.url, .rangeFrom = position, .stallTimeout = m_order.stallTimeout, .streamed = true});
+}
+
+void Download::Update() {
+    if (!_request) return;
+    // Asked first, so that no byte can arrive between the last chunk and the verdict.
+    const bool done = _request->IsDone();
+    try {
+        Receive();
+    } catch (const fs::filesystem_error& failure) {
+        error = failure.what();
+    }
+    if (error.empty() && !done) return;
+
+    if (error.empty()) error = _request->TakeResponse().error;
+    if (error.empty() && position < m_order.len) error = "unknown error: downloadedBytes < len";
+    if (error.empty()) return Complete();
+
+    Log::Info("retry: {} : {}", error, m_order.url);
+    if (m_nRetryTimes == kMaxRetries) return Complete();
+    ++m_nRetryTimes;
+    Retry();
+}
+
+void Download::Receive() {
+    const Platform::ByteView chunk = _request->TakeChunk();
+    if (chunk.empty()) return;
+    if (!m_replyAccepted && !AcceptReply()) return;
+    m_replyAccepted = true;
+
+    if (position + std::ssize(chunk) > m_order.len) {
+        // This is not the listed file, so none of it can be kept.
+        error = "more bytes than listed";
+        _stream->Truncate();
+        position = 0;
+        return;
+    }
+    _stream->Write(chunk);
+    position += std::ssize(chunk);
+}
+
+bool Download::AcceptReply() {
+    const Platform::HttpHead head = _request->Head();
+    if (head.status == kPartialFile && head.rangeFrom == position) return true;
+    if (head.status == kWholeFile) {
+        _stream->Truncate();
+        position = 0;
+        return true;
+    }
+    error = head.status == kPartialFile ? "not the range that was asked for" : fmt::format("HTTP {}", head.status);
+    return false;
+}
+
+void Download::Retry() {
+    Dispose();
+    Start();
+}
+
+void Download::Complete(bool stop) {
+    Dispose();
+    if (!stop) CheckError();
+}
+
+void Download::Dispose() {
+    _stream.reset();
+    _request.reset();
+    _finished = true;
+}
+
+void Download::CheckError() {
+    if (error.empty()) Install();
+    std::error_code ignored;
+    if (!error.empty()) fs::remove(tempPath(), ignored);
+    std::exchange(m_order.completed, nullptr)(*this, error.empty());
+}
+
+void Download::Install() {
+    const auto length = Platform::FileSize(tempPath());
+    if (!length) {
+        error = "File does not exist.";
+    } else if (*length != m_order.len) {
+        error = "Download file length is abnormal:" + m_order.savePath.string();
+    } else {
+        std::error_code failure;
+        fs::rename(tempPath(), m_order.savePath, failure);
+        if (failure) error = failure.message();
+    }
+}

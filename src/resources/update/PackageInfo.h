@@ -1,0 +1,66 @@
+/// What the client knows of one distribution package: its servers, links and accepted versions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameConfig.h"
+
+struct PackageInfo {
+    // ---- From the package configuration.
+    PackageEnum package = PackageEnum::Develop;
+    std::string pakageName;
+    /// The package information's path on the update server.
+    std::string assetPath;
+    /// The update server's address.
+    std::string txtFtpServer;
+    /// Enciphers the script patch.
+    std::string patchKey;
+    /// Base64 of the Ed25519 key that a script patch must be signed for.
+    std::string patchPublicKey;
+
+    // ---- From the update server, which overwrites what the configuration gave.
+    /// The folder of script patches on the file server.
+    std::string versionDay;
+    /// The package is under review, and hot patching is off.
+    bool IosState = false;
+    /// These four and `serverList` are JSON texts: pass a link through `Unquoted`.
+    std::string iosUrl;
+    std::string androidUrl;
+    std::string privacyUrl;
+    std::string serviceUrl;
+    std::string serverList;
+    std::string facebookUrl;
+    std::string discordUrl;
+    std::string photoServer;
+    /// The file server's address.
+    std::string ftpUrl;
+    std::string awsFolderName;
+    std::string awsVersionName = "versionlist.v";
+    /// The app versions that the server accepts, and the name of each one's script patch, if any.
+    std::vector<std::string> parallelVersions;
+    std::vector<std::string> parallelHotfix;
+    /// The server's switch for analytics.
+    bool analyticsEnabled = true;
+
+    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, versionDay, IosState, iosUrl,
+           androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl, awsFolderName,
+           awsVersionName, parallelVersions, parallelHotfix)
+
+    /// Where to ask for the package information; different each second, so that no cache answers.
+    std::string PackageInfoUrl() const;
+    /// Takes in the update server's answer. False, with nothing changed, when it is no package information.
+    bool InitWebPackageInfo(std::string_view text);
+
+    /// Whether the server accepts this app's version.
+    bool SameVersion() const;
+    /// The name of this version's script patch.
+    std::optional<std::string> GetScriptPatchPath() const;
+
+    const std::string& GetUpdatePlatformUrl() const { return androidUrl; }
+    const std::string& TxtFtpServer() const { return txtFtpServer; }
+
+    /// A link without the quotes of its JSON text.
+    static std::string Unquoted(std::string_view link);
+};

@@ -1,0 +1,105 @@
+/// Brings the downloadable content up to date before the rest of the game loads.
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/Component.h"
+#include "platform/Files.h"
+#include "resources/update/IUpdater.h"
+
+class Downloader;
+class VFileEx;
+class VersionManager;
+
+namespace Modules::UI {
+class UI_Updater;
+}
+
+/// It works with a `Downloader` and a `VersionManager` on its node, and adds them when they are missing. A step that
+/// fails stays the current one and raises a box, whose retry button resumes the run there.
+class Updater final : public Engine::Component, public IUpdater {
+    REFLECTED(Updater, Component)
+
+    enum class Step : int32_t {
+        Wait,
+        CheckPackage,
+        CheckDecompress,
+        ScriptPatch,
+        Versions,
+        Prepared,
+        Download,
+        DownloadComplete,
+        None
+    };
+
+    /// The preference that is set once the package's files have been copied.
+    static constexpr const char* AppVersionKey = "Merrow.Stagefold.Version";
+    /// The file whose text identifies the package's content.
+    static constexpr const char* VersionName = "vm";
+    /// The package's list of the files to copy, after one line of heading.
+    static constexpr const char* kCopyListName = "salist";
+
+    static Platform::Path GetBaseFilePath(std::string_view path);
+    static Platform::Path GetSaveFilePath(std::string_view path);
+
+    /// `None` until the component's first frame; `Begin` must wait for that.
+    Step GetStep() const { return _step; }
+
+    /// `onComplete` runs once, when the content is current.
+    void Begin(Engine::Action<> onComplete);
+    /// Runs, or resumes at the current step.
+    void StartUpdate();
+
+    void OnStart() override;
+    void OnMessage(const std::string& message) override;
+    void OnProgress(float progress) override;
+    /// Forgets the run and deletes the download folder.
+    void OnClear() override;
+    void OnMessageBox(const std::string& content, const std::string& ok, const std::string& no,
+                      BoxCallback complete) override;
+
+    /// Seconds, for the package information.
+    int32_t m_nNetTimeOut = 10;
+    FIELDS(m_nNetTimeOut)
+
+private:
+    void OnFirstFrame() override;
+
+    // Updater.cpp: the run, the version request and the download.
+    Engine::Routine Checking();
+    Engine::Routine RequestVersions();
+    bool QueueDownloads(const std::vector<std::string>& paths);
+    void OfferDownload();
+    void StartDownload();
+    void OnDownLoaderUpdate(int64_t position, int64_t size, float speed);
+    void OnDownLoaderOneFinish(int32_t index, bool success, const std::string& url, const std::string& hash);
+    void OnDownLoaderAllFinish();
+    void OnComplete();
+
+    /// Raises the error box when there is none.
+    bool CheckNetwork();
+    /// A box whose other button quits.
+    void Ask(const std::string& content, const std::string& ok, Engine::Action<> onOk);
+    void WebRequestErrorMsg(const std::string& content);
+    void RequestFailedMsg(std::string_view error);
+
+    // UpdaterPackage.cpp: the package information and the script patch.
+    Engine::Routine RequestPackage();
+    Engine::Routine RequestScriptPatch();
+    void RunScriptPatch(Platform::ByteView patch, const Platform::Path& cachedFile);
+
+    // UpdaterFirstRun.cpp: the copy of the package's files.
+    static bool CheckNeedDecompress();
+    Engine::Routine RequestDecompress();
+    Engine::Routine DecompressThread(std::shared_ptr<std::deque<std::string>> queue, int32_t maxCount);
+
+    Engine::Handle<Modules::UI::UI_Updater> listener;
+    Engine::Handle<Downloader> m_downloader;
+    Engine::Handle<VersionManager> m_VersionManage;
+    Step _step = Step::None;
+    Engine::RoutineHandle _checking;
+    Engine::Action<> completeCallback;
+    int32_t decompressCount = 0;
+    /// By URL, the files that are queued and have not arrived.
+    std::unordered_map<std::string, const VFileEx*> m_dicDownLoading;
+};

@@ -1,0 +1,209 @@
+#include "resources/update/VersionManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/reflect/Class.h"
+#include "engine/scene/Node.h"
+#include "platform/HttpTransfer.h"
+#include "platform/Url.h"
+#include "resources/update/PackageConfig.h"
+#include "resources/update/VersionUtil.h"
+
+namespace fs = std::filesystem;
+namespace Log = Engine::Log;
+using Engine::Routine;
+using namespace VersionUtil;
+
+REFLECT(VersionManager);
+
+namespace {
+
+const std::string kCacheSuffix = std::string("_") + CONFIG_VERSION_SINGLE;
+
+std::string FolderPrefix() {
+    return CombineUrl({PackageConfig::Current().awsFolderName, "android"});
+}
+
+std::string VersionListUrl() {
+    const PackageInfo& package = PackageConfig::Current();
+    return CombineUrl(
+        {package.txtFtpServer, Platform::EscapeUrlPath(CombineUrl({FolderPrefix(), package.awsVersionName}))});
+}
+
+}  // namespace
+
+void VersionManager::OnFirstFrame() {
+    GetNode().SetPersistent(true);
+}
+
+Routine VersionManager::ItorRunpipeline(Platform::Path savePath, Engine::Action<float> onProgress,
+                                        Engine::Action<ErrorInfo, const Paths&> onFinish) {
+    Log::Info("VersionManager ItorRunpipeline, Start");
+    m_strConfigPath = savePath / "config";
+
+    ErrorInfo error = ErrorInfo::None;
+    co_await LoadMainConfig(&error);
+    if (error == ErrorInfo::None) co_await LoadServerConfig(onProgress, &error);
+    if (error != ErrorInfo::None) co_return onFinish(error, {});
+
+    m_ClientVersion = std::make_unique<VersionFileHelper>();
+    m_ClientVersion->LoadFromCache(savePath / CONFIG_VERSION_LOCAL);
+    const Paths needDownLoad = FilterVersionDifference(*m_ServerVersion, *m_ClientVersion);
+    Log::Info("Version Check Finish");
+    onFinish(ErrorInfo::None, needDownLoad);
+}
+
+Routine VersionManager::ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result) {
+    Platform::HttpTransfer transfer({.url = url, .timeout = std::chrono::seconds(m_nNetTimeOut)});
+    while (!transfer.IsDone()) {
+        if (onBytes) onBytes(transfer.ReceivedBytes());
+        co_await Engine::NextFrame();
+    }
+    const Platform::HttpResponse response = transfer.TakeResponse();
+    result->succeeded = response.Succeeded();
+    result->text = response.Succeeded() ? Platform::WithoutByteOrderMark(response.Text()) : response.error;
+}
+
+Routine VersionManager::LoadMainConfig(ErrorInfo* result) {
+    const std::string url = VersionListUrl();
+    Fetched list;
+    co_await ItorLoadFile(url, nullptr, &list);
+    if (!list.succeeded) {
+        Log::Error("VersionManager ItorRunpipeline, Load Main Config Fail : {}", url);
+        Log::Info("VersionManager ItorRunpipeline, Pipeline Dispose by Main Config Fail");
+        *result = ErrorInfo::NetMainConfigFail;
+        co_return;
+    }
+
+    if (list.text.empty()) {
+        Log::Error("VersionManager ItorRunpipeline, Load Main Config Error : {}", url);
+    } else {
+        m_MainVersion.emplace().LoadFromStr(list.text);
+    }
+    if (m_MainVersion) co_return;
+    Log::Info("VersionManager ItorRunpipeline, Pipeline Dispose by Main Config Error");
+    *result = ErrorInfo::NetMainConfigFail;
+}
+
+Routine VersionManager::LoadServerConfig(Engine::Action<float> onProgress, ErrorInfo* result) {
+    Log::Info("VersionManager ItorRunpipeline, Filter and Download Single Config");
+    const std::set<int32_t> cached = FilterSingleConfigCache();
+    std::vector<std::string> missing = m_MainVersion->ListVersions();
+    std::erase_if(missing, [&](const std::string& version) { return cached.contains(TransVersion_Str2Num(version)); });
+
+    float expectedBytes = 0;
+    for (const std::string& version : missing) expectedBytes += m_MainVersion->GetSizeByStr(version);
+    int64_t fetchedBytes = 0;
+    const auto report = [&](int64_t bytes) {
+        onProgress(expectedBytes > 0 ? (fetchedBytes + bytes) / expectedBytes : 0);
+    };
+
+    FileLists lists;
+    for (const std::string& version : missing) {
+        const std::string folder = *m_MainVersion->GetPathByStr(version);
+        Fetched fetched;
+        co_await ItorLoadFile(FileUrl(folder, CONFIG_VERSION_SINGLE), report, &fetched);
+        if (!fetched.succeeded) {
+            Log::Error("VersionManager ItorRunpipeline, Download Single Config Fail; {} ,Error: {}", folder,
+                       fetched.text);
+            *result = ErrorInfo::NetFileConfigFail;
+            co_return;
+        }
+        auto& list = lists[TransVersion_Str2Num(version)] = std::make_unique<VersionFileHelper>();
+        // A damaged list may be some proxy's page. Cached, it would hide the version's files for good.
+        if (list->LoadFromStr(fetched.text)) SaveSingleVersion(folder, fetched.text);
+        fetchedBytes += std::ssize(fetched.text);
+    }
+
+    m_ServerVersion = LoadCachedLists(cached, lists) ? Merge(std::move(lists)) : nullptr;
+    if (!m_ServerVersion) *result = ErrorInfo::LocalFileConfigFail;
+}
+
+std::set<int32_t> VersionManager::FilterSingleConfigCache() const {
+    std::error_code error;
+    if (!fs::is_directory(m_strConfigPath, error)) {
+        Log::Info("VersionManager FilterSingleVersionCache, first time");
+        fs::create_directories(m_strConfigPath, error);
+        return {};
+    }
+
+    std::set<int32_t> cached;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_strConfigPath, error)) {
+        if (file.path().extension() != ".v") continue;
+        const std::string name = file.path().filename();
+        const int32_t version = TransVersion_Str2Num(name);
+        const auto folder = m_MainVersion->GetPathByNum(version);
+        if (folder && name == *folder + kCacheSuffix) {
+            cached.insert(version);
+        } else if (!fs::remove(file, error) && error) {
+            Log::Error("VersionManager FilterSingleVersionCache, Exception : {}", error.message());
+        }
+    }
+    return cached;
+}
+
+bool VersionManager::LoadCachedLists(const std::set<int32_t>& versions, FileLists& lists) const {
+    for (const int32_t version : versions) {
+        const Platform::Path file = m_strConfigPath / (*m_MainVersion->GetPathByNum(version) + kCacheSuffix);
+        auto& list = lists[version] = std::make_unique<VersionFileHelper>();
+        if (list->LoadFromCache(file)) continue;
+        Log::Warning("VersionManager ItorRunpipeline, Load Local Single Config Fail; {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+void VersionManager::SaveSingleVersion(const std::string& folder, std::string_view text) const {
+    const std::string name = folder + kCacheSuffix;
+    if (!Platform::IsPlainFileName(name)) return;
+    try {
+        Platform::WriteAtomically(m_strConfigPath / name, std::string(Platform::kByteOrderMark).append(text));
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("VersionManager SaveSingleVersion, Exception : {} | {}", name, error.what());
+    }
+}
+
+std::unique_ptr<VersionFileHelper> VersionManager::Merge(FileLists lists) {
+    if (lists.empty()) return nullptr;
+    std::unique_ptr<VersionFileHelper> base = std::move(lists.extract(lists.begin()).mapped());
+    for (const auto& [version, list] : lists) {
+        for (const auto& [path, item] : list->GetItems()) base->SetItemWithoutWrite(item->Version(), *item);
+    }
+    return base;
+}
+
+VersionManager::Paths VersionManager::FilterVersionDifference(const VersionFileHelper& server,
+                                                              const VersionFileHelper& journal) {
+    Paths paths;
+    for (const auto& [path, item] : server.GetItems()) {
+        if (item->m_strHash == VFile::kDeleted) continue;
+        const VFileEx* local = journal.GetItem(path);
+        if (!local || VFileEx::Equals(*local, *item) != VFileEx::Match::Same) paths.emplace_back(path);
+    }
+    return paths;
+}
+
+const VFileEx* VersionManager::GetItemInfo(std::string_view localPath) const {
+    return m_ServerVersion ? m_ServerVersion->GetItem(localPath) : nullptr;
+}
+
+std::optional<std::string> VersionManager::GetVersionFolderPath(int32_t version) const {
+    return m_MainVersion ? m_MainVersion->GetPathByNum(version) : std::nullopt;
+}
+
+std::string VersionManager::FileUrl(std::string_view versionFolder, std::string_view localPath) {
+    const std::string path = CombineUrl({FolderPrefix(), versionFolder, localPath});
+    return CombineUrl({PackageConfig::Current().ftpUrl, Platform::EscapeUrlPath(path)});
+}
+
+void VersionManager::SaveOne(const VFileEx& item) {
+    if (HasJournal()) m_ClientVersion->SetItem(item.Version(), item);
+}
+
+void VersionManager::ReSave() {
+    if (HasJournal() && m_ClientVersion->SaveConfig()) Log::Info("VersionManager ReSave Suc");
+}
+
+bool VersionManager::HasJournal() const {
+    if (!m_ClientVersion) Log::Error("VersionManager ReSave,m_ClientVersion can not be null;");
+    return m_ClientVersion != nullptr;
+}

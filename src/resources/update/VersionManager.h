@@ -1,0 +1,66 @@
+/// Works out which of the server's files the client lacks, and keeps the journal of those that it has.
+#pragma once
+
+#include <set>
+
+#include "engine/scene/Component.h"
+#include "resources/update/VersionFileHelper.h"
+#include "resources/update/VersionListHelper.h"
+
+class VersionManager final : public Engine::Component {
+    REFLECTED(VersionManager, Component)
+
+    enum class ErrorInfo : uint8_t { None, NetMainConfigFail, NetFileConfigFail, LocalFileConfigFail };
+
+    using Paths = std::vector<std::string>;
+    /// File lists by version number.
+    using FileLists = std::map<int32_t, std::unique_ptr<VersionFileHelper>>;
+
+    /// Fetches the version list and the file lists that are not cached, and compares them with the journal in
+    /// `savePath`. Ends by calling `onFinish` with the local paths to download.
+    Engine::Routine ItorRunpipeline(Platform::Path savePath, Engine::Action<float> onProgress,
+                                    Engine::Action<ErrorInfo, const Paths&> onFinish);
+
+    /// The newest entry of that path on the server; valid until the pipeline runs again.
+    const VFileEx* GetItemInfo(std::string_view localPath) const;
+    std::optional<std::string> GetVersionFolderPath(int32_t version) const;
+    /// The address of a file in a version's folder on the file server.
+    static std::string FileUrl(std::string_view versionFolder, std::string_view localPath);
+
+    /// Journals a file that has been installed.
+    void SaveOne(const VFileEx& item);
+    void ReSave();
+
+    /// The server view: the newest entry of each path. Null when there is no list.
+    static std::unique_ptr<VersionFileHelper> Merge(FileLists lists);
+    static Paths FilterVersionDifference(const VersionFileHelper& server, const VersionFileHelper& journal);
+
+    /// Seconds, for each list request.
+    int32_t m_nNetTimeOut = 10;
+    FIELDS(m_nNetTimeOut)
+
+private:
+    struct Fetched {
+        bool succeeded = false;
+        /// The body, or else the error.
+        std::string text;
+    };
+
+    void OnFirstFrame() override;
+
+    // Each takes its results' addresses from the routine that awaits it.
+    Engine::Routine ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result);
+    Engine::Routine LoadMainConfig(ErrorInfo* result);
+    Engine::Routine LoadServerConfig(Engine::Action<float> onProgress, ErrorInfo* result);
+
+    /// The versions whose file lists are cached. Lists that match no version are deleted.
+    std::set<int32_t> FilterSingleConfigCache() const;
+    bool LoadCachedLists(const std::set<int32_t>& versions, FileLists& lists) const;
+    void SaveSingleVersion(const std::string& folder, std::string_view text) const;
+    bool HasJournal() const;
+
+    Platform::Path m_strConfigPath;
+    std::optional<VersionListHelper> m_MainVersion;
+    std::unique_ptr<VersionFileHelper> m_ServerVersion;
+    std::unique_ptr<VersionFileHelper> m_ClientVersion;
+};

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "net/ConnectionMessages.h"
+#include "net/NetworkModule.h"
+#include "tests/journeys/harness/SandboxLink.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/WireBytes.h"
+#include "tests/support/WorldTest.h"
+
+namespace Modules::Network {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Note : Message<Note, GameMsgType{0x02F0}> {
+    std::string text;
+    FIELDS(text)
+};
+
+/// Sends a note, which the sandbox answers with a heartbeat that carries the note's length.
+constexpr Request<Note, &LoginMsgProcesser::pushMsgHeartBeatRequest> SendNote;
+
+class Network : protected Testing::TestEnvironment, public Testing::WorldTest {
+protected:
+    Network() {
+        sandbox.Attach(world);
+        sandbox.GetGame().Intercept<Note>([](Sandbox::Session& session, const Note& note) {
+            session.Send<GameMsg_HeartBeatRequest>(note.text.size());
+        });
+        module.Start();
+        world.On(Phase::Simulate).Add(Bind(&module, &NetworkModule::LateUpdate));
+    }
+
+    void StartConnecting(const std::string& host, int port) {
+        module.Message().Connect(
+            host, port,
+            Bind(&module, [this](const GameMsg_Connect& msg) { heard.push_back(msg.m_bSucceed ? "up" : "failed"); }),
+            Bind(&module, [this](const GameMsg_Disconnect&) { heard.push_back("lost"); }));
+    }
+
+    void Connect() {
+        StartConnecting("127.0.0.1", sandbox.Sockets().Port());
+        ASSERT_THAT(Heard(), ElementsAre("up"));
+    }
+
+    Reply<GameMsg_HeartBeatRequest> Noting(const std::string& name, Object* owner = nullptr) {
+        return Bind(owner ? owner : &module, [this, name](const GameMsg_HeartBeatRequest& msg) {
+            heard.push_back(name + std::to_string(msg.m_nServerTime));
+        });
+    }
+
+    /// What the callbacks hear in the next few frames.
+    std::vector<std::string> Heard() {
+        Step(6);
+        return std::exchange(heard, {});
+    }
+
+    Testing::SandboxLink sandbox;
+    NetworkModule module;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Network, EveryAttemptToConnectEndsInOneOutcome) {
+    const int port = sandbox.Sockets().Port();
+    for (const auto& [host, badPort] :
+         {std::pair{"127.0.0.1", 1}, {"", port}, {"not a host", port}, {"127.0.0.1", 70000}}) {
+        StartConnecting(host, badPort);
+        EXPECT_THAT(Heard(), ElementsAre("failed")) << host << ":" << badPort;
+    }
+    StartConnecting("localhost", port);
+    EXPECT_THAT(Heard(), ElementsAre("up"));
+}
+
+TEST_F(Network, TheCallbackStoredLastHearsEveryReplyWhileItsOwnerLives) {
+    Connect();
+    Object owner;
+    SendNote("a", Noting("first"));
+    SendNote(Note::Of("bb"), Noting("second", &owner));
+    EXPECT_THAT(Heard(), ElementsAre("second1", "second2"));
+
+    const Platform::Bytes push = Testing::FrameOf(GameMsg_HeartBeatRequest::Of(9));
+    sandbox.Sockets().SendRaw(push);
+    EXPECT_THAT(Heard(), ElementsAre("second9"));
+
+    owner.Retire();
+    sandbox.Sockets().SendRaw(push);
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    module.Message().RegPushMsgLoginHeartBeatRequest(Noting("third"));
+    module.Message().RemoveAllLoginRegisterMsg();
+    sandbox.Sockets().SendRaw(push);
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Network, RequestsKeepTheirOrderAndOnlyAnOversizedOneIsDropped) {
+    SendNote("before connecting", nullptr);
+    Connect();
+    for (const size_t size : {70000, 40000, 40001, 70000, 1}) SendNote(std::string(size, 'x'), Noting(""));
+    EXPECT_THAT(Heard(), ElementsAre("40000", "40001", "1"));
+    EXPECT_TRUE(log.TakeError("larger than a frame dropped, id : 752"));
+}
+
+TEST_F(Network, AFailingHandlerDelaysNothingAndARebuildEndsThePass) {
+    Connect();
+    const auto handler = Bind(&module, [this](const GameMsg_HeartBeatRequest& msg) {
+        if (msg.m_nServerTime == 1) throw std::runtime_error("broken");
+        heard.push_back("rebuilt");
+        module.Message().Init();
+        module.Message().RegPushMsgLoginHeartBeatRequest(Noting("stale"));
+    });
+    for (const char* text : {"a", "bb", "ccc"}) SendNote(text, handler);
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("rebuilt"));
+    EXPECT_THAT(Heard(), ElementsAre("rebuilt"));
+    EXPECT_TRUE(log.TakeError("message 517 failed : broken"));
+    EXPECT_FALSE(module.Message().IsConnected());
+}
+
+TEST_F(Network, ALossIsReportedOnceAndLeavesNothingInTheNextStream) {
+    Connect();
+    module.Message().RegPushMsgLoginHeartBeatRequest(Noting(""));
+    sandbox.Sockets().SendRaw(Testing::FromHex("0800 0502 07000000  0400 3300  0800 05"));
+    sandbox.Sockets().DropConnections();
+    EXPECT_THAT(Heard(), ElementsAre("7", "lost"));
+    EXPECT_TRUE(log.TakeWarning("id : 51")) << "the server cannot forge a loss";
+
+    Connect();
+    SendNote("abc", Noting(""));
+    EXPECT_THAT(Heard(), ElementsAre("3"));
+
+    module.Message().DisConnect();
+    module.Message().DisConnect();
+    EXPECT_THAT(Heard(), ElementsAre("lost"));
+}
+
+}  // namespace
+}  // namespace Modules::Network

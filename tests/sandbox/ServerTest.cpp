@@ -1,0 +1,117 @@
+#include "sandbox/server/Server.h"
+
+#include <gmock/gmock.h>
+
+#include "net/ConnectionMessages.h"
+#include "net/MessageQueue.h"
+#include "net/TCPConnect.h"
+#include "platform/Http.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/WorldTest.h"
+
+namespace Sandbox {
+namespace {
+
+struct Savings {
+    static constexpr const char* kSection = "savings";
+    std::map<uint32_t, std::vector<int>> coins;
+    std::string note = "new";
+    FIELDS(coins, note)
+};
+
+struct Hello : Message<Hello, GameMsgType{0x2710}> {
+    std::string name;
+    FIELDS(name)
+};
+
+struct Unheard : Message<Unheard, GameMsgType{0x2711}> {};
+
+WebReply EchoForm(Game&, const WebRequest& request) {
+    return {request.clientAddress + request.fields.at("text") + request.fields.at("file")};
+}
+
+const Feature kEcho("test", [](Handlers& on) { on.Web("/test/echo", EchoForm); });
+
+class SandboxServer : public Testing::WorldTest {
+protected:
+    template <class Condition>
+    bool ServeUntil(Server& server, Condition condition) {
+        return Testing::Eventually([&] {
+            Step();
+            server.Poll();
+            return condition();
+        });
+    }
+
+    Testing::TemporaryFolder folder;
+    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
+};
+
+TEST_F(SandboxServer, SectionsOutliveTheServerEvenThroughRunsThatIgnoreThem) {
+    uint32_t roleId = 0;
+    Server(options).Run([&](Game& game) {
+        Role& role = game.CreateRole("Mira");
+        role.Section<Savings>().coins[7] = {1, -2};
+        game.GetStore().AddAccount("mira").roleId = roleId = role.id;
+    });
+    Server(options).Run([](Game& game) { game.CreateRole("Another"); });
+    Server(options).Run([&](Game& game) {
+        Store& store = game.GetStore();
+        EXPECT_EQ(store.FindAccount("mira")->roleId, roleId);
+        EXPECT_THAT(store.FindRole(roleId)->Section<Savings>().coins[7], testing::ElementsAre(1, -2));
+        EXPECT_NE(store.FindRoleNamed("Another")->id, roleId);
+        EXPECT_EQ(store.FindRoleNamed("Another")->Section<Savings>().note, "new");
+    });
+}
+
+TEST_F(SandboxServer, ADamagedStoreIsLeftAlone) {
+    Platform::WriteAtomically(options.storeFile, "{\"accounts\": [");
+    EXPECT_THROW(Server{options}, Engine::Error);
+    EXPECT_EQ(Platform::ReadText(options.storeFile), "{\"accounts\": [");
+}
+
+TEST_F(SandboxServer, ServesSeveralClientsAndLogsWhatItCannotHandle) {
+    Server server(options);
+    std::vector<std::string> greeted;
+    server.GetGame().Intercept<Hello>([&](Session& session, const Hello& hello) {
+        greeted.push_back(hello.name);
+        if (hello.name == "leaving") session.Close();
+    });
+
+    const MsgMap msgMap;
+    MessageQueue received;
+    TCPConnect staying(msgMap, received);
+    TCPConnect leaving(msgMap, received);
+    for (TCPConnect* client : {&staying, &leaving}) client->Connect("127.0.0.1", server.Sockets().Port());
+    ASSERT_TRUE(ServeUntil(server, [&] { return staying.IsConnected() && leaving.IsConnected(); }));
+
+    leaving.SendMessage(std::make_unique<Hello>(Hello::Of("leaving")));
+    leaving.TrySendMsg();
+    ASSERT_TRUE(ServeUntil(server, [&] { return !leaving.IsConnected(); }));
+    staying.SendMessage(Unheard::CreateMsg());
+    staying.SendMessage(std::make_unique<Hello>(Hello::Of("staying")));
+    staying.TrySendMsg();
+    EXPECT_TRUE(ServeUntil(server, [&] { return greeted.size() == 2; }));
+    EXPECT_TRUE(log.TakeError("no handler for request 10001"));
+}
+
+TEST_F(SandboxServer, AnswersPagesAndServesNothingOutsideItsFolder) {
+    Server server(options);
+    const auto ask = [&](const std::string& path, std::vector<Platform::FormField> form = {}) {
+        std::string answer;
+        Engine::Object owner;
+        Platform::SendHttp(
+            {fmt::format("http://127.0.0.1:{}{}", server.Web().Port(), path), std::move(form)},
+            Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { answer = response.Text(); }),
+            Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { answer = response.error; }));
+        EXPECT_TRUE(ServeUntil(server, [&] { return !answer.empty(); }));
+        return answer;
+    };
+    EXPECT_EQ(ask("/test/echo", {{"text", "-a-"}, {"file", Platform::ToBytes("b")}}), "127.0.0.1-a-b");
+    EXPECT_EQ(ask("/%2E%2E%2Fpatch-signing.key"), "HTTP 404");
+    EXPECT_THAT(ask("/packages/develop.json"), testing::HasSubstr(fmt::format("\"{}\"", server.Sockets().Port())));
+}
+
+}  // namespace
+}  // namespace Sandbox

@@ -1,0 +1,136 @@
+/// Makes the built package installable and updatable: its configuration and lists, and the update server's files.
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/ReadJson.h"
+#include "engine/reflect/TypeOf.h"
+#include "platform/Crypto.h"
+#include "resources/update/PackageConfig.h"
+#include "resources/update/ScriptPatchFile.h"
+#include "resources/update/Updater.h"
+#include "resources/update/VersionFileHelper.h"
+#include "resources/update/VersionUtil.h"
+#include "tools/content/framework/Step.h"
+
+namespace Content {
+namespace {
+
+using Platform::AsBytes;
+using Platform::Bytes;
+using VersionUtil::CombineUrl;
+
+constexpr const char* kPackageList = "deployment/packages.yaml";
+constexpr const char* kSigningKey = "patch-signing.key";
+constexpr const char* kContentVersion = "1_0_0";
+
+/// What the app reads straight from its package, and so is never copied or updated.
+bool IsPartOfTheApp(std::string_view path) {
+    for (const char* name : {"resources.zip", PackageConfig::kPackagedFile, Updater::VersionName,
+                             Updater::kCopyListName, VersionUtil::CONFIG_VERSION_SINGLE}) {
+        if (path == name) return true;
+    }
+    return path.starts_with("fonts/");
+}
+
+std::string HashOf(std::string_view bytes) {
+    return Platform::ToHex(Platform::Md5(AsBytes(bytes)));
+}
+
+/// Made by the first build, and kept beside the package and the server's files but in neither.
+Bytes SigningKey(Reader& reader) {
+    const Platform::Path file = reader.OutputFolder() / kSigningKey;
+    if (auto key = Platform::ReadBytes(file); key && key->size() == Platform::Ed25519::kKeySize) return *key;
+    Bytes key = Platform::RandomBytes(Platform::Ed25519::kKeySize);
+    Platform::WriteAtomically(file, key, Platform::FileAccess::OwnerOnly);
+    return key;
+}
+
+Source InformationSource(Reader& reader, const Source& record) {
+    return reader.Yaml("deployment/" + Stem(record["assetPath"].Text()) + ".yaml");
+}
+
+/// The record as the client will have it once the update server has answered.
+PackageInfo ReadPackage(Reader& reader, const Source& record) {
+    PackageInfo package;
+    try {
+        Engine::ReadJson(Engine::RefTo(package), Engine::Json(record.ToJson()));
+    } catch (const Engine::Error& error) {
+        record.Fail(error.what());
+    }
+    const Source information = InformationSource(reader, record);
+    if (!package.InitWebPackageInfo(information.ToJson().dump())) information.Fail("'parallelversion' must be a list");
+    return package;
+}
+
+void WriteConfiguration(Job& job) {
+    const Bytes privateKey = SigningKey(job);
+    const Source records = job.Yaml(kPackageList);
+    nlohmann::json list = records.ToJson();
+    for (nlohmann::json& record : list)
+        record["patchPublicKey"] = Platform::ToBase64(Platform::Ed25519::PublicKeyOf(privateKey));
+    job.Write(CombineUrl({"package", PackageConfig::kPackagedFile}), nlohmann::json{{"list", list}}.dump(2));
+
+    for (const Source& record : records.Items()) {
+        const PackageInfo package = ReadPackage(job, record);
+        job.Write("server" + package.assetPath, InformationSource(job, record).ToJson().dump(2));
+        for (const std::string& name : package.parallelHotfix) {
+            if (name.empty()) continue;
+            const Bytes patch =
+                ScriptPatchFile::Pack(job.Read("deployment/patches/" + name + ".lua"), package.patchKey, privateKey);
+            job.Write(CombineUrl({"server", package.versionDay, "patch/android", name}), Platform::AsText(patch));
+        }
+    }
+}
+
+/// The package's content is the server's one version, so a new installation has nothing to download.
+void WriteContentLists(Job& job) {
+    std::map<std::string, std::string> versionListOfFolder;
+    const Source records = job.Yaml(kPackageList);
+    for (const Source& record : records.Items()) {
+        const PackageInfo package = ReadPackage(job, record);
+        versionListOfFolder[CombineUrl({"server", package.awsFolderName, "android"})] = package.awsVersionName;
+    }
+    const auto publish = [&](std::string_view path, std::string_view bytes) {
+        for (const auto& [folder, versionList] : versionListOfFolder)
+            job.Write(CombineUrl({folder, kContentVersion, path}), bytes);
+    };
+
+    VersionFileHelper files;
+    std::string copyList = std::string(kContentVersion) + "\n";
+    for (const std::string& built : job.FindBuilt("package")) {
+        const std::string path = built.substr(built.find('/') + 1);
+        if (IsPartOfTheApp(path)) continue;
+        const std::string bytes = job.ReadBuilt(built);
+        files.AddFile(VersionUtil::TransVersion_Str2Num(kContentVersion), path, HashOf(bytes),
+                      static_cast<int32_t>(bytes.size()));
+        copyList += path + "\n";
+        publish(path, bytes);
+    }
+
+    const std::string fileList = files.ToText();
+    job.Write(CombineUrl({"package", VersionUtil::CONFIG_VERSION_SINGLE}), fileList);
+    job.Write(CombineUrl({"package", Updater::kCopyListName}), copyList);
+    // Any change to the content makes this a new package, which clients then copy afresh.
+    job.Write(CombineUrl({"package", Updater::VersionName}), HashOf(fileList));
+    publish(VersionUtil::CONFIG_VERSION_SINGLE, fileList);
+    for (const auto& [folder, versionList] : versionListOfFolder) {
+        job.Write(CombineUrl({folder, versionList}), fmt::format("{0},{0},{1}\n", kContentVersion, fileList.size()));
+    }
+}
+
+const std::vector<std::string> kCode = {"tools/content/deployment", "src/resources/update"};
+
+const StepRegistration kConfigurationStep({
+    .name = "configuration",
+    .plan = [](Plan& plan) { plan.Add("packages", WriteConfiguration); },
+    .code = kCode,
+});
+
+const StepRegistration kPublishStep({
+    .name = "publish",
+    .plan = [](Plan& plan) { plan.Add("content lists", WriteContentLists); },
+    .code = kCode,
+    .stage = Stage::Publish,
+});
+
+}  // namespace
+}  // namespace Content
