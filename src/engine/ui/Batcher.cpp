@@ -84,16 +84,18 @@ void Batcher::End() {
 }
 
 Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
-    // The earliest batch that will do is the best, as it stands in the way of the fewest later shapes.
-    Batch* earliest = nullptr;
-    for (size_t index = m_count; index-- > 0;) {
-        Batch& batch = *m_batches[index];
-        if (Accepts(batch, shape)) earliest = &batch;
-        if (index == 0 || !m_isFlat || Overlaps(batch, area)) break;
+    // The shape must come after everything that it covers. Within that, the earlier the better, as it then leaves
+    // more batches open to the shapes that will cover it.
+    size_t firstFree = m_count;
+    while (m_isFlat && firstFree > 1 && !Overlaps(*m_batches[firstFree - 1], area)) --firstFree;
+    for (size_t index = std::max<size_t>(firstFree, 1) - 1; index < m_count; ++index) {
+        if (Accepts(*m_batches[index], shape)) return *m_batches[index];
     }
-    if (earliest) return *earliest;
+
     if (m_count == m_batches.size()) m_batches.push_back(std::make_unique<Batch>());
-    return *m_batches[m_count++];
+    const auto spare = m_batches.begin() + m_count++;
+    std::rotate(m_batches.begin() + firstFree, spare, spare + 1);
+    return *m_batches[firstFree];
 }
 
 }  // namespace Engine

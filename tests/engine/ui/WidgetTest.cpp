@@ -4,8 +4,10 @@
 #include "engine/base/Service.h"
 #include "engine/reflect/ReadJson.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "tests/support/UiStage.h"
 #include "tests/support/WorldTest.h"
@@ -119,6 +121,16 @@ TEST_F(Widgets, CellsThatAlternateBetweenAtlasesShareDrawCalls) {
     }
     Step();
     EXPECT_EQ(panel.DrawCallCount(), 3);
+}
+
+TEST_F(Widgets, APictureInEachCellCostsOnlyItsOwnDrawCall) {
+    for (int index = 0; index < 10; ++index) {
+        Sprite& cell = AddSprite("framed", {index * 110, 0}, {100, 100});
+        Add<Picture>({}, cell).SetTexture(std::make_shared<Texture>(1, 1));
+        AddSprite("plain", {25, 25}, {20, 20}, cell);
+    }
+    Step();
+    EXPECT_EQ(panel.DrawCallCount(), 12);
 }
 
 struct FixedSorter : EffectSorter {
