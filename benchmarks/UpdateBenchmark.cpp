@@ -1,0 +1,133 @@
+/// The updater at scale: comparing large file lists, and a large download beside curl's time for the same files.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "resources/update/VersionManager.h"
+#include "tests/journeys/harness/UpdateSite.h"
+#include "tests/journeys/harness/UpdaterRun.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+constexpr int kMegabyte = 1 << 20;
+constexpr int kUpdateMegabytes = 200;
+
+std::string ListOfEvery(int stride, int32_t version) {
+    VersionFileHelper list;
+    for (int i = 0; i < 100'000; i += stride) {
+        list.AddFile(version, fmt::format("model/set{}/item{}.u", i % 200, i), fmt::format("{:032x}", i + version), i);
+    }
+    return list.ToText();
+}
+
+/// From the texts to the paths to fetch: a base list, a version that changes a tenth of it, and the journal. The aim
+/// is 300 ms.
+void CompareHundredThousandFiles(benchmark::State& state) {
+    const std::map<int32_t, std::string> texts = {{10000, ListOfEvery(1, 10000)}, {10001, ListOfEvery(10, 10001)}};
+    for (auto _ : state) {
+        VersionManager::FileLists lists;
+        for (const auto& [version, text] : texts)
+            (lists[version] = std::make_unique<VersionFileHelper>())->LoadFromStr(text);
+        VersionFileHelper journal;
+        journal.LoadFromStr(texts.at(10000));
+        const auto server = VersionManager::Merge(std::move(lists));
+        state.counters["changed"] = VersionManager::FilterVersionDifference(*server, journal).size();
+    }
+}
+BENCHMARK(CompareHundredThousandFiles)->Unit(benchmark::kMillisecond);
+
+/// A sandbox that offers the update in `fileCount` files.
+struct LargeUpdate {
+    explicit LargeUpdate(int fileCount) {
+        Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
+        const int size = kUpdateMegabytes * kMegabyte / fileCount;
+        std::string list = "v>1_0_1\n";
+        for (int i = 0; i < fileCount; ++i) {
+            names.push_back(fmt::format("{}.u", i));
+            list += fmt::format("{},hash{},{},\n", names.back(), i, size);
+            Platform::WriteAtomically(site.ContentFile("1_0_1/" + names.back()), "");
+            std::filesystem::resize_file(site.ContentFile("1_0_1/" + names.back()), size);
+        }
+        site.PublishList("1_0_1", list);
+    }
+
+    Testing::UpdateSite site;
+    Testing::TestEnvironment environment{site.Folder() / "package"};
+    Testing::SandboxLink sandbox{site.Folder()};
+    std::vector<std::string> names;
+};
+
+double StatusMegabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name)) return std::stod(line.substr(name.size())) / 1024;
+    }
+    return 0;
+}
+
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+/// At the given frames a second, or unpaced for 0. The growth of memory must not depend on the size of the files.
+void Update200Megabytes(benchmark::State& state) {
+    LargeUpdate update(static_cast<int>(state.range(0)));
+    const std::chrono::duration<double> frame(state.range(1) > 0 ? 1.0 / state.range(1) : 0);
+    Testing::UpdaterRun run(update.sandbox);
+    run.Proceed();
+    ResetPeakMemory();
+    const double before = StatusMegabytes("VmRSS:");
+    for (auto _ : state) {
+        run.Press("btnOK");
+        while (!run.IsComplete()) {
+            const auto frameEnd = std::chrono::steady_clock::now() + frame;
+            run.Step();
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    state.counters["peak_growth_MB"] = StatusMegabytes("VmHWM:") - before;
+}
+BENCHMARK(Update200Megabytes)
+    ->ArgNames({"files", "fps"})
+    ->ArgsProduct({{4, 40}, {0, 60}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+bool RunProgram(std::vector<std::string> words) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
+void Curl200Megabytes(benchmark::State& state) {
+    LargeUpdate update(static_cast<int>(state.range(0)));
+    std::vector<std::string> command = {
+        "curl",         "--no-progress-meter",  "--fail",         "--noproxy", "*",
+        "--parallel",   "--parallel-immediate", "--parallel-max", "3",         "--remote-name-all",
+        "--output-dir", Platform::DataFolder()};
+    for (const std::string& name : update.names) {
+        command.push_back(
+            fmt::format("http://127.0.0.1:{}/content/android/1_0_1/{}", update.sandbox.Web().Port(), name));
+    }
+    for (auto _ : state) {
+        if (!RunProgram(command)) state.SkipWithError("curl failed");
+    }
+}
+BENCHMARK(Curl200Megabytes)
+    ->ArgName("files")
+    ->Arg(4)
+    ->Arg(40)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

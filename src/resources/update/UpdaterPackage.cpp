@@ -1,0 +1,97 @@
+/// The updater's first two steps: the package information, and the script patch that it names.
+#include "engine/app/Host.h"
+#include "engine/base/Log.h"
+#include "engine/text/Localization.h"
+#include "platform/Browser.h"
+#include "platform/Crypto.h"
+#include "platform/Environment.h"
+#include "platform/HttpTransfer.h"
+#include "platform/Url.h"
+#include "resources/update/PackageConfig.h"
+#include "resources/update/ScriptPatchFile.h"
+#include "resources/update/UI_Updater.h"
+#include "resources/update/Updater.h"
+
+namespace Log = Engine::Log;
+using Engine::Localize;
+using Engine::Routine;
+
+namespace {
+
+Platform::Path PatchCacheFolder() {
+    return Platform::DataFolder() / "p";
+}
+
+std::string PatchUrl(const PackageInfo& package, const std::string& name) {
+    return package.ftpUrl + "/" + Platform::EscapeUrlPath(package.versionDay + "/patch" + "/android/" + name);
+}
+
+void OpenStoreAndQuit() {
+    Platform::OpenLink(PackageInfo::Unquoted(PackageConfig::Current().GetUpdatePlatformUrl()));
+    Engine::Host::Current().Quit();
+}
+
+}  // namespace
+
+Routine Updater::RequestPackage() {
+    OnMessage(Localize("正在检查版本信息..."));
+    if (!CheckNetwork()) co_return;
+
+    PackageInfo& package = PackageConfig::Current();
+    Platform::HttpTransfer transfer({.url = package.PackageInfoUrl(), .timeout = std::chrono::seconds(m_nNetTimeOut)});
+    co_await Engine::Until([&] { return transfer.IsDone(); });
+    const Platform::HttpResponse response = transfer.TakeResponse();
+    if (!response.Succeeded()) co_return RequestFailedMsg(response.error);
+    if (!package.InitWebPackageInfo(response.Text())) co_return RequestFailedMsg("invalid package information");
+
+    if (package.SameVersion()) {
+        _step = Step::ScriptPatch;
+    } else {
+        Ask(Localize("当前版本过低，点击确定前往更新。请下载完成以后重新安装！"), Localize("更新"), &OpenStoreAndQuit);
+    }
+}
+
+Routine Updater::RequestScriptPatch() {
+    const std::optional<std::string> name = PackageConfig::Current().GetScriptPatchPath();
+    if (!name || !Platform::IsPlainFileName(*name)) {
+        if (name) Log::Error("Updater RequestScriptPatch, not a plain file name : {}", *name);
+        Log::Info("Updater RequestScriptPatch, no patch");
+        _step = Step::CheckDecompress;
+        co_return;
+    }
+
+    const Platform::Path file = PatchCacheFolder() / *name;
+    if (const auto cached = Platform::ReadBytes(file)) co_return RunScriptPatch(*cached, file);
+
+    std::error_code ignored;
+    std::filesystem::remove_all(PatchCacheFolder(), ignored);
+    const std::string url = PatchUrl(PackageConfig::Current(), *name);
+    Platform::HttpTransfer transfer({.url = url, .stallTimeout = std::chrono::seconds(m_nNetTimeOut)});
+    co_await Engine::Until([&] { return transfer.IsDone(); });
+    const Platform::HttpResponse response = transfer.TakeResponse();
+    if (!response.Succeeded()) {
+        Log::Error("Updater RequestScriptPatch, {} : {}", response.error, url);
+        co_return WebRequestErrorMsg(Localize("请检查网络连接状态"));
+    }
+    Engine::Guarded("Updater RequestScriptPatch", [&] { Platform::WriteAtomically(file, response.body); });
+    RunScriptPatch(response.body, file);
+}
+
+void Updater::RunScriptPatch(Platform::ByteView patch, const Platform::Path& cachedFile) {
+    _step = Step::CheckDecompress;
+    const PackageInfo& package = PackageConfig::Current();
+    const Platform::Bytes publicKey = Platform::FromBase64(package.patchPublicKey).value_or(Platform::Bytes());
+    const std::optional<std::string> source = ScriptPatchFile::Open(patch, package.patchKey, publicKey);
+    if (!source) {
+        std::error_code ignored;
+        std::filesystem::remove(cachedFile, ignored);
+        return Log::Warning("Updater RequestScriptPatch, patch discarded, its signature does not hold");
+    }
+
+    if (source->empty()) {
+        Log::Warning("Updater RequestScriptPatch, patch data is empty");
+    } else {
+        // TODO(core): ScriptPatchHost::FixByString(*source), once the script runtime exists.
+    }
+    if (listener) listener->testpatch();
+}

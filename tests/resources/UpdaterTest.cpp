@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/Host.h"
+#include "platform/Crypto.h"
+#include "resources/update/Downloader.h"
+#include "resources/update/PackageConfig.h"
+#include "resources/update/ScriptPatchFile.h"
+#include "tests/journeys/harness/UpdateSite.h"
+#include "tests/journeys/harness/UpdaterRun.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::ReadText;
+using Platform::WriteAtomically;
+using Sandbox::WebFault;
+using Sandbox::WebPort;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Testing::UpdaterRun;
+
+const std::string kComplete;
+const std::string kUpdateFailed = "检测更新失败";
+const std::string kNoNetwork = "请检查网络连接状态";
+const auto kOffersDownload = StartsWith("发现内容更新");
+
+/// No two places in it are alike, so a piece in the wrong place shows.
+std::string Numbered(size_t size) {
+    std::string text;
+    for (int i = 0; text.size() < size; ++i) text += std::to_string(i) + " ";
+    text.resize(size);
+    return text;
+}
+
+class Updating : public testing::Test {
+protected:
+    /// The real package's bundles only slow these tests down; a journey copies them.
+    Updating() {
+        const std::string list = "v>1_0_0\nd>ui\npacked.u,h,6,\n";
+        WriteAtomically(Packaged("ui/packed.u"), "packed");
+        WriteAtomically(Packaged("salist"), "heading\r\nui/packed.u\n");
+        WriteAtomically(Packaged("filelist.v"), list);
+        WriteAtomically(site.ContentFile("1_0_0/filelist.v"), list);
+    }
+
+    static Platform::Path Packaged(const std::string& path) { return Updater::GetBaseFilePath(path); }
+    static Platform::Path Installed(const std::string& path) { return Updater::GetSaveFilePath(path); }
+
+    /// The range starts of the requests for a file since visits were last taken; -1 for a request with no range.
+    std::vector<int64_t> RequestsFor(const std::string& pathEnd) {
+        std::vector<int64_t> starts;
+        for (const WebPort::Visit& visit : sandbox.Web().TakeVisits()) {
+            if (visit.path.ends_with(pathEnd)) starts.push_back(visit.rangeFrom.value_or(-1));
+        }
+        return starts;
+    }
+
+    Testing::LogWatch log;
+    Testing::UpdateSite site;
+    Testing::TestEnvironment environment{site.Folder() / "package"};
+    Testing::SandboxLink sandbox{site.Folder()};
+};
+
+TEST_F(Updating, EachPackageProblemHasItsBoxAndARetryResumesThere) {
+    environment.Machine().online = false;
+    UpdaterRun run(sandbox);
+    EXPECT_EQ(run.Proceed(), kNoNetwork);
+
+    environment.Machine().online = true;
+    sandbox.Web().Misbehave("develop.json", WebFault::ErrorPage);
+    EXPECT_EQ(run.Answer("btnOK"), "获取服务器版本失败：HTTP 503");
+
+    sandbox.Web().Misbehave("welcome", WebFault::ErrorPage);
+    EXPECT_EQ(run.Answer("btnOK"), kNoNetwork);
+    EXPECT_TRUE(log.TakeError("HTTP 503"));
+
+    sandbox.Web().TakeVisits();
+    sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage);
+    sandbox.Web().Misbehave("filelist.v", WebFault::CutHalfway);
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("Load Main Config Fail") && log.TakeError("Download Single Config Fail; 1_0_0"));
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_THAT(RequestsFor("develop.json"), IsEmpty());
+}
+
+TEST_F(Updating, AnOldAppIsSentToTheStore) {
+    site.AmendInformation(R"({"parallelversion": [{"v": "2.0.0", "x": ""}]})");
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), StartsWith("当前版本过低"));
+    run.Press("btnOK");
+    EXPECT_THAT(environment.Machine().openedLinks, ElementsAre("https://glimmerly.example/android"));
+    EXPECT_TRUE(Engine::Host::Current().IsQuitRequested());
+}
+
+TEST_F(Updating, OnlyPackageInformationChangesTheRecord) {
+    site.AmendInformation(R"({"iosstate": "1", "thinkingdata": "no"})");
+    UpdaterRun run(sandbox);
+    EXPECT_EQ(run.Proceed(), kComplete);
+    EXPECT_FALSE(fs::exists(Installed(""))) << "under review, nothing is copied or fetched";
+
+    PackageInfo& package = PackageConfig::Current();
+    EXPECT_FALSE(package.analyticsEnabled);
+    for (const char* reply : {"", "<html>", "[]", R"({"error": "busy"})"})
+        EXPECT_FALSE(package.InitWebPackageInfo(reply)) << reply;
+    EXPECT_EQ(package.privacyUrl, "\"https://glimmerly.example/privacy\"");
+
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    EXPECT_TRUE(package.InitWebPackageInfo(R"({"parallelversion": [1], "server": )" + deep + "}"));
+    EXPECT_EQ(package.privacyUrl, "");
+    EXPECT_EQ(package.awsFolderName, "content");
+}
+
+TEST_F(Updating, OnlyAPatchSignedForThePackageRuns) {
+    const Platform::Path published = site.Folder() / "server/sample/patch/android/welcome";
+    const Platform::Path cached = Platform::DataFolder() / "p/welcome";
+    const Platform::Bytes genuine = *Platform::ReadBytes(published);
+    Platform::Bytes altered = genuine;
+    altered[3] ^= 1;
+    const Platform::Bytes foreign = ScriptPatchFile::Pack("print(1)", "482913570", Platform::RandomBytes(32));
+    for (const Platform::Bytes& patch :
+         {altered, foreign, Platform::Bytes(genuine.begin(), genuine.end() - 64), Platform::Bytes()}) {
+        WriteAtomically(published, patch);
+        EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+        EXPECT_TRUE(log.TakeWarning("patch discarded"));
+        EXPECT_FALSE(fs::exists(cached) || log.Contains("testlua"));
+    }
+
+    WriteAtomically(published, genuine);
+    WriteAtomically(cached.parent_path() / "older", "x");
+    sandbox.Web().TakeVisits();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    EXPECT_TRUE(log.Contains("testlua"));
+    EXPECT_EQ(RequestsFor("welcome").size(), 1u);
+    EXPECT_FALSE(fs::exists(cached.parent_path() / "older"));
+
+    site.AmendInformation(R"({"parallelversion": [{"v": "1.0.0", "x": "../preferences.json"}]})");
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    EXPECT_TRUE(log.TakeError("not a plain file name"));
+    EXPECT_TRUE(fs::exists(Platform::DataFolder() / "preferences.json"));
+}
+
+TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
+    WriteAtomically(Packaged("salist"), "heading\nvm\nui/packed.u\nlost.u\na.meta\n");
+    fs::rename(Packaged("filelist.v"), Packaged("hidden"));
+    {
+        UpdaterRun run(sandbox);
+        EXPECT_THAT(run.Proceed(), StartsWith("获取服务器版本失败"));
+        fs::rename(Packaged("hidden"), Packaged("filelist.v"));
+        EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    }
+    EXPECT_TRUE(log.TakeError("filelist.v") && log.TakeError("lost.u") && log.TakeError("End With .Meta : a.meta"));
+    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
+
+    WriteAtomically(Installed("ui/packed.u"), "patched");
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "patched");
+
+    WriteAtomically(Packaged("salist"), "heading\nui/packed.u\n");
+    WriteAtomically(Packaged("vm"), "another package");
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
+}
+
+TEST_F(Updating, AFileArrivesWholeHoweverTheServerMisbehaves) {
+    using enum WebFault;
+    constexpr int64_t kSize = 40'000;
+    const std::pair<std::vector<WebFault>, std::vector<int64_t>> cases[] = {
+        {{CutHalfway, CutHalfway}, {0, kSize / 2, kSize * 3 / 4}},
+        {{CutHalfway, IgnoreRange}, {0, kSize / 2}},
+        {{CutHalfway, ErrorPage}, {0, kSize / 2, kSize / 2}},
+        {{StallHalfway}, {0, kSize / 2}},
+        {{CutHalfway, Surplus}, {0, kSize / 2, 0}},
+    };
+    for (int version = 1; const auto& [faults, rangeStarts] : cases) {
+        const std::string contents = std::to_string(version) + Numbered(kSize - 1);
+        site.Publish(fmt::format("1_0_{}", version++), {{"music/a #1?.u", contents}});
+        for (const WebFault fault : faults) sandbox.Web().Misbehave("?.u", fault);
+
+        UpdaterRun run(sandbox);
+        run.GetUpdater().GetNode().GetComponent<Downloader>()->stallTime = faults[0] == StallHalfway ? 1 : 30;
+        EXPECT_EQ(run.Proceed(), "发现内容更新，总计需要下载 39.00KB 内容");
+        EXPECT_EQ(run.Answer("btnOK"), kComplete);
+        EXPECT_TRUE(ReadText(Installed("music/a #1?.u")) == contents);
+        EXPECT_EQ(RequestsFor("?.u"), rangeStarts);
+    }
+}
+
+TEST_F(Updating, OneFailingFileCostsOnlyItself) {
+    site.Publish("1_0_1", {{"a.u", "same"}, {"b.u", "same"}, {"bad.u", "12345"}, {"c.u", "same"}, {"d.u", "other"}});
+    sandbox.Web().Misbehave("bad.u", WebFault::ErrorPage, WebPort::kAlways);
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("something error begin"));
+    EXPECT_EQ(RequestsFor("bad.u").size(), 7u);
+    for (const char* twin : {"a.u", "b.u", "c.u"}) EXPECT_EQ(ReadText(Installed(twin)), "same");
+
+    sandbox.Web().Behave();
+    EXPECT_EQ(run.Answer("btnOK"), "发现内容更新，总计需要下载 5.00B 内容");
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_EQ(ReadText(Installed("bad.u")), "12345");
+}
+
+TEST_F(Updating, FilesThatNeedNoBytesAreInstalledWithoutAsking) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    site.PublishList("1_0_1", "v>1_0_1\nempty.u,h0,0,\nwhole.u,h1,5,\n");
+    WriteAtomically(Installed("h1"), "whole");
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    EXPECT_EQ(ReadText(Installed("empty.u")), "");
+    EXPECT_EQ(ReadText(Installed("whole.u")), "whole");
+    EXPECT_THAT(*ReadText(Installed("filelocal.v")), testing::HasSubstr("empty.u,h0,0,\nwhole.u,h1,5,\n"));
+}
+
+TEST_F(Updating, AHostileListWritesNothing) {
+    const std::string outside = Platform::DataFolder() / "escaped";
+    for (const std::string& lines : std::vector<std::string>{"../escaped,h,0", "d>..\nescaped,h,0", "..\\escaped,h,0",
+                                                             outside + ",h,0", "a.u,../escaped,0"}) {
+        WriteAtomically(site.ContentFile("1_0_0/filelist.v"), "v>1_0_0\nfine.u,h,0\n" + lines);
+        fs::remove_all(Installed("config"));
+        EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kUpdateFailed) << lines;
+        EXPECT_TRUE(log.TakeError("would leave the download folder"));
+        EXPECT_FALSE(fs::exists(outside) || fs::exists(Installed("fine.u")));
+    }
+
+    WriteAtomically(site.ContentFile("versionlist.v"), "1_0_0,../../escaped\n");
+    WriteAtomically(site.Folder() / "server/escaped/filelist.v", "v>1_0_0\n");
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    EXPECT_FALSE(fs::exists(outside + "_filelist.v"));
+}
+
+TEST_F(Updating, StoppedAtAnyFrameItStillEndsWithTheServersFiles) {
+    Testing::UpdateSite::Files files = {{"ui/packed.u", "newer"}};
+    for (int i = 1; i <= 8; ++i) files[fmt::format("scene/{}.u", i)] = Numbered(i * 50'000);
+    site.Publish("1_0_1", files);
+    sandbox.Web().Misbehave(".u", WebFault::CutHalfway, 5);
+
+    std::set<std::string> finished;
+    bool complete = false;
+    for (int frames = 0; !complete; ++frames) {
+        UpdaterRun run(sandbox);
+        if (run.Proceed() != kComplete) run.Press("btnOK");
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            run.Step();
+        }
+        complete = run.IsComplete();
+        for (const WebPort::Visit& visit : sandbox.Web().TakeVisits()) {
+            EXPECT_FALSE(finished.contains(visit.path)) << visit.path << " was fetched again";
+        }
+        for (const auto& [path, contents] : files) {
+            const auto installed = ReadText(Installed(path));
+            EXPECT_TRUE(!installed || installed == contents || installed == "packed") << path << " is damaged";
+            if (installed == contents) finished.insert("/content/android/1_0_1/" + path);
+        }
+    }
+    EXPECT_EQ(finished.size(), files.size());
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(Installed("scene"))), 8) << "no temporary file is left";
+}
+
+}  // namespace
