@@ -30,9 +30,9 @@ const Primitive kPrimitives[] = {
     {"panel", ElementKind::Panel, {"depth", "alpha", "clip", "soft"}},
 };
 
-constexpr std::string_view kCommonKeys[] = {"size",    "width",  "height",  "at",    "margin",  "pivot",  "flow",
-                                            "padding", "gap",    "columns", "align", "justify", "spill",  "rigid",
-                                            "follow",  "active", "rotate",  "scale", "layer",   "actions"};
+constexpr std::string_view kCommonKeys[] = {"size",    "width",  "height",  "at",    "margin",  "pivot", "flow",
+                                            "padding", "gap",    "columns", "align", "justify", "spill", "rigid",
+                                            "follow",  "active", "rotate",  "scale", "layer"};
 
 bool NamesComponent(const std::string& key) {
     return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));

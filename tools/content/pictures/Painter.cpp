@@ -87,6 +87,16 @@ Transform Placement(const Source& layer, Vec2 anchor, Vec2 defaultPlace) {
     return glm::translate(glm::scale(turned, ReadVec2(layer["zoom"], Vec2(1))), -anchor);
 }
 
+/// Erasing and painting atop reach only the group's own layers.
+bool NeedsOwnSheet(const Source& group) {
+    const auto usesWhatIsBelow = [](const Source& layer) {
+        const std::string blend = layer["blend"].Or("");
+        return blend == "erase" || blend == "atop";
+    };
+    const Source layers = group["layers"];
+    return group["blend"] || group["shadow"] || group["glow"] || std::ranges::any_of(layers.Items(), usesWhatIsBelow);
+}
+
 Transform ToUnitBox(const Transform& toPixels, const Engine::Rect& box) {
     return glm::inverse(glm::scale(glm::translate(toPixels, box.Min()), glm::max(box.Size(), 1e-3f)));
 }
@@ -117,7 +127,7 @@ private:
         const Vec2 box = ReadVec2(group["size"], outer.box);
         Space space{outer.toPixels * Placement(group, box / 2.0f, outer.box / 2.0f), box, 1, outer.depth + 1};
         const Style style(group, outer);
-        if (!group["blend"] && !group["shadow"] && !group["glow"]) {
+        if (!NeedsOwnSheet(group)) {
             space.opacity = style.opacity;
             return PaintLayers(group["layers"], space);
         }

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/Application.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Template.h"
+#include "engine/reflect/Class.h"
+#include "engine/reflect/ReadJson.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Font.h"
+#include "engine/ui/RectMath.h"
+#include "platform/Files.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/UiStage.h"
+#include "tests/tools/BuiltContent.h"
+#include "tools/content/layouts/Compiler.h"
+#include "tools/content/layouts/Theme.h"
+
+namespace Content {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class SampleWindow : public Component {
+    REFLECTED(SampleWindow, Component)
+
+    Bound<Label> m_labName;
+    Color tint;
+    FIELDS(m_labName, tint)
+};
+REFLECT(SampleWindow);
+
+class LayoutTest : public testing::Test {
+protected:
+    explicit LayoutTest(Display display = Display::None) : application({.display = display}) {}
+
+    CompiledLayout Compile(std::string_view yaml) {
+        return CompileLayout(Source::Parse(yaml, "ui.yaml"), "ui", true, theme, content.reader);
+    }
+
+    void Show(std::string_view yaml) {
+        const CompiledLayout layout = Compile(yaml);
+        std::vector<std::shared_ptr<Bundle>> bundles;
+        for (const std::string& path : layout.art.bundles) {
+            bundles.push_back(Bundle::Open(Testing::ContentFolder() / "package" / path));
+        }
+        const auto findArt = [&](std::string_view name, const std::type_info& type) -> std::shared_ptr<Asset> {
+            for (const auto& bundle : bundles) {
+                if (auto asset = bundle->Load(name, type)) return asset;
+            }
+            return nullptr;
+        };
+        window = Template::FromJson(ParseJson(layout.text), findArt)->Instantiate(stage.panel.GetNode());
+        application.Step(0);
+    }
+
+    /// From the screen's top left corner, with y down.
+    Vec4 BoxOf(std::string_view name) {
+        const Node& node = *window->FindDescendant(name);
+        const Rect box = Transformed(node.GetComponent<Frame>()->LocalRect(), *RelativeMatrix(node, *window));
+        const Vec2 half = UiRoot::ViewSize() / 2.0f;
+        return glm::round(Vec4(box.x + half.x, half.y - box.Max().y, box.width, box.height));
+    }
+
+    void Resize(int width, int height) {
+        Engine::Screen::SetSize(width, height);
+        application.Step(0);
+    }
+
+    Testing::LogWatch log;
+    Application application;
+    Testing::UiStage stage;
+    Testing::BuiltContent content;
+    Theme theme = Theme::Load(content.reader);
+    Handle<Node> window;
+};
+
+TEST_F(LayoutTest, PlacesFlowsAndKeepsThemOnOtherScreens) {
+    Show(R"(
+use: screen
+children:
+  - row:
+      - {swatch: side, size: [200, fill]}
+      - {swatch: third, size: [fill, 100]}
+      - panel: rest
+        width: fill 2
+        children: [{swatch: inner, size: 30, at: [bottomRight, 5, 5]}]
+    gap: 10
+    padding: [20, 10, 20, 30]
+    align: top
+  - {swatch: corner, size: [60, 40], at: [topRight, 8, 4], pivot: left}
+  - grid: [{for: 3, swatch: cell$index, size: 20}]
+    columns: 2
+    gap: 4
+    at: [0, 100]
+)");
+    EXPECT_EQ(BoxOf("side"), Vec4(20, 10, 200, 680));
+    EXPECT_EQ(BoxOf("third"), Vec4(230, 10, 340, 100));
+    EXPECT_EQ(BoxOf("inner"), Vec4(1225, 655, 30, 30));
+    EXPECT_EQ(BoxOf("corner"), Vec4(1212, 4, 60, 40));
+    EXPECT_EQ(BoxOf("cell2"), Vec4(618, 262, 20, 20));
+
+    Resize(1700, 720);
+    EXPECT_EQ(BoxOf("third"), Vec4(230, 10, 480, 100));
+    EXPECT_EQ(BoxOf("inner"), Vec4(1645, 655, 30, 30));
+    EXPECT_EQ(BoxOf("corner"), Vec4(1632, 4, 60, 40));
+    EXPECT_EQ(BoxOf("cell2"), Vec4(828, 262, 20, 20));
+
+    Resize(1280, 800);
+    EXPECT_EQ(BoxOf("side"), Vec4(20, 10, 200, 760));
+    EXPECT_EQ(BoxOf("third"), Vec4(230, 10, 340, 100));
+}
+
+TEST_F(LayoutTest, AFormsUserAddsToItsFieldsAndChildren) {
+    Show(R"(
+forms:
+  plate:
+    params: {text: 关闭}
+    node:
+    SampleWindow: {tint: black}
+    children: [{label: labName, text: $text}]
+use: plate
+text: 返回
+SampleWindow: {tint: white/50}
+children: [{swatch: extra}]
+)");
+    const auto sample = window->GetComponent<SampleWindow>();
+    EXPECT_EQ(window->GetComponentsInTree<SampleWindow>().size(), 1u);
+    EXPECT_NEAR(sample->tint.a, 0.5f, 0.01f);
+    EXPECT_EQ(sample->m_labName->TextKey(), "返回");
+    EXPECT_EQ(window->Child(1).Name(), "extra");
+}
+
+TEST_F(LayoutTest, ReportsMistakesAtTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{lable: a}", "'lable' is neither a kind"},
+        {"{button: a, txet: b}", "unknown key 'txet'"},
+        {"{button: a, text: 没有英文}", "'没有英文' has no English"},
+        {"{button: a, style: shiny}", "sprite 'button_shiny'"},
+        {"{picture: a, image: nowhere}", "makes ui/bg/nowhere.u"},
+        {"{label: a, style: shiny}", "'shiny' is not in"},
+        {"{node: a, component: NoSuchClass}", "no component class 'NoSuchClass'"},
+        {"{node: a, SampleWindow: {tnit: red}}", "SampleWindow has no field 'tnit'"},
+        {"{node: a, component: SampleWindow}", "no node is bound to the field m_labName"},
+        {"{picture: a, Picture: {texture: 'ui/bg/logo.u:missing'}}", "there is no asset"},
+        {"{row: [{for: 4, button: b}]}", "need 260 more units of width"},
+    };
+    for (const auto& test : cases) {
+        const auto compile = [&] { Compile(fmt::format("use: dialog\ntitle: 提示\nbody:\n  - {}", test.first)); };
+        EXPECT_THAT(Testing::SourceErrorOf(compile), AllOf(testing::StartsWith("ui.yaml:4: "), HasSubstr(test.second)));
+    }
+}
+
+/// Leaves pictures of the theme's forms.
+class ThemeSheet : public LayoutTest {
+protected:
+    ThemeSheet() : LayoutTest(Display::Offscreen) {
+        SetDefaultFont(std::make_shared<Font>(Testing::ContentFolder() / "package/fonts"));
+    }
+
+    void Shoot(const std::string& name) {
+        Show(ReadFile(Testing::SourceFolder() / "tests/tools/sheets" / (name + ".yaml")));
+        application.Step(0.1);
+        Platform::WriteAtomically(Testing::ShotsFolder() / ("Theme." + name + ".png"),
+                                  application.Screenshot().EncodePng());
+        EXPECT_THAT(DefaultFont()->MissingGlyphs(), testing::IsEmpty());
+    }
+};
+
+TEST_F(ThemeSheet, DrawsEveryForm) {
+    Shoot("Page");
+    Shoot("Dialog");
+}
+
+}  // namespace
+}  // namespace Content
