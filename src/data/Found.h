@@ -13,6 +13,8 @@ namespace Common {
 template <class T>
 class Found {
 public:
+    using Pointee = T;
+
     Found() = default;
     Found(std::nullptr_t) {}
     Found(T* value) : m_value(value) {}

@@ -63,8 +63,8 @@ void CopyValue(Ref to, Ref from, const ObjectMap& copies) {
         case Kind::Map: return CopyMap(type.As<MapType>(), to.address, from.address, copies);
         case Kind::Link: return CopyLink(type.As<LinkType>(), to.address, from.address, copies);
         case Kind::CallbackList: return CopyNamedCalls(type.As<CallbackListType>(), to.address, from.address, copies);
-        case Kind::Callback:
-        case Kind::Opaque: return;
+        case Kind::Opaque: type.As<OpaqueType>().Copy(to.address, from.address); return;
+        case Kind::Callback: return;
     }
 }
 

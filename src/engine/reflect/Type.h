@@ -227,6 +227,16 @@ protected:
     ~CallbackListType() = default;
 };
 
+/// Anything else. It can be passed on, but not looked into.
+class OpaqueType : public TypeOfKind<Kind::Opaque> {
+public:
+    /// False when the type is not known to be copyable.
+    virtual bool Copy(void* address, const void* from) const = 0;
+
+protected:
+    ~OpaqueType() = default;
+};
+
 /// The object that a reference of kind `Object` names, else null.
 Object* ObjectOf(Ref ref);
 /// The fields of a record or an object; none for other kinds.

@@ -1,6 +1,7 @@
 /// `TypeOf<T>()`: the run-time description of any C++ type. Include it in source files only.
 #pragma once
 
+#include <any>
 #include <array>
 #include <optional>
 #include <utility>
@@ -143,6 +144,16 @@ private:
 
 template <class T, Kind kKind>
 class PlainDescription final : public Described<T, TypeOfKind<kKind>> {};
+
+template <class T>
+class OpaqueDescription final : public Described<T, OpaqueType> {
+    // `is_copy_assignable` alone says yes to containers of things that cannot be copied.
+    bool Copy([[maybe_unused]] void* address, [[maybe_unused]] const void* from) const override {
+        constexpr bool kCopyable = std::is_trivially_copy_assignable_v<T> || std::same_as<T, std::any>;
+        if constexpr (kCopyable) this->At(address) = this->At(from);
+        return kCopyable;
+    }
+};
 
 template <class T, class Number>
 class IntegerDescription final : public Described<T, IntegerType> {
@@ -329,18 +340,20 @@ consteval auto ChooseDescription() {
         return ObjectDescription<T>();
     } else if constexpr (requires(T& record, FieldList& fields) { Describe(record, fields); }) {
         return RecordDescription<T>();
+    } else if constexpr (requires { typename T::Pointee; }) {
+        return LinkDescription<T, typename T::Pointee, Ownership::Weak>();
     } else if constexpr (IsMap<T>) {
         return MapDescription<T>();
     } else if constexpr (IsList<T>) {
         return ListDescription<T>();
     } else {
-        return PlainDescription<T, Kind::Opaque>();
+        return OpaqueDescription<T>();
     }
 }
 
 }  // namespace Detail
 
-/// Specialise this for a pointer-like type of your own.
+/// A pointer-like type of the game's counts as a weak link when it names its `Pointee`.
 template <class T>
 struct Description {
     using Is = decltype(Detail::ChooseDescription<T>());

@@ -27,6 +27,9 @@ class Component : public Object {
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    /// A script has written to its `FIELDS` directly, past any setter. Overrides call this too.
+    virtual void OnFieldsWritten() { SetEnabled(m_enabled); }
+
 protected:
     /// Once, when the node is first active, enabled or not. A tree that becomes active creates children before their
     /// parents, and only then enables its components, parents first.

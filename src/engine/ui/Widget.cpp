@@ -70,6 +70,13 @@ bool Widget::IsVisible() const {
     return IsRunning() && panel && FinalAlpha() >= Panel::kFaintestAlpha && panel->Shows(*this);
 }
 
+void Widget::OnFieldsWritten() {
+    Frame::OnFieldsWritten();
+    InvalidateShape();
+    OnResized();
+    OnHierarchyChanged();  // its depth may have changed
+}
+
 void Widget::OnEnable() {
     // The language, the resolution or the glyph sheet may have changed while it was away.
     InvalidateShape();

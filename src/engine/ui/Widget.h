@@ -47,6 +47,8 @@ class Widget : public Frame {
     /// Running, not faded out, and not wholly clipped away.
     bool IsVisible() const;
 
+    void OnFieldsWritten() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,21 @@
+#include "app/FirstScene.h"
+
+#include "app/GameEnter.h"
+#include "core/GameConfig.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Font.h"
+#include "engine/ui/UiRoot.h"
+#include "platform/Environment.h"
+
+using namespace Engine;
+
+void LoadFirstScene() {
+    Resources::Use(Bundle::Open(Platform::PackageFolder() / "resources.zip"));
+    SetDefaultFont(std::make_shared<Font>(Platform::PackageFolder() / "fonts"));
+    UiRoot::Create();
+
+    Node& entry = Node::Create("GameEnter");
+    entry.AddComponent<GameConfig>();
+    entry.AddComponent<GameEnter>();
+}

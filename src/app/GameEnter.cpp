@@ -1,0 +1,165 @@
+#include "app/GameEnter.h"
+
+#include "core/event/EventModule.h"
+#include "core/module/AppCoroutine.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/settings/LanguageSetting.h"
+#include "core/utility/Format.h"
+#include "data/ConfigManager.h"
+#include "engine/app/Host.h"
+#include "engine/reflect/Class.h"
+#include "engine/text/Localization.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkModule.h"
+#include "resources/AssetBundleDependencies.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/message/UI_SystemMessageBoxWnd.h"
+#include "ui/window/UICoroutine.h"
+#include "ui/window/UIManager.h"
+
+using namespace Modules;
+using namespace Modules::UI;
+
+namespace {
+
+/// Lets the old socket and the old scene wind down before new ones are made.
+constexpr double kSettleSeconds = 1;
+
+void StopHostedRoutines() {
+    AppCoroutine::Coroutine().StopAllRoutines();
+    UICoroutine::uiCoroutine().StopAllRoutines();
+}
+
+}  // namespace
+
+REFLECT(GameEnter);
+
+// The event module is a service, so that it outlasts every component that unsubscribes as the world ends.
+void GameEnter::OnCreate() {
+    s_instance = this;
+    mEvent = &Service<EventModule>();
+    AppInterface::EventModule = Service<EventModule>();
+    mEvent->Start();
+}
+
+void GameEnter::OnFirstFrame() {
+    StartRoutine(StartUp());
+}
+
+void GameEnter::OnUpdate() {
+    mEvent->Update();
+    if (handle) handle->Update();
+}
+
+void GameEnter::OnLateUpdate() {
+    mEvent->LateUpdate();
+    if (handle) handle->LateUpdate();
+}
+
+void GameEnter::OnDestroy() {
+    if (handle) NetworkManager::Instance().CloseSocket();
+}
+
+// ---- Start-up
+
+Routine GameEnter::StartUp() {
+    GetNode().SetPersistent(true);
+    co_await NextFrame();
+
+    // TODO(features/analytics): initialise analytics.
+    // TODO(resources/update): wait until the updater has left its step None.
+    bool hasLanguages = false;
+    ConfigManager::LoadLanguageConfig(Bind(this, [&] { hasLanguages = true; }), Bind(this, &GameEnter::ReportMissingTables));
+    if (!hasLanguages) co_return;
+    LanguageSetting::InitializeResourcesFromStreaming();
+    co_await NextFrame();
+
+    AssetBundleDependencies::LoadAndParse();
+    // TODO(features/analytics): report the login progress start_game.
+    // TODO(resources/update): run the updater, with StartMonoHandle as its completion.
+    StartMonoHandle();
+}
+
+void GameEnter::StartMonoHandle() {
+    // TODO(features/analytics): report the login progress update_finish.
+    ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle), Bind(this, &GameEnter::ReportMissingTables));
+}
+
+void GameEnter::ReportMissingTables(const std::string& names) {
+    const std::string text = Utility::Text::Format(Localize("游戏数据已损坏，无法启动：{0}"), names);
+    const Action<> quit = [] { Host::Current().Quit(); };
+    UI_SystemMessageBoxWnd::Show({}, text, quit, quit);
+}
+
+void GameEnter::RestartMonoHandle() {
+    if (!handle) handle = MakeOwned<MonoHandle>();
+    m_clearedHandle.reset();
+    handle->Start();
+    // TODO(features/login): hand the package's server list to ClientServer.
+}
+
+void GameEnter::HandleClear() {
+    if (!handle) return;
+    handle->Clear();
+    m_clearedHandle = std::move(handle);
+}
+
+// ---- Reconnect
+
+void GameEnter::ReconnectGame() {
+    if (reconnectCor.IsRunning() || m_restart.IsRunning()) return;
+    reconnectCor = StartRoutine(Reconnect());
+}
+
+Routine GameEnter::Reconnect() {
+    UIMessageMgr::ShowLoadingWnd(0, true);
+    co_await NextFrame();
+
+    // TODO(features/login): remember the account and the password.
+    UIManager::CleanAllWnd();
+    UIMessageMgr::HideMessageBoxImmediate();
+    UIMessageMgr::HideFunctionMessageBoxImmediate();
+    // TODO(dance): end any dance.
+    // TODO(scene): leave the current scene.
+    co_await NextFrame();
+
+    Net().Clear();
+    Net().Init();
+    Clients().ClearAllData();
+    Clients().Init();
+    StopHostedRoutines();
+    co_await Seconds(kSettleSeconds);
+
+    // TODO(features/login): connect to the selected server, wait for the outcome, and log in with LoginCallback.
+}
+
+void GameEnter::LoginCallback(uint32_t msgCode) {
+    if (msgCode == 0) return UIMessageMgr::ShowMessageTips(Localize("刚刚网络发生了一点小意外，现在已经重新连接成功。"));
+    UIMessageMgr::ShowMessageTips(Localize(std::to_string(msgCode)));
+    RestartGame();
+}
+
+// ---- Restart
+
+void GameEnter::RestartGame() {
+    if (m_restart.IsRunning()) return;
+    // TODO(features/chat): log out of the instant-messaging service.
+    m_restart = StartRoutine(Restart());
+}
+
+// Assets need no unloading here: each goes with its last holder.
+Routine GameEnter::Restart() {
+    UIMessageMgr::ShowLoadingWnd(0, true);
+    reconnectCor.Stop();
+    co_await NextFrame();
+
+    UIMessageMgr::ShowLoadingWnd(50, true);
+    HandleClear();
+    StopHostedRoutines();
+    co_await Seconds(kSettleSeconds);
+
+    UIMessageMgr::ShowLoadingWnd(100, true);
+    co_await NextFrame();
+
+    RestartMonoHandle();
+}

@@ -1,0 +1,44 @@
+/// The root of the client's frame: starts the game, ticks the modules, and runs the reconnect and the restart.
+#pragma once
+
+#include "app/MonoHandle.h"
+#include "engine/scene/Component.h"
+
+class GameEnter final : public Engine::Component {
+    REFLECTED(GameEnter, Component)
+
+    static Engine::Handle<GameEnter> Instance() { return s_instance; }
+
+    /// Rebuilds the connection and the client systems, and logs in again. Ignored during a reconnect or a restart.
+    void ReconnectGame();
+    /// Throws away all modules and begins again at the login window. Ends a reconnect; ignored during a restart.
+    void RestartGame();
+    void LoginCallback(uint32_t msgCode);
+
+    /// Whether the modules have started, and no restart has cleared them since.
+    bool IsRunningModules() const { return handle != nullptr; }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+    Engine::Routine StartUp();
+    void StartMonoHandle();
+    void ReportMissingTables(const std::string& names);
+    void RestartMonoHandle();
+    void HandleClear();
+
+    Engine::Routine Reconnect();
+    Engine::Routine Restart();
+
+    static inline Engine::Handle<GameEnter> s_instance;
+
+    Engine::Owned<MonoHandle> handle;
+    Engine::Owned<MonoHandle> m_clearedHandle;  // keeps `AppInterface` answering until the next host takes over
+    Modules::IModule* mEvent = nullptr;
+    Engine::RoutineHandle reconnectCor;
+    Engine::RoutineHandle m_restart;
+};

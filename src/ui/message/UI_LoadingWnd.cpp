@@ -1,0 +1,53 @@
+#include "ui/message/UI_LoadingWnd.h"
+
+#include "core/event/IEventModule.h"
+#include "engine/base/Random.h"
+#include "ui/widgets/ProgressDisplays.h"
+#include "ui/window/UIDefined.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_LoadingWnd);
+
+void UI_LoadingWnd::OnCreate() {
+    m_Root->SetActive(false);
+    m_Bar->onFinish = Bind(this, &UI_LoadingWnd::OnBarFull);
+    Events().Subscribe(Bind(this, &UI_LoadingWnd::OnShowLoading));
+}
+
+bool UI_LoadingWnd::Showing() const {
+    return m_Root->IsActiveSelf();
+}
+
+void UI_LoadingWnd::OnShowLoading(const ShowLoadingEventArgs& event) {
+    if (!event.IsShow) return OnHideLoading();
+
+    if (!Showing()) {
+        if (!curImageAsset) LoadBackground();
+        m_Root->SetActive(true);
+    }
+    autoClose = event.AutoClose;
+    m_Bar->SetPercent(event.Rate);
+}
+
+void UI_LoadingWnd::OnHideLoading() {
+    autoClose = true;
+    OnBarFull();
+}
+
+void UI_LoadingWnd::OnBarFull() {
+    if (!autoClose) return;
+    m_Bar->ResetPercent();
+    m_Root->SetActive(false);
+    m_TxBG->SetTexture(nullptr);
+    curImageAsset.reset();
+    Events().FireNow(this, ShowLoadingFullEventArgs::Create());
+}
+
+void UI_LoadingWnd::LoadBackground() {
+    const std::string name = fmt::format("BG_Loading_{0}", Random::Shared().Range(1, maxBGCount + 1));
+    curImageAsset = MakeOwned<ImageAssetBundleItem>(UIDefined::Str_BGTxFolderName, name);
+    curImageAsset->Load(Bind(this, [this] { m_TxBG->SetTexture(curImageAsset->TexObject); }));
+}
+
+}  // namespace Modules::UI

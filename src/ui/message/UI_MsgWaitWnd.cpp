@@ -1,0 +1,71 @@
+#include "ui/message/UI_MsgWaitWnd.h"
+
+#include "core/event/IEventModule.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/pointer/Listener.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr float kSecondsBeforeSpinner = 1.0f;
+
+}  // namespace
+
+REFLECT(UI_MsgWaitWnd);
+
+void UI_MsgWaitWnd::OnCreate() {
+    m_ObjRoot->SetActive(false);
+    m_EmptyMask->SetActive(false);
+    m_BoxEmpty->SetActive(false);
+    WhenClicked(m_BoxEmpty, Bind(this, [this] { onClickEmptyMask(); }));
+    Events().Subscribe(Bind(this, &UI_MsgWaitWnd::ShowHandle));
+    Events().Subscribe(Bind(this, &UI_MsgWaitWnd::ShowEmptyMask));
+}
+
+bool UI_MsgWaitWnd::Showing() const {
+    return m_ObjRoot->IsActiveSelf() || m_EmptyMask->IsActiveSelf() || m_BoxEmpty->IsActiveSelf();
+}
+
+void UI_MsgWaitWnd::ShowHandle(const ShowMessageWaitEventArgs& event) {
+    if (event.IsShow) return ShowOne();
+    if (event.HideImmediate) return HideImmediateHandle();
+    HideOne();
+}
+
+void UI_MsgWaitWnd::ShowEmptyMask(const ShowEmptyMaskEventArgs& event) {
+    m_EmptyMask->SetActive(event.IsShow);
+}
+
+void UI_MsgWaitWnd::ShowOne() {
+    if (m_Count == 0) {
+        spRoot->SetActive(false);
+        m_ObjRoot->SetActive(true);
+    }
+    beginTime = 0;
+    ++m_Count;
+}
+
+void UI_MsgWaitWnd::HideOne() {
+    if (--m_Count <= 0) HideImmediateHandle();
+}
+
+void UI_MsgWaitWnd::HideImmediateHandle() {
+    m_Count = 0;
+    m_timer = AutoBreakTime;
+    m_ObjRoot->SetActive(false);
+}
+
+void UI_MsgWaitWnd::OnUpdate() {
+    if (m_Count == 0) return;
+
+    if (!spRoot->IsActiveSelf()) {
+        beginTime += Time::Delta();
+        spRoot->SetActive(beginTime > kSecondsBeforeSpinner);
+    }
+    m_timer -= Time::Delta();
+    if (m_timer >= 0) return;
+    HideImmediateHandle();
+    // TODO(net): show the disconnect message box.
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,159 @@
+#include "ui/window/UIManager.h"
+
+#include "engine/base/Log.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/window/UICoroutine.h"
+#include "ui/window/UIPack.h"
+
+namespace Modules::UI {
+namespace {
+
+// TODO(features/chat): load ui_message_marquee after the system message box.
+constexpr std::array kMessageWindows{UIFlag::ui_message_loading,    UIFlag::ui_message_box,
+                                     UIFlag::ui_message_tips,       UIFlag::ui_message_wait,
+                                     UIFlag::ui_system_message_box, UIFlag::ui_function_message_box};
+
+template <class Map>
+typename Map::mapped_type Take(Map& packs, UIFlag flag) {
+    const auto entry = packs.find(flag);
+    if (entry == packs.end()) return nullptr;
+    auto pack = std::move(entry.value());
+    packs.erase(entry);
+    return pack;
+}
+
+}  // namespace
+
+UIManager::UIManager() = default;
+
+UIManager::~UIManager() = default;
+
+void UIManager::ShowUISync(UIFlag showID, std::any exData) {
+    ShowUISync(showID, UIFlag::none, false, std::move(exData), UIFlag::none);
+}
+
+void UIManager::ShowUISync(UIFlag showID, UIFlag preID, std::any exData, UIFlag hideID) {
+    ShowUISync(showID, preID, false, std::move(exData), hideID);
+}
+
+void UIManager::ShowUISync(UIFlag showID, UIFlag preID, bool bReturn, std::any exData, UIFlag hideID) {
+    Instance().Open(showID, {preID, bReturn, std::move(exData)}, hideID);
+}
+
+// The opening runs on the window host even so: were the caller stopped, it would be left half done.
+Routine UIManager::ShowUIAsync(UIFlag showID, std::any exData, UIFlag hideID) {
+    co_await Instance().Open(showID, {UIFlag::none, false, std::move(exData)}, hideID);
+}
+
+RoutineHandle UIManager::Open(UIFlag showID, UIWndData data, UIFlag hideID) {
+    if (m_dicShowing.contains(showID)) return {};
+
+    Owned<UIPack> kept = Take(m_dicHideing, showID);
+    UIPack& pack = *(m_dicShowing[showID] = kept ? std::move(kept) : MakeOwned<UIPack>(showID));
+    const Lifeline opening = pack.BeginOpening();
+    return UICoroutine::uiCoroutine().StartRoutine(ShowWndAsync(pack, std::move(data), hideID).OwnedBy(opening));
+}
+
+Routine UIManager::ShowWndAsync(Handle<UIPack> pack, UIWndData data, UIFlag hideID) {
+    const UIFlag showID = pack->m_UIFlag;
+    if (!pack->UIWnd) co_await pack->PrepareUI();
+    if (!pack->UIWnd) {
+        Log::Error("QuarnUIManager UIPack.Show,  UIWnd can not be null: {}", EnumName(showID));
+        Take(m_dicShowing, showID)->Destory();
+        co_return;
+    }
+
+    try {
+        co_await pack->Show(std::move(data));
+    } catch (const std::exception& error) {
+        Log::Error("UIManager ShowWndAsync, {} could not be shown: {}", EnumName(showID), error.what());
+        HideWndSync(showID);
+        co_return;
+    }
+    NotifyListeners(showID, true);
+    co_await NextFrame();
+    pack->EndOpening();
+    HideWndSync(hideID);
+}
+
+void UIManager::HideUIWnd(UIFlag hideID) {
+    Instance().HideWndSync(hideID);
+}
+
+void UIManager::HideWndSync(UIFlag hideID) {
+    const auto entry = m_dicShowing.find(hideID);
+    if (entry == m_dicShowing.end() || entry->second->IsHiding()) return;
+
+    const Handle<UIPack> pack = entry->second.get();
+    pack->Hide();
+    if (!pack) return;  // hiding it destroyed all windows
+    m_dicHideing[hideID] = Take(m_dicShowing, hideID);
+    NotifyListeners(hideID, false);
+}
+
+void UIManager::CleanAllWnd() {
+    UIMessageMgr::ShowMsgWait(false, true);
+    UIMessageMgr::ShowMsgEmptyMask(false);
+    UICoroutine::uiCoroutine().StopAllRoutines();
+    Instance().CleanAllWndSync();
+}
+
+void UIManager::CleanAllWndSync() {
+    const PackMap showing = std::exchange(m_dicShowing, PackMap());
+    const PackMap hidden = std::exchange(m_dicHideing, PackMap());
+    dicUIAction.clear();
+    for (const auto& [flag, pack] : showing) pack->Destory();
+    for (const auto& [flag, pack] : hidden) pack->Destory();
+}
+
+void UIManager::LoadMsgUI() {
+    for (const UIFlag flag : kMessageWindows) Instance().LoadUIMsgObj(flag);
+    // TODO(ui/reddot): load the two red-dot templates.
+}
+
+void UIManager::LoadUIMsgObj(UIFlag flag) {
+    if (msgUIAssets.contains(flag)) return;
+    UITemplateAssetBundleItem& loader = *(msgUIAssets[flag] = MakeOwned<UITemplateAssetBundleItem>(flag));
+    loader.Load(Bind(this, [this, flag, &loader] {
+        if (!loader.Template) return Log::Error("UIManager LoadUIMsgObj, there is no window {}", EnumName(flag));
+        Node& window = loader.AddToWindowPanel();
+        window.SetActive(true);
+        dicMsgPanel[flag] = window;
+    }));
+}
+
+Handle<UIPanelBase> UIManager::GetUIWnd(UIFlag uiID) {
+    const auto entry = Instance().m_dicShowing.find(uiID);
+    return entry == Instance().m_dicShowing.end() ? nullptr : entry->second->UIWnd;
+}
+
+bool UIManager::IsUIShowing(UIFlag uiID) const {
+    return uiID != UIFlag::none && m_dicShowing.contains(uiID);
+}
+
+bool UIManager::ContainsShowing(UIFlag uiFlag) {
+    return Instance().m_dicShowing.contains(uiFlag);
+}
+
+int UIManager::ShowingCount() {
+    return static_cast<int>(Instance().m_dicShowing.size());
+}
+
+void UIManager::RegisterListener_ChangeUIState(UIFlag ui, Listener callback) {
+    std::vector<Listener>& listeners = Instance().dicUIAction[ui];
+    std::erase_if(listeners, [](const Listener& listener) { return !listener; });
+    listeners.push_back(std::move(callback));
+}
+
+void UIManager::RemoveListener_ChangeUIState(UIFlag ui, const Listener& callback) {
+    std::vector<Listener>& listeners = Instance().dicUIAction[ui];
+    if (const auto entry = std::ranges::find(listeners, callback); entry != listeners.end()) listeners.erase(entry);
+}
+
+void UIManager::NotifyListeners(UIFlag flag, bool shown) {
+    for (const Listener& listener : std::vector(dicUIAction[flag])) {
+        Guarded("UIManager NotifyListeners", [&] { listener(flag, shown); });
+    }
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,93 @@
+#include "ui/window/UIPack.h"
+
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::UI {
+
+UIManager::UIPack::Opening::Opening() {
+    UIMessageMgr::ShowMsgWait(true);
+}
+
+UIManager::UIPack::Opening::~Opening() {
+    if (AppInterface::EventModule) UIMessageMgr::ShowMsgWait(false);
+}
+
+UIManager::UIPack::UIPack(UIFlag flag) : m_UIFlag(flag) {}
+
+Lifeline UIManager::UIPack::BeginOpening() {
+    m_opening = std::make_unique<Opening>();
+    return m_opening->GetLifeline();
+}
+
+void UIManager::UIPack::EndOpening() {
+    m_opening.reset();
+}
+
+Routine UIManager::UIPack::PrepareUI() {
+    if (!m_bundleWnd) {
+        m_bundleWnd = MakeOwned<UITemplateAssetBundleItem>(m_UIFlag);
+        m_bundleWnd->Load(Bind(this, [this] { m_isLoaded = true; }));
+    }
+    co_await Until([this] { return m_isLoaded; });
+    if (m_bundleWnd->Template) CreateWindow();
+}
+
+void UIManager::UIPack::CreateWindow() {
+    Node& root = m_bundleWnd->AddToWindowPanel();
+    UIWnd = root.GetComponent<UIPanelBase>();
+    if (!UIWnd) return root.Destroy();
+    // A window that closes itself while it is being created must not stay on the screen.
+    if (!m_opening) UIWnd->SetActiveByRoot(false);
+}
+
+Routine UIManager::UIPack::Show(UIWndData data) {
+    m_isEnable = true;
+    UIWnd->set_ReadyShow(false);
+    UIWnd->SetActiveByRoot(false);
+    const bool fullScreen = UIWnd->IsFullScreenUI();
+    if (fullScreen) Events().FireNow(this, FullScreenUIEnableEvent::Create(false, UIWnd->UIID()));
+
+    UIWnd->OnShowWnd(data);
+    if (!m_isEnable) co_return;
+    co_await UIWnd->OnShowWndCoroutine();
+    co_await Until([this] { return !UIWnd || UIWnd->ReadyShow(); });
+
+    // Windows of one kind share a depth: among them, the one shown last is on top.
+    UIWnd->GetNode().SetSiblingIndex(std::numeric_limits<int>::max());
+    UIWnd->SetActiveByRoot(true);
+    if (!m_isEnable) co_return;
+    UIWnd->OnReadShow();
+    co_await NextFrame();
+
+    m_isCovering = fullScreen;
+    if (fullScreen) Events().FireNow(this, FullScreenUIEnableRefresh::Create(false));
+    // TODO(ui/reddot): register the window with the red-dot manager when it implements the red-dot interface.
+}
+
+void UIManager::UIPack::Hide() {
+    EndOpening();
+    const Handle<UIPanelBase> window = UIWnd;
+    if (!std::exchange(m_isEnable, false) || !window) return;
+
+    m_isHiding = true;
+    const bool fullScreen = window->IsFullScreenUI();
+    Guarded(EnumName(m_UIFlag), [&] { window->OnHideWnd(); });
+    if (fullScreen) Events().FireNow(this, FullScreenUIEnableEvent::Create(true, m_UIFlag));
+    // Listeners count these in pairs, so a cancelled opening, which sent none, sends none now.
+    if (std::exchange(m_isCovering, false)) Events().FireNow(this, FullScreenUIEnableRefresh::Create(true));
+    if (window) window->SetActiveByRoot(false);
+    m_isHiding = false;
+}
+
+bool UIManager::UIPack::IsHiding() const {
+    return m_isHiding;
+}
+
+void UIManager::UIPack::Destory() {
+    Hide();
+    if (UIWnd) UIWnd->GetNode().Destroy();
+    if (m_bundleWnd) m_bundleWnd->Destroy();
+    m_bundleWnd.reset();
+}
+
+}  // namespace Modules::UI

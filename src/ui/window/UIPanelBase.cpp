@@ -1,0 +1,125 @@
+#include "ui/window/UIPanelBase.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Panel.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+/// These draw over full-screen windows too.
+bool IsGuideWindow(UIFlag flag) {
+    return flag == UIFlag::ui_guid || flag == UIFlag::ui_guid_discription || flag == UIFlag::ui_first_guid_dance ||
+           flag == UIFlag::ui_vos_guide;
+}
+
+}  // namespace
+
+REFLECT(UIPanelBase);
+
+UIFlag UIPanelBase::UIID() {
+    if (m_UIID == UIFlag::none) SetWndFlag();
+    return m_UIID;
+}
+
+UIFlag UIPanelBase::PreUIID() const {
+    return m_PreUIID;
+}
+
+bool UIPanelBase::ReadyShow() const {
+    return m_bReadyShow;
+}
+
+void UIPanelBase::set_ReadyShow(bool ready) {
+    m_bReadyShow = ready;
+}
+
+bool UIPanelBase::IsFullScreenUI() const {
+    return m_isFullScreenUI;
+}
+
+void UIPanelBase::OnCreate() {
+    SetWndFlag();
+    InitWndOnAwake();
+}
+
+void UIPanelBase::OnFirstFrame() {
+    InitWndOnStart();
+}
+
+void UIPanelBase::InitWndOnAwake() {}
+
+void UIPanelBase::InitWndOnStart() {}
+
+void UIPanelBase::OnShowWnd(const UIWndData& data) {
+    ResetRenderComponents();
+    RegisterMessage();
+    if (!data.IsReturn()) m_PreUIID = data.PreUIID();
+    m_bReadyShow = true;
+}
+
+Routine UIPanelBase::OnShowWndCoroutine() {
+    co_await NextFrame();
+}
+
+void UIPanelBase::OnReadShow() {
+    // TODO(features/guide): start this window's free guide once the mandatory guide is finished.
+}
+
+void UIPanelBase::OnHideWnd() {
+    RemoveMessage();
+}
+
+void UIPanelBase::SetActiveByRoot(bool state) {
+    if (IsAlive()) GetNode().SetActive(state);
+}
+
+void UIPanelBase::ResetUIData() {}
+
+void UIPanelBase::Close() {
+    UIManager::HideUIWnd(UIID());
+}
+
+void UIPanelBase::RegisterMessage() {
+    Events().Subscribe(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
+    Events().Subscribe(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
+}
+
+void UIPanelBase::RemoveMessage() {
+    Events().Unsubscribe(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
+    Events().Unsubscribe(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
+}
+
+void UIPanelBase::OnMessengerChangeEnable(const FullScreenUIEnableEvent& event) {
+    if (IsGuideWindow(m_UIID) || event.ByUIFlag == m_UIID) return;
+    if (event.IsEnable) {
+        if (event.ByUIFlag != m_CacheFromUIFlag) return;
+        m_CacheFromUIFlag = UIFlag::none;
+    } else if (m_CacheFromUIFlag == UIFlag::none) {
+        m_CacheFromUIFlag = event.ByUIFlag;
+    }
+    m_isNeedRefreshRender = true;
+    m_isEnableRender = event.IsEnable;
+}
+
+void UIPanelBase::OnMessengerRefreshEnable(const FullScreenUIEnableRefresh& event) {
+    RefreshRenderComponents();
+}
+
+void UIPanelBase::ResetRenderComponents() {
+    m_CacheFromUIFlag = UIFlag::none;
+    m_isNeedRefreshRender = true;
+    m_isEnableRender = true;
+    RefreshRenderComponents();
+}
+
+void UIPanelBase::RefreshRenderComponents() {
+    if (std::exchange(m_isNeedRefreshRender, false)) EnableRenderComponents(m_isEnableRender);
+}
+
+void UIPanelBase::EnableRenderComponents(bool isEnable) {
+    for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) renderer->SetEnabled(isEnable);
+    for (Panel* panel : GetNode().GetComponentsInTree<Panel>()) panel->SetEnabled(isEnable);
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,70 @@
+/// The base of every managed window, on the root node of its layout. The window manager calls, in this order:
+///
+///     InitWndOnAwake (once), OnShowWnd, OnShowWndCoroutine, [waits for ReadyShow], OnReadShow, InitWndOnStart (once)
+///     ... OnHideWnd
+///
+/// The window's node is inactive from before `OnShowWnd` until `OnReadShow`, and a hidden window is kept for reuse.
+#pragma once
+
+#include "core/event/IEventModule.h"
+#include "engine/scene/Node.h"
+#include "ui/window/UIWndData.h"
+#include "ui/window/WindowEvents.h"
+
+namespace Modules::UI {
+
+class UIPanelBase : public Component {
+    REFLECTED(UIPanelBase, Component)
+
+    UIFlag UIID();
+    /// The window that this one was opened from.
+    UIFlag PreUIID() const;
+    /// A window that waits for data clears this in `OnShowWnd` and sets it when the data has arrived.
+    bool ReadyShow() const;
+    void set_ReadyShow(bool ready);
+    /// Whether it covers the screen, so that nothing beneath it needs to be drawn.
+    bool IsFullScreenUI() const;
+
+    /// Overrides call this first.
+    virtual void OnShowWnd(const UIWndData& data);
+    /// Runs to its end before the window may appear.
+    virtual Routine OnShowWndCoroutine();
+    /// The window has just become visible.
+    virtual void OnReadShow();
+    virtual void OnHideWnd();
+    virtual void SetActiveByRoot(bool state);
+    virtual void ResetUIData();
+
+    void Close();
+
+protected:
+    virtual void InitWndOnAwake();
+    virtual void InitWndOnStart();
+    /// Subscriptions last from `OnShowWnd` to `OnHideWnd`. Overrides of both call the base.
+    virtual void RegisterMessage();
+    virtual void RemoveMessage();
+    /// Sets `m_UIID`.
+    virtual void SetWndFlag() = 0;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    UIFlag m_UIID = UIFlag::none;
+    UIFlag m_PreUIID = UIFlag::none;
+
+private:
+    void OnMessengerChangeEnable(const FullScreenUIEnableEvent& event);
+    void OnMessengerRefreshEnable(const FullScreenUIEnableRefresh& event);
+    void ResetRenderComponents();
+    void RefreshRenderComponents();
+    void EnableRenderComponents(bool isEnable);
+
+    bool m_bReadyShow = false;
+    bool m_isFullScreenUI = false;
+    UIFlag m_CacheFromUIFlag = UIFlag::none;  // the full-screen window that switched this one's drawing off
+    bool m_isNeedRefreshRender = false;
+    bool m_isEnableRender = true;
+    FIELDS(m_UIID, m_PreUIID, m_bReadyShow, m_isFullScreenUI)
+};
+
+}  // namespace Modules::UI

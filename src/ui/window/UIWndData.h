@@ -1,0 +1,30 @@
+/// What an opening hands to its window.
+#pragma once
+
+#include <any>
+
+#include "engine/reflect/Fields.h"
+#include "ui/window/UIFlag.h"
+
+namespace Modules::UI {
+
+struct UIWndData {
+    /// The window that this one is opened from.
+    UIFlag PreUIID() const;
+    /// A return to an earlier window leaves that window's own previous window as it was.
+    bool IsReturn() const;
+    const std::any& ExData() const;
+
+    /// The caller's data when it is exactly a `T`, else null.
+    template <class T>
+    const T* ExDataAs() const {
+        return std::any_cast<T>(&exData);
+    }
+
+    UIFlag preUIID = UIFlag::none;
+    bool bReturn = false;
+    std::any exData;
+    FIELDS(preUIID, bReturn)
+};
+
+}  // namespace Modules::UI
