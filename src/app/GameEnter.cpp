@@ -69,7 +69,8 @@ Routine GameEnter::StartUp() {
     // TODO(features/analytics): initialise analytics.
     // TODO(resources/update): wait until the updater has left its step None.
     bool hasLanguages = false;
-    ConfigManager::LoadLanguageConfig(Bind(this, [&] { hasLanguages = true; }), Bind(this, &GameEnter::ReportMissingTables));
+    ConfigManager::LoadLanguageConfig(Bind(this, [&] { hasLanguages = true; }),
+                                      Bind(this, &GameEnter::ReportMissingTables));
     if (!hasLanguages) co_return;
     LanguageSetting::InitializeResourcesFromStreaming();
     co_await NextFrame();
@@ -82,7 +83,8 @@ Routine GameEnter::StartUp() {
 
 void GameEnter::StartMonoHandle() {
     // TODO(features/analytics): report the login progress update_finish.
-    ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle), Bind(this, &GameEnter::ReportMissingTables));
+    ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle),
+                                 Bind(this, &GameEnter::ReportMissingTables));
 }
 
 void GameEnter::ReportMissingTables(const std::string& names) {
@@ -134,7 +136,8 @@ Routine GameEnter::Reconnect() {
 }
 
 void GameEnter::LoginCallback(uint32_t msgCode) {
-    if (msgCode == 0) return UIMessageMgr::ShowMessageTips(Localize("刚刚网络发生了一点小意外，现在已经重新连接成功。"));
+    if (msgCode == 0)
+        return UIMessageMgr::ShowMessageTips(Localize("刚刚网络发生了一点小意外，现在已经重新连接成功。"));
     UIMessageMgr::ShowMessageTips(Localize(std::to_string(msgCode)));
     RestartGame();
 }

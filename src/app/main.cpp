@@ -9,8 +9,12 @@ int main(int argc, char** argv) {
     Engine::ApplicationOptions options{.productName = "Glimmerly", .version = std::string(Platform::kAppVersion)};
 
     CLI::App commandLine("Glimmerly, an online dance game.");
-    commandLine.add_option("--package", environment.packageFolder, "The folder of the app's own files")->check(CLI::ExistingDirectory);
-    commandLine.add_option("--package-config", environment.packageConfigFile, "Names the servers, in place of the package's own configuration")->check(CLI::ExistingFile);
+    commandLine.add_option("--package", environment.packageFolder, "The folder of the app's own files")
+        ->check(CLI::ExistingDirectory);
+    commandLine
+        .add_option("--package-config", environment.packageConfigFile,
+                    "Names the servers, in place of the package's own configuration")
+        ->check(CLI::ExistingFile);
     commandLine.add_option("--data", environment.dataFolder, "The folder for settings and downloads");
     commandLine.add_option("--width", options.width, "The window's width")->check(CLI::Range(320, 16384));
     commandLine.add_option("--height", options.height, "The window's height")->check(CLI::Range(180, 16384));

@@ -1,21 +1,25 @@
 #include "ui/UIModule.h"
 
 #include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "features/player/ClientPlayer.h"
+#include "resources/ui/CommonFontLoader.h"
+#include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 
 void UIModule::Start() {
+    PATCHABLE(UIModule::Start);
     // TODO(ui/reddot): switch the red-dot manager on.
-    // TODO(resources): initialise the shared font loader.
+    CommonFontLoader::Initialize();
     // TODO(features/bag): load the item cell's template.
     // TODO(features/vip): load the VIP badge's template.
     // TODO(features/family): load the family icon's template.
-    // TODO(ui/widgets): load the texture slot's template.
+    TextureCtrl::LoadPrefab();
     // TODO(character): initialise the model previews and offer them as PlayerManager.
     InitUI();
     UIManager::LoadMsgUI();
@@ -25,26 +29,31 @@ void UIModule::Start() {
 }
 
 void UIModule::InitUI() {
+    PATCHABLE(UIModule::InitUI);
     m_camera = World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     if (aspect < MinAsp) World::Current().Find("UIRoot")->GetComponent<UiRoot>()->SetFit(ScreenFit::Width);
 }
 
 void UIModule::Update() {
+    PATCHABLE(UIModule::Update);
     // TODO(ui/reddot): tick the red-dot manager.
 }
 
 void UIModule::Clear() {
+    PATCHABLE(UIModule::Clear);
     UIManager::CleanAllWnd();
     // TODO(ui/reddot): clear the red-dot manager and switch it off.
     // TODO(ui/billboard): destroy the name plates.
 }
 
 Handle<Camera> UIModule::CurrentUICamera() const {
+    PATCHABLE(UIModule::CurrentUICamera);
     return m_camera;
 }
 
 void UIModule::ShowPlayerInfoUI(uint32_t roleID, bool isSelf) {
+    PATCHABLE(UIModule::ShowPlayerInfoUI, roleID, isSelf);
     if (isSelf || Clients().CPlayer().IsSelf(roleID)) return UIManager::ShowUISync(UIFlag::ui_player_info);
     if (roleID != 0) UIManager::ShowUISync(UIFlag::ui_other_player_info, roleID);
 }

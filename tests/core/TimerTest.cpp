@@ -29,10 +29,10 @@ TEST_F(Timers, AnActionMayRemoveAndAddTimersWithoutDisturbingThePass) {
     std::string ran;
     Handle<Timer> removed;
     TimerManager::AddTimer(0, Unowned([&] {
-        ran += 'a';
-        TimerManager::Remove(removed);
-        TimerManager::AddTimer(0, Unowned([&] { ran += 'd'; }));
-    }));
+                               ran += 'a';
+                               TimerManager::Remove(removed);
+                               TimerManager::AddTimer(0, Unowned([&] { ran += 'd'; }));
+                           }));
     removed = TimerManager::AddTimerReturn(0, Unowned([&] { ran += 'b'; }));
     TimerManager::AddTimer(0, Unowned([&] { ran += 'c'; }), 2);
     Step(3);
@@ -52,15 +52,16 @@ TEST_F(Timers, AKeyIsFreeOnceItsTimerIsDeletedOrHasRunOut) {
     helper.AddTimer("key", TimerType::FrameOnce, 0, NoteFrame());
     helper.DelTimer("key");
     helper.AddTimer("key", TimerType::FrameOnce, 1, Unowned([&](const std::string& key) {
-        frames.push_back(Time::Frame());
-        helper.AddTimer(key, TimerType::FrameOnce, 2, NoteFrame());
-    }));
+                        frames.push_back(Time::Frame());
+                        helper.AddTimer(key, TimerType::FrameOnce, 2, NoteFrame());
+                    }));
     Step(8);
     EXPECT_THAT(frames, ElementsAre(2, 5));
 }
 
 TEST_F(Timers, CountDownTextsDropTheirLeadingZeroParts) {
-    const std::pair<int, const char*> cases[] = {{90061, "1天01:01:01"}, {3600, "01:00:00"}, {61, "01:01"}, {59, "59"}, {0, "00"}};
+    const std::pair<int, const char*> cases[] = {
+        {90061, "1天01:01:01"}, {3600, "01:00:00"}, {61, "01:01"}, {59, "59"}, {0, "00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CustomTime::GetTimeFormat(seconds), text);
     EXPECT_EQ(CustomTime(0).GetTimeFormat(), "");
 }

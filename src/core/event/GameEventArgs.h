@@ -65,3 +65,7 @@ public:
 };
 
 }  // namespace Modules::Event
+
+namespace Modules {
+using namespace Event;
+}

@@ -63,8 +63,6 @@ private:
 
 namespace Modules {
 
-using namespace Event;
-
 inline IEventModule& Events() {
     return *AppInterface::EventModule;
 }

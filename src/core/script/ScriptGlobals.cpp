@@ -16,7 +16,8 @@ namespace {
 template <auto kOperation, class Self, class... Args>
 Operation Expose(const char* name) {
     using Call = decltype([](Self* self, auto&&... args) -> decltype(auto) { return (self->*kOperation)(args...); });
-    return {name, 0, &TypeOf<Self>(), {Engine::Detail::kParameters<Args...>, &Engine::Detail::Invoke<Call, Self, Args...>}};
+    return {
+        name, 0, &TypeOf<Self>(), {Engine::Detail::kParameters<Args...>, &Engine::Detail::Invoke<Call, Self, Args...>}};
 }
 
 Operation engineOperations[] = {
@@ -50,8 +51,10 @@ PatchSlot& FindSlot(std::string_view className, std::string_view slotName) {
     const std::string_view prefix = isConstructor ? "_c__Hotfix" : "__Hotfix";
     if (slotName.starts_with(prefix) && slotName.size() > prefix.size() + 2 && slotName[prefix.size() + 1] == '_') {
         const auto overload = static_cast<size_t>(slotName[prefix.size()] - '0');
-        const std::vector<PatchSlot*> slots = SlotsNamed(className, WithoutGetterPrefix(slotName.substr(prefix.size() + 2)));
-        if (overload < slots.size() && isConstructor == !slots[overload]->GetSignature().invoke) return *slots[overload];
+        const std::vector<PatchSlot*> slots =
+            SlotsNamed(className, WithoutGetterPrefix(slotName.substr(prefix.size() + 2)));
+        if (overload < slots.size() && isConstructor == !slots[overload]->GetSignature().invoke)
+            return *slots[overload];
     }
     Fail("{} has no slot {}", className, slotName);
 }
@@ -66,7 +69,8 @@ int FillSlot(lua_State* lua) {
 int FindOperation(lua_State* lua) {
     std::vector<const Operation*> overloads;
     for (const Operation* operation : Operation::Named(WithoutGetterPrefix(TextAt(lua, 2)))) {
-        if (operation->ClassName() == ClassName(lua) && operation->GetSignature().invoke) overloads.push_back(operation);
+        if (operation->ClassName() == ClassName(lua) && operation->GetSignature().invoke)
+            overloads.push_back(operation);
     }
     if (overloads.empty()) Fail("{} has no operation {}", ClassName(lua), TextAt(lua, 2));
     PushOperation(lua, overloads);
@@ -74,7 +78,8 @@ int FindOperation(lua_State* lua) {
 }
 
 int FindClass(lua_State* lua) {
-    constexpr luaL_Reg kMethods[] = {{"__index", Exported<FindOperation>}, {"__newindex", Exported<FillSlot>}, {nullptr, nullptr}};
+    constexpr luaL_Reg kMethods[] = {
+        {"__index", Exported<FindOperation>}, {"__newindex", Exported<FillSlot>}, {nullptr, nullptr}};
     lua_newtable(lua);
     lua_newtable(lua);
     PushText(lua, TextAt(lua, 2));

@@ -23,7 +23,8 @@ void ScriptPatchHost::OnDestroy() {
     luaenv.reset();
 }
 
-std::string ScriptPatchUtil::CombinePath(std::string_view assetPrefix, std::string_view fileName, std::string_view fileServer) {
+std::string ScriptPatchUtil::CombinePath(std::string_view assetPrefix, std::string_view fileName,
+                                         std::string_view fileServer) {
     return fmt::format("{}{}{}/patch/android/{}", fileServer, fileServer.empty() ? "" : "/", assetPrefix, fileName);
 }
 

@@ -19,12 +19,14 @@ const Proxy& Self(lua_State* lua) {
 std::vector<Value> Arguments(lua_State* lua, int first, const Signature& signature) {
     if (lua_gettop(lua) - first + 1 > std::ssize(signature.parameters)) Fail("too many arguments");
     std::vector<Value> arguments;
-    for (const Parameter& parameter : signature.parameters) arguments.push_back(Borrowed(lua, first++, *parameter.type));
+    for (const Parameter& parameter : signature.parameters)
+        arguments.push_back(Borrowed(lua, first++, *parameter.type));
     return arguments;
 }
 
 /// The results are the operation's own, followed by the output parameters that the script passed by value.
-int Invoke(lua_State* lua, const Signature& signature, void* self, const std::vector<Value>& arguments, const Proxy* owner) {
+int Invoke(lua_State* lua, const Signature& signature, void* self, const std::vector<Value>& arguments,
+           const Proxy* owner) {
     std::vector<void*> addresses;
     for (const Value& argument : arguments) addresses.push_back(argument.ref.address);
     const Value result = signature.invoke(self, addresses.data());
@@ -32,7 +34,8 @@ int Invoke(lua_State* lua, const Signature& signature, void* self, const std::ve
     const int top = lua_gettop(lua);
     if (result.ref && !result.keeper && owner) {
         // A reference into the object lasts no longer than the object.
-        Push(lua, Proxy{[whole = *owner, result] { return whole.locate() ? result.ref : Ref(); }, nullptr, owner->holder});
+        Push(lua,
+             Proxy{[whole = *owner, result] { return whole.locate() ? result.ref : Ref(); }, nullptr, owner->holder});
     } else if (result.ref) {
         Push(lua, result);
     }
@@ -54,7 +57,8 @@ int CallOperation(lua_State* lua) {
     luaL_checkstack(lua, LUA_MINSTACK, nullptr);
     std::vector<const Operation*> overloads = OverloadsOfClosure(lua);
     // Missing arguments take defaults, so the overload that needs the fewest of those goes first.
-    std::ranges::stable_sort(overloads, {}, [](const Operation* each) { return each->GetSignature().parameters.size(); });
+    std::ranges::stable_sort(overloads, {},
+                             [](const Operation* each) { return each->GetSignature().parameters.size(); });
 
     std::string problem;
     for (const Operation* operation : overloads) {

@@ -93,7 +93,8 @@ Value ScriptReplacement::MakeRoutine(lua_State* lua, Ref self, std::span<const R
     if (self) Loan().Push(coroutine, self);
     for (const Ref& argument : arguments) PushLasting(coroutine, argument);
 
-    Routine routine = RunCoroutine(pin, coroutine, fmt::format("Script patch of {}.{}", m_slot.ClassName(), m_slot.Name()));
+    Routine routine =
+        RunCoroutine(pin, coroutine, fmt::format("Script patch of {}.{}", m_slot.ClassName(), m_slot.Name()));
     if (const Object* owner = ObjectOf(self)) routine = std::move(routine).OwnedBy(owner->GetLifeline());
     return TypeOf<Routine>().Own(new Routine(std::move(routine)));
 }

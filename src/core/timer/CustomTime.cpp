@@ -19,7 +19,10 @@ std::string TwoDigits(int number) {
 }  // namespace
 
 CustomTime::CustomTime(int seconds)
-    : Days(seconds / kDay), Hours(seconds % kDay / kHour), Minutes(seconds % kHour / kMinute), Seconds(seconds % kMinute) {}
+    : Days(seconds / kDay),
+      Hours(seconds % kDay / kHour),
+      Minutes(seconds % kHour / kMinute),
+      Seconds(seconds % kMinute) {}
 
 std::string CustomTime::GetTimeFormat() const {
     const std::string hours = TwoDigits(Hours), minutes = TwoDigits(Minutes), seconds = TwoDigits(Seconds);

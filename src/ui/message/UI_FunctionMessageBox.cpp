@@ -1,6 +1,7 @@
 #include "ui/message/UI_FunctionMessageBox.h"
 
 #include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/controls/Grid.h"
@@ -11,12 +12,14 @@ namespace Modules::UI {
 REFLECT(UI_FunctionMessageBox);
 
 void UI_FunctionMessageBox::OnCreate() {
+    PATCHABLE(UI_FunctionMessageBox::OnCreate);
     MessageBoxBase::OnCreate();
     Events().Subscribe(Bind(this, &UI_FunctionMessageBox::ShowMessageBox));
     Events().Subscribe(Bind(this, &UI_FunctionMessageBox::HideFunctionMessageBoxImmediate));
 }
 
 void UI_FunctionMessageBox::ShowMessageBox(const ShowFunctionMessageBoxEventArgs& event) {
+    PATCHABLE(UI_FunctionMessageBox::ShowMessageBox, event);
     using enum FunctionMsgBoxType;
     currentBoxType = event.BoxType;
     const bool cancels = currentBoxType == OKAndCancel || currentBoxType == TeletextOKAndCancel;
@@ -41,15 +44,18 @@ void UI_FunctionMessageBox::ShowMessageBox(const ShowFunctionMessageBoxEventArgs
 }
 
 void UI_FunctionMessageBox::HideFunctionMessageBoxImmediate(const HideFunctionMessageBoxEventArgs& event) {
+    PATCHABLE(UI_FunctionMessageBox::HideFunctionMessageBoxImmediate, event);
     Dismiss();
 }
 
 void UI_FunctionMessageBox::CloseRoot() {
+    PATCHABLE(UI_FunctionMessageBox::CloseRoot);
     MessageBoxBase::CloseRoot();
     RewindContent();
 }
 
 void UI_FunctionMessageBox::RewindContent() {
+    PATCHABLE(UI_FunctionMessageBox::RewindContent);
     panel->GetNode().SetLocalPosition(Vec3(0));
     panel->SetClipOffset(Vec2(0));
 }

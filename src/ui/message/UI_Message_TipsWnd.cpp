@@ -1,6 +1,7 @@
 #include "ui/message/UI_Message_TipsWnd.h"
 
 #include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
 
 namespace Modules::UI {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kGrowSeconds = 0.2f;
 REFLECT(UI_Message_TipsWnd);
 
 void UI_Message_TipsWnd::OnCreate() {
+    PATCHABLE(UI_Message_TipsWnd::OnCreate);
     for (const Handle<Node>& group : {Handle<Node>(m_BG), m_BuyRoot, levelUpObj}) {
         if (group) group->SetActive(false);
     }
@@ -20,14 +22,17 @@ void UI_Message_TipsWnd::OnCreate() {
 }
 
 void UI_Message_TipsWnd::OnShowTips(const ShowMessageTipsEventArgs& event) {
+    PATCHABLE(UI_Message_TipsWnd::OnShowTips, event);
     ShowTips(event.Content);
 }
 
 void UI_Message_TipsWnd::OnShowTipsById(const std::string& text) {
+    PATCHABLE(UI_Message_TipsWnd::OnShowTipsById, text);
     ShowTips(text);
 }
 
 void UI_Message_TipsWnd::ShowTips(const std::string& text) {
+    PATCHABLE(UI_Message_TipsWnd::ShowTips, text);
     m_ShowTimer.Stop();
     m_Conent->SetText(text);
     m_BG->SetLocalScale(kSquashed);
@@ -38,11 +43,13 @@ void UI_Message_TipsWnd::ShowTips(const std::string& text) {
 
 // Not a `TimerManager` timer: a restart removes those, and the tip that explains the restart would stay for ever.
 void UI_Message_TipsWnd::OnShowFinish() {
+    PATCHABLE(UI_Message_TipsWnd::OnShowFinish);
     m_ShowTimer.Stop();
     m_ShowTimer = CallAfter(m_ShowDuration, Bind(this, &UI_Message_TipsWnd::OnHideTips));
 }
 
 void UI_Message_TipsWnd::OnHideTips() {
+    PATCHABLE(UI_Message_TipsWnd::OnHideTips);
     m_ShowTimer.Stop();
     m_BG->SetActive(false);
 }

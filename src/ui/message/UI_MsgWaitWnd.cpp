@@ -1,6 +1,7 @@
 #include "ui/message/UI_MsgWaitWnd.h"
 
 #include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Listener.h"
 
@@ -14,6 +15,7 @@ constexpr float kSecondsBeforeSpinner = 1.0f;
 REFLECT(UI_MsgWaitWnd);
 
 void UI_MsgWaitWnd::OnCreate() {
+    PATCHABLE(UI_MsgWaitWnd::OnCreate);
     m_ObjRoot->SetActive(false);
     m_EmptyMask->SetActive(false);
     m_BoxEmpty->SetActive(false);
@@ -23,20 +25,24 @@ void UI_MsgWaitWnd::OnCreate() {
 }
 
 bool UI_MsgWaitWnd::Showing() const {
+    PATCHABLE(UI_MsgWaitWnd::Showing);
     return m_ObjRoot->IsActiveSelf() || m_EmptyMask->IsActiveSelf() || m_BoxEmpty->IsActiveSelf();
 }
 
 void UI_MsgWaitWnd::ShowHandle(const ShowMessageWaitEventArgs& event) {
+    PATCHABLE(UI_MsgWaitWnd::ShowHandle, event);
     if (event.IsShow) return ShowOne();
     if (event.HideImmediate) return HideImmediateHandle();
     HideOne();
 }
 
 void UI_MsgWaitWnd::ShowEmptyMask(const ShowEmptyMaskEventArgs& event) {
+    PATCHABLE(UI_MsgWaitWnd::ShowEmptyMask, event);
     m_EmptyMask->SetActive(event.IsShow);
 }
 
 void UI_MsgWaitWnd::ShowOne() {
+    PATCHABLE(UI_MsgWaitWnd::ShowOne);
     if (m_Count == 0) {
         spRoot->SetActive(false);
         m_ObjRoot->SetActive(true);
@@ -46,16 +52,19 @@ void UI_MsgWaitWnd::ShowOne() {
 }
 
 void UI_MsgWaitWnd::HideOne() {
+    PATCHABLE(UI_MsgWaitWnd::HideOne);
     if (--m_Count <= 0) HideImmediateHandle();
 }
 
 void UI_MsgWaitWnd::HideImmediateHandle() {
+    PATCHABLE(UI_MsgWaitWnd::HideImmediateHandle);
     m_Count = 0;
     m_timer = AutoBreakTime;
     m_ObjRoot->SetActive(false);
 }
 
 void UI_MsgWaitWnd::OnUpdate() {
+    PATCHABLE(UI_MsgWaitWnd::OnUpdate);
     if (m_Count == 0) return;
 
     if (!spRoot->IsActiveSelf()) {

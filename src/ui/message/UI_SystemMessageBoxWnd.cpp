@@ -1,5 +1,6 @@
 #include "ui/message/UI_SystemMessageBoxWnd.h"
 
+#include "core/script/Patchable.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Localization.h"
@@ -10,7 +11,9 @@ namespace Modules::UI {
 
 REFLECT(UI_SystemMessageBoxWnd);
 
-void UI_SystemMessageBoxWnd::Show(const std::string& title, const std::string& content, Action<> onConfirm, Action<> onClose) {
+void UI_SystemMessageBoxWnd::Show(const std::string& title, const std::string& content, Action<> onConfirm,
+                                  Action<> onClose) {
+    PATCHABLE_STATIC(UI_SystemMessageBoxWnd::Show, title, content, onConfirm, onClose);
     const auto layout = Resources::Load<Template>("Prefabs/Windows/UI_SystemMessageBox");
     Node& root = layout->Instantiate(UITemplateAssetBundleItem::WindowPanelRoot());
     root.ResetLocalPlacement();
@@ -23,11 +26,13 @@ void UI_SystemMessageBoxWnd::Show(const std::string& title, const std::string& c
 }
 
 void UI_SystemMessageBoxWnd::OnFirstFrame() {
+    PATCHABLE(UI_SystemMessageBoxWnd::OnFirstFrame);
     WhenClicked(m_btnConfirm, Bind(this, [this] { Answer(m_onConfirm); }));
     WhenClicked(m_btnClose, Bind(this, [this] { Answer(m_onClose); }));
 }
 
 void UI_SystemMessageBoxWnd::Answer(Action<> callback) {
+    PATCHABLE(UI_SystemMessageBoxWnd::Answer, callback);
     GetNode().Destroy();
     callback();
 }

@@ -1,5 +1,6 @@
 #include "ui/window/PanelHelpers.h"
 
+#include "core/script/Patchable.h"
 #include "engine/scene/Node.h"
 
 namespace Modules::UI {
@@ -16,18 +17,22 @@ REFLECT(CUIPanelResetHelper);
 REFLECT(GUIPanelHelper);
 
 void CUIPanelResetHelper::ResetScroll() {
+    PATCHABLE(CUIPanelResetHelper::ResetScroll);
     Place(*panel, initPanelLocalPos, initPanelClipOffset);
 }
 
 void CUIPanelResetHelper::SetPanelClipOff(Vec2 offset) {
+    PATCHABLE(CUIPanelResetHelper::SetPanelClipOff, offset);
     Place(*panel, {-offset.x, 0, 0}, offset);
 }
 
 void GUIPanelHelper::ResetPosition() {
+    PATCHABLE(GUIPanelHelper::ResetPosition);
     if (panel) Place(*panel, Vec3(originPos, 0), originClipOff);
 }
 
 void GUIPanelHelper::RefreshPosition(Vec2 position, Vec2 clipOffset) {
+    PATCHABLE(GUIPanelHelper::RefreshPosition, position, clipOffset);
     ResetPosition();
     if (!panel) return;
     originPos = panel->GetNode().LocalPosition();

@@ -1,5 +1,6 @@
 #include "ui/window/UIManager.h"
 
+#include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UICoroutine.h"
@@ -29,23 +30,28 @@ UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
 
 void UIManager::ShowUISync(UIFlag showID, std::any exData) {
+    PATCHABLE_STATIC(UIManager::ShowUISync, showID, exData);
     ShowUISync(showID, UIFlag::none, false, std::move(exData), UIFlag::none);
 }
 
 void UIManager::ShowUISync(UIFlag showID, UIFlag preID, std::any exData, UIFlag hideID) {
+    PATCHABLE_STATIC(UIManager::ShowUISync, showID, preID, exData, hideID);
     ShowUISync(showID, preID, false, std::move(exData), hideID);
 }
 
 void UIManager::ShowUISync(UIFlag showID, UIFlag preID, bool bReturn, std::any exData, UIFlag hideID) {
+    PATCHABLE_STATIC(UIManager::ShowUISync, showID, preID, bReturn, exData, hideID);
     Instance().Open(showID, {preID, bReturn, std::move(exData)}, hideID);
 }
 
 // The opening runs on the window host even so: were the caller stopped, it would be left half done.
 Routine UIManager::ShowUIAsync(UIFlag showID, std::any exData, UIFlag hideID) {
+    PATCHABLE_STATIC_ROUTINE(UIManager::ShowUIAsync, showID, exData, hideID);
     co_await Instance().Open(showID, {UIFlag::none, false, std::move(exData)}, hideID);
 }
 
 RoutineHandle UIManager::Open(UIFlag showID, UIWndData data, UIFlag hideID) {
+    PATCHABLE(UIManager::Open, showID, data, hideID);
     if (m_dicShowing.contains(showID)) return {};
 
     Owned<UIPack> kept = Take(m_dicHideing, showID);
@@ -55,6 +61,7 @@ RoutineHandle UIManager::Open(UIFlag showID, UIWndData data, UIFlag hideID) {
 }
 
 Routine UIManager::ShowWndAsync(Handle<UIPack> pack, UIWndData data, UIFlag hideID) {
+    PATCHABLE_ROUTINE(UIManager::ShowWndAsync, pack, data, hideID);
     const UIFlag showID = pack->m_UIFlag;
     if (!pack->UIWnd) co_await pack->PrepareUI();
     if (!pack->UIWnd) {
@@ -77,10 +84,12 @@ Routine UIManager::ShowWndAsync(Handle<UIPack> pack, UIWndData data, UIFlag hide
 }
 
 void UIManager::HideUIWnd(UIFlag hideID) {
+    PATCHABLE_STATIC(UIManager::HideUIWnd, hideID);
     Instance().HideWndSync(hideID);
 }
 
 void UIManager::HideWndSync(UIFlag hideID) {
+    PATCHABLE(UIManager::HideWndSync, hideID);
     const auto entry = m_dicShowing.find(hideID);
     if (entry == m_dicShowing.end() || entry->second->IsHiding()) return;
 
@@ -92,6 +101,7 @@ void UIManager::HideWndSync(UIFlag hideID) {
 }
 
 void UIManager::CleanAllWnd() {
+    PATCHABLE_STATIC(UIManager::CleanAllWnd);
     UIMessageMgr::ShowMsgWait(false, true);
     UIMessageMgr::ShowMsgEmptyMask(false);
     UICoroutine::uiCoroutine().StopAllRoutines();
@@ -99,6 +109,7 @@ void UIManager::CleanAllWnd() {
 }
 
 void UIManager::CleanAllWndSync() {
+    PATCHABLE(UIManager::CleanAllWndSync);
     const PackMap showing = std::exchange(m_dicShowing, PackMap());
     const PackMap hidden = std::exchange(m_dicHideing, PackMap());
     dicUIAction.clear();
@@ -107,11 +118,13 @@ void UIManager::CleanAllWndSync() {
 }
 
 void UIManager::LoadMsgUI() {
+    PATCHABLE_STATIC(UIManager::LoadMsgUI);
     for (const UIFlag flag : kMessageWindows) Instance().LoadUIMsgObj(flag);
     // TODO(ui/reddot): load the two red-dot templates.
 }
 
 void UIManager::LoadUIMsgObj(UIFlag flag) {
+    PATCHABLE(UIManager::LoadUIMsgObj, flag);
     if (msgUIAssets.contains(flag)) return;
     UITemplateAssetBundleItem& loader = *(msgUIAssets[flag] = MakeOwned<UITemplateAssetBundleItem>(flag));
     loader.Load(Bind(this, [this, flag, &loader] {
@@ -123,34 +136,41 @@ void UIManager::LoadUIMsgObj(UIFlag flag) {
 }
 
 Handle<UIPanelBase> UIManager::GetUIWnd(UIFlag uiID) {
+    PATCHABLE_STATIC(UIManager::GetUIWnd, uiID);
     const auto entry = Instance().m_dicShowing.find(uiID);
     return entry == Instance().m_dicShowing.end() ? nullptr : entry->second->UIWnd;
 }
 
 bool UIManager::IsUIShowing(UIFlag uiID) const {
+    PATCHABLE(UIManager::IsUIShowing, uiID);
     return uiID != UIFlag::none && m_dicShowing.contains(uiID);
 }
 
 bool UIManager::ContainsShowing(UIFlag uiFlag) {
+    PATCHABLE_STATIC(UIManager::ContainsShowing, uiFlag);
     return Instance().m_dicShowing.contains(uiFlag);
 }
 
 int UIManager::ShowingCount() {
+    PATCHABLE_STATIC(UIManager::ShowingCount);
     return static_cast<int>(Instance().m_dicShowing.size());
 }
 
 void UIManager::RegisterListener_ChangeUIState(UIFlag ui, Listener callback) {
+    PATCHABLE_STATIC(UIManager::RegisterListener_ChangeUIState, ui, callback);
     std::vector<Listener>& listeners = Instance().dicUIAction[ui];
     std::erase_if(listeners, [](const Listener& listener) { return !listener; });
     listeners.push_back(std::move(callback));
 }
 
 void UIManager::RemoveListener_ChangeUIState(UIFlag ui, const Listener& callback) {
+    PATCHABLE_STATIC(UIManager::RemoveListener_ChangeUIState, ui, callback);
     std::vector<Listener>& listeners = Instance().dicUIAction[ui];
     if (const auto entry = std::ranges::find(listeners, callback); entry != listeners.end()) listeners.erase(entry);
 }
 
 void UIManager::NotifyListeners(UIFlag flag, bool shown) {
+    PATCHABLE(UIManager::NotifyListeners, flag, shown);
     for (const Listener& listener : std::vector(dicUIAction[flag])) {
         Guarded("UIManager NotifyListeners", [&] { listener(flag, shown); });
     }

@@ -1,10 +1,12 @@
 #include "ui/window/UIPack.h"
 
+#include "core/script/Patchable.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {
 
 UIManager::UIPack::Opening::Opening() {
+    PATCHABLE_CONSTRUCTOR(UIManager::UIPack::Opening);
     UIMessageMgr::ShowMsgWait(true);
 }
 
@@ -12,18 +14,23 @@ UIManager::UIPack::Opening::~Opening() {
     if (AppInterface::EventModule) UIMessageMgr::ShowMsgWait(false);
 }
 
-UIManager::UIPack::UIPack(UIFlag flag) : m_UIFlag(flag) {}
+UIManager::UIPack::UIPack(UIFlag flag) : m_UIFlag(flag) {
+    PATCHABLE_CONSTRUCTOR(UIManager::UIPack, flag);
+}
 
 Lifeline UIManager::UIPack::BeginOpening() {
+    PATCHABLE(UIManager::UIPack::BeginOpening);
     m_opening = std::make_unique<Opening>();
     return m_opening->GetLifeline();
 }
 
 void UIManager::UIPack::EndOpening() {
+    PATCHABLE(UIManager::UIPack::EndOpening);
     m_opening.reset();
 }
 
 Routine UIManager::UIPack::PrepareUI() {
+    PATCHABLE_ROUTINE(UIManager::UIPack::PrepareUI);
     if (!m_bundleWnd) {
         m_bundleWnd = MakeOwned<UITemplateAssetBundleItem>(m_UIFlag);
         m_bundleWnd->Load(Bind(this, [this] { m_isLoaded = true; }));
@@ -33,6 +40,7 @@ Routine UIManager::UIPack::PrepareUI() {
 }
 
 void UIManager::UIPack::CreateWindow() {
+    PATCHABLE(UIManager::UIPack::CreateWindow);
     Node& root = m_bundleWnd->AddToWindowPanel();
     UIWnd = root.GetComponent<UIPanelBase>();
     if (!UIWnd) return root.Destroy();
@@ -41,6 +49,7 @@ void UIManager::UIPack::CreateWindow() {
 }
 
 Routine UIManager::UIPack::Show(UIWndData data) {
+    PATCHABLE_ROUTINE(UIManager::UIPack::Show, data);
     m_isEnable = true;
     UIWnd->set_ReadyShow(false);
     UIWnd->SetActiveByRoot(false);
@@ -65,6 +74,7 @@ Routine UIManager::UIPack::Show(UIWndData data) {
 }
 
 void UIManager::UIPack::Hide() {
+    PATCHABLE(UIManager::UIPack::Hide);
     EndOpening();
     const Handle<UIPanelBase> window = UIWnd;
     if (!std::exchange(m_isEnable, false) || !window) return;
@@ -80,10 +90,12 @@ void UIManager::UIPack::Hide() {
 }
 
 bool UIManager::UIPack::IsHiding() const {
+    PATCHABLE(UIManager::UIPack::IsHiding);
     return m_isHiding;
 }
 
 void UIManager::UIPack::Destory() {
+    PATCHABLE(UIManager::UIPack::Destory);
     Hide();
     if (UIWnd) UIWnd->GetNode().Destroy();
     if (m_bundleWnd) m_bundleWnd->Destroy();

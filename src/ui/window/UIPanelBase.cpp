@@ -1,5 +1,6 @@
 #include "ui/window/UIPanelBase.h"
 
+#include "core/script/Patchable.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Panel.h"
 #include "ui/window/UIManager.h"
@@ -18,40 +19,52 @@ bool IsGuideWindow(UIFlag flag) {
 REFLECT(UIPanelBase);
 
 UIFlag UIPanelBase::UIID() {
+    PATCHABLE(UIPanelBase::UIID);
     if (m_UIID == UIFlag::none) SetWndFlag();
     return m_UIID;
 }
 
 UIFlag UIPanelBase::PreUIID() const {
+    PATCHABLE(UIPanelBase::PreUIID);
     return m_PreUIID;
 }
 
 bool UIPanelBase::ReadyShow() const {
+    PATCHABLE(UIPanelBase::ReadyShow);
     return m_bReadyShow;
 }
 
 void UIPanelBase::set_ReadyShow(bool ready) {
+    PATCHABLE(UIPanelBase::set_ReadyShow, ready);
     m_bReadyShow = ready;
 }
 
 bool UIPanelBase::IsFullScreenUI() const {
+    PATCHABLE(UIPanelBase::IsFullScreenUI);
     return m_isFullScreenUI;
 }
 
 void UIPanelBase::OnCreate() {
+    PATCHABLE(UIPanelBase::OnCreate);
     SetWndFlag();
     InitWndOnAwake();
 }
 
 void UIPanelBase::OnFirstFrame() {
+    PATCHABLE(UIPanelBase::OnFirstFrame);
     InitWndOnStart();
 }
 
-void UIPanelBase::InitWndOnAwake() {}
+void UIPanelBase::InitWndOnAwake() {
+    PATCHABLE(UIPanelBase::InitWndOnAwake);
+}
 
-void UIPanelBase::InitWndOnStart() {}
+void UIPanelBase::InitWndOnStart() {
+    PATCHABLE(UIPanelBase::InitWndOnStart);
+}
 
 void UIPanelBase::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UIPanelBase::OnShowWnd, data);
     ResetRenderComponents();
     RegisterMessage();
     if (!data.IsReturn()) m_PreUIID = data.PreUIID();
@@ -59,38 +72,48 @@ void UIPanelBase::OnShowWnd(const UIWndData& data) {
 }
 
 Routine UIPanelBase::OnShowWndCoroutine() {
+    PATCHABLE_ROUTINE(UIPanelBase::OnShowWndCoroutine);
     co_await NextFrame();
 }
 
 void UIPanelBase::OnReadShow() {
+    PATCHABLE(UIPanelBase::OnReadShow);
     // TODO(features/guide): start this window's free guide once the mandatory guide is finished.
 }
 
 void UIPanelBase::OnHideWnd() {
+    PATCHABLE(UIPanelBase::OnHideWnd);
     RemoveMessage();
 }
 
 void UIPanelBase::SetActiveByRoot(bool state) {
+    PATCHABLE(UIPanelBase::SetActiveByRoot, state);
     if (IsAlive()) GetNode().SetActive(state);
 }
 
-void UIPanelBase::ResetUIData() {}
+void UIPanelBase::ResetUIData() {
+    PATCHABLE(UIPanelBase::ResetUIData);
+}
 
 void UIPanelBase::Close() {
+    PATCHABLE(UIPanelBase::Close);
     UIManager::HideUIWnd(UIID());
 }
 
 void UIPanelBase::RegisterMessage() {
+    PATCHABLE(UIPanelBase::RegisterMessage);
     Events().Subscribe(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
     Events().Subscribe(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
 }
 
 void UIPanelBase::RemoveMessage() {
+    PATCHABLE(UIPanelBase::RemoveMessage);
     Events().Unsubscribe(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
     Events().Unsubscribe(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
 }
 
 void UIPanelBase::OnMessengerChangeEnable(const FullScreenUIEnableEvent& event) {
+    PATCHABLE(UIPanelBase::OnMessengerChangeEnable, event);
     if (IsGuideWindow(m_UIID) || event.ByUIFlag == m_UIID) return;
     if (event.IsEnable) {
         if (event.ByUIFlag != m_CacheFromUIFlag) return;
@@ -103,10 +126,12 @@ void UIPanelBase::OnMessengerChangeEnable(const FullScreenUIEnableEvent& event) 
 }
 
 void UIPanelBase::OnMessengerRefreshEnable(const FullScreenUIEnableRefresh& event) {
+    PATCHABLE(UIPanelBase::OnMessengerRefreshEnable, event);
     RefreshRenderComponents();
 }
 
 void UIPanelBase::ResetRenderComponents() {
+    PATCHABLE(UIPanelBase::ResetRenderComponents);
     m_CacheFromUIFlag = UIFlag::none;
     m_isNeedRefreshRender = true;
     m_isEnableRender = true;
@@ -114,10 +139,12 @@ void UIPanelBase::ResetRenderComponents() {
 }
 
 void UIPanelBase::RefreshRenderComponents() {
+    PATCHABLE(UIPanelBase::RefreshRenderComponents);
     if (std::exchange(m_isNeedRefreshRender, false)) EnableRenderComponents(m_isEnableRender);
 }
 
 void UIPanelBase::EnableRenderComponents(bool isEnable) {
+    PATCHABLE(UIPanelBase::EnableRenderComponents, isEnable);
     for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) renderer->SetEnabled(isEnable);
     for (Panel* panel : GetNode().GetComponentsInTree<Panel>()) panel->SetEnabled(isEnable);
 }

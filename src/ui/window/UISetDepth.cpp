@@ -1,5 +1,6 @@
 #include "ui/window/UISetDepth.h"
 
+#include "core/script/Patchable.h"
 #include "engine/scene/Node.h"
 
 namespace Modules::UI {
@@ -17,10 +18,12 @@ UISetDepth::DepthType DepthTypeAt(float scale) {
 REFLECT(UISetDepth);
 
 void UISetDepth::OnFirstFrame() {
+    PATCHABLE(UISetDepth::OnFirstFrame);
     for (const Handle<Widget>& widget : setDepthList) m_layoutDepths.push_back(widget->Depth());
 }
 
 void UISetDepth::OnUpdate() {
+    PATCHABLE(UISetDepth::OnUpdate);
     depthType = DepthTypeAt(GetNode().LocalScale().x);
     for (size_t i = 0; i < m_layoutDepths.size(); ++i) {
         Widget& widget = *setDepthList.at(i);
