@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     Platform::Environment environment = Platform::DesktopEnvironment();
-    Engine::ApplicationOptions options{.productName = "Glimmerly", .version = std::string(Platform::kAppVersion)};
+    Engine::ApplicationOptions options{.productName = "Glimmerly", .version = GLIMMERLY_VERSION};
 
     CLI::App commandLine("Glimmerly, an online dance game.");
     commandLine.add_option("--package", environment.packageFolder, "The folder of the app's own files")

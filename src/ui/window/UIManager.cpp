@@ -16,7 +16,7 @@ constexpr std::array kMessageWindows{UIFlag::ui_message_loading,    UIFlag::ui_m
 
 template <class Map>
 typename Map::mapped_type Take(Map& packs, UIFlag flag) {
-    const auto entry = packs.find(flag);
+    auto entry = packs.find(flag);
     if (entry == packs.end()) return nullptr;
     auto pack = std::move(entry.value());
     packs.erase(entry);
