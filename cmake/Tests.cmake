@@ -63,4 +63,7 @@ foreach(program game-tests journeys benchmarks)
     endif()
 endforeach()
 
+# All that ./test needs: everything but the benchmarks.
+add_custom_target(tests DEPENDS engine-tests game-tests journeys glimmerly glimmerly-sandbox)
+
 add_test(NAME Sources.EveryOperationHasItsPatchSlot COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots)
