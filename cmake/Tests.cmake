@@ -28,6 +28,8 @@ link_test_font(Regular.ttc opentype/noto/NotoSansCJK-Regular.ttc)
 link_test_font(Bold.ttc opentype/noto/NotoSansCJK-Bold.ttc)
 link_test_font(Emoji.ttf truetype/noto/NotoColorEmoji.ttf)
 link_test_font(Icons.ttf truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+set_source_files_properties(tests/journeys/harness/Player.cpp PROPERTIES COMPILE_DEFINITIONS
+    GLIMMERLY_VERSION="${PROJECT_VERSION}")
 
 function(add_test_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
@@ -48,7 +50,7 @@ list(FILTER game_tests EXCLUDE REGEX "/tests/(engine|platform|support|journeys)/
 
 add_test_program(engine-tests SOURCES ${engine_tests} USES sandbox_libraries)
 add_test_program(game-tests SOURCES ${game_tests} USES layer_harness layer_builder)
-add_test_program(journeys SOURCES ${journeys} USES layer_harness)
+add_test_program(journeys SOURCES ${journeys} USES layer_harness layer_builder)
 
 glob_sources(benchmarks benchmarks)
 if(benchmarks)

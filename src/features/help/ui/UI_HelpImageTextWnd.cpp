@@ -1,0 +1,89 @@
+#include "features/help/ui/UI_HelpImageTextWnd.h"
+
+#include "core/script/Patchable.h"
+#include "core/utility/Strings.h"
+#include "engine/reflect/Class.h"
+#include "engine/ui/pointer/Listener.h"
+#include "ui/window/UIDefined.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_HelpImageTextWnd);
+
+void UI_HelpImageTextWnd::CreateWnd(HelpImageTextType type) {
+    PATCHABLE_STATIC(UI_HelpImageTextWnd::CreateWnd, type);
+    UIManager::ShowUISync(UIFlag::ui_help_image_text, type);
+}
+
+void UI_HelpImageTextWnd::SetWndFlag() {
+    PATCHABLE(UI_HelpImageTextWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_help_image_text;
+}
+
+void UI_HelpImageTextWnd::InitWndOnAwake() {
+    PATCHABLE(UI_HelpImageTextWnd::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_HelpImageTextWnd::Close));
+    WhenClicked(mask, Bind(this, &UI_HelpImageTextWnd::Close));
+    pages->onCenter.Add(Bind(this, &UI_HelpImageTextWnd::OnCenter));
+    m_pagePool = {pageTemplate, pages->GetNode()};
+    m_dotPool = {dotTemplate, dotGrid->GetNode()};
+}
+
+void UI_HelpImageTextWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_HelpImageTextWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    if (const auto* type = data.ExDataAs<HelpImageTextType>()) m_type = *type;
+
+    m_rows = {};
+    if (m_type != HelpImageTextType::None) m_rows = Config_t_help_image_text::Instance()->GetConfigByType(m_type);
+    for (size_t index = 0; index < m_rows.size(); ++index) AddPage(index);
+    pages->GetNode().GetComponent<Grid>()->Reposition();
+    dotGrid->Reposition();
+    ShowCaption();
+}
+
+void UI_HelpImageTextWnd::OnReadShow() {
+    PATCHABLE(UI_HelpImageTextWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    // A swipe turns on from the page that was centred last, which may be one of the last opening.
+    pages->Recenter();
+}
+
+void UI_HelpImageTextWnd::OnHideWnd() {
+    PATCHABLE(UI_HelpImageTextWnd::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    m_currentIndex = 0;
+    for (const Handle<TextureCtrl>& page : m_pagePool.ListData()) page->Clear();
+    m_pagePool.FreeAll();
+    m_dotPool.FreeAll();
+    scrollView->ReturnToOrigin();
+}
+
+void UI_HelpImageTextWnd::AddPage(size_t index) {
+    PATCHABLE(UI_HelpImageTextWnd::AddPage, index);
+    // The pools hand cells out in any order, and the grids go by the order of their children.
+    TextureCtrl& page = m_pagePool.GetOne();
+    page.Show(m_rows[index]->f_image, UIDefined::Str_HelpIconFolderName);
+    page.GetNode().SetName(std::to_string(index));
+    page.GetNode().SetSiblingIndex(static_cast<int>(index));
+
+    UICheckBox& dot = m_dotPool.GetOne();
+    dot.GetNode().SetSiblingIndex(static_cast<int>(index));
+    dot.Set(index == m_currentIndex);
+}
+
+void UI_HelpImageTextWnd::OnCenter(Node& page) {
+    PATCHABLE(UI_HelpImageTextWnd::OnCenter, page);
+    const std::optional<size_t> index = TryParse<size_t>(page.Name());
+    m_currentIndex = index.value_or(0);
+    if (index && *index < m_dotPool.ListData().size()) m_dotPool.ListData()[*index]->Set(true, false);
+    ShowCaption();
+}
+
+void UI_HelpImageTextWnd::ShowCaption() {
+    PATCHABLE(UI_HelpImageTextWnd::ShowCaption);
+    labCaption->SetText(m_currentIndex < m_rows.size() ? m_rows[m_currentIndex]->f_text() : "");
+}
+
+}  // namespace Modules::UI

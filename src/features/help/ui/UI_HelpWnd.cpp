@@ -1,0 +1,45 @@
+#include "features/help/ui/UI_HelpWnd.h"
+
+#include "core/script/Patchable.h"
+#include "engine/reflect/Class.h"
+#include "engine/ui/pointer/Listener.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_HelpWnd);
+
+void UI_HelpWnd::CreateWnd(HelpType type) {
+    PATCHABLE_STATIC(UI_HelpWnd::CreateWnd, type);
+    if (type != HelpType::None) UIManager::ShowUISync(UIFlag::ui_help, type);
+}
+
+void UI_HelpWnd::SetWndFlag() {
+    PATCHABLE(UI_HelpWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_help;
+}
+
+void UI_HelpWnd::InitWndOnAwake() {
+    PATCHABLE(UI_HelpWnd::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_HelpWnd::Close));
+    WhenClicked(mask, Bind(this, &UI_HelpWnd::Close));
+}
+
+void UI_HelpWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_HelpWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    const HelpType* type = data.ExDataAs<HelpType>();
+    m_type = type ? *type : HelpType::None;
+
+    const auto help = Config_t_help::Instance()->GetConfig(m_type);
+    labContent->SetText(help ? help->f_text() : "");
+    tweenScale->Replay();
+}
+
+void UI_HelpWnd::OnReadShow() {
+    PATCHABLE(UI_HelpWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    scrollView->ResetPosition();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,29 @@
+#include "features/help/ui/UI_ModeHelpWnd.h"
+
+#include "core/script/Patchable.h"
+#include "engine/reflect/Class.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/help/ui/UI_ModeHelpCellWnd.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_ModeHelpWnd);
+
+void UI_ModeHelpWnd::SetWndFlag() {
+    PATCHABLE(UI_ModeHelpWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_mode_help;
+}
+
+void UI_ModeHelpWnd::InitWndOnAwake() {
+    PATCHABLE(UI_ModeHelpWnd::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_ModeHelpWnd::Close));
+    WhenClicked(mask, Bind(this, &UI_ModeHelpWnd::Close));
+
+    const auto opens = [](HelpExData page) { return Unowned([page] { UI_ModeHelpCellWnd::CreateWnd(page); }); };
+    WhenClicked(btnVOS, opens({DanceModeType::VOS}));
+    WhenClicked(btnBubble, opens({DanceModeType::Bubble}));
+    WhenClicked(btnAudition, opens({DanceModeType::Audition}));
+    WhenClicked(btnTrack, opens({DanceModeType::Track, EmojiType::TrackHelp}));
+}
+
+}  // namespace Modules::UI

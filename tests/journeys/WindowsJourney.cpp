@@ -1,0 +1,261 @@
+#include "core/event/IEventModule.h"
+#include "engine/reflect/Class.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/bag/CurrencyType.h"
+#include "features/help/ui/UI_HelpWnd.h"
+#include "platform/Files.h"
+#include "resources/AssetFolders.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/tools/BuiltContent.h"
+#include "tools/content/layouts/Compiler.h"
+#include "tools/content/layouts/Theme.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/message/UI_SystemMessageBoxWnd.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+
+// The sample windows borrow two flags, whose bundles the download folder then overrides.
+constexpr UIFlag kPage = UIFlag::ui_share;
+constexpr UIFlag kDialog = UIFlag::ui_support;
+constexpr std::string_view kPagePath = "ui_share";
+constexpr std::string_view kDialogPath = "ui_support";
+
+/// Waits for data when it is opened with some, goes on to the other sample window, and returns where it came from.
+class SampleWindow : public UIPanelBase {
+    REFLECTED(SampleWindow, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override {
+        UIPanelBase::OnShowWnd(data);
+        labData->SetText(data.IsReturn() ? "Returned" : "Opened");
+        set_ReadyShow(!data.ExData().has_value());
+    }
+
+    void Receive(std::string_view data) {
+        labData->SetText(data);
+        set_ReadyShow(true);
+    }
+
+private:
+    void InitWndOnAwake() override {
+        WhenClicked(btnNext, Bind(this, [this] {
+                        UIManager::ShowUISync(UIID() == kPage ? kDialog : kPage, UIID(), {}, UIID());
+                    }));
+        WhenClicked(btnClose, Bind(this, [this] {
+                        if (PreUIID() == UIFlag::none) return Close();
+                        UIManager::ShowUISync(PreUIID(), UIID(), true, {}, UIID());
+                    }));
+    }
+
+    Bound<Label> labData;
+    Bound<Node> btnNext;
+    Bound<Node> btnClose;
+    FIELDS(labData, btnNext, btnClose)
+};
+
+class SamplePage final : public SampleWindow {
+    REFLECTED(SamplePage, SampleWindow)
+    void SetWndFlag() override { m_UIID = kPage; }
+};
+
+class SampleDialog final : public SampleWindow {
+    REFLECTED(SampleDialog, SampleWindow)
+    void SetWndFlag() override { m_UIID = kDialog; }
+};
+
+REFLECT(SampleWindow);
+REFLECT(SamplePage);
+REFLECT(SampleDialog);
+
+void Download(std::string_view window, const std::string& bundle) {
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath(fmt::format("ui/{}.u", window)), bundle);
+}
+
+void InstallSampleWindows() {
+    BuiltContent content;
+    const Content::Theme theme = Content::Theme::Load(content.reader);
+    for (const auto& [window, file] : {std::pair(kPagePath, "page.yaml"), std::pair(kDialogPath, "dialog.yaml")}) {
+        const std::string name(window);
+        const Content::Source source = content.reader.Yaml(SourceFolder() / "tests/journeys/layouts" / file);
+        const std::string layout = CompileLayout(source, name, false, theme, content.reader).text;
+        Download(window, Content::BundleWriter().Add(name + ".template", layout).Pack());
+    }
+}
+
+bool IsMasked() {
+    return !FindNodes("ui_message_wait/ObjRoot").empty();
+}
+
+void OpensReturnsAndCloses(Journey& player, const std::string& screen) {
+    UIManager::ShowUISync(kDialog);
+    player.Tap("ui_support/btnNext");
+    player.WaitForGone(kDialogPath);
+    player.Type("inputNote", "first");
+    player.Type("inputNote", "舞 second");
+    EXPECT_EQ(player.Text("inputNote"), "舞 second");
+    player.Shot("page" + screen);
+
+    player.Tap("ui_share/btnClose");
+    player.WaitForGone(kPagePath);
+    EXPECT_EQ(player.Text("ui_support/labData"), "Returned");
+    player.Tap("ui_support/btnClose");
+    EXPECT_EQ(UIManager::ShowingCount(), 0);
+    EXPECT_FALSE(IsMasked());
+}
+
+void WaitsForData(Journey& player, const std::string& screen) {
+    UIManager::ShowUISync(kDialog);
+    player.WaitFor(kDialogPath);
+    UIManager::ShowUISync(kPage, true);
+    player.StepSeconds(0.5);
+    EXPECT_FALSE(IsShown(kPagePath));
+    EXPECT_FALSE(IsShown("spRoot"));
+    EXPECT_THAT(AimAt("ui_support/btnClose").obstacle, testing::HasSubstr("hits UIRoot/Panel/ui_message_wait"));
+    player.WaitFor("ui_message_wait/spRoot");
+    player.Shot("waiting" + screen);
+
+    // The dialog would cover the page, were it not switched off while the page shows.
+    UIManager::GetUIWnd(kPage).As<SampleWindow>()->Receive("Arrived");
+    player.WaitForText("Arrived");
+    player.WaitForGone(kDialogPath);
+    player.Tap("ui_share/btnClose");
+    EXPECT_TRUE(IsShown(kDialogPath));
+    player.Tap("ui_support/btnClose");
+}
+
+void ClosesWhileOpening(Journey& player) {
+    UIManager::ShowUISync(kPage, true);
+    player.Step(5);
+    const Handle<SampleWindow> page = UIManager::GetUIWnd(kPage).As<SampleWindow>();
+    page->Close();
+    page->Receive("Too late");
+    player.Step(5);
+    EXPECT_FALSE(IsShown(kPagePath));
+    EXPECT_FALSE(IsMasked());
+}
+
+void AnswersBoxes(Journey& player, const std::string& screen) {
+    std::string answers;
+    const auto answer = [&](char letter) { return Action<>(Unowned([&answers, letter] { answers += letter; })); };
+
+    UIMessageMgr::ShowMessageBoxOKCancel("Leave the room?", answer('y'), answer('n'));
+    UIMessageMgr::ShowSystemMessageBoxOnlyOK("The server restarts in five minutes.", answer('s'));
+    player.WaitForText("five minutes");
+    EXPECT_FALSE(AimAt("ui_message_box/BtnOK").point);
+    player.TapText("OK");
+    player.Shot("question" + screen);
+    player.TapText("Cancel");
+
+    UIMessageMgr::ShowMessageBox(MsgBoxType::None, "No buttons", answer('c'));
+    player.Tap("ui_message_box/Close");
+    UIMessageMgr::ShowFunctionMessageBox_OKCancel("Stay?", answer('f'), answer('x'), "Party", "Stay", "Leave");
+    player.TapText("Stay");
+    UI_SystemMessageBoxWnd::Show({}, "The update failed.", answer('r'), answer('x'));
+    player.Shot("builtin" + screen);
+    player.Tap("btnConfirm");
+
+    EXPECT_EQ(answers, "sncfr");
+    EXPECT_THAT(ShownTexts(), testing::IsEmpty());
+}
+
+void ShowsTipsAndLoading(Journey& player, const std::string& screen) {
+    UIMessageMgr::ShowLoadingWnd(60, false);
+    UIMessageMgr::ShowMessageTips("First tip");
+    player.StepSeconds(2.1);
+    UIMessageMgr::ShowMessageTips("Tips show above the loading window");
+    player.StepSeconds(1);
+    EXPECT_EQ(player.Text("ui_message_tips"), "Tips show above the loading window");
+    EXPECT_FLOAT_EQ(player.Find("ui_message_loading/Bar").GetComponent<ProgressBar>()->Value(), 0.6f);
+    player.Shot("loading" + screen);
+
+    UIMessageMgr::ShowLoadingWnd(100, true);
+    player.WaitForGone("ui_message_loading");
+    player.WaitForGone("ui_message_tips");
+}
+
+void ShowsHelp(Journey& player, const std::string& screen) {
+    UI_HelpWnd::CreateWnd(HelpType::Bingo);
+    player.WaitForText("Each stamp lights one square");
+    player.StepSeconds(0.5);
+    player.Shot("help" + screen);
+    player.Tap("ui_help/mask");
+    EXPECT_FALSE(IsShown("ui_help"));
+}
+
+TEST_F(Journey, Windows) {
+    for (const auto& [size, screen] : {std::pair(ScreenSize(), ""), std::pair(kWideScreen, ".wide")}) {
+        SCOPED_TRACE(size.width);
+        Start(size);
+        UIManager::CleanAllWnd();
+        InstallSampleWindows();
+        OpensReturnsAndCloses(*this, screen);
+        WaitsForData(*this, screen);
+        ClosesWhileOpening(*this);
+        AnswersBoxes(*this, screen);
+        ShowsTipsAndLoading(*this, screen);
+        ShowsHelp(*this, screen);
+    }
+}
+
+TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {
+    Start();
+    UIManager::CleanAllWnd();
+    InstallSampleWindows();
+    Download(kPagePath, Content::BundleWriter().Add("ui_share.template", "{ broken").Pack());
+    UIManager::ShowUISync(kDialog);
+    Tap("ui_support/btnNext");
+    Step(5);
+    EXPECT_TRUE(log.TakeError(kPagePath));
+    EXPECT_TRUE(AimAt("ui_support/btnClose").point);
+
+    UIMessageMgr::ShowMsgWait(true);
+    StepSeconds(19.9);
+    EXPECT_TRUE(IsMasked());
+    StepSeconds(0.2);
+    EXPECT_FALSE(IsMasked());
+}
+
+// ---- The message windows in the gallery
+
+std::string HelpText(HelpType type) {
+    return Config_t_help::Instance()->GetConfig(type)->f_text();
+}
+
+void ShowCurrencyBox(Player&) {
+    Events().Fire(nullptr, ShowMessageBoxCurrencyEventArgs::Create(MsgBoxType::OKAndCancel, CurrencyType(3),
+                                                                   "Spend ####120 on this outfit?", nullptr, nullptr));
+}
+
+void ShowScrollBox(Player&) {
+    const std::string text = HelpText(HelpType::GroupBuy);
+    UIMessageMgr::ShowScrollMessageBox({}, text + "\n\n" + text);
+}
+
+void ShowFunctionBox(Player&) {
+    UIMessageMgr::ShowFunctionMessageBox_TeletextOKAndCancel("Spend ####500 on another try?", {}, {}, CurrencyType(1));
+}
+
+void ShowLoading(Player& player) {
+    UIMessageMgr::ShowLoadingWnd(70, false);
+    player.StepSeconds(1);
+}
+
+const Exhibit kCurrencyBox(UIFlag::ui_message_box, ShowCurrencyBox, "currency");
+const Exhibit kScrollBox(UIFlag::ui_message_box, ShowScrollBox, "scroll");
+const Exhibit kSystemBox(UIFlag::ui_system_message_box,
+                         [](Player&) { UIMessageMgr::ShowSystemMessageBoxOnlyOK(HelpText(HelpType::Magazine)); });
+const Exhibit kFunctionBox(UIFlag::ui_function_message_box, ShowFunctionBox);
+const Exhibit kTips(UIFlag::ui_message_tips, [](Player&) { UIMessageMgr::ShowSystemUnopenedMsgTip(); });
+const Exhibit kWait(UIFlag::ui_message_wait, [](Player& player) {
+    UIMessageMgr::ShowMsgWait(true);
+    player.WaitFor("spRoot");
+});
+const Exhibit kLoading(UIFlag::ui_message_loading, ShowLoading);
+
+}  // namespace

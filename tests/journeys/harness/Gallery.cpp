@@ -1,0 +1,59 @@
+#include "tests/journeys/harness/Gallery.h"
+
+#include "engine/render/Screen.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Panel.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kSmallestReadableFont = 12;
+
+std::vector<const Exhibit*>& Exhibits() {
+    static std::vector<const Exhibit*> exhibits;
+    return exhibits;
+}
+
+bool LeavesScreen(const Label& label) {
+    const Handle<Panel> panel = label.GetPanel();
+    if (panel->IsInWorld() || panel->Clips()) return false;
+    const Rect screen = Rect::FromCorners(Vec2(-1), Screen::Size() + 1.0f);
+    const Rect rect = ScreenRect(label);
+    return !screen.Contains(rect.Min()) || !screen.Contains(rect.Max());
+}
+
+const char* FlawOf(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    if (layout.truncated && label.Overflow() != TextOverflow::Ellipsis) return "is cut off";
+    if (layout.format.fontSize < kSmallestReadableFont) return "is too small to read";
+    return LeavesScreen(label) ? "reaches off the screen" : nullptr;
+}
+
+}  // namespace
+
+Exhibit::Exhibit(Modules::UI::UIFlag window, Opening open, std::string_view view)
+    : window(window), open(open), view(view) {
+    Exhibits().push_back(this);
+}
+
+const std::vector<const Exhibit*>& Exhibit::All() {
+    return Exhibits();
+}
+
+std::vector<std::string> FlawsOnScreen() {
+    std::vector<std::string> flaws;
+    for (const Label* label : ShownLabels()) {
+        if (const char* flaw = FlawOf(*label)) {
+            flaws.push_back(fmt::format("'{}' of {} {}", label->PlainText(), label->GetNode().Path(), flaw));
+        }
+    }
+    for (const char32_t glyph : DefaultFont()->MissingGlyphs()) {
+        flaws.push_back(fmt::format("no font has U+{:04X}", static_cast<uint32_t>(glyph)));
+    }
+    return flaws;
+}
+
+}  // namespace Testing

@@ -1,0 +1,31 @@
+/// The fixture of every journey: `TEST_F(Journey, Name)`. It fails on any error in the log that the test has not
+/// claimed, and on any text that was looked up without a translation.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/journeys/harness/Player.h"
+#include "tests/support/LogWatch.h"
+
+namespace Testing {
+
+/// A base of its own, so that it also hears the client and the sandbox end.
+struct WatchedTest : testing::Test {
+    LogWatch log;
+};
+
+class Journey : public WatchedTest, public Player {
+public:
+    /// Leaves `build/shots/<the test's name>.<name>.png`.
+    Engine::Image Shot(std::string_view name);
+
+protected:
+    void TearDown() override;
+
+private:
+    void OnQuit() override;
+};
+
+}  // namespace Testing
+
+using Testing::Journey;

@@ -1,0 +1,205 @@
+#include "tests/journeys/harness/Player.h"
+
+#include "app/FirstScene.h"
+#include "app/GameEnter.h"
+#include "core/settings/LanguageSetting.h"
+#include "engine/base/Random.h"
+#include "engine/base/Service.h"
+#include "engine/base/Utf8.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/TextInput.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "tests/support/Waiting.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+constexpr uint64_t kSeed = 1;
+constexpr int kDragFrames = 12;
+constexpr double kRestSeconds = 0.3;
+
+void PushTouch(TouchPhase phase, Vec2 point) {
+    Input::Current().Push(TouchEvent{.phase = phase, .position = point});
+}
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::ceil(seconds / Player::kFrame - 1e-6));
+}
+
+}  // namespace
+
+Player::~Player() = default;
+
+void Player::Start(ScreenSize screen, Caller caller) {
+    Launch(screen);
+    WaitInRealTime([] { return GameEnter::Instance()->IsRunningModules(); }, caller);
+    Step();
+}
+
+void Player::Launch(ScreenSize screen) {
+    Quit();
+    m_client = std::make_unique<Application>(ApplicationOptions{.productName = "Glimmerly",
+                                                                .version = GLIMMERLY_VERSION,
+                                                                .display = Display::Offscreen,
+                                                                .width = screen.width,
+                                                                .height = screen.height});
+    Random::Shared() = Random(kSeed);
+    sandbox.Attach(World::Current());
+    LoadFirstScene();
+}
+
+void Player::Quit() {
+    if (m_client) OnQuit();
+    m_client.reset();
+}
+
+void Player::ChooseLanguage(Language language) {
+    // Preferences are a service, which needs a world to end with.
+    const auto world = m_client ? nullptr : std::make_unique<World>();
+    auto& preferences = Service<Platform::Preferences>();
+    preferences.SetString(Common::LanguageSetting::kPreferenceKey,
+                          language == Language::English ? "English" : "Chinese");
+    preferences.Save();
+}
+
+void Player::Resize(ScreenSize screen) {
+    Screen::SetSize(screen.width, screen.height);
+    Step();
+}
+
+void Player::Step(int frames) {
+    if (!m_client) Fail("the client has not been started");
+    while (frames-- > 0) m_client->Step(kFrame, false);
+}
+
+void Player::StepSeconds(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+void Player::WaitUntil(const Condition& holds, double seconds, Caller caller) {
+    Await(holds, seconds, [] { return "the condition did not come true"; }, caller);
+}
+
+void Player::WaitInRealTime(const Condition& holds, Caller caller) {
+    const bool held = Eventually([&] {
+        Step();
+        return holds();
+    });
+    if (!held) GiveUp("the condition did not come true", caller);
+}
+
+void Player::WaitFor(std::string_view path, Caller caller) {
+    Await([&] { return IsShown(path); }, kPatience, [&] { return fmt::format("{} is not shown", path); }, caller);
+}
+
+void Player::WaitForGone(std::string_view path, Caller caller) {
+    Await([&] { return !IsShown(path); }, kPatience, [&] { return fmt::format("{} is still shown", path); }, caller);
+}
+
+void Player::WaitForText(std::string_view text, Caller caller) {
+    Await([&] { return Shows(text); }, kPatience, [&] { return fmt::format("no label shows '{}'", text); }, caller);
+}
+
+void Player::Tap(std::string_view path, Caller caller) {
+    TapAt(Reach([&] { return AimAt(path); }, caller));
+}
+
+void Player::Tap(const Node& node, Caller caller) {
+    TapAt(Reach([target = Handle<const Node>(node)] { return AimAt(*target); }, caller));
+}
+
+void Player::TapText(std::string_view text, std::string_view path, Caller caller) {
+    TapAt(Reach([&] { return AimAtText(text, path); }, caller));
+}
+
+void Player::TapAt(Vec2 point) {
+    Touch(point, kFrame);
+}
+
+void Player::Hold(std::string_view path, double seconds, Caller caller) {
+    Touch(Reach([&] { return AimAt(path); }, caller), seconds);
+}
+
+void Player::Drag(std::string_view path, Vec2 by, Caller caller) {
+    const Vec2 start = Reach([&] { return AimAt(path); }, caller);
+    PushTouch(TouchPhase::Began, start);
+    Step();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        PushTouch(TouchPhase::Moved, start + by * (static_cast<float>(frame) / kDragFrames));
+        Step();
+    }
+    StepSeconds(kRestSeconds);
+    PushTouch(TouchPhase::Ended, start + by);
+    Step();
+}
+
+void Player::Type(std::string_view path, std::string_view text, Caller caller) {
+    Tap(path, caller);
+    if (!Input::Current().textEntry) GiveUp(fmt::format("{} takes no text", path), caller);
+    Press(Key::End);
+    const Handle<TextInput> field = Find(path, caller).GetComponentInTree<TextInput>();
+    for (size_t left = Utf8::Decode(field->Text()).size(); left > 0; --left) Press(Key::Backspace);
+    Input::Current().Push(TextEvent{std::string(text)});
+    Step();
+}
+
+void Player::Press(Key key) {
+    for (const bool down : {true, false}) {
+        Input::Current().Push(KeyEvent{key, down});
+        Step();
+    }
+}
+
+Node& Player::Find(std::string_view path, Caller caller) const {
+    const std::vector<Node*> nodes = FindNodes(path);
+    if (nodes.empty()) GiveUp(fmt::format("no active node is on the path {}", path), caller);
+    return *nodes.front();
+}
+
+std::string Player::Text(std::string_view path) const {
+    return fmt::to_string(fmt::join(ShownTexts(path), "\n"));
+}
+
+Image Player::SaveShot(const std::string& name) {
+    m_client->Draw();
+    Image image = m_client->Screenshot();
+    Platform::WriteAtomically(ShotsFolder() / (name + ".png"), image.EncodePng());
+    return image;
+}
+
+void Player::GiveUp(std::string_view reason, Caller caller) const {
+    Fail("{}:{}: {}. The screen shows: {}", caller.file_name(), caller.line(), reason, fmt::join(ShownTexts(), " | "));
+}
+
+void Player::Await(const Condition& holds, double seconds, const std::function<std::string()>& reason, Caller caller) {
+    for (int frames = FramesIn(seconds); !holds(); --frames) {
+        if (frames == 0) GiveUp(fmt::format("after {} s {}", seconds, reason()), caller);
+        Step();
+    }
+}
+
+/// A target must also hold still for a frame, or the finger would miss one that is sliding in.
+Vec2 Player::Reach(const std::function<Aim()>& aim, Caller caller) {
+    Aim last;
+    const auto isSteady = [&] {
+        constexpr float kLargestStep = 2;
+        const std::optional<Vec2> before = std::exchange(last, aim()).point;
+        return before && last.point && glm::distance(*before, *last.point) <= kLargestStep;
+    };
+    Await(isSteady, kPatience, [&] { return last.point ? "the target still moves" : last.obstacle; }, caller);
+    return *last.point;
+}
+
+void Player::Touch(Vec2 point, double seconds) {
+    PushTouch(TouchPhase::Began, point);
+    StepSeconds(seconds);
+    PushTouch(TouchPhase::Ended, point);
+    Step();
+}
+
+}  // namespace Testing

@@ -1,0 +1,101 @@
+/// Plays the real client, in this process, against the real sandbox: it steps the clock, and touches and types as a
+/// player does. What it cannot do it throws, naming the caller's line. Paths are those of `Sight.h`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <source_location>
+
+#include "engine/app/Application.h"
+#include "engine/input/Key.h"
+#include "tests/journeys/harness/SandboxLink.h"
+#include "tests/journeys/harness/Sight.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace Testing {
+
+enum class Language { English, Chinese };
+
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+};
+
+/// A phone's 20:9.
+inline constexpr ScreenSize kWideScreen{1600, 720};
+
+class Player {
+public:
+    using Caller = std::source_location;
+    using Condition = std::function<bool()>;
+
+    static constexpr double kFrame = 1.0 / 60;
+    /// How much game time a wait allows.
+    static constexpr double kPatience = 10;
+
+    Player() = default;
+    virtual ~Player();
+
+    // ---- The client's life. The data folder and the sandbox last through all of it.
+
+    /// Launches the client and waits until its modules run. A client that is running is quit first.
+    void Start(ScreenSize screen = {}, Caller caller = Caller::current());
+    /// Only launches it, for those who watch it start.
+    void Launch(ScreenSize screen = {});
+    void Quit();
+    /// Stores the choice as the settings do; it holds from the next start.
+    void ChooseLanguage(Language language);
+    void Resize(ScreenSize screen);
+
+    // ---- Time. Nothing is drawn except for a screenshot.
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    void WaitUntil(const Condition& holds, double seconds = kPatience, Caller caller = Caller::current());
+    /// Pauses between frames, so that other threads get on with their work. HTTP transfers need this.
+    void WaitInRealTime(const Condition& holds, Caller caller = Caller::current());
+    void WaitFor(std::string_view path, Caller caller = Caller::current());
+    void WaitForGone(std::string_view path, Caller caller = Caller::current());
+    void WaitForText(std::string_view text, Caller caller = Caller::current());
+
+    // ---- Touches wait until their target is there, on the screen and not covered.
+
+    void Tap(std::string_view path, Caller caller = Caller::current());
+    void Tap(const Engine::Node& node, Caller caller = Caller::current());
+    /// Taps the button or cell that shows exactly this text, anywhere or within a path.
+    void TapText(std::string_view text, std::string_view path = {}, Caller caller = Caller::current());
+    /// In pixels from the screen's bottom left corner, whatever is there.
+    void TapAt(Engine::Vec2 point);
+    void Hold(std::string_view path, double seconds, Caller caller = Caller::current());
+    /// By so many pixels, y up. The finger rests before it lifts, so nothing glides on.
+    void Drag(std::string_view path, Engine::Vec2 by, Caller caller = Caller::current());
+    /// Taps a text field and replaces its text.
+    void Type(std::string_view path, std::string_view text, Caller caller = Caller::current());
+    void Press(Engine::Key key);
+
+    // ---- Looking; `Sight.h` has more.
+
+    /// The first active node on the path.
+    Engine::Node& Find(std::string_view path, Caller caller = Caller::current()) const;
+    /// The texts shown on and below the path, joined by line breaks.
+    std::string Text(std::string_view path) const;
+    /// Draws the screen into `build/shots/<name>.png`.
+    Engine::Image SaveShot(const std::string& name);
+
+    TestEnvironment environment;
+    SandboxLink sandbox;
+
+protected:
+    /// The client is about to end.
+    virtual void OnQuit() {}
+
+private:
+    [[noreturn]] void GiveUp(std::string_view reason, Caller caller) const;
+    void Await(const Condition& holds, double seconds, const std::function<std::string()>& reason, Caller caller);
+    Engine::Vec2 Reach(const std::function<Aim()>& aim, Caller caller);
+    void Touch(Engine::Vec2 point, double seconds);
+
+    std::unique_ptr<Engine::Application> m_client;
+};
+
+}  // namespace Testing

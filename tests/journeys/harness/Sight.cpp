@@ -1,0 +1,140 @@
+#include "tests/journeys/harness/Sight.h"
+
+#include "core/utility/Strings.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/pointer/HitArea.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+Rect WholeScreen() {
+    return Rect::FromCorners({0, 0}, Screen::Size());
+}
+
+bool IsDrawn(const Node& node) {
+    const Handle<Panel> panel = node.GetComponentInParents<Panel>();
+    return node.IsActiveInWorld() && (!panel || panel->IsEnabled());
+}
+
+bool IsShown(const Widget& widget) {
+    if (!IsDrawn(widget.GetNode()) || !widget.IsVisible()) return false;
+    return widget.GetPanel()->IsInWorld() || ScreenRect(widget).Overlaps(WholeScreen());
+}
+
+void Collect(Node& node, std::span<const std::string_view> names, std::vector<Node*>& found) {
+    if (!node.IsActiveSelf()) return;
+    if (node.Name() == names.front()) {
+        if (names.size() > 1) {
+            names = names.subspan(1);
+        } else if (IsDrawn(node)) {
+            found.push_back(&node);
+        }
+    }
+    for (Node* child : node.Children()) Collect(*child, names, found);
+}
+
+/// `accepts` judges the node that the finger would hit.
+template <class Judge>
+Aim AimAtPoint(const Node& target, Vec2 point, Judge accepts) {
+    if (!WholeScreen().Contains(point)) return {.obstacle = fmt::format("{} is off the screen", target.Path())};
+    const Handle<Node> hit = HitArea::At(point).node;
+    if (hit && accepts(*hit)) return {.point = point};
+    return {.obstacle = fmt::format("a touch on {} hits {}", target.Path(), hit ? hit->Path() : "nothing")};
+}
+
+}  // namespace
+
+std::vector<Node*> FindNodes(std::string_view path) {
+    Node& root = UiRoot::Current()->GetNode();
+    if (path.empty()) return {&root};
+    std::vector<Node*> found;
+    Collect(root, Common::Split(path, '/'), found);
+    return found;
+}
+
+bool IsShown(std::string_view path) {
+    for (const Node* node : FindNodes(path)) {
+        for (const Widget* widget : node->GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
+            if (IsShown(*widget)) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Label*> ShownLabels(std::string_view path) {
+    std::vector<Label*> labels;
+    for (const Node* node : FindNodes(path)) {
+        for (Label* label : node->GetComponentsInTree<Label>(Node::Inactive::Skip)) {
+            if (!label->Text().empty() && IsShown(*label)) labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+std::vector<std::string> ShownTexts(std::string_view path) {
+    std::vector<std::string> texts;
+    for (const Label* label : ShownLabels(path)) texts.push_back(label->PlainText());
+    return texts;
+}
+
+bool Shows(std::string_view text, std::string_view path) {
+    return std::ranges::any_of(ShownTexts(path),
+                               [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+Vec2 ScreenCenter(const Node& node) {
+    if (const Handle<HitArea> area = node.GetComponent<HitArea>()) return area->ScreenCenter();
+    if (const Handle<Frame> frame = node.GetComponent<Frame>()) return ScreenRect(*frame).Center();
+    return UiRoot::Current()->WorldToScreen(node.Position());
+}
+
+Rect ScreenRect(const Frame& frame) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec3& corner : frame.WorldCorners()) {
+        const Vec2 pixel = UiRoot::Current()->WorldToScreen(corner);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+Aim AimAt(const Node& node) {
+    const auto isInside = [&](const Node& hit) { return hit.IsInside(node); };
+    const Aim middle = AimAtPoint(node, ScreenCenter(node), isInside);
+
+    // The middle of a mask is under its dialog, so a player taps beside that.
+    const Handle<Frame> frame = node.GetComponent<Frame>();
+    const Vec2 corner(4, 4);
+    const bool isMask =
+        frame && ScreenRect(*frame).Contains(corner) && ScreenRect(*frame).Contains(Screen::Size() - corner);
+    return middle.point || !isMask ? middle : AimAtPoint(node, corner, isInside);
+}
+
+Aim AimAt(std::string_view path) {
+    Aim aim{.obstacle = fmt::format("no active node is on the path {}", path)};
+    for (const Node* node : FindNodes(path)) {
+        aim = AimAt(*node);
+        if (aim.point) break;
+    }
+    return aim;
+}
+
+Aim AimAtText(std::string_view text, std::string_view path) {
+    Aim aim{.obstacle = fmt::format("no label shows '{}'", text)};
+    for (const Label* label : ShownLabels(path)) {
+        if (label->PlainText() != text) continue;
+        const Node& node = label->GetNode();
+        aim = AimAtPoint(node, ScreenRect(*label).Center(), [&](const Node& hit) { return node.IsInside(hit); });
+        if (aim.point) break;
+    }
+    return aim;
+}
+
+}  // namespace Testing
