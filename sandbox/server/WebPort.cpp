@@ -44,7 +44,7 @@ public:
         int times;
     };
 
-    Server(Game& game, Platform::Path folder, int gamePort) : m_game(game), m_folder(std::move(folder)) {
+    Server(Game& game, Platform::Path served, int gamePort) : folder(std::move(served)), m_game(game) {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
@@ -68,8 +68,9 @@ public:
 
     Ports ports;
 
-    /// Guards the three lists.
+    /// Guards the folder and the three lists.
     std::mutex mutex;
+    Platform::Path folder;
     std::vector<PlannedFault> faults;
     std::vector<Visit> visits;
     std::vector<std::packaged_task<WebReply()>> waitingPages;
@@ -83,12 +84,17 @@ private:
         if (request.method == "POST") Engine::Log::Error("Sandbox, no handler for the page {}", visit.path);
 
         const std::string relative = visit.path.substr(1);
-        const Platform::Path file = m_folder / relative;
+        const Platform::Path file = Folder() / relative;
         if (!Platform::IsSafeRelativePath(relative) || !Platform::FileExists(file))
             return Answer(response, {"", kNotFound});
         if (file.extension() == ".json")
             return Answer(response, {WithPorts(Platform::ReadText(file).value_or(""), ports)});
         ServeFile(file, fault == WebFault::IgnoreRange ? std::nullopt : visit.rangeFrom, fault, response);
+    }
+
+    Platform::Path Folder() {
+        const std::scoped_lock lock(mutex);
+        return folder;
     }
 
     std::optional<WebFault> Admit(const Visit& visit) {
@@ -152,7 +158,6 @@ private:
     }
 
     Game& m_game;
-    Platform::Path m_folder;
     httplib::Server m_http;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
@@ -172,6 +177,11 @@ void WebPort::Poll() {
     auto pages = std::exchange(m_server->waitingPages, {});
     lock.unlock();
     for (auto& page : pages) page();
+}
+
+void WebPort::ServeFolder(Platform::Path folder) {
+    const std::scoped_lock lock(m_server->mutex);
+    m_server->folder = std::move(folder);
 }
 
 void WebPort::Misbehave(std::string pathEnd, WebFault fault, int times) {

@@ -32,6 +32,8 @@ public:
 
     int Port() const;
     void Poll();
+    /// Serves another folder's files from now on.
+    void ServeFolder(Platform::Path folder);
 
     /// The next `times` requests whose path ends in `pathEnd` meet the fault. Faults are used up in the order given.
     void Misbehave(std::string pathEnd, WebFault fault, int times = 1);

@@ -7,6 +7,8 @@
 #include "engine/text/Font.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/Environment.h"
+#include "resources/update/PackageConfig.h"
+#include "resources/update/Updater.h"
 
 using namespace Engine;
 
@@ -17,5 +19,8 @@ void LoadFirstScene() {
 
     Node& entry = Node::Create("GameEnter");
     entry.AddComponent<GameConfig>();
+    // Read now, so that a bad configuration stops the start with its message.
+    PackageConfig::Current();
+    entry.AddComponent<Updater>();
     entry.AddComponent<GameEnter>();
 }

@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "net/NetworkModule.h"
 #include "resources/AssetBundleDependencies.h"
+#include "resources/update/Updater.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/message/UI_SystemMessageBoxWnd.h"
 #include "ui/window/UICoroutine.h"
@@ -67,7 +68,8 @@ Routine GameEnter::StartUp() {
     co_await NextFrame();
 
     // TODO(features/analytics): initialise analytics.
-    // TODO(resources/update): wait until the updater has left its step None.
+    const Handle<Updater> updater = GetNode().GetComponent<Updater>();
+    co_await Until([&] { return updater->GetStep() != Updater::Step::None; });
     bool hasLanguages = false;
     ConfigManager::LoadLanguageConfig(Bind(this, [&] { hasLanguages = true; }),
                                       Bind(this, &GameEnter::ReportMissingTables));
@@ -77,8 +79,7 @@ Routine GameEnter::StartUp() {
 
     AssetBundleDependencies::LoadAndParse();
     // TODO(features/analytics): report the login progress start_game.
-    // TODO(resources/update): run the updater, with StartMonoHandle as its completion.
-    StartMonoHandle();
+    updater->Begin(Bind(this, &GameEnter::StartMonoHandle));
 }
 
 void GameEnter::StartMonoHandle() {

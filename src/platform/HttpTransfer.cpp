@@ -15,7 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kStreamBacklogLimit = 8 << 20;
+constexpr size_t kStreamBacklogLimit = 2 << 20;
 constexpr size_t kWholeBodyLimit = 256 << 20;
 constexpr long kReceiveBufferSize = 256 << 10;
 constexpr long kMaxRedirects = 8;

@@ -55,9 +55,9 @@ TEST(Http, StreamsARangeWithoutPilingItUp) {
     const Serving serving(server);
 
     HttpTransfer transfer({.url = serving.Url(), .rangeFrom = 5, .streamed = true});
-    ASSERT_TRUE(Eventually([&] { return transfer.ReceivedBytes() >= 8 << 20; }));
+    ASSERT_TRUE(Eventually([&] { return transfer.ReceivedBytes() >= 2 << 20; }));
     std::this_thread::sleep_for(100ms);
-    EXPECT_LT(transfer.ReceivedBytes(), 9 << 20);
+    EXPECT_LT(transfer.ReceivedBytes(), 3 << 20);
     EXPECT_EQ(transfer.Head().status, 206);
     EXPECT_EQ(transfer.Head().rangeFrom, 5);
 

@@ -126,14 +126,14 @@ TEST_F(Updating, OnlyAPatchSignedForThePackageRuns) {
         WriteAtomically(published, patch);
         EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
         EXPECT_TRUE(log.TakeWarning("patch discarded"));
-        EXPECT_FALSE(fs::exists(cached) || log.Contains("testlua"));
+        EXPECT_FALSE(fs::exists(cached) || log.Contains("patch is in force"));
     }
 
     WriteAtomically(published, genuine);
     WriteAtomically(cached.parent_path() / "older", "x");
     sandbox.Web().TakeVisits();
     for (int start = 0; start < 2; ++start) EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
-    EXPECT_TRUE(log.Contains("testlua"));
+    EXPECT_TRUE(log.Contains("patch is in force"));
     EXPECT_EQ(RequestsFor("welcome").size(), 1u);
     EXPECT_FALSE(fs::exists(cached.parent_path() / "older"));
 

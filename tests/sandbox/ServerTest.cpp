@@ -31,7 +31,19 @@ WebReply EchoForm(Game&, const WebRequest& request) {
     return {request.clientAddress + request.fields.at("text") + request.fields.at("file")};
 }
 
-const Feature kEcho("test", [](Handlers& on) { on.Web("/test/echo", EchoForm); });
+struct Diary : std::vector<std::string> {};
+
+void OnHello(Session& session, const Hello& hello) {
+    session.GetGame().State<Diary>().push_back(session.GetRole().name + " greets " + hello.name);
+}
+
+const Feature kTest("test", [](Handlers& on) {
+    on.Web("/test/echo", EchoForm);
+    on.Request(OnHello);
+    on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entered"); }, Turn::Last);
+    on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entering"); });
+    on.Leave([](Session& session) { session.GetGame().State<Diary>().push_back(session.GetRole().name + " left"); });
+});
 
 class SandboxServer : public Testing::WorldTest {
 protected:
@@ -69,6 +81,26 @@ TEST_F(SandboxServer, ADamagedStoreIsLeftAlone) {
     Platform::WriteAtomically(options.storeFile, "{\"accounts\": [");
     EXPECT_THROW(Server{options}, Engine::Error);
     EXPECT_EQ(Platform::ReadText(options.storeFile), "{\"accounts\": [");
+}
+
+TEST_F(SandboxServer, ARoleIsPlayedByOneSessionWhoseTimersEndWithIt) {
+    Server(options).Run([&](Game& game) {
+        Role& role = game.CreateRole("Mira");
+        const Engine::Handle<Session> first = game.OpenSession();
+        first->Request(Hello::Of("too early"));
+        EXPECT_TRUE(log.TakeError("has not entered the game"));
+
+        first->Enter(role);
+        for (const int delay : {1, 3}) {
+            game.After(delay, Engine::Bind(first.Get(), [=] { first->Request(Hello::Of(std::to_string(delay))); }));
+        }
+        game.Advance(2);
+        game.OpenSession().Enter(role);
+        game.Advance(2);
+        EXPECT_FALSE(first);
+        EXPECT_THAT(game.State<Diary>(),
+                    testing::ElementsAre("entering", "entered", "Mira greets 1", "Mira left", "entering", "entered"));
+    });
 }
 
 TEST_F(SandboxServer, ServesSeveralClientsAndLogsWhatItCannotHandle) {

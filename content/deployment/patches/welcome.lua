@@ -1,2 +1,4 @@
--- The sample script patch. It changes nothing, and shows in the log that a signed patch was fetched and run.
-print("The sample script patch is in force.")
+-- The sample script patch. It replaces only the operation that exists to show, in the log, that a patch is in force.
+Classes.UI_Updater.__Hotfix0_testpatch = function(self)
+    print("The sample script patch is in force.")
+end

@@ -1,4 +1,5 @@
 /// The updater's first two steps: the package information, and the script patch that it names.
+#include "core/script/ScriptPatchHost.h"
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
@@ -91,7 +92,7 @@ void Updater::RunScriptPatch(Platform::ByteView patch, const Platform::Path& cac
     if (source->empty()) {
         Log::Warning("Updater RequestScriptPatch, patch data is empty");
     } else {
-        // TODO(core): ScriptPatchHost::FixByString(*source), once the script runtime exists.
+        Common::ScriptPatchHost::Instance()->FixByString(*source);
     }
     if (listener) listener->testpatch();
 }

@@ -1,9 +1,11 @@
 #include "ui/message/UI_MsgWaitWnd.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Listener.h"
+#include "net/ClientConnent.h"
 
 namespace Modules::UI {
 namespace {
@@ -74,7 +76,7 @@ void UI_MsgWaitWnd::OnUpdate() {
     m_timer -= Time::Delta();
     if (m_timer >= 0) return;
     HideImmediateHandle();
-    // TODO(net): show the disconnect message box.
+    Clients().CConnent().ShowDisconnectMsgBox();
 }
 
 }  // namespace Modules::UI

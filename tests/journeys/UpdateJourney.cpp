@@ -1,0 +1,97 @@
+#include "app/GameEnter.h"
+#include "engine/app/Host.h"
+#include "resources/update/Updater.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/UpdateSite.h"
+
+namespace {
+
+using Platform::ReadText;
+using Sandbox::WebFault;
+using Sandbox::WebPort;
+using testing::ElementsAre;
+using Testing::Shows;
+
+constexpr int64_t kSongSize = 3 << 20;
+
+/// "name@offset" for each download since the last call.
+std::vector<std::string> Downloads(Testing::Player& player) {
+    std::vector<std::string> downloads;
+    for (const WebPort::Visit& visit : player.sandbox.Web().TakeVisits()) {
+        if (visit.rangeFrom)
+            downloads.push_back(fmt::format("{}@{}", Platform::Path(visit.path).filename().string(), *visit.rangeFrom));
+    }
+    std::ranges::sort(downloads);
+    return downloads;
+}
+
+bool HasStarted() {
+    return GameEnter::Instance()->IsRunningModules();
+}
+
+TEST_F(Journey, Update) {
+    Testing::UpdateSite site;
+    sandbox.Web().ServeFolder(site.Folder() / "server");
+    const auto awaitText = [&](std::string_view text) { WaitInRealTime([&] { return Shows(text); }); };
+
+    // The first run copies the package, runs the patch and downloads nothing.
+    Start();
+    EXPECT_FALSE(Testing::IsShown("ui_updater(Clone)"));
+    EXPECT_TRUE(log.Contains("The sample script patch is in force."));
+    EXPECT_EQ(ReadText(Updater::GetSaveFilePath("data/t_item.u")), ReadText(Updater::GetBaseFilePath("data/t_item.u")));
+    EXPECT_THAT(Downloads(*this), testing::IsEmpty());
+
+    // A player who declines a newer version leaves the game.
+    std::string song;
+    for (int i = 0; std::ssize(song) < kSongSize; ++i) song += fmt::format("{:08}", i);
+    site.Publish("1_0_1", {{"extra/song.u", song}, {"extra/note.u", "first"}});
+    Launch();
+    awaitText("The download is 3.00MB");
+    Shot("offer");
+    TapText("Quit");
+    EXPECT_TRUE(Engine::Host::Current().IsQuitRequested());
+
+    // The server stalls halfway, and the player gives up.
+    sandbox.Web().Misbehave("song.u", WebFault::StallHalfway);
+    Launch();
+    awaitText("The download is 3.00MB");
+    TapText("Download");
+    awaitText("1.50MB of 3.00MB");
+    WaitInRealTime([] { return Platform::FileExists(Updater::GetSaveFilePath("extra/note.u")); });
+    Shot("downloading");
+    StepSeconds(1);
+    Quit();
+    EXPECT_THAT(Downloads(*this), ElementsAre("note.u@0", "song.u@0"));
+
+    // The next start asks only for the rest.
+    Launch();
+    awaitText("The download is 1.50MB");
+    TapText("Download");
+    WaitInRealTime(HasStarted);
+    EXPECT_THAT(Downloads(*this), ElementsAre(fmt::format("song.u@{}", kSongSize / 2)));
+    EXPECT_TRUE(ReadText(Updater::GetSaveFilePath("extra/song.u")) == song);
+
+    // Errors end in the retry box; then a server that ignores ranges still delivers the one changed file.
+    site.Publish("1_0_2", {{"extra/note.u", "second"}});
+    sandbox.Web().Misbehave("note.u", WebFault::ErrorPage, WebPort::kAlways);
+    Launch();
+    awaitText("The download is 6.00B");
+    TapText("Download");
+    awaitText("The update could not be completed.");
+    Shot("failed");
+    EXPECT_TRUE(log.TakeError("something error begin"));
+    EXPECT_EQ(ReadText(Updater::GetSaveFilePath("extra/note.u")), "first");
+
+    Downloads(*this);
+    sandbox.Web().Behave();
+    sandbox.Web().Misbehave("note.u", WebFault::CutHalfway);
+    sandbox.Web().Misbehave("note.u", WebFault::IgnoreRange);
+    TapText("Retry");
+    awaitText("The download is 6.00B");
+    TapText("Download");
+    WaitInRealTime(HasStarted);
+    EXPECT_THAT(Downloads(*this), ElementsAre("note.u@0", "note.u@3"));
+    EXPECT_EQ(ReadText(Updater::GetSaveFilePath("extra/note.u")), "second");
+}
+
+}  // namespace
