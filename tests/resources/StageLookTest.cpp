@@ -73,7 +73,7 @@ TEST_F(StageLookTest, MakeUpIsLaidOverTheTintedFace) {
     ShaderAssetBundleItem shaders("Merrow");
     shaders.Load();
     Material makeup("Custom/FaceMakeup");
-    makeup.SetColor("_SkinColor", {1, 0.5f, 0.5f});
+    makeup.SetColor("_SkinColor", Color::FromBytes(150, 75, 75));
     makeup.SetTexture("_Part2_Tex", Plain(64, {0, 0, 255, 255}));
     makeup.SetVector("_Part2_Offset", {512, 256, 0, 0});
     makeup.SetVector("_Part2_RotScale", {90, 1, 4, 0});

@@ -4,7 +4,8 @@
 // holds degrees counter-clockwise and two scales; at scale 1 a picture of 512 pixels is as large as the face.
 #pragma name Custom/FaceMakeup
 #pragma include FullScreen
-#pragma default _SkinColor 1 1 1 1
+#pragma default _SkinColor 0.588 0.588 0.588 1
+#define SKIN_GAIN (255.0 / 150.0)  // A skin colour of 150 grey leaves the picture as it is.
 #pragma default _Part1_Tex clear
 #pragma default _Part2_Tex clear
 #pragma default _Part3_Tex clear
@@ -28,7 +29,7 @@ vec3 Lay(vec3 face, sampler2D part, vec4 offset, vec4 rotScale) {
 }
 
 void main() {
-    vec3 face = MainTexture(v_uv).rgb * mix(vec3(1.0), _SkinColor.rgb, texture(_ChannlTex, v_uv).r);
+    vec3 face = MainTexture(v_uv).rgb * mix(vec3(1.0), _SkinColor.rgb * SKIN_GAIN, texture(_ChannlTex, v_uv).r);
     face = Lay(face, _Part4_Tex, _Part4_Offset, _Part4_RotScale);
     face = Lay(face, _Part3_Tex, _Part3_Offset, _Part3_RotScale);
     face = Lay(face, _Part1_Tex, _Part1_Offset, _Part1_RotScale);

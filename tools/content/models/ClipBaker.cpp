@@ -202,7 +202,7 @@ void AddBoneTracks(BakedClip& clip, const Source& recipe, const Timing& timing, 
         // The two topmost bones carry the figure: every clip says where they are, whatever played before it.
         const bool carries = bone < 2;
         if (carries || !IsStill(position, {skeleton.LocalPosition(bone), 0})) AddTrack(clip, std::move(position));
-        if (!IsStill(scale, {1, 1, 1, 0})) AddTrack(clip, std::move(scale));
+        if (!IsStill(scale, {Vec3(skeleton.Bones()[bone].growth), 0})) AddTrack(clip, std::move(scale));
         AddTrack(clip, std::move(rotation));
     }
 }

@@ -26,8 +26,8 @@ void AddMeshNode(Model& model, ModelNode node, const Source& place) {
 void AddNodes(Model& model, const Source& recipes, int parent, const Cookbook& cookbook) {
     for (const Source& written : recipes.Items()) {
         const Source recipe = cookbook.Resolve(written);
-        recipe.AllowKeys(
-            {"name", "bone", "at", "turn", "scale", "active", "layer", "components", "parts", "morphs", "nodes"});
+        recipe.AllowKeys({"name", "bone", "at", "turn", "scale", "active", "layer", "holds", "components", "parts",
+                          "morphs", "nodes"});
         ModelNode node{.name = recipe["name"].Text(),
                        .parent = recipe["bone"] ? model.skeleton.Require(recipe["bone"]) : parent,
                        .position = ReadVec3(recipe["at"]) * model.skeleton.Scale(),
@@ -75,7 +75,8 @@ Model BareModel(std::string name, Skeleton skeleton) {
         model.nodes.push_back({.name = model.skeleton.Bones()[bone].name,
                                .parent = model.skeleton.Bones()[bone].parent,
                                .position = model.skeleton.LocalPosition(bone),
-                               .rotation = model.skeleton.LocalRotation(bone)});
+                               .rotation = model.skeleton.LocalRotation(bone),
+                               .scale = Vec3(model.skeleton.Bones()[bone].growth)});
     }
     return model;
 }

@@ -20,7 +20,7 @@ struct ModelNode {
     Vec3 scale{1};
     Surface surface;
     std::vector<Morph> morphs;
-    /// Where its `active` and `components` are written.
+    /// Where its `active`, `layer`, `holds` and `components` are written.
     Source recipe;
 
     bool IsSkinned() const { return !surface.points.empty() && surface.points.front().influences[0].weight > 0; }

@@ -24,6 +24,7 @@ json Adjustments(const Model& model, int index) {
     for (const char* key : {"active", "layer", "components"}) {
         if (recipe[key]) adjustments[key] = recipe[key].ToJson();
     }
+    if (recipe["holds"]) adjustments["children"].push_back({{"from", recipe["holds"].Text()}});
     for (int child = index + 1; child < std::ssize(model.nodes); ++child) {
         if (model.nodes[child].parent != index) continue;
         if (json inner = Adjustments(model, child); !inner.is_null())
@@ -45,7 +46,10 @@ public:
         m_file.AllowKeys({"models", "performers", "clips", "icons", "records"});
         for (const Source& model : m_file["models"].Items()) WriteModelBundle(m_cookbook.Resolve(model));
         for (const auto& [folder, skeleton] : m_file["performers"].Entries()) WriteClipBundles(folder, skeleton);
-        for (const Source& icon : m_file["icons"].Items()) WriteIcon(m_cookbook.Resolve(icon), {}, Skeleton(), "");
+        for (const Source& icon : m_file["icons"].Items()) {
+            const Source recipe = m_cookbook.Resolve(icon);
+            WriteIcon(recipe, {}, Skeleton(m_cookbook.Resolve(recipe["skeleton"])), "");
+        }
         for (const Source& record : m_file["records"].Items()) WriteRecord(record);
     }
 
@@ -55,6 +59,10 @@ private:
         BundleWriter bundle;
         bundle.Add(model.name + ".mesh.glb", WriteModel(model, m_painter));
         for (const Source& other : recipe["dependsOn"].OneOrMany()) bundle.DependOn(other.Text());
+        for (const ModelNode& node : model.nodes) {
+            const std::string held = node.recipe["holds"].Or("");
+            if (!held.empty()) bundle.DependOn(held.substr(0, held.find(':')));
+        }
 
         json root = Adjustments(model, -1);
         root["name"] = model.name;
@@ -112,7 +120,7 @@ private:
 
     /// `hide` names materials to leave out, and `parts` are drawn besides the subject.
     void WriteIcon(const Source& recipe, Surface subject, const Skeleton& skeleton, const std::string& defaultName) {
-        recipe.AllowKeys({"name", "folder", "size", "turn", "hide", "parts", "window"});
+        recipe.AllowKeys({"name", "folder", "size", "turn", "hide", "parts", "skeleton", "window"});
         for (const Source& hidden : recipe["hide"].OneOrMany()) {
             std::erase_if(subject.triangles,
                           [&](const Triangle& t) { return MaterialName(t.material) == hidden.Text(); });

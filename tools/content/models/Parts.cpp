@@ -15,7 +15,7 @@ void CheckKeys(const Source& part) {
     std::vector<std::string_view> keys{"parts", "at",    "turn", "scale", "copies",    "repeat",   "mirror", "inside",
                                        "paint", "shade", "uv",   "tag",   "sharpness", "material", "bones"};
     if (!part.Has("parts")) {
-        keys.insert(keys.end(), {"sculpt", "crease"});
+        keys.insert(keys.end(), {"sculpt", "crease", "soften"});
         keys.insert(keys.end(), ShapeKeys().begin(), ShapeKeys().end());
     }
     part.AllowKeys(keys);
@@ -26,6 +26,8 @@ Surface BuildSculptedShape(const Source& part, const Cookbook& cookbook) {
     const std::vector<Vec3> offsets = WarpOffsets(part["sculpt"], surface, cookbook);
     for (size_t i = 0; i < offsets.size(); ++i) surface.points[i].position += offsets[i];
     surface.ComputeNormals(part["crease"].Or(kDefaultCrease));
+    const Vec3 pull = ReadVec3(part["soften"]);
+    for (SurfacePoint& point : surface.points) point.normal = Engine::Normalized(point.normal + pull);
     surface.Weld();
     return surface;
 }

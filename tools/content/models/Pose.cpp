@@ -101,7 +101,7 @@ private:
         m_turns[index] = reached != m_reached.end() ? reached->second : parentTurn * OwnTurn(index);
 
         const Quat rotation = glm::inverse(parentTurn * parentRest) * m_turns[index] * bone.rotation;
-        return {position, rotation, Value(bone.key + std::string(kScale))};
+        return {position, rotation, Value(bone.key + std::string(kScale)) * bone.growth};
     }
 
     /// Feet stay on the ground unless the pose turns the thigh itself.
@@ -159,6 +159,10 @@ private:
 Pose ReadPose(const Source& recipe, const Skeleton& skeleton, const Cookbook& cookbook) {
     Pose pose;
     for (const Source& written : recipe.OneOrMany()) {
+        if (written.IsList()) {
+            for (const auto& [control, value] : ReadPose(written, skeleton, cookbook)) pose[control] = value;
+            continue;
+        }
         const Source layer = cookbook.Resolve(written);
         for (const auto& [control, value] : layer.Entries()) {
             if (control != "mirror") SetControl(pose, control, value, skeleton);

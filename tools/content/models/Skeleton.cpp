@@ -58,7 +58,7 @@ void Skeleton::AddBones(const Source& bones) {
 }
 
 void Skeleton::AddBone(const std::string& key, const Source& recipe) {
-    recipe.AllowKeys({"name", "parent", "at", "tip", "turn"});
+    recipe.AllowKeys({"name", "parent", "at", "tip", "turn", "grow"});
     if (Find(key)) recipe.Fail(fmt::format("there is a bone '{}' already", key));
     const Vec3 head = ReadVec3(recipe["at"]);
     const Bone bone{.key = key,
@@ -66,7 +66,8 @@ void Skeleton::AddBone(const std::string& key, const Source& recipe) {
                     .parent = recipe["parent"] ? Require(recipe["parent"]) : -1,
                     .head = head,
                     .tip = ReadVec3(recipe["tip"], head),
-                    .rotation = Engine::FromEuler(ReadVec3(recipe["turn"]))};
+                    .rotation = Engine::FromEuler(ReadVec3(recipe["turn"])),
+                    .growth = recipe["grow"].Or(1.0f)};
     const auto add = [this](const Bone& added) {
         m_bones.push_back(added);
         if (added.parent < 0) return;
@@ -76,7 +77,7 @@ void Skeleton::AddBone(const std::string& key, const Source& recipe) {
     add(bone);
     if (!key.ends_with('R')) return;
     add({TwinKey(key), LeftName(bone.name), bone.parent < 0 ? -1 : TwinOf(bone.parent), bone.head * kMirror,
-         bone.tip * kMirror, bone.rotation});
+         bone.tip * kMirror, bone.rotation, bone.growth});
 }
 
 void Skeleton::AddLimb(const std::string& key, const Source& recipe) {

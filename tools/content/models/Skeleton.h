@@ -17,6 +17,8 @@ struct Bone {
     Vec3 head;
     Vec3 tip;
     Quat rotation;
+    /// Enlarges all that follows the bone or hangs on it, beyond the size at which it was drawn.
+    float growth = 1;
 };
 
 /// Two bones in a row and the bone at their end.

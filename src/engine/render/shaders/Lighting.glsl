@@ -67,7 +67,7 @@ vec4 Shade(vec4 surface) {
 #if defined(LIGHTMAPPED)
     vec3 light = texture(u_lightmap, v_lightmapUv).rgb * 2.0;  // Mid grey leaves the surface as it is.
 #elif defined(PORTRAIT_LIGHT)
-    const vec3 kShadowTone = vec3(0.78, 0.72, 0.84);
+    const vec3 kShadowTone = vec3(0.82, 0.71, 0.8);
     vec3 tone = mix(kShadowTone, vec3(1.0), smoothstep(0.0, 0.45, v_angles.x));
     vec3 light = tone * mix(vec3(1.0), min(v_fill + u_keyColor, 1.4), 0.25);
 #else
