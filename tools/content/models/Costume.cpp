@@ -55,7 +55,7 @@ json EffectRecord(const Source& effect) {
 
 void AddCostumeRecords(BundleWriter& bundle, const Model& model) {
     for (const ModelNode& node : model.nodes) {
-        if (node.IsSkinned()) bundle.Add(node.name + "_bone.skin", SkinRecord(node, model.skeleton).dump());
+        if (node.IsSkinned()) bundle.Add(node.name + "_bone.skinned", SkinRecord(node, model.skeleton).dump());
     }
 
     const Source costume = model.recipe["costume"];
