@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Application.h"
-#include "engine/assets/Bundle.h"
-#include "engine/assets/Template.h"
 #include "engine/reflect/Class.h"
-#include "engine/reflect/ReadJson.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/ui/RectMath.h"
@@ -12,7 +9,7 @@
 #include "tests/support/LogWatch.h"
 #include "tests/support/UiStage.h"
 #include "tests/tools/BuiltContent.h"
-#include "tools/content/layouts/Compiler.h"
+#include "tests/tools/LoadLayout.h"
 #include "tools/content/layouts/Theme.h"
 
 namespace Content {
@@ -39,18 +36,7 @@ protected:
     }
 
     void Show(std::string_view yaml) {
-        const CompiledLayout layout = Compile(yaml);
-        std::vector<std::shared_ptr<Bundle>> bundles;
-        for (const std::string& path : layout.art.bundles) {
-            bundles.push_back(Bundle::Open(Testing::ContentFolder() / "package" / path));
-        }
-        const auto findArt = [&](std::string_view name, const std::type_info& type) -> std::shared_ptr<Asset> {
-            for (const auto& bundle : bundles) {
-                if (auto asset = bundle->Load(name, type)) return asset;
-            }
-            return nullptr;
-        };
-        window = Template::FromJson(ParseJson(layout.text), findArt)->Instantiate(stage.panel.GetNode());
+        window = Testing::LoadLayout(Compile(yaml))->Instantiate(stage.panel.GetNode());
         application.Step(0);
     }
 

@@ -1,0 +1,55 @@
+// What scrolling a recycling list costs each frame. It should not depend on the number of rows.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/scene/World.h"
+#include "engine/ui/pointer/Listener.h"
+#include "engine/ui/scrolling/ScrollView.h"
+#include "tests/support/UiStage.h"
+#include "ui/widgets/RecyclingList.h"
+
+namespace {
+
+using namespace Common;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kRowHeight = 80;
+
+UIWrapContentHelper& AddList(Testing::UiStage& stage) {
+    Panel& panel = stage.Add<Panel>();
+    panel.SetClip({}, {600, 8 * kRowHeight});
+    panel.GetNode().AddComponent<ScrollView>();
+
+    Sprite& row = stage.AddSprite("framed", {}, {600, 72});
+    stage.AddSprite("plain", {-250, 0}, {56, 56}, row);
+    stage.AddLabel("", {}, {400, 40}, row);
+    Listener::Of(row);
+    row.GetNode().SetActive(false);
+
+    auto& list = stage.Add<UIWrapContentHelper>({0, 3.5f * kRowHeight}, panel);
+    list.cellHeight = kRowHeight;
+    list.maxRows = 10;
+    list.cellTemplate = row.GetNode();
+    list.FillWith<Label>([](Label& label, int index) { label.SetText(fmt::format("舞者 Dancer {:05}", index)); });
+    return list;
+}
+
+// Glides from end to end and back, half a row in each frame.
+void ScrollingList(benchmark::State& state) {
+    World world;
+    Testing::UiStage stage;
+    UIWrapContentHelper& list = AddList(stage);
+    const int rows = static_cast<int>(state.range(0));
+    list.ShowItems(rows);
+    ScrollView& view = *list.WrapContent().CachedView();
+
+    const int framesPerPass = 2 * (rows - 8);
+    int frame = 0;
+    for (auto _ : state) {
+        view.SetProgress(std::abs(frame++ % (2 * framesPerPass) - framesPerPass) / static_cast<float>(framesPerPass));
+        world.Step(kFrame);
+    }
+}
+BENCHMARK(ScrollingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
