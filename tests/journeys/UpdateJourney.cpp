@@ -1,5 +1,6 @@
 #include "app/GameEnter.h"
 #include "engine/app/Host.h"
+#include "resources/update/Downloader.h"
 #include "resources/update/Updater.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/UpdateSite.h"
@@ -54,6 +55,8 @@ TEST_F(Journey, Update) {
     // The server stalls halfway, and the player gives up.
     sandbox.Web().Misbehave("song.u", WebFault::StallHalfway);
     Launch();
+    // However slow this machine, the player gives up before the client does.
+    GameEnter::Instance()->GetNode().GetOrAddComponent<Downloader>().stallTime = 600;
     awaitText("The download is 3.00MB");
     TapText("Download");
     awaitText("1.50MB of 3.00MB");
