@@ -4,6 +4,7 @@
 #include "core/module/ClientModule.h"
 #include "core/module/OtherModule.h"
 #include "engine/base/Error.h"
+#include "features/function/FunctionOpen.h"
 #include "net/NetworkModule.h"
 #include "resources/BundleLoader.h"
 #include "ui/UIModule.h"
@@ -33,7 +34,7 @@ void MonoHandle::Start() {
 }
 
 void MonoHandle::InitModule() {
-    // TODO(features/function): publish FunctionOpen.
+    AppInterface::FunctionOpen = FunctionOpen::Instance();
     Publish<Client::ClientModule>(client, AppInterface::ClientModule);
     Publish<Network::NetworkModule>(network, AppInterface::NetworkModule);
     Publish<UI::UIModule>(ui, AppInterface::UIModule);

@@ -5,8 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRoot.h"
+#include "features/family/ui/UI_Kinfolk_Icon.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/ui/CommonFontLoader.h"
+#include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
 
@@ -14,17 +16,18 @@ namespace Modules::UI {
 
 void UIModule::Start() {
     PATCHABLE(UIModule::Start);
-    // TODO(ui/reddot): switch the red-dot manager on.
+    LittleRedPointManager::Singleton().Running = true;
     CommonFontLoader::Initialize();
     // TODO(features/bag): load the item cell's template.
     // TODO(features/vip): load the VIP badge's template.
-    // TODO(features/family): load the family icon's template.
+    UI_Kinfolk_Icon::LoadPrefab();
     TextureCtrl::LoadPrefab();
     // TODO(character): initialise the model previews and offer them as PlayerManager.
     InitUI();
     UIManager::LoadMsgUI();
     // TODO(features/login): open ui_login.
-    // TODO(ui/billboard): create the name plates and offer them as BillboardManager.
+    m_billboardManager = MakeOwned<UIBillboardManager>();
+    m_billboardManager->Init();
     // TODO(features/rank): create the ranking control, offer it as RankCtrl and release its platform in Clear.
 }
 
@@ -37,19 +40,26 @@ void UIModule::InitUI() {
 
 void UIModule::Update() {
     PATCHABLE(UIModule::Update);
-    // TODO(ui/reddot): tick the red-dot manager.
+    LittleRedPointManager::Singleton().Update();
 }
 
 void UIModule::Clear() {
     PATCHABLE(UIModule::Clear);
     UIManager::CleanAllWnd();
-    // TODO(ui/reddot): clear the red-dot manager and switch it off.
-    // TODO(ui/billboard): destroy the name plates.
+    LittleRedPointManager::Singleton().Clear();
+    LittleRedPointManager::Singleton().Running = false;
+    if (m_billboardManager) m_billboardManager->Destroy();
+    m_billboardManager.reset();
 }
 
 Handle<Camera> UIModule::CurrentUICamera() const {
     PATCHABLE(UIModule::CurrentUICamera);
     return m_camera;
+}
+
+Handle<UIBillboardManager> UIModule::BillboardManager() const {
+    PATCHABLE(UIModule::BillboardManager);
+    return m_billboardManager.get();
 }
 
 void UIModule::ShowPlayerInfoUI(uint32_t roleID, bool isSelf) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/module/IModule.h"
+#include "ui/billboard/UIBillboardManager.h"
 
 namespace Engine {
 class Camera;
@@ -12,6 +13,7 @@ namespace Modules::UI {
 class IUIModule : public IModule {
 public:
     virtual Handle<Camera> CurrentUICamera() const = 0;
+    virtual Handle<UIBillboardManager> BillboardManager() const = 0;
     /// Opens the information window of a player, who may be the local one.
     virtual void ShowPlayerInfoUI(uint32_t roleID, bool isSelf) = 0;
 };
@@ -26,12 +28,14 @@ public:
     void Clear() override;
 
     Handle<Camera> CurrentUICamera() const override;
+    Handle<UIBillboardManager> BillboardManager() const override;
     void ShowPlayerInfoUI(uint32_t roleID, bool isSelf) override;
 
 private:
     void InitUI();
 
     Handle<Camera> m_camera;
+    Owned<UIBillboardManager> m_billboardManager;
 };
 
 }  // namespace Modules::UI

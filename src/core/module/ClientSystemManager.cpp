@@ -2,6 +2,7 @@
 
 #include "core/module/AppInterface.h"
 #include "core/module/ClientModule.h"
+#include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
 
 namespace Modules::Client {
@@ -53,6 +54,7 @@ void ClientSystemManager::ClearAllData() {
     RemoveAllMessage();
     RunOnAll(systemArray, &IClientSystem::Clear);
     systemArray.clear();
+    if (AppInterface::FunctionOpen) AppInterface::FunctionOpen->ChangeGotoSceneState();
 }
 
 void ClientSystemManager::RegisterAllMessage() {

@@ -19,6 +19,7 @@ Found<RoleInfoData> ClientPlayer::RoleInfo() const {
 void ClientPlayer::SetRoleInfo(const RoleInfoData& role) {
     PATCHABLE(ClientPlayer::SetRoleInfo, role);
     m_RoleInfo = std::make_shared<RoleInfoData>(role);
+    NowLevel = role.RoleLevel;
     set_SavedServerTime(m_RoleInfo->ServerTime);
 }
 

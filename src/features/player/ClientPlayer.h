@@ -28,6 +28,8 @@ class ClientPlayer final : public IClientSystem {
     /// Server seconds at which a finished level road hides.
     uint32_t LevelRoadHideTime() const;
 
+    /// The role's level at the login, or after the last level push.
+    uint16_t NowLevel = 0;
     /// The levels up to which the rewards of the free and the paid track have been taken.
     uint16_t GotLVBasicReward = 0;
     uint16_t GotLVAdvanceReward = 0;
@@ -36,7 +38,7 @@ class ClientPlayer final : public IClientSystem {
     /// Server seconds of the last reward.
     uint32_t LevelRoadGotTime = 0;
     bool IsShowLevelRoadTime = false;
-    FIELDS(GotLVBasicReward, GotLVAdvanceReward, IsLvRecharege, LevelRoadGotTime, IsShowLevelRoadTime)
+    FIELDS(NowLevel, GotLVBasicReward, GotLVAdvanceReward, IsLvRecharege, LevelRoadGotTime, IsShowLevelRoadTime)
 
 private:
     std::shared_ptr<RoleInfoData> m_RoleInfo;

@@ -11,7 +11,7 @@
 
 namespace Modules::Client {
 
-// TODO(vip): the VIP level, and the pushes and requests that fill these.
+// TODO(vip): the pushes and requests that fill these.
 class ClientVip final : public IClientSystem {
     REFLECTED(ClientVip, IClientSystem)
 
@@ -20,11 +20,12 @@ class ClientVip final : public IClientSystem {
     Color GetColorByid(uint32_t id, bool isNameColor) const;
     Color GetColorByStr(const std::string& text) const;
 
+    uint8_t VipLevel = 0;
     /// The products that have been bought at least once.
     std::vector<uint32_t> ChargedIdList;
     OrderedMap<uint8_t, MonthCard> MonthCardInfoDic;
     OrderedMap<uint8_t, SpecialGift> SpecialGiftInfoDic;
-    FIELDS(ChargedIdList, MonthCardInfoDic, SpecialGiftInfoDic)
+    FIELDS(VipLevel, ChargedIdList, MonthCardInfoDic, SpecialGiftInfoDic)
 };
 
 }  // namespace Modules::Client

@@ -3,6 +3,8 @@
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/LittleRedPointWidget.h"
+#include "ui/reddot/UI_RedPoint.h"
 #include "ui/window/UICoroutine.h"
 #include "ui/window/UIPack.h"
 
@@ -120,7 +122,8 @@ void UIManager::CleanAllWndSync() {
 void UIManager::LoadMsgUI() {
     PATCHABLE_STATIC(UIManager::LoadMsgUI);
     for (const UIFlag flag : kMessageWindows) Instance().LoadUIMsgObj(flag);
-    // TODO(ui/reddot): load the two red-dot templates.
+    LittleRedPointWidget::LoadTemplate();
+    UI_RedPoint::LoadTemplate();
 }
 
 void UIManager::LoadUIMsgObj(UIFlag flag) {

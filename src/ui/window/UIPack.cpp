@@ -2,6 +2,7 @@
 
 #include "core/script/Patchable.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/LittleRedPoint.h"
 
 namespace Modules::UI {
 
@@ -70,7 +71,7 @@ Routine UIManager::UIPack::Show(UIWndData data) {
 
     m_isCovering = fullScreen;
     if (fullScreen) Events().FireNow(this, FullScreenUIEnableRefresh::Create(false));
-    // TODO(ui/reddot): register the window with the red-dot manager when it implements the red-dot interface.
+    LittleRedPointManager::Singleton().Register(dynamic_cast<ILittleRedPointable*>(UIWnd.Get()));
 }
 
 void UIManager::UIPack::Hide() {

@@ -1,0 +1,50 @@
+/// The one way in to the game's functions, for icons, banners, tasks and interaction points alike.
+///
+///     FunctionOpen::Instance().OpenFunction("hud_charge");
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/module/IFunctionOpenModule.h"
+#include "scene/SceneType.h"
+
+namespace Common {
+struct SceneParam;
+}
+
+namespace Modules {
+
+/// What a function that leads to a scene needs of the scenes and the rooms.
+class ISceneTravel : public Object {
+public:
+    virtual SceneParam CurrentScene() const = 0;
+    /// May first ask the player. It ends in `OnSceneChanged` or in `ChangeGotoSceneState`.
+    virtual void SendMsgEnterRoom(SceneType type) = 0;
+    virtual bool IsInTargetRoom(SceneType type) const = 0;
+};
+
+class FunctionOpen final : public IFunctionOpenModule, public Singleton<FunctionOpen> {
+public:
+    bool IsFuncOpen(const std::string& key, bool ShowTips) override;
+    /// One row of `Config_t_function_open`. 0 always holds, and an id without a row never does.
+    bool IsFuncOpen(uint32_t key, bool showTip);
+    void OpenFunction(const std::string& key, UI::UIFlag preID, UI::UIFlag hide,
+                      const FunctionArgs& args = {}) override;
+    void OpenFunction(const std::string& key, const FunctionArgs& args = {}) override;
+
+    void OnSceneChanged() override;
+    void ChangeGotoSceneState() override;
+
+    // TODO(scene): set this, over `ISceneModule::CurrentScene` and `ClientRoom`, and report the end of each travel.
+    Handle<ISceneTravel> travel;
+
+private:
+    void OpenUI(std::string_view param, const FunctionArgs& args, UI::UIFlag hide, UI::UIFlag pre);
+    void EnterScene(std::string_view param, UI::UIFlag preID, UI::UIFlag hide);
+
+    // The travel under way: whether there is one, where it leads, and the function to open there.
+    bool gotoScene = false;
+    SceneType TheEndEnter = SceneType::None;
+    std::string Wait4OpenUI;
+};
+
+}  // namespace Modules

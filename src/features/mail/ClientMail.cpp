@@ -1,0 +1,11 @@
+#include "features/mail/ClientMail.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+
+namespace Modules::Client {
+
+REFLECT(ClientMail);
+CLIENT_SYSTEM(ClientMail, CMail);
+
+}  // namespace Modules::Client

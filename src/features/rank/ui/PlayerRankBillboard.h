@@ -1,0 +1,28 @@
+/// The plate over a ranked player in the hall: the ranking, the name and the club.
+#pragma once
+
+#include "features/rank/RankingType.h"
+#include "ui/billboard/Billboard.h"
+
+namespace Common {
+struct ModelShowInfo;
+}
+
+namespace Modules::UI {
+
+class PlayerRankBillboard final : public Billboard {
+    REFLECTED(PlayerRankBillboard, Billboard)
+
+    /// `model` is the root of the player's skeleton, or any node above it.
+    void Show(const ModelShowInfo& info, const Node& model, Handle<Node> lookAt, ERankingType type);
+    /// Destroys the plate.
+    void Hide() override;
+
+private:
+    Bound<Label> labType;
+    Bound<Label> labName;
+    Bound<Label> labDanceClub;
+    FIELDS(labType, labName, labDanceClub)
+};
+
+}  // namespace Modules::UI

@@ -1,0 +1,39 @@
+#include "features/reddot/MoreButtonRedPoint.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "features/reddot/ClientRedPoint.h"
+
+namespace Common::MoreButtonRedPoint {
+namespace {
+
+using namespace RedPointType;
+
+/// The screens share one tree, so the leaves of the others are emptied.
+void WriteSum(std::string_view leaf, const std::vector<SystemType>& systems) {
+    Modules::Client::ClientRedPoint& redPoints = Modules::Clients().CRedPoint();
+    uint32_t sum = 0;
+    for (const SystemType system : systems) sum += redPoints.RootNum(system);
+    for (const char* key : {RoomBtnExtendSystem_WaitRoom, RoomBtnExtendSystem_Group, RoomBtnExtendSystem_Party}) {
+        redPoints.SetTargetNum(SystemType::RoomExtendSystem, key, key == leaf ? sum : 0);
+    }
+}
+
+}  // namespace
+
+void RefreshForMainScreen() {
+    WriteSum(RoomBtnExtendSystem_WaitRoom, {SystemType::AttainmentSystem, SystemType::TrainCampSystem,
+                                            SystemType::Magazine, SystemType::ClothShopSystem});
+}
+
+void RefreshForWaitingRoom() {
+    WriteSum(RoomBtnExtendSystem_WaitRoom,
+             {SystemType::TaskSystem, SystemType::DanceClubSystem, SystemType::SocialSystem, SystemType::Bag});
+}
+
+void RefreshForDanceClub(bool hasClothShopButton) {
+    std::vector systems{SystemType::TaskSystem, SystemType::SocialSystem, SystemType::Bag};
+    if (hasClothShopButton) systems.push_back(SystemType::ClothShopSystem);
+    WriteSum(RoomBtnExtendSystem_Group, systems);
+}
+
+}  // namespace Common::MoreButtonRedPoint

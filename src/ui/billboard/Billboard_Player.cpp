@@ -1,0 +1,126 @@
+#include "ui/billboard/Billboard_Player.h"
+
+#include "core/effects/FollowPosition.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Text.h"
+#include "core/utility/Utility.h"
+#include "data/tables/Config_t_kinfolk_relation.h"
+#include "data/tables/Config_t_title.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+#include "features/family/ui/UI_Kinfolk_Icon.h"
+#include "features/player/ModelShowInfo.h"
+#include "features/room/RoomPlayerInfo.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "ui/widgets/EffectCtrl.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr Vec3 kAboveBone{0, 0.42f, 0};
+
+}  // namespace
+
+REFLECT(Billboard_Player);
+
+void Billboard_Player::Show(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> target, Handle<Node> lookAt) {
+    PATCHABLE(Billboard_Player::Show, info, target, lookAt);
+    playerInfo = info;
+    RoleID = info->m_nRoleID;
+    ClearKinfolk();
+    PrepareKinfolk();
+    GetNode().SetActive(true);
+    ShowTitle();
+    BeginTurn(true);
+
+    const std::string& club = info->m_strDanceClubName;
+    labDanceClubName->SetText(club.empty() ? "" : Utility::Text::Format("<{0}>", Literal(club)));
+    Follow(target, lookAt);
+    FollowPos().offsetPos = kAboveBone;
+}
+
+void Billboard_Player::Show(const ModelShowInfo& info, Handle<Node> target, Handle<Node> lookAt) {
+    PATCHABLE(Billboard_Player::Show, info, target, lookAt);
+    RoleID = info.m_nRoleID;
+    ClearKinfolk();
+    GetNode().SetActive(true);
+    lbl_Name->SetText(Literal(info.m_strRoleName));
+    lbl_Name->SetAlpha(1);
+    labDanceClubName->SetText(Literal(info.m_strDanceTroupeName));
+    Follow(target, lookAt);
+}
+
+void Billboard_Player::ChangeTarget(Handle<Node> bone, const Vec3& offset) {
+    PATCHABLE(Billboard_Player::ChangeTarget, bone, offset);
+    FollowPos().targetTrans = bone;
+    FollowPos().offsetPos = offset;
+}
+
+void Billboard_Player::Hide() {
+    PATCHABLE(Billboard_Player::Hide);
+    Billboard::Hide();
+    ClearKinfolk();
+}
+
+void Billboard_Player::OnUpdate() {
+    PATCHABLE(Billboard_Player::OnUpdate);
+    // TODO(dance): stand still while the dance module has a current dance.
+    if (!isSetKinfolk) return lbl_Name->SetAlpha(1);
+    time += Time::Delta();
+    if (time < static_cast<float>(showTime)) return;
+
+    const float alpha = changeSpeed > 0 ? lbl_Name->Alpha() - Time::Delta() / static_cast<float>(changeSpeed) : 0;
+    lbl_Name->SetAlpha(alpha);
+    if (!isShowName && kinfolkIcon) kinfolkIcon->SetAlpha(alpha);
+    if (alpha <= 0) BeginTurn(!isShowName);
+}
+
+void Billboard_Player::ClearKinfolk() {
+    PATCHABLE(Billboard_Player::ClearKinfolk);
+    isSetKinfolk = false;
+    isShowName = true;
+    kinfolkStr.clear();
+    kinfolkRoot->SetActive(false);
+}
+
+void Billboard_Player::PrepareKinfolk() {
+    PATCHABLE(Billboard_Player::PrepareKinfolk);
+    const KinfolkDisplayInfo& kinfolk = playerInfo->m_kinfolkDisplayInfo;
+    if (kinfolk.m_strKinfolkName.empty()) return;
+    const auto relation = Config_t_kinfolk_relation::Instance()->GetConfig(kinfolk.m_nRelationType);
+    if (!relation) return Log::Error("Billboard_Player Show, there is no relation {}", kinfolk.m_nRelationType);
+
+    isSetKinfolk = true;
+    const std::string call = kinfolk.m_bKinfolkSender ? relation->f_ReceiverCall() : relation->f_SenderCall();
+    kinfolkStr = Utility::Text::FormatLocalized("{0}的{1}", kinfolk.m_strKinfolkName, call);
+    if (kinfolkIcon) return kinfolkIcon->ShowKinfoIcon(RoleID, kinfolk.m_nRelationType, kinfolk.m_nKinfolkLevel);
+    kinfolkIcon = UI_Kinfolk_Icon::Create(RoleID, kinfolk.m_nRelationType, kinfolk.m_nKinfolkLevel, *kinfolkRoot);
+}
+
+void Billboard_Player::ShowTitle() {
+    PATCHABLE(Billboard_Player::ShowTitle);
+    obj_Title->Clear();
+    if (playerInfo->m_nTitleID == 0) return;
+    const auto title = Config_t_title::Instance()->GetConfig(playerInfo->m_nTitleID);
+    if (!title) return;
+    const Handle<Node> titleObj =
+        obj_Title->Show(title->f_Effect, EffectAssetBundleHelp::Subfolder_UI_Title, false, false);
+    if (titleObj) titleObj->SetLayerOfTree(UiRoot::kSceneLayer);
+}
+
+void Billboard_Player::BeginTurn(bool showName) {
+    PATCHABLE(Billboard_Player::BeginTurn, showName);
+    isShowName = showName;
+    time = 0;
+    Utility::SetVipRoleNameColor(*lbl_Name, playerInfo->m_nNameColor,
+                                 showName ? playerInfo->m_strRoleName : kinfolkStr);
+    lbl_Name->SetAlpha(1);
+    kinfolkRoot->SetActive(!showName);
+    if (kinfolkIcon) kinfolkIcon->SetAlpha(1);
+}
+
+}  // namespace Modules::UI

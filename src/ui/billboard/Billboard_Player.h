@@ -1,0 +1,56 @@
+/// A player's plate: title, name and club. The name takes turns with the player's family relation, if one is shown.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Math.h"
+#include "ui/billboard/Billboard.h"
+
+namespace Common {
+class EffectCtrl;
+struct ModelShowInfo;
+struct RoomPlayerInfo;
+}  // namespace Common
+
+namespace Modules::UI {
+
+class UI_Kinfolk_Icon;
+
+class Billboard_Player final : public Billboard {
+    REFLECTED(Billboard_Player, Billboard)
+
+    /// Each of these starts again from the name, at full alpha.
+    void Show(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> target, Handle<Node> lookAt);
+    void Show(const ModelShowInfo& info, Handle<Node> target, Handle<Node> lookAt);
+    void ChangeTarget(Handle<Node> bone, const Vec3& offset);
+    void Hide() override;
+
+    uint32_t RoleID = 0;
+
+private:
+    void OnUpdate() override;
+
+    void ClearKinfolk();
+    void PrepareKinfolk();
+    void ShowTitle();
+    /// Gives the turn to the name, or to the relation with its icon.
+    void BeginTurn(bool showName);
+
+    Bound<Label> lbl_Name;
+    Bound<Label> labDanceClubName;
+    Bound<EffectCtrl> obj_Title;
+    Bound<Node> kinfolkRoot;
+    /// The seconds for which a text stays, and then fades.
+    uint32_t showTime = 10;
+    uint32_t changeSpeed = 2;
+    FIELDS(RoleID, lbl_Name, labDanceClubName, obj_Title, kinfolkRoot, showTime, changeSpeed)
+
+    std::shared_ptr<RoomPlayerInfo> playerInfo;
+    float time = 0;
+    bool isShowName = true;
+    bool isSetKinfolk = false;
+    std::string kinfolkStr;
+    Handle<UI_Kinfolk_Icon> kinfolkIcon;
+};
+
+}  // namespace Modules::UI

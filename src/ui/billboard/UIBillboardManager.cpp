@@ -1,0 +1,161 @@
+#include "ui/billboard/UIBillboardManager.h"
+
+#include <algorithm>
+
+#include "core/effects/FollowPosition.h"
+#include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
+#include "core/utility/SceneObjectExtensionMethods.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "features/rank/ui/PlayerRankBillboard.h"
+#include "features/room/RoomPlayerInfo.h"
+#include "resources/loaders/UILoaders.h"
+#include "ui/billboard/Billboard_Player.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr Vec3 kAboveModel{0, 1, 0};
+
+template <class Plate>
+Handle<Plate> NewPlate(const UITemplateAssetBundleItem& asset, Handle<Node> root) {
+    if (!asset.Template) return nullptr;
+    return SceneObjectExtensionMethods::AddChild(root, *asset.Template).GetComponent<Plate>();
+}
+
+template <class Plate>
+Handle<Plate> TakePlate(std::deque<Handle<Plate>>& queue, const UITemplateAssetBundleItem& asset, Handle<Node> root) {
+    while (!queue.empty()) {
+        const Handle<Plate> oldest = queue.front();
+        queue.pop_front();
+        if (oldest) return oldest;
+    }
+    return NewPlate<Plate>(asset, root);
+}
+
+template <class Plate>
+void DestroyPlates(std::deque<Handle<Plate>>& queue) {
+    for (const Handle<Plate>& plate : std::exchange(queue, {})) {
+        if (plate) plate->GetNode().Destroy();
+    }
+}
+
+}  // namespace
+
+REFLECT(UIBillboardManager);
+
+UIBillboardManager::UIBillboardManager()
+    : playerAsset(std::make_unique<UITemplateAssetBundleItem>("PlayerBillboard")),
+      modelAsset(std::make_unique<UITemplateAssetBundleItem>("ui_model_billboard")),
+      playerRankAsset(std::make_unique<UITemplateAssetBundleItem>("PlayerRankBillboard")) {
+    PATCHABLE_CONSTRUCTOR(UIBillboardManager);
+}
+
+UIBillboardManager::~UIBillboardManager() = default;
+
+void UIBillboardManager::Init() {
+    PATCHABLE(UIBillboardManager::Init);
+    billboardRoot = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    playerAsset->Load();
+    modelAsset->Load();
+    playerRankAsset->Load();
+    Events().Subscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
+}
+
+void UIBillboardManager::Destroy() {
+    PATCHABLE(UIBillboardManager::Destroy);
+    ClearAll();
+    playerAsset->Destroy();
+    modelAsset->Destroy();
+    playerRankAsset->Destroy();
+    Events().Unsubscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
+}
+
+void UIBillboardManager::ClearAll() {
+    PATCHABLE(UIBillboardManager::ClearAll);
+    while (!dicPlayer.empty()) RecyclePlayerBillboard(dicPlayer.back().first);
+    DestroyPlates(queuePlayer);
+    DestroyPlates(queueModel);
+}
+
+void UIBillboardManager::ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone) {
+    PATCHABLE(UIBillboardManager::ShowPlayerBillboard, info, bone);
+    const uint32_t roleID = info->m_nRoleID;
+    if (FindPlayerBillboard(roleID)) return Log::Error("PlayerBillboardManager Show Error.Same RoleID: {}", roleID);
+    const Handle<Billboard_Player> plate = TakePlate(queuePlayer, *playerAsset, billboardRoot);
+    if (!plate) return;
+    dicPlayer[roleID] = plate;
+    plate->Show(info, bone, LookAtCamera());
+}
+
+void UIBillboardManager::RefreshTopUI(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone) {
+    PATCHABLE(UIBillboardManager::RefreshTopUI, info, bone);
+    if (const auto plate = FindPlayerBillboard(info->m_nRoleID)) plate->Show(info, bone, LookAtCamera());
+}
+
+void UIBillboardManager::RefreshTopTitle(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone) {
+    PATCHABLE(UIBillboardManager::RefreshTopTitle, info, bone);
+    RefreshTopUI(info, bone);
+}
+
+void UIBillboardManager::ChangeTopUITarget(uint32_t roleID, Handle<Node> bone, const Vec3& offset) {
+    PATCHABLE(UIBillboardManager::ChangeTopUITarget, roleID, bone, offset);
+    if (const auto plate = FindPlayerBillboard(roleID)) plate->ChangeTarget(bone, offset);
+}
+
+void UIBillboardManager::RecyclePlayerBillboard(uint32_t roleID) {
+    PATCHABLE(UIBillboardManager::RecyclePlayerBillboard, roleID);
+    const Handle<Billboard_Player> plate = FindPlayerBillboard(roleID);
+    dicPlayer.erase(roleID);
+    if (!plate) return;
+    plate->Hide();
+    queuePlayer.push_back(plate);
+}
+
+Handle<Billboard_Player> UIBillboardManager::FindPlayerBillboard(uint32_t roleID) const {
+    PATCHABLE(UIBillboardManager::FindPlayerBillboard, roleID);
+    const auto entry = dicPlayer.find(roleID);
+    return entry == dicPlayer.end() ? nullptr : entry->second;
+}
+
+Handle<Billboard_Model> UIBillboardManager::GetModelBillboard(Handle<Node> target) {
+    PATCHABLE(UIBillboardManager::GetModelBillboard, target);
+    const Handle<Billboard_Model> plate = TakePlate(queueModel, *modelAsset, billboardRoot);
+    if (!plate) return nullptr;
+    plate->Follow(target, LookAtCamera());
+    plate->FollowPos().offsetPos = kAboveModel;
+    return plate;
+}
+
+void UIBillboardManager::RecycleModelBillboard(Handle<Billboard_Model> plate) {
+    PATCHABLE(UIBillboardManager::RecycleModelBillboard, plate);
+    // Queued twice, it would be handed to two owners.
+    if (!plate || std::ranges::count(queueModel, plate) > 0) return;
+    plate->Hide();
+    queueModel.push_back(plate);
+}
+
+Handle<PlayerRankBillboard> UIBillboardManager::GetPlatformTop(Handle<Node> follow, Handle<Camera> camera) {
+    PATCHABLE(UIBillboardManager::GetPlatformTop, follow, camera);
+    return NewPlate<PlayerRankBillboard>(*playerRankAsset, billboardRoot);
+}
+
+void UIBillboardManager::RecyclePlatformTopUI(Handle<PlayerRankBillboard> plate) {
+    PATCHABLE(UIBillboardManager::RecyclePlatformTopUI, plate);
+    if (plate) plate->Hide();
+}
+
+void UIBillboardManager::OnChangeAllState(const ChangeAllUIBillboardStateEventArgs& event) {
+    PATCHABLE(UIBillboardManager::OnChangeAllState, event);
+    billboardRoot->SetActive(event.IsShowBillboard);
+}
+
+Handle<Node> UIBillboardManager::LookAtCamera() {
+    PATCHABLE(UIBillboardManager::LookAtCamera);
+    if (!lookAtCa) lookAtCa = World::Current().Find("SceneRoot/SceneCamera");
+    return lookAtCa;
+}
+
+}  // namespace Modules::UI

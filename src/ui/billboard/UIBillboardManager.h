@@ -1,0 +1,81 @@
+/// Hands out the name plates of a scene, one for each player, and keeps returned ones for the next request.
+///
+///     AppInterface::UIModule->BillboardManager()->ShowPlayerBillboard(info, headBone);
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "core/event/GameEventArgs.h"
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+
+class UITemplateAssetBundleItem;
+namespace Common {
+struct RoomPlayerInfo;
+}
+namespace Engine {
+class Camera;
+class Node;
+}  // namespace Engine
+
+namespace Modules::Event {
+
+/// Shows or hides all name plates at once.
+struct ChangeAllUIBillboardStateEventArgs : EventOf<ChangeAllUIBillboardStateEventArgs> {
+    bool IsShowBillboard = false;
+    FIELDS(IsShowBillboard)
+};
+
+}  // namespace Modules::Event
+
+namespace Modules::UI {
+
+class Billboard_Model;
+class Billboard_Player;
+class PlayerRankBillboard;
+
+/// Where a template could not be loaded there are no plates of that kind, and the handles are empty.
+class UIBillboardManager final : public Object {
+    REFLECTED(UIBillboardManager, Object)
+
+    UIBillboardManager();
+    ~UIBillboardManager() override;
+
+    void Init();
+    void Destroy();
+    /// Destroys the players' plates and all free ones. Model plates that are in use stay with their owners.
+    void ClearAll();
+
+    void ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
+    // These four do nothing for a player without a plate.
+    void RefreshTopUI(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
+    void RefreshTopTitle(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
+    void ChangeTopUITarget(uint32_t roleID, Handle<Node> bone, const Vec3& offset);
+    void RecyclePlayerBillboard(uint32_t roleID);
+    Handle<Billboard_Player> FindPlayerBillboard(uint32_t roleID) const;
+
+    /// It is hidden until its owner shows a text on it.
+    Handle<Billboard_Model> GetModelBillboard(Handle<Node> target);
+    void RecycleModelBillboard(Handle<Billboard_Model> plate);
+
+    /// Always a new one, which the caller sets up with its `Show`.
+    Handle<PlayerRankBillboard> GetPlatformTop(Handle<Node> follow, Handle<Camera> camera);
+    void RecyclePlatformTopUI(Handle<PlayerRankBillboard> plate);
+
+private:
+    void OnChangeAllState(const Event::ChangeAllUIBillboardStateEventArgs& event);
+    /// The scene's camera, which need not exist before the first scene does.
+    Handle<Node> LookAtCamera();
+
+    Handle<Node> billboardRoot;
+    Handle<Node> lookAtCa;
+    std::unique_ptr<UITemplateAssetBundleItem> playerAsset;
+    std::unique_ptr<UITemplateAssetBundleItem> modelAsset;
+    std::unique_ptr<UITemplateAssetBundleItem> playerRankAsset;
+    std::deque<Handle<Billboard_Player>> queuePlayer;
+    OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
+    std::deque<Handle<Billboard_Model>> queueModel;
+};
+
+}  // namespace Modules::UI
