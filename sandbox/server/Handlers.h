@@ -37,7 +37,8 @@ struct WebReply {
 };
 
 /// Hooks of one kind run by their turn, and within a turn by their feature's name.
-enum class Turn { First, Normal, Last };
+/// A client needs its role before its bag and its bag before any other push; the room that it lands in comes last.
+enum class Turn { First, Role, Bag, Normal, Last };
 
 class Handlers {
 public:
@@ -73,7 +74,7 @@ public:
     void Start(void (*hook)(Game&), Turn turn = Turn::Normal) { onStart.emplace(turn, hook); }
     /// To give a new role, real or simulated, what it begins with.
     void NewRole(void (*hook)(Game&, Role&), Turn turn = Turn::Normal) { onNewRole.emplace(turn, hook); }
-    /// To send the pushes that follow a login.
+    /// To send the pushes that follow a login, the creation of a role and a line switch.
     void Enter(void (*hook)(Session&), Turn turn = Turn::Normal) { onEnter.emplace(turn, hook); }
     /// On logout or loss of the connection, while the session still has its role.
     void Leave(void (*hook)(Session&), Turn turn = Turn::Normal) { onLeave.emplace(turn, hook); }

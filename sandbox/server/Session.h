@@ -14,6 +14,8 @@ public:
 
     /// Set by whoever logs the session in.
     Account* account = nullptr;
+    /// Counted from 0.
+    int32_t line = 0;
     /// Hears what is sent to this player. A simulated player answers from a timer, not from inside the call.
     Engine::CallbackList<const GameMsgBase&> onSend;
     Engine::CallbackList<> onClose;

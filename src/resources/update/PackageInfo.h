@@ -19,6 +19,8 @@ struct PackageInfo {
     std::string patchKey;
     /// Base64 of the Ed25519 key that a script patch must be signed for.
     std::string patchPublicKey;
+    /// Stands in for the password in a login through the platform SDK.
+    std::string sdkPassword;
 
     // ---- From the update server, which overwrites what the configuration gave.
     /// The folder of script patches on the file server.
@@ -44,9 +46,9 @@ struct PackageInfo {
     /// The server's switch for analytics.
     bool analyticsEnabled = true;
 
-    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, versionDay, IosState, iosUrl,
-           androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl, awsFolderName,
-           awsVersionName, parallelVersions, parallelHotfix)
+    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, versionDay, IosState,
+           iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl,
+           awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
 
     /// Where to ask for the package information; different each second, so that no cache answers.
     std::string PackageInfoUrl() const;

@@ -1,0 +1,22 @@
+/// The sandbox's accounts: the game's own, which have passwords, and those of platform users, which have tokens.
+#pragma once
+
+#include "features/login/LoginMessages.h"
+#include "sandbox/server/Game.h"
+
+namespace Sandbox {
+
+/// A refusal's code is its request's id followed by two digits. content/texts/login.yaml has the texts.
+enum LoginRefusal : uint32_t {
+    kWrongPassword = 51301,
+    kTokenRefused = 51302,
+    kAccountTaken = 51501,
+    kBadAccountName = 51502,
+};
+
+Account& RegisterAccount(Game& game, const std::string& name, const PasswordDigest& password);
+
+/// What the platform's sign-in hands to a user. The first token makes the user's account, and each replaces the last.
+std::string IssueLoginToken(Game& game, const std::string& platformUserId);
+
+}  // namespace Sandbox
