@@ -1,6 +1,5 @@
 #include "tests/journeys/harness/Player.h"
 
-#include "app/FirstScene.h"
 #include "app/GameEnter.h"
 #include "core/settings/LanguageSetting.h"
 #include "engine/base/Random.h"
@@ -20,6 +19,8 @@ using namespace Engine;
 namespace {
 
 constexpr uint64_t kSeed = 1;
+/// Screenshots look as the game does on a graphics card.
+constexpr int kSamples = 4;
 constexpr int kDragFrames = 12;
 constexpr double kRestSeconds = 0.3;
 
@@ -41,16 +42,17 @@ void Player::Start(ScreenSize screen, Caller caller) {
     Step();
 }
 
-void Player::Launch(ScreenSize screen) {
+void Player::Launch(ScreenSize screen, void (*loadScene)()) {
     Quit();
     m_client = std::make_unique<Application>(ApplicationOptions{.productName = "Glimmerly",
                                                                 .version = GLIMMERLY_VERSION,
                                                                 .display = Display::Offscreen,
                                                                 .width = screen.width,
-                                                                .height = screen.height});
+                                                                .height = screen.height,
+                                                                .samples = kSamples});
     Random::Shared() = Random(kSeed);
     sandbox.Attach(World::Current());
-    LoadFirstScene();
+    loadScene();
 }
 
 void Player::Quit() {

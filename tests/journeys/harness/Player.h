@@ -6,6 +6,7 @@
 #include <memory>
 #include <source_location>
 
+#include "app/FirstScene.h"
 #include "engine/app/Application.h"
 #include "engine/input/Key.h"
 #include "tests/journeys/harness/SandboxLink.h"
@@ -40,8 +41,8 @@ public:
 
     /// Launches the client and waits until its modules run. A client that is running is quit first.
     void Start(ScreenSize screen = {}, Caller caller = Caller::current());
-    /// Only launches it, for those who watch it start.
-    void Launch(ScreenSize screen = {});
+    /// Only launches it, for those who watch it start or bring a scene of their own.
+    void Launch(ScreenSize screen = {}, void (*loadScene)() = LoadFirstScene);
     void Quit();
     /// Stores the choice as the settings do; it holds from the next start.
     void ChooseLanguage(Language language);
