@@ -61,7 +61,7 @@ std::shared_ptr<Texture> AddWatermark(std::shared_ptr<Texture> background, const
 std::optional<Path> SaveCapture(const Texture& texture) {
     const auto& gallery = Platform::CurrentEnvironment().gallery;
     if (gallery && !gallery->HasPermission(kStoragePermission)) {
-        // TODO(sdk): ask for kStoragePermission through SDKManager::CheckAndGetPermission.
+        // TODO(features/sdk): ask for kStoragePermission through SDKManager::CheckAndGetPermission.
         return std::nullopt;
     }
     const Path path = UnusedScreenshotPath();
