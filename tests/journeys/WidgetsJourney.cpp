@@ -1,6 +1,7 @@
 // The shared widgets in their themed forms, on a sheet that is no part of the game.
 
 #include "core/event/IEventModule.h"
+#include "core/module/IFunctionOpenModule.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
@@ -11,6 +12,7 @@
 #include "tests/tools/BuiltContent.h"
 #include "tests/tools/LoadLayout.h"
 #include "tools/content/layouts/Theme.h"
+#include "ui/widgets/BannerPage.h"
 #include "ui/widgets/CommonEmojiLabel.h"
 #include "ui/widgets/CountDownLabels.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -149,6 +151,41 @@ TEST_F(Journey, WidgetDisplays) {
     EXPECT_TRUE(slot.Show("Shengji_UI", "Icon_UI/", true, true));
     StepSeconds(0.4);
     Shot("running");
+}
+
+/// Has only the mall closed, and notes what is opened.
+struct Functions final : IFunctionOpenModule {
+    bool IsFuncOpen(const std::string& key, bool) override { return key != "hud_menu_store"; }
+    void OpenFunction(const std::string& key, UI::UIFlag, UI::UIFlag, const FunctionArgs&) override { opened = key; }
+    void OpenFunction(const std::string& key, const FunctionArgs&) override { opened = key; }
+    void OnSceneChanged() override {}
+    void ChangeGotoSceneState() override {}
+
+    std::string opened;
+};
+
+TEST_F(Journey, WidgetBanner) {
+    Sheet sheet(*this, "Displays");
+    Functions functions;
+    const auto real = std::exchange(AppInterface::FunctionOpen, &functions);
+    auto& banner = sheet.Get<BannerPage>("banner");
+    banner.GetNode().SetActive(true);
+    WaitUntil([&] { return banner.CurrentPage() == 2; });
+    Tap("banner/2");
+    EXPECT_EQ(functions.opened, "hud_menu_pet");
+    StepSeconds(1);
+    Shot("second");
+    WaitUntil([&] { return banner.CurrentPage() == 1; });
+
+    StepSeconds(1);
+    const Vec2 middle = ScreenCenter(Find("banner/0"));
+    Input::Current().Push(TouchEvent{0, TouchPhase::Began, middle});
+    Input::Current().Push(TouchEvent{0, TouchPhase::Moved, middle - Vec2(30, 0)});
+    StepSeconds(3);
+    EXPECT_EQ(banner.CurrentPage(), 1) << "it is being held";
+    Input::Current().Push(TouchEvent{0, TouchPhase::Ended, middle - Vec2(30, 0)});
+    WaitUntil([&] { return banner.CurrentPage() == 2; });
+    AppInterface::FunctionOpen = real;
 }
 
 TEST_F(Journey, WidgetTextureSlot) {

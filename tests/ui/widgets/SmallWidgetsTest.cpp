@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/tweens/Tweens.h"
 #include "tests/support/ControlsTest.h"
 #include "ui/widgets/BackAndForthWindow.h"
 #include "ui/widgets/CommonEmojiLabel.h"
@@ -85,15 +86,21 @@ TEST_F(SmallWidgetsTest, CheckBoxesOfAGroupHandOverInOrder) {
     };
     UICheckBox& first = addBox(1);
     UICheckBox& second = addBox(2);
+    ScaleTween& grow = second.activeSprite->GetNode().AddComponent<ScaleTween>();
+    grow.to = Vec3(1);
+    grow.duration = 0.1f;
+    second.tween = Handle(grow);
     first.Set(true);
     Tap({200, 0}, Touch::kSecondaryMouse);
     EXPECT_EQ(second.activeSprite->Alpha(), 0);
+    EXPECT_EQ(grow.Value(), Vec3(0));
     Tap({200, 0});
     Tap({200, 0});
     first.validator = [](bool) { return false; };
     Tap({100, 0});
     StepSeconds(0.2);
     EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_EQ(grow.Value(), Vec3(1));
     EXPECT_EQ(UICheckBox::GetActiveToggle(3).Get(), &second);
     EXPECT_EQ(Vec2(first.activeSprite->Alpha(), second.activeSprite->Alpha()), Vec2(0, 1));
 }
@@ -227,6 +234,19 @@ TEST_F(SmallWidgetsTest, TimedNodes) {
     delayed.SetActive(true);
     StepSeconds(1);
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(SmallWidgetsTest, PlayingAnEffectAgainPutsOffItsEnd) {
+    auto& effect = AddOnBox<UIParticleCtrl>();
+    effect.finishCallback = Bind(this, [&](UIParticleCtrl&) { heard.push_back(0); });
+    for (int i = 0; i < 2; ++i) {
+        effect.Play(1);
+        StepSeconds(0.8);
+    }
+    EXPECT_TRUE(effect.IsRunning());
+    StepSeconds(1);
+    EXPECT_FALSE(effect.IsRunning());
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(SmallWidgetsTest, BackgroundsCoverAWideScreen) {
