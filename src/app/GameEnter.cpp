@@ -9,9 +9,13 @@
 #include "engine/app/Host.h"
 #include "engine/reflect/Class.h"
 #include "engine/text/Localization.h"
+#include "features/login/ClientLogin.h"
+#include "features/login/ClientServer.h"
+#include "net/ClientConnent.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkModule.h"
 #include "resources/AssetBundleDependencies.h"
+#include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/message/UI_SystemMessageBoxWnd.h"
@@ -29,6 +33,10 @@ constexpr double kSettleSeconds = 1;
 void StopHostedRoutines() {
     AppCoroutine::Coroutine().StopAllRoutines();
     UICoroutine::uiCoroutine().StopAllRoutines();
+}
+
+bool HasConnectFailed() {
+    return Clients().CConnent().NowConnectType() == Client::ClientConnent::ConnectType::ConnectFail;
 }
 
 }  // namespace
@@ -98,7 +106,7 @@ void GameEnter::RestartMonoHandle() {
     if (!handle) handle = MakeOwned<MonoHandle>();
     m_clearedHandle.reset();
     handle->Start();
-    // TODO(features/login): hand the package's server list to ClientServer.
+    Clients().CServer().UpdateData(PackageConfig::Current().serverList);
 }
 
 void GameEnter::HandleClear() {
@@ -118,7 +126,8 @@ Routine GameEnter::Reconnect() {
     UIMessageMgr::ShowLoadingWnd(0, true);
     co_await NextFrame();
 
-    // TODO(features/login): remember the account and the password.
+    const std::string account = Clients().CLogin().StrAccount();
+    const std::string password = Clients().CLogin().StrPassword();
     UIManager::CleanAllWnd();
     UIMessageMgr::HideMessageBoxImmediate();
     UIMessageMgr::HideFunctionMessageBoxImmediate();
@@ -133,7 +142,19 @@ Routine GameEnter::Reconnect() {
     StopHostedRoutines();
     co_await Seconds(kSettleSeconds);
 
-    // TODO(features/login): connect to the selected server, wait for the outcome, and log in with LoginCallback.
+    const auto server = Clients().CServer().GetSelectServer();
+    if (!server) co_return Clients().CConnent().ShowDisconnectMsgBox();
+    Clients().CConnent().ConnectServer(server->ip, server->port);
+    while (!Clients().CConnent().IsConnented()) {
+        if (HasConnectFailed()) co_return Clients().CConnent().ShowDisconnectMsgBox();
+        co_await NextFrame();
+    }
+
+    if (GameConfig::UseSDK()) {
+        Clients().CLogin().ThirdLogin(Bind(this, &GameEnter::LoginCallback));
+    } else {
+        Clients().CLogin().MerrowLogin(account, password, Bind(this, &GameEnter::LoginCallback));
+    }
 }
 
 void GameEnter::LoginCallback(uint32_t msgCode) {

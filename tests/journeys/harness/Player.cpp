@@ -1,6 +1,7 @@
 #include "tests/journeys/harness/Player.h"
 
 #include "app/GameEnter.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/settings/LanguageSetting.h"
 #include "engine/base/Random.h"
 #include "engine/base/Service.h"
@@ -8,8 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
+#include "features/login/ClientLogin.h"
+#include "features/login/ClientServer.h"
+#include "net/ClientConnent.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/support/Waiting.h"
 
 namespace Testing {
@@ -22,6 +27,7 @@ constexpr uint64_t kSeed = 1;
 /// Screenshots look as the game does on a graphics card.
 constexpr int kSamples = 4;
 constexpr int kDragFrames = 12;
+constexpr int kRoundTripFrames = 3;
 constexpr double kRestSeconds = 0.3;
 
 void PushTouch(TouchPhase phase, Vec2 point) {
@@ -53,6 +59,24 @@ void Player::Launch(ScreenSize screen, void (*loadScene)()) {
     Random::Shared() = Random(kSeed);
     sandbox.Attach(World::Current());
     loadScene();
+}
+
+uint32_t Player::LogIn(const Arrangement& arrange, const std::string& roleName, Caller caller) {
+    using Modules::Clients;
+    Start({}, caller);
+    uint32_t roleId = 0;
+    sandbox.Run([&](Sandbox::Game& game) {
+        Sandbox::Role& role = ReadyMadeRole(game, roleName);
+        if (arrange) arrange(game, role);
+        roleId = role.id;
+    });
+    const auto server = Clients().CServer().GetSelectServer();
+    Clients().CConnent().ConnectServer(server->ip, server->port);
+    WaitUntil([] { return Clients().CConnent().IsConnented(); }, kPatience, caller);
+    Clients().CLogin().MerrowLogin(AccountOf(roleName), kReadyMadePassword);
+    WaitUntil([] { return Clients().CLogin().IsLogined(); }, kPatience, caller);
+    Step(kRoundTripFrames);
+    return roleId;
 }
 
 void Player::Quit() {

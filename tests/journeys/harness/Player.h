@@ -29,6 +29,7 @@ class Player {
 public:
     using Caller = std::source_location;
     using Condition = std::function<bool()>;
+    using Arrangement = std::function<void(Sandbox::Game&, Sandbox::Role&)>;
 
     static constexpr double kFrame = 1.0 / 60;
     /// How much game time a wait allows.
@@ -43,6 +44,10 @@ public:
     void Start(ScreenSize screen = {}, Caller caller = Caller::current());
     /// Only launches it, for those who watch it start or bring a scene of their own.
     void Launch(ScreenSize screen = {}, void (*loadScene)() = LoadFirstScene);
+    /// Starts the client, logs in past the login window, and waits for the role and the pushes that follow it. The
+    /// role is made on first use. `arrange` may change it on the server beforehand. Gives the role's id.
+    uint32_t LogIn(const Arrangement& arrange = {}, const std::string& roleName = "Stella",
+                   Caller caller = Caller::current());
     void Quit();
     /// Stores the choice as the settings do; it holds from the next start.
     void ChooseLanguage(Language language);
