@@ -1,5 +1,6 @@
 #include "core/event/IEventModule.h"
 #include "engine/reflect/Class.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/CurrencyType.h"
@@ -219,6 +220,27 @@ TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {
     EXPECT_TRUE(IsMasked());
     StepSeconds(0.2);
     EXPECT_FALSE(IsMasked());
+    WaitForText(Localize("服务器无法连接,请稍后再试"));
+}
+
+TEST_F(Journey, TheHarnessNoticesWhatAPlayerWould) {
+    using testing::HasSubstr;
+    Start();
+    UIManager::CleanAllWnd();
+    InstallSampleWindows();
+    UIManager::ShowUISync(kDialog);
+    WaitFor(kDialogPath);
+    const auto refusal = [](const char* reason) { return testing::ThrowsMessage<Error>(HasSubstr(reason)); };
+
+    UIMessageMgr::ShowMsgEmptyMask(true);
+    EXPECT_THAT([&] { Tap("btnNext"); }, refusal("EmptyMask"));
+    UIMessageMgr::ShowMsgEmptyMask(false);
+    Find("btnNext").SetLocalPosition({2000, 0, 0});
+    EXPECT_THAT([&] { Tap("btnNext"); }, refusal("off the screen"));
+
+    Find("labData").GetComponent<Label>()->SetText("\U000F0000" + std::string(2000, 'w'));
+    Step();
+    EXPECT_THAT(FlawsOnScreen(), testing::ElementsAre(HasSubstr("labData is cut off"), HasSubstr("U+F0000")));
 }
 
 // ---- The message windows in the gallery

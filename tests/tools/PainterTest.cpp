@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Image.h"
 #include "tests/tools/BuiltContent.h"
 #include "tools/content/pictures/AtlasPacker.h"
 
@@ -70,6 +71,16 @@ TEST_F(PainterTest, ReportsMistakes) {
     for (const auto& test : cases) {
         EXPECT_THAT(Testing::SourceErrorOf([&] { Paint(test.first); }), HasSubstr(test.second));
     }
+}
+
+TEST_F(PainterTest, TheClientReadsWhatItPaintsAndRefusesACutFile) {
+    const std::string file = Paint("[{rect: [0, 0, 20, 5], fill: FF000080}]").EncodeQoi();
+    const std::vector<uint8_t> bytes(file.begin(), file.end());
+    const Engine::Image image = Engine::Image::Decode(bytes, "top.qoi");
+    EXPECT_EQ(image.At(3, 19), (Engine::Color32{255, 0, 0, 128}));
+    EXPECT_EQ(image.At(3, 0).a, 0);
+    EXPECT_THAT([&] { Engine::Image::Decode(std::span(bytes).first(bytes.size() - 9), "cut.qoi"); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("cut.qoi")));
 }
 
 TEST(AtlasPacker, KeepsEverySpriteWholeWithItsEdgeRepeated) {

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -21,6 +23,14 @@ constexpr int kHardwareSamples = 4;
 constexpr auto kShortestFrame = std::chrono::milliseconds(4);
 constexpr auto kMinimizedFrame = std::chrono::milliseconds(33);
 
+/// Every load needs large buffers for a moment. Left to itself the allocator would take fresh pages from the system for
+/// each, which costs as much as decoding a picture into them.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
+
 std::unique_ptr<Window> OpenWindow(const ApplicationOptions& options) {
     if (options.display == Display::None) return nullptr;
     return std::make_unique<Window>(options.productName, options.width, options.height,
@@ -34,6 +44,7 @@ Application::Application(const ApplicationOptions& options)
       m_device(m_window ? std::make_unique<GlDevice>() : nullptr),
       m_display(options.display),
       m_samples(options.samples.value_or(m_device && !m_device->IsSoftware() ? kHardwareSamples : 1)) {
+    KeepFreedMemory();
     Host::Current().productName = options.productName;
     Host::Current().version = options.version;
     Screen::SetSize(options.width, options.height);

@@ -45,9 +45,10 @@ std::shared_ptr<Asset> DecodeModel(AssetSource& source) {
 }
 
 const AssetFormat kFormats[] = {
-    AssetFormat::Of<Texture>(".png", DecodeTexture),        AssetFormat::Of<Texture>(".jpg", DecodeTexture),
-    AssetFormat::Of<Texture>(".jpeg", DecodeTexture),       AssetFormat::Of<Shader>(".shader", DecodeShader),
-    AssetFormat::Of<Material>(".material", DecodeMaterial), AssetFormat::Of<Template>(".glb", DecodeModel),
+    AssetFormat::Of<Texture>(".qoi", DecodeTexture),  AssetFormat::Of<Texture>(".png", DecodeTexture),
+    AssetFormat::Of<Texture>(".jpg", DecodeTexture),  AssetFormat::Of<Texture>(".jpeg", DecodeTexture),
+    AssetFormat::Of<Shader>(".shader", DecodeShader), AssetFormat::Of<Material>(".material", DecodeMaterial),
+    AssetFormat::Of<Template>(".glb", DecodeModel),
 };
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/render/Image.h"
 
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/base/Error.h"
@@ -19,9 +22,35 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
 }
 
-bool IsPngOrJpeg(std::span<const uint8_t> bytes) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return text.starts_with("\x89PNG") || text.starts_with("\xFF\xD8");
+/// Rows from the top, as files store them. Both libraries allocate with `malloc`.
+struct DecodedPixels {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<void, decltype(&std::free)> pixels{nullptr, std::free};
+};
+
+DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view fileName) {
+    const int size = static_cast<int>(bytes.size());
+    DecodedPixels decoded;
+    if (stbi_info_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr) &&
+        std::max(decoded.width, decoded.height) > kLargestSide) {
+        Fail("{}: the picture is too large", fileName);
+    }
+    decoded.pixels.reset(
+        stbi_load_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr, kChannels));
+    return decoded;
+}
+
+DecodedPixels DecodeQoi(std::span<const uint8_t> bytes) {
+    // The library would fill up a file that was cut short.
+    const bool isWhole =
+        bytes.size() > sizeof(qoi_padding) && std::ranges::equal(bytes.last(sizeof(qoi_padding)), qoi_padding);
+    qoi_desc header{};
+    DecodedPixels decoded;
+    if (isWhole) decoded.pixels.reset(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &header, kChannels));
+    decoded.width = static_cast<int>(header.width);
+    decoded.height = static_cast<int>(header.height);
+    return decoded;
 }
 
 void AppendBytes(void* destination, void* data, int size) {
@@ -48,21 +77,25 @@ Image::Image(int width, int height, Color32 fill) : m_width(width), m_height(hei
 }
 
 Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
-    if (!IsPngOrJpeg(bytes)) Fail("{}: not a PNG or JPEG picture", fileName);
-
-    const int size = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    if (stbi_info_from_memory(bytes.data(), size, &width, &height, nullptr) && std::max(width, height) > kLargestSide) {
-        Fail("{}: the picture is too large", fileName);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const bool isQoi = text.starts_with("qoif");
+    if (!isQoi && !text.starts_with("\x89PNG") && !text.starts_with("\xFF\xD8")) {
+        Fail("{}: not a PNG, JPEG or QOI picture", fileName);
     }
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(bytes.data(), size, &width, &height, nullptr, kChannels), stbi_image_free);
-    if (!pixels) Fail("{}: the picture is damaged", fileName);
+    const DecodedPixels decoded = isQoi ? DecodeQoi(bytes) : DecodePngOrJpeg(bytes, fileName);
+    if (!decoded.pixels) Fail("{}: the picture is damaged", fileName);
 
-    Image image(width, height);
-    std::memcpy(image.m_pixels.data(), pixels.get(), image.Pixels().size_bytes());
-    return image.UpsideDown();
+    if (std::max(decoded.width, decoded.height) > kLargestSide) Fail("{}: the picture is too large", fileName);
+
+    Image image;
+    image.m_width = decoded.width;
+    image.m_height = decoded.height;
+    image.m_pixels.reserve(static_cast<size_t>(decoded.width) * decoded.height);
+    for (int y = decoded.height - 1; y >= 0; --y) {
+        const Color32* row = static_cast<const Color32*>(decoded.pixels.get()) + static_cast<size_t>(y) * decoded.width;
+        image.m_pixels.insert(image.m_pixels.end(), row, row + decoded.width);
+    }
+    return image;
 }
 
 std::vector<uint8_t> Image::EncodePng() const {

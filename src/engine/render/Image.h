@@ -28,7 +28,7 @@ public:
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file. Throws an error that names `fileName` when it is neither, or is damaged.
+    /// Reads a PNG, JPEG or QOI file. Throws an error that names `fileName` when it is none of them, or is damaged.
     static Image Decode(std::span<const uint8_t> bytes, std::string_view fileName);
     std::vector<uint8_t> EncodePng() const;
     std::vector<uint8_t> EncodeJpeg(int quality = 75) const;

@@ -19,7 +19,7 @@ public:
     Texture(int width, int height);
     explicit Texture(Image image);
 
-    /// Reads a PNG or JPEG file. Throws an error that names `fileName` when it cannot.
+    /// Reads a PNG, JPEG or QOI file. Throws an error that names `fileName` when it cannot.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string_view fileName);
 
     int Width() const { return m_width; }

@@ -192,7 +192,7 @@ std::string Player::Text(std::string_view path) const {
 }
 
 Image Player::SaveShot(const std::string& name) {
-    m_client->Draw();
+    m_client->Step(0);
     Image image = m_client->Screenshot();
     Platform::WriteAtomically(ShotsFolder() / (name + ".png"), image.EncodePng());
     return image;

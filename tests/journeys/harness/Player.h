@@ -85,7 +85,7 @@ public:
     Engine::Node& Find(std::string_view path, Caller caller = Caller::current()) const;
     /// The texts shown on and below the path, joined by line breaks.
     std::string Text(std::string_view path) const;
-    /// Draws the screen into `build/shots/<name>.png`.
+    /// Draws a frame, in which no time passes, into `build/shots/<name>.png`.
     Engine::Image SaveShot(const std::string& name);
 
     TestEnvironment environment;

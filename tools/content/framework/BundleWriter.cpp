@@ -15,7 +15,7 @@ constexpr zip_uint16_t kFixedDosDate = (1 << 5) | 1;  // 1 January 1980
 constexpr zip_uint32_t kDeflateLevel = 3;
 
 bool IsCompressedAlready(const std::string& file) {
-    return file.ends_with(".png") || file.ends_with(".jpg") || file.ends_with(".ogg");
+    return file.ends_with(".png") || file.ends_with(".qoi") || file.ends_with(".jpg") || file.ends_with(".ogg");
 }
 
 void Check(bool succeeded, zip_t* archive) {

@@ -19,6 +19,9 @@ Json WidgetOf(const Element& element, const char* type, const Theme& theme) {
     if (keys["depth"]) widget["depth"] = theme.Depth(keys["depth"]);
 
     Engine::Color color = keys["color"] ? theme.palette.Read(keys["color"]) : Engine::Color::kWhite;
+    if (color.a < 1 && !element.children.empty()) {
+        keys["color"].Fail("a translucent colour fades the children too; put them beside this node, or say `alpha`");
+    }
     color.a *= keys["alpha"].Or(1.0f);
     if (color != Engine::Color::kWhite) widget["color"] = ToJson(color);
     return widget;

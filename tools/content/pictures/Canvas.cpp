@@ -1,5 +1,6 @@
 #include "tools/content/pictures/Canvas.h"
 
+#include <qoi.h>
 #include <stb/stb_image_write.h>
 
 namespace Content {
@@ -19,6 +20,14 @@ std::string Bitmap::EncodePng() const {
     std::string file;
     stbi_write_png_to_func(AppendBytes, &file, size.x, size.y, kChannels, pixels.data(), size.x * kChannels);
     return file;
+}
+
+std::string Bitmap::EncodeQoi() const {
+    const qoi_desc header{static_cast<unsigned>(size.x), static_cast<unsigned>(size.y), kChannels, QOI_SRGB};
+    int length = 0;
+    const std::unique_ptr<void, decltype(&std::free)> file(qoi_encode(pixels.data(), &header, &length), std::free);
+    if (!file) throw std::runtime_error("cannot encode a picture");
+    return std::string(static_cast<const char*>(file.get()), static_cast<size_t>(length));
 }
 
 std::string Bitmap::EncodeJpeg() const {

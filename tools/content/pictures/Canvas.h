@@ -35,6 +35,8 @@ struct Bitmap {
     const glm::u8vec4& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
 
     std::string EncodePng() const;
+    /// Lossless like PNG and somewhat larger, but several times faster to read.
+    std::string EncodeQoi() const;
     std::string EncodeJpeg() const;
 };
 

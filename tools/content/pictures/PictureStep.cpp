@@ -15,6 +15,8 @@ namespace {
 
 /// Enough for a 1440-line screen to show one pixel per pixel.
 constexpr float kAtlasPixelsPerUnit = 2;
+/// The one file of an atlas's folder that holds no sprites.
+constexpr std::string_view kAtlasSettings = "_atlas";
 constexpr std::string_view kPictureFolder = "pictures";
 constexpr std::string_view kImageFolder = "image/";
 
@@ -70,12 +72,12 @@ void WritePictures(Job& job, const Sources& sources, const std::string& path) {
     const std::string folder = BundlePath(path.substr(0, path.rfind('/') + 1).substr(kPictureFolder.size() + 1));
     for (const Drawing& drawing : ReadDrawings(job.Yaml(path), sources.painter.Get(job))) {
         const Source format = drawing.recipe["format"];
-        const bool isJpeg = format && format.Choose<bool>({{"png", false}, {"jpg", true}});
+        const bool isJpeg = format && format.Choose<bool>({{"qoi", false}, {"jpg", true}});
         const auto write = [&](const std::string& into, Language language) {
             const Bitmap bitmap = Paint(job, sources, drawing, 1, language);
             job.WriteBundle(into + drawing.name + ".u",
-                            BundleWriter().Add(drawing.name + (isJpeg ? ".jpg" : ".png"),
-                                               isJpeg ? bitmap.EncodeJpeg() : bitmap.EncodePng()));
+                            BundleWriter().Add(drawing.name + (isJpeg ? ".jpg" : ".qoi"),
+                                               isJpeg ? bitmap.EncodeJpeg() : bitmap.EncodeQoi()));
         };
         write(folder, kEnglish);
         if (!drawing.IsLocalized()) continue;
@@ -87,10 +89,10 @@ void WritePictures(Job& job, const Sources& sources, const std::string& path) {
 }
 
 /// A recipe gives its border as left, top, right, bottom of its `size`; the atlas wants pixels of the whole picture.
-nlohmann::json DescribeSprite(const Source& recipe, glm::ivec2 place, glm::ivec2 size) {
+nlohmann::json DescribeSprite(const Source& recipe, glm::ivec2 place, glm::ivec2 size, float scale) {
     nlohmann::json sprite = {{"rect", {place.x, place.y, size.x, size.y}}};
     const float bleed = recipe["bleed"].Or(0.0f);
-    const auto pixels = [](float units) { return std::lround(units * kAtlasPixelsPerUnit); };
+    const auto pixels = [scale](float units) { return std::lround(units * scale); };
     if (bleed > 0) sprite["bleed"] = std::vector(4, pixels(bleed));
     if (!recipe["border"]) return sprite;
 
@@ -104,34 +106,40 @@ nlohmann::json DescribeSprite(const Source& recipe, glm::ivec2 place, glm::ivec2
 }
 
 BundleWriter MakeAtlas(const std::string& name, const std::vector<Drawing>& drawings,
-                       const std::vector<Bitmap>& bitmaps) {
+                       const std::vector<Bitmap>& bitmaps, float scale) {
     const PackedAtlas packed = PackAtlas(bitmaps);
-    const std::string texture = name + "_texture.png";
-    nlohmann::json atlas = {
-        {"texture", texture}, {"scale", kAtlasPixelsPerUnit}, {"sprites", nlohmann::json::object()}};
+    const std::string texture = name + "_texture.qoi";
+    nlohmann::json atlas = {{"texture", texture}, {"scale", scale}, {"sprites", nlohmann::json::object()}};
     for (size_t index = 0; index < drawings.size(); ++index) {
         const Drawing& drawing = drawings[index];
         if (atlas["sprites"].contains(drawing.name)) {
             drawing.recipe.Fail(fmt::format("{} has a sprite '{}' already", name, drawing.name));
         }
-        atlas["sprites"][drawing.name] = DescribeSprite(drawing.recipe, packed.places[index], bitmaps[index].size);
+        atlas["sprites"][drawing.name] =
+            DescribeSprite(drawing.recipe, packed.places[index], bitmaps[index].size, scale);
     }
-    return BundleWriter().Add(name + ".atlas", atlas.dump()).Add(texture, packed.texture.EncodePng());
+    return BundleWriter().Add(name + ".atlas", atlas.dump()).Add(texture, packed.texture.EncodeQoi());
 }
 
 void WriteAtlas(Job& job, const Sources& sources, const std::string& folder) {
     const std::string name = Stem(folder);
     std::vector<Drawing> drawings;
+    float scale = kAtlasPixelsPerUnit;
     for (const Source& file : job.YamlFolder(folder)) {
+        if (Stem(file.File()) == kAtlasSettings) {
+            file.AllowKeys({"scale"});
+            scale = file["scale"].As<float>();
+            continue;
+        }
         std::ranges::move(ReadDrawings(file, sources.painter.Get(job)), std::back_inserter(drawings));
     }
     const auto paintAll = [&](Language language) {
         std::vector<Bitmap> bitmaps;
         for (Drawing drawing : drawings) {
             drawing.recipe = Without(drawing.recipe, "scale");
-            bitmaps.push_back(Paint(job, sources, drawing, kAtlasPixelsPerUnit, language));
+            bitmaps.push_back(Paint(job, sources, drawing, scale, language));
         }
-        return MakeAtlas(name, drawings, bitmaps);
+        return MakeAtlas(name, drawings, bitmaps, scale);
     };
     const BundleWriter english = paintAll(kEnglish);
     job.WriteBundle(fmt::format("ui/atlas/{}.u", name), english);
