@@ -71,8 +71,9 @@ private:
         if (recipe.Has("navigation")) root["components"].push_back(AddNavMesh(bundle, model));
         if (model.borrowsBones) AddCostumeRecords(bundle, model);
         m_job.WriteBundle(recipe["name"].Text() + ".u", bundle.Add(model.name + ".template", root.dump()));
-        if (recipe.Has("icon"))
-            WriteIcon(m_cookbook.Resolve(recipe["icon"]), model.Whole(), model.skeleton, model.name);
+        for (const Source& icon : recipe["icon"].OneOrMany()) {
+            WriteIcon(m_cookbook.Resolve(icon), model.Whole(), model.skeleton, model.name);
+        }
     }
 
     /// Gives the component that plays them.

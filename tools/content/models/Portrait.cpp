@@ -8,6 +8,8 @@ namespace {
 constexpr int kDefaultSize = 128;
 constexpr int kSamplesPerSide = 3;
 constexpr float kFilledShare = 0.88f;
+constexpr float kHaloPixels = 4;
+constexpr Engine::Color kHaloColor{0.92f, 0.88f, 1, 0.85f};
 const Vec3 kDefaultTurn{8, -18, 0};
 const Vec3 kTowardsLight = glm::normalize(Vec3(0.45f, 0.6f, 0.75f));
 const Vec3 kShadowTone{0.66f, 0.6f, 0.78f};
@@ -19,6 +21,20 @@ float Cross(Vec2 a, Vec2 b) {
 Vec4 Texel(const Bitmap& bitmap, Vec2 uv) {
     const glm::ivec2 at = glm::min(glm::ivec2(glm::fract(Vec2(uv.x, -uv.y)) * Vec2(bitmap.size)), bitmap.size - 1);
     return Vec4(bitmap.At(at.x, at.y)) / 255.0f;
+}
+
+/// Keeps dark things in sight on a dark cell.
+Canvas WithHalo(const Canvas& picture) {
+    Mask halo = picture.Coverage();
+    halo.Blur(kHaloPixels);
+    Canvas result(picture.Area().Size());
+    for (int y = 0; y < result.Area().max.y; ++y) {
+        for (int x = 0; x < result.Area().max.x; ++x) {
+            result.Put(x, y, Premultiply(kHaloColor) * halo.At(x, y), Blend::Normal);
+            result.Put(x, y, picture.At(x, y), Blend::Normal);
+        }
+    }
+    return result;
 }
 
 /// A depth-buffered grid of samples. Points come in with x and y in samples, and z towards the viewer.
@@ -53,7 +69,7 @@ public:
         for (int i = 0; i < std::ssize(m_colors); ++i) {
             canvas.Put(i % m_side / kSamplesPerSide, i / m_side / kSamplesPerSide, Share(i), Blend::Add);
         }
-        return canvas.ToBitmap();
+        return WithHalo(canvas).ToBitmap();
     }
 
 private:

@@ -1,0 +1,163 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include "engine/animation/Curve.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kClose = 1e-3f;
+
+TEST(Curve, FollowsItsTangentsAndHoldsItsEnds) {
+    EXPECT_FLOAT_EQ(Curve::Linear().Evaluate(0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(Curve::EaseInOut().Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(Curve::Linear().Evaluate(-1), 0);
+    EXPECT_FLOAT_EQ(Curve::Linear().Evaluate(2), 1);
+    EXPECT_FLOAT_EQ(Curve().Evaluate(1), 0);
+}
+
+TEST(Curve, SmoothTangentsNeverOvershoot) {
+    Curve curve{{{0, 0}, {0.1f, 10}, {2, 11}, {3, 11}}};
+    curve.SmoothTangents();
+    for (float time = 0; time < 3; time += 0.01f) {
+        EXPECT_LE(curve.Evaluate(time), curve.Evaluate(time + 0.01f) + kClose) << time;
+    }
+}
+
+class ClipPlayerTest : public Testing::WorldTest {
+protected:
+    std::shared_ptr<ClipState> Add(const std::string& name, WrapMode wrapMode, std::vector<ClipTrack> tracks) {
+        auto clip = std::make_shared<Clip>();
+        clip->length = 1;
+        clip->wrapMode = wrapMode;
+        clip->tracks = std::move(tracks);
+        player.AddClip(clip, name);
+        return player.State(name);
+    }
+
+    /// Moves the hand along x in one second.
+    std::shared_ptr<ClipState> AddSlide(const std::string& name, float from, float to, WrapMode wrap = WrapMode::Once) {
+        return Add(name, wrap, {{.path = "Arm/Hand", .times = {0, 1}, .values = {Vec4(from), Vec4(to)}}});
+    }
+
+    float X() const { return hand.LocalPosition().x; }
+
+    Node& root = Node::Create("Figure");
+    Node& hand = Node::Create("Hand", Node::Create("Arm", root));
+    ClipPlayer& player = root.AddComponent<ClipPlayer>();
+};
+
+TEST_F(ClipPlayerTest, WrapModesDecideWhatFollowsTheEnd) {
+    const struct {
+        WrapMode mode;
+        float x;
+        bool playing;
+    } cases[] = {{WrapMode::Once, 1, false},
+                 {WrapMode::Hold, 1, true},
+                 {WrapMode::Loop, 0.25f, true},
+                 {WrapMode::PingPong, 0.75f, true}};
+    for (const auto& [mode, x, playing] : cases) {
+        const auto state = AddSlide("slide", 0, 1, mode);
+        player.Play("slide");
+        StepSeconds(1.25);
+        EXPECT_NEAR(X(), x, kClose) << EnumName(mode);
+        EXPECT_EQ(player.IsPlaying(), playing) << EnumName(mode);
+        EXPECT_NEAR(state->time, playing ? 1.25f : 0, kClose) << EnumName(mode);
+    }
+}
+
+TEST_F(ClipPlayerTest, PlaysFromATimeThatWasSetAndBackwards) {
+    const auto state = AddSlide("slide", 0, 1);
+    state->SetNormalizedTime(1);
+    state->speed = -2;
+    player.Play();
+    StepSeconds(0.25);
+    EXPECT_NEAR(X(), 0.5f, kClose);
+
+    player.CrossFade("slide");
+    EXPECT_EQ(player.CrossFade("unknown"), nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(state->IsPlaying());
+}
+
+TEST_F(ClipPlayerTest, AFadeBlendsEvenlyAndMayBeInterrupted) {
+    const auto low = AddSlide("low", 0, 0);
+    AddSlide("high", 8, 8, WrapMode::Loop);
+    AddSlide("far", 20, 20, WrapMode::Loop);
+    player.Play("low")->time = 0.9f;
+    player.CrossFade("high", 1);
+    StepSeconds(0.25);
+    EXPECT_NEAR(X(), 2, kClose) << "the clip that ran out still counts";
+
+    player.CrossFade("far", 0.5f);
+    StepSeconds(0.25);
+    EXPECT_NEAR(X(), 11, kClose);
+    StepSeconds(0.3);
+    EXPECT_NEAR(X(), 20, kClose);
+    EXPECT_FALSE(low->IsPlaying() || player.IsPlaying("high"));
+}
+
+TEST_F(ClipPlayerTest, WhatTheNextClipLeavesAloneFadesBackToRest) {
+    hand.SetLocalPosition(Vec3(3));
+    AddSlide("raised", 9, 9, WrapMode::Loop);
+    Add("still", WrapMode::Loop, {{.path = "No/Such/Node", .times = {0}, .values = {Vec4(1)}}});
+    player.Play("raised");
+    Step();
+    player.CrossFade("still");
+    StepSeconds(0.5);
+    EXPECT_NEAR(X(), 3, kClose);
+}
+
+TEST_F(ClipPlayerTest, RotationsBlendTheShortWayWhateverTheirSign) {
+    const Quat turned = -AngleAxis(90, kUp);
+    ClipTrack track{.path = "Arm/Hand", .property = ClipProperty::Rotation, .times = {0}, .values = {{0, 0, 0, 1}}};
+    Add("ahead", WrapMode::Loop, {track});
+    track.values = {{turned.x, turned.y, turned.z, turned.w}};
+    Add("aside", WrapMode::Loop, {track});
+    player.Play("ahead");
+    player.CrossFade("aside", 1);
+    StepSeconds(0.5);
+    EXPECT_NEAR(hand.LocalEuler().y, 45, 0.1f);
+}
+
+TEST_F(ClipPlayerTest, QueuedClipsFollowInTurn) {
+    AddSlide("first", 0, 1);
+    AddSlide("second", 5, 6, WrapMode::Loop);
+    for (const char* name : {"first", "first", "second"}) player.Queue(name, 0);
+    StepSeconds(1.5);
+    EXPECT_NEAR(X(), 0.5f, 0.05f);
+    StepSeconds(1);
+    EXPECT_NEAR(X(), 5.5f, 0.05f);
+}
+
+TEST_F(ClipPlayerTest, DrivesBlendShapesCamerasMaterialsAndActivation) {
+    auto& face = root.AddComponent<SkinnedMeshRenderer>();
+    face.mesh = std::make_shared<Mesh>();
+    face.mesh->blendShapes = {{"Frown"}, {"Smile"}};
+    auto& camera = root.AddComponent<Camera>();
+    const auto rising = [](ClipProperty property, std::string argument) {
+        return ClipTrack{"", property, std::move(argument), false, {0, 1}, {Vec4(0), Vec4(80)}};
+    };
+    Add("all", WrapMode::Once,
+        {rising(ClipProperty::BlendShape, "Smile"),
+         rising(ClipProperty::FieldOfView, ""),
+         rising(ClipProperty::Material, "_Level"),
+         {"Arm", ClipProperty::Active, "", true, {0, 0.4f}, {Vec4(1), Vec4(0)}}});
+    player.Play("all");
+    StepSeconds(0.5);
+    EXPECT_NEAR(face.BlendShapeWeight(1), 40, kClose);
+    EXPECT_NEAR(camera.fieldOfView, 40, kClose);
+    EXPECT_NEAR(face.properties.GetFloat("_Level"), 40, kClose);
+    EXPECT_FALSE(hand.IsActiveInWorld());
+
+    hand.Destroy();
+    face.Destroy();
+    StepSeconds(0.25);
+    EXPECT_NEAR(camera.fieldOfView, 60, kClose);
+}
+
+}  // namespace
+}  // namespace Engine
