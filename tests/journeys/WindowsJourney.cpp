@@ -9,9 +9,8 @@
 #include "resources/AssetFolders.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
-#include "tests/tools/BuiltContent.h"
-#include "tools/content/layouts/Compiler.h"
-#include "tools/content/layouts/Theme.h"
+#include "tests/journeys/harness/SampleLayout.h"
+#include "tools/content/framework/BundleWriter.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/message/UI_SystemMessageBoxWnd.h"
 #include "ui/window/UIManager.h"
@@ -79,14 +78,8 @@ void Download(std::string_view window, const std::string& bundle) {
 }
 
 void InstallSampleWindows() {
-    BuiltContent content;
-    const Content::Theme theme = Content::Theme::Load(content.reader);
-    for (const auto& [window, file] : {std::pair(kPagePath, "page.yaml"), std::pair(kDialogPath, "dialog.yaml")}) {
-        const std::string name(window);
-        const Content::Source source = content.reader.Yaml(SourceFolder() / "tests/journeys/layouts" / file);
-        const std::string layout = CompileLayout(source, name, false, theme, content.reader).text;
-        Download(window, Content::BundleWriter().Add(name + ".template", layout).Pack());
-    }
+    InstallSampleLayout(kPagePath, "page.yaml");
+    InstallSampleLayout(kDialogPath, "dialog.yaml");
 }
 
 bool IsMasked() {

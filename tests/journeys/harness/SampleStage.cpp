@@ -66,6 +66,12 @@ Node& SampleStage::AddDancer(Vec3 position, const std::string& clip) {
     return body;
 }
 
+Node& SampleStage::AddPet(Vec3 position, const std::string& model) {
+    Node& pet = Load<ModelAssetBundleItem>("Pet/", model).Template->Instantiate();
+    pet.SetLocalPosition(position);
+    return pet;
+}
+
 void SampleStage::Dress(Node& body, const std::string& garment) {
     const auto& cloth = Load<ClothAssetBundleItem>("Cloth/", garment);
     for (SkinnedMeshRenderer* mesh : AddChild(body, *cloth.Template).GetComponentsInTree<SkinnedMeshRenderer>()) {

@@ -16,6 +16,7 @@ public:
 
     /// A body with clothes bound to its bones by name, playing one of its clips over and over.
     Engine::Node& AddDancer(Engine::Vec3 position, const std::string& clip);
+    Engine::Node& AddPet(Engine::Vec3 position, const std::string& model);
 
     Engine::Camera& camera;
 

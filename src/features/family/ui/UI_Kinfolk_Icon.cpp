@@ -14,7 +14,7 @@ namespace Modules::UI {
 namespace {
 
 struct BadgeTemplate {
-    UITemplateAssetBundleItem loader{"ui_kinfolk_icon"};
+    std::unique_ptr<UITemplateAssetBundleItem> loader;
 };
 
 }  // namespace
@@ -23,16 +23,16 @@ REFLECT(UI_Kinfolk_Icon);
 
 void UI_Kinfolk_Icon::LoadPrefab() {
     PATCHABLE_STATIC(UI_Kinfolk_Icon::LoadPrefab);
-    UITemplateAssetBundleItem& loader = Service<BadgeTemplate>().loader;
-    loader.Destroy();
-    loader.Load();
+    auto& loader = Service<BadgeTemplate>().loader;
+    loader = std::make_unique<UITemplateAssetBundleItem>("ui_kinfolk_icon");
+    loader->Load();
 }
 
 Handle<UI_Kinfolk_Icon> UI_Kinfolk_Icon::Create(uint32_t roleId, uint8_t relationType, uint8_t level, Node& parent) {
     PATCHABLE_STATIC(UI_Kinfolk_Icon::Create, roleId, relationType, level, parent);
-    const std::shared_ptr<Template>& original = Service<BadgeTemplate>().loader.Template;
-    if (!original) return nullptr;
-    const auto badge = SceneObjectExtensionMethods::AddChild(parent, *original).GetComponent<UI_Kinfolk_Icon>();
+    const auto& loader = Service<BadgeTemplate>().loader;
+    if (!loader || !loader->Template) return nullptr;
+    const auto badge = SceneObjectExtensionMethods::AddChild(parent, *loader->Template).GetComponent<UI_Kinfolk_Icon>();
     badge->ShowKinfoIcon(roleId, relationType, level);
     return badge;
 }

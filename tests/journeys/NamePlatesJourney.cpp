@@ -1,0 +1,160 @@
+#include "core/event/IEventModule.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRoot.h"
+#include "features/player/ModelShowInfo.h"
+#include "features/rank/ui/PlayerRankBillboard.h"
+#include "features/room/RoomPlayerInfo.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/SampleStage.h"
+#include "ui/UIModule.h"
+#include "ui/billboard/Billboard_Player.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+
+constexpr const char* kHead = "Bip001 Head";
+
+UIBillboardManager& Plates() {
+    return *AppInterface::UIModule->BillboardManager();
+}
+
+std::shared_ptr<RoomPlayerInfo> Somebody(uint32_t roleID, const std::string& name) {
+    const auto info = std::make_shared<RoomPlayerInfo>();
+    info->m_nRoleID = roleID;
+    info->m_strRoleName = name;
+    return info;
+}
+
+std::shared_ptr<RoomPlayerInfo> Sister() {
+    const auto info = Somebody(1, "Stella");
+    info->m_kinfolkDisplayInfo = {
+        .m_nRelationType = 3, .m_bKinfolkSender = true, .m_nKinfolkLevel = 4, .m_strKinfolkName = "[b]Mia"};
+    return info;
+}
+
+Node& PlateOf(uint32_t roleID) {
+    return Plates().FindPlayerBillboard(roleID)->GetNode();
+}
+
+Label& LabelOf(uint32_t roleID, std::string_view name = "lbl_Name") {
+    return *PlateOf(roleID).FindDescendant(name)->GetComponent<Label>();
+}
+
+bool ShowsBadge(uint32_t roleID) {
+    return PlateOf(roleID).FindDescendant("kinfolkRoot")->IsActiveInWorld();
+}
+
+void MakeSceneCamera(Camera& camera) {
+    camera.GetNode().SetName("SceneCamera");
+    camera.GetNode().SetParent(Node::Create("SceneRoot"));
+    camera.GetNode().SetLocalPosition({0, 2.2f, 7});
+    camera.GetNode().LookAt({0, 1.25f, 0});
+    camera.layerMask |= 1 << UiRoot::kSceneLayer;
+}
+
+TEST_F(Journey, NamePlates) {
+    Start();
+    UIManager::CleanAllWnd();
+    SampleStage stage;
+    MakeSceneCamera(stage.camera);
+
+    const auto stella = Sister();
+    stella->m_nTitleID = 2;
+    stella->m_nNameColor = 3;
+    stella->m_strDanceClubName = "Night Owls";
+    const Handle<Node> head = stage.AddDancer({2, 0, 0}, "idle").FindDescendant(kHead);
+    Plates().ShowPlayerBillboard(stella, head);
+
+    const auto prankster = Somebody(2, "[FF0000]小红");
+    prankster->m_nTitleID = 3;
+    prankster->m_strDanceClubName = "[b]舞团";
+    Plates().ShowPlayerBillboard(prankster, stage.AddDancer({0.3f, 0, -2}, "shengli_1").FindDescendant(kHead));
+
+    ModelShowInfo champion;
+    champion.m_strRoleName = "Luna";
+    champion.m_strDanceTroupeName = "Moonwalkers";
+    Node& model = stage.AddDancer({-2.2f, 0, 0}, "idle");
+    const Handle<PlayerRankBillboard> rankPlate = Plates().GetPlatformTop(model, stage.camera);
+    rankPlate->Show(champion, model, stage.camera.GetNode(), ERankingType::ERankingType_GiftValue);
+
+    Node& pet = stage.AddPet({-0.9f, 0, 1}, "bunny_1");
+    Plates().GetModelBillboard(pet)->Show("Mochi");
+
+    StepSeconds(1);
+    EXPECT_LT(glm::distance(PlateOf(1).Position(), head->Position() + Vec3(0, 0.42f, 0)), 0.01f);
+    EXPECT_EQ(LabelOf(2).PlainText(), "[FF0000]小红");
+    EXPECT_EQ(LabelOf(2, "labDanceClubName").PlainText(), "<[b]舞团>");
+    Shot("names");
+
+    StepSeconds(12);
+    Shot("relation");
+
+    Events().FireNow(nullptr, ChangeAllUIBillboardStateEventArgs::Create(false));
+    EXPECT_FALSE(PlateOf(1).IsActiveInWorld() || rankPlate->IsRunning());
+    Events().FireNow(nullptr, ChangeAllUIBillboardStateEventArgs::Create(true));
+    EXPECT_TRUE(PlateOf(1).IsActiveInWorld());
+    Plates().RecyclePlatformTopUI(rankPlate);
+    EXPECT_FALSE(rankPlate);
+}
+
+TEST_F(Journey, NamePlatesAlternateAndStartAgainWhenRefreshed) {
+    Start();
+    const auto stella = Sister();
+    Plates().ShowPlayerBillboard(stella, nullptr);
+    StepSeconds(11);
+    EXPECT_NEAR(LabelOf(1).Alpha(), 0.5f, 0.03f);
+    StepSeconds(1.1);
+    EXPECT_EQ(LabelOf(1).PlainText(), "[b]Mia's Little Sister");
+    EXPECT_TRUE(ShowsBadge(1));
+    StepSeconds(11);
+    EXPECT_NEAR(LabelOf(1, "labelLevel").FinalAlpha(), 0.45f, 0.05f);
+
+    Plates().RefreshTopUI(stella, nullptr);
+    StepSeconds(9.9);
+    EXPECT_EQ(LabelOf(1).PlainText(), "Stella");
+    EXPECT_EQ(LabelOf(1).Alpha(), 1);
+    EXPECT_FALSE(ShowsBadge(1));
+    StepSeconds(2.2);
+    EXPECT_EQ(LabelOf(1, "labelLevel").FinalAlpha(), 1);
+    EXPECT_TRUE(ShowsBadge(1));
+}
+
+TEST_F(Journey, NamePlatesAreReusedAndNeverShared) {
+    Start();
+    const auto stella = Sister();
+    stella->m_nTitleID = 1;
+    Plates().ShowPlayerBillboard(stella, nullptr);
+    Plates().ShowPlayerBillboard(Somebody(1, "Impostor"), nullptr);
+    EXPECT_TRUE(log.TakeError("Same RoleID: 1"));
+    EXPECT_EQ(LabelOf(1).PlainText(), "Stella");
+    StepSeconds(13);
+
+    const Handle<Node> plate = PlateOf(1);
+    Plates().RecyclePlayerBillboard(1);
+    Plates().RecyclePlayerBillboard(1);
+    Plates().ShowPlayerBillboard(Somebody(2, "Kai"), nullptr);
+    Plates().ShowPlayerBillboard(Somebody(3, "Ren"), nullptr);
+    StepSeconds(13);
+    EXPECT_EQ(&PlateOf(2), plate.Get());
+    EXPECT_EQ(LabelOf(2).PlainText(), "Kai");
+    EXPECT_FALSE(ShowsBadge(2));
+    EXPECT_EQ(plate->FindDescendant("obj_Title")->ChildCount(), 0);
+
+    const Handle<Billboard_Model> first = Plates().GetModelBillboard(nullptr);
+    Plates().RecycleModelBillboard(first);
+    Plates().RecycleModelBillboard(first);
+    EXPECT_EQ(Plates().GetModelBillboard(nullptr), first);
+    const Handle<Billboard_Model> second = Plates().GetModelBillboard(nullptr);
+    EXPECT_NE(second, first);
+
+    Plates().RecycleModelBillboard(second);
+    Plates().ClearAll();
+    EXPECT_FALSE(plate || second);
+    EXPECT_TRUE(first);
+}
+
+}  // namespace
