@@ -172,6 +172,10 @@ private:
             {"TEXCOORD_0",
              m_document.AddAccessor(stream([](const auto& p) { return Vec2(p.uv.x, 1 - p.uv.y); }), "VEC2")},
             {"COLOR_0", m_document.AddAccessor(stream([](const auto& p) { return p.color; }), "VEC4")}};
+        if (const Source& material = node.surface.triangles.front().material; material && material.Has("lightmapped")) {
+            const auto fromAbove = [](const SurfacePoint& p) { return Vec2(p.position.x, 1 - p.position.z); };
+            attributes["TEXCOORD_1"] = m_document.AddAccessor(stream(fromAbove), "VEC2");
+        }
         if (!node.IsSkinned()) return attributes;
 
         const std::vector<int> joints = node.Joints();
@@ -207,7 +211,7 @@ private:
         const auto [entry, isNew] = m_materials.emplace(MaterialName(recipe), m_materials.size());
         if (!isNew) return entry->second;
 
-        recipe.AllowKeys({"name", "shader", "renderQueue", "properties", "texture"});
+        recipe.AllowKeys({"name", "shader", "renderQueue", "properties", "texture", "lightmapped"});
         json material{{"name", entry->first}, {"pbrMetallicRoughness", {{"metallicFactor", 0}}}};
         for (const char* key : {"shader", "renderQueue", "properties"}) {
             if (recipe[key]) material["extras"][key] = recipe[key].ToJson();
