@@ -29,6 +29,9 @@ struct WebRequest {
     std::string clientAddress;
     /// The form's fields, files included.
     std::map<std::string, std::string> fields;
+
+    /// Empty when the form lacks it.
+    std::string Field(const std::string& name) const { return fields.contains(name) ? fields.at(name) : ""; }
 };
 
 struct WebReply {

@@ -9,6 +9,7 @@
 #include "engine/app/Host.h"
 #include "engine/reflect/Class.h"
 #include "engine/text/Localization.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "net/ClientConnent.h"
@@ -75,7 +76,7 @@ Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
 
-    // TODO(features/analytics): initialise analytics.
+    AnalyticsManager::Instance().Init();
     const Handle<Updater> updater = GetNode().GetComponent<Updater>();
     co_await Until([&] { return updater->GetStep() != Updater::Step::None; });
     bool hasLanguages = false;
@@ -86,12 +87,12 @@ Routine GameEnter::StartUp() {
     co_await NextFrame();
 
     AssetBundleDependencies::LoadAndParse();
-    // TODO(features/analytics): report the login progress start_game.
+    AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::start_game);
     updater->Begin(Bind(this, &GameEnter::StartMonoHandle));
 }
 
 void GameEnter::StartMonoHandle() {
-    // TODO(features/analytics): report the login progress update_finish.
+    AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::update_finish);
     ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle),
                                  Bind(this, &GameEnter::ReportMissingTables));
 }

@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/FirstScene.h"
 #include "engine/app/Application.h"
+#include "platform/CrashReport.h"
 #include "platform/Environment.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +23,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--height", options.height, "The window's height")->check(CLI::Range(180, 16384));
     CLI11_PARSE(commandLine, argc, argv);
 
+    bool relaunch = false;
+    environment.requestRelaunch = [&relaunch] { relaunch = true; };
     Platform::SetEnvironment(std::move(environment));
-    return Engine::Application::Main(options, &LoadFirstScene);
+    Platform::InstallCrashReporter();
+
+    const int status = Engine::Application::Main(options, &LoadFirstScene);
+    if (relaunch) execv("/proc/self/exe", argv);
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "platform/Environment.h"
 
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 
 #include "platform/Browser.h"
@@ -28,6 +29,19 @@ Path XdgDataHome() {
     return FolderFromVariable("HOME") / ".local/share";
 }
 
+/// The desktop names it in a line such as XDG_PICTURES_DIR="$HOME/Bilder".
+Path XdgPicturesFolder() {
+    const Path home = FolderFromVariable("HOME");
+    Path config = FolderFromVariable("XDG_CONFIG_HOME");
+    if (config.empty()) config = home / ".config";
+
+    const std::string folders = ReadText(config / "user-dirs.dirs").value_or("");
+    std::smatch line;
+    if (std::regex_search(folders, line, std::regex(R"re(XDG_PICTURES_DIR="(\$HOME/)?(.+)")re")))
+        return home / line.str(2);
+    return home / "Pictures";
+}
+
 const Path& Required(const Path& folder, const char* name) {
     if (folder.empty()) throw std::logic_error(std::string("The environment has no ") + name + " folder.");
     return folder;
@@ -43,6 +57,7 @@ Environment DesktopEnvironment() {
         .browser = MakeDesktopBrowser(),
         .keyring = MakeDesktopKeyring(),
         .reachability = MakeDesktopReachability(),
+        .picturesFolder = XdgPicturesFolder(),
     };
 }
 

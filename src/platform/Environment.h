@@ -1,6 +1,7 @@
 /// What the process was given to run on: its folders and the machine's services.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,12 @@
 
 namespace Platform {
 
+class IAnalytics;
 class IBrowser;
 class IGallery;
 class IKeyring;
 class IReachability;
+class ISdk;
 
 /// A process starts with none of these and `main` installs `DesktopEnvironment()`, so a test cannot reach the
 /// user's files, keyring or browser by forgetting to replace them.
@@ -23,6 +26,10 @@ struct Environment {
     std::shared_ptr<IReachability> reachability;  ///< Without one, the network counts as reachable.
     std::shared_ptr<IGallery> gallery;            ///< Without one, as on the desktop, pictures are plain files.
     Path packageConfigFile;                       ///< Takes the place of the package's own configuration.
+    Path picturesFolder;                          ///< The user's. Without one, nothing can be picked or shared.
+    std::shared_ptr<ISdk> sdk;                    ///< Without one, the desktop's serves.
+    std::shared_ptr<IAnalytics> analytics;        ///< Without one, events go to the log.
+    std::function<void()> requestRelaunch;        ///< Has the program start anew once it has quit.
 };
 
 /// The package folder beside the program's own, the XDG data folder, and the desktop's services.

@@ -40,4 +40,11 @@ bool IsNetworkReachable(std::string_view serverUrl) {
     return !reachability || reachability->HasRouteTo(HostOf(serverUrl));
 }
 
+NetworkKind CurrentNetworkKind() {
+    const auto& reachability = CurrentEnvironment().reachability;
+    if (!reachability) return NetworkKind::Local;
+    if (!reachability->HasRouteTo({})) return NetworkKind::None;
+    return reachability->IsOnCarrierData() ? NetworkKind::Carrier : NetworkKind::Local;
+}
+
 }  // namespace Platform

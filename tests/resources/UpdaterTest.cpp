@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Host.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "platform/Crypto.h"
 #include "resources/update/Downloader.h"
 #include "resources/update/PackageConfig.h"
@@ -103,7 +104,7 @@ TEST_F(Updating, OnlyPackageInformationChangesTheRecord) {
     EXPECT_FALSE(fs::exists(Installed(""))) << "under review, nothing is copied or fetched";
 
     PackageInfo& package = PackageConfig::Current();
-    EXPECT_FALSE(package.analyticsEnabled);
+    EXPECT_FALSE(AnalyticsManager::Instance().m_isEnable);
     for (const char* reply : {"", "<html>", "[]", R"({"error": "busy"})"})
         EXPECT_FALSE(package.InitWebPackageInfo(reply)) << reply;
     EXPECT_EQ(package.privacyUrl, "\"https://glimmerly.example/privacy\"");

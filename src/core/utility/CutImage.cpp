@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "engine/app/Host.h"
 #include "engine/render/Graphics.h"
+#include "features/sdk/SDKManager.h"
 #include "platform/Environment.h"
 #include "platform/Gallery.h"
 
@@ -61,7 +62,7 @@ std::shared_ptr<Texture> AddWatermark(std::shared_ptr<Texture> background, const
 std::optional<Path> SaveCapture(const Texture& texture) {
     const auto& gallery = Platform::CurrentEnvironment().gallery;
     if (gallery && !gallery->HasPermission(kStoragePermission)) {
-        // TODO(features/sdk): ask for kStoragePermission through SDKManager::CheckAndGetPermission.
+        SDKManager::Singleton().CheckAndGetPermission(std::string(kStoragePermission));
         return std::nullopt;
     }
     const Path path = UnusedScreenshotPath();

@@ -11,6 +11,7 @@
 #include "features/login/LoginMessages.h"
 #include "features/login/SDKLoginRes.h"
 #include "features/player/ClientPlayer.h"
+#include "features/sdk/SDKManager.h"
 #include "net/ConnectionEvents.h"
 #include "net/ConnectionMessages.h"
 #include "net/NetworkModule.h"
@@ -61,12 +62,13 @@ CLIENT_SYSTEM(ClientLogin, CLogin);
 void ClientLogin::RegisterMessage() {
     PATCHABLE(ClientLogin::RegisterMessage);
     Net().RegPushMsgLoginHeartBeatRequest(Bind(this, &ClientLogin::PushMsgHeartBeatHandle));
-    // TODO(features/sdk): subscribe OnSDKLogoutHandle to SDKLogoutCallbackEventArgs.
+    Events().Subscribe<SDKLogoutCallbackEventArgs>(Bind(this, &ClientLogin::OnSDKLogoutHandle));
     Events().Subscribe<ServerDisconnecrResEventArgs>(Bind(this, &ClientLogin::OnDisconnect));
 }
 
 void ClientLogin::RemoveMessage() {
     PATCHABLE(ClientLogin::RemoveMessage);
+    Events().Unsubscribe<SDKLogoutCallbackEventArgs>(Bind(this, &ClientLogin::OnSDKLogoutHandle));
     Events().Unsubscribe<ServerDisconnecrResEventArgs>(Bind(this, &ClientLogin::OnDisconnect));
 }
 
@@ -143,7 +145,7 @@ void ClientLogin::CreateAccountHandle(const GameMsg_S2C_CreateAccountResult& msg
 
 void ClientLogin::Logout() {
     PATCHABLE(ClientLogin::Logout);
-    // TODO(features/sdk): with the SDK in use, ask it to log out instead.
+    if (GameConfig::UseSDK()) return SDKManager::Singleton().Logout();
     SendLogout();
 }
 

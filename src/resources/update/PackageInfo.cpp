@@ -7,6 +7,7 @@
 #include "engine/app/Host.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "platform/Url.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool PackageInfo::InitWebPackageInfo(std::string_view text) {
     ReadIfPresent(json, "ftpurl", ftpUrl);
     ReadIfPresent(json, "awsfolder", awsFolderName);
     ReadIfPresent(json, "awsversionname", awsVersionName);
-    ReadIfPresent(json, "thinkingdata", analyticsEnabled);
+    ReadIfPresent(json, "thinkingdata", AnalyticsManager::Instance().m_isEnable);
     return true;
 }
 

@@ -21,6 +21,8 @@ struct PackageInfo {
     std::string patchPublicKey;
     /// Stands in for the password in a login through the platform SDK.
     std::string sdkPassword;
+    /// Where the desktop's SDK signs in and pays.
+    std::string sdkServer;
 
     // ---- From the update server, which overwrites what the configuration gave.
     /// The folder of script patches on the file server.
@@ -43,12 +45,10 @@ struct PackageInfo {
     /// The app versions that the server accepts, and the name of each one's script patch, if any.
     std::vector<std::string> parallelVersions;
     std::vector<std::string> parallelHotfix;
-    /// The server's switch for analytics.
-    bool analyticsEnabled = true;
 
-    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, versionDay, IosState,
-           iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl,
-           awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
+    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, sdkServer, versionDay,
+           IosState, iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer,
+           ftpUrl, awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
 
     /// Where to ask for the package information; different each second, so that no cache answers.
     std::string PackageInfoUrl() const;

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "platform/Reachability.h"
 #include "resources/AssetBundleDependencies.h"
 #include "resources/AssetFolders.h"
@@ -72,7 +73,7 @@ Routine Updater::Checking() {
     if (_step == Step::ScriptPatch) co_await RequestScriptPatch();
     if (_step == Step::CheckDecompress) co_await RequestDecompress();
     if (_step == Step::Versions) {
-        // TODO(features/login): report the login progress `Decompress` to analytics.
+        AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::Decompress);
         co_await RequestVersions();
     }
     if (_step == Step::Prepared) OfferDownload();

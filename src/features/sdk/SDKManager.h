@@ -1,0 +1,54 @@
+/// The one bridge to the platform SDK: requests go out as calls, and its messages become state, boxes and events.
+/// Whether the SDK is used at all is `GameConfig::UseSDK`, which the callers test.
+#pragma once
+
+#include "core/Singleton.h"
+#include "features/login/SDKLoginRes.h"
+#include "features/sdk/SDKEvents.h"
+#include "features/sdk/SubmitRoleInfoData.h"
+#include "platform/Sdk.h"
+
+class SDKManager final : public Common::MonoSingleton<SDKManager> {
+public:
+    using SDKLoginRes = ::SDKLoginRes;
+    using LoginType = Platform::SdkLoginType;
+    using BindType = Platform::SdkBindType;
+    using SharePlatform = Platform::SdkSharePlatform;
+
+    static SDKManager& Singleton() { return *Instance(); }
+
+    /// The environment's SDK, or else the desktop's.
+    Platform::ISdk& Sdk();
+
+    // ---- Requests.
+    void Login(LoginType type) { Sdk().Login(type); }
+    void Logout() { Sdk().Logout(); }
+    void SwitchAccount() { Sdk().Logout(); }
+    void BindAccount(BindType bindType) { Sdk().BindAccount(bindType); }
+    void SubmitRoleInfo(const Modules::Client::SubmitRoleInfoData& param) { Sdk().SubmitRoleInfo(param.toString()); }
+    /// Takes the recharge order as JSON. The game server delivers the purchase.
+    void Pay(const std::string& param) { Sdk().Pay(param); }
+    void Restart() { Sdk().Restart(); }
+    void ShareImage(SharePlatform platform, const std::string& imagePath) { Sdk().ShareImage(platform, imagePath); }
+    void CheckAndGetPermission(const std::string& permissionName) { Sdk().CheckAndGetPermission(permissionName); }
+    void SendEvent_CompleteGuide() { Sdk().EventGuideComplete(); }
+    /// Takes the theme's id in decimal.
+    void SendEvent_CompleteTrainCamp(const std::string& param) { Sdk().EventLevelComplete(param); }
+
+    /// Hands a message of the SDK to the method that it names. Texts may hold tokens, and are never logged.
+    void Receive(const Platform::SdkMessage& message);
+
+private:
+    void LoginCallback(const std::string& text);
+    void DoLoginCallBack(const std::string& text);
+    void LogoutCallback(const std::string& text);
+    void OnSwitchIOSAccount(const std::string& text);
+    void BindAccountCallback(const std::string& text);
+    void PayCompleteCallback(const std::string& text);
+    void GetPermissionCallBack(const std::string& text);
+    void ShareImageErrorCallback(const std::string& text);
+
+    void ReturnToSignIn();
+
+    std::shared_ptr<Platform::ISdk> javaObj;
+};

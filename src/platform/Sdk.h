@@ -1,0 +1,59 @@
+/// The platform's SDK: sign-in, account binding, payment, sharing, permissions, the photo picker and the restart.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Callback.h"
+
+namespace Platform {
+
+enum class SdkLoginType : int32_t { Guest = 1, Facebook = 3, GooglePlay = 4 };
+enum class SdkBindType : int32_t { Facebook = 1, Google = 2, Apple = 3 };
+enum class SdkSharePlatform : int32_t { Facebook = 1, Instagram = 2 };
+
+/// An answer: one text for a method of a named object.
+struct SdkMessage {
+    /// Gets every answer but the photo picker's.
+    static constexpr const char* kBridge = "SDKManager";
+
+    std::string object;
+    std::string method;
+    std::string text;
+};
+
+/// Asks for a square picture of `imageSize` pixels, saved as `subFolder/imageName` in the data folder.
+struct SdkPhotoRequest {
+    std::string object;
+    std::string method;
+    std::string subFolder;
+    std::string imageName;
+    int32_t imageSize = 0;
+};
+
+/// No call answers by itself. Answers arrive through `onMessage`, on the frame thread and in a later frame.
+class ISdk {
+public:
+    virtual ~ISdk() = default;
+
+    virtual void Login(SdkLoginType type) = 0;
+    virtual void Logout() = 0;
+    virtual void BindAccount(SdkBindType type) = 0;
+    virtual void SubmitRoleInfo(const std::string& roleJson) = 0;
+    virtual void Pay(const std::string& orderJson) = 0;
+    virtual void Restart() = 0;
+    virtual void ShareImage(SdkSharePlatform platform, const std::string& imagePath) = 0;
+    virtual void CheckAndGetPermission(const std::string& permission) = 0;
+    virtual void EventGuideComplete() = 0;
+    virtual void EventLevelComplete(const std::string& level) = 0;
+    virtual void SettingPhotoFromCamera(const SdkPhotoRequest& request) = 0;
+    virtual void SettingPhotoFromGallery(const SdkPhotoRequest& request) = 0;
+
+    Engine::Action<const SdkMessage&> onMessage;
+};
+
+/// Signs in, binds and pays through the web service at `serviceUrl`, where this installation stands for the user.
+std::shared_ptr<ISdk> MakeDesktopSdk(std::string serviceUrl);
+
+}  // namespace Platform
