@@ -1,28 +1,164 @@
-/// The bag, and the magazines that its items complete.
+/// The bag as the server describes it: its stacks and counts, the requests about them, and the magazines that they
+/// complete. Only the server's pushes change it.
 #pragma once
 
-#include <vector>
+#include <map>
+#include <unordered_map>
 
 #include "core/module/IClientSystem.h"
-#include "data/Found.h"
+#include "features/bag/BagFilterTypes.h"
+#include "features/bag/BagSortTypes.h"
+#include "features/bag/ClientItemData.h"
+#include "features/bag/MagazineData.h"
 #include "features/bag/MagazineInfo.h"
-#include "features/bag/MagazineTypes.h"
+#include "features/reddot/RedPointSystemBase.h"
+#include "features/reddot/SystemType.h"
+#include "net/blocks/ItemBlock.h"
 
 namespace Modules::Client {
 
-// TODO(bag): the item stacks, and the pushes that fill the bag and `magazineInfoList`.
 class ClientItem final : public IClientSystem {
     REFLECTED(ClientItem, IClientSystem)
 
-    /// Not to be kept: the next sync replaces the records.
+    void Init() override;
+    void RegisterMessage() override;
+    /// Only the stacks go.
+    void Clear() override;
+
+    // ---- Stacks and counts (ClientItem.cpp)
+
+    void PushMsgItemSyncHandle(const Network::GameMsg_S2C_Item_Sync& msg);
+    void PushMsgItemUpdateHandle(const Network::GameMsg_S2C_Item_Update& msg);
+    void SyncPetItemData(const std::vector<Network::PetItemData>& items);
+    void UpdatePetItem(const std::vector<int64_t>& deleted, const std::vector<Network::PetItemData>& updated);
+
+    ItemDataPtr GetItemBySingleID(int64_t singleId) const;
+    /// The item's first stack; for one of the four currencies, a new record of the balance.
+    ItemDataPtr GetItemByItemID(uint32_t itemId) const;
+    /// A permanent stack, or else the one that expires last.
+    ItemDataPtr GetItemByLongestTime(uint32_t itemId) const;
+    /// Appends to the list.
+    void GetSameItemIDInBag(uint32_t itemId, ItemDataList& list) const;
+    /// Of a currency too. An expired stack counts until the server deletes it.
+    uint32_t GetItemAllCount(uint32_t itemId) const;
+    /// No cost is always covered.
+    bool CheckItemEnough(const std::optional<ItemInfo>& cost) const;
+    bool CheckItemIsEquiped(uint32_t itemId) const;
+    bool CheckBagHasForeverById(uint32_t itemId) const;
+    bool IsTimeOverdue(int32_t expiredTime) const;
+    uint32_t PetTicketItemID() const;
+
+    bool HasBagRedPoint() const;
+    void SetBagGiftRedPoint(uint32_t count);
+    void AddNewHeadFrame(uint32_t itemId);
+    void RemoveNewHeadFrame(uint32_t itemId);
+
+    // ---- Requests (ClientItemRequests.cpp)
+
+    /// `optional` is the chosen entry of a selectable gift pack.
+    void SendUseItem(int64_t singleId, uint8_t count, uint8_t optional);
+    /// Takes how many pieces of each stack, by single id. Ignored while an earlier request awaits its reply.
+    void SendItemDecompose(const std::map<int64_t, uint8_t>& items);
+    /// The reply is what `GetFilteredBagExpire` lists.
+    void SendMsgGetExpiredItems();
+
+    // ---- Lists (ClientItemLists.cpp). A filter replaces the contents of the list that it is given.
+
+    void GetFilteredBagOfFashion(ItemDataList& list, ItemBagFilter_Fashion filter) const;
+    void GetFilteredBagOfJewelry(ItemDataList& list, ItemBagFilter_Jewelry filter) const;
+    void GetFilteredBagOfFunction(ItemDataList& list, ItemBagFilter_Function filter) const;
+    void GetFilteredBagGift(ItemDataList& list) const;
+    /// The stacks that grew last, the newest first.
+    void GetFilteredBagLately(ItemDataList& list) const;
+    /// Not stacks, but one expired record for each item that the server has taken away.
+    void GetFilteredBagExpire(ItemDataList& list) const;
+    void FindBagItemsByName(ItemDataList& list, const std::string& text) const;
+    ItemDataList GetCanResolveItemList() const;
+    void GetAllPetBagItem(ItemDataList& list) const;
+    void GetAllPetBagItem_ByEgg(ItemDataList& list) const;
+    void GetAllPetBagItem_ByMaterial(ItemDataList& list) const;
+    /// What is worn in that outfit comes first, whatever the direction.
+    void SortItemsByType(ItemDataList& list, eBagItem1ndSortType key, eBagItem2ndSortType direction,
+                         uint8_t groupsId) const;
+
+    // ---- Magazines (ClientItemMagazines.cpp)
+
+    void PushMsgSyncMagazineHandle(const Network::GameMsg_S2C_Item_SyncMagazine& msg);
+    void SendGetMagazineReward(uint16_t magazineId);
+
+    bool ItemIDIsMagazine(uint32_t itemId) const;
+    /// Not to be kept: the next push may replace the records.
     Found<const MagazineInfo> GetMagazineInfoById(uint16_t magazineId) const;
     bool IsGotMagazineReward(uint16_t magazineId) const;
+    /// The part is in the bag for good, or has left it.
     bool IsGotMagazinePart(uint32_t itemId) const;
     uint32_t GotMagazinePartCount(uint16_t magazineId) const;
     EMagazineRewardState GetMagazineRewardState(uint16_t magazineId) const;
+    std::shared_ptr<MagazineData> GetMagazineDataByTypeAndMagazineId(EMagazineType type, uint16_t magazineId) const;
+    std::shared_ptr<MagazineData> GetMagazineDataByTypeAndItemId(EMagazineType type, uint32_t itemId) const;
+    /// Highest `sortIndex` first. For a type that has no entries yet, the given list is only sorted.
+    void GetMagazineDataListByType(MagazineList& list, EMagazineType type);
 
+    /// The gift pack that the random gift window is opening.
+    uint32_t CurrentUseItemID = 0;
     std::vector<MagazineInfo> magazineInfoList;
-    FIELDS(magazineInfoList)
+    /// The frames that were gained and not yet looked at.
+    std::vector<uint32_t> newHeadFrameList;
+    /// The last counts of the bag's and the magazines' red dots.
+    uint32_t CurRedPointNum = 0;
+    uint32_t MagazineRPNum = 0;
+    FIELDS(CurrentUseItemID, magazineInfoList, newHeadFrameList, CurRedPointNum, MagazineRPNum)
+
+private:
+    static constexpr size_t m_BagLatelyGetMaxCount = 50;
+
+    /// The items that one update touched, in order, and whether the last stack of each grew.
+    using ChangedItems = OrderedMap<uint32_t, bool>;
+
+    void SyncStack(const ItemDataPtr& stack);
+    void AddStack(const ItemDataPtr& stack);
+    /// Both enter what they change. `DeleteStack` gives the stack, if there was one.
+    ItemDataPtr DeleteStack(int64_t singleId, ChangedItems& listRefreshItemID);
+    void UpdateStack(const ItemDataPtr& stack, ChangedItems& listRefreshItemID);
+    const ItemDataList& StacksOf(uint32_t itemId) const;
+    void EventArgsRefreshItem(uint32_t itemId, bool grew);
+    void AnnounceAmount(uint32_t itemId, bool grew);
+    void BindFunc(SystemType type, const std::string& key, OnPointNumChange callBack);
+    void Func(const RedPointInfo& info);
+
+    void UseItemResHandle(const Network::GameMsg_S2C_Item_UseRes& msg);
+    void PushMsgItemOpenGiftHandle(const Network::GameMsg_S2C_Item_OpenGiftRes& msg);
+    void ItemDecomposeRes(const Network::GameMsg_S2C_Item_DecomposeRes& msg);
+    void GetExpiredItemsRes(const Network::GameMsg_S2C_Item_GetExpiredListRes& msg);
+
+    void InitMagazineData();
+    /// Gives the magazine's record, which it makes when there is none.
+    MagazineInfo& AddMagazineInfo(uint16_t magazineId);
+    void NoteRemovedMagazinePart(uint32_t itemId);
+    void RefreshMagazineOfPart(uint32_t itemId);
+    void UpdateMagazineRewardState(EMagazineType type, uint16_t magazineId, EMagazineRewardState state);
+    void SetMagazineRedPoint(EMagazineType type);
+    void OnGetMagazineRewardRes(const Network::GameMsg_S2C_Item_GetMagazineRewardRes& msg);
+    void RpBindFunc();
+    void MagazineRpFunc(const RedPointInfo& info);
+
+    /// By single id. The next two hold the same stacks by item id: their total, and they themselves as they arrived.
+    std::map<int64_t, ItemDataPtr> m_dicAllItems;
+    std::unordered_map<uint32_t, uint32_t> m_dicItemsCount;
+    std::unordered_map<uint32_t, ItemDataList> m_dicItemTypes;
+    OrderedMap<uint32_t, uint32_t> m_dicItemExpired;
+    uint32_t m_petTicketItemID = 0;
+
+    /// Of the last use request.
+    uint32_t currItemId = 0;
+    uint8_t useItemCount = 0;
+    /// Real seconds until which a decompose request is awaited.
+    double m_decomposeDeadline = 0;
+
+    std::map<EMagazineType, MagazineList> allMagazineData;
+    /// Of the last reward request.
+    uint16_t tempMagazineId = 0;
+    bool m_isMagazineRpBound = false;
 };
 
 }  // namespace Modules::Client

@@ -19,6 +19,11 @@ NAMED_ENUM(PetItem_2ndType, uint8_t, None, Pet, Material, Egg);
 
 NAMED_ENUM(ItemGift_Type, uint8_t, Gift_Common, Gift_Random, Gift_Selectable, Max);
 
+NAMED_ENUM(EItemQuality, uint8_t, Quality_None, Quality_A, Quality_S, Quality_Max);
+
+/// What the id of an `ItemInfo` on show stands for: an item, a title or a beautify item.
+NAMED_ENUM(EGoodItemType, uint8_t, None, Item, Title, Primp, Max);
+
 constexpr bool IsFacePart(ItemCoustum_2rdType part) {
     using enum ItemCoustum_2rdType;
     return part == Skin || part == Face || part == Eye || part == Eyebrow || part == Lip;

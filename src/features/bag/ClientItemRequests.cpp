@@ -1,0 +1,68 @@
+#include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
+#include "features/bag/ClientItem.h"
+#include "features/bag/ItemEvents.h"
+#include "features/bag/ItemMessages.h"
+#include "net/NetworkModule.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::Client {
+namespace {
+
+using UI::UIMessageMgr;
+
+/// As long as the wait mask waits for other replies.
+constexpr double kDecomposeTimeOutSeconds = 20;
+
+}  // namespace
+
+void ClientItem::SendUseItem(int64_t singleId, uint8_t count, uint8_t optional) {
+    PATCHABLE(ClientItem::SendUseItem, singleId, count, optional);
+    const ItemDataPtr stack = GetItemBySingleID(singleId);
+    if (!stack) return;
+    currItemId = stack->ItemID();
+    useItemCount = count;
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgUseItem(singleId, count, optional, Bind(this, &ClientItem::UseItemResHandle));
+}
+
+void ClientItem::UseItemResHandle(const GameMsg_S2C_Item_UseRes& msg) {
+    PATCHABLE(ClientItem::UseItemResHandle, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageBoxOnlyOK(Localize(std::to_string(msg.m_nMsgCode)));
+    Events().FireNow(this, UseItemResEventArgs::Create(currItemId, useItemCount));
+}
+
+void ClientItem::PushMsgItemOpenGiftHandle(const GameMsg_S2C_Item_OpenGiftRes& msg) {
+    PATCHABLE(ClientItem::PushMsgItemOpenGiftHandle, msg);
+    Events().FireNow(this, OpenGiftResEventArgs::Create(msg.m_listItems));
+}
+
+void ClientItem::SendItemDecompose(const std::map<int64_t, uint8_t>& items) {
+    PATCHABLE(ClientItem::SendItemDecompose, items);
+    // No mask covers this request, and a second tap must not destroy twice as much.
+    if (items.empty() || Time::RealNow() < m_decomposeDeadline) return;
+    m_decomposeDeadline = Time::RealNow() + kDecomposeTimeOutSeconds;
+    Net().SendMsgItemDecompose(items, Bind(this, &ClientItem::ItemDecomposeRes));
+}
+
+void ClientItem::ItemDecomposeRes(const GameMsg_S2C_Item_DecomposeRes& msg) {
+    PATCHABLE(ClientItem::ItemDecomposeRes, msg);
+    m_decomposeDeadline = 0;
+    if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
+    Events().FireNow(this, ItemDecomposeResEventArgs::Create(msg.m_nMsgCode));
+}
+
+void ClientItem::SendMsgGetExpiredItems() {
+    PATCHABLE(ClientItem::SendMsgGetExpiredItems);
+    Net().SendMsgGetExpiredList(Bind(this, &ClientItem::GetExpiredItemsRes));
+}
+
+void ClientItem::GetExpiredItemsRes(const GameMsg_S2C_Item_GetExpiredListRes& msg) {
+    PATCHABLE(ClientItem::GetExpiredItemsRes, msg);
+    m_dicItemExpired = msg.m_mapExpiredItemList;
+}
+
+}  // namespace Modules::Client

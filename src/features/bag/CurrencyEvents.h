@@ -1,0 +1,30 @@
+/// An amount has changed, and whoever shows it reads it again. All are fired at once.
+#pragma once
+
+#include "core/event/GameEventArgs.h"
+
+namespace Modules::Event {
+
+// The four balances of the role.
+struct RefreshGoldEventArgs : EventOf<RefreshGoldEventArgs> {};
+struct RefreshPtEventArgs : EventOf<RefreshPtEventArgs> {};
+struct RefreshGemEventArgs : EventOf<RefreshGemEventArgs> {};
+struct RefreshPetCoinEventArgs : EventOf<RefreshPetCoinEventArgs> {};
+
+// Amounts that are items in the bag.
+struct RefreshCometoloEventArgs : EventOf<RefreshCometoloEventArgs> {};
+struct RefreshBrushEventArgs : EventOf<RefreshBrushEventArgs> {};
+struct RefreshDanceClubCoinEventArgs : EventOf<RefreshDanceClubCoinEventArgs> {};
+struct RefreshLuckyStoneEventArgs : EventOf<RefreshLuckyStoneEventArgs> {};
+struct RefreshStarLuckyStoneEventArgs : EventOf<RefreshStarLuckyStoneEventArgs> {};
+struct RefreshResolveCoinEventArgs : EventOf<RefreshResolveCoinEventArgs> {};
+struct RefreshMagazineCoinEventArgs : EventOf<RefreshMagazineCoinEventArgs> {};
+struct RefreshPetTicketEventArgs : EventOf<RefreshPetTicketEventArgs> {};
+struct RefreshWishChipCoinEventArgs : EventOf<RefreshWishChipCoinEventArgs> {};
+
+/// Gold or pet coins were bought.
+struct CurrencyPurchaseResEventArgs : EventOf<CurrencyPurchaseResEventArgs> {};
+/// The server has sent the day's counts of such purchases.
+struct SyncCurrencyPurchaseEventArgs : EventOf<SyncCurrencyPurchaseEventArgs> {};
+
+}  // namespace Modules::Event

@@ -1,0 +1,50 @@
+/// The outcomes of requests about items, outfits and magazines. All are fired at once.
+#pragma once
+
+#include <vector>
+
+#include "core/event/GameEventArgs.h"
+#include "features/bag/ItemInfo.h"
+
+namespace Modules::Event {
+
+/// Only success fires it.
+struct UseItemResEventArgs : EventOf<UseItemResEventArgs> {
+    uint32_t ItemId = 0;
+    uint8_t UseItemCount = 0;
+    FIELDS(ItemId, UseItemCount)
+};
+
+struct OpenGiftResEventArgs : EventOf<OpenGiftResEventArgs> {
+    std::vector<ItemInfo> RewardList;
+    FIELDS(RewardList)
+};
+
+/// Only success fires it.
+struct ItemDecomposeResEventArgs : EventOf<ItemDecomposeResEventArgs> {
+    uint32_t MsgCode = 0;
+    FIELDS(MsgCode)
+};
+
+/// A save was answered, or the server changed an outfit by itself.
+struct UpdateClothGroupResEventArgs : EventOf<UpdateClothGroupResEventArgs> {
+    bool IsSucceed = false;
+    /// It is the worn outfit.
+    bool IsCurrent = false;
+    uint8_t ClothGroupID = 0;
+    FIELDS(IsSucceed, IsCurrent, ClothGroupID)
+};
+
+struct SelectClothGroupResEventArgs : EventOf<SelectClothGroupResEventArgs> {
+    bool IsSucceed = false;
+    /// The item ids of the outfit's pieces that were no longer in the bag.
+    std::vector<uint32_t> ErrorIDs;
+    FIELDS(IsSucceed, ErrorIDs)
+};
+
+struct GetMagazineRewardResEventArgs : EventOf<GetMagazineRewardResEventArgs> {
+    uint16_t MagazineId = 0;
+    FIELDS(MagazineId)
+};
+
+}  // namespace Modules::Event
