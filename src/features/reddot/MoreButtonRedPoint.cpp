@@ -2,6 +2,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/reddot/ClientRedPoint.h"
+#include "features/room/ClientRoom.h"
 
 namespace Common::MoreButtonRedPoint {
 namespace {
@@ -11,8 +12,7 @@ using namespace RedPointType;
 /// The screens share one tree, so the leaves of the others are emptied.
 void WriteSum(std::string_view leaf, const std::vector<SystemType>& systems) {
     Modules::Client::ClientRedPoint& redPoints = Modules::Clients().CRedPoint();
-    uint32_t sum = 0;
-    for (const SystemType system : systems) sum += redPoints.RootNum(system);
+    const uint32_t sum = Modules::Client::ClientRoom::GetExBtnRedPointByType(systems);
     for (const char* key : {RoomBtnExtendSystem_WaitRoom, RoomBtnExtendSystem_Group, RoomBtnExtendSystem_Party}) {
         redPoints.SetTargetNum(SystemType::RoomExtendSystem, key, key == leaf ? sum : 0);
     }

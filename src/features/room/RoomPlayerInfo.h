@@ -8,13 +8,21 @@
 #include "features/family/KinfolkDisplayInfo.h"
 #include "features/player/PlayerBaseInfo.h"
 
+namespace Modules {
+struct PlayerData;
+}
+
 namespace Common {
 
-NAMED_ENUM(ERoomRoleType, uint8_t, ERoomRoleType_None, ERoomRoleType_Dancer, ERoomRoleType_Audience);
+NAMED_ENUM(ERoomRoleType, uint8_t, ERoomRoleType_None, ERoomRoleType_Dancer, ERoomRoleType_Audience, ERoomRoleType_Max);
 NAMED_ENUM(ERoomRoleState, uint8_t, ERoomRoleState_None, ERoomRoleState_Wait, ERoomRoleState_Ready, ERoomRoleState_Busy,
-           ERoomRoleState_Playing);
+           ERoomRoleState_Playing, ERoomRoleState_Max);
 
 struct PlayerPosition {
+    Vec3 Point() const { return {m_fPosX, m_fPosY, m_fPosZ}; }
+    bool IsFinite() const;
+    bool operator==(const PlayerPosition&) const = default;
+
     float m_fPosX = 0;
     float m_fPosY = 0;
     float m_fPosZ = 0;
@@ -23,9 +31,10 @@ struct PlayerPosition {
     FIELDS(m_fPosX, m_fPosY, m_fPosZ, m_fAngle)
 };
 
-// TODO(features/room): `GetCharacterPlayerData`, from which a scene creates the player's avatar.
 struct RoomPlayerInfo : PlayerBaseInfo {
-    Vec3 PlayerPosition() const { return {m_position.m_fPosX, m_position.m_fPosY, m_position.m_fPosZ}; }
+    Vec3 PlayerPosition() const { return m_position.Point(); }
+    /// What the player's avatar is built from.
+    Modules::PlayerData GetCharacterPlayerData() const;
 
     bool m_bHost = false;
     int16_t m_nRoomPos = 0;

@@ -1,0 +1,266 @@
+#include "features/room/ClientRoom.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_popular_config.h"
+#include "engine/base/Log.h"
+#include "engine/base/Service.h"
+#include "features/function/FunctionOpen.h"
+#include "features/reddot/ClientRedPoint.h"
+#include "features/room/RoomReplies.h"
+#include "net/NetworkModule.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::Client {
+namespace {
+
+using namespace RoomReplies;
+using enum ERoomType;
+using UI::UIMessageMgr;
+
+/// Empty for a reason that needs no telling.
+std::string QuitText(ERoomQuitType reason) {
+    using enum ERoomQuitType;
+    switch (reason) {
+        case ERoomQuitType_HostKick: return Localize("您已被房主踢出房间");
+        case ERoomQuitType_RoomDestroy: return Localize("该房间已经解散");
+        case ERoomQuitType_DancingKick: return Localize("抱歉，当前跳舞被中断");
+        case ERoomQuitType_QuitDanceGroup: return Localize("您已被踢出舞团，不能进入该舞团房间");
+        case ERoomQuitType_DanceGroupDismiss: return Localize("您的舞团已解散");
+        default: break;
+    }
+    std::string key(EnumName(reason));
+    if (key.empty()) key = std::to_string(static_cast<int>(reason));
+    return Service<Localization>().Has(key) ? Localize(key) : "";
+}
+
+void GiveUpTravel() {
+    FunctionOpen::Instance().ChangeGotoSceneState();
+}
+
+}  // namespace
+
+REFLECT(ClientRoom);
+CLIENT_SYSTEM(ClientRoom, CRoom);
+
+void ClientRoom::RegisterMessage() {
+    PATCHABLE(ClientRoom::RegisterMessage);
+    Net().RegPushMsgCreateRoomSuc(Bind(this, &ClientRoom::CreateRoomSucHandle));
+    Net().RegPushMsgNotifyQuitRoomSuc(Bind(this, &ClientRoom::NotifyQuitRoomSucHandle));
+    Net().RegPushMsgNotifyEnterPlayer(Bind(this, &ClientRoom::NotifyEnterPlayerHandle));
+    Net().RegPushMsgNotifyQuitePlayer(Bind(this, &ClientRoom::NotifyQuitePlayerHandle));
+    RegisterSeatMessages();
+    RegisterActionMessages();
+    RegisterBroadcasts();
+    Events().Subscribe(Bind(this, &ClientRoom::OnPickYachtToolRes));
+
+    const auto& limits = Config_t_popular_config::Instance()->Array();
+    if (!limits.empty()) ShowLoveMaxCount = limits.front().f_SceneShowLoveCount;
+}
+
+void ClientRoom::RemoveMessage() {
+    PATCHABLE(ClientRoom::RemoveMessage);
+    Events().Unsubscribe(Bind(this, &ClientRoom::OnPickYachtToolRes));
+}
+
+void ClientRoom::Clear() {
+    PATCHABLE(ClientRoom::Clear);
+    // TODO(features/yacht): recycle the models of the tool chests, once they have any.
+}
+
+ClientRoomData& ClientRoom::CurrRoomData() const {
+    PATCHABLE(ClientRoom::CurrRoomData);
+    return *currRoomData;
+}
+
+ERoomType ClientRoom::ConvertType(SceneType type) {
+    PATCHABLE_STATIC(ClientRoom::ConvertType, type);
+    switch (type) {
+        case SceneType::Main: return ERoomType_MainScene;
+        case SceneType::Wait: return ERoomType_Common;
+        case SceneType::ElfCity: return ERoomType_Pet;
+        case SceneType::DanceClub: return ERoomType_DanceTroupe;
+        case SceneType::PartyRoom: return ERoomType_Party;
+        default: return ERoomType_None;
+    }
+}
+
+bool ClientRoom::IsInTargetRoom(SceneType type) const {
+    PATCHABLE(ClientRoom::IsInTargetRoom, type);
+    return currRoomData->RoomType() == ConvertType(type);
+}
+
+uint32_t ClientRoom::GetExBtnRedPointByType(const std::vector<SystemType>& types) {
+    PATCHABLE_STATIC(ClientRoom::GetExBtnRedPointByType, types);
+    uint32_t sum = 0;
+    for (const SystemType type : types) sum += Clients().CRedPoint().RootNum(type);
+    return sum;
+}
+
+ClientRoomData::PlayerPtr ClientRoom::PushedPlayer(uint32_t roleID) const {
+    PATCHABLE(ClientRoom::PushedPlayer, roleID);
+    ClientRoomData::PlayerPtr player = currRoomData->GetPlayerByID(roleID);
+    if (!player) Log::Warning("A push names player {}, who is not in the room", roleID);
+    return player;
+}
+
+ClientRoomData::PlayerPtr ClientRoom::PushedSeat(int16_t pos) const {
+    PATCHABLE(ClientRoom::PushedSeat, pos);
+    ClientRoomData::PlayerPtr player = currRoomData->GetPlayerByPos(pos);
+    if (!player) Log::Warning("A push names position {} of the room, where nobody is", pos);
+    return player;
+}
+
+// ---- Lists
+
+void ClientRoom::SendMsgGetRoomList(ERoomType type, bool isAll, int32_t extend, uint16_t page) {
+    PATCHABLE(ClientRoom::SendMsgGetRoomList, type, isAll, extend, page);
+    RaiseMask();
+    Net().SendGetRoomList(type, page, isAll, extend, Bind(this, &ClientRoom::OnGetRoomListRes));
+}
+
+void ClientRoom::OnGetRoomListRes(const GameMsg_S2C_GetRoomListRes& msg) {
+    PATCHABLE(ClientRoom::OnGetRoomListRes, msg);
+    LowerMask();
+    m_RoomBriefInfoList = msg.m_RoomInfoList;
+    Events().FireNow(this, GetRoomListResEventArgs::Create(msg.m_nCurPage, msg.m_nTotalCount));
+}
+
+void ClientRoom::SendMsgGetRoomUsageList(uint16_t page) {
+    PATCHABLE(ClientRoom::SendMsgGetRoomUsageList, page);
+    RaiseMask();
+    Net().SendGetRoomUsageList(page, Bind(this, &ClientRoom::OnGetRoomUsageListRes));
+}
+
+void ClientRoom::OnGetRoomUsageListRes(const GameMsg_S2C_GetRoomUsageListRes& msg) {
+    PATCHABLE(ClientRoom::OnGetRoomUsageListRes, msg);
+    LowerMask();
+    Events().FireNow(this, GetRoomUsageListResEventArgs::Create(msg));
+}
+
+// ---- Entering
+
+void ClientRoom::SendMsgCreateRoom(ERoomType type, const CreateRoomInfo& info) {
+    PATCHABLE(ClientRoom::SendMsgCreateRoom, type, info);
+    RaiseMask();
+    Net().SendCreateRoom(type, info, Bind(this, LowerAndTip));
+}
+
+void ClientRoom::SendMsgEnterRoom(ERoomType type, uint32_t roomID, const std::string& password) {
+    PATCHABLE(ClientRoom::SendMsgEnterRoom, type, roomID, password);
+    EnterRoomType = type;
+    EnterRoomID = roomID;
+    RaiseMask();
+    Net().SendEnterRoom(type, roomID, password, Bind(this, &ClientRoom::OnEnterRoomFail));
+}
+
+void ClientRoom::OnEnterRoomFail(const GameMsg_S2C_EnterRoomFail& msg) {
+    PATCHABLE(ClientRoom::OnEnterRoomFail, msg);
+    LowerMask();
+    if (msg.m_bNeedPassword) {
+        UI::UIManager::ShowUISync(UI::UIFlag::ui_room_pwd);
+    } else {
+        TipRefusal(msg);
+    }
+}
+
+void ClientRoom::SendMsgEnterRoom(SceneType type) {
+    PATCHABLE(ClientRoom::SendMsgEnterRoom, type);
+    const ERoomType roomType = ConvertType(type);
+    if (roomType != ERoomType_MainScene) return SendMsgQuickEnterRoom(roomType);
+    UIMessageMgr::ShowMessageBox(UI::MsgBoxType::OKAndCancel, Localize("是否退出当前场景"),
+                                 Bind(this, &ClientRoom::SendMsgQuitRoom), &GiveUpTravel);
+}
+
+void ClientRoom::SendMsgQuickEnterRoom(ERoomType type) {
+    PATCHABLE(ClientRoom::SendMsgQuickEnterRoom, type);
+    RaiseMask();
+    Net().SendQuickEnterRoom(type, Bind(this, &ClientRoom::OnQuickEnterRoomFail));
+}
+
+void ClientRoom::OnQuickEnterRoomFail(const GameMsg_S2C_QuickEnterRoomFail& msg) {
+    PATCHABLE(ClientRoom::OnQuickEnterRoomFail, msg);
+    GiveUpTravel();
+    LowerAndTip(msg);
+}
+
+void ClientRoom::SendMsgSwitchRoom(uint32_t roomID) {
+    PATCHABLE(ClientRoom::SendMsgSwitchRoom, roomID);
+    RaiseMask();
+    Net().SendSwitchRoom(roomID, Bind(this, LowerAndBox));
+}
+
+void ClientRoom::SendMsgTraceRoom(uint32_t roleID) {
+    PATCHABLE(ClientRoom::SendMsgTraceRoom, roleID);
+    RaiseMask();
+    Net().SendMsgTraceRoomRole(roleID, Bind(this, &ClientRoom::OnTraceRoomRes));
+}
+
+void ClientRoom::OnTraceRoomRes(const GameMsg_S2C_TraceRoomRoleRes& msg) {
+    PATCHABLE(ClientRoom::OnTraceRoomRes, msg);
+    LowerAndTip(msg);
+    // TODO(scene): with code 0, hand m_nRoomType, m_nRoomID and m_nLine to ISceneModule::TraceRoom.
+}
+
+void ClientRoom::CreateRoomSucHandle(const GameMsg_S2C_CreateRoomSuc& msg) {
+    PATCHABLE(ClientRoom::CreateRoomSucHandle, msg);
+    // TODO(features/hud): when the room being left HasSeats, set ClientHUD's NeedOpenUI to ui_choose_room.
+    currRoomData = ClientRoomData::Create(msg.m_info);
+    ForgetActionInvites();
+    LowerMask();
+    Log::Info("OnEnterRoom: {}", EnumName(msg.m_info.m_nType));
+    Events().FireNow(this, CreateRoomSucEventArgs::Create());
+    if (msg.m_info.m_nType == ERoomType_DanceTroupe) RemoveAllToolChest();
+    ClearEggData();
+}
+
+// ---- Leaving
+
+void ClientRoom::SendMsgQuitRoom() {
+    PATCHABLE(ClientRoom::SendMsgQuitRoom);
+    isInitiativeQuitRoom = true;
+    RaiseMask();
+    Net().SendQuitRoom(Bind(this, &ClientRoom::OnQuitRoomFail));
+}
+
+void ClientRoom::OnQuitRoomFail(const GameMsg_S2C_QuitRoomFail& msg) {
+    PATCHABLE(ClientRoom::OnQuitRoomFail, msg);
+    isInitiativeQuitRoom = false;
+    LowerAndBox(msg);
+    GiveUpTravel();
+    // TODO(scene): forget the scene module's pending trace.
+}
+
+// The room stays until the push of the next one, which follows.
+void ClientRoom::NotifyQuitRoomSucHandle(const GameMsg_S2C_QuitRoomSuc& msg) {
+    PATCHABLE(ClientRoom::NotifyQuitRoomSucHandle, msg);
+    LowerMaskIfAsked(isInitiativeQuitRoom);
+    const std::string text = QuitText(msg.m_nQuitType);
+    if (!text.empty()) UIMessageMgr::ShowMessageBoxOnlyOK(text);
+}
+
+// ---- Others coming and going
+
+void ClientRoom::NotifyEnterPlayerHandle(const GameMsg_S2C_NotifyEnterPlayer& msg) {
+    PATCHABLE(ClientRoom::NotifyEnterPlayerHandle, msg);
+    if (!currRoomData->IsInRoom()) return;
+    currRoomData->EnterPlayer(msg.m_playerInfo);
+    Events().FireNow(this, ScenePlayerChangeEventArgs::Create(msg.m_playerInfo.m_nRoleID, true));
+    // TODO(features/party): in a party room, CheckPartyRoomDestroyTime(role, false), and mute a blacklisted player.
+}
+
+void ClientRoom::NotifyQuitePlayerHandle(const GameMsg_S2C_NotifyQuitePlayer& msg) {
+    PATCHABLE(ClientRoom::NotifyQuitePlayerHandle, msg);
+    const ClientRoomData::PlayerPtr leaver = PushedSeat(msg.m_nPlayerPos);
+    if (!leaver) return;
+    currRoomData->QuitPlayer(msg.m_nPlayerPos);
+    if (leaver->m_bHost && currRoomData->RoomType() == ERoomType_Common) {
+        currRoomData->ReassignHost(msg.m_nHostPos, msg.m_nHostState, msg.m_strPassword);
+        Events().FireNow(this, ChangeRoomHostResEventArgs::Create());
+    }
+    // TODO(features/party): in a party room, CheckDancingByQuitPlayer(role) and CheckPartyRoomDestroyTime(role, true).
+    Events().FireNow(this, ScenePlayerChangeEventArgs::Create(leaver->m_nRoleID, false));
+}
+
+}  // namespace Modules::Client
