@@ -9,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "features/function/TimeWindows.h"
 #include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
 #include "features/vip/ClientVip.h"
 #include "scene/SceneParam.h"
 #include "ui/message/UIMessageMgr.h"
@@ -68,6 +69,19 @@ std::optional<UIFlag> ChooseWindow(std::string_view text) {
 
 }  // namespace
 
+SceneParam SceneTravel::CurrentScene() const {
+    // TODO(scene): take `ISceneModule::CurrentScene` in place of the room's scene.
+    return Config_t_scene::Instance()->GetSceneParamByID(Clients().CRoom().CurrRoomData().SceneID());
+}
+
+void SceneTravel::SendMsgEnterRoom(SceneType type) {
+    Clients().CRoom().SendMsgEnterRoom(type);
+}
+
+bool SceneTravel::IsInTargetRoom(SceneType type) const {
+    return Clients().CRoom().IsInTargetRoom(type);
+}
+
 bool FunctionOpen::IsFuncOpen(const std::string& key, bool ShowTips) {
     if (key.empty()) return false;
     const auto function = Config_t_functions::Instance()->GetConfigByKey(key);
@@ -123,7 +137,6 @@ void FunctionOpen::EnterScene(std::string_view param, UIFlag preID, UIFlag hide)
     if (!sceneID) return;
     const SceneParam target = Config_t_scene::Instance()->GetSceneParamByID(*sceneID);
     if (!target.config) return Log::Error("FunctionOpen EnterScene, there is no scene {}", *sceneID);
-    if (!travel) return Log::Warning("FunctionOpen EnterScene, nothing can take the player to scene {}", *sceneID);
 
     if (target == travel->CurrentScene()) {
         if (followUp.empty()) return UI::UIMessageMgr::ShowMessageTips(Localize("已在此场景"));
@@ -140,7 +153,7 @@ void FunctionOpen::OnSceneChanged() {
     // The follow-up may be a travel of its own, so this one ends first.
     const std::string followUp = Wait4OpenUI;
     ChangeGotoSceneState();
-    if (!followUp.empty() && travel && travel->IsInTargetRoom(TheEndEnter)) OpenFunction(followUp);
+    if (!followUp.empty() && travel->IsInTargetRoom(TheEndEnter)) OpenFunction(followUp);
 }
 
 void FunctionOpen::ChangeGotoSceneState() {

@@ -3,6 +3,8 @@
 ///     FunctionOpen::Instance().OpenFunction("hud_charge");
 #pragma once
 
+#include <memory>
+
 #include "core/Singleton.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "scene/SceneType.h"
@@ -13,13 +15,14 @@ struct SceneParam;
 
 namespace Modules {
 
-/// What a function that leads to a scene needs of the scenes and the rooms.
-class ISceneTravel : public Object {
+/// What a function that leads to a scene needs of the scenes and the rooms. Tests put their own in its place.
+class SceneTravel {
 public:
-    virtual SceneParam CurrentScene() const = 0;
+    virtual ~SceneTravel() = default;
+    virtual SceneParam CurrentScene() const;
     /// May first ask the player. It ends in `OnSceneChanged` or in `ChangeGotoSceneState`.
-    virtual void SendMsgEnterRoom(SceneType type) = 0;
-    virtual bool IsInTargetRoom(SceneType type) const = 0;
+    virtual void SendMsgEnterRoom(SceneType type);
+    virtual bool IsInTargetRoom(SceneType type) const;
 };
 
 class FunctionOpen final : public IFunctionOpenModule, public Singleton<FunctionOpen> {
@@ -31,11 +34,11 @@ public:
                       const FunctionArgs& args = {}) override;
     void OpenFunction(const std::string& key, const FunctionArgs& args = {}) override;
 
+    // TODO(scene): call this after each scene entry, once the scene-changed event has been fired.
     void OnSceneChanged() override;
     void ChangeGotoSceneState() override;
 
-    // TODO(scene): set this, over `ISceneModule::CurrentScene` and `ClientRoom`, and report the end of each travel.
-    Handle<ISceneTravel> travel;
+    std::shared_ptr<SceneTravel> travel = std::make_shared<SceneTravel>();
 
 private:
     void OpenUI(std::string_view param, const FunctionArgs& args, UI::UIFlag hide, UI::UIFlag pre);
