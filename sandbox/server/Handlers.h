@@ -10,6 +10,7 @@
 ///     });
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +30,8 @@ struct WebRequest {
     std::string clientAddress;
     /// The form's fields, files included.
     std::map<std::string, std::string> fields;
+    /// Where the web server's own files are.
+    std::filesystem::path siteFolder;
 
     /// Empty when the form lacks it.
     std::string Field(const std::string& name) const { return fields.contains(name) ? fields.at(name) : ""; }

@@ -28,8 +28,8 @@ std::optional<int64_t> TakeRangeStart(const httplib::Request& request) {
     return ranges[0].first;
 }
 
-WebRequest ToWebRequest(const httplib::Request& request) {
-    WebRequest page{request.remote_addr, {request.params.begin(), request.params.end()}};
+WebRequest ToWebRequest(const httplib::Request& request, const Platform::Path& folder) {
+    WebRequest page{request.remote_addr, {request.params.begin(), request.params.end()}, folder};
     for (const auto& [name, part] : request.files) page.fields[name] = part.content;
     return page;
 }
@@ -80,7 +80,7 @@ private:
         const Visit visit{request.path, TakeRangeStart(request)};
         const std::optional<WebFault> fault = Admit(visit);
         if (fault == WebFault::ErrorPage) return Answer(response, {"<h1>Service Unavailable</h1>", kUnavailable});
-        if (m_game.HasPage(visit.path)) return Answer(response, AwaitPage(visit.path, ToWebRequest(request)));
+        if (m_game.HasPage(visit.path)) return Answer(response, AwaitPage(visit.path, ToWebRequest(request, Folder())));
         if (request.method == "POST") Engine::Log::Error("Sandbox, no handler for the page {}", visit.path);
 
         const std::string relative = visit.path.substr(1);

@@ -53,4 +53,11 @@ bool OpenLink(const std::string& url) {
     return false;
 }
 
+bool OpenWebLink(const std::string& url) {
+    const std::string scheme = SchemeOf(url);
+    if (scheme == "http" || scheme == "https") return OpenLink(url);
+    Engine::Log::Warning("Browser OpenWebLink, not a web link : {}", url);
+    return false;
+}
+
 }  // namespace Platform

@@ -16,5 +16,7 @@ std::shared_ptr<IBrowser> MakeDesktopBrowser();
 
 /// Links come from servers, so anything but a web or store address is logged and refused.
 bool OpenLink(const std::string& url);
+/// The same for what can only be a web page.
+bool OpenWebLink(const std::string& url);
 
 }  // namespace Platform

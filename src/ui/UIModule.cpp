@@ -25,7 +25,7 @@ void UIModule::Start() {
     // TODO(character): initialise the model previews and offer them as PlayerManager.
     InitUI();
     UIManager::LoadMsgUI();
-    // TODO(features/login): open ui_login.
+    UIManager::ShowUISync(UIFlag::ui_login);
     m_billboardManager = MakeOwned<UIBillboardManager>();
     m_billboardManager->Init();
     // TODO(features/rank): create the ranking control, offer it as RankCtrl and release its platform in Clear.

@@ -9,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/login/ui/UI_TextNotice.h"
 #include "platform/Reachability.h"
 #include "resources/AssetBundleDependencies.h"
 #include "resources/AssetFolders.h"
@@ -125,7 +126,7 @@ void Updater::OfferDownload() {
     const std::string size = Downloader::GetDisplaySize(m_downloader->size());
     Ask(Format(Localize("发现内容更新，总计需要下载 {0} 内容"), size), Localize("下载"), Bind(this, [this] {
             StartDownload();
-            // TODO(features/login): open the download notice window.
+            Modules::UI::UI_TextNotice::Create();
         }));
 }
 
@@ -155,7 +156,7 @@ void Updater::OnDownLoaderAllFinish() {
         return WebRequestErrorMsg(Localize("检测更新失败"));
     }
     OnComplete();
-    // TODO(features/login): close the download notice window.
+    Modules::UI::UI_TextNotice::Destroy();
 }
 
 void Updater::OnComplete() {
@@ -172,6 +173,8 @@ bool Updater::CheckNetwork() {
 }
 
 void Updater::Ask(const std::string& content, const std::string& ok, Engine::Action<> onOk) {
+    // The notice would cover the box.
+    Modules::UI::UI_TextNotice::Destroy();
     OnMessageBox(content, ok, Localize("退出"), Bind(this, [onOk](MsgEventId button) {
                      if (button == MsgEventId::Ok) return onOk();
                      Engine::Host::Current().Quit();

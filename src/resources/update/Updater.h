@@ -41,6 +41,8 @@ class Updater final : public Engine::Component, public IUpdater {
 
     static Platform::Path GetBaseFilePath(std::string_view path);
     static Platform::Path GetSaveFilePath(std::string_view path);
+    /// The way out for an app that the server no longer accepts.
+    static void OpenStoreAndQuit();
 
     /// `None` until the component's first frame; `Begin` must wait for that.
     Step GetStep() const { return _step; }

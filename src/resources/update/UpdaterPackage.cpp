@@ -27,12 +27,12 @@ std::string PatchUrl(const PackageInfo& package, const std::string& name) {
     return package.ftpUrl + "/" + Platform::EscapeUrlPath(package.versionDay + "/patch" + "/android/" + name);
 }
 
-void OpenStoreAndQuit() {
+}  // namespace
+
+void Updater::OpenStoreAndQuit() {
     Platform::OpenLink(PackageInfo::Unquoted(PackageConfig::Current().GetUpdatePlatformUrl()));
     Engine::Host::Current().Quit();
 }
-
-}  // namespace
 
 Routine Updater::RequestPackage() {
     OnMessage(Localize("正在检查版本信息..."));

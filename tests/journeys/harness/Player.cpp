@@ -16,6 +16,7 @@
 #include "platform/Preferences.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/support/Waiting.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 
@@ -45,6 +46,7 @@ Player::~Player() = default;
 void Player::Start(ScreenSize screen, Caller caller) {
     Launch(screen);
     WaitInRealTime([] { return GameEnter::Instance()->IsRunningModules(); }, caller);
+    Modules::UI::UIManager::HideUIWnd(Modules::UI::UIFlag::ui_login);
     Step();
 }
 
@@ -191,8 +193,12 @@ std::string Player::Text(std::string_view path) const {
     return fmt::to_string(fmt::join(ShownTexts(path), "\n"));
 }
 
-Image Player::SaveShot(const std::string& name) {
+void Player::Draw() {
     m_client->Step(0);
+}
+
+Image Player::SaveShot(const std::string& name) {
+    Draw();
     Image image = m_client->Screenshot();
     Platform::WriteAtomically(ShotsFolder() / (name + ".png"), image.EncodePng());
     return image;

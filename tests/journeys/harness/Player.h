@@ -40,7 +40,8 @@ public:
 
     // ---- The client's life. The data folder and the sandbox last through all of it.
 
-    /// Launches the client and waits until its modules run. A client that is running is quit first.
+    /// Launches the client, waits until its modules run, and closes the login window to leave the screen bare. A
+    /// client that is running is quit first.
     void Start(ScreenSize screen = {}, Caller caller = Caller::current());
     /// Only launches it, for those who watch it start or bring a scene of their own.
     void Launch(ScreenSize screen = {}, void (*loadScene)() = LoadFirstScene);
@@ -85,7 +86,9 @@ public:
     Engine::Node& Find(std::string_view path, Caller caller = Caller::current()) const;
     /// The texts shown on and below the path, joined by line breaks.
     std::string Text(std::string_view path) const;
-    /// Draws a frame, in which no time passes, into `build/shots/<name>.png`.
+    /// A frame in which no time passes.
+    void Draw();
+    /// Draws into `build/shots/<name>.png`.
     Engine::Image SaveShot(const std::string& name);
 
     TestEnvironment environment;

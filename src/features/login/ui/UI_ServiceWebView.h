@@ -1,0 +1,36 @@
+/// A window around a web page: the terms of service, the privacy terms or a questionnaire.
+#pragma once
+
+#include "platform/WebView.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Modules::UI {
+
+/// Its data is the page's address; without any, it shows the terms of service.
+class UI_ServiceWebView final : public UIPanelBase {
+    REFLECTED(UI_ServiceWebView, UIPanelBase)
+
+    static void Create(const std::string& url);
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    std::string Url;
+    std::unique_ptr<Platform::IWebView> webView;
+
+    /// Lies beneath the page, and so is seen only where pages open outside the game.
+    Bound<Label> lblUrl;
+    Bound<Node> btnClose;
+    FIELDS(Url, lblUrl, btnClose)
+};
+
+}  // namespace Modules::UI
