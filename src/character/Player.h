@@ -125,7 +125,8 @@ public:
 
     // ---- What is worn: PlayerCostumes.cpp
 
-    /// Each item goes on as it finishes loading, unless a later request has taken its place.
+    /// Each item goes on as it finishes loading, unless a later request has taken its place. One that cannot be loaded
+    /// leaves the body parts in its place. Before the avatar has loaded, these four change what it will put on.
     void LoadAndPutOnCostume(const std::vector<uint32_t>& items);
     /// Body parts do not come off; they return to whatever an item leaves bare.
     void PutOffOneCostume(Slot type);
@@ -201,7 +202,7 @@ public:
     /// Tells the idle and walking states to ask for their animation again. They clear it.
     bool NeedCheckAnim = false;
 
-    // ---- Cards, props, riding and the pet's skill: PlayerInteractions.cpp
+    // ---- Action cards and the pet's skill: PlayerCards.cpp
 
     /// Starts the card once its animations have loaded. `partner` is empty for a card played alone.
     void PlayActionCard(std::shared_ptr<PlayerActionCard> card, Handle<Player> partner = {},
@@ -215,6 +216,12 @@ public:
     /// True for the avatar that started the card.
     bool ActionAsker() const { return m_actionAsker; }
 
+    /// The pet takes the avatar's place.
+    void UsePetAvaterSkill(Pet& pet);
+    void CancelPetAvaterSkill();
+
+    // ---- Props and riding: PlayerProps.cpp
+
     /// A `name` such as "fan@Bip001_R_Hand" hangs the prop on that bone, any other on the model.
     void LoadCardAnimationItem(const std::shared_ptr<Template>& prop, std::string_view name, std::string_view animName);
     /// `loadFinished` also runs when the prop cannot be loaded, and `CardItemObj` is empty then.
@@ -224,21 +231,19 @@ public:
 
     void RideOnVehicle();
     void RideDownVehicle();
-
-    /// The pet takes the avatar's place.
-    void UsePetAvaterSkill(Pet& pet);
-    void CancelPetAvaterSkill();
     /// Where a pet goes, in the avatar's space.
     Vec3 GetPetCarryPos() const;
 
 private:
     void LoadAssetComplete() override;
+    /// 0 for an unknown one.
+    static uint32_t ItemOfBodyPart(uint16_t repaintId);
     void CreateBodyParts();
     void PutOnBodyParts();
+    void SetUpModel();
 
     void MapBones(Node& bone);
     void AddBoneColliders();
-    Node& AddAnchor(std::string name);
 
     AnimAssetBundleItem& RegisterAnim(const std::string& name);
 
@@ -246,19 +251,24 @@ private:
     void DestroyFSM();
     void OnStateExiteCallback(PlayerStateType type);
 
+    std::vector<uint32_t> Outfit(const std::vector<uint16_t>& repaintIds, const std::vector<uint32_t>& items) const;
     void RequestCostume(uint32_t itemID);
     bool ChangeCostumeData(Slot type, uint32_t itemID);
-    bool IsWanted(const CostumeBase& part) const;
+    bool IsWanted(Slot type, uint32_t itemID) const;
     void Unwant(Slot type);
     void WantBodyPart(Slot type);
     void WantBodyPartsInstead(Slot type);
+    std::vector<Slot> BodyPartsUnder(Slot type) const;
     void OnLoadOneCostumeComplete();
+    void AdmitLoadedPart(const std::shared_ptr<CostumeBase>& part);
     void PutOnOneCostume(const std::shared_ptr<CostumeBase>& part);
     void Wear(const std::shared_ptr<CostumeBase>& part);
     void WearBodyPart(Slot type);
     void Shed(Slot type);
     void TakeOffItem(Slot type);
+    void TakeOffItemsWhere(const std::function<bool(const CostumeBase&)>& condition);
     void RefitSocks();
+    CostumeBase* WornIn(Slot type) const;
     CharacterVehicle* WornVehicle() const;
 
     void SetDefaultFacialValue();
@@ -269,8 +279,13 @@ private:
     void ChangeCostumesAnimType(uint32_t itemID, bool isPuton);
     void OfferAnim(CostumesAnimType kind, const CostumesAnimData& data);
     void WithdrawAnim(CostumesAnimType kind, uint32_t itemID);
+    /// 0 for none.
+    uint32_t ItemThatPlays(CostumesAnimType kind) const;
     bool IdlesWith(Slot type) const;
-    Routine Entrance();
+    Routine AwaitEntrance(Action<> onFinished);
+    Routine Entrance(Action<> onFinished);
+    Routine PerformEntrance(CostumesAnimData entry);
+    void ReleaseEntrance();
     void ShowVehicle(bool show);
     void DestroyCostumeAnim();
 
@@ -322,7 +337,7 @@ private:
     std::string m_idleAnimName = "idle";
     std::string m_moveAnimName = "zou";
     float m_moveSpeed = DefaultMoveSpeed;
-    RoutineHandle m_entrance;
+    RoutineHandle m_waitingEntrance;
     bool m_isPlayingEnterEffect = false;
     Owned<EffectAssetBundleItem> m_enterEffectAsset;
     Handle<Node> m_enterEffectObj;

@@ -1,6 +1,7 @@
 /// One thing that an avatar wears. It is loaded once, and may then be put on and off any number of times.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/pool/ReferencePool.h"
@@ -24,9 +25,13 @@ enum class CostumeType { Cloth, Equip, Vehicle };
 
 class CostumeBase : public Object, public IReference {
 public:
-    /// A pooled part of the class that serves the item's slot. It is destroyed and goes back to the pool when its last
-    /// holder lets go, and so exactly once. Null, with a warning, for an item that the tables lack.
-    static std::shared_ptr<CostumeBase> Create(uint32_t itemID, SexType sexType);
+    enum class Use { Item, BodyPart };
+
+    /// Where the item is worn; nothing, with a warning, when the tables do not know it as a wearable.
+    static std::optional<ItemCoustum_2rdType> SlotOf(uint32_t itemID);
+    /// A pooled part of the class that serves the slot of a wearable item. It is destroyed and goes back to the pool
+    /// when its last holder lets go, and so exactly once.
+    static std::shared_ptr<CostumeBase> Create(uint32_t itemID, SexType sexType, Use use = Use::Item);
 
     uint32_t ItemID() const { return m_itemID; }
     ItemCoustum_2rdType ItemType() const { return m_itemType; }
@@ -69,7 +74,7 @@ protected:
 
     /// Gives the part's node, if it has one; that is destroyed when the part comes off.
     virtual Handle<Node> OnPutOn(Player& owner) = 0;
-    /// `Owner` is empty here when the avatar is being destroyed.
+    /// `Owner` is empty here when the part was not on, or its avatar has gone.
     virtual void OnPutOff() {}
 
     const Item_t_equip& EquipConfig() const { return *m_equipConfig; }
@@ -77,6 +82,7 @@ protected:
 private:
     enum class Loading { NotBegun, Running, Complete };
 
+    void Init(uint32_t itemID, SexType sexType);
     void Clear() final;
 
     const CostumeType m_costume;

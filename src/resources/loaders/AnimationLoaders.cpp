@@ -7,6 +7,7 @@
 
 AnimAssetBundleItem::AnimAssetBundleItem(std::string_view sub, const std::string& name)
     : DeclaredAssetBundleItem(BundlePath({AnimAssetBundleHelp::AssetAbsPath, sub, name})),
+      Name(name),
       EmotionName(Common::Utility::Text::Format(StrEmotionFormat, name)) {
     Holds(AnimClip, name);
     Holds(EmotionClip, EmotionName);

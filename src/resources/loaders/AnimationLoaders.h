@@ -34,6 +34,7 @@ public:
     /// Replaces the completion callback, unless `callback` is empty.
     void ChangeCallback(Engine::Action<> callback);
 
+    const std::string Name;
     const std::string EmotionName;
     std::shared_ptr<Engine::Clip> AnimClip;
     /// The face's part of the animation, where it has one.

@@ -1,5 +1,6 @@
 #include "resources/loaders/ClothLoaders.h"
 
+#include "character/costume/ClothConfigData.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Texture.h"
 #include "resources/AssetRequest.h"
@@ -8,7 +9,7 @@
 ClothAssetBundleItem::ClothAssetBundleItem(std::string_view sub, const std::string& name, Mode mode)
     : DeclaredAssetBundleItem(BundlePath({ModelAssetBundleHelp::AssetAbsPath, sub, name}), mode) {
     Holds(Template, name);
-    // TODO(character): Holds(ClothConfig, name + "_config"), once there is a ClothConfigData asset.
+    Holds(ClothConfig, name + "_config");
 }
 
 void ClothAssetBundleItem::OnLoadedComplete(AssetRequest& request) {

@@ -8,6 +8,9 @@ class SkinnedInfo;
 namespace Engine {
 class Texture;
 }
+namespace Modules {
+class ClothConfigData;
+}
 
 class ClothAssetBundleItem : public DeclaredAssetBundleItem {
 public:
@@ -17,6 +20,7 @@ public:
     std::shared_ptr<Engine::Template> Template;
     /// By asset name; of two with one name, the first.
     Engine::OrderedMap<std::string, std::shared_ptr<SkinnedInfo>> SkinnedInfoDics;
+    std::shared_ptr<Modules::ClothConfigData> ClothConfig;
 
 protected:
     ClothAssetBundleItem(std::string_view sub, const std::string& name, Mode mode);

@@ -1,5 +1,6 @@
 #include "resources/loaders/DataLoaders.h"
 
+#include "character/face/FacialModifyAsset.h"
 #include "resources/AssetRequest.h"
 #include "resources/lighting/LightmapDataAsset.h"
 
@@ -17,6 +18,11 @@ LightmapAssetBundleItem::LightmapAssetBundleItem(const std::string& name)
 void LightmapAssetBundleItem::Dispose() {
     DeclaredAssetBundleItem::Dispose();
     Name.clear();
+}
+
+FacialAssetBundleItem::FacialAssetBundleItem(const std::string& assetName)
+    : DeclaredAssetBundleItem(BundlePath({SOAssetBundleHelp::AssetAbsPath, SOAssetBundleHelp::FacialAssetPath, assetName})) {
+    Holds(AssetData, assetName);
 }
 
 void LuaAssetBundleItem::OnLoadedComplete(AssetRequest& request) {

@@ -4,6 +4,9 @@
 #include "resources/LoadingAssetBundleBase.h"
 
 class LightmapDataAsset;
+namespace Modules {
+class FacialModifyAsset;
+}
 
 namespace SOAssetBundleHelp {
 inline constexpr std::string_view AssetAbsPath = "AssetData/";
@@ -30,6 +33,13 @@ private:
     void Dispose() override;
 };
 
+class FacialAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit FacialAssetBundleItem(const std::string& assetName);
+
+    std::shared_ptr<Modules::FacialModifyAsset> AssetData;
+};
+
 class LuaAssetBundleItem final : public LoadingAssetBundleBase {
 public:
     std::string FullPath() const override { return "lua/luascripts.u"; }
@@ -44,4 +54,3 @@ private:
 
 // TODO(dance): MusicDataAssetBundleItem, DanceAnimAssetBundleItem, TrackLineAssetBundleItem, VOSMusicAssetBundleItem
 // and MusicEmotionAssetBundleItem come with their records.
-// TODO(character): FacialAssetBundleItem comes with FacialModifyAsset.

@@ -1,0 +1,56 @@
+#include "character/Player.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "resources/loaders/AnimationLoaders.h"
+
+namespace Modules {
+
+Handle<ClipPlayer> Player::FaceAnimation() const {
+    if (!m_faceSMR) return nullptr;
+    return m_faceSMR->GetNode().GetOrAddComponent<ClipPlayer>();
+}
+
+bool Player::HasAnim(std::string_view name) const {
+    return m_charAnim && m_charAnim->HasClip(name);
+}
+
+void Player::AnimationAddClip(const AnimAssetBundleItem& item) {
+    if (m_charAnim && item.AnimClip && !HasAnim(item.Name)) m_charAnim->AddClip(item.AnimClip, item.Name);
+
+    if (!item.EmotionClip) return;
+    const Handle<ClipPlayer> faceAnim = FaceAnimation();
+    if (!faceAnim || faceAnim->HasClip(item.EmotionName)) return;
+    faceAnim->AddClip(item.EmotionClip, item.EmotionName);
+    m_emotionNameDic[item.Name] = item.EmotionName;
+}
+
+AnimAssetBundleItem& Player::RegisterAnim(const std::string& name) {
+    const auto animFolder = BySex(PlayerSex(), AnimAssetBundleHelp::SubFolder_Boy, AnimAssetBundleHelp::SubFolder_Girl);
+    m_animationAssets[name] = MakeOwned<AnimAssetBundleItem>(animFolder, name);
+    return *m_animationAssets[name];
+}
+
+void Player::PrepareAnim(const std::string& name, Action<> callback) {
+    const auto onLoaded = Bind(this, [this, name, callback] {
+        if (!m_charAnim) return;
+        AnimationAddClip(*m_animationAssets.at(name));
+        callback();
+    });
+    if (!m_animationAssets.contains(name)) return RegisterAnim(name).Load(onLoaded);
+
+    AnimAssetBundleItem& asset = *m_animationAssets.at(name);
+    if (asset.IsLoadComplete()) return callback();
+    // Until the model is there, the completion belongs to the first load.
+    if (callback && HasModel()) asset.ChangeCallback(onLoaded);
+}
+
+std::shared_ptr<ClipState> Player::CharacterCrossAnim(const std::string& name, float fadeLength) {
+    if (!HasAnim(name)) return m_currentAnimState;
+
+    m_currentAnimState = m_charAnim->CrossFade(name, fadeLength == 0 ? ClipPlayer::kDefaultFade : fadeLength);
+    const auto emotion = m_emotionNameDic.find(name);
+    OnPlayAnimCallback(emotion == m_emotionNameDic.end() ? std::string() : emotion->second);
+    return m_currentAnimState;
+}
+
+}  // namespace Modules

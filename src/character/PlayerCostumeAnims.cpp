@@ -1,0 +1,215 @@
+#include "character/Player.h"
+#include "character/costume/CharacterVehicle.h"
+#include "core/utility/Format.h"
+#include "core/utility/SceneObjectExtensionMethods.h"
+#include "data/tables/Config_t_equip.h"
+#include "data/tables/Config_t_item.h"
+#include "engine/animation/ClipPlayer.h"
+#include "resources/loaders/AnimationLoaders.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "scene/SceneType.h"
+
+namespace Modules {
+namespace {
+
+using enum CostumesAnimType;
+using enum ItemCoustum_2rdType;
+using Utility::Text::Format;
+
+constexpr float kAvatarSkillSpeed = 5;
+
+/// Of two items that offer an animation, the one whose slot comes first here plays it. Other slots come last.
+constexpr Player::Slot CostumesSortType[] = {
+    Vehicle, AllBody, All, Back, Badge, UpBody, Coat, Pants, Hair, Shoes, Socks, Ring, Neck, Tail, Gloves, Top,
+    LeftHand, RightHand, LeftShoulder, RightShoulder, LeftBangle, RightBangle, Finish, Face, Skin,
+};
+
+std::vector<CostumesAnimType> KindsOffered(Player::Slot type, const Item_t_equip& equip) {
+    std::vector<CostumesAnimType> kinds;
+    if (type == Vehicle || equip.f_CanAction) kinds.push_back(CostumeAnim_Move);
+    if (equip.f_EnterAction) kinds.push_back(CostumeAnim_Enter);
+    if (type == Vehicle || equip.f_StandbyAction) kinds.push_back(CostumeAnim_Idle);
+    if (equip.f_RestAction) kinds.push_back(CostumeAnim_Rest);
+    return kinds;
+}
+
+bool IsRunningScene() {
+    // TODO(scene): ask ISceneModule::GetCurrentSceneType.
+    const SceneType scene = SceneType::None;
+    return scene == SceneType::Main || scene == SceneType::DanceClub;
+}
+
+}  // namespace
+
+// ---- Who offers what
+
+void Player::ChangeCostumesAnimType(uint32_t itemID, bool isPuton) {
+    const auto item = Config_t_item::Instance()->GetConfig(itemID);
+    const auto equip = Config_t_equip::Instance()->GetConfig(itemID);
+    if (!item || !equip) return;
+
+    for (const CostumesAnimType kind : KindsOffered(item->Part(), *equip)) {
+        if (isPuton) {
+            OfferAnim(kind, {itemID, item->Part(), equip->f_Speed, equip->f_EnterEffect});
+        } else {
+            WithdrawAnim(kind, itemID);
+        }
+    }
+}
+
+void Player::OfferAnim(CostumesAnimType kind, const CostumesAnimData& data) {
+    m_putonCostumesAnim[kind].push_back(data);
+    if (ItemThatPlays(kind) == data.CostumeID) NeedCheckAnim = true;
+}
+
+void Player::WithdrawAnim(CostumesAnimType kind, uint32_t itemID) {
+    const bool wasPlayed = ItemThatPlays(kind) == itemID;
+    std::erase_if(m_putonCostumesAnim[kind], [itemID](const CostumesAnimData& data) { return data.CostumeID == itemID; });
+    if (!wasPlayed) return;
+
+    NeedCheckAnim = true;
+    if (kind == CostumeAnim_Enter) StopEnterCostumesAnim();
+}
+
+bool Player::CompareCostumesAnimType(Slot origin, Slot change) {
+    return std::ranges::find(CostumesSortType, change) < std::ranges::find(CostumesSortType, origin);
+}
+
+const CostumesAnimData* Player::GetCostumesAnimData(CostumesAnimType kind) const {
+    const auto offers = m_putonCostumesAnim.find(kind);
+    if (offers == m_putonCostumesAnim.end()) return nullptr;
+
+    const CostumesAnimData* winner = nullptr;
+    for (const CostumesAnimData& offer : offers->second) {
+        if (!winner || CompareCostumesAnimType(winner->ItemType, offer.ItemType)) winner = &offer;
+    }
+    return winner;
+}
+
+uint32_t Player::ItemThatPlays(CostumesAnimType kind) const {
+    const CostumesAnimData* data = GetCostumesAnimData(kind);
+    return data ? data->CostumeID : 0;
+}
+
+bool Player::IsUsingCostumesAnim(CostumesAnimType kind) const {
+    return IsOpenCostumesAnim && GetCostumesAnimData(kind);
+}
+
+bool Player::IdlesWith(Slot type) const {
+    const CostumesAnimData* idle = GetCostumesAnimData(CostumeAnim_Idle);
+    return idle && idle->ItemType == type;
+}
+
+void Player::DestroyCostumeAnim() {
+    m_putonCostumesAnim.clear();
+    StopEnterCostumesAnim();
+}
+
+// ---- Standing, walking and resting
+
+const std::string& Player::GetIdleAnimName() {
+    if (!IsUsingCostumesAnim(CostumeAnim_Idle)) {
+        m_idleAnimName = "idle";
+    } else if (IdlesWith(Vehicle) && CurrentVehicle()) {
+        m_idleAnimName = CurrentVehicle()->GetAnimIdleName();
+    } else {
+        m_idleAnimName = Format("fs_{0}_daiji", ItemThatPlays(CostumeAnim_Idle));
+    }
+    return m_idleAnimName;
+}
+
+const std::string& Player::GetMoveAnimName() {
+    if (IsUsingCostumesAnim(CostumeAnim_Move)) {
+        const CostumesAnimData& move = *GetCostumesAnimData(CostumeAnim_Move);
+        const bool rides = IdlesWith(Vehicle) && CurrentVehicle();
+        m_moveAnimName = rides ? CurrentVehicle()->GetAnimMoveName() : Format("fs_{0}_zoulu", move.CostumeID);
+        m_moveSpeed = move.MoveSpeed;
+    } else {
+        const bool runs = IsRunningScene();
+        m_moveAnimName = runs ? "paobu" : "zou";
+        m_moveSpeed = runs ? DefaultRunSpeed : DefaultMoveSpeed;
+    }
+    if (m_isUsingAvatarSkill) m_moveSpeed = kAvatarSkillSpeed;
+    return m_moveAnimName;
+}
+
+std::string Player::GetRandomXiuxianAnimName() const {
+    if (!IsUsingCostumesAnim(CostumeAnim_Rest) || IdlesWith(Back)) return {};
+    return Format("fs_{0}_xiuxian", ItemThatPlays(CostumeAnim_Rest));
+}
+
+bool Player::IsPlayPrimpAmin() const {
+    const CharacterVehicle* vehicle = CurrentVehicle();
+    if (!vehicle) return true;
+    const auto equip = Config_t_equip::Instance()->GetConfig(vehicle->ItemID());
+    return equip && !equip->f_EnterAction;
+}
+
+// ---- The entrance
+
+uint32_t Player::GetPlayEnterCostumesAnimID() const {
+    return ItemThatPlays(CostumeAnim_Enter);
+}
+
+void Player::PlayEnterCostumesAnim(Action<> onFinished) {
+    if (!IsUsingCostumesAnim(CostumeAnim_Enter)) return;
+
+    StopEnterCostumesAnim();
+    if (HasModel()) m_waitingEntrance = StartRoutine(*ModelRoot(), AwaitEntrance(std::move(onFinished)));
+}
+
+/// An entrance that is playing notices the loss of its effect at its next step, and ends then.
+void Player::StopEnterCostumesAnim() {
+    m_waitingEntrance.Stop();
+    ReleaseEntrance();
+}
+
+void Player::ReleaseEntrance() {
+    if (m_enterEffectObj) m_enterEffectObj->Destroy();
+    m_enterEffectAsset.reset();
+    std::exchange(m_onPlayEnterEffectEnd, nullptr)();
+}
+
+Routine Player::AwaitEntrance(Action<> onFinished) {
+    co_await Until([this] { return !m_isPlayingEnterEffect && CurrentVehicle() && CurrentVehicle()->CostumeObj(); });
+    StartRoutine(*ModelRoot(), Entrance(onFinished));
+}
+
+Routine Player::Entrance(Action<> onFinished) {
+    const CostumesAnimData* entry = GetCostumesAnimData(CostumeAnim_Enter);
+    m_onPlayEnterEffectEnd = onFinished;
+    m_isPlayingEnterEffect = true;
+    ShowVehicle(false);
+
+    if (entry) co_await PerformEntrance(*entry);
+
+    ReleaseEntrance();
+    m_isPlayingEnterEffect = false;
+    ShowVehicle(true);
+    PlayIdleAnim();
+}
+
+Routine Player::PerformEntrance(CostumesAnimData entry) {
+    const std::string animName = Format("fs_{0}_sc", entry.CostumeID);
+    const std::string effectName = entry.EnterEffectName + (PlayerSex() == SexType::Boy ? "_b" : "_g");
+    PrepareAnim(animName);
+    m_enterEffectAsset = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_Cloth, effectName);
+    m_enterEffectAsset->Load();
+
+    const auto isStopped = [this] { return !m_enterEffectAsset; };
+    const auto isLoaded = [&] { return m_enterEffectAsset->IsLoadComplete() && m_animationAssets.at(animName)->IsLoadComplete(); };
+    co_await Until([&] { return isStopped() || isLoaded(); });
+    if (isStopped() || !m_enterEffectAsset->Template || !HasAnim(animName)) co_return;
+
+    m_enterEffectObj = SceneObjectExtensionMethods::AddChild(ModelRoot(), *m_enterEffectAsset->Template);
+    m_charAnim->State(animName)->time = 0;
+    PlayOnceOptionalAnimState(animName);
+    co_await Until([&] { return isStopped() || CurrentStateType() != PlayerStateType::OnceAction; });
+}
+
+void Player::ShowVehicle(bool show) {
+    const CharacterVehicle* vehicle = WornVehicle();
+    if (vehicle && vehicle->CostumeObj()) vehicle->CostumeObj()->SetActive(show);
+}
+
+}  // namespace Modules

@@ -1,0 +1,82 @@
+#include "character/face/FacePainter.h"
+
+#include "character/GeneralCharacterData.h"
+#include "character/Player.h"
+#include "core/utility/Format.h"
+#include "data/tables/Config_t_face.h"
+#include "engine/render/Graphics.h"
+
+namespace Modules {
+namespace {
+
+constexpr int kFaceSize = 512;
+
+// The shader numbers its parts from 1, and places them on a face of 1024 units.
+constexpr std::string_view PartTex = "_Part{0}_Tex";
+constexpr std::string_view PartOffset = "_Part{0}_Offset";
+constexpr std::string_view PartRotScale = "_Part{0}_RotScale";
+const Vec2 kCentre{512, 512};
+const Vec3 kUnturnedFullSize{0, 1, 1};
+constexpr float kEyebrowTravel = 60;
+
+}  // namespace
+
+FacePainter::FacePainter(SexType sex)
+    : m_sex(sex),
+      m_faceShaderMat("Custom/FaceMakeup"),
+      m_faceRT(RenderTexture::Temporary({.width = kFaceSize, .height = kFaceSize})) {}
+
+void FacePainter::SetPart(ItemCoustum_2rdType slot, uint32_t itemID, std::shared_ptr<Texture> picture) {
+    FaceData* entry = EntryOf(slot);
+    if (!entry) return;
+
+    const auto row = Config_t_face::Instance()->GetConfig(itemID);
+    *entry = {std::move(picture), row ? row->Pos : kCentre, row ? row->Rotate : kUnturnedFullSize};
+}
+
+void FacePainter::ClearPart(ItemCoustum_2rdType slot) {
+    if (FaceData* entry = EntryOf(slot)) entry->tex = nullptr;
+}
+
+void FacePainter::SetEyebrowHeight(float height) {
+    m_eyeBrowOffset.y = (0.5f - Clamp01(height)) * kEyebrowTravel;
+}
+
+bool FacePainter::IsComplete() const {
+    return m_faceDataArray[EyeIndex].tex && m_faceDataArray[EyeBrowIndex].tex && m_faceDataArray[LipIndex].tex;
+}
+
+void FacePainter::ApplyParts() {
+    using Utility::Text::Format;
+    for (int index = 0; index < kPartCount; ++index) {
+        const FaceData& part = m_faceDataArray[index];
+        const Vec2 offset = index == EyeBrowIndex ? part.offset + m_eyeBrowOffset : part.offset;
+        m_faceShaderMat.SetTexture(Format(PartTex, index + 1), part.tex);
+        m_faceShaderMat.SetVector(Format(PartOffset, index + 1), Vec4(offset, 0, 0));
+        m_faceShaderMat.SetVector(Format(PartRotScale, index + 1), Vec4(part.rotScale, 0));
+    }
+}
+
+bool FacePainter::Paint(const Color& skinColor) {
+    const GeneralCharacterData& shared = GeneralCharacterData::Instance();
+    const std::shared_ptr<Texture> baseFace = shared.GetDefaultFaceTexture(m_sex);
+    if (!baseFace) return false;
+
+    m_faceShaderMat.SetTexture(Player::SkinAlphaTextureName, shared.GetDefaultFaceAlphaTexture(m_sex));
+    m_faceShaderMat.SetColor(Player::BlockColorName, skinColor);
+    Graphics::Blit(*baseFace, *m_faceRT, m_faceShaderMat);
+    m_paintedColor = skinColor;
+    return true;
+}
+
+FacePainter::FaceData* FacePainter::EntryOf(ItemCoustum_2rdType slot) {
+    switch (slot) {
+        case ItemCoustum_2rdType::Eye: return &m_faceDataArray[EyeIndex];
+        case ItemCoustum_2rdType::Eyebrow: return &m_faceDataArray[EyeBrowIndex];
+        case ItemCoustum_2rdType::Lip: return &m_faceDataArray[LipIndex];
+        case ItemCoustum_2rdType::Face: return &m_faceDataArray[FaceIndex];
+        default: return nullptr;
+    }
+}
+
+}  // namespace Modules

@@ -1,0 +1,53 @@
+/// Paints one avatar's face: the base face of its sex in its skin colour, under the pictures of its face parts.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/Game.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "features/bag/ItemTypes.h"
+#include "features/player/SexType.h"
+
+namespace Modules {
+
+class FacePainter {
+public:
+    explicit FacePainter(SexType sex);
+
+    // Slots that are not painted on the face are ignored.
+    void SetPart(ItemCoustum_2rdType slot, uint32_t itemID, std::shared_ptr<Texture> picture);
+    void ClearPart(ItemCoustum_2rdType slot);
+    /// From 0 to 1; at 0.5 the eyebrows stay where their row puts them.
+    void SetEyebrowHeight(float height);
+    /// Has eyes, eyebrows and lips.
+    bool IsComplete() const;
+
+    /// From now on `Paint` uses the parts as they are set.
+    void ApplyParts();
+    /// False while the base face has not loaded.
+    bool Paint(const Color& skinColor);
+    const std::optional<Color>& PaintedColor() const { return m_paintedColor; }
+    const std::shared_ptr<RenderTexture>& Picture() const { return m_faceRT; }
+
+private:
+    enum Index { EyeIndex, EyeBrowIndex, LipIndex, FaceIndex, kPartCount };
+
+    struct FaceData {
+        std::shared_ptr<Texture> tex;
+        Vec2 offset{0};
+        Vec3 rotScale{0};
+    };
+
+    FaceData* EntryOf(ItemCoustum_2rdType slot);
+
+    SexType m_sex;
+    Material m_faceShaderMat;
+    std::shared_ptr<RenderTexture> m_faceRT;
+    std::array<FaceData, kPartCount> m_faceDataArray;
+    Vec2 m_eyeBrowOffset{0};
+    std::optional<Color> m_paintedColor;
+};
+
+}  // namespace Modules
