@@ -55,6 +55,10 @@ void CostumeBase::Clear() {
     m_equipConfig = nullptr;
 }
 
+const Item_t_equip& CostumeBase::EquipConfig() const {
+    return *m_equipConfig;
+}
+
 void CostumeBase::BeginLoad(Action<> callback) {
     if (IsLoadComplete()) return callback();
 

@@ -77,7 +77,7 @@ protected:
     /// `Owner` is empty here when the part was not on, or its avatar has gone.
     virtual void OnPutOff() {}
 
-    const Item_t_equip& EquipConfig() const { return *m_equipConfig; }
+    const Item_t_equip& EquipConfig() const;
 
 private:
     enum class Loading { NotBegun, Running, Complete };

@@ -1,5 +1,6 @@
 #include "core/module/OtherModule.h"
 
+#include "character/GeneralCharacterData.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/LanguageSetting.h"
@@ -20,7 +21,7 @@ void TakeOwnAddress(const WebServer::Reply& reply) {
 void OtherModule::Start() {
     Host::Current().keepAwake = true;
     LanguageSetting::InitializeResources();
-    // TODO(character): start loading the shared character assets.
+    GeneralCharacterData::Instance().Init();
     WebServer::Instance()->GetDataByUrl(WebServer::AddressPhotoUrl() + "/ip", Bind(this, &TakeOwnAddress));
 }
 
