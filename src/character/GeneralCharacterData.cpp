@@ -21,9 +21,9 @@ const std::map<FacialGroupType, int> kSliderShapes = {
 
 /// The first of the two for `MeiTouShangTai` and `MeiWeiShangTai`.
 const std::map<FacialGroupType, int> kEmotionShapes = {
-    {KouXingA, 28},   {KouXingO, 29}, {KouXingE, 30}, {KouXingM, 31},       {BiYan, 32},          {ZhengDaYan, 33},
-    {BiZuoYan, 34},   {BiYouYan, 35}, {MeiMaoShangTai, 36}, {MeiTouShangTai, 37}, {MeiWeiShangTai, 39}, {YouKan, 41},
-    {ZuoKan, 42},     {WeiXiao, 43},  {ShengQi, 44},  {BeiShang, 45},       {ChiJing, 46},        {DaXiao, 47},
+    {KouXingA, 28}, {KouXingO, 29}, {KouXingE, 30},       {KouXingM, 31},       {BiYan, 32},          {ZhengDaYan, 33},
+    {BiZuoYan, 34}, {BiYouYan, 35}, {MeiMaoShangTai, 36}, {MeiTouShangTai, 37}, {MeiWeiShangTai, 39}, {YouKan, 41},
+    {ZuoKan, 42},   {WeiXiao, 43},  {ShengQi, 44},        {BeiShang, 45},       {ChiJing, 46},        {DaXiao, 47},
 };
 
 /// The upper half of `t` brings in the first shape, the lower half the second.
@@ -45,10 +45,16 @@ GeneralCharacterData::~GeneralCharacterData() = default;
 void GeneralCharacterData::Init() {
     if (std::exchange(m_isInit, true)) return;
 
-    m_boy = {ModelImage("b_body_000"), ModelImage("t_face_b"), ModelImage("t_face_b_a"),
-             MakeOwned<FacialAssetBundleItem>("facial_0"), {}};
-    m_girl = {ModelImage("g_body_000"), ModelImage("t_face_g"), ModelImage("t_face_g_a"),
-              MakeOwned<FacialAssetBundleItem>("facial_1"), {}};
+    m_boy = {ModelImage("b_body_000"),
+             ModelImage("t_face_b"),
+             ModelImage("t_face_b_a"),
+             MakeOwned<FacialAssetBundleItem>("facial_0"),
+             {}};
+    m_girl = {ModelImage("g_body_000"),
+              ModelImage("t_face_g"),
+              ModelImage("t_face_g_a"),
+              MakeOwned<FacialAssetBundleItem>("facial_1"),
+              {}};
     m_rampAsset = ModelImage("model_ramp");
     m_shaderAsset = MakeOwned<ShaderAssetBundleItem>("Merrow");
     m_effectShaderAsset = MakeOwned<ShaderAssetBundleItem>("Effect");
@@ -120,7 +126,8 @@ const GeneralCharacterData::SexAssets* GeneralCharacterData::AssetsOf(SexType se
     return sex == SexType::Girl ? &m_girl : nullptr;
 }
 
-std::shared_ptr<Texture> GeneralCharacterData::TextureOf(SexType sex, Owned<ImageAssetBundleItem> SexAssets::* image) const {
+std::shared_ptr<Texture> GeneralCharacterData::TextureOf(SexType sex,
+                                                         Owned<ImageAssetBundleItem> SexAssets::* image) const {
     const SexAssets* assets = AssetsOf(sex);
     return assets && assets->*image ? (assets->*image)->TexObject : nullptr;
 }

@@ -37,6 +37,7 @@ class DanceAnimData;
 class FacePainter;
 class Pet;
 class PlayerActionCard;
+class PlayerState;
 class PlayerStateCtrl;
 struct SceneActionData;
 
@@ -249,7 +250,9 @@ private:
 
     void InitFSM();
     void DestroyFSM();
+    void ChangeState(std::unique_ptr<PlayerState> state);
     void OnStateExiteCallback(PlayerStateType type);
+    void MoveWithCard(const Vec3& target);
 
     std::vector<uint32_t> Outfit(const std::vector<uint16_t>& repaintIds, const std::vector<uint32_t>& items) const;
     void RequestCostume(uint32_t itemID);

@@ -20,8 +20,9 @@ constexpr float kAvatarSkillSpeed = 5;
 
 /// Of two items that offer an animation, the one whose slot comes first here plays it. Other slots come last.
 constexpr Player::Slot CostumesSortType[] = {
-    Vehicle, AllBody, All, Back, Badge, UpBody, Coat, Pants, Hair, Shoes, Socks, Ring, Neck, Tail, Gloves, Top,
-    LeftHand, RightHand, LeftShoulder, RightShoulder, LeftBangle, RightBangle, Finish, Face, Skin,
+    Vehicle,      AllBody,       All,        Back,        Badge,  UpBody, Coat, Pants,    Hair,
+    Shoes,        Socks,         Ring,       Neck,        Tail,   Gloves, Top,  LeftHand, RightHand,
+    LeftShoulder, RightShoulder, LeftBangle, RightBangle, Finish, Face,   Skin,
 };
 
 std::vector<CostumesAnimType> KindsOffered(Player::Slot type, const Item_t_equip& equip) {
@@ -64,7 +65,8 @@ void Player::OfferAnim(CostumesAnimType kind, const CostumesAnimData& data) {
 
 void Player::WithdrawAnim(CostumesAnimType kind, uint32_t itemID) {
     const bool wasPlayed = ItemThatPlays(kind) == itemID;
-    std::erase_if(m_putonCostumesAnim[kind], [itemID](const CostumesAnimData& data) { return data.CostumeID == itemID; });
+    std::erase_if(m_putonCostumesAnim[kind],
+                  [itemID](const CostumesAnimData& data) { return data.CostumeID == itemID; });
     if (!wasPlayed) return;
 
     NeedCheckAnim = true;
@@ -197,7 +199,9 @@ Routine Player::PerformEntrance(CostumesAnimData entry) {
     m_enterEffectAsset->Load();
 
     const auto isStopped = [this] { return !m_enterEffectAsset; };
-    const auto isLoaded = [&] { return m_enterEffectAsset->IsLoadComplete() && m_animationAssets.at(animName)->IsLoadComplete(); };
+    const auto isLoaded = [&] {
+        return m_enterEffectAsset->IsLoadComplete() && m_animationAssets.at(animName)->IsLoadComplete();
+    };
     co_await Until([&] { return isStopped() || isLoaded(); });
     if (isStopped() || !m_enterEffectAsset->Template || !HasAnim(animName)) co_return;
 

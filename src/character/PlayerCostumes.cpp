@@ -41,7 +41,8 @@ void Player::RequestCostume(uint32_t itemID) {
 
 void Player::PutOffOneCostume(Slot type) {
     if (!HasModel()) {
-        std::erase_if(m_createData.putonCloths, [type](uint32_t itemID) { return CostumeBase::SlotOf(itemID) == type; });
+        std::erase_if(m_createData.putonCloths,
+                      [type](uint32_t itemID) { return CostumeBase::SlotOf(itemID) == type; });
         return;
     }
     WantBodyPartsInstead(type);
@@ -68,7 +69,8 @@ void Player::ChangeAllCostume(const std::vector<uint16_t>& repaintIds, const std
 }
 
 /// The changed body parts and then the items, without those that a later one would push off.
-std::vector<uint32_t> Player::Outfit(const std::vector<uint16_t>& repaintIds, const std::vector<uint32_t>& items) const {
+std::vector<uint32_t> Player::Outfit(const std::vector<uint16_t>& repaintIds,
+                                     const std::vector<uint32_t>& items) const {
     std::vector<uint32_t> layers;
     std::ranges::transform(repaintIds, std::back_inserter(layers), ItemOfBodyPart);
     std::ranges::copy(items, std::back_inserter(layers));

@@ -119,13 +119,15 @@ void Player::ResetFacialValue(FacialGroupType group) {
     if (!m_faceSMR || !m_defaultFacileDic.contains(group)) return;
 
     const float value = m_defaultFacileDic.at(group);
-    if (group != FacialGroupType::EyebrowUpDown) return GeneralCharacterData::ChangeFacialBone(*m_faceSMR, group, value);
+    if (group != FacialGroupType::EyebrowUpDown)
+        return GeneralCharacterData::ChangeFacialBone(*m_faceSMR, group, value);
     m_face->SetEyebrowHeight(value);
     DrawFace();
 }
 
 void Player::ResetAllFacialValue() {
-    for (int number = kFirstGroup; number <= kLastGroup; ++number) ResetFacialValue(static_cast<FacialGroupType>(number));
+    for (int number = kFirstGroup; number <= kLastGroup; ++number)
+        ResetFacialValue(static_cast<FacialGroupType>(number));
 }
 
 }  // namespace Modules

@@ -24,7 +24,8 @@ std::string BoneOfProp(std::string_view name) {
 
 // ---- Props
 
-void Player::LoadCardAnimationItem(const std::shared_ptr<Template>& prop, std::string_view name, std::string_view animName) {
+void Player::LoadCardAnimationItem(const std::shared_ptr<Template>& prop, std::string_view name,
+                                   std::string_view animName) {
     DestroyCardAnimationItem();
     if (!prop || !HasModel()) return;
 

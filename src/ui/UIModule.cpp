@@ -1,5 +1,6 @@
 #include "ui/UIModule.h"
 
+#include "character/preview/UIPlayerManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,7 @@ void UIModule::Start() {
     // TODO(features/vip): load the VIP badge's template.
     UI_Kinfolk_Icon::LoadPrefab();
     TextureCtrl::LoadPrefab();
-    // TODO(character): initialise the model previews and offer them as PlayerManager.
+    UIPlayerManager::Initialize();
     InitUI();
     UIManager::LoadMsgUI();
     UIManager::ShowUISync(UIFlag::ui_login);
@@ -55,6 +56,11 @@ void UIModule::Clear() {
 Handle<Camera> UIModule::CurrentUICamera() const {
     PATCHABLE(UIModule::CurrentUICamera);
     return m_camera;
+}
+
+Handle<IUIPlayerManager> UIModule::PlayerManager() const {
+    PATCHABLE(UIModule::PlayerManager);
+    return UIPlayerManager::CuurUIPlayerManager();
 }
 
 Handle<UIBillboardManager> UIModule::BillboardManager() const {

@@ -8,11 +8,17 @@ namespace Engine {
 class Camera;
 }
 
+namespace Modules {
+class IUIPlayerManager;
+}
+
 namespace Modules::UI {
 
 class IUIModule : public IModule {
 public:
     virtual Handle<Camera> CurrentUICamera() const = 0;
+    /// The models that windows show.
+    virtual Handle<IUIPlayerManager> PlayerManager() const = 0;
     virtual Handle<UIBillboardManager> BillboardManager() const = 0;
     /// Opens the information window of a player, who may be the local one.
     virtual void ShowPlayerInfoUI(uint32_t roleID, bool isSelf) = 0;
@@ -28,6 +34,7 @@ public:
     void Clear() override;
 
     Handle<Camera> CurrentUICamera() const override;
+    Handle<IUIPlayerManager> PlayerManager() const override;
     Handle<UIBillboardManager> BillboardManager() const override;
     void ShowPlayerInfoUI(uint32_t roleID, bool isSelf) override;
 

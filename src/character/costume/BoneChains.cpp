@@ -16,7 +16,8 @@ const BoneInfo* FindBone(const SpringBoneElement& chain, const std::string& name
 }
 
 /// `grown` keeps a chain that lists a bone twice from going round in circles.
-Node& GrowBone(Player& owner, const SpringBoneElement& chain, const BoneInfo& info, std::vector<const BoneInfo*>& grown) {
+Node& GrowBone(Player& owner, const SpringBoneElement& chain, const BoneInfo& info,
+               std::vector<const BoneInfo*>& grown) {
     const Handle<Node> parent = owner.GetBone(info.RootName);
     if (!parent) Log::Warning("The bone chain {} hangs on {}, which the avatar lacks", chain.RootBone, info.RootName);
 

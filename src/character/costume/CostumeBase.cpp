@@ -86,7 +86,8 @@ void CostumeBase::PutOff() {
     m_owner = nullptr;
 }
 
-bool CostumeBase::GetCostumeSmr(std::vector<Handle<SkinnedMeshRenderer>>&, std::vector<Handle<SkinnedMeshRenderer>>&) const {
+bool CostumeBase::GetCostumeSmr(std::vector<Handle<SkinnedMeshRenderer>>&,
+                                std::vector<Handle<SkinnedMeshRenderer>>&) const {
     return false;
 }
 

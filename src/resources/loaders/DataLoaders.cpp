@@ -21,7 +21,8 @@ void LightmapAssetBundleItem::Dispose() {
 }
 
 FacialAssetBundleItem::FacialAssetBundleItem(const std::string& assetName)
-    : DeclaredAssetBundleItem(BundlePath({SOAssetBundleHelp::AssetAbsPath, SOAssetBundleHelp::FacialAssetPath, assetName})) {
+    : DeclaredAssetBundleItem(
+          BundlePath({SOAssetBundleHelp::AssetAbsPath, SOAssetBundleHelp::FacialAssetPath, assetName})) {
     Holds(AssetData, assetName);
 }
 

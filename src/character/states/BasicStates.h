@@ -1,0 +1,123 @@
+/// Standing, walking, and playing one animation.
+#pragma once
+
+#include "character/Motion.h"
+#include "character/states/PlayerState.h"
+
+namespace Engine {
+class ClipPlayer;
+}
+
+namespace Modules {
+
+/// Stands as its costumes say, with a rest animation now and then.
+class PlayerIdleState final : public PlayerState {
+public:
+    static constexpr auto kType = PlayerStateType::Idle;
+    PlayerIdleState() : PlayerState(kType) {}
+
+    void Update() override;
+    bool CanMove() const override { return true; }
+
+private:
+    void Enter() override;
+    void PlayIdle();
+    void WaitForIdleShow();
+    void TryIdleShow();
+
+    std::string m_idleAnim;
+    bool m_canPlayIdleShow = false;
+    bool m_isPlayIdleShow = false;
+    /// Real seconds.
+    float m_untilIdleShow = 0;
+    ClipTimer m_idleShowEnd;
+};
+
+/// Stands in the plain idle animation, whatever it wears.
+class PlayerOnlyIdleState final : public PlayerState {
+public:
+    static constexpr auto kType = PlayerStateType::OnlyIdle;
+    PlayerOnlyIdleState() : PlayerState(kType) {}
+
+    bool CanMove() const override { return true; }
+
+private:
+    void Enter() override { StartAnim("idle"); }
+};
+
+/// Walks with the `NavAgent` on the avatar's model, and goes idle on arrival.
+class PlayerMoveState final : public PlayerState {
+public:
+    static constexpr auto kType = PlayerStateType::Move;
+    PlayerMoveState() : PlayerState(kType) {}
+
+    void ResetTargetPos(const Vec3& position);
+    void Update() override;
+    bool CanMove() const override { return true; }
+
+private:
+    void Enter() override;
+    void Exit() override { m_walk.End(); }
+    void PlayMove();
+
+    Vec3 m_targetPos{0};
+    std::string m_moveAnimName;
+    Walk m_walk;
+};
+
+/// Plays one animation and goes idle.
+class PlayerOnceActionState final : public PlayerState {
+public:
+    static constexpr auto kType = PlayerStateType::OnceAction;
+    PlayerOnceActionState() : PlayerState(kType) {}
+
+    void Update() override;
+
+    std::string animName;
+
+private:
+    void Enter() override;
+    void Exit() override { m_end.Clear(); }
+
+    ClipTimer m_end;
+};
+
+/// Plays one animation, which slows to a stop at its end, and stays.
+class PlayerOnceHoldState final : public PlayerState {
+public:
+    static constexpr auto kType = PlayerStateType::OnceHold;
+    PlayerOnceHoldState() : PlayerState(kType) {}
+
+    void Update() override;
+
+    std::string animName;
+
+private:
+    void Enter() override;
+    void Exit() override;
+
+    std::shared_ptr<ClipState> m_animState;
+    ClipTimer m_slowDown;
+};
+
+/// Catches or misses an egg. However the state is left, it reports that and destroys the egg.
+class PlayerCatchEggState final : public PlayerState {
+public:
+    static constexpr auto kType = PlayerStateType::CatchEgg;
+    PlayerCatchEggState() : PlayerState(kType) {}
+
+    void Update() override;
+
+    Handle<ClipPlayer> eggAnim;
+    bool IsGetEgg = false;
+    uint8_t EggType = 0;
+    Action<> OnStateFinishCallback;
+
+private:
+    void Enter() override;
+    void Exit() override;
+
+    ClipTimer m_end;
+};
+
+}  // namespace Modules
