@@ -19,6 +19,14 @@ struct Item_t_main_guid {
     std::string f_Remarks() const { return Localized(f_Remarks_old); }
 };
 
-class Config_t_main_guid : public KeyedTable<Config_t_main_guid, &Item_t_main_guid::f_ID> {};
+class Config_t_main_guid : public KeyedTable<Config_t_main_guid, &Item_t_main_guid::f_ID> {
+public:
+    /// The step after `id`, where 0 stands for the first. Gives 0 at the end of the chain and for an unknown step.
+    uint32_t GetNextMainGuideId(uint32_t id) const {
+        const auto row = GetConfig(id == 0 ? 1 : id);
+        return row ? row->f_NextID : 0;
+    }
+    bool HasFinishedStrongGuide(uint32_t id) const { return GetConfig(id) && GetConfig(id)->f_NextID == 0; }
+};
 
 }  // namespace Common

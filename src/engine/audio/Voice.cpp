@@ -52,17 +52,20 @@ void Voice::StartAt(int64_t mixerFrame) {
     // From the top the sound's own attack is kept; from anywhere else it fades in.
     m_playback.gain = m_playback.position == 0 ? m_playback.volume : 0;
     m_playback.playing = true;
+    m_paused = false;
 }
 
 void Voice::Pause() {
     const std::lock_guard lock(m_mixer->m_mutex);
     m_mixer->Cut(m_playback);
+    m_paused = Clip() != nullptr;
 }
 
 void Voice::Stop() {
     const std::lock_guard lock(m_mixer->m_mutex);
     m_mixer->Cut(m_playback);
     m_playback.position = 0;
+    m_paused = false;
 }
 
 bool Voice::IsPlaying() const {

@@ -35,6 +35,8 @@ public:
     void Stop();
     /// True from the request to play, even while waiting for a scheduled start.
     bool IsPlaying() const;
+    /// From `Pause` until it is played or stopped. A sound that has run out is not paused.
+    bool IsPaused() const { return m_paused; }
 
     /// In seconds.
     double Position() const;
@@ -49,6 +51,7 @@ private:
 
     std::shared_ptr<Mixer> m_mixer;
     Mixer::Playback m_playback;
+    bool m_paused = false;
 };
 
 }  // namespace Engine

@@ -20,19 +20,6 @@
 namespace Modules::Client {
 namespace {
 
-/// Nothing when the item is not one of the four currencies, which are kept in the role and never in the bag.
-std::optional<uint32_t> BalanceOf(uint32_t itemId) {
-    const auto role = Clients().CPlayer().RoleInfo();
-    switch (Config_t_consume::Instance()->GetConsumeItemType(itemId)) {
-        // Gold alone can be owed.
-        case eConsumeItemType::Gold: return role ? std::max(role->GoldCount, 0) : 0;
-        case eConsumeItemType::Pt: return role ? role->PtCount : 0;
-        case eConsumeItemType::Gem: return role ? role->GemCount : 0;
-        case eConsumeItemType::PetCoin: return role ? role->PetCoinCount : 0;
-        default: return std::nullopt;
-    }
-}
-
 void SetHeadFrameRedPoint(uint32_t itemId, uint32_t count) {
     const std::string key = Utility::Text::Format(RedPointType::PlayerInfoSystem_Frame_, itemId);
     Clients().CRedPoint().SetTargetNum(SystemType::PlayerInfoSystem, key, count);
@@ -173,7 +160,7 @@ ItemDataPtr ClientItem::GetItemBySingleID(int64_t singleId) const {
 
 ItemDataPtr ClientItem::GetItemByItemID(uint32_t itemId) const {
     PATCHABLE(ClientItem::GetItemByItemID, itemId);
-    if (const auto balance = BalanceOf(itemId)) return ClientItemData::CreateItem(itemId, *balance);
+    if (auto currency = Clients().CPlayer().GetBaseCurrencyCount(itemId)) return currency;
     const ItemDataList& stacks = StacksOf(itemId);
     return stacks.empty() ? nullptr : stacks.front();
 }
@@ -203,7 +190,7 @@ const ItemDataList& ClientItem::StacksOf(uint32_t itemId) const {
 
 uint32_t ClientItem::GetItemAllCount(uint32_t itemId) const {
     PATCHABLE(ClientItem::GetItemAllCount, itemId);
-    if (const auto balance = BalanceOf(itemId)) return *balance;
+    if (const auto balance = Clients().CPlayer().BalanceOf(itemId)) return *balance;
     const auto found = m_dicItemsCount.find(itemId);
     return found == m_dicItemsCount.end() ? 0 : found->second;
 }

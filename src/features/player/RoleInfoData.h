@@ -9,12 +9,20 @@
 #include "engine/reflect/Fields.h"
 #include "features/player/SexType.h"
 
+namespace Modules::Network::Util {
+class ReadBuffer;
+}
+
 namespace Modules::Client {
 
-// TODO(player): `SerializeAttr` and `SetLabelGroup`, which fill this from the login reply.
 struct RoleInfoData {
+    /// Reads the role push's attribute packet, and gives its time zone to the time utilities.
+    void SerializeAttr(Network::Util::ReadBuffer& packet);
+    void SetLabelGroup(uint32_t packedLabels);
+
     /// Server seconds at the last synchronisation.
     int32_t ServerTime = 0;
+    /// Seconds.
     int32_t TimeZone = 8;
     int32_t LoginLine = 0;
     uint32_t RoleID = 0;

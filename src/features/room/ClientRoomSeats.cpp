@@ -218,7 +218,7 @@ float ClientRoom::GetInvitePlayerCDTime(uint32_t roleID) const {
 
 void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     PATCHABLE(ClientRoom::NotifyInviteeHandle, msg);
-    // TODO(features/player): ignore it until FinishStrongGuide.
+    if (!Clients().CPlayer().FinishStrongGuide) return;
     // TODO(features/friend): ignore a blacklisted inviter, and test IsRefuseFriendRoomApply instead for a friend.
     // TODO(features/photo): ignore a stranger while the photo mode is on.
     if (SettingManager::Instance().IsRefuseStrangerRoomApply()) return;

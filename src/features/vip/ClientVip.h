@@ -21,6 +21,7 @@ class ClientVip final : public IClientSystem {
     Color GetColorByStr(const std::string& text) const;
 
     uint8_t VipLevel = 0;
+    uint8_t NameColor = 0;
     /// The products that have been bought at least once.
     std::vector<uint32_t> ChargedIdList;
     OrderedMap<uint8_t, MonthCard> MonthCardInfoDic;

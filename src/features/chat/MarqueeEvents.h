@@ -1,0 +1,13 @@
+/// The events of the strip that scrolls announcements.
+#pragma once
+
+#include "core/event/GameEventArgs.h"
+
+namespace Modules::Event {
+
+struct IsOpenMarqueeEventArgs : EventOf<IsOpenMarqueeEventArgs> {
+    bool IsOpenMarquee = false;
+    FIELDS(IsOpenMarquee)
+};
+
+}  // namespace Modules::Event

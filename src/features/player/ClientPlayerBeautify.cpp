@@ -1,0 +1,146 @@
+// Backgrounds, action cards and note skins.
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Format.h"
+#include "data/tables/Config_t_animation_card.h"
+#include "data/tables/Config_t_primp.h"
+#include "features/analytics/AnalyticsManager.h"
+#include "features/bag/ClientItem.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
+#include "features/player/PlayerMessages.h"
+#include "features/reddot/ClientRedPoint.h"
+#include "net/NetworkModule.h"
+#include "ui/message/Replies.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::Client {
+
+using namespace Network;
+using UI::UIMessageMgr;
+
+namespace {
+
+void SetNewBackgroundDot(uint32_t id, uint32_t count) {
+    const std::string key = Utility::Text::Format(RedPointType::PlayerInfoSystem_Primp_, id);
+    Clients().CRedPoint().SetTargetNum(SystemType::PlayerInfoSystem, key, count);
+}
+
+EPrimpStatus StatusOf(bool inUse, bool owned) {
+    if (inUse) return EPrimpStatus::Equiped;
+    return owned ? EPrimpStatus::UnEquiped : EPrimpStatus::NotGod;
+}
+
+}  // namespace
+
+void ClientPlayer::OnPushMsgSyncBeautifyInfo(const GameMSG_S2C_SyncBeautifyInfo& msg) {
+    PATCHABLE(ClientPlayer::OnPushMsgSyncBeautifyInfo, msg);
+    // A copy, so that a type that the push lacks reads as 0 or empty.
+    auto [inUse, owned] = msg.m_beautifyInfo;
+    EquipedAnimCardId = inUse[EBeautifyType::ActionCard];
+    EquipedBackGround = inUse[EBeautifyType::Background];
+    DanceSkinID = inUse[EBeautifyType::NoteSkin];
+    UnlockBackGround = owned[EBeautifyType::Background];
+    OwnerNoteSkinID = owned[EBeautifyType::NoteSkin];
+}
+
+void ClientPlayer::OnPushMsgUnlockBeautify(const GameMsg_S2C_NotifyUnlockBeautify& msg) {
+    PATCHABLE(ClientPlayer::OnPushMsgUnlockBeautify, msg);
+    UnlockBeautify(msg.m_nType, msg.m_nID);
+}
+
+// Action cards are not kept here: they are items of the bag.
+void ClientPlayer::UnlockBeautify(EBeautifyType type, uint32_t id) {
+    PATCHABLE(ClientPlayer::UnlockBeautify, type, id);
+    if (type == EBeautifyType::NoteSkin && std::ranges::count(OwnerNoteSkinID, id) == 0) OwnerNoteSkinID.push_back(id);
+    if (type == EBeautifyType::Background && std::ranges::count(UnlockBackGround, id) == 0) {
+        UnlockBackGround.push_back(id);
+        AddNewPrimp(id);
+        AnalyticsManager::Instance().Send_GetBTBG(id);
+    }
+}
+
+void ClientPlayer::SendBeautifySetting(uint32_t id, EBeautifyType type) {
+    PATCHABLE(ClientPlayer::SendBeautifySetting, id, type);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgBeautifySetting(type, id, Bind(this, &ClientPlayer::OnBeautifySettingRes));
+}
+
+void ClientPlayer::OnBeautifySettingRes(const GameMsg_S2C_BeautifySettingRes& msg) {
+    PATCHABLE(ClientPlayer::OnBeautifySettingRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (msg.m_nBeautifyType == EBeautifyType::NoteSkin) DanceSkinID = msg.m_nBeautifyID;
+    if (msg.m_nBeautifyType == EBeautifyType::Background) EquipedBackGround = msg.m_nBeautifyID;
+    Events().FireNow(this, BeautifySettingResEventArgs::Create());
+}
+
+void ClientPlayer::SendBeautifyBuy(uint32_t id, EBeautifyType type) {
+    PATCHABLE(ClientPlayer::SendBeautifyBuy, id, type);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgBeautifyBuy(type, id, Bind(this, &ClientPlayer::OnBeautifyBuyRes));
+}
+
+void ClientPlayer::OnBeautifyBuyRes(const GameMsg_S2C_BeautifyBuyRes& msg) {
+    PATCHABLE(ClientPlayer::OnBeautifyBuyRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    UnlockBeautify(msg.m_nBeautifyType, msg.m_nBeautifyID);
+    Events().FireNow(this, BeautifyBuyResEventArgs::Create());
+}
+
+void ClientPlayer::SendEquipAnimCard(uint32_t cardItemID) {
+    PATCHABLE(ClientPlayer::SendEquipAnimCard, cardItemID);
+    UIMessageMgr::ShowMsgWait(true);
+    tempCardId = cardItemID;
+    Net().SendMsgEquipAnimCard(cardItemID, Bind(this, &ClientPlayer::OnEquipAnimCardRes));
+}
+
+void ClientPlayer::OnEquipAnimCardRes(const GameMsg_S2C_EquipAnimCardRes& msg) {
+    PATCHABLE(ClientPlayer::OnEquipAnimCardRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    EquipedAnimCardId = tempCardId;
+    Events().FireNow(this, EquipAnimCardResEventArgs::Create());
+}
+
+bool ClientPlayer::OwnNoteSkin(uint32_t id) const {
+    PATCHABLE(ClientPlayer::OwnNoteSkin, id);
+    return id == 0 || std::ranges::count(OwnerNoteSkinID, id) != 0;
+}
+
+void ClientPlayer::AddNewPrimp(uint32_t id) {
+    PATCHABLE(ClientPlayer::AddNewPrimp, id);
+    newPrimpList.push_back(static_cast<uint8_t>(id));
+    SetNewBackgroundDot(id, 1);
+}
+
+void ClientPlayer::RemoveNewPrimp(uint32_t id) {
+    PATCHABLE(ClientPlayer::RemoveNewPrimp, id);
+    if (std::erase(newPrimpList, static_cast<uint8_t>(id)) != 0) SetNewBackgroundDot(id, 0);
+}
+
+void ClientPlayer::GetAllPrimpByType(std::vector<PrimpData>& list, EPrimpType type) const {
+    PATCHABLE(ClientPlayer::GetAllPrimpByType, list, type);
+    list.clear();
+    if (type == EPrimpType::Background) {
+        for (const auto& row : Config_t_primp::Instance()->Array()) {
+            const bool owned = std::ranges::count(UnlockBackGround, row.f_Index) != 0;
+            list.push_back({.isCanBuy = row.IsCanBuy(),
+                            .primpStatus = StatusOf(row.f_Index == EquipedBackGround, owned),
+                            .primpType = type,
+                            .primpConfig = &row});
+        }
+    } else if (type == EPrimpType::AnimCard) {
+        for (const auto& row : Config_t_animation_card::Instance()->Array()) {
+            if (row.f_ShowInRoleInfo != 1) continue;
+            const bool owned = Clients().CItem().GetItemAllCount(row.f_item) > 0;
+            // TODO(features/mall): `isCanBuy` holds when the mall has goods of the card's item.
+            list.push_back({.primpStatus = StatusOf(row.f_item == EquipedAnimCardId, owned),
+                            .primpType = type,
+                            .cardConfig = &row});
+        }
+    }
+    std::ranges::stable_sort(list, {}, &PrimpData::primpStatus);
+}
+
+}  // namespace Modules::Client

@@ -1,0 +1,118 @@
+// The progress of the guide.
+
+#include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_main_guid.h"
+#include "engine/base/Log.h"
+#include "features/guide/GuideEvents.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerMessages.h"
+#include "features/sdk/SDKManager.h"
+#include "net/NetworkModule.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::Client {
+
+using namespace Network;
+using UI::UIMessageMgr;
+
+namespace {
+
+/// The strong guide's earlier steps are no longer played. Whoever stopped at one of them skips all guides.
+constexpr uint16_t kFirstStrongStep = 7;
+constexpr std::array<uint16_t, 5> kWeakGuidesSkippedWithThem{1002, 1003, 1004, 1005, 1006};
+constexpr uint16_t kDanceGuide = 1006;
+
+void CloseGuideWindow() {
+    if (UI::UIManager::ContainsShowing(UI::UIFlag::ui_guid)) UI::UIManager::HideUIWnd(UI::UIFlag::ui_guid);
+}
+
+}  // namespace
+
+void ClientPlayer::StartGuide() {
+    PATCHABLE(ClientPlayer::StartGuide);
+    FinishDanceGuide = AllGuideInfo.HasPassed(kDanceGuide);
+    const uint16_t finished = AllGuideInfo.m_nCurGuideID;
+    if (finished == 0) {
+        // TODO(features/guide): `SetMainGuidNavQueue(kFirstStrongStep)`, then one `MoveNext`.
+    } else if (finished < kFirstStrongStep) {
+        SkipRetiredGuides();
+    } else if (Config_t_main_guid::Instance()->GetNextMainGuideId(finished) != 0) {
+        // TODO(features/guide): `SetMainGuidNavQueue` with that next step.
+    } else {
+        FinishStrongGuide = true;
+        Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());
+    }
+}
+
+void ClientPlayer::SkipRetiredGuides() {
+    PATCHABLE(ClientPlayer::SkipRetiredGuides);
+    Log::Info("skip 1002 1004 1005 1006");
+    SendAllGuideSkip();
+    for (const uint16_t id : kWeakGuidesSkippedWithThem) {
+        AllGuideInfo.Pass(id);
+        SendGuideSyncGuideInfo(id, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);
+    }
+}
+
+void ClientPlayer::SendGuideSyncGuideInfo(uint32_t id, EGuideStepSignType signType, ESkipGuideType skipType) {
+    PATCHABLE(ClientPlayer::SendGuideSyncGuideInfo, id, signType, skipType);
+    const auto step = static_cast<uint16_t>(id);
+    CurSkipType = skipType;
+    if (step == CurFinishGuide) {
+        if (!m_guideReports.empty()) m_guideReports.back().skipType = skipType;
+        return;
+    }
+    CurFinishGuide = step;
+    m_guideReports.push_back({step, skipType});
+    Net().SendSyncGuideInfo(Bind(this, &ClientPlayer::SendGuideSyncGuideInfoRes), step);
+}
+
+void ClientPlayer::SendGuideSyncGuideInfoRes(const GameMsg_S2C_SyncGuideInfoRes& msg) {
+    PATCHABLE(ClientPlayer::SendGuideSyncGuideInfoRes, msg);
+    if (m_guideReports.empty()) return;
+    const GuideReport report = m_guideReports.front();
+    m_guideReports.pop_front();
+    if (msg.m_nMsgCode != 0) {
+        if (CurFinishGuide == report.id) CurFinishGuide = 0;
+        return Log::Warning("ClientPlayer, guide {} was refused with code {}", report.id, msg.m_nMsgCode);
+    }
+
+    if (IsWeakGuide(report.id)) {
+        AllGuideInfo.Pass(report.id);
+        if (report.skipType == ESkipGuideType::eSpecial) CloseGuideWindow();
+    } else {
+        FinishStrongStep(report.id);
+    }
+    if (report.id != 0) Events().FireNow(this, ImOldPlayerEventClick::Create());
+}
+
+void ClientPlayer::FinishStrongStep(uint16_t id) {
+    PATCHABLE(ClientPlayer::FinishStrongStep, id);
+    FinishStrongGuide = Config_t_main_guid::Instance()->HasFinishedStrongGuide(id);
+    Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());
+    AllGuideInfo.m_nCurGuideID = id;
+    HaveGuideRewardReceive = true;
+    if (!FinishStrongGuide) return;
+    CloseGuideWindow();
+    SDKManager::Singleton().SendEvent_CompleteGuide();
+}
+
+void ClientPlayer::SendAllGuideSkip() {
+    PATCHABLE(ClientPlayer::SendAllGuideSkip);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendSkipAllGuide(Bind(this, &ClientPlayer::SendAllGuideSkipRes));
+}
+
+void ClientPlayer::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {
+    PATCHABLE(ClientPlayer::SendAllGuideSkipRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    FinishStrongGuide = true;
+    Events().FireNow(this, ShowGuideRewardsArgs::Create(msg.m_listGuide));
+    Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());
+    Log::Info("ALL_GUIDE_SKIP_SUCCESS");
+    SDKManager::Singleton().SendEvent_CompleteGuide();
+}
+
+}  // namespace Modules::Client

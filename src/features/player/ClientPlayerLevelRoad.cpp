@@ -1,0 +1,91 @@
+// The level road: rewards by role level, on a free and a paid track.
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_level.h"
+#include "data/tables/Config_t_popular_config.h"
+#include "data/tables/Config_t_recharge.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
+#include "features/player/PlayerMessages.h"
+#include "features/reddot/ClientRedPoint.h"
+#include "features/vip/VipEvents.h"
+#include "net/NetworkModule.h"
+#include "ui/message/Replies.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::Client {
+
+using namespace Network;
+using UI::UIMessageMgr;
+
+uint32_t ClientPlayer::LevelRoadHideTime() const {
+    PATCHABLE(ClientPlayer::LevelRoadHideTime);
+    return LevelRoadGotTime + Config_t_popular_config::Instance()->First().f_LevelRoadHideTime;
+}
+
+int ClientPlayer::GetNextLevelRoad() const {
+    PATCHABLE(ClientPlayer::GetNextLevelRoad);
+    const uint16_t level = RoleInfo()->RoleLevel;
+    for (const auto* row : Config_t_level::Instance()->AllLevelReward()) {
+        if (row->f_RoleLevel <= level) continue;
+        const auto basic = row->BasicReward();
+        if (IsLvRecharege || (basic && !basic->empty())) return row->f_RoleLevel - level;
+    }
+    return 0;
+}
+
+void ClientPlayer::SetLevelRoadRedPoint() {
+    PATCHABLE(ClientPlayer::SetLevelRoadRedPoint);
+    const auto isDue = [this](const Item_t_level* row) {
+        if (row->f_RoleLevel > RoleInfo()->RoleLevel) return false;
+        if (IsLvRecharege) return GotLVAdvanceReward < row->f_RoleLevel;
+        return GotLVBasicReward < row->f_RoleLevel && row->BasicReward();
+    };
+    const bool anyDue = std::ranges::any_of(Config_t_level::Instance()->AllLevelReward(), isDue);
+    Clients().CRedPoint().SetTargetNum(SystemType::LevelRoad, RedPointType::LevelRoad_Num, anyDue ? 1 : 0);
+}
+
+void ClientPlayer::SendGetLVReward() {
+    PATCHABLE(ClientPlayer::SendGetLVReward);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetLVReward(Bind(this, &ClientPlayer::GetLvRewardRes));
+}
+
+void ClientPlayer::GetLvRewardRes(const GameMsg_S2C_GetLVRewardRes& msg) {
+    PATCHABLE(ClientPlayer::GetLvRewardRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    const auto levels = Config_t_level::Instance();
+    const std::vector<ItemInfo> rewards = levels->GetLevelRewardByLevelDiff(
+        GotLVBasicReward, msg.m_nGotLVBasicReward, GotLVAdvanceReward, msg.m_nGotLVAdvanceReward);
+    GotLVBasicReward = msg.m_nGotLVBasicReward;
+    GotLVAdvanceReward = msg.m_nGotLVAdvanceReward;
+    LevelRoadGotTime = SavedServerTime();
+    IsOpenLevelRoad = levels->IsOpenLevelReward();
+    SetLevelRoadRedPoint();
+    Events().FireNow(this, GetLevelRewardResEventArgs::Create(rewards));
+}
+
+void ClientPlayer::OnSyncLevelRoadInfo(const GameMsg_S2C_SyncLevelRoadInfo& msg) {
+    PATCHABLE(ClientPlayer::OnSyncLevelRoadInfo, msg);
+    GotLVBasicReward = msg.m_nGotBasicLevel;
+    GotLVAdvanceReward = msg.m_nGotAdvanceLevel;
+    IsLvRecharege = msg.m_bRecharge;
+    LevelRoadGotTime = msg.m_nGotRewardTime;
+    IsOpenLevelRoad = true;
+    SetLevelRoadRedPoint();
+    // Asked only because it sets `IsShowLevelRoadTime`.
+    Config_t_level::Instance()->IsOpenLevelReward();
+}
+
+void ClientPlayer::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
+    PATCHABLE(ClientPlayer::RechargeOrderBack, event);
+    if (Config_t_recharge::Instance()->ChargeType(event.OrderRes.m_nChargeID) != ChargeType::LevelRoad) return;
+    IsLvRecharege = true;
+    IsShowLevelRoadTime = false;
+    SetLevelRoadRedPoint();
+    Events().FireNow(this, ChargeLevelRoadSucEventArgs::Create());
+}
+
+}  // namespace Modules::Client

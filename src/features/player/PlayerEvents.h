@@ -1,0 +1,80 @@
+/// The events of the local player's level, profile and rewards, and of other players' records. All are fired at once.
+#pragma once
+
+#include <memory>
+
+#include "core/event/GameEventArgs.h"
+#include "features/bag/ItemInfo.h"
+#include "features/player/ModelShowInfo.h"
+#include "ui/window/UIFlag.h"
+
+namespace Modules::Client {
+class ClientPlayerData;
+}
+
+namespace Modules::Event {
+
+struct RefreshLevelEventArgs : EventOf<RefreshLevelEventArgs> {};
+
+struct RefreshExpEventArgs : EventOf<RefreshExpEventArgs> {};
+
+// ---- The profile
+
+struct ChangeHeadPhotoResEventArgs : EventOf<ChangeHeadPhotoResEventArgs> {};
+
+struct ChangeHeadFrameResEventArgs : EventOf<ChangeHeadFrameResEventArgs> {};
+
+struct ChangeRoleNameResEventArgs : EventOf<ChangeRoleNameResEventArgs> {
+    std::string RoleName;
+    FIELDS(RoleName)
+};
+
+struct ChangeSingatureResEventArgs : EventOf<ChangeSingatureResEventArgs> {};
+
+/// Also after a refusal.
+struct ChangeLabelResEventArgs : EventOf<ChangeLabelResEventArgs> {};
+
+/// A face change has been paid for.
+struct ChangeFaceInfoResEventArgs : EventOf<ChangeFaceInfoResEventArgs> {};
+
+/// A face slider has moved.
+struct ChangeFaceEventArgs : EventOf<ChangeFaceEventArgs> {};
+
+struct BeautifySettingResEventArgs : EventOf<BeautifySettingResEventArgs> {};
+
+struct BeautifyBuyResEventArgs : EventOf<BeautifyBuyResEventArgs> {};
+
+struct EquipAnimCardResEventArgs : EventOf<EquipAnimCardResEventArgs> {};
+
+// ---- Other players
+
+struct GetPlayerInfoResEventArgs : EventOf<GetPlayerInfoResEventArgs> {
+    std::shared_ptr<Client::ClientPlayerData> PlayerInfo;
+    FIELDS(PlayerInfo)
+};
+
+struct GetPlayerShowInfoResEventArgs : EventOf<GetPlayerShowInfoResEventArgs> {
+    ModelShowInfo PlayerModelShowInfo;
+    /// The window that asked.
+    UI::UIFlag CurrUIFlag = UI::UIFlag::none;
+    FIELDS(PlayerModelShowInfo, CurrUIFlag)
+};
+
+// ---- Rewards
+
+/// Also after a refusal.
+struct ExchangeGiftCodeResEventArgs : EventOf<ExchangeGiftCodeResEventArgs> {
+    uint32_t MsgCode = 0;
+    uint16_t RewardID = 0;
+    FIELDS(MsgCode, RewardID)
+};
+
+struct GetLevelRewardResEventArgs : EventOf<GetLevelRewardResEventArgs> {
+    std::vector<ItemInfo> RewardList;
+    FIELDS(RewardList)
+};
+
+/// The level road's paid track has been bought.
+struct ChargeLevelRoadSucEventArgs : EventOf<ChargeLevelRoadSucEventArgs> {};
+
+}  // namespace Modules::Event

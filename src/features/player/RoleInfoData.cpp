@@ -1,0 +1,24 @@
+#include "features/player/RoleInfoData.h"
+
+#include "core/script/Patchable.h"
+#include "core/utility/ConvertTime.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/RoleMessages.h"
+
+namespace Modules::Client {
+
+void RoleInfoData::SerializeAttr(Network::Util::ReadBuffer& packet) {
+    PATCHABLE(RoleInfoData::SerializeAttr, packet);
+    Network::AttributePacket attributes;
+    Network::WireReader{packet}(attributes);
+    *this = std::move(attributes.role);
+    SetLabelGroup(attributes.packedLabels);
+    Utility::ConvertTime::SetServerTimeZone(TimeZone);
+}
+
+void RoleInfoData::SetLabelGroup(uint32_t packedLabels) {
+    PATCHABLE(RoleInfoData::SetLabelGroup, packedLabels);
+    LabelGroup = ClientPlayer::GetLabelGroupList(packedLabels);
+}
+
+}  // namespace Modules::Client

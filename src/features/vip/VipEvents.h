@@ -1,0 +1,70 @@
+/// The events of VIP levels, recharges, month cards and special gifts. All are fired at once.
+#pragma once
+
+#include "core/event/GameEventArgs.h"
+#include "features/vip/VipMessages.h"
+#include "features/vip/VipTypes.h"
+
+namespace Modules::Event {
+
+/// Fired while `ClientVip` still holds the old level.
+struct RefreshVipLevelEventArgs : EventOf<RefreshVipLevelEventArgs> {
+    uint32_t RoleID = 0;
+    uint8_t VipLevel = 0;
+    FIELDS(RoleID, VipLevel)
+};
+
+struct VipGrowthEventArgs : EventOf<VipGrowthEventArgs> {};
+
+struct GetVipLevelRewardResEventArgs : EventOf<GetVipLevelRewardResEventArgs> {
+    uint32_t VipLevel = 0;
+    FIELDS(VipLevel)
+};
+
+struct GetDailyVipRewardResEventArgs : EventOf<GetDailyVipRewardResEventArgs> {
+    uint32_t VipLevel = 0;
+    FIELDS(VipLevel)
+};
+
+struct GetHideVipEventArgs : EventOf<GetHideVipEventArgs> {
+    bool HideVip = false;
+    FIELDS(HideVip)
+};
+
+struct ChangeVIPNameColorResEventArgs : EventOf<ChangeVIPNameColorResEventArgs> {};
+
+struct GetMonthCardInfoResEventArgs : EventOf<GetMonthCardInfoResEventArgs> {};
+
+struct GetMonthCardDailyRewardsResEventArgs : EventOf<GetMonthCardDailyRewardsResEventArgs> {
+    Network::GameMsg_S2C_GetMonthCardDailyRewardsRes Msg;
+    FIELDS(Msg)
+};
+
+struct GetMonthCardRechargeRewardsResEventArgs : EventOf<GetMonthCardRechargeRewardsResEventArgs> {
+    uint32_t MonthCardId = 0;
+    FIELDS(MonthCardId)
+};
+
+struct SyncSpecialGiftResEventArgs : EventOf<SyncSpecialGiftResEventArgs> {
+    Network::GameMsg_S2C_SyncSpecialGiftRewards Msg;
+    FIELDS(Msg)
+};
+
+/// The state of the first recharge's reward may have changed.
+struct GetChargeInfoResEventArgs : EventOf<GetChargeInfoResEventArgs> {
+    FirstRechargeType CurType = FirstRechargeType::NoRecharge;
+    FIELDS(CurType)
+};
+
+struct GetFirstRechargeRewardEventArg : EventOf<GetFirstRechargeRewardEventArg> {};
+
+/// A recharge is complete.
+struct ChargeOrderResEventArgs : EventOf<ChargeOrderResEventArgs> {
+    Network::GameMsg_S2C_UpdateCharge OrderRes;
+    FIELDS(OrderRes)
+};
+
+/// The player has agreed to go to the recharge page.
+struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
+
+}  // namespace Modules::Event
