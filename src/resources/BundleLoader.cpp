@@ -20,7 +20,11 @@ std::shared_ptr<AssetRequest> BundleLoader::LoadAssetBundle(std::string_view pat
     const std::shared_ptr<AssetRequest> request = entry.request;
     if (request->State() != AssetRequest::eAssetRequestState::LoadedSucceed) request->TryToRequest();
     ++request->RefCount;
-    request->RegisterFinishHandle(std::move(callback));
+    if (deferCompletion && callback) {
+        deferCompletion(key, Engine::Unowned([request, callback] { callback(*request); }));
+    } else {
+        request->RegisterFinishHandle(std::move(callback));
+    }
     return request;
 }
 
@@ -39,6 +43,12 @@ void BundleLoader::DeleteAssetBundle(std::string_view path) {
 std::shared_ptr<Engine::Bundle> BundleLoader::FindOpenBundle(std::string_view path) const {
     const auto entry = m_cacheRequests.find(Common::ToLower(path));
     return entry == m_cacheRequests.end() ? nullptr : entry->second.request->Bundle();
+}
+
+std::map<std::string, int> BundleLoader::ReferenceCounts() const {
+    std::map<std::string, int> counts;
+    for (const auto& [path, entry] : m_cacheRequests) counts[path] = entry.request->RefCount;
+    return counts;
 }
 
 void BundleLoader::Update() {

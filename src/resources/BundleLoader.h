@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 #include "core/Singleton.h"
@@ -23,12 +24,18 @@ public:
     /// Null unless somebody holds the bundle.
     std::shared_ptr<Engine::Bundle> FindOpenBundle(std::string_view path) const;
 
+    /// The references to each bundle that has any, by lower-case path.
+    std::map<std::string, int> ReferenceCounts() const;
+
     /// Once a frame.
     void Update();
 
     /// The downloaded file when hot patching is on and there is one; otherwise the packaged file.
     static std::filesystem::path GetAssetPathBySyncLoad(std::string_view path);
     static void ReadLocalVersion(const Engine::Action<std::string>& callback);
+
+    /// Lets a test play a slow disk: while set, it is handed each load's path and completion, to run when it likes.
+    Engine::Action<const std::string&, Engine::Action<>> deferCompletion;
 
 private:
     struct Entry {

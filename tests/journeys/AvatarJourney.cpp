@@ -1,0 +1,196 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/SampleStage.h"
+#include "tests/support/SampleAvatars.h"
+#include "tests/support/SlowDisk.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using Testing::ItemsOn;
+using Items = std::set<uint32_t>;
+using Avatar = Modules::Player;
+
+/// Owns an avatar and ticks it, as a scene does.
+class Actor final : public Component {
+public:
+    static Avatar& Add(SexType sex, Vec3 position) {
+        Actor& actor = Node::Create("Actor").AddComponent<Actor>();
+        PlayerData data = Testing::SampleBody(sex);
+        data.parent = actor.GetNode();
+        actor.m_avatar = Testing::LoadAvatar(data);
+        actor.m_avatar->ModelRoot()->SetPosition(position);
+        actor.m_avatar->ModelRoot()->AddComponent<NavAgent>().SetEnabled(false);
+        return *actor.m_avatar;
+    }
+
+private:
+    void OnUpdate() override { m_avatar->Update(); }
+    void OnLateUpdate() override { m_avatar->LateUpdate(); }
+
+    Owned<Avatar> m_avatar;
+};
+
+void MakeFloorWalkable() {
+    const NavMeshData square{.origin = {-6, 0, -6},
+                             .cellSize = 0.5f,
+                             .cellHeight = 0.1f,
+                             .corners = {{0, 0, 0}, {0, 0, 24}, {24, 0, 24}, {24, 0, 0}},
+                             .polygons = {{0, 1, 2, 3}}};
+    Node::Create("Walkable").AddComponent<NavSurface>().mesh = std::make_shared<NavMesh>(square);
+}
+
+Image PaintedFace(const Avatar& avatar) {
+    const auto picture = avatar.FaceSMR()->properties.GetTexture(Avatar::SkinTextureName);
+    return dynamic_cast<const RenderTexture&>(*picture).ReadPixels();
+}
+
+bool Differ(const Image& a, const Image& b) {
+    return !std::ranges::equal(a.Pixels(), b.Pixels());
+}
+
+class Show {
+public:
+    Show(Journey& journey, Camera& camera) : m_journey(journey), m_camera(camera) {}
+    ~Show() {
+        m_girl.Destroy();
+        m_boy.Destroy();
+    }
+
+    void Dress() {
+        FullLength("bodies");
+        CloseUp("faces");
+        m_girl.LoadAndPutOnCostume({50003, 50402, 50303, 50802, 80902, 81702, 82001});
+        m_boy.LoadAndPutOnCostume({10004, 10103, 10202, 10701, 10302, 80903, 81203, 81001, 81701, 82701});
+        FullLength("dressed");
+        m_girl.ChangeAllCostume({}, {50501, 50204, 80703, 81301, 81601, 81202});
+        m_boy.ChangeAllCostume({}, {10601, 81101});
+        FullLength("costumes");
+    }
+
+    void RedressWhileLoading() {
+        Testing::SlowDisk disk;
+        m_girl.ChangeAllCostume({}, {50601, 82202});
+        m_boy.ChangeAllCostume({}, {10501, 10203});
+        m_journey.Step(5);
+        disk.Finish("b_pants");
+        m_girl.ChangeAllCostume({}, {50004, 50401, 80702});
+        m_boy.ChangeAllCostume({}, {10002, 10402, 10802});
+        disk.Finish();
+        EXPECT_EQ(ItemsOn(m_girl), (Items{50004, 50401, 80702}));
+        EXPECT_EQ(ItemsOn(m_boy), (Items{10002, 10402, 10802}));
+        FullLength("redressed");
+    }
+
+    void ChangeFaces() {
+        const Image plain = PaintedFace(m_girl);
+        for (const uint32_t part : {72002, 72103, 72203, 72303, 82104}) {
+            const Image before = PaintedFace(m_girl);
+            m_girl.LoadAndPutOnCostume({part});
+            EXPECT_TRUE(Differ(before, PaintedFace(m_girl))) << part;
+        }
+        m_boy.LoadAndPutOnCostume({32001, 32104, 32204, 32304, 82105});
+        for (const FacialGroupType group : {FacialGroupType::EyebrowUpDown, FacialGroupType::EyeBigSmall}) {
+            m_girl.SetFacialValue(group, 100);
+            m_boy.SetFacialValue(group, 0);
+        }
+        CloseUp("made_up");
+        FullLength("skins");
+
+        m_girl.PutOffAllCostume();
+        EXPECT_TRUE(Differ(plain, PaintedFace(m_girl))) << "her eyebrows are still raised";
+        m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 50);
+        EXPECT_FALSE(Differ(plain, PaintedFace(m_girl)));
+        m_girl.ChangeSkinColor(Color::kWhite);
+        EXPECT_TRUE(Differ(plain, PaintedFace(m_girl)));
+        m_girl.ChangeSkinColor(Avatar::DefaultSkinColor);
+    }
+
+    void Walk() {
+        m_girl.ChangeAllCostume({}, {81201});
+        m_boy.PutOffAllCostume();
+        Travel("walking", {-2, 0, 1}, "fs_81201_zoulu", "zou");
+    }
+
+    void Ride() {
+        m_girl.ChangeAllCostume({}, {82201});
+        m_boy.ChangeAllCostume({}, {82202});
+        Line();
+        m_girl.PlayEnterCostumesAnim();
+        FullLength("entrance");
+        m_journey.WaitUntil([&] { return !m_girl.IsPlayingEnterEffect(); });
+        FullLength("mounted");
+        Travel("riding", {3, 0, 0}, "ride_82201_zoulu_g", "ride_82202_zoulu_b");
+    }
+
+private:
+    void Line() {
+        for (const auto& [avatar, place] : {std::pair(&m_girl, kGirlsPlace), std::pair(&m_boy, -kGirlsPlace)}) {
+            avatar->ModelRoot()->SetPosition(place);
+            avatar->ModelRoot()->SetEuler(Vec3(0));
+        }
+    }
+
+    void Travel(std::string_view shot, Vec3 way, std::string_view girlsClip, std::string_view boysClip) {
+        const Vec3 girlsGoal = kGirlsPlace + way + kForward;
+        int arrivals = 0;
+        m_girl.Move(girlsGoal, Bind(&m_girl, [&] { ++arrivals; }));
+        m_boy.Move(-kGirlsPlace + way, Bind(&m_boy, [&] { ++arrivals; }));
+        FullLength(shot);
+        EXPECT_EQ(m_girl.CurrentAnimState()->Name(), girlsClip);
+        EXPECT_EQ(m_boy.CurrentAnimState()->Name(), boysClip);
+
+        m_journey.WaitUntil([&] { return arrivals == 2; });
+        EXPECT_LT(glm::distance(m_girl.ModelRoot()->Position(), girlsGoal), 0.15f);
+        EXPECT_EQ(m_girl.CurrentStateType(), PlayerStateType::Idle);
+    }
+
+    void FullLength(std::string_view name) { Shoot(name, 1.0f, 5.2f); }
+    void CloseUp(std::string_view name) { Shoot(name, 1.55f, 2.1f); }
+
+    void Shoot(std::string_view name, float height, float distance) {
+        m_journey.StepSeconds(0.6);
+        const Vec3 middle = (m_girl.ModelRoot()->Position() + m_boy.ModelRoot()->Position()) / 2.0f + kUp * height;
+        m_camera.GetNode().SetPosition(middle + Vec3(0, 0.06f, 1) * distance);
+        m_camera.GetNode().LookAt(middle);
+        m_journey.Shot(name);
+    }
+
+    inline static const Vec3 kGirlsPlace{0.6f, 0, 0};
+
+    Journey& m_journey;
+    Camera& m_camera;
+    Avatar& m_girl = Actor::Add(SexType::Girl, kGirlsPlace);
+    Avatar& m_boy = Actor::Add(SexType::Boy, -kGirlsPlace);
+};
+
+TEST_F(Journey, Avatar) {
+    Start();
+    UI::UIManager::CleanAllWnd();
+    Testing::SampleStage stage;
+    MakeFloorWalkable();
+    Step();
+    const auto bundles = BundleLoader::Instance().ReferenceCounts();
+    const int textures = RenderTexture::LiveTemporaries();
+
+    {
+        Show show(*this, stage.camera);
+        show.Dress();
+        show.RedressWhileLoading();
+        show.ChangeFaces();
+        show.Walk();
+        show.Ride();
+    }
+    Step();
+
+    EXPECT_EQ(BundleLoader::Instance().ReferenceCounts(), bundles);
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), textures);
+    EXPECT_FALSE(log.Contains("setRenderBones"));
+}
+
+}  // namespace
