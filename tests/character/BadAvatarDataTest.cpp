@@ -94,7 +94,8 @@ TEST_F(BadAvatarDataTest, AChainOfTheSameNameReplacesTheOldOneWholly) {
     const auto shorts = OpenCloth(kShorts);
     const auto chain = [](std::vector<BoneInfo> bones) { return SpringBoneElement{.RootBone = "A", .Bones = bones}; };
     const BoneInfo root{.BoneName = "A", .RootName = "Bip001 Spine", .ChildList = {"B", "Undescribed"}};
-    shirt->ClothConfig->SpringBones = {chain({root, {.BoneName = "B", .RootName = "A", .ChildList = {"C"}},
+    shirt->ClothConfig->SpringBones = {chain({root,
+                                              {.BoneName = "B", .RootName = "A", .ChildList = {"C"}},
                                               {.BoneName = "C", .RootName = "B", .ChildList = {"A"}}})};
     shorts->ClothConfig->SpringBones = {chain({root, {.BoneName = "B", .RootName = "A"}}), chain({})};
 

@@ -1,4 +1,5 @@
-/// A world with the sample tables and the shared character assets. Every test must leave no part, bundle or face behind.
+/// A world with the sample tables and the shared character assets. Every test must leave no part, bundle or face
+/// behind.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -75,7 +76,8 @@ protected:
     std::set<Slot> BodyPartsOn() const {
         std::set<Slot> slots;
         for (const auto& [slot, part] : girl->CurrentCostumeDic()) {
-            if (slot <= Slot::Shoes && part->IsPutOn() && girl->IsDefaultCloth(slot, part->ItemID())) slots.insert(slot);
+            if (slot <= Slot::Shoes && part->IsPutOn() && girl->IsDefaultCloth(slot, part->ItemID()))
+                slots.insert(slot);
         }
         return slots;
     }

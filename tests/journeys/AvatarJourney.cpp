@@ -174,7 +174,7 @@ TEST_F(Journey, Avatar) {
     UI::UIManager::CleanAllWnd();
     Testing::SampleStage stage;
     MakeFloorWalkable();
-    Step();
+    StepSeconds(3);  // for hidden windows to let go of their art
     const auto bundles = BundleLoader::Instance().ReferenceCounts();
     const int textures = RenderTexture::LiveTemporaries();
 
