@@ -8,6 +8,7 @@
 #include "data/tables/Config_t_vip.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
+#include "features/analytics/AnalyticsManager.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ItemMessages.h"
@@ -26,6 +27,12 @@ uint16_t VipLevelThatOpens(uint8_t groupID) {
         if (vip.f_BagClothGroupNum > groupID) return static_cast<uint16_t>(vip.f_VIP);
     }
     return 0;
+}
+
+void ReportChangedClothes(const ItemsByPart& worn) {
+    std::vector<AnalyticsManager::WornItem> outfit;
+    for (const auto& [part, item] : worn) outfit.push_back({item->ItemID(), static_cast<uint16_t>(part)});
+    AnalyticsManager::Instance().Send_ChangeClothes(AnalyticsManager::TransStructs(outfit));
 }
 
 }  // namespace
@@ -217,7 +224,7 @@ void ClientClothGroups::OnClothGroupChanged(uint8_t groupID, const ClothMap& clo
     PATCHABLE(ClientClothGroups::OnClothGroupChanged, groupID, clothes);
     if (m_DicClothGroups.contains(groupID)) RefreshGroupCloths(m_DicClothGroups[groupID], clothes);
     const bool isCurrent = groupID == m_CurGroupID;
-    // TODO(features/analytics): when it is current, Send_ChangeClothes with the worn items.
+    if (isCurrent) ReportChangedClothes(WornIn(groupID));
     Events().FireNow(this, UpdateClothGroupResEventArgs::Create(true, isCurrent, groupID));
 }
 

@@ -1,0 +1,40 @@
+#include "features/bag/ItemMessages.h"
+#include "tests/support/WireBytes.h"
+
+namespace Modules::Network {
+namespace {
+
+using namespace Common;
+using Testing::ExpectBody;
+
+const Item kStack{0x0102030405060708, 50401, 3, 0x80000001, true, 1000};
+const std::string kStackBytes = "0807060504030201 e1c40000 03000000 01000080 01 e8030000";
+
+TEST(ItemWire, TheBag) {
+    ExpectBody(GameMsg_S2C_Item_Sync::Of(true, std::vector{kStack}), "01 0100" + kStackBytes);
+    ExpectBody(GameMsg_S2C_Item_Update::Of(std::vector<int64_t>{9, -1}, std::vector{kStack}),
+               "0200 0900000000000000 ffffffffffffffff 0100" + kStackBytes);
+}
+
+TEST(ItemWire, RequestsAndTheirPushes) {
+    ExpectBody(GameMsg_C2S_Item_Use::Of(9, 2, 1), "0900000000000000 02 01");
+    ExpectBody(GameMsg_S2C_Item_OpenGiftRes::Of(std::vector<ItemInfo>{{1, 256, -1}}),
+               "0100 01000000 00010000 ffffffff");
+    ExpectBody(GameMsg_C2S_Item_Decompose::Of(std::map<int64_t, uint8_t>{{9, 4}}), "0100 0900000000000000 04");
+    ExpectBody(GameMsg_C2S_Item_Decompose(), "0000");
+    ExpectBody(GameMsg_S2C_Item_GetExpiredListRes::Of(Engine::OrderedMap<uint32_t, uint32_t>{{7, 1}, {5, 2}}),
+               "0200 07000000 01000000 05000000 02000000");
+    ExpectBody(GameMsg_S2C_Item_SyncMagazine::Of(std::vector<MagazineInfo>{{2, true, {7}}}),
+               "0100 0200 01 0100 07000000");
+}
+
+TEST(ItemWire, Outfits) {
+    const ClothMap clothes{{ItemCoustum_2rdType::Vehicle, 9}};
+    ExpectBody(GameMsg_S2C_Item_SyncClothGroup::Of(1, std::vector<ClothGroupInfo>{{2, clothes}}),
+               "01 0100 02 0100 16 0900000000000000");
+    ExpectBody(GameMsg_C2S_Item_UpdateClothGroup::Of(2, true, clothes), "02 01 0100 16 0900000000000000");
+    ExpectBody(GameMsg_S2C_Item_UpdateClothGroupRes::Of(0, clothes), "00000000 0100 16 0900000000000000");
+}
+
+}  // namespace
+}  // namespace Modules::Network
