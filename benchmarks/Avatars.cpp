@@ -4,6 +4,7 @@
 
 #include "character/GeneralCharacterData.h"
 #include "data/TableSet.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
@@ -18,6 +19,7 @@ using Testing::LoadAvatar;
 using Testing::SampleBody;
 
 constexpr double kFrame = 1.0 / 60;
+constexpr float kAspect = 16.0f / 9;
 
 // Each has swinging hair, a whole set of clothes and accessories.
 const std::vector<uint32_t> kGala{50003, 50402, 50303, 50802, 80702, 80902, 81702, 72103, 82104};
@@ -48,8 +50,10 @@ void UpdateFiftyAvatars(benchmark::State& state) {
         for (const auto& avatar : crowd) avatar->Update();
         stage.world.Step(kFrame);
         for (const auto& avatar : crowd) avatar->LateUpdate();
-        if (state.range(0)) benchmark::DoNotOptimize(Graphics::Collect(camera, 16.0f / 9));
+        if (state.range(0)) benchmark::DoNotOptimize(Graphics::Collect(camera, kAspect));
     }
+    if (!crowd.back()->CharacterAim()->IsPlaying()) state.SkipWithError("The crowd is not animated");
+    state.counters["meshes"] = Graphics::Collect(camera, kAspect).calls.size();
 }
 BENCHMARK(UpdateFiftyAvatars)->ArgName("drawCalls")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -66,6 +70,7 @@ void ChangeOutfit(benchmark::State& state) {
         avatar->ChangeAllCostume({}, gala ? kGala : kStreet);
         stage.world.Step(kFrame);
     }
+    state.counters["items"] = Testing::ItemsOn(*avatar).size();
 }
 BENCHMARK(ChangeOutfit)->Unit(benchmark::kMillisecond);
 
