@@ -56,7 +56,8 @@ TEST_F(SceneUtilitiesTest, ScreenshotsNeedThePermissionAndNeverReplaceEachOther)
     };
     const auto gallery = std::make_shared<Gallery>();
     const Platform::Path storage = Platform::DataFolder();
-    Platform::SetEnvironment({.dataFolder = storage / "Android/data/files", .gallery = gallery});
+    Platform::SetEnvironment(
+        {.packageFolder = Platform::PackageFolder(), .dataFolder = storage / "Android/data/files", .gallery = gallery});
     Host::Current().productName = "Game";
     const Texture picture(3, 2);
     EXPECT_FALSE(CutImage::SaveCapture(picture));

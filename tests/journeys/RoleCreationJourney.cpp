@@ -7,8 +7,11 @@
 #include "features/login/ui/UI_CreateRoleWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/RoleMessages.h"
+#include "features/player/ui/UI_CellItemInfo.h"
+#include "features/player/ui/UI_SliderCtrl.h"
 #include "net/ClientConnent.h"
 #include "platform/Crypto.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/login/Accounts.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -198,6 +201,29 @@ TEST_F(Journey, RoleCreationResetsEachHalfAlone) {
     Tap("presets/3");
     Tap("btnNext");
     EXPECT_TRUE(IsMarked("cellHairList/10003"));
+}
+
+TEST_F(Journey, FaceEditorPartsForAnExistingRole) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{82102, 1}}); });
+    OpenFacePage(*this);
+    TapText("Nose");
+    UI_SliderCtrl& slider = *Find("NoseBigSmall").GetComponent<UI_SliderCtrl>();
+    Tap("NoseBigSmall/btnAdd");
+    EXPECT_TRUE(slider.IsChange());
+    Tap("NoseBigSmall/btnReduce");
+    EXPECT_FALSE(slider.IsChange());
+
+    // The role wears skin 1 and owns skin 2, so only the third has a price.
+    TapText("Skin");
+    UI_CellItemInfo& cell = *Find("itemRoot/82101").GetComponent<UI_CellItemInfo>();
+    for (const uint16_t skin : {1, 2, 3}) {
+        const PinchFaceItemData offer{.repaintConfig = Config_t_character_repaint::Instance()->GetConfigById(skin)};
+        cell.ShowPinchFaceUI({}, offer, {{ItemCoustum_2rdType::Skin, 2}});
+        EXPECT_EQ(!FindNodes("itemRoot/priceTag").empty(), skin == 3) << skin;
+        EXPECT_EQ(cell.IsSelect(), skin == 2) << skin;
+        cell.UpdateSelectState();
+        EXPECT_EQ(cell.IsSelect(), skin == 1) << skin;
+    }
 }
 
 }  // namespace
