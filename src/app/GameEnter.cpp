@@ -12,6 +12,7 @@
 #include "features/analytics/AnalyticsManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
+#include "features/login/LoginEvents.h"
 #include "net/ClientConnent.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkModule.h"
@@ -50,6 +51,7 @@ void GameEnter::OnCreate() {
     mEvent = &Service<EventModule>();
     AppInterface::EventModule = Service<EventModule>();
     mEvent->Start();
+    Events().Subscribe<RequireCreateRoleResEventArgs>(Bind(this, &GameEnter::OnRequireCreateRole));
 }
 
 void GameEnter::OnFirstFrame() {
@@ -106,6 +108,7 @@ void GameEnter::ReportMissingTables(const std::string& names) {
 void GameEnter::RestartMonoHandle() {
     if (!handle) handle = MakeOwned<MonoHandle>();
     m_clearedHandle.reset();
+    m_hasReconnected = false;
     handle->Start();
     Clients().CServer().UpdateData(PackageConfig::Current().serverList);
 }
@@ -151,6 +154,7 @@ Routine GameEnter::Reconnect() {
         co_await NextFrame();
     }
 
+    m_hasReconnected = true;
     if (GameConfig::UseSDK()) {
         Clients().CLogin().ThirdLogin(Bind(this, &GameEnter::LoginCallback));
     } else {
@@ -163,6 +167,13 @@ void GameEnter::LoginCallback(uint32_t msgCode) {
         return UIMessageMgr::ShowMessageTips(Localize("刚刚网络发生了一点小意外，现在已经重新连接成功。"));
     UIMessageMgr::ShowMessageTips(Localize(std::to_string(msgCode)));
     RestartGame();
+}
+
+// The login window opens role creation, but a reconnect has destroyed both.
+void GameEnter::OnRequireCreateRole() {
+    if (!m_hasReconnected || UIManager::ContainsShowing(UIFlag::ui_login)) return;
+    UIMessageMgr::HideLoadingWnd();
+    UIManager::ShowUISync(UIFlag::ui_create_role, UIFlag::ui_login, {}, UIFlag::none);
 }
 
 // ---- Restart

@@ -32,6 +32,7 @@ private:
     void HandleClear();
 
     Engine::Routine Reconnect();
+    void OnRequireCreateRole();
     Engine::Routine Restart();
 
     static inline Engine::Handle<GameEnter> s_instance;
@@ -40,5 +41,6 @@ private:
     Engine::Owned<MonoHandle> m_clearedHandle;  // keeps `AppInterface` answering until the next host takes over
     Modules::IModule* mEvent = nullptr;
     Engine::RoutineHandle reconnectCor;
+    bool m_hasReconnected = false;  // since the modules started
     Engine::RoutineHandle m_restart;
 };

@@ -110,7 +110,9 @@ void ClientConnent::ShowDisconnectMsgBox() {
         return;
     }
     UIMessageMgr::ShowMessageTips(Localize("服务器无法连接,请稍后再试"));
-    if (!IsLoginWindowOpen()) GameEnter::Instance()->RestartGame();
+    if (!IsLoginWindowOpen()) return GameEnter::Instance()->RestartGame();
+    // It went up if the login had been accepted, and no role will come to take it down.
+    UIMessageMgr::HideLoadingWnd();
 }
 
 void ClientConnent::OnMsgBoxOKByRestartGame() {

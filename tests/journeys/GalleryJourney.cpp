@@ -73,8 +73,7 @@ void ShowWindow(Journey& journey, UIFlag window, std::string_view language) {
 TEST_F(Journey, Gallery) {
     for (const Language language : {Language::English, Language::Chinese}) {
         ChooseLanguage(language);
-        Start();
-        // TODO(features/login): log in with a sample role, so that the windows have a player to show.
+        LogIn();
         ClearScreen(*this);
         for (int number = 0; !EnumName(UIFlag(number)).empty(); ++number) {
             if (!IsWanted(EnumName(UIFlag(number)))) continue;

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/bgm/ClientBGM.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/ui/ServerPanels.h"
@@ -178,8 +179,12 @@ void UI_LoginWnd::OnReadShow() {
 
 void UI_LoginWnd::PlayLoginMusic() {
     PATCHABLE(UI_LoginWnd::PlayLoginMusic);
-    // TODO(features/bgm): play the time-limited login song, or else a random one of those on offer.
-    AudioManager::Instance().PlayAudio("bgm_login", AudioChannel::BGM, {}, true);
+    const Client::ClientBGM& music = Clients().CBGM();
+    const Client::ClientBGM::SongList& songs = music.AllBGMDataList();
+    Client::ClientBGM::Song song;
+    music.CheckGivenTimeBgm(DateTime::Now(), song, Client::GivenType::Login);
+    if (!song && !songs.empty()) song = songs[Random::Shared().Range(0, static_cast<int>(songs.size()))];
+    if (song) AudioManager::Instance().PlayAudio(song->musicConfig->f_Resources, AudioChannel::BGM, {}, true);
 }
 
 void UI_LoginWnd::OnHideWnd() {
