@@ -1,49 +1,19 @@
 #include "engine/animation/ClipPlayer.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavSurface.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleStage.h"
-#include "tests/support/SampleAvatars.h"
+#include "tests/support/Actor.h"
 #include "tests/support/SlowDisk.h"
 #include "ui/window/UIManager.h"
 
 namespace {
 
 using namespace Modules;
+using Testing::Actor;
 using Testing::ItemsOn;
 using Items = std::set<uint32_t>;
 using Avatar = Modules::Player;
-
-/// Owns an avatar and ticks it, as a scene does.
-class Actor final : public Component {
-public:
-    static Avatar& Add(SexType sex, Vec3 position) {
-        Actor& actor = Node::Create("Actor").AddComponent<Actor>();
-        PlayerData data = Testing::SampleBody(sex);
-        data.parent = actor.GetNode();
-        actor.m_avatar = Testing::LoadAvatar(data);
-        actor.m_avatar->ModelRoot()->SetPosition(position);
-        actor.m_avatar->ModelRoot()->AddComponent<NavAgent>().SetEnabled(false);
-        return *actor.m_avatar;
-    }
-
-private:
-    void OnUpdate() override { m_avatar->Update(); }
-    void OnLateUpdate() override { m_avatar->LateUpdate(); }
-
-    Owned<Avatar> m_avatar;
-};
-
-void MakeFloorWalkable() {
-    const NavMeshData square{.origin = {-6, 0, -6},
-                             .cellSize = 0.5f,
-                             .cellHeight = 0.1f,
-                             .corners = {{0, 0, 0}, {0, 0, 24}, {24, 0, 24}, {24, 0, 0}},
-                             .polygons = {{0, 1, 2, 3}}};
-    Node::Create("Walkable").AddComponent<NavSurface>().mesh = std::make_shared<NavMesh>(square);
-}
 
 Image PaintedFace(const Avatar& avatar) {
     const auto picture = avatar.FaceSMR()->properties.GetTexture(Avatar::SkinTextureName);
@@ -57,10 +27,7 @@ bool Differ(const Image& a, const Image& b) {
 class Show {
 public:
     Show(Journey& journey, Camera& camera) : m_journey(journey), m_camera(camera) {}
-    ~Show() {
-        m_girl.Destroy();
-        m_boy.Destroy();
-    }
+    ~Show() { Actor::DismissAll(); }
 
     void Dress() {
         FullLength("bodies");
@@ -173,7 +140,7 @@ TEST_F(Journey, Avatar) {
     Start();
     UI::UIManager::CleanAllWnd();
     Testing::SampleStage stage;
-    MakeFloorWalkable();
+    Testing::MakeFloorWalkable();
     StepSeconds(3);  // for hidden windows to let go of their art
     const auto bundles = BundleLoader::Instance().ReferenceCounts();
     const int textures = RenderTexture::LiveTemporaries();
