@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/tables/Config_t_item.h"
+#include "sandbox/room/Roommates.h"
 
 namespace Sandbox {
 namespace {
@@ -195,6 +196,7 @@ void ChangeBag(Game& game, Role& role, const std::function<void(Bag&)>& change) 
     for (const uint8_t outfit : changedOutfits) {
         session->Send<GameMsg_S2C_Item_NotifyUpdateClothGroup>(outfit, bag.outfits[outfit]);
     }
+    TellRoommates(*session);
 }
 
 }  // namespace Sandbox

@@ -11,7 +11,9 @@ constexpr std::array kStandingCrowd{24, 76, 128, kLineLimit};
 std::vector<CGameServerInfo> LinesOf(const Game& game) {
     std::vector<CGameServerInfo> lines;
     for (const int32_t crowd : kStandingCrowd) lines.push_back({static_cast<int32_t>(lines.size()), crowd, kLineLimit});
-    for (const auto& player : game.Players()) ++lines.at(player->line).m_nOnlinePlayersNum;
+    for (const auto& player : game.Players()) {
+        if (!player->GetRole().simulated) ++lines.at(player->line).m_nOnlinePlayersNum;
+    }
     return lines;
 }
 

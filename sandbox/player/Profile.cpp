@@ -7,6 +7,7 @@
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/room/Roommates.h"
 
 namespace Sandbox {
 namespace {
@@ -114,6 +115,7 @@ void AddExp(Game& game, Role& role, uint32_t amount) {
     if (!session) return;
     if (profile.level == oldLevel) return session->Send<GameMsg_S2C_RefreshExp>(profile.exp);
     session->Send<GameMsg_S2C_RefreshLevel>(profile.level, profile.exp);
+    TellRoommates(*session);
 }
 
 bool IsFitName(const std::string& name) {

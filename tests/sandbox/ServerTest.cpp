@@ -6,6 +6,7 @@
 #include "net/MessageQueue.h"
 #include "net/TCPConnect.h"
 #include "platform/Http.h"
+#include "sandbox/room/Company.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WorldTest.h"
@@ -85,6 +86,7 @@ TEST_F(SandboxServer, ADamagedStoreIsLeftAlone) {
 
 TEST_F(SandboxServer, ARoleIsPlayedByOneSessionWhoseTimersEndWithIt) {
     Server(options).Run([&](Game& game) {
+        game.State<Company>().isExpected = false;
         Role& role = game.CreateRole("Mira");
         const Engine::Handle<Session> first = game.OpenSession();
         first->Request(Hello::Of("too early"));

@@ -1,0 +1,52 @@
+#include "sandbox/room/Roommates.h"
+
+#include "features/room/RoomBroadcastMessages.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/player/Profile.h"
+#include "sandbox/room/Room.h"
+
+namespace Sandbox {
+
+RoomPlayerInfo DescribeRole(Role& role) {
+    const Profile& profile = role.Section<Profile>();
+    RoomPlayerInfo info;
+    info.m_nRoleID = role.id;
+    info.m_strRoleName = role.name;
+    info.m_nSex = profile.sex;
+    info.m_nLevel = profile.level;
+    info.m_nHeadPhoto = profile.headPhoto;
+    info.m_nHeadFrame = profile.headFrame;
+    info.m_listModelItems = profile.bodyParts;
+    info.m_listFaceData = profile.faceValues;
+    info.m_listClothes = WornItems(role);
+    return info;
+}
+
+void TellRoommates(Game& game, Role& role) {
+    Room* room = game.State<Rooms>().Of(role.id);
+    if (!room) return;
+    RoomPlayerInfo& told = room->Find(role.id)->info;
+    const RoomPlayerInfo now = DescribeRole(role);
+    const auto update = [&](auto... fields) {
+        return (... + (std::exchange(told.*fields, now.*fields) != now.*fields)) > 0;
+    };
+    using Info = RoomPlayerInfo;
+
+    // No broadcast carries these, so only those who enter later see them.
+    update(&Info::m_nHeadPhoto, &Info::m_nHeadFrame);
+    if (update(&Info::m_strRoleName)) room->Send<GameMsg_S2C_UpdateRoomRoleName>(role.id, now.m_strRoleName);
+    if (update(&Info::m_nLevel)) room->Send<GameMsg_S2C_UpdateRoomRoleLevel>(role.id, now.m_nLevel);
+    if (update(&Info::m_nVIPLevel, &Info::m_nNameColor)) {
+        room->Send<GameMsg_S2C_UpdateRoomVIPInfo>(role.id, now.m_nVIPLevel, false, now.m_nNameColor);
+    }
+    if (update(&Info::m_listModelItems, &Info::m_listFaceData)) {
+        room->Send<GameMsg_S2C_UpdatFaceRemapintInfo>(role.id, now.m_listModelItems, now.m_listFaceData);
+    }
+    if (update(&Info::m_listClothes)) room->Send<GameMsg_S2C_UpdateRoomEquipedItems>(role.id, now.m_listClothes);
+}
+
+void TellRoommates(Session& session) {
+    TellRoommates(session.GetGame(), session.GetRole());
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,78 @@
+#include "sandbox/room/SimulatedPlayer.h"
+
+#include <cmath>
+
+#include "features/room/RoomMessages.h"
+#include "sandbox/room/Room.h"
+
+namespace Sandbox {
+namespace {
+
+// In seconds.
+constexpr double kAnswerDelay = 1;
+constexpr float kShortestThought = 1;
+constexpr float kLongestThought = 2;
+constexpr float kShortestRest = 5;
+constexpr float kLongestRest = 14;
+
+// The ring of the square between the arrivals and the fountain, in metres.
+constexpr float kInnerRadius = 3;
+constexpr float kOuterRadius = 6;
+
+}  // namespace
+
+SimulatedPlayer::SimulatedPlayer(Game& game, Role& role) : m_game(game), m_session(game.OpenSession()) {
+    m_session->onSend.Add(Bind(this, &SimulatedPlayer::Hear));
+    m_session->Enter(role);
+}
+
+void SimulatedPlayer::Settle() {
+    m_home = RoomOf(*m_session);
+    Think();
+}
+
+void SimulatedPlayer::Hear(const GameMsgBase& message) {
+    if (message.MsgId() == GameMsg_S2C_NotifyInvitee::kId) {
+        const RoomInviterInfo& invitation = static_cast<const GameMsg_S2C_NotifyInvitee&>(message).m_info;
+        Answer(GameMsg_C2S_EnterRoom::Of(invitation.m_nRoomType, invitation.m_nRoomID, invitation.m_strPassword));
+    } else if (message.MsgId() == GameMsg_S2C_NotifyActionInvitee::kId) {
+        const auto& proposal = static_cast<const GameMsg_S2C_NotifyActionInvitee&>(message);
+        Answer(GameMsg_C2S_ActionInviteeResponse::Of(proposal.m_nActionID, proposal.m_nInviter, true));
+    }
+}
+
+template <class Msg>
+void SimulatedPlayer::Answer(Msg request) {
+    m_game.After(kAnswerDelay, Bind(&*m_session, [session = m_session, request] { session->Request(request); }));
+}
+
+void SimulatedPlayer::Think() {
+    if (!m_session) return;
+    m_game.After(m_game.GetRandom().Range(kShortestThought, kLongestThought), Bind(this, &SimulatedPlayer::Think));
+    Room& room = RoomOf(*m_session);
+    if (room.IsCity()) return Stroll();
+    if (room.IsDancing()) return;
+    const bool isHome = m_home && &*m_home == &room;
+    if (!isHome && !room.HasRealPlayer()) return m_session->Request(GameMsg_C2S_QuitRoom::Of());
+    WaitInRoom(room);
+}
+
+void SimulatedPlayer::Stroll() {
+    if (m_game.Now() < m_nextStroll || RoomOf(*m_session).IsBusy(m_session->GetRole().id)) return;
+    Random& random = m_game.GetRandom();
+    m_nextStroll = m_game.Now() + random.Range(kShortestRest, kLongestRest);
+
+    const float bearing = glm::radians(random.Range(0.f, 360.f));
+    const Vec3 target = Vec3(std::sin(bearing), 0, std::cos(bearing)) * random.Range(kInnerRadius, kOuterRadius);
+    const Vec3 way = target - MemberOf(*m_session).info.PlayerPosition();
+    const PlayerPosition position{target.x, target.y, target.z, glm::degrees(std::atan2(way.x, way.z))};
+    m_session->Request(GameMsg_C2S_PlayerMoveTo::Of(position));
+}
+
+void SimulatedPlayer::WaitInRoom(Room& room) {
+    const Member& self = *room.Find(m_session->GetRole().id);
+    if (!self.IsReady()) m_session->Request(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState::ERoomRoleState_Ready));
+    // TODO(dance): as the host, request the start once room.HasRealPlayer() && room.IsAllReady().
+}
+
+}  // namespace Sandbox

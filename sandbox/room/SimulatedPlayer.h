@@ -1,0 +1,36 @@
+/// A player whom the sandbox plays. It strolls in a city, gets ready in a waiting room and accepts every invitation,
+/// all by the requests that a client would send.
+#pragma once
+
+#include "features/room/RoomRecords.h"
+#include "sandbox/server/Game.h"
+
+namespace Sandbox {
+
+class Room;
+
+class SimulatedPlayer : public Engine::Object {
+public:
+    /// Enters the game, and so the capital.
+    SimulatedPlayer(Game& game, Role& role);
+
+    Session& GetSession() const { return *m_session; }
+    /// Starts it off. The room that it is in is its home: any other it leaves with the last real player.
+    void Settle();
+
+private:
+    void Hear(const GameMsgBase& message);
+    /// Sends a request after a human pause.
+    template <class Msg>
+    void Answer(Msg request);
+    void Think();
+    void Stroll();
+    void WaitInRoom(Room& room);
+
+    Game& m_game;
+    Engine::Handle<Session> m_session;
+    Engine::Handle<Room> m_home;
+    double m_nextStroll = 0;
+};
+
+}  // namespace Sandbox

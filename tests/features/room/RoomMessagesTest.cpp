@@ -1,0 +1,87 @@
+#include "features/room/RoomMessages.h"
+
+#include "features/room/RoomBroadcastMessages.h"
+#include "tests/support/WireBytes.h"
+
+namespace Modules::Network {
+namespace {
+
+using Testing::ExpectBody;
+using enum ERoomType;
+using enum ERoomRoleState;
+
+const PlayerBaseInfo kAl{0x2711, SexType::Girl, 2, 0x0103, 4, 5, 6, "Al"};
+const std::string kAlHex = "11270000 01 02 0301 04 05 06000000 0200 416c";
+
+TEST(RoomMessages, TheRoomMatchesItsBytes) {
+    const auto player = std::make_shared<RoomPlayerInfo>(kAl);
+    player->m_bHost = true;
+    player->m_nRoomPos = 7;
+    player->m_nRoleType = ERoomRoleType::ERoomRoleType_Audience;
+    player->m_nRoleState = ERoomRoleState_Playing;
+    player->m_nTitleID = 8;
+    player->m_nSpriteID = 9;
+    player->m_nSpriteStarLv = 10;
+    player->m_nSpriteClothSkill = PetClothSkillType::Avater;
+    player->m_strSpriteName = "p";
+    player->m_strDanceClubName = "c";
+    player->m_kinfolkDisplayInfo = {11, true, 12, "k"};
+    player->m_position = {1, 2, -1, 90};
+    player->m_listClothes = {13};
+    player->m_listModelItems = {14, 15};
+    player->m_listFaceData = {16};
+    player->m_nExtendValue = 17;
+    player->m_nCPRoleID = 18;
+    const RoomInfo room{ERoomType_Common,    true,          7, "R", "pw", 20001, 6, {true, false}, {player},
+                        {{2, 1, 0, 3, 256}}, {{1, 2, 6007}}};
+
+    ExpectBody(GameMsg_S2C_CreateRoomSuc::Of(room),
+               "02 01 07000000 0100 52 0200 7077 214e0000 0600 0200 01 00"
+               "0100" +
+                   kAlHex +
+                   "01 0700 02 04 0800 09 0a 03 0100 70 0100 63 0b 01 0c 0100 6b"
+                   "0000803f 00000040 000080bf 0000b442 0100 0d000000 0200 0e00 0f00 0100 10 11000000 12000000"
+                   "0100 00000040 0000803f 00000000 03 00010000"
+                   "0100 01000000 02000000 77170000");
+}
+
+TEST(RoomMessages, OnlyAPartyRoomInTheListHasATail) {
+    const uint32_t extend = RoomBriefInfo::ExtendOf(DanceModeType::Track, DanceDifficultyLevel::Hard);
+    const std::vector<RoomBriefInfo> rooms{
+        {ERoomType_Party, false, 1, "P", 2, 3, 4, true, false, 0, {}, true, "d", kAl, 5},
+        {ERoomType_Common, true, 9, "C", 20001, 6, 1, false, true, extend, {SexType::Girl, SexType::Both}},
+    };
+    ExpectBody(GameMsg_S2C_GetRoomListRes::Of(1, 12, rooms),
+               "0100 0c000000 0200"
+               "20 00 01000000 0100 50 02000000 0300 0400 01 00 00000000 0000 01 0100 64" +
+                   kAlHex +
+                   "05"
+                   "02 01 09000000 0100 43 214e0000 0600 0100 00 01 03000400 0200 01 02");
+    EXPECT_EQ(rooms[1].Mode(), DanceModeType::Track);
+    EXPECT_EQ(rooms[1].Difficulty(), DanceDifficultyLevel::Hard);
+}
+
+TEST(RoomMessages, MixedWidthsMatchTheirBytes) {
+    ExpectBody(GameMsg_C2S_GetRoomList::Of(ERoomType_Party, 2, true, -1), "20 0200 01 ffffffff");
+    ExpectBody(GameMsg_S2C_GetRoomUsageListRes::Of(1, 2, std::vector<RoomUsageInfo>{{3, 4, 5}}),
+               "0100 02000000 0100 03000000 0400 0500");
+    ExpectBody(GameMsg_C2S_CreateRoom::Of(ERoomType_Common, CreateRoomInfo{"R", "", 20001, 3}),
+               "02 0100 52 0000 214e0000 03");
+    ExpectBody(
+        GameMsg_S2C_NotifyQuitePlayer::Of(ERoomQuitType::ERoomQuitType_HostKick, 1, ERoomRoleState_Ready, -1, "p"),
+        "04 0100 02 ffff 0100 70");
+    ExpectBody(GameMsg_S2C_ChangeRoomHostSuc::Of(3, ERoomRoleState_Wait, 4, ERoomRoleState_Ready, ""),
+               "0300 01 0400 02 0000");
+    ExpectBody(GameMsg_S2C_NotifyInvitee::Of(RoomInviterInfo{ERoomType_Common, 3, 4, "p", 5, "A", SexType::Girl, 6}),
+               "02 03000000 04000000 0100 70 05000000 0100 41 01 06");
+    ExpectBody(GameMsg_S2C_NotifyPlayerMoveTo::Of(PlayerPositions{{5, {1, 0, 2, 90}}}),
+               "0100 05000000 0000803f 00000000 00000040 0000b442");
+    ExpectBody(GameMsg_S2C_TraceRoomRoleRes::Of(0, ERoomType_Pet, 4, 1), "00000000 03 04000000 01000000");
+    ExpectBody(GameMsg_C2S_LaunchShowLove::Of(5, 2), "05000000 02000000");
+    ExpectBody(GameMsg_S2C_UpdateRoomVIPInfo::Of(5, 2, true, 3), "05000000 02 01 03");
+    ExpectBody(GameMsg_S2C_UpdateSpriteState::Of(5, 4, PetClothSkillType::Mount), "05000000 04 02");
+    ExpectBody(GameMsg_S2C_SyncSpriteEggRefreshPoint::Of(PickUpPoints{{9, 1}, {3, 2}}), "0200 0900 01 0300 02");
+}
+
+}  // namespace
+}  // namespace Modules::Network
