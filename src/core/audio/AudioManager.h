@@ -88,6 +88,8 @@ class AudioManager final : public Engine::Component {
     float GetAudioVolume(AudioChannel channel) const;
     /// Also stores it.
     void SetAudioVolume(AudioChannel channel, float volume);
+    /// For a while only: this volume is not stored.
+    void UseHitVolume(float volume) { hitVolume = volume; }
     /// A passing factor on the music's volume, for voice chat and the like.
     float GetBGMVolumeRatio() const { return bgmRatio; }
     void SetBGMVolumeRatio(float ratio);

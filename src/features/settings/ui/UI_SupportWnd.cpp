@@ -1,0 +1,44 @@
+#include "features/settings/ui/UI_SupportWnd.h"
+
+#include "core/script/Patchable.h"
+#include "engine/app/Host.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/pointer/Listener.h"
+#include "platform/Browser.h"
+#include "resources/update/PackageConfig.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_SupportWnd);
+
+void UI_SupportWnd::Create() {
+    PATCHABLE_STATIC(UI_SupportWnd::Create);
+    UIManager::ShowUISync(UIFlag::ui_support);
+}
+
+void UI_SupportWnd::SetWndFlag() {
+    PATCHABLE(UI_SupportWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_support;
+}
+
+void UI_SupportWnd::InitWndOnAwake() {
+    PATCHABLE(UI_SupportWnd::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_SupportWnd::Close));
+    WhenClicked(btnMask, Bind(this, &UI_SupportWnd::Close));
+    WhenClicked(btnFacebook, Bind(this, [this] { Platform::OpenWebLink(facebookUrl); }));
+    WhenClicked(btnDiscord, Bind(this, [this] { Platform::OpenWebLink(discordUrl); }));
+    WhenClicked(btnCopyFacebook, Bind(this, [this] { Host::Current().SetClipboard(facebookUrl); }));
+    WhenClicked(btnCopyDiscord, Bind(this, [this] { Host::Current().SetClipboard(discordUrl); }));
+}
+
+void UI_SupportWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_SupportWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    facebookUrl = PackageConfig::Current().facebookUrl;
+    discordUrl = PackageConfig::Current().discordUrl;
+    lblFacebook->SetText(Literal(facebookUrl));
+    lblDiscord->SetText(Literal(discordUrl));
+}
+
+}  // namespace Modules::UI
