@@ -6,6 +6,7 @@
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/text/Localization.h"
 #include "features/function/FunctionOpen.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomReplies.h"

@@ -4,6 +4,7 @@
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/base/Log.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
@@ -174,8 +175,7 @@ void ClientRoom::SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) {
 
 void ClientRoom::OnLaunchShowLoveRes(const GameMsg_S2C_LaunchShowLoveRes& msg) {
     PATCHABLE(ClientRoom::OnLaunchShowLoveRes, msg);
-    LowerAndBox(msg);
-    if (msg.m_nMsgCode == 0) UIMessageMgr::ShowMessageTips(Localize("示爱成功!"));
+    if (AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) UIMessageMgr::ShowMessageTips(Localize("示爱成功!"));
 }
 
 }  // namespace Modules::Client

@@ -6,6 +6,7 @@
 #include "core/utility/Utility.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
