@@ -9,6 +9,7 @@
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
+#include "scene/SceneTree.h"
 
 using namespace Engine;
 
@@ -16,6 +17,7 @@ void LoadFirstScene() {
     Resources::Use(Bundle::Open(Platform::PackageFolder() / "resources.zip"));
     SetDefaultFont(std::make_shared<Font>(Platform::PackageFolder() / "fonts"));
     UiRoot::Create();
+    Modules::SceneTree::Create();
 
     Node& entry = Node::Create("GameEnter");
     entry.AddComponent<GameConfig>();

@@ -49,8 +49,9 @@ bool ShowsBadge(uint32_t roleID) {
 }
 
 void MakeSceneCamera(Camera& camera) {
+    World::Current().Find("SceneRoot/SceneCamera")->Destroy();
     camera.GetNode().SetName("SceneCamera");
-    camera.GetNode().SetParent(Node::Create("SceneRoot"));
+    camera.GetNode().SetParent(World::Current().Find("SceneRoot"));
     camera.GetNode().SetLocalPosition({0, 2.2f, 7});
     camera.GetNode().LookAt({0, 1.25f, 0});
     camera.layerMask |= 1 << UiRoot::kSceneLayer;

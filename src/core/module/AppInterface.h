@@ -20,11 +20,13 @@ class IUIModule;
 }
 class IFunctionOpenModule;
 class IOtherModule;
+class ISceneModule;
 
 struct AppInterface {
     static inline Handle<Network::INetworkModule> NetworkModule;
     static inline Handle<Client::IClientModule> ClientModule;
     static inline Handle<UI::IUIModule> UIModule;
+    static inline Handle<ISceneModule> SceneModule;
     static inline Handle<IOtherModule> OtherModule;
     static inline Handle<Event::IEventModule> EventModule;
     static inline Handle<IFunctionOpenModule> FunctionOpen;
