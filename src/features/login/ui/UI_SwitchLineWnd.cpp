@@ -11,24 +11,11 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/widgets/Crowding.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
-namespace {
-
-float LoadOf(const Network::CGameServerInfo& line) {
-    if (line.m_nLimitNum <= 0) return 1;
-    return std::clamp(static_cast<float>(line.m_nOnlinePlayersNum) / static_cast<float>(line.m_nLimitNum), 0.0f, 1.0f);
-}
-
-const char* DescribeLoad(float load) {
-    if (load < 0.25f) return "极速";
-    if (load < 0.5f) return "流畅";
-    return load < 0.75f ? "拥堵" : "爆满";
-}
-
-}  // namespace
 
 REFLECT(UI_Cell_SwitchLine);
 
@@ -43,8 +30,7 @@ void UI_Cell_SwitchLine::Show(const Network::CGameServerInfo& line, bool isCurre
     spCurrentLine->SetActive(isCurrent);
     spChoosed->SetActive(isChosen);
     lblLine->SetText(Utility::Text::FormatLocalized("Line {0}", LineNumber + 1));
-    bar->SetValue(LoadOf(line));
-    lblState->SetText(Localize(DescribeLoad(LoadOf(line))));
+    ShowCrowding(*bar, *lblState, line.m_nOnlinePlayersNum, line.m_nLimitNum);
 }
 
 REFLECT(UI_SwitchLineWnd);

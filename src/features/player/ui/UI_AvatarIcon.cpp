@@ -1,0 +1,70 @@
+#include "features/player/ui/UI_AvatarIcon.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Utility.h"
+#include "data/tables/Config_t_head_icon.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
+#include "ui/widgets/TextureCtrl.h"
+#include "ui/window/UIDefined.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_AvatarIcon);
+
+void UI_AvatarIcon::OnCreate() {
+    PATCHABLE(UI_AvatarIcon::OnCreate);
+    WhenClicked(GetNode(), Bind(this, [this] { onClickCallback(roleId); }));
+}
+
+void UI_AvatarIcon::ShowIcon(uint32_t roleID, uint8_t iconID, uint32_t frameID, Action<uint32_t> onClick) {
+    PATCHABLE(UI_AvatarIcon::ShowIcon, roleID, iconID, frameID, onClick);
+    const Client::ClientPlayer& player = Clients().CPlayer();
+    roleId = roleID;
+    onClickCallback = std::move(onClick);
+    FollowSelf(player.IsSelf(roleID));
+    UpdateAvatarFrame(isSelf ? player.RoleInfo()->HeadFrame : frameID);
+    avatarIconId = isSelf ? player.RoleInfo()->HeadIcon : iconID;
+    // TODO(features/photo): icon 0 stands for the player's uploaded photo, from PhotoHelp::GetAvatarItem.
+    txAvatarIcon->Show(Config_t_head_icon::Instance()->GetIconName(avatarIconId), UIDefined::Str_HeadIconFolerName);
+}
+
+void UI_AvatarIcon::HideIcon() {
+    PATCHABLE(UI_AvatarIcon::HideIcon);
+    roleId = 0;
+    avatarIconId = 0;
+    ClearAsset();
+    txAvatarIcon->Clear();
+    FollowSelf(false);
+}
+
+void UI_AvatarIcon::UpdateAvatarFrame(uint32_t frameID) {
+    PATCHABLE(UI_AvatarIcon::UpdateAvatarFrame, frameID);
+    if (!txAvatarFrame || frameID == avatarFrameId) return;
+    avatarFrameId = frameID;
+    txAvatarFrame->Show(Utility::GetHeadFrameName(frameID), UIDefined::Str_ItemIconFolderName);
+}
+
+void UI_AvatarIcon::ClearAsset() {
+    PATCHABLE(UI_AvatarIcon::ClearAsset);
+    avatarFrameId = kNoFrame;
+    if (txAvatarFrame) txAvatarFrame->Clear();
+}
+
+void UI_AvatarIcon::FollowSelf(bool follows) {
+    PATCHABLE(UI_AvatarIcon::FollowSelf, follows);
+    if (std::exchange(isSelf, follows) == follows) return;
+    const auto handler = Bind(this, &UI_AvatarIcon::OnChangeSelfHeadFrameRes);
+    if (follows) return Events().Subscribe<ChangeHeadFrameResEventArgs>(handler);
+    Events().Unsubscribe<ChangeHeadFrameResEventArgs>(handler);
+}
+
+void UI_AvatarIcon::OnChangeSelfHeadFrameRes() {
+    PATCHABLE(UI_AvatarIcon::OnChangeSelfHeadFrameRes);
+    UpdateAvatarFrame(Clients().CPlayer().RoleInfo()->HeadFrame);
+}
+
+}  // namespace Modules::UI
