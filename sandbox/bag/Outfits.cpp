@@ -5,6 +5,7 @@
 #include "features/bag/SuitRules.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/vip/Vip.h"
 
 namespace Sandbox {
 namespace {
@@ -13,9 +14,9 @@ using namespace Common;
 
 enum Refusal : uint32_t { kOutfitLocked = 128801, kPieceMissing = 129001, kPieceDoesNotFit };
 
-bool IsOpen(Role&, uint8_t outfit) {
-    // TODO(sandbox/vip): by the role's VIP level.
-    return outfit < kClothGroupCount && outfit < Config_t_vip::Instance()->GetConfig(0)->f_BagClothGroupNum;
+bool IsOpen(Role& role, uint8_t outfit) {
+    const uint8_t vipLevel = role.Section<Vip>().Level();
+    return outfit < kClothGroupCount && outfit < Config_t_vip::Instance()->GetConfig(vipLevel)->f_BagClothGroupNum;
 }
 
 bool Fits(const Item& stack, ItemCoustum_2rdType part, SexType sex) {

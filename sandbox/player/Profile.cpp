@@ -1,11 +1,13 @@
 #include "sandbox/player/Profile.h"
 
+#include "core/utility/Strings.h"
 #include "data/tables/Config_t_character.h"
 #include "data/tables/Config_t_character_repaint.h"
 #include "data/tables/Config_t_level.h"
 #include "data/tables/Config_t_sensitive.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
+#include "sandbox/player/Progress.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Roommates.h"
 
@@ -71,19 +73,19 @@ void SendRole(Session& session) {
 }
 
 void OnCreateRole(Session& session, const GameMsg_C2S_CreateRole& request) {
-    const auto refuse = [&](Refusal code) { session.Send<GameMsg_S2C_CreateRoleFail>(code); };
+    const auto refuse = [&](uint32_t code) { session.Send<GameMsg_S2C_CreateRoleFail>(code); };
     Game& game = session.GetGame();
     std::vector<uint16_t> parts;
     for (const auto& [part, repaintId] : request.listItem) parts.push_back(repaintId);
 
     if (!session.account || session.account->roleId != 0) return refuse(kCannotCreate);
-    if (!IsFitName(request.roleName)) return refuse(kUnfitName);
-    if (game.GetStore().FindRoleNamed(request.roleName)) return refuse(kNameTaken);
-    if (!IsFitLook(request.roleSex, parts, request.listFaceData)) return refuse(kUnfitLook);
+    if (const uint32_t code = NameRefusal(game, request.roleName)) return refuse(code);
+    if (const uint32_t code = LookRefusal(request.roleSex, parts, request.listFaceData)) return refuse(code);
 
     Role& role = game.CreateRole(request.roleName, [&](Role& described) {
         described.Section<Profile>() = {.sex = request.roleSex, .bodyParts = parts, .faceValues = request.listFaceData};
     });
+    BeginGuide(role);
     session.account->roleId = role.id;
     session.Enter(role);
 }
@@ -118,17 +120,23 @@ void AddExp(Game& game, Role& role, uint32_t amount) {
     TellRoommates(*session);
 }
 
-bool IsFitName(const std::string& name) {
-    if (name.find_first_not_of(' ') == std::string::npos || name.size() > kMaxNameBytes) return false;
-    std::string masked = name;
+bool IsRude(std::string text) {
     std::string word;
-    return !Config_t_sensitive::Instance()->IsContainSensitiveWords(masked, word);
+    return Config_t_sensitive::Instance()->IsContainSensitiveWords(text, word);
 }
 
-bool IsFitLook(SexType sex, const std::vector<uint16_t>& bodyParts, const std::vector<uint8_t>& faceValues) {
+uint32_t NameRefusal(Game& game, const std::string& name) {
+    if (Trim(name).empty() || name.size() > kMaxNameBytes || IsRude(name)) return kUnfitName;
+    if (game.GetStore().FindRoleNamed(name)) return kNameTaken;
+    return 0;
+}
+
+uint32_t LookRefusal(SexType sex, const std::vector<uint16_t>& bodyParts, const std::vector<uint8_t>& faceValues) {
     const auto suits = [sex](uint16_t id) { return RepaintRow(id) && Suits(RepaintRow(id)->f_Gender, sex); };
     const auto inRange = [](uint8_t value) { return value <= kMaxFaceValue; };
-    return sex < SexType::Both && std::ranges::all_of(bodyParts, suits) && std::ranges::all_of(faceValues, inRange);
+    if (sex >= SexType::Both || !std::ranges::all_of(bodyParts, suits)) return kUnfitLook;
+    if (faceValues.size() > kFaceSliders || !std::ranges::all_of(faceValues, inRange)) return kUnfitLook;
+    return 0;
 }
 
 void Repaint(std::vector<uint16_t>& body, const std::vector<uint16_t>& parts) {

@@ -32,10 +32,12 @@ struct Profile {
 /// Raises the level as far as the experience reaches, and tells the player.
 void AddExp(Game& game, Role& role, uint32_t amount);
 
-/// Whether a name may be shown to others. It may still be taken.
-bool IsFitName(const std::string& name);
-/// Whether every part exists for that sex, and every face value is in range.
-bool IsFitLook(Common::SexType sex, const std::vector<uint16_t>& bodyParts, const std::vector<uint8_t>& faceValues);
+/// Whether the text has a word that players may not show to one another.
+bool IsRude(std::string text);
+/// These give the result code that refuses a new name or look, or 0.
+uint32_t NameRefusal(Game& game, const std::string& name);
+uint32_t LookRefusal(Common::SexType sex, const std::vector<uint16_t>& bodyParts,
+                     const std::vector<uint8_t>& faceValues);
 /// Puts each of the parts in the place of the one that the body has there.
 void Repaint(std::vector<uint16_t>& body, const std::vector<uint16_t>& parts);
 

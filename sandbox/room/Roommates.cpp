@@ -3,6 +3,7 @@
 #include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/player/Records.h"
 #include "sandbox/room/Room.h"
 
 namespace Sandbox {
@@ -10,12 +11,7 @@ namespace Sandbox {
 RoomPlayerInfo DescribeRole(Role& role) {
     const Profile& profile = role.Section<Profile>();
     RoomPlayerInfo info;
-    info.m_nRoleID = role.id;
-    info.m_strRoleName = role.name;
-    info.m_nSex = profile.sex;
-    info.m_nLevel = profile.level;
-    info.m_nHeadPhoto = profile.headPhoto;
-    info.m_nHeadFrame = profile.headFrame;
+    static_cast<PlayerBaseInfo&>(info) = BaseInfoOf(role);
     info.m_listModelItems = profile.bodyParts;
     info.m_listFaceData = profile.faceValues;
     info.m_listClothes = WornItems(role);

@@ -123,10 +123,11 @@ TEST_F(Journey, RedDotsFollowOnlyTheirLatestNode) {
     bind("VIP_NoSuchNode");
     EXPECT_FALSE(HasDot("tab2"));
 
+    const auto& subscribers = Clients().CRedPoint().FindSystem(SystemType::VIP)->RootItem->RedPointNumChangeFunction;
+    const size_t others = subscribers.size();
     bind(RedPointType::VIP);
     dot->GetNode().Destroy();
-    EXPECT_THAT(Clients().CRedPoint().FindSystem(SystemType::VIP)->RootItem->RedPointNumChangeFunction,
-                testing::IsEmpty());
+    EXPECT_EQ(subscribers.size(), others);
 }
 
 TEST_F(Journey, RedDotsArePolledOnceASecondHoweverOftenTheirWindowWasShown) {

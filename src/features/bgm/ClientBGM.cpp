@@ -272,6 +272,7 @@ void ClientBGM::RecoverBGMState() {
         audio.Stop(AudioChannel::BGM);
         audio.ChangeBGMAudio(current->musicConfig->f_Resources);
         audio.SetBGMAudioTime(recordTime);
+        audio.PauseBGM();
     }
     if (recordIsPlayingBGM) ReplayMucicBG();
 }

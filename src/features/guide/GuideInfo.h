@@ -12,6 +12,9 @@ namespace Common {
 /// `eSpecial`: the player skipped a weak guide.
 NAMED_ENUM(ESkipGuideType, int32_t, eNormal, eSpecial);
 
+/// The strong guide's earlier steps are no longer played. Whoever stopped at one of them skips all guides.
+inline constexpr uint16_t kFirstStrongStep = 7;
+
 constexpr bool IsWeakGuide(uint32_t id) {
     return id >= 1000;
 }

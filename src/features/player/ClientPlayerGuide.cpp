@@ -19,9 +19,7 @@ using UI::UIMessageMgr;
 
 namespace {
 
-/// The strong guide's earlier steps are no longer played. Whoever stopped at one of them skips all guides.
-constexpr uint16_t kFirstStrongStep = 7;
-constexpr std::array<uint16_t, 5> kWeakGuidesSkippedWithThem{1002, 1003, 1004, 1005, 1006};
+constexpr std::array<uint16_t, 5> kRetiredWeakGuides{1002, 1003, 1004, 1005, 1006};
 constexpr uint16_t kDanceGuide = 1006;
 
 void CloseGuideWindow() {
@@ -50,7 +48,7 @@ void ClientPlayer::SkipRetiredGuides() {
     PATCHABLE(ClientPlayer::SkipRetiredGuides);
     Log::Info("skip 1002 1004 1005 1006");
     SendAllGuideSkip();
-    for (const uint16_t id : kWeakGuidesSkippedWithThem) {
+    for (const uint16_t id : kRetiredWeakGuides) {
         AllGuideInfo.Pass(id);
         SendGuideSyncGuideInfo(id, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);
     }

@@ -140,13 +140,13 @@ void SDKManager::BindAccountCallback(const std::string& text) {
 
 void SDKManager::PayCompleteCallback(const std::string& text) {
     if (text == "Cancel") {
-        // TODO(vip): with a client module, call ClientVip::SendCancelCharge.
+        // TODO(features/vip): once purchases can be started, call ClientVip::SendCancelCharge if there is a client
+        // module.
         return;
     }
     const PayResult result = ParsePayResult(text);
     if (!result.message.empty()) UIMessageMgr::ShowMessageBoxOnlyOK(Literal(result.message));
-    // TODO(vip): take this from ClientVip::HasCharged, when there is a client module.
-    const bool hasCharged = false;
+    const bool hasCharged = AppInterface::ClientModule && Clients().CVip().HasCharged;
     AnalyticsManager::Instance().Send_PayFinish(result.succeeded, result.rechargeId, result.orderId, hasCharged);
 }
 

@@ -1,14 +1,208 @@
 #include "features/vip/ClientVip.h"
 
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_name_color.h"
+#include "data/tables/Config_t_vip.h"
+#include "features/analytics/AnalyticsManager.h"
+#include "features/login/LoginEvents.h"
+#include "features/player/ClientPlayer.h"
+#include "features/reddot/ClientRedPoint.h"
+#include "features/vip/VipEvents.h"
+#include "net/NetworkModule.h"
+#include "ui/message/Replies.h"
+#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::Client {
 
+using namespace Network;
+using UI::UIMessageMgr;
+
+namespace {
+
+constexpr uint32_t kSecondsPerWeek = 604800;
+
+}  // namespace
+
 REFLECT(ClientVip);
 CLIENT_SYSTEM(ClientVip, CVip);
+
+void ClientVip::Init() {
+    PATCHABLE(ClientVip::Init);
+    const auto keepCount = [this](const RedPointInfo& root) { VIPAllRewardCount = root.CachePointNum; };
+    Clients().CRedPoint().RedPointCallBack(SystemType::VIP, RedPointType::VIP, Bind(this, keepCount));
+}
+
+void ClientVip::RegisterMessage() {
+    PATCHABLE(ClientVip::RegisterMessage);
+    Net().RegPushMsgSyncVipData(Bind(this, &ClientVip::OnSyncVipData));
+    Net().RegPushSpecialGiftRewardsList(Bind(this, &ClientVip::OnSyncSpecialGiftRewards));
+    Net().RegPushSpecialUpdateCharge(Bind(this, &ClientVip::OnUpdateCharge));
+    Events().Subscribe(Bind(this, &ClientVip::OnRoleArrived));
+}
+
+void ClientVip::RemoveMessage() {
+    PATCHABLE(ClientVip::RemoveMessage);
+    Events().Unsubscribe(Bind(this, &ClientVip::OnRoleArrived));
+}
+
+void ClientVip::OnRoleArrived(const CreateRoleResEventArgs& event) {
+    PATCHABLE(ClientVip::OnRoleArrived, event);
+    if (event.Code != 0) return;
+    SendGetChargeInfo();
+    SendGetMonthCardInfo();
+    SendGetSpecialGiftInfo();
+}
+
+// ---- Levels and their rewards
+
+void ClientVip::OnSyncVipData(const GameMsg_S2C_SyncVipData& msg) {
+    PATCHABLE(ClientVip::OnSyncVipData, msg);
+    const RoleVipData& data = msg.m_vipData;
+    if (VipLevel != data.m_nLevel) {
+        Events().FireNow(this, RefreshVipLevelEventArgs::Create(Clients().CPlayer().RoleInfo()->RoleID, data.m_nLevel));
+    }
+    NameColor = data.m_nNameColor;
+    VipLevel = data.m_nLevel;
+    HideVip = data.m_bHideVIP;
+    if (m_hasGetVipInfoOnce) AnalyticsManager::Instance().Send_VipExpChange(GrowthValue, data.m_nGrowth);
+    GrowthValue = data.m_nGrowth;
+    DailyRewardTime = data.m_nDailyRewardTime;
+    HasGotVipRewardList = data.m_listRecord;
+    Events().FireNow(this, VipGrowthEventArgs::Create());
+    VipLevelRewardCompute();
+    VipDailyRewardCompute();
+    // TODO(features/chat): hand the level to `ClientChat::RefreshVipChatProps`.
+    m_hasGetVipInfoOnce = true;
+}
+
+Found<const Item_t_vip> ClientVip::Config() const {
+    PATCHABLE(ClientVip::Config);
+    return Config_t_vip::Instance()->GetConfig(VipLevel);
+}
+
+std::vector<uint8_t> ClientVip::GetAllVipUnlockChatProp(ChatPropShowType type) const {
+    PATCHABLE(ClientVip::GetAllVipUnlockChatProp, type);
+    const VipInfo level{Config()};
+    if (!level.config) return {};
+    switch (type) {
+        case ChatPropShowType::Emoji: return level.VipEmoji();
+        case ChatPropShowType::Bubble: return level.VipBubble();
+        case ChatPropShowType::Text: return level.VipChatColor();
+        default: return {};
+    }
+}
+
+GetRewardState ClientVip::LevelRewardListType(uint32_t targetLevel) const {
+    PATCHABLE(ClientVip::LevelRewardListType, targetLevel);
+    if (VipLevel < targetLevel) return GetRewardState::NoEnoughLevel;
+    return LevelRewardHasGot(targetLevel) ? GetRewardState::HasGot : GetRewardState::NoGet;
+}
+
+bool ClientVip::LevelRewardHasGot(uint32_t level) const {
+    PATCHABLE(ClientVip::LevelRewardHasGot, level);
+    return std::ranges::count(HasGotVipRewardList, level) != 0;
+}
+
+void ClientVip::VipLevelRewardCompute() {
+    PATCHABLE(ClientVip::VipLevelRewardCompute);
+    uint32_t due = 0;
+    for (uint32_t level = 1; level <= Config_t_vip::Instance()->MaxLevel(); ++level) {
+        if (LevelRewardListType(level) == GetRewardState::NoGet) ++due;
+    }
+    Clients().CRedPoint().SetTargetNum(SystemType::VIP, RedPointType::VIP_LevelReward, due);
+}
+
+void ClientVip::SendGetVipLevelReward(uint32_t vipLevel) {
+    PATCHABLE(ClientVip::SendGetVipLevelReward, vipLevel);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetVipLevelReward(vipLevel, Bind(this, &ClientVip::OnGetVipLevelRewardRes));
+}
+
+void ClientVip::OnGetVipLevelRewardRes(const GameMsg_S2C_GetVipLevelRewardRes& msg) {
+    PATCHABLE(ClientVip::OnGetVipLevelRewardRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    if (msg.MsgCode == 0) {
+        HasGotVipRewardList.push_back(msg.VipLevel);
+        Events().FireNow(this, GetVipLevelRewardResEventArgs::Create(msg.VipLevel));
+    }
+    VipLevelRewardCompute();
+}
+
+bool ClientVip::CanReceived(uint32_t time1, uint32_t time2) const {
+    PATCHABLE(ClientVip::CanReceived, time1, time2);
+    return time1 == 0 || time1 + kSecondsPerWeek < time2;
+}
+
+GetRewardState ClientVip::GetDailyRewardState(uint32_t targetLevel) const {
+    PATCHABLE(ClientVip::GetDailyRewardState, targetLevel);
+    if (targetLevel != VipLevel) return GetRewardState::NoEnoughLevel;
+    const bool due = CanReceived(DailyRewardTime, Clients().CPlayer().SavedServerTime());
+    return due ? GetRewardState::NoGet : GetRewardState::HasGot;
+}
+
+void ClientVip::VipDailyRewardCompute() {
+    PATCHABLE(ClientVip::VipDailyRewardCompute);
+    const bool due = VipLevel != 0 && GetDailyRewardState(VipLevel) == GetRewardState::NoGet;
+    Clients().CRedPoint().SetTargetNum(SystemType::VIP, RedPointType::VIP_DailyReward, due ? 1 : 0);
+}
+
+void ClientVip::SendGetDailyVipReward() {
+    PATCHABLE(ClientVip::SendGetDailyVipReward);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendGetDailyVipRewardRes(Bind(this, &ClientVip::OnGetDailyVipRewardRes));
+}
+
+void ClientVip::OnGetDailyVipRewardRes(const GameMsg_S2C_GetDailyVipRewardRes& msg) {
+    PATCHABLE(ClientVip::OnGetDailyVipRewardRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    if (msg.MsgCode == 0) {
+        DailyRewardTime = msg.LastRewardTime;
+        Events().FireNow(this, GetDailyVipRewardResEventArgs::Create(VipLevel));
+    }
+    VipDailyRewardCompute();
+}
+
+void ClientVip::SendMsgHideVip(bool hide) {
+    PATCHABLE(ClientVip::SendMsgHideVip, hide);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgHideVipRes(hide, Bind(this, &ClientVip::OnHideVipRes));
+}
+
+void ClientVip::OnHideVipRes(const GameMsg_S2C_HideVipRes& msg) {
+    PATCHABLE(ClientVip::OnHideVipRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    if (msg.MsgCode == 0) Events().FireNow(this, GetHideVipEventArgs::Create(msg.HideVIP));
+}
+
+// ---- Name colours
+
+void ClientVip::SendChangeVIPNameColor(uint32_t nameColor) {
+    PATCHABLE(ClientVip::SendChangeVIPNameColor, nameColor);
+    UIMessageMgr::ShowMsgWait(true);
+    tempNameColor = static_cast<uint8_t>(nameColor);
+    Net().SendMsgChangeVIPNameColor(tempNameColor, Bind(this, &ClientVip::OnChangeVIPNameColorRes));
+}
+
+void ClientVip::OnChangeVIPNameColorRes(const GameMsg_S2C_ChangeVIPNameColorRes& msg) {
+    PATCHABLE(ClientVip::OnChangeVIPNameColorRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    NameColor = tempNameColor;
+    Events().FireNow(this, ChangeVIPNameColorResEventArgs::Create());
+}
+
+void ClientVip::GetAllNameColor(std::vector<NameColorData>& list) const {
+    PATCHABLE(ClientVip::GetAllNameColor, list);
+    const std::vector<uint8_t> unlocked = Config() ? Config()->NameColorList() : std::vector<uint8_t>();
+    const auto statusOf = [&](uint8_t id) {
+        if (std::ranges::count(unlocked, id) == 0) return ENameColorStatus::NotGod;
+        return id == NameColor ? ENameColorStatus::Equiped : ENameColorStatus::UnEquiped;
+    };
+    list.clear();
+    for (const auto& row : Config_t_name_color::Instance()->Array()) list.push_back({&row, statusOf(row.f_Index)});
+}
 
 bool ClientVip::IsHaveStrokeById(uint32_t id) const {
     PATCHABLE(ClientVip::IsHaveStrokeById, id);
@@ -26,6 +220,12 @@ Color ClientVip::GetColorByid(uint32_t id, bool isNameColor) const {
 Color ClientVip::GetColorByStr(const std::string& text) const {
     PATCHABLE(ClientVip::GetColorByStr, text);
     return Utility::ConvertHex2Color(text);
+}
+
+std::string ClientVip::GetBBCodeById(uint32_t id) const {
+    PATCHABLE(ClientVip::GetBBCodeById, id);
+    const auto row = Config_t_name_color::Instance()->GetConfig(id);
+    return row ? "[" + row->f_Resource + "]" : "";
 }
 
 }  // namespace Modules::Client

@@ -7,9 +7,14 @@
 #include "features/vip/ClientVip.h"
 
 namespace Common {
+namespace {
 
-using Utility::ConvertTime::ConvertIntDateTime;
-using Utility::ConvertTime::DiffDays;
+int DaysFromToday(uint32_t serverSeconds) {
+    using namespace Utility::ConvertTime;
+    return DiffDays(Modules::Clients().CPlayer().CurDtServerTime().Date(), ConvertIntDateTime(serverSeconds).Date());
+}
+
+}  // namespace
 
 Found<const MonthCard> MonthCardInfo::MonthCardData() const {
     const auto& held = Modules::Clients().CVip().MonthCardInfoDic;
@@ -17,12 +22,14 @@ Found<const MonthCard> MonthCardInfo::MonthCardData() const {
     return card == held.end() ? nullptr : &card->second;
 }
 
-bool MonthCardInfo::HasReward() const {
+MonthCardState MonthCardInfo::State() const {
     const auto card = MonthCardData();
-    if (!card) return false;
-    const DateTime today = Modules::Clients().CPlayer().CurDtServerTime().Date();
-    return DiffDays(today, ConvertIntDateTime(card->m_nExpireTime).Date()) >= 1 &&
-           DiffDays(ConvertIntDateTime(card->m_nGotDailyRewardTime).Date(), today) >= 1;
+    if (!card) return MonthCardState::None;
+    return DaysFromToday(card->m_nExpireTime) >= 1 ? MonthCardState::OnTime : MonthCardState::OutTime;
+}
+
+bool MonthCardInfo::HasReward() const {
+    return State() == MonthCardState::OnTime && DaysFromToday(MonthCardData()->m_nGotDailyRewardTime) < 0;
 }
 
 }  // namespace Common

@@ -5,6 +5,7 @@
 
 #include "data/Found.h"
 #include "engine/reflect/Fields.h"
+#include "features/vip/VipTypes.h"
 
 namespace Common {
 
@@ -23,6 +24,8 @@ struct MonthCard {
 struct MonthCardInfo {
     /// None when the player has never bought the card. Not to be kept.
     Found<const MonthCard> MonthCardData() const;
+    /// A card with less than a whole day left counts as expired.
+    MonthCardState State() const;
     /// The card has a whole day left, and today's reward has not been taken.
     bool HasReward() const;
 

@@ -1,6 +1,8 @@
 /// The messages of VIP levels, recharges, month cards and special gifts.
 #pragma once
 
+#include "core/Game.h"
+#include "engine/base/Error.h"
 #include "engine/base/OrderedMap.h"
 #include "features/bag/ItemInfo.h"
 #include "features/vip/MonthCardInfo.h"
@@ -75,12 +77,23 @@ struct GameMsg_S2C_ChangeVIPNameColorRes
 
 // ---- Month cards and special gifts
 
+/// A key that repeats makes the message malformed.
+template <class Record>
+void ReadByUniqueKey(WireReader& wire, OrderedMap<uint8_t, Record>& records) {
+    std::vector<std::pair<uint8_t, Record>> entries;
+    wire(entries);
+    records = {entries.begin(), entries.end()};
+    if (records.size() != entries.size()) Fail("a key is listed twice");
+}
+
 struct GameMsg_C2S_GetMonthCardInfo : Message<GameMsg_C2S_GetMonthCardInfo, GameMsgType::MSG_C2S_GetMonthCardInfo> {};
 
 struct GameMsg_S2C_GetMonthCardInfoRes
     : Message<GameMsg_S2C_GetMonthCardInfoRes, GameMsgType::MSG_S2C_GetMonthCardInfoRes> {
     OrderedMap<uint8_t, MonthCard> m_mapMonthCard;
     FIELDS(m_mapMonthCard)
+
+    void Layout(WireReader& wire) { ReadByUniqueKey(wire, m_mapMonthCard); }
 };
 
 struct GameMsg_C2S_GetMonthCardDailyRewards
@@ -120,6 +133,8 @@ struct GameMsg_S2C_GetSpecialGiftInfoRes
     : Message<GameMsg_S2C_GetSpecialGiftInfoRes, GameMsgType::MSG_S2C_GetSpecialGiftInfoRes> {
     OrderedMap<uint8_t, SpecialGift> m_mapSpecialGift;
     FIELDS(m_mapSpecialGift)
+
+    void Layout(WireReader& wire) { ReadByUniqueKey(wire, m_mapSpecialGift); }
 };
 
 /// A special gift has been bought.

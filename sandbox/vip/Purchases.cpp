@@ -1,0 +1,155 @@
+// What real money buys: gems, month cards, special gifts and the level road's paid track.
+#include "core/DateTime.h"
+#include "data/tables/Config_t_monthcard.h"
+#include "data/tables/Config_t_recharge.h"
+#include "data/tables/Config_t_rechargefirst.h"
+#include "data/tables/Config_t_specialgift.h"
+#include "features/vip/VipMessages.h"
+#include "sandbox/player/Progress.h"
+#include "sandbox/player/Rewards.h"
+#include "sandbox/player/Wallet.h"
+#include "sandbox/vip/Vip.h"
+
+namespace Sandbox {
+namespace {
+
+using namespace Common;
+
+enum Refusal : uint32_t { kNoRunningCard = 29901, kTakenToday, kNoCardReward = 30101, kNoFirstReward = 30801 };
+
+constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
+
+struct Purchases {
+    static constexpr const char* kSection = "purchases";
+    std::vector<uint32_t> products;
+    bool firstRewardTaken = false;
+    OrderedMap<uint8_t, MonthCard> cards;
+    OrderedMap<uint8_t, SpecialGift> gifts;
+    FIELDS(products, firstRewardTaken, cards, gifts)
+
+    bool HasCharged() const { return !products.empty(); }
+    bool IsFirstRewardDue() const { return HasCharged() && !firstRewardTaken; }
+    MonthCard* FindCard(uint8_t id) { return cards.contains(id) ? &cards[id] : nullptr; }
+};
+
+Purchases& PurchasesOf(Session& session) {
+    return session.GetRole().Section<Purchases>();
+}
+
+/// The sandbox's time zone is UTC.
+uint32_t DayOf(uint32_t seconds) {
+    return seconds / kSecondsPerDay;
+}
+
+void OnGetChargeInfo(Session& session, const GameMsg_C2S_GetChargeInfo&) {
+    const Purchases& bought = PurchasesOf(session);
+    session.Send<GameMsg_S2C_GetChargeInfoRes>(bought.products, bought.IsFirstRewardDue(), bought.HasCharged());
+}
+
+void OnTakeFirstReward(Session& session, const GameMsg_C2S_GetFirstChargeReward&) {
+    if (!PurchasesOf(session).IsFirstRewardDue())
+        return session.Send<GameMsg_S2C_GetFirstChargeRewardRes>(kNoFirstReward);
+    const auto& row = Config_t_rechargefirst::Instance()->First();
+    GrantBySex(session.GetGame(), session.GetRole(), row.f_MaleRewardItem, row.f_FeMaleRewardItem);
+    PurchasesOf(session).firstRewardTaken = true;
+    session.Send<GameMsg_S2C_GetFirstChargeRewardRes>(0);
+}
+
+void OnGetCards(Session& session, const GameMsg_C2S_GetMonthCardInfo&) {
+    session.Send<GameMsg_S2C_GetMonthCardInfoRes>(PurchasesOf(session).cards);
+}
+
+void OnTakeDailyCardReward(Session& session, const GameMsg_C2S_GetMonthCardDailyRewards& request) {
+    using Reply = GameMsg_S2C_GetMonthCardDailyRewardsRes;
+    const uint8_t id = request.m_nMonthCardID;
+    const auto refuse = [&](Refusal code) { session.Send<Reply>(code, id, 0, std::vector<ItemInfo>()); };
+    const uint32_t now = session.GetGame().NowSeconds();
+    MonthCard* card = PurchasesOf(session).FindCard(id);
+    if (!card || DayOf(card->m_nExpireTime) <= DayOf(now)) return refuse(kNoRunningCard);
+    if (DayOf(card->m_nGotDailyRewardTime) == DayOf(now)) return refuse(kTakenToday);
+
+    const auto row = Config_t_monthcard::Instance()->GetConfig(id);
+    card->m_nGotDailyRewardTime = now;
+    session.Send<Reply>(
+        0, id, now,
+        GrantBySex(session.GetGame(), session.GetRole(), row->f_MaleDaliyRewards, row->f_FemaleDailyRewards));
+}
+
+void OnTakeCardPurchaseReward(Session& session, const GameMsg_C2S_GetMonthCardRechargeRewards& request) {
+    using Reply = GameMsg_S2C_GetMonthCardRechargeRewardsRes;
+    const uint8_t id = request.m_nMonthCardID;
+    MonthCard* card = PurchasesOf(session).FindCard(id);
+    if (!card || card->m_nGetRechargeRewardsTimes == 0)
+        return session.Send<Reply>(kNoCardReward, id, 0, std::vector<ItemInfo>());
+
+    const auto row = Config_t_monthcard::Instance()->GetConfig(id);
+    const uint32_t left = --card->m_nGetRechargeRewardsTimes;
+    session.Send<Reply>(
+        0, id, left,
+        GrantBySex(session.GetGame(), session.GetRole(), row->f_MaleRechargeRewards, row->f_FemaleRechargeRewards));
+}
+
+void OnGetGifts(Session& session, const GameMsg_C2S_GetSpecialGiftInfo&) {
+    session.Send<GameMsg_S2C_GetSpecialGiftInfoRes>(PurchasesOf(session).gifts);
+}
+
+void ExtendCard(Game& game, Role& role, const Item_t_monthcard& row) {
+    const auto id = static_cast<uint8_t>(row.f_CardID);
+    MonthCard& card = role.Section<Purchases>().cards[id];
+    card.m_nCardID = id;
+    card.m_nExpireTime = std::max(card.m_nExpireTime, game.NowSeconds()) + row.f_AddSecond;
+    ++card.m_nGetRechargeRewardsTimes;
+}
+
+/// When the period began in which a purchase made now counts against the gift's limit.
+uint32_t PeriodStart(const Item_t_specialgift& row, const SpecialGift& record, uint32_t now) {
+    if (row.f_LimitType == SpecialGiftLimitType::DailyLimit) {
+        return now <= record.m_nOpenTime + kSecondsPerDay ? record.m_nOpenTime : now;
+    }
+    return static_cast<uint32_t>((DateTime::Parse(row.f_StartTime) - DateTime(1970, 1, 1)).TotalSeconds());
+}
+
+void GiveGift(Game& game, Role& role, const Item_t_specialgift& row) {
+    const auto id = static_cast<uint8_t>(row.f_ID);
+    SpecialGift& record = role.Section<Purchases>().gifts[id];
+    const uint32_t start = PeriodStart(row, record, game.NowSeconds());
+    if (record.m_nOpenTime != start) record = {id, start};
+    ++record.m_nBuyCount;
+    const std::vector<ItemInfo> rewards = GrantBySex(game, role, row.f_MaleRewards, row.f_FemaleRewards);
+    if (const auto session = game.SessionOf(role.id))
+        session->Send<GameMsg_S2C_SyncSpecialGiftRewards>(rewards, record);
+}
+
+const Feature kPurchases("purchases", [](Handlers& on) {
+    on.Request(OnGetChargeInfo);
+    on.Request(OnTakeFirstReward);
+    on.Request(OnGetCards);
+    on.Request(OnTakeDailyCardReward);
+    on.Request(OnTakeCardPurchaseReward);
+    on.Request(OnGetGifts);
+});
+
+}  // namespace
+
+void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::string& orderId) {
+    const Item_t_recharge& product = *Config_t_recharge::Instance()->GetConfig(productId);
+    Purchases& bought = role.Section<Purchases>();
+    const bool isFirst = std::ranges::count(bought.products, productId) == 0;
+    if (isFirst) bought.products.push_back(productId);
+    const uint32_t gems = Config_t_recharge::AllCount(isFirst, product);
+    AddCurrency(game, role, CurrencyType::CurrencyType_Gem, gems);
+    AddVipGrowth(game, role, product.f_VipGrowth);
+
+    for (const auto& card : Config_t_monthcard::Instance()->Array()) {
+        if (card.f_RechargeID == productId) ExtendCard(game, role, card);
+    }
+    for (const auto& gift : Config_t_specialgift::Instance()->Array()) {
+        if (gift.f_RechargeID == productId) GiveGift(game, role, gift);
+    }
+    if (product.f_GsType == ChargeType::LevelRoad) OpenPaidLevelRoad(role);
+
+    const auto session = game.SessionOf(role.id);
+    if (session) session->Send<GameMsg_S2C_UpdateCharge>(0, productId, bought.IsFirstRewardDue(), orderId, gems, "");
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,199 @@
+// Recharges, month cards and special gifts.
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_recharge.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
+#include "features/analytics/AnalyticsManager.h"
+#include "features/login/ClientLogin.h"
+#include "features/login/ClientServer.h"
+#include "features/player/ClientPlayer.h"
+#include "features/sdk/SDKManager.h"
+#include "features/vip/ClientVip.h"
+#include "features/vip/VipEvents.h"
+#include "net/ClientConnent.h"
+#include "net/NetworkModule.h"
+#include "ui/message/Replies.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/message/UI_MsgWaitWnd.h"
+
+namespace Modules::Client {
+
+using namespace Network;
+using UI::UIMessageMgr;
+
+namespace {
+
+constexpr uint32_t kGemItem = 3;
+
+void ShowReward(const ItemInfo&) {
+    // TODO(features/bag): open `UI_ItemRewardWnd` with it.
+}
+
+void SubmitRoleToSdk(uint8_t vipLevel) {
+    const RoleInfoData& role = *Clients().CPlayer().RoleInfo();
+    SDKManager::Singleton().SubmitRoleInfo({.roleId = std::to_string(role.RoleID),
+                                            .roleName = role.RoleName,
+                                            .roleLevel = std::to_string(role.RoleLevel),
+                                            .serverId = std::to_string(Clients().CServer().GetCurrentServerID()),
+                                            .vipLevel = std::to_string(vipLevel)});
+}
+
+}  // namespace
+
+FirstRechargeType ClientVip::CurType() const {
+    PATCHABLE(ClientVip::CurType);
+    if (!HasCharged) return FirstRechargeType::NoRecharge;
+    return CanGetFirstChargeReward ? FirstRechargeType::NoGetReward : FirstRechargeType::Close;
+}
+
+void ClientVip::SendGetChargeInfo() {
+    PATCHABLE(ClientVip::SendGetChargeInfo);
+    m_chargeInfoDeadline = Time::Now() + UI::UI_MsgWaitWnd::AutoBreakTime;
+    Net().SendMsgGetChargeInfoRes(Bind(this, &ClientVip::OnGetChargeInfoRes));
+}
+
+// The capital's loading waits for that reply, and no wait mask would ever end the wait.
+void ClientVip::Update() {
+    PATCHABLE(ClientVip::Update);
+    if (m_chargeInfoDeadline == 0 || Time::Now() < m_chargeInfoDeadline) return;
+    m_chargeInfoDeadline = 0;
+    Clients().CConnent().ShowDisconnectMsgBox();
+}
+
+void ClientVip::OnGetChargeInfoRes(const GameMsg_S2C_GetChargeInfoRes& msg) {
+    PATCHABLE(ClientVip::OnGetChargeInfoRes, msg);
+    m_chargeInfoDeadline = 0;
+    CanGetFirstChargeReward = msg.m_bCanGetFirstChargeReward;
+    HasCharged = msg.m_bHasCharged;
+    ChargedIdList = msg.m_setChargeID;
+    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+    Clients().CLogin().set_IsLoginLoadingFull(true);
+    SubmitRoleToSdk(VipLevel);
+}
+
+void ClientVip::SendGetFirstChargeReward() {
+    PATCHABLE(ClientVip::SendGetFirstChargeReward);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetFirstChargeReward(Bind(this, &ClientVip::OnGetFirstChargeRewardRes));
+}
+
+void ClientVip::OnGetFirstChargeRewardRes(const GameMsg_S2C_GetFirstChargeRewardRes& msg) {
+    PATCHABLE(ClientVip::OnGetFirstChargeRewardRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    CanGetFirstChargeReward = false;
+    HasCharged = true;
+    AnalyticsManager::Instance().Send_FirstRecharge();
+    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+    Events().FireNow(this, GetFirstRechargeRewardEventArg::Create());
+}
+
+void ClientVip::OnUpdateCharge(const GameMsg_S2C_UpdateCharge& msg) {
+    PATCHABLE(ClientVip::OnUpdateCharge, msg);
+    if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
+    Log::Info("OnUpdateCharge id: {} gem:{}", msg.m_nChargeID, msg.m_nGetGem);
+    CanGetFirstChargeReward = msg.m_bCanGetFirstChargeReward;
+    HasCharged = true;
+    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+
+    const ChargeType type = Config_t_recharge::Instance()->ChargeType(msg.m_nChargeID);
+    if (type == ChargeType::Normal || type == ChargeType::Surprise) {
+        // TODO(features/activity): add the product's `f_RechargeDiamonds` by `ClientActivity::UpDateChargeCount`.
+        NoteBought(msg.m_nChargeID);
+        ShowReward({kGemItem, msg.m_nGetGem, 0});
+    } else if (type == ChargeType::MonthCard) {
+        SendGetMonthCardInfo();
+        ShowChargeGem(msg.m_nChargeID);
+    }
+    Events().FireNow(this, ChargeOrderResEventArgs::Create(msg));
+}
+
+bool ClientVip::NoteBought(uint32_t chargeID) {
+    PATCHABLE(ClientVip::NoteBought, chargeID);
+    if (std::ranges::count(ChargedIdList, chargeID) != 0) return false;
+    ChargedIdList.push_back(chargeID);
+    return true;
+}
+
+void ClientVip::ShowChargeGem(uint32_t chargeID) {
+    PATCHABLE(ClientVip::ShowChargeGem, chargeID);
+    const auto product = Config_t_recharge::Instance()->GetConfig(chargeID);
+    if (!product) return Log::Error("ClientVip, there is no product {}", chargeID);
+    const uint32_t extra =
+        NoteBought(chargeID) ? product->f_FirstRechargeExtraDiamonds : product->f_DailyRechargeExtraDiamonds;
+    const uint32_t gems = product->f_RechargeDiamonds + extra;
+    if (gems != 0) ShowReward({kGemItem, gems, -1});
+}
+
+// ---- Month cards
+
+void ClientVip::SendGetMonthCardInfo() {
+    PATCHABLE(ClientVip::SendGetMonthCardInfo);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetMonthCardInfo(Bind(this, &ClientVip::OnGetMonthCardInfoRes));
+}
+
+void ClientVip::OnGetMonthCardInfoRes(const GameMsg_S2C_GetMonthCardInfoRes& msg) {
+    PATCHABLE(ClientVip::OnGetMonthCardInfoRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    MonthCardInfoDic = msg.m_mapMonthCard;
+    for (const auto& [id, card] : MonthCardInfoDic) {
+        if (card.m_nGetRechargeRewardsTimes != 0) SendGetMonthCardRechargeReward(id);
+    }
+    Events().FireNow(this, GetMonthCardInfoResEventArgs::Create());
+}
+
+void ClientVip::SendGetMonthCardRechargeReward(uint32_t monthCardId) {
+    PATCHABLE(ClientVip::SendGetMonthCardRechargeReward, monthCardId);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetMonthCardRechargeReward(monthCardId, Bind(this, &ClientVip::OnGetMonthCardRechargeRewardRes));
+}
+
+void ClientVip::OnGetMonthCardRechargeRewardRes(const GameMsg_S2C_GetMonthCardRechargeRewardsRes& msg) {
+    PATCHABLE(ClientVip::OnGetMonthCardRechargeRewardRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode)) return;
+    Events().FireNow(this, GetMonthCardRechargeRewardsResEventArgs::Create(msg.m_nMonthCardID));
+}
+
+void ClientVip::SendGetMonthCardDailyReward(uint32_t monthCardId) {
+    PATCHABLE(ClientVip::SendGetMonthCardDailyReward, monthCardId);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetMonthCardDailyReward(monthCardId, Bind(this, &ClientVip::OnGetMonthCardDailyRewardRes));
+}
+
+void ClientVip::OnGetMonthCardDailyRewardRes(const GameMsg_S2C_GetMonthCardDailyRewardsRes& msg) {
+    PATCHABLE(ClientVip::OnGetMonthCardDailyRewardRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    if (msg.m_nMsgCode != 0) return Log::Warning("error code : {0} ------> 获取月卡每日奖励失败", msg.m_nMsgCode);
+    AnalyticsManager::Instance().Send_MonthCard(msg.m_nMonthCardID);
+    if (MonthCardInfoDic.contains(msg.m_nMonthCardID)) {
+        MonthCardInfoDic[msg.m_nMonthCardID].m_nGotDailyRewardTime = msg.m_nGotDailyRewardsTime;
+    }
+    Events().FireNow(this, GetMonthCardDailyRewardsResEventArgs::Create(msg));
+}
+
+// ---- Special gifts
+
+void ClientVip::SendGetSpecialGiftInfo() {
+    PATCHABLE(ClientVip::SendGetSpecialGiftInfo);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetpecialGiftInfo(Bind(this, &ClientVip::OnGetSpecialGiftInfoRes));
+}
+
+void ClientVip::OnGetSpecialGiftInfoRes(const GameMsg_S2C_GetSpecialGiftInfoRes& msg) {
+    PATCHABLE(ClientVip::OnGetSpecialGiftInfoRes, msg);
+    UIMessageMgr::ShowMsgWait(false);
+    SpecialGiftInfoDic = msg.m_mapSpecialGift;
+}
+
+void ClientVip::OnSyncSpecialGiftRewards(const GameMsg_S2C_SyncSpecialGiftRewards& msg) {
+    PATCHABLE(ClientVip::OnSyncSpecialGiftRewards, msg);
+    SpecialGiftInfoDic[msg.m_SpecialGift.m_nGiftID] = msg.m_SpecialGift;
+    AnalyticsManager::Instance().Send_SpecialGift(AnalyticsManager::TransStructs(msg.m_listRewards));
+    Events().FireNow(this, SyncSpecialGiftResEventArgs::Create(msg));
+}
+
+}  // namespace Modules::Client
