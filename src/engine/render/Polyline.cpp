@@ -23,7 +23,7 @@ void Polyline::SetColor(const Color& color) {
 
 void Polyline::SetColor(const Color& color, int segment) {
     if (segment < 0 || segment >= std::ssize(points)) return;
-    if (segment >= std::ssize(m_segmentColors)) m_segmentColors.resize(segment + 1, m_color);
+    if (segment >= std::ssize(m_segmentColors)) m_segmentColors.resize(points.size(), m_color);
     m_segmentColors[segment] = Color32::From(color);
 }
 
@@ -34,7 +34,11 @@ Color32 Polyline::SegmentColor(int segment) const {
 void Polyline::Rebuild() {
     m_mesh.Clear();
     if (texture && textureScale > 0) texture->wrap = TextureWrap::Repeat;
-    const std::vector<float> u = TextureCoordinates();
+    // With room for the whole line, one that grows from frame to frame allocates only once.
+    m_mesh.vertices.reserve(4 * points.size());
+    m_mesh.indices.reserve(6 * points.size());
+    MeasureTexture();
+    const std::vector<float>& u = m_textureCoordinates;
     for (int segment = DrawStart(); segment < DrawEnd(); ++segment) {
         const Color32 color = SegmentColor(segment);
         auto corner = [&](Vec2 place, float along, float side) { return Vertex{{place, 0}, {along, side}, color}; };
@@ -73,17 +77,17 @@ Vec2 Polyline::CornerOffset(int segment, int neighbour) const {
     return glm::distance(welded, square) <= maxWeldDistance ? welded : square;
 }
 
-/// One for each point; none when each segment shows the whole texture.
-std::vector<float> Polyline::TextureCoordinates() const {
+void Polyline::MeasureTexture() {
+    std::vector<float>& u = m_textureCoordinates;
+    u.clear();
     const bool repeats = textureScale > 0 && texture;
-    if (points.empty() || (!repeats && !continuousTexture)) return {};
+    if (points.empty() || (!repeats && !continuousTexture)) return;
 
-    std::vector<float> u{0};
+    u.push_back(0);
     for (size_t i = 1; i < points.size(); ++i) u.push_back(u.back() + glm::distance(points[i - 1], points[i]));
     const float copyLength = repeats ? textureScale * width * texture->Width() / texture->Height() : u.back();
-    if (copyLength <= 0) return {};
+    if (copyLength <= 0) return u.clear();
     for (float& value : u) value /= copyLength;
-    return u;
 }
 
 }  // namespace Engine

@@ -42,12 +42,13 @@ private:
     int ClampToPoints(int index) const;
     Vec2 Across(int segment) const;
     Vec2 CornerOffset(int segment, int neighbour) const;
-    std::vector<float> TextureCoordinates() const;
+    void MeasureTexture();
 
     int m_drawStart = 0;
     int m_drawEnd = std::numeric_limits<int>::max();
     Color32 m_color;
     std::vector<Color32> m_segmentColors;
+    std::vector<float> m_textureCoordinates;  // one for each point; none when each segment shows the whole texture
     Mesh m_mesh;
 };
 

@@ -36,9 +36,11 @@ Source Theme::Styled(const Source& label) const {
 int Theme::Depth(const Source& depth) const {
     if (depth.IsNumber()) return depth.As<int>();
     const std::string& text = depth.Text();
-    const size_t plus = text.find('+');
-    const int extra = plus == std::string::npos ? 0 : depth.Scalar(text.substr(plus + 1)).As<int>();
-    return Named(styles["depths"], depth.Scalar(text.substr(0, plus))).As<int>() + extra;
+    const size_t sign = text.find_first_of("+-");
+    const int named = Named(styles["depths"], depth.Scalar(text.substr(0, sign))).As<int>();
+    if (sign == std::string::npos) return named;
+    const int extra = depth.Scalar(text.substr(sign + 1)).As<int>();
+    return text[sign] == '+' ? named + extra : named - extra;
 }
 
 }  // namespace Content
