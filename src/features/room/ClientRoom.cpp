@@ -11,6 +11,7 @@
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomReplies.h"
 #include "net/NetworkModule.h"
+#include "scene/ISceneModule.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::Client {
@@ -67,7 +68,7 @@ void ClientRoom::RemoveMessage() {
 
 void ClientRoom::Clear() {
     PATCHABLE(ClientRoom::Clear);
-    // TODO(features/yacht): recycle the models of the tool chests, once they have any.
+    // TODO(features/yacht): ClearToolChestModelTop, which recycles the tool chests' models once they have any.
 }
 
 ClientRoomData& ClientRoom::CurrRoomData() const {
@@ -200,8 +201,7 @@ void ClientRoom::SendMsgTraceRoom(uint32_t roleID) {
 
 void ClientRoom::OnTraceRoomRes(const GameMsg_S2C_TraceRoomRoleRes& msg) {
     PATCHABLE(ClientRoom::OnTraceRoomRes, msg);
-    LowerAndTip(msg);
-    // TODO(scene): with code 0, hand m_nRoomType, m_nRoomID and m_nLine to ISceneModule::TraceRoom.
+    if (AcceptReply(msg.m_nMsgCode)) AppInterface::SceneModule->TraceRoom(msg.m_nRoomType, msg.m_nRoomID, msg.m_nLine);
 }
 
 void ClientRoom::CreateRoomSucHandle(const GameMsg_S2C_CreateRoomSuc& msg) {
@@ -230,7 +230,7 @@ void ClientRoom::OnQuitRoomFail(const GameMsg_S2C_QuitRoomFail& msg) {
     isInitiativeQuitRoom = false;
     LowerAndBox(msg);
     GiveUpTravel();
-    // TODO(scene): forget the scene module's pending trace.
+    if (AppInterface::SceneModule) AppInterface::SceneModule->CancelTraceRoom();
 }
 
 // The room stays until the push of the next one, which follows.

@@ -67,6 +67,8 @@ class ClientRoom final : public IClientSystem {
     /// Seconds since the player was last invited; 999 for never.
     float GetInvitePlayerCDTime(uint32_t roleID) const;
 
+    // TODO(features/party): CheckAllPlayerBlackList and SetPlayerBlackListState, which mute voices in a party room.
+
     // ---- Moves and actions
 
     void SendMsgPlayerMoveTo(Vec3 position, float angle);
@@ -82,6 +84,7 @@ class ClientRoom final : public IClientSystem {
     const OrderedMap<uint16_t, ToolChestPtr>& YachtRefreshPoint() const;
     /// Null for none.
     ToolChestPtr GetToolChestDataByPoint(uint16_t point) const;
+    // TODO(scene): GetToolChestDataByPos, the first chest whose `Point` flag (SceneUnitManager) is at most 1 away.
     void RemoveAllToolChest();
     const PickUpPoints& AllEggPoint() const;
     void SelfCatchEggRes(uint16_t point);

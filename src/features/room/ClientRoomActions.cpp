@@ -23,6 +23,7 @@ std::string InvitationText(const RoomPlayerInfo& inviter, const Item_t_animation
     return Utility::Text::FormatLocalized(question, Literal(inviter.m_strRoleName), card.f_name());
 }
 
+// TODO(scene): ask the current scene's HasPlayer and PlayerIsInAction, which also know of one-off actions.
 /// Why the local player cannot join that player now, or null.
 const char* ObstacleToJoining(const ClientRoomData& room, uint32_t inviterID) {
     const auto self = room.SelfInfo();
