@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/LanguageSetting.h"
 #include "core/utility/Format.h"
+#include "dance/IDanceModule.h"
 #include "data/ConfigManager.h"
 #include "engine/app/Host.h"
 #include "engine/reflect/Class.h"
@@ -135,7 +136,7 @@ Routine GameEnter::Reconnect() {
     UIManager::CleanAllWnd();
     UIMessageMgr::HideMessageBoxImmediate();
     UIMessageMgr::HideFunctionMessageBoxImmediate();
-    // TODO(dance): end any dance.
+    Dances().DisposeFinish();
     // TODO(scene): leave the current scene.
     co_await NextFrame();
 

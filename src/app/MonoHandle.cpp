@@ -3,6 +3,7 @@
 #include "core/module/AppInterface.h"
 #include "core/module/ClientModule.h"
 #include "core/module/OtherModule.h"
+#include "dance/DanceModule.h"
 #include "engine/base/Error.h"
 #include "features/function/FunctionOpen.h"
 #include "net/NetworkModule.h"
@@ -40,7 +41,7 @@ void MonoHandle::InitModule() {
     Publish<UI::UIModule>(ui, AppInterface::UIModule);
     // TODO(scene): publish the scene module.
     Publish<OtherModule>(other, AppInterface::OtherModule);
-    // TODO(dance): publish the dance module.
+    Publish<DanceModule>(dance, AppInterface::DanceModule);
     RunInOrder(&IModule::Start, "MonoHandle InitModule", network, client, other, ui, scene, dance);
 }
 

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/assets/RecordFormat.h"
 #include "engine/reflect/Class.h"
 
 namespace Modules {
+
+namespace {
+
+const AssetFormat kFormat = RecordFormat<DanceAnimData>(".beats");
+
+}  // namespace
 
 REFLECT(DanceAnimData);
 

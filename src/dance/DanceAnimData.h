@@ -1,4 +1,4 @@
-/// Which frames of a dance clip fall on which beats.
+/// Which frames of a dance clip fall on which beats. A ".beats" file holds the fields as JSON.
 #pragma once
 
 #include <vector>

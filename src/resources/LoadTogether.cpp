@@ -10,3 +10,9 @@ void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::A
     });
     for (LoadingAssetBundleBase* loader : loaders) loader->Load(countOne);
 }
+
+Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders) {
+    const auto isDone = std::make_shared<bool>(false);
+    LoadTogether(loaders, Engine::Unowned([isDone] { *isDone = true; }));
+    return Engine::Until([isDone] { return *isDone; });
+}

@@ -18,6 +18,7 @@ class INetworkModule;
 namespace UI {
 class IUIModule;
 }
+class IDanceModule;
 class IFunctionOpenModule;
 class IOtherModule;
 class ISceneModule;
@@ -27,6 +28,7 @@ struct AppInterface {
     static inline Handle<Client::IClientModule> ClientModule;
     static inline Handle<UI::IUIModule> UIModule;
     static inline Handle<ISceneModule> SceneModule;
+    static inline Handle<IDanceModule> DanceModule;
     static inline Handle<IOtherModule> OtherModule;
     static inline Handle<Event::IEventModule> EventModule;
     static inline Handle<IFunctionOpenModule> FunctionOpen;

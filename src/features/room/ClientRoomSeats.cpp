@@ -4,6 +4,7 @@
 #include "core/settings/SettingManager.h"
 #include "core/utility/Text.h"
 #include "core/utility/Utility.h"
+#include "dance/IDanceModule.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
@@ -223,7 +224,7 @@ void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     // TODO(features/friend): ignore a blacklisted inviter, and test IsRefuseFriendRoomApply instead for a friend.
     // TODO(features/photo): ignore a stranger while the photo mode is on.
     if (SettingManager::Instance().IsRefuseStrangerRoomApply()) return;
-    // TODO(dance): ignore it while a dance is running.
+    if (IsInDance()) return;
     if (!IsInTargetRoom(SceneType::Main) || !HasSeats(msg.m_info.m_nRoomType)) return;
     UI::UIManager::ShowUISync(UI::UIFlag::ui_reply_invite, msg.m_info);
 }

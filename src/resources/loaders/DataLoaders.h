@@ -5,8 +5,11 @@
 
 class LightmapDataAsset;
 namespace Modules {
+class DanceAnimData;
+class DanceEmotionConfig;
 class FacialModifyAsset;
-}
+class MusicData;
+}  // namespace Modules
 
 namespace SOAssetBundleHelp {
 inline constexpr std::string_view AssetAbsPath = "AssetData/";
@@ -52,5 +55,26 @@ private:
     void Dispose() override {}
 };
 
-// TODO(dance): MusicDataAssetBundleItem, DanceAnimAssetBundleItem, TrackLineAssetBundleItem, VOSMusicAssetBundleItem
-// and MusicEmotionAssetBundleItem come with their records.
+class MusicDataAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit MusicDataAssetBundleItem(const std::string& musicName);
+
+    std::shared_ptr<Modules::MusicData> AssetData;
+};
+
+class DanceAnimAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit DanceAnimAssetBundleItem(const std::string& danceAnimName);
+
+    std::shared_ptr<Modules::DanceAnimData> AssetData;
+};
+
+class MusicEmotionAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit MusicEmotionAssetBundleItem(const std::string& musicName);
+
+    /// A song need not have emotions, so a missing bundle is only worth a warning.
+    void Load(Engine::Action<> callback = {}) override;
+
+    std::shared_ptr<Modules::DanceEmotionConfig> AssetData;
+};

@@ -4,6 +4,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "core/utility/Utility.h"
+#include "dance/IDanceModule.h"
 #include "data/tables/Config_t_kinfolk_relation.h"
 #include "data/tables/Config_t_title.h"
 #include "engine/base/Log.h"
@@ -68,7 +69,7 @@ void Billboard_Player::Hide() {
 
 void Billboard_Player::OnUpdate() {
     PATCHABLE(Billboard_Player::OnUpdate);
-    // TODO(dance): stand still while the dance module has a current dance.
+    if (IsInDance()) return;
     if (!isSetKinfolk) return lbl_Name->SetAlpha(1);
     time += Time::Delta();
     if (time < static_cast<float>(showTime)) return;

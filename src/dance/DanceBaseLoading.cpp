@@ -1,0 +1,216 @@
+#include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
+#include "dance/ClientDance.h"
+#include "dance/DanceBase.h"
+#include "dance/IDanceModule.h"
+#include "dance/stage/Choreography.h"
+#include "dance/stage/DanceEffectController.h"
+#include "dance/stage/DanceTimelineController.h"
+#include "dance/stage/DancerController.h"
+#include "dance/stage/EndDanceShot.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/text/Localization.h"
+#include "features/bgm/ClientBGM.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/RoomPlayerInfo.h"
+#include "resources/LoadTogether.h"
+#include "resources/lighting/LightMapDataLoader.h"
+#include "resources/loaders/AudioLoaders.h"
+#include "resources/loaders/DataLoaders.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "scene/SceneTree.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+
+using namespace UI;
+
+namespace {
+
+/// Of a note file's name, with its dot.
+constexpr size_t kExtensionLength = 4;
+/// Where the loading bar stands until the other dancers are ready too.
+constexpr float kWaitingRate = 90;
+
+}  // namespace
+
+Routine DanceBase::LoadOrGiveUp() {
+    try {
+        co_await LoadAsset();
+    } catch (const std::exception& error) {
+        Log::Error("The dance to song {} cannot be loaded: {}", MusicID(), error.what());
+        ReportFailedLoad(m_param.danceType);
+        Dances().FinishDance();
+    }
+}
+
+void DanceBase::ReportFailedLoad(DanceType type) {
+    UIMessageMgr::ShowMessageBoxOnlyOK(Localize("歌曲或舞台加载失败，无法开始跳舞"));
+    if (type != DanceType::VOSGuide) Clients().CDance().SendMsgQuitHalfway();
+}
+
+Routine DanceBase::LoadAsset() {
+    UIMessageMgr::ShowLoadingWnd(0, false);
+    co_await NextFrame();
+    UIManager::CleanAllWnd();
+    co_await NextFrame();
+    UIManager::ShowUISync(UIFlag::ui_dance_loading, m_param.dancerList);
+    co_await NextFrame();
+
+    ReportProgress(20);
+    co_await LoadMusicData();
+    co_await NextFrame();
+
+    ReportProgress(40);
+    co_await LoadAudio();
+    m_choreography = MakeOwned<Choreography>();
+    co_await m_choreography->LoadDanceAnimData(musicData);
+    co_await LoadStage();
+    co_await NextFrame();
+
+    ReportProgress(60);
+    co_await LoadCharacter();
+    co_await NextFrame();
+
+    ReportProgress(80);
+    co_await LoadOther();
+    LoadLightmap();
+    co_await NextFrame();
+
+    DeleteQuitHalfwayPlayer();
+    if (!IsAlive()) co_return;
+    SyncLoadingProgress(100);
+    UIMessageMgr::ShowLoadingWnd(kWaitingRate, false);
+    SendWaitToStartMsg();
+    co_await Until([this] { return isEnterDancingScene; });
+
+    UIMessageMgr::ShowLoadingWnd(100, true);
+    co_await Until([this] { return isLoadingFull; });
+    LoadingFull();
+}
+
+void DanceBase::ReportProgress(uint32_t progress) {
+    SyncLoadingProgress(progress);
+    UIMessageMgr::ShowLoadingWnd(static_cast<float>(progress), false);
+}
+
+std::string DanceBase::ChartName() const {
+    const std::string& file = Config_t_music::Instance()->GetConfig(MusicID())->f_NodeFile;
+    return file.substr(0, file.size() - std::min(file.size(), kExtensionLength));
+}
+
+Routine DanceBase::LoadMusicData() {
+    m_songAsset = MakeOwned<MusicDataAssetBundleItem>(ChartName());
+    co_await Loaded({m_songAsset.get()});
+    if (!m_songAsset->AssetData) throw Error("it has no song data");
+    if (!(m_songAsset->AssetData->BPM > 0)) throw Error("its tempo is not positive");
+
+    musicData = m_songAsset->AssetData->Clone();
+    musicEndTime = musicData->EndTime();
+}
+
+Routine DanceBase::LoadAudio() {
+    Clients().CBGM().SetDataState(false, nullptr);
+    AudioManager::Instance().Dispose();
+
+    const auto sound = std::make_shared<Handle<AudioAssetBundleItem>>();
+    AudioManager::Instance().PreLoadAudio(AudioAsseBundletHelp::SubFolder_Music, musicData->Name,
+                                          Bind(this, [this] { isLoadAudio = true; }),
+                                          Unowned([sound](AudioAssetBundleItem& item) { *sound = item; }));
+    co_await Until([this] { return isLoadAudio; });
+    if (!*sound || !(*sound)->Clip) throw Error("it has no music");
+}
+
+/// The dance goes ahead without effects or cameras, but not without a stage.
+Routine DanceBase::LoadStage() {
+    m_stageAsset = MakeOwned<ModelAssetBundleItem>(ModelAssetBundleHelp::SubFolder_Stage, m_param.stageAssetName);
+    co_await Loaded({m_stageAsset.get()});
+    if (!m_stageAsset->Template) throw Error("it has no stage");
+
+    danceEffectCtrl = MakeOwned<DanceEffectController>();
+    co_await danceEffectCtrl->Init(m_root);
+    timelineCtrl = MakeOwned<DanceTimelineController>();
+    co_await timelineCtrl->Init(musicData->Name, m_camera);
+    m_endShot = MakeOwned<EndDanceShot>();
+    co_await m_endShot->Init(m_root);
+
+    m_stage = m_stageAsset->Template->Instantiate(m_root);
+    m_stage->ResetLocalPlacement();
+    m_stage->SetLayerOfTree(SceneTree::kPlateLayer);
+}
+
+void DanceBase::CreateDancers() {
+    for (const auto& player : m_param.dancerList) {
+        if (dancers.size() == kPlaces) {
+            Log::Warning("There is no place on the stage for role {}", player->m_nRoleID);
+            continue;
+        }
+        PlayerData data = player->GetCharacterPlayerData();
+        data.loadVehicle = false;
+        dancers.push_back(MakeOwned<DancerController>(std::move(data), player));
+    }
+    while (dancers.size() < kPlaces) {
+        dancers.push_back(MakeOwned<DancerController>(Clients().CPlayer().GetRandomNpcPlayerData(), nullptr));
+    }
+}
+
+Routine DanceBase::LoadCharacter() {
+    CreateDancers();
+    const bool hideEffects = Clients().CPlayer().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_ScenePlayerEffects);
+    for (const auto& dancer : dancers) dancer->Load(hideEffects, Bind(this, &DanceBase::OnLoadCharacterFinish));
+    co_await Until([this] { return nowLoadCharacterCount == kPlaces; });
+
+    Node& characterRoot = *m_root->Find(SceneTree::kCharacterRoot);
+    int place = 0;
+    for (const auto& dancer : dancers) {
+        if (!dancer->Body()) throw Error("a dancer has no body");
+        dancer->Body()->SetParent(characterRoot);
+        dancer->Body()->SetLayerOfTree(characterRoot.Layer());
+        dancer->Body()->SetLocalPosition(SetDancerPosition(place));
+        dancer->Pos = place++;
+        dancer->Learn(*musicData, *m_choreography);
+    }
+}
+
+void DanceBase::OnLoadCharacterFinish() {
+    ++nowLoadCharacterCount;
+}
+
+Routine DanceBase::LoadOther() {
+    co_return;
+}
+
+Routine DanceBase::OpenWindow(UIFlag flag) {
+    co_await UIManager::ShowUIAsync(flag);
+    if (!UIManager::GetUIWnd(flag)) throw Error("its window " + std::string(EnumName(flag)) + " did not open");
+}
+
+void DanceBase::LoadLightmap() {
+    if (const auto loader = m_stage->GetComponent<LightMapDataLoader>()) loader->Load(*m_stage, m_param.stageAssetName);
+}
+
+void DanceBase::SyncLoadingProgress(uint32_t progress) {
+    Clients().CDance().SendMsgPreparingProgress(progress);
+}
+
+void DanceBase::SendWaitToStartMsg() {
+    Clients().CDance().SendMsgWaitToStart();
+}
+
+void DanceBase::SyncEnterDancingScene() {
+    isEnterDancingScene = true;
+}
+
+void DanceBase::OnLoadingFull() {
+    isLoadingFull = true;
+    UIManager::HideUIWnd(UIFlag::ui_dance_loading);
+}
+
+void DanceBase::LoadingFull() {
+    ShowDanceUI();
+}
+
+}  // namespace Modules

@@ -1,0 +1,107 @@
+#include "dance/stage/DanceEffectController.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
+#include "core/utility/CameraLayer.h"
+#include "core/utility/SceneObjectExtensionMethods.h"
+#include "dance/DanceEvents.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "resources/LoadTogether.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "ui/widgets/NodeBehaviours.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+constexpr float kFontSeconds = 2;
+
+Handle<Node> InstantiateHidden(const EffectAssetBundleItem& effect, Handle<Node> parent) {
+    if (!effect.Template) return nullptr;
+    Node& node = InstantiateInactive(effect.Template->Root(), parent);
+    node.ResetLocalPlacement();
+    return node;
+}
+
+/// An effect that is shown plays from its start.
+void Restart(Handle<Node> effect, bool show) {
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(show);
+}
+
+}  // namespace
+
+DanceEffectController::DanceEffectController() {
+    Events().Subscribe(Bind(this, &DanceEffectController::OnShowDanceFont));
+}
+
+DanceEffectController::~DanceEffectController() = default;
+
+Routine DanceEffectController::Init(Handle<Node> root) {
+    stLightEff = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_Dance, "ShowTime_Light");
+    fontEffect = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Dance, "UIFX_DanceFont");
+    co_await Loaded({stLightEff.get(), fontEffect.get()});
+
+    stLightObj = InstantiateHidden(*stLightEff, root);
+    if (stLightObj) stLightObj->SetLayerOfTree(Utility::CameraLayer::Default);
+    fontObj = InstantiateHidden(*fontEffect, root);
+}
+
+void DanceEffectController::SetUIEffect() {
+    if (!fontObj || fontObj->IsActiveSelf()) return;
+    const Handle<UI::UIPanelBase> hud = UI::UIManager::GetUIWnd(UI::UIFlag::ui_dance);
+    if (!hud) return Log::Error("ShowTimeCtrl not find UI_Dance!");
+
+    for (Node* font : fontObj->Children()) font->SetActive(false);
+    fontObj->SetParent(hud->GetNode());
+    fontObj->ResetLocalPlacement();
+    fontObj->SetLayerOfTree(hud->GetNode().Layer());
+    fontObj->SetActive(true);
+}
+
+Handle<Node> DanceEffectController::Font(std::string_view name) const {
+    return fontObj ? fontObj->Find(name) : nullptr;
+}
+
+void DanceEffectController::OnChangeShowTimeState(bool isOn) {
+    SetUIEffect();
+    Restart(Font("ShowTime"), isOn);
+    Restart(stLightObj, isOn);
+    if (isOn) AudioManager::Instance().PlayAudio("showtime", AudioChannel::Effect);
+    m_isInShowTime = isOn;
+}
+
+void DanceEffectController::OnShowDanceFont(const ShowDanceFontEventArgs& event) {
+    using enum ShowDanceFontEventArgs::eDanceFontType;
+    switch (event.FontType) {
+        case AllPerfect: return ShowFont("ALL_PERFECT", "result_allperfect");
+        case AllCombo: return ShowFont("ALL_Combo", "result_allcombo");
+        case Complete: return ShowFont("COMPLETE", "result_complete");
+        case SuperChallenge: return ShowFont("Super_Challenge", "superchallenge");
+        case None: return;
+    }
+}
+
+void DanceEffectController::ShowFont(std::string_view name, const std::string& sound) {
+    SetUIEffect();
+    AudioManager::Instance().PlayAudio(sound, AudioChannel::Effect);
+    const Handle<Node> font = Font(name);
+    if (!font) return;
+
+    auto& autoHide = font->GetOrAddComponent<AutoHideObj>();
+    autoHide.lifeTime = kFontSeconds;
+    autoHide.finishCallback = [](Node& node) { node.SetActive(false); };
+    Restart(font, true);
+}
+
+void DanceEffectController::Destroy() {
+    Retire();
+    if (stLightObj) stLightObj->Destroy();
+    if (fontObj) fontObj->Destroy();
+    stLightEff.reset();
+    fontEffect.reset();
+}
+
+}  // namespace Modules

@@ -1,0 +1,40 @@
+/// A round's big effects: the banner and the light of show time, and the words that end the dance.
+#pragma once
+
+#include "core/Game.h"
+#include "engine/scene/Node.h"
+
+class EffectAssetBundleItem;
+
+namespace Modules {
+
+namespace Event {
+struct ShowDanceFontEventArgs;
+}
+
+class DanceEffectController final : public Object {
+public:
+    DanceEffectController();
+    ~DanceEffectController() override;
+
+    /// The round does without an effect that cannot be loaded.
+    Routine Init(Handle<Node> root);
+    void OnChangeShowTimeState(bool isOn);
+    bool isInShowTime() const { return m_isInShowTime; }
+    void Destroy();
+
+private:
+    void OnShowDanceFont(const Event::ShowDanceFontEventArgs& event);
+    void ShowFont(std::string_view name, const std::string& sound);
+    /// Moves the fonts onto the HUD, the first time that one is needed.
+    void SetUIEffect();
+    Handle<Node> Font(std::string_view name) const;
+
+    Owned<EffectAssetBundleItem> stLightEff;
+    Owned<EffectAssetBundleItem> fontEffect;
+    Handle<Node> stLightObj;
+    Handle<Node> fontObj;
+    bool m_isInShowTime = false;
+};
+
+}  // namespace Modules

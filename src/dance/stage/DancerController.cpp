@@ -1,0 +1,111 @@
+#include "dance/stage/DancerController.h"
+
+#include "character/Player.h"
+#include "core/module/AppInterface.h"
+#include "dance/stage/Choreography.h"
+#include "dance/stage/DanceAnimController.h"
+#include "features/pet/ClientPetData.h"
+#include "features/room/RoomPlayerInfo.h"
+#include "ui/UIModule.h"
+#include "ui/billboard/UIBillboardManager.h"
+
+namespace Modules {
+namespace {
+
+constexpr int kMoveFrames = 15;
+/// Of the whole way, in each of those frames.
+constexpr float kMoveShare = 0.066f;
+
+}  // namespace
+
+DancerController::DancerController(PlayerData data, std::shared_ptr<RoomPlayerInfo> playerInfo)
+    : m_playerInfo(std::move(playerInfo)), player(MakeOwned<Player>(std::move(data))) {}
+
+DancerController::~DancerController() = default;
+
+uint32_t DancerController::RoleID() const {
+    return m_playerInfo ? m_playerInfo->m_nRoleID : 0;
+}
+
+std::string DancerController::RoleName() const {
+    return m_playerInfo ? m_playerInfo->m_strRoleName : std::string();
+}
+
+Handle<Node> DancerController::Body() const {
+    return player->ModelRoot();
+}
+
+void DancerController::Load(bool hideEffects, Action<> callback) {
+    loadCallback = std::move(callback);
+    player->ChangeCostumesEffectState(hideEffects);
+    player->LoadAsset(Bind(this, &DancerController::OnAvatarLoaded));
+}
+
+void DancerController::OnAvatarLoaded() {
+    if (Body()) Body()->SetName(std::to_string(RoleID()));
+    loadCallback();
+    if (!m_playerInfo || !player->IsLoadComplete()) return;
+
+    AppInterface::UIModule->BillboardManager()->ShowPlayerBillboard(m_playerInfo, player->Bip001());
+    WearPetCostume();
+}
+
+void DancerController::WearPetCostume() {
+    if (m_playerInfo->m_nSpriteID == 0 || m_playerInfo->m_nSpriteClothSkill != PetClothSkillType::CosPlay) return;
+    const auto row = Config_t_sprite::Instance()->GetConfig(m_playerInfo->m_nSpriteID);
+    if (!row) return;
+
+    const Client::ClientPetData pet(*row, m_playerInfo->m_nSpriteStarLv);
+    player->LoadAndPutOnCostume(pet.GetClothSkillItemList(player->PlayerSex()));
+}
+
+void DancerController::Learn(const MusicData& song, const Choreography& choreography) {
+    choreography.AddClipsTo(*player);
+    playerDanceCtrl = MakeOwned<DanceAnimController>();
+    playerDanceCtrl->InitController(*player, song, choreography);
+}
+
+void DancerController::BeginDance(std::span<const DanceEmotionData> emotions) {
+    if (playerDanceCtrl) playerDanceCtrl->BeginDance(emotions);
+}
+
+void DancerController::Update() {
+    player->Update();
+    if (playerDanceCtrl) playerDanceCtrl->Update();
+}
+
+void DancerController::Destroy() {
+    Retire();
+    playerDanceCtrl.reset();
+    if (m_playerInfo) AppInterface::UIModule->BillboardManager()->RecyclePlayerBillboard(RoleID());
+    player->Destroy();
+}
+
+void DancerController::MoveTo(const Vec3& localPosition) {
+    m_move.Stop();
+    m_move = StartRoutine(*this, PlayerMoveToNewPos(Body(), localPosition));
+}
+
+Routine DancerController::PlayerMoveToNewPos(Handle<Node> body, Vec3 target) {
+    if (!body || body->LocalPosition() == target) co_return;
+
+    const Vec3 step = (target - body->LocalPosition()) * kMoveShare;
+    for (int frame = 0; frame < kMoveFrames; ++frame) {
+        body->SetLocalPosition(body->LocalPosition() + body->LocalRotation() * step);
+        co_await NextFrame();
+        if (!body) co_return;
+    }
+    body->SetLocalPosition(target);
+}
+
+void DancerController::PlayDaneEndingAnim(bool isWin) {
+    // The song is over, and a late clip must not take the pose away.
+    playerDanceCtrl.reset();
+    player->PlayOnceHoldAnim(isWin ? "shengli_1" : "shibai");
+}
+
+void DancerController::ChangeCostumesEffectState(bool isHide) {
+    player->ChangeCostumesEffectState(isHide);
+}
+
+}  // namespace Modules
