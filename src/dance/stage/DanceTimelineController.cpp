@@ -14,6 +14,7 @@
 #include "resources/LoadTogether.h"
 #include "resources/loaders/AnimationLoaders.h"
 #include "resources/loaders/DataLoaders.h"
+#include "scene/camera/VirtualCameraData.h"
 
 namespace Modules {
 namespace {
@@ -69,7 +70,6 @@ void Aim(Handle<Node> rig, const Player& leader, std::optional<int> priority) {
 }  // namespace
 
 REFLECT(TimelineDataName);
-REFLECT(VirtualCameraData);
 
 DanceTimelineController::DanceTimelineController() = default;
 DanceTimelineController::~DanceTimelineController() = default;

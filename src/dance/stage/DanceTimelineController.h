@@ -27,15 +27,6 @@ class TimelineDataName final : public Asset {
     FIELDS(Names)
 };
 
-/// Sits beside each `ShotCamera` of a rig.
-class VirtualCameraData final : public Component {
-    REFLECTED(VirtualCameraData, Component)
-
-    /// A bone of the leading dancer.
-    std::string lookatTarget;
-    FIELDS(lookatTarget)
-};
-
 class DanceTimelineController final : public Object {
 public:
     DanceTimelineController();
