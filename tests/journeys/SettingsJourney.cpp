@@ -1,7 +1,10 @@
 #include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
+#include "dance/ui/UI_DanceSetting.h"
 #include "engine/app/Host.h"
 #include "engine/scene/Time.h"
+#include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/settings/ui/UI_AdjustSetting.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -80,13 +83,39 @@ TEST_F(Journey, Calibration) {
     EXPECT_EQ(AudioManager::Instance().GetAudioVolume(AudioChannel::Hit), AudioManager::DefaultHitVolume);
 }
 
+TEST_F(Journey, DanceSettings) {
+    LogIn();
+    UI_DanceSetting::Create();
+    Tap("btnOffsetSub");
+    for (int i = 0; i < 3; ++i) Tap("btnVosSpeedAddOne");
+    Tap("btnVosKeySpaceAdd");
+    EXPECT_EQ(Text("lblOffset"), "-10");
+    EXPECT_EQ(Text("lblVosSpeed"), "2.3");
+
+    TapText("Note skins");
+    Tap("btnBuy");
+    WaitForText("Purchase complete!");
+    Tap("btnUse");
+    WaitUntil([] { return Clients().CPlayer().DanceSkinID == 1; });
+    Tap("ui_dance_setting/btnClose");
+    EXPECT_EQ(SettingManager::Instance().GetNoteAdjustValue(0), -10);
+    EXPECT_EQ(SettingManager::Instance().GetVosKeySpace(0), 210);
+}
+
 void ShowTab(Testing::Player& player, std::string_view tab) {
     UI_SettingWnd::CreateWnd();
     player.Tap(fmt::format("ui_setting/{}", tab));
 }
 
+void ShowSkins(Testing::Player& player) {
+    UI_DanceSetting::Create();
+    player.Tap("mainTag/tab1");
+}
+
 const Exhibit kBasic(UIFlag::ui_setting, [](Testing::Player&) { UI_SettingWnd::CreateWnd(); });
 const Exhibit kSound(UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab2"); }, "sound");
 const Exhibit kSocial(UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab3"); }, "social");
+const Exhibit kControls(UIFlag::ui_dance_setting, [](Testing::Player&) { UI_DanceSetting::Create(); });
+const Exhibit kSkins(UIFlag::ui_dance_setting, ShowSkins, "skins");
 
 }  // namespace
