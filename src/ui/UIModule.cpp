@@ -8,6 +8,7 @@
 #include "engine/ui/UiRoot.h"
 #include "features/family/ui/UI_Kinfolk_Icon.h"
 #include "features/player/ClientPlayer.h"
+#include "features/vip/ui/UI_VipLevel.h"
 #include "resources/ui/CommonFontLoader.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -20,7 +21,7 @@ void UIModule::Start() {
     LittleRedPointManager::Singleton().Running = true;
     CommonFontLoader::Initialize();
     // TODO(features/bag): load the item cell's template.
-    // TODO(features/vip): load the VIP badge's template.
+    UI_VipLevel::LoadPrefab();
     UI_Kinfolk_Icon::LoadPrefab();
     TextureCtrl::LoadPrefab();
     UIPlayerManager::Initialize();

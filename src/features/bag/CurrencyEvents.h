@@ -20,6 +20,7 @@ struct RefreshStarLuckyStoneEventArgs : EventOf<RefreshStarLuckyStoneEventArgs> 
 struct RefreshResolveCoinEventArgs : EventOf<RefreshResolveCoinEventArgs> {};
 struct RefreshMagazineCoinEventArgs : EventOf<RefreshMagazineCoinEventArgs> {};
 struct RefreshPetTicketEventArgs : EventOf<RefreshPetTicketEventArgs> {};
+struct RefreshPetClipEventArgs : EventOf<RefreshPetClipEventArgs> {};
 struct RefreshWishChipCoinEventArgs : EventOf<RefreshWishChipCoinEventArgs> {};
 
 /// Gold or pet coins were bought.

@@ -12,6 +12,7 @@
 #include "features/room/RoomReplies.h"
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
+#include "ui/hud/ClientHUD.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::Client {
@@ -206,7 +207,7 @@ void ClientRoom::OnTraceRoomRes(const GameMsg_S2C_TraceRoomRoleRes& msg) {
 
 void ClientRoom::CreateRoomSucHandle(const GameMsg_S2C_CreateRoomSuc& msg) {
     PATCHABLE(ClientRoom::CreateRoomSucHandle, msg);
-    // TODO(features/hud): when the room being left HasSeats, set ClientHUD's NeedOpenUI to ui_choose_room.
+    if (HasSeats(currRoomData->RoomType())) Clients().CHUD().NeedOpenUI = UI::UIFlag::ui_choose_room;
     currRoomData = ClientRoomData::Create(msg.m_info);
     ForgetActionInvites();
     LowerMask();

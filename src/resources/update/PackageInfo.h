@@ -23,6 +23,8 @@ struct PackageInfo {
     std::string sdkPassword;
     /// Where the desktop's SDK signs in and pays.
     std::string sdkServer;
+    /// The questionnaire that the main screen's survey icon opens.
+    std::string surveyUrl;
 
     // ---- From the update server, which overwrites what the configuration gave.
     /// The folder of script patches on the file server.
@@ -46,9 +48,9 @@ struct PackageInfo {
     std::vector<std::string> parallelVersions;
     std::vector<std::string> parallelHotfix;
 
-    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, sdkServer, versionDay,
-           IosState, iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer,
-           ftpUrl, awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
+    FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, sdkServer, surveyUrl,
+           versionDay, IosState, iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl,
+           photoServer, ftpUrl, awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
 
     /// Where to ask for the package information; different each second, so that no cache answers.
     std::string PackageInfoUrl() const;

@@ -1,0 +1,90 @@
+#include "features/bag/ui/HUDCurrencyBar.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Text.h"
+#include "data/tables/Config_t_consume.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/bag/ClientItem.h"
+#include "features/bag/CurrencyEvents.h"
+#include "features/function/FunctionOpen.h"
+#include "ui/hud/ClientHUD.h"
+
+namespace Modules::UI {
+namespace {
+
+template <class... Args>
+void SubscribeToEach(const auto& handler) {
+    (Events().Subscribe<Args>(handler), ...);
+}
+
+}  // namespace
+
+void CurrencyShow::Init(uint32_t item, uint32_t itemCount) {
+    PATCHABLE(CurrencyShow::Init, item, itemCount);
+    itemId = item;
+    icon->SetSpriteName(Utility::Text::GetCurrencyIconNameByCommonAtlas(itemId));
+    count->SetText(std::to_string(itemCount));
+    if (btn) btn->GetNode().SetActive(ShowAddBtn);
+}
+
+void CurrencyShow::Refresh() const {
+    PATCHABLE(CurrencyShow::Refresh);
+    count->SetText(std::to_string(Clients().CItem().GetItemAllCount(itemId)));
+}
+
+void CurrencyShow::OnTouchCurrency() const {
+    PATCHABLE(CurrencyShow::OnTouchCurrency);
+    const eConsumeItemType type = Config_t_consume::Instance()->GetConsumeItemType(itemId);
+    if (type == eConsumeItemType::Gem) FunctionOpen::Instance().OpenFunction("hud_charge");
+    // TODO(features/bag): pet coins open UI_CurrencyBuyWnd.
+}
+
+void ToolBarItem::Init() const {
+    PATCHABLE(ToolBarItem::Init);
+    icon->SetActive(Clients().CHUD().IsHUBIconActive(m_eFuncKey));
+    Clients().CHUD().BindHintFunction(m_eFuncKey, Hint);
+    WhenClicked(icon, Bind(icon.Get(), [function = m_eFuncKey] { Clients().CHUD().OpenFunction(function); }));
+}
+
+REFLECT(HUDCurrencyBar);
+
+void HUDCurrencyBar::OnCreate() {
+    PATCHABLE(HUDCurrencyBar::OnCreate);
+    SubscribeToEach<RefreshGoldEventArgs, RefreshGemEventArgs, RefreshPtEventArgs, RefreshCometoloEventArgs,
+                    RefreshBrushEventArgs, RefreshStarLuckyStoneEventArgs, RefreshLuckyStoneEventArgs,
+                    RefreshDanceClubCoinEventArgs, RefreshResolveCoinEventArgs, RefreshPetCoinEventArgs,
+                    RefreshPetClipEventArgs, RefreshMagazineCoinEventArgs>(Bind(this, &HUDCurrencyBar::OnRefresh));
+}
+
+void HUDCurrencyBar::Init(const std::vector<uint32_t>& itemIds) {
+    PATCHABLE(HUDCurrencyBar::Init, itemIds);
+    for (size_t i = 0; i < std::min(CurrencyList.size(), itemIds.size()); ++i) {
+        CurrencyShow& slot = CurrencyList[i];
+        slot.Init(itemIds[i], Clients().CItem().GetItemAllCount(itemIds[i]));
+        if (slot.btn) WhenClicked(slot.btn, Bind(this, [this, i] { CurrencyList.at(i).OnTouchCurrency(); }));
+    }
+    InitToolBar();
+}
+
+void HUDCurrencyBar::Init(const std::vector<eConsumeItemType>& types) {
+    PATCHABLE(HUDCurrencyBar::Init, types);
+    std::vector<uint32_t> itemIds;
+    for (const eConsumeItemType type : types) itemIds.push_back(Config_t_consume::Instance()->GetConsumeItemID(type));
+    Init(itemIds);
+}
+
+void HUDCurrencyBar::InitToolBar() {
+    PATCHABLE(HUDCurrencyBar::InitToolBar);
+    for (const ToolBarItem& item : Functions) item.Init();
+}
+
+void HUDCurrencyBar::OnRefresh() {
+    PATCHABLE(HUDCurrencyBar::OnRefresh);
+    for (const CurrencyShow& slot : CurrencyList) slot.Refresh();
+}
+
+}  // namespace Modules::UI

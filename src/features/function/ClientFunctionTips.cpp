@@ -1,0 +1,35 @@
+#include "features/function/ClientFunctionTips.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Format.h"
+#include "features/login/ClientServer.h"
+#include "features/login/ui/UI_ServiceWebView.h"
+#include "features/player/ClientPlayer.h"
+
+namespace Modules::Client {
+namespace {
+
+constexpr int64_t kSecondsPerMinute = 60;
+
+}  // namespace
+
+REFLECT(ClientFunctionTips);
+CLIENT_SYSTEM(ClientFunctionTips, CFuncTip);
+
+bool ClientFunctionTips::IsOpen(const Item_t_activity_questionnaire& row) const {
+    PATCHABLE(ClientFunctionTips::IsOpen, row);
+    const ClientPlayer& player = Clients().CPlayer();
+    const int64_t age = int64_t{player.SavedServerTime()} - player.RoleInfo()->CretaeRoleTime;
+    return row.f_StartTime * kSecondsPerMinute <= age && age <= row.f_EndTime * kSecondsPerMinute;
+}
+
+void ClientFunctionTips::OpenQuestionnaire(const Item_t_activity_questionnaire& row) const {
+    PATCHABLE(ClientFunctionTips::OpenQuestionnaire, row);
+    if (!IsOpen(row)) return;
+    const uint32_t serverID = Clients().CServer().GetCurrentServerID();
+    const uint32_t roleID = Clients().CPlayer().RoleInfo()->RoleID;
+    UI::UI_ServiceWebView::Create(row.f_Url + Utility::Text::Format("?sojumpparm={0}_{1}", serverID, roleID));
+}
+
+}  // namespace Modules::Client

@@ -1,0 +1,107 @@
+#include "ui/hud/HUDCircleMenu.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_hud_config.h"
+#include "data/tables/Config_t_scene.h"
+#include "engine/scene/Node.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
+#include "ui/animation/ActionRunner.h"
+#include "ui/hud/HUDFunctions.h"
+#include "ui/hud/UI_MainFuncIcon.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr int kFullTurn = 360;
+constexpr float kFlightDistance = 3000;
+constexpr float kArrivalDistance = 0.01f;
+
+}  // namespace
+
+REFLECT(HUDCircleMenu);
+
+bool HUDCircleMenu::CanShow(bool isHost, bool isSelf, bool isFriend, SceneType sceneType, HUDIconEnum entry,
+                            const RoomPlayerInfo& player) {
+    PATCHABLE_STATIC(HUDCircleMenu::CanShow, isHost, isSelf, isFriend, sceneType, entry, player);
+    using enum HUDIconEnum;
+    switch (entry) {
+        case interactive_gift: return false;
+        case interactive_private_chat: return !isSelf;
+        case interactive_add: return !isSelf && !isFriend;
+        case interactive_demise:
+        case interactive_getout: return !isSelf && isHost && sceneType == SceneType::Wait;
+        case interactive_rideon: return !isSelf && Client::RidingCardID() != 0;
+        // TODO(features/club): and the local player is in a club.
+        case interactive_dance_club: return !isSelf && player.m_strDanceClubName.empty();
+        // TODO(features/family): and the local player has no partner.
+        case interactive_cp: return !isSelf && player.m_nCPRoleID == 0;
+        default: return true;
+    }
+}
+
+void HUDCircleMenu::Init(uint32_t roleID, const RoomPlayerInfo& player) {
+    PATCHABLE(HUDCircleMenu::Init, roleID, player);
+    const SceneType sceneType =
+        Config_t_scene::Instance()->GetSceneTypeByID(Clients().CRoom().CurrRoomData().SceneID());
+    const auto self = Clients().CRoom().CurrRoomData().SelfInfo();
+    const bool isHost = self && self->m_bHost;
+    const bool isSelf = Clients().CPlayer().IsSelf(roleID);
+    const bool isFriend = false;  // TODO(features/friend): ask ClientFriend.
+    for (const Handle<UI_MainFuncIconBase>& icon : m_FuncIcons) {
+        const HUDIconEnum entry = icon->eFuncEnum();
+        const bool shows = Config_t_hud_config::Instance()->IsHUDIconActive(entry) &&
+                           CanShow(isHost, isSelf, isFriend, sceneType, entry, player);
+        icon->GetNode().SetActive(shows);
+        if (shows) m_listIcons.emplace_back(icon->GetNode());
+    }
+    PlaceEntries();
+}
+
+void HUDCircleMenu::PlaceEntries() {
+    PATCHABLE(HUDCircleMenu::PlaceEntries);
+    const int count = std::min(static_cast<int>(m_listIcons.size()), DEFAULT_MENU_COUNT);
+    for (int i = 0; i < count; ++i) {
+        const int degrees = kFullTurn / count * direction * i;
+        const Vec3 endPos = m_listEndPos.emplace_back(CalcPos(static_cast<float>(degrees)));
+        m_listIcons[i]->SetLayer(GetNode().Layer());
+        m_listIcons[i]->SetLocalPosition(endPos + Normalized(endPos) * kFlightDistance);
+    }
+}
+
+Vec3 HUDCircleMenu::CalcPos(float angle) const {
+    PATCHABLE(HUDCircleMenu::CalcPos, angle);
+    const float radians = glm::radians(angle);
+    return Vec3(-std::sin(radians), std::cos(radians), 0) * m_nIconRadius;
+}
+
+void HUDCircleMenu::PlayAnim() {
+    PATCHABLE(HUDCircleMenu::PlayAnim);
+    for (size_t i = 0; i < m_listEndPos.size(); ++i) {
+        StartRoutine(MoveUnit(m_listIcons[i], m_listEndPos[i], m_nSlerpSpeed));
+    }
+    if (!m_ActionRunner) return;
+    m_ActionRunner->Stop();
+    m_ActionRunner->Run();
+}
+
+Routine HUDCircleMenu::MoveUnit(Handle<Node> unit, Vec3 endPos, float speed) {
+    PATCHABLE_ROUTINE(HUDCircleMenu::MoveUnit, unit, endPos, speed);
+    // An entry starts on the ray through its place, where the spherical way there is the straight one.
+    while (glm::distance(unit->LocalPosition(), endPos) > kArrivalDistance) {
+        unit->SetLocalPosition(Lerp(unit->LocalPosition(), endPos, speed));
+        co_await NextFrame();
+    }
+}
+
+void HUDCircleMenu::Clear() {
+    PATCHABLE(HUDCircleMenu::Clear);
+    m_listIcons.clear();
+    m_listEndPos.clear();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,69 @@
+#include "ui/hud/UI_InteractiveWnd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Utility.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "features/room/ClientRoom.h"
+#include "scene/SceneEvents.h"
+#include "ui/hud/ClientHUD.h"
+#include "ui/hud/HUDCircleMenu.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_InteractiveWnd);
+
+void UI_InteractiveWnd::SetWndFlag() {
+    PATCHABLE(UI_InteractiveWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_interactive;
+}
+
+void UI_InteractiveWnd::InitWndOnAwake() {
+    PATCHABLE(UI_InteractiveWnd::InitWndOnAwake);
+    UIPanelBase::InitWndOnAwake();
+    WhenClicked(Mask, Bind(this, &UI_InteractiveWnd::Close));
+}
+
+void UI_InteractiveWnd::RegisterMessage() {
+    PATCHABLE(UI_InteractiveWnd::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_InteractiveWnd::ScenePlayerChange));
+}
+
+void UI_InteractiveWnd::RemoveMessage() {
+    PATCHABLE(UI_InteractiveWnd::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_InteractiveWnd::ScenePlayerChange));
+}
+
+void UI_InteractiveWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_InteractiveWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    const auto player = Clients().CRoom().CurrRoomData().GetPlayerByID(Clients().CHUD().CurrentInteractiveRoleID());
+    if (!player) return Close();
+    menu->Init(player->m_nRoleID, *player);
+    Utility::SetVipRoleNameColor(*PlayerName, *player);
+    avatarIcon->ShowIcon(player->m_nRoleID, player->m_nHeadPhoto, player->m_nHeadFrame);
+}
+
+void UI_InteractiveWnd::OnReadShow() {
+    PATCHABLE(UI_InteractiveWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    menu->PlayAnim();
+}
+
+void UI_InteractiveWnd::OnHideWnd() {
+    PATCHABLE(UI_InteractiveWnd::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    menu->Clear();
+    Events().FireNow(this, OnHideInteractiveEventArgs::Create());
+}
+
+void UI_InteractiveWnd::ScenePlayerChange(const ScenePlayerChangeEventArgs& event) {
+    PATCHABLE(UI_InteractiveWnd::ScenePlayerChange, event);
+    if (event.RoleID == Clients().CHUD().CurrentInteractiveRoleID()) Close();
+}
+
+}  // namespace Modules::UI

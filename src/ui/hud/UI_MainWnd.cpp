@@ -1,0 +1,85 @@
+#include "ui/hud/UI_MainWnd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "ui/hud/ClientHUD.h"
+#include "ui/hud/HUDTopMenu.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_MainWnd);
+
+void UI_MainWnd::SetWndFlag() {
+    PATCHABLE(UI_MainWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_main;
+}
+
+void UI_MainWnd::RegisterMessage() {
+    PATCHABLE(UI_MainWnd::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_MainWnd::OnRankWndChangeShow));
+    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_photo_graph,
+                                              Bind(this, &UI_MainWnd::OnPhotoGraphWndChangeShow));
+}
+
+void UI_MainWnd::RemoveMessage() {
+    PATCHABLE(UI_MainWnd::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_MainWnd::OnRankWndChangeShow));
+    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph, Bind(this, &UI_MainWnd::OnPhotoGraphWndChangeShow));
+}
+
+void UI_MainWnd::OnReadShow() {
+    PATCHABLE(UI_MainWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    InitPanel();
+    // TODO(features/attainment): set ClientAttainment's IsTipsNewTitle.
+}
+
+void UI_MainWnd::InitPanel() {
+    PATCHABLE(UI_MainWnd::InitPanel);
+    if (std::exchange(m_hasPanels, true)) return;
+    // TODO(features/chat): add "ui_main_chat" under ChatRoot as ChatPanel, which hides and shows with the areas.
+    TopPanel->Init();
+    m_objTopRightPanel = Clients().CHUD().AddPanel("ui_main_top_right", *TopRightRoot);
+}
+
+void UI_MainWnd::OnRankWndChangeShow(UIFlag flag, bool isShow) {
+    PATCHABLE(UI_MainWnd::OnRankWndChangeShow, flag, isShow);
+    isShow ? Hide() : Show();
+}
+
+void UI_MainWnd::OnPhotoGraphWndChangeShow(UIFlag flag, bool isShow) {
+    PATCHABLE(UI_MainWnd::OnPhotoGraphWndChangeShow, flag, isShow);
+    isShow ? Hide() : Show();
+}
+
+void UI_MainWnd::Hide() {
+    PATCHABLE(UI_MainWnd::Hide);
+    SetAreasState(false);
+}
+
+void UI_MainWnd::Show() {
+    PATCHABLE(UI_MainWnd::Show);
+    SetAreasState(true);
+}
+
+void UI_MainWnd::SetAreasState(bool state) {
+    PATCHABLE(UI_MainWnd::SetAreasState, state);
+    for (const Bound<Node>& root : {LeftRoot, OtherRoot, TopRightRoot, BottomRightRoot}) root->SetActive(state);
+    SetTopPanelState(state);
+    SetTopRightPanelState(state);
+}
+
+void UI_MainWnd::SetTopPanelState(bool state) {
+    PATCHABLE(UI_MainWnd::SetTopPanelState, state);
+    TopPanel->SetState(state);
+}
+
+void UI_MainWnd::SetTopRightPanelState(bool state) {
+    PATCHABLE(UI_MainWnd::SetTopRightPanelState, state);
+    if (m_objTopRightPanel) m_objTopRightPanel->SetActive(state);
+}
+
+}  // namespace Modules::UI

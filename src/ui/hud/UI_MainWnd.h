@@ -1,0 +1,41 @@
+/// The main screen, which frames the capital.
+#pragma once
+
+#include "ui/window/UIPanelBase.h"
+
+namespace Modules::UI {
+
+class HUDTopMenu;
+
+class UI_MainWnd final : public UIPanelBase {
+    REFLECTED(UI_MainWnd, UIPanelBase)
+
+    void OnReadShow() override;
+
+    /// These clear the screen for a window that shows the scene, and bring everything back.
+    void Hide();
+    void Show();
+    void SetTopPanelState(bool state);
+    void SetTopRightPanelState(bool state);
+
+    /// Set by the layout. Tips wait for a main screen that has it.
+    bool IsLoadComplete = false;
+
+private:
+    void SetWndFlag() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    void InitPanel();
+    void SetAreasState(bool state);
+    void OnRankWndChangeShow(UIFlag flag, bool isShow);
+    void OnPhotoGraphWndChangeShow(UIFlag flag, bool isShow);
+
+    Bound<Node> ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot;
+    Bound<HUDTopMenu> TopPanel;
+    Handle<Node> m_objTopRightPanel;
+    bool m_hasPanels = false;
+    FIELDS(IsLoadComplete, ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot, TopPanel)
+};
+
+}  // namespace Modules::UI
