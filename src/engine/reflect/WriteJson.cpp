@@ -42,7 +42,8 @@ Json WriteJson(Ref source) {
         case Kind::Integer: return type.As<IntegerType>().Get(source.address);
         case Kind::Real: return type.As<RealType>().Get(source.address);
         case Kind::Text: return source.As<std::string>();
-        case Kind::Record: return WriteRecord(source);
+        case Kind::Record:
+        case Kind::Object: return WriteRecord(source);
         case Kind::List: return WriteList(type.As<ListType>(), source.address);
         case Kind::Map: return WriteMap(type.As<MapType>(), source.address);
         case Kind::Link: return WriteLink(type.As<LinkType>(), source.address);

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Takes numbers, texts, records, lists, maps and owning links. Throws an `Error` for anything else.
+/// Takes numbers, texts, records, the fields of objects, lists, maps and owning links. Throws an `Error` for anything
+/// else.
 Json WriteJson(Ref source);
 
 }  // namespace Engine
