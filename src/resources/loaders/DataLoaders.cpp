@@ -5,6 +5,7 @@
 #include "dance/DanceAnimData.h"
 #include "dance/MusicData.h"
 #include "dance/stage/DanceEmotionConfig.h"
+#include "dance/track/TrackDanceEditorData.h"
 #include "engine/base/Log.h"
 #include "resources/AssetRequest.h"
 #include "resources/BundleLoader.h"
@@ -38,6 +39,11 @@ void LuaAssetBundleItem::OnLoadedComplete(AssetRequest& request) {
 
 MusicDataAssetBundleItem::MusicDataAssetBundleItem(const std::string& musicName)
     : DeclaredAssetBundleItem(BundlePath({SOAssetBundleHelp::AssetAbsPath, "Music/", musicName, "_asset"})) {
+    Holds(AssetData, musicName);
+}
+
+TrackLineAssetBundleItem::TrackLineAssetBundleItem(const std::string& musicName)
+    : DeclaredAssetBundleItem(BundlePath({SOAssetBundleHelp::AssetAbsPath, "trackdata/", musicName, "_track_asset"})) {
     Holds(AssetData, musicName);
 }
 

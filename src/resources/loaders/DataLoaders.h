@@ -9,6 +9,7 @@ class DanceAnimData;
 class DanceEmotionConfig;
 class FacialModifyAsset;
 class MusicData;
+class TrackDanceEditorData;
 }  // namespace Modules
 
 namespace SOAssetBundleHelp {
@@ -60,6 +61,13 @@ public:
     explicit MusicDataAssetBundleItem(const std::string& musicName);
 
     std::shared_ptr<Modules::MusicData> AssetData;
+};
+
+class TrackLineAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit TrackLineAssetBundleItem(const std::string& musicName);
+
+    std::shared_ptr<Modules::TrackDanceEditorData> AssetData;
 };
 
 class DanceAnimAssetBundleItem final : public DeclaredAssetBundleItem {
