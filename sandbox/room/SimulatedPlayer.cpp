@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dance/DanceMessages.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/room/Room.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // In seconds.
 constexpr double kAnswerDelay = 1;
+/// The audience is always ready, and needs this long to look at the results and come back.
+constexpr double kBreakAfterDance = 30;
 constexpr float kShortestThought = 1;
 constexpr float kLongestThought = 2;
 constexpr float kShortestRest = 5;
@@ -51,7 +54,10 @@ void SimulatedPlayer::Think() {
     m_game.After(m_game.GetRandom().Range(kShortestThought, kLongestThought), Bind(this, &SimulatedPlayer::Think));
     Room& room = RoomOf(*m_session);
     if (room.IsCity()) return Stroll();
-    if (room.IsDancing()) return;
+    if (room.IsDancing()) {
+        m_nextStart = m_game.Now() + kBreakAfterDance;
+        return;
+    }
     const bool isHome = m_home && &*m_home == &room;
     if (!isHome && !room.HasRealPlayer()) return m_session->Request(GameMsg_C2S_QuitRoom::Of());
     WaitInRoom(room);
@@ -72,7 +78,8 @@ void SimulatedPlayer::Stroll() {
 void SimulatedPlayer::WaitInRoom(Room& room) {
     const Member& self = *room.Find(m_session->GetRole().id);
     if (!self.IsReady()) m_session->Request(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState::ERoomRoleState_Ready));
-    // TODO(dance): as the host, request the start once room.HasRealPlayer() && room.IsAllReady().
+    const bool mayStart = self.info.m_bHost && self.IsDancer() && m_game.Now() >= m_nextStart;
+    if (mayStart && room.HasRealPlayer() && room.IsAllReady()) m_session->Request(GameMsg_C2S_RequestToStart::Of());
 }
 
 }  // namespace Sandbox

@@ -31,6 +31,7 @@ private:
     Engine::Handle<Session> m_session;
     Engine::Handle<Room> m_home;
     double m_nextStroll = 0;
+    double m_nextStart = 0;
 };
 
 }  // namespace Sandbox

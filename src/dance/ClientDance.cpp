@@ -3,7 +3,6 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "core/utility/Strings.h"
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
@@ -19,11 +18,6 @@ namespace Modules::Client {
 using namespace Network;
 
 namespace {
-
-bool OffersMode(const Item_t_music& song, DanceModeType mode) {
-    const auto isMode = [&](std::string_view number) { return TryParse<int>(number) == static_cast<int>(mode); };
-    return std::ranges::any_of(Split(song.f_ModeLimit, '|'), isMode);
-}
 
 bool IsListedUnder(const Item_t_music& song, MusicLanguage language) {
     if (language == MusicLanguage::Collection) return Clients().CBGM().IsInCollect(song.f_MusicId);
@@ -129,7 +123,7 @@ ClientDance::SongList ClientDance::GetSetRoomSongListByLanguage(
     PATCHABLE(ClientDance::GetSetRoomSongListByLanguage, language, mode, difficulty);
     SongList songs;
     for (const auto& song : allSongDataList) {
-        if (OffersMode(*song->musicConfig, mode) && IsListedUnder(*song->musicConfig, language)) songs.push_back(song);
+        if (song->musicConfig->OffersMode(mode) && IsListedUnder(*song->musicConfig, language)) songs.push_back(song);
     }
     std::ranges::sort(songs, std::greater(),
                       [](const auto& song) { return std::pair(song->sortValue(), song->musicId); });

@@ -1,8 +1,14 @@
 #include "data/tables/Config_t_music.h"
 
+#include "core/utility/Strings.h"
 #include "data/Cells.h"
 
 namespace Common {
+
+bool Item_t_music::OffersMode(DanceModeType mode) const {
+    const auto isMode = [&](std::string_view number) { return TryParse<int>(number) == static_cast<int>(mode); };
+    return std::ranges::any_of(Split(f_ModeLimit, '|'), isMode);
+}
 
 const std::vector<uint8_t>& Item_t_music::EasyStar() const {
     return m_easyStar.Get(Cells::NumbersByPosition<uint8_t>, f_Star1, "t_music f_Star1");

@@ -35,6 +35,7 @@ struct Item_t_music {
 
     std::string f_Title() const { return Localized(f_Title_old); }
     std::string f_Artist() const { return Localized(f_Artist_old); }
+    bool OffersMode(DanceModeType mode) const;
     const std::vector<uint8_t>& EasyStar() const;
     const std::vector<uint8_t>& NormalStar() const;
     const std::vector<uint8_t>& HardStar() const;

@@ -1,0 +1,64 @@
+/// One dance of a waiting room, from the preparing push to the results. The audience loads and waits along, but has no
+/// score. Simulated dancers play the same notes as the first real player, as that player's scores come in.
+#pragma once
+
+#include "dance/DanceMessages.h"
+#include "sandbox/dance/Scorecard.h"
+#include "sandbox/room/Room.h"
+
+namespace Sandbox {
+
+class Round final : public Object {
+public:
+    /// Seconds for everybody to load, and for the rest to finish after the first. Those who take longer are kicked.
+    static constexpr double kPatience = 60;
+
+    /// Announces the round. `settings` leave nothing to chance.
+    Round(Game& game, Room& room, const DanceInfo& settings);
+
+    bool IsOver() const { return m_phase == Phase::Over; }
+    bool Includes(uint32_t roleId) const;
+
+    // What a player of the round reports. Reports that come at the wrong time are ignored.
+    void OnProgress(uint32_t roleId, uint8_t rate);
+    void OnLoaded(uint32_t roleId);
+    void OnScore(uint32_t roleId, const GameMsg_C2S_SyncRoundScore& report);
+    void OnFinished(uint32_t roleId);
+    void OnLeft(uint32_t roleId);
+
+private:
+    enum class Phase { Loading, Dancing, Over };
+
+    struct Entrant {
+        uint32_t roleId = 0;
+        Handle<Session> session;
+        bool isDancer = false;
+        bool isSimulated = false;
+        /// Has loaded, or has finished, whichever the round is waiting for.
+        bool isDone = false;
+        /// A simulated dancer's chance of a Perfect.
+        float skill = 0;
+        Scorecard card;
+    };
+
+    Entrant& EntrantOf(uint32_t roleId);
+    void Send(const GameMsgBase& message) const;
+    void AnnounceScore(const Entrant& dancer, uint16_t roundNumber) const;
+    void PlayAlong(Entrant& dancer, const GameMsg_C2S_SyncRoundScore& report);
+    void SetDeadline();
+    void KickLaggards();
+    /// Goes on to the next phase once nobody has to be waited for.
+    void Advance();
+    void StartDancing();
+    std::vector<DancingResult> Results() const;
+    void End();
+
+    Game& m_game;
+    const Handle<Room> m_room;
+    const ModeRules m_rules;
+    const std::string m_checkCode;
+    std::vector<Entrant> m_entrants;
+    Phase m_phase = Phase::Loading;
+};
+
+}  // namespace Sandbox
