@@ -1,5 +1,6 @@
 #include "sandbox/room/Company.h"
 
+#include "data/tables/Config_t_head_icon.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_preinstall_character.h"
 #include "data/tables/Config_t_scene.h"
@@ -84,6 +85,8 @@ Role& RoleNamed(Game& game, const std::string& name, SexType sex) {
         Profile& profile = described.Section<Profile>();
         profile.sex = sex;
         profile.level = static_cast<uint16_t>(game.GetRandom().Range(1, kHighestLevel + 1));
+        const auto& heads = Config_t_head_icon::Instance()->Array();
+        profile.headPhoto = static_cast<uint8_t>(heads.at(profile.level % heads.size()).f_ID);
         ChooseLook(game.GetRandom(), profile);
     });
     Dress(game, role);

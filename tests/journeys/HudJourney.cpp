@@ -1,20 +1,53 @@
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_functions.h"
+#include "data/tables/Config_t_hud_config.h"
+#include "engine/ui/Sprite.h"
+#include "features/activity/ActivityEvents.h"
+#include "features/function/ClientFunctionTips.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
 #include "features/room/ClientRoom.h"
+#include "features/vip/VipEvents.h"
+#include "resources/BundleLoader.h"
+#include "resources/update/PackageConfig.h"
+#include "sandbox/player/Profile.h"
+#include "sandbox/player/Wallet.h"
+#include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/hud/ClientHUD.h"
+#include "ui/hud/HUDSurveyPanel.h"
+#include "ui/hud/UI_MainWnd.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
 namespace {
 
 using namespace Modules;
 using namespace Modules::UI;
+using enum HUDIconEnum;
 using Testing::Exhibit;
+using Testing::FindNodes;
+using Testing::FlawsOnScreen;
+using Testing::GivenTable;
+using testing::IsEmpty;
+using Testing::IsShown;
+using Testing::ScreenCenter;
+using Testing::Shows;
 
-void ShowMainScreen(Testing::Player&) {
+void ShowMainScreen(Testing::Player& player) {
     AppCoroutine::Coroutine().StartRoutine(Clients().CHUD().LoadAsset());
     UIManager::ShowUISync(UIFlag::ui_main);
+    player.WaitFor("ui_main");
+}
+
+/// Builds the main screen again, after a test has changed what it is built from.
+void RebuildMainScreen(Testing::Player& player) {
+    UIMessageMgr::HideLoadingWnd();
+    UIManager::CleanAllWnd();
+    ShowMainScreen(player);
+    player.Step(3);
 }
 
 void ShowPlayerList(Testing::Player& player) {
@@ -22,13 +55,200 @@ void ShowPlayerList(Testing::Player& player) {
     player.Tap("PlayerList/btnShrink");
 }
 
-void ShowPlayerMenu(Testing::Player&) {
-    Clients().CHUD().set_CurrentInteractiveRoleID(Clients().CRoom().CurrRoomData().AllPlayer().at(0)->m_nRoleID);
+void OpenMenuOn(uint32_t roleID) {
+    Clients().CHUD().set_CurrentInteractiveRoleID(roleID);
     UIManager::ShowUISync(UIFlag::ui_interactive);
+}
+
+std::shared_ptr<RoomPlayerInfo> Stroller() {
+    return Clients().CRoom().CurrRoomData().GetPlayerByPos(0);
+}
+
+/// Gives each icon a row, with its own number as its order.
+void OfferEveryIcon() {
+    std::string rows;
+    for (const HUDIconEnum icon : EnumValues<HUDIconEnum>()) {
+        if (icon != None && icon != Max) rows += fmt::format("\n{};{}", EnumName(icon), static_cast<int>(icon));
+    }
+    GivenTable<Config_t_hud_config>({"f_FuncKey;f_Order" + rows});
+    GivenTable<Config_t_functions>({"f_Key;f_Type;f_Param;f_FuncID", "hud_Vip;1;ui_setting;",
+                                    "hud_month_card;1;ui_setting;", "hud_level_road;1;ui_setting;",
+                                    "hud_menu_magazine;1;ui_support;", "hud_menu_setting;1;ui_setting;5"});
+}
+
+/// An icon's node has its order in front of its name.
+std::string PathOf(HUDIconEnum icon) {
+    return fmt::format("{:02}_{}", Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
 }
 
 const Exhibit kMainScreen(UIFlag::ui_main, ShowMainScreen);
 const Exhibit kPlayerList(UIFlag::ui_main, ShowPlayerList, "players");
-const Exhibit kPlayerMenu(UIFlag::ui_interactive, ShowPlayerMenu);
+const Exhibit kPlayerMenu(UIFlag::ui_interactive, [](Testing::Player&) { OpenMenuOn(Stroller()->m_nRoleID); });
 
 }  // namespace
+
+TEST_F(Journey, MainScreen) {
+    const uint32_t self = LogIn();
+    RebuildMainScreen(*this);
+    EXPECT_TRUE(Find("ui_main").GetComponent<UI_MainWnd>()->IsLoadComplete);
+    EXPECT_EQ(Text("PlayerInfoRoot"), "Stella\nLv.1");
+    EXPECT_EQ(Text("ChangeCity/CityLabel"), "City 1");
+    EXPECT_EQ(Text("slot0/count"), "20000");
+    EXPECT_FALSE(IsShown("btnExtend"));
+    Shot("16x9");
+
+    sandbox.Run([&](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(self);
+        Sandbox::AddCurrency(game, role, CurrencyType::CurrencyType_Gold, 345);
+        Sandbox::AddExp(game, role, 100000);
+    });
+    WaitForText("20345");
+    WaitUntil([&] { return Text("PlayerInfoRoot/Level") != "Lv.1"; });
+    Events().FireNow({}, ChangeRoleNameResEventArgs::Create("[b]Nova"));
+    EXPECT_EQ(Text("PlayerInfoRoot/Name"), "[b]Nova");
+
+    // Whatever it offers opens, on a wider screen too.
+    Resize(Testing::kWideScreen);
+    Shot("20x9");
+    const std::pair<std::string, std::string> doors[] = {
+        {PathOf(hud_menu_setting), "ui_setting"}, {"btnSupport", "ui_support"}, {"ChangeLine", "ui_switch_line"}};
+    for (const auto& [button, window] : doors) {
+        Tap(button);
+        Tap(window + "/btnClose");
+        WaitForGone(window);
+    }
+
+    // Neither another showing nor another load leaves anything double.
+    AppCoroutine::Coroutine().StartRoutine(Clients().CHUD().LoadAsset());
+    Step();
+    EXPECT_EQ(BundleLoader::Instance().ReferenceCounts().at("ui/top_currency_bar.u"), 1);
+    UIManager::HideUIWnd(UIFlag::ui_main);
+    UIManager::ShowUISync(UIFlag::ui_main);
+    WaitFor("ui_main");
+    EXPECT_EQ(FindNodes("CurrencyBarRoot/btnSupport").size(), 1u);
+    EXPECT_EQ(FindNodes(PathOf(hud_menu_setting)).size(), 1u);
+}
+
+TEST_F(Journey, PlayerMenu) {
+    LogIn();
+    RebuildMainScreen(*this);
+    const auto stroller = Stroller();
+    Tap("PlayerList/btnShrink");
+    TapText(stroller->m_strRoleName, "PlayerList");
+    WaitFor("ui_interactive");
+    StepSeconds(0.5);
+    EXPECT_EQ(Text("PlayerName"), stroller->m_strRoleName);
+    EXPECT_TRUE(IsShown("spriteSelected"));
+    EXPECT_FALSE(IsShown(PathOf(interactive_getout)));
+    TapAt({1000, 360});
+    WaitForGone("ui_interactive");
+    EXPECT_FALSE(IsShown("spriteSelected"));
+    TapAt({1000, 360});
+    WaitForGone("PlayerList/sheet");
+
+    // It closes when its own player leaves, and does not open on somebody who has left.
+    OpenMenuOn(stroller->m_nRoleID);
+    WaitFor("ui_interactive");
+    Events().FireNow({}, ScenePlayerChangeEventArgs::Create(stroller->m_nRoleID + 1, false));
+    EXPECT_TRUE(IsShown("ui_interactive"));
+    Events().FireNow({}, ScenePlayerChangeEventArgs::Create(stroller->m_nRoleID, false));
+    OpenMenuOn(1);
+    Step(3);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_interactive));
+
+    // The host of a waiting room has more to say.
+    const auto guest = [&] { return Clients().CRoom().CurrRoomData().GetPlayerByID(stroller->m_nRoleID); };
+    Clients().CRoom().SendMsgCreateRoom(ERoomType::ERoomType_Common, {"Mine", "", 20001});
+    WaitUntil([&] { return !guest(); });
+    Clients().CRoom().SendMsgInvitePlayer(ERoomInviteType::ERoomInviteType_OnLine, {stroller->m_nRoleID});
+    WaitUntil([&] { return guest() != nullptr; });
+    OpenMenuOn(stroller->m_nRoleID);
+    StepSeconds(1);
+    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, 162, 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_getout)).LocalPosition().y, -162, 0.1);
+    Shot("host");
+    TapText("Kick");
+    TapText("OK");
+    WaitUntil([&] { return !guest(); });
+}
+
+TEST_F(Journey, MainScreenWithEveryIcon) {
+    const uint32_t self = LogIn();
+    OfferEveryIcon();
+    Client::ClientHUD& hud = Clients().CHUD();
+    static bool isSaleOn;
+    isSaleOn = true;
+    hud.Functions[hud_group_buy] = {.isActivityOpen = [] { return isSaleOn; }, .secondsLeft = [] { return 3; }};
+    hud.Functions[hud_celebration] = {.secondsLeft = [] { return 90061; }};
+    hud.InitCountDown();
+    RebuildMainScreen(*this);
+    EXPECT_THAT(FlawsOnScreen(), IsEmpty());
+    EXPECT_GT(ScreenCenter(Find(PathOf(hud_menu_email))).y, ScreenCenter(Find(PathOf(hud_menu_rank))).y);
+    EXPECT_LT(ScreenCenter(Find(PathOf(hud_menu_setting))).y, ScreenCenter(Find(PathOf(hud_menu_bgm))).y);
+    Events().FireNow({}, RefreshVipLevelEventArgs::Create(self, 8));
+    EXPECT_EQ(Find("VipRoot/spriteLevel_7_10").GetComponent<Sprite>()->SpriteName(), "8");
+    Shot("all");
+
+    // An icon outlasts its activity until its count-down has ended.
+    const std::string sale = PathOf(hud_group_buy);
+    isSaleOn = false;
+    Events().FireNow({}, AllActivityDataPushEventArgs::Create());
+    for (const char* left : {"03", "02", "01", "00"})
+        WaitUntil([&] { return Text(sale + "/txtCountDown") == left; }, 1.1);
+    WaitForGone(sale);
+
+    // A locked function shows, and says why it does not open.
+    Tap(PathOf(hud_menu_setting));
+    WaitForText("level 5");
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_setting));
+
+    const std::string pageDot = PathOf(hud_menu_fb) + "/icon";
+    EXPECT_TRUE(IsShown(pageDot));
+    Tap(PathOf(hud_menu_fb));
+    EXPECT_THAT(environment.Machine().openedLinks, testing::ElementsAre(PackageConfig::Current().facebookUrl));
+    WaitForGone(pageDot);
+
+    Tap("btnExtend");
+    StepSeconds(0.5);
+    Shot("more");
+    Tap(PathOf(hud_menu_magazine));
+    Tap("ui_support/btnClose");
+    EXPECT_FALSE(IsShown("extendRoot"));
+
+    OpenMenuOn(Stroller()->m_nRoleID);
+    StepSeconds(1);
+    Shot("menu");
+
+    EXPECT_FALSE(hud.IsHUBIconActive(hud_menu_survey));
+    Clients().CPlayer().RoleInfo()->RoleLevel = 4;
+    PackageConfig::Current().IosState = true;
+    EXPECT_TRUE(hud.IsHUBIconActive(hud_menu_survey));
+    EXPECT_FALSE(hud.IsHUBIconActive(hud_menu_support));
+}
+
+TEST_F(Journey, MainScreenTimesAndSurveys) {
+    LogIn();
+    OfferEveryIcon();
+    RebuildMainScreen(*this);
+
+    Client::ClientPlayer& player = Clients().CPlayer();
+    player.IsShowLevelRoadTime = true;
+    player.LevelRoadGotTime = player.SavedServerTime();
+    const uint32_t hours = (player.LevelRoadHideTime() - player.LevelRoadGotTime) / 3600;
+    ASSERT_GT(hours, 24u);
+    Events().FireNow({}, ChargeLevelRoadSucEventArgs::Create());
+    EXPECT_EQ(Text("levelCountDown"), fmt::format("{}:00:00", hours));
+
+    const Handle<HUDSurveyPanel> strip = Find("LeftRoot").GetComponentInTree<HUDSurveyPanel>();
+    strip->GetNode().SetActive(true);
+    auto& offered = Clients().CFuncTip().Show;
+    for (const uint32_t id : {1, 2, 3}) offered[id].f_EndTime = 60;
+    strip->Init();
+    EXPECT_EQ(Find("SurveyPanel/BG").GetComponent<Sprite>()->Width(), 250);
+    offered.erase(1);
+    strip->Init();
+    EXPECT_EQ(Find("SurveyPanel/BG").GetComponent<Sprite>()->Width(), 170);
+    EXPECT_TRUE(IsShown("SurveyPanel/1"));
+    EXPECT_FALSE(IsShown("SurveyPanel/2"));
+    Shot("strip");
+}

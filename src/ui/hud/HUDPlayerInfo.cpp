@@ -49,8 +49,8 @@ void HUDPlayerInfo::OnCreate() {
     Events().Subscribe<RefreshLevelEventArgs>(Bind(this, &HUDPlayerInfo::OnRefreshLevel));
     Events().Subscribe(Bind(this, &HUDPlayerInfo::OnRoleNameChanged));
     Events().Subscribe<ChangeVIPNameColorResEventArgs>(Bind(this, &HUDPlayerInfo::ShowName));
-    Events().Subscribe<GetLevelRewardResEventArgs>(Bind(this, &HUDPlayerInfo::RefreshLevelRoadTips));
-    Events().Subscribe<ChargeLevelRoadSucEventArgs>(Bind(this, &HUDPlayerInfo::RefreshLevelRoadTips));
+    Events().Subscribe<GetLevelRewardResEventArgs>(Bind(this, &HUDPlayerInfo::OnGetLevelRewardRes));
+    Events().Subscribe<ChargeLevelRoadSucEventArgs>(Bind(this, &HUDPlayerInfo::OnChargeLevelRoadSuc));
     VipRoot->SetActive(IsOffered(kVip) && !PackageConfig::IsUnderReview());
     MonthCard->SetActive(IsOffered(kMonthCard));
     levelCountDown->onFinished = Bind(this, &HUDPlayerInfo::HideLevelRoad);
@@ -102,6 +102,16 @@ void HUDPlayerInfo::ShowLevel() {
 void HUDPlayerInfo::OnRefreshLevel() {
     PATCHABLE(HUDPlayerInfo::OnRefreshLevel);
     ShowLevel();
+    RefreshLevelRoadTips();
+}
+
+void HUDPlayerInfo::OnGetLevelRewardRes() {
+    PATCHABLE(HUDPlayerInfo::OnGetLevelRewardRes);
+    RefreshLevelRoadTips();
+}
+
+void HUDPlayerInfo::OnChargeLevelRoadSuc() {
+    PATCHABLE(HUDPlayerInfo::OnChargeLevelRoadSuc);
     RefreshLevelRoadTips();
 }
 

@@ -38,6 +38,8 @@ private:
     void HideLevelRoad();
 
     void OnRefreshLevel();
+    void OnGetLevelRewardRes();
+    void OnChargeLevelRoadSuc();
     void OnRoleNameChanged(const Event::ChangeRoleNameResEventArgs& event);
     void OnSelfClick(uint32_t roleID);
     void OnMonthCardBtnClick();
