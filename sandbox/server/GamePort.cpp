@@ -126,9 +126,15 @@ void GamePort::Poll(std::chrono::milliseconds patience) {
     m_listener->context.poll();
 }
 
-std::optional<GamePort::Traffic> GamePort::NewestTraffic() const {
-    if (m_connections.empty()) return std::nullopt;
-    return m_connections.back()->GetTraffic();
+GamePort::Traffic GamePort::TotalTraffic() const {
+    Traffic total;
+    for (const auto& connection : m_connections) {
+        const Traffic traffic = connection->GetTraffic();
+        total.sent += traffic.sent;
+        total.received += traffic.received;
+        total.closing |= traffic.closing;
+    }
+    return total;
 }
 
 void GamePort::SendRaw(Platform::ByteView bytes) {

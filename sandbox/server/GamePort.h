@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 
 #include "platform/Bytes.h"
 #include "sandbox/server/Game.h"
@@ -31,8 +30,8 @@ public:
     std::function<void(std::shared_ptr<const GameMsgBase>)> onRequest;
 
     size_t ConnectionCount() const { return m_connections.size(); }
-    /// Of the connection that was made last.
-    std::optional<Traffic> NewestTraffic() const;
+    /// Summed over the open connections.
+    Traffic TotalTraffic() const;
 
     /// Sends bytes as they are to every client, whether or not they are frames.
     void SendRaw(Platform::ByteView bytes);

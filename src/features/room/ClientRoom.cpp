@@ -10,10 +10,10 @@
 #include "features/function/FunctionOpen.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomReplies.h"
+#include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
 #include "ui/hud/ClientHUD.h"
-#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
 namespace {
@@ -162,7 +162,7 @@ void ClientRoom::OnEnterRoomFail(const GameMsg_S2C_EnterRoomFail& msg) {
     PATCHABLE(ClientRoom::OnEnterRoomFail, msg);
     LowerMask();
     if (msg.m_bNeedPassword) {
-        UI::UIManager::ShowUISync(UI::UIFlag::ui_room_pwd);
+        UI::UI_EnterRoomPwd::Create();
     } else {
         TipRefusal(msg);
     }

@@ -12,6 +12,7 @@
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_SwitchLineWnd.h"
 #include "features/room/ClientRoom.h"
+#include "features/room/ui/UI_SwitchCityWnd.h"
 #include "ui/hud/ClientHUD.h"
 #include "ui/hud/HUDPlayerInfo.h"
 
@@ -28,7 +29,7 @@ REFLECT(HUDTopMenu);
 void HUDTopMenu::OnCreate() {
     PATCHABLE(HUDTopMenu::OnCreate);
     WhenClicked(ChangeLine, Bind(this, [] { UI_SwitchLineWnd::CreateUI(); }));
-    // TODO(roomui): ChangeCity opens UI_SwitchCityWnd::CreateUI(ESwitchType::Main).
+    WhenClicked(ChangeCity, Bind(this, [] { UI_SwitchCityWnd::CreateUI(UI_SwitchCityWnd::ESwitchType::Main); }));
     Events().Subscribe<GetServerLinesInfoResEventArgs>(Bind(this, &HUDTopMenu::OnGetServerLinesRes));
 }
 

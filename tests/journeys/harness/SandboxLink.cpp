@@ -21,9 +21,11 @@ SandboxLink::SandboxLink(const Platform::Path& contentFolder)
 }
 
 void SandboxLink::Attach(Engine::World& world) {
+    const Platform::Path ownConfig = m_folder / "PackageConfig.json";
+    WritePackageConfig(ownConfig);
+    if (packageConfigFile.empty()) packageConfigFile = ownConfig;
     Platform::Environment environment = Platform::CurrentEnvironment();
-    environment.packageConfigFile = m_folder / "PackageConfig.json";
-    WritePackageConfig(environment.packageConfigFile);
+    environment.packageConfigFile = packageConfigFile;
     Platform::SetEnvironment(std::move(environment));
     world.On(Engine::Phase::Poll).Add(Engine::Bind(this, &SandboxLink::OnFrame));
 }
@@ -32,6 +34,7 @@ void SandboxLink::OnFrame() {
     Settle();
     Advance(Engine::Time::RealDelta());
     Settle();
+    onStepped();
 }
 
 void SandboxLink::Settle() {
@@ -42,16 +45,28 @@ void SandboxLink::Settle() {
     if (!settled) Engine::Fail("the client and the sandbox disagree on what has passed between them");
 }
 
-bool SandboxLink::IsSettled() {
+SandboxLink::ClientTraffic SandboxLink::TrafficOfClient() {
     const NetworkManager* network = Engine::FindService<NetworkManager>();
     const TCPConnect* client = network ? network->Connection() : nullptr;
-    if (client && client->IsConnecting()) return false;
-    if (!client || !client->IsConnected() || client->GetEndPoint().port != Sockets().Port()) {
-        return Sockets().ConnectionCount() == 0;
+    if (client && client->IsConnecting()) return {.isBusy = true};
+    if (!client || !client->IsConnected()) return {};
+    return {client->GetEndPoint().port, client->IsSending(), client->GetTraffic().sent, client->GetTraffic().received};
+}
+
+bool SandboxLink::IsSettled() {
+    size_t connections = 0;
+    uint64_t sent = 0;
+    uint64_t received = 0;
+    for (const ClientTraffic& client : {TrafficOfClient(), otherClient ? otherClient() : ClientTraffic{}}) {
+        if (client.port != 0 && client.port != Sockets().Port()) continue;
+        if (client.isBusy) return false;
+        connections += client.port != 0;
+        sent += client.sent;
+        received += client.received;
     }
-    const auto server = Sockets().NewestTraffic();
-    if (!server || server->closing || client->IsSending()) return false;
-    return server->received == client->GetTraffic().sent && server->sent == client->GetTraffic().received;
+    const auto server = Sockets().TotalTraffic();
+    return Sockets().ConnectionCount() == connections && !server.closing && server.received == sent &&
+           server.sent == received;
 }
 
 }  // namespace Testing

@@ -11,6 +11,19 @@ namespace Testing {
 /// It may outlive several worlds, as a server outlives runs of the client.
 class SandboxLink : public Engine::Object, public Sandbox::Server {
 public:
+    /// A client's side of its connection.
+    struct ClientTraffic {
+        /// The server's; 0 without a connection.
+        int port = 0;
+        /// Still connecting or sending.
+        bool isBusy = false;
+        uint64_t sent = 0;
+        uint64_t received = 0;
+    };
+
+    /// Of this process's client.
+    static ClientTraffic TrafficOfClient();
+
     explicit SandboxLink(const Platform::Path& contentFolder = ContentFolder());
 
     /// Steps the sandbox at the start of each of the world's frames, and points the client's configuration at it.
@@ -26,6 +39,14 @@ public:
         return matches;
     }
     void ForgetReceived() { m_received.clear(); }
+
+    // For a `Duet`.
+    /// What the client starts with; this sandbox's own unless it has been set before `Attach`.
+    Platform::Path packageConfigFile;
+    /// A client in another process, which is waited for like this one's.
+    Engine::Callback<ClientTraffic()> otherClient;
+    /// Between the sandbox's step and the client's frame.
+    Engine::Action<> onStepped;
 
 private:
     void OnFrame();

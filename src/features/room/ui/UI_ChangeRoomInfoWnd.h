@@ -1,0 +1,30 @@
+/// Lets the host change the room's name and password.
+#pragma once
+
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class TextInput;
+}
+
+namespace Modules::UI {
+
+class UI_ChangeRoomInfoWnd final : public UIPanelBase {
+    REFLECTED(UI_ChangeRoomInfoWnd, UIPanelBase)
+
+    static void Create();
+
+    void OnShowWnd(const UIWndData& data) override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void OnClickOK();
+
+    Bound<TextInput> inputName, inputPwd;
+    Bound<Node> btnOK, btnClose, btnMask;
+    FIELDS(inputName, inputPwd, btnOK, btnClose, btnMask)
+};
+
+}  // namespace Modules::UI

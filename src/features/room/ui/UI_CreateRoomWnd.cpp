@@ -1,0 +1,72 @@
+#include "features/room/ui/UI_CreateRoomWnd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/LocalizationText.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ui/RoomLooks.h"
+#include "features/room/ui/UI_StagePicker.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_CreateRoomWnd);
+
+void UI_CreateRoomWnd::SetWndFlag() {
+    PATCHABLE(UI_CreateRoomWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_create_room;
+}
+
+void UI_CreateRoomWnd::InitWndOnAwake() {
+    PATCHABLE(UI_CreateRoomWnd::InitWndOnAwake);
+    for (const auto& button : {btnClose, btnMask, btnCancelCreate}) {
+        WhenClicked(button, Bind(this, &UI_CreateRoomWnd::Close));
+    }
+    WhenClicked(btnLeftMode, Bind(this, [this] { StepMode(-1); }));
+    WhenClicked(btnRightMode, Bind(this, [this] { StepMode(1); }));
+    WhenClicked(btnCreateRoom, Bind(this, &UI_CreateRoomWnd::OnClickCreate));
+    inputRoomName->onSubmit.Add(Bind(this, &UI_CreateRoomWnd::OnSubmitName));
+}
+
+void UI_CreateRoomWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_CreateRoomWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    stagePicker->Init(SceneType::Wait, stagePicker->CurrSceneID());
+    ShowMode();
+}
+
+void UI_CreateRoomWnd::OnHideWnd() {
+    PATCHABLE(UI_CreateRoomWnd::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    stagePicker->Dispose();
+}
+
+void UI_CreateRoomWnd::StepMode(int step) {
+    PATCHABLE(UI_CreateRoomWnd::StepMode, step);
+    DanceMode = static_cast<DanceModeType>(static_cast<int>(DanceMode) + step);
+    ShowMode();
+}
+
+void UI_CreateRoomWnd::ShowMode() {
+    PATCHABLE(UI_CreateRoomWnd::ShowMode);
+    RoomLooks::ShowModeArrows(*btnLeftMode, *btnRightMode, static_cast<int>(DanceMode));
+    labCurrMode->SetText(Utility::LocalizationText::GetDanceModeText(DanceMode));
+}
+
+void UI_CreateRoomWnd::OnSubmitName() {
+    PATCHABLE(UI_CreateRoomWnd::OnSubmitName);
+    inputRoomName->SetText(RoomLooks::PlainRoomName(inputRoomName->Text()));
+}
+
+void UI_CreateRoomWnd::OnClickCreate() {
+    PATCHABLE(UI_CreateRoomWnd::OnClickCreate);
+    const CreateRoomInfo room{.m_strName = RoomLooks::RoomNameToSend(inputRoomName->Text()),
+                              .m_strPassword = inputRoomPassword->Text(),
+                              .m_nScene = stagePicker->CurrSceneID(),
+                              .m_nMusicMode = static_cast<uint8_t>(DanceMode)};
+    Clients().CRoom().SendMsgCreateRoom(ERoomType::ERoomType_Common, room);
+}
+
+}  // namespace Modules::UI

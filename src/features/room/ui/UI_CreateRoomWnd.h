@@ -1,0 +1,41 @@
+/// Asks for a new waiting room's scene, mode, name and password. It goes away with the scene that the room replaces.
+#pragma once
+
+#include "dance/DanceTypes.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Label;
+class TextInput;
+}  // namespace Engine
+
+namespace Modules::UI {
+
+class UI_StagePicker;
+
+class UI_CreateRoomWnd final : public UIPanelBase {
+    REFLECTED(UI_CreateRoomWnd, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void StepMode(int step);
+    void ShowMode();
+    void OnSubmitName();
+    void OnClickCreate();
+
+    DanceModeType DanceMode = DanceModeType::VOS;
+
+    Bound<Node> btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode;
+    Bound<UI_StagePicker> stagePicker;
+    Bound<TextInput> inputRoomName, inputRoomPassword;
+    Bound<Label> labCurrMode;
+    FIELDS(DanceMode, btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode, stagePicker,
+           inputRoomName, inputRoomPassword, labCurrMode)
+};
+
+}  // namespace Modules::UI

@@ -1,0 +1,54 @@
+#include "features/room/ui/UI_EnterRoomPwd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/room/ClientRoom.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_EnterRoomPwd);
+
+void UI_EnterRoomPwd::Create() {
+    PATCHABLE_STATIC(UI_EnterRoomPwd::Create);
+    UIManager::ShowUISync(UIFlag::ui_room_pwd);
+}
+
+void UI_EnterRoomPwd::SetWndFlag() {
+    PATCHABLE(UI_EnterRoomPwd::SetWndFlag);
+    m_UIID = UIFlag::ui_room_pwd;
+}
+
+void UI_EnterRoomPwd::InitWndOnAwake() {
+    PATCHABLE(UI_EnterRoomPwd::InitWndOnAwake);
+    WhenClicked(btnConfirm, Bind(this, &UI_EnterRoomPwd::OnClickConfirm));
+    WhenClicked(btnCancel, Bind(this, &UI_EnterRoomPwd::OnClickCancel));
+    WhenClicked(btnClose, Bind(this, &UI_EnterRoomPwd::Close));
+    WhenClicked(btnCloseMask, Bind(this, &UI_EnterRoomPwd::Close));
+}
+
+void UI_EnterRoomPwd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_EnterRoomPwd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    inputPassword->SetText("");
+}
+
+void UI_EnterRoomPwd::OnClickConfirm() {
+    PATCHABLE(UI_EnterRoomPwd::OnClickConfirm);
+    if (inputPassword->Text().empty()) return UIMessageMgr::ShowMessageTips(Localize("您暂未输入任何密码"));
+    Client::ClientRoom& rooms = Clients().CRoom();
+    rooms.SendMsgEnterRoom(rooms.EnterRoomType, rooms.EnterRoomID, inputPassword->Text());
+    Close();
+}
+
+void UI_EnterRoomPwd::OnClickCancel() {
+    PATCHABLE(UI_EnterRoomPwd::OnClickCancel);
+    Clients().CRoom().EnterRoomID = 0;
+    Close();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,108 @@
+#include "features/room/ui/UI_PlayerExtendWnd.h"
+
+#include "core/script/Patchable.h"
+#include "engine/base/Log.h"
+#include "engine/ui/controls/Grid.h"
+#include "features/room/ui/RoomLooks.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/window/UICoroutine.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+struct MenuOpening {
+    Vec3 _pos;
+    std::shared_ptr<RoomPlayerInfo> player;
+};
+
+}  // namespace
+
+REFLECT(UI_PlayerExtendWnd);
+
+void UI_PlayerExtendWnd::CreateWnd(Vec3 point, const std::shared_ptr<RoomPlayerInfo>& player) {
+    PATCHABLE_STATIC(UI_PlayerExtendWnd::CreateWnd, point, player);
+    if (!player) return Log::Error("Error PlayerInfo");
+    UIManager::ShowUISync(UIFlag::ui_player_extend, MenuOpening{point, player});
+}
+
+void UI_PlayerExtendWnd::SetWndFlag() {
+    PATCHABLE(UI_PlayerExtendWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_player_extend;
+}
+
+void UI_PlayerExtendWnd::InitWndOnAwake() {
+    PATCHABLE(UI_PlayerExtendWnd::InitWndOnAwake);
+    RoomLooks::WhenPressed(*btnChat, Bind(this, &UI_PlayerExtendWnd::OnChatPress));
+    RoomLooks::WhenPressed(*btnAddFriend, Bind(this, &UI_PlayerExtendWnd::OnAddFriendPress));
+    RoomLooks::WhenPressed(*btnPlayerInfo, Bind(this, &UI_PlayerExtendWnd::OnPlayerInfoPress));
+}
+
+void UI_PlayerExtendWnd::RegisterMessage() {
+    PATCHABLE(UI_PlayerExtendWnd::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_PlayerExtendWnd::OnScenePlayerChangeState));
+}
+
+void UI_PlayerExtendWnd::RemoveMessage() {
+    PATCHABLE(UI_PlayerExtendWnd::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_PlayerExtendWnd::OnScenePlayerChangeState));
+}
+
+void UI_PlayerExtendWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_PlayerExtendWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    const auto* opening = data.ExDataAs<MenuOpening>();
+    if (!opening) return;
+    root->SetPosition(opening->_pos);
+    _playerInfo = opening->player;
+    // TODO(features/friend): hide btnAddFriend when ClientFriend::IsFriend.
+    btnGrid->Reposition();
+}
+
+void UI_PlayerExtendWnd::OnReadShow() {
+    PATCHABLE(UI_PlayerExtendWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    mSelection = RoomLooks::SelectTouchedNode(GetNode());
+    _Coroutine = UICoroutine::uiCoroutine().StartRoutine(CloseIfUnselected());
+}
+
+void UI_PlayerExtendWnd::OnHideWnd() {
+    PATCHABLE(UI_PlayerExtendWnd::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    _Coroutine.Stop();
+    mSelection = nullptr;
+    _playerInfo = nullptr;
+}
+
+Routine UI_PlayerExtendWnd::CloseIfUnselected() {
+    PATCHABLE_ROUTINE(UI_PlayerExtendWnd::CloseIfUnselected);
+    co_await RoomLooks::UntilUnselected(mSelection);
+    Close();
+}
+
+void UI_PlayerExtendWnd::OnScenePlayerChangeState(const ScenePlayerChangeEventArgs& event) {
+    PATCHABLE(UI_PlayerExtendWnd::OnScenePlayerChangeState, event);
+    if (_playerInfo && !event.IsEnter && event.RoleID == _playerInfo->m_nRoleID) Close();
+}
+
+void UI_PlayerExtendWnd::OnChatPress() {
+    PATCHABLE(UI_PlayerExtendWnd::OnChatPress);
+    // TODO(features/chat): UI_ChatChannelWnd::Create for a private talk with _playerInfo->Clone(), at depth 30.
+    if (_playerInfo) UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+void UI_PlayerExtendWnd::OnAddFriendPress() {
+    PATCHABLE(UI_PlayerExtendWnd::OnAddFriendPress);
+    // TODO(features/friend): ClientFriend::SendMsgFriendApply with the player's role id, sex and name.
+    if (_playerInfo) UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+void UI_PlayerExtendWnd::OnPlayerInfoPress() {
+    PATCHABLE(UI_PlayerExtendWnd::OnPlayerInfoPress);
+    // TODO(features/player): UI_OtherPlayerInfo::Create with the player's role id.
+    if (_playerInfo) UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,44 @@
+/// The small menu over another player of the room. It closes when anything else is touched, or that player leaves.
+#pragma once
+
+#include "features/room/RoomEvents.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Grid;
+}
+
+namespace Modules::UI {
+
+class UI_PlayerExtendWnd final : public UIPanelBase {
+    REFLECTED(UI_PlayerExtendWnd, UIPanelBase)
+
+    /// At that point of the world.
+    static void CreateWnd(Vec3 point, const std::shared_ptr<RoomPlayerInfo>& player);
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    Routine CloseIfUnselected();
+    void OnScenePlayerChangeState(const ScenePlayerChangeEventArgs& event);
+    void OnChatPress();
+    void OnAddFriendPress();
+    void OnPlayerInfoPress();
+
+    std::shared_ptr<RoomPlayerInfo> _playerInfo;
+    Handle<Node> mSelection;
+    RoutineHandle _Coroutine;
+
+    Bound<Node> root, btnChat, btnAddFriend, btnPlayerInfo;
+    Bound<Grid> btnGrid;
+    FIELDS(root, btnChat, btnAddFriend, btnPlayerInfo, btnGrid)
+};
+
+}  // namespace Modules::UI

@@ -1,0 +1,35 @@
+/// Asks an invited player whether to go to the room, and closes by itself when no answer comes.
+#pragma once
+
+#include "features/room/RoomRecords.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Modules::UI {
+
+/// Its window data is a `RoomInviterInfo`.
+class UI_ReplyInviteWnd final : public UIPanelBase {
+    REFLECTED(UI_ReplyInviteWnd, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void OnClickGo();
+    void ColdDownOver();
+
+    RoomInviterInfo info;
+    RoutineHandle m_timer;
+
+    Bound<Label> lblContent;
+    Bound<Node> btnClose, btnCannel, btnOK;
+    FIELDS(info, lblContent, btnClose, btnCannel, btnOK)
+};
+
+}  // namespace Modules::UI

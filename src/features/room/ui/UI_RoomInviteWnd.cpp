@@ -1,0 +1,173 @@
+#include "features/room/ui/UI_RoomInviteWnd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Text.h"
+#include "engine/assets/Template.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "ui/widgets/RecyclingList.h"
+#include "ui/widgets/UI_TagManager.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr float kSecondsBetweenInvitations = 15;
+
+}  // namespace
+
+REFLECT(UI_Cell_InvitePlayer);
+
+void UI_Cell_InvitePlayer::OnCreate() {
+    PATCHABLE(UI_Cell_InvitePlayer::OnCreate);
+    WhenClicked(spInvite, Bind(this, [this] { viewHandler(inviteInfo.value().m_nRoleID); }));
+}
+
+void UI_Cell_InvitePlayer::Show(const InviteeInfo& player, Action<uint32_t> handler) {
+    PATCHABLE(UI_Cell_InvitePlayer::Show, player, handler);
+    inviteInfo = player;
+    viewHandler = std::move(handler);
+    GetNode().SetActive(true);
+    lblName->SetText(Literal(player.m_strRoleName));
+    lblLevel->SetText(Utility::Text::FormatLv(player.m_nLevel));
+    avatarIcon->ShowIcon(player.m_nRoleID, player.m_nHeadPhoto, player.m_nHeadFrame);
+    // TODO(features/family): show a UI_Kinfolk_Icon under kinfolkIconRoot for one of the player's kinfolk.
+    RefreshInviteState();
+}
+
+void UI_Cell_InvitePlayer::Hide() {
+    PATCHABLE(UI_Cell_InvitePlayer::Hide);
+    inviteInfo.reset();
+    viewHandler = {};
+    avatarIcon->HideIcon();
+    GetNode().SetActive(false);
+}
+
+void UI_Cell_InvitePlayer::RefreshInviteState() {
+    PATCHABLE(UI_Cell_InvitePlayer::RefreshInviteState);
+    if (!inviteInfo) return;
+    const Client::ClientRoom& rooms = Clients().CRoom();
+    const uint32_t roleID = inviteInfo->m_nRoleID;
+    const bool hasCooledDown = rooms.GetInvitePlayerCDTime(roleID) > kSecondsBetweenInvitations;
+    spInvite->SetActive(hasCooledDown && !rooms.CurrRoomData().GetPlayerByID(roleID));
+}
+
+REFLECT(UI_Cell_InvitePlayerRow);
+
+void UI_Cell_InvitePlayerRow::Init(size_t first, const std::vector<InviteeInfo>& players,
+                                   const Action<uint32_t>& handler) {
+    PATCHABLE(UI_Cell_InvitePlayerRow::Init, first, players, handler);
+    for (size_t i = 0; i < arrayItems.size(); ++i) {
+        if (first + i < players.size()) {
+            arrayItems[i]->Show(players[first + i], handler);
+        } else {
+            arrayItems[i]->Hide();
+        }
+    }
+}
+
+void UI_Cell_InvitePlayerRow::RefreshInviteState() {
+    PATCHABLE(UI_Cell_InvitePlayerRow::RefreshInviteState);
+    for (const auto& cell : arrayItems) cell->RefreshInviteState();
+}
+
+REFLECT(UI_RoomInviteWnd);
+
+void UI_RoomInviteWnd::CreateWnd() {
+    PATCHABLE_STATIC(UI_RoomInviteWnd::CreateWnd);
+    UIManager::ShowUISync(UIFlag::ui_room_invite);
+}
+
+void UI_RoomInviteWnd::SetWndFlag() {
+    PATCHABLE(UI_RoomInviteWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_room_invite;
+}
+
+void UI_RoomInviteWnd::InitWndOnAwake() {
+    PATCHABLE(UI_RoomInviteWnd::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_RoomInviteWnd::Close));
+    WhenClicked(btnMask, Bind(this, &UI_RoomInviteWnd::Close));
+    tagManager->onChooseHandle.Add(Bind(this, &UI_RoomInviteWnd::OnTagChooseHandle));
+    warpContent->onInitItem = Bind(this, &UI_RoomInviteWnd::OnInitializeItem);
+}
+
+void UI_RoomInviteWnd::RegisterMessage() {
+    PATCHABLE(UI_RoomInviteWnd::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_RoomInviteWnd::OnGetInvitePlayerListRes));
+}
+
+void UI_RoomInviteWnd::RemoveMessage() {
+    PATCHABLE(UI_RoomInviteWnd::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_RoomInviteWnd::OnGetInvitePlayerListRes));
+}
+
+void UI_RoomInviteWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_RoomInviteWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    if (!warpContent->WasInitPrefab()) cellAsset.Load(Bind(this, &UI_RoomInviteWnd::OnCellLoaded));
+    tagManager->SetSelectedIndex(static_cast<int>(InviteType::Friend));
+    OnTagChooseHandle(static_cast<int>(InviteType::Friend));
+}
+
+void UI_RoomInviteWnd::OnHideWnd() {
+    PATCHABLE(UI_RoomInviteWnd::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    inviteFriendList.reset();
+    inviteFreeList.reset();
+}
+
+void UI_RoomInviteWnd::OnCellLoaded() {
+    PATCHABLE(UI_RoomInviteWnd::OnCellLoaded);
+    if (!cellAsset.Template) return;
+    for (const Handle<Node>& row : warpContent->PrepareCell(cellAsset.Template->Root())) {
+        row->SetName(std::to_string(cellRowList.size()));
+        cellRowList.push_back(row->GetComponent<UI_Cell_InvitePlayerRow>());
+    }
+    RefreshCellUI();
+}
+
+void UI_RoomInviteWnd::OnTagChooseHandle(int index) {
+    PATCHABLE(UI_RoomInviteWnd::OnTagChooseHandle, index);
+    inviteType = static_cast<InviteType>(index);
+    if (!FetchedList()) return Clients().CRoom().GetInvitePlayerList(inviteType);
+    currentList = *FetchedList();
+    RefreshCellUI();
+}
+
+void UI_RoomInviteWnd::OnGetInvitePlayerListRes(const GetInvitePlayerListEventArgs& event) {
+    PATCHABLE(UI_RoomInviteWnd::OnGetInvitePlayerListRes, event);
+    // TODO(features/friend): leave out the players on the blacklist.
+    currentList = event.PlayerList;
+    FetchedList() = currentList;
+    RefreshCellUI();
+}
+
+void UI_RoomInviteWnd::RefreshCellUI() {
+    PATCHABLE(UI_RoomInviteWnd::RefreshCellUI);
+    warpContent->ShowItems(currentList.size());
+}
+
+void UI_RoomInviteWnd::OnInitializeItem(Node& row, int wrapIndex, int first, int last) {
+    PATCHABLE(UI_RoomInviteWnd::OnInitializeItem, row, wrapIndex, first, last);
+    cellRowList.at(wrapIndex)->Init(first, currentList, Bind(this, &UI_RoomInviteWnd::OnInvitePlayer));
+}
+
+void UI_RoomInviteWnd::OnInvitePlayer(uint32_t roleID) {
+    PATCHABLE(UI_RoomInviteWnd::OnInvitePlayer, roleID);
+    using enum ERoomInviteType;
+    const ERoomInviteType type = inviteType == InviteType::FreePlayer ? ERoomInviteType_OnLine : ERoomInviteType_Friend;
+    Clients().CRoom().SendMsgInvitePlayer(type, {roleID});
+    for (const auto& row : cellRowList) row->RefreshInviteState();
+}
+
+std::optional<std::vector<InviteeInfo>>& UI_RoomInviteWnd::FetchedList() {
+    PATCHABLE(UI_RoomInviteWnd::FetchedList);
+    return inviteType == InviteType::FreePlayer ? inviteFreeList : inviteFriendList;
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,73 @@
+/// The window of a waiting room: the room, what it will dance, its seats, and the buttons of the player's role.
+#pragma once
+
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Label;
+class Sprite;
+}  // namespace Engine
+namespace Common {
+class EffectCtrl;
+class UILabelRoll;
+}  // namespace Common
+namespace Modules::Event {
+struct ChangeRoomRoleStateResEventArgs;
+struct DancePreparingEventArgs;
+}  // namespace Modules::Event
+
+namespace Modules::UI {
+
+class UI_RoomWait_Extend;
+class UI_RoomWait_PlayerList;
+
+class UI_RoomWait final : public UIPanelBase {
+    REFLECTED(UI_RoomWait, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    /// Seconds within which a second click on ready or cancel is ignored.
+    static constexpr double kReadyInterval = 0.5;
+
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    void ResetDanceInfo();
+    void RefreshRoomInfo();
+    void RefreshReadyBtn();
+
+    void OnChangeRoomRoleState(const ChangeRoomRoleStateResEventArgs& event);
+    void OnDancePreparing(const DancePreparingEventArgs& event);
+    void OnPhotoWndChange(UIFlag window, bool isShown);
+
+    void OnClickClose();
+    void OkQuitRoom();
+    void OnClickStart();
+    void OnClickChangeRoomInfo();
+    /// Asks for the other state, whichever of the two buttons is showing.
+    void OnClickReady();
+    void OnModeHelpClick();
+    void OnClickBtnMusicSet();
+    void OnClickBtnAdvanced();
+
+    bool isHost = false;
+    double changeReadyTime = 0;
+
+    Bound<Node> topRoot, menuRoot, ChatRoot, lockObj;
+    Bound<Node> btnClose, btnStart, changeInfoBtn, btnReady, btnCancel, btnAdvanced, btnModeHelp, btnMusicSet;
+    Bound<Label> lblRoomNumb, lblRoomName, lblDanceModel;
+    Bound<UILabelRoll> lblMusicName;
+    Bound<Sprite> spriteDanceDiff;
+    Bound<UI_RoomWait_PlayerList> playerList;
+    Bound<UI_RoomWait_Extend> extendUI;
+    Bound<EffectCtrl> effectReady, effectStart;
+    FIELDS(isHost, topRoot, menuRoot, ChatRoot, lockObj, btnClose, btnStart, changeInfoBtn, btnReady, btnCancel,
+           btnAdvanced, btnModeHelp, btnMusicSet, lblRoomNumb, lblRoomName, lblDanceModel, lblMusicName,
+           spriteDanceDiff, playerList, extendUI, effectReady, effectStart)
+};
+
+}  // namespace Modules::UI

@@ -1,0 +1,81 @@
+#include "features/room/ui/UI_RoomWait_Extend.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/IFunctionOpenModule.h"
+#include "core/script/Patchable.h"
+#include "engine/ui/pointer/Listener.h"
+#include "engine/ui/tweens/Tweens.h"
+#include "features/reddot/MoreButtonRedPoint.h"
+#include "features/room/ui/RoomLooks.h"
+#include "features/settings/ui/UI_SettingWnd.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::UI {
+
+using RoomLooks::WhenPressed;
+
+REFLECT(UI_RoomWait_Extend);
+
+void UI_RoomWait_Extend::OnCreate() {
+    PATCHABLE(UI_RoomWait_Extend::OnCreate);
+    tsExtend = extendRoot->GetComponent<ScaleTween>();
+    Events().Subscribe<RefreshRoomExBtnRedPointEventArgs>(Bind(this, &UI_RoomWait_Extend::RefreshRedPoint));
+    WhenClicked(btnExtend, Bind(this, &UI_RoomWait_Extend::OnClickExtend));
+    WhenPressed(*btnSet, Bind(this, [] { UI_SettingWnd::CreateWnd(); }));
+    WhenPressed(*btnGroup, Bind(this, &UI_RoomWait_Extend::OnGroupPress));
+
+    const Action<> notOpenYet = Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); });
+    WhenPressed(*btnWechat, notOpenYet);
+    WhenPressed(*btnBag, notOpenYet);              // TODO(features/bag): open ui_bag.
+    WhenPressed(*btnMall, notOpenYet);             // TODO(features/mall): open ui_mall.
+    WhenPressed(*btnSocial, notOpenYet);           // TODO(features/friend): UI_SocialWnd::Create.
+    WhenPressed(*btnTask, notOpenYet);             // TODO(features/task): open ui_task.
+    if (btnPet) WhenPressed(*btnPet, notOpenYet);  // TODO(features/pet): UI_PetMain::Create(ui_pet_system, false).
+}
+
+void UI_RoomWait_Extend::OnFirstFrame() {
+    PATCHABLE(UI_RoomWait_Extend::OnFirstFrame);
+    CloseMenu();
+    RefreshRedPoint();
+}
+
+void UI_RoomWait_Extend::OnClickExtend() {
+    PATCHABLE(UI_RoomWait_Extend::OnClickExtend);
+    if (extendRoot->IsActiveInWorld()) return CloseMenu();
+    OpenMenu();
+}
+
+void UI_RoomWait_Extend::OpenMenu() {
+    PATCHABLE(UI_RoomWait_Extend::OpenMenu);
+    extendRoot->SetActive(true);
+    tsExtend->Replay();
+    mSelection = RoomLooks::SelectTouchedNode(GetNode());
+    m_watch = StartRoutine(CloseIfUnselected());
+}
+
+void UI_RoomWait_Extend::CloseMenu() {
+    PATCHABLE(UI_RoomWait_Extend::CloseMenu);
+    m_watch.Stop();
+    extendRoot->SetActive(false);
+    mSelection = nullptr;
+}
+
+Routine UI_RoomWait_Extend::CloseIfUnselected() {
+    PATCHABLE_ROUTINE(UI_RoomWait_Extend::CloseIfUnselected);
+    co_await RoomLooks::UntilUnselected(mSelection);
+    CloseMenu();
+}
+
+void UI_RoomWait_Extend::RefreshRedPoint() {
+    PATCHABLE(UI_RoomWait_Extend::RefreshRedPoint);
+    MoreButtonRedPoint::RefreshForWaitingRoom();
+}
+
+void UI_RoomWait_Extend::OnGroupPress() {
+    PATCHABLE(UI_RoomWait_Extend::OnGroupPress);
+    if (!AppInterface::FunctionOpen->IsFuncOpen("hud_menu_dance_club", true)) return;
+    // TODO(features/club): UI_DanceBaseWnd::CreateWnd on tab 1 for a member, else UI_DanceClubListWnd::CreateWnd.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,51 @@
+/// The page on which the host chooses the dance's stage, mode and difficulty.
+#pragma once
+
+#include "core/Game.h"
+#include "dance/DanceTypes.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+class Toggle;
+}  // namespace Engine
+namespace Common {
+class TextureCtrl;
+}
+
+namespace Modules::UI {
+
+class UI_StagePicker;
+
+class UI_SetStageCtrl final : public Component {
+    REFLECTED(UI_SetStageCtrl, Component)
+
+    /// Shows the room's settings.
+    void Init();
+    /// Releases the pictures.
+    void Dispose();
+
+    DanceModeType CurrModeType() const;
+    DanceDifficultyLevel CurrDifficulty() const;
+    int32_t CurrSceneID() const;
+
+private:
+    void OnCreate() override;
+
+    void StepMode(int step);
+    void SetModeStatus(DanceModeType mode);
+    void OnDiffToggleChange();
+
+    DanceModeType currModeType = DanceModeType::Bubble;
+    DanceDifficultyLevel currDifficultyType = DanceDifficultyLevel::Easy;
+
+    Bound<UI_StagePicker> stagePicker;
+    Bound<Node> modelLeft, modelRight;
+    Bound<TextureCtrl> txModeIcon;
+    Bound<Label> labModelName;
+    /// The easy one first.
+    std::vector<Handle<Toggle>> diffToggle;
+    FIELDS(currModeType, currDifficultyType, stagePicker, modelLeft, modelRight, txModeIcon, labModelName, diffToggle)
+};
+
+}  // namespace Modules::UI
