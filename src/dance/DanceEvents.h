@@ -125,4 +125,10 @@ struct DancerHideCostumesEffectEventArgs : EventOf<DancerHideCostumesEffectEvent
     FIELDS(IsHide)
 };
 
+/// The bubble mode shows or hides the numbers on its notes.
+struct BubbleChangeNumbActiveEventArgs : EventOf<BubbleChangeNumbActiveEventArgs> {
+    bool IsShow = false;
+    FIELDS(IsShow)
+};
+
 }  // namespace Modules::Event

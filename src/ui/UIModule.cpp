@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRoot.h"
+#include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/family/ui/UI_Kinfolk_Icon.h"
 #include "features/player/ClientPlayer.h"
 #include "features/vip/ui/UI_VipLevel.h"
@@ -20,7 +21,7 @@ void UIModule::Start() {
     PATCHABLE(UIModule::Start);
     LittleRedPointManager::Singleton().Running = true;
     CommonFontLoader::Initialize();
-    // TODO(features/bag): load the item cell's template.
+    GoodsItemCtrl::LoadPrefab();
     UI_VipLevel::LoadPrefab();
     UI_Kinfolk_Icon::LoadPrefab();
     TextureCtrl::LoadPrefab();

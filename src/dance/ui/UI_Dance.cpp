@@ -1,0 +1,354 @@
+#include "dance/ui/UI_Dance.h"
+
+#include "core/Messenger.h"
+#include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/settings/SettingManager.h"
+#include "core/utility/Text.h"
+#include "dance/ClientDance.h"
+#include "dance/DanceBase.h"
+#include "dance/DanceEvents.h"
+#include "dance/IDanceModule.h"
+#include "dance/ui/UI_CommonDanceCtrl.h"
+#include "dance/ui/UI_DanceRankCtrl.h"
+#include "data/tables/Config_t_music.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/pointer/Listener.h"
+#include "engine/ui/pointer/PointerRouter.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
+#include "ui/animation/ActionRunner.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::UI {
+namespace {
+
+using enum EPlayerSwitch;
+
+constexpr Vec3 kOutOfSight{1000, 0, 0};
+constexpr float kOpeningDragPixels = 50;
+
+Handle<DanceBase> Dance() {
+    return Dances().Dance();
+}
+
+bool IsMode(DanceModeType mode) {
+    return Dance() && Dance()->ModeType() == mode;
+}
+
+std::string ClockText(int seconds) {
+    return Utility::Text::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+}
+
+const char* ComboSound(uint32_t combo) {
+    switch (combo) {
+        case 20: return "20combo";
+        case 50: return "50combo";
+        case 100: return "100combo";
+        default: return nullptr;
+    }
+}
+
+/// Who only watches, or leaves others dancing, leaves the room with the dance.
+bool QuitsRoomToo() {
+    if (Dance() && Dance()->DanceParam().danceType == DanceType::TrainCamp) return false;
+    const auto& room = Clients().CRoom().CurrRoomData();
+    const bool isAudience = room.SelfInfo() && room.SelfInfo()->m_nRoleType == ERoomRoleType::ERoomRoleType_Audience;
+    return isAudience || room.DancerCount() > 1;
+}
+
+}  // namespace
+
+REFLECT(UI_Dance_ComboLv);
+
+void UI_Dance_ComboLv::Show(uint32_t combo, float rate) {
+    PATCHABLE(UI_Dance_ComboLv::Show, combo, rate);
+    lblCombo->SetText(std::to_string(combo));
+    lblRate->SetText(fmt::to_string(rate));
+}
+
+REFLECT(UI_Dance);
+
+void UI_Dance::SetWndFlag() {
+    PATCHABLE(UI_Dance::SetWndFlag);
+    m_UIID = UIFlag::ui_dance;
+}
+
+void UI_Dance::InitWndOnAwake() {
+    PATCHABLE(UI_Dance::InitWndOnAwake);
+    UIPanelBase::InitWndOnAwake();
+    WhenClicked(btnBack, Bind(this, &UI_Dance::onClickBackBtn));
+    WhenClicked(btnHideList, Bind(this, &UI_Dance::OnClickHideBtnList));
+    Listener::Of(showBtnRoot).onPress.Add(Bind(this, &UI_Dance::OnShowBtnListPress));
+    Listener::Of(showBtnRoot).onDrag.Add(Bind(this, &UI_Dance::OnShowBtnListDrag));
+
+    ShowCombo(false);
+    critAction->OnFinishedAllActionsEvent.Add(Bind(this, &UI_Dance::OnFinishCritAction));
+    lblCritScores->GetNode().SetActive(false);
+    for (Node* line : lineRoot->Children()) {
+        linesArray.push_back(line->GetComponent<Sprite>());
+        linesArray.back()->SetFillAmount(0);
+    }
+    InitOptions();
+}
+
+void UI_Dance::RegisterMessage() {
+    PATCHABLE(UI_Dance::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_Dance::OnComboChange));
+    Events().Subscribe<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop));
+    Events().Subscribe(Bind(this, &UI_Dance::OnChangeComboLvl));
+    Messenger<int>::AddListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
+    Events().Subscribe<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
+    Events().Subscribe(Bind(this, &UI_Dance::OnChangeShowTimeState));
+    // TODO(features/yacht): show the rewards of `YachtSendStageRewardEventArgs`, if any, in `UI_ItemRewardWnd`.
+}
+
+void UI_Dance::RemoveMessage() {
+    PATCHABLE(UI_Dance::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_Dance::OnComboChange));
+    Events().Unsubscribe<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop));
+    Events().Unsubscribe(Bind(this, &UI_Dance::OnChangeComboLvl));
+    Messenger<int>::RemoveListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
+    Events().Unsubscribe<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
+    Events().Unsubscribe(Bind(this, &UI_Dance::OnChangeShowTimeState));
+}
+
+void UI_Dance::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_Dance::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    InitInfo();
+    ChangeComboLevel(0);
+    rankCtrl->Init();
+}
+
+void UI_Dance::OnReadShow() {
+    PATCHABLE(UI_Dance::OnReadShow);
+    UIPanelBase::OnReadShow();
+    m_clock = CallRepeating(0, 1, Bind(this, &UI_Dance::UpdateBysecond));
+}
+
+void UI_Dance::OnHideWnd() {
+    PATCHABLE(UI_Dance::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    m_clock.Stop();
+    commonCtrl->OnHide();
+    AudioManager::Instance().IsHitMute = false;
+}
+
+void UI_Dance::HideEndEffect() {
+    PATCHABLE(UI_Dance::HideEndEffect);
+    for (const Handle<Node>& effect : {completeEffect, allCombeEffect, allPerfectEffect}) {
+        if (effect) effect->SetActive(false);
+    }
+}
+
+// ---- The song
+
+void UI_Dance::InitInfo() {
+    PATCHABLE(UI_Dance::InitInfo);
+    const bool isGuide = IsMode(DanceModeType::VOS_Guide);
+    btnBack->SetActive(!isGuide);
+    if (isGuide) {
+        hideBtnRoot->SetActive(false);
+        showBtnRoot->SetActive(false);
+    }
+    if (const auto song = Config_t_music::Instance()->GetConfig(Dance() ? Dance()->MusicID() : 0)) {
+        lblSongName->SetText(song->f_Title_old);
+        lblSongTime->SetText(ClockText(0));
+        lblSongName->GetNode().GetComponent<PositionTween>()->PlayForward();
+    }
+    commonCtrl->OnShow();
+}
+
+void UI_Dance::UpdateBysecond() {
+    PATCHABLE(UI_Dance::UpdateBysecond);
+    const AudioManager& audio = AudioManager::Instance();
+    if (!audio.BgmAudioSource().IsPlaying()) return;
+    const float duration = audio.BgmAudioSource().Clip()->Length() - audio.GetBGMAudioTime();
+    lblSongTime->SetText(ClockText(static_cast<int>(duration)));
+}
+
+void UI_Dance::OnUpdate() {
+    PATCHABLE(UI_Dance::OnUpdate);
+    const AudioSource& music = AudioManager::Instance().BgmAudioSource();
+    if (music.IsPlaying()) ChangeUILine(music.GetSpectrum());
+}
+
+void UI_Dance::ChangeUILine(const Spectrum& spectrumData) {
+    PATCHABLE(UI_Dance::ChangeUILine, spectrumData);
+    const float step = Clamp01(Time::Delta() * timeSpeed);
+    for (size_t band = 0; band < std::min(linesArray.size(), spectrumData.size()); ++band) {
+        Sprite& line = *linesArray[band];
+        line.SetFillAmount(std::lerp(line.FillAmount(), spectrumData[band] * lineSpeed, step));
+    }
+}
+
+// ---- The combo
+
+void UI_Dance::ChangeComboLevel(int level) {
+    PATCHABLE(UI_Dance::ChangeComboLevel, level);
+    m_comboView = combolvlObjs.at(std::clamp(level, 0, static_cast<int>(combolvlObjs.size()) - 1));
+    for (const auto& view : combolvlObjs) view->GetNode().SetActive(view.Get() == m_comboView.Get());
+    m_comboView->Show(currentCombo, currentComboRate);
+}
+
+void UI_Dance::ShowCombo(bool visible) {
+    PATCHABLE(UI_Dance::ShowCombo, visible);
+    comboVisable = visible;
+    comboNode->SetLocalPosition(visible ? Vec3(0) : kOutOfSight);
+}
+
+void UI_Dance::OnComboChange(const DanceComboChangeEventArgs& event) {
+    PATCHABLE(UI_Dance::OnComboChange, event);
+    if (comboVisable && event.Combo == currentCombo && event.ComboRatio == currentComboRate) return;
+    currentCombo = event.Combo;
+    currentComboRate = event.ComboRatio;
+    ShowCombo(true);
+    m_comboView->Show(currentCombo, currentComboRate);
+    m_comboView->tsCombo->Replay();
+    if (const char* sound = ComboSound(currentCombo)) AudioManager::Instance().PlayAudio(sound, AudioChannel::Effect);
+}
+
+void UI_Dance::OnChangeComboLvl(const DanceComboLevelChangeEventArgs& event) {
+    PATCHABLE(UI_Dance::OnChangeComboLvl, event);
+    ChangeComboLevel(event.ComboLevel);
+}
+
+void UI_Dance::onComboStop() {
+    PATCHABLE(UI_Dance::onComboStop);
+    ShowCombo(false);
+}
+
+void UI_Dance::OnShowCritScores(int score) {
+    PATCHABLE(UI_Dance::OnShowCritScores, score);
+    critAction->Stop();
+    lblCritScores->GetNode().SetActive(true);
+    lblCritScores->SetText(Utility::Text::Format("+{0}", score));
+    critAction->Run();
+}
+
+void UI_Dance::OnFinishCritAction() {
+    PATCHABLE(UI_Dance::OnFinishCritAction);
+    critAction->Stop();
+}
+
+// ---- The options. A set switch turns its feature off.
+
+void UI_Dance::InitOptions() {
+    PATCHABLE(UI_Dance::InitOptions);
+    const Client::ClientPlayer& player = Clients().CPlayer();
+    const auto init = [](Toggle& toggle, bool value, Action<> onChange) {
+        toggle.SetValueSilently(value);
+        toggle.onChange.Add(std::move(onChange));
+    };
+    init(*toggleScene, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceScene), Bind(this, &UI_Dance::OnClickSceneToggle));
+    init(*toggleMusic, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceMusic), Bind(this, &UI_Dance::OnClickMusicToggle));
+    init(*toggleCam, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceCameraMove), Bind(this, &UI_Dance::OnClickCamToggle));
+    init(*toggleNpc, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceNPC), Bind(this, &UI_Dance::OnClickNpcToggle));
+    init(*toggleOptimize, player.IsOpenPlayerSwitch(EPlayerSwitch_ScenePlayerEffects),
+         Bind(this, &UI_Dance::OnClickOptimizeToggle));
+    init(*toggleBubbleNumb, SettingManager::Instance().IsOpenBubbleNumb(),
+         Bind(this, &UI_Dance::OnClickBubbleNumbToggle));
+    toggleBubbleNumb->GetNode().SetActive(IsMode(DanceModeType::Bubble));
+
+    // The cameras read their switch themselves.
+    if (Dance()) {
+        Dance()->ChangeStageActive(toggleScene->Value());
+        Dance()->OnChangeNPCState(toggleNpc->Value());
+    }
+    AudioManager::Instance().IsHitMute = !toggleMusic->Value();
+    Events().FireNow(this, BubbleChangeNumbActiveEventArgs::Create(toggleBubbleNumb->Value()));
+    Events().FireNow(this, DancerHideCostumesEffectEventArgs::Create(toggleOptimize->Value()));
+}
+
+void UI_Dance::OnClickSceneToggle() {
+    PATCHABLE(UI_Dance::OnClickSceneToggle);
+    if (isInShowTime) return toggleScene->SetValueSilently(!toggleScene->Value());
+    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceScene, !toggleScene->Value());
+    if (Dance()) Dance()->ChangeStageActive(toggleScene->Value());
+}
+
+void UI_Dance::OnClickCamToggle() {
+    PATCHABLE(UI_Dance::OnClickCamToggle);
+    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceCameraMove, !toggleCam->Value());
+    if (Dance()) Dance()->ChangeVirtualCameraState(toggleCam->Value());
+}
+
+void UI_Dance::OnClickMusicToggle() {
+    PATCHABLE(UI_Dance::OnClickMusicToggle);
+    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceMusic, !toggleMusic->Value());
+    AudioManager::Instance().IsHitMute = !toggleMusic->Value();
+}
+
+void UI_Dance::OnClickNpcToggle() {
+    PATCHABLE(UI_Dance::OnClickNpcToggle);
+    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceNPC, !toggleNpc->Value());
+    if (Dance()) Dance()->OnChangeNPCState(toggleNpc->Value());
+}
+
+void UI_Dance::OnClickOptimizeToggle() {
+    PATCHABLE(UI_Dance::OnClickOptimizeToggle);
+    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_ScenePlayerEffects, toggleOptimize->Value());
+    Events().FireNow(this, DancerHideCostumesEffectEventArgs::Create(toggleOptimize->Value()));
+}
+
+void UI_Dance::OnClickBubbleNumbToggle() {
+    PATCHABLE(UI_Dance::OnClickBubbleNumbToggle);
+    SettingManager::Instance().set_IsOpenBubbleNumb(toggleBubbleNumb->Value());
+    Events().FireNow(this, BubbleChangeNumbActiveEventArgs::Create(toggleBubbleNumb->Value()));
+}
+
+void UI_Dance::OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event) {
+    PATCHABLE(UI_Dance::OnChangeShowTimeState, event);
+    isInShowTime = event.IsOpen;
+}
+
+void UI_Dance::OnClickHideBtnList() {
+    PATCHABLE(UI_Dance::OnClickHideBtnList);
+    hideBtnRoot->SetActive(false);
+    showBtnRoot->SetActive(true);
+}
+
+void UI_Dance::OnShowBtnListPress(Node& handle, bool pressed) {
+    PATCHABLE(UI_Dance::OnShowBtnListPress, handle, pressed);
+    pressPos = PointerRouter::Get().Current().position;
+}
+
+// Only a drag to the right opens the list, so that a stray touch in mid-song does not.
+void UI_Dance::OnShowBtnListDrag(Node& handle, Vec2 delta) {
+    PATCHABLE(UI_Dance::OnShowBtnListDrag, handle, delta);
+    const Vec2 drag = PointerRouter::Get().Current().position - pressPos;
+    if (glm::length(drag) < kOpeningDragPixels || drag.x < std::abs(drag.y)) return;
+    hideBtnRoot->SetActive(true);
+    showBtnRoot->SetActive(false);
+}
+
+// ---- Leaving
+
+void UI_Dance::onClickBackBtn() {
+    PATCHABLE(UI_Dance::onClickBackBtn);
+    UIMessageMgr::ShowMessageBoxOKCancel(Localize("您确定要退出游戏吗?"), Bind(this, &UI_Dance::OkHandle));
+}
+
+void UI_Dance::OkHandle() {
+    PATCHABLE(UI_Dance::OkHandle);
+    if (isEnding) return;
+    if (QuitsRoomToo()) return Clients().CRoom().SendMsgQuitRoom();
+    Clients().CDance().SendMsgQuitHalfway();
+    Dances().FinishDance();
+}
+
+void UI_Dance::OnSendEndDance() {
+    PATCHABLE(UI_Dance::OnSendEndDance);
+    btnBack->SetActive(false);
+    isEnding = true;
+    UIMessageMgr::HideMessageBoxImmediate();
+    UIMessageMgr::HideFunctionMessageBoxImmediate();
+}
+
+}  // namespace Modules::UI

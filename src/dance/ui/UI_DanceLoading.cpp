@@ -1,0 +1,106 @@
+#include "dance/ui/UI_DanceLoading.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Format.h"
+#include "dance/DanceBase.h"
+#include "dance/DanceEvents.h"
+#include "dance/IDanceModule.h"
+#include "engine/text/Markup.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
+#include "features/vip/ClientVip.h"
+
+namespace Modules::UI {
+namespace {
+
+DanceParameter::Dancers DancersToShow(const UIWndData& data) {
+    const auto dance = Dances().Dance();
+    if (dance && dance->ModeType() == DanceModeType::VOS_Guide) return {};
+    const auto& room = Clients().CRoom().CurrRoomData();
+    if (room.RoomType() != ERoomType::ERoomType_Common) return {room.SelfInfo()};
+    const DanceParameter::Dancers* dancers = data.ExDataAs<DanceParameter::Dancers>();
+    return dancers ? *dancers : DanceParameter::Dancers();
+}
+
+}  // namespace
+
+REFLECT(UI_Cell_DanceLoading);
+
+void UI_Cell_DanceLoading::OnCreate() {
+    PATCHABLE(UI_Cell_DanceLoading::OnCreate);
+    loadingBar->onFinish = Bind(this, &UI_Cell_DanceLoading::OnLoadingEnd);
+}
+
+void UI_Cell_DanceLoading::Show(const RoomPlayerInfo& player) {
+    PATCHABLE(UI_Cell_DanceLoading::Show, player);
+    GetNode().SetActive(true);
+    finishObj->SetActive(false);
+    SetRatio(0);
+    PlayerRoleID = player.m_nRoleID;
+    lblName->SetText(Literal(player.m_strRoleName));
+    lblName->SetColor(Clients().CVip().GetColorByid(player.m_nNameColor, true));
+    lblLevel->SetText(Utility::Text::Format("Lv.{0}", player.m_nLevel));
+    avatarIcon->ShowIcon(player.m_nRoleID, player.m_nHeadPhoto, player.m_nHeadFrame);
+}
+
+void UI_Cell_DanceLoading::Hide() {
+    PATCHABLE(UI_Cell_DanceLoading::Hide);
+    GetNode().SetActive(false);
+    loadingBar->ResetPercent();
+    if (std::exchange(PlayerRoleID, 0) != 0) avatarIcon->HideIcon();
+}
+
+void UI_Cell_DanceLoading::SetRatio(float percent) {
+    PATCHABLE(UI_Cell_DanceLoading::SetRatio, percent);
+    loadingBar->SetPercent(percent);
+}
+
+void UI_Cell_DanceLoading::OnLoadingEnd() {
+    PATCHABLE(UI_Cell_DanceLoading::OnLoadingEnd);
+    finishObj->SetActive(true);
+}
+
+REFLECT(UI_DanceLoading);
+
+void UI_DanceLoading::SetWndFlag() {
+    PATCHABLE(UI_DanceLoading::SetWndFlag);
+    m_UIID = UIFlag::ui_dance_loading;
+}
+
+void UI_DanceLoading::RegisterMessage() {
+    PATCHABLE(UI_DanceLoading::RegisterMessage);
+    Events().Subscribe(Bind(this, &UI_DanceLoading::OnPreparingProgress));
+}
+
+void UI_DanceLoading::RemoveMessage() {
+    PATCHABLE(UI_DanceLoading::RemoveMessage);
+    Events().Unsubscribe(Bind(this, &UI_DanceLoading::OnPreparingProgress));
+}
+
+void UI_DanceLoading::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_DanceLoading::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    const DanceParameter::Dancers dancers = DancersToShow(data);
+    for (size_t i = 0; i < playerArray.size(); ++i) {
+        playerArray[i]->Hide();
+        if (i < dancers.size() && dancers[i]) playerArray[i]->Show(*dancers[i]);
+    }
+    cellGrid->Reposition();
+}
+
+void UI_DanceLoading::OnHideWnd() {
+    PATCHABLE(UI_DanceLoading::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    for (const auto& cell : playerArray) cell->Hide();
+}
+
+void UI_DanceLoading::OnPreparingProgress(const DancePreparingProgressEventArgs& event) {
+    PATCHABLE(UI_DanceLoading::OnPreparingProgress, event);
+    for (const auto& cell : playerArray) {
+        if (cell->PlayerRoleID == event.RoleID) cell->SetRatio(event.Rate);
+    }
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,197 @@
+// The windows that all modes share, driven by the dance's events. The modes' journeys see them in real rounds.
+
+#include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
+#include "dance/DanceEvents.h"
+#include "dance/IDanceModule.h"
+#include "dance/ui/UI_DanceResult.h"
+#include "dance/ui/UIDanceInfoParam.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+using testing::ElementsAre;
+
+template <class Args, class... Values>
+void Fire(Values&&... values) {
+    Events().FireNow({}, Args::Create(std::forward<Values>(values)...));
+}
+
+uint32_t SelfID() {
+    return Clients().CRoom().CurrRoomData().SelfInfo()->m_nRoleID;
+}
+
+void Open(Testing::Player& player, UIFlag window, std::any data = {}) {
+    UIManager::ShowUISync(window, std::move(data));
+    player.WaitFor(EnumName(window));
+}
+
+/// Without a round, the windows have no song to name.
+void Write(Testing::Player& player, std::initializer_list<std::pair<const char*, const char*>> labels) {
+    for (const auto& [path, text] : labels) player.Find(path).GetComponent<Label>()->SetText(text);
+}
+
+ClientDanceResultPlayer Line(uint32_t roleID, const char* name, DancingResult result) {
+    return {{.m_nRoleID = roleID, .m_nSex = SexType::Girl, .m_nHeadPhoto = 1, .m_strRoleName = name}, result};
+}
+
+/// The player shares the first place, and is listed last. A result is role, place, grade, score and the counts.
+std::shared_ptr<ClientDanceResult> SampleResult(uint32_t selfID) {
+    const auto result = std::make_shared<ClientDanceResult>();
+    result->playerList = {Line(901, "[b]Milo", {901, 4, 4, 21400, 60, 41, 20, 9, 31, 18}),
+                          Line(902, "Juniper", {902, 3, 2, 68250, 120, 30, 11, 0, 0, 161}),
+                          Line(selfID, "Stella", {selfID, 1, 1, 102300, 150, 11, 0, 0, 0, 161}),
+                          Line(903, "星野", {903, 1, 1, 102300, 151, 9, 0, 0, 1, 140})};
+    result->rewardList = {{1, 300}, {2, 40}, {1, 200}};
+    result->dailyGold = 20000;
+    result->dailyExp = 9999;
+    return result;
+}
+
+void ShowResult(Testing::Player& player) {
+    UI_DanceResult::Create(SampleResult(SelfID()));
+    player.WaitFor("ui_dance_result");
+    Write(player, {{"labSongName", "Neon Heart"}, {"labSinger", "The Glimmers"}, {"labScore", "102300"}});
+}
+
+const Exhibit kResult(UIFlag::ui_dance_result, ShowResult);
+
+const Exhibit kResultDetails(
+    UIFlag::ui_dance_result,
+    [](Testing::Player& player) {
+        ShowResult(player);
+        player.Tap("btnDetails");
+    },
+    "details");
+
+const Exhibit kHud(UIFlag::ui_dance, [](Testing::Player& player) {
+    Open(player, UIFlag::ui_dance);
+    Write(player, {{"lblSongName", "Neon Heart"}});
+    Fire<DanceComboLevelChangeEventArgs>(3);
+    Fire<DanceComboChangeEventArgs>(64u, 1.2f);
+});
+
+const Exhibit kLoading(UIFlag::ui_dance_loading, [](Testing::Player& player) {
+    Open(player, UIFlag::ui_dance_loading);
+    Fire<DancePreparingProgressEventArgs>(SelfID(), uint8_t{60});
+});
+
+const Exhibit kInfo(UIFlag::ui_dance_info, [](Testing::Player& player) {
+    Open(player, UIFlag::ui_dance_info);
+    Write(player, {{"ui_dance_info/lblName", "Neon Heart"}, {"lblSinger", "The Glimmers"}});
+});
+
+TEST_F(Journey, DanceComboAndPopUps) {
+    LogIn();
+    Open(*this, UIFlag::ui_dance);
+    EXPECT_FALSE(IsShown("lblCombo"));
+
+    Fire<DanceComboChangeEventArgs>(1u, 1.0f);
+    Fire<DanceComboBreakEventArgs>();
+    Step();
+    EXPECT_FALSE(IsShown("lblCombo"));
+    Fire<DanceComboChangeEventArgs>(1u, 1.0f);
+    Step();
+    EXPECT_EQ(Text("lblCombo") + " x" + Text("lblRate"), "1 x1") << "the same combo shows again after a break";
+
+    Fire<DanceComboLevelChangeEventArgs>(99);
+    Fire<DanceComboChangeEventArgs>(101u, 1.3f);
+    Step();
+    EXPECT_EQ(Text("level4/lblCombo") + " x" + Text("lblRate"), "101 x1.3");
+
+    const Node& popUps = Find("rankCtrl");
+    const auto judge = [&](eNoteJudgeLevel level, float x) {
+        Fire<DanceRankeEffectEventArgs>(level, popUps.ToWorld({x, 0, 0}));
+    };
+    for (int level = 0; level < 5; ++level) judge(eNoteJudgeLevel(level), static_cast<float>(level - 2) * 240);
+    StepSeconds(0.15);
+    Shot("words");
+    const int made = popUps.ChildCount();
+    StepSeconds(0.3);
+    EXPECT_THAT(FindNodes("rankCtrl/Cool(Clone)"), testing::IsEmpty());
+    judge(eNoteJudgeLevel::Bad, 0);
+    EXPECT_EQ(popUps.ChildCount(), made) << "a parked one is used again";
+    judge(eNoteJudgeLevel::Bad, 100);
+    EXPECT_EQ(FindNodes("rankCtrl/Cool(Clone)").size(), 2u);
+}
+
+TEST_F(Journey, DanceOptions) {
+    using enum EPlayerSwitch;
+    LogIn();
+    Open(*this, UIFlag::ui_dance);
+    const auto isSet = [](EPlayerSwitch option) { return Clients().CPlayer().IsOpenPlayerSwitch(option); };
+
+    Fire<ChangeShowtimeStateEventArgs>(true, 8.0f);
+    Tap("toggleScene");
+    EXPECT_FALSE(isSet(EPlayerSwitch_DanceScene)) << "the stage is not the player's to switch in show time";
+    EXPECT_TRUE(IsShown("toggleScene/on"));
+    Fire<ChangeShowtimeStateEventArgs>(false, 0.0f);
+    for (const char* option : {"toggleScene", "toggleCam", "toggleMusic", "toggleNpc", "toggleOptimize"}) Tap(option);
+    for (int option = 1; option <= 5; ++option) EXPECT_TRUE(isSet(EPlayerSwitch(option))) << option;
+    EXPECT_TRUE(AudioManager::Instance().IsHitMute);
+
+    Tap("btnHideList");
+    Drag("showBtnRoot", {40, 0});
+    Drag("showBtnRoot", {60, -90});
+    EXPECT_FALSE(IsShown("hideBtnRoot"));
+    Drag("showBtnRoot", {80, -20});
+    EXPECT_TRUE(IsShown("hideBtnRoot"));
+
+    Tap("ui_dance/btnBack");
+    WaitForText("leave the dance");
+    Fire<SendEndDanceEventArgs>();
+    Step();
+    EXPECT_FALSE(Shows("leave the dance") || IsShown("ui_dance/btnBack"));
+    UIManager::HideUIWnd(UIFlag::ui_dance);
+    EXPECT_FALSE(AudioManager::Instance().IsHitMute);
+}
+
+TEST_F(Journey, DanceCountDown) {
+    LogIn();
+    struct Round : Object {
+        int beginnings = 0;
+    } round;
+    Open(*this, UIFlag::ui_dance_info, UIDanceInfoParam{Bind(&round, [&round] { ++round.beginnings; })});
+    for (const char* number : {"cue3/3", "cue2/2", "cue1/1"}) WaitFor(number);
+    StepSeconds(0.3);
+    Shot("one");
+    EXPECT_EQ(round.beginnings, 0);
+    WaitForGone("ui_dance_info");
+    EXPECT_EQ(round.beginnings, 1);
+}
+
+TEST_F(Journey, DanceResultLines) {
+    const auto result = SampleResult(LogIn());
+    UI_DanceResult::Create(result);
+    WaitFor("ui_dance_result");
+    StepSeconds(1.1);
+
+    EXPECT_THAT(ShownTexts("cellResult/lblName"), ElementsAre("Stella", "星野", "Juniper", "[b]Milo"));
+    EXPECT_EQ(FindNodes("winRoot/UIFX_Win(Clone)").size(), 1u) << "a shared first place wins";
+    EXPECT_EQ(FindNodes("gradeRoot/S").size(), 1u);
+    std::vector<std::string> marks;
+    for (const Node* mark : FindNodes("spACAP")) marks.push_back(mark->GetComponent<Sprite>()->SpriteName());
+    EXPECT_THAT(marks, ElementsAre("font_ap", "font_ac"));
+    EXPECT_THAT(ShownTexts("rewardRoot/labCount"), ElementsAre("x500", "x40"));
+    EXPECT_EQ(result->rewardList.front().m_nCount, 300u);
+    EXPECT_NE(Find("lblGoldLimit").GetComponent<Label>()->GetColor(), Color::kWhite);
+    EXPECT_EQ(Find("lblExpLimit").GetComponent<Label>()->GetColor(), Color::kWhite);
+    EXPECT_EQ(Text("lblAutoQuitCD"), "15");
+    Tap("btnDetails");
+    EXPECT_THAT(ShownTexts("line3/detailsRoot"), ElementsAre("60", "41", "20", "9", "31", "18"));
+
+    UIManager::CleanAllWnd();
+    UI_DanceResult::Create(SampleResult(999));
+    WaitFor("ui_dance_result");
+    EXPECT_EQ(Find("winRoot").ChildCount() + Find("gradeRoot").ChildCount(), 0) << "the audience wins nothing";
+}
+
+}  // namespace
