@@ -68,7 +68,8 @@ TEST_F(Audition, RefusesWhatItCannotLayAChartOn) {
 TEST_F(Audition, ScoresAreExact) {
     using enum eNoteJudgeLevel;
     const auto points = [](int level, bool isShowTime, eNoteJudgeLevel judgement, uint32_t perfects) {
-        return kScoring.Points({.levelState = AuditionLevelState(level), .isShowTime = isShowTime}, judgement, perfects);
+        return kScoring.Points({.levelState = AuditionLevelState(level), .isShowTime = isShowTime}, judgement,
+                               perfects);
     };
     EXPECT_EQ(points(1, false, Perfect, 1), 339);
     EXPECT_EQ(points(1, false, Perfect, 2), 349);
@@ -86,7 +87,8 @@ TEST_F(Audition, AGroupTakesItsKeysInOrder) {
     using enum AuditionArrowsDirection;
     AuditionGroup group{.arrowsList = {{Left}, {Up, AuditionArrowType::reverse}}};
     std::vector<bool> hits;
-    for (const Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Down}) hits.push_back(group.CheckNextHit(key));
+    for (const Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Down})
+        hits.push_back(group.CheckNextHit(key));
     EXPECT_THAT(hits, ElementsAre(false, true, false, true, false));
     EXPECT_TRUE(group.IsAllHit());
 

@@ -50,7 +50,8 @@ void AuditionArrowsController::Advance() {
 void AuditionArrowsController::ShowGroup() {
     currGroup->isShow = true;
     if (currGroup->levelState != AuditionLevelState::Wait)
-        return Events().FireNow(this, AuditionChangeArrowsActiveEventArgs::Create(true, currGroup, m_chart->oneBeatTime));
+        return Events().FireNow(this,
+                                AuditionChangeArrowsActiveEventArgs::Create(true, currGroup, m_chart->oneBeatTime));
     TakeNextGroup();
     ShowBar(true);
 }

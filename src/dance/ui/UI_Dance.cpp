@@ -248,7 +248,8 @@ void UI_Dance::InitOptions() {
     };
     init(*toggleScene, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceScene), Bind(this, &UI_Dance::OnClickSceneToggle));
     init(*toggleMusic, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceMusic), Bind(this, &UI_Dance::OnClickMusicToggle));
-    init(*toggleCam, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceCameraMove), Bind(this, &UI_Dance::OnClickCamToggle));
+    init(*toggleCam, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceCameraMove),
+         Bind(this, &UI_Dance::OnClickCamToggle));
     init(*toggleNpc, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceNPC), Bind(this, &UI_Dance::OnClickNpcToggle));
     init(*toggleOptimize, player.IsOpenPlayerSwitch(EPlayerSwitch_ScenePlayerEffects),
          Bind(this, &UI_Dance::OnClickOptimizeToggle));

@@ -12,8 +12,8 @@
 #include "data/tables/Config_t_music.h"
 #include "data/tables/Config_t_system_config.h"
 #include "engine/text/Markup.h"
-#include "engine/ui/pointer/Listener.h"
 #include "engine/ui/controls/Grid.h"
+#include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_AvatarIcon.h"
@@ -152,7 +152,8 @@ void UI_DanceResult::ShowRewards() {
     PATCHABLE(UI_DanceResult::ShowRewards);
     rewardRoot->DestroyChildren();
     for (const ItemInfo& reward : MergedById(resultInfo.rewardList)) {
-        if (const auto cell = GoodsItemCtrl::Create(*rewardRoot)) cell->Show(reward, true, {}, EGoodItemIconType::Square);
+        if (const auto cell = GoodsItemCtrl::Create(*rewardRoot))
+            cell->Show(reward, true, {}, EGoodItemIconType::Square);
     }
     rewardRoot->GetComponent<Grid>()->Reposition();
 }

@@ -26,7 +26,8 @@ void PlayEffectSound(const char* name) {
 /// The praise grows with the steps of the combo table that the run has reached.
 void PlayPerfectSounds(uint16_t perfects) {
     const std::vector<ComboRatio>& steps = Config_t_dance_au::Instance()->ComboRank();
-    const auto beyond = std::ranges::find_if(steps, [perfects](const ComboRatio& step) { return step.combo > perfects; });
+    const auto beyond =
+        std::ranges::find_if(steps, [perfects](const ComboRatio& step) { return step.combo > perfects; });
     const auto reached = beyond - steps.begin();
     PlayEffectSound(reached < 3 ? "au_prefect" : "au_sperfect");
     if (reached == 3) PlayEffectSound("au_socazy");
