@@ -97,7 +97,7 @@ const Feature kProgress("progress", [](Handlers& on) {
 }  // namespace
 
 void BeginGuide(Role& role) {
-    if (Config_t_main_guid::Instance()->GetConfig(kFirstStrongStep)) role.Section<Profile>().guide = {};
+    role.Section<Profile>().guide = {};
 }
 
 void OpenPaidLevelRoad(Role& role) {

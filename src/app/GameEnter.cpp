@@ -24,6 +24,7 @@
 #include "ui/message/UI_SystemMessageBoxWnd.h"
 #include "ui/window/UICoroutine.h"
 #include "ui/window/UIManager.h"
+#include "scene/ISceneModule.h"
 
 using namespace Modules;
 using namespace Modules::UI;
@@ -137,7 +138,7 @@ Routine GameEnter::Reconnect() {
     UIMessageMgr::HideMessageBoxImmediate();
     UIMessageMgr::HideFunctionMessageBoxImmediate();
     Dances().DisposeFinish();
-    // TODO(scene): leave the current scene.
+    AppInterface::SceneModule->QuitScene();
     co_await NextFrame();
 
     Net().Clear();

@@ -9,6 +9,7 @@
 #include "net/NetworkModule.h"
 #include "resources/BundleLoader.h"
 #include "ui/UIModule.h"
+#include "scene/SceneModule.h"
 
 using namespace Modules;
 
@@ -39,7 +40,7 @@ void MonoHandle::InitModule() {
     Publish<Client::ClientModule>(client, AppInterface::ClientModule);
     Publish<Network::NetworkModule>(network, AppInterface::NetworkModule);
     Publish<UI::UIModule>(ui, AppInterface::UIModule);
-    // TODO(scene): publish the scene module.
+    Publish<SceneModule>(scene, AppInterface::SceneModule);
     Publish<OtherModule>(other, AppInterface::OtherModule);
     Publish<DanceModule>(dance, AppInterface::DanceModule);
     RunInOrder(&IModule::Start, "MonoHandle InitModule", network, client, other, ui, scene, dance);

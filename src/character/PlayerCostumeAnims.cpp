@@ -8,6 +8,7 @@
 #include "resources/loaders/AnimationLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/SceneType.h"
+#include "scene/ISceneModule.h"
 
 namespace Modules {
 namespace {
@@ -35,8 +36,8 @@ std::vector<CostumesAnimType> KindsOffered(Player::Slot type, const Item_t_equip
 }
 
 bool IsRunningScene() {
-    // TODO(scene): ask ISceneModule::GetCurrentSceneType.
-    const SceneType scene = SceneType::None;
+    if (!AppInterface::SceneModule) return false;
+    const SceneType scene = AppInterface::SceneModule->GetCurrentSceneType();
     return scene == SceneType::Main || scene == SceneType::DanceClub;
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 /// Beneath every other camera.
 constexpr float kCameraDepth = -1;
-constexpr float kFieldOfView = 40;
 
 }  // namespace
 

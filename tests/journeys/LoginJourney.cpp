@@ -225,7 +225,7 @@ TEST_F(Journey, Reconnect) {
         TapText("OK");
         WaitForText("You are connected again");
         WaitForGone("ui_message_tips");
-        UIMessageMgr::HideLoadingWnd();
+        WaitForScene(Common::SceneType::Main);
     };
 
     loseAndRegainTheConnection();

@@ -286,7 +286,7 @@ TEST_F(Journey, VipAndPurchases) {
 
 TEST_F(Journey, ChargeInformationThatNeverComes) {
     sandbox.GetGame().Intercept<GameMsg_C2S_GetChargeInfo>([](Session&, const auto&) {});
-    LogIn();
+    BeginLogIn();
     StepSeconds(19);
     EXPECT_TRUE(Clients().CConnent().IsConnented());
     EXPECT_FALSE(Clients().CLogin().IsLoginLoadingFull());

@@ -14,6 +14,8 @@
 #include "scene/SceneParam.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
 
 namespace Modules {
 namespace {
@@ -70,8 +72,8 @@ std::optional<UIFlag> ChooseWindow(std::string_view text) {
 }  // namespace
 
 SceneParam SceneTravel::CurrentScene() const {
-    // TODO(scene): take `ISceneModule::CurrentScene` in place of the room's scene.
-    return Config_t_scene::Instance()->GetSceneParamByID(Clients().CRoom().CurrRoomData().SceneID());
+    const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
+    return scene ? scene->SceneParam() : SceneParam();
 }
 
 void SceneTravel::SendMsgEnterRoom(SceneType type) {

@@ -34,7 +34,6 @@ public:
                       const FunctionArgs& args = {}) override;
     void OpenFunction(const std::string& key, const FunctionArgs& args = {}) override;
 
-    // TODO(scene): call this after each scene entry, once the scene-changed event has been fired.
     void OnSceneChanged() override;
     void ChangeGotoSceneState() override;
 

@@ -19,6 +19,7 @@
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/message/UIMessageMgr.h"
+#include "scene/ISceneModule.h"
 
 namespace Modules::Client {
 namespace {
@@ -324,6 +325,7 @@ void ClientLogin::OnSwitchLineRes(const GameMsg_S2C_SwitchLineRes& msg) {
     UIMessageMgr::ShowMsgWait(false);
     set_CurrentLine(msg.m_nLine);
     if (msg.m_nResult != SwitchLineResult::Switched) {
+        AppInterface::SceneModule->CancelTraceRoom();
         return UIMessageMgr::ShowMessageBoxOnlyOK(Localize(RefusalText(msg.m_nResult)));
     }
     ReplaceClientSystems();

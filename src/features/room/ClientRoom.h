@@ -84,7 +84,8 @@ class ClientRoom final : public IClientSystem {
     const OrderedMap<uint16_t, ToolChestPtr>& YachtRefreshPoint() const;
     /// Null for none.
     ToolChestPtr GetToolChestDataByPoint(uint16_t point) const;
-    // TODO(scene): GetToolChestDataByPos, the first chest whose `Point` flag (SceneUnitManager) is at most 1 away.
+    /// The first whose point is at most a metre away; null for none.
+    ToolChestPtr GetToolChestDataByPos(Vec3 position) const;
     void RemoveAllToolChest();
     const PickUpPoints& AllEggPoint() const;
     void SelfCatchEggRes(uint16_t point);

@@ -10,6 +10,8 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"
 #include "net/NetworkModule.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
 
 namespace Modules::Client {
 namespace {
@@ -23,13 +25,13 @@ std::string InvitationText(const RoomPlayerInfo& inviter, const Item_t_animation
     return Utility::Text::FormatLocalized(question, Literal(inviter.m_strRoleName), card.f_name());
 }
 
-// TODO(scene): ask the current scene's HasPlayer and PlayerIsInAction, which also know of one-off actions.
 /// Why the local player cannot join that player now, or null.
 const char* ObstacleToJoining(const ClientRoomData& room, uint32_t inviterID) {
     const auto self = room.SelfInfo();
-    if (!self || !room.GetPlayerByID(inviterID)) return "未找到相关玩家";
-    if (room.IsInAction(inviterID)) return "对方正忙，无法执行动作";
-    if (room.IsInAction(self->m_nRoleID)) return "请先停止当前动作";
+    const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
+    if (!self || !scene || !scene->HasPlayer(inviterID)) return "未找到相关玩家";
+    if (scene->PlayerIsInAction(inviterID)) return "对方正忙，无法执行动作";
+    if (scene->PlayerIsInAction(self->m_nRoleID)) return "请先停止当前动作";
     if (self->m_nSpriteClothSkill == PetClothSkillType::Avater) return "当前状态下无法发起互动，请先解除变身";
     return nullptr;
 }
@@ -118,7 +120,7 @@ void ClientRoom::NotifyEndAction(const GameMsg_S2C_NotifyEndAction& msg) {
 void ClientRoom::NotifyActionInvitee(const GameMsg_S2C_NotifyActionInvitee& msg) {
     PATCHABLE(ClientRoom::NotifyActionInvitee, msg);
     if (Clients().CPlayer().IsSelf(msg.m_nInviter)) return Log::Error("cannot invite yourself");
-    // TODO(scene): ignore it without a current scene.
+    if (!AppInterface::SceneModule->CurrentScene()) return;
     // TODO(features/friend): ignore a blacklisted inviter.
     if (isShowInviterWnd && m_inviteBox.expired()) ForgetActionInvites();
     inviteDataQueue.push_back({msg.m_nInviter, msg.m_nActionID});

@@ -7,6 +7,8 @@
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
+#include "scene/ISceneModule.h"
+#include "scene/units/SceneUnitManager.h"
 
 namespace Modules::Client {
 namespace {
@@ -203,6 +205,16 @@ const OrderedMap<uint16_t, ClientRoom::ToolChestPtr>& ClientRoom::YachtRefreshPo
 ClientRoom::ToolChestPtr ClientRoom::GetToolChestDataByPoint(uint16_t point) const {
     PATCHABLE(ClientRoom::GetToolChestDataByPoint, point);
     return dicYachtRefreshPoint.contains(point) ? dicYachtRefreshPoint.at(point) : nullptr;
+}
+
+ClientRoom::ToolChestPtr ClientRoom::GetToolChestDataByPos(Vec3 position) const {
+    PATCHABLE(ClientRoom::GetToolChestDataByPos, position);
+    const SceneUnitManager& units = AppInterface::SceneModule->UnitManager();
+    for (const auto& [point, chest] : dicYachtRefreshPoint) {
+        const Handle<SceneFlagBase> flag = units.GetSceneFlagBase(FlagType::Point, std::to_string(point));
+        if (flag && glm::distance(flag->GetNode().Position(), position) <= 1) return chest;
+    }
+    return nullptr;
 }
 
 void ClientRoom::RemoveAllToolChest() {

@@ -17,6 +17,8 @@
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/support/Waiting.h"
 #include "ui/window/UIManager.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
 
 namespace Testing {
 
@@ -64,6 +66,12 @@ void Player::Launch(ScreenSize screen, void (*loadScene)()) {
 }
 
 uint32_t Player::LogIn(const Arrangement& arrange, const std::string& roleName, Caller caller) {
+    const uint32_t roleId = BeginLogIn(arrange, roleName, caller);
+    WaitForScene(Common::SceneType::Main, caller);
+    return roleId;
+}
+
+uint32_t Player::BeginLogIn(const Arrangement& arrange, const std::string& roleName, Caller caller) {
     using Modules::Clients;
     Start({}, caller);
     uint32_t roleId = 0;
@@ -77,8 +85,16 @@ uint32_t Player::LogIn(const Arrangement& arrange, const std::string& roleName, 
     WaitUntil([] { return Clients().CConnent().IsConnented(); }, kPatience, caller);
     Clients().CLogin().MerrowLogin(AccountOf(roleName), kReadyMadePassword);
     WaitUntil([] { return Clients().CLogin().IsLogined(); }, kPatience, caller);
-    Step(kRoundTripFrames);
     return roleId;
+}
+
+void Player::WaitForScene(Common::SceneType type, Caller caller) {
+    const auto hasLoaded = [type] {
+        const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
+        return scene && scene->SceneParam().type == type && scene->IsLoadComplete();
+    };
+    Await(hasLoaded, kPatience, [&] { return fmt::format("no {} scene has loaded", EnumName(type)); }, caller);
+    Step(kRoundTripFrames);
 }
 
 void Player::Quit() {

@@ -12,6 +12,7 @@
 #include "tests/journeys/harness/SandboxLink.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/support/TestEnvironment.h"
+#include "scene/SceneType.h"
 
 namespace Testing {
 
@@ -45,10 +46,13 @@ public:
     void Start(ScreenSize screen = {}, Caller caller = Caller::current());
     /// Only launches it, for those who watch it start or bring a scene of their own.
     void Launch(ScreenSize screen = {}, void (*loadScene)() = LoadFirstScene);
-    /// Starts the client, logs in past the login window, and waits for the role and the pushes that follow it. The
+    /// Starts the client, logs in past the login window, and waits until the role stands in the capital. The
     /// role is made on first use. `arrange` may change it on the server beforehand. Gives the role's id.
     uint32_t LogIn(const Arrangement& arrange = {}, const std::string& roleName = "Stella",
                    Caller caller = Caller::current());
+    /// The same, but only until the role has arrived, which leaves the capital loading.
+    uint32_t BeginLogIn(const Arrangement& arrange = {}, const std::string& roleName = "Stella",
+                        Caller caller = Caller::current());
     void Quit();
     /// Stores the choice as the settings do; it holds from the next start.
     void ChooseLanguage(Language language);
@@ -63,6 +67,8 @@ public:
     void WaitInRealTime(const Condition& holds, Caller caller = Caller::current());
     void WaitFor(std::string_view path, Caller caller = Caller::current());
     void WaitForGone(std::string_view path, Caller caller = Caller::current());
+    /// Until a scene of that type is the current one and has loaded.
+    void WaitForScene(Common::SceneType type, Caller caller = Caller::current());
     void WaitForText(std::string_view text, Caller caller = Caller::current());
 
     // ---- Touches wait until their target is there, on the screen and not covered.

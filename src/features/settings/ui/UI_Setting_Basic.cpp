@@ -15,13 +15,13 @@
 #include "platform/Preferences.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/message/UIMessageMgr.h"
+#include "scene/camera/SceneCameraController.h"
 
 namespace Modules::UI {
 namespace {
 
-constexpr float kSlowestCamera = 0.2f;
-constexpr float kUsualCamera = 0.3f;
-constexpr float kFastestCamera = 0.5f;
+constexpr float kSlowestCamera = SceneCameraController::MinDragSpeed;
+constexpr float kFastestCamera = SceneCameraController::MaxDragSpeed;
 
 std::string Percentage(float share) {
     return fmt::format("{:.0f}%", share * 100);
@@ -67,9 +67,7 @@ void UI_Setting_Basic::Show() {
     languagePop->Hide();
     lblNowLanguage->SetText(LanguageSetting::GetName(LanguageSetting::CurrentLanguage()));
 
-    // TODO(scene): take the speed from SceneCameraController, here and in OnCameraSliderChange.
-    const float stored = SettingManager::Instance().SceneCameraDragSpeedValue();
-    sliderCamera->SetValue(InverseLerp(kSlowestCamera, kFastestCamera, stored > 0 ? stored : kUsualCamera));
+    sliderCamera->SetValue(InverseLerp(kSlowestCamera, kFastestCamera, SceneCameraController::DragSpeed()));
     lblCameraValue->SetText(Percentage(sliderCamera->Value()));
     checkBoxAutoReady->Set(SettingManager::Instance().IsAutoDanceRoomReady(), false);
 }
@@ -103,7 +101,7 @@ void UI_Setting_Basic::AskToLogOut() {
 
 void UI_Setting_Basic::OnCameraSliderChange() {
     PATCHABLE(UI_Setting_Basic::OnCameraSliderChange);
-    SettingManager::Instance().set_SceneCameraDragSpeedValue(
+    SceneCameraController::ChangeCameraDragSpeed(
         Lerp(kSlowestCamera, kFastestCamera, sliderCamera->Value()));
     lblCameraValue->SetText(Percentage(sliderCamera->Value()));
 }

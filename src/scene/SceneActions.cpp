@@ -1,0 +1,139 @@
+#include "scene/SceneActions.h"
+
+#include "character/Player.h"
+#include "character/cards/PlayerActionCard.h"
+#include "character/cards/SceneActionData.h"
+#include "core/event/IEventModule.h"
+#include "engine/text/Localization.h"
+#include "features/bag/ClientClothGroups.h"
+#include "features/bag/ClientItem.h"
+#include "scene/CurrentRoom.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
+#include "scene/ScenePlayer.h"
+#include "scene/units/SceneUnitManager.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules {
+
+using namespace Client;
+
+namespace {
+
+bool IsPlayedInScenes(ActionCardType type) {
+    using enum ActionCardType;
+    return type == Action || type == Vehicle || type == PetVehicle || type == SceneAction;
+}
+
+/// Null when the scene has no such point.
+std::shared_ptr<SceneActionData> PlaceOfAction(uint32_t index) {
+    const SceneUnitManager& units = AppInterface::SceneModule->UnitManager();
+    const Handle<SceneFlagBase> point = units.GetSceneFlagBase(FlagType::Scene, std::to_string(index));
+    if (!point) return nullptr;
+    return std::make_shared<SceneActionData>(SceneActionData{
+        .PlayerPos = point->NeerlyPosition,
+        .ActionPos = point->ActionPosition,
+        .config = Config_t_scene_interaction::Instance()->GetConfig(CurrentRoom().SceneID(), index),
+        .SceneFurnitureRoot = units.SceneFurnitureRoot(),
+    });
+}
+
+/// 0 takes the vehicle off.
+void WearVehicle(int64_t singleID) {
+    ClientClothGroups& outfits = Clients().CClothGroups();
+    outfits.UpdateClothGroup(outfits.GetChangedClothGroupData(singleID, ItemCoustum_2rdType::Vehicle),
+                             kCurrentClothGroup, false);
+}
+
+void WearLongestLastingVehicle(uint32_t itemID) {
+    ItemDataList copies;
+    Clients().CItem().GetSameItemIDInBag(itemID, copies);
+    if (copies.empty()) return;
+    const auto lastsUntil = [](const ItemDataPtr& copy) {
+        return copy->ExpiredTime() <= 0 ? std::numeric_limits<int32_t>::max() : copy->ExpiredTime();
+    };
+    WearVehicle((*std::ranges::max_element(copies, {}, lastsUntil))->SingleID());
+}
+
+}  // namespace
+
+uint32_t PartnerOf(const ExecuteActionInfo& action) {
+    const auto card = Config_t_animation_card::Instance()->GetConfig(action.m_nActionID);
+    return card && card->f_type == ActionCardType::SceneAction ? 0 : action.m_nTargetRoleID;
+}
+
+void SceneActions::InitAnimationCard() {
+    for (const Item_t_animation_card& row : Config_t_animation_card::Instance()->Array()) {
+        if (IsPlayedInScenes(row.f_type)) actionCards.try_emplace(row.f_id, std::make_shared<PlayerActionCard>(row));
+    }
+}
+
+void SceneActions::Destroy() {
+    for (const auto& [id, card] : std::exchange(actionCards, {})) card->Destroy();
+}
+
+// ---- What the server relays
+
+void SceneActions::RegisterMessage() {
+    Events().Subscribe(Bind(this, &SceneActions::SyncExecuteAction));
+    Events().Subscribe(Bind(this, &SceneActions::SyncEndAction));
+}
+
+void SceneActions::InitEnterAcion() {
+    for (const ExecuteActionInfo& action : std::vector(CurrentRoom().ActionList())) ExecuteAction(action);
+}
+
+void SceneActions::SyncExecuteAction(const SyncExecuteActionEventArgs& event) {
+    ExecuteAction(event.ActionInfo);
+}
+
+void SceneActions::ExecuteAction(const ExecuteActionInfo& action) {
+    const Handle<ScenePlayer> asker = m_scene.FindPlayer(action.m_nRoleID);
+    const Handle<ScenePlayer> partner = m_scene.FindPlayer(PartnerOf(action));
+    const Handle<ScenePlayer> self = m_scene.SelfPlayer();
+    if (self && (self == asker || self == partner)) self->PlayerMode()->PlayIdleAnim();
+
+    const auto entry = actionCards.find(action.m_nActionID);
+    if (!asker || entry == actionCards.end()) return;
+    const std::shared_ptr<PlayerActionCard> card = entry->second;
+    if (card->CardType() != ActionCardType::SceneAction) return asker->PlayActionCard(card, partner);
+    if (const auto place = PlaceOfAction(action.m_nTargetRoleID)) asker->PlayActionCard(card, nullptr, place);
+}
+
+void SceneActions::SyncEndAction(const SyncEndActionEventArgs& event) {
+    const ExecuteActionInfo& action = event.ActionInfo;
+    if (!actionCards.contains(action.m_nActionID)) return;
+    for (const uint32_t roleID : {action.m_nRoleID, PartnerOf(action)}) {
+        if (const Handle<ScenePlayer> avatar = m_scene.FindPlayer(roleID)) avatar->EndActionCard();
+    }
+}
+
+// ---- What the local player asks for
+
+const char* SceneActions::ObstacleToActingWith(uint32_t roleID) const {
+    if (m_scene.SelfPlayer()->IsPlayingActionCard()) return "请先停止当前动作";
+    if (m_scene.SelfPlayer()->IsTransformed()) return "当前状态下无法发起互动，请先解除变身";
+    const Handle<ScenePlayer> invitee = m_scene.FindPlayer(roleID);
+    const bool isBusy = invitee && (invitee->IsPlayingActionCard() || invitee->IsTransformed());
+    return isBusy ? "您邀请动作的对象正处于动作状态中，无法执行动作。" : nullptr;
+}
+
+void SceneActions::JudgeUseCard(const Item_t_animation_card& config, uint32_t roleID) {
+    if (!m_scene.SelfHaveAvatar()) return;
+    if (const char* obstacle = ObstacleToActingWith(roleID)) return UI::UIMessageMgr::ShowMessageTips(Localize(obstacle));
+
+    const bool isAlone = roleID == m_scene.SelfRoleID();
+    switch (config.f_type) {
+        case ActionCardType::Action: return Clients().CRoom().SendMsgExecuteAction(config.f_id, isAlone ? 0 : roleID);
+        case ActionCardType::Vehicle:
+            if (!Clients().CClothGroups().IsInCurrentClothGroup(config.f_item)) {
+                return WearLongestLastingVehicle(config.f_item);
+            }
+            [[fallthrough]];
+        case ActionCardType::PetVehicle:
+            return isAlone ? WearVehicle(0) : Clients().CRoom().SendMsgExecuteAction(config.f_id, roleID);
+        default: return;
+    }
+}
+
+}  // namespace Modules

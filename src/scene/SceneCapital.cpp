@@ -1,0 +1,108 @@
+#include "scene/SceneCapital.h"
+
+#include "core/GameConfig.h"
+#include "core/module/ClientSystemManager.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "features/player/ClientPlayer.h"
+#include "resources/update/PackageConfig.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneTree.h"
+#include "scene/ui/UI_SceneCommonWnd.h"
+#include "ui/hud/ClientHUD.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+
+using namespace UI;
+
+namespace {
+
+constexpr std::string_view kFlightNode = "EnterCamera";
+constexpr std::string_view kFlightClip = "Take 001";
+constexpr double kPauseAfterFlight = 1;
+
+bool HasFinishedGuide() {
+    return Clients().CPlayer().FinishStrongGuide;
+}
+
+bool GetsEntrance() {
+    return !HasFinishedGuide() && GameConfig::OpenGuide() && !PackageConfig::Current().IosState;
+}
+
+// TODO(features/guide): open UI_GuidWnd instead. Without it nothing else would ever end the guide.
+void OpenGuide() {
+    Clients().CPlayer().SendAllGuideSkip();
+}
+
+void ShowControls(bool show) {
+    for (const UIFlag flag : {UIFlag::ui_main, UIFlag::ui_joystick}) {
+        if (const Handle<UIPanelBase> window = UIManager::GetUIWnd(flag)) window->SetActiveByRoot(show);
+    }
+}
+
+}  // namespace
+
+void SceneCapital::LoadOther() {
+    StageRoot()->SetLayerOfTree(SceneTree::kCapitalLayer);
+    StartRoutine(OpenWindows());
+}
+
+Routine SceneCapital::OpenWindows() {
+    co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
+    co_await Clients().CHUD().LoadAsset();
+    UI_SceneCommonWnd::Create();
+    co_await UIManager::ShowUIAsync(UIFlag::ui_main);
+    isLoadOtherComplete = true;
+}
+
+void SceneCapital::LoadComplete() {
+    if (GetsEntrance()) {
+        BeginEntrance();
+        // TODO(features/guide): show a waiting level-up notice with ClientFunctionTips::CheckPushFunctionTip.
+        isLoadComplete = true;
+        return;
+    }
+    SceneBase::LoadComplete();
+    if (!HasFinishedGuide()) return OpenGuide();
+    // TODO(features/guide): unless this asks its question, let ClientFunctionTips::CheckShow.
+    AppInterface::SceneModule->CheckEnterTraceRoom();
+}
+
+void SceneCapital::BeginEntrance() {
+    const Handle<Node> mount = StageUtilityRoot()->FindDescendant(kFlightNode);
+    const Handle<ClipPlayer> clips = mount ? mount->GetComponentInParents<ClipPlayer>() : nullptr;
+    const std::shared_ptr<ClipState> flight = clips ? clips->Play(kFlightClip) : nullptr;
+    if (!flight) return OnEntranceFinished();
+
+    m_isFlying = true;
+    Node& camera = SceneCamera()->GetNode();
+    camera.SetParent(mount);
+    camera.SetLocalPosition(Vec3(0));
+    camera.SetLocalEuler({0, 180, 0});
+    clips->Advance(0);
+    CallAfter(flight->Length() + kPauseAfterFlight, Bind(this, &SceneCapital::OnEntranceFinished));
+    UIMessageMgr::ShowMsgEmptyMask(true);
+    ShowControls(false);
+}
+
+void SceneCapital::OnEntranceFinished() {
+    ShowControls(true);
+    EndFlight();
+    CreateCameraCtrl();
+    if (!HasFinishedGuide()) OpenGuide();
+}
+
+void SceneCapital::EndFlight() {
+    if (!std::exchange(m_isFlying, false)) return;
+    SceneCamera()->GetNode().SetParentKeepingPlace(SceneRoot());
+    UIMessageMgr::ShowMsgEmptyMask(false);
+}
+
+void SceneCapital::Destroy() {
+    EndFlight();
+    SceneBase::Destroy();
+}
+
+}  // namespace Modules

@@ -1,0 +1,31 @@
+#include "scene/SceneWaitScene.h"
+
+#include "core/settings/SettingManager.h"
+#include "scene/CurrentRoom.h"
+#include "scene/ui/UI_SceneCommonWnd.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+
+using namespace UI;
+
+void SceneWaitScene::LoadOther() {
+    StartRoutine(OpenWindows());
+}
+
+Routine SceneWaitScene::OpenWindows() {
+    // TODO(roomui): co_await UIManager::ShowUIAsync(UIFlag::ui_room_wait);
+    co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
+    UI_SceneCommonWnd::Create();
+    // TODO(features/guide): open UI_GuidWnd while the guide is unfinished.
+    isLoadOtherComplete = true;
+}
+
+void SceneWaitScene::LoadComplete() {
+    SceneBase::LoadComplete();
+    if (SettingManager::Instance().IsAutoDanceRoomReady()) {
+        Clients().CRoom().SendMsgChangeRoomRoleState(ERoomRoleState::ERoomRoleState_Ready);
+    }
+}
+
+}  // namespace Modules

@@ -1,0 +1,50 @@
+/// The on-screen stick. It turns the finger that holds it, or the arrow and WASD keys, into a direction and a strength.
+#pragma once
+
+#include <optional>
+
+#include "core/Game.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/pointer/HitArea.h"
+#include "engine/ui/pointer/PointerHandler.h"
+
+namespace Modules {
+
+class JoyStick final : public Component, public PointerHandler {
+    REFLECTED(JoyStick, Component)
+
+    static constexpr float kReleased = -1;
+
+    /// What outlasts the sticks of single scenes.
+    struct SharedState {
+        /// Hears degrees clockwise from up and a strength from 0 to 1 in every frame, and then `kReleased` once.
+        CallbackList<float, float> Ev_JsCont;
+        /// Kept by the scene, for the camera: a finger on the stick is not half of a pinch.
+        bool isUsingJoyStick = false;
+        bool bool_canMove = true;
+    };
+    static SharedState& Shared();
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnPress(bool pressed) override;
+    void OnUpdate() override;
+
+    float Radius() const;
+    // From the centre, in the stick's own units; nothing when they do not drive it.
+    std::optional<Vec2> FingerOffset() const;
+    std::optional<Vec2> KeyOffset() const;
+    void ControlSpr(Vec2 offset);
+    void Release();
+
+    /// The knob.
+    Handle<Node> tra_pre;
+    Handle<Node> tra_tail;
+    Handle<HitArea> boxCol_js;
+    /// The id of the finger that holds it.
+    std::optional<int> m_finger;
+    bool bool_InJoy = false;
+};
+
+}  // namespace Modules

@@ -1,0 +1,159 @@
+#include "scene/ui/UI_SceneCommonWnd.h"
+
+#include "data/tables/Config_t_animation_card.h"
+#include "engine/reflect/Class.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/pet/PetEvents.h"
+#include "features/player/ClientPlayer.h"
+#include "scene/CurrentRoom.h"
+#include "scene/SceneActions.h"
+#include "ui/widgets/NodeBehaviours.h"
+#include "ui/window/UIManager.h"
+#include "core/script/Patchable.h"
+
+namespace Modules::UI {
+namespace {
+
+// Of the button that ends an action, from the screen's bottom right corner.
+constexpr Vec3 kUsualPlace{-304, 220, 0};
+constexpr Vec3 kPlaceBesideChat{-630, 220, 0};
+constexpr float kNoticeSeconds = 1;
+
+bool TakesPart(uint32_t roleID, const ExecuteActionInfo& action) {
+    return action.m_nRoleID == roleID || PartnerOf(action) == roleID;
+}
+
+bool IsInAction(uint32_t roleID) {
+    return std::ranges::any_of(CurrentRoom().ActionList(), [=](const auto& action) { return TakesPart(roleID, action); });
+}
+
+}  // namespace
+
+REFLECT(UI_SceneCommonWnd);
+
+void UI_SceneCommonWnd::Create() {
+    PATCHABLE_STATIC(UI_SceneCommonWnd::Create);
+    UIManager::ShowUISync(UIFlag::ui_scene_common);
+}
+
+void UI_SceneCommonWnd::SetWndFlag() {
+    PATCHABLE(UI_SceneCommonWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_scene_common;
+}
+
+void UI_SceneCommonWnd::InitWndOnAwake() {
+    PATCHABLE(UI_SceneCommonWnd::InitWndOnAwake);
+    UIPanelBase::InitWndOnAwake();
+    WhenClicked(btnRemoveAction, Bind(this, &UI_SceneCommonWnd::OnClickBtnRemoveAction));
+}
+
+void UI_SceneCommonWnd::RegisterMessage() {
+    PATCHABLE(UI_SceneCommonWnd::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction));
+    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::OnSyncEndAction));
+    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::ScenePlayerChange));
+    // TODO(features/pet): show and close UI_EggCatchWnd on ChangeNearbyEggStateEventArgs.
+    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState));
+    Events().Subscribe<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes));
+    Events().Subscribe<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed));
+    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_chat_channel,
+                                              Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
+    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
+    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_photo_graph,
+                                              Bind(this, &UI_SceneCommonWnd::OnPhotoGraphWndChangeShow));
+}
+
+void UI_SceneCommonWnd::RemoveMessage() {
+    PATCHABLE(UI_SceneCommonWnd::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction));
+    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::OnSyncEndAction));
+    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::ScenePlayerChange));
+    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState));
+    Events().Unsubscribe<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes));
+    Events().Unsubscribe<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed));
+    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_chat_channel,
+                                            Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
+    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
+    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph,
+                                            Bind(this, &UI_SceneCommonWnd::OnPhotoGraphWndChangeShow));
+}
+
+void UI_SceneCommonWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_SceneCommonWnd::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    selfRoleID = Clients().CPlayer().RoleInfo()->RoleID;
+    btnRemoveAction->SetActive(IsInAction(selfRoleID));
+    btnPickup->SetActive(false);
+    captureFailedObj->SetActive(false);
+}
+
+// ---- Ending an action
+
+void UI_SceneCommonWnd::OnSyncExecuteAction(const SyncExecuteActionEventArgs& event) {
+    PATCHABLE(UI_SceneCommonWnd::OnSyncExecuteAction, event);
+    if (!TakesPart(selfRoleID, event.ActionInfo)) return;
+    const auto card = Config_t_animation_card::Instance()->GetConfig(event.ActionInfo.m_nActionID);
+    if (card && card->f_anim_type != ActionCardAnimType::Once) btnRemoveAction->SetActive(true);
+}
+
+void UI_SceneCommonWnd::OnSyncEndAction(const SyncEndActionEventArgs& event) {
+    PATCHABLE(UI_SceneCommonWnd::OnSyncEndAction, event);
+    if (TakesPart(selfRoleID, event.ActionInfo)) btnRemoveAction->SetActive(false);
+}
+
+void UI_SceneCommonWnd::ScenePlayerChange(const ScenePlayerChangeEventArgs& event) {
+    PATCHABLE(UI_SceneCommonWnd::ScenePlayerChange, event);
+    if (!event.IsEnter && !IsInAction(selfRoleID)) btnRemoveAction->SetActive(false);
+}
+
+void UI_SceneCommonWnd::OnClickBtnRemoveAction() {
+    PATCHABLE(UI_SceneCommonWnd::OnClickBtnRemoveAction);
+    Clients().CRoom().SendMsgEndAction();
+}
+
+// ---- Pets
+
+void UI_SceneCommonWnd::OnChangeNearbyCollectState(const ChangeNearbyCollectStateEventArgs& event) {
+    PATCHABLE(UI_SceneCommonWnd::OnChangeNearbyCollectState, event);
+    nearbyPoint = event.Pos;
+    btnPickup->SetActive(event.IsNearby);
+}
+
+void UI_SceneCommonWnd::OnPickToolChestRes() {
+    PATCHABLE(UI_SceneCommonWnd::OnPickToolChestRes);
+    btnPickup->SetActive(false);
+}
+
+void UI_SceneCommonWnd::ShowCaptureFailed() {
+    PATCHABLE(UI_SceneCommonWnd::ShowCaptureFailed);
+    AutoHideObj& timer = captureFailedObj->GetOrAddComponent<AutoHideObj>();
+    timer.lifeTime = kNoticeSeconds;
+    timer.finishCallback = Bind(this, &UI_SceneCommonWnd::OnAutoHideObjCallback);
+    captureFailedObj->SetActive(true);
+}
+
+void UI_SceneCommonWnd::OnAutoHideObjCallback(Node& notice) {
+    PATCHABLE(UI_SceneCommonWnd::OnAutoHideObjCallback, notice);
+    notice.SetActive(false);
+}
+
+// ---- Making room for other windows
+
+void UI_SceneCommonWnd::OnChatWndChangeShow(UIFlag flag, bool shown) {
+    PATCHABLE(UI_SceneCommonWnd::OnChatWndChangeShow, flag, shown);
+    btnRemoveAction->SetLocalPosition(shown ? kPlaceBesideChat : kUsualPlace);
+}
+
+void UI_SceneCommonWnd::OnRankWndChangeShow(UIFlag flag, bool shown) {
+    PATCHABLE(UI_SceneCommonWnd::OnRankWndChangeShow, flag, shown);
+    root->SetActive(!shown);
+}
+
+void UI_SceneCommonWnd::OnPhotoGraphWndChangeShow(UIFlag flag, bool shown) {
+    PATCHABLE(UI_SceneCommonWnd::OnPhotoGraphWndChangeShow, flag, shown);
+    root->SetActive(!shown);
+}
+
+}  // namespace Modules::UI
