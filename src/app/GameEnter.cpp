@@ -20,11 +20,11 @@
 #include "resources/AssetBundleDependencies.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
+#include "scene/ISceneModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/message/UI_SystemMessageBoxWnd.h"
 #include "ui/window/UICoroutine.h"
 #include "ui/window/UIManager.h"
-#include "scene/ISceneModule.h"
 
 using namespace Modules;
 using namespace Modules::UI;

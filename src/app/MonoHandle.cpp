@@ -8,8 +8,8 @@
 #include "features/function/FunctionOpen.h"
 #include "net/NetworkModule.h"
 #include "resources/BundleLoader.h"
-#include "ui/UIModule.h"
 #include "scene/SceneModule.h"
+#include "ui/UIModule.h"
 
 using namespace Modules;
 

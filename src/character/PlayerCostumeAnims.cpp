@@ -7,8 +7,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "resources/loaders/AnimationLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
-#include "scene/SceneType.h"
 #include "scene/ISceneModule.h"
+#include "scene/SceneType.h"
 
 namespace Modules {
 namespace {

@@ -120,7 +120,8 @@ const char* SceneActions::ObstacleToActingWith(uint32_t roleID) const {
 
 void SceneActions::JudgeUseCard(const Item_t_animation_card& config, uint32_t roleID) {
     if (!m_scene.SelfHaveAvatar()) return;
-    if (const char* obstacle = ObstacleToActingWith(roleID)) return UI::UIMessageMgr::ShowMessageTips(Localize(obstacle));
+    if (const char* obstacle = ObstacleToActingWith(roleID))
+        return UI::UIMessageMgr::ShowMessageTips(Localize(obstacle));
 
     const bool isAlone = roleID == m_scene.SelfRoleID();
     switch (config.f_type) {

@@ -4,11 +4,12 @@
 #include "core/event/IEventModule.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/utility/Text.h"
+#include "dance/IDanceModule.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "features/login/ClientLogin.h"
-#include "engine/base/Log.h"
 #include "scene/CurrentRoom.h"
 #include "scene/SceneCapital.h"
 #include "scene/SceneEvents.h"
@@ -18,7 +19,6 @@
 #include "scene/ui/JoyStick.h"
 #include "scene/units/SceneUnitManager.h"
 #include "ui/message/UIMessageMgr.h"
-#include "dance/IDanceModule.h"
 
 namespace Modules {
 

@@ -5,4 +5,4 @@ TEST_F(Journey, Capital) {
     StepSeconds(1);
     Shot("arrived");
 }
-}
+}  // namespace Testing

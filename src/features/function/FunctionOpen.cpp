@@ -11,11 +11,11 @@
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/ClientVip.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
 #include "scene/SceneParam.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
-#include "scene/ISceneModule.h"
-#include "scene/SceneBase.h"
 
 namespace Modules {
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
-#include "ui/message/UIMessageMgr.h"
 #include "scene/ISceneModule.h"
+#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::Client {
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/ui/UI_JoyStick.h"
 
+#include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
@@ -8,7 +9,6 @@
 #include "scene/SceneBase.h"
 #include "scene/camera/SceneCameraController.h"
 #include "ui/window/UIManager.h"
-#include "core/script/Patchable.h"
 
 namespace Modules::UI {
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/ui/UI_SceneCommonWnd.h"
 
+#include "core/script/Patchable.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
@@ -9,7 +10,6 @@
 #include "scene/SceneActions.h"
 #include "ui/widgets/NodeBehaviours.h"
 #include "ui/window/UIManager.h"
-#include "core/script/Patchable.h"
 
 namespace Modules::UI {
 namespace {
@@ -24,7 +24,8 @@ bool TakesPart(uint32_t roleID, const ExecuteActionInfo& action) {
 }
 
 bool IsInAction(uint32_t roleID) {
-    return std::ranges::any_of(CurrentRoom().ActionList(), [=](const auto& action) { return TakesPart(roleID, action); });
+    return std::ranges::any_of(CurrentRoom().ActionList(),
+                               [=](const auto& action) { return TakesPart(roleID, action); });
 }
 
 }  // namespace

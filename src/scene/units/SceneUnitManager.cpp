@@ -5,10 +5,10 @@
 #include "core/module/IFunctionOpenModule.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_scene_interaction.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
-#include "engine/base/Log.h"
 #include "scene/CurrentRoom.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
@@ -131,7 +131,8 @@ void SceneUnitManager::PlayActionAt(const SceneFlagBase& point) {
         return UIMessageMgr::ShowMessageTips(Localize("当前状态下无法发起互动，请先解除变身"));
     }
     const auto index = ParseOrZero<uint8_t>(point.Funckey);
-    if (CurrentRoom().IsHavePlayerInteractionByIndex(index)) return UIMessageMgr::ShowMessageTips(Localize("此位置已有玩家!"));
+    if (CurrentRoom().IsHavePlayerInteractionByIndex(index))
+        return UIMessageMgr::ShowMessageTips(Localize("此位置已有玩家!"));
     if (const auto row = Config_t_scene_interaction::Instance()->GetConfig(CurrentRoom().SceneID(), index)) {
         Clients().CRoom().SendMsgExecuteAction(row->f_CardID, index);
     }

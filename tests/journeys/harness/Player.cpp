@@ -14,11 +14,11 @@
 #include "net/ClientConnent.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/support/Waiting.h"
 #include "ui/window/UIManager.h"
-#include "scene/ISceneModule.h"
-#include "scene/SceneBase.h"
 
 namespace Testing {
 

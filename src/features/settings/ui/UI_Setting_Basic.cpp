@@ -14,8 +14,8 @@
 #include "features/sdk/SDKManager.h"
 #include "platform/Preferences.h"
 #include "resources/update/PackageConfig.h"
-#include "ui/message/UIMessageMgr.h"
 #include "scene/camera/SceneCameraController.h"
+#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {
 namespace {
@@ -101,8 +101,7 @@ void UI_Setting_Basic::AskToLogOut() {
 
 void UI_Setting_Basic::OnCameraSliderChange() {
     PATCHABLE(UI_Setting_Basic::OnCameraSliderChange);
-    SceneCameraController::ChangeCameraDragSpeed(
-        Lerp(kSlowestCamera, kFastestCamera, sliderCamera->Value()));
+    SceneCameraController::ChangeCameraDragSpeed(Lerp(kSlowestCamera, kFastestCamera, sliderCamera->Value()));
     lblCameraValue->SetText(Percentage(sliderCamera->Value()));
 }
 
