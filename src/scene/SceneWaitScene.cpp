@@ -14,7 +14,7 @@ void SceneWaitScene::LoadOther() {
 }
 
 Routine SceneWaitScene::OpenWindows() {
-    // TODO(roomui): co_await UIManager::ShowUIAsync(UIFlag::ui_room_wait);
+    co_await UIManager::ShowUIAsync(UIFlag::ui_room_wait);
     co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
     UI_SceneCommonWnd::Create();
     // TODO(features/guide): open UI_GuidWnd while the guide is unfinished.
