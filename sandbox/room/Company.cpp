@@ -87,7 +87,6 @@ Role& RoleNamed(Game& game, const std::string& name, SexType sex) {
         profile.level = static_cast<uint16_t>(game.GetRandom().Range(1, kHighestLevel + 1));
         const auto& heads = Config_t_head_icon::Instance()->Array();
         profile.headPhoto = static_cast<uint8_t>(heads.at(profile.level % heads.size()).f_ID);
-        profile.headPhoto = heads[profile.level % heads.size()].f_ID;
         ChooseLook(game.GetRandom(), profile);
     });
     Dress(game, role);

@@ -1,32 +1,90 @@
+#include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
+#include "dance/ClientDance.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/controls/Toggle.h"
+#include "features/bgm/ClientBGM.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "ui/hud/ClientHUD.h"
 #include "ui/window/UIManager.h"
 
 namespace {
 
 using namespace Common;
+using namespace Modules::Network;
 using namespace Modules::UI;
 using namespace Testing;
 using Modules::Clients;
+using testing::HasSubstr;
+using testing::Not;
 using enum ERoomType;
+
+constexpr int32_t kLounge = 20001;
+constexpr Engine::Vec2 kPastTheEnd{-900, 0};
+constexpr Engine::Vec2 kPastTheStart{300, 0};
+
+Modules::Client::ClientRoomData& Room() {
+    return Clients().CRoom().CurrRoomData();
+}
+
+void Alone(Sandbox::Game& game, Sandbox::Role&) {
+    game.State<Sandbox::Company>().isExpected = false;
+}
+
+void WaitForRoom(Testing::Player& player) {
+    player.WaitForScene(SceneType::Wait);
+    player.WaitFor("ui_room_wait");
+}
+
+void OpenOwnRoom(Testing::Player& player) {
+    Clients().CRoom().SendMsgCreateRoom(ERoomType_Common,
+                                        {.m_strName = "Mine", .m_nScene = kLounge, .m_nMusicMode = 1});
+    WaitForRoom(player);
+}
+
+void OpenLobby(Testing::Player& player) {
+    player.Tap("01_hud_menu_room");
+    player.WaitFor("ui_choose_room");
+}
+
+/// Chooses from the ring around a player, and confirms.
+void ActOn(Testing::Player& player, uint32_t roleId, std::string_view entry) {
+    Clients().CHUD().set_CurrentInteractiveRoleID(roleId);
+    UIManager::ShowUISync(UIFlag::ui_interactive);
+    player.Tap(entry);
+    player.TapText("OK");
+}
+
+bool IsSeatReady(Testing::Player& player, int seat) {
+    return player.Find(fmt::format("seat{}/toggleReady", seat)).GetComponent<Engine::Toggle>()->Value();
+}
+
+std::string SpriteAt(Testing::Player& player, std::string_view path) {
+    return player.Find(path).GetComponent<Engine::Sprite>()->SpriteName();
+}
 
 RoomInviterInfo InvitationTo(uint32_t roomId, const std::string& password = {}) {
     return {
         .m_nRoomType = ERoomType_Common, .m_nRoomID = roomId, .m_strPassword = password, .m_strRoleName = "[b]Milo"};
 }
 
-const Exhibit kRoomWait(UIFlag::ui_room_wait, [](Player& player) {
+const Exhibit kRoomWait(UIFlag::ui_room_wait, [](Testing::Player& player) {
     UIManager::ShowUISync(UIFlag::ui_room_wait);
     player.Tap("btnExtend");
 });
-const Exhibit kStage(UIFlag::ui_select_room, [](Player&) { UIManager::ShowUISync(UIFlag::ui_select_room); });
+const Exhibit kStage(UIFlag::ui_select_room, [](Testing::Player&) { UIManager::ShowUISync(UIFlag::ui_select_room); });
 const Exhibit kSongs(
     UIFlag::ui_select_room,
-    [](Player& player) {
+    [](Testing::Player& player) {
         UIManager::ShowUISync(UIFlag::ui_select_room);
         player.Tap("modelRight");
         player.Tap("diff3");
@@ -35,9 +93,10 @@ const Exhibit kSongs(
     },
     "songs");
 const Exhibit kParties(
-    UIFlag::ui_choose_room, [](Player&) { UIManager::ShowUISync(UIFlag::ui_choose_room, 2); }, "party");
-const Exhibit kLobby(UIFlag::ui_choose_room, [](Player&) { UIManager::ShowUISync(UIFlag::ui_choose_room, 1); });
-const Exhibit kInvite(UIFlag::ui_room_invite, [](Player& player) {
+    UIFlag::ui_choose_room, [](Testing::Player&) { UIManager::ShowUISync(UIFlag::ui_choose_room, 2); }, "party");
+const Exhibit kLobby(UIFlag::ui_choose_room,
+                     [](Testing::Player&) { UIManager::ShowUISync(UIFlag::ui_choose_room, 1); });
+const Exhibit kInvite(UIFlag::ui_room_invite, [](Testing::Player& player) {
     UI_RoomInviteWnd::CreateWnd();
     player.WaitFor("ui_room_invite");
     std::vector<InviteeInfo> players;
@@ -48,10 +107,300 @@ const Exhibit kInvite(UIFlag::ui_room_invite, [](Player& player) {
     Modules::Events().FireNow({}, Modules::Event::GetInvitePlayerListEventArgs::Create(players));
 });
 const Exhibit kReply(UIFlag::ui_reply_invite,
-                     [](Player&) { UIManager::ShowUISync(UIFlag::ui_reply_invite, InvitationTo(7)); });
-const Exhibit kPlayerMenu(UIFlag::ui_player_extend, [](Player& player) {
+                     [](Testing::Player&) { UIManager::ShowUISync(UIFlag::ui_reply_invite, InvitationTo(7)); });
+const Exhibit kPlayerMenu(UIFlag::ui_player_extend, [](Testing::Player& player) {
     UI_PlayerExtendWnd::CreateWnd(player.Find("UIRoot").Position(),
                                   Clients().CRoom().CurrRoomData().AllPlayer().front());
 });
+
+TEST_F(Journey, Rooms) {
+    Duet duet(*this, Alone);
+
+    duet.First([&] {
+        OpenLobby(*this);
+        Tap("ui_choose_room/btnCreateRoom");
+        Tap("stageRight");
+        Tap("btnRightMode");
+        Type("inputRoomName", "[[b]b]Afterglow");
+        Type("inputRoomPassword", "4711");
+        Shot("create");
+        Tap("ui_create_room/btnCreateRoom");
+        WaitForRoom(*this);
+        EXPECT_EQ(Text("lblRoomName"), "Afterglow");
+        EXPECT_EQ(Text("lblDanceModel"), "Bubble Mode");
+        EXPECT_EQ(Room().SceneID(), 20002);
+        EXPECT_TRUE(IsShown("lockObj"));
+    });
+
+    duet.Second([&] {
+        OpenLobby(*this);
+        TapText("Afterglow");
+        Tap("ui_room_pwd/btnConfirm");
+        WaitForText("Type the password first.");
+        Type("inputPassword", "1234");
+        Shot("password");
+        Tap("ui_room_pwd/btnConfirm");
+        WaitForText("Wrong password");
+        TapText("Afterglow");
+        Type("inputPassword", "4711");
+        Tap("ui_room_pwd/btnConfirm");
+        WaitForRoom(*this);
+        // A guest gets ready on arrival.
+        Tap("ui_room_wait/btnCancel");
+        WaitFor("btnReady");
+        EXPECT_FALSE(IsShown("btnStart") || IsShown("btnMusicSet") || IsShown("changeInfoBtn"));
+    });
+
+    duet.First([&] {
+        EXPECT_EQ(Text("seat1/lblName"), Duet::kSecondName);
+        Tap("btnStart");
+        WaitForText("Not everybody is ready.");
+        EXPECT_TRUE(sandbox.Received<GameMsg_C2S_RequestToStart>().empty());
+    });
+
+    duet.Second([&] {
+        StepSeconds(1);
+        Tap("btnReady");
+        WaitFor("ui_room_wait/btnCancel");
+    });
+
+    duet.First([&] {
+        EXPECT_TRUE(IsSeatReady(*this, 1));
+        Tap("btnMusicSet");
+        Tap("diff3");
+        TapText("Song");
+        Tap("20003");
+        Tap("btnComplete");
+        WaitForGone("ui_select_room");
+        WaitForGone("ui_message_tips");
+        Shot("host");
+    });
+
+    duet.Second([&] {
+        EXPECT_EQ(Text("lblMusicName"), "Sugar Rush");
+        EXPECT_EQ(SpriteAt(*this, "spriteDanceDiff"), "diff_hard");
+        Shot("guest");
+    });
+
+    duet.First([&] {
+        ActOn(*this, duet.PartnerId(), "68_interactive_demise");
+        WaitForGone("btnStart");
+        WaitFor("btnReady");
+    });
+
+    duet.Both([&] {
+        EXPECT_TRUE(IsShown("seat1/houseOwnerObj"));
+        EXPECT_FALSE(IsShown("seat0/houseOwnerObj"));
+        EXPECT_FALSE(IsSeatReady(*this, 0));
+    });
+
+    duet.Second([&] {
+        WaitFor("btnStart");
+        ActOn(*this, duet.PartnerId(), "69_interactive_getout");
+        WaitFor("seat0/btnInvite");
+        EXPECT_GT(ScreenCenter(Find("seat1")).y, ScreenCenter(Find("seat0")).y);
+    });
+
+    duet.First([&] {
+        WaitForScene(SceneType::Main);
+        WaitForText("The host has removed you from the room.");
+        Shot("kicked");
+    });
+}
+
+TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
+    LogIn();
+    OpenLobby(*this);
+    const auto lastRequest = [&] { return sandbox.Received<GameMsg_C2S_GetRoomList>().back(); };
+    WaitForText("Beginners welcome");
+
+    // Twelve rooms are two pages, and there is none beyond either end.
+    Drag("scrollViewRoom", kPastTheEnd);
+    WaitForText("Night owls");
+    EXPECT_THAT(Text("scrollViewRoom"), Not(HasSubstr("Keys all night")));
+    Drag("scrollViewRoom", kPastTheEnd);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Night owls"));
+    for (int turn = 0; turn < 2; ++turn) {
+        Drag("scrollViewRoom", kPastTheStart);
+        WaitForText("Beginners welcome");
+        EXPECT_EQ(lastRequest().m_nPage, 0);
+    }
+
+    TapText("Full house");
+    WaitForText("The room is full.");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_EnterRoom>().empty());
+    Tap("checkBoxEmptyRoom");
+    WaitUntil([] { return !Shows("Full house"); });
+    EXPECT_FALSE(lastRequest().m_bAll);
+
+    sandbox.Run([](Sandbox::Game& game) {
+        Sandbox::Room& room = *game.State<Sandbox::Rooms>().Find(ERoomType_Common, 1);
+        room.name = "[FF0000]Renamed";
+    });
+    StepSeconds(14);
+    EXPECT_FALSE(Shows("Renamed"));
+    WaitForText("[FF0000]Renamed");
+
+    Tap("btnFindRoom");
+    WaitForText("Type a room number first.");
+    Type("inputFindRoom", "12a");
+    Tap("btnFindRoom");
+    WaitForText("That is not a room number.");
+    Type("inputFindRoom", "012");
+    Tap("btnFindRoom");
+    WaitForRoom(*this);
+    EXPECT_EQ(Text("lblRoomNumb"), "012");
+
+    // Leaving leads back to the lobby.
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    WaitForScene(SceneType::Main);
+    Tap("btnQuickJoin");
+    WaitForRoom(*this);
+}
+
+TEST_F(Journey, ChoosingASongPreviewsItAndBringsTheMusicBack) {
+    LogIn(Alone);
+    OpenOwnRoom(*this);
+    const Engine::AudioSource& music = AudioManager::Instance().BgmAudioSource();
+    WaitUntil([&] { return music.IsPlaying(); });
+    const auto background = music.Clip();
+
+    Tap("btnMusicSet");
+    Tap("diff2");
+    TapText("Song");
+    Tap("20002");
+    WaitUntil([&] { return music.IsPlaying() && music.Clip() != background; });
+    EXPECT_TRUE(music.Loops());
+    Tap("20002/spriteCollect");
+    WaitUntil([&] { return SpriteAt(*this, "20002/spriteCollect") == "collect"; });
+
+    // A tab without songs leaves the choice as it is.
+    TapText("SE Asian");
+    TapText("Favourites");
+    WaitForText("Paper Moon");
+    EXPECT_FALSE(Shows("Random", "scrollViewSong"));
+    Tap("ui_select_room/btnClose");
+    WaitUntil([&] { return music.IsPlaying() && music.Clip() == background; });
+    EXPECT_FALSE(music.Loops());
+
+    // What was not confirmed is forgotten, and what is unchanged is not sent.
+    Tap("btnMusicSet");
+    TapText("All");
+    TapText("Leave it to chance");
+    TapText("Stage");
+    EXPECT_FALSE(Find("diff2").GetComponent<Engine::Toggle>()->Value());
+    Tap("btnComplete");
+    WaitForGone("ui_select_room");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ChangeDanceInfo>().empty());
+}
+
+TEST_F(Journey, WaitingRoomMenus) {
+    LogIn();
+    OpenOwnRoom(*this);
+
+    Tap("changeInfoBtn");
+    Tap("btnOK");
+    WaitForGone("ui_change_room_info");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ChangeRoomInfo>().empty());
+    Tap("changeInfoBtn");
+    Type("inputName", "[b][/b]");
+    Type("inputPwd", "77");
+    Tap("btnOK");
+    WaitFor("lockObj");
+    EXPECT_EQ(Text("lblRoomName"), "Come dance with me");
+
+    // The free players are fetched once in a showing, and an invited one cannot be invited again.
+    Tap("seat1/btnInvite");
+    for (const char* tab : {"Free Players", "Friends", "Free Players"}) TapText(tab);
+    const std::string guest = Text("0/player0/lblName");
+    Tap("0/player0/spInvite");
+    WaitForGone("0/player0/spInvite");
+    Shot("invite");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetInviteeList>().size(), 1u);
+    Tap("ui_room_invite/btnClose");
+    WaitUntil([&] { return Text("seat1/lblName") == guest; });
+
+    Tap("seat0/avatarIcon");
+    Step(5);
+    EXPECT_FALSE(IsShown("ui_player_extend"));
+    Tap("seat1/avatarIcon");
+    WaitFor("ui_player_extend");
+    StepSeconds(1);
+    Shot("playerMenu");
+    Tap("btnExtend");
+    WaitForGone("ui_player_extend");
+    Tap("btnSet");
+    WaitFor("ui_setting");
+    EXPECT_TRUE(FindNodes("extendRoot").empty());
+    Tap("ui_setting/btnClose");
+
+    Tap("seat1/avatarIcon");
+    WaitFor("ui_player_extend");
+    sandbox.Run([](Sandbox::Game& game) {
+        auto& rooms = game.State<Sandbox::Rooms>();
+        rooms.SendHome(*rooms.Find(ERoomType_Common, Room().RoomNumb())->At(1)->session, {});
+    });
+    WaitForGone("ui_player_extend");
+}
+
+TEST_F(Journey, AnInvitationLastsFifteenSeconds) {
+    LogIn();
+    const auto invite = [&] {
+        sandbox.Run([](Sandbox::Game& game) {
+            const uint32_t self = Room().SelfInfo()->m_nRoleID;
+            Sandbox::Session& session = *game.State<Sandbox::Rooms>().Of(self)->Find(self)->session;
+            session.Send<GameMsg_S2C_NotifyInvitee>(InvitationTo(6, "1234"));
+        });
+        WaitForText("[b]Milo invites you to room 6!");
+    };
+
+    // The timer of one that was turned down does not close the next.
+    invite();
+    StepSeconds(8);
+    Tap("btnCannel");
+    WaitForGone("ui_reply_invite");
+    invite();
+    StepSeconds(14);
+    EXPECT_TRUE(IsShown("ui_reply_invite"));
+    StepSeconds(1.5);
+    EXPECT_FALSE(IsShown("ui_reply_invite"));
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_EnterRoom>().empty());
+
+    invite();
+    Tap("ui_reply_invite/btnOK");
+    WaitForRoom(*this);
+    EXPECT_EQ(Text("lblRoomName"), "Club practice");
+}
+
+TEST_F(Journey, SwitchingCity) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) {
+        auto& rooms = game.State<Sandbox::Rooms>();
+        while (rooms.OfType(ERoomType_MainScene).size() < 14) rooms.Open(ERoomType_MainScene, 10001);
+    });
+    Tap("ChangeCity");
+    WaitForText("City 10");
+    Shot("cities");
+    Tap("btnSwitch");
+    WaitForText("You are in this city already.");
+    Tap("ui_switch_city/btnClose");
+    Tap("ChangeCity");
+    WaitForText("City 10");
+    EXPECT_EQ(Find("cellGrid").ChildCount(), 10);
+
+    // Neither a short pull nor one past the first or last page asks for anything.
+    sandbox.ForgetReceived();
+    for (const float pull : {-250.0f, 30.0f, 250.0f, 250.0f}) {
+        Drag("cellScrollView", {0, pull});
+        StepSeconds(1);
+    }
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetRoomUsageList>().size(), 1u);
+    EXPECT_FALSE(Shows("City 10"));
+
+    TapText("City 14");
+    Tap("btnSwitch");
+    WaitUntil([] { return Room().RoomNumb() == 14; });
+}
 
 }  // namespace

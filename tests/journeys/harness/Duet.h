@@ -19,7 +19,7 @@ public:
     using Turn = std::function<void()>;
 
     static constexpr const char* kFirstName = "Stella";
-    static constexpr const char* kSecondName = "Milo";
+    static constexpr const char* kSecondName = "Orion";
 
     /// Logs both players in, after `arrange` has been given each one's role.
     explicit Duet(Player& player, const Player::Arrangement& arrange = {});
