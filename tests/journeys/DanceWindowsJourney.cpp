@@ -3,12 +3,14 @@
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceEvents.h"
+#include "dance/DanceMessages.h"
 #include "dance/IDanceModule.h"
 #include "dance/ui/UIDanceInfoParam.h"
 #include "dance/ui/UI_DanceResult.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/window/UIManager.h"
@@ -152,6 +154,68 @@ TEST_F(Journey, DanceOptions) {
     EXPECT_FALSE(Shows("leave the dance") || IsShown("ui_dance/btnBack"));
     UIManager::HideUIWnd(UIFlag::ui_dance);
     EXPECT_FALSE(AudioManager::Instance().IsHitMute);
+}
+
+TEST_F(Journey, DanceRanking) {
+    DanceFloor floor(*this);
+    floor.rivals = 2;
+    floor.OpenRoom();
+    const auto dancers = Clients().CRoom().CurrRoomData().GetListDancer();
+    const auto score = [&](int seat, int32_t total, uint16_t round) {
+        Fire<SyncDanceScoreEventArgs>(dancers.at(seat)->m_nRoleID, total, round);
+    };
+    const auto order = [&] {
+        StepSeconds(0.5);
+        std::vector<Label*> names = ShownLabels("cellPlayers/lblName");
+        std::ranges::sort(names, std::greater(), [](const Label* name) { return name->GetNode().Position().y; });
+        std::string text;
+        for (const Label* name : names) text += name->PlainText() + " ";
+        return text;
+    };
+    Open(*this, UIFlag::ui_dance);
+    EXPECT_EQ(order(), "Stella Mika Theo ");
+
+    score(2, 500, 3);
+    EXPECT_EQ(Text("dancer2/lblRatio"), "0%") << "a song without rounds";
+    Dances().set_TotalDanceRound(1000);
+    score(2, 900, 999);
+    score(2, 900, 5);
+    EXPECT_EQ(Text("dancer2/lblRatio"), "99%");
+    EXPECT_EQ(order(), "Stella Mika Theo ") << "scores wait for the next check";
+    StepSeconds(4);
+    EXPECT_EQ(order(), "Theo Stella Mika ");
+
+    score(1, 900, 1);
+    Fire<ChangeShowtimeStateEventArgs>(true, 8.0f);
+    EXPECT_EQ(order(), "Theo Mika Stella ") << "equal scores keep their order";
+    Fire<DanceQuitHalfwayEventArgs>(dancers[2]->m_nRoleID);
+    EXPECT_EQ(order(), "Mika Stella ");
+    EXPECT_EQ(Find("dancer1/spRank").GetComponent<Sprite>()->SpriteName(), "dance/text_1");
+    Fire<NotifyDancingKickEventArgs>(std::vector{dancers[1]->m_nRoleID});
+    EXPECT_EQ(order(), "Stella ");
+}
+
+TEST_F(Journey, DanceQuitButton) {
+    using namespace Network;
+    const auto quit = [&] {
+        Tap("ui_dance/btnBack");
+        TapText("OK");
+        WaitUntil([] { return !IsInDance(); });
+    };
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    quit();
+    floor.WaitForRoom();
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_QuitHalfway>().size(), 1u) << "who dances alone keeps the room";
+
+    Clients().CRoom().SendMsgQuitRoom();
+    WaitFor("ui_main");
+    DanceFloor crowded(*this);
+    crowded.rivals = 1;
+    crowded.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    quit();
+    WaitFor("ui_main");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_QuitHalfway>().size(), 1u) << "who leaves others dancing leaves it";
 }
 
 TEST_F(Journey, DanceCountDown) {

@@ -1,0 +1,171 @@
+#include "core/audio/AudioManager.h"
+#include "core/settings/SettingManager.h"
+#include "dance/DanceMessages.h"
+#include "dance/audition/AuditionEvents.h"
+#include "core/event/IEventModule.h"
+#include "engine/ui/Sprite.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Testing;
+using Network::GameMsg_C2S_SyncRoundScore;
+using testing::ElementsAre;
+using UI::UIFlag;
+
+constexpr std::array kDrums{"drumUp", "drumDown", "drumLeft", "drumRight"};
+constexpr std::array kKeys{Key::Up, Key::Down, Key::Left, Key::Right};
+
+/// The directions of the arrows on the screen that are not hit yet, from the left, as indices of those two.
+std::vector<int> WaitingArrows() {
+    std::map<float, int> byPlace;
+    for (const Node* grid : FindNodes("arrowGrid")) {
+        for (const Sprite* arrow : grid->GetComponentsInTree<Sprite>(Node::Inactive::Skip)) {
+            const std::string& name = arrow->SpriteName();
+            if (name.starts_with("arrow_1")) byPlace[arrow->GetNode().Position().x] = name.back() - '1';
+        }
+    }
+    std::vector<int> directions;
+    for (const auto& [x, direction] : byPlace) directions.push_back(direction);
+    return directions;
+}
+
+/// When the player hears that beat of a group's first bar, counted from 0. One bar leads in, and a group has 8 beats.
+float BeatTime(float bpm, int group, float beat) {
+    constexpr float kOutputDelay = 0.02f;
+    return kOutputDelay + (4 + 8 * static_cast<float>(group) + beat) * 60 / bpm;
+}
+
+std::vector<int> SentScores(Testing::Player& player) {
+    std::vector<int> scores;
+    for (const auto& message : player.sandbox.Received<GameMsg_C2S_SyncRoundScore>()) scores.push_back(message.m_nScore);
+    return scores;
+}
+
+const Exhibit kArrows(UIFlag::ui_dance_audition, [](Testing::Player& player) {
+    using enum AuditionArrowsDirection;
+    UI::UIManager::ShowUISync(UIFlag::ui_dance_audition);
+    player.WaitFor("ui_dance_audition");
+    const auto group = std::make_shared<AuditionGroup>(AuditionGroup{
+        .arrowsList = {{Up}, {Left}, {Down}, {Right}, {Up, AuditionArrowType::reverse}, {Left}, {Right}},
+        .levelState = AuditionLevelState::Level7});
+    Events().FireNow({}, AuditionChangeUIActiveEventArgs::Create(true, 2.0f, 0.0f));
+    Events().FireNow({}, AuditionChangeArrowsActiveEventArgs::Create(true, group, 0.5f));
+    player.Tap("drumUp");
+    Events().FireNow({}, AuditionShowJudgeLevelEventArgs::Create(eNoteJudgeLevel::Perfect, uint16_t{12}));
+});
+
+TEST_F(Journey, DanceAudition) {
+    constexpr float kBpm = 124;
+    constexpr int kGroups = 13;
+    DanceFloor floor(*this);
+    floor.rivals = 3;
+    floor.OpenRoom();
+    floor.Start(DanceModeType::Audition, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    WaitFor("ui_dance_loading");
+    StepSeconds(0.5);
+    Shot("loading");
+    WaitForText("Neon Heart");
+    StepSeconds(0.6);
+    Shot("song");
+    floor.WaitForMusic();
+
+    for (int group = 0; group < kGroups; ++group) {
+        floor.StepTo(BeatTime(kBpm, group, 0));
+        for (const int direction : WaitingArrows()) {
+            if (group == 10 && WaitingArrows().size() == 2) Shot("typing");
+            TapAt(ScreenCenter(Find(kDrums[direction])));
+        }
+        floor.StepTo(BeatTime(kBpm, group, 3));
+        TapAt(ScreenCenter(Find("drumBeat")));
+        StepSeconds(0.2);
+        EXPECT_EQ(Text("lbl_PerfectCount"), std::to_string(group + 1));
+        if (group == 7) Shot("perfect");
+    }
+    StepSeconds(3);
+    EXPECT_FALSE(IsShown("hideRoot"));
+    Shot("showtime");
+    floor.StepTo(BeatTime(kBpm, kGroups - 1, 29));
+    EXPECT_TRUE(IsShown("hideRoot")) << "the bar is back for the last sweep of show time";
+
+    // Three groups each of 1200, 1700, 2300 and 3000, and 3800 doubled; the run adds 10% a group, up to 50%.
+    constexpr int kFullScore = 1200 * 330 / 100 + 1700 * 420 / 100 + (2300 + 3000) * 450 / 100 + 3800 * 2 * 150 / 100;
+    EXPECT_EQ(floor.Round().musicData->TotalScoreAudition.at(2), kFullScore);
+    const DancingResult result = floor.WaitForResult();
+    EXPECT_EQ(result.m_nScore, kFullScore);
+    EXPECT_EQ(result.m_nPerfect, kGroups);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
+    const GameMsg_C2S_SyncRoundScore last = sandbox.Received<GameMsg_C2S_SyncRoundScore>().back();
+    EXPECT_EQ(last.m_nRound, kGroups);
+    EXPECT_THAT(last.m_vectRanks, ElementsAre(RankInfo{.m_nRank = 5, .m_bShowTime = true, .m_nNoteLevel = 7}));
+
+    StepSeconds(2);
+    Shot("result");
+    EXPECT_EQ(Text("labScore"), fmt::format("Score  {}", kFullScore));
+    Tap("ui_dance_result/btnClose");
+    floor.WaitForRoom();
+}
+
+TEST_F(Journey, DanceAuditionMistakes) {
+    constexpr float kBpm = 102;
+    constexpr float kCalibration = 0.1f;
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    SettingManager::Instance().SetNoteAdjustValue(100);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+
+    const auto type = [&] {
+        for (const int direction : WaitingArrows()) Press(kKeys[direction]);
+    };
+    const auto strike = [&](int group, float beatsLate) {
+        floor.StepTo(BeatTime(kBpm, group, 3 + beatsLate) + kCalibration);
+        Press(Key::Space);
+    };
+    int group = 0;
+    for (const float beatsLate : {0.0f, -0.18f, 0.3f, -0.43f}) {
+        floor.StepTo(BeatTime(kBpm, group, 0));
+        type();
+        strike(group++, beatsLate);
+    }
+
+    floor.StepTo(BeatTime(kBpm, 4, -0.8f));
+    Press(Key::Space);
+    const std::vector<int> arrows = WaitingArrows();
+    ASSERT_EQ(arrows.size(), 2u) << "the beat key does nothing before the group's bar";
+    Press(kKeys[arrows[0]]);
+    Press(kKeys[(arrows[1] + 1) % 4]);
+    EXPECT_EQ(WaitingArrows(), arrows) << "a wrong key starts the row again";
+    type();
+    Press(Key::Up);
+    EXPECT_THAT(WaitingArrows(), testing::IsEmpty()) << "but not once it is complete";
+    strike(4, 0);
+
+    strike(5, 0);  // with no arrow typed
+    floor.StepTo(BeatTime(kBpm, 6, 0));
+    type();
+    strike(6, -1.5f);  // outside every band
+
+    const DancingResult result = floor.WaitForResult();
+    EXPECT_THAT(SentScores(*this), ElementsAre(500, 400, 300, 240, 800, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(result.m_nMiss, 7);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
+
+    StepSeconds(15);
+    EXPECT_TRUE(IsInDance());
+    floor.WaitForRoom();
+}
+
+TEST_F(Journey, DanceAuditionCutShort) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
+    floor.StepTo(BeatTime(146, 1, 0));
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    floor.WaitForResult();
+    EXPECT_THAT(SentScores(*this), ElementsAre(0, 0)) << "the group on show is scored, and the rest are dropped";
+}
+
+}  // namespace
