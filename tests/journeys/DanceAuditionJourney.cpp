@@ -1,8 +1,8 @@
 #include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
 #include "core/settings/SettingManager.h"
 #include "dance/DanceMessages.h"
 #include "dance/audition/AuditionEvents.h"
-#include "core/event/IEventModule.h"
 #include "engine/ui/Sprite.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -42,7 +42,8 @@ float BeatTime(float bpm, int group, float beat) {
 
 std::vector<int> SentScores(Testing::Player& player) {
     std::vector<int> scores;
-    for (const auto& message : player.sandbox.Received<GameMsg_C2S_SyncRoundScore>()) scores.push_back(message.m_nScore);
+    for (const auto& message : player.sandbox.Received<GameMsg_C2S_SyncRoundScore>())
+        scores.push_back(message.m_nScore);
     return scores;
 }
 
@@ -50,9 +51,9 @@ const Exhibit kArrows(UIFlag::ui_dance_audition, [](Testing::Player& player) {
     using enum AuditionArrowsDirection;
     UI::UIManager::ShowUISync(UIFlag::ui_dance_audition);
     player.WaitFor("ui_dance_audition");
-    const auto group = std::make_shared<AuditionGroup>(AuditionGroup{
-        .arrowsList = {{Up}, {Left}, {Down}, {Right}, {Up, AuditionArrowType::reverse}, {Left}, {Right}},
-        .levelState = AuditionLevelState::Level7});
+    const auto group = std::make_shared<AuditionGroup>(
+        AuditionGroup{.arrowsList = {{Up}, {Left}, {Down}, {Right}, {Up, AuditionArrowType::reverse}, {Left}, {Right}},
+                      .levelState = AuditionLevelState::Level7});
     Events().FireNow({}, AuditionChangeUIActiveEventArgs::Create(true, 2.0f, 0.0f));
     Events().FireNow({}, AuditionChangeArrowsActiveEventArgs::Create(true, group, 0.5f));
     player.Tap("drumUp");
