@@ -7,6 +7,7 @@
 #include "features/function/ClientFunctionTips.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
+#include "features/reddot/ClientRedPoint.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/VipEvents.h"
 #include "resources/BundleLoader.h"
@@ -18,6 +19,8 @@
 #include "tests/journeys/harness/Journey.h"
 #include "ui/hud/ClientHUD.h"
 #include "ui/hud/HUDSurveyPanel.h"
+#include "ui/hud/HUDUnit.h"
+#include "ui/hud/UI_HideCtrl.h"
 #include "ui/hud/UI_MainWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
@@ -226,7 +229,7 @@ TEST_F(Journey, MainScreenWithEveryIcon) {
     EXPECT_FALSE(hud.IsHUBIconActive(hud_menu_support));
 }
 
-TEST_F(Journey, MainScreenTimesAndSurveys) {
+TEST_F(Journey, MainScreenSmallPanels) {
     LogIn();
     OfferEveryIcon();
     RebuildMainScreen(*this);
@@ -236,7 +239,10 @@ TEST_F(Journey, MainScreenTimesAndSurveys) {
     player.LevelRoadGotTime = player.SavedServerTime();
     const uint32_t hours = (player.LevelRoadHideTime() - player.LevelRoadGotTime) / 3600;
     ASSERT_GT(hours, 24u);
+    EXPECT_EQ(Text("labLevelRoadTips"), "Levels to a reward: 1");
+    Clients().CRedPoint().SetTargetNum(SystemType::LevelRoad, RedPointType::LevelRoad_Num, 1);
     Events().FireNow({}, ChargeLevelRoadSucEventArgs::Create());
+    EXPECT_FALSE(IsShown("levelRoadRoot"));
     EXPECT_EQ(Text("levelCountDown"), fmt::format("{}:00:00", hours));
 
     const Handle<HUDSurveyPanel> strip = Find("LeftRoot").GetComponentInTree<HUDSurveyPanel>();
@@ -251,4 +257,17 @@ TEST_F(Journey, MainScreenTimesAndSurveys) {
     EXPECT_TRUE(IsShown("SurveyPanel/1"));
     EXPECT_FALSE(IsShown("SurveyPanel/2"));
     Shot("strip");
+
+    Node& unit = *Clients().CHUD().AddPanel("ui_menu_unit", Find("ChatRoot"));
+    EXPECT_EQ(unit.GetComponent<HUDUnit>()->SetFuncName("一二三四五六").GetNode().Name(), "short");
+    EXPECT_EQ(unit.GetComponent<HUDUnit>()->SetFuncName("1234567").GetNode().Name(), "long");
+    UI_HideCtrl& slider = unit.AddComponent<UI_HideCtrl>();
+    slider.hideDirection = eHideDirection::Down;
+    slider.OnChangeState(false);
+    WaitUntil([&] { return unit.LocalPosition().y == -1000; });
+
+    Find("ui_main").GetComponent<UI_MainWnd>()->Hide();
+    EXPECT_THAT(Testing::ShownTexts("ui_main"), IsEmpty());
+    Find("ui_main").GetComponent<UI_MainWnd>()->Show();
+    WaitForText("Dance");
 }
