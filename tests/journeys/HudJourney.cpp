@@ -10,8 +10,11 @@
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/VipEvents.h"
+#include "resources/AssetFolders.h"
 #include "resources/BundleLoader.h"
 #include "resources/update/PackageConfig.h"
+#include "sandbox/bag/Bag.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
 #include "tests/data/GivenTable.h"
@@ -22,7 +25,6 @@
 #include "ui/hud/HUDUnit.h"
 #include "ui/hud/UI_HideCtrl.h"
 #include "ui/hud/UI_MainWnd.h"
-#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -47,7 +49,6 @@ void ShowMainScreen(Testing::Player& player) {
 
 /// Builds the main screen again, after a test has changed what it is built from.
 void RebuildMainScreen(Testing::Player& player) {
-    UIMessageMgr::HideLoadingWnd();
     UIManager::CleanAllWnd();
     ShowMainScreen(player);
     player.Step(3);
@@ -65,6 +66,14 @@ void OpenMenuOn(uint32_t roleID) {
 
 std::shared_ptr<RoomPlayerInfo> Stroller() {
     return Clients().CRoom().CurrRoomData().GetPlayerByPos(0);
+}
+
+void Mount(Sandbox::Game& game, Sandbox::Role& role) {
+    constexpr uint32_t kScooter = 82202;
+    Sandbox::Grant(game, role, {{kScooter, 1}});
+    Sandbox::ChangeBag(game, role, [](Sandbox::Bag& bag) {
+        bag.outfits[bag.wornOutfit][ItemCoustum_2rdType::Vehicle] = bag.StackOf(kScooter);
+    });
 }
 
 /// Gives each icon a row, with its own number as its order.
@@ -92,7 +101,7 @@ const Exhibit kPlayerMenu(UIFlag::ui_interactive, [](Testing::Player&) { OpenMen
 
 TEST_F(Journey, MainScreen) {
     const uint32_t self = LogIn();
-    RebuildMainScreen(*this);
+    WaitForText("Dance");
     EXPECT_TRUE(Find("ui_main").GetComponent<UI_MainWnd>()->IsLoadComplete);
     EXPECT_EQ(Text("PlayerInfoRoot"), "Stella\nLv.1");
     EXPECT_EQ(Text("ChangeCity/CityLabel"), "City 1");
@@ -132,9 +141,33 @@ TEST_F(Journey, MainScreen) {
     EXPECT_EQ(FindNodes(PathOf(hud_menu_setting)).size(), 1u);
 }
 
-TEST_F(Journey, PlayerMenu) {
+TEST_F(Journey, MainScreenLeadsToCitiesAndRooms) {
     LogIn();
-    RebuildMainScreen(*this);
+    Tap("ChangeCity");
+    TapText("City 2", "ui_switch_city");
+    Tap("btnSwitch");
+    WaitUntil([&] { return Text("ChangeCity/CityLabel") == "City 2"; });
+
+    TapText("Dance", "ui_main");
+    Tap("btnQuickJoin");
+    WaitForScene(SceneType::Wait);
+    EXPECT_FALSE(IsShown("ui_choose_room"));
+
+    // Leaving the room leads back to the lobby, once.
+    Clients().CRoom().SendMsgQuitRoom();
+    WaitForScene(SceneType::Main);
+    WaitFor("ui_choose_room");
+    EXPECT_EQ(Clients().CHUD().NeedOpenUI, UIFlag::none);
+
+    for (const Item_t_functions& row : Config_t_functions::Instance()->Array()) {
+        if (row.f_Type != FunctionOpenType::OpenUI) continue;
+        const std::string window = row.f_Param.substr(0, row.f_Param.find('|'));
+        EXPECT_TRUE(std::filesystem::exists(AssetFolders::GetBaseFilePath("ui/" + window + ".u"))) << row.f_Key;
+    }
+}
+
+TEST_F(Journey, PlayerMenu) {
+    const uint32_t self = LogIn(Mount);
     const auto stroller = Stroller();
     Tap("PlayerList/btnShrink");
     TapText(stroller->m_strRoleName, "PlayerList");
@@ -159,16 +192,25 @@ TEST_F(Journey, PlayerMenu) {
     Step(3);
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_interactive));
 
+    // Whoever has a vehicle can offer a ride.
+    OpenMenuOn(stroller->m_nRoleID);
+    StepSeconds(1);
+    Shot("16x9");
+    Resize(Testing::kWideScreen);
+    Shot("20x9");
+    TapText("Ride");
+    WaitUntil([&] { return Clients().CRoom().CurrRoomData().IsInAction(self); });
+
     // The host of a waiting room has more to say.
     const auto guest = [&] { return Clients().CRoom().CurrRoomData().GetPlayerByID(stroller->m_nRoleID); };
     Clients().CRoom().SendMsgCreateRoom(ERoomType::ERoomType_Common, {"Mine", "", 20001});
-    WaitUntil([&] { return !guest(); });
+    WaitForScene(SceneType::Wait);
     Clients().CRoom().SendMsgInvitePlayer(ERoomInviteType::ERoomInviteType_OnLine, {stroller->m_nRoleID});
     WaitUntil([&] { return guest() != nullptr; });
     OpenMenuOn(stroller->m_nRoleID);
     StepSeconds(1);
-    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, 162, 0.1);
-    EXPECT_NEAR(Find(PathOf(interactive_getout)).LocalPosition().y, -162, 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, 162, 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().x, 140.3, 0.1);
     Shot("host");
     TapText("Kick");
     TapText("OK");

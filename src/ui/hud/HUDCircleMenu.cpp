@@ -6,10 +6,10 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
-#include "data/tables/Config_t_scene.h"
 #include "engine/scene/Node.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
+#include "scene/ISceneModule.h"
 #include "ui/animation/ActionRunner.h"
 #include "ui/hud/HUDFunctions.h"
 #include "ui/hud/UI_MainFuncIcon.h"
@@ -46,8 +46,7 @@ bool HUDCircleMenu::CanShow(bool isHost, bool isSelf, bool isFriend, SceneType s
 
 void HUDCircleMenu::Init(uint32_t roleID, const RoomPlayerInfo& player) {
     PATCHABLE(HUDCircleMenu::Init, roleID, player);
-    const SceneType sceneType =
-        Config_t_scene::Instance()->GetSceneTypeByID(Clients().CRoom().CurrRoomData().SceneID());
+    const SceneType sceneType = AppInterface::SceneModule->GetCurrentSceneType();
     const auto self = Clients().CRoom().CurrRoomData().SelfInfo();
     const bool isHost = self && self->m_bHost;
     const bool isSelf = Clients().CPlayer().IsSelf(roleID);

@@ -14,6 +14,8 @@
 #include "features/vip/ClientVip.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
 #include "ui/UIModule.h"
 #include "ui/hud/ClientHUD.h"
 #include "ui/message/UIMessageMgr.h"
@@ -97,12 +99,18 @@ void Kick(uint32_t roleID) {
     Clients().CRoom().SendMsgKickPlayer(roleID);
 }
 
+void OfferRide(uint32_t roleID) {
+    const auto card = Config_t_animation_card::Instance()->GetConfig(RidingCardID());
+    const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
+    if (card && scene) scene->JudgeUseCard(*card, roleID);
+}
+
 void AddPlayerMenu(HUDFunctions& functions) {
     functions[interactive_player_info] = {.open = ForTarget<ShowInfo>};
     functions[interactive_gift] = {.open = ForTarget<GiveGift>};
     functions[interactive_demise] = {.open = ForTarget<MakeHost>};
     functions[interactive_getout] = {.open = ForTarget<Kick>};
-    // TODO(scene): interactive_rideon uses the riding card on the target.
+    functions[interactive_rideon] = {.open = ForTarget<OfferRide>};
     // TODO(features/player): interactive_interactive opens UI_ActionCardWnd.
     // TODO(features/chat): interactive_private_chat opens the private channel.
     // TODO(features/friend): interactive_add applies for friendship.
