@@ -1,5 +1,10 @@
+#include "core/audio/AudioManager.h"
+#include "dance/DanceMessages.h"
 #include "dance/track/TrackEvents.h"
 #include "dance/ui/track/UI_DanceTrack.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/window/UIManager.h"
@@ -11,6 +16,208 @@ using namespace Modules::UI;
 using namespace Testing;
 using Channel = eTrackChannelType;
 using Side = eTrackDirection;
+using Level = eNoteJudgeLevel;
+using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
+
+/// How one note is played.
+struct Attempt {
+    Level level = Level::Perfect;
+    /// A miss is a press of the other button, or else no press at all.
+    bool isWrongButton = false;
+    /// A long note is let go after its first half beat.
+    bool letsGoEarly = false;
+};
+
+/// The sample tables' rules, written out apart from the game's scoring.
+class ScoreSheet {
+public:
+    void Enter(const TrackNote& note, const Attempt& attempt) {
+        const bool isCritical = note.NoteType == eNoteType::Critical;
+        if (!isCritical) m_isRunMissed = false;
+        if (attempt.level == Level::Miss) {
+            m_isRunMissed = isCritical;
+            m_combo = 0;
+            return;
+        }
+
+        constexpr int kPercent[] = {0, 30, 60, 80, 100};
+        constexpr int kBase[] = {0, 200, 400, 300, 600, 300};
+        const bool isDropped = note.IsLong() && attempt.letsGoEarly;
+        const bool bursts = isCritical && !m_isRunMissed;
+        for (int units = isDropped ? 2 : note.IsLong() ? note.Duration / 2 + 2 : 1; units > 0; --units) {
+            ++m_combo;
+            const int ratio = m_combo > 100 ? 130 : m_combo > 60 ? 120 : m_combo > 30 ? 110 : m_combo > 10 ? 105 : 100;
+            const int points = kPercent[int(attempt.level)] * kBase[int(note.Channel)] * ratio;
+            total += bursts ? points * 3 / 20000 + 2000 : points / 10000;
+        }
+        if (isDropped) m_combo = 0;
+    }
+
+    int total = 0;
+
+private:
+    int m_combo = 0;
+    bool m_isRunMissed = false;
+};
+
+/// Plays the notes of a running round with two fingers, or on the keyboard.
+class TrackPlayer {
+public:
+    explicit TrackPlayer(DanceFloor& floor)
+        : notes(floor.Round().musicData->TrackNotes(floor.Round().DanceDiffLevel())), m_floor(floor) {}
+
+    void Play(const TrackNote& note, const Attempt& attempt = {}) {
+        sheet.Enter(note, attempt);
+        if (attempt.level == Level::Miss && !attempt.isWrongButton) return;
+        Strike(note, attempt);
+        constexpr float kTapSeconds = 0.05f;
+        const float beats = attempt.letsGoEarly ? 0.75f : note.Duration / 4.0f;
+        m_floor.StepTo(note.IsLong() ? TimeOf(note, beats) : m_floor.Now() + kTapSeconds);
+        Press(note, attempt, false);
+    }
+
+    void Strike(const TrackNote& note, const Attempt& attempt = {}) {
+        constexpr float kSecondsLate[] = {0, 0.19f, 0.135f, 0.085f, 0};
+        m_floor.StepTo(TimeOf(note) + kSecondsLate[int(attempt.level)]);
+        Press(note, attempt, true);
+    }
+
+    float TimeOf(const TrackNote& note, float beatsLater = 0) const {
+        const MusicData& song = *m_floor.Round().musicData;
+        return (song.FirstBeatTime + 80) / 1000.0f +
+               (note.Beat - 1 + note.NoteIndex / 4.0f + beatsLater) * 60 / song.BPM;
+    }
+
+    const std::vector<TrackNote> notes;
+    ScoreSheet sheet;
+    bool usesKeys = false;
+
+private:
+    void Press(const TrackNote& note, const Attempt& attempt, bool down) const {
+        const bool isLeft = (note.Direction == Side::Left) != attempt.isWrongButton;
+        if (isLeft || note.IsBoth()) PressButton(Key::F, {120, 120}, down);
+        if (!isLeft || note.IsBoth()) PressButton(Key::J, {1160, 120}, down);
+    }
+
+    void PressButton(Key key, Vec2 place, bool down) const {
+        if (usesKeys) return Input::Current().Push(KeyEvent{key, down});
+        Input::Current().Push(TouchEvent{int(key), down ? TouchPhase::Began : TouchPhase::Ended, place});
+    }
+
+    DanceFloor& m_floor;
+};
+
+/// In interface units.
+float DistanceFromCircleToNearestNote() {
+    const Node& root = *FindNodes("ui_dance_track/NoteRoot").at(0);
+    const Vec3 circle = root.Find("JudgeCircle(Clone)")->LocalPosition();
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& face : FindNodes("ui_dance_track/NoteRoot/tsRoot")) {
+        nearest = std::min(nearest, glm::distance(root.ToLocal(face->Position()), circle));
+    }
+    return nearest;
+}
+
+TEST_F(Journey, DanceTrack) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    TrackPlayer player(floor);
+    const int32_t fullScore = floor.Round().musicData->TotalScoreTrack.at(2);
+    const size_t marks = Dances().TotalDanceRound();
+
+    std::set<std::string> shots;
+    const auto shootOnce = [&](const std::string& name) {
+        if (shots.insert(name).second) Shot(name);
+    };
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        const TrackNote& note = player.notes[i];
+        floor.StepTo(player.TimeOf(note));
+        if (note.NoteIndex != 0) EXPECT_LT(DistanceFromCircleToNearestNote(), 24) << "at beat " << note.Beat;
+        if (i == 9) shootOnce("verse");
+        if (note.NoteType == eNoteType::Critical && note.IsLong()) shootOnce("critical");
+        if (note.Channel == Channel::Slider && player.notes[i - 3].Channel == Channel::Slider) shootOnce("showtime");
+        player.usesKeys = i >= player.notes.size() / 2;
+        player.Play(note);
+    }
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(shots.size(), 3u);
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_EQ(result.m_nScore, fullScore);
+    EXPECT_EQ(result.m_nPerfect, player.notes.size());
+    EXPECT_EQ(sandbox.Received<RoundScore>().size(), marks);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
+    StepSeconds(3);
+    Shot("result");
+    TapText("Continue");
+    floor.WaitForRoom();
+}
+
+TEST_F(Journey, DanceTrackMistakes) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Normal);
+    TrackPlayer player(floor);
+    const Attempt attempts[] = {{Level::Great},
+                                {.letsGoEarly = true},
+                                {Level::Cool},
+                                {Level::Miss},
+                                {Level::Bad},
+                                {.level = Level::Great, .letsGoEarly = true},
+                                {.level = Level::Miss, .isWrongButton = true}};
+
+    std::vector<int> expectedRanks;
+    for (const TrackNote& note : player.notes) {
+        Attempt attempt = attempts[expectedRanks.size() % std::size(attempts)];
+        if (note.IsBoth()) attempt.isWrongButton = false;
+        expectedRanks.push_back(int(attempt.level) + 1);
+        player.Play(note, attempt);
+    }
+    const DancingResult result = floor.WaitForResult();
+
+    std::vector<int> ranks;
+    for (const RoundScore& score : sandbox.Received<RoundScore>()) {
+        for (const RankInfo& note : score.m_vectRanks) ranks.push_back(note.m_nRank);
+    }
+    EXPECT_EQ(ranks, expectedRanks);
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
+}
+
+TEST_F(Journey, DanceTrackCutShort) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    TrackPlayer player(floor);
+    player.Play(player.notes[0]);
+    Step(2);
+    const size_t shownNotes = FindNodes("ui_dance_track/NoteRoot/tsRoot").size();
+    ASSERT_TRUE(sandbox.Received<RoundScore>().empty());
+
+    // The server counts no score that comes after the end.
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_GT(shownNotes, 0u);
+    EXPECT_EQ(result.m_nMiss, shownNotes);
+}
+
+TEST_F(Journey, DanceTrackLeftInMidHold) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    TrackPlayer player(floor);
+    const TrackNote& note = *std::ranges::find_if(player.notes, &TrackNote::IsLong);
+    player.Strike(note);
+    floor.StepTo(player.TimeOf(note, 1));
+    Shot("holding");
+    sandbox.ForgetReceived();
+
+    Dances().FinishDance();
+    floor.WaitForRoom();
+
+    EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
+    EXPECT_TRUE(FindNodes("TrackUICamera").empty());
+    EXPECT_TRUE(FindNodes("ui_dance_track").empty());
+}
 
 /// Every face that a note can have, in a row.
 void ShowNotes(Testing::Player& player) {

@@ -95,10 +95,10 @@ void TrackNoteController::InitScoring() {
 
 void TrackNoteController::Update(float audioTime) {
     if (danceState != DanceModelState::Dancing) return;
+    if (audioTime >= m_timeline->musicEndTime || (m_timeline->noteQueue.empty() && audioTime == 0)) return EndDance();
     PassMarkers(audioTime);
     PassShowTime(audioTime);
     UpdateRound(audioTime);
-    if (audioTime >= m_timeline->musicEndTime || (m_timeline->noteQueue.empty() && audioTime == 0)) EndDance();
 }
 
 void TrackNoteController::SendOpenMark() {

@@ -19,6 +19,9 @@ namespace {
 using UI::TrackUINoteType;
 
 constexpr int kBundleCount = 2;
+/// By `eTrackBoomType`.
+constexpr std::array kBoomNames{"Boom_Blue",     "Boom_Red",     "Boom_Yellow",
+                                "Boom_BlueLoop", "Boom_RedLoop", "Boom_YellowLoop"};
 constexpr int kPooledSingleNotes = 10;
 constexpr int kPooledLongNotes = 3;
 constexpr int kPooledCritCircles = 10;
@@ -76,7 +79,7 @@ void TrackUIPools::LoadAsset(Action<> callback) {
 void TrackUIPools::OnLoadComplete() {
     if (++currentLoadCount != kBundleCount) return;
     for (size_t type = 0; type < kBoomTypeCount; ++type) {
-        boomTemplateDic[type] = FindEffect(*boomAsset, fmt::format("Boom_{}", EnumName(eTrackBoomType(type))));
+        boomTemplateDic[type] = FindEffect(*boomAsset, kBoomNames[type]);
     }
     holdBlueObj = MakeSortedEffect(boomTemplateDic[size_t(eTrackBoomType::BlueLoop)]);
     holdYellowObj = MakeSortedEffect(boomTemplateDic[size_t(eTrackBoomType::YellowLoop)]);
