@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
+#include "resources/AssetBundleDependencies.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/lighting/LightmapDataAsset.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -94,6 +95,8 @@ TEST_F(StageLookTest, EveryBuiltEffectLoadsAndItsParticlesShow) {
         if (file.is_regular_file()) files.insert(file.path());
     }
     ASSERT_FALSE(files.empty());
+    // Some effects are built on a model of another bundle, which only the dependency list opens first.
+    AssetBundleDependencies::LoadAndParse();
     camera.backgroundColor = Color::FromBytes(29, 16, 80);
     RenderTexture cell({kCell, kCell, true});
     Image sheet(kColumns * kCell, (files.size() + kColumns - 1) / kColumns * kCell);
