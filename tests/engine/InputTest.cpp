@@ -69,5 +69,27 @@ TEST_F(InputTest, TypingKeepsItsOrderAcrossFrames) {
     EXPECT_EQ(input.Composition(), "");
 }
 
+TEST_F(InputTest, TheKeyboardAndThePointerKeepTheirOrderBetweenThem) {
+    // Typing "aa" takes two frames, since a key changes once a frame; the tap behind it must not overtake it.
+    for (const bool down : {true, false, true, false}) input.Push(KeyEvent{Key::A, down});
+    input.Push(TouchEvent{Touch::kMouse, Began});
+    int framesBeforeTheTap = 0;
+    int strokes = 0;
+    for (; NextTouches().empty(); ++framesBeforeTheTap) strokes += static_cast<int>(input.Keystrokes().size());
+    EXPECT_EQ(strokes, 2);
+    EXPECT_GE(framesBeforeTheTap, 2);
+
+    // A quick tap's end waits a frame, and text typed after it waits with it.
+    input.Push(TouchEvent{Touch::kMouse, Ended});
+    Step();
+    for (const TouchPhase phase : {Began, Ended}) input.Push(TouchEvent{Touch::kMouse, phase});
+    input.Push(TextEvent{"x"});
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(Touch::kMouse, Began)));
+    EXPECT_TRUE(input.Keystrokes().empty());
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(Touch::kMouse, Ended)));
+    ASSERT_EQ(input.Keystrokes().size(), 1u);
+    EXPECT_EQ(input.Keystrokes()[0].text, "x");
+}
+
 }  // namespace
 }  // namespace Engine

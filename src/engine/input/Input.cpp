@@ -47,6 +47,7 @@ void Input::BeginFrame() {
     m_changedKeys.clear();
     m_keystrokes.clear();
     m_keyboardWaits = false;
+    m_pointerWaits = false;
 
     for (InputEvent& event : std::exchange(m_queue, {})) {
         if (!std::visit([this](const auto& kind) { return Apply(kind); }, event)) Push(std::move(event));
@@ -54,8 +55,12 @@ void Input::BeginFrame() {
 }
 
 bool Input::Apply(const TouchEvent& event) {
+    if (m_keyboardWaits) return false;
     Touch* touch = FindTouch(event.id);
-    if (touch && BeganOrEnded(*touch)) return false;
+    if (touch && BeganOrEnded(*touch)) {
+        m_pointerWaits = true;
+        return false;
+    }
 
     m_pointer = event.position;
     if (!touch) {
@@ -68,7 +73,9 @@ bool Input::Apply(const TouchEvent& event) {
 }
 
 bool Input::Apply(const PointerEvent& event) {
+    if (m_keyboardWaits) return false;
     if (std::ranges::any_of(m_touches, [](const Touch& touch) { return IsMouse(touch) && BeganOrEnded(touch); })) {
+        m_pointerWaits = true;
         return false;
     }
 
@@ -86,7 +93,7 @@ bool Input::Apply(const WheelEvent& event) {
 
 bool Input::Apply(const KeyEvent& event) {
     if (event.key == Key::None) return true;
-    m_keyboardWaits |= m_changedKeys.contains(event.key);
+    m_keyboardWaits |= m_pointerWaits || m_changedKeys.contains(event.key);
     if (m_keyboardWaits) return false;
 
     const bool changed = event.down ? m_heldKeys.insert(event.key).second : m_heldKeys.erase(event.key) > 0;
@@ -96,6 +103,7 @@ bool Input::Apply(const KeyEvent& event) {
 }
 
 bool Input::Apply(const TextEvent& event) {
+    m_keyboardWaits |= m_pointerWaits;
     if (m_keyboardWaits) return false;
     m_composition = event.composing ? event.text : "";
     if (!event.composing) m_keystrokes.push_back({.text = event.text});

@@ -66,6 +66,8 @@ using InputEvent = std::variant<TouchEvent, PointerEvent, WheelEvent, KeyEvent, 
 
 /// The window's events and those of a test go through the same queue, which becomes state as a frame begins.
 /// A touch or key changes at most once a frame: the end of a quick tap waits for the next one, so no tap is lost.
+/// Fingers wait only for themselves, but the keyboard and the pointers keep their order between them, so that text
+/// typed before a tap lands in the field that had the focus before it.
 class Input {
 public:
     Input();
@@ -112,6 +114,7 @@ private:
     std::set<Key> m_heldKeys;
     std::set<Key> m_changedKeys;
     bool m_keyboardWaits = false;
+    bool m_pointerWaits = false;
     std::vector<Keystroke> m_keystrokes;
     std::string m_composition;
 };
