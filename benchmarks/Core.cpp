@@ -49,6 +49,7 @@ void FireEvents(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["budget"] = 0;
+    if (allocations > 0) state.SkipWithError("firing allocated once the pool was warm");
 }
 BENCHMARK(FireEvents);
 

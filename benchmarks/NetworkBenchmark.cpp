@@ -1,11 +1,15 @@
 /// How fast the receive path turns bytes into queued messages. The aim is two million small frames a second.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "net/ConnectionMessages.h"
 #include "net/MessageQueue.h"
 
 namespace Modules::Network {
 namespace {
+
+constexpr double kAimPerSecond = 2e6;
 
 void DecodeSmallFrames(benchmark::State& state) {
     constexpr int kFrames = 2000;
@@ -17,11 +21,15 @@ void DecodeSmallFrames(benchmark::State& state) {
     MessageQueue queue;
 
     int64_t decoded = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         msgMap.Feed(chunk.Data(), buffer, queue);
         while (queue.Pop()) ++decoded;
     }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(decoded);
+    if (static_cast<double>(decoded) < kAimPerSecond * elapsed.count())
+        state.SkipWithError("fewer than two million frames a second");
 }
 BENCHMARK(DecodeSmallFrames);
 

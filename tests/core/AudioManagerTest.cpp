@@ -6,6 +6,7 @@
 #include "platform/Preferences.h"
 #include "resources/loaders/AudioLoaders.h"
 #include "tests/resources/BundleFixture.h"
+#include "tests/support/SlowDisk.h"
 #include "tools/content/sound/SoundFiles.h"
 
 namespace {
@@ -135,6 +136,26 @@ TEST_F(AudioManagerTest, OnlyALoadCallsBackAndAFailedOneDoesToo) {
     audio.PreLoadAudio("Music/", "missing", Unowned([&] { ended = true; }));
     EXPECT_TRUE(ended);
     EXPECT_TRUE(log.TakeError("missing.u"));
+}
+
+TEST_F(AudioManagerTest, ASongThatArrivesLatePlaysOnlyIfItIsStillWanted) {
+    Testing::SlowDisk disk;
+    audio.PlayAudio("song", AudioChannel::BGM);
+    audio.PlayAudio("other", AudioChannel::BGM);
+    disk.Finish("other");
+    disk.Finish("song");
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.2f);
+
+    audio.Dispose();
+    int arrivals = 0;
+    audio.PlayAudio("song", AudioChannel::BGM,
+                    Unowned([&](AudioAssetBundleItem& item) { arrivals += item.Clip != nullptr; }));
+    audio.Stop(AudioChannel::BGM);
+    disk.Finish();
+    EXPECT_EQ(HeardAfter(0.1), 0);
+    EXPECT_EQ(arrivals, 1);
+    audio.PlayAudio("song", AudioChannel::BGM);
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.4f) << "it was kept";
 }
 
 TEST_F(AudioManagerTest, TheRatioAndAFadeLeaveTheStoredVolumeAlone) {

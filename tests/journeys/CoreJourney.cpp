@@ -32,6 +32,7 @@ TEST_F(Journey, ScriptPatch) {
     Clients().CPlayer().GotLVBasicReward = 7;
     UI_HelpWnd::CreateWnd(HelpType::Bingo);
     WaitForText("Patched, with 7 rewards");
+    Shot("patched");
     EXPECT_TRUE(log.TakeError("UI_HelpWnd.OnReadShow, chunk:9"));
 
     Tap("ui_help/btnClose");

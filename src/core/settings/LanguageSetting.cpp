@@ -30,7 +30,7 @@ struct State {
 };
 
 std::string BundlePathOf(std::string_view name) {
-    return fmt::format("localize/text/{}.u", name);
+    return fmt::format("localize/text/{0}.u", name);
 }
 
 Found<const Item_t_language> FindLanguage(uint8_t index) {
@@ -93,7 +93,7 @@ std::vector<uint8_t> GetLanguages() {
 void SetDefaultLanguage() {
     const uint8_t index = ChooseLanguage(Service<Platform::Preferences>().GetString(kPreferenceKey));
     set_CurrentLanguage(index);
-    Log::Info("System language is {}, so set default language to {}.", SystemLanguage(), index);
+    Log::Info("System language is {0}, so set default language to {1}.", SystemLanguage(), index);
 }
 
 void InitializeResourcesFromStreaming() {

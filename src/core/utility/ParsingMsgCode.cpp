@@ -71,14 +71,21 @@ std::string Fill(const std::string& format, const std::vector<std::string>& para
     return Text::FormatList(format, std::vector<Text::FormatArgument>(texts.begin(), texts.end()));
 }
 
-std::vector<std::string> ReadParameters(const nlohmann::json& codeInfo) {
-    std::vector<std::string> parameters;
-    const auto list = codeInfo.find("param");
-    if (list == codeInfo.end()) return parameters;
-    for (const nlohmann::json& entry : *list) {
-        parameters.push_back(entry.is_number() ? entry.dump() : entry.get<std::string>());
-    }
-    return parameters;
+/// What follows the start code: a result code, and the texts that its template is filled with.
+struct CodeInfo {
+    uint32_t code = 0;
+    std::vector<std::string> param;
+};
+
+CodeInfo ReadCodeInfo(std::string_view json) {
+    const auto parsed = nlohmann::json::parse(json);
+    CodeInfo info{.code = parsed.at("code").get<uint32_t>()};
+    const auto list = parsed.find("param");
+    if (list == parsed.end()) return info;
+    // Numbers and the like come as they were written, so that nothing fails once the code has been read.
+    for (const nlohmann::json& entry : *list)
+        info.param.push_back(entry.is_string() ? entry.get<std::string>() : entry.dump());
+    return info;
 }
 
 }  // namespace
@@ -87,10 +94,9 @@ std::string ParsingMsgCode(std::string_view txt) {
     std::string text(txt);
     if (!txt.starts_with(StartCode)) return text;
     try {
-        const auto codeInfo = nlohmann::json::parse(txt.substr(StartCode.size()));
-        text = Engine::Localize(std::to_string(codeInfo.at("code").get<uint32_t>()));
-        const std::vector<std::string> parameters = ReadParameters(codeInfo);
-        if (!parameters.empty()) text = Fill(text, parameters);
+        const CodeInfo info = ReadCodeInfo(txt.substr(StartCode.size()));
+        text = Engine::Localize(std::to_string(info.code));
+        if (!info.param.empty()) text = Fill(text, info.param);
     } catch (const std::exception& error) {
         Engine::Log::Error("{} txt:{}", error.what(), txt);
     }
