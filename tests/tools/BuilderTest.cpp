@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Bundle.h"
+#include "engine/base/Error.h"
 #include "tests/support/Folders.h"
 #include "tools/content/framework/Workspace.h"
 
@@ -106,6 +107,17 @@ TEST_F(BuilderTest, ReportsAMistakeUntilItIsMended) {
     Put("poems/two.yaml", "text: mended");
     EXPECT_THAT(Run().errors, IsEmpty());
     EXPECT_EQ(Engine::Bundle::Open(Built("one.u"))->Read("poem.txt"), "Dance: first");
+}
+
+TEST(DamagedBundle, IsRefusedByNameAndSoIsADamagedPictureInAGoodOne) {
+    const std::string packed = BundleWriter().Add("poem.txt", std::string(4000, 'x')).Pack();
+    for (const std::string& bytes :
+         {packed.substr(0, packed.size() / 2), std::string("not a zip at all"), std::string()}) {
+        EXPECT_THAT([&] { Engine::Bundle::FromBytes("cut.u", bytes); },
+                    testing::ThrowsMessage<Engine::Error>(HasSubstr("cut.u")));
+    }
+    const auto bundle = Engine::Bundle::FromBytes("good.u", BundleWriter().Add("Stage.png", "\x89PNG\r\n").Pack());
+    EXPECT_THAT([&] { bundle->LoadAll(); }, testing::ThrowsMessage<Engine::Error>(HasSubstr("Stage.png")));
 }
 
 }  // namespace
