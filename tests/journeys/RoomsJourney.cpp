@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/ClientDance.h"
+#include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
@@ -285,7 +286,9 @@ TEST_F(Journey, ChoosingASongPreviewsItAndBringsTheMusicBack) {
     WaitUntil([&] { return music.IsPlaying() && music.Clip() == background; });
     EXPECT_FALSE(music.Loops());
 
-    // What was not confirmed is forgotten, and what is unchanged is not sent.
+    // What was not confirmed is forgotten. A new room's stage is left to chance, and the window
+    // offers the first stage in its place, so completing sends that stage and nothing else.
+    ASSERT_EQ(Clients().CDance().CurrentSceneID(), 0);
     Tap("btnMusicSet");
     TapText("All");
     TapText("Leave it to chance");
@@ -293,7 +296,18 @@ TEST_F(Journey, ChoosingASongPreviewsItAndBringsTheMusicBack) {
     EXPECT_FALSE(Find("diff2").GetComponent<Engine::Toggle>()->Value());
     Tap("btnComplete");
     WaitForGone("ui_select_room");
-    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ChangeDanceInfo>().empty());
+    const auto sent = sandbox.Received<GameMsg_C2S_ChangeDanceInfo>();
+    ASSERT_EQ(sent.size(), 1u);
+    const int32_t firstStage =
+        static_cast<int32_t>(Config_t_scene::Instance()->GetSceneListByType(SceneType::Dance).at(0)->f_SceneID);
+    EXPECT_EQ(sent[0].m_danceInfo,
+              (DanceInfo{.m_nScene = firstStage, .m_nMusicMode = DanceModeType::VOS, .m_nMusicID = 0}));
+
+    // What is unchanged is not sent.
+    Tap("btnMusicSet");
+    Tap("btnComplete");
+    WaitForGone("ui_select_room");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeDanceInfo>().size(), 1u);
 }
 
 TEST_F(Journey, WaitingRoomMenus) {
