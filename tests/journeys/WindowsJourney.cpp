@@ -202,11 +202,22 @@ TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {
     UIManager::CleanAllWnd();
     InstallSampleWindows();
     Download(kPagePath, Content::BundleWriter().Add("ui_share.template", "{ broken").Pack());
+    std::vector<bool> heard;
+    UIManager::RegisterListener_ChangeUIState(kPage, Unowned([&](UIFlag, bool shown) { heard.push_back(shown); }));
     UIManager::ShowUISync(kDialog);
     Tap("ui_support/btnNext");
     Step(5);
     EXPECT_TRUE(log.TakeError(kPagePath));
     EXPECT_TRUE(AimAt("ui_support/btnClose").point);
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+    EXPECT_FALSE(IsMasked());
+
+    // Nothing blocks the flag: once the layout is mended, the window opens.
+    InstallSampleWindows();
+    Tap("ui_support/btnNext");
+    WaitUntil([&] { return heard.size() == 2; });
+    EXPECT_THAT(heard, testing::ElementsAre(false, true));
+    Tap("ui_share/btnClose");
 
     UIMessageMgr::ShowMsgWait(true);
     StepSeconds(19.9);

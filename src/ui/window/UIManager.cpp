@@ -68,7 +68,9 @@ Routine UIManager::ShowWndAsync(Handle<UIPack> pack, UIWndData data, UIFlag hide
     if (!pack->UIWnd) co_await pack->PrepareUI();
     if (!pack->UIWnd) {
         Log::Error("QuarnUIManager UIPack.Show,  UIWnd can not be null: {}", EnumName(showID));
+        // Nothing was shown, so listeners hear that it is not, and the window named to hide stays.
         Take(m_dicShowing, showID)->Destory();
+        NotifyListeners(showID, false);
         co_return;
     }
 
