@@ -2,6 +2,7 @@
 #include "engine/app/Host.h"
 #include "resources/update/Downloader.h"
 #include "resources/update/Updater.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/UpdateSite.h"
 
@@ -95,6 +96,17 @@ TEST_F(Journey, Update) {
     WaitInRealTime(HasStarted);
     EXPECT_THAT(Downloads(*this), ElementsAre("note.u@0", "note.u@3"));
     EXPECT_EQ(ReadText(Updater::GetSaveFilePath("extra/note.u")), "second");
+
+    // In Chinese, the offer and the progress read as well.
+    site.Publish("1_0_3", {{"extra/song.u", song + "3"}});
+    ChooseLanguage(Testing::Language::Chinese);
+    Launch();
+    awaitText("发现内容更新，总计需要下载 3.00MB 内容");
+    Shot("offer.zh");
+    EXPECT_THAT(Testing::FlawsOnScreen(), testing::IsEmpty());
+    TapText("下载");
+    WaitInRealTime(HasStarted);
+    EXPECT_TRUE(ReadText(Updater::GetSaveFilePath("extra/song.u")) == song + "3");
 }
 
 }  // namespace
