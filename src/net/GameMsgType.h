@@ -106,6 +106,7 @@ enum class GameMsgType : uint16_t {
     MSG_S2C_Item_DecomposeRes = 1293,
     MSG_S2C_Item_SyncGene = 1294,
     MSG_S2C_Item_RemoveGene = 1295,
+    MSG_S2C_Item_SyncGiftOpenLimit = 1296,
     MSG_C2S_Item_GetExpiredList = 1297,
     MSG_S2C_Item_GetExpiredListRes = 1298,
     MSG_S2C_Item_SyncMagazine = 1299,

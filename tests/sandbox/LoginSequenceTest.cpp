@@ -1,0 +1,162 @@
+// What the sandbox sends a player from the account's creation to the role on another line, in what order.
+
+#include <gmock/gmock.h>
+
+#include "features/bag/ItemMessages.h"
+#include "features/login/LoginMessages.h"
+#include "features/player/RoleMessages.h"
+#include "features/vip/VipMessages.h"
+#include "net/ConnectionMessages.h"
+#include "platform/Crypto.h"
+#include "sandbox/login/Accounts.h"
+#include "sandbox/server/Server.h"
+#include "tests/support/Folders.h"
+#include "tests/support/WorldTest.h"
+
+namespace Sandbox {
+namespace {
+
+using namespace Modules::Network;
+using namespace Common;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+PasswordDigest DigestOf(std::string_view password) {
+    return Platform::Md5(Platform::AsBytes(password));
+}
+
+/// A session without a socket that keeps what it was sent.
+class Player {
+public:
+    explicit Player(Game& game) : session(game.OpenSession()) {
+        session->onSend.Add(Engine::Bind(session.Get(), [this](const GameMsgBase& message) {
+            ids.push_back(message.MsgId());
+            if (message.MsgId() == GameMsg_S2C_CreateRoleSuc::kId) {
+                rolePushes.push_back(static_cast<const GameMsg_S2C_CreateRoleSuc&>(message));
+            }
+            if (message.MsgId() == GameMsg_S2C_LoginResult::kId) {
+                loginCodes.push_back(static_cast<const GameMsg_S2C_LoginResult&>(message).m_nMsgCode);
+            }
+            if (message.MsgId() == GameMsg_S2C_CreateAccountResult::kId) {
+                accountCodes.push_back(static_cast<const GameMsg_S2C_CreateAccountResult&>(message).m_nMsgCode);
+            }
+            if (message.MsgId() == GameMsg_S2C_CreateRoleFail::kId) {
+                roleRefusals.push_back(static_cast<const GameMsg_S2C_CreateRoleFail&>(message).msgCode);
+            }
+        }));
+    }
+
+    void Ask(const GameMsgBase& request) {
+        ids.clear();
+        session->Request(request);
+    }
+
+    /// The place of the first message of that id among those sent since the last request.
+    template <class Msg>
+    ptrdiff_t PlaceOf() const {
+        return std::ranges::find(ids, Msg::kId) - ids.begin();
+    }
+
+    Engine::Handle<Session> session;
+    std::vector<uint16_t> ids;
+    std::vector<GameMsg_S2C_CreateRoleSuc> rolePushes;
+    std::vector<uint32_t> loginCodes;
+    std::vector<uint32_t> accountCodes;
+    std::vector<uint32_t> roleRefusals;
+};
+
+GameMsg_C2S_CreateRole NewRole(const std::string& name) {
+    return GameMsg_C2S_CreateRole::Of(name, SexType::Girl, 0, Engine::OrderedMap<ItemCoustum_2rdType, uint16_t>{},
+                                      std::vector<uint8_t>{});
+}
+
+GameMsg_C2S_Login AccountLogin(const std::string& account, std::string_view password) {
+    return GameMsg_C2S_Login::Of(0, GameMsg_C2S_Login::kOwnPlatform, "", "", account, "", "", DigestOf(password));
+}
+
+/// The role's own id, as its attribute packet tells it.
+uint32_t RoleIdIn(const GameMsg_S2C_CreateRoleSuc& push) {
+    std::optional<ReadBuffer> packet = push.GetPacketBuffer(AttributePacket::kName);
+    AttributePacket attributes;
+    WireReader{*packet}(attributes);
+    return attributes.role.RoleID;
+}
+
+class SandboxLogin : public Testing::WorldTest {
+protected:
+    Testing::TemporaryFolder folder;
+    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
+};
+
+TEST_F(SandboxLogin, FromTheAccountToTheRoleOnAnotherLine) {
+    Server(options).Run([](Game& game) {
+        Player player(game);
+        player.Ask(GameMsg_C2S_CreateAccount::Of("dancer", DigestOf("secret-1")));
+        player.Ask(GameMsg_C2S_CreateAccount::Of("dancer", DigestOf("another")));
+        EXPECT_THAT(player.accountCodes, ElementsAre(0u, kAccountTaken));
+
+        player.Ask(AccountLogin("dancer", "wrong-one"));
+        player.Ask(AccountLogin("nobody", "secret-1"));
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_S2C_LoginResult::kId));
+        player.Ask(AccountLogin("dancer", "secret-1"));
+        EXPECT_THAT(player.loginCodes, ElementsAre(kWrongPassword, kWrongPassword, 0u));
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_S2C_LoginResult::kId, GameMsg_S2C_RequireCreateRole::kId));
+
+        // The name is another player's.
+        Player other(game);
+        other.Ask(GameMsg_C2S_CreateAccount::Of("first", DigestOf("secret-2")));
+        other.Ask(AccountLogin("first", "secret-2"));
+        other.Ask(NewRole("Taken"));
+        player.Ask(NewRole("Taken"));
+        EXPECT_EQ(player.roleRefusals.size(), 1u);
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_S2C_CreateRoleFail::kId));
+
+        // The role, then the bag, then its outfits and magazines, then all else.
+        player.Ask(NewRole("Aurora"));
+        ASSERT_EQ(player.PlaceOf<GameMsg_S2C_CreateRoleSuc>(), 0);
+        EXPECT_LT(player.PlaceOf<GameMsg_S2C_Item_Sync>(), player.PlaceOf<GameMsg_S2C_Item_SyncClothGroup>());
+        EXPECT_LT(player.PlaceOf<GameMsg_S2C_Item_Sync>(), player.PlaceOf<GameMsg_S2C_Item_SyncMagazine>());
+        EXPECT_LT(player.PlaceOf<GameMsg_S2C_Item_SyncMagazine>(), std::ssize(player.ids));
+        const GameMsg_S2C_CreateRoleSuc& created = player.rolePushes.back();
+        EXPECT_TRUE(created.GetPacketBuffer(AttributePacket::kName));
+        EXPECT_TRUE(created.GetPacketBuffer(PlayerInfoPacket::kName));
+        const uint32_t roleId = RoleIdIn(created);
+        EXPECT_GT(roleId, 255u) << "a role id must not fit in one byte";
+        EXPECT_NE(roleId, RoleIdIn(other.rolePushes.back()));
+
+        player.Ask(GameMsg_C2S_GetChargeInfo());
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_S2C_GetChargeInfoRes::kId));
+        player.Ask(GameMsg_Account_C2S_GetGameServersInfo());
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_Account_S2C_GetGameServersInfoRes::kId));
+
+        player.ids.clear();
+        game.Advance(31);
+        EXPECT_THAT(player.ids, Contains(GameMsg_HeartBeatRequest::kId));
+
+        // A switch answers, then brings the role again, with the bag behind it.
+        player.Ask(GameMsg_C2S_SwitchLine::Of(1));
+        ASSERT_GE(player.ids.size(), 3u);
+        EXPECT_EQ(player.ids[0], GameMsg_S2C_SwitchLineRes::kId);
+        EXPECT_EQ(player.ids[1], GameMsg_S2C_CreateRoleSuc::kId);
+        EXPECT_LT(player.PlaceOf<GameMsg_S2C_Item_Sync>(), player.PlaceOf<GameMsg_S2C_Item_SyncClothGroup>());
+        EXPECT_EQ(RoleIdIn(player.rolePushes.back()), roleId);
+        EXPECT_EQ(game.SessionOf(roleId)->line, 1);
+        player.Ask(GameMsg_C2S_SwitchLine::Of(9));
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_S2C_SwitchLineRes::kId));
+
+        // The next login finds the role at once.
+        Player later(game);
+        later.Ask(AccountLogin("dancer", "secret-1"));
+        EXPECT_EQ(later.PlaceOf<GameMsg_S2C_CreateRoleSuc>(), 1);
+        EXPECT_THAT(later.ids, Not(Contains(GameMsg_S2C_RequireCreateRole::kId)));
+        EXPECT_FALSE(player.session) << "a second login takes the role from the first session";
+
+        later.Ask(GameMsg_C2S_Logout());
+        EXPECT_FALSE(later.session);
+        EXPECT_FALSE(game.SessionOf(roleId));
+    });
+}
+
+}  // namespace
+}  // namespace Sandbox
