@@ -1,4 +1,5 @@
 #include "core/event/IEventModule.h"
+#include "core/utility/Text.h"
 #include "engine/reflect/Class.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Slider.h"
@@ -253,9 +254,13 @@ std::string HelpText(HelpType type) {
     return Config_t_help::Instance()->GetConfig(type)->f_text();
 }
 
+std::string BuyOutfit(int price) {
+    return Utility::Text::FormatLocalized("您尚未拥有此{0}, 是否消耗####{1}购买？", Localize("服装"), price);
+}
+
 void ShowCurrencyBox(Player&) {
     Events().Fire(nullptr, ShowMessageBoxCurrencyEventArgs::Create(MsgBoxType::OKAndCancel, CurrencyType(3),
-                                                                   "Spend ####120 on this outfit?", nullptr, nullptr));
+                                                                   BuyOutfit(120), nullptr, nullptr));
 }
 
 void ShowScrollBox(Player&) {
@@ -264,7 +269,7 @@ void ShowScrollBox(Player&) {
 }
 
 void ShowFunctionBox(Player&) {
-    UIMessageMgr::ShowFunctionMessageBox_TeletextOKAndCancel("Spend ####500 on another try?", {}, {}, CurrencyType(1));
+    UIMessageMgr::ShowFunctionMessageBox_TeletextOKAndCancel(BuyOutfit(500), {}, {}, CurrencyType(1));
 }
 
 void ShowLoading(Player& player) {
