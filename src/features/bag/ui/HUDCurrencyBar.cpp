@@ -10,6 +10,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/CurrencyEvents.h"
+#include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/function/FunctionOpen.h"
 #include "ui/hud/ClientHUD.h"
 
@@ -40,7 +41,13 @@ void CurrencyShow::OnTouchCurrency() const {
     PATCHABLE(CurrencyShow::OnTouchCurrency);
     const eConsumeItemType type = Config_t_consume::Instance()->GetConsumeItemType(itemId);
     if (type == eConsumeItemType::Gem) FunctionOpen::Instance().OpenFunction("hud_charge");
-    // TODO(features/bag): pet coins open UI_CurrencyBuyWnd.
+    if (type == eConsumeItemType::PetCoin)
+        UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
+}
+
+void CurrencyShow::Clear() {
+    PATCHABLE(CurrencyShow::Clear);
+    itemId = 0;
 }
 
 void ToolBarItem::Init() const {
@@ -58,6 +65,11 @@ void HUDCurrencyBar::OnCreate() {
                     RefreshBrushEventArgs, RefreshStarLuckyStoneEventArgs, RefreshLuckyStoneEventArgs,
                     RefreshDanceClubCoinEventArgs, RefreshResolveCoinEventArgs, RefreshPetCoinEventArgs,
                     RefreshPetClipEventArgs, RefreshMagazineCoinEventArgs>(Bind(this, &HUDCurrencyBar::OnRefresh));
+}
+
+void HUDCurrencyBar::OnDestroy() {
+    PATCHABLE(HUDCurrencyBar::OnDestroy);
+    for (CurrencyShow& slot : CurrencyList) slot.Clear();
 }
 
 void HUDCurrencyBar::Init(const std::vector<uint32_t>& itemIds) {

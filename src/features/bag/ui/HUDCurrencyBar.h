@@ -22,6 +22,7 @@ struct CurrencyShow {
     void Refresh() const;
     /// Leads to more of the currency, where there is a way.
     void OnTouchCurrency() const;
+    void Clear();
 
     Handle<Sprite> icon;
     Handle<Label> count;
@@ -52,6 +53,7 @@ class HUDCurrencyBar final : public Component {
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void InitToolBar();
     void OnRefresh();

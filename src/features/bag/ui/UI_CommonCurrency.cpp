@@ -9,23 +9,12 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/CurrencyEvents.h"
+#include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {
 namespace {
-
-std::vector<int> AmountEvents() {
-    return {RefreshGoldEventArgs::EventId(),
-            RefreshGemEventArgs::EventId(),
-            RefreshPtEventArgs::EventId(),
-            RefreshPetCoinEventArgs::EventId(),
-            RefreshCometoloEventArgs::EventId(),
-            RefreshBrushEventArgs::EventId(),
-            RefreshStarLuckyStoneEventArgs::EventId(),
-            RefreshLuckyStoneEventArgs::EventId(),
-            RefreshDanceClubCoinEventArgs::EventId()};
-}
 
 void ShowAmount(const Handle<Label>& label, int64_t amount) {
     if (label) label->SetText(std::to_string(amount));
@@ -40,6 +29,19 @@ void ShowItemCount(const Handle<Label>& label, eConsumeItemType type) {
 
 REFLECT(UI_CommonCurrency);
 
+template <class Apply>
+void UI_CommonCurrency::ForEachHandler(const Apply& apply) {
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshGold));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshGem));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshPt));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshCometolo));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshBrush));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshStarLuckyStone));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshLuckyStone));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshDanceClub));
+    apply(Bind(this, &UI_CommonCurrency::OnRefreshPetCoin));
+}
+
 Handle<Node> UI_CommonCurrency::BtnBack() const {
     PATCHABLE(UI_CommonCurrency::BtnBack);
     return btnBack;
@@ -48,27 +50,68 @@ Handle<Node> UI_CommonCurrency::BtnBack() const {
 void UI_CommonCurrency::OnCreate() {
     PATCHABLE(UI_CommonCurrency::OnCreate);
     if (btnBuyGem) WhenClicked(btnBuyGem, Bind(this, &UI_CommonCurrency::OnClickBuyGem));
-    // TODO(features/mall): open UI_QuickBuyWnd for one Cosmetolo or Brush, and UI_CurrencyBuyWnd for pet coins.
-    for (const Handle<Node>& button : {btnBuyCosmentolo, btnBuyBrush, btnBuyPetCoin}) {
+    if (btnBuyPetCoin) WhenClicked(btnBuyPetCoin, Bind(this, &UI_CommonCurrency::OnClickBuyPetCoin));
+    // TODO(features/mall): open UI_QuickBuyWnd for one Cosmetolo or Brush, and rewrite its label when it is bought.
+    for (const Handle<Node>& button : {btnBuyCosmentolo, btnBuyBrush}) {
         if (button) WhenClicked(button, Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); }));
     }
 }
 
 void UI_CommonCurrency::OnEnable() {
     PATCHABLE(UI_CommonCurrency::OnEnable);
-    for (const int id : AmountEvents()) Events().Subscribe(id, Bind(this, &UI_CommonCurrency::OnAmountChanged));
+    ForEachHandler([](const auto& handler) { Events().Subscribe(handler); });
     RefreshAmounts();
 }
 
 void UI_CommonCurrency::OnDisable() {
     PATCHABLE(UI_CommonCurrency::OnDisable);
     if (!AppInterface::EventModule) return;
-    for (const int id : AmountEvents()) Events().Unsubscribe(id, Bind(this, &UI_CommonCurrency::OnAmountChanged));
+    ForEachHandler([](const auto& handler) { Events().Unsubscribe(handler); });
 }
 
-void UI_CommonCurrency::OnAmountChanged(const GameEventArgs& event) {
-    PATCHABLE(UI_CommonCurrency::OnAmountChanged, event);
-    RefreshAmounts();
+void UI_CommonCurrency::OnRefreshGold(const RefreshGoldEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshGold, event);
+    if (const auto role = Clients().CPlayer().RoleInfo()) ShowAmount(labGold, role->GoldCount);
+}
+
+void UI_CommonCurrency::OnRefreshGem(const RefreshGemEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshGem, event);
+    if (const auto role = Clients().CPlayer().RoleInfo()) ShowAmount(labGem, role->GemCount);
+}
+
+void UI_CommonCurrency::OnRefreshPt(const RefreshPtEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshPt, event);
+    if (const auto role = Clients().CPlayer().RoleInfo()) ShowAmount(labPt, role->PtCount);
+}
+
+void UI_CommonCurrency::OnRefreshCometolo(const RefreshCometoloEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshCometolo, event);
+    ShowItemCount(labCosmentolo, eConsumeItemType::Cosmetolo);
+}
+
+void UI_CommonCurrency::OnRefreshBrush(const RefreshBrushEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshBrush, event);
+    ShowItemCount(labBrush, eConsumeItemType::Brush);
+}
+
+void UI_CommonCurrency::OnRefreshStarLuckyStone(const RefreshStarLuckyStoneEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshStarLuckyStone, event);
+    ShowItemCount(labStarLuckyStone, eConsumeItemType::StarLuckyStone);
+}
+
+void UI_CommonCurrency::OnRefreshLuckyStone(const RefreshLuckyStoneEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshLuckyStone, event);
+    ShowItemCount(labLuckyStone, eConsumeItemType::LuckyStone);
+}
+
+void UI_CommonCurrency::OnRefreshDanceClub(const RefreshDanceClubCoinEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshDanceClub, event);
+    ShowItemCount(labDanceClub, eConsumeItemType::DanceClubCurrency);
+}
+
+void UI_CommonCurrency::OnRefreshPetCoin(const RefreshPetCoinEventArgs& event) {
+    PATCHABLE(UI_CommonCurrency::OnRefreshPetCoin, event);
+    ShowItemCount(labPetCoin, eConsumeItemType::PetCoin);
 }
 
 void UI_CommonCurrency::RefreshAmounts() {
@@ -89,6 +132,11 @@ void UI_CommonCurrency::RefreshAmounts() {
 void UI_CommonCurrency::OnClickBuyGem() {
     PATCHABLE(UI_CommonCurrency::OnClickBuyGem);
     AppInterface::FunctionOpen->OpenFunction("hud_charge");
+}
+
+void UI_CommonCurrency::OnClickBuyPetCoin() {
+    PATCHABLE(UI_CommonCurrency::OnClickBuyPetCoin);
+    UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
 }
 
 }  // namespace Modules::UI

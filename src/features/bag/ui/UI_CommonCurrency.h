@@ -2,8 +2,8 @@
 /// that it has; all are optional.
 #pragma once
 
-#include "core/event/GameEventArgs.h"
 #include "engine/scene/Component.h"
+#include "features/bag/CurrencyEvents.h"
 
 namespace Engine {
 class Label;
@@ -22,9 +22,22 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnAmountChanged(const GameEventArgs& event);
+    /// Each rewrites its one label.
+    void OnRefreshGold(const RefreshGoldEventArgs& event);
+    void OnRefreshGem(const RefreshGemEventArgs& event);
+    void OnRefreshPt(const RefreshPtEventArgs& event);
+    void OnRefreshCometolo(const RefreshCometoloEventArgs& event);
+    void OnRefreshBrush(const RefreshBrushEventArgs& event);
+    void OnRefreshStarLuckyStone(const RefreshStarLuckyStoneEventArgs& event);
+    void OnRefreshLuckyStone(const RefreshLuckyStoneEventArgs& event);
+    void OnRefreshDanceClub(const RefreshDanceClubCoinEventArgs& event);
+    void OnRefreshPetCoin(const RefreshPetCoinEventArgs& event);
+    /// Subscribes or unsubscribes the nine, so that both lists stay the same.
+    template <class Apply>
+    void ForEachHandler(const Apply& apply);
     void RefreshAmounts();
     void OnClickBuyGem();
+    void OnClickBuyPetCoin();
 
     Handle<Node> btnBack, btnBuyGem, btnBuyCosmentolo, btnBuyBrush, btnBuyPetCoin;
     Handle<Label> labGold, labPt, labGem, labPetCoin;

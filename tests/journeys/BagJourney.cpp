@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
+#include "features/bag/ClientItem.h"
+#include "features/bag/ui/UI_ConsumTipsWnd.h"
+#include "features/bag/ui/UI_CurrencyBuyWnd.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerMessages.h"
+#include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Modules::Network;
+using enum ECurrencyPurchaseType;
+using Sandbox::Game;
+using Sandbox::Role;
+
+constexpr uint32_t kGems = 3, kBrush = 1006, kRenameCard = 1004;
+constexpr int kRoundTrip = 5;
+
+uint32_t Gems() {
+    return Clients().CPlayer().RoleInfo()->GemCount;
+}
+
+int32_t Gold() {
+    return Clients().CPlayer().RoleInfo()->GoldCount;
+}
+
+ConsumTipsParam BrushOffer(Action<> okCallBack = {}) {
+    return {.getTips = Localize("购买可获得"),
+            .rewardList = {{kBrush, 5}, {kRenameCard, 1}},
+            .consumItem = ItemInfo{kGems, 30},
+            .consumTips = Localize("[A7D9FF]确定消耗[-] ####[FFFFFF]{0}[-][A7D9FF] 进行购买吗?[-]"),
+            .okCallBack = std::move(okCallBack)};
+}
+
+const Exhibit kGoldBuy(UIFlag::ui_currency_buy,
+                       [](Player&) { UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_Gold); });
+const Exhibit kPetCoinBuy(
+    UIFlag::ui_currency_buy, [](Player&) { UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_PetCoin); }, "petcoin");
+const Exhibit kConsumTips(UIFlag::ui_consum_tips, [](Player&) { UI_ConsumTipsWnd::CreateWnd(BrushOffer()); });
+
+TEST_F(Journey, CurrencyPurchase) {
+    // Enough for the first two purchases of the day, at 10 and 15 gems, but not for the third at 20.
+    LogIn([](Game& game, Role& role) { ASSERT_TRUE(SpendCurrency(game, role, CurrencyType::CurrencyType_Gem, 465)); });
+    const int32_t gold = Gold();
+    UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_Gold);
+    WaitForText("Buy Gold");
+    EXPECT_TRUE(Shows("x10", "labConsumeCount"));
+    EXPECT_TRUE(Shows("x2000", "labGetCount"));
+    EXPECT_TRUE(Shows("Purchases left today: 5", "labTips"));
+
+    Tap("ui_currency_buy/btnOk");
+    WaitForText("Purchase complete!");
+    EXPECT_EQ(Gems(), 25u);
+    EXPECT_EQ(Gold(), gold + 2000);
+    // The next purchase is dearer, and the window says so.
+    EXPECT_TRUE(Shows("Purchases left today: 4", "labTips"));
+    EXPECT_TRUE(Shows("x15", "labConsumeCount"));
+    Shot("bought");
+
+    Tap("ui_currency_buy/btnOk");
+    WaitUntil([] { return Gems() == 10u; });
+    Tap("ui_currency_buy/btnOk");
+    WaitForText("You cannot afford that");
+    Step(kRoundTrip);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_CurrencyPurchase>().size(), 2u);
+    Tap("ui_currency_buy/btnCancel");
+    WaitForGone("ui_currency_buy");
+
+    // The day's count is the server's, and is the same after logging in again.
+    LogIn();
+    UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_Gold);
+    WaitForText("Purchases left today: 3");
+    EXPECT_TRUE(Shows("x20", "labConsumeCount"));
+    EXPECT_EQ(Gems(), 10u);
+}
+
+TEST_F(Journey, CostConfirmation) {
+    LogIn([](Game& game, Role& role) { ASSERT_TRUE(SpendCurrency(game, role, CurrencyType::CurrencyType_Gem, 480)); });
+    Object feature;
+    int confirmed = 0;
+    UI_ConsumTipsWnd::CreateWnd(BrushOffer(Bind(&feature, [&] { ++confirmed; })));
+    WaitForText("Buy to get");
+    EXPECT_EQ(FindNodes("ui_consum_tips/gridReward/txIcon").size(), 2u);
+    EXPECT_TRUE(Shows("30 to buy this?", "emojiLabel"));
+    Tap("ui_consum_tips/btnOk");
+    WaitForText("You cannot afford that!");
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(IsShown("ui_consum_tips"));
+    Tap("ui_consum_tips/btnCancel");
+    WaitForGone("ui_consum_tips");
+    EXPECT_EQ(confirmed, 0);
+
+    // With nothing to pay, OK runs the feature's action and closes.
+    ConsumTipsParam free = BrushOffer(Bind(&feature, [&] { ++confirmed; }));
+    free.consumItem.reset();
+    UI_ConsumTipsWnd::CreateWnd(std::move(free));
+    Tap("ui_consum_tips/btnOk");
+    WaitForGone("ui_consum_tips");
+    EXPECT_EQ(confirmed, 1);
+}
+
+}  // namespace
+}  // namespace Testing
