@@ -259,6 +259,21 @@ TEST_F(Journey, Reconnect) {
     expectPlayingOn(0);
 }
 
+TEST_F(Journey, LineSwitchWithAnAnswerOfNoKnownKind) {
+    LogIn();
+    sandbox.GetGame().Intercept<GameMsg_C2S_SwitchLine>([](Sandbox::Session& session, const auto& request) {
+        session.Send<GameMsg_S2C_SwitchLineRes>(static_cast<SwitchLineResult>(7), request.m_nLine);
+    });
+    UI_SwitchLineWnd::CreateUI();
+    TapText("Line 3");
+    Tap("btnSwitch");
+    WaitForText("The line could not be switched.");
+    TapText("OK");
+    // The server's word on the line stands, although the switch failed.
+    EXPECT_EQ(Clients().CLogin().CurrentLine(), 2);
+    EXPECT_TRUE(Clients().CLogin().IsLogined());
+}
+
 TEST_F(Journey, ReconnectThatIsRefusedEndsAtTheLoginWindow) {
     LogIn();
     sandbox.GetGame().Intercept<GameMsg_C2S_Login>([](Sandbox::Session& session, const auto&) {
