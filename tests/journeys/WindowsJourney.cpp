@@ -228,6 +228,31 @@ TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {
     WaitForText(Localize("服务器无法连接,请稍后再试"));
 }
 
+TEST_F(Journey, ABoxOutlivesTheWindowThatAskedAndCallsItNoMore) {
+    Start();
+    UIManager::CleanAllWnd();
+    InstallSampleWindows();
+    UIManager::ShowUISync(kDialog);
+    WaitFor(kDialogPath);
+    const Handle<UIPanelBase> dialog = UIManager::GetUIWnd(kDialog);
+    int answers = 0;
+    const auto answer = [&] { return Action<>(Bind(dialog.Get(), [&answers] { ++answers; })); };
+    UIMessageMgr::ShowMessageBoxOKCancel("Leave the room?", answer(), answer());
+    UIMessageMgr::ShowSystemMessageBoxOKCancel("The server restarts soon.", answer(), answer());
+    UIMessageMgr::ShowFunctionMessageBox_OKCancel("Stay?", answer(), answer(), "Party", "Stay", "Leave");
+    WaitForText("Leave the room?");
+
+    // As a scene load does.
+    UIManager::CleanAllWnd();
+    Step();
+    EXPECT_FALSE(dialog);
+    Tap("ui_system_message_box/BtnOK");
+    TapText("Stay");
+    Tap("ui_message_box/Close");
+    EXPECT_EQ(answers, 0);
+    EXPECT_THAT(ShownTexts(), testing::IsEmpty());
+}
+
 TEST_F(Journey, TheHarnessNoticesWhatAPlayerWould) {
     using testing::HasSubstr;
     Start();
