@@ -216,12 +216,18 @@ TEST_F(Updating, FilesThatNeedNoBytesAreInstalledWithoutAsking) {
     EXPECT_THAT(*ReadText(Installed("filelocal.v")), testing::HasSubstr("empty.u,h0,0,\nwhole.u,h1,5,\n"));
 }
 
-TEST_F(Updating, ATemporaryFileLongerThanListedIsFetchedAgainWhole) {
+TEST_F(Updating, ATemporaryFileLongerThanListedFailsOnceAndIsThenFetchedWhole) {
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     site.Publish("1_0_1", {{"long.u", "12345"}});
-    WriteAtomically(Installed(Platform::ToHex(Platform::Md5(Platform::AsBytes("12345")))), "1234567");
+    const Platform::Path temporary = Installed(Platform::ToHex(Platform::Md5(Platform::AsBytes("12345"))));
+    WriteAtomically(temporary, "1234567");
     UpdaterRun run(sandbox);
-    EXPECT_EQ(run.Proceed(), "发现内容更新，总计需要下载 5.00B 内容");
+    EXPECT_EQ(run.Proceed(), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("something error begin"));
+    EXPECT_FALSE(fs::exists(temporary) || fs::exists(Installed("long.u")));
+    EXPECT_THAT(RequestsFor("long.u"), IsEmpty());
+
+    EXPECT_EQ(run.Answer("btnOK"), "发现内容更新，总计需要下载 5.00B 内容");
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
     EXPECT_EQ(ReadText(Installed("long.u")), "12345");
     EXPECT_EQ(RequestsFor("long.u"), std::vector<int64_t>{0});

@@ -38,12 +38,7 @@ void Download::Request() {
     const Platform::Path folder = m_order.savePath.parent_path();
     if (fs::create_directories(folder)) Log::Warning("create directory : {}", folder.string());
     position = _stream.emplace(tempPath()).SeekToEnd();
-    if (position > m_order.len) {
-        // Longer than listed, so it is not this file: it starts again.
-        _stream->Truncate();
-        position = 0;
-    }
-    if (position == m_order.len) return;
+    if (position >= m_order.len) return;
     m_replyAccepted = false;
     _request.emplace(Platform::HttpRequest{
         .url = m_order.url, .rangeFrom = position, .stallTimeout = m_order.stallTimeout, .streamed = true});

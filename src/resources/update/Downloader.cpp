@@ -28,10 +28,9 @@ void Downloader::AddDownload(std::string url, Platform::Path savePath, std::stri
     });
     _downloads.push_back(download);
 
-    // Of two downloads that share a temporary file, only the first finds anything in it. One that is longer than
-    // listed is fetched again whole.
+    // Of two downloads that share a temporary file, only the first finds anything in it.
     const auto resumedBytes = Platform::FileSize(download->tempPath());
-    const bool resumes = resumedBytes && *resumedBytes <= len && m_resumedFiles.insert(download->tempPath()).second;
+    const bool resumes = resumedBytes && m_resumedFiles.insert(download->tempPath()).second;
     m_missingBytes.push_back(std::max<int64_t>(len - (resumes ? *resumedBytes : 0), 0));
     m_size += m_missingBytes.back();
 }
