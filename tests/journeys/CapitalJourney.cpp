@@ -1,8 +1,181 @@
+#include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/settings/SettingManager.h"
+#include "data/tables/Config_t_hud_config.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/RoomMessages.h"
+#include "features/settings/ui/UI_AdjustSetting.h"
+#include "sandbox/player/Progress.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
+#include "scene/ScenePlayer.h"
+#include "scene/camera/SceneCameraController.h"
 #include "tests/journeys/harness/Journey.h"
-namespace Testing {
-TEST_F(Journey, Capital) {
-    LogIn();
-    StepSeconds(1);
-    Shot("arrived");
+#include "ui/UIModule.h"
+#include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/UIBillboardManager.h"
+#include "ui/hud/HUDUnit.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::Network;
+using namespace Modules::UI;
+using Testing::IsShown;
+
+constexpr uint32_t kSitting = 6101;
+
+SceneBase& Scene() {
+    return *AppInterface::SceneModule->CurrentScene();
 }
-}  // namespace Testing
+
+ScenePlayer& Self() {
+    return *Scene().SelfPlayer();
+}
+
+Vec3 Where(const ScenePlayer& player) {
+    return player.Model().Position();
+}
+
+/// In pixels from the screen's bottom left corner.
+Vec2 OnScreen(const Vec3& point) {
+    const Vec3 screen = Scene().SceneCamera()->WorldToScreen(point);
+    return {screen.x, screen.y};
+}
+
+bool OnTheScreen(Vec2 point) {
+    return point.x > 40 && point.x < 1240 && point.y > 200 && point.y < 620;
+}
+
+std::string PathOf(HUDIconEnum icon) {
+    return fmt::format("{:02}_{}", Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
+}
+
+/// On the screen, and the first thing that a tap there meets.
+bool InPlainView(const Node& node) {
+    const Vec2 point = OnScreen(node.Position() + Vec3(0, 0.5f, 0));
+    const auto hit = CastRay(Scene().SceneCamera()->ScreenToRay(point), 500);
+    return OnTheScreen(point) && hit && &hit->collider->GetNode() == &node;
+}
+
+/// Another player whose avatar stands on the screen, clear of the windows' edges.
+Handle<ScenePlayer> SomebodyInView() {
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        if (player->m_nRoleID == Scene().SelfRoleID()) continue;
+        const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
+        if (avatar && avatar->IsLoadComplete() && OnTheScreen(OnScreen(Where(*avatar) + Vec3(0, 1, 0)))) return avatar;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Journey, Capital) {
+    // A newcomer arrives by the entrance flight, with the controls hidden until it ends.
+    LogIn([](Sandbox::Game&, Sandbox::Role& role) { Sandbox::BeginGuide(role); });
+    Node& camera = Scene().SceneCamera()->GetNode();
+    ASSERT_TRUE(camera.Parent());
+    EXPECT_EQ(camera.Parent()->Name(), "EnterCamera");
+    EXPECT_FALSE(IsShown("joystickObj"));
+    const Vec3 flightStart = camera.Position();
+    StepSeconds(2);
+    EXPECT_GT(glm::distance(camera.Position(), flightStart), 3);
+    Shot("flight");
+    WaitFor("joystickObj");
+    EXPECT_NE(camera.Parent()->Name(), "EnterCamera");
+    ASSERT_TRUE(Scene().CameraCtrl());
+    WaitFor("ui_main");
+    Shot("arrived");
+
+    // Everybody wears a name plate.
+    WaitUntil([] { return SomebodyInView() != nullptr; });
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        const Handle<Billboard_Player> plate =
+            AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(player->m_nRoleID);
+        ASSERT_TRUE(plate) << player->m_strRoleName;
+        EXPECT_THAT(plate->GetNode().FindDescendant("lbl_Name")->GetComponent<Label>()->Text(),
+                    testing::EndsWith(player->m_strRoleName));
+    }
+
+    // The stick walks her the way the camera looks, and the server hears where she is.
+    const auto moves = [&] { return sandbox.Received<GameMsg_C2S_PlayerMoveTo>(); };
+    const Vec3 before = Where(Self());
+    const Vec3 ahead = camera.Forward();
+    Drag("joystickObj", {0, 60});
+    const Vec3 walked = Where(Self()) - before;
+    EXPECT_GT(glm::length(walked), 0.5f);
+    EXPECT_GT(glm::dot(Normalized(Vec3(walked.x, 0, walked.z)), Normalized(Vec3(ahead.x, 0, ahead.z))), 0.8f);
+    WaitUntil([&] { return !moves().empty(); });
+
+    // A tap on the ground sends where she is going, and takes her there.
+    const Vec3 there = Where(Self()) + 2.5f * Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+    TapAt(OnScreen(there));
+    WaitUntil([&] { return glm::distance(moves().back().m_PlayerPosition.Point(), there) < 0.3f; });
+    WaitUntil([&] { return glm::distance(Where(Self()), there) < 0.3f; });
+
+    // Dragging on the scene orbits the camera round her.
+    const float orbit = Scene().CameraCtrl()->MouseX();
+    Drag("cameraCtrlObj", {-250, 0});
+    StepSeconds(0.5);
+    EXPECT_GT(std::abs(Scene().CameraCtrl()->MouseX() - orbit), 20);
+    EXPECT_LT(glm::distance(Where(Self()), there), 0.3f) << "an orbit does not walk";
+
+    // A tap on a bench walks her to it, and she sits down once the server has agreed.
+    int seat = 1;
+    while (!InPlainView(*Scene().SceneRoot()->FindDescendant(fmt::format("Seat{}", seat)))) {
+        ASSERT_LT(++seat, 5) << "no bench is in plain view";
+    }
+    Node& bench = *Scene().SceneRoot()->FindDescendant(fmt::format("Seat{}", seat));
+    TapAt(OnScreen(bench.Position() + Vec3(0, 0.5f, 0)));
+    WaitUntil([&] {
+        const auto asked = sandbox.Received<GameMsg_C2S_ExecuteAction>();
+        return !asked.empty() && asked.back().m_nActionID == kSitting && asked.back().m_nTargetRoleID == uint32_t(seat);
+    });
+    WaitUntil([&] { return Scene().PlayerIsInAction(Scene().SelfRoleID()); });
+    StepSeconds(1);
+    Shot("seated");
+    // A tap on the ground stands her up.
+    TapAt(OnScreen(bench.Position() + 3.0f * bench.Forward()));
+    WaitUntil([&] { return !Scene().PlayerIsInAction(Scene().SelfRoleID()); });
+
+    // A tap on somebody opens the player menu on him.
+    Handle<ScenePlayer> other;
+    for (int turn = 0; !(other = SomebodyInView()); ++turn) {
+        ASSERT_LT(turn, 8) << "nobody comes into view";
+        Drag("cameraCtrlObj", {-200, 0});
+        StepSeconds(0.5);
+    }
+    const std::string name = Clients().CRoom().CurrRoomData().GetPlayerByID(other->RoleID())->m_strRoleName;
+    TapAt(OnScreen(Where(*other) + Vec3(0, 1, 0)));
+    WaitFor("ui_interactive");
+    EXPECT_EQ(Text("PlayerName"), name);
+    StepSeconds(0.5);
+    Shot("playerMenu");
+    TapAt({1000, 360});
+    WaitForGone("ui_interactive");
+
+    // The settings: the camera's speed holds at once, the language from the next start.
+    Tap(PathOf(HUDIconEnum::hud_menu_setting));
+    WaitFor("ui_setting");
+    Drag("sliderCamera", {300, 0});
+    EXPECT_FLOAT_EQ(Scene().CameraCtrl()->DragSpeed(), SettingManager::Instance().SceneCameraDragSpeedValue());
+    Tap("btnChangeLanguage");
+    TapText("简体中文", "languagePop");
+    WaitFor("ui_message_box/BtnOnlyOK");
+    LogIn();
+    WaitForText("跳舞");
+    Shot("chinese");
+
+    // The calibration quiets the capital's music while it beats, and brings it back when left.
+    UI_AdjustSetting::Create();
+    WaitFor("ui_adjust_setting");
+    Tap("step1Start");
+    WaitFor("viewStep2");
+    EXPECT_EQ(AudioManager::Instance().GetBGMVolumeRatio(), 0);
+    Tap("step2Close");
+    WaitForGone("viewStep2");
+    EXPECT_EQ(AudioManager::Instance().GetBGMVolumeRatio(), 1);
+}
