@@ -5,12 +5,14 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 namespace {
@@ -22,7 +24,19 @@ using enum ECurrencyPurchaseType;
 using Sandbox::Game;
 using Sandbox::Role;
 
-constexpr uint32_t kGems = 3, kBrush = 1006, kRenameCard = 1004;
+constexpr uint32_t kGold = 1, kGems = 3, kBrush = 1006, kRenameCard = 1004, kHorn = 1001, kLuckyStone = 12;
+constexpr uint32_t kGown = 50402, kWings = 81201, kCrown = 80902, kCoat = 50101;
+constexpr int32_t kWeek = 7 * 86'400;
+
+/// Eleven things of all three kinds, with an empty entry that takes no place.
+UI_ItemRewardWnd::ItemLists ManyRewards() {
+    UI_ItemRewardWnd::ItemLists lists;
+    lists[EGoodItemType::Item] = {{kGown, 1}, {kWings, 1, kWeek}, {},          {kGold, 5000}, {kGems, 60}, {kBrush, 5},
+                                  {kHorn, 2}, {kLuckyStone, 3},   {kCrown, 1}, {kCoat, 1}};
+    lists[EGoodItemType::Title] = {{1, 1}};
+    lists[EGoodItemType::Primp] = {{2, 1}};
+    return lists;
+}
 constexpr int kRoundTrip = 5;
 
 uint32_t Gems() {
@@ -45,6 +59,13 @@ const Exhibit kGoldBuy(UIFlag::ui_currency_buy,
                        [](Player&) { UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_Gold); });
 const Exhibit kPetCoinBuy(
     UIFlag::ui_currency_buy, [](Player&) { UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_PetCoin); }, "petcoin");
+const Exhibit kFewRewards(UIFlag::ui_item_reward, [](Player&) {
+    UI_ItemRewardWnd::CreateWnd({{kGown, 1}, {kGold, 5000}, {kWings, 1, kWeek}});
+});
+const Exhibit kManyRewards(UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd(ManyRewards()); }, "many");
+const Exhibit kFishingRewards(
+    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true); },
+    "fishing");
 const Exhibit kConsumTips(UIFlag::ui_consum_tips, [](Player&) { UI_ConsumTipsWnd::CreateWnd(BrushOffer()); });
 
 TEST_F(Journey, CurrencyPurchase) {
@@ -106,6 +127,44 @@ TEST_F(Journey, CostConfirmation) {
     Tap("ui_consum_tips/btnOk");
     WaitForGone("ui_consum_tips");
     EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(Journey, RewardWindow) {
+    LogIn();
+    Object caller;
+    int closed = 0;
+    UI_ItemRewardWnd::CreateWnd(ManyRewards(), Bind(&caller, [&] { ++closed; }));
+    // One cell every twentieth of a second, rows centred, the list rising a row before the third begins.
+    Step();
+    EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 1u);
+    StepSeconds(0.26);
+    EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 6u);
+    EXPECT_EQ(Find("ui_item_reward/5").LocalPosition(), Vec3(-200, -80, 0));
+    EXPECT_EQ(Text("ui_item_reward/1/labDay"), "7d");
+    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 15, 0));
+    StepSeconds(1);
+    EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 11u);
+    EXPECT_EQ(Find("ui_item_reward/10").LocalPosition(), Vec3(-200, -210, 0));
+    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 145, 0));
+    Shot("many");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(closed, 1);
+
+    // Closed halfway, it adds nothing more; opened again, it starts from the top.
+    UI_ItemRewardWnd::CreateWnd(ManyRewards(), Bind(&caller, [&] { ++closed; }));
+    StepSeconds(0.1);
+    UIManager::HideUIWnd(UIFlag::ui_item_reward);
+    StepSeconds(1);
+    EXPECT_TRUE(FindNodes("ui_item_reward/itemRoot/txIcon").empty());
+    EXPECT_EQ(closed, 1);
+    UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}, {kGems, 5}}, {}, true);
+    WaitFor("ui_item_reward/btnCancelFishing");
+    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 15, 0));
+    EXPECT_EQ(Find("ui_item_reward/0").LocalPosition(), Vec3(-100, 0, 0));
+    EXPECT_FALSE(IsShown("ui_item_reward/btnOk"));
+    Tap("ui_item_reward/btnCancelFishing");
+    WaitForGone("ui_item_reward");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
+#include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_consume.h"
+#include "data/tables/Config_t_popular_config.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
@@ -137,7 +140,8 @@ void ClientPlayer::SendMsgGetFirstBindReward() {
 void ClientPlayer::OnGetFirstBindRewardRes(const GameMsg_S2C_GetFirstBindRewardRes& msg) {
     PATCHABLE(ClientPlayer::OnGetFirstBindRewardRes, msg);
     if (!AcceptReply(msg.m_nMsgCode)) return;
-    // TODO(features/bag): open `UI_ItemRewardWnd` with the rewards of `Config_t_popular_config`'s `f_FirstBindReward`.
+    UI::UI_ItemRewardWnd::CreateWnd(
+        Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_FirstBindReward));
 }
 
 void ClientPlayer::SendMsgExchangeGiftCode(const std::string& code) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
@@ -29,8 +30,8 @@ namespace {
 
 constexpr uint32_t kGemItem = 3;
 
-void ShowReward(const ItemInfo&) {
-    // TODO(features/bag): open `UI_ItemRewardWnd` with it.
+void ShowReward(const ItemInfo& reward) {
+    UI::UI_ItemRewardWnd::CreateWnd({reward});
 }
 
 void SubmitRoleToSdk(uint8_t vipLevel) {

@@ -7,6 +7,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/Time.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/pet/PetEvents.h"
 #include "scene/CurrentRoom.h"
 #include "scene/SceneBase.h"
@@ -155,8 +156,10 @@ Routine SceneEggs::ShowResultAfterCatch(std::vector<ItemInfo> rewards) {
 }
 
 void SceneEggs::ShowResult(const std::vector<ItemInfo>& rewards) {
-    if (rewards.empty()) Events().FireNow(this, ShowCaptureFailedEventArgs::Create());
-    // TODO(features/bag): otherwise show them with UI_ItemRewardWnd::CreateWnd.
+    if (rewards.empty())
+        Events().FireNow(this, ShowCaptureFailedEventArgs::Create());
+    else
+        UI::UI_ItemRewardWnd::CreateWnd(rewards);
 }
 
 }  // namespace Modules

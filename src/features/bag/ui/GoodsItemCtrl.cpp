@@ -1,5 +1,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
 #include "core/utility/LocalizationText.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItemData.h"
+#include "features/player/ClientPlayer.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -97,22 +99,51 @@ void GoodsItemCtrl::Show(const ItemInfo& reward, bool isShowTime, Action<> act, 
 void GoodsItemCtrl::Show(const ItemInfo& reward, EGoodItemType showType, bool isShowTime, Action<> act,
                          EGoodItemIconType iconType) {
     PATCHABLE(GoodsItemCtrl::Show, reward, showType, isShowTime, act, iconType);
-    itemInfo = reward;
     goodType = showType;
-    mAct = std::move(act);
+    goodIconType = iconType;
+    itemInfo = reward;
     const Description good = Describe(reward.m_nItemID, showType);
+    goodsCount = static_cast<int32_t>(reward.m_nCount);
+    goodsTime = reward.m_nMatune;
+    itemQuality = showType == EGoodItemType::Item ? good.quality : EItemQuality::Quality_None;
+    mAct = std::move(act);
 
-    ShowItemQuality(good.quality, iconType);
+    ShowItemQuality(itemQuality, goodIconType);
+    ClearIcon();
     txIcon->Show(good.icon, UIDefined::Str_ItemIconFolderName);
-    if (labCount) labCount->SetText(Utility::Text::Format("x{0}", reward.m_nCount));
+    if (labCount) labCount->SetText(Utility::Text::Format("x{0}", goodsCount));
     if (labDay) {
+        // A consumable that lasts for ever says nothing of its days.
         labDay->GetNode().SetActive(isShowTime && (!good.isConsumable || reward.m_nMatune > 0));
-        labDay->SetText(Utility::LocalizationText::GetMatureDaysStr(reward.m_nMatune));
+        labDay->SetText(Utility::LocalizationText::GetMatureDaysStr(goodsTime));
     }
     if (ItemName) ItemName->SetText(good.name);
-    // TODO(features/bag): without an action, a tap opens `UI_ItemInfoWnd` with `itemInfo` and `goodType`.
-    WhenClicked(GetNode(), Bind(this, [this] { mAct(); }));
+    if (mAct)
+        WhenClicked(GetNode(), Bind(this, [this] { mAct(); }));
+    else
+        WhenClicked(GetNode(), Bind(this, &GoodsItemCtrl::OnClickShowItemInfo));
     GetNode().SetActive(true);
+}
+
+void GoodsItemCtrl::Show(const Client::ClientItemData& reward, bool isShowTime, Action<> act,
+                         EGoodItemIconType iconType) {
+    PATCHABLE(GoodsItemCtrl::Show, reward, isShowTime, act, iconType);
+    // A stack's expiry is a moment, and its days are those that are left: a lapsed one shows no days rather than for
+    // ever. Any other record's time is a time limit already.
+    int32_t time = reward.ExpiredTime();
+    if (reward.SingleID() != 0 && time > 0) time = std::max(time - Clients().CPlayer().SavedServerTime(), 1);
+    Show(ItemInfo{reward.ItemID(), reward.Count(), time}, EGoodItemType::Item, isShowTime, std::move(act), iconType);
+}
+
+void GoodsItemCtrl::SetAct(Action<> act) {
+    PATCHABLE(GoodsItemCtrl::SetAct, act);
+    mAct = std::move(act);
+}
+
+void GoodsItemCtrl::OnClickShowItemInfo() {
+    PATCHABLE(GoodsItemCtrl::OnClickShowItemInfo);
+    if (!itemInfo) return;
+    // TODO(features/bag): open `UI_ItemInfoWnd` with `itemInfo` and `goodType`.
 }
 
 void GoodsItemCtrl::Hide() {
@@ -127,6 +158,19 @@ void GoodsItemCtrl::ClearIcon() {
     txIcon->Clear();
 }
 
+void GoodsItemCtrl::SetDepth(int depth) {
+    PATCHABLE(GoodsItemCtrl::SetDepth, depth);
+    if (bg) bg->SetDepth(depth);
+    txIcon->GetNode().GetComponent<Widget>()->SetDepth(depth + 1);
+    if (const auto own = GetNode().GetComponent<Widget>()) own->SetDepth(depth + 2);
+}
+
+void GoodsItemCtrl::OnDestroy() {
+    PATCHABLE(GoodsItemCtrl::OnDestroy);
+    if (effectCtrl) effectCtrl->Clear();
+    effectObj = effect_S = effect_A = nullptr;
+}
+
 void GoodsItemCtrl::ActiveDisPlay(bool isActive) {
     PATCHABLE(GoodsItemCtrl::ActiveDisPlay, isActive);
     const Color tint = isActive ? Color::kWhite : Color::kBlack;
@@ -138,7 +182,7 @@ void GoodsItemCtrl::ActiveDisPlay(bool isActive) {
 void GoodsItemCtrl::ShowItemQuality(EItemQuality quality, EGoodItemIconType iconType) {
     PATCHABLE(GoodsItemCtrl::ShowItemQuality, quality, iconType);
     const bool hasShape = iconType != EGoodItemIconType::None;
-    if (hasShape && effectCtrl) ShowQualityEffect(quality, iconType);
+    if (effectCtrl) ShowQualityEffect(hasShape ? quality : EItemQuality::Quality_None, iconType);
     if (!spriteItemQuality) return;
     spriteItemQuality->SetSpriteName(GetItemQualityIconName(iconType, quality));
     spriteItemQuality->GetNode().SetActive(hasShape && quality != EItemQuality::Quality_None);
@@ -148,11 +192,20 @@ void GoodsItemCtrl::ShowQualityEffect(EItemQuality quality, EGoodItemIconType ic
     PATCHABLE(GoodsItemCtrl::ShowQualityEffect, quality, iconType);
     effectCtrl->GetNode().SetActive(quality != EItemQuality::Quality_None);
     if (quality == EItemQuality::Quality_None) return;
-    if (!effectObj)
+    // A reused cell of another shape needs the border of that shape.
+    if (effectObj && effectIconType != iconType) {
+        effectCtrl->Clear();
+        effectObj = effect_S = effect_A = nullptr;
+    }
+    if (!effectObj) {
         effectObj = effectCtrl->Show(QualityEffectName(iconType), EffectAssetBundleHelp::Subfolder_UI_Icon, true, true);
-    if (!effectObj) return;
-    effectObj->Find("S_Texture")->SetActive(quality == EItemQuality::Quality_S);
-    effectObj->Find("A_Texture")->SetActive(quality == EItemQuality::Quality_A);
+        effectIconType = iconType;
+        if (!effectObj) return;
+        effect_S = effectObj->Find("S_Texture");
+        effect_A = effectObj->Find("A_Texture");
+    }
+    if (effect_S) effect_S->SetActive(quality == EItemQuality::Quality_S);
+    if (effect_A) effect_A->SetActive(quality == EItemQuality::Quality_A);
 }
 
 }  // namespace Modules::UI

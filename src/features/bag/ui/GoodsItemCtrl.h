@@ -20,6 +20,10 @@ class TextureCtrl;
 NAMED_ENUM(EGoodItemIconType, int32_t, None, Rectangle, Square, Hexagon);
 }  // namespace Common
 
+namespace Modules::Client {
+class ClientItemData;
+}
+
 namespace Modules::UI {
 
 class GoodsItemCtrl final : public Component {
@@ -32,17 +36,25 @@ class GoodsItemCtrl final : public Component {
     static Handle<GoodsItemCtrl> Create(Node& parent);
     static std::string GetItemQualityIconName(EGoodItemIconType iconType, EItemQuality quality);
 
-    /// A tap runs `act`.
+    /// A tap runs `act`, or without one opens the item information window.
     void Show(const ItemInfo& reward, bool isShowTime, Action<> act, EGoodItemIconType iconType);
     void Show(const ItemInfo& reward, EGoodItemType showType, bool isShowTime, Action<> act,
               EGoodItemIconType iconType);
+    /// A bag stack: its days are those until it expires.
+    void Show(const Client::ClientItemData& reward, bool isShowTime, Action<> act, EGoodItemIconType iconType);
+    /// The tap keeps the kind that the last show chose: a cell shown without an action keeps opening the window.
+    void SetAct(Action<> act);
     void Hide();
     void ClearIcon();
     /// An inactive tile is grey.
     void ActiveDisPlay(bool isActive);
     void ShowItemQuality(EItemQuality quality, EGoodItemIconType iconType);
+    /// The background at `depth`, the icon above it and the cell's own widget above both.
+    void SetDepth(int depth);
+    void OnClickShowItemInfo();
 
 private:
+    void OnDestroy() override;
     void ShowQualityEffect(EItemQuality quality, EGoodItemIconType iconType);
 
     Bound<TextureCtrl> txIcon;
@@ -55,9 +67,16 @@ private:
     FIELDS(txIcon, labCount, labDay, ItemName, bg, effectCtrl, spriteItemQuality)
 
     std::optional<ItemInfo> itemInfo;
+    int32_t goodsCount = 0;
+    /// Seconds; 0 or less is permanent.
+    int32_t goodsTime = 0;
     EGoodItemType goodType = EGoodItemType::None;
+    EGoodItemIconType goodIconType = EGoodItemIconType::Square;
+    EItemQuality itemQuality = EItemQuality::Quality_None;
     Action<> mAct;
-    Handle<Node> effectObj;
+    Handle<Node> effectObj, effect_S, effect_A;
+    /// The shape that the effect was made for: another shape needs another border.
+    EGoodItemIconType effectIconType = EGoodItemIconType::None;
 };
 
 }  // namespace Modules::UI

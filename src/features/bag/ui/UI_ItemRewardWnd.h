@@ -1,0 +1,72 @@
+/// Shows what the player has just received: items, titles and beautify items, added cell by cell, five to a row, with
+/// the list rising as rows are added. OK, or one of the two fishing buttons, closes it and runs the caller's callback.
+#pragma once
+
+#include "core/pool/MonoPool.h"
+#include "engine/base/Callback.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Routine.h"
+#include "features/bag/ItemInfo.h"
+#include "features/bag/ItemTypes.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Modules::UI {
+
+class GoodsItemCtrl;
+
+class UI_ItemRewardWnd final : public UIPanelBase {
+    REFLECTED(UI_ItemRewardWnd, UIPanelBase)
+
+    using ItemLists = OrderedMap<EGoodItemType, std::vector<ItemInfo>>;
+
+    struct RewardParam {
+        /// Shown kind by kind, in the order in which the kinds were added.
+        ItemLists dicItemList;
+        Action<> closeCallback;
+        bool isFishingReward = false;
+        FIELDS(dicItemList, closeCallback, isFishingReward)
+    };
+
+    /// The usual form: items only.
+    static void CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback = {}, bool isFishing = false);
+    /// Items, titles and beautify items together.
+    static void CreateWnd(const ItemLists& lists, Action<> closeCallback = {});
+    /// Where cell number `index` of `count` goes; rows are centred, and a short last row starts at the left column.
+    static Vec3 CellPosition(int index, int count);
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
+    void OnHideWnd() override;
+
+    void OnOkClick();
+    void OnContinueFishingClick();
+    void OnCancelFishingClick();
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    Routine PlaceCells(RewardParam param);
+    Routine RiseOneRow();
+    void ShowCell(EGoodItemType kind, const ItemInfo& entry, int index, int count);
+    void CloseAndCallBack();
+
+    Bound<Node> btnOk, itemRoot, fishingBtnRoot, btnContinueFishing, btnCancelFishing;
+    Bound<ScrollView> scrollView;
+    FIELDS(btnOk, itemRoot, fishingBtnRoot, btnContinueFishing, btnCancelFishing, scrollView)
+
+    ItemLists itemList;
+    Action<> closeCallback;
+    int maxLineCount = 5;
+    RoutineHandle CreatItemCell;
+    MonoPool<GoodsItemCtrl> m_monoGoodsItemCtrls;
+    /// How far `itemRoot` has risen for the current row.
+    int upY = 0;
+    float cellWidth = 100;
+};
+
+}  // namespace Modules::UI
