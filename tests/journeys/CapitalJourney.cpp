@@ -2,12 +2,14 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "data/tables/Config_t_scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomMessages.h"
 #include "features/settings/ui/UI_AdjustSetting.h"
+#include "resources/BundleLoader.h"
 #include "sandbox/player/Progress.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
@@ -18,6 +20,7 @@
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/hud/HUDUnit.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
@@ -178,4 +181,65 @@ TEST_F(Journey, Capital) {
     Tap("step2Close");
     WaitForGone("viewStep2");
     EXPECT_EQ(AudioManager::Instance().GetBGMVolumeRatio(), 1);
+}
+
+namespace {
+
+constexpr uint32_t kLounge = 20001;
+
+/// What a settled capital consists of: its bundles but the clips, the nodes under the scene root and the windows shown.
+struct Settled {
+    std::map<std::string, int> bundles;
+    std::vector<std::string> sceneNodes;
+    std::vector<std::string> windows;
+    bool operator==(const Settled&) const = default;
+};
+
+Settled Look() {
+    Settled look{.bundles = BundleLoader::Instance().ReferenceCounts()};
+    // Those who stroll load the clip of running while they run.
+    std::erase_if(look.bundles, [](const auto& bundle) { return bundle.first.starts_with("animation/"); });
+    for (const Handle<Node>& child : Scene().SceneRoot()->Children()) look.sceneNodes.push_back(child->Name());
+    for (const UIFlag flag : EnumValues<UIFlag>()) {
+        if (UIManager::ContainsShowing(flag)) look.windows.emplace_back(EnumName(flag));
+    }
+    std::ranges::sort(look.sceneNodes);
+    return look;
+}
+
+void Settle(Testing::Player& player) {
+    player.WaitForScene(SceneType::Main);
+    player.WaitUntil([] {
+        const auto& everybody = Clients().CRoom().CurrRoomData().AllPlayer();
+        return std::ranges::all_of(everybody, [](const auto& player) {
+            const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
+            return avatar && avatar->IsLoadComplete();
+        });
+    });
+    player.StepSeconds(1);
+}
+
+}  // namespace
+
+TEST_F(Journey, LeavingASceneWhileItLoadsLeavesNothingBehind) {
+    LogIn();
+    Settle(*this);
+    // Once round, so that what is loaded once and kept is loaded.
+    AppInterface::SceneModule->EnterScene(Config_t_scene::Instance()->GetSceneParamByID(kLounge));
+    WaitForScene(SceneType::Wait);
+    AppInterface::SceneModule->EnterCapital();
+    Settle(*this);
+    const Settled before = Look();
+
+    // A waiting room takes some 80 frames to load.
+    for (int frames = 0; frames < 90; frames += 5) {
+        AppInterface::SceneModule->EnterScene(Config_t_scene::Instance()->GetSceneParamByID(kLounge));
+        Step(frames);
+        AppInterface::SceneModule->EnterCapital();
+        Settle(*this);
+        const Settled after = Look();
+        EXPECT_EQ(after.bundles, before.bundles) << "after " << frames << " frames";
+        EXPECT_EQ(after.sceneNodes, before.sceneNodes) << "after " << frames << " frames";
+        EXPECT_EQ(after.windows, before.windows) << "after " << frames << " frames";
+    }
 }
