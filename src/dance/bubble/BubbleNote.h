@@ -10,6 +10,10 @@ namespace Modules {
 NAMED_ENUM(eNoteChannel, int32_t, None, Single, Double, Long, Slide);
 
 struct BubbleNote {
+    /// The song's fields, with no range list: a round fills in the rest.
+    BubbleNote Clone() const;
+    bool IsCritical() const { return Type == eNoteType::Critical; }
+
     /// From 1.
     int32_t Beat = 0;
     Modules::BeatType BeatType = Modules::BeatType::FourthNote;
@@ -31,6 +35,13 @@ struct BubbleNote {
     float DisplayTime = 0;
     /// Its place in its chart.
     int32_t NodeNumb = 0;
+};
+
+/// The order in which a chart lists its notes: by beat, then by slot.
+struct BubbleNoteComparer {
+    bool operator()(const BubbleNote& a, const BubbleNote& b) const {
+        return a.Beat != b.Beat ? a.Beat < b.Beat : a.NoteIndex < b.NoteIndex;
+    }
 };
 
 }  // namespace Modules
