@@ -6,6 +6,7 @@
 #include "dance/MusicData.h"
 #include "dance/stage/DanceEmotionConfig.h"
 #include "dance/track/TrackDanceEditorData.h"
+#include "dance/vos/VOSNote.h"
 #include "engine/base/Log.h"
 #include "resources/AssetRequest.h"
 #include "resources/BundleLoader.h"
@@ -44,6 +45,11 @@ MusicDataAssetBundleItem::MusicDataAssetBundleItem(const std::string& musicName)
 
 TrackLineAssetBundleItem::TrackLineAssetBundleItem(const std::string& musicName)
     : DeclaredAssetBundleItem(BundlePath({SOAssetBundleHelp::AssetAbsPath, "trackdata/", musicName, "_track_asset"})) {
+    Holds(AssetData, musicName);
+}
+
+VOSMusicAssetBundleItem::VOSMusicAssetBundleItem(const std::string& musicName)
+    : DeclaredAssetBundleItem(BundlePath({SOAssetBundleHelp::AssetAbsPath, "vosdata/", musicName, "_vos_asset"})) {
     Holds(AssetData, musicName);
 }
 

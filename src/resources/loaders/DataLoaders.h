@@ -10,6 +10,7 @@ class DanceEmotionConfig;
 class FacialModifyAsset;
 class MusicData;
 class TrackDanceEditorData;
+class VOSMusicData;
 }  // namespace Modules
 
 namespace SOAssetBundleHelp {
@@ -68,6 +69,14 @@ public:
     explicit TrackLineAssetBundleItem(const std::string& musicName);
 
     std::shared_ptr<Modules::TrackDanceEditorData> AssetData;
+};
+
+/// The key-channel chart of a song.
+class VOSMusicAssetBundleItem final : public DeclaredAssetBundleItem {
+public:
+    explicit VOSMusicAssetBundleItem(const std::string& musicName);
+
+    std::shared_ptr<Modules::VOSMusicData> AssetData;
 };
 
 class DanceAnimAssetBundleItem final : public DeclaredAssetBundleItem {

@@ -1,0 +1,200 @@
+#include "dance/ui/vos/UI_DanceVOS.h"
+
+#include "core/event/IEventModule.h"
+#include "core/script/Patchable.h"
+#include "dance/DanceEvents.h"
+#include "dance/ui/vos/UI_VOS_Skin.h"
+#include "dance/vos/VOSEvents.h"
+#include "engine/ui/Atlas.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/Class.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/tweens/Tweens.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr std::array<const char*, 4> kEffectNames{"Single_Boom", "Single_Boom_Crit", "Long_Boom", "Long_Boom_Crit"};
+enum Effect : size_t { SingleBoom, SingleBoomCrit, LongBoom, LongBoomCrit };
+/// A judgement pops up this far above its key.
+constexpr float kRankRise = 100;
+/// Channels 1 to 4.
+constexpr std::array kChannelKeys{Key::D, Key::F, Key::J, Key::K};
+/// A swipe from the keyboard goes this far, which is more than a slide note needs.
+constexpr float kKeySwipe = 120;
+
+void Restart(Node& effect) {
+    effect.SetActive(false);
+    effect.SetActive(true);
+    for (Tweener* tween : effect.GetComponentsInTree<Tweener>()) tween->Replay();
+}
+
+}  // namespace
+
+REFLECT(UI_DanceVOS);
+
+UI_DanceVOS::UI_DanceVOS() = default;
+UI_DanceVOS::~UI_DanceVOS() = default;
+
+void UI_DanceVOS::SetWndFlag() {
+    PATCHABLE(UI_DanceVOS::SetWndFlag);
+    m_UIID = UIFlag::ui_dance_vos;
+}
+
+void UI_DanceVOS::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_DanceVOS::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    if (uiSkin) return;
+    // The row of the sample skin is part of the layout.
+    uiSkin = skinRoot->GetComponentInTree<UI_VOS_Skin>();
+    if (!uiSkin) return Log::Error("ui_dance_vos has no key row");
+    uiSkin->Show();
+}
+
+void UI_DanceVOS::OnHideWnd() {
+    PATCHABLE(UI_DanceVOS::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    boomfixDic.clear();
+    notePool = nullptr;
+}
+
+// The full-screen handling of other windows is not this one's.
+void UI_DanceVOS::RegisterMessage() {
+    PATCHABLE(UI_DanceVOS::RegisterMessage);
+    Events().Subscribe(Bind(this, &UI_DanceVOS::OnChangeShowTimeState));
+    Events().Subscribe(Bind(this, &UI_DanceVOS::OnVosShow));
+}
+
+void UI_DanceVOS::RemoveMessage() {
+    PATCHABLE(UI_DanceVOS::RemoveMessage);
+    Events().Unsubscribe(Bind(this, &UI_DanceVOS::OnChangeShowTimeState));
+    Events().Unsubscribe(Bind(this, &UI_DanceVOS::OnVosShow));
+}
+
+VOSNoteManager::Templates UI_DanceVOS::Templates() const {
+    PATCHABLE(UI_DanceVOS::Templates);
+    return {.single = prefabSingle.Get(),
+            .doubleNote = prefabDouble.Get(),
+            .slider = prefabSlider.Get(),
+            .longStart = prefabLong.Get(),
+            .longPiece = prefabNote.Get(),
+            .doubleLine = prefabDoubleLine.Get(),
+            .channelEffect = prefabChannelFx.Get()};
+}
+
+void UI_DanceVOS::OnCreateRankFx(VOSNoteManager& pool) {
+    PATCHABLE(UI_DanceVOS::OnCreateRankFx, pool);
+    notePool = pool;
+    if (uiSkin) pool.SetSkin(uiSkin->skinID, uiSkin->skinAtlas);
+    InitFx();
+}
+
+void UI_DanceVOS::InitFx() {
+    PATCHABLE(UI_DanceVOS::InitFx);
+    boomfixDic.clear();
+    if (!uiSkin || !notePool || !notePool->templates.channelEffect) return;
+    int k = 0;
+    for (const Handle<Node>& button : uiSkin->Buttons()) {
+        Node& effect = Instantiate(*notePool->templates.channelEffect, button);
+        effect.SetActive(true);
+        std::vector<Handle<Node>>& list = boomfixDic[k++];
+        for (const char* name : kEffectNames) list.push_back(effect.Find(name));
+    }
+    for (auto& [channel, list] : boomfixDic) {
+        for (const Handle<Node>& effect : list) {
+            if (effect) effect->SetActive(false);
+        }
+    }
+}
+
+const std::vector<Handle<Node>>* UI_DanceVOS::FindList(int channel) {
+    const auto found = boomfixDic.find(channel - 1);
+    return found == boomfixDic.end() ? nullptr : &found->second;
+}
+
+void UI_DanceVOS::SetHitFxShow(int channel, bool isCrit) {
+    PATCHABLE(UI_DanceVOS::SetHitFxShow, channel, isCrit);
+    const auto* list = FindList(channel);
+    if (!list) return;
+    if (const Handle<Node>& effect = (*list)[isCrit ? SingleBoomCrit : SingleBoom]) Restart(*effect);
+}
+
+void UI_DanceVOS::SetPressFxShow(int channel, bool isCrit, bool isClose) {
+    PATCHABLE(UI_DanceVOS::SetPressFxShow, channel, isCrit, isClose);
+    const auto* list = FindList(channel);
+    if (!list) return;
+    if (isClose) {
+        for (const size_t index : {LongBoom, LongBoomCrit}) {
+            if ((*list)[index]) (*list)[index]->SetActive(false);
+        }
+        return;
+    }
+    const Handle<Node>& effect = (*list)[isCrit ? LongBoomCrit : LongBoom];
+    if (effect && !effect->IsActiveSelf()) effect->SetActive(true);
+}
+
+void UI_DanceVOS::ShowRankEffect(int channel, eNoteJudgeLevel level) {
+    PATCHABLE(UI_DanceVOS::ShowRankEffect, channel, level);
+    if (channel < 1 || channel > 4 || !uiSkin) return;
+    const size_t index = static_cast<size_t>(channel - 1);
+    if (index >= uiSkin->Buttons().size()) return;
+    const Node& button = *uiSkin->Buttons()[index];
+    rankPos = button.LocalPosition() + Vec3(0, kRankRise, 0);
+    const Vec3 position = button.Parent() ? button.Parent()->ToWorld(rankPos) : rankPos;
+    Events().FireNow(this, DanceRankeEffectEventArgs::Create(level, position, Handle<Node>()));
+}
+
+void UI_DanceVOS::OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event) {
+    PATCHABLE(UI_DanceVOS::OnChangeShowTimeState, event);
+    if (uiSkin) uiSkin->Open(!event.IsOpen);
+    if (event.IsOpen) return;
+    for (auto& [channel, list] : boomfixDic) {
+        for (const Handle<Node>& effect : list) {
+            if (effect) effect->SetActive(false);
+        }
+    }
+}
+
+void UI_DanceVOS::OnVosShow(const OnVosShowUIEventArgs& event) {
+    PATCHABLE(UI_DanceVOS::OnVosShow, event);
+    if (uiSkin) uiSkin->Open(event.IsShow);
+}
+
+void UI_DanceVOS::OnUpdate() {
+    PATCHABLE(UI_DanceVOS::OnUpdate);
+    ReadKeyboard();
+}
+
+void UI_DanceVOS::ReadKeyboard() {
+    PATCHABLE(UI_DanceVOS::ReadKeyboard);
+    const auto controller = VOSNoteController::Instance();
+    if (!controller) return;
+    const Input& input = Input::Current();
+    const auto isHeld = [&](size_t except) {
+        for (size_t i = 0; i < kChannelKeys.size(); ++i) {
+            if (i != except && input.KeyHeld(kChannelKeys[i])) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < kChannelKeys.size(); ++i) {
+        const int channel = static_cast<int>(i) + 1;
+        if (input.KeyDown(kChannelKeys[i])) {
+            if (isHeld(i)) controller->CheckDragOver(channel);
+            controller->CheckPress(channel, true);
+        } else if (input.KeyUp(kChannelKeys[i])) {
+            controller->CheckDragOut(channel);
+            controller->CheckPress(channel, false);
+        }
+    }
+    for (const auto [arrow, sign] : {std::pair(Key::Left, -1.0f), std::pair(Key::Right, 1.0f)}) {
+        if (!input.KeyDown(arrow)) continue;
+        for (size_t i = 0; i < kChannelKeys.size(); ++i) {
+            if (!input.KeyHeld(kChannelKeys[i])) continue;
+            controller->CheckOnDragStart(static_cast<int>(i) + 1);
+            controller->CheckOnDrag(static_cast<int>(i) + 1, {sign * kKeySwipe, 0});
+        }
+    }
+}
+
+}  // namespace Modules::UI

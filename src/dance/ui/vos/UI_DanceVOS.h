@@ -1,0 +1,66 @@
+/// The window of the key-channel mode: the note space with its four keys, the keys' hit and hold effects, and the
+/// places where judgements pop up. It stays open beside the HUD for the whole round.
+#pragma once
+
+#include <map>
+
+#include "dance/vos/VOSNoteController.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Modules::Event {
+struct ChangeShowtimeStateEventArgs;
+struct OnVosShowUIEventArgs;
+}  // namespace Modules::Event
+
+namespace Modules::UI {
+
+class UI_VOS_Skin;
+
+class UI_DanceVOS final : public UIPanelBase {
+    REFLECTED(UI_DanceVOS, UIPanelBase)
+
+    UI_DanceVOS();
+    ~UI_DanceVOS() override;
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+    Handle<Node> NoteRoot() const { return noteRoot; }
+    /// The widget templates of the layout.
+    VOSNoteManager::Templates Templates() const;
+
+    // For the note controller. Channels are 1 to 4.
+    void OnCreateRankFx(VOSNoteManager& pool);
+    void SetHitFxShow(int channel, bool isCrit);
+    void SetPressFxShow(int channel, bool isCrit, bool isClose);
+    void ShowRankEffect(int channel, eNoteJudgeLevel level);
+
+private:
+    void SetWndFlag() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+    void OnUpdate() override;
+
+    void InitFx();
+    void OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event);
+    void OnVosShow(const OnVosShowUIEventArgs& event);
+    /// The keyboard plays the keys as fingers would: a key pressed while another is held slides onto it, and an arrow
+    /// swipes the held keys.
+    void ReadKeyboard();
+    const std::vector<Handle<Node>>* FindList(int channel);
+
+    Bound<Node> skinRoot;
+    Bound<Node> noteRoot;
+    Bound<Node> screenEffectRoot;
+    Bound<Node> prefabSingle, prefabDouble, prefabSlider, prefabLong, prefabNote, prefabDoubleLine, prefabChannelFx;
+    FIELDS(skinRoot, noteRoot, screenEffectRoot, prefabSingle, prefabDouble, prefabSlider, prefabLong, prefabNote,
+           prefabDoubleLine, prefabChannelFx)
+
+    Handle<VOSNoteManager> notePool;
+    Handle<UI_VOS_Skin> uiSkin;
+    /// By channel - 1: "Single_Boom", "Single_Boom_Crit", "Long_Boom", "Long_Boom_Crit".
+    std::map<int, std::vector<Handle<Node>>> boomfixDic;
+    Vec3 rankPos{0};
+};
+
+}  // namespace Modules::UI

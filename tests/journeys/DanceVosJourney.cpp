@@ -1,0 +1,298 @@
+#include "core/audio/AudioManager.h"
+#include "dance/DanceMessages.h"
+#include "dance/vos/VOSDance.h"
+#include "dance/vos/VOSNoteController.h"
+#include "engine/input/Input.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Journey.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+using Level = eNoteJudgeLevel;
+using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
+
+constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
+
+/// The sample tables' rules, written out apart from the game's scoring.
+class ScoreSheet {
+public:
+    /// One step of a note, in the order in which they are judged.
+    void Enter(const VOSNote& note, Level level) {
+        const bool isCritical = note.NoteType == eNoteType::Critical;
+        if (!isCritical) m_isRunMissed = false;
+        if (level == Level::Miss) {
+            m_combo = 0;
+            if (isCritical) m_isRunMissed = true;
+            return;
+        }
+        constexpr int kPercent[] = {0, 30, 60, 80, 100};
+        const int base = note.IsDouble() ? 400 : note.IsLong() || note.Type == eVOSNoteType::Slide ? 300 : 200;
+        ++m_combo;
+        const int ratio = m_combo > 100 ? 130 : m_combo > 60 ? 120 : m_combo > 30 ? 110 : m_combo > 10 ? 105 : 100;
+        const int64_t points = int64_t{kPercent[int(level)]} * base * ratio;
+        if (isCritical && !m_isRunMissed) {
+            total += static_cast<int>(points * 150 / 1000000);
+            ++m_critHits;
+        } else {
+            total += static_cast<int>(points / 10000);
+        }
+    }
+
+    /// A critical stretch is over: each of its hits before a miss earns a bonus.
+    void EndRun() { total += 2000 * std::exchange(m_critHits, 0); }
+
+    int total = 0;
+
+private:
+    int m_combo = 0;
+    int m_critHits = 0;
+    bool m_isRunMissed = false;
+};
+
+/// How a note is played.
+struct Attempt {
+    Level level = Level::Perfect;
+    /// A long note is let go after its first step.
+    bool letsGoEarly = false;
+};
+
+/// Plays the notes of a running round on the keyboard, or with fingers on the keys.
+class VosPlayer {
+public:
+    explicit VosPlayer(DanceFloor& floor)
+        : notes(floor.Round<VOSDance>().Controller()->Chart()->totalNote), m_floor(floor) {}
+
+    void Play(size_t index, const Attempt& attempt = {}) {
+        const VOSNote& note = *notes[index];
+        if (note.doubleNoteType == eVOSDoubleType::End || (note.IsLong() && !note.IsLongStart())) return;
+        constexpr float kSecondsLate[] = {0, 0.19f, 0.135f, 0.085f, 0};
+        if (attempt.level == Level::Miss) {
+            EnterSteps(index, Level::Miss, Level::Miss);
+            return;
+        }
+        m_floor.StepTo(note.PrefectTime + kSecondsLate[int(attempt.level)]);
+        const int key = int(note.Channel);
+        if (note.IsDouble()) {
+            Press(key, true);
+            Press(int(note.doubleOtherChannel), true);
+            m_floor.StepTo(m_floor.Now() + 0.05f);
+            Press(key, false);
+            Press(int(note.doubleOtherChannel), false);
+        } else if (note.Type == eVOSNoteType::Slide) {
+            Press(key, true);
+            Swipe(key, note.SliderDir);
+            if (usesKeys) Press(key, false);
+        } else if (note.IsLong()) {
+            Hold(index, attempt);
+        } else {
+            Press(key, true);
+            m_floor.StepTo(m_floor.Now() + 0.05f);
+            Press(key, false);
+        }
+        if (!note.IsLong()) EnterSteps(index, attempt.level, attempt.level);
+    }
+
+    /// In seconds of music.
+    float EndOf(size_t index) const {
+        const VOSNote& note = *notes[index];
+        return note.endIndex >= 0 ? notes[note.endIndex]->PrefectTime : note.PrefectTime;
+    }
+
+    const std::vector<VOSNotePtr> notes;
+    ScoreSheet sheet;
+    bool usesKeys = true;
+
+private:
+    void Hold(size_t index, const Attempt& attempt) {
+        const VOSNote& start = *notes[index];
+        int key = int(start.Channel);
+        const int finger = key;
+        Press(key, true);
+        if (attempt.letsGoEarly) {
+            m_floor.StepTo(start.PrefectTime + 0.05f);
+            Press(key, false);
+            EnterSteps(index, attempt.level, Level::Miss);
+            return;
+        }
+        for (const VOSNotePtr& point : start.longNoteList) {
+            m_floor.StepTo(point->PrefectTime);
+            if (int(point->Channel) == key) continue;
+            // The finger slides on to the next key.
+            Slide(key, int(point->Channel), finger);
+            key = int(point->Channel);
+        }
+        m_floor.StepTo(EndOf(index) + 0.05f);
+        Press(key, false, finger);
+        EnterSteps(index, attempt.level, Level::Perfect);
+    }
+
+    void EnterSteps(size_t index, Level first, Level rest) {
+        const VOSNote& note = *notes[index];
+        int steps = 1;
+        if (note.IsLongStart() && note.endIndex >= 0) {
+            const VOSNote& end = *notes[note.endIndex];
+            steps = (end.Beat - note.Beat) * note.Slots() + end.Note - note.Note + 1;
+        }
+        for (int step = 0; step < steps; ++step) sheet.Enter(note, step == 0 ? first : rest);
+        if (note.NoteType == eNoteType::Critical && !NextIsCritical(index)) sheet.EndRun();
+    }
+
+    bool NextIsCritical(size_t index) const {
+        const VOSNote& note = *notes[index];
+        for (size_t i = note.IsLongStart() && note.endIndex >= 0 ? size_t(note.endIndex) + 1 : index + 1;
+             i < notes.size(); ++i) {
+            if (notes[i]->doubleNoteType == eVOSDoubleType::End) continue;
+            return notes[i]->NoteType == eNoteType::Critical;
+        }
+        return false;
+    }
+
+    static Vec2 KeyPlace(int key) { return {640 + 200 * (key - 2.5f), 160}; }
+
+    /// A finger is known by the key that it first pressed.
+    void Press(int key, bool down, int finger = 0) const {
+        if (usesKeys) return Input::Current().Push(KeyEvent{kKeys[key - 1], down});
+        const TouchPhase phase = down ? TouchPhase::Began : TouchPhase::Ended;
+        Input::Current().Push(TouchEvent{finger == 0 ? key : finger, phase, KeyPlace(key)});
+    }
+
+    void Swipe(int key, eVOSSliderDir direction) const {
+        const float sign = direction == eVOSSliderDir::Left ? -1 : 1;
+        m_floor.StepTo(m_floor.Now() + 0.02f);
+        if (usesKeys) {
+            const Key arrow = sign < 0 ? Key::Left : Key::Right;
+            Input::Current().Push(KeyEvent{arrow, true});
+            m_floor.StepTo(m_floor.Now() + 0.05f);
+            Input::Current().Push(KeyEvent{arrow, false});
+            return;
+        }
+        for (int step = 1; step <= 4; ++step) {
+            Input::Current().Push(TouchEvent{key, TouchPhase::Moved, KeyPlace(key) + Vec2(sign * 40 * step, 0)});
+            m_floor.StepTo(m_floor.Now() + 0.02f);
+        }
+        Input::Current().Push(TouchEvent{key, TouchPhase::Ended, KeyPlace(key) + Vec2(sign * 160, 0)});
+    }
+
+    void Slide(int from, int to, int finger) const {
+        if (usesKeys) {
+            Press(to, true);
+            m_floor.StepTo(m_floor.Now() + 0.03f);
+            return Press(from, false);
+        }
+        // The finger stays down, and lifts from the other key when the note is over.
+        for (int step = 1; step <= 4; ++step) {
+            Input::Current().Push(
+                TouchEvent{finger, TouchPhase::Moved, glm::mix(KeyPlace(from), KeyPlace(to), step / 4.0f)});
+            m_floor.StepTo(m_floor.Now() + 0.01f);
+        }
+    }
+
+    DanceFloor& m_floor;
+};
+
+TEST_F(Journey, DanceVos) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    VosPlayer player(floor);
+    const int32_t fullScore = floor.Round().musicData->TotalScoreVos.at(2);
+
+    std::set<std::string> shots;
+    const auto shootOnce = [&](const std::string& name) {
+        if (shots.insert(name).second) Shot(name);
+    };
+    bool wasInShowTime = false;
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        const VOSNote& note = *player.notes[i];
+        if (i == 12) shootOnce("verse");
+        if (note.NoteType == eNoteType::Critical && note.IsLongStart()) shootOnce("critical");
+        if (!wasInShowTime && i > 0 && note.PrefectTime - player.notes[i - 1]->PrefectTime > 8) {
+            // Show time has no notes: the keys are hidden and the cameras take over.
+            floor.StepTo(player.notes[i - 1]->PrefectTime + 4);
+            shootOnce("showtime");
+            wasInShowTime = true;
+        }
+        player.usesKeys = i < player.notes.size() / 2;
+        player.Play(i);
+    }
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(shots.size(), 3u);
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_EQ(result.m_nScore, fullScore);
+    EXPECT_EQ(result.m_nMiss, 0);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
+    StepSeconds(3);
+    Shot("result");
+    TapText("Continue");
+    floor.WaitForRoom();
+}
+
+TEST_F(Journey, DanceVosMistakes) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
+    VosPlayer player(floor);
+    const Attempt attempts[] = {{Level::Great},
+                                {.letsGoEarly = true},
+                                {Level::Cool},
+                                {Level::Miss},
+                                {Level::Bad},
+                                {Level::Perfect},
+                                {.level = Level::Great, .letsGoEarly = true}};
+
+    size_t played = 0;
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        const VOSNote& note = *player.notes[i];
+        if (note.doubleNoteType == eVOSDoubleType::End || (note.IsLong() && !note.IsLongStart())) continue;
+        Attempt attempt = attempts[played++ % std::size(attempts)];
+        if (!note.IsLong()) attempt.letsGoEarly = false;
+        player.usesKeys = played % 2 == 0;
+        player.Play(i, attempt);
+    }
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_GT(result.m_nMiss, 0);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
+}
+
+TEST_F(Journey, DanceVosCutShort) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    VosPlayer player(floor);
+    player.Play(0);
+    floor.StepTo(player.notes.at(1)->PrefectTime - 0.3f);
+
+    // The notes in flight are judged as they stand, and sent before the end.
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_GT(result.m_nMiss, 0);
+    EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
+}
+
+TEST_F(Journey, DanceVosLeftInMidHold) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    VosPlayer player(floor);
+    const auto start = std::ranges::find_if(player.notes, [](const VOSNotePtr& note) { return note->IsLongStart(); });
+    ASSERT_NE(start, player.notes.end());
+    floor.StepTo((*start)->PrefectTime);
+    Input::Current().Push(KeyEvent{kKeys[int((*start)->Channel) - 1], true});
+    floor.StepTo((*start)->PrefectTime + 0.2f);
+    Shot("holding");
+    sandbox.ForgetReceived();
+
+    Dances().FinishDance();
+    floor.WaitForRoom();
+
+    EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
+    EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
+    EXPECT_FALSE(VOSNoteController::Instance());
+}
+
+}  // namespace
