@@ -5,11 +5,11 @@
 #include "dance/DanceEvents.h"
 #include "dance/ui/vos/UI_VOS_Skin.h"
 #include "dance/vos/VOSEvents.h"
-#include "engine/ui/Atlas.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/tweens/Tweens.h"
 
 namespace Modules::UI {
@@ -72,6 +72,11 @@ void UI_DanceVOS::RemoveMessage() {
     Events().Unsubscribe(Bind(this, &UI_DanceVOS::OnVosShow));
 }
 
+Handle<Node> UI_DanceVOS::NoteRoot() const {
+    PATCHABLE(UI_DanceVOS::NoteRoot);
+    return noteRoot.Get();
+}
+
 VOSNoteManager::Templates UI_DanceVOS::Templates() const {
     PATCHABLE(UI_DanceVOS::Templates);
     return {.single = prefabSingle.Get(),
@@ -109,6 +114,7 @@ void UI_DanceVOS::InitFx() {
 }
 
 const std::vector<Handle<Node>>* UI_DanceVOS::FindList(int channel) {
+    PATCHABLE(UI_DanceVOS::FindList, channel);
     const auto found = boomfixDic.find(channel - 1);
     return found == boomfixDic.end() ? nullptr : &found->second;
 }

@@ -25,7 +25,7 @@ class UI_DanceVOS final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;
 
-    Handle<Node> NoteRoot() const { return noteRoot; }
+    Handle<Node> NoteRoot() const;
     /// The widget templates of the layout.
     VOSNoteManager::Templates Templates() const;
 

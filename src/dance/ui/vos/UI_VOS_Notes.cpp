@@ -5,8 +5,8 @@
 #include "core/script/Patchable.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/reflect/Class.h"
-#include "engine/ui/Atlas.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Atlas.h"
 
 namespace Modules::UI {
 namespace {
@@ -61,6 +61,7 @@ float VOSDef::BtnDistance = DefaultBtnDistance;
 float VOSDef::NoteMoveZDistance = 2000;
 
 float VOSDef::GetTargetX(eVOSChannel channel) {
+    PATCHABLE_STATIC(VOSDef::GetTargetX, channel);
     switch (channel) {
         case eVOSChannel::A: return -1.5f * BtnDistance;
         case eVOSChannel::B: return -0.5f * BtnDistance;
@@ -71,16 +72,19 @@ float VOSDef::GetTargetX(eVOSChannel channel) {
 }
 
 Vec3 VOSDef::GetStartPos(eVOSStartPos position) {
+    PATCHABLE_STATIC(VOSDef::GetStartPos, position);
     const int column = static_cast<int>(position);
     if (column < 1 || column > 4) return Vec3(0);
     return {GetTargetX(static_cast<eVOSChannel>(column)), NoteHight + BtnPosY, NoteMoveZDistance};
 }
 
 float VOSDef::ScaleAt(float depth) {
+    PATCHABLE_STATIC(VOSDef::ScaleAt, depth);
     return kFocalDistance / (kFocalDistance + std::max(depth, kNearestDepth));
 }
 
 Vec3 VOSDef::Project(const Vec3& point) {
+    PATCHABLE_STATIC(VOSDef::Project, point);
     const float scale = ScaleAt(point.z);
     return {point.x * scale, point.y * scale, 0};
 }
@@ -88,6 +92,11 @@ Vec3 VOSDef::Project(const Vec3& point) {
 // ---- Single
 
 REFLECT(UI_VOS_Single);
+
+const VOSNotePtr& UI_VOS_Single::Note() const {
+    PATCHABLE(UI_VOS_Single::Note);
+    return vosNote;
+}
 
 bool UI_VOS_Single::IsInChannel(eVOSChannel channel) const {
     PATCHABLE(UI_VOS_Single::IsInChannel, channel);
@@ -156,6 +165,7 @@ void UI_VOS_Single::Clear() {
 }
 
 Vec3 UI_VOS_Single::Flight(float nowTime, float allTime) const {
+    PATCHABLE(UI_VOS_Single::Flight, nowTime, allTime);
     const float at = (vosNote->PrefectTime - nowTime) / allTime;
     const float x = startPos.x + (targetX - startPos.x) * (1 - std::clamp(at, 0.0f, 1.0f));
     const float z = VOSDef::NoteMoveZDistance - (1 - at) * VOSDef::NoteMoveZDistance;
@@ -171,17 +181,20 @@ void UI_VOS_Single::UpdateNote(float nowTime, float allTime) {
 }
 
 void UI_VOS_Single::MoveTo(const Vec3& point) {
+    PATCHABLE(UI_VOS_Single::MoveTo, point);
     GetNode().SetLocalPosition(VOSDef::Project(point));
     GetNode().SetLocalScale(Vec3(VOSDef::ScaleAt(point.z)));
 }
 
 void UI_VOS_Single::PlaceAt(Node& part, const Vec3& point) const {
+    PATCHABLE(UI_VOS_Single::PlaceAt, part, point);
     const float scale = VOSDef::ScaleAt(updateV3.z);
     part.SetLocalPosition((VOSDef::Project(point) - VOSDef::Project(updateV3)) / scale);
     part.SetLocalScale(Vec3(VOSDef::ScaleAt(point.z) / scale));
 }
 
 std::string UI_VOS_Single::SkinSprite(const char* format, uint16_t id) {
+    PATCHABLE_STATIC(UI_VOS_Single::SkinSprite, format, id);
     return fmt::format(fmt::runtime(format), id);
 }
 
@@ -290,6 +303,16 @@ bool UI_VOS_Long::CheckPressRange(bool isPress, eVOSChannel channel, float audio
     return true;
 }
 
+bool UI_VOS_Long::LongKeyChannel::IsInRange(float time) const {
+    PATCHABLE(UI_VOS_Long::LongKeyChannel::IsInRange, time);
+    return startTime < time && time < endTime;
+}
+
+bool UI_VOS_Long::LongKeyChannel::IsOverTime(float time) const {
+    PATCHABLE(UI_VOS_Long::LongKeyChannel::IsOverTime, time);
+    return endTime < time;
+}
+
 void UI_VOS_Long::LongNoteCheckUpdate(float audioTime, const std::map<eVOSChannel, VosBtnChannel>& btnChannel) {
     PATCHABLE(UI_VOS_Long::LongNoteCheckUpdate, audioTime, btnChannel);
     if (audioTime <= pressBeginTime) return;
@@ -333,6 +356,7 @@ void UI_VOS_Long::Init(const VOSNotePtr& note, int depth) {
 }
 
 void UI_VOS_Long::MakeLine() {
+    PATCHABLE(UI_VOS_Long::MakeLine);
     linePos = MakeLinePoints(*linePath, *spNote, kLinePoints);
 }
 
@@ -460,6 +484,7 @@ void UI_VOS_Note::InitLongLine(const VOSNotePtr& next, const VOSNotePtr& end, Ha
 }
 
 void UI_VOS_Note::FollowStart() {
+    PATCHABLE(UI_VOS_Note::FollowStart);
     if (!startNote || !startNote->Note() || startNote->Note()->startNote != vosNote->startNote) return;
     startIsHold = startNote->IsHold;
     startIsMiss = startNote->IsMiss;

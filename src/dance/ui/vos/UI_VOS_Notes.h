@@ -58,7 +58,7 @@ class UI_VOS_Single : public Component {
 
     bool IsInJudgeTime(float audioTime) const;
     /// Null while pooled.
-    const VOSNotePtr& Note() const { return vosNote; }
+    const VOSNotePtr& Note() const;
     /// Places a part of the widget at a point of the note space.
     void PlaceAt(Node& part, const Vec3& point) const;
 
@@ -119,8 +119,8 @@ class UI_VOS_Long final : public UI_VOS_Single {
 
     /// A point that the finger must reach while holding.
     struct LongKeyChannel {
-        bool IsInRange(float time) const { return startTime < time && time < endTime; }
-        bool IsOverTime(float time) const { return endTime < time; }
+        bool IsInRange(float time) const;
+        bool IsOverTime(float time) const;
 
         float startTime = 0;
         float endTime = 0;

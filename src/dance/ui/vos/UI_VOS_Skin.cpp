@@ -16,6 +16,7 @@ namespace Modules::UI {
 REFLECT(UI_VOS_Skin);
 
 void UI_VOS_Skin::BindButtons() {
+    PATCHABLE(UI_VOS_Skin::BindButtons);
     if (!btnsArr.empty()) return;
     for (Node* child : btnsRoot->Children()) {
         btnsArr.emplace_back(*child);
@@ -26,6 +27,11 @@ void UI_VOS_Skin::BindButtons() {
         listener.onDragStart.Add(Bind(this, &UI_VOS_Skin::OnDragStartBtns));
         listener.onDrag.Add(Bind(this, &UI_VOS_Skin::OnDragBtns));
     }
+}
+
+const std::vector<Handle<Node>>& UI_VOS_Skin::Buttons() const {
+    PATCHABLE(UI_VOS_Skin::Buttons);
+    return btnsArr;
 }
 
 void UI_VOS_Skin::Show() {
@@ -46,6 +52,7 @@ void UI_VOS_Skin::Open(bool bOpen) {
 }
 
 int UI_VOS_Skin::ChannelOf(const Node& key) {
+    PATCHABLE_STATIC(UI_VOS_Skin::ChannelOf, key);
     int channel = 0;
     const std::string& name = key.Name();
     std::from_chars(name.data(), name.data() + name.size(), channel);
@@ -53,6 +60,7 @@ int UI_VOS_Skin::ChannelOf(const Node& key) {
 }
 
 Handle<VOSNoteController> UI_VOS_Skin::Controller() const {
+    PATCHABLE(UI_VOS_Skin::Controller);
     return VOSNoteController::Instance();
 }
 

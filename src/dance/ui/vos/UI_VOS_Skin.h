@@ -19,7 +19,7 @@ class UI_VOS_Skin final : public Component {
     void Open(bool bOpen);
 
     /// Left to right. Each key is named by its channel, "1" to "4".
-    const std::vector<Handle<Node>>& Buttons() const { return btnsArr; }
+    const std::vector<Handle<Node>>& Buttons() const;
 
     Bound<Node> btnsRoot;
     Bound<UICenterGrid> btnGrid;
