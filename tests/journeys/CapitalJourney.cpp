@@ -243,3 +243,31 @@ TEST_F(Journey, LeavingASceneWhileItLoadsLeavesNothingBehind) {
         EXPECT_EQ(after.windows, before.windows) << "after " << frames << " frames";
     }
 }
+
+TEST_F(Journey, APlaceThatCannotBeLoadedLeadsBackToTheCapital) {
+    LogIn();
+    Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_Common);
+    WaitForScene(SceneType::Wait);
+
+    // A stage whose bundles are missing.
+    SceneParam nowhere = Config_t_scene::Instance()->GetSceneParamByID(kLounge);
+    nowhere.name = "nowhere";
+    nowhere.utility_name = "nowhere_utility";
+    AppInterface::SceneModule->EnterScene(nowhere);
+    WaitForText("This place could not be loaded.");
+    EXPECT_TRUE(log.TakeError("nowhere"));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_message_loading));
+    EXPECT_FALSE(AppInterface::SceneModule->CurrentScene());
+    Shot("broken");
+    TapText("OK");
+    Settle(*this);
+    EXPECT_EQ(Clients().CRoom().CurrRoomData().RoomType(), Common::ERoomType::ERoomType_MainScene);
+
+    // A kind of place that this client has no scene for.
+    SceneParam elsewhere = nowhere;
+    elsewhere.type = SceneType::ElfCity;
+    AppInterface::SceneModule->EnterScene(elsewhere);
+    WaitForText("This place could not be loaded.");
+    EXPECT_TRUE(log.TakeError("there is no scene 'nowhere'"));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_message_loading));
+}
