@@ -15,7 +15,7 @@ using namespace Common;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kRowHeight = 80;
 
-UIWrapContentHelper& AddList(Testing::UiStage& stage) {
+UIWrapContentHelper& AddList(Testing::UiStage& stage, int& fills) {
     Panel& panel = stage.Add<Panel>();
     panel.SetClip({}, {600, 8 * kRowHeight});
     panel.GetNode().AddComponent<ScrollView>();
@@ -30,25 +30,40 @@ UIWrapContentHelper& AddList(Testing::UiStage& stage) {
     list.cellHeight = kRowHeight;
     list.maxRows = 10;
     list.cellTemplate = row.GetNode();
-    list.FillWith<Label>([](Label& label, int index) { label.SetText(fmt::format("舞者 Dancer {:05}", index)); });
+    list.FillWith<Label>(Unowned([&fills](Label& label, int index) {
+        ++fills;
+        label.SetText(fmt::format("舞者 Dancer {:05}", index));
+    }));
     return list;
 }
 
-// Glides from end to end and back, half a row in each frame.
+// Glides from end to end and back, half a row in each frame. Each frame may refill the one row that wrapped, and the
+// list never holds more rows than it was given, however long the data.
 void ScrollingList(benchmark::State& state) {
+    constexpr int kMostFillsPerFrame = 2;
     World world;
     Testing::UiStage stage;
-    UIWrapContentHelper& list = AddList(stage);
+    int fills = 0;
+    UIWrapContentHelper& list = AddList(stage, fills);
     const int rows = static_cast<int>(state.range(0));
     list.ShowItems(rows);
     ScrollView& view = *list.WrapContent().CachedView();
 
     const int framesPerPass = 2 * (rows - 8);
     int frame = 0;
+    int mostFills = 0;
     for (auto _ : state) {
+        fills = 0;
         view.SetProgress(std::abs(frame++ % (2 * framesPerPass) - framesPerPass) / static_cast<float>(framesPerPass));
         world.Step(kFrame);
+        // The first frame jumps from the top to the end.
+        if (frame > 1) mostFills = std::max(mostFills, fills);
     }
+    const auto cells = static_cast<int>(list.GetNode().Children().size());
+    state.counters["cells"] = cells;
+    state.counters["mostFillsPerFrame"] = mostFills;
+    if (cells > list.maxRows) state.SkipWithError("the list made more rows than it was given");
+    if (mostFills > kMostFillsPerFrame) state.SkipWithError("a frame refilled more than the rows that wrapped");
 }
 BENCHMARK(ScrollingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

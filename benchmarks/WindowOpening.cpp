@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
 #include "tests/journeys/harness/Player.h"
@@ -13,20 +15,33 @@ namespace {
 using namespace Common;
 using namespace Modules::UI;
 
-/// Each iteration has a client of its own, so that nothing has been cached, glyphs included.
+/// The login screen fetches its notices at start, and their pictures would be decoded inside the opening timed next.
+void LetDownloadsLand(Testing::Player& player) {
+    constexpr std::chrono::milliseconds kLongEnough(300);
+    const auto start = std::chrono::steady_clock::now();
+    player.WaitInRealTime([&] { return std::chrono::steady_clock::now() - start > kLongEnough; });
+}
+
+/// Each iteration has a client of its own, so that nothing has been cached, glyphs included. The budget is a frame.
 void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) {
+    constexpr std::chrono::duration<double, std::milli> kBudget(16);
     Testing::Player player;
+    std::chrono::duration<double, std::milli> opening(0);
     for (auto _ : state) {
         state.PauseTiming();
         player.Start();
+        LetDownloadsLand(player);
         UIManager::CleanAllWnd();
         player.Step();
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         UIManager::ShowUISync(window, data);
         player.WaitFor(EnumName(window));
         player.Step();
+        opening += std::chrono::steady_clock::now() - start;
     }
+    if (opening / state.iterations() > kBudget) state.SkipWithError("the window took longer than a frame to open");
 }
 
 void Settings(benchmark::internal::Benchmark* benchmark) {
