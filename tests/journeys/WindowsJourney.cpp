@@ -213,6 +213,14 @@ TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {
     EXPECT_THAT(heard, testing::ElementsAre(false));
     EXPECT_FALSE(IsMasked());
 
+    // A window that the game does not have yet is no worse.
+    UIManager::ShowUISync(UIFlag::ui_fishing);
+    Step(5);
+    EXPECT_TRUE(log.TakeError("ui_fishing"));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_fishing));
+    EXPECT_FALSE(IsMasked());
+    EXPECT_TRUE(AimAt("ui_support/btnClose").point);
+
     // Nothing blocks the flag: once the layout is mended, the window opens.
     InstallSampleWindows();
     Tap("ui_support/btnNext");
