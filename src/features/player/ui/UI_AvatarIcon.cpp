@@ -1,12 +1,14 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
-#include "data/tables/Config_t_head_icon.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/PhotoHelp.h"
 #include "features/player/PlayerEvents.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
@@ -27,9 +29,32 @@ void UI_AvatarIcon::ShowIcon(uint32_t roleID, uint8_t iconID, uint32_t frameID, 
     onClickCallback = std::move(onClick);
     FollowSelf(player.IsSelf(roleID));
     UpdateAvatarFrame(isSelf ? player.RoleInfo()->HeadFrame : frameID);
-    avatarIconId = isSelf ? player.RoleInfo()->HeadIcon : iconID;
-    // TODO(features/photo): icon 0 stands for the player's uploaded photo, from PhotoHelp::GetAvatarItem.
-    txAvatarIcon->Show(Config_t_head_icon::Instance()->GetIconName(avatarIconId), UIDefined::Str_HeadIconFolerName);
+    const uint8_t iconId = isSelf ? player.RoleInfo()->HeadIcon : iconID;
+    if (avatarItem && avatarItem->playerID == roleId && avatarIconId == iconId) return;
+    avatarIconId = iconId;
+    ForgetAvatarItem();
+    // A nonzero icon is built in; 0 is the role's own head photo, from the photo server.
+    avatarItem = PhotoHelp::Singleton().GetAvatarItem(roleId, avatarIconId);
+    avatarItem->Subscribe(Bind(this, &UI_AvatarIcon::OnHeadTextureChangeHandler));
+    avatarItem->Load();
+}
+
+void UI_AvatarIcon::OnHeadTextureChangeHandler(const PhotoItem& item) {
+    PATCHABLE(UI_AvatarIcon::OnHeadTextureChangeHandler, item);
+    if (!txAvatarIcon->mTexture) txAvatarIcon->mTexture = txAvatarIcon->GetNode().GetComponent<Picture>();
+    txAvatarIcon->mTexture->SetTexture(item.Tx2D());
+}
+
+void UI_AvatarIcon::ForgetAvatarItem() {
+    PATCHABLE(UI_AvatarIcon::ForgetAvatarItem);
+    if (!avatarItem) return;
+    avatarItem->UnSubscribe(Bind(this, &UI_AvatarIcon::OnHeadTextureChangeHandler));
+    avatarItem.reset();
+}
+
+void UI_AvatarIcon::OnDestroy() {
+    PATCHABLE(UI_AvatarIcon::OnDestroy);
+    HideIcon();
 }
 
 void UI_AvatarIcon::HideIcon() {
@@ -37,7 +62,8 @@ void UI_AvatarIcon::HideIcon() {
     roleId = 0;
     avatarIconId = 0;
     ClearAsset();
-    txAvatarIcon->Clear();
+    ForgetAvatarItem();
+    if (txAvatarIcon->mTexture) txAvatarIcon->mTexture->SetTexture(nullptr);
     FollowSelf(false);
 }
 
@@ -59,6 +85,7 @@ void UI_AvatarIcon::FollowSelf(bool follows) {
     if (std::exchange(isSelf, follows) == follows) return;
     const auto handler = Bind(this, &UI_AvatarIcon::OnChangeSelfHeadFrameRes);
     if (follows) return Events().Subscribe<ChangeHeadFrameResEventArgs>(handler);
+    if (!AppInterface::EventModule) return;
     Events().Unsubscribe<ChangeHeadFrameResEventArgs>(handler);
 }
 

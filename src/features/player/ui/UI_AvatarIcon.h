@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
+#include "features/player/PhotoItem.h"
 
 namespace Common {
 class TextureCtrl;
@@ -25,14 +26,19 @@ private:
     static constexpr uint32_t kNoFrame = 0xFFFFFFFF;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void FollowSelf(bool follows);
     void OnChangeSelfHeadFrameRes();
+    void OnHeadTextureChangeHandler(const PhotoItem& item);
+    void ForgetAvatarItem();
 
     uint32_t roleId = 0;
     uint32_t avatarFrameId = kNoFrame;
     uint8_t avatarIconId = 0;
     bool isSelf = false;
     Action<uint32_t> onClickCallback;
+    /// The cache's entry of the head picture; the cache owns it, and this only listens.
+    PhotoItemPtr avatarItem;
 
     Bound<TextureCtrl> txAvatarIcon;
     Handle<TextureCtrl> txAvatarFrame;

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "core/utility/Text.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Picture.h"
+#include "features/login/ClientServer.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PhotoHelp.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "net/WebServer.h"
+#include "platform/Crypto.h"
+#include "platform/Environment.h"
+#include "tests/journeys/harness/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+
+struct Shown {
+    std::shared_ptr<Texture> picture;
+    int calls = 0;
+};
+
+Platform::Bytes Jpeg(int width) {
+    return Image(width, 6).EncodeJpeg();
+}
+
+std::string Md5Of(const Platform::Bytes& bytes) {
+    return Platform::ToHex(Platform::Md5(bytes));
+}
+
+uint32_t Self() {
+    return Clients().CPlayer().RoleInfo()->RoleID;
+}
+
+/// Uploads and waits for the answer.
+void Upload(Player& player, const Platform::Bytes& jpeg, uint32_t roleId, int index) {
+    std::optional<bool> uploaded;
+    Object waiter;
+    PhotoHelp::UploadPhotoTexture(jpeg, Md5Of(jpeg), roleId, index,
+                                  Bind(&waiter, [&](bool succeeded, const std::string&) { uploaded = succeeded; }));
+    player.WaitInRealTime([&] { return uploaded.has_value(); });
+    ASSERT_TRUE(*uploaded);
+}
+
+TEST_F(Journey, PhotoCache) {
+    LogIn();
+    PhotoHelp& photos = PhotoHelp::Singleton();
+    const Platform::Bytes head = Jpeg(8), album = Jpeg(10);
+    Upload(*this, head, Self(), PhotoHelp::kHeadPhotoIndex);
+    Upload(*this, album, Self(), 2);
+
+    // A head picture of icon 0 is the uploaded photo, and one widget follows the entry when it loads.
+    Clients().CPlayer().RoleInfo()->HeadIcon = 0;
+    UI_AvatarIcon& icon = *Find("PlayerInfoRoot/avatarIcon").GetComponent<UI_AvatarIcon>();
+    icon.ShowIcon(Self(), 0, 0);
+    const Picture& headPicture = *Find("PlayerInfoRoot/avatarIcon/txAvatarIcon").GetComponent<Picture>();
+    WaitInRealTime([&] { return headPicture.GetTexture() && headPicture.GetTexture()->Width() == 8; });
+    Shot("head photo");
+
+    // An album photo is kept on disk, but only the bytes of the listed digest.
+    Object owner;
+    Shown shown;
+    const auto listen = Bind(&owner, [&](const PhotoItem& item) {
+        shown.picture = item.Tx2D();
+        ++shown.calls;
+    });
+    const PhotoItemPtr photo = photos.GetPhotoItem(Self(), 2, 0, Md5Of(album), true);
+    photo->Subscribe(listen);
+    photo->Load();
+    WaitInRealTime([&] { return photo->isLoadingFinished; });
+    ASSERT_TRUE(shown.picture);
+    EXPECT_EQ(shown.picture->Width(), 10);
+    const std::string file = Utility::Text::GetFormatHeadIconName(photos.ServerID(), Self(), 2);
+    EXPECT_EQ(WebServer::Load(std::to_string(photos.ServerID()), file), album);
+    // The same digest again is the same picture, without a download.
+    EXPECT_EQ(photos.GetPhotoItem(Self(), 2, 0, Md5Of(album), true), photo);
+    photo->Load();
+    EXPECT_FALSE(photo->bLoading);
+
+    // An empty slot falls back to the built-in icon, and may be asked again later.
+    const PhotoItemPtr empty = photos.GetPhotoItem(Self(), 3, 0, "0", true);
+    empty->Subscribe(listen);
+    shown = {};
+    empty->Load();
+    WaitInRealTime([&] { return empty->isLoadingFinished; });
+    log.TakeWarning("download icon photo error!");
+    EXPECT_TRUE(empty->Tx2D());
+    EXPECT_FALSE(empty->bLoading);
+    EXPECT_FALSE(WebServer::Load(std::to_string(photos.ServerID()),
+                                 Utility::Text::GetFormatHeadIconName(photos.ServerID(), Self(), 3)));
+    empty->Load();
+    EXPECT_TRUE(empty->bLoading);
+
+    // A download that answers after the entry got a newer picture leaves the newer one.
+    const PhotoItemPtr other = photos.GetPhotoItem(300, 2, 0, "0", false);
+    Upload(*this, album, 300, 2);
+    other->Load();
+    ASSERT_TRUE(other->bLoading);
+    const auto newer = std::make_shared<Texture>(Image(4, 4));
+    photos.UpdatePhotoItem(newer, 300, 2, "new");
+    // The sandbox answers in turn, so once a later request has its answer the earlier one has come too.
+    bool listed = false;
+    PhotoHelp::GetPhotoJsonData(300, Bind(&owner, [&](const std::vector<std::string>&) { listed = true; }));
+    WaitInRealTime([&] { return listed; });
+    Step(2);
+    EXPECT_EQ(other->Tx2D(), newer);
+
+    // Past fifty entries, those that nobody shows are dropped.
+    std::vector<PhotoItemPtr> watched;
+    const PhotoItemPtr unwatched = photos.GetPhotoItem(999, 2, 0, "0", false);
+    for (uint32_t roleId = 1000; photos.Count() <= PhotoHelp::MaxPhotoNumb; ++roleId) {
+        const PhotoItemPtr item = photos.GetPhotoItem(roleId, 2, 0, "0", false);
+        if (roleId % 5 != 0) {
+            item->Subscribe(listen);
+            watched.push_back(item);
+        }
+    }
+    photos.GetPhotoItem(5000, 2, 0, "0", false);
+    EXPECT_LE(photos.Count(), watched.size() + 4);
+    EXPECT_NE(photos.GetPhotoItem(999, 2, 0, "0", false), unwatched);
+    for (const PhotoItemPtr& item : watched) EXPECT_EQ(photos.GetPhotoItem(item->playerID, 2, 0, "0", false), item);
+}
+
+}  // namespace
+}  // namespace Testing
