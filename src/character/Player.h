@@ -176,6 +176,9 @@ public:
 
     // ---- The animations that items bring: PlayerCostumeAnims.cpp
 
+    /// Of two items that offer an animation, the one whose slot has the smaller number plays it. Slots without a
+    /// number give way to all others.
+    static const std::map<Slot, int>& CostumesSortType();
     /// Whether an item in the slot `change` wins an animation from one in `origin`.
     static bool CompareCostumesAnimType(Slot origin, Slot change);
     bool IsUsingCostumesAnim(CostumesAnimType kind) const;

@@ -19,13 +19,6 @@ using Utility::Text::Format;
 
 constexpr float kAvatarSkillSpeed = 5;
 
-/// Of two items that offer an animation, the one whose slot comes first here plays it. Other slots come last.
-constexpr Player::Slot CostumesSortType[] = {
-    Vehicle,      AllBody,       All,        Back,        Badge,  UpBody, Coat, Pants,    Hair,
-    Shoes,        Socks,         Ring,       Neck,        Tail,   Gloves, Top,  LeftHand, RightHand,
-    LeftShoulder, RightShoulder, LeftBangle, RightBangle, Finish, Face,   Skin,
-};
-
 std::vector<CostumesAnimType> KindsOffered(Player::Slot type, const Item_t_equip& equip) {
     std::vector<CostumesAnimType> kinds;
     if (type == Vehicle || equip.f_CanAction) kinds.push_back(CostumeAnim_Move);
@@ -74,8 +67,22 @@ void Player::WithdrawAnim(CostumesAnimType kind, uint32_t itemID) {
     if (kind == CostumeAnim_Enter) StopEnterCostumesAnim();
 }
 
+const std::map<Player::Slot, int>& Player::CostumesSortType() {
+    static const std::map<Slot, int> priorities{
+        {Vehicle, 0},     {AllBody, 1},      {All, 2},        {Back, 3},          {Badge, 4},
+        {UpBody, 5},      {Coat, 6},         {Pants, 7},      {Hair, 8},          {Shoes, 9},
+        {Socks, 10},      {Ring, 11},        {Neck, 12},      {Tail, 13},         {Gloves, 14},
+        {Top, 15},        {LeftHand, 16},    {RightHand, 17}, {LeftShoulder, 18}, {RightShoulder, 19},
+        {LeftBangle, 20}, {RightBangle, 21}, {Finish, 23},    {Face, 24},         {Skin, 25},
+    };
+    return priorities;
+}
+
 bool Player::CompareCostumesAnimType(Slot origin, Slot change) {
-    return std::ranges::find(CostumesSortType, change) < std::ranges::find(CostumesSortType, origin);
+    const auto originRank = CostumesSortType().find(origin);
+    const auto changeRank = CostumesSortType().find(change);
+    if (changeRank == CostumesSortType().end()) return false;
+    return originRank == CostumesSortType().end() || changeRank->second < originRank->second;
 }
 
 const CostumesAnimData* Player::GetCostumesAnimData(CostumesAnimType kind) const {

@@ -139,6 +139,7 @@ TEST_F(PlayerStates, FishingPlaysNothingUntilRodAndClipsAreIn) {
     disk.Finish();
     Step();
     EXPECT_EQ(ClipOf(she), "diaoyu_jieshu");
+    EXPECT_TRUE(she.CardItemObj()->GetComponent<ClipPlayer>()->IsPlaying("diaoyu_jieshu_g"));
 
     he.PlayFishingState(true, Node::Create("Point"));
     he.PlayIdleAnim();

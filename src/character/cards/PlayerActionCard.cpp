@@ -1,6 +1,7 @@
 #include "character/cards/PlayerActionCard.h"
 
 #include "character/Player.h"
+#include "core/utility/Format.h"
 #include "data/tables/Config_t_equip.h"
 #include "engine/base/Log.h"
 #include "resources/loaders/AnimationLoaders.h"
@@ -9,24 +10,49 @@
 namespace Modules {
 namespace {
 
-constexpr std::string_view kBegin = "_qishi";
-constexpr std::string_view kIdle = "_daiji";
-constexpr std::string_view kEnd = "_jieshu";
-constexpr std::string_view kMove = "_zoulu";
+using Utility::Text::Format;
+
+using PairFormats = std::pair<std::array<std::string_view, 4>, std::array<std::string_view, 4>>;
+
+// The clip names of each phase of a card for two, after the card's animation.
+constexpr PairFormats kBeginFormats{
+    {"{0}_qishi_bg_01", "{0}_qishi_bb_01", "{0}_qishi_gb_01", "{0}_qishi_gg_01"},
+    {"{0}_qishi_bg_02", "{0}_qishi_bb_02", "{0}_qishi_gb_02", "{0}_qishi_gg_02"},
+};
+constexpr PairFormats kIdleFormats{
+    {"{0}_daiji_bg_01", "{0}_daiji_bb_01", "{0}_daiji_gb_01", "{0}_daiji_gg_01"},
+    {"{0}_daiji_bg_02", "{0}_daiji_bb_02", "{0}_daiji_gb_02", "{0}_daiji_gg_02"},
+};
+constexpr PairFormats kEndFormats{
+    {"{0}_jieshu_bg_01", "{0}_jieshu_bb_01", "{0}_jieshu_gb_01", "{0}_jieshu_gg_01"},
+    {"{0}_jieshu_bg_02", "{0}_jieshu_bb_02", "{0}_jieshu_gb_02", "{0}_jieshu_gg_02"},
+};
+constexpr PairFormats kMoveFormats{
+    {"{0}_zoulu_bg_01", "{0}_zoulu_bb_01", "{0}_zoulu_gb_01", "{0}_zoulu_gg_01"},
+    {"{0}_zoulu_bg_02", "{0}_zoulu_bb_02", "{0}_zoulu_gb_02", "{0}_zoulu_gg_02"},
+};
+constexpr PairFormats kOnceFormats{
+    {"{0}_bg_01", "{0}_bb_01", "{0}_gb_01", "{0}_gg_01"},
+    {"{0}_bg_02", "{0}_bb_02", "{0}_gb_02", "{0}_gg_02"},
+};
+
+// A card that one avatar stays in.
+constexpr std::string_view kSingleBegin = "{0}_qishi";
+constexpr std::string_view kSingleIdle = "{0}_daiji";
+constexpr std::string_view kSingleEnd = "{0}_jieshu";
 
 struct Pair {
     CardPairing pairing;
-    std::string_view letters;
     SexType asker;
     SexType receiver;
 };
 
 /// In the order of `CardPairing`.
 constexpr std::array kPairs{
-    Pair{CardPairing::B2G, "bg", SexType::Boy, SexType::Girl},
-    Pair{CardPairing::B2B, "bb", SexType::Boy, SexType::Boy},
-    Pair{CardPairing::G2B, "gb", SexType::Girl, SexType::Boy},
-    Pair{CardPairing::G2G, "gg", SexType::Girl, SexType::Girl},
+    Pair{CardPairing::B2G, SexType::Boy, SexType::Girl},
+    Pair{CardPairing::B2B, SexType::Boy, SexType::Boy},
+    Pair{CardPairing::G2B, SexType::Girl, SexType::Boy},
+    Pair{CardPairing::G2G, SexType::Girl, SexType::Girl},
 };
 
 Owned<ModelAssetBundleItem> PropLoader(const std::string& name) {
@@ -69,41 +95,72 @@ bool PlayerActionCard::IsRide() const {
 }
 
 void PlayerActionCard::AddSingleClips() {
-    if (AnimType() == ActionCardAnimType::Once) AddSingleClip(CardPhase::Begin, "");
+    // A single clip is named like the card itself.
+    if (AnimType() == ActionCardAnimType::Once) AddSingleClip(CardPhase::Begin, "{0}");
     if (AnimType() != ActionCardAnimType::Stay) return;
-    AddSingleClip(CardPhase::Begin, kBegin);
-    AddSingleClip(CardPhase::Idle, kIdle);
-    AddSingleClip(CardPhase::End, kEnd);
+    AddSingleClip(CardPhase::Begin, kSingleBegin);
+    AddSingleClip(CardPhase::Idle, kSingleIdle);
+    AddSingleClip(CardPhase::End, kSingleEnd);
 }
 
 void PlayerActionCard::AddPairClips() {
-    if (AnimType() == ActionCardAnimType::Once) return AddPairClip(CardPhase::Begin, "");
+    if (AnimType() == ActionCardAnimType::Once) return AddPairClip(CardPhase::Begin, kOnceFormats);
     const bool walks = AnimType() == ActionCardAnimType::Movable && m_config.f_player_count == ActionCardNumber::Double;
     if (!walks && AnimType() != ActionCardAnimType::Stay) return;
 
-    AddPairClip(CardPhase::Idle, kIdle);
-    if (walks && m_needUseMoveAnim) AddPairClip(CardPhase::Move, kMove);
+    AddPairClip(CardPhase::Idle, kIdleFormats);
+    if (walks && m_needUseMoveAnim) AddPairClip(CardPhase::Move, kMoveFormats);
     if (walks && IsRide()) return;
-    AddPairClip(CardPhase::Begin, kBegin);
-    AddPairClip(CardPhase::End, kEnd);
+    AddPairClip(CardPhase::Begin, kBeginFormats);
+    AddPairClip(CardPhase::End, kEndFormats);
 }
 
-void PlayerActionCard::AddSingleClip(CardPhase phase, std::string_view suffix) {
-    const std::string name = m_config.f_animation + std::string(suffix);
+void PlayerActionCard::AddSingleClip(CardPhase phase, std::string_view format) {
+    const std::string name = Format(format, m_config.f_animation);
     AddClip({CardRole::Asker, CardPairing::B2G, phase}, name);
     AddClip({CardRole::Asker, CardPairing::G2B, phase}, name);
 }
 
-void PlayerActionCard::AddPairClip(CardPhase phase, std::string_view suffix) {
+void PlayerActionCard::AddPairClip(CardPhase phase, const PairFormats& formats) {
     for (const Pair& pair : kPairs) {
-        const std::string stem = fmt::format("{}{}_{}", m_config.f_animation, suffix, pair.letters);
-        AddClip({CardRole::Asker, pair.pairing, phase}, stem + "_01");
-        AddClip({CardRole::Receiver, pair.pairing, phase}, stem + "_02");
+        const auto index = static_cast<size_t>(pair.pairing);
+        AddClip({CardRole::Asker, pair.pairing, phase}, Format(formats.first.at(index), m_config.f_animation));
+        AddClip({CardRole::Receiver, pair.pairing, phase}, Format(formats.second.at(index), m_config.f_animation));
     }
 }
 
+std::string PlayerActionCard::* PlayerActionCard::NameOf(const Slot& slot) {
+    using Names = std::array<std::string PlayerActionCard::*, 4>;
+    using Card = PlayerActionCard;
+    // By role and phase, then in the order of `CardPairing`.
+    static constexpr std::array<std::array<Names, 4>, 2> kNames{{
+        {{
+            {&Card::AskerName_B2G_Begin, &Card::AskerName_B2B_Begin, &Card::AskerName_G2B_Begin,
+             &Card::AskerName_G2G_Begin},
+            {&Card::AskerName_B2G_Idle, &Card::AskerName_B2B_Idle, &Card::AskerName_G2B_Idle,
+             &Card::AskerName_G2G_Idle},
+            {&Card::AskerName_B2G_End, &Card::AskerName_B2B_End, &Card::AskerName_G2B_End, &Card::AskerName_G2G_End},
+            {&Card::AskerName_B2G_Move, &Card::AskerName_B2B_Move, &Card::AskerName_G2B_Move,
+             &Card::AskerName_G2G_Move},
+        }},
+        {{
+            {&Card::ReceiveName_B2G_Begin, &Card::ReceiveName_B2B_Begin, &Card::ReceiveName_G2B_Begin,
+             &Card::ReceiveName_G2G_Begin},
+            {&Card::ReceiveName_B2G_Idle, &Card::ReceiveName_B2B_Idle, &Card::ReceiveName_G2B_Idle,
+             &Card::ReceiveName_G2G_Idle},
+            {&Card::ReceiveName_B2G_End, &Card::ReceiveName_B2B_End, &Card::ReceiveName_G2B_End,
+             &Card::ReceiveName_G2G_End},
+            {&Card::ReceiveName_B2G_Move, &Card::ReceiveName_B2B_Move, &Card::ReceiveName_G2B_Move,
+             &Card::ReceiveName_G2G_Move},
+        }},
+    }};
+    return kNames.at(static_cast<size_t>(slot.role))
+        .at(static_cast<size_t>(slot.phase))
+        .at(static_cast<size_t>(slot.pairing));
+}
+
 void PlayerActionCard::AddClip(const Slot& slot, const std::string& name) {
-    m_clipNames[slot] = name;
+    this->*NameOf(slot) = name;
     const bool isCouplePose = CardType() == ActionCardType::CP && AnimType() == ActionCardAnimType::Stay &&
                               m_config.f_player_count != ActionCardNumber::Single;
     if (isCouplePose && slot.phase != CardPhase::Idle) return;
@@ -114,9 +171,8 @@ void PlayerActionCard::AddClip(const Slot& slot, const std::string& name) {
     m_clips.push_back({slot.role, sex, MakeOwned<AnimAssetBundleItem>(folder, name)});
 }
 
-std::string PlayerActionCard::ClipName(CardRole role, CardPairing pairing, CardPhase phase) const {
-    const auto found = m_clipNames.find({role, pairing, phase});
-    return found == m_clipNames.end() ? std::string() : found->second;
+const std::string& PlayerActionCard::ClipName(CardRole role, CardPairing pairing, CardPhase phase) const {
+    return this->*NameOf({role, pairing, phase});
 }
 
 void PlayerActionCard::LoadAnimation(Action<> callback) {

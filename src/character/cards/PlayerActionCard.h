@@ -1,6 +1,7 @@
 /// The clips and props of one action card. All avatars of a scene share it, by `std::shared_ptr`.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -38,7 +39,7 @@ public:
     /// False when the pair moves in its idle clips.
     bool NeedUseMoveAnim() const { return m_needUseMoveAnim; }
     /// Empty when the card has no such clip.
-    std::string ClipName(CardRole role, CardPairing pairing, CardPhase phase) const;
+    const std::string& ClipName(CardRole role, CardPairing pairing, CardPhase phase) const;
 
     /// Loads once, and calls every caller when that is over. What cannot be loaded is left out.
     void LoadAnimation(Action<> callback);
@@ -50,12 +51,22 @@ public:
     /// Releases the assets, and drops those who wait for them.
     void Destroy();
 
+    // The clip of each phase for the asker and for the receiver, by the sexes of the two: B2G is a boy who asks a
+    // girl. Empty where the card has no such clip.
+    std::string AskerName_B2G_Begin, AskerName_B2B_Begin, AskerName_G2B_Begin, AskerName_G2G_Begin;
+    std::string AskerName_B2G_Idle, AskerName_B2B_Idle, AskerName_G2B_Idle, AskerName_G2G_Idle;
+    std::string AskerName_B2G_End, AskerName_B2B_End, AskerName_G2B_End, AskerName_G2G_End;
+    std::string AskerName_B2G_Move, AskerName_B2B_Move, AskerName_G2B_Move, AskerName_G2G_Move;
+    std::string ReceiveName_B2G_Begin, ReceiveName_B2B_Begin, ReceiveName_G2B_Begin, ReceiveName_G2G_Begin;
+    std::string ReceiveName_B2G_Idle, ReceiveName_B2B_Idle, ReceiveName_G2B_Idle, ReceiveName_G2G_Idle;
+    std::string ReceiveName_B2G_End, ReceiveName_B2B_End, ReceiveName_G2B_End, ReceiveName_G2G_End;
+    std::string ReceiveName_B2G_Move, ReceiveName_B2B_Move, ReceiveName_G2B_Move, ReceiveName_G2G_Move;
+
 private:
     struct Slot {
         CardRole role;
         CardPairing pairing;
         CardPhase phase;
-        auto operator<=>(const Slot&) const = default;
     };
 
     struct ClipAsset {
@@ -68,14 +79,16 @@ private:
 
     void AddSingleClips();
     void AddPairClips();
-    void AddSingleClip(CardPhase phase, std::string_view suffix);
-    void AddPairClip(CardPhase phase, std::string_view suffix);
+    void AddSingleClip(CardPhase phase, std::string_view format);
+    /// The formats of the asker's and of the receiver's clips, in the order of `CardPairing`.
+    using PairFormats = std::pair<std::array<std::string_view, 4>, std::array<std::string_view, 4>>;
+    void AddPairClip(CardPhase phase, const PairFormats& formats);
     void AddClip(const Slot& slot, const std::string& name);
+    static std::string PlayerActionCard::* NameOf(const Slot& slot);
     void OnAssetLoaded();
 
     const Item_t_animation_card m_config;
     bool m_needUseMoveAnim = true;
-    std::map<Slot, std::string> m_clipNames;
 
     std::vector<ClipAsset> m_clips;
     Owned<ModelAssetBundleItem> m_cardItemAsset1;

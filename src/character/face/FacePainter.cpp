@@ -24,7 +24,11 @@ constexpr float kEyebrowTravel = 60;
 FacePainter::FacePainter(SexType sex)
     : m_sex(sex),
       m_faceShaderMat("Custom/FaceMakeup"),
-      m_faceRT(RenderTexture::Temporary({.width = kFaceSize, .height = kFaceSize})) {}
+      m_faceRT(RenderTexture::Temporary({.width = kFaceSize, .height = kFaceSize})) {
+    // A borrowed texture keeps the settings of its last borrower.
+    m_faceRT->filter = TextureFilter::Bilinear;
+    m_faceRT->wrap = TextureWrap::Repeat;
+}
 
 void FacePainter::SetPart(ItemCoustum_2rdType slot, uint32_t itemID, std::shared_ptr<Texture> picture) {
     FaceData* entry = EntryOf(slot);

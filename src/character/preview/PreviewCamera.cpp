@@ -8,6 +8,9 @@ namespace Modules::PreviewCamera {
 
 void GivePicture(Camera& camera, int width, int height) {
     camera.target = RenderTexture::Temporary({.width = width, .height = height, .depth = true, .samples = 2});
+    // A borrowed texture keeps the settings of its last borrower.
+    camera.target->filter = TextureFilter::Bilinear;
+    camera.target->wrap = TextureWrap::Clamp;
 }
 
 Camera& Create(Node& parent, int width, int height, float depth) {

@@ -15,16 +15,6 @@ constexpr int kMaxIdleShowWait = 19;
 constexpr float kOnceLead = 0.3f;
 constexpr float kEggLinger = 0.5f;
 
-struct EggAnimNames {
-    const char* egg1;
-    const char* egg2;
-    const char* withBoy;
-    const char* withGirl;
-};
-
-constexpr EggAnimNames kEggWin{"egg_win_01", "egg_win_02", "win_man", "win_woman"};
-constexpr EggAnimNames kEggLose{"egg_lose_01", "egg_lose_02", "lose_man", "lose_woman"};
-
 }  // namespace
 
 void PlayerIdleState::Enter() {
@@ -122,10 +112,14 @@ void PlayerOnceHoldState::Exit() {
 }
 
 void PlayerCatchEggState::Enter() {
-    const EggAnimNames names = IsGetEgg ? kEggWin : kEggLose;
-    StartAnimOrIdle(EggType == 1 ? names.egg1 : names.egg2, [this, names](const auto& clip) {
+    const std::string_view playerAnimName =
+        IsGetEgg ? (EggType == 1 ? egg1WinName : egg2WinName) : (EggType == 1 ? egg1LoseName : egg2LoseName);
+    const bool isBoy = PlayerCtrl->PlayerSex() == SexType::Boy;
+    const std::string_view eggAnimName =
+        IsGetEgg ? (isBoy ? boyWinName : girlWinName) : (isBoy ? boyLoseName : girlLoseName);
+    StartAnimOrIdle(std::string(playerAnimName), [this, eggAnimName](const auto& clip) {
         m_end.Start(clip, kEggLinger);
-        if (eggAnim) eggAnim->Play(BySex(PlayerCtrl->PlayerSex(), names.withBoy, names.withGirl));
+        if (eggAnim) eggAnim->Play(eggAnimName);
     });
 }
 
@@ -136,7 +130,7 @@ void PlayerCatchEggState::Update() {
 void PlayerCatchEggState::Exit() {
     m_end.Clear();
     std::exchange(OnStateFinishCallback, nullptr)();
-    if (eggAnim) eggAnim->GetNode().Destroy();
+    if (const Handle<ClipPlayer> egg = std::exchange(eggAnim, nullptr)) egg->GetNode().Destroy();
 }
 
 }  // namespace Modules

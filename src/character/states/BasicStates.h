@@ -106,6 +106,17 @@ public:
     static constexpr auto kType = PlayerStateType::CatchEgg;
     PlayerCatchEggState() : PlayerState(kType) {}
 
+    // The avatar's clips, by the kind of egg.
+    static constexpr std::string_view egg1WinName = "egg_win_01";
+    static constexpr std::string_view egg2WinName = "egg_win_02";
+    static constexpr std::string_view egg1LoseName = "egg_lose_01";
+    static constexpr std::string_view egg2LoseName = "egg_lose_02";
+    // The egg's clips, by the avatar's sex.
+    static constexpr std::string_view boyWinName = "win_man";
+    static constexpr std::string_view girlWinName = "win_woman";
+    static constexpr std::string_view boyLoseName = "lose_man";
+    static constexpr std::string_view girlLoseName = "lose_woman";
+
     void Update() override;
 
     Handle<ClipPlayer> eggAnim;

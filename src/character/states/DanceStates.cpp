@@ -63,6 +63,9 @@ void PlayerCustomDanceShowState::Exit() {
     nameList.clear();
     m_animState.reset();
     FinishCallback = nullptr;
+    BeginRatio = 0;
+    m_nowIndex = 0;
+    IsLoop = false;
 }
 
 void PlayerCustomDanceShowState::ChangeAnimSpeed(float speed) {

@@ -1,6 +1,8 @@
 /// Fishing: the avatar and its rod play a chain of matching animations.
 #pragma once
 
+#include <map>
+
 #include "character/Motion.h"
 #include "character/states/PlayerState.h"
 
@@ -22,11 +24,21 @@ enum class FishingState {
     PullRod_Idle_Right,
 };
 
+/// What the avatar and its rod play in one step.
+struct FishingAnimName {
+    std::string_view FishingRodAnimName_Gril;
+    std::string_view FishingRodAnimName_Boy;
+    std::string_view PlayerAnimName;
+};
+
 /// Casts as soon as rod and clips have loaded, and then waits. The last step goes on until another is queued.
 class PlayerFishingState : public PlayerState {
 public:
     static constexpr std::string_view Str_FishingRodName = "yugan";
     static constexpr std::string_view Str_WaterEffectName = "water";
+
+    /// The clips of every step but `None`.
+    static const std::map<FishingState, FishingAnimName>& dicFishingName();
 
     /// Empty for `None`, as is the rod's.
     static std::string GetPlayerAnimName(FishingState step);
@@ -39,8 +51,8 @@ public:
     Handle<Node> targetPoint;
 
 protected:
-    /// The state plays, and so loads, the steps up to `lastStep`.
-    PlayerFishingState(PlayerStateType type, FishingState lastStep) : PlayerState(type), m_lastStep(lastStep) {}
+    /// The state plays, and so loads, the first `clipCount` steps of the table.
+    PlayerFishingState(PlayerStateType type, size_t clipCount) : PlayerState(type), m_clipCount(clipCount) {}
 
 private:
     void Enter() override;
@@ -48,7 +60,7 @@ private:
     void OnLoadFinished();
     void PlayNextState();
 
-    const FishingState m_lastStep;
+    const size_t m_clipCount;
     int m_pendingLoads = 0;
     Handle<ClipPlayer> m_fishingRodAnim;
     Handle<Node> m_waterEffectObj;
@@ -60,14 +72,14 @@ private:
 class PlayerAutoFishingState final : public PlayerFishingState {
 public:
     static constexpr auto kType = PlayerStateType::AutoFishing;
-    PlayerAutoFishingState() : PlayerFishingState(kType, FishingState::Idle) {}
+    PlayerAutoFishingState() : PlayerFishingState(kType, 2) {}
 };
 
 /// Also reels in, as the fishing game tells it.
 class PlayerManualFishingState final : public PlayerFishingState {
 public:
     static constexpr auto kType = PlayerStateType::ManualFishing;
-    PlayerManualFishingState() : PlayerFishingState(kType, FishingState::PullRod_Idle_Right) {}
+    PlayerManualFishingState() : PlayerFishingState(kType, 7) {}
 
     void PlayPullRodStartAnim();
     void PlayPullRodEndAnim();
