@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "data/ConfigManager.h"
 #include "data/TableSchema.h"
 #include "data/tables/Config_t_item.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace Common;
 
 constexpr uint32_t kItemCount = 50'000;
+constexpr std::chrono::duration<double, std::milli> kBudget(150);
 
 std::string LargeItemTable() {
     std::string text =
@@ -42,16 +45,20 @@ void LoadAllTables(benchmark::State& state) {
     Engine::Log::SetPrintLevel(Engine::Log::Level::Warning);
 
     std::optional<Engine::World> world;
+    std::chrono::duration<double, std::milli> loading(0);
     for (auto _ : state) {
         state.PauseTiming();
         world.emplace();
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         ConfigManager::LoadLanguageConfig({});
         ConfigManager::LoadAllConfig({});
         // The first lookup builds the index, which a player waits for too.
         if (!Config_t_item::Instance()->GetConfig(kItemCount)) state.SkipWithError("the last item is missing");
+        loading += std::chrono::steady_clock::now() - start;
     }
+    if (loading / state.iterations() > kBudget) state.SkipWithError("the tables took longer than 150 ms to load");
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -27,7 +28,9 @@ std::string ListOfEvery(int stride, int32_t version) {
 /// From the texts to the paths to fetch: a base list, a version that changes a tenth of it, and the journal. The aim
 /// is 300 ms.
 void CompareHundredThousandFiles(benchmark::State& state) {
+    constexpr std::chrono::duration<double, std::milli> kBudget(300);
     const std::map<int32_t, std::string> texts = {{10000, ListOfEvery(1, 10000)}, {10001, ListOfEvery(10, 10001)}};
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         VersionManager::FileLists lists;
         for (const auto& [version, text] : texts)
@@ -37,6 +40,8 @@ void CompareHundredThousandFiles(benchmark::State& state) {
         const auto server = VersionManager::Merge(std::move(lists));
         state.counters["changed"] = VersionManager::FilterVersionDifference(*server, journal).size();
     }
+    const std::chrono::duration<double, std::milli> comparing = std::chrono::steady_clock::now() - start;
+    if (comparing / state.iterations() > kBudget) state.SkipWithError("the lists took longer than 300 ms to compare");
 }
 BENCHMARK(CompareHundredThousandFiles)->Unit(benchmark::kMillisecond);
 
@@ -73,8 +78,10 @@ void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << 5;
 }
 
-/// At the given frames a second, or unpaced for 0. The growth of memory must not depend on the size of the files.
+/// At the given frames a second, or unpaced for 0. The growth of memory must not depend on the size of the files: it
+/// stays below the size of one of the four.
 void Update200Megabytes(benchmark::State& state) {
+    constexpr double kMemoryBudgetMegabytes = 48;
     LargeUpdate update(static_cast<int>(state.range(0)));
     const std::chrono::duration<double> frame(state.range(1) > 0 ? 1.0 / state.range(1) : 0);
     Testing::UpdaterRun run(update.sandbox);
@@ -89,7 +96,9 @@ void Update200Megabytes(benchmark::State& state) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    state.counters["peak_growth_MB"] = StatusMegabytes("VmHWM:") - before;
+    const double growth = StatusMegabytes("VmHWM:") - before;
+    state.counters["peak_growth_MB"] = growth;
+    if (growth > kMemoryBudgetMegabytes) state.SkipWithError("memory grew with the size of the files");
 }
 BENCHMARK(Update200Megabytes)
     ->ArgNames({"files", "fps"})
