@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/GameConfig.h"
 #include "engine/app/Host.h"
 #include "features/analytics/AnalyticsManager.h"
 #include "platform/Crypto.h"
@@ -86,6 +87,18 @@ TEST_F(Updating, EachPackageProblemHasItsBoxAndARetryResumesThere) {
     EXPECT_TRUE(log.TakeError("Load Main Config Fail") && log.TakeError("Download Single Config Fail; 1_0_0"));
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
     EXPECT_THAT(RequestsFor("develop.json"), IsEmpty());
+}
+
+TEST_F(Updating, WithoutHotPatchingTheGameStartsAfterThePackageCheckWhateverItSaid) {
+    for (const std::optional<WebFault> fault : {std::optional(WebFault::ErrorPage), std::optional<WebFault>()}) {
+        if (fault) sandbox.Web().Misbehave("develop.json", *fault);
+        UpdaterRun run(sandbox);
+        Engine::Node::Create("Entry").AddComponent<GameConfig>().hotPatching = false;
+        EXPECT_EQ(run.Proceed(), kComplete);
+        EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
+        EXPECT_THAT(RequestsFor(""), IsEmpty()) << "no patch, list or file is asked for";
+        EXPECT_FALSE(fs::exists(Installed("")));
+    }
 }
 
 TEST_F(Updating, AnOldAppIsSentToTheStore) {
