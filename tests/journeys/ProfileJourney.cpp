@@ -1,24 +1,38 @@
+// The own player page, the windows that change the profile, and the photo cache, against the sandbox.
 #include <gmock/gmock.h>
 
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
+#include "engine/input/Key.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Picture.h"
+#include "features/bag/ClientItem.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PhotoHelp.h"
+#include "features/player/PlayerMessages.h"
 #include "features/player/ui/UI_AvatarIcon.h"
+#include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
+#include "sandbox/player/Profile.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/UIModule.h"
 
 namespace Testing {
 namespace {
 
 using namespace Modules;
 using namespace Modules::UI;
+using Sandbox::Game;
+using Sandbox::Role;
+using testing::ElementsAre;
+using namespace Modules::Network;
 
 struct Shown {
     std::shared_ptr<Texture> picture;
@@ -124,6 +138,86 @@ TEST_F(Journey, PhotoCache) {
     EXPECT_LE(photos.Count(), watched.size() + 4);
     EXPECT_NE(photos.GetPhotoItem(999, 2, 0, "0", false), unwatched);
     for (const PhotoItemPtr& item : watched) EXPECT_EQ(photos.GetPhotoItem(item->playerID, 2, 0, "0", false), item);
+}
+
+constexpr int kRoundTrip = 8;
+
+Client::RoleInfoData& MyRole() {
+    return *Clients().CPlayer().RoleInfo();
+}
+
+const Exhibit kSecondMood(UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::Create(1); }, "second");
+
+TEST_F(Journey, Profile) {
+    LogIn([](Game&, Role& role) {
+        role.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayer::SetLabelGroupValue(2, 0, 0);
+    });
+    // The main screen's head picture opens this page once the HUD table lists the function.
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    EXPECT_TRUE(Shows("Stella", "lblName"));
+    EXPECT_TRUE(Shows("Need a partner", "mood0"));
+    EXPECT_TRUE(Shows("Not in a dance club", "lblGroupName"));
+    Shot("home");
+
+    // Markup is stripped from a signature before it is sent; an unchanged one is not sent again.
+    Type("inputSignature", "[ff0000]Hello[-] there");
+    Press(Engine::Key::Enter);
+    WaitUntil([] { return MyRole().Signature == "Hello there"; });
+    EXPECT_EQ(Text("inputSignature"), "Hello there");
+    Press(Engine::Key::Enter);
+    Step(kRoundTrip);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleSignature>().size(), 1u);
+
+    // Moods are edited together and sent on closing; a close without a change sends nothing.
+    Tap("ui_player_info/mood1");
+    WaitFor("ui_change_mood");
+    TapText("Night owl", "ui_change_mood/warpContent");
+    Tap("ui_change_mood/mood2");
+    TapText("Party animal", "ui_change_mood/warpContent");
+    Shot("moods");
+    Tap("ui_change_mood/btnClose");
+    WaitForGone("ui_change_mood");
+    EXPECT_THAT(MyRole().LabelGroup, ElementsAre(2, 3, 8));
+    EXPECT_TRUE(Shows("Party animal", "ui_player_info/mood2"));
+    Tap("ui_player_info/mood0");
+    WaitFor("ui_change_mood");
+    Tap("ui_change_mood/btnClose");
+    WaitForGone("ui_change_mood");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeLabel>().size(), 1u);
+
+    // A rename: empty is refused at once; markup typed but never submitted does not reach the server.
+    Tap("ui_player_info/btnChangeName");
+    WaitFor("ui_change_name");
+    EXPECT_TRUE(Shows("1/1", "labCount"));
+    Tap("ui_change_name/btnOk");
+    WaitForText("Please type a name.");
+    Type("inputName", "[b]Nova[/b]");
+    Tap("ui_change_name/btnOk");
+    WaitForText("Your name has been changed.");
+    WaitForGone("ui_change_name");
+    EXPECT_EQ(MyRole().RoleName, "Nova");
+    EXPECT_TRUE(Shows("Nova", "ui_player_info/lblName"));
+    Tap("ui_player_info/btnChangeName");
+    WaitFor("ui_change_name");
+    EXPECT_TRUE(Shows("0/1", "labCount"));
+    Type("inputName", "Vega");
+    Tap("ui_change_name/btnOk");
+    WaitForText("You need a rename card.");
+    Tap("ui_change_name/btnCancel");
+    WaitForGone("ui_change_name");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleName>().size(), 1u);
+    Tap("ui_player_info/btnClose");
+    WaitForGone("ui_player_info");
+
+    // All of it is the server's, and is there after logging in again.
+    LogIn();
+    EXPECT_EQ(std::tuple(MyRole().RoleName, MyRole().Signature), std::tuple("Nova", "Hello there"));
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    EXPECT_TRUE(Shows("Nova", "lblName"));
+    EXPECT_TRUE(Shows("Night owl", "mood1"));
+    EXPECT_EQ(Text("inputSignature"), "Hello there");
 }
 
 }  // namespace

@@ -1,0 +1,245 @@
+#include "features/player/ui/UI_PlayerInfo.h"
+
+#include "character/Player.h"
+#include "character/cards/PlayerActionCard.h"
+#include "character/preview/ShowModelData.h"
+#include "character/preview/UIPlayer.h"
+#include "character/preview/UIPlayerManager.h"
+#include "core/module/AppInterface.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_animation_card.h"
+#include "data/tables/Config_t_primp.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/controls/Grid.h"
+#include "engine/ui/pointer/Listener.h"
+#include "engine/ui/tweens/Tweens.h"
+#include "features/function/FunctionOpen.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ui/UI_PlayerInfo_Home.h"
+#include "features/reddot/RedPointType.h"
+#include "ui/UIModule.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/UI_RedPoint.h"
+#include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
+#include "ui/widgets/UI_TagManager.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr std::string_view kBackgroundFolder = "BeiJing_UI/";
+const Vec3 kButtonDotPosition{18, 12, 0};
+const Vec3 kTabDotPosition{29, 25, 0};
+constexpr int kDotDepth = 20;
+
+}  // namespace
+
+REFLECT(UI_PlayerInfo);
+
+void UI_PlayerInfo::SetWndFlag() {
+    PATCHABLE(UI_PlayerInfo::SetWndFlag);
+    m_UIID = UIFlag::ui_player_info;
+}
+
+void UI_PlayerInfo::InitWndOnAwake() {
+    PATCHABLE(UI_PlayerInfo::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_PlayerInfo::OnClickClose));
+    WhenClicked(btnDynamic, Bind(this, &UI_PlayerInfo::OnClickDynamic));
+    WhenClicked(btnAttainment, Bind(this, &UI_PlayerInfo::OnClickAttainment));
+    WhenClicked(btnTitle, Bind(this, &UI_PlayerInfo::OnClickTitle));
+    WhenClicked(btnFamily, Bind(this, &UI_PlayerInfo::OnClickFamily));
+    WhenClicked(btnShrink, Bind(this, &UI_PlayerInfo::OnShrinkClick));
+    WhenClicked(btnLoveLetter, Bind(this, &UI_PlayerInfo::OnLoveLetterClick));
+    mainTagManager->onChooseHandle.Add(Bind(this, &UI_PlayerInfo::OnMainTagChooseHandle));
+    if (vipBtn) WhenClicked(vipBtn, Bind(this, [] { FunctionOpen::Instance().OpenFunction("hud_Vip"); }));
+
+    UI_RedPoint::Create(*btnAttainment, kDotDepth, kButtonDotPosition, SystemType::AttainmentSystem,
+                        "AttainmentSystem");
+    UI_RedPoint::Create(*btnTitle, kDotDepth, kButtonDotPosition, SystemType::AttainmentSystem,
+                        RedPointType::AttainmentSystem_Tag_Title);
+    Node& letterDot = Node::Create("redPoint", btnLoveLetter.Get());
+    UI_RedPoint::Create(letterDot, kDotDepth, kButtonDotPosition, SystemType::PlayerInfoSystem,
+                        RedPointType::PlayerInfoSystem_Cp);
+    const auto& tabs = mainTagManager->TagArray();
+    if (tabs.size() >= size_t(kPrimp)) {
+        UI_RedPoint::Create(tabs[kPrimp - 1].m_Cell->GetNode(), kDotDepth, kTabDotPosition,
+                            SystemType::PlayerInfoSystem, RedPointType::PlayerInfoSystem_Primp);
+    }
+    UI_RedPoint::Create(*btnFamily, kDotDepth, kButtonDotPosition, SystemType::PlayerInfoSystem,
+                        RedPointType::PlayerInfoSystem_Kinfolk);
+}
+
+void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_PlayerInfo::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    isShow = true;
+    for (PositionTween* tween : {&*twPosInfo, &*twPosCharacter}) {
+        tween->Sample(0);
+        tween->SetEnabled(false);
+    }
+    OnMainTagChooseHandle(kHome);
+    mainTagManager->SetSelectedIndex(kHome);
+    ShowTabCells();
+    // TODO(features/attainment): refresh the attainment tab red dots and the new-title red dot.
+}
+
+void UI_PlayerInfo::ShowTabCells() {
+    PATCHABLE(UI_PlayerInfo::ShowTabCells);
+    // TODO(features/club): the dance club tab, UI_PlayerInfo_DanceClub, when ClientDanceClub::IsJoinDanceClub.
+    mainTagManager->SetTagStatus(kDanceClub, false);
+    // TODO(features/player): the beautify tab, UI_PlayerInfo_Primp.
+    mainTagManager->SetTagStatus(kPrimp, false);
+    // TODO(features/family): the couple tab, UI_PlayerInfo_CP, when ClientFamily::IsHasCp; the love letter button
+    // only without a couple, and ClientFamily::SetCPRedPoint.
+    mainTagManager->SetTagStatus(kCp, false);
+    btnLoveLetter->SetActive(true);
+    if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
+}
+
+void UI_PlayerInfo::OnReadShow() {
+    PATCHABLE(UI_PlayerInfo::OnReadShow);
+    UIPanelBase::OnReadShow();
+    if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
+    LoadModel();
+}
+
+void UI_PlayerInfo::OnHideWnd() {
+    PATCHABLE(UI_PlayerInfo::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    DestroyModel();
+}
+
+void UI_PlayerInfo::LoadModel() {
+    PATCHABLE(UI_PlayerInfo::LoadModel);
+    if (uiPlayerModel) return;
+    // TODO(features/pet): the carried pet goes with the model, from ClientPet::CarryPetID.
+    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().SelfShowModelData(true);
+    // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
+    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
+        uiPlayerModel = shown;
+        const Vec2 size = characterCtrl->ui_Tx->Size();
+        characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
+        characterCtrl->set_TargetPlayer(uiPlayerModel);
+    }));
+    if (!uiPlayerModel) return;
+    isPlayPrimpAmin = uiPlayerModel->Model()->IsPlayPrimpAmin();
+    if (tempCardId != 0) PlayActionCard(tempCardId);
+}
+
+void UI_PlayerInfo::DestroyModel() {
+    PATCHABLE(UI_PlayerInfo::DestroyModel);
+    if (!uiPlayerModel) return;
+    AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(uiPlayerModel->Number());
+    uiPlayerModel = nullptr;
+    characterCtrl->set_TargetPlayer(nullptr);
+    characterCtrl->ui_Tx->SetTexture(nullptr);
+}
+
+void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
+    PATCHABLE(UI_PlayerInfo::OnMainTagChooseHandle, index);
+    currTagIndex = index;
+    const uint32_t equipped = Clients().CPlayer().EquipedBackGround;
+    if (uint8_t(equipped) != tempBackGroundId) ShowEquipedBackGround(equipped);
+    if (!isShow) {
+        twPosInfo->PlayReverse();
+        twPosCharacter->PlayReverse();
+        isShow = true;
+    }
+    characterCtrl->GetNode().SetActive(index != kCp);
+    if (index == kHome) viewHome->Show();
+}
+
+void UI_PlayerInfo::OnShrinkClick() {
+    PATCHABLE(UI_PlayerInfo::OnShrinkClick);
+    if (isShow) {
+        twPosInfo->PlayForward();
+        twPosCharacter->to =
+            playerMoveCenter->LocalPosition() - characterCtrl->GetNode().LocalPosition() + twPosCharacter->from;
+        twPosCharacter->PlayForward();
+        mainTagManager->SetAllUnSelected();
+    } else {
+        twPosInfo->PlayReverse();
+        twPosCharacter->PlayReverse();
+        mainTagManager->SetSelectedIndex(currTagIndex);
+    }
+    isShow = !isShow;
+}
+
+void UI_PlayerInfo::ShowEquipedBackGround(uint32_t backGroundId) {
+    PATCHABLE(UI_PlayerInfo::ShowEquipedBackGround, backGroundId);
+    tempBackGroundId = uint8_t(backGroundId);
+    bgRoot->Clear();
+    if (tempBackGroundId == 0) return;
+    const auto row = Config_t_primp::Instance()->GetConfig(tempBackGroundId);
+    if (row) bgRoot->Show(row->f_Resource, kBackgroundFolder, false, true);
+}
+
+void UI_PlayerInfo::PlayActionCard(uint32_t cardId) {
+    PATCHABLE(UI_PlayerInfo::PlayActionCard, cardId);
+    tempCardId = cardId;
+    if (!uiPlayerModel) return;
+    const Handle<Player> model = uiPlayerModel->Model();
+    model->ClearActionCard();
+    if (cardId == 0) return;
+    const auto row = Config_t_animation_card::Instance()->GetConfig(cardId);
+    if (row) model->PlayActionCard(std::make_shared<PlayerActionCard>(*row));
+}
+
+void UI_PlayerInfo::ResetModel() {
+    PATCHABLE(UI_PlayerInfo::ResetModel);
+    if (!uiPlayerModel) return;
+    const Handle<Player> model = uiPlayerModel->Model();
+    const uint32_t equipped = Clients().CPlayer().EquipedAnimCardId;
+    if (isPlayPrimpAmin && equipped != 0) {
+        model->RideDownVehicle();
+        if (tempCardId != equipped) PlayActionCard(equipped);
+        return;
+    }
+    model->RideOnVehicle();
+    if (isShowIdle) model->PlayIdleAnim();
+}
+
+void UI_PlayerInfo::OnClickClose() {
+    PATCHABLE(UI_PlayerInfo::OnClickClose);
+    Close();
+    // The pages to go back to are taken oldest first.
+    auto& queue = Client::ClientPlayer::ShowPlayerInfoQueue();
+    if (queue.empty()) return;
+    const uint32_t roleId = queue.front();
+    queue.pop_front();
+    AppInterface::UIModule->ShowPlayerInfoUI(roleId, roleId == 0);
+}
+
+void UI_PlayerInfo::OnClickDynamic() {
+    PATCHABLE(UI_PlayerInfo::OnClickDynamic);
+}
+
+void UI_PlayerInfo::OnClickAttainment() {
+    PATCHABLE(UI_PlayerInfo::OnClickAttainment);
+    // TODO(features/attainment): open ui_attainment.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+void UI_PlayerInfo::OnClickTitle() {
+    PATCHABLE(UI_PlayerInfo::OnClickTitle);
+    // TODO(features/player): open ui_title, UI_Title.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+void UI_PlayerInfo::OnClickFamily() {
+    PATCHABLE(UI_PlayerInfo::OnClickFamily);
+    // TODO(features/family): UI_KinfolkWnd::CreateWnd.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+void UI_PlayerInfo::OnLoveLetterClick() {
+    PATCHABLE(UI_PlayerInfo::OnLoveLetterClick);
+    // TODO(features/family): UI_CpApplyListWnd::CreateWnd.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,80 @@
+/// The own player page: the model on one side and five tabs on the other (home, dance club, beautify, badge, couple).
+/// The background is the effect of the equipped beautify background.
+#pragma once
+
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class PositionTween;
+}
+
+namespace Common {
+class EffectCtrl;
+class UI_TagManager;
+}  // namespace Common
+
+namespace Modules {
+class UIPlayer;
+}
+
+namespace Modules::UI {
+
+class UICharacterTextureCtrl;
+class UI_PlayerInfo_Home;
+
+class UI_PlayerInfo final : public UIPanelBase {
+    REFLECTED(UI_PlayerInfo, UIPanelBase)
+
+    enum Tab : int32_t { kHome = 1, kDanceClub, kPrimp, kBadge, kCp };
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
+    void OnHideWnd() override;
+
+    /// Shows a background's effect; 0 shows none. The beautify tab previews with these two.
+    void ShowEquipedBackGround(uint32_t backGroundId);
+    void PlayActionCard(uint32_t cardId);
+    void ResetModel();
+
+    /// Layout setting, read by `ResetModel`.
+    bool isShowIdle = true;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void OnClickClose();
+    void OnClickDynamic();
+    void OnClickAttainment();
+    void OnClickTitle();
+    void OnClickFamily();
+    void OnLoveLetterClick();
+    void OnShrinkClick();
+    void OnMainTagChooseHandle(int32_t index);
+    void ShowTabCells();
+    void LoadModel();
+    void DestroyModel();
+
+    bool isShow = true;
+    bool isPlayPrimpAmin = false;
+    int32_t currTagIndex = kHome;
+    uint32_t tempCardId = 0;
+    uint8_t tempBackGroundId = 0;
+    Handle<UIPlayer> uiPlayerModel;
+
+    Bound<Node> btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter;
+    Handle<Node> vipBtn;
+    Bound<UICharacterTextureCtrl> characterCtrl;
+    Bound<UI_TagManager> mainTagManager;
+    Bound<Node> tagGrid;
+    Bound<PositionTween> twPosInfo, twPosCharacter;
+    Bound<Node> playerMoveCenter;
+    Bound<UI_PlayerInfo_Home> viewHome;
+    Bound<Node> viewPrimp, viewBadge, viewDanceClub, viewCp;
+    Bound<EffectCtrl> bgRoot;
+    FIELDS(isShowIdle, btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter, vipBtn,
+           characterCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter, viewHome, viewPrimp,
+           viewBadge, viewDanceClub, viewCp, bgRoot)
+};
+
+}  // namespace Modules::UI

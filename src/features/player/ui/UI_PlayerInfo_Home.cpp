@@ -1,0 +1,201 @@
+#include "features/player/ui/UI_PlayerInfo_Home.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/AppInterface.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/Text.h"
+#include "core/utility/Utility.h"
+#include "data/tables/Config_t_level.h"
+#include "data/tables/Config_t_sensitive.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/controls/Grid.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "features/player/ui/UI_ChangeMoodWnd.h"
+#include "features/player/ui/UI_ChangeNameWnd.h"
+#include "features/player/ui/UI_PlayerInfo_VipShow.h"
+#include "features/reddot/RedPointType.h"
+#include "features/vip/ClientVip.h"
+#include "features/vip/VipEvents.h"
+#include "features/vip/ui/UI_VipLevel.h"
+#include "ui/UIModule.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/UI_RedPoint.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+const Vec3 kFrameDotPosition{60, 60, 0};
+constexpr int kFrameDotDepth = 30;
+
+}  // namespace
+
+REFLECT(UI_PlayerInfo_Home);
+
+std::string UI_PlayerInfo_Home::CleanSignature(std::string_view typed) {
+    PATCHABLE_STATIC(UI_PlayerInfo_Home::CleanSignature, typed);
+    // Markup goes first, or it could hide a word from the filter.
+    std::string text = StripMarkup(typed);
+    std::string word;
+    Config_t_sensitive::Instance()->IsContainSensitiveWords(text, word);
+    return Utility::Text::GetStringByLength(text, kSignatureLength);
+}
+
+void UI_PlayerInfo_Home::OnCreate() {
+    PATCHABLE(UI_PlayerInfo_Home::OnCreate);
+    WhenClicked(btnChangeName, Bind(this, [] { UI_ChangeNameWnd::CreateWnd(); }));
+    // TODO(features/player): btnChangeColor shows the name-colour panel, UI_PlayerNameColorCtrl.
+    btnChangeColor->SetActive(false);
+    inputSignature->onSubmit.Add(Bind(this, &UI_PlayerInfo_Home::OnSignatureSubmit));
+    inputSignature->SetPlaceholder(Localize("这家伙很懒，什么都没留下。"));
+    for (Node* visitor : visitorGrid->Children()) {
+        if (const auto icon = visitor->GetComponent<UI_AvatarIcon>()) visitorAvatarList.push_back(icon);
+    }
+    Events().Subscribe<ChangeSingatureResEventArgs>(Bind(this, &UI_PlayerInfo_Home::ShowSignature));
+    Events().Subscribe<ChangeLabelResEventArgs>(Bind(this, &UI_PlayerInfo_Home::ShowMoods));
+    Events().Subscribe<ChangeHeadPhotoResEventArgs>(Bind(this, &UI_PlayerInfo_Home::OnChangeHeadPhotoRes));
+    Events().Subscribe<ChangeVIPNameColorResEventArgs>(Bind(this, &UI_PlayerInfo_Home::OnChangeVIPNameColorRes));
+    Events().Subscribe<ChangeRoleNameResEventArgs>(Bind(this, &UI_PlayerInfo_Home::OnChangeRoleNameRes));
+    UI_RedPoint::Create(avatarIcon->GetNode(), kFrameDotDepth, kFrameDotPosition, SystemType::PlayerInfoSystem,
+                        RedPointType::PlayerInfoSystem_Frame);
+}
+
+void UI_PlayerInfo_Home::OnDestroy() {
+    PATCHABLE(UI_PlayerInfo_Home::OnDestroy);
+    vipIcon = nullptr;
+}
+
+void UI_PlayerInfo_Home::Show() {
+    PATCHABLE(UI_PlayerInfo_Home::Show);
+    // Every showing fills the whole tab, so that a level, a VIP level or visitors that came meanwhile show.
+    isInit = true;
+    const Client::ClientPlayer& player = Clients().CPlayer();
+    const Client::RoleInfoData& role = *player.RoleInfo();
+    const uint8_t vipLevel = Clients().CVip().VipLevel;
+    // TODO(features/party): lblRewardValue shows "+{0}" with ClientParty::TotalGiftValue.
+    lblRewardValue->GetNode().SetActive(false);
+    lblRoleID->SetText(std::to_string(role.RoleID));
+    ShowName();
+    lblLevel->SetText(Utility::Text::FormatLv(role.RoleLevel));
+    ShowExp();
+    vipShow->Set(vipLevel);
+    ShowSignature();
+    // TODO(features/club): the club's name when ClientDanceClub::IsJoinDanceClub.
+    lblGroupName->SetText(Localize("未加入舞团"));
+    vipLevelParent->SetActive(vipLevel > 0);
+    if (vipLevel > 0 && !vipIcon) vipIcon = UI_VipLevel::Create(role.RoleID, vipLevel, *vipLevelParent);
+    if (vipLevel > 0 && vipIcon) vipIcon->ShowVipLevel(role.RoleID, vipLevel);
+    ShowMoods();
+    avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,
+                         Bind(this, &UI_PlayerInfo_Home::OnClickChangeIcon));
+    // TODO(features/photo): the album cells, UI_Cell_PlayerInfo_Photo, with photo index i + 2 and GetPhotoMD5(i + 1).
+    ShowVisitors();
+}
+
+void UI_PlayerInfo_Home::ShowName() {
+    PATCHABLE(UI_PlayerInfo_Home::ShowName);
+    Utility::SetVipRoleNameColor(*lblName, Clients().CVip().NameColor, Clients().CPlayer().RoleInfo()->RoleName);
+}
+
+void UI_PlayerInfo_Home::ShowExp() {
+    PATCHABLE(UI_PlayerInfo_Home::ShowExp);
+    const Client::RoleInfoData& role = *Clients().CPlayer().RoleInfo();
+    const auto levels = Config_t_level::Instance();
+    const auto current = levels->GetConfig(role.RoleLevel);
+    const auto next = levels->GetConfig(uint16_t(role.RoleLevel + 1));
+    if (!current || !next) {
+        lblExp->SetText("[00fffc]Max[-]");
+        sliderExp->SetValue(1);
+        return;
+    }
+    const int64_t gained = int64_t(role.RoleExp) - current->f_RoleExp;
+    const int64_t needed = int64_t(next->f_RoleExp) - current->f_RoleExp;
+    lblExp->SetText(Utility::Text::Format("[00fffc]{0}[-]/{1}", gained, needed));
+    sliderExp->SetValue(needed > 0 ? std::clamp(float(gained) / float(needed), 0.0f, 1.0f) : 1.0f);
+}
+
+void UI_PlayerInfo_Home::ShowSignature() {
+    PATCHABLE(UI_PlayerInfo_Home::ShowSignature);
+    // An empty signature leaves the placeholder on show, which is never sent.
+    inputSignature->SetText(Clients().CPlayer().RoleInfo()->Signature);
+}
+
+void UI_PlayerInfo_Home::ShowMoods() {
+    PATCHABLE(UI_PlayerInfo_Home::ShowMoods);
+    const std::vector<uint32_t>& labels = Clients().CPlayer().RoleInfo()->LabelGroup;
+    for (size_t i = 0; i < moods.size(); ++i) {
+        moods[i]->Set(int32_t(i), i < labels.size() ? labels[i] : 0, Bind(this, &UI_PlayerInfo_Home::OnChangeMood));
+    }
+}
+
+void UI_PlayerInfo_Home::ShowVisitors() {
+    PATCHABLE(UI_PlayerInfo_Home::ShowVisitors);
+    const std::vector<VisitorInfo>& visitors = Clients().CPlayer().VisitorList;
+    for (size_t a = 0; a < visitorAvatarList.size(); ++a) {
+        UI_AvatarIcon& icon = *visitorAvatarList[a];
+        icon.GetNode().SetActive(a < visitors.size());
+        if (a < visitors.size()) {
+            icon.ShowIcon(visitors[a].m_nRoleID, visitors[a].m_nHeadPhoto, 0,
+                          Bind(this, &UI_PlayerInfo_Home::OnClickVisitorIcon));
+        }
+    }
+    if (const auto grid = visitorGrid->GetComponent<Grid>()) grid->Reposition();
+}
+
+void UI_PlayerInfo_Home::OnChangeMood(int32_t index, uint32_t id) {
+    PATCHABLE(UI_PlayerInfo_Home::OnChangeMood, index, id);
+    UI_ChangeMoodWnd::Create(index);
+}
+
+void UI_PlayerInfo_Home::OnClickChangeIcon(uint32_t roleId) {
+    PATCHABLE(UI_PlayerInfo_Home::OnClickChangeIcon, roleId);
+    // TODO(features/player): UI_ChangeHeadIconWnd::Create.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
+}
+
+void UI_PlayerInfo_Home::OnClickVisitorIcon(uint32_t roleId) {
+    PATCHABLE(UI_PlayerInfo_Home::OnClickVisitorIcon, roleId);
+    UIManager::HideUIWnd(UIFlag::ui_player_info);
+    AppInterface::UIModule->ShowPlayerInfoUI(roleId, false);
+    Client::ClientPlayer::ShowPlayerInfoQueue().push_back(0);
+}
+
+void UI_PlayerInfo_Home::OnSignatureSubmit() {
+    PATCHABLE(UI_PlayerInfo_Home::OnSignatureSubmit);
+    const std::string& stored = Clients().CPlayer().RoleInfo()->Signature;
+    if (inputSignature->Text() == stored) return;
+    const std::string text = CleanSignature(inputSignature->Text());
+    inputSignature->SetText(text);
+    if (text == stored) return;
+    Clients().CPlayer().SendMsgChangeSignature(text);
+}
+
+void UI_PlayerInfo_Home::OnChangeHeadPhotoRes() {
+    PATCHABLE(UI_PlayerInfo_Home::OnChangeHeadPhotoRes);
+    const Client::RoleInfoData& role = *Clients().CPlayer().RoleInfo();
+    avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,
+                         Bind(this, &UI_PlayerInfo_Home::OnClickChangeIcon));
+    // TODO(features/task): report the task action ChangeHeadImage (1) through ClientTask::SendActionTask.
+}
+
+void UI_PlayerInfo_Home::OnChangeVIPNameColorRes() {
+    PATCHABLE(UI_PlayerInfo_Home::OnChangeVIPNameColorRes);
+    UIMessageMgr::ShowMessageTips(Localize("设置成功!"));
+    ShowName();
+}
+
+void UI_PlayerInfo_Home::OnChangeRoleNameRes(const ChangeRoleNameResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_Home::OnChangeRoleNameRes, event);
+    // The role holds the new name by now, and the colour stays.
+    ShowName();
+    (void)event;
+}
+
+}  // namespace Modules::UI

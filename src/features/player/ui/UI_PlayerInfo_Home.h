@@ -1,0 +1,70 @@
+/// The home tab of the own player page: id, name and its colour, level, VIP, signature, moods, head picture, photos and
+/// the latest visitors.
+#pragma once
+
+#include "core/Game.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+class ProgressBar;
+class TextInput;
+}  // namespace Engine
+
+namespace Modules::Event {
+struct ChangeRoleNameResEventArgs;
+}
+
+namespace Modules::UI {
+
+class UI_AvatarIcon;
+class UI_Cell_PlayerMood;
+class UI_PlayerInfo_VipShow;
+class UI_VipLevel;
+
+class UI_PlayerInfo_Home final : public Component {
+    REFLECTED(UI_PlayerInfo_Home, Component)
+
+    /// Fills the tab from the role as it is now.
+    void Show();
+    void OnChangeMood(int32_t index, uint32_t id);
+    void OnClickVisitorIcon(uint32_t roleId);
+    void OnClickChangeIcon(uint32_t roleId);
+
+    /// The longest signature, where Latin characters count 1 and others 2.
+    static constexpr int kSignatureLength = 40;
+    /// What is sent for a typed signature: no markup, sensitive words masked, and cut to length.
+    static std::string CleanSignature(std::string_view typed);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void ShowSignature();
+    void ShowMoods();
+    void ShowName();
+    void ShowExp();
+    void ShowVisitors();
+    void OnSignatureSubmit();
+    void OnChangeHeadPhotoRes();
+    void OnChangeVIPNameColorRes();
+    void OnChangeRoleNameRes(const Event::ChangeRoleNameResEventArgs& event);
+
+    bool isInit = false;
+    int32_t tempIndex = -1;
+    Handle<UI_VipLevel> vipIcon;
+    std::vector<Handle<UI_AvatarIcon>> visitorAvatarList;
+
+    Bound<UI_AvatarIcon> avatarIcon;
+    Bound<Label> lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblRewardValue;
+    Handle<Label> lblAC, lblAP;
+    Bound<ProgressBar> sliderExp;
+    Bound<TextInput> inputSignature;
+    Bound<Node> btnChangeName, btnChangeColor;
+    Bound<UI_PlayerInfo_VipShow> vipShow;
+    std::vector<Handle<UI_Cell_PlayerMood>> moods;
+    Bound<Node> visitorGrid, vipLevelParent;
+    FIELDS(avatarIcon, lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblRewardValue, lblAC, lblAP, sliderExp,
+           inputSignature, btnChangeName, btnChangeColor, vipShow, moods, visitorGrid, vipLevelParent)
+};
+
+}  // namespace Modules::UI
