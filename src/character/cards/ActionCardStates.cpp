@@ -35,12 +35,14 @@ bool PlayerActionCardState::CanMove() const {
 }
 
 void PlayerActionCardState::Enter() {
-    m_clipEnd.Start(PlayerCtrl->CharacterCrossAnim(AnimName()), -kFadeLength);
+    AnimState = PlayerCtrl->CharacterCrossAnim(AnimName());
+    m_clipEnd.Start(AnimState, -kFadeLength);
     OnEnter();
 }
 
 void PlayerActionCardState::Exit() {
     OnExit();
+    AnimState.reset();
     Card.reset();
     ActionData.reset();
 }
@@ -96,12 +98,12 @@ void AskerActionIdleState::OnEnter() {
 void AskerActionMoveState::OnEnter() {
     m_walk.Begin(Agent());
     if (const float speed = Card->CardConfig().f_speed; speed != 0) m_walk.SetSpeed(speed);
-    m_walk.HeadFor(m_destPosition);
+    m_walk.HeadFor(DestPosition);
     if (CharacterVehicle* vehicle = PlayerCtrl->CurrentVehicle()) vehicle->PlayMoveAnim();
 }
 
 void AskerActionMoveState::ResetTargetPos(const Vec3& position) {
-    m_destPosition = position;
+    DestPosition = position;
     m_walk.HeadFor(position);
 }
 

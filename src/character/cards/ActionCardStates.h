@@ -15,8 +15,10 @@ public:
     std::string AnimName() const;
     bool CanMove() const final;
 
-    // The state lets go of both when it is left.
+    // The state lets go of these when it is left.
     std::shared_ptr<PlayerActionCard> Card;
+    /// The state's clip, once it has started.
+    std::shared_ptr<ClipState> AnimState;
     /// Null unless an asker plays with a scene's furniture.
     std::shared_ptr<SceneActionData> ActionData;
 
@@ -72,11 +74,12 @@ public:
     void ResetTargetPos(const Vec3& position);
     void Update() override;
 
+    Vec3 DestPosition{0};
+
 private:
     void OnEnter() override;
     void OnExit() override { m_walk.End(); }
 
-    Vec3 m_destPosition{0};
     Walk m_walk;
 };
 

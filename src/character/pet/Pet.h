@@ -37,6 +37,8 @@ public:
     // ---- Clips
 
     Handle<ClipPlayer> PetAnim() const { return m_petAnim; }
+    /// The skill's effect, which shows while the skill is played; empty when the model has none.
+    Handle<Node> SkillEffectRoot() const { return m_skillEffectRoot; }
     void PlayIdleAnim();
     void PlayMoveAnim();
     /// With its effect. Null when the model has no such clip.

@@ -16,6 +16,7 @@ constexpr float kSkillLead = 0.01f;
 
 /// How much further from the target than its place a pet may be.
 constexpr float kFollowSlack = 1;
+constexpr float kFollowSpeed = 2;
 constexpr int kFramesBetweenPaths = 5;
 constexpr float kFollowAcceleration = 40;
 constexpr float kShareOfTargetSpeed = 0.95f;
@@ -67,6 +68,7 @@ void PetFollowState::Enter() {
     m_pastime.Begin(*PetCtrl);
     m_playerAgent = followTarget ? followTarget->GetComponent<NavAgent>() : nullptr;
     m_petAgent = PetCtrl->ModelRoot()->GetOrAddComponent<NavAgent>();
+    m_petAgent->speed = kFollowSpeed;
     m_petAgent->acceleration = kFollowAcceleration;
     m_petAgent->SetEnabled(false);
     if (m_playerAgent) m_petAgent->agentTypeId = m_playerAgent->agentTypeId;
@@ -101,7 +103,12 @@ void PetFollowState::BeginMove(const Vec3& followPos) {
 
 void PetFollowState::Exit() {
     m_walk.End();
+    if (m_petAgent) m_petAgent->SetEnabled(false);
+    m_pastime.End();
+    followTarget = nullptr;
     getCarryPos = nullptr;
+    m_petAgent = nullptr;
+    m_playerAgent = nullptr;
 }
 
 // ---- Standing in
@@ -109,6 +116,11 @@ void PetFollowState::Exit() {
 void PetAvatarState::Enter() {
     m_playerState = PlayerStateType::None;
     CheckPlayerState();
+}
+
+void PetAvatarState::Exit() {
+    m_pastime.End();
+    PlayerCtrl = nullptr;
 }
 
 void PetAvatarState::Update() {
@@ -135,6 +147,11 @@ Vec3 PetWorkState::GetRandomPos(float radius) {
 void PetWorkState::Enter() {
     m_untilDecision = 0;
     PlayIdle();
+}
+
+void PetWorkState::Exit() {
+    Root = nullptr;
+    m_actionEnd.Clear();
 }
 
 void PetWorkState::Update() {

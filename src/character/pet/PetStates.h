@@ -95,7 +95,7 @@ public:
 
 private:
     void Enter() override;
-    void Exit() override { m_pastime.End(); }
+    void Exit() override;
     void CheckPlayerState();
 
     PlayerStateType m_playerState = PlayerStateType::None;
@@ -120,6 +120,7 @@ private:
     enum class WorkType { Idle = 1, Move, Action };
 
     void Enter() override;
+    void Exit() override;
     void PlayIdle();
     void RandomWorkType();
     void Wander();

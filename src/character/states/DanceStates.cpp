@@ -69,7 +69,7 @@ void PlayerCustomDanceShowState::Exit() {
 }
 
 void PlayerCustomDanceShowState::ChangeAnimSpeed(float speed) {
-    m_animSpeed = speed;
+    AnimSpeed = speed;
     if (m_animState) m_animState->speed = speed;
 }
 
@@ -83,7 +83,7 @@ void PlayerCustomDanceShowState::PlayNext(float time) {
 
     m_animState = PlayerCtrl->CharacterCrossAnim(nameList[m_nowIndex++], kShowFade);
     m_animState->time = time;
-    m_animState->speed = m_animSpeed;
+    m_animState->speed = AnimSpeed;
     if (IsLoop) m_nowIndex %= nameList.size();
 }
 

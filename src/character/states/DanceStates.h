@@ -39,6 +39,8 @@ public:
     void Update() override;
 
     std::vector<std::string> nameList;
+    /// The speed of the clips; `ChangeAnimSpeed` also changes that of the one playing.
+    float AnimSpeed = 1;
     bool IsLoop = false;
     /// Seconds into the list at which to start, wrapping around.
     float BeginRatio = 0;
@@ -51,7 +53,6 @@ private:
     float LengthOf(const std::string& name) const;
     void PlayNext(float time);
 
-    float m_animSpeed = 1;
     size_t m_nowIndex = 0;
     std::shared_ptr<ClipState> m_animState;
 };
