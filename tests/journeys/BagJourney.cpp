@@ -5,6 +5,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
@@ -66,6 +67,14 @@ const Exhibit kManyRewards(UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWn
 const Exhibit kFishingRewards(
     UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true); },
     "fishing");
+const Exhibit kGownInfo(UIFlag::ui_item_info,
+                        [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
+const Exhibit kGoldInfo(
+    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({kGold, 5000}, EGoodItemType::Item); }, "gold");
+const Exhibit kTitleInfo(
+    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({1, 1, kWeek}, EGoodItemType::Title); }, "title");
+const Exhibit kPrimpInfo(
+    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({2, 1}, EGoodItemType::Primp); }, "primp");
 const Exhibit kConsumTips(UIFlag::ui_consum_tips, [](Player&) { UI_ConsumTipsWnd::CreateWnd(BrushOffer()); });
 
 TEST_F(Journey, CurrencyPurchase) {
@@ -165,6 +174,35 @@ TEST_F(Journey, RewardWindow) {
     EXPECT_FALSE(IsShown("ui_item_reward/btnOk"));
     Tap("ui_item_reward/btnCancelFishing");
     WaitForGone("ui_item_reward");
+}
+
+TEST_F(Journey, ItemInformation) {
+    LogIn();
+    // A tile opens the window of what it shows; clothes are shown on the player's avatar.
+    UI_ItemRewardWnd::CreateWnd({{kGown, 1}, {kGold, 100}});
+    Tap("ui_item_reward/0");
+    WaitFor("ui_item_info/characterCtrl");
+    EXPECT_TRUE(Shows("Count: 1", "ui_item_info"));
+    EXPECT_TRUE(Shows("Lasts: Permanent", "ui_item_info"));
+    EXPECT_EQ(Text("ui_item_info/labPreview"), "Whole Suit");
+    Tap("ui_item_info/btnPreview");
+    EXPECT_EQ(Text("ui_item_info/labPreview"), "This Piece");
+    Shot("suit");
+    // With the avatar there, the background turns it and does not close.
+    Tap("ui_item_info/txBG");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("ui_item_info"));
+    Tap("ui_item_info/btnClose");
+    WaitForGone("ui_item_info");
+
+    // Gold has no avatar: the panel stands in the middle and the background closes it.
+    Tap("ui_item_reward/1");
+    WaitFor("ui_item_info/labName");
+    StepSeconds(0.6);
+    EXPECT_FALSE(IsShown("ui_item_info/characterCtrl"));
+    EXPECT_EQ(Find("ui_item_info/tsRoot").LocalPosition().x, -290);
+    Tap("ui_item_info/txBG");
+    WaitForGone("ui_item_info");
 }
 
 }  // namespace

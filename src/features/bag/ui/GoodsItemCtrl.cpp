@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItemData.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
@@ -142,8 +143,7 @@ void GoodsItemCtrl::SetAct(Action<> act) {
 
 void GoodsItemCtrl::OnClickShowItemInfo() {
     PATCHABLE(GoodsItemCtrl::OnClickShowItemInfo);
-    if (!itemInfo) return;
-    // TODO(features/bag): open `UI_ItemInfoWnd` with `itemInfo` and `goodType`.
+    if (itemInfo) UI_ItemInfoWnd::CreateWnd(*itemInfo, goodType);
 }
 
 void GoodsItemCtrl::Hide() {
