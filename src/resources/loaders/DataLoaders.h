@@ -95,6 +95,3 @@ public:
 
     std::shared_ptr<Modules::DanceEmotionConfig> AssetData;
 };
-
-// TODO(dance/vos): `VOSMusicAssetBundleItem`, which holds the key-channel mode's chart from
-// "AssetData/vosdata/<song>_vos_asset.u", once that mode defines its chart record.
