@@ -196,7 +196,7 @@ TEST_F(BubbleScoringTest, ShowTimeAndRestNotesCountForNothing) {
 }
 
 TEST(CriticalRoundTest, CountsEachNoteOnce) {
-    CriticalRound run;
+    BubbleScoring::CriticalRound run;
     run.SetNote(4);
     run.SetNote(4);
     run.SetNote(5);
@@ -205,7 +205,7 @@ TEST(CriticalRoundTest, CountsEachNoteOnce) {
     EXPECT_FALSE(run.CheckNote(4));
     EXPECT_TRUE(run.CheckNote(5));
     EXPECT_TRUE(run.IsEnd());
-    EXPECT_FALSE(CriticalRound().IsEnd());
+    EXPECT_FALSE(BubbleScoring::CriticalRound().IsEnd());
 }
 
 }  // namespace

@@ -63,11 +63,11 @@ uint32_t BubbleScoreValues::Coefficient(eNoteJudgeLevel level) const {
 
 // ---- Critical runs
 
-void CriticalRound::SetNote(int32_t index) {
+void BubbleScoring::CriticalRound::SetNote(int32_t index) {
     if (noteDic.try_emplace(index, false).second) ++criticalCount;
 }
 
-bool CriticalRound::CheckNote(int32_t index) {
+bool BubbleScoring::CriticalRound::CheckNote(int32_t index) {
     const auto found = noteDic.find(index);
     if (found != noteDic.end()) {
         found->second = true;

@@ -35,19 +35,6 @@ struct BubbleScoreValues {
     uint32_t critNoteRatio, critSuccRatio;
 };
 
-/// The notes of one critical run, by `NodeNumb`, and which of them have been closed.
-class CriticalRound {
-public:
-    void SetNote(int32_t index);
-    /// Whether that has closed the run.
-    bool CheckNote(int32_t index);
-    bool IsEnd() const { return criticalCount != 0 && addCount == criticalCount; }
-
-    std::map<int32_t, bool> noteDic;
-    int32_t criticalCount = 0;
-    int32_t addCount = 0;
-};
-
 /// The judgements gathered since the last round score.
 struct BubbleRound {
     void CloseNote(const BubbleNote& note, int32_t score, eNoteJudgeLevel rank, bool isMissCrit);
@@ -67,6 +54,23 @@ struct BubbleRound {
 
 class BubbleScoring {
 public:
+    /// The notes of one critical run, by `NodeNumb`, and which of them have been closed. The key-channel mode has a
+    /// critical run of its own, so this one lives here.
+    class CriticalRound {
+    public:
+        // Spelled out: a nested class's member initializers are not known yet where the scoring holds one.
+        CriticalRound() : criticalCount(0), addCount(0) {}
+
+        void SetNote(int32_t index);
+        /// Whether that has closed the run.
+        bool CheckNote(int32_t index);
+        bool IsEnd() const { return criticalCount != 0 && addCount == criticalCount; }
+
+        std::map<int32_t, bool> noteDic;
+        int32_t criticalCount;
+        int32_t addCount;
+    };
+
     /// `totalNote` is the chart, by `NodeNumb`; it must outlive the scoring.
     BubbleScoring(BubbleScoreValues values, std::span<const BubbleNote> totalNote);
 
