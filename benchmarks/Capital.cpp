@@ -3,11 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <malloc.h>
 
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
 #include "features/room/ClientRoom.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/room/Company.h"
@@ -23,6 +24,10 @@ using Clock = std::chrono::steady_clock;
 using enum Common::ERoomType;
 
 constexpr size_t kCrowd = 50;
+/// At the 99th percentile.
+constexpr double kFrameBudgetMs = 4;
+/// Over the fifty scene changes.
+constexpr long kGrowthBudgetKb = 2048;
 constexpr float kAspect = 16.0f / 9;
 
 size_t LoadedAvatars() {
@@ -36,22 +41,30 @@ size_t LoadedAvatars() {
     return loaded;
 }
 
-/// The resident set, in kilobytes.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    }
-    return 0;
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Handle<Node>& child : node.Children()) count += CountNodes(*child);
+    return count;
+}
+
+/// Under the scene's root and the interface's.
+int LiveNodes() {
+    return CountNodes(*World::Current().Find("SceneRoot")) + CountNodes(*World::Current().Find("UIRoot"));
+}
+
+/// What the heap holds, in kilobytes.
+long HeapKilobytes() {
+    return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 /// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws.
 void CapitalFrameAmongFifty(benchmark::State& state) {
     Testing::Player player;
     player.LogIn();
-    player.sandbox.Run([](Sandbox::Game& game) {
+    const size_t present = Clients().CRoom().CurrRoomData().AllPlayer().size();
+    player.sandbox.Run([present](Sandbox::Game& game) {
         auto& company = game.State<Sandbox::Company>();
-        for (size_t i = Clients().CRoom().CurrRoomData().AllPlayer().size(); i < kCrowd; ++i) {
+        for (size_t i = present; i < kCrowd; ++i) {
             company.AddStroller(fmt::format("Walker {}", i), i % 2 ? SexType::Boy : SexType::Girl);
         }
     });
@@ -69,11 +82,13 @@ void CapitalFrameAmongFifty(benchmark::State& state) {
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     if (LoadedAvatars() < kCrowd) state.SkipWithError("The crowd has left");
+    if (frames[frames.size() * 99 / 100] > kFrameBudgetMs) state.SkipWithError("A frame took longer than its budget");
 }
 BENCHMARK(CapitalFrameAmongFifty)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
 
-/// From the capital into a waiting room and back, fifty scene changes; the memory after the first round trip is the
-/// baseline. The bundles still loaded at the end may differ by the music now playing and a cached clip or two.
+/// From the capital into a waiting room and back, fifty scene changes after a first round trip. A scene's load frees
+/// what the last one held at different times, so the heap is compared at its lowest among the first and the last five
+/// round trips. The bundles still loaded at the end may differ by the music now playing and a cached clip or two.
 void FiftySceneChanges(benchmark::State& state) {
     Testing::Player player;
     player.LogIn();
@@ -83,22 +98,30 @@ void FiftySceneChanges(benchmark::State& state) {
         Clients().CRoom().SendMsgQuitRoom();
         player.WaitForScene(SceneType::Main);
         player.WaitUntil([] { return LoadedAvatars() == Clients().CRoom().CurrRoomData().AllPlayer().size(); });
+        // The test's record of requests is not the client's memory.
+        player.sandbox.ForgetReceived();
     };
     roundTrip();
-    const long before = ResidentKilobytes();
     const size_t bundles = BundleLoader::Instance().ReferenceCounts().size();
-    long halfway = 0;
+    const int nodes = LiveNodes();
+    std::vector<long> heap;
     for (auto _ : state) {
         for (int i = 0; i < 25; ++i) {
             roundTrip();
-            if (i == 12) halfway = ResidentKilobytes();
+            heap.push_back(HeapKilobytes());
         }
     }
-    // A leak grows both halves alike; caches that fill up grow only the first.
-    state.counters["first_half_kB"] = static_cast<double>(halfway - before);
-    state.counters["second_half_kB"] = static_cast<double>(ResidentKilobytes() - halfway);
+    const long first = *std::ranges::min_element(heap.begin(), heap.begin() + 5);
+    const long last = *std::ranges::min_element(heap.end() - 5, heap.end());
+    state.counters["heap_kB"] = static_cast<double>(last);
+    state.counters["growth_kB"] = static_cast<double>(last - first);
+    state.counters["nodes_before"] = nodes;
+    state.counters["nodes_after"] = LiveNodes();
     state.counters["bundles_before"] = static_cast<double>(bundles);
     state.counters["bundles_after"] = static_cast<double>(BundleLoader::Instance().ReferenceCounts().size());
+    if (last - first > kGrowthBudgetKb) {
+        state.SkipWithError(fmt::format("The heap grew by {} kB over the scene changes", last - first).c_str());
+    }
 }
 BENCHMARK(FiftySceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
