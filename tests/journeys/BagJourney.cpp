@@ -7,6 +7,7 @@
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
+#include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "sandbox/player/Wallet.h"
@@ -67,6 +68,21 @@ const Exhibit kManyRewards(UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWn
 const Exhibit kFishingRewards(
     UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true); },
     "fishing");
+RewardPreviewParam PrizePool() {
+    return {eRewardPreviewType::None,
+            {{kGown, 1},
+             {kWings, 1, kWeek},
+             {kGold, 5000},
+             {kGems, 60},
+             {kBrush, 5},
+             {kHorn, 2},
+             {kLuckyStone, 3},
+             {kCrown, 1},
+             {kCoat, 1, 3 * 86'400},
+             {kRenameCard, 1}}};
+}
+
+const Exhibit kPrizePool(UIFlag::ui_reward_preview, [](Player&) { UI_RewardPreviewWnd::CreateWnd(PrizePool()); });
 const Exhibit kGownInfo(UIFlag::ui_item_info,
                         [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
 const Exhibit kGoldInfo(
@@ -203,6 +219,29 @@ TEST_F(Journey, ItemInformation) {
     EXPECT_EQ(Find("ui_item_info/tsRoot").LocalPosition().x, -290);
     Tap("ui_item_info/txBG");
     WaitForGone("ui_item_info");
+}
+
+TEST_F(Journey, RewardPreview) {
+    LogIn();
+    UI_RewardPreviewWnd::CreateWnd(PrizePool());
+    WaitFor("ui_reward_preview/item0/labName");
+    EXPECT_TRUE(Shows("Galaxy Gown", "ui_reward_preview"));
+    EXPECT_TRUE(Shows("7d", "ui_reward_preview"));
+    EXPECT_TRUE(Shows("x5000", "ui_reward_preview"));
+    Shot("pool");
+    TapText("Galaxy Gown");
+    WaitFor("ui_item_info/characterCtrl");
+    StepSeconds(0.6);
+    Tap("ui_item_info/btnClose");
+    WaitForGone("ui_item_info");
+
+    // Opened again, with fewer things, the rows are reused and the tiles beyond the list are hidden.
+    Tap("ui_reward_preview/btnClose");
+    WaitForGone("ui_reward_preview");
+    UI_RewardPreviewWnd::CreateWnd({eRewardPreviewType::None, {{kGold, 10}, {kGems, 2}}});
+    WaitForText("x10");
+    EXPECT_FALSE(Shows("Galaxy Gown", "ui_reward_preview"));
+    EXPECT_EQ(ShownTexts("ui_reward_preview/item2").size(), 0u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Enum.h"
-#include "features/items/ItemInfo.h"
+#include "features/bag/ItemInfo.h"
 
 namespace Common {
 

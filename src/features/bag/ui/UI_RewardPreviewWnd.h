@@ -1,0 +1,81 @@
+/// Lists what something may give, a draw's or a fight's prize pool, in scrolling rows of tiles with name, count, time
+/// limit and quality. A tap on a tile opens the item window.
+#pragma once
+
+#include "features/bag/ClientItemData.h"
+#include "resources/loaders/UILoaders.h"
+#include "ui/widgets/RewardPreviewParam.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Label;
+class Sprite;
+}  // namespace Engine
+namespace Common {
+class EffectCtrl;
+class TextureCtrl;
+class UIWrapContentHelper;
+}  // namespace Common
+
+namespace Modules::UI {
+
+class UI_RewardPreviewWnd;
+
+class UI_Cell_PreviewItem final : public Component {
+    REFLECTED(UI_Cell_PreviewItem, Component)
+
+    /// An entry whose item has no row leaves the tile as it was.
+    void ShowUI(const ItemInfo& entry, eRewardPreviewType previewType);
+    void Hide();
+
+private:
+    void OnDestroy() override;
+    void OnClick();
+    void ShowQuality(EItemQuality quality);
+
+    Bound<Label> labName, labCount;
+    Bound<TextureCtrl> txIcon;
+    Bound<Label> labDays;
+    Handle<EffectCtrl> effectCtrl;
+    Bound<Sprite> itemQuality;
+    FIELDS(labName, labCount, txIcon, labDays, effectCtrl, itemQuality)
+
+    Handle<Node> effectObj;
+    Client::ItemDataPtr itemData;
+    bool isInit = false;
+};
+
+class UI_Cell_PreviewRow final : public Component {
+    REFLECTED(UI_Cell_PreviewRow, Component)
+
+    std::vector<Handle<UI_Cell_PreviewItem>> arrayItems;
+    FIELDS(arrayItems)
+};
+
+class UI_RewardPreviewWnd final : public UIPanelBase {
+    REFLECTED(UI_RewardPreviewWnd, UIPanelBase)
+
+    static void CreateWnd(const RewardPreviewParam& param);
+    eRewardPreviewType PreviewType() const;
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void OnRowsLoaded();
+    void OnInitializeItem(Node& row, int wrapIndex, int first, int last);
+
+    Bound<Node> btnClose, btnMask;
+    Bound<UIWrapContentHelper> wrapContentHelp;
+    FIELDS(btnClose, btnMask, wrapContentHelp)
+
+    std::vector<ItemInfo> rewardList;
+    std::optional<RewardPreviewParam> currPreviewParam;
+    std::unique_ptr<UITemplateAssetBundleItem> asset;
+    std::vector<Handle<UI_Cell_PreviewRow>> previewRowList;
+};
+
+}  // namespace Modules::UI
