@@ -271,3 +271,22 @@ TEST_F(Journey, APlaceThatCannotBeLoadedLeadsBackToTheCapital) {
     EXPECT_TRUE(log.TakeError("there is no scene 'nowhere'"));
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_message_loading));
 }
+
+TEST_F(Journey, LeavingDuringTheEntranceFlightGivesTheCameraBack) {
+    LogIn([](Sandbox::Game&, Sandbox::Role& role) { Sandbox::BeginGuide(role); });
+    const Handle<Camera> camera = Scene().SceneCamera();
+    ASSERT_EQ(camera->GetNode().Parent()->Name(), "EnterCamera");
+    EXPECT_TRUE(IsShown("EmptyMask"));
+
+    Clients().CRoom().SendMsgCreateRoom(Common::ERoomType::ERoomType_Common,
+                                        {.m_strName = "Mine", .m_nScene = kLounge});
+    WaitForScene(SceneType::Wait);
+    ASSERT_TRUE(camera) << "the scene camera went with the flight";
+    EXPECT_EQ(camera->GetNode().Parent()->Name(), "SceneRoot");
+    EXPECT_FALSE(IsShown("EmptyMask"));
+    // The flight's end, had it been waited for, finds nothing of the capital.
+    StepSeconds(9);
+    EXPECT_EQ(AppInterface::SceneModule->GetCurrentSceneType(), SceneType::Wait);
+    EXPECT_TRUE(IsShown("joystickObj"));
+    EXPECT_TRUE(Scene().CameraCtrl());
+}
