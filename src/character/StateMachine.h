@@ -71,9 +71,11 @@ public:
         return state;
     }
 
-    static void DisposeState(std::unique_ptr<Base> state) {
-        auto& queue = Service<StatePool>().m_queues[state->State];
-        queue.push_back(std::move(state));
+    /// Into the queue of `type`. A type that no class has, and so no queue, drops the state.
+    static void DisposeState(typename Base::StateType type, std::unique_ptr<Base> state) {
+        auto& queues = Service<StatePool>().m_queues;
+        const auto queue = queues.find(type);
+        if (queue != queues.end()) queue->second.push_back(std::move(state));
     }
 
 private:
@@ -146,7 +148,7 @@ private:
         // Those two call the character's owner, who may have destroyed it.
         if (!IsAlive()) return;
 
-        if (m_lastState) StatePool<Base>::DisposeState(std::move(m_lastState));
+        if (m_lastState) StatePool<Base>::DisposeState(m_lastState->State, std::move(m_lastState));
         m_lastState = std::exchange(m_currState, std::move(m_requests.front()));
         m_requests.erase(m_requests.begin());
         m_currState->BeginVisit();

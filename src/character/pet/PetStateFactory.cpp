@@ -38,4 +38,8 @@ State GetWorkState(Handle<Node> root) {
     return state;
 }
 
+void DisposeState(PetStateType type, State state) {
+    Pool::DisposeState(type, std::move(state));
+}
+
 }  // namespace Modules::PetStateFactory

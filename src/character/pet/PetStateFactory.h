@@ -19,5 +19,8 @@ State GetFollowState(Handle<Node> target, Callback<Vec3()> getCarryPos);
 State GetAvatarState(Player& player);
 State GetWorkState(Handle<Node> root);
 
+/// Returns a state that has been left to the pool of `type`, where the next getter of that type finds it.
+void DisposeState(PetStateType type, State state);
+
 }  // namespace PetStateFactory
 }  // namespace Modules

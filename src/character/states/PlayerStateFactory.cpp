@@ -127,4 +127,8 @@ State GetReceiveEndState(Card card) {
     return TakeForCard<ReceiveActionEndState>(std::move(card));
 }
 
+void DisposeState(PlayerStateType type, State state) {
+    Pool::DisposeState(type, std::move(state));
+}
+
 }  // namespace Modules::PlayerStateFactory

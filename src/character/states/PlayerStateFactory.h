@@ -43,5 +43,8 @@ State GetReceiveIdleState(Card card);
 State GetReceiveMoveState(Card card);
 State GetReceiveEndState(Card card);
 
+/// Returns a state that has been left to the pool of `type`, where the next getter of that type finds it.
+void DisposeState(PlayerStateType type, State state);
+
 }  // namespace PlayerStateFactory
 }  // namespace Modules
