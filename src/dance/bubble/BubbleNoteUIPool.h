@@ -1,0 +1,97 @@
+/// Makes and takes back what the bubble mode shows: the note widgets, the critical rings, the hold effects of long
+/// notes and the hit bursts, all under the bubble window's note root.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "dance/bubble/BubbleEvents.h"
+#include "engine/base/Callback.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+class Atlas;
+}
+
+namespace Modules::UI {
+class UI_BubbleNoteBase;
+class UI_SingleNote;
+class UI_DoubleNote;
+class UI_LongNote;
+class UI_SlideNote;
+}  // namespace Modules::UI
+
+namespace Modules {
+
+/// Parks a hit burst when it has been shown for its life.
+class BubbleNoteBoom final : public Component {
+    REFLECTED(BubbleNoteBoom, Component)
+
+    /// Seconds on the frame clock.
+    double startTime = 0;
+    float life = 0.5f;
+    Action<eBoomEffectType, Node&> finishCallback;
+    bool isNotify = false;
+    eBoomEffectType Type = eBoomEffectType::None;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+};
+
+class BubbleNoteUIPool final : public Object {
+public:
+    struct Templates {
+        Handle<Node> single, slide, doubleNote, longNote, doubleLine, effects;
+    };
+
+    /// The bubble window must be open; `templates.effects` holds the bursts, the hold effect and the critical ring.
+    explicit BubbleNoteUIPool(Templates templates);
+    ~BubbleNoteUIPool() override;
+
+    /// Calls `callback` once what the notes need is in.
+    void LoadEffects(Action<> callback);
+
+    UI::UI_SingleNote& GetSingleNote(eBoomEffectType boomEffect);
+    UI::UI_SlideNote& GetSlideNote(eBoomEffectType boomEffect);
+    UI::UI_LongNote& GetLongNote(eBoomEffectType boomEffect);
+    UI::UI_DoubleNote& GetDoubleNote(int comboLvl, eBoomEffectType boomEffect);
+    void DisposeSingleNote(UI::UI_SingleNote& ui_note);
+    void DisposeSlideNote(UI::UI_SlideNote& ui_note);
+    void DisposeDoubleNote(UI::UI_DoubleNote& ui_note);
+    void DisposeLongNote(UI::UI_LongNote& ui_note);
+
+    Node& GetCritRoundObj();
+    void DisposeCritRound(Node& obj);
+    /// At a place under the note root.
+    Node& GetLongHoldObj(float x, float y);
+    void DisposeLongHoldObj(Node& obj);
+    void DisposeBoomObj(eBoomEffectType type, Node& obj);
+    /// Also the objects that are out.
+    void Destroy();
+
+    Handle<Node> NoteRoot;
+    uint16_t skinID = 0;
+    std::shared_ptr<Atlas> skinAtlas;
+
+private:
+    /// Answers `BubbleShowBoomEventArgs`.
+    void GetBoomObj(const Event::BubbleShowBoomEventArgs& e);
+    Node& MakeFrom(const Handle<Node>& original);
+    template <class Widget>
+    Widget& MakeWidget(const Handle<Node>& original, eBoomEffectType boomEffect);
+    void Park(UI::UI_BubbleNoteBase& widget, std::deque<Handle<Node>>& queue);
+
+    const Templates m_templates;
+    std::deque<Handle<Node>> singleNoteQueue, slideNoteQueue, doubleNoteQueue, longNoteQueue;
+    std::deque<Handle<Node>> longHoldQueue;
+    std::map<eBoomEffectType, Handle<Node>> boomTemplates;
+    std::map<eBoomEffectType, std::deque<Handle<Node>>> boomObjQueueDic;
+    Handle<Node> critRoundTemplate;
+    std::deque<Handle<Node>> critRoundQueue;
+    /// Everything made, so that nothing outlives the pool.
+    std::vector<Handle<Node>> made;
+    Action<> loadFinishCallback;
+};
+
+}  // namespace Modules

@@ -1,0 +1,113 @@
+#include "dance/ui/bubble/UI_DanceBubble.h"
+
+#include "core/script/Patchable.h"
+#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/Class.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr std::array kDigitKeys{Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                                Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+/// A swipe from the keyboard goes this far in the note root's units, which completes a slide.
+constexpr float kKeySwipe = 60;
+
+}  // namespace
+
+REFLECT(UI_DanceBubble);
+
+UI_DanceBubble::UI_DanceBubble() = default;
+UI_DanceBubble::~UI_DanceBubble() = default;
+
+void UI_DanceBubble::SetWndFlag() {
+    PATCHABLE(UI_DanceBubble::SetWndFlag);
+    m_UIID = UIFlag::ui_dance_bubble;
+}
+
+void UI_DanceBubble::InitWndOnAwake() {
+    PATCHABLE(UI_DanceBubble::InitWndOnAwake);
+    UIPanelBase::InitWndOnAwake();
+}
+
+void UI_DanceBubble::InitWndOnStart() {
+    PATCHABLE(UI_DanceBubble::InitWndOnStart);
+    UIPanelBase::InitWndOnStart();
+}
+
+void UI_DanceBubble::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_DanceBubble::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+}
+
+void UI_DanceBubble::OnHideWnd() {
+    PATCHABLE(UI_DanceBubble::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    m_heldByKey = {};
+}
+
+void UI_DanceBubble::RegisterMessage() {
+    PATCHABLE(UI_DanceBubble::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+}
+
+void UI_DanceBubble::RemoveMessage() {
+    PATCHABLE(UI_DanceBubble::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+}
+
+Handle<Node> UI_DanceBubble::NoteRoot() const {
+    PATCHABLE(UI_DanceBubble::NoteRoot);
+    return noteRoot.Get();
+}
+
+BubbleNoteUIPool::Templates UI_DanceBubble::Templates() const {
+    PATCHABLE(UI_DanceBubble::Templates);
+    return {.single = prefabSingle.Get(),
+            .slide = prefabSlide.Get(),
+            .doubleNote = prefabDouble.Get(),
+            .longNote = prefabLong.Get(),
+            .doubleLine = prefabDoubleLine.Get(),
+            .effects = prefabEffects.Get()};
+}
+
+void UI_DanceBubble::OnUpdate() {
+    PATCHABLE(UI_DanceBubble::OnUpdate);
+    ReadKeyboard();
+}
+
+UI_BubbleNoteBase* UI_DanceBubble::FindBubble(int numb) const {
+    PATCHABLE(UI_DanceBubble::FindBubble, numb);
+    UI_BubbleNoteBase* oldest = nullptr;
+    for (Node* child : noteRoot->Children()) {
+        const auto widget = child->GetComponent<UI_BubbleNoteBase>();
+        if (!widget || !child->IsActiveSelf() || !widget->bubbleNote || widget->IsInPool || widget->isJudge) continue;
+        if (widget->DisplayNumb() != numb) continue;
+        if (!oldest || widget->bubbleNote->NodeNumb < oldest->bubbleNote->NodeNumb) oldest = widget.Get();
+    }
+    return oldest;
+}
+
+void UI_DanceBubble::ReadKeyboard() {
+    PATCHABLE(UI_DanceBubble::ReadKeyboard);
+    const Input& input = Input::Current();
+    for (size_t digit = 1; digit < kDigitKeys.size(); ++digit) {
+        if (input.KeyDown(kDigitKeys[digit])) {
+            UI_BubbleNoteBase* bubble = FindBubble(static_cast<int>(digit));
+            m_heldByKey[digit] = bubble ? Handle<UI_BubbleNoteBase>(*bubble) : nullptr;
+            if (bubble) bubble->PressByKey(true);
+        } else if (input.KeyUp(kDigitKeys[digit])) {
+            if (const auto bubble = std::exchange(m_heldByKey[digit], nullptr)) bubble->PressByKey(false);
+        }
+    }
+    const std::pair<Key, Vec2> arrows[] = {
+        {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+    for (const auto& [arrow, direction] : arrows) {
+        if (!input.KeyDown(arrow)) continue;
+        for (const Handle<UI_BubbleNoteBase>& bubble : m_heldByKey) {
+            if (bubble) bubble->DragByKey(direction * kKeySwipe);
+        }
+    }
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,260 @@
+#include "core/audio/AudioManager.h"
+#include "dance/DanceMessages.h"
+#include "dance/bubble/BubbleDance.h"
+#include "dance/bubble/BubbleNoteController.h"
+#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "engine/input/Input.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+using Level = eNoteJudgeLevel;
+using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
+
+constexpr Key kDigits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                           Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+constexpr Vec2 kScreenMiddle{640, 360};
+
+bool IsPlayed(const BubbleNote& note) {
+    return note.Type == eNoteType::Normal || note.Type == eNoteType::Critical;
+}
+
+/// The sample tables' rules, written out apart from the game's scoring.
+class ScoreSheet {
+public:
+    /// One judgement; a long note has two, its press and its end.
+    void Enter(const BubbleNote& note, Level level) {
+        const bool isCritical = note.Type == eNoteType::Critical;
+        if (!isCritical) m_isRunMissed = false;
+        if (level == Level::Miss) {
+            m_combo = 0;
+            if (isCritical) m_isRunMissed = true;
+            return;
+        }
+        constexpr int kPercent[] = {0, 30, 60, 80, 100};
+        constexpr int kBase[] = {200, 200, 400, 300, 300};
+        ++m_combo;
+        const int ratio = m_combo > 100 ? 130 : m_combo > 60 ? 120 : m_combo > 30 ? 110 : m_combo > 10 ? 105 : 100;
+        const int64_t points = int64_t{kPercent[int(level)]} * kBase[int(note.Channel)] * ratio;
+        if (isCritical && !m_isRunMissed) {
+            total += static_cast<int>(points * 150 / 1000000);
+            ++m_critHits;
+        } else {
+            total += static_cast<int>(points / 10000);
+        }
+    }
+
+    /// A run of critical notes is over: each of its hits before a miss earns a bonus.
+    void EndRun() { total += 2000 * std::exchange(m_critHits, 0); }
+
+    int total = 0;
+
+private:
+    int m_combo = 0;
+    int m_critHits = 0;
+    bool m_isRunMissed = false;
+};
+
+struct Attempt {
+    Level level = Level::Perfect;
+    /// A long note is let go half way.
+    bool letsGoEarly = false;
+};
+
+/// Plays the bubbles of a running round with the number keys, or with fingers.
+class BubblePlayer {
+public:
+    explicit BubblePlayer(DanceFloor& floor)
+        : notes(floor.Round<BubbleDance>().Controller()->TotalNote()),
+          lead(floor.Round<BubbleDance>().Controller()->NoteLeadTime()),
+          bpm(floor.Round().musicData->BPM),
+          m_floor(floor) {}
+
+    /// Seconds of music at which the note's ring closes.
+    float TimeOf(const BubbleNote& note) const { return std::max(note.DisplayTime, 0.0f) + lead; }
+
+    void Play(size_t index, const Attempt& attempt = {}) {
+        const BubbleNote& note = notes[index];
+        if (!IsPlayed(note)) return;
+        constexpr float kSecondsLate[] = {0, 0.19f, 0.135f, 0.085f, 0.01f};
+        if (attempt.level == Level::Miss) {
+            Enter(index, Level::Miss, Level::Miss);
+            return;
+        }
+        m_floor.StepTo(TimeOf(note) + kSecondsLate[int(attempt.level)]);
+        const UI_BubbleNoteBase& bubble = Bubble(note);
+        const int digit = bubble.DisplayNumb();
+        Press(note, digit, true);
+        if (note.Channel == eNoteChannel::Long) {
+            const float end = TimeOf(note) + note.Duration * 15 / bpm;
+            m_floor.StepTo(attempt.letsGoEarly ? (TimeOf(note) + end) / 2 : end + 0.1f);
+            Press(note, digit, false);
+            return Enter(index, attempt.level, attempt.letsGoEarly ? Level::Miss : Level::Perfect);
+        }
+        if (note.Channel == eNoteChannel::Slide) Swipe(note);
+        m_floor.StepTo(m_floor.Now() + 0.05f);
+        Press(note, digit, false);
+        Enter(index, attempt.level, attempt.level);
+    }
+
+    const std::vector<BubbleNote> notes;
+    const float lead;
+    const float bpm;
+    ScoreSheet sheet;
+    bool usesKeys = true;
+
+private:
+    static const UI_BubbleNoteBase& Bubble(const BubbleNote& note) {
+        return *FindNodes("ui_dance_bubble/noteRoot/" + std::to_string(note.NodeNumb))
+                    .at(0)
+                    ->GetComponent<UI_BubbleNoteBase>();
+    }
+
+    void Enter(size_t index, Level first, Level end) {
+        const BubbleNote& note = notes[index];
+        if (note.Channel == eNoteChannel::Long) sheet.Enter(note, first);
+        sheet.Enter(note, note.Channel == eNoteChannel::Long ? end : first);
+        const bool nextIsCritical = index + 1 < notes.size() && notes[index + 1].Type == eNoteType::Critical;
+        if (note.Type == eNoteType::Critical && !nextIsCritical) sheet.EndRun();
+    }
+
+    void Press(const BubbleNote& note, int digit, bool down) const {
+        if (usesKeys) return Input::Current().Push(KeyEvent{kDigits[digit], down});
+        const TouchPhase phase = down ? TouchPhase::Began : TouchPhase::Ended;
+        Input::Current().Push(TouchEvent{1, phase, kScreenMiddle + note.Position});
+        if (note.Channel == eNoteChannel::Double)
+            Input::Current().Push(TouchEvent{2, phase, kScreenMiddle + note.Position_B});
+    }
+
+    /// Along the arrow, which points up at 0 degrees and turns anticlockwise.
+    void Swipe(const BubbleNote& note) const {
+        m_floor.StepTo(m_floor.Now() + 0.02f);
+        const float radians = glm::radians(float(note.RotateAngle));
+        const Vec2 direction{-std::sin(radians), std::cos(radians)};
+        if (usesKeys) {
+            const Key arrow = direction.y > 0.5f    ? Key::Up
+                              : direction.y < -0.5f ? Key::Down
+                              : direction.x < 0     ? Key::Left
+                                                    : Key::Right;
+            Input::Current().Push(KeyEvent{arrow, true});
+            m_floor.StepTo(m_floor.Now() + 0.03f);
+            Input::Current().Push(KeyEvent{arrow, false});
+            return;
+        }
+        for (int step = 1; step <= 4; ++step) {
+            Input::Current().Push(
+                TouchEvent{1, TouchPhase::Moved, kScreenMiddle + note.Position + direction * (20.0f * step)});
+            m_floor.StepTo(m_floor.Now() + 0.02f);
+        }
+    }
+
+    DanceFloor& m_floor;
+};
+
+TEST_F(Journey, DanceBubble) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Bubble, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    BubblePlayer player(floor);
+    const int32_t fullScore = floor.Round().musicData->TotalScoreBubble.at(2);
+
+    std::set<std::string> shots;
+    const auto shootOnce = [&](const std::string& name) {
+        if (shots.insert(name).second) Shot(name);
+    };
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        const BubbleNote& note = player.notes[i];
+        if (i == 14) shootOnce("verse");
+        if (note.Type == eNoteType::Critical && note.Channel == eNoteChannel::Double) shootOnce("critical");
+        if (note.Type == eNoteType::Showtime) {
+            floor.StepTo(note.DisplayTime + 3);
+            shootOnce("showtime");
+        }
+        player.usesKeys = i >= player.notes.size() / 2;
+        player.Play(i);
+    }
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(shots.size(), 3u);
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_EQ(result.m_nScore, fullScore);
+    EXPECT_EQ(result.m_nMiss, 0);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
+    StepSeconds(3);
+    Shot("result");
+    TapText("Continue");
+    floor.WaitForRoom();
+}
+
+TEST_F(Journey, DanceBubbleMistakes) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Bubble, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
+    BubblePlayer player(floor);
+    const Attempt attempts[] = {{Level::Great},
+                                {.letsGoEarly = true},
+                                {Level::Cool},
+                                {Level::Miss},
+                                {Level::Bad},
+                                {Level::Perfect},
+                                {.level = Level::Great, .letsGoEarly = true}};
+
+    size_t played = 0;
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        if (!IsPlayed(player.notes[i])) continue;
+        Attempt attempt = attempts[played++ % std::size(attempts)];
+        const eNoteChannel channel = player.notes[i].Channel;
+        if (channel != eNoteChannel::Long) attempt.letsGoEarly = false;
+        // A slide caps an early or late press at Cool.
+        if (channel == eNoteChannel::Slide && attempt.level != Level::Miss) attempt.level = Level::Perfect;
+        player.usesKeys = played % 2 == 0;
+        player.Play(i, attempt);
+    }
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_GT(result.m_nMiss, 0);
+    EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
+}
+
+TEST_F(Journey, DanceBubbleCutShort) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Bubble, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    BubblePlayer player(floor);
+    size_t first = 0;
+    while (!IsPlayed(player.notes.at(first))) ++first;
+    player.Play(first);
+    floor.StepTo(player.TimeOf(player.notes.at(first)) + 0.5f);
+
+    // The bubbles on the screen are judged as they stand, and sent before the end.
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    const DancingResult result = floor.WaitForResult();
+
+    EXPECT_EQ(result.m_nScore, player.sheet.total);
+    EXPECT_TRUE(FindNodes("ui_dance_bubble").empty());
+}
+
+TEST_F(Journey, DanceBubbleLeftInMidHold) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Bubble, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    BubblePlayer player(floor);
+    const auto hold =
+        std::ranges::find_if(player.notes, [](const BubbleNote& note) { return note.Channel == eNoteChannel::Long; });
+    ASSERT_NE(hold, player.notes.end());
+    floor.StepTo(player.TimeOf(*hold));
+    Input::Current().Push(TouchEvent{1, TouchPhase::Began, kScreenMiddle + hold->Position});
+    floor.StepTo(player.TimeOf(*hold) + 0.2f);
+    Shot("holding");
+    sandbox.ForgetReceived();
+
+    Dances().FinishDance();
+    floor.WaitForRoom();
+
+    EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
+    EXPECT_TRUE(FindNodes("ui_dance_bubble").empty());
+}
+
+}  // namespace
