@@ -58,18 +58,18 @@ std::string PathOf(HUDIconEnum icon) {
 }
 
 /// On the screen, and the first thing that a tap there meets.
-bool InPlainView(const Node& node) {
-    const Vec2 point = OnScreen(node.Position() + Vec3(0, 0.5f, 0));
+bool InPlainView(const Node& node, float height = 0.5f) {
+    const Vec2 point = OnScreen(node.Position() + Vec3(0, height, 0));
     const auto hit = CastRay(Scene().SceneCamera()->ScreenToRay(point), 500);
     return OnTheScreen(point) && hit && &hit->collider->GetNode() == &node;
 }
 
-/// Another player whose avatar stands on the screen, clear of the windows' edges.
+/// Another player whose avatar stands in plain view, clear of the windows' edges.
 Handle<ScenePlayer> SomebodyInView() {
     for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
         if (player->m_nRoleID == Scene().SelfRoleID()) continue;
         const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
-        if (avatar && avatar->IsLoadComplete() && OnTheScreen(OnScreen(Where(*avatar) + Vec3(0, 1, 0)))) return avatar;
+        if (avatar && avatar->IsLoadComplete() && InPlainView(avatar->Model(), 1)) return avatar;
     }
     return nullptr;
 }
