@@ -3,11 +3,16 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ClientItem.h"
+#include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
+#include "features/bag/ui/UI_UseCommTipsWnd.h"
+#include "features/bag/ui/UI_UseCommonGiftWnd.h"
+#include "features/bag/ui/UI_UseRandomGiftWnd.h"
+#include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "sandbox/player/Wallet.h"
@@ -83,6 +88,20 @@ RewardPreviewParam PrizePool() {
 }
 
 const Exhibit kPrizePool(UIFlag::ui_reward_preview, [](Player&) { UI_RewardPreviewWnd::CreateWnd(PrizePool()); });
+constexpr uint32_t kStarterPack = 2001, kSurpriseBox = 2002, kChoiceBox = 2003;
+
+Client::ItemDataPtr Stack(uint32_t itemId) {
+    return Clients().CItem().GetItemByItemID(itemId);
+}
+
+const Exhibit kStarterPackWnd(UIFlag::ui_use_common_gift,
+                              [](Player&) { UI_UseCommonGiftWnd::CreateWnd(Stack(kStarterPack)); });
+const Exhibit kSurpriseBoxWnd(UIFlag::ui_use_random_gift,
+                              [](Player&) { UI_UseRandomGiftWnd::CreateWnd(Stack(kSurpriseBox)); });
+const Exhibit kChoiceBoxWnd(UIFlag::ui_use_selectable_gift,
+                            [](Player&) { UI_UseSelectableGiftWnd::CreateWnd(Stack(kChoiceBox)); });
+const Exhibit kUseHorn(UIFlag::ui_use_comm_tips, [](Player&) { UI_UseCommTipsWnd::CreateWnd(Stack(kHorn)); });
+
 const Exhibit kGownInfo(UIFlag::ui_item_info,
                         [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
 const Exhibit kGoldInfo(
@@ -242,6 +261,67 @@ TEST_F(Journey, RewardPreview) {
     WaitForText("x10");
     EXPECT_FALSE(Shows("Galaxy Gown", "ui_reward_preview"));
     EXPECT_EQ(ShownTexts("ui_reward_preview/item2").size(), 0u);
+}
+
+TEST_F(Journey, GiftPacks) {
+    LogIn();
+    // A pack of fixed contents: what was received shows while the pack's window is still open, which the reply closes.
+    UI_UseCommonGiftWnd::CreateWnd(Stack(kStarterPack));
+    WaitForText("Open: 1/1");
+    EXPECT_EQ(FindNodes("ui_use_common_gift/centerGrid/txIcon").size(), 4u);
+    Shot("starter pack");
+    Tap("ui_use_common_gift/btnOK");
+    WaitFor("ui_item_reward");
+    WaitForGone("ui_use_common_gift");
+    EXPECT_FALSE(Stack(kStarterPack));
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // A pack to choose from sends the chosen entry; two of them open at once.
+    UI_UseSelectableGiftWnd::CreateWnd(Stack(kChoiceBox));
+    WaitForText("Open: 2/2");
+    Tap("ui_use_selectable_gift/1/toggleSelect");
+    Tap("ui_use_selectable_gift/btnOK");
+    WaitFor("ui_item_reward");
+    WaitForGone("ui_use_selectable_gift");
+    const auto chosen = sandbox.Received<GameMsg_C2S_Item_Use>().back();
+    EXPECT_EQ(chosen.m_nOptional, 1);
+    EXPECT_EQ(chosen.m_nCount, 2);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // A random draw: the slider chooses how many.
+    UI_UseRandomGiftWnd::CreateWnd(Stack(kSurpriseBox));
+    WaitForText("Open: 3/3");
+    Tap("ui_use_random_gift/btnMin");
+    WaitForText("Open: 1/3");
+    Shot("surprise box");
+    Tap("ui_use_random_gift/btnOK");
+    WaitFor("ui_item_reward");
+    WaitForGone("ui_use_random_gift");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Item_Use>().back().m_nCount, 1);
+    EXPECT_EQ(Stack(kSurpriseBox)->Count(), 2u);
+}
+
+TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {
+    EXPECT_EQ(UI_UseGiftBase::CountAt(0.5f, 5), 2u);
+    EXPECT_EQ(UI_UseGiftBase::CountAt(0.7f, 5), 4u);
+    EXPECT_EQ(UI_UseGiftBase::CountAt(1, 99), 99u);
+    struct Case {
+        const char* text;
+        uint32_t owned;
+        uint8_t count;
+    };
+    for (const Case& c : {Case{"200", 5, 5},
+                          {"abc", 5, 1},
+                          {"0", 5, 1},
+                          {"150", 300, 150},
+                          {"300", 300, 1},
+                          {"3x", 9, 1},
+                          {"", 9, 1}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UI_UseCommTipsWnd::TypedCount(c.text, c.owned), c.count);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+/// Uses an item that is not a gift pack: what it is, how many the player has, and how many to use.
+#pragma once
+
+#include "features/bag/ClientItemData.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Label;
+class TextInput;
+}  // namespace Engine
+namespace Common {
+class TextureCtrl;
+}
+
+namespace Modules::UI {
+
+class UI_UseCommTipsWnd final : public UIPanelBase {
+    REFLECTED(UI_UseCommTipsWnd, UIPanelBase)
+
+    static constexpr uint8_t kMaxUseCount = 99;
+
+    static void CreateWnd(const Client::ItemDataPtr& item);
+    /// A typed count: 1 for what is no number from 1 to 255, else at most what the player has.
+    static uint8_t TypedCount(std::string_view text, uint32_t owned);
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void SetCount(uint8_t count);
+    void OnClickMax();
+    void OnClickMin();
+    void OnClickAdd();
+    void OnClickReduce();
+    void OnCountSubmit();
+    void OnClickUse();
+
+    Bound<Node> btnMask, btnUse, btnCancel, btnClose, btnAddCount, btnReduceCount, btnMax, btnMin;
+    Bound<TextInput> inputCount;
+    Bound<TextureCtrl> txCtrl;
+    Bound<Label> labItemName, labHaveCount, labItemDes;
+    FIELDS(btnMask, btnUse, btnCancel, btnClose, btnAddCount, btnReduceCount, btnMax, btnMin, inputCount, txCtrl,
+           labItemName, labHaveCount, labItemDes)
+
+    Client::ItemDataPtr CurrUseItemData;
+    /// How many the player has.
+    uint32_t maxCount = 0;
+    uint8_t currUseCount = 1;
+    uint8_t maxUseCount = kMaxUseCount;
+};
+
+}  // namespace Modules::UI

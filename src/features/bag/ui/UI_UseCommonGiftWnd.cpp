@@ -1,0 +1,102 @@
+#include "features/bag/ui/UI_UseCommonGiftWnd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/LocalizationText.h"
+#include "core/utility/Text.h"
+#include "data/tables/Config_t_gift.h"
+#include "data/tables/Config_t_item.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Grid.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/bag/ClientItem.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
+#include "ui/widgets/TextureCtrl.h"
+#include "ui/window/UIDefined.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_Cell_CoomonGift_Item);
+REFLECT(UI_UseCommonGiftWnd);
+
+void UI_Cell_CoomonGift_Item::OnCreate() {
+    PATCHABLE(UI_Cell_CoomonGift_Item::OnCreate);
+    WhenClicked(GetNode(), Bind(this, &UI_Cell_CoomonGift_Item::OnSelfClick));
+}
+
+void UI_Cell_CoomonGift_Item::ShowUI(const ItemInfo& entry, int index) {
+    PATCHABLE(UI_Cell_CoomonGift_Item::ShowUI, entry, index);
+    _index = index;
+    _itemInfo = entry;
+    GetNode().SetName(std::to_string(index));
+    ClearTxIcon();
+    if (const auto row = Config_t_item::Instance()->GetConfig(entry.m_nItemID))
+        txIcon->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
+    labCount->SetText(Utility::Text::Format("x{0}", entry.m_nCount));
+    labDays->SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
+    GetNode().SetActive(true);
+}
+
+void UI_Cell_CoomonGift_Item::HideUI() {
+    PATCHABLE(UI_Cell_CoomonGift_Item::HideUI);
+    GetNode().SetActive(false);
+    ClearTxIcon();
+}
+
+void UI_Cell_CoomonGift_Item::ClearTxIcon() {
+    PATCHABLE(UI_Cell_CoomonGift_Item::ClearTxIcon);
+    txIcon->Clear();
+}
+
+void UI_Cell_CoomonGift_Item::OnSelfClick() {
+    PATCHABLE(UI_Cell_CoomonGift_Item::OnSelfClick);
+    UI_ItemInfoWnd::CreateWnd(_itemInfo.m_nItemID, _itemInfo.m_nCount, _itemInfo.m_nMatune);
+}
+
+void UI_UseCommonGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
+    PATCHABLE_STATIC(UI_UseCommonGiftWnd::CreateWnd, pack);
+    UIManager::ShowUISync(UIFlag::ui_use_common_gift, pack);
+}
+
+void UI_UseCommonGiftWnd::SetWndFlag() {
+    PATCHABLE(UI_UseCommonGiftWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_use_common_gift;
+}
+
+void UI_UseCommonGiftWnd::InitWndOnAwake() {
+    PATCHABLE(UI_UseCommonGiftWnd::InitWndOnAwake);
+    UI_UseGiftBase::InitWndOnAwake();
+    prefabCell->GetNode().SetActive(false);
+    m_poolItems = MonoPool<UI_Cell_CoomonGift_Item>(prefabCell, &centerGrid->GetNode());
+}
+
+void UI_UseCommonGiftWnd::ShowContents() {
+    PATCHABLE(UI_UseCommonGiftWnd::ShowContents);
+    m_poolItems.FreeAll();
+    const auto gift = Config_t_gift::Instance()->GetConfig(itemID);
+    if (!gift) return Log::Error("UI_UseCommonGiftWnd, there is no gift row for {}", itemID);
+    const std::vector<ItemInfo>& rewards = RewardsOfSex(*gift);
+    for (size_t i = 0; i < rewards.size(); ++i) m_poolItems.GetOne().ShowUI(rewards[i], static_cast<int>(i));
+}
+
+void UI_UseCommonGiftWnd::OnReadShow() {
+    PATCHABLE(UI_UseCommonGiftWnd::OnReadShow);
+    UI_UseGiftBase::OnReadShow();
+    centerGrid->Reposition();
+}
+
+void UI_UseCommonGiftWnd::OnClickBtnOk() {
+    PATCHABLE(UI_UseCommonGiftWnd::OnClickBtnOk);
+    // The window stays until the server has answered.
+    Clients().CItem().SendUseItem(itemSingleID, static_cast<uint8_t>(useCount), 0);
+}
+
+void UI_UseCommonGiftWnd::OnHideWnd() {
+    PATCHABLE(UI_UseCommonGiftWnd::OnHideWnd);
+    m_poolItems.FreeAll();
+    UI_UseGiftBase::OnHideWnd();
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,68 @@
+/// What the three gift pack windows share: the pack's name and icon, the slider that chooses how many to open, the
+/// grid of what it holds, and the answers of the server, which close the window and show what was received.
+#pragma once
+
+#include "features/bag/ClientItemData.h"
+#include "features/bag/ui/UI_PopupWnd.h"
+
+namespace Engine {
+class Grid;
+class Label;
+class ScrollView;
+class Slider;
+}  // namespace Engine
+namespace Common {
+class TextureCtrl;
+struct Item_t_gift;
+}  // namespace Common
+namespace Modules::Event {
+struct OpenGiftResEventArgs;
+struct UseItemResEventArgs;
+}  // namespace Modules::Event
+
+namespace Modules::UI {
+
+class UI_UseGiftBase : public UI_PopupWnd {
+    REFLECTED(UI_UseGiftBase, UI_PopupWnd)
+
+    /// At most this many packs open at once.
+    static constexpr uint32_t kMaxUseCount = 99;
+    /// The count at a slider position, for `maxCount` packs: halves go to the even count.
+    static uint32_t CountAt(float position, uint32_t maxCount);
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+protected:
+    void InitWndOnAwake() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    /// The reward list of the player's sex.
+    static const std::vector<ItemInfo>& RewardsOfSex(const Item_t_gift& gift);
+    virtual void ShowContents() = 0;
+
+    Bound<Node> btnMin, btnMax;
+    Bound<Label> labName, labUseCount;
+    Bound<TextureCtrl> txIcon;
+    Bound<Slider> sliderCount;
+    Bound<Grid> centerGrid;
+    Bound<ScrollView> scrollView;
+    FIELDS(btnMin, btnMax, labName, labUseCount, txIcon, sliderCount, centerGrid, scrollView)
+
+    uint32_t maxCount = 1;
+    uint32_t useCount = 1;
+    uint32_t tempUseCount = 1;
+    float onStepValue = 0;
+    uint32_t itemID = 0;
+    int64_t itemSingleID = 0;
+
+private:
+    void InitSlider(uint32_t count);
+    void OnSliderChange();
+    void ShowUseCount();
+    void OnUseItemRes(const UseItemResEventArgs& event);
+    void OnOpenGiftRes(const OpenGiftResEventArgs& event);
+};
+
+}  // namespace Modules::UI

@@ -1,0 +1,130 @@
+#include "features/bag/ui/UI_UseSelectableGiftWnd.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/LocalizationText.h"
+#include "core/utility/Text.h"
+#include "data/tables/Config_t_gift.h"
+#include "data/tables/Config_t_item.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Grid.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/bag/ClientItem.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
+#include "ui/widgets/TextureCtrl.h"
+#include "ui/window/UIDefined.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_Cell_SelectableGift_Item);
+REFLECT(UI_UseSelectableGiftWnd);
+
+void UI_Cell_SelectableGift_Item::OnCreate() {
+    PATCHABLE(UI_Cell_SelectableGift_Item::OnCreate);
+    WhenClicked(btnSelect, Bind(this, &UI_Cell_SelectableGift_Item::OnSelfClick));
+    toggleSelect->onChange.Add(Bind(this, &UI_Cell_SelectableGift_Item::OnToggleSelectChange));
+}
+
+void UI_Cell_SelectableGift_Item::ShowUI(const ItemInfo& entry, int index, bool isSelected) {
+    PATCHABLE(UI_Cell_SelectableGift_Item::ShowUI, entry, index, isSelected);
+    _index = index;
+    _itemInfo = entry;
+    GetNode().SetName(std::to_string(index));
+    ClearTxIcon();
+    if (const auto row = Config_t_item::Instance()->GetConfig(entry.m_nItemID))
+        txIcon->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
+    labCount->SetText(Utility::Text::Format("x{0}", entry.m_nCount));
+    labDays->SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
+    toggleSelect->SetValueSilently(isSelected);
+    GetNode().SetActive(true);
+}
+
+void UI_Cell_SelectableGift_Item::HideUI() {
+    PATCHABLE(UI_Cell_SelectableGift_Item::HideUI);
+    GetNode().SetActive(false);
+    ClearTxIcon();
+}
+
+void UI_Cell_SelectableGift_Item::ClearTxIcon() {
+    PATCHABLE(UI_Cell_SelectableGift_Item::ClearTxIcon);
+    txIcon->Clear();
+}
+
+void UI_Cell_SelectableGift_Item::OnSelfClick() {
+    PATCHABLE(UI_Cell_SelectableGift_Item::OnSelfClick);
+    UI_ItemInfoWnd::CreateWnd(_itemInfo.m_nItemID, _itemInfo.m_nCount, _itemInfo.m_nMatune);
+}
+
+void UI_Cell_SelectableGift_Item::OnToggleSelectChange() {
+    PATCHABLE(UI_Cell_SelectableGift_Item::OnToggleSelectChange);
+    if (toggleSelect->Value()) OnToggleChange(_index);
+}
+
+void UI_UseSelectableGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
+    PATCHABLE_STATIC(UI_UseSelectableGiftWnd::CreateWnd, pack);
+    UIManager::ShowUISync(UIFlag::ui_use_selectable_gift, pack);
+}
+
+void UI_UseSelectableGiftWnd::SetWndFlag() {
+    PATCHABLE(UI_UseSelectableGiftWnd::SetWndFlag);
+    m_UIID = UIFlag::ui_use_selectable_gift;
+}
+
+void UI_UseSelectableGiftWnd::InitWndOnAwake() {
+    PATCHABLE(UI_UseSelectableGiftWnd::InitWndOnAwake);
+    UI_UseGiftBase::InitWndOnAwake();
+    prefabCell->GetNode().SetActive(false);
+    m_poolItems = MonoPool<UI_Cell_SelectableGift_Item>(prefabCell, &centerGrid->GetNode());
+}
+
+void UI_UseSelectableGiftWnd::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_UseSelectableGiftWnd::OnShowWnd, data);
+    nowSelectIndex = 0;
+    UI_UseGiftBase::OnShowWnd(data);
+}
+
+void UI_UseSelectableGiftWnd::ShowContents() {
+    PATCHABLE(UI_UseSelectableGiftWnd::ShowContents);
+    for (const Handle<UI_Cell_SelectableGift_Item>& cell : m_poolItems.ListData()) {
+        if (cell) cell->HideUI();
+    }
+    m_poolItems.FreeAll();
+    const auto gift = Config_t_gift::Instance()->GetConfig(itemID);
+    if (!gift) return Log::Error("UI_UseSelectableGiftWnd, there is no gift row for {}", itemID);
+    const std::vector<ItemInfo>& rewards = RewardsOfSex(*gift);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        UI_Cell_SelectableGift_Item& cell = m_poolItems.GetOne();
+        cell.OnToggleChange = Bind(this, &UI_UseSelectableGiftWnd::OnToggleSelect);
+        cell.ShowUI(rewards[i], static_cast<int>(i), static_cast<int>(i) == nowSelectIndex);
+    }
+}
+
+void UI_UseSelectableGiftWnd::OnToggleSelect(int index) {
+    PATCHABLE(UI_UseSelectableGiftWnd::OnToggleSelect, index);
+    nowSelectIndex = index;
+}
+
+void UI_UseSelectableGiftWnd::OnReadShow() {
+    PATCHABLE(UI_UseSelectableGiftWnd::OnReadShow);
+    UI_UseGiftBase::OnReadShow();
+    centerGrid->Reposition();
+}
+
+void UI_UseSelectableGiftWnd::OnClickBtnOk() {
+    PATCHABLE(UI_UseSelectableGiftWnd::OnClickBtnOk);
+    Clients().CItem().SendUseItem(itemSingleID, static_cast<uint8_t>(useCount), static_cast<uint8_t>(nowSelectIndex));
+}
+
+void UI_UseSelectableGiftWnd::OnHideWnd() {
+    PATCHABLE(UI_UseSelectableGiftWnd::OnHideWnd);
+    for (const Handle<UI_Cell_SelectableGift_Item>& cell : m_poolItems.ListData()) {
+        if (cell) cell->HideUI();
+    }
+    m_poolItems.FreeAll();
+    UI_UseGiftBase::OnHideWnd();
+}
+
+}  // namespace Modules::UI
