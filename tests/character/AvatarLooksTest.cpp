@@ -59,7 +59,13 @@ TEST_F(AvatarLooksTest, SkinAndSocksShowOnClothesPutOnBeforeAndAfterThem) {
         girl->LoadAndPutOnCostume({kShorts});
     }
 
-    girl->LoadAndPutOnCostume({kLegWarmers});
+    {
+        SlowDisk disk;
+        girl->LoadAndPutOnCostume({kLegWarmers});
+        // Both pictures and the model at once.
+        EXPECT_EQ(disk.Waiting(), 3u);
+        disk.Finish();
+    }
     EXPECT_TRUE(PartIn(Socks).CostumeObj());
     girl->PutOffAllCostume();
     EXPECT_EQ(BareLegs().GetColor("_SkinColor"), Player::DefaultSkinColor);

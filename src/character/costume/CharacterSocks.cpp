@@ -15,12 +15,14 @@ void CharacterSocks::Load() {
     if (isEntity) m_model = MakeOwned<ClothModel>(name);
     m_imageAsset = MakeOwned<ImageAssetBundleItem>(ImageAssetBundleHelp::ModelTexture, imageName);
     m_imageAlphaAsset = MakeOwned<ImageAssetBundleItem>(ImageAssetBundleHelp::ModelTexture, imageName + "_a");
-    LoadTogether({m_imageAsset.get(), m_imageAlphaAsset.get()}, Bind(this, &CharacterSocks::LoadModel));
+    std::vector<LoadingAssetBundleBase*> loaders{m_imageAsset.get(), m_imageAlphaAsset.get()};
+    if (m_model) loaders.push_back(&m_model->ModelLoader());
+    LoadTogether(loaders, Bind(this, &CharacterSocks::LoadEffects));
 }
 
-void CharacterSocks::LoadModel() {
+void CharacterSocks::LoadEffects() {
     if (!m_model) return FinishLoad();
-    m_model->Load(Bind(this, &CharacterSocks::FinishLoad));
+    m_model->LoadEffects(Bind(this, &CharacterSocks::FinishLoad));
 }
 
 bool CharacterSocks::HasAssets() const {

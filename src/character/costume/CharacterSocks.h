@@ -15,7 +15,8 @@ public:
 
 private:
     void Load() override;
-    void LoadModel();
+    /// Those of the model, once pictures and model are in.
+    void LoadEffects();
     bool HasAssets() const override;
     void Destroy() override;
     Handle<Node> OnPutOn(Player& owner) override;

@@ -45,6 +45,10 @@ void ClothModel::Load(Action<> done) {
     m_clothAsset->Load(Bind(this, [this, done] { LoadEffects(done); }));
 }
 
+LoadingAssetBundleBase& ClothModel::ModelLoader() const {
+    return *m_clothAsset;
+}
+
 void ClothModel::LoadEffects(Action<> done) {
     std::vector<LoadingAssetBundleBase*> loaders;
     for (const EffectElement& element : Config().Effects) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 
 class ClothAssetBundleItem;
+class LoadingAssetBundleBase;
 class EffectAssetBundleItem;
 namespace Engine {
 class SkinnedMeshRenderer;
@@ -26,6 +27,9 @@ public:
 
     /// The model, and then the effects that it names.
     void Load(Action<> done);
+    /// The same in two steps, for a part that loads the model together with other things.
+    LoadingAssetBundleBase& ModelLoader() const;
+    void LoadEffects(Action<> done);
     bool HasTemplate() const;
 
     /// Gives the node that holds the meshes, which the caller destroys after `TakeOff`.
@@ -38,7 +42,6 @@ public:
 
 private:
     const ClothConfigData& Config() const;
-    void LoadEffects(Action<> done);
     void BindBones(SkinnedMeshRenderer& mesh) const;
     void BuildEffect(const EffectElement& element, const Node& costume);
     Handle<Node> EffectParent(const EffectElement& element) const;
