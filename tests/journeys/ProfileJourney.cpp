@@ -7,6 +7,7 @@
 #include "engine/input/Key.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 #include "features/bag/ClientItem.h"
 #include "features/login/ClientServer.h"
@@ -18,6 +19,7 @@
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
+#include "platform/Files.h"
 #include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -218,6 +220,47 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(Shows("Nova", "lblName"));
     EXPECT_TRUE(Shows("Night owl", "mood1"));
     EXPECT_EQ(Text("inputSignature"), "Hello there");
+}
+
+TEST_F(Journey, ProfilePhotos) {
+    const TemporaryFolder pictures;
+    Platform::Environment machine = Platform::CurrentEnvironment();
+    machine.picturesFolder = pictures.Path();
+    Platform::SetEnvironment(machine);
+    LogIn();
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/photo0/btnClickAdd");
+
+    // A file that is no picture is refused with a tip, and the slot stays empty.
+    Platform::WriteAtomically(pictures.Path() / "Notes.png", std::string_view("not a picture"));
+    Tap("ui_player_info/photo0/btnClickAdd");
+    TapText("Choose a picture", "ui_photo_btn");
+    WaitForText("That picture cannot be read. Please choose another.");
+    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
+
+    // A picture goes to the photo server first, and only then into the slot.
+    Platform::WriteAtomically(pictures.Path() / "Beach.png", Image(64, 64, {40, 160, 220}).EncodePng());
+    Tap("ui_player_info/photo0/btnClickAdd");
+    TapText("Choose a picture", "ui_photo_btn");
+    WaitInRealTime([] { return Clients().CPlayer().GetPhotoMD5(1) != "0"; });
+    WaitFor("ui_player_info/photo0/txPhoto");
+    EXPECT_FALSE(IsShown("ui_player_info/photo0/btnClickAdd"));
+    std::optional<std::vector<std::string>> listed;
+    Object owner;
+    PhotoHelp::GetPhotoJsonData(Self(),
+                                Bind(&owner, [&](const std::vector<std::string>& digests) { listed = digests; }));
+    WaitInRealTime([&] { return listed.has_value(); });
+    ASSERT_GE(listed->size(), 2u);
+    EXPECT_EQ(listed->at(1), Clients().CPlayer().GetPhotoMD5(1));
+
+    Tap("ui_player_info/photo0/txPhoto");
+    WaitFor("ui_preview_photo/btnDelete");
+    Shot("preview");
+    Tap("ui_preview_photo/btnDelete");
+    WaitForText("The photo has been deleted.");
+    WaitForGone("ui_preview_photo");
+    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
+    WaitFor("ui_player_info/photo0/btnClickAdd");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "features/sdk/GalleryManager.h"
 
+#include "engine/text/Localization.h"
+#include "ui/message/UIMessageMgr.h"
+
 #include "core/event/IEventModule.h"
 #include "engine/base/Log.h"
 #include "features/sdk/SDKManager.h"
@@ -75,6 +78,7 @@ void GalleryManager::OnPhotoCallback(const std::string& strResult) {
     using enum ENUM_AVATAR_RESULT;
     const std::optional result = ParseEnum<ENUM_AVATAR_RESULT>(strResult);
     if (result == eResult_Success && CheckParam()) LoadTexture(subFolder, imageName);
+    if (result == eResult_Failed && getPhotoCallback) ShowUnreadable();
     if (result == eResult_Cancel || result == eResult_Failed) CleanParam();
 }
 
@@ -83,7 +87,12 @@ void GalleryManager::LoadTexture(const std::string& _subFolder, const std::strin
     // Cleared first, as the callback may begin the next pick.
     const PhotoCallback callback = getPhotoCallback;
     CleanParam();
-    if (picture) callback(picture);
+    if (!picture) return ShowUnreadable();
+    callback(picture);
+}
+
+void GalleryManager::ShowUnreadable() {
+    Modules::UI::UIMessageMgr::ShowMessageTips(Engine::Localize("没能读取这张图片，请换一张"));
 }
 
 void GalleryManager::CleanParam() {

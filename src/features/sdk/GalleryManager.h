@@ -43,6 +43,8 @@ private:
     bool CheckParam() const;
     void OnPermission(const Modules::GetPermissionCallbackEventArgs& event);
     void LoadTexture(const std::string& _subFolder, const std::string& _imageName);
+    /// A file that no picture can be read from is the player's to know of.
+    static void ShowUnreadable();
 
     PhotoCallback getPhotoCallback;
     bool isUsedCamera = false;

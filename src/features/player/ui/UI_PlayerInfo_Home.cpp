@@ -8,6 +8,7 @@
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_level.h"
 #include "data/tables/Config_t_sensitive.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
@@ -15,11 +16,16 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/OwnPhotos.h"
+#include "features/player/PhotoEvents.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_AvatarIcon.h"
+#include "features/player/ui/UI_Cell_PlayerInfo_Photo.h"
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "features/player/ui/UI_ChangeNameWnd.h"
+#include "features/player/ui/UI_PhotoBtnWnd.h"
 #include "features/player/ui/UI_PlayerInfo_VipShow.h"
+#include "features/player/ui/UI_PreviewPhotoWnd.h"
 #include "features/reddot/RedPointType.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
@@ -34,6 +40,9 @@ namespace {
 
 const Vec3 kFrameDotPosition{60, 60, 0};
 constexpr int kFrameDotDepth = 30;
+/// Album photos are slots 2 and up; slot 1 is the head photo.
+constexpr int32_t kFirstAlbumSlot = 2;
+constexpr int32_t kLastSlot = 4;
 
 }  // namespace
 
@@ -63,6 +72,8 @@ void UI_PlayerInfo_Home::OnCreate() {
     Events().Subscribe<ChangeHeadPhotoResEventArgs>(Bind(this, &UI_PlayerInfo_Home::OnChangeHeadPhotoRes));
     Events().Subscribe<ChangeVIPNameColorResEventArgs>(Bind(this, &UI_PlayerInfo_Home::OnChangeVIPNameColorRes));
     Events().Subscribe<ChangeRoleNameResEventArgs>(Bind(this, &UI_PlayerInfo_Home::OnChangeRoleNameRes));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo_Home::OnDeletePhoto));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo_Home::OnUpdatePhotoList));
     UI_RedPoint::Create(avatarIcon->GetNode(), kFrameDotDepth, kFrameDotPosition, SystemType::PlayerInfoSystem,
                         RedPointType::PlayerInfoSystem_Frame);
 }
@@ -95,7 +106,12 @@ void UI_PlayerInfo_Home::Show() {
     ShowMoods();
     avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,
                          Bind(this, &UI_PlayerInfo_Home::OnClickChangeIcon));
-    // TODO(features/photo): the album cells, UI_Cell_PlayerInfo_Photo, with photo index i + 2 and GetPhotoMD5(i + 1).
+    const UI_Cell_PlayerInfo_Photo::IHandler photoHandler{Bind(this, &UI_PlayerInfo_Home::OnClickAddPhotoHandler),
+                                                          Bind(this, &UI_PlayerInfo_Home::OnClickChangePhotoHandler)};
+    for (size_t i = 0; i < photoInfo.size(); ++i) {
+        const int32_t slot = kFirstAlbumSlot + int32_t(i);
+        photoInfo[i]->Init(role.RoleID, slot, player.GetPhotoMD5(slot - 1), photoHandler);
+    }
     ShowVisitors();
 }
 
@@ -196,6 +212,57 @@ void UI_PlayerInfo_Home::OnChangeRoleNameRes(const ChangeRoleNameResEventArgs& e
     // The role holds the new name by now, and the colour stays.
     ShowName();
     (void)event;
+}
+
+Handle<UI_Cell_PlayerInfo_Photo> UI_PlayerInfo_Home::PhotoCell(int32_t index) const {
+    PATCHABLE(UI_PlayerInfo_Home::PhotoCell, index);
+    const int32_t cell = index - kFirstAlbumSlot;
+    return cell >= 0 && cell < int32_t(photoInfo.size()) ? photoInfo[size_t(cell)] : nullptr;
+}
+
+void UI_PlayerInfo_Home::OnClickAddPhotoHandler(int32_t index, Vec3 position) {
+    PATCHABLE(UI_PlayerInfo_Home::OnClickAddPhotoHandler, index, position);
+    tempIndex = index;
+    UI_PhotoBtnWnd::Create(
+        UI_PhotoBtnWnd::ShowType::AddPhoto,
+        Bind(this, [this](UI_PhotoBtnWnd::PhotoBtnType type) { OnChoosePhotoBtnCallback(int32_t(type)); }), position);
+}
+
+void UI_PlayerInfo_Home::OnChoosePhotoBtnCallback(int32_t type) {
+    PATCHABLE(UI_PlayerInfo_Home::OnChoosePhotoBtnCallback, type);
+    using enum UI_PhotoBtnWnd::PhotoBtnType;
+    const auto chosen = UI_PhotoBtnWnd::PhotoBtnType(type);
+    if (chosen != OpenGallery && chosen != OpenCamera) return;
+    OwnPhotos::Pick(chosen == OpenCamera, tempIndex, Bind(this, &UI_PlayerInfo_Home::OnTextureCallback));
+}
+
+void UI_PlayerInfo_Home::OnTextureCallback(std::shared_ptr<Texture> texture) {
+    PATCHABLE(UI_PlayerInfo_Home::OnTextureCallback, texture);
+    if (tempIndex < 1 || tempIndex > kLastSlot) return;
+    // The cell shows it once the photo server has it, through `OnUpdatePhotoListEventArgs`.
+    OwnPhotos::Upload(texture, tempIndex);
+}
+
+void UI_PlayerInfo_Home::OnClickChangePhotoHandler(int32_t index, Vec3 position) {
+    PATCHABLE(UI_PlayerInfo_Home::OnClickChangePhotoHandler, index, position);
+    tempIndex = index;
+    const Handle<UI_Cell_PlayerInfo_Photo> cell = PhotoCell(index);
+    UI_PreviewPhotoWnd::CreateWnd({Clients().CPlayer().RoleInfo()->RoleID, index, cell ? cell->Shown() : nullptr});
+}
+
+void UI_PlayerInfo_Home::OnDeletePhoto(const OnDeletePhotoEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_Home::OnDeletePhoto, event);
+    if (const Handle<UI_Cell_PlayerInfo_Photo> cell = PhotoCell(event.PhotoIndex)) {
+        cell->UpdateTexture(nullptr, event.PhotoIndex);
+    }
+    UIMessageMgr::ShowMessageTips(Localize("删除照片成功!"));
+}
+
+void UI_PlayerInfo_Home::OnUpdatePhotoList(const OnUpdatePhotoListEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_Home::OnUpdatePhotoList, event);
+    if (const Handle<UI_Cell_PlayerInfo_Photo> cell = PhotoCell(event.PhotoIndex)) {
+        cell->UpdateTexture(event.Tx, event.PhotoIndex);
+    }
 }
 
 }  // namespace Modules::UI

@@ -3,21 +3,26 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Label;
+class Texture;
 class ProgressBar;
 class TextInput;
 }  // namespace Engine
 
 namespace Modules::Event {
 struct ChangeRoleNameResEventArgs;
-}
+struct OnDeletePhotoEventArgs;
+struct OnUpdatePhotoListEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::UI {
 
 class UI_AvatarIcon;
+class UI_Cell_PlayerInfo_Photo;
 class UI_Cell_PlayerMood;
 class UI_PlayerInfo_VipShow;
 class UI_VipLevel;
@@ -30,6 +35,8 @@ class UI_PlayerInfo_Home final : public Component {
     void OnChangeMood(int32_t index, uint32_t id);
     void OnClickVisitorIcon(uint32_t roleId);
     void OnClickChangeIcon(uint32_t roleId);
+    void OnClickAddPhotoHandler(int32_t index, Vec3 position);
+    void OnClickChangePhotoHandler(int32_t index, Vec3 position);
 
     /// The longest signature, where Latin characters count 1 and others 2.
     static constexpr int kSignatureLength = 40;
@@ -48,6 +55,11 @@ private:
     void OnChangeHeadPhotoRes();
     void OnChangeVIPNameColorRes();
     void OnChangeRoleNameRes(const Event::ChangeRoleNameResEventArgs& event);
+    void OnDeletePhoto(const Event::OnDeletePhotoEventArgs& event);
+    void OnUpdatePhotoList(const Event::OnUpdatePhotoListEventArgs& event);
+    void OnChoosePhotoBtnCallback(int32_t type);
+    void OnTextureCallback(std::shared_ptr<Texture> texture);
+    Handle<UI_Cell_PlayerInfo_Photo> PhotoCell(int32_t index) const;
 
     bool isInit = false;
     int32_t tempIndex = -1;
@@ -62,9 +74,10 @@ private:
     Bound<Node> btnChangeName, btnChangeColor;
     Bound<UI_PlayerInfo_VipShow> vipShow;
     std::vector<Handle<UI_Cell_PlayerMood>> moods;
+    std::vector<Handle<UI_Cell_PlayerInfo_Photo>> photoInfo;
     Bound<Node> visitorGrid, vipLevelParent;
     FIELDS(avatarIcon, lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblRewardValue, lblAC, lblAP, sliderExp,
-           inputSignature, btnChangeName, btnChangeColor, vipShow, moods, visitorGrid, vipLevelParent)
+           inputSignature, btnChangeName, btnChangeColor, vipShow, moods, photoInfo, visitorGrid, vipLevelParent)
 };
 
 }  // namespace Modules::UI

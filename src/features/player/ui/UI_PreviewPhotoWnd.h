@@ -1,0 +1,48 @@
+/// One album picture at full size. For the local role it also replaces the picture from the gallery or the camera,
+/// makes it the head photo, or deletes it.
+#pragma once
+
+#include <memory>
+
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class Picture;
+class Texture;
+}  // namespace Engine
+
+namespace Modules::UI {
+
+struct PreviewPhotoData {
+    uint32_t roleId = 0;
+    /// The album slot; 0 for another player's head picture.
+    int32_t index = 0;
+    std::shared_ptr<Texture> texture2D;
+};
+
+class UI_PreviewPhotoWnd final : public UIPanelBase {
+    REFLECTED(UI_PreviewPhotoWnd, UIPanelBase)
+
+    static void CreateWnd(const PreviewPhotoData& data);
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+
+    void OnClickReplace(bool fromCamera);
+    void OnClickSetAvatar();
+    void OnClickDelete();
+    void OnTextureCallback(std::shared_ptr<Texture> texture);
+
+    std::optional<PreviewPhotoData> currData;
+    int32_t tempIndex = -1;
+
+    Bound<Node> btnClose, btnMask, btnReplace, btnSetAvatar, btnCamera, btnDelete, btnRoot;
+    Bound<Picture> photoInfo;
+    FIELDS(btnClose, btnMask, btnReplace, btnSetAvatar, btnCamera, btnDelete, btnRoot, photoInfo)
+};
+
+}  // namespace Modules::UI
