@@ -1,8 +1,13 @@
 #include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
 #include "dance/DanceMessages.h"
+#include "dance/ui/vos/UI_VOSGuide.h"
 #include "dance/vos/VOSDance.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/input/Input.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/PlayerMessages.h"
+#include "scene/SceneType.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/window/UIManager.h"
@@ -293,6 +298,56 @@ TEST_F(Journey, DanceVosLeftInMidHold) {
     EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
     EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
     EXPECT_FALSE(VOSNoteController::Instance());
+}
+
+/// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported.
+TEST_F(Journey, DanceGuide) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    sandbox.ForgetReceived();
+    Dances().StartGuideDance_VOS();
+
+    WaitFor("ui_vos_guide/dialogRoot");
+    EXPECT_NE(Text("ui_vos_guide/dialogRoot").find("Let us learn together how to play"), std::string::npos);
+    Tap("ui_vos_guide/dialogRoot");
+    WaitFor("ui_vos_guide/helpRoot");
+    EXPECT_NE(Text("ui_vos_guide/helpRoot").find("Single key"), std::string::npos);
+    Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
+    StepSeconds(0.5);
+    EXPECT_NE(Text("ui_vos_guide/helpRoot").find("Long key"), std::string::npos);
+    Shot("pages");
+    Tap("ui_vos_guide/helpRoot/leftArrow/btnTurnLeft");
+    Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
+    StepSeconds(0.5);
+    // Paging back and forth makes one hold hint, and the double page shows a tap on each key.
+    EXPECT_EQ(FindNodes("ui_vos_guide/helpRoot/pageView/txSpringPanel/arrowArray_2/finger2").size(), 1u);
+    Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
+    StepSeconds(0.5);
+    EXPECT_EQ(FindNodes("ui_vos_guide/helpRoot/pageView/txSpringPanel/arrowArray_3/1/finger1").size(), 1u);
+    EXPECT_EQ(FindNodes("ui_vos_guide/helpRoot/pageView/txSpringPanel/arrowArray_3/2/finger1").size(), 1u);
+    TapText("Let's dance");
+    WaitForText("Now let us try it!");
+    Tap("ui_vos_guide/dialogRoot");
+    floor.WaitForMusic();
+
+    VosPlayer player(floor);
+    ASSERT_FALSE(player.notes.empty());
+    floor.StepTo(player.notes[0]->DisplayTime + 0.1f);
+    Shot("hint");
+    for (size_t i = 0; i < player.notes.size(); ++i) player.Play(i);
+    WaitForScene(Common::SceneType::Main);
+
+    EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_PreparingProgress>().empty());
+    EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_WaitToStart>().empty());
+    EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_WaitToEnd>().empty());
+    int32_t sent = 0;
+    for (const RoundScore& score : sandbox.Received<RoundScore>()) sent += score.m_nScore;
+    EXPECT_EQ(sent, player.sheet.total);
+    const auto guides = sandbox.Received<Network::GameMsg_C2S_SyncGuideInfo>();
+    ASSERT_FALSE(guides.empty());
+    EXPECT_EQ(guides.back().m_nID, 1006);
+    EXPECT_TRUE(Clients().CPlayer().FinishDanceGuide);
+    EXPECT_TRUE(FindNodes("ui_vos_guide").empty());
 }
 
 }  // namespace

@@ -21,3 +21,10 @@ struct OnVosGuideCreateNoteEventArgs : EventOf<OnVosGuideCreateNoteEventArgs> {
 };
 
 }  // namespace Modules::Event
+
+namespace Modules::Event {
+
+/// The tutorial dance is over. Nothing in the client listens.
+struct OnFinishVOSGuideDanceEventArgs : EventOf<OnFinishVOSGuideDanceEventArgs> {};
+
+}  // namespace Modules::Event
