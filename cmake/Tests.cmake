@@ -46,11 +46,19 @@ glob_sources(engine_tests tests/engine tests/platform)
 glob_sources(journeys tests/journeys)
 list(FILTER journeys EXCLUDE REGEX "/tests/journeys/harness/")
 glob_sources(game_tests tests)
-list(FILTER game_tests EXCLUDE REGEX "/tests/(engine|platform|support|journeys)/")
+list(FILTER game_tests EXCLUDE REGEX "/tests/(engine|platform|support|journeys|fuzz/main)/")
 
 add_test_program(engine-tests SOURCES ${engine_tests} USES sandbox_libraries)
 add_test_program(game-tests SOURCES ${game_tests} USES layer_harness layer_builder)
 add_test_program(journeys SOURCES ${journeys} USES layer_harness layer_builder)
+
+# The fuzzers, in their own preset: tools/scripts/fuzz runs them.
+option(GLIMMERLY_FUZZ "Build the fuzzers" OFF)
+if(GLIMMERLY_FUZZ)
+    add_executable(fuzz tests/fuzz/main/FuzzMain.cpp tests/fuzz/FuzzTargets.cpp)
+    target_link_libraries(fuzz PRIVATE layer_harness layer_builder)
+    target_link_options(fuzz PRIVATE -fsanitize=fuzzer)
+endif()
 
 glob_sources(benchmarks benchmarks)
 if(benchmarks)

@@ -1,0 +1,190 @@
+#include "tests/fuzz/FuzzTargets.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Bundle.h"
+#include "engine/base/Error.h"
+#include "engine/base/Utf8.h"
+#include "engine/render/Image.h"
+#include "engine/text/Markup.h"
+#include "net/MsgMap.h"
+#include "net/MsgProcesser.h"
+#include "net/NetMsgTypeDef.h"
+#include "net/ReadBuffer.h"
+#include "net/WriteBuffer.h"
+#include "resources/update/VersionFileHelper.h"
+#include "resources/update/VersionListHelper.h"
+#include "tools/content/framework/BundleWriter.h"
+
+namespace Fuzz {
+namespace {
+
+using namespace Modules::Network;
+
+std::string_view AsText(Input input) {
+    return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
+
+void Require(bool holds, std::string_view what) {
+    if (!holds) Engine::Fail("{}", what);
+}
+
+// ---- Frames
+
+/// As large as the connection's buffers, which hold the largest frame.
+constexpr int kBufferSize = 65536;
+
+/// Claims one block of ids, whichever it is, so that every message any code registers can be made.
+struct AnyBlock final : MsgProcesser {
+    explicit AnyBlock(uint16_t block) : MsgProcesser(block) {}
+};
+
+const MsgMap& EveryMessage() {
+    static const MsgMap map = [] {
+        MsgMap all;
+        for (uint16_t block = 0; block < 256; ++block) AnyBlock(block).RegMsgConstruct(all);
+        return all;
+    }();
+    return map;
+}
+
+std::string Encoded(const GameMsgBase& message) {
+    WriteBuffer buffer(kBufferSize);
+    if (!message.encodeMessage(buffer)) return {};
+    const std::span<const uint8_t> bytes = buffer.Data();
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Whatever a message decodes into, it writes a frame that decodes again and then writes the same bytes.
+class RoundTrip final : public MsgMap::Receiver {
+public:
+    void OnMessage(MessagePtr message) override {
+        const std::string first = Encoded(*message);
+        if (first.empty()) return;  // too large to send back, which a reply never needs to be
+
+        Decoded again;
+        ReadBuffer buffer(kBufferSize);
+        EveryMessage().Feed({reinterpret_cast<const uint8_t*>(first.data()), first.size()}, buffer, again);
+        Require(again.messages.size() == 1, "a message does not read back what it writes");
+        Require(Encoded(*again.messages[0]) == first, "a message writes other bytes after reading its own");
+    }
+    void OnUnknownFrame(uint16_t, int) override {}
+
+private:
+    struct Decoded final : MsgMap::Receiver {
+        std::vector<MessagePtr> messages;
+        void OnMessage(MessagePtr message) override { messages.push_back(std::move(message)); }
+        void OnUnknownFrame(uint16_t, int) override {}
+    };
+};
+
+/// The first byte says how the stream is cut into the pieces that the socket hands over.
+void Frames(Input input) {
+    if (input.empty()) return;
+    const size_t piece = 1 + input[0] % 64 * 37;
+    input = input.subspan(1);
+
+    RoundTrip receiver;
+    ReadBuffer buffer(kBufferSize);
+    while (!input.empty()) {
+        const size_t size = std::min(piece, input.size());
+        EveryMessage().Feed(input.first(size), buffer, receiver);
+        input = input.subspan(size);
+    }
+}
+
+// ---- The updater's lists
+
+/// A list that was read writes itself out, and reading that gives the same entries and the same text. A carriage
+/// return ends a line as a line feed does, so a text with one inside a line reads otherwise once written.
+void FileList(Input input) {
+    if (AsText(input).find('\r') != std::string_view::npos) return;
+    VersionFileHelper list;
+    list.LoadFromStr(AsText(input));
+    const std::string text = list.ToText();
+
+    VersionFileHelper again;
+    Require(again.LoadFromStr(text), "a written file list has damaged lines");
+    Require(again.GetItems().size() == list.GetItems().size(), "a written file list loses entries");
+    Require(again.ToText() == text, "a written file list reads back as another");
+}
+
+void VersionList(Input input) {
+    VersionListHelper versions;
+    versions.LoadFromStr(AsText(input));
+    for (const std::string& version : versions.ListVersions()) {
+        Require(versions.GetPathByStr(version).has_value(), "a listed version has no path");
+    }
+}
+
+// ---- Bundles
+
+/// A damaged bundle or asset is refused with an error, never a crash.
+void BundleFile(Input input) {
+    std::shared_ptr<Engine::Bundle> bundle;
+    if (!Engine::Guarded("Fuzz Bundle",
+                         [&] { bundle = Engine::Bundle::FromBytes("fuzz.u", std::string(AsText(input))); }))
+        return;
+    for (const std::string& entry : bundle->Entries()) {
+        Engine::Guarded("Fuzz Bundle", [&] { bundle->Read(entry); });
+    }
+}
+
+/// The first byte picks the decoder that the rest goes to, as if it were a file of that kind inside a bundle.
+void AssetFile(Input input) {
+    static constexpr std::array kFiles = {"a.clip", "a.timeline", "a.navmesh", "a.template", "a.atlas",
+                                          "a.wav",  "a.ogg",      "a.glb",     "a.json",     "a.material"};
+    if (input.empty()) return;
+    const char* file = kFiles[input[0] % kFiles.size()];
+    const std::string bytes(AsText(input.subspan(1)));
+    Engine::Guarded("Fuzz Asset", [&] {
+        Engine::Bundle::FromBytes("fuzz.u", Content::BundleWriter().Add(file, bytes).Pack())->LoadAll();
+    });
+}
+
+void Picture(Input input) {
+    Engine::Guarded("Fuzz Picture", [&] { Engine::Image::Decode(input, "fuzz.png"); });
+}
+
+// ---- Markup
+
+constexpr char32_t kGuard = U'\u2060';
+
+/// What a player wrote shows exactly as written, wherever it is put.
+void Markup(Input input) {
+    const std::string_view text = AsText(input);
+    for (const bool obeyTags : {true, false}) Engine::ReadStyledText(text, obeyTags);
+    Engine::StripMarkup(text);
+
+    // Literal text is kept apart by invisible guards, which a label drops wherever they come from.
+    std::u32string characters = Engine::Utf8::Decode(text);
+    std::erase(characters, kGuard);
+    const std::string clean = Engine::Utf8::Encode(characters);
+    const std::string literal = Engine::Literal(clean);
+    Require(Engine::StripMarkup(literal) == clean, "literal text does not show as written");
+    Require(Engine::StripMarkup("[ff0000][b]" + literal + "[/b][-]") == clean,
+            "literal text inside markup does not show as written");
+}
+
+constexpr std::array kTargets = {
+    Target{"frames", &Frames},     Target{"file-list", &FileList}, Target{"version-list", &VersionList},
+    Target{"bundle", &BundleFile}, Target{"asset", &AssetFile},    Target{"picture", &Picture},
+    Target{"markup", &Markup},
+};
+
+}  // namespace
+
+std::span<const Target> Targets() {
+    return kTargets;
+}
+
+const Target* FindTarget(std::string_view name) {
+    for (const Target& target : kTargets) {
+        if (target.name == name) return &target;
+    }
+    return nullptr;
+}
+
+}  // namespace Fuzz

@@ -1,0 +1,23 @@
+/// What the fuzzers feed with arbitrary bytes: the readers of everything that comes from outside. Each target checks
+/// more than that it survives where a property says what a good reader must do.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace Fuzz {
+
+using Input = std::span<const uint8_t>;
+
+struct Target {
+    std::string_view name;
+    void (*run)(Input input);
+};
+
+/// The frame decoder with every registered message, the updater's file and version lists and its journal, the bundle
+/// reader with its record formats and pictures, and label markup.
+std::span<const Target> Targets();
+const Target* FindTarget(std::string_view name);
+
+}  // namespace Fuzz
