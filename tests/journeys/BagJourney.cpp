@@ -7,6 +7,7 @@
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
+#include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/bag/ui/UI_UseCommTipsWnd.h"
@@ -101,6 +102,25 @@ const Exhibit kSurpriseBoxWnd(UIFlag::ui_use_random_gift,
 const Exhibit kChoiceBoxWnd(UIFlag::ui_use_selectable_gift,
                             [](Player&) { UI_UseSelectableGiftWnd::CreateWnd(Stack(kChoiceBox)); });
 const Exhibit kUseHorn(UIFlag::ui_use_comm_tips, [](Player&) { UI_UseCommTipsWnd::CreateWnd(Stack(kHorn)); });
+
+/// A stack of several that can be decomposed.
+Client::ItemDataPtr Salvage() {
+    for (const Client::ItemDataPtr& item : Clients().CItem().GetCanResolveItemList()) {
+        if (item->Count() > 1) return item;
+    }
+    return Clients().CItem().GetCanResolveItemList().at(0);
+}
+
+ItemResolveData SalvageData(EResolveClickType type, Action<EResolveClickType, int64_t, uint32_t> ok = {}) {
+    const Client::ItemDataPtr item = Salvage();
+    return {item, item->ResolveReward(), std::move(ok), type, 99};
+}
+
+const Exhibit kResolveOne(UIFlag::ui_item_resolve,
+                          [](Player&) { UI_ItemResolveWnd::CreateWnd(SalvageData(EResolveClickType::BagItem)); });
+const Exhibit kResolveBack(
+    UIFlag::ui_item_resolve, [](Player&) { UI_ItemResolveWnd::CreateWnd(SalvageData(EResolveClickType::WaitItem)); },
+    "back");
 
 const Exhibit kGownInfo(UIFlag::ui_item_info,
                         [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
@@ -303,6 +323,35 @@ TEST_F(Journey, GiftPacks) {
     EXPECT_EQ(Stack(kSurpriseBox)->Count(), 2u);
 }
 
+TEST_F(Journey, ResolveCount) {
+    LogIn();
+    Object bag;
+    std::optional<std::tuple<EResolveClickType, int64_t, uint32_t>> chosen;
+    const Client::ItemDataPtr item = Salvage();
+    const std::vector<ItemInfo> unit = item->ResolveReward();
+    ASSERT_FALSE(unit.empty());
+    UI_ItemResolveWnd::CreateWnd(
+        SalvageData(EResolveClickType::BagItem, Bind(&bag, [&](EResolveClickType type, int64_t singleId,
+                                                               uint32_t count) { chosen = {type, singleId, count}; })));
+    WaitFor("ui_item_resolve/btnOk");
+    EXPECT_EQ(Text("ui_item_resolve/labOk"), "Salvage");
+    // The yield follows the count, and the count stays within what the stack holds.
+    Tap("ui_item_resolve/btnMax");
+    EXPECT_EQ(Text("ui_item_resolve/inputCount"), std::to_string(item->Count()));
+    Tap("ui_item_resolve/btnAdd");
+    EXPECT_EQ(Text("ui_item_resolve/inputCount"), std::to_string(item->Count()));
+    EXPECT_TRUE(Shows(fmt::format("x{}", item->Count() * unit[0].m_nCount), "ui_item_resolve/rewardGrid"));
+    Tap("ui_item_resolve/btnMin");
+    Tap("ui_item_resolve/btnReduce");
+    EXPECT_EQ(Text("ui_item_resolve/inputCount"), "1");
+    Tap("ui_item_resolve/btnAdd");
+    Shot("two");
+    Tap("ui_item_resolve/btnOk");
+    WaitForGone("ui_item_resolve");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, std::tuple(EResolveClickType::BagItem, item->SingleID(), 2u));
+}
+
 TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {
     EXPECT_EQ(UI_UseGiftBase::CountAt(0.5f, 5), 2u);
     EXPECT_EQ(UI_UseGiftBase::CountAt(0.7f, 5), 4u);
@@ -321,6 +370,11 @@ TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerH
                           {"", 9, 1}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(UI_UseCommTipsWnd::TypedCount(c.text, c.owned), c.count);
+    }
+    // Decomposition counts are held to the stack, and what is no number counts as nothing, which is 1.
+    for (const Case& c : {Case{"0", 9, 1}, {"x", 9, 1}, {"40", 9, 9}, {"5", 9, 5}, {"250", 400, 250}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UI_ItemResolveWnd::TypedCount(c.text, c.owned), c.count);
     }
 }
 

@@ -163,6 +163,11 @@ void GoodsItemCtrl::SetDepth(int depth) {
     if (bg) bg->SetDepth(depth);
     txIcon->GetNode().GetComponent<Widget>()->SetDepth(depth + 1);
     if (const auto own = GetNode().GetComponent<Widget>()) own->SetDepth(depth + 2);
+    // The marks and texts stay above the picture that they describe.
+    if (spriteItemQuality) spriteItemQuality->SetDepth(depth + 2);
+    for (const Handle<Label>& label : {labCount, labDay, ItemName}) {
+        if (label) label->SetDepth(depth + 3);
+    }
 }
 
 void GoodsItemCtrl::OnDestroy() {
