@@ -15,11 +15,13 @@
 #include "features/player/PhotoHelp.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/ui/UI_AvatarIcon.h"
+#include "features/player/ui/UI_ChangeHeadIconWnd.h"
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -261,6 +263,52 @@ TEST_F(Journey, ProfilePhotos) {
     WaitForGone("ui_preview_photo");
     EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
     WaitFor("ui_player_info/photo0/btnClickAdd");
+
+    // A picked head photo is uploaded at once, and then worn as icon 0.
+    Tap("ui_player_info/avatarIcon");
+    WaitUntil([] { return FindNodes("ui_change_head_icon/iconCell(Clone)").size() > 2; });
+    Tap(*FindNodes("ui_change_head_icon/iconCell(Clone)").front());
+    TapText("Choose a picture", "ui_photo_btn");
+    WaitInRealTime([] { return MyRole().HeadIcon == 0; });
+    EXPECT_NE(Clients().CPlayer().GetPhotoMD5(0), "0");
+}
+
+TEST_F(Journey, ProfileHeadPicture) {
+    constexpr uint32_t kHeldFrame = 1201, kMissingFrame = 1202;
+    LogIn([](Game& game, Role& role) { Sandbox::Grant(game, role, {{kHeldFrame, 1}}); });
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    Tap("ui_player_info/avatarIcon");
+    WaitUntil([] { return FindNodes("ui_change_head_icon/iconCell(Clone)").size() > 2; });
+    EXPECT_FALSE(IsShown("ui_change_head_icon/btnConfirm")) << "nothing chosen yet";
+
+    // The first cell adds a photo; the others are the built-in icons.
+    const std::vector<Engine::Node*> icons = FindNodes("ui_change_head_icon/iconCell(Clone)");
+    ASSERT_GE(icons.size(), 3u);
+    Tap(*icons[1]);
+    EXPECT_FALSE(IsShown("ui_change_head_icon/btnConfirm")) << "the icon worn";
+    Tap(*icons[2]);
+    Tap("ui_change_head_icon/btnConfirm");
+    WaitForText("Changed!");
+    EXPECT_EQ(MyRole().HeadIcon, 2);
+
+    // Frames: the one held comes first after the default; one not held can be looked at but not worn.
+    TapText("Frames", "ui_change_head_icon");
+    WaitUntil([] { return FindNodes("ui_change_head_icon/frameCell(Clone)").size() > 2; });
+    std::vector<Engine::Node*> frames = FindNodes("ui_change_head_icon/frameCell(Clone)");
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[1]->GetComponent<UI_Cell_ChangeHeadFrame>()->itemID, kHeldFrame);
+    Tap(*frames[2]);
+    EXPECT_EQ(frames[2]->GetComponent<UI_Cell_ChangeHeadFrame>()->itemID, kMissingFrame);
+    EXPECT_TRUE(Shows("Not owned", "ui_change_head_icon"));
+    EXPECT_FALSE(IsShown("ui_change_head_icon/btnConfirm"));
+    Tap(*frames[1]);
+    Shot("frames");
+    Tap("ui_change_head_icon/btnConfirm");
+    WaitUntil([&] { return MyRole().HeadFrame == kHeldFrame; });
+    EXPECT_TRUE(Shows("Worn", "ui_change_head_icon"));
+
+    LogIn();
+    EXPECT_EQ(std::tuple(MyRole().HeadIcon, MyRole().HeadFrame), std::tuple(2, kHeldFrame));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_Cell_PlayerInfo_Photo.h"
+#include "features/player/ui/UI_ChangeHeadIconWnd.h"
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "features/player/ui/UI_ChangeNameWnd.h"
 #include "features/player/ui/UI_PhotoBtnWnd.h"
@@ -172,8 +173,7 @@ void UI_PlayerInfo_Home::OnChangeMood(int32_t index, uint32_t id) {
 
 void UI_PlayerInfo_Home::OnClickChangeIcon(uint32_t roleId) {
     PATCHABLE(UI_PlayerInfo_Home::OnClickChangeIcon, roleId);
-    // TODO(features/player): UI_ChangeHeadIconWnd::Create.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_ChangeHeadIconWnd::Create();
 }
 
 void UI_PlayerInfo_Home::OnClickVisitorIcon(uint32_t roleId) {
