@@ -15,6 +15,7 @@
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/camera/SceneCameraController.h"
+#include "scene/ui/UI_SceneCommonWnd.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
@@ -289,4 +290,21 @@ TEST_F(Journey, LeavingDuringTheEntranceFlightGivesTheCameraBack) {
     EXPECT_EQ(AppInterface::SceneModule->GetCurrentSceneType(), SceneType::Wait);
     EXPECT_TRUE(IsShown("joystickObj"));
     EXPECT_TRUE(Scene().CameraCtrl());
+}
+
+TEST_F(Journey, TheSceneWindowCanBeShownAgain) {
+    LogIn();
+    for (int showing = 0; showing < 2; ++showing) {
+        UIManager::HideUIWnd(UIFlag::ui_scene_common);
+        Step();
+        UI_SceneCommonWnd::Create();
+        WaitFor("ui_scene_common");
+    }
+    // Its stop button follows the own player's action.
+    EXPECT_FALSE(IsShown("btnRemoveAction"));
+    Clients().CRoom().SendMsgExecuteAction(kSitting, 1);
+    WaitFor("btnRemoveAction");
+    Tap("btnRemoveAction");
+    WaitForGone("btnRemoveAction");
+    WaitUntil([] { return !Scene().PlayerIsInAction(Scene().SelfRoleID()); });
 }
