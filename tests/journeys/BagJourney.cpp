@@ -9,6 +9,7 @@
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
+#include "features/bag/ui/UI_QuickResolveWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/bag/ui/UI_UseCommTipsWnd.h"
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
@@ -121,6 +122,8 @@ const Exhibit kResolveOne(UIFlag::ui_item_resolve,
 const Exhibit kResolveBack(
     UIFlag::ui_item_resolve, [](Player&) { UI_ItemResolveWnd::CreateWnd(SalvageData(EResolveClickType::WaitItem)); },
     "back");
+
+const Exhibit kQuickResolve(UIFlag::ui_quick_resolve, [](Player&) { UI_QuickResolveWnd::CreateWnd(); });
 
 const Exhibit kGownInfo(UIFlag::ui_item_info,
                         [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
@@ -350,6 +353,61 @@ TEST_F(Journey, ResolveCount) {
     WaitForGone("ui_item_resolve");
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, std::tuple(EResolveClickType::BagItem, item->SingleID(), 2u));
+}
+
+TEST_F(Journey, QuickResolve) {
+    LogIn();
+    UI_QuickResolveWnd::CreateWnd();
+    WaitFor("ui_quick_resolve/leftWrapContent/item0/labName");
+    auto& window = *Find("ui_quick_resolve").GetComponent<UI_QuickResolveWnd>();
+    const size_t candidates = Clients().CItem().GetCanResolveItemList().size();
+    ASSERT_GE(candidates, 2u);
+    EXPECT_EQ(window.LeftItems().size(), candidates);
+
+    // A stack of one moves with a tap, and a larger one asks how many.
+    const auto single = std::ranges::find_if(window.LeftItems(), [](const auto& item) { return item->Count() == 1; });
+    const auto several = std::ranges::find_if(window.LeftItems(), [](const auto& item) { return item->Count() > 1; });
+    ASSERT_NE(single, window.LeftItems().end());
+    ASSERT_NE(several, window.LeftItems().end());
+    const int64_t one = (*single)->SingleID(), many = (*several)->SingleID();
+    const uint32_t manyCount = (*several)->Count();
+    window.OnResolveItemOkClick(EResolveClickType::ChooseItem, one, 1);
+    EXPECT_EQ(window.RightItems().size(), 1u);
+    EXPECT_EQ(window.LeftItems().size(), candidates - 1);
+    window.OnResolveItemOkClick(EResolveClickType::ChooseItem, many, 2);
+    window.OnResolveItemOkClick(EResolveClickType::ChooseItem, many, 1);
+    ASSERT_EQ(window.RightItems().size(), 2u);
+    EXPECT_EQ(window.RightItems()[1]->Count(), 3u);
+    const auto left =
+        std::ranges::find_if(window.LeftItems(), [&](const auto& item) { return item->SingleID() == many; });
+    ASSERT_NE(left, window.LeftItems().end());
+    EXPECT_EQ((*left)->Count(), manyCount - 3);
+    EXPECT_EQ(window.CurrSameTypeCanResolveMaxCount(many), 96u);
+    // Taking one back subtracts its share of the yield.
+    const std::vector<ItemInfo> yield = window.RewardList();
+    window.OnResolveItemOkClick(EResolveClickType::WaitItem, many, 1);
+    EXPECT_EQ(window.RightItems()[1]->Count(), 2u);
+    EXPECT_NE(window.RewardList(), yield);
+    Shot("chosen");
+
+    // Tapping a larger stack opens the count window for it.
+    TapText("x2");
+    WaitFor("ui_item_resolve/btnOk");
+    EXPECT_EQ(Text("ui_item_resolve/labOk"), "Take Back");
+    Tap("ui_item_resolve/btnCancel");
+    WaitForGone("ui_item_resolve");
+
+    const std::vector<ItemInfo> expected = window.RewardList();
+    Tap("ui_quick_resolve/btnResolve");
+    WaitForText("Salvaged!");
+    WaitFor("ui_item_reward");
+    const auto sent = sandbox.Received<GameMsg_C2S_Item_Decompose>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].m_mapItems.size(), 2u);
+    EXPECT_TRUE(window.RewardList().empty());
+    EXPECT_TRUE(window.RightItems().empty());
+    EXPECT_FALSE(Clients().CItem().GetItemBySingleID(one));
+    EXPECT_FALSE(expected.empty());
 }
 
 TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {
