@@ -1,0 +1,140 @@
+// A dance round against the sandbox on the hardest chart, with three simulated rivals beside the player: the frame's
+// own time with GL's left out, the heap in frames in which no note appears or is judged, a frame drawn at 1280x720, and
+// what the process holds resident. The argument is the mode.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <fstream>
+
+#include "benchmarks/Allocations.h"
+#include "core/event/IEventModule.h"
+#include "dance/DanceEvents.h"
+#include "dance/IDanceModule.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace {
+
+using namespace Modules;
+using Clock = std::chrono::steady_clock;
+
+/// At the 99th percentile.
+constexpr double kFrameBudgetMs = 2;
+constexpr double kDrawnFramesPerSecond = 30;
+constexpr long kResidentBudgetMb = 300;
+constexpr float kAspect = 16.0f / 9;
+constexpr int kDrawnFrames = 20;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+long ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// Counts what happens to the notes in a frame.
+struct NoteWatch : Object {
+    NoteWatch() {
+        Events().Subscribe<DanceRankeEffectEventArgs>(Bind(this, [this] { ++events; }));
+        Events().Subscribe<DanceComboChangeEventArgs>(Bind(this, [this] { ++events; }));
+        Events().Subscribe<DanceComboBreakEventArgs>(Bind(this, [this] { ++events; }));
+    }
+    int events = 0;
+};
+
+/// The active nodes under a window, which change when a note appears or goes.
+int ActiveNodes(const Node& node) {
+    if (!node.IsActiveSelf()) return 0;
+    int count = 1;
+    for (const Node* child : node.Children()) count += ActiveNodes(*child);
+    return count;
+}
+
+const char* WindowOf(DanceModeType mode) {
+    switch (mode) {
+        case DanceModeType::VOS: return "ui_dance_vos";
+        case DanceModeType::Bubble: return "ui_dance_bubble";
+        case DanceModeType::Audition: return "ui_dance_audition";
+        default: return "ui_dance_track";
+    }
+}
+
+void DanceFrame(benchmark::State& state) {
+    const auto mode = static_cast<DanceModeType>(state.range(0));
+    Testing::Player player;
+    Testing::DanceFloor floor(player);
+    floor.rivals = 3;
+    floor.Enter(mode, Testing::DanceFloor::kSugarRush, DanceDifficultyLevel::Hard);
+    const Handle<Node> window = Testing::FindNodes(WindowOf(mode)).at(0);
+    NoteWatch watch;
+
+    std::vector<double> cpu;
+    int quietFrames = 0;
+    int quietAllocating = 0;
+    uint64_t quietAllocations = 0;
+    for (auto _ : state) {
+        if (!IsInDance() || floor.Round().IsMusicOver()) break;
+        const int eventsBefore = watch.events;
+        const int nodesBefore = window ? ActiveNodes(*window) : 0;
+        const uint64_t allocationsBefore = Benchmarks::AllocationCount();
+        const double cpuStart = ThreadMilliseconds();
+        player.Step();
+        // The draw lists are GL's side of the frame.
+        const uint64_t allocations = Benchmarks::AllocationCount() - allocationsBefore;
+        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+        cpu.push_back(ThreadMilliseconds() - cpuStart);
+        const bool isQuiet = watch.events == eventsBefore && window && ActiveNodes(*window) == nodesBefore;
+        if (!isQuiet) continue;
+        ++quietFrames;
+        quietAllocating += allocations > 0;
+        quietAllocations += allocations;
+    }
+
+    const auto drawStart = Clock::now();
+    for (int i = 0; i < kDrawnFrames; ++i) player.Draw();
+    const double drawMs = std::chrono::duration<double, std::milli>(Clock::now() - drawStart).count() / kDrawnFrames;
+
+    std::ranges::sort(cpu);
+    const double p99 = cpu.empty() ? 0 : cpu[cpu.size() * 99 / 100];
+    state.counters["frames"] = static_cast<double>(cpu.size());
+    state.counters["cpu_p50_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+    state.counters["cpu_p99_ms"] = p99;
+    state.counters["quiet_frames"] = quietFrames;
+    state.counters["quiet_allocating"] = quietAllocating;
+    state.counters["quiet_allocations"] = static_cast<double>(quietAllocations);
+    state.counters["drawn_fps"] = 1000 / drawMs;
+    state.counters["resident_mb"] = static_cast<double>(ResidentMegabytes());
+    // Also when a budget fails, which hides the counters.
+    fmt::print(
+        stderr,
+        "{}: {} frames, p99 {:.3f} ms, {} of {} quiet frames allocate ({} allocations), {:.1f} drawn fps, {} MB\n",
+        WindowOf(mode), cpu.size(), p99, quietAllocating, quietFrames, quietAllocations, 1000 / drawMs,
+        ResidentMegabytes());
+    if (p99 > kFrameBudgetMs)
+        state.SkipWithError(fmt::format("A frame took {:.2f} ms at the 99th percentile", p99).c_str());
+    if (1000 / drawMs < kDrawnFramesPerSecond)
+        state.SkipWithError(fmt::format("{:.1f} drawn frames a second", 1000 / drawMs).c_str());
+    if (ResidentMegabytes() > kResidentBudgetMb) state.SkipWithError("Over the resident budget");
+    if (quietAllocating > 0) state.SkipWithError("Frames in which no note appears or is judged allocate");
+}
+BENCHMARK(DanceFrame)
+    ->ArgName("mode")
+    ->Arg(int(DanceModeType::VOS))
+    ->Arg(int(DanceModeType::Bubble))
+    ->Arg(int(DanceModeType::Audition))
+    ->Arg(int(DanceModeType::Track))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4000)
+    ->UseRealTime();
+
+}  // namespace
