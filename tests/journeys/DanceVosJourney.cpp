@@ -1,5 +1,7 @@
 #include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/ui/vos/UI_VOSGuide.h"
 #include "dance/vos/VOSDance.h"
@@ -7,8 +9,10 @@
 #include "engine/input/Input.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
+#include "sandbox/room/Company.h"
 #include "scene/SceneType.h"
 #include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/window/UIManager.h"
 
@@ -348,6 +352,54 @@ TEST_F(Journey, DanceGuide) {
     EXPECT_EQ(guides.back().m_nID, 1006);
     EXPECT_TRUE(Clients().CPlayer().FinishDanceGuide);
     EXPECT_TRUE(FindNodes("ui_vos_guide").empty());
+}
+
+/// Two real dancers in one round; the second leaves half way, and the first dances on to the result.
+TEST_F(Journey, DanceTogether) {
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    DanceFloor floor(*this);
+    std::optional<VosPlayer> player;
+    struct Leavers : Object {
+        std::vector<uint32_t> ids;
+    } leavers;
+    Events().Subscribe<DanceQuitHalfwayEventArgs>(
+        Bind(&leavers, [&leavers](const DanceQuitHalfwayEventArgs& event) { leavers.ids.push_back(event.RoleID); }));
+
+    duet.First([&] { floor.OpenRoom(); });
+    duet.Second([&] {
+        Tap("01_hud_menu_room");
+        WaitFor("ui_choose_room");
+        TapText("Practice");
+        WaitForScene(Common::SceneType::Wait);
+        WaitFor("ui_room_wait");
+    });
+    duet.First([&] { floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Normal); });
+    duet.Both([&] { floor.WaitForMusic(); });
+    duet.First([&] {
+        EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 2u);
+        player.emplace(floor);
+        for (size_t i = 0; i < player->notes.size() / 2; ++i) player->Play(i);
+        Shot("together");
+    });
+    duet.Second([&] {
+        Tap("ui_dance/btnBack");
+        TapText("OK");
+        WaitUntil([] { return !IsInDance(); });
+        WaitFor("ui_main");
+    });
+    duet.First([&] {
+        for (size_t i = player->notes.size() / 2; i < player->notes.size(); ++i) player->Play(i);
+        const DancingResult result = floor.WaitForResult();
+        EXPECT_EQ(result.m_nScore, player->sheet.total);
+        EXPECT_EQ(leavers.ids, std::vector<uint32_t>{duet.PartnerId()});
+        for (const ClientDanceResultPlayer& line : floor.result->playerList) {
+            EXPECT_NE(line.Result.m_nRoleID, duet.PartnerId()) << "the leaver has no place in the result";
+        }
+        StepSeconds(3);
+        Shot("result");
+        TapText("Continue");
+        floor.WaitForRoom();
+    });
 }
 
 }  // namespace
