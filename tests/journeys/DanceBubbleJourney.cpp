@@ -1,12 +1,19 @@
 #include "core/audio/AudioManager.h"
+#include "core/utility/SceneObjectExtensionMethods.h"
 #include "dance/DanceMessages.h"
 #include "dance/bubble/BubbleDance.h"
 #include "dance/bubble/BubbleNoteController.h"
 #include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "engine/assets/Template.h"
 #include "engine/input/Input.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "resources/loaders/UILoaders.h"
 #include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/widgets/EffectCtrl.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
@@ -15,10 +22,36 @@ using namespace Modules::UI;
 using namespace Testing;
 using Level = eNoteJudgeLevel;
 using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
+using UI::UIFlag;
 
 constexpr Key kDigits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                            Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
 constexpr Vec2 kScreenMiddle{640, 360};
+
+/// The four kinds of bubble as their rings close, the single one critical.
+const Exhibit kBubbles(UIFlag::ui_dance_bubble, [](Testing::Player& player) {
+    UIManager::ShowUISync(UIFlag::ui_dance_bubble);
+    Node& root = UIManager::GetUIWnd(UIFlag::ui_dance_bubble)->GetNode().Child(0);
+    EffectAssetBundleItem effects(EffectAssetBundleHelp::Subfolder_UI_Dance, "UIFX_Boom_Bubble");
+    effects.Load({});
+    const std::array<std::pair<const char*, Vec2>, 4> kinds{
+        std::pair{"ui_single_note", Vec2(-300, 100)}, std::pair{"ui_double_note", Vec2(120, 100)},
+        std::pair{"ui_long_note", Vec2(-300, -120)}, std::pair{"ui_slide_note", Vec2(200, -120)}};
+    int number = 1;
+    for (const auto& [name, place] : kinds) {
+        UITemplateAssetBundleItem layout(name);
+        layout.Load({});
+        Node& bubble = SceneObjectExtensionMethods::AddChild(root, *layout.Template);
+        bubble.SetLocalPosition(Vec3(place, 0));
+        bubble.GetComponent<UI_BubbleNoteBase>()->SetNoteNumb(number++);
+    }
+    const Handle<UI_SingleNote> single = root.Child(0).GetComponent<UI_SingleNote>();
+    Node& ring = SceneObjectExtensionMethods::AddChild(single->tweenScale_circle->GetNode(),
+                                                       *effects.Template->Root().Find("CritJudgeCircle"));
+    ring.AddComponent<UIParticlesEffectAutoSort>();
+    single->sp_Quan->SetEnabled(false);
+    player.Step();
+});
 
 bool IsPlayed(const BubbleNote& note) {
     return note.Type == eNoteType::Normal || note.Type == eNoteType::Critical;

@@ -4,6 +4,12 @@
 
 #include "dance/DanceBase.h"
 
+class UITemplateAssetBundleItem;
+
+namespace Engine {
+class Template;
+}
+
 namespace Modules {
 
 namespace Event {
@@ -29,9 +35,14 @@ private:
     Routine LoadOther() override;
     void BeginDance() override;
     void OnChangeNumbActive(const Event::BubbleChangeNumbActiveEventArgs& event);
+    /// By the order of the templates' names.
+    std::shared_ptr<Template>* TemplateField(size_t index);
 
     Owned<BubbleNoteController> noteCtrl;
     Owned<BubbleNoteUIPool> notePool;
+    /// The loaders of the four note templates.
+    std::vector<std::unique_ptr<UITemplateAssetBundleItem>> m_assets;
+    std::shared_ptr<Template> singleNote, slideNote, doubleNote, longNote;
 };
 
 }  // namespace Modules

@@ -2,8 +2,10 @@
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/utility/SceneObjectExtensionMethods.h"
 #include "dance/ui/bubble/UI_BubbleNotes.h"
 #include "data/tables/Config_t_dance_skin.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
@@ -12,6 +14,11 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/tweens/Tweener.h"
 #include "features/player/ClientPlayer.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "resources/loaders/UILoaders.h"
+#include "ui/widgets/EffectCtrl.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Modules {
 namespace {
@@ -53,7 +60,11 @@ void BubbleNoteBoom::OnUpdate() {
 
 // ---- The pool
 
-BubbleNoteUIPool::BubbleNoteUIPool(Templates templates) : m_templates(std::move(templates)) {
+BubbleNoteUIPool::BubbleNoteUIPool() {
+    NoteRoot = UIManager::GetUIWnd(UIFlag::ui_dance_bubble)->GetNode().Child(0);
+    noteLightingAsset =
+        std::make_unique<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Dance, "UIFX_DoubleLine");
+    boomAsset = std::make_unique<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Dance, "UIFX_Boom_Bubble");
     for (const auto& [type, name] : kBoomChildren) boomObjQueueDic[type];
     Events().Subscribe(Bind(this, &BubbleNoteUIPool::GetBoomObj));
 }
@@ -62,29 +73,53 @@ BubbleNoteUIPool::~BubbleNoteUIPool() = default;
 
 void BubbleNoteUIPool::LoadEffects(Action<> callback) {
     loadFinishCallback = std::move(callback);
+    totalEffectCount = 2;
+    loadEffectCount = 0;
     if (Clients().CPlayer().RoleInfo()) skinID = static_cast<uint16_t>(Clients().CPlayer().DanceSkinID);
     const auto skin = Config_t_dance_skin::Instance()->GetConfig(skinID);
-    if (skin && skin->f_BubbleAtlas != 0) {
-        // The sample skins draw from the mode's own atlas; a skin with an atlas of its own has no bundle here.
-        Log::Warning("Note skin {} has a bubble atlas of its own, which is not among the samples", skinID);
+    const bool hasAtlas = skin && skin->f_BubbleAtlas != 0;
+    if (hasAtlas) totalEffectCount = 3;
+
+    noteLightingAsset->Load(Bind(this, &BubbleNoteUIPool::loadEffectCallback));
+    boomAsset->Load(Bind(this, &BubbleNoteUIPool::loadEffectCallback));
+    if (!hasAtlas) return;
+    skinAssetItem = std::make_unique<UITemplateAssetBundleItem>("bubble_skin_" + std::to_string(skinID));
+    skinAssetItem->Load(Bind(this, &BubbleNoteUIPool::loadEffectCallback));
+}
+
+void BubbleNoteUIPool::loadEffectCallback() {
+    if (++loadEffectCount != totalEffectCount) return;
+    if (skinAssetItem && skinAssetItem->Template) {
+        skinGo = SceneObjectExtensionMethods::AddChild(NoteRoot, *skinAssetItem->Template);
+        skinGo->SetActive(false);
+        if (const Handle<Sprite> sprite = skinGo->GetComponentInTree<Sprite>()) skinAtlas = sprite->GetAtlas();
+    } else if (skinAssetItem) {
+        Log::Error("Note skin {} has no bubble atlas; its bubbles keep their own", skinID);
     }
 
-    // A missing effect is logged and the dance goes on without it.
-    if (const Handle<Node>& effects = m_templates.effects) {
-        for (const auto& [type, name] : kBoomChildren) {
-            boomTemplates[type] = effects->Find(name);
-            if (!boomTemplates[type]) Log::Error("The bubble effects have no {}", name);
-        }
-        critRoundTemplate = effects->Find("CritJudgeCircle");
-    } else {
-        Log::Error("The bubble mode has no effects");
+    const Handle<Node> effects = boomAsset->Template ? Handle<Node>(boomAsset->Template->Root()) : nullptr;
+    if (!effects) Log::Error("The bubble mode has no bursts");
+    for (const auto& [type, name] : kBoomChildren) {
+        boomTemplates[type] = effects ? effects->Find(name) : nullptr;
+        if (effects && !boomTemplates[type]) Log::Error("The bubble bursts have no {}", name);
     }
+    critRoundTemplate = effects ? effects->Find("CritJudgeCircle") : nullptr;
+    if (!noteLightingAsset->Template) Log::Error("The bubble mode has no link line");
     const Action<> finished = loadFinishCallback;
     finished();
 }
 
+void BubbleNoteUIPool::SetTemplates(Templates templates) {
+    m_templates = std::move(templates);
+}
+
 Node& BubbleNoteUIPool::MakeFrom(const Handle<Node>& original) {
     Node& node = original ? InstantiateInactive(*original, NoteRoot) : Node::Create("Missing", NoteRoot);
+    // Named like its template, without the suffix that copies get.
+    if (original) node.SetName(original->Name());
+    // Drawn by the interface's camera, as its parent is.
+    node.SetLayerOfTree(NoteRoot->Layer());
+    node.AddComponent<UIParticlesEffectAutoSort>();
     node.SetLocalScale(Vec3(1));
     node.SetLocalPosition(Vec3(0));
     made.emplace_back(node);
@@ -92,9 +127,12 @@ Node& BubbleNoteUIPool::MakeFrom(const Handle<Node>& original) {
 }
 
 template <class Widget>
-Widget& BubbleNoteUIPool::MakeWidget(const Handle<Node>& original, eBoomEffectType boomEffect) {
+Widget& BubbleNoteUIPool::MakeWidget(const std::shared_ptr<Template>& original, eBoomEffectType boomEffect) {
     if (!original) throw Error("a bubble note has no template");
-    Node& node = MakeFrom(original);
+    Node& node = SceneObjectExtensionMethods::AddChild(NoteRoot, *original);
+    node.SetLocalScale(Vec3(1));
+    node.SetLocalPosition(Vec3(0));
+    made.emplace_back(node);
     Widget& widget = *node.GetComponent<Widget>();
     widget.BoomType = boomEffect;
     if (skinID != 0) widget.SetSkin(skinID, skinAtlas);
@@ -116,7 +154,11 @@ UI_LongNote& BubbleNoteUIPool::GetLongNote(eBoomEffectType boomEffect) {
 
 UI_DoubleNote& BubbleNoteUIPool::GetDoubleNote(int /*comboLvl*/, eBoomEffectType boomEffect) {
     UI_DoubleNote& widget = MakeWidget<UI_DoubleNote>(m_templates.doubleNote, boomEffect);
-    if (m_templates.doubleLine) widget.lineObj = Instantiate(*m_templates.doubleLine, widget.GetNode());
+    if (noteLightingAsset->Template) {
+        Node& line = SceneObjectExtensionMethods::AddChild(widget.GetNode(), *noteLightingAsset->Template);
+        line.AddComponent<UIParticlesEffectAutoSort>();
+        widget.lineObj = line;
+    }
     widget.GetNode().SetLocalPosition({0, 0, 1});
     return widget;
 }
@@ -223,7 +265,11 @@ void BubbleNoteUIPool::Destroy() {
     }
     boomObjQueueDic.clear();
     boomTemplates.clear();
+    noteLightingAsset.reset();
+    boomAsset.reset();
+    if (skinGo) skinGo->Destroy();
     skinAtlas = nullptr;
+    skinAssetItem.reset();
 }
 
 }  // namespace Modules

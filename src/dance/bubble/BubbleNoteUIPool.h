@@ -9,9 +9,13 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 
+class EffectAssetBundleItem;
+class UITemplateAssetBundleItem;
+
 namespace Engine {
 class Atlas;
-}
+class Template;
+}  // namespace Engine
 
 namespace Modules::UI {
 class UI_BubbleNoteBase;
@@ -41,16 +45,27 @@ private:
 
 class BubbleNoteUIPool final : public Object {
 public:
+    /// The note widgets' templates, which the round loads.
     struct Templates {
-        Handle<Node> single, slide, doubleNote, longNote, doubleLine, effects;
+        std::shared_ptr<Template> single, slide, doubleNote, longNote;
     };
 
-    /// The bubble window must be open; `templates.effects` holds the bursts, the hold effect and the critical ring.
-    explicit BubbleNoteUIPool(Templates templates);
+    /// Compares effect types by their numbers.
+    struct BoomEffectEnumComparer {
+        bool operator()(eBoomEffectType a, eBoomEffectType b) const {
+            return static_cast<int32_t>(a) < static_cast<int32_t>(b);
+        }
+    };
+
+    /// The bubble window must be open: its first child becomes the note root.
+    BubbleNoteUIPool();
     ~BubbleNoteUIPool() override;
 
-    /// Calls `callback` once what the notes need is in.
+    /// Loads the link line, the bursts and the player's note skin. Calls `callback` once, when all have loaded or
+    /// failed to; a missing effect is logged, and the dance goes on without it.
     void LoadEffects(Action<> callback);
+    /// Before the first bubble.
+    void SetTemplates(Templates templates);
 
     UI::UI_SingleNote& GetSingleNote(eBoomEffectType boomEffect);
     UI::UI_SlideNote& GetSlideNote(eBoomEffectType boomEffect);
@@ -77,21 +92,30 @@ public:
 private:
     /// Answers `BubbleShowBoomEventArgs`.
     void GetBoomObj(const Event::BubbleShowBoomEventArgs& e);
+    void loadEffectCallback();
+    /// An effect, hidden; an empty node stands in for one that could not be loaded.
     Node& MakeFrom(const Handle<Node>& original);
     template <class Widget>
-    Widget& MakeWidget(const Handle<Node>& original, eBoomEffectType boomEffect);
+    Widget& MakeWidget(const std::shared_ptr<Template>& original, eBoomEffectType boomEffect);
     void Park(UI::UI_BubbleNoteBase& widget, std::deque<Handle<Node>>& queue);
 
-    const Templates m_templates;
+    Templates m_templates;
     std::deque<Handle<Node>> singleNoteQueue, slideNoteQueue, doubleNoteQueue, longNoteQueue;
     std::deque<Handle<Node>> longHoldQueue;
-    std::map<eBoomEffectType, Handle<Node>> boomTemplates;
-    std::map<eBoomEffectType, std::deque<Handle<Node>>> boomObjQueueDic;
+    std::unique_ptr<EffectAssetBundleItem> noteLightingAsset;
+    std::unique_ptr<EffectAssetBundleItem> boomAsset;
+    std::map<eBoomEffectType, Handle<Node>, BoomEffectEnumComparer> boomTemplates;
+    std::map<eBoomEffectType, std::deque<Handle<Node>>, BoomEffectEnumComparer> boomObjQueueDic;
     Handle<Node> critRoundTemplate;
     std::deque<Handle<Node>> critRoundQueue;
     /// Everything made, so that nothing outlives the pool.
     std::vector<Handle<Node>> made;
     Action<> loadFinishCallback;
+    std::unique_ptr<UITemplateAssetBundleItem> skinAssetItem;
+    /// A hidden copy of the skin's template, which holds its atlas.
+    Handle<Node> skinGo;
+    int32_t totalEffectCount = 0;
+    int32_t loadEffectCount = 0;
 };
 
 }  // namespace Modules

@@ -61,16 +61,6 @@ Handle<Node> UI_DanceBubble::NoteRoot() const {
     return noteRoot.Get();
 }
 
-BubbleNoteUIPool::Templates UI_DanceBubble::Templates() const {
-    PATCHABLE(UI_DanceBubble::Templates);
-    return {.single = prefabSingle.Get(),
-            .slide = prefabSlide.Get(),
-            .doubleNote = prefabDouble.Get(),
-            .longNote = prefabLong.Get(),
-            .doubleLine = prefabDoubleLine.Get(),
-            .effects = prefabEffects.Get()};
-}
-
 void UI_DanceBubble::OnUpdate() {
     PATCHABLE(UI_DanceBubble::OnUpdate);
     ReadKeyboard();

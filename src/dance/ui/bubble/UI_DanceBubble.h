@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dance/bubble/BubbleNoteUIPool.h"
+#include "engine/animation/Curve.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
@@ -24,8 +25,6 @@ class UI_DanceBubble final : public UIPanelBase {
 
     /// The window's first child.
     Handle<Node> NoteRoot() const;
-    /// The note widgets and effects of the layout.
-    BubbleNoteUIPool::Templates Templates() const;
 
 private:
     void SetWndFlag() override;
@@ -39,8 +38,9 @@ private:
 
     Bound<Node> noteRoot;
     Bound<Node> effectsRoot;
-    Bound<Node> prefabSingle, prefabSlide, prefabDouble, prefabLong, prefabDoubleLine, prefabEffects;
-    FIELDS(noteRoot, effectsRoot, prefabSingle, prefabSlide, prefabDouble, prefabLong, prefabDoubleLine, prefabEffects)
+    /// Of a ball that bounces; no operation reads it.
+    Curve ballBounceCurve = Curve::EaseInOut();
+    FIELDS(noteRoot, effectsRoot, ballBounceCurve)
 
     /// By digit, the bubble that its key holds.
     std::array<Handle<UI_BubbleNoteBase>, 10> m_heldByKey;
