@@ -365,10 +365,11 @@ TEST_F(Journey, QuickResolve) {
     EXPECT_EQ(window.LeftItems().size(), candidates);
 
     // A stack of one moves with a tap, and a larger one asks how many.
-    const auto single = std::ranges::find_if(window.LeftItems(), [](const auto& item) { return item->Count() == 1; });
-    const auto several = std::ranges::find_if(window.LeftItems(), [](const auto& item) { return item->Count() > 1; });
-    ASSERT_NE(single, window.LeftItems().end());
-    ASSERT_NE(several, window.LeftItems().end());
+    const std::vector<Client::ItemDataPtr> offered = window.LeftItems();
+    const auto single = std::ranges::find_if(offered, [](const auto& item) { return item->Count() == 1; });
+    const auto several = std::ranges::find_if(offered, [](const auto& item) { return item->Count() > 1; });
+    ASSERT_NE(single, offered.end());
+    ASSERT_NE(several, offered.end());
     const int64_t one = (*single)->SingleID(), many = (*several)->SingleID();
     const uint32_t manyCount = (*several)->Count();
     window.OnResolveItemOkClick(EResolveClickType::ChooseItem, one, 1);
@@ -378,9 +379,9 @@ TEST_F(Journey, QuickResolve) {
     window.OnResolveItemOkClick(EResolveClickType::ChooseItem, many, 1);
     ASSERT_EQ(window.RightItems().size(), 2u);
     EXPECT_EQ(window.RightItems()[1]->Count(), 3u);
-    const auto left =
-        std::ranges::find_if(window.LeftItems(), [&](const auto& item) { return item->SingleID() == many; });
-    ASSERT_NE(left, window.LeftItems().end());
+    const std::vector<Client::ItemDataPtr> remaining = window.LeftItems();
+    const auto left = std::ranges::find_if(remaining, [&](const auto& item) { return item->SingleID() == many; });
+    ASSERT_NE(left, remaining.end());
     EXPECT_EQ((*left)->Count(), manyCount - 3);
     EXPECT_EQ(window.CurrSameTypeCanResolveMaxCount(many), 96u);
     // Taking one back subtracts its share of the yield.

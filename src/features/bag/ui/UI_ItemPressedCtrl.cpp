@@ -22,6 +22,16 @@ void UI_ItemPressedCtrl::Init(IHandler* handler, const ItemInfo& info, EGoodItem
     type = goodType;
 }
 
+std::optional<ItemInfo> UI_ItemPressedCtrl::PressedItemInfo() const {
+    PATCHABLE(UI_ItemPressedCtrl::PressedItemInfo);
+    return itemData;
+}
+
+EGoodItemType UI_ItemPressedCtrl::GoodType() const {
+    PATCHABLE(UI_ItemPressedCtrl::GoodType);
+    return type;
+}
+
 void UI_ItemPressedCtrl::OnCreate() {
     PATCHABLE(UI_ItemPressedCtrl::OnCreate);
     if (!objCell) return;

@@ -29,8 +29,8 @@ class UI_ItemPressedCtrl : public Component {
     virtual void Init(IHandler* handler, const Client::ClientItemData& data);
     virtual void Init(IHandler* handler, const ItemInfo& info, EGoodItemType goodType);
 
-    const std::optional<ItemInfo>& PressedItemInfo() const { return itemData; }
-    EGoodItemType GoodType() const { return type; }
+    std::optional<ItemInfo> PressedItemInfo() const;
+    EGoodItemType GoodType() const;
 
     virtual void OnPressObj(Node& obj, bool state);
     virtual void OnCellClick(Node& obj);

@@ -120,6 +120,26 @@ void UI_QuickResolveWnd::CreateWnd() {
     UIManager::ShowUISync(UIFlag::ui_quick_resolve);
 }
 
+uint8_t UI_QuickResolveWnd::SameTypeMaxCount() const {
+    PATCHABLE(UI_QuickResolveWnd::SameTypeMaxCount);
+    return SameTypeMaxResolveCount;
+}
+
+std::vector<ItemDataPtr> UI_QuickResolveWnd::LeftItems() const {
+    PATCHABLE(UI_QuickResolveWnd::LeftItems);
+    return leftItemDataList;
+}
+
+std::vector<ItemDataPtr> UI_QuickResolveWnd::RightItems() const {
+    PATCHABLE(UI_QuickResolveWnd::RightItems);
+    return rightItemDataList;
+}
+
+std::vector<ItemInfo> UI_QuickResolveWnd::RewardList() const {
+    PATCHABLE(UI_QuickResolveWnd::RewardList);
+    return rewardList;
+}
+
 bool UI_QuickResolveWnd::isMaxResolveCount() const {
     PATCHABLE(UI_QuickResolveWnd::isMaxResolveCount);
     return rightItemDataList.size() >= MaxResolveCount;

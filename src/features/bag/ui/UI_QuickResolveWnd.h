@@ -72,12 +72,12 @@ class UI_QuickResolveWnd final : public UIPanelBase {
 
     static void CreateWnd();
 
-    uint8_t SameTypeMaxCount() const { return SameTypeMaxResolveCount; }
+    uint8_t SameTypeMaxCount() const;
     bool isMaxResolveCount() const;
     uint32_t CurrSameTypeCanResolveMaxCount(int64_t singleId) const;
-    const std::vector<Client::ItemDataPtr>& LeftItems() const { return leftItemDataList; }
-    const std::vector<Client::ItemDataPtr>& RightItems() const { return rightItemDataList; }
-    const std::vector<ItemInfo>& RewardList() const { return rewardList; }
+    std::vector<Client::ItemDataPtr> LeftItems() const;
+    std::vector<Client::ItemDataPtr> RightItems() const;
+    std::vector<ItemInfo> RewardList() const;
 
     /// Moves units between the two lists, and shows both again.
     void OnResolveItemOkClick(EResolveClickType type, int64_t singleId, uint32_t count);
