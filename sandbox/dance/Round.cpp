@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/tables/Config_t_dance_bubble.h"
 #include "engine/base/Log.h"
 #include "sandbox/dance/Prizes.h"
 
@@ -25,6 +26,7 @@ eNoteJudgeLevel RollJudgement(Random& random, float skill) {
 Round::Round(Game& game, Room& room, const DanceInfo& settings)
     : m_game(game),
       m_room(room),
+      m_mode(settings.m_nMusicMode),
       m_rules(ModeRules::Of(settings.m_nMusicMode)),
       m_checkCode(fmt::format("{:08x}", game.GetRandom().Range(0, kCheckCodes))) {
     for (const Member& member : room.members) {
@@ -88,6 +90,14 @@ void Round::OnScore(uint32_t roleId, const GameMsg_C2S_SyncRoundScore& report) {
         return Log::Error("Score {} of role {} has a wrong digest", report.m_nRound, roleId);
     }
 
+    if (sender.isDancer && m_mode == Common::DanceModeType::Bubble) {
+        if (!sender.bubbleCheck) sender.bubbleCheck.emplace(Config_t_dance_bubble::Instance()->First());
+        const int32_t expected = sender.bubbleCheck->Score(report);
+        if (expected != report.m_nScore) {
+            return Log::Error("Score {} of role {} claims {}, and its judgements make {}", report.m_nRound, roleId,
+                              report.m_nScore, expected);
+        }
+    }
     if (sender.isDancer) {
         sender.card.Record(report.m_vectRanks, report.m_nScore);
         AnnounceScore(sender, report.m_nRound);

@@ -2,7 +2,10 @@
 /// score. Simulated dancers play the same notes as the first real player, as that player's scores come in.
 #pragma once
 
+#include <optional>
+
 #include "dance/DanceMessages.h"
+#include "sandbox/dance/BubbleCheck.h"
 #include "sandbox/dance/Scorecard.h"
 #include "sandbox/room/Room.h"
 
@@ -39,6 +42,8 @@ private:
         /// A simulated dancer's chance of a Perfect.
         float skill = 0;
         Scorecard card;
+        /// In the bubble mode, what its reports must add up to.
+        std::optional<BubbleCheck> bubbleCheck;
     };
 
     Entrant& EntrantOf(uint32_t roleId);
@@ -55,6 +60,7 @@ private:
 
     Game& m_game;
     const Handle<Room> m_room;
+    const Common::DanceModeType m_mode;
     const ModeRules m_rules;
     const std::string m_checkCode;
     std::vector<Entrant> m_entrants;

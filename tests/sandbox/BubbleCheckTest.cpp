@@ -1,0 +1,57 @@
+#include "sandbox/dance/BubbleCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "data/tables/Config_t_dance_bubble.h"
+
+namespace {
+
+using Common::RankInfo;
+using Modules::Network::GameMsg_C2S_SyncRoundScore;
+
+const Common::Item_t_dance_bubble kRow{.f_BubblePerfectCoefficient = 100,
+                                       .f_BubbleGreateCoefficient = 80,
+                                       .f_BubbleCoolCoefficient = 60,
+                                       .f_BubbleBadCoefficient = 30,
+                                       .f_BubbleComboNum = "2|5",
+                                       .f_BubbleComboCoefficient = "110|120",
+                                       .f_BubbleBurstCoefficient = 150,
+                                       .f_SingleBaseScore = 200,
+                                       .f_DoubleBondBasisScore = 400,
+                                       .f_LongBondBasisScore = 300,
+                                       .f_SlipBondBasisScore = 250,
+                                       .f_BubbleRewardCoefficient = 50,
+                                       .f_BubbleBurstScore = 1000};
+
+GameMsg_C2S_SyncRoundScore Report(std::vector<RankInfo> ranks, bool endsBurst = false) {
+    GameMsg_C2S_SyncRoundScore report;
+    report.m_bEndBurst = endsBurst;
+    report.m_vectRanks = std::move(ranks);
+    return report;
+}
+
+// The same judgements as the client's scoring tests, worked out by hand there.
+TEST(BubbleCheckTest, FollowsTheComboAcrossReports) {
+    Sandbox::BubbleCheck check(kRow);
+    EXPECT_EQ(check.Score(Report({{.m_nNodeType = 1, .m_nRank = 5}, {.m_nNodeType = 2, .m_nRank = 4}})), 520);
+    EXPECT_EQ(
+        check.Score(Report(
+            {{.m_nNodeType = 3, .m_nRank = 3}, {.m_nNodeType = 3, .m_nRank = 5}, {.m_nNodeType = 4, .m_nRank = 2}})),
+        610);
+    EXPECT_EQ(check.Score(Report({{.m_nNodeType = 1, .m_nRank = 1}})), 0);
+    // The miss broke the combo.
+    EXPECT_EQ(check.Score(Report({{.m_nNodeType = 1, .m_nRank = 5}})), 200);
+}
+
+TEST(BubbleCheckTest, PaysTheRunBonusForTheBurstHitsSinceTheLast) {
+    Sandbox::BubbleCheck check(kRow);
+    EXPECT_EQ(check.Score(Report({{.m_nNodeType = 1, .m_nRank = 5},
+                                  {.m_nNodeType = 1, .m_nRank = 5, .m_bBurst = true},
+                                  {.m_nNodeType = 3, .m_nRank = 5, .m_bBurst = true},
+                                  {.m_nNodeType = 3, .m_nRank = 5, .m_bBurst = true}},
+                                 true)),
+              2990);
+    EXPECT_EQ(check.Score(Report({{.m_nNodeType = 1, .m_nRank = 5, .m_bBurst = true}}, true)), 220 * 3 / 2 + 500);
+}
+
+}  // namespace
