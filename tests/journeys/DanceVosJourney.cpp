@@ -4,9 +4,12 @@
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/ui/vos/UI_VOSGuide.h"
+#include "dance/ui/vos/UI_VOS_Notes.h"
+#include "dance/ui/vos/UI_VOS_Skin.h"
 #include "dance/vos/VOSDance.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Sprite.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "sandbox/room/Company.h"
@@ -302,6 +305,25 @@ TEST_F(Journey, DanceVosLeftInMidHold) {
     EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
     EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
     EXPECT_FALSE(VOSNoteController::Instance());
+}
+
+TEST_F(Journey, DanceVosInTheAuroraSkin) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Clients().CPlayer().DanceSkinID = 1;
+    floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
+    VosPlayer player(floor);
+    floor.StepTo(player.notes.at(0)->PrefectTime - 0.3f);
+
+    const auto skin = FindNodes("ui_dance_vos/skinRoot").at(0)->GetComponentInTree<UI_VOS_Skin>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->skinID, 1);
+    EXPECT_EQ(skin->Buttons().at(0)->GetComponent<Engine::Sprite>()->SpriteName(), "1/key");
+    const auto balls = FindNodes("ui_dance_vos/noteRoot").at(0)->GetComponentsInTree<UI_VOS_Single>();
+    ASSERT_FALSE(balls.empty());
+    EXPECT_EQ(balls[0]->spNote->SpriteName(), "1/btn_vos1");
+    Shot("aurora");
 }
 
 /// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported.

@@ -3,6 +3,7 @@
 
 #include "dance/DanceBase.h"
 
+class UITemplateAssetBundleItem;
 class VOSMusicAssetBundleItem;
 
 namespace Modules {
@@ -34,6 +35,7 @@ protected:
     Owned<VOSNoteManager> notePool;
     std::shared_ptr<VOSMusicData> vosMusicData;
     Owned<VOSMusicAssetBundleItem> vosAsset;
+    std::vector<Owned<UITemplateAssetBundleItem>> assetsList;
 };
 
 }  // namespace Modules

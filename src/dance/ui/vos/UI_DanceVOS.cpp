@@ -1,11 +1,16 @@
 #include "dance/ui/vos/UI_DanceVOS.h"
 
+#include <fmt/format.h>
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceEvents.h"
 #include "dance/ui/vos/UI_VOS_Skin.h"
 #include "dance/vos/VOSEvents.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "features/player/ClientPlayer.h"
+
 #include "engine/input/Input.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
@@ -45,18 +50,52 @@ void UI_DanceVOS::SetWndFlag() {
 void UI_DanceVOS::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_DanceVOS::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
+    m_isShown = true;
     if (uiSkin) return;
-    // The row of the sample skin is part of the layout.
-    uiSkin = skinRoot->GetComponentInTree<UI_VOS_Skin>();
-    if (!uiSkin) return Log::Error("ui_dance_vos has no key row");
-    uiSkin->Show();
+    set_ReadyShow(false);
+    LoadSkin(static_cast<uint16_t>(Clients().CPlayer().DanceSkinID));
+}
+
+void UI_DanceVOS::LoadSkin(uint16_t skinID) {
+    PATCHABLE(UI_DanceVOS::LoadSkin, skinID);
+    m_skinID = skinID;
+    skinAsset = MakeOwned<UITemplateAssetBundleItem>(fmt::format("ui_vos_skin_{0}", skinID));
+    skinAsset->Load(Bind(this, &UI_DanceVOS::OnSkinLoaded));
+}
+
+/// A skin that cannot be loaded gives way to the first one; without that the window opens keyless, and the round ends.
+void UI_DanceVOS::OnSkinLoaded() {
+    PATCHABLE(UI_DanceVOS::OnSkinLoaded);
+    if (!m_isShown) return;
+    if (!skinAsset->Template) {
+        Log::Error("Note skin {} has no key row", m_skinID);
+        if (m_skinID != 0) return LoadSkin(0);
+        return set_ReadyShow(true);
+    }
+    skinObj = skinAsset->Template->Instantiate(skinRoot.Get());
+    uiSkin = skinObj->GetComponent<UI_VOS_Skin>();
+    if (uiSkin)
+        uiSkin->Show();
+    else
+        Log::Error("Note skin {} has no key row", m_skinID);
+    set_ReadyShow(true);
+}
+
+bool UI_DanceVOS::HasSkin() const {
+    PATCHABLE(UI_DanceVOS::HasSkin);
+    return static_cast<bool>(uiSkin);
 }
 
 void UI_DanceVOS::OnHideWnd() {
     PATCHABLE(UI_DanceVOS::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    m_isShown = false;
     boomfixDic.clear();
     notePool = nullptr;
+    if (skinObj) skinObj->Destroy();
+    skinObj = nullptr;
+    uiSkin = nullptr;
+    skinAsset.reset();
 }
 
 // The full-screen handling of other windows is not this one's.
@@ -79,19 +118,18 @@ Handle<Node> UI_DanceVOS::NoteRoot() const {
 
 VOSNoteManager::Templates UI_DanceVOS::Templates() const {
     PATCHABLE(UI_DanceVOS::Templates);
-    return {.single = prefabSingle.Get(),
-            .doubleNote = prefabDouble.Get(),
-            .slider = prefabSlider.Get(),
-            .longStart = prefabLong.Get(),
-            .longPiece = prefabNote.Get(),
-            .doubleLine = prefabDoubleLine.Get(),
-            .channelEffect = prefabChannelFx.Get()};
+    return {.doubleLine = prefabDoubleLine.Get(), .channelEffect = prefabChannelFx.Get()};
 }
 
 void UI_DanceVOS::OnCreateRankFx(VOSNoteManager& pool) {
     PATCHABLE(UI_DanceVOS::OnCreateRankFx, pool);
     notePool = pool;
-    if (uiSkin) pool.SetSkin(uiSkin->skinID, uiSkin->skinAtlas);
+    if (uiSkin) {
+        // The row's atlas loads as the window shows, after the row was made.
+        const auto face = uiSkin->Buttons().empty() ? nullptr : uiSkin->Buttons().front()->GetComponent<Sprite>();
+        if (!uiSkin->skinAtlas && face) uiSkin->skinAtlas = face->GetAtlas();
+        pool.SetSkin(uiSkin->skinID, uiSkin->skinAtlas);
+    }
     InitFx();
 }
 

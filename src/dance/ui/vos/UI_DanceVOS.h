@@ -5,6 +5,7 @@
 #include <map>
 
 #include "dance/vos/VOSNoteController.h"
+#include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::Event {
@@ -26,8 +27,10 @@ class UI_DanceVOS final : public UIPanelBase {
     void OnHideWnd() override;
 
     Handle<Node> NoteRoot() const;
-    /// The widget templates of the layout.
+    /// The link and key effects of the layout; the round loads the widgets.
     VOSNoteManager::Templates Templates() const;
+    /// The player's key row has been shown; without one the round cannot be played.
+    bool HasSkin() const;
 
     // For the note controller. Channels are 1 to 4.
     void OnCreateRankFx(VOSNoteManager& pool);
@@ -42,6 +45,8 @@ private:
     void OnUpdate() override;
 
     void InitFx();
+    void LoadSkin(uint16_t skinID);
+    void OnSkinLoaded();
     void OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event);
     void OnVosShow(const OnVosShowUIEventArgs& event);
     /// The keyboard plays the keys as fingers would: a key pressed while another is held slides onto it, and an arrow
@@ -52,12 +57,15 @@ private:
     Bound<Node> skinRoot;
     Bound<Node> noteRoot;
     Bound<Node> screenEffectRoot;
-    Bound<Node> prefabSingle, prefabDouble, prefabSlider, prefabLong, prefabNote, prefabDoubleLine, prefabChannelFx;
-    FIELDS(skinRoot, noteRoot, screenEffectRoot, prefabSingle, prefabDouble, prefabSlider, prefabLong, prefabNote,
-           prefabDoubleLine, prefabChannelFx)
+    Bound<Node> prefabDoubleLine, prefabChannelFx;
+    FIELDS(skinRoot, noteRoot, screenEffectRoot, prefabDoubleLine, prefabChannelFx)
 
     Handle<VOSNoteManager> notePool;
     Handle<UI_VOS_Skin> uiSkin;
+    Owned<UITemplateAssetBundleItem> skinAsset;
+    Handle<Node> skinObj;
+    uint16_t m_skinID = 0;
+    bool m_isShown = false;
     /// By channel - 1: "Single_Boom", "Single_Boom_Crit", "Long_Boom", "Long_Boom_Crit".
     std::map<int, std::vector<Handle<Node>>> boomfixDic;
     Vec3 rankPos{0};
