@@ -17,6 +17,7 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_ChangeHeadIconWnd.h"
 #include "features/player/ui/UI_ChangeMoodWnd.h"
+#include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
@@ -309,6 +310,42 @@ TEST_F(Journey, ProfileHeadPicture) {
 
     LogIn();
     EXPECT_EQ(std::tuple(MyRole().HeadIcon, MyRole().HeadFrame), std::tuple(2, kHeldFrame));
+}
+
+TEST_F(Journey, OtherPlayerProfile) {
+    uint32_t orion = 0;
+    LogIn([&](Game& game, Role&) {
+        Role& other = game.CreateRole("Orion");
+        other.Section<Sandbox::Profile>().signature = "[ff0000]Hi[-] from Orion";
+        other.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayer::SetLabelGroupValue(3, 0, 8);
+        orion = other.id;
+    });
+    // Role 0 opens nothing.
+    UI_OtherPlayerInfo::Create(0);
+    Step(2);
+    EXPECT_FALSE(IsShown("ui_other_player_info"));
+
+    AppInterface::UIModule->ShowPlayerInfoUI(orion, false);
+    WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    // What a player wrote shows as written, markup and all.
+    EXPECT_TRUE(Shows("[ff0000]Hi[-] from Orion", "ui_other_player_info/lblSignture"));
+    EXPECT_TRUE(Shows("Night owl", "ui_other_player_info/lblMood0"));
+    EXPECT_TRUE(Shows("Party animal", "ui_other_player_info/lblMood1"));
+    EXPECT_FALSE(IsShown("ui_other_player_info/mood2"));
+    Shot("orion");
+
+    // The page's visitor is Stella herself: her own page opens, and closing it leads back to Orion's.
+    WaitFor("ui_other_player_info/visitor0");
+    Tap("ui_other_player_info/visitor0");
+    WaitFor("ui_player_info/viewHome");
+    EXPECT_FALSE(IsShown("ui_other_player_info"));
+    Tap("ui_player_info/btnClose");
+    WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    Tap("ui_other_player_info/btnClose");
+    WaitForGone("ui_other_player_info");
+    Step(2);
+    EXPECT_FALSE(IsShown("ui_player_info"));
+    EXPECT_TRUE(Client::ClientPlayer::ShowPlayerInfoQueue().empty());
 }
 
 }  // namespace

@@ -124,18 +124,23 @@ void UI_PlayerInfo_Home::ShowName() {
 void UI_PlayerInfo_Home::ShowExp() {
     PATCHABLE(UI_PlayerInfo_Home::ShowExp);
     const Client::RoleInfoData& role = *Clients().CPlayer().RoleInfo();
+    ShowLevelExp(*lblExp, *sliderExp, role.RoleLevel, role.RoleExp);
+}
+
+void UI_PlayerInfo_Home::ShowLevelExp(Label& lblExp, ProgressBar& sliderExp, uint16_t level, uint32_t exp) {
+    PATCHABLE_STATIC(UI_PlayerInfo_Home::ShowLevelExp, lblExp, sliderExp, level, exp);
     const auto levels = Config_t_level::Instance();
-    const auto current = levels->GetConfig(role.RoleLevel);
-    const auto next = levels->GetConfig(uint16_t(role.RoleLevel + 1));
+    const auto current = levels->GetConfig(level);
+    const auto next = levels->GetConfig(uint16_t(level + 1));
     if (!current || !next) {
-        lblExp->SetText("[00fffc]Max[-]");
-        sliderExp->SetValue(1);
+        lblExp.SetText("[00fffc]Max[-]");
+        sliderExp.SetValue(1);
         return;
     }
-    const int64_t gained = int64_t(role.RoleExp) - current->f_RoleExp;
+    const int64_t gained = int64_t(exp) - current->f_RoleExp;
     const int64_t needed = int64_t(next->f_RoleExp) - current->f_RoleExp;
-    lblExp->SetText(Utility::Text::Format("[00fffc]{0}[-]/{1}", gained, needed));
-    sliderExp->SetValue(needed > 0 ? std::clamp(float(gained) / float(needed), 0.0f, 1.0f) : 1.0f);
+    lblExp.SetText(Utility::Text::Format("[00fffc]{0}[-]/{1}", gained, needed));
+    sliderExp.SetValue(needed > 0 ? std::clamp(float(gained) / float(needed), 0.0f, 1.0f) : 1.0f);
 }
 
 void UI_PlayerInfo_Home::ShowSignature() {

@@ -42,6 +42,8 @@ class UI_PlayerInfo_Home final : public Component {
     static constexpr int kSignatureLength = 40;
     /// What is sent for a typed signature: no markup, sensitive words masked, and cut to length.
     static std::string CleanSignature(std::string_view typed);
+    /// The experience into the level and what the level takes, or "Max" at the top of the level table.
+    static void ShowLevelExp(Label& lblExp, ProgressBar& sliderExp, uint16_t level, uint32_t exp);
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Grid.h"
+#include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/room/ui/RoomLooks.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UICoroutine.h"
@@ -101,8 +102,7 @@ void UI_PlayerExtendWnd::OnAddFriendPress() {
 
 void UI_PlayerExtendWnd::OnPlayerInfoPress() {
     PATCHABLE(UI_PlayerExtendWnd::OnPlayerInfoPress);
-    // TODO(features/player): UI_OtherPlayerInfo::Create with the player's role id.
-    if (_playerInfo) UIMessageMgr::ShowSystemUnopenedMsgTip();
+    if (_playerInfo) UI_OtherPlayerInfo::Create(_playerInfo->m_nRoleID);
 }
 
 }  // namespace Modules::UI

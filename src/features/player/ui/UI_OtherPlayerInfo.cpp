@@ -1,0 +1,227 @@
+#include "features/player/ui/UI_OtherPlayerInfo.h"
+
+#include "character/Player.h"
+#include "character/cards/PlayerActionCard.h"
+#include "character/preview/ShowModelData.h"
+#include "character/preview/UIPlayer.h"
+#include "character/preview/UIPlayerManager.h"
+#include "core/event/IEventModule.h"
+#include "core/module/AppInterface.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "data/tables/Config_t_animation_card.h"
+#include "data/tables/Config_t_primp.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/controls/Grid.h"
+#include "engine/ui/pointer/Listener.h"
+#include "engine/ui/tweens/Tweens.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerData.h"
+#include "features/player/PlayerEvents.h"
+#include "features/player/ui/UI_OtherPlayer_Home.h"
+#include "ui/UIModule.h"
+#include "ui/message/UIMessageMgr.h"
+#include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
+#include "ui/widgets/UI_TagManager.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr std::string_view kBackgroundFolder = "BeiJing_UI/";
+
+}  // namespace
+
+REFLECT(UI_OtherPlayerInfo);
+
+void UI_OtherPlayerInfo::Create(uint32_t roleID, UIFlag hideUI) {
+    PATCHABLE_STATIC(UI_OtherPlayerInfo::Create, roleID, hideUI);
+    if (roleID == 0) return;
+    UIManager::ShowUISync(UIFlag::ui_other_player_info, UIFlag::none, false, roleID, hideUI);
+}
+
+void UI_OtherPlayerInfo::SetWndFlag() {
+    PATCHABLE(UI_OtherPlayerInfo::SetWndFlag);
+    m_UIID = UIFlag::ui_other_player_info;
+}
+
+void UI_OtherPlayerInfo::InitWndOnAwake() {
+    PATCHABLE(UI_OtherPlayerInfo::InitWndOnAwake);
+    WhenClicked(btnClose, Bind(this, &UI_OtherPlayerInfo::OnClickClose));
+    WhenClicked(btnDynamic, Bind(this, &UI_OtherPlayerInfo::OnClickDynamic));
+    WhenClicked(btnShrink, Bind(this, &UI_OtherPlayerInfo::OnClickShrink));
+    mainTagManager->onChooseHandle.Add(Bind(this, &UI_OtherPlayerInfo::OnMainTagChooseHandle));
+    // TODO(features/friend): btnChat opens a whisper (UI_ChatChannelWnd::Create), btnAddFriend sends
+    // ClientFriend::SendMsgFriendApply, btnAddBlack and btnCancelBlack call AddInBlackList and RemoveBlackList and swap
+    // on AddInBlackListResEventArgs and RemoveBlackListResEventArgs for the shown role.
+    for (const Bound<Node>* button : {&btnChat, &btnAddFriend, &btnCancelBlack, &btnAddBlack})
+        (*button)->SetActive(false);
+    // TODO(features/family): btnFamily opens UI_OtherKinfolkWnd::CreateWnd with playerInfo.
+    btnFamily->SetActive(false);
+}
+
+void UI_OtherPlayerInfo::RegisterMessage() {
+    PATCHABLE(UI_OtherPlayerInfo::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
+}
+
+void UI_OtherPlayerInfo::RemoveMessage() {
+    PATCHABLE(UI_OtherPlayerInfo::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
+}
+
+void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
+    PATCHABLE(UI_OtherPlayerInfo::OnShowWnd, data);
+    UIPanelBase::OnShowWnd(data);
+    isGetPlayerData = false;
+    const uint32_t* role = data.ExDataAs<uint32_t>();
+    roleID = role ? *role : 0;
+    isShow = true;
+    for (PositionTween* tween : {&*twPosInfo, &*twPosCharacter}) {
+        tween->Sample(0);
+        tween->SetEnabled(false);
+    }
+    tagGrid->SetActive(false);
+    if (roleID == 0) return Close();
+    // Lowered exactly once: when the record arrives, or when the page hides first.
+    isWaiting = true;
+    UIMessageMgr::ShowMsgWait(true);
+    Clients().CPlayer().GetOtherPlayerInfoAsync(roleID);
+}
+
+void UI_OtherPlayerInfo::LowerWaitMask() {
+    PATCHABLE(UI_OtherPlayerInfo::LowerWaitMask);
+    if (std::exchange(isWaiting, false)) UIMessageMgr::ShowMsgWait(false);
+}
+
+void UI_OtherPlayerInfo::OnHideWnd() {
+    PATCHABLE(UI_OtherPlayerInfo::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    LowerWaitMask();
+    playerInfo = nullptr;
+    DestroyModel();
+    Events().FireNow(this, CloseOtherPlayerWndEventArgs::Create());
+    viewHome->Hide();
+    effectCtrl->Clear();
+}
+
+void UI_OtherPlayerInfo::OnGetPlayerInfoRes(const GetPlayerInfoResEventArgs& event) {
+    PATCHABLE(UI_OtherPlayerInfo::OnGetPlayerInfoRes, event);
+    // Only the record of the role asked for, and only once an opening.
+    if (isGetPlayerData || !event.PlayerInfo || event.PlayerInfo->RoleID() != roleID) return;
+    LowerWaitMask();
+    isGetPlayerData = true;
+    playerInfo = event.PlayerInfo;
+    // TODO(features/club): the dance club tab, UI_OtherPlayer_DanceClub, when DanceClubId is nonzero.
+    mainTagManager->SetTagStatus(kDanceClub, false);
+    // TODO(features/family): the couple tab, UI_OtherPlayer_CP, when CpRoleId is nonzero.
+    mainTagManager->SetTagStatus(kCp, false);
+    mainTagManager->SetSelectedIndex(kHome);
+    OnMainTagChooseHandle(kHome);
+    LoadModel();
+    ShowEquipedBackGround(playerInfo->Background());
+    tagGrid->SetActive(true);
+    if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
+}
+
+void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
+    PATCHABLE(UI_OtherPlayerInfo::OnMainTagChooseHandle, index);
+    currTagIndex = index;
+    if (!isShow) {
+        twPosInfo->PlayReverse();
+        twPosCharacter->PlayReverse();
+        isShow = true;
+    }
+    characterCtrl->GetNode().SetActive(index != kCp);
+    if (index == kHome) viewHome->Show(playerInfo);
+}
+
+void UI_OtherPlayerInfo::OnClickShrink() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickShrink);
+    if (isShow) {
+        twPosInfo->PlayForward();
+        twPosCharacter->to = playerMoveCenter->LocalPosition() - characterCtrl->GetNode().LocalPosition();
+        twPosCharacter->PlayForward();
+        mainTagManager->SetAllUnSelected();
+    } else {
+        twPosInfo->PlayReverse();
+        twPosCharacter->PlayReverse();
+        mainTagManager->SetSelectedIndex(currTagIndex);
+    }
+    isShow = !isShow;
+}
+
+void UI_OtherPlayerInfo::LoadModel() {
+    PATCHABLE(UI_OtherPlayerInfo::LoadModel);
+    if (!playerInfo) return;
+    if (!uiPlayerModel) {
+        const Client::ClientPlayerData& player = *playerInfo;
+        const ShowModelData model{player.Sex(), player.PutonCostumeList(), player.FaceData(),
+                                  player.DefaultCostumeList()};
+        // TODO(features/pet): the carried pet (CarryPetID, CarryPetStar) goes with the model.
+        AppInterface::UIModule->PlayerManager()->ShowUIPlayer(
+            model, Bind(this, [this](UIPlayer& shown) {
+                uiPlayerModel = shown;
+                const Vec2 size = characterCtrl->ui_Tx->Size();
+                characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
+                characterCtrl->set_TargetPlayer(uiPlayerModel);
+            }));
+    }
+    if (!uiPlayerModel) return;
+    if (uiPlayerModel->Model()->IsPlayPrimpAmin() && playerInfo->AnimCardID() != 0) {
+        uiPlayerModel->Model()->RideDownVehicle();
+        PlayActionCard(playerInfo->AnimCardID());
+    }
+}
+
+void UI_OtherPlayerInfo::DestroyModel() {
+    PATCHABLE(UI_OtherPlayerInfo::DestroyModel);
+    if (!uiPlayerModel) return;
+    AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(uiPlayerModel->Number());
+    uiPlayerModel = nullptr;
+    characterCtrl->set_TargetPlayer(nullptr);
+    characterCtrl->ui_Tx->SetTexture(nullptr);
+}
+
+void UI_OtherPlayerInfo::ShowEquipedBackGround(uint32_t backGroundId) {
+    PATCHABLE(UI_OtherPlayerInfo::ShowEquipedBackGround, backGroundId);
+    const uint8_t id = uint8_t(backGroundId);
+    if (id == 0) return;
+    effectCtrl->Clear();
+    if (const auto row = Config_t_primp::Instance()->GetConfig(id)) {
+        effectCtrl->Show(row->f_Resource, kBackgroundFolder, false, true);
+    }
+}
+
+void UI_OtherPlayerInfo::PlayActionCard(uint32_t cardId) {
+    PATCHABLE(UI_OtherPlayerInfo::PlayActionCard, cardId);
+    if (!uiPlayerModel) return;
+    const Handle<Player> model = uiPlayerModel->Model();
+    model->PlayIdleAnim();
+    model->ClearActionCard();
+    if (cardId == 0) return;
+    if (const auto row = Config_t_animation_card::Instance()->GetConfig(cardId)) {
+        model->PlayActionCard(std::make_shared<PlayerActionCard>(*row));
+    }
+}
+
+void UI_OtherPlayerInfo::OnClickClose() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickClose);
+    Close();
+    auto& queue = Client::ClientPlayer::ShowPlayerInfoQueue();
+    if (queue.empty()) return;
+    const uint32_t next = queue.front();
+    queue.pop_front();
+    AppInterface::UIModule->ShowPlayerInfoUI(next, next == 0);
+}
+
+void UI_OtherPlayerInfo::OnClickDynamic() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickDynamic);
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,89 @@
+/// Another player's page: the model with its action card, the equipped background, and the tabs (home, photos, badges,
+/// dance club, couple). It shows only a record of the role it was opened for.
+#pragma once
+
+#include "core/event/GameEventArgs.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Engine {
+class PositionTween;
+}
+
+namespace Common {
+class EffectCtrl;
+class UI_TagManager;
+}  // namespace Common
+
+namespace Modules {
+class UIPlayer;
+}
+
+namespace Modules::Client {
+class ClientPlayerData;
+}
+
+namespace Modules::Event {
+struct GetPlayerInfoResEventArgs;
+}
+
+namespace Modules::UI {
+
+class UICharacterTextureCtrl;
+class UI_OtherPlayer_Home;
+
+/// Fired whenever the page hides.
+struct CloseOtherPlayerWndEventArgs : EventOf<CloseOtherPlayerWndEventArgs> {};
+
+class UI_OtherPlayerInfo final : public UIPanelBase {
+    REFLECTED(UI_OtherPlayerInfo, UIPanelBase)
+
+    enum Tab : int32_t { kHome = 1, kPhoto, kBadge, kDanceClub, kCp };
+
+    /// `hideUI` is a window to hide once the page shows; `UIFlag_none` for none.
+    static void Create(uint32_t roleID, UIFlag hideUI = UIFlag_none);
+    static constexpr UIFlag UIFlag_none = UIFlag::none;
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+    void ShowEquipedBackGround(uint32_t backGroundId);
+    void PlayActionCard(uint32_t cardId);
+
+private:
+    void SetWndFlag() override;
+    void InitWndOnAwake() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    void OnClickClose();
+    void OnClickDynamic();
+    void OnClickShrink();
+    void OnGetPlayerInfoRes(const Event::GetPlayerInfoResEventArgs& event);
+    void OnMainTagChooseHandle(int32_t index);
+    void LoadModel();
+    void DestroyModel();
+    void LowerWaitMask();
+
+    bool isShow = true;
+    bool isGetPlayerData = false;
+    bool isWaiting = false;
+    uint32_t roleID = 0;
+    int32_t currTagIndex = kHome;
+    Handle<UIPlayer> uiPlayerModel;
+    std::shared_ptr<Client::ClientPlayerData> playerInfo;
+
+    Bound<Node> btnClose, btnDynamic, btnShrink, btnChat, btnAddFriend, btnCancelBlack, btnAddBlack, btnFamily;
+    Bound<UICharacterTextureCtrl> characterCtrl;
+    Bound<UI_TagManager> mainTagManager;
+    Bound<Node> tagGrid;
+    Bound<PositionTween> twPosInfo, twPosCharacter;
+    Bound<Node> playerMoveCenter;
+    Bound<UI_OtherPlayer_Home> viewHome;
+    Bound<Node> viewPhoto, viewBadge, viewDanceClub, viewCp;
+    Bound<EffectCtrl> effectCtrl;
+    FIELDS(btnClose, btnDynamic, btnShrink, btnChat, btnAddFriend, btnCancelBlack, btnAddBlack, btnFamily,
+           characterCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter, viewHome, viewPhoto,
+           viewBadge, viewDanceClub, viewCp, effectCtrl)
+};
+
+}  // namespace Modules::UI
