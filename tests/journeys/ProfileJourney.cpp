@@ -151,6 +151,15 @@ Client::RoleInfoData& MyRole() {
     return *Clients().CPlayer().RoleInfo();
 }
 
+const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
+    uint32_t orion = 0;
+    player.sandbox.Run([&](Game& game) {
+        Role* known = game.GetStore().FindRoleNamed("Orion");
+        orion = (known ? *known : game.CreateRole("Orion")).id;
+    });
+    UI_OtherPlayerInfo::Create(orion);
+});
+
 const Exhibit kSecondMood(UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::Create(1); }, "second");
 
 TEST_F(Journey, Profile) {
