@@ -82,7 +82,7 @@ public:
     /// Sends what is gathered, as when the dance ends before its last note is scored.
     void SendOpenRound(float sourceTime);
 
-    uint32_t getComboRatio(uint32_t combo) const { return Scoring::RatioOfCombo(m_values.comboRatios, combo); }
+    uint32_t getComboRatio(uint32_t _combo) const { return Scoring::RatioOfCombo(m_values.comboRatios, _combo); }
     int32_t ComboLevel(uint32_t combo) const { return Scoring::LevelOfCombo(m_values.comboRatios, combo); }
     bool IsMissCrit() const { return isMissCrit; }
     int64_t TotalScore() const { return totalScore; }
