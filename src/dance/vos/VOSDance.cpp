@@ -42,7 +42,7 @@ Routine VOSDance::LoadOther() {
         if (!assetsList[i]->Template) throw Error(std::string("it has no note template ") + kTemplateNames[i]);
     }
 
-    VOSNoteManager::Templates templates = window->Templates();
+    VOSNoteManager::Templates templates;
     const auto root = [this](size_t index) { return Handle<Node>(assetsList[index]->Template->Root()); };
     templates.single = root(0);
     templates.doubleNote = root(1);
@@ -50,6 +50,9 @@ Routine VOSDance::LoadOther() {
     templates.longStart = root(3);
     templates.longPiece = root(4);
     notePool = MakeOwned<VOSNoteManager>(templates);
+    bool isLoaded = false;
+    notePool->LoadEffects(Bind(this, [&isLoaded] { isLoaded = true; }));
+    co_await Until([&isLoaded] { return isLoaded; });
     noteCtrl = MakeOwned<VOSNoteController>();
     noteCtrl->Init(*this, *musicData, *vosMusicData, *notePool, DanceDiffLevel(), Bind(this, &VOSDance::OnEndDance),
                    IsGuide());

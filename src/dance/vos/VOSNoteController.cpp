@@ -12,9 +12,11 @@
 #include "dance/ui/vos/UI_VOS_Notes.h"
 #include "dance/vos/VOSEvents.h"
 #include "data/tables/Config_t_dance_vos.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Atlas.h"
+#include "resources/loaders/ModelLoaders.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -40,7 +42,35 @@ Handle<VOSNoteController>& Current() {
 
 // ---- The pools
 
-VOSNoteManager::VOSNoteManager(Templates templates) : templates(std::move(templates)) {}
+VOSNoteManager::VOSNoteManager(Templates templates)
+    : templates(std::move(templates)),
+      vosEffectAsset(MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Dance, "UIFX_Boom_VOS")),
+      doubleLineAsset(MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Dance, "UIFX_DoubleLine")) {}
+
+VOSNoteManager::~VOSNoteManager() = default;
+
+void VOSNoteManager::LoadEffects(Action<> callback) {
+    loadFinishCallback = std::move(callback);
+    totalEffectCount = 2;
+    loadEffectCount = 0;
+    vosEffectAsset->Load(Bind(this, &VOSNoteManager::loadEffectCallback));
+    doubleLineAsset->Load(Bind(this, &VOSNoteManager::loadEffectCallback));
+}
+
+/// The round goes on without an effect that cannot be loaded.
+void VOSNoteManager::loadEffectCallback() {
+    if (++loadEffectCount != totalEffectCount) return;
+    if (vosEffectAsset->Template)
+        templates.channelEffect = vosEffectAsset->Template->Root();
+    else
+        Log::Error("The key-channel mode has no key effects");
+    if (doubleLineAsset->Template)
+        templates.doubleLine = doubleLineAsset->Template->Root();
+    else
+        Log::Error("The key-channel mode has no link for its doubles");
+    const Action<> finished = loadFinishCallback;
+    finished();
+}
 
 void VOSNoteManager::SetSkin(uint16_t id, const std::shared_ptr<Atlas>& atlas) {
     skinID = id;
@@ -100,6 +130,8 @@ void VOSNoteManager::RecycleSingleNote(UI_VOS_Single& widget) {
 }
 
 void VOSNoteManager::Destroy() {
+    vosEffectAsset.reset();
+    doubleLineAsset.reset();
     for (const Handle<Node>& node : made) {
         if (node) node->Destroy();
     }

@@ -11,6 +11,8 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 
+class EffectAssetBundleItem;
+
 namespace Engine {
 class Atlas;
 }
@@ -45,8 +47,12 @@ public:
         Handle<Node> single, doubleNote, slider, longStart, longPiece, doubleLine, channelEffect;
     };
 
+    /// `templates` are the widgets'; the effects come with `LoadEffects`.
     explicit VOSNoteManager(Templates templates);
+    ~VOSNoteManager() override;
 
+    /// Loads the key effects and the double's link, and calls `callback` when both are in; a missing one is logged.
+    void LoadEffects(Action<> callback);
     void SetSkin(uint16_t id, const std::shared_ptr<Atlas>& atlas);
     UI::UI_VOS_Single& GetSingleNote(Node& parent);
     UI::UI_VOS_Double& GetDoubleNote(Node& parent);
@@ -57,7 +63,7 @@ public:
     /// Also the widgets that are out.
     void Destroy();
 
-    const Templates templates;
+    Templates templates;
     uint16_t skinID = 0;
     std::shared_ptr<Atlas> skinAtlas;
 
@@ -70,7 +76,13 @@ private:
     std::deque<Handle<UI::UI_VOS_Long>> longNotePools;
     std::deque<Handle<UI::UI_VOS_Note>> notePools;
     std::deque<Handle<UI::UI_VOS_Slider>> sldierNotePools;
+    void loadEffectCallback();
+
     std::vector<Handle<Node>> made;
+    Owned<EffectAssetBundleItem> vosEffectAsset, doubleLineAsset;
+    int totalEffectCount = 0;
+    int loadEffectCount = 0;
+    Action<> loadFinishCallback;
 };
 
 class VOSNoteController final : public Object {

@@ -16,6 +16,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "ui/widgets/EffectCtrl.h"
 
 namespace Modules::UI {
 namespace {
@@ -116,11 +117,6 @@ Handle<Node> UI_DanceVOS::NoteRoot() const {
     return noteRoot.Get();
 }
 
-VOSNoteManager::Templates UI_DanceVOS::Templates() const {
-    PATCHABLE(UI_DanceVOS::Templates);
-    return {.doubleLine = prefabDoubleLine.Get(), .channelEffect = prefabChannelFx.Get()};
-}
-
 void UI_DanceVOS::OnCreateRankFx(VOSNoteManager& pool) {
     PATCHABLE(UI_DanceVOS::OnCreateRankFx, pool);
     notePool = pool;
@@ -140,6 +136,9 @@ void UI_DanceVOS::InitFx() {
     int k = 0;
     for (const Handle<Node>& button : uiSkin->Buttons()) {
         Node& effect = Instantiate(*notePool->templates.channelEffect, button);
+        // Drawn by the interface's camera, in order with the key.
+        effect.SetLayerOfTree(button->Layer());
+        effect.AddComponent<UIParticlesEffectAutoSort>();
         effect.SetActive(true);
         std::vector<Handle<Node>>& list = boomfixDic[k++];
         for (const char* name : kEffectNames) list.push_back(effect.Find(name));

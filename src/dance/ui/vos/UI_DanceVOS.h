@@ -27,8 +27,6 @@ class UI_DanceVOS final : public UIPanelBase {
     void OnHideWnd() override;
 
     Handle<Node> NoteRoot() const;
-    /// The link and key effects of the layout; the round loads the widgets.
-    VOSNoteManager::Templates Templates() const;
     /// The player's key row has been shown; without one the round cannot be played.
     bool HasSkin() const;
 
@@ -57,8 +55,7 @@ private:
     Bound<Node> skinRoot;
     Bound<Node> noteRoot;
     Bound<Node> screenEffectRoot;
-    Bound<Node> prefabDoubleLine, prefabChannelFx;
-    FIELDS(skinRoot, noteRoot, screenEffectRoot, prefabDoubleLine, prefabChannelFx)
+    FIELDS(skinRoot, noteRoot, screenEffectRoot)
 
     Handle<VOSNoteManager> notePool;
     Handle<UI_VOS_Skin> uiSkin;

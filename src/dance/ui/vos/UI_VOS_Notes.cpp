@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/effects/ParticleSystemAutoScale.h"
 #include "core/script/Patchable.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Atlas.h"
+#include "ui/widgets/EffectCtrl.h"
 
 namespace Modules::UI {
 namespace {
@@ -243,6 +245,9 @@ void UI_VOS_Double::InitDouble(const Node& lineTemplate) {
     if (!lineObj) {
         lineObj = InstantiateInactive(lineTemplate, GetNode());
         lineObj->SetLocalScale(Vec3(1));
+        lineObj->SetLayerOfTree(GetNode().Layer());
+        lineObj->AddComponent<UIParticlesEffectAutoSort>();
+        lineObj->AddComponent<ParticleSystemAutoScale>();
     }
     lineObj->SetActive(true);
 }
@@ -257,9 +262,8 @@ void UI_VOS_Double::UpdateNote(float nowTime, float allTime) {
     PlaceAt(*lineObj, updateV3 + Vec3(-0.5f * VOSDef::BtnDistance * d, 0, 0));
     const size_t keys = static_cast<size_t>(std::abs(d));
     if (keys < 1 || keys > kLinkScales.size()) return;
-    Vec3 scale = lineObj->LocalScale();
-    scale.x *= VOSDef::BtnDistance / VOSDef::DefaultBtnDistance * kLinkScales[keys - 1];
-    lineObj->SetLocalScale(scale);
+    const float rate = VOSDef::BtnDistance / VOSDef::DefaultBtnDistance * kLinkScales[keys - 1];
+    if (const auto scaler = lineObj->GetComponent<ParticleSystemAutoScale>()) scaler->ChangeScale(rate);
 }
 
 void UI_VOS_Double::Clear() {
