@@ -15,6 +15,9 @@ using namespace Engine;
 
 void LoadFirstScene() {
     Resources::Use(Bundle::Open(Platform::PackageFolder() / "resources.zip"));
+    // The package's own font files, which updates never replace. The windows of start-up draw with them as they
+    // stand; from the UI module's start, labels share the font of its bundle, which names these files too.
+    SetFontFolder(Platform::PackageFolder() / "fonts");
     SetDefaultFont(std::make_shared<Font>(Platform::PackageFolder() / "fonts"));
     UiRoot::Create();
     Modules::SceneTree::Create();

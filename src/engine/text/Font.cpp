@@ -5,18 +5,21 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include "engine/assets/Bundle.h"
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
+#include "engine/reflect/ReadJson.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Engine {
 namespace {
 
-// A Noto Sans CJK collection holds one face for each region; the third has the Simplified Chinese forms.
-constexpr FT_Long kSimplifiedChineseFace = 2;
 constexpr float kFixedPointOne = 64;
 constexpr int kChannels = 4;
 constexpr int kFull = 255;
@@ -110,7 +113,26 @@ GlyphImage RenderEmoji(FT_Face face, FT_UInt index, float pixelSize) {
 
 struct ChosenFont {
     std::shared_ptr<Font> font;
+    std::filesystem::path folder;
 };
+
+/// A font file may only be one of the font folder's own: bundles come from updates too.
+const std::string& PlainFileName(const std::string& name) {
+    const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    if (!plain) Fail("'{}' is not the name of a file in the font folder", name);
+    return name;
+}
+
+std::shared_ptr<Asset> DecodeFont(AssetSource& source) {
+    const std::filesystem::path& folder = Service<ChosenFont>().folder;
+    if (folder.empty()) Fail("no font folder has been set");
+    FontFiles files;
+    ReadJson(RefTo(files), ParseJson(source.bytes));
+    for (const std::string* name : {&files.regular, &files.bold, &files.emoji, &files.icons}) PlainFileName(*name);
+    return std::make_shared<Font>(folder, files);
+}
+
+const AssetFormat kFontFormat = AssetFormat::Of<Font>(".font", &DecodeFont);
 
 }  // namespace
 
@@ -121,11 +143,11 @@ struct Font::Faces {
         float advance = 0;
     };
 
-    explicit Faces(const std::filesystem::path& folder)
-        : regular(OpenFace(library, folder / "Regular.ttc", kSimplifiedChineseFace)),
-          bold(OpenFace(library, folder / "Bold.ttc", kSimplifiedChineseFace)),
-          emoji(OpenFace(library, folder / "Emoji.ttf", 0)),
-          icons(OpenFace(library, folder / "Icons.ttf", 0)) {}
+    Faces(const std::filesystem::path& folder, const FontFiles& files)
+        : regular(OpenFace(library, folder / files.regular, files.face)),
+          bold(OpenFace(library, folder / files.bold, files.face)),
+          emoji(OpenFace(library, folder / files.emoji, 0)),
+          icons(OpenFace(library, folder / files.icons, 0)) {}
 
     const Glyph& Find(char32_t code, bool isBold) {
         const auto [entry, isNew] = (isBold ? boldGlyphs : regularGlyphs).try_emplace(code);
@@ -155,7 +177,8 @@ struct Font::Faces {
     std::set<char32_t> missing;
 };
 
-Font::Font(const std::filesystem::path& folder) : m_faces(std::make_unique<Faces>(folder)) {}
+Font::Font(const std::filesystem::path& folder, const FontFiles& files)
+    : m_faces(std::make_unique<Faces>(folder, files)) {}
 
 Font::~Font() = default;
 
@@ -186,6 +209,10 @@ const std::shared_ptr<Font>& DefaultFont() {
     const std::shared_ptr<Font>& font = Service<ChosenFont>().font;
     if (!font) Fail("No default font has been set");
     return font;
+}
+
+void SetFontFolder(std::filesystem::path folder) {
+    Service<ChosenFont>().folder = std::move(folder);
 }
 
 bool IsInvisible(char32_t code) {

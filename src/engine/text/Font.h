@@ -1,10 +1,19 @@
-/// The typeface of all labels: a regular and a bold face, with colour emoji and icons for what those lack.
+/// The typeface of labels: a regular and a bold face, with colour emoji and icons for what those lack.
+///
+/// A ".font" file in a bundle is a JSON record that names the faces among the files of the font folder, so that a
+/// bundle can hand out a font without carrying its megabytes of outlines:
+///
+///     {"regular": "Regular.ttc", "bold": "Bold.ttc", "emoji": "Emoji.ttf", "icons": "Icons.ttf", "face": 2}
+///
+/// Keys that are left out keep the values below.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <set>
 
+#include "engine/assets/Asset.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/Image.h"
 
 namespace Engine {
@@ -17,12 +26,23 @@ struct GlyphImage {
     bool colored = false;
 };
 
-class Font {
+/// The files of a font's faces, by their names within one folder.
+struct FontFiles {
+    std::string regular = "Regular.ttc";
+    std::string bold = "Bold.ttc";
+    std::string emoji = "Emoji.ttf";
+    std::string icons = "Icons.ttf";
+    /// Which face of the regular and bold collections to use. A Noto Sans CJK collection has the Simplified Chinese
+    /// forms in its third.
+    int face = 2;
+    FIELDS(regular, bold, emoji, icons, face)
+};
+
+class Font final : public Asset {
 public:
-    /// Opens "Regular.ttc", "Bold.ttc", "Emoji.ttf" and "Icons.ttf" in `folder`. Throws an error that names a file
-    /// it cannot read.
-    explicit Font(const std::filesystem::path& folder);
-    ~Font();
+    /// Opens the faces in `folder`. Throws an error that names a file it cannot read.
+    explicit Font(const std::filesystem::path& folder, const FontFiles& files = {});
+    ~Font() override;
 
     /// How far a character moves the pen, as a fraction of the font size. It is the same at every resolution, so a
     /// text breaks into the same lines in every window.
@@ -41,7 +61,11 @@ private:
 
 /// The font of labels that have none of their own. The application sets it before it shows any text.
 void SetDefaultFont(std::shared_ptr<Font> font);
+/// Throws when none has been set.
 const std::shared_ptr<Font>& DefaultFont();
+
+/// Where ".font" files find the files that they name. The application sets it before it loads one.
+void SetFontFolder(std::filesystem::path folder);
 
 /// Whether a character takes no room and has no shape: controls, joiners and variation selectors.
 bool IsInvisible(char32_t code);

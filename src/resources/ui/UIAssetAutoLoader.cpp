@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/timer/TimerHelper.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
@@ -10,10 +11,11 @@
 #include "resources/ui/UIAssetManagers.h"
 
 using namespace Engine;
+using Common::TimerHelper;
 
 namespace {
 
-constexpr double kReleaseDelaySeconds = 2;
+constexpr float kReleaseDelaySeconds = 2;
 
 struct CacheIds {
     int last = 0;
@@ -28,17 +30,31 @@ void AddOnce(std::vector<std::string>& list, const std::string& item) {
 REFLECT(UIAssetAutoLoader);
 
 void UIAssetAutoLoader::OnEnable() {
-    m_releaseTimer.Stop();
-    LoadAssets();
+    if (m_nCacheGUID == 0) return LoadAssets();
+    DeleteReleaseTimer();
 }
 
+// The timer counts scaled seconds, as the game's other timers do.
 void UIAssetAutoLoader::OnDisable() {
-    m_releaseTimer = CallAfter(kReleaseDelaySeconds, Bind(this, &UIAssetAutoLoader::OnTimerCallBack));
+    DeleteReleaseTimer();
+    m_strCacheTimerGUID = TimerHelper::Instance()->AddTimer(TimerHelper::TimerType::SecondOnce, kReleaseDelaySeconds,
+                                                            Bind(this, &UIAssetAutoLoader::OnTimerCallBack));
 }
 
 void UIAssetAutoLoader::OnDestroy() {
-    m_releaseTimer.Stop();
+    DeleteReleaseTimer();
     UnLoadAssets();
+}
+
+void UIAssetAutoLoader::OnTimerCallBack(const std::string& key) {
+    if (key != m_strCacheTimerGUID) return;
+    m_strCacheTimerGUID.clear();
+    UnLoadAssets();
+}
+
+void UIAssetAutoLoader::DeleteReleaseTimer() {
+    const std::string key = std::exchange(m_strCacheTimerGUID, {});
+    if (!key.empty() && TimerHelper::HaveInstance()) TimerHelper::Instance()->DelTimer(key);
 }
 
 void UIAssetAutoLoader::LoadAssets() {
@@ -77,7 +93,7 @@ void UIAssetAutoLoader::LoadTexture() {
         if (const auto texture = QuarnUITextureManager::Instance().Load(TextureKey(name), name)) {
             picture->SetTexture(texture);
         } else {
-            Log::Error("QuarnUIAssetLoader LoadTexture, Texture can not be null. {} : {}", picture->GetNode().Name(),
+            Log::Error("QuarnUIAssetLoader LoadTexture, Texture can not be null. {0} : {1}", picture->GetNode().Name(),
                        name);
         }
     }

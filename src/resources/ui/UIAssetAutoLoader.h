@@ -18,7 +18,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnTimerCallBack() { UnLoadAssets(); }
+    void OnTimerCallBack(const std::string& key);
+    void DeleteReleaseTimer();
 
     void LoadSprites();
     void LoadTexture();
@@ -31,7 +32,8 @@ private:
 
     /// Sets this window's keys apart from those of others; 0 while nothing is held.
     int m_nCacheGUID = 0;
-    Engine::RoutineHandle m_releaseTimer;
+    /// The key of the release timer while one is pending, else empty.
+    std::string m_strCacheTimerGUID;
     std::vector<std::string> m_listAtlasKeys;
     std::vector<std::string> m_listTextures;
 };

@@ -1,13 +1,17 @@
-// Writes the four localization bundles and the fonts that draw their texts.
+// Writes the four localization bundles, the fonts that draw their texts, and the bundle of the labels' shared font.
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "resources/ui/CommonFontLoader.h"
 #include "tools/content/framework/Step.h"
 #include "tools/content/texts/Fonts.h"
 #include "tools/content/texts/TextCatalog.h"
 
 namespace Content {
 namespace {
+
+constexpr const char* kSharedFontAsset = "zhenghei";
 
 constexpr std::pair<TextUser, const char*> kTextBundles[] = {
     {TextUser::Code, "localization"},
@@ -39,8 +43,24 @@ void WriteTextBundles(Job& job) {
     }
 }
 
+/// The font files stay in the package's font folder, outside every bundle; the bundle's font only names them.
+void WriteSharedFont(Job& job) {
+    const nlohmann::json font = {{"regular", kRegularFont.packaged},
+                                 {"bold", kBoldFont.packaged},
+                                 {"emoji", kEmojiFont.packaged},
+                                 {"icons", kIconFont.packaged},
+                                 {"face", kRegularFont.face}};
+    const std::string name = CommonFontLoader::CommonFontName;
+    const nlohmann::json carrier = {{"name", name},
+                                    {"components", {{{"type", "LabelFont"}, {"dynamicFont", kSharedFontAsset}}}}};
+    job.WriteBundle(fmt::format("ui/{}.u", name), BundleWriter()
+                                                      .Add(fmt::format("{}.template", name), carrier.dump())
+                                                      .Add(fmt::format("{}.font", kSharedFontAsset), font.dump()));
+}
+
 void PlanTexts(Plan& plan) {
     plan.Add("bundles", WriteTextBundles);
+    plan.Add("shared font", WriteSharedFont);
     for (const FontFile& font : {kRegularFont, kBoldFont, kEmojiFont, kIconFont}) {
         plan.Add(font.packaged, [font](Job& job) {
             job.Write(fmt::format("package/fonts/{}", font.packaged), job.Read(font.installed));
