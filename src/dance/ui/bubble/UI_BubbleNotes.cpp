@@ -14,7 +14,7 @@
 namespace Modules::UI {
 namespace {
 
-constexpr double kMillisecond = 0.001;
+constexpr float kMillisecond = 0.001f;
 /// The link effect is drawn for bubbles this far apart.
 constexpr float kLinkLength = 380;
 /// A quarter beat in seconds is this over the tempo.
@@ -104,22 +104,22 @@ void UI_BubbleNoteBase::DragByKey(Vec2 delta) {
     PATCHABLE(UI_BubbleNoteBase::DragByKey, delta);
 }
 
-void UI_BubbleNoteBase::PlaceWindows(JudgeRanges& ranges, double start, double perfect) {
+void UI_BubbleNoteBase::PlaceWindows(JudgeRanges& ranges, float start, float perfect) {
     PATCHABLE_STATIC(UI_BubbleNoteBase::PlaceWindows, ranges, start, perfect);
     for (NoteJudgeRange& range : ranges) {
-        range.StartTime = static_cast<float>(std::max(start, perfect + range.StartBeat * kMillisecond));
-        range.EndTime = static_cast<float>(std::max(start, perfect + range.EndBeat * kMillisecond));
+        range.StartTime = std::max(start, perfect + range.StartBeat * kMillisecond);
+        range.EndTime = std::max(start, perfect + range.EndBeat * kMillisecond);
     }
 }
 
-eNoteJudgeLevel UI_BubbleNoteBase::Match(const JudgeRanges& ranges, double time) {
+eNoteJudgeLevel UI_BubbleNoteBase::Match(const JudgeRanges& ranges, float time) {
     PATCHABLE_STATIC(UI_BubbleNoteBase::Match, ranges, time);
-    return Judge(ranges, static_cast<float>(time)).value_or(eNoteJudgeLevel::Miss);
+    return Judge(ranges, time).value_or(eNoteJudgeLevel::Miss);
 }
 
-double UI_BubbleNoteBase::Now() {
+float UI_BubbleNoteBase::Now() {
     PATCHABLE_STATIC(UI_BubbleNoteBase::Now);
-    return Time::Now();
+    return static_cast<float>(Time::Now());
 }
 
 void UI_BubbleNoteBase::FireBoom(Vec2 position) const {
@@ -324,14 +324,14 @@ void UI_DoubleNote::OnPress2(Node& button, bool pressed) {
     Touch(isClickNote2, time_clickNote2, isClickNote1, time_clickNote1);
 }
 
-void UI_DoubleNote::Touch(bool& isTouched, double& touchTime, bool otherTouched, double otherTime) {
+void UI_DoubleNote::Touch(bool& isTouched, float& touchTime, bool otherTouched, float otherTime) {
     PATCHABLE(UI_DoubleNote::Touch, isTouched, touchTime, otherTouched, otherTime);
     isTouched = true;
     touchTime = Now();
     if (otherTouched && !isJudge && bubbleNote && std::abs(touchTime - otherTime) < kPairSeconds) Judge(otherTime);
 }
 
-void UI_DoubleNote::Judge(double time) {
+void UI_DoubleNote::Judge(float time) {
     PATCHABLE(UI_DoubleNote::Judge, time);
     judgeLevel = Match(ranges, time);
     const BubbleNote note = *bubbleNote;
@@ -416,7 +416,7 @@ void UI_LongNote::StartJudge(const BubbleNote& note, float tweenDuration, float 
 
     startTime = Now();
     perfectStartTime = startTime + tweenDuration;
-    endTime = perfectStartTime + static_cast<double>(note.Duration) * kQuarterFactor / bpm;
+    endTime = perfectStartTime + static_cast<float>(note.Duration) * kQuarterFactor / bpm;
     ranges = note.RangeList;
     PlaceWindows(ranges, startTime, perfectStartTime);
     pressMissTime = ranges.empty() ? perfectStartTime : ranges.back().EndTime;
@@ -425,8 +425,8 @@ void UI_LongNote::StartJudge(const BubbleNote& note, float tweenDuration, float 
     for (const ReleaseWindow& window : kReleaseWindows) {
         endJudgeRangeList.push_back({.StartBeat = window.start,
                                      .EndBeat = window.end,
-                                     .StartTime = static_cast<float>(endTime + window.start * kMillisecond),
-                                     .EndTime = static_cast<float>(endTime + window.end * kMillisecond),
+                                     .StartTime = endTime + window.start * kMillisecond,
+                                     .EndTime = endTime + window.end * kMillisecond,
                                      .RangeRank = window.level});
     }
     sp_Radius->SetWidth(minRadiusWidth);
@@ -466,9 +466,9 @@ void UI_LongNote::OnUpdate() {
     PATCHABLE(UI_LongNote::OnUpdate);
     if (!isPress || isJudge || !bubbleNote) return;
     // The ring is full at the end, whenever the press came.
-    const double span = endTime - pressTime;
-    const double now = std::clamp(Now(), pressTime, std::max(endTime, pressTime));
-    const float share = span > 0 ? static_cast<float>((now - pressTime) / span) : 1;
+    const float span = endTime - pressTime;
+    const float now = std::clamp(Now(), pressTime, std::max(endTime, pressTime));
+    const float share = span > 0 ? (now - pressTime) / span : 1;
     const float width = std::floor(glm::mix(float(minRadiusWidth), float(maxRadiusWidth), share));
     sp_Radius->SetWidth(width);
     sp_Radius->SetHeight(width);
@@ -548,7 +548,7 @@ void UI_SlideNote::OnPress(Node& button, bool pressed) {
         dragBeginPos = trs_back->LocalPosition();
         pressBeginTime = Now();
         endTime = pressBeginTime + limitTime;
-        const std::optional<eNoteJudgeLevel> level = Judge(ranges, static_cast<float>(pressBeginTime));
+        const std::optional<eNoteJudgeLevel> level = Judge(ranges, pressBeginTime);
         if (level) {
             pressJudgeLevel = *level;
             finishJudgeLevel = std::min(*level, eNoteJudgeLevel::Cool);

@@ -49,9 +49,10 @@ class UI_BubbleNoteBase : public Component {
 
 protected:
     /// The windows around `perfect`, on the frame clock, none opening before `start`.
-    static void PlaceWindows(JudgeRanges& ranges, double start, double perfect);
-    static eNoteJudgeLevel Match(const JudgeRanges& ranges, double time);
-    static double Now();
+    static void PlaceWindows(JudgeRanges& ranges, float start, float perfect);
+    static eNoteJudgeLevel Match(const JudgeRanges& ranges, float time);
+    /// The frame clock, in seconds, as single-precision as the note's windows are.
+    static float Now();
     void FireBoom(Vec2 position) const;
     static void PlayRing(ScaleTween& ring, float lead);
     static std::string SkinSprite(const char* format, uint16_t id);
@@ -85,7 +86,7 @@ private:
     void OnFirstFrame() override;
     void OnPress(Node& button, bool pressed);
 
-    double startTime = 0, endTime = 0, perfectTime = 0;
+    float startTime = 0, endTime = 0, perfectTime = 0;
     eNoteJudgeLevel judgeLevel = eNoteJudgeLevel::Miss;
     Action<UI_SingleNote&> clickHandle;
     JudgeRanges ranges;
@@ -95,7 +96,7 @@ class UI_DoubleNote final : public UI_BubbleNoteBase {
     REFLECTED(UI_DoubleNote, UI_BubbleNoteBase)
 
     /// The second bubble must follow the first within this many seconds.
-    static constexpr double kPairSeconds = 0.2;
+    static constexpr float kPairSeconds = 0.2f;
 
     bool IsEnd() const override;
     void SetNoteNumbActive(bool isActive) override;
@@ -122,14 +123,14 @@ private:
     void OnFirstFrame() override;
     void OnPress1(Node& button, bool pressed);
     void OnPress2(Node& button, bool pressed);
-    void Touch(bool& isTouched, double& touchTime, bool otherTouched, double otherTime);
-    void Judge(double time);
+    void Touch(bool& isTouched, float& touchTime, bool otherTouched, float otherTime);
+    void Judge(float time);
     void PlaceLink();
 
-    double startTime = 0, endTime = 0, perfectTime = 0;
+    float startTime = 0, endTime = 0, perfectTime = 0;
     eNoteJudgeLevel judgeLevel = eNoteJudgeLevel::Miss;
     bool isClickNote1 = false, isClickNote2 = false;
-    double time_clickNote1 = 0, time_clickNote2 = 0;
+    float time_clickNote1 = 0, time_clickNote2 = 0;
     Action<UI_DoubleNote&> clickHandle;
     JudgeRanges ranges;
 };
@@ -166,7 +167,7 @@ private:
 
     bool isPress = false;
     Action<UI_LongNote&> pressDownHandle, pressUpHandle;
-    double startTime = 0, endTime = 0, pressTime = 0, perfectStartTime = 0, pressMissTime = 0;
+    float startTime = 0, endTime = 0, pressTime = 0, perfectStartTime = 0, pressMissTime = 0;
     JudgeRanges ranges;
     JudgeRanges endJudgeRangeList;
     eNoteJudgeLevel pressJudge = eNoteJudgeLevel::Miss;
@@ -207,7 +208,7 @@ private:
     void OnPress(Node& button, bool pressed);
     void OnDrag(Node& button, Vec2 delta);
 
-    double startTime = 0, endTime = 0, perfectTime = 0, pressBeginTime = 0;
+    float startTime = 0, endTime = 0, perfectTime = 0, pressBeginTime = 0;
     bool isPress = false;
     eNoteJudgeLevel pressJudgeLevel = eNoteJudgeLevel::Miss;
     eNoteJudgeLevel finishJudgeLevel = eNoteJudgeLevel::Miss;
