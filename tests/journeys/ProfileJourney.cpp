@@ -357,5 +357,42 @@ TEST_F(Journey, OtherPlayerProfile) {
     EXPECT_TRUE(Client::ClientPlayer::ShowPlayerInfoQueue().empty());
 }
 
+TEST_F(Journey, ProfileLooks) {
+    constexpr uint32_t kWave = 6002, kStarryNight = 1;
+    LogIn([](Game& game, Role& role) { Sandbox::Grant(game, role, {{kWave, 1}}); });
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    TapText("Looks", "ui_player_info");
+    WaitForText("Starry Night");
+
+    // A background is bought after its price is confirmed, then put on.
+    const int32_t gold = MyRole().GoldCount;
+    TapText("Buy", "ui_player_info/viewPrimp");
+    WaitFor("ui_consum_tips/btnOk");
+    Tap("ui_consum_tips/btnOk");
+    WaitForText("Purchase complete!");
+    EXPECT_EQ(MyRole().GoldCount, gold - 5000);
+    TapText("Use", "ui_player_info/viewPrimp");
+    WaitForText("It is on!");
+    EXPECT_EQ(Clients().CPlayer().EquipedBackGround, kStarryNight);
+    Shot("backgrounds");
+
+    // A pose takes a card only once the player agrees.
+    TapText("Poses", "ui_player_info/viewPrimp");
+    WaitForText("Wave");
+    Shot("poses");
+    TapText("Use", "ui_player_info/viewPrimp");
+    TapText("Cancel");
+    Step(kRoundTrip);
+    EXPECT_EQ(Clients().CPlayer().EquipedAnimCardId, 0u);
+    TapText("Use", "ui_player_info/viewPrimp");
+    TapText("OK");
+    WaitUntil([] { return Clients().CPlayer().EquipedAnimCardId == kWave; });
+
+    LogIn();
+    EXPECT_EQ(Clients().CPlayer().EquipedBackGround, kStarryNight);
+    EXPECT_EQ(Clients().CPlayer().EquipedAnimCardId, kWave);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -19,6 +19,7 @@
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
+#include "features/player/ui/UI_PlayerInfo_Primp.h"
 #include "features/reddot/RedPointType.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
@@ -91,8 +92,6 @@ void UI_PlayerInfo::ShowTabCells() {
     PATCHABLE(UI_PlayerInfo::ShowTabCells);
     // TODO(features/club): the dance club tab, UI_PlayerInfo_DanceClub, when ClientDanceClub::IsJoinDanceClub.
     mainTagManager->SetTagStatus(kDanceClub, false);
-    // TODO(features/player): the beautify tab, UI_PlayerInfo_Primp.
-    mainTagManager->SetTagStatus(kPrimp, false);
     // TODO(features/family): the couple tab, UI_PlayerInfo_CP, when ClientFamily::IsHasCp; the love letter button
     // only without a couple, and ClientFamily::SetCPRedPoint.
     mainTagManager->SetTagStatus(kCp, false);
@@ -151,6 +150,7 @@ void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
     }
     characterCtrl->GetNode().SetActive(index != kCp);
     if (index == kHome) viewHome->Show();
+    if (index == kPrimp) viewPrimp->Show(*this);
 }
 
 void UI_PlayerInfo::OnShrinkClick() {

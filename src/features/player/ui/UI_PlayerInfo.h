@@ -21,6 +21,7 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 class UI_PlayerInfo_Home;
+class UI_PlayerInfo_Primp;
 
 class UI_PlayerInfo final : public UIPanelBase {
     REFLECTED(UI_PlayerInfo, UIPanelBase)
@@ -70,7 +71,8 @@ private:
     Bound<PositionTween> twPosInfo, twPosCharacter;
     Bound<Node> playerMoveCenter;
     Bound<UI_PlayerInfo_Home> viewHome;
-    Bound<Node> viewPrimp, viewBadge, viewDanceClub, viewCp;
+    Bound<UI_PlayerInfo_Primp> viewPrimp;
+    Bound<Node> viewBadge, viewDanceClub, viewCp;
     Bound<EffectCtrl> bgRoot;
     FIELDS(isShowIdle, btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter, vipBtn,
            characterCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter, viewHome, viewPrimp,
