@@ -2,11 +2,15 @@
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -62,12 +66,37 @@ void UI_VOSGuide::OnShowWnd(const UIWndData& data) {
     if (const auto* callback = data.ExDataAs<Action<>>()) beginDancingEvent = *callback;
     currentStep = StepType::FirstTips;
     txSpringPanel->onFinish.Set(Bind(this, &UI_VOSGuide::OnSpringPanelMoveFinish));
+    m_isShown = true;
     ShowCurrentStepInfo();
-    // The hints' template is part of the layout.
-    fingerAsset->SetActive(false);
-    singleFingerObj = fingerAsset->Find("finger1");
-    longFingerObj = fingerAsset->Find("finger2");
+    fingerAsset = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Icon, "xinshouzhiyin");
+    fingerAsset->Load(Bind(this, &UI_VOSGuide::OnFingerLoaded));
     AnalyticsManager::Instance().Send_Guide(kGuideOpened);
+}
+
+void UI_VOSGuide::OnHideWnd() {
+    PATCHABLE(UI_VOSGuide::OnHideWnd);
+    UIPanelBase::OnHideWnd();
+    m_isShown = false;
+    m_hideFinger.Stop();
+    if (fingerEffect) fingerEffect->Destroy();
+    fingerAsset.reset();
+}
+
+/// The tutorial goes on without hints when they cannot be loaded, and a window that has gone takes none.
+void UI_VOSGuide::OnFingerLoaded() {
+    PATCHABLE(UI_VOSGuide::OnFingerLoaded);
+    if (!m_isShown) return;
+    if (!fingerAsset->Template) return Log::Error("The tutorial has no finger hints");
+    fingerEffect = fingerAsset->Template->Instantiate(helpRoot.Get());
+    fingerEffect->SetLayerOfTree(helpRoot->Layer());
+    fingerEffect->SetActive(false);
+    singleFingerObj = fingerEffect->Find("finger1");
+    longFingerObj = fingerEffect->Find("finger2");
+    for (const Handle<Node>& hint : {singleFingerObj, longFingerObj}) {
+        if (hint) hint->AddComponent<UIParticlesEffectAutoSort>();
+    }
+    // A page shown before the hints came gets its own now.
+    OnSpringPanelMoveFinish();
 }
 
 void UI_VOSGuide::RegisterMessage() {
@@ -158,6 +187,7 @@ Node& UI_VOSGuide::MakeFinger(Node& parent, const char* name) {
     const Handle<Node>& original = std::string_view(name) == "finger1" ? singleFingerObj : longFingerObj;
     Node& hint = original ? Instantiate(*original, parent) : Node::Create(name, parent);
     hint.SetName(name);
+    hint.SetLayerOfTree(parent.Layer());
     return hint;
 }
 
@@ -167,6 +197,8 @@ void UI_VOSGuide::OnSpringPanelMoveFinish() {
     const int page = static_cast<int>(currentStep) - static_cast<int>(StepType::Single);
     if (page < 0 || page >= static_cast<int>(illustrations.size())) return;
     for (int i = 0; i < static_cast<int>(illustrations.size()); ++i) Show(*illustrations[i], i == page);
+    // The hints come with their effect.
+    if (!singleFingerObj || !longFingerObj) return;
     Node& illustration = *illustrations[page];
     const auto hintOnce = [&](Node& parent, const char* name) {
         if (!parent.Find(name)) MakeFinger(parent, name).SetActive(true);

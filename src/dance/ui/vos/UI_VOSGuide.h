@@ -9,6 +9,8 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "ui/window/UIPanelBase.h"
 
+class EffectAssetBundleItem;
+
 namespace Modules::UI {
 
 class UI_VOSGuide final : public UIPanelBase {
@@ -55,17 +57,22 @@ private:
     Bound<Node> leftArrow, rightArrow;
     Bound<Node> channelArray_1, channelArray_2, channelArray_3, channelArray_4;
     Bound<Node> btnFinger1, btnFinger2, btnFinger3;
-    Bound<Node> fingerAsset;
     FIELDS(lblDialog, dialogRoot, helpRoot, lblHelpTips, lblHelpContent, arrowArray_1, arrowArray_2, arrowArray_3,
            toogleArray_1, toogleArray_2, toogleArray_3, btnGoDancing, btnTurnLeft, btnTurnRight, txSpringPanel,
            leftArrow, rightArrow, channelArray_1, channelArray_2, channelArray_3, channelArray_4, btnFinger1,
-           btnFinger2, btnFinger3, fingerAsset)
+           btnFinger2, btnFinger3)
 
     std::array<Node*, 3> ArrowArray() const;
     std::array<Node*, 3> ToogleArray() const;
     std::array<Node*, 4> ChannelArray() const;
 
+    void OnHideWnd() override;
+    void OnFingerLoaded();
+
     StepType currentStep = StepType::FirstTips;
+    Owned<EffectAssetBundleItem> fingerAsset;
+    Handle<Node> fingerEffect;
+    bool m_isShown = false;
     Action<> beginDancingEvent;
     Handle<Node> singleFingerObj, longFingerObj;
     RoutineHandle m_hideFinger;

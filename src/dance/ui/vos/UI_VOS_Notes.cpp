@@ -30,10 +30,16 @@ const NoteJudgeRange* FirstContaining(const JudgeRanges& ranges, float time) {
 }
 
 /// Where on a note's path it is `d` lead times before its moment, above column `x` of its flight.
-Vec3 PathPoint(float startX, float targetX, float d) {
+/// How deep along its flight a note is, from 0 at its birth to 1 at the key row.
+float Along(const Curve& pathCurve, float share) {
+    static const Curve kStraight = Curve::Linear();
+    return (pathCurve.keys.empty() ? kStraight : pathCurve).Evaluate(share);
+}
+
+Vec3 PathPoint(const Curve& pathCurve, float startX, float targetX, float d) {
     const float x = glm::mix(startX, targetX, 1 - std::clamp(d, 0.0f, 1.0f));
-    const float y = VOSDef::NoteHight * std::min(d, 1.0f) + VOSDef::BtnPosY;
-    const float z = VOSDef::NoteMoveZDistance - (1 - d) * VOSDef::NoteMoveZDistance;
+    const float y = VOSDef::NoteHight() * std::min(d, 1.0f) + VOSDef::BtnPosY();
+    const float z = VOSDef::NoteMoveZDistance() - Along(pathCurve, 1 - d) * VOSDef::NoteMoveZDistance();
     return {x, y, z};
 }
 
@@ -57,18 +63,58 @@ void SkinLine(const std::vector<Handle<Sprite>>& points, const std::shared_ptr<A
 
 }  // namespace
 
-float VOSDef::BtnPosY = -200;
-float VOSDef::NoteHight = 1000;
-float VOSDef::BtnDistance = DefaultBtnDistance;
-float VOSDef::NoteMoveZDistance = 2000;
+float VOSDef::btnPosY = -200;
+float VOSDef::noteHight = 1000;
+float VOSDef::btnDistance = DefaultBtnDistance;
+float VOSDef::noteMoveZDistance = 2000;
+
+float VOSDef::BtnPosY() {
+    PATCHABLE_STATIC(VOSDef::BtnPosY);
+    return btnPosY;
+}
+
+void VOSDef::SetBtnPosY(float value) {
+    PATCHABLE_STATIC(VOSDef::SetBtnPosY, value);
+    btnPosY = value;
+}
+
+float VOSDef::NoteHight() {
+    PATCHABLE_STATIC(VOSDef::NoteHight);
+    return noteHight;
+}
+
+void VOSDef::SetNoteHight(float value) {
+    PATCHABLE_STATIC(VOSDef::SetNoteHight, value);
+    noteHight = value;
+}
+
+float VOSDef::BtnDistance() {
+    PATCHABLE_STATIC(VOSDef::BtnDistance);
+    return btnDistance;
+}
+
+void VOSDef::SetBtnDistance(float value) {
+    PATCHABLE_STATIC(VOSDef::SetBtnDistance, value);
+    btnDistance = value;
+}
+
+float VOSDef::NoteMoveZDistance() {
+    PATCHABLE_STATIC(VOSDef::NoteMoveZDistance);
+    return noteMoveZDistance;
+}
+
+void VOSDef::SetNoteMoveZDistance(float value) {
+    PATCHABLE_STATIC(VOSDef::SetNoteMoveZDistance, value);
+    noteMoveZDistance = value;
+}
 
 float VOSDef::GetTargetX(eVOSChannel channel) {
     PATCHABLE_STATIC(VOSDef::GetTargetX, channel);
     switch (channel) {
-        case eVOSChannel::A: return -1.5f * BtnDistance;
-        case eVOSChannel::B: return -0.5f * BtnDistance;
-        case eVOSChannel::C: return 0.5f * BtnDistance;
-        case eVOSChannel::D: return 1.5f * BtnDistance;
+        case eVOSChannel::A: return -1.5f * btnDistance;
+        case eVOSChannel::B: return -0.5f * btnDistance;
+        case eVOSChannel::C: return 0.5f * btnDistance;
+        case eVOSChannel::D: return 1.5f * btnDistance;
         default: return 0;
     }
 }
@@ -77,7 +123,7 @@ Vec3 VOSDef::GetStartPos(eVOSStartPos position) {
     PATCHABLE_STATIC(VOSDef::GetStartPos, position);
     const int column = static_cast<int>(position);
     if (column < 1 || column > 4) return Vec3(0);
-    return {GetTargetX(static_cast<eVOSChannel>(column)), NoteHight + BtnPosY, NoteMoveZDistance};
+    return {GetTargetX(static_cast<eVOSChannel>(column)), noteHight + btnPosY, noteMoveZDistance};
 }
 
 float VOSDef::ScaleAt(float depth) {
@@ -170,8 +216,8 @@ Vec3 UI_VOS_Single::Flight(float nowTime, float allTime) const {
     PATCHABLE(UI_VOS_Single::Flight, nowTime, allTime);
     const float at = (vosNote->PrefectTime - nowTime) / allTime;
     const float x = startPos.x + (targetX - startPos.x) * (1 - std::clamp(at, 0.0f, 1.0f));
-    const float z = VOSDef::NoteMoveZDistance - (1 - at) * VOSDef::NoteMoveZDistance;
-    return {x, VOSDef::NoteHight * at + VOSDef::BtnPosY, z};
+    const float z = VOSDef::NoteMoveZDistance() - Along(pathCurve, 1 - at) * VOSDef::NoteMoveZDistance();
+    return {x, VOSDef::NoteHight() * at + VOSDef::BtnPosY(), z};
 }
 
 void UI_VOS_Single::UpdateNote(float nowTime, float allTime) {
@@ -257,12 +303,12 @@ void UI_VOS_Double::UpdateNote(float nowTime, float allTime) {
     UI_VOS_Single::UpdateNote(nowTime, allTime);
     if (!vosNote) return;
     const float d = static_cast<float>(vosNote->Channel) - static_cast<float>(vosNote->doubleOtherChannel);
-    PlaceAt(spDNote->GetNode(), updateV3 + Vec3(-VOSDef::BtnDistance * d, 0, 0));
+    PlaceAt(spDNote->GetNode(), updateV3 + Vec3(-VOSDef::BtnDistance() * d, 0, 0));
     if (!lineObj) return;
-    PlaceAt(*lineObj, updateV3 + Vec3(-0.5f * VOSDef::BtnDistance * d, 0, 0));
+    PlaceAt(*lineObj, updateV3 + Vec3(-0.5f * VOSDef::BtnDistance() * d, 0, 0));
     const size_t keys = static_cast<size_t>(std::abs(d));
     if (keys < 1 || keys > kLinkScales.size()) return;
-    const float rate = VOSDef::BtnDistance / VOSDef::DefaultBtnDistance * kLinkScales[keys - 1];
+    const float rate = VOSDef::BtnDistance() / VOSDef::DefaultBtnDistance * kLinkScales[keys - 1];
     if (const auto scaler = lineObj->GetComponent<ParticleSystemAutoScale>()) scaler->ChangeScale(rate);
 }
 
@@ -394,7 +440,7 @@ void UI_VOS_Long::UpdateNote(float nowTime, float allTime) {
     const bool reachedAll = std::ranges::all_of(keyChannelList, &LongKeyChannel::isCheck);
     if (judgeLevel > eNoteJudgeLevel::Miss && !IsMiss && vosNote->PrefectTime < nowTime && nowTime < endTime) {
         IsHold = true;
-        PlaceAt(circle, {VOSDef::GetTargetX(CurrentChannel), VOSDef::BtnPosY, 0});
+        PlaceAt(circle, {VOSDef::GetTargetX(CurrentChannel), VOSDef::BtnPosY(), 0});
     } else if (!IsMiss && nowTime > endTime + kPassedSeconds && circle.IsActiveSelf() && reachedAll) {
         circle.SetActive(false);
     }
@@ -402,14 +448,15 @@ void UI_VOS_Long::UpdateNote(float nowTime, float allTime) {
         lastMissTime = nowTime;
     } else if (IsHold) {
         const float d = (lastMissTime - nowTime) / allTime;
-        PlaceAt(circle, PathPoint(VOSDef::GetTargetX(CurrentChannel), VOSDef::GetTargetX(CurrentChannel), d));
+        PlaceAt(circle,
+                PathPoint(pathCurve, VOSDef::GetTargetX(CurrentChannel), VOSDef::GetTargetX(CurrentChannel), d));
     }
     tempV3 = updateV3;
 
     for (int j = 0; j < kLinePoints; ++j) {
         const float moment =
             IsHold ? std::min(lastMissTime + onePathTime * j, pathEndTime) : vosNote->PrefectTime + onePathTime * j;
-        PlaceAt(linePos[j]->GetNode(), PathPoint(startPos.x, targetX, (moment - nowTime) / allTime));
+        PlaceAt(linePos[j]->GetNode(), PathPoint(pathCurve, startPos.x, targetX, (moment - nowTime) / allTime));
     }
 }
 
@@ -484,7 +531,7 @@ void UI_VOS_Note::InitLongLine(const VOSNotePtr& next, const VOSNotePtr& end, Ha
     spLeftLine->GetNode().SetActive(c < 0);
     spRightLine->GetNode().SetActive(c > 0);
     Sprite& connector = c <= 0 ? *spLeftLine : *spRightLine;
-    connector.SetWidth(static_cast<float>(std::abs(c)) * std::floor(VOSDef::BtnDistance));
+    connector.SetWidth(static_cast<float>(std::abs(c)) * std::floor(VOSDef::BtnDistance()));
 }
 
 void UI_VOS_Note::FollowStart() {
@@ -513,7 +560,7 @@ void UI_VOS_Note::UpdateNote(float nowTime, float allTime) {
     for (int j = 0; j < kLinePoints; ++j) {
         const float moment = followsHold ? std::min(lastMissTime + onePathTime * j, pathEndTime)
                                          : vosNote->PrefectTime + onePathTime * j;
-        PlaceAt(linePos[j]->GetNode(), PathPoint(startPos.x, targetX, (moment - nowTime) / allTime));
+        PlaceAt(linePos[j]->GetNode(), PathPoint(pathCurve, startPos.x, targetX, (moment - nowTime) / allTime));
     }
 }
 

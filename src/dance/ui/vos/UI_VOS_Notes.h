@@ -10,6 +10,7 @@
 #include <map>
 
 #include "dance/vos/VOSNote.h"
+#include "engine/animation/Curve.h"
 #include "engine/ui/Sprite.h"
 
 namespace Modules {
@@ -21,11 +22,16 @@ namespace Modules::UI {
 /// The layout of the note space.
 struct VOSDef {
     static constexpr float DefaultBtnDistance = 200;
-    static float BtnPosY;
-    static float NoteHight;
+
+    static float BtnPosY();
+    static void SetBtnPosY(float value);
+    static float NoteHight();
+    static void SetNoteHight(float value);
     /// Between two neighbouring keys; the player's key spacing.
-    static float BtnDistance;
-    static float NoteMoveZDistance;
+    static float BtnDistance();
+    static void SetBtnDistance(float value);
+    static float NoteMoveZDistance();
+    static void SetNoteMoveZDistance(float value);
 
     /// The column of a key; 0 for anything else.
     static float GetTargetX(eVOSChannel channel);
@@ -33,6 +39,12 @@ struct VOSDef {
     /// Where a point of the note space lies in the window, and how large things are drawn there.
     static Vec3 Project(const Vec3& point);
     static float ScaleAt(float depth);
+
+private:
+    static float btnPosY;
+    static float noteHight;
+    static float btnDistance;
+    static float noteMoveZDistance;
 };
 
 class UI_VOS_Single : public Component {
@@ -63,7 +75,9 @@ class UI_VOS_Single : public Component {
     void PlaceAt(Node& part, const Vec3& point) const;
 
     Bound<Sprite> spNote;
-    FIELDS(spNote)
+    /// How deep the note is along its flight, from 0 at its birth to 1 at the key row; straight without keys.
+    Curve pathCurve;
+    FIELDS(spNote, pathCurve)
 
     VOSNotePtr vosNote;
     float hideTime = 0;
@@ -79,7 +93,7 @@ class UI_VOS_Single : public Component {
     eVOSChannel CurrentChannel = eVOSChannel::None;
 
 protected:
-    /// Flies; the depth profile is linear.
+    /// Where the note is on its flight at that moment.
     Vec3 Flight(float nowTime, float allTime) const;
     void MoveTo(const Vec3& point);
     static std::string SkinSprite(const char* format, uint16_t id);

@@ -40,8 +40,8 @@ void UI_VOS_Skin::Show() {
     if (!btnsArr.empty()) {
         if (const auto face = btnsArr.front()->GetComponentInTree<Sprite>()) skinAtlas = face->GetAtlas();
     }
-    VOSDef::BtnDistance = SettingManager::Instance().GetVosKeySpace(VOSDef::BtnDistance);
-    btnGrid->cellWidth = VOSDef::BtnDistance;
+    VOSDef::SetBtnDistance(SettingManager::Instance().GetVosKeySpace(VOSDef::BtnDistance()));
+    btnGrid->cellWidth = VOSDef::BtnDistance();
     btnGrid->Reposition();
     Open(false);
 }
