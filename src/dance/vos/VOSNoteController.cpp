@@ -156,7 +156,7 @@ VOSNoteController::VOSNoteController() {
 VOSNoteController::~VOSNoteController() = default;
 
 UI_DanceVOS* VOSNoteController::Window() const {
-    return UIManager::GetUIWnd(UIFlag::ui_dance_vos).As<UI_DanceVOS>().Get();
+    return vosWnd.Get();
 }
 
 void VOSNoteController::Init(DanceBase& dance, const MusicData& musicData, const VOSMusicData& vosMusicData,
@@ -170,6 +170,7 @@ void VOSNoteController::Init(DanceBase& dance, const MusicData& musicData, const
     OnEndDanceCallback = std::move(onEndDance);
     NotePool = notePool;
 
+    vosWnd = UIManager::GetUIWnd(UIFlag::ui_dance_vos).As<UI_DanceVOS>();
     UI_DanceVOS* window = Window();
     if (!window) throw Error("the key-channel window is not open");
     window->GetNode().SetActive(true);

@@ -148,6 +148,7 @@ private:
 
     Handle<VOSNoteManager> NotePool;
     Handle<Node> noteRoot;
+    Handle<UI::UI_DanceVOS> vosWnd;
     std::vector<Handle<UI::UI_VOS_Single>> uiNoteList;
     std::vector<Handle<UI::UI_VOS_Single>> uiRemoveList;
     int curDepth = 1000;
