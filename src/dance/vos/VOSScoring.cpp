@@ -44,8 +44,7 @@ VOSScoring::VOSScoring(const Item_t_dance_vos& row, std::vector<ComboRatio> step
              .cool = row.f_VOSCoolCoefficient,
              .bad = row.f_VOSBadCoefficient},
       critNoteRatio(row.f_VOSBurstCoefficient),
-      burstScore(row.f_VOSBurstScore),
-      rewardCoefficient(row.f_VOSRewardCoefficient) {
+      vosConfig(row) {
     CalculateNoteTotalScore(notes);
 }
 
@@ -88,7 +87,8 @@ void VOSScoring::CalculateNoteTotalScore(const std::vector<VOSNotePtr>& notes) {
         steps += noteSteps;
         if (note->isCriticalEnd) {
             criteEndPoint.push_back(static_cast<int32_t>(steps));
-            total += Scoring::BurstBonus<int64_t>(burstScore, std::exchange(critSteps, 0), rewardCoefficient);
+            total += Scoring::BurstBonus<int64_t>(vosConfig.f_VOSBurstScore, std::exchange(critSteps, 0),
+                                                  vosConfig.f_VOSRewardCoefficient);
         }
     }
     m_totalComboNum = steps;
@@ -157,7 +157,8 @@ void VOSScoring::SendRoundResult(uint16_t critCount) {
     message.m_nScore = round.RoundScore;
     message.m_bEndBurst = critCount != 0;
     if (critCount != 0) {
-        round.critScore = static_cast<int32_t>(Scoring::BurstBonus<uint64_t>(burstScore, critCount, rewardCoefficient));
+        round.critScore = static_cast<int32_t>(
+            Scoring::BurstBonus<uint64_t>(vosConfig.f_VOSBurstScore, critCount, vosConfig.f_VOSRewardCoefficient));
         message.m_nScore += round.critScore;
     }
     message.m_vectRanks = std::move(round.sendList);

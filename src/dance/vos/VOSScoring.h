@@ -11,11 +11,8 @@
 #include "dance/DanceMessages.h"
 #include "dance/Scoring.h"
 #include "dance/vos/VOSNote.h"
+#include "data/tables/Config_t_dance_vos.h"
 #include "engine/base/Callback.h"
-
-namespace Common {
-struct Item_t_dance_vos;
-}
 
 namespace Modules {
 
@@ -64,7 +61,9 @@ private:
     std::vector<ComboRatio> comboRatios;
     uint32_t singlePoint, doublePoint, longPoint, slidePoint;
     Scoring::JudgeCoefficients ratios;
-    uint32_t critNoteRatio, burstScore, rewardCoefficient;
+    uint32_t critNoteRatio;
+    /// For the burst bonus.
+    Item_t_dance_vos vosConfig;
 
     int32_t totalScore = 0;
     int32_t totalNoteScore = 0;

@@ -112,18 +112,18 @@ void UI_VOSGuide::RemoveMessage() {
     m_hideFinger.Stop();
 }
 
-std::array<Node*, 3> UI_VOSGuide::ArrowArray() const {
-    PATCHABLE(UI_VOSGuide::ArrowArray);
+std::array<Node*, 3> UI_VOSGuide::arrowArray() const {
+    PATCHABLE(UI_VOSGuide::arrowArray);
     return {arrowArray_1.Get(), arrowArray_2.Get(), arrowArray_3.Get()};
 }
 
-std::array<Node*, 3> UI_VOSGuide::ToogleArray() const {
-    PATCHABLE(UI_VOSGuide::ToogleArray);
+std::array<Node*, 3> UI_VOSGuide::toogleArray() const {
+    PATCHABLE(UI_VOSGuide::toogleArray);
     return {toogleArray_1.Get(), toogleArray_2.Get(), toogleArray_3.Get()};
 }
 
-std::array<Node*, 4> UI_VOSGuide::ChannelArray() const {
-    PATCHABLE(UI_VOSGuide::ChannelArray);
+std::array<Node*, 4> UI_VOSGuide::channelArray() const {
+    PATCHABLE(UI_VOSGuide::channelArray);
     return {channelArray_1.Get(), channelArray_2.Get(), channelArray_3.Get(), channelArray_4.Get()};
 }
 
@@ -135,8 +135,8 @@ void UI_VOSGuide::ShowHelp(const char* title, const char* content, int page, boo
     Show(*helpRoot, true);
     lblHelpTips->SetText(Localize(title));
     lblHelpContent->SetText(Localize(content));
-    for (Node* illustration : ArrowArray()) Show(*illustration, false);
-    const std::array<Node*, 3> dots = ToogleArray();
+    for (Node* illustration : arrowArray()) Show(*illustration, false);
+    const std::array<Node*, 3> dots = toogleArray();
     for (size_t i = 0; i < dots.size(); ++i) {
         if (const auto on = dots[i]->Find("on")) on->SetActive(static_cast<int>(i) == page);
     }
@@ -193,7 +193,7 @@ Node& UI_VOSGuide::MakeFinger(Node& parent, const char* name) {
 
 void UI_VOSGuide::OnSpringPanelMoveFinish() {
     PATCHABLE(UI_VOSGuide::OnSpringPanelMoveFinish);
-    const std::array<Node*, 3> illustrations = ArrowArray();
+    const std::array<Node*, 3> illustrations = arrowArray();
     const int page = static_cast<int>(currentStep) - static_cast<int>(StepType::Single);
     if (page < 0 || page >= static_cast<int>(illustrations.size())) return;
     for (int i = 0; i < static_cast<int>(illustrations.size()); ++i) Show(*illustrations[i], i == page);
@@ -247,7 +247,7 @@ void UI_VOSGuide::PointAt(Node& finger, eVOSChannel channel) {
     PATCHABLE(UI_VOSGuide::PointAt, finger, channel);
     const int index = static_cast<int>(channel) - 1;
     if (index < 0 || index > 3) return;
-    finger.SetPosition(ChannelArray()[static_cast<size_t>(index)]->Position());
+    finger.SetPosition(channelArray()[static_cast<size_t>(index)]->Position());
     finger.SetActive(true);
 }
 

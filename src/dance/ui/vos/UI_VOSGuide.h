@@ -62,9 +62,9 @@ private:
            leftArrow, rightArrow, channelArray_1, channelArray_2, channelArray_3, channelArray_4, btnFinger1,
            btnFinger2, btnFinger3)
 
-    std::array<Node*, 3> ArrowArray() const;
-    std::array<Node*, 3> ToogleArray() const;
-    std::array<Node*, 4> ChannelArray() const;
+    std::array<Node*, 3> arrowArray() const;
+    std::array<Node*, 3> toogleArray() const;
+    std::array<Node*, 4> channelArray() const;
 
     void OnHideWnd() override;
     void OnFingerLoaded();
