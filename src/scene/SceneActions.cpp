@@ -20,9 +20,9 @@ using namespace Client;
 
 namespace {
 
-bool IsPlayedInScenes(ActionCardType type) {
-    using enum ActionCardType;
-    return type == Action || type == Vehicle || type == PetVehicle || type == SceneAction;
+std::shared_ptr<PlayerActionCard> FindCard(const SceneActions::Cards& cards, uint32_t id) {
+    const auto entry = cards.find(id);
+    return entry == cards.end() ? nullptr : entry->second;
 }
 
 /// Null when the scene has no such point.
@@ -50,7 +50,7 @@ void WearLongestLastingVehicle(uint32_t itemID) {
     Clients().CItem().GetSameItemIDInBag(itemID, copies);
     if (copies.empty()) return;
     const auto lastsUntil = [](const ItemDataPtr& copy) {
-        return copy->ExpiredTime() <= 0 ? std::numeric_limits<int32_t>::max() : copy->ExpiredTime();
+        return copy->ExpiredTime() < 0 ? std::numeric_limits<int32_t>::max() : copy->ExpiredTime();
     };
     WearVehicle((*std::ranges::max_element(copies, {}, lastsUntil))->SingleID());
 }
@@ -64,12 +64,26 @@ uint32_t PartnerOf(const ExecuteActionInfo& action) {
 
 void SceneActions::InitAnimationCard() {
     for (const Item_t_animation_card& row : Config_t_animation_card::Instance()->Array()) {
-        if (IsPlayedInScenes(row.f_type)) actionCards.try_emplace(row.f_id, std::make_shared<PlayerActionCard>(row));
+        switch (row.f_type) {
+            case ActionCardType::Action:
+                actionCards.try_emplace(row.f_id, std::make_shared<PlayerActionCard>(row));
+                break;
+            case ActionCardType::Vehicle:
+            case ActionCardType::PetVehicle:
+                vehicleCards.try_emplace(row.f_id, std::make_shared<PlayerActionCard>(row));
+                break;
+            case ActionCardType::SceneAction:
+                sceneActionCards.try_emplace(row.f_id, std::make_shared<PlayerActionCard>(row));
+                break;
+            default: break;
+        }
     }
 }
 
 void SceneActions::Destroy() {
-    for (const auto& [id, card] : std::exchange(actionCards, {})) card->Destroy();
+    for (Cards* cards : {&actionCards, &vehicleCards, &sceneActionCards}) {
+        for (const auto& [id, card] : std::exchange(*cards, {})) card->Destroy();
+    }
 }
 
 // ---- What the server relays
@@ -93,16 +107,22 @@ void SceneActions::ExecuteAction(const ExecuteActionInfo& action) {
     const Handle<ScenePlayer> self = m_scene.SelfPlayer();
     if (self && (self == asker || self == partner)) self->PlayerMode()->PlayIdleAnim();
 
-    const auto entry = actionCards.find(action.m_nActionID);
-    if (!asker || entry == actionCards.end()) return;
-    const std::shared_ptr<PlayerActionCard> card = entry->second;
-    if (card->CardType() != ActionCardType::SceneAction) return asker->PlayActionCard(card, partner);
-    if (const auto place = PlaceOfAction(action.m_nTargetRoleID)) asker->PlayActionCard(card, nullptr, place);
+    std::shared_ptr<PlayerActionCard> card = FindCard(actionCards, action.m_nActionID);
+    if (!card) card = FindCard(vehicleCards, action.m_nActionID);
+    if (card) {
+        if (asker) asker->PlayActionCard(card, partner);
+        return;
+    }
+    card = FindCard(sceneActionCards, action.m_nActionID);
+    if (!card) return;
+    const auto place = PlaceOfAction(action.m_nTargetRoleID);
+    if (asker && place) asker->PlayActionCard(card, nullptr, place);
 }
 
 void SceneActions::SyncEndAction(const SyncEndActionEventArgs& event) {
     const ExecuteActionInfo& action = event.ActionInfo;
-    if (!actionCards.contains(action.m_nActionID)) return;
+    const auto isKnown = [&](const Cards* cards) { return cards->contains(action.m_nActionID); };
+    if (!std::ranges::any_of(std::array{&actionCards, &vehicleCards, &sceneActionCards}, isKnown)) return;
     for (const uint32_t roleID : {action.m_nRoleID, PartnerOf(action)}) {
         if (const Handle<ScenePlayer> avatar = m_scene.FindPlayer(roleID)) avatar->EndActionCard();
     }

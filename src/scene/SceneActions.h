@@ -26,6 +26,8 @@ uint32_t PartnerOf(const ExecuteActionInfo& action);
 
 class SceneActions final : public Object {
 public:
+    using Cards = std::unordered_map<uint32_t, std::shared_ptr<PlayerActionCard>>;
+
     explicit SceneActions(SceneBase& scene) : m_scene(scene) {}
 
     void InitAnimationCard();
@@ -43,8 +45,10 @@ private:
     const char* ObstacleToActingWith(uint32_t roleID) const;
 
     SceneBase& m_scene;
-    /// The cards that scenes play, by id: actions, rides and those of interaction points.
-    std::unordered_map<uint32_t, std::shared_ptr<PlayerActionCard>> actionCards;
+    // The cards that scenes play, by id: actions alone or with a partner, rides, and those of interaction points.
+    Cards actionCards;
+    Cards vehicleCards;
+    Cards sceneActionCards;
 };
 
 }  // namespace Modules

@@ -106,7 +106,7 @@ Routine SceneBase::LoadInStages() {
     LoadOther();
     LoadCharacter();
     co_await Until([this] { return isLoadCharacterFinish; });
-    RegisterMessage();
+    if (!std::exchange(isRegMsg, true)) RegisterMessage();
     co_await Until([this] { return isLoadOtherComplete; });
     UIMessageMgr::ShowLoadingWnd(kCharactersLoaded, false);
 
@@ -121,11 +121,11 @@ void SceneBase::InitAnimationCard() {
 }
 
 void SceneBase::LoadStageAsset() {
-    sceneAssetMain = StageLoader(m_sceneParam.name);
-    sceneAssetUtility = StageLoader(m_sceneParam.utility_name);
-    if (!m_sceneParam.extend.empty()) sceneAssetDecorate = StageLoader(m_sceneParam.extend);
-    if (!m_sceneParam.cameraEffect.empty()) {
-        cameraEffectAsset = MakeOwned<EffectAssetBundleItem>("", m_sceneParam.cameraEffect);
+    sceneAssetMain = StageLoader(m_sceneParam.Name());
+    sceneAssetUtility = StageLoader(m_sceneParam.UtilityName());
+    if (!m_sceneParam.Extend().empty()) sceneAssetDecorate = StageLoader(m_sceneParam.Extend());
+    if (!m_sceneParam.CameraEffect().empty()) {
+        cameraEffectAsset = MakeOwned<EffectAssetBundleItem>("", m_sceneParam.CameraEffect());
     }
 
     std::vector<LoadingAssetBundleBase*> loaders{sceneAssetDecorate.get(), cameraEffectAsset.get()};
@@ -139,7 +139,7 @@ void SceneBase::LoadStageAsset() {
 void SceneBase::LoadModelComplete() {
     isLoadSceneComplete = true;
     if (!sceneAssetMain->Template || !sceneAssetUtility->Template) {
-        return Log::Error("SceneBase LoadModelComplete, the stage of {} could not be loaded", m_sceneParam.name);
+        return Log::Error("SceneBase LoadModelComplete, the stage of {} could not be loaded", m_sceneParam.Name());
     }
     m_stageRoot = sceneAssetMain->Template->Instantiate(m_sceneRoot);
     m_stageUtilityRoot = sceneAssetUtility->Template->Instantiate(m_sceneRoot);
@@ -156,7 +156,7 @@ void SceneBase::LoadModelComplete() {
 
 void SceneBase::LoadLightmap() {
     if (const auto lighting = m_stageUtilityRoot->GetComponent<LightMapDataLoader>()) {
-        lighting->Load(*m_stageRoot, m_sceneParam.name);
+        lighting->Load(*m_stageRoot, m_sceneParam.Name());
     }
     CombineStaticMeshes(*m_stageRoot);
 }
@@ -226,7 +226,7 @@ void SceneBase::LateUpdate() {
 // ---- Teardown
 
 void SceneBase::Destroy() {
-    if (m_subscriber) RemoveMessage();
+    if (std::exchange(isRegMsg, false)) RemoveMessage();
     Retire();
     m_eggs->ClearAllEgg();
     m_showLove->ClearAllShowLove();

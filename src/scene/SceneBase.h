@@ -29,7 +29,14 @@ struct ScenePlayerChangeEventArgs;
 struct SyncChangeCPInfoEventArgs;
 struct SyncChangeEquipedTitleEventArgs;
 struct SyncPlayerMoveEventArgs;
+struct SyncRoomFaceInfoEventArgs;
+struct SyncRoomRoleEquipedEventArgs;
+struct SyncRoomRoleInfoEventArgs;
+struct UpdateRoomKinfolkDisplayEventArgs;
+struct UpdateRoomPetCarriedEventArgs;
+struct UpdateRoomPetNameEventArgs;
 struct UpdateRoomPetSkillEventArgs;
+struct UpdateRoomPetStarEventArgs;
 }  // namespace Modules::Event
 
 namespace Modules {
@@ -57,7 +64,7 @@ public:
     virtual void Destroy();
 
     const Common::SceneParam& SceneParam() const { return m_sceneParam; }
-    bool IsMainScene() const { return m_sceneParam.type == SceneType::Main; }
+    bool IsMainScene() const { return m_sceneParam.Type() == SceneType::Main; }
     bool IsLoadComplete() const { return isLoadComplete; }
     Handle<Node> SceneRoot() const { return m_sceneRoot; }
     Handle<Camera> SceneCamera() const { return m_sceneCamera; }
@@ -137,18 +144,24 @@ private:
     void DestroyAvatars();
     void CheckCpData(uint32_t roleId, bool isEnter);
 
-    /// Subscribes to an event about one player, which that player's avatar answers with `refresh`.
-    template <class Args>
-    void RefreshOn(void (ScenePlayer::*refresh)());
+    /// The avatar of that role answers a change of its player's record.
+    void Refresh(uint32_t roleID, void (ScenePlayer::*refresh)());
     template <class Args>
     void Follow(void (SceneBase::*handler)(const Args&));
     void ScenePlayerChange(const Event::ScenePlayerChangeEventArgs& event);
     void SyncPlayerPosition(const Event::SyncPlayerMoveEventArgs& event);
+    void SyncRoomRoleInfo(const Event::SyncRoomRoleInfoEventArgs& event);
+    void SyncRoomRoleEquiped(const Event::SyncRoomRoleEquipedEventArgs& event);
+    void SyncRoomRoleFaceInfo(const Event::SyncRoomFaceInfoEventArgs& event);
     void SyncChangeEquipedTitle(const Event::SyncChangeEquipedTitleEventArgs& event);
     void OnChangeVIPNameColorRes(const Event::ChangeVIPNameColorResEventArgs& event);
     void OnChangeRoleNameRes(const Event::ChangeRoleNameResEventArgs& event);
     void OnChangeCPInfo(const Event::SyncChangeCPInfoEventArgs& event);
+    void OnUpdatePetCarried(const Event::UpdateRoomPetCarriedEventArgs& event);
+    void OnUpdatePetName(const Event::UpdateRoomPetNameEventArgs& event);
     void OnUpdatePetSkill(const Event::UpdateRoomPetSkillEventArgs& event);
+    void OnUpdatePetStar(const Event::UpdateRoomPetStarEventArgs& event);
+    void OnUpdateKinfolkDisplay(const Event::UpdateRoomKinfolkDisplayEventArgs& event);
 
     void ControlModelMove(float angle, bool stop);
     void SelfPlayerSyncPosition(const Vec3& position);
@@ -164,6 +177,8 @@ private:
     bool isLoadSceneComplete = false;
     bool isLoadCharacterFinish = false;
     bool isLoadingFull = false;
+    /// The room's events are followed.
+    bool isRegMsg = false;
     /// Owns the subscriptions to the room's events, and exists for as long as they do.
     Owned<Object> m_subscriber;
 

@@ -147,11 +147,8 @@ void SceneBase::CheckCpData(uint32_t roleId, bool isEnter) {
 
 // ---- The room's events. One about a player without an avatar is dropped: a later load reads the room's record.
 
-template <class Args>
-void SceneBase::RefreshOn(void (ScenePlayer::*refresh)()) {
-    Events().Subscribe<Args>(Bind(m_subscriber.get(), [this, refresh](const Args& event) {
-        if (const Handle<ScenePlayer> avatar = FindPlayer(event.RoleID)) (*avatar.*refresh)();
-    }));
+void SceneBase::Refresh(uint32_t roleID, void (ScenePlayer::*refresh)()) {
+    if (const Handle<ScenePlayer> avatar = FindPlayer(roleID)) (*avatar.*refresh)();
 }
 
 template <class Args>
@@ -163,23 +160,22 @@ void SceneBase::RegisterMessage() {
     m_subscriber = MakeOwned<Object>();
     Follow(&SceneBase::ScenePlayerChange);
     Follow(&SceneBase::SyncPlayerPosition);
-    Follow(&SceneBase::SyncChangeEquipedTitle);
-    Follow(&SceneBase::OnChangeCPInfo);
-    Follow(&SceneBase::OnUpdatePetSkill);
-    Follow(&SceneBase::OnChangeRoleNameRes);
-    Follow(&SceneBase::OnChangeVIPNameColorRes);
-    // TODO(features/attainment): on EquipTitleResEventArgs, give the own record ClientAttainment::EquipTitle.
-
-    RefreshOn<SyncRoomRoleInfoEventArgs>(&ScenePlayer::RefreshPlayerInfo);
-    RefreshOn<UpdateRoomKinfolkDisplayEventArgs>(&ScenePlayer::RefreshPlayerInfo);
-    RefreshOn<SyncRoomRoleEquipedEventArgs>(&ScenePlayer::RefreshEquipedCloth);
-    RefreshOn<SyncRoomFaceInfoEventArgs>(&ScenePlayer::RefreshFaceData);
-    RefreshOn<UpdateRoomPetCarriedEventArgs>(&ScenePlayer::ChangePetCarryState);
-    RefreshOn<UpdateRoomPetStarEventArgs>(&ScenePlayer::ChangePetCarryState);
-    RefreshOn<UpdateRoomPetNameEventArgs>(&ScenePlayer::PetShowName);
-
+    Follow(&SceneBase::SyncRoomRoleInfo);
+    Follow(&SceneBase::SyncRoomRoleEquiped);
     m_actions->RegisterMessage();
+    Follow(&SceneBase::SyncRoomRoleFaceInfo);
+    Follow(&SceneBase::SyncChangeEquipedTitle);
+    // TODO(features/attainment): OnChangeTitleRes on EquipTitleResEventArgs gives the own record
+    // ClientAttainment::EquipTitle, then RefreshPlayerTitle.
+    Follow(&SceneBase::OnChangeVIPNameColorRes);
+    Follow(&SceneBase::OnChangeRoleNameRes);
+    Follow(&SceneBase::OnChangeCPInfo);
+    Follow(&SceneBase::OnUpdatePetCarried);
+    Follow(&SceneBase::OnUpdatePetName);
+    Follow(&SceneBase::OnUpdatePetSkill);
+    Follow(&SceneBase::OnUpdatePetStar);
     m_eggs->RegisterMessage();
+    Follow(&SceneBase::OnUpdateKinfolkDisplay);
     m_showLove->RegisterMessage();
 }
 
@@ -198,6 +194,34 @@ void SceneBase::SyncPlayerPosition(const SyncPlayerMoveEventArgs& event) {
         const Handle<ScenePlayer> avatar = FindPlayer(roleID);
         if (avatar && roleID != m_selfRoleID) avatar->MoveTo(avatar->PlayerData()->PlayerPosition());
     }
+}
+
+void SceneBase::SyncRoomRoleInfo(const SyncRoomRoleInfoEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::RefreshPlayerInfo);
+}
+
+void SceneBase::OnUpdateKinfolkDisplay(const UpdateRoomKinfolkDisplayEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::RefreshPlayerInfo);
+}
+
+void SceneBase::SyncRoomRoleEquiped(const SyncRoomRoleEquipedEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::RefreshEquipedCloth);
+}
+
+void SceneBase::SyncRoomRoleFaceInfo(const SyncRoomFaceInfoEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::RefreshFaceData);
+}
+
+void SceneBase::OnUpdatePetCarried(const UpdateRoomPetCarriedEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::ChangePetCarryState);
+}
+
+void SceneBase::OnUpdatePetName(const UpdateRoomPetNameEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::PetShowName);
+}
+
+void SceneBase::OnUpdatePetStar(const UpdateRoomPetStarEventArgs& event) {
+    Refresh(event.RoleID, &ScenePlayer::ChangePetCarryState);
 }
 
 void SceneBase::SyncChangeEquipedTitle(const SyncChangeEquipedTitleEventArgs& event) {

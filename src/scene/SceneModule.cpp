@@ -30,7 +30,7 @@ constexpr int32_t kOfflineLine = -1;
 
 /// The one place that knows the scene classes. Null for a type that has none.
 Owned<SceneBase> MakeScene(const SceneParam& param) {
-    switch (param.type) {
+    switch (param.Type()) {
         case SceneType::Main: return MakeOwned<SceneCapital>(param);
         case SceneType::Wait: return MakeOwned<SceneWaitScene>(param);
         // TODO(features/pet): ScenePet for ElfCity.
@@ -84,7 +84,7 @@ Handle<SceneBase> SceneModule::CurrentScene() const {
 }
 
 SceneType SceneModule::GetCurrentSceneType() const {
-    return scene ? scene->SceneParam().type : SceneType::None;
+    return scene ? scene->SceneParam().Type() : SceneType::None;
 }
 
 void SceneModule::OnJoyStickCtrl(float angle, float runRatio) {
@@ -119,11 +119,11 @@ void SceneModule::EnterSceneByID(int32_t sceneID) {
 void SceneModule::EnterScene(const SceneParam& param) {
     QuitScene();
     // A dance builds its own stage, and goes on with the loading window.
-    if (param.type == SceneType::Dance) return;
+    if (param.Type() == SceneType::Dance) return;
 
     scene = MakeScene(param);
     if (!scene) {
-        Log::Error("SceneModule EnterScene, there is no scene '{}' of type {}", param.name, EnumName(param.type));
+        Log::Error("SceneModule EnterScene, there is no scene '{}' of type {}", param.Name(), EnumName(param.Type()));
         return OnSceneFailed();
     }
     scene->Load(Bind(this, &SceneModule::OnSceneLoaded), Bind(this, &SceneModule::OnSceneFailed));

@@ -1,9 +1,11 @@
 /// What it takes to load a scene. The empty value stands for no scene.
 #pragma once
 
+#include <any>
 #include <string>
 
 #include "data/tables/Config_t_scene.h"
+#include "ui/window/UIFlag.h"
 
 namespace Common {
 
@@ -19,6 +21,12 @@ struct SceneParam {
 
     bool operator==(const SceneParam&) const = default;
 
+    const std::string& Name() const { return name; }
+    const std::string& UtilityName() const { return utility_name; }
+    const std::string& Extend() const { return extend; }
+    const std::string& CameraEffect() const { return cameraEffect; }
+    SceneType Type() const { return type; }
+
     std::string name;
     std::string utility_name;
     /// The decoration.
@@ -26,6 +34,18 @@ struct SceneParam {
     std::string cameraEffect;
     SceneType type = SceneType::None;
     Found<const Item_t_scene> config;
+};
+
+/// Where to go, for whoever wants to hand that on.
+struct EnterSceneParam {
+    int32_t SceneID = 0;
+    std::any Extra;
+};
+
+/// A window to open, for whoever wants to hand that on.
+struct ShowUIParam {
+    Modules::UI::UIFlag UIFlag = Modules::UI::UIFlag::none;
+    std::any Extra;
 };
 
 }  // namespace Common

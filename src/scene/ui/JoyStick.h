@@ -17,8 +17,10 @@ class JoyStick final : public Component, public PointerHandler {
 
     /// What outlasts the sticks of single scenes.
     struct SharedState {
-        /// Hears degrees clockwise from up and a strength from 0 to 1 in every frame, and then `kReleased` once.
-        CallbackList<float, float> Ev_JsCont;
+        /// Hears degrees clockwise from up and a strength from 0 to 1.
+        using JsControlModel = CallbackList<float, float>;
+        /// Hears every frame in which the stick is held, and then `kReleased` once.
+        JsControlModel Ev_JsCont;
         /// Kept by the scene, for the camera: a finger on the stick is not half of a pinch.
         bool isUsingJoyStick = false;
         bool bool_canMove = true;

@@ -40,7 +40,7 @@ SceneUnitManager::~SceneUnitManager() = default;
 
 void SceneUnitManager::OnEnterScene() {
     const Node& root = *Scene().SceneRoot();
-    const std::string& name = Scene().SceneParam().name;
+    const std::string& name = Scene().SceneParam().Name();
     m_unitActionRoot = root.Find(name + ActionRootPathSuffix);
     if (!m_unitActionRoot) return;
 

@@ -91,7 +91,7 @@ uint32_t Player::BeginLogIn(const Arrangement& arrange, const std::string& roleN
 void Player::WaitForScene(Common::SceneType type, Caller caller) {
     const auto hasLoaded = [type] {
         const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
-        return scene && scene->SceneParam().type == type && scene->IsLoadComplete();
+        return scene && scene->SceneParam().Type() == type && scene->IsLoadComplete();
     };
     Await(hasLoaded, kPatience, [&] { return fmt::format("no {} scene has loaded", EnumName(type)); }, caller);
     Step(kRoundTripFrames);
