@@ -15,6 +15,9 @@ class SceneFlagBase : public Component {
     REFLECTED(SceneFlagBase, Component)
 
     bool Does(SceneActionType action) const { return static_cast<uint8_t>(ActionType) & static_cast<uint8_t>(action); }
+    FlagType UnitType() const { return flagType; }
+    float StandAngle() const { return standAngle; }
+    float SlopeLimit() const { return slopeLimit; }
 
     FlagType flagType = FlagType::None;
     float standAngle = 70;
@@ -32,6 +35,12 @@ class SceneFlagBase : public Component {
 /// A point that also describes a seat.
 class SceneUnitFlag final : public SceneFlagBase {
     REFLECTED(SceneUnitFlag, SceneFlagBase)
+
+    bool ClickCheck() const { return clickCheck; }
+    bool RangeCheck() const { return rangeCheck; }
+    Handle<Node> BreakPoint() const { return breakPoint; }
+    Handle<Node> SitPoint() const { return sitPoint; }
+    const std::string& UnitAnimName() const { return sceneAnimName; }
 
     float Range = 3;
     bool clickCheck = true;

@@ -30,6 +30,12 @@ SceneBase& Scene() {
     return *AppInterface::SceneModule->CurrentScene();
 }
 
+/// The kinds of point that are looked up.
+bool IsIndexed(FlagType type) {
+    using enum FlagType;
+    return type == Ground || type == Scene || type == Player || type == Point || type == Egg;
+}
+
 }  // namespace
 
 SceneUnitManager::SceneUnitManager() = default;
@@ -47,7 +53,7 @@ void SceneUnitManager::OnEnterScene() {
     if (const Handle<Node> stage = root.Find(name + "(Clone)")) m_sceneFurnitureRoot = stage->Find(kFurniturePath);
     mModulePoolManager = MakeOwned<ModulePoolManager>(*m_unitActionRoot);
     for (SceneFlagBase* point : m_unitActionRoot->GetComponentsInTree<SceneFlagBase>(Node::Inactive::Skip)) {
-        if (point->flagType != FlagType::None) UnitCollection[{point->flagType, point->Funckey}] = point;
+        if (IsIndexed(point->flagType)) UnitCollection[{point->flagType, point->Funckey}] = point;
     }
 }
 
@@ -127,7 +133,9 @@ void SceneUnitManager::OpenPoint(const SceneFlagBase& point) {
 
 /// The action begins when the server relays it.
 void SceneUnitManager::PlayActionAt(const SceneFlagBase& point) {
-    if (Scene().SelfPlayer()->IsTransformed()) {
+    const Handle<ScenePlayer> self = Scene().SelfPlayer();
+    if (!self) return;
+    if (self->IsTransformed()) {
         return UIMessageMgr::ShowMessageTips(Localize("当前状态下无法发起互动，请先解除变身"));
     }
     const auto index = ParseOrZero<uint8_t>(point.Funckey);

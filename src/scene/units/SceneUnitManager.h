@@ -22,6 +22,7 @@ public:
     void OnEnterScene();
     /// Forgets everything about the scene that is being left.
     void Clean();
+    void OnQuitScene() { Clean(); }
 
     Handle<SceneFlagBase> GetSceneFlagBase(FlagType type, const std::string& funckey) const;
     Handle<Node> UnitActionRoot() const { return m_unitActionRoot; }
@@ -42,6 +43,7 @@ public:
     bool TryDestroyModule(const std::string& name, uint32_t pointID, FlagType type);
 
 private:
+    static constexpr const char* RootPathSuffix = "_Utility(Clone)";
     static constexpr const char* ActionRootPathSuffix = "_Utility(Clone)/UnitAction";
 
     static void OnGroundClicked(const Vec3& point);
