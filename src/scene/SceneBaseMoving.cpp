@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/pointer/PointerRouter.h"
+#include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "scene/CurrentRoom.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
@@ -48,7 +49,7 @@ void SceneBase::SelfPlayerSyncPosition(const Vec3& position) {
 }
 
 void SceneBase::OnClickScene() {
-    // TODO(features/photo): the capital and the waiting rooms ignore taps while UI_PhotoGraphWnd::IsPhotoGraph.
+    if (UI::UI_PhotoGraphWnd::IsPhotoGraph()) return;
     const Ray ray = m_sceneCamera->ScreenToRay(PointerRouter::Get().Current().position);
     if (const auto hit = CastRay(ray, kTapReach)) AppInterface::SceneModule->UnitManager().DoClickUnit(*hit);
 }

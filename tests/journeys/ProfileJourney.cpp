@@ -18,6 +18,7 @@
 #include "features/player/ui/UI_ChangeHeadIconWnd.h"
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
+#include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
@@ -392,6 +393,43 @@ TEST_F(Journey, ProfileLooks) {
     LogIn();
     EXPECT_EQ(Clients().CPlayer().EquipedBackGround, kStarryNight);
     EXPECT_EQ(Clients().CPlayer().EquipedAnimCardId, kWave);
+}
+
+TEST_F(Journey, ProfileSharing) {
+    const TemporaryFolder pictures;
+    Platform::Environment machine = Platform::CurrentEnvironment();
+    machine.picturesFolder = pictures.Path();
+    Platform::SetEnvironment(machine);
+    LogIn();
+    UI_PhotoGraphWnd::CreateWnd();
+    WaitFor("ui_photo_graph/btnShutter");
+    EXPECT_TRUE(UI_PhotoGraphWnd::IsPhotoGraph());
+    Tap("ui_photo_graph/btnShutter");
+    WaitFor("ui_share/btnSave");
+    Shot("share");
+
+    // The device's pictures folder receives what is shared.
+    const auto shared = [&] {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures.Path())) {
+            count += entry.path().extension() == ".png";
+        }
+        return count;
+    };
+    Tap("ui_share/btnSave");
+    WaitForText("The photo is in your pictures.");
+    EXPECT_EQ(shared(), 0u);
+    Tap("ui_share/btnFacebook");
+    EXPECT_EQ(shared(), 1u);
+    Tap("ui_share/removeLogo");
+    EXPECT_FALSE(IsShown("ui_share/logoTx"));
+    Tap("ui_share/btnIns");
+    EXPECT_EQ(shared(), 2u);
+    Tap("ui_share/btnClose");
+    WaitForGone("ui_share");
+    Tap("ui_photo_graph/btnClose");
+    WaitForGone("ui_photo_graph");
+    EXPECT_FALSE(UI_PhotoGraphWnd::IsPhotoGraph());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"
 #include "net/NetworkModule.h"
@@ -129,7 +130,8 @@ void ClientRoom::NotifyActionInvitee(const GameMsg_S2C_NotifyActionInvitee& msg)
 
 void ClientRoom::ShowActionInviteMsgBox() {
     PATCHABLE(ClientRoom::ShowActionInviteMsgBox);
-    // TODO(features/photo): show nothing while the photo mode is on.
+    // They wait in the queue while the photo mode is on.
+    if (UI::UI_PhotoGraphWnd::IsPhotoGraph()) return;
     for (; !inviteDataQueue.empty(); inviteDataQueue.pop_front()) {
         const auto card = Config_t_animation_card::Instance()->GetConfig(inviteDataQueue.front().actionID);
         const auto inviter = currRoomData->GetPlayerByID(inviteDataQueue.front().inviteID);

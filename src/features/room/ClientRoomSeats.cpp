@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"
 #include "net/NetworkModule.h"
@@ -222,7 +223,8 @@ void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     PATCHABLE(ClientRoom::NotifyInviteeHandle, msg);
     if (!Clients().CPlayer().FinishStrongGuide) return;
     // TODO(features/friend): ignore a blacklisted inviter, and test IsRefuseFriendRoomApply instead for a friend.
-    // TODO(features/photo): ignore a stranger while the photo mode is on.
+    // Without friends yet, every inviter counts as a stranger while the photo mode is on.
+    if (UI::UI_PhotoGraphWnd::IsPhotoGraph()) return;
     if (SettingManager::Instance().IsRefuseStrangerRoomApply()) return;
     if (IsInDance()) return;
     if (!IsInTargetRoom(SceneType::Main) || !HasSeats(msg.m_info.m_nRoomType)) return;
