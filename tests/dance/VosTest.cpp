@@ -213,6 +213,14 @@ TEST_F(VosTest, MistakesBreakTheComboAndTheBurst) {
     EXPECT_EQ(sent.at(2).m_vectRanks.at(0), (RankInfo{.m_nNodeType = 1, .m_nRank = 1}));
 }
 
+TEST_F(VosTest, AStoredFallSpeedIsHeldToTheSettingsRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto [stored, lead] :
+         {std::pair(2.0f, 1.6f), {4.0f, 0.8f}, {0.0f, 3.2f}, {-3.0f, 3.2f}, {20.0f, 0.4f}, {nan, 1.6f}}) {
+        EXPECT_FLOAT_EQ(VOSChart::LeadTimeOfStored(stored), lead) << stored;
+    }
+}
+
 TEST_F(VosTest, ComboRatiosChangeOnlyPastEachThreshold) {
     const VOSScoring scoring = Begin(Prepare());
     for (const auto [combo, ratio] : {std::pair(1u, 100u), {10u, 100u}, {11u, 110u}, {20u, 110u}, {21u, 120u}}) {

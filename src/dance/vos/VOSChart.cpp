@@ -1,5 +1,7 @@
 #include "dance/vos/VOSChart.h"
 
+#include <cmath>
+
 #include "core/settings/SettingManager.h"
 #include "data/tables/Config_t_system_config.h"
 #include "engine/base/Log.h"
@@ -56,6 +58,13 @@ VOSChart::VOSChart(const MusicData& song, const VOSMusicData& chart, DanceDiffic
     }
     if (!totalNote.empty()) showUITime = std::max(0.0f, totalNote.front()->DisplayTime - kShowUIBeats * oneBeatTime);
     MarkEnds();
+}
+
+float VOSChart::LeadTimeOfStored(float storedSpeed) {
+    constexpr float kDefaultSpeed = 2;
+    constexpr float kSlowest = 1;
+    constexpr float kFastest = 8;
+    return LeadTime(std::isfinite(storedSpeed) ? std::clamp(storedSpeed, kSlowest, kFastest) : kDefaultSpeed);
 }
 
 float VOSChart::PerfectMoment(const VOSNote& note) const {

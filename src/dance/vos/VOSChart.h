@@ -18,8 +18,10 @@ struct VOSChart {
     VOSChart(const MusicData& song, const VOSMusicData& chart, DanceDifficultyLevel difficulty, float leadTime,
              std::span<const float> bounds = {});
 
-    /// Seconds from a note's widget appearing to its perfect moment, for a stored fall speed.
+    /// Seconds from a note's widget appearing to its perfect moment, for a fall speed.
     static float LeadTime(float fallSpeed) { return 3.2f / fallSpeed; }
+    /// The same for a stored fall speed, held to the settings' range of 1 to 8; 2 for one that is not a number.
+    static float LeadTimeOfStored(float storedSpeed);
     /// Seconds of music.
     float PerfectMoment(const VOSNote& note) const;
 

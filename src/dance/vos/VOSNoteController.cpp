@@ -25,9 +25,6 @@ namespace {
 using namespace UI;
 
 constexpr float kDefaultFallSpeed = 2;
-/// The settings window offers these.
-constexpr float kSlowestFall = 1;
-constexpr float kFastestFall = 8;
 /// In interface units.
 constexpr float kShortestSwipe = 100;
 /// A show time's length is its quarter beats times this over the tempo.
@@ -179,9 +176,7 @@ void VOSNoteController::Init(DanceBase& dance, const MusicData& musicData, const
 
     oneBeatTime = musicData.OneBeatTime();
     bpm = musicData.BPM;
-    const float stored = SettingManager::Instance().GetVosFallSpeed(kDefaultFallSpeed);
-    const float fallSpeed = std::isfinite(stored) ? std::clamp(stored, kSlowestFall, kFastestFall) : kDefaultFallSpeed;
-    noteLeadTime = VOSChart::LeadTime(fallSpeed);
+    noteLeadTime = VOSChart::LeadTimeOfStored(SettingManager::Instance().GetVosFallSpeed(kDefaultFallSpeed));
     musicEndTime = musicData.EndTime();
 
     m_chart.emplace(musicData, vosMusicData, difficulty, noteLeadTime);
