@@ -1,4 +1,4 @@
-/// The settings' sound tab: three volumes and the hit-sound switch.
+/// The settings' sound tab: three volumes, the voice volume and the hit-sound switch.
 #pragma once
 
 #include "core/audio/AudioManager.h"
@@ -33,16 +33,21 @@ private:
     Bound<Node> btnSubEffectSound;
     Bound<Node> btnAddHitSound;
     Bound<Node> btnSubHitSound;
+    /// The voice row's controls; they change nothing yet.
+    Bound<Node> btnAddVoiceSound;
+    Bound<Node> btnSubVoiceSound;
     Bound<Slider> sliderBGMusic;
     Bound<Slider> sliderEffectSound;
     Bound<Slider> sliderHitSound;
+    Bound<Slider> sliderVoiceSound;
     Bound<Label> lblValue_BGMusic;
     Bound<Label> lblValue_EffectSound;
     Bound<Label> lblValue_HitSound;
+    Bound<Label> lblValue_VoiceSound;
     Bound<UICheckBox> checkBoxHit;
     FIELDS(btnAddBGMusic, btnSubBGMusic, btnAddEffectSound, btnSubEffectSound, btnAddHitSound, btnSubHitSound,
-           sliderBGMusic, sliderEffectSound, sliderHitSound, lblValue_BGMusic, lblValue_EffectSound, lblValue_HitSound,
-           checkBoxHit)
+           btnAddVoiceSound, btnSubVoiceSound, sliderBGMusic, sliderEffectSound, sliderHitSound, sliderVoiceSound,
+           lblValue_BGMusic, lblValue_EffectSound, lblValue_HitSound, lblValue_VoiceSound, checkBoxHit)
 };
 
 }  // namespace Modules::UI
