@@ -152,8 +152,7 @@ void ClientRoom::SendMsgCreateRoom(ERoomType type, const CreateRoomInfo& info) {
 
 void ClientRoom::SendMsgEnterRoom(ERoomType type, uint32_t roomID, const std::string& password) {
     PATCHABLE(ClientRoom::SendMsgEnterRoom, type, roomID, password);
-    EnterRoomType = type;
-    EnterRoomID = roomID;
+    UI::UI_EnterRoomPwd::Prepare(roomID, type);
     RaiseMask();
     Net().SendEnterRoom(type, roomID, password, Bind(this, &ClientRoom::OnEnterRoomFail));
 }

@@ -100,9 +100,6 @@ class ClientRoom final : public IClientSystem {
     /// The rooms of the page that was listed last.
     std::vector<RoomBriefInfo> m_RoomBriefInfoList;
     uint8_t ShowLoveMaxCount = 0;
-    /// The room of the last enter request, which is the one that the password prompt asks for.
-    ERoomType EnterRoomType{};
-    uint32_t EnterRoomID = 0;
 
 private:
     struct ActionInviteData {
@@ -188,8 +185,8 @@ private:
     OrderedMap<uint16_t, ToolChestPtr> dicYachtRefreshPoint;
     PickUpPoints catchEggDic;
     PickUpPoints petCollectPointDic;
-    FIELDS(m_RoomBriefInfoList, ShowLoveMaxCount, EnterRoomType, EnterRoomID, isInitiativeQuitRoom, isSelfChangeInfo,
-           isSendChangeRoleType, isSelfSendChangeRoleState, isShowInviterWnd)
+    FIELDS(m_RoomBriefInfoList, ShowLoveMaxCount, isInitiativeQuitRoom, isSelfChangeInfo, isSendChangeRoleType,
+           isSelfSendChangeRoleState, isShowInviterWnd)
 };
 
 }  // namespace Modules::Client

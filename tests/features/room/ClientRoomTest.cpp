@@ -4,6 +4,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/player/ClientPlayer.h"
+#include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkManager.h"
 #include "tests/support/ClientSystemsTest.h"
 
@@ -153,6 +154,16 @@ TEST_F(RoomClient, BadPushesAreLoggedAndChangeNothing) {
     EXPECT_THAT(Positions(), ElementsAre(0, 1));
     EXPECT_TRUE(Room().SelfInfo()->m_bHost);
     EXPECT_EQ(Room().GetPlayerByPos(1)->m_position, PlayerPosition());
+}
+
+// An invitation or a friend's room may ask for a password as well as a room of the lobby.
+TEST_F(RoomClient, ThePasswordPromptAsksForTheRoomOfTheLastEnterRequest) {
+    Clients().CRoom().SendMsgEnterRoom(ERoomType_Party, 42, "");
+    EXPECT_EQ(UI::UI_EnterRoomPwd::RoomID(), 42u);
+    EXPECT_EQ(UI::UI_EnterRoomPwd::RoomType(), ERoomType_Party);
+    Clients().CRoom().SendMsgEnterRoom(ERoomType_Common, 7, "1234");
+    EXPECT_EQ(UI::UI_EnterRoomPwd::RoomID(), 7u);
+    EXPECT_EQ(UI::UI_EnterRoomPwd::RoomType(), ERoomType_Common);
 }
 
 TEST_F(RoomClient, APlayerWhoEntersTwiceLeavesNoGhost) {

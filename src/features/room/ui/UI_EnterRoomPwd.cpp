@@ -2,6 +2,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "engine/base/Service.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
@@ -10,12 +11,40 @@
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
+namespace {
+
+/// What outlives the prompt.
+struct PromptTarget {
+    uint32_t roomID = 0;
+    ERoomType roomType = ERoomType::ERoomType_Common;
+};
+
+PromptTarget& Target() {
+    return Service<PromptTarget>();
+}
+
+}  // namespace
 
 REFLECT(UI_EnterRoomPwd);
 
 void UI_EnterRoomPwd::Create() {
     PATCHABLE_STATIC(UI_EnterRoomPwd::Create);
     UIManager::ShowUISync(UIFlag::ui_room_pwd);
+}
+
+void UI_EnterRoomPwd::Prepare(uint32_t roomID, ERoomType roomType) {
+    PATCHABLE_STATIC(UI_EnterRoomPwd::Prepare, roomID, roomType);
+    Target() = {roomID, roomType};
+}
+
+uint32_t UI_EnterRoomPwd::RoomID() {
+    PATCHABLE_STATIC(UI_EnterRoomPwd::RoomID);
+    return Target().roomID;
+}
+
+ERoomType UI_EnterRoomPwd::RoomType() {
+    PATCHABLE_STATIC(UI_EnterRoomPwd::RoomType);
+    return Target().roomType;
 }
 
 void UI_EnterRoomPwd::SetWndFlag() {
@@ -40,14 +69,13 @@ void UI_EnterRoomPwd::OnShowWnd(const UIWndData& data) {
 void UI_EnterRoomPwd::OnClickConfirm() {
     PATCHABLE(UI_EnterRoomPwd::OnClickConfirm);
     if (inputPassword->Text().empty()) return UIMessageMgr::ShowMessageTips(Localize("您暂未输入任何密码"));
-    Client::ClientRoom& rooms = Clients().CRoom();
-    rooms.SendMsgEnterRoom(rooms.EnterRoomType, rooms.EnterRoomID, inputPassword->Text());
+    Clients().CRoom().SendMsgEnterRoom(Target().roomType, Target().roomID, inputPassword->Text());
     Close();
 }
 
 void UI_EnterRoomPwd::OnClickCancel() {
     PATCHABLE(UI_EnterRoomPwd::OnClickCancel);
-    Clients().CRoom().EnterRoomID = 0;
+    Target().roomID = 0;
     Close();
 }
 

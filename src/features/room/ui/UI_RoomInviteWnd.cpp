@@ -134,16 +134,20 @@ void UI_RoomInviteWnd::OnCellLoaded() {
 void UI_RoomInviteWnd::OnTagChooseHandle(int index) {
     PATCHABLE(UI_RoomInviteWnd::OnTagChooseHandle, index);
     inviteType = static_cast<InviteType>(index);
-    if (!FetchedList()) return Clients().CRoom().GetInvitePlayerList(inviteType);
-    currentList = *FetchedList();
+    auto* fetched = FetchedList();
+    if (!fetched) return;
+    if (!*fetched) return Clients().CRoom().GetInvitePlayerList(inviteType);
+    currentList = **fetched;
     RefreshCellUI();
 }
 
 void UI_RoomInviteWnd::OnGetInvitePlayerListRes(const GetInvitePlayerListEventArgs& event) {
     PATCHABLE(UI_RoomInviteWnd::OnGetInvitePlayerListRes, event);
+    auto* fetched = FetchedList();
+    if (!fetched) return;
     // TODO(features/friend): leave out the players on the blacklist.
     currentList = event.PlayerList;
-    FetchedList() = currentList;
+    *fetched = currentList;
     RefreshCellUI();
 }
 
@@ -165,9 +169,13 @@ void UI_RoomInviteWnd::OnInvitePlayer(uint32_t roleID) {
     for (const auto& row : cellRowList) row->RefreshInviteState();
 }
 
-std::optional<std::vector<InviteeInfo>>& UI_RoomInviteWnd::FetchedList() {
+std::optional<std::vector<InviteeInfo>>* UI_RoomInviteWnd::FetchedList() {
     PATCHABLE(UI_RoomInviteWnd::FetchedList);
-    return inviteType == InviteType::FreePlayer ? inviteFreeList : inviteFriendList;
+    switch (inviteType) {
+        case InviteType::Friend: return &inviteFriendList;
+        case InviteType::FreePlayer: return &inviteFreeList;
+        default: return nullptr;
+    }
 }
 
 }  // namespace Modules::UI

@@ -74,7 +74,8 @@ private:
     void OnInvitePlayer(uint32_t roleID);
 
     /// The chosen tab's.
-    std::optional<std::vector<InviteeInfo>>& FetchedList();
+    /// The list of the chosen tab; null for a tab that lists nobody.
+    std::optional<std::vector<InviteeInfo>>* FetchedList();
 
     InviteType inviteType = InviteType::Friend;
     /// Each is fetched once in a showing.
