@@ -89,17 +89,20 @@ TEST_F(Updating, EachPackageProblemHasItsBoxAndARetryResumesThere) {
     EXPECT_THAT(RequestsFor("develop.json"), IsEmpty());
 }
 
-TEST_F(Updating, WithoutHotPatchingTheGameStartsAfterThePackageCheckWhateverItSaid) {
-    for (const std::optional<WebFault> fault : {std::optional(WebFault::ErrorPage), std::optional<WebFault>()}) {
-        if (fault) sandbox.Web().Misbehave("develop.json", *fault);
-        UpdaterRun run(sandbox);
-        Engine::Node::Create("Entry").AddComponent<GameConfig>().hotPatching = false;
-        EXPECT_EQ(run.Proceed(), kComplete);
-        EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
-        EXPECT_THAT(RequestsFor(""), IsEmpty()) << "no patch, list or file is asked for";
-        EXPECT_FALSE(fs::exists(Installed("")));
-    }
+class WithoutHotPatching : public Updating, public testing::WithParamInterface<bool> {};
+
+TEST_P(WithoutHotPatching, TheGameStartsAfterThePackageCheckWhateverItSaid) {
+    if (GetParam()) sandbox.Web().Misbehave("develop.json", WebFault::ErrorPage);
+    UpdaterRun run(sandbox);
+    Engine::Node::Create("Entry").AddComponent<GameConfig>().hotPatching = false;
+    EXPECT_EQ(run.Proceed(), kComplete);
+    EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
+    EXPECT_THAT(RequestsFor(""), IsEmpty()) << "no patch, list or file is asked for";
+    EXPECT_FALSE(fs::exists(Installed("")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Updating, WithoutHotPatching, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterAnErrorPage" : "AfterAGoodAnswer"; });
 
 TEST_F(Updating, AnOldAppIsSentToTheStore) {
     site.AmendInformation(R"({"parallelversion": [{"v": "2.0.0", "x": ""}]})");
