@@ -19,6 +19,7 @@
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
+#include "features/player/ui/UI_PinchFaceWnd.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
@@ -430,6 +431,38 @@ TEST_F(Journey, ProfileSharing) {
     Tap("ui_photo_graph/btnClose");
     WaitForGone("ui_photo_graph");
     EXPECT_FALSE(UI_PhotoGraphWnd::IsPhotoGraph());
+}
+
+TEST_F(Journey, ProfileFaceEditing) {
+    constexpr uint32_t kLiquid = 1005;
+    LogIn();
+    const std::vector<uint8_t> before = MyRole().RoleFaceData;
+    const uint32_t liquid = Clients().CItem().GetItemAllCount(kLiquid);
+    UI_PinchFaceWnd::CreateWnd();
+    WaitFor("ui_pinch_face/btnBuyNow");
+    EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
+
+    // Two sliders moved cost two measures of liquid; moving one back costs one.
+    TapText("Face", "ui_pinch_face/tagManager");
+    Tap("ui_pinch_face/CheekBigSmall/btnAdd");
+    Tap("ui_pinch_face/ChinBigSmall/btnAdd");
+    EXPECT_TRUE(Shows("2", "ui_pinch_face/labFacePrice"));
+    EXPECT_TRUE(Shows("Buy", "ui_pinch_face/labBuy"));
+    Tap("ui_pinch_face/ChinBigSmall/btnReduce");
+    EXPECT_TRUE(Shows("1", "ui_pinch_face/labFacePrice"));
+    Shot("face");
+
+    Tap("ui_pinch_face/btnBuyNow");
+    WaitForText("Your new look is saved!");
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kLiquid), liquid - 1);
+    EXPECT_NE(MyRole().RoleFaceData, before);
+    EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
+    const std::vector<uint8_t> saved = MyRole().RoleFaceData;
+    Tap("ui_pinch_face/btnBack");
+    WaitForGone("ui_pinch_face");
+
+    LogIn();
+    EXPECT_EQ(MyRole().RoleFaceData, saved);
 }
 
 }  // namespace
