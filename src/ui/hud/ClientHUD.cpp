@@ -78,7 +78,11 @@ Routine ClientHUD::LoadAsset() {
         loader->Load();
         while (loader && !loader->IsLoadComplete()) co_await NextFrame();
         if (!loader) co_return;
-        if (loader->Template) m_prefabs[name] = loader->Template;
+        if (loader->Template) {
+            m_prefabs[name] = loader->Template;
+        } else {
+            Log::Error("ClientHUD LoadAsset, the template {} could not be loaded", name);
+        }
     }
 }
 
