@@ -42,6 +42,10 @@ TEST_F(OrbitCamera, WholeTurnsComeOffBeforeTheClamp) {
     EXPECT_FLOAT_EQ(SceneCameraController::ClampAngle(370, -30, 60), 10);
     EXPECT_FLOAT_EQ(SceneCameraController::ClampAngle(-400, -30, 60), -30);
     EXPECT_FLOAT_EQ(SceneCameraController::ClampAngle(45, -30, 60), 45);
+    // Turns come off only while more than one remains, so a whole number of them leaves one.
+    EXPECT_FLOAT_EQ(SceneCameraController::ClampAngle(720, -30, 60), 60);
+    EXPECT_FLOAT_EQ(SceneCameraController::ClampAngle(-720, -30, 60), -30);
+    EXPECT_FLOAT_EQ(SceneCameraController::ClampAngle(400, -30, 60), 40);
 }
 
 }  // namespace

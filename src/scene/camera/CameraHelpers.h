@@ -62,6 +62,11 @@ private:
 class OneShotLookAt final : public Component {
     REFLECTED(OneShotLookAt, Component)
 
+    bool Looking() const { return mIsLooking; }
+    void set_Looking(bool looking) { mIsLooking = looking; }
+    Handle<Node> LookTarget() const { return mLookTarget; }
+    void set_LookTarget(Handle<Node> target) { mLookTarget = target; }
+
     bool mIsLooking = true;
     Handle<Node> mLookTarget;
     FIELDS(mIsLooking, mLookTarget)

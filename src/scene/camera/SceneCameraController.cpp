@@ -26,8 +26,12 @@ constexpr float ScaleSpeed = 10;
 constexpr float kMetresPerNotch = 0.8f;
 
 /// The share of an angle's gap that a frame leaves: a critically damped spring, started from rest, whose smoothing time
-/// is three frames. It does not depend on their length.
-constexpr float kGapKept = 0.8549f;
+/// is `MouseSmoothingFactor` frames. It does not depend on their length.
+constexpr float GapKept() {
+    const float x = 2 / SceneCameraController::MouseSmoothingFactor;
+    return (1 + x) / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+constexpr float kGapKept = GapKept();
 
 constexpr uint32_t kObstacleLayers = 1u << 10 | 1u << 12 | 1u << 15 | 1u << 16;
 /// The share of the distance that the camera keeps in front of an obstacle.
@@ -53,8 +57,13 @@ void SceneCameraController::ChangeCameraDragSpeed(float value) {
     SettingManager::Instance().set_SceneCameraDragSpeedValue(value);
 }
 
+// Whole turns come off while more than one remains, so 720 is left at 360.
 float SceneCameraController::ClampAngle(float angle, float min, float max) {
-    return std::clamp(std::abs(angle) > kFullTurn ? std::fmod(angle, kFullTurn) : angle, min, max);
+    if (std::abs(angle) > kFullTurn) {
+        const float rest = std::fmod(angle, kFullTurn);
+        angle = rest != 0 ? rest : std::copysign(kFullTurn, angle);
+    }
+    return std::clamp(angle, min, max);
 }
 
 SceneCameraController::SceneCameraController(Camera& camera, Handle<Node> target, Action<> clickHandler)
@@ -119,7 +128,7 @@ void SceneCameraController::OnDrag(Vec2 delta) {
 }
 
 void SceneCameraController::OnClick() {
-    if (!toAdjustDistance) onClickScene();
+    if (!toAdjustDistance && m_isDiplayUI) onClickScene();
 }
 
 void SceneCameraController::OnScroll(float amount) {

@@ -15,6 +15,8 @@ namespace Modules {
 
 class SceneCameraController final : public Object {
 public:
+    /// How many frames the yaw and the pitch take to follow a turn.
+    static constexpr float MouseSmoothingFactor = 3;
     static constexpr float MinDistance = 1;
     static constexpr float MaxDistance = 16;
     static constexpr float DefaultDistance = 8;
@@ -76,6 +78,8 @@ private:
     std::array<bool, 2> touchPressList{};
     /// A pinch is under way, which is neither a drag nor a tap.
     bool toAdjustDistance = false;
+    /// Taps reach the scene.
+    bool m_isDiplayUI = true;
     std::optional<Fingers> m_oldTouches;
 };
 
