@@ -31,7 +31,11 @@ Routine ModulePool::Serve(Action<Node&> onGetEvent) {
 }
 
 Node& ModulePool::Allocate() {
-    if (Pool.empty()) ExpandOnly();
+    return Pool.empty() ? Expand() : Dequeue();
+}
+
+Node& ModulePool::Expand() {
+    ExpandOnly();
     return Dequeue();
 }
 

@@ -32,6 +32,7 @@ private:
     Routine Serve(Action<Node&> onGetEvent);
     Node& Allocate();
     Node& Dequeue();
+    Node& Expand();
     void ExpandOnly();
     void Enqueue();
 
