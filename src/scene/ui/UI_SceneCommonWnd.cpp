@@ -46,6 +46,8 @@ void UI_SceneCommonWnd::InitWndOnAwake() {
     PATCHABLE(UI_SceneCommonWnd::InitWndOnAwake);
     UIPanelBase::InitWndOnAwake();
     WhenClicked(btnRemoveAction, Bind(this, &UI_SceneCommonWnd::OnClickBtnRemoveAction));
+    // TODO(features/pet): btnPickup runs OnClickPickup, which tips "当日的采集次数已用完" once ClientPet's
+    // PickToolChestCount reaches the day's f_ToolChestCount, and else sends SendMsgPetPickToolChest for nearbyPoint.
 }
 
 void UI_SceneCommonWnd::RegisterMessage() {
@@ -120,6 +122,7 @@ void UI_SceneCommonWnd::OnChangeNearbyCollectState(const ChangeNearbyCollectStat
     PATCHABLE(UI_SceneCommonWnd::OnChangeNearbyCollectState, event);
     nearbyPoint = event.Pos;
     btnPickup->SetActive(event.IsNearby);
+    // TODO(features/pet): lblPickupCount reads "{0}/{1}", ClientPet's PickToolChestCount of the day's f_ToolChestCount.
 }
 
 void UI_SceneCommonWnd::OnPickToolChestRes() {
