@@ -34,14 +34,25 @@ void JoyStick::OnDisable() {
 
 void JoyStick::OnPress(bool pressed) {
     const int finger = PointerRouter::Get().Current().id;
-    if (pressed && !m_finger) m_finger = finger;
-    if (!pressed && m_finger == finger) Release();
+    if (pressed) return SetTouchIndex(finger);
+    if (m_finger == finger) Release();
+}
+
+/// The stick's own press says that the finger landed on it.
+void JoyStick::SetTouchIndex(int finger) {
+    if (!m_finger) m_finger = finger;
 }
 
 void JoyStick::OnUpdate() {
     if (!Shared().bool_canMove) return Shared().Ev_JsCont(0, kReleased);
-    const std::optional<Vec2> offset = m_finger ? FingerOffset() : KeyOffset();
-    if (offset) return ControlSpr(*offset);
+    if (m_finger) {
+        const auto touches = Input::Current().Touches();
+        const auto touch = std::ranges::find(touches, *m_finger, &Touch::id);
+        if (touch != touches.end()) return TouchControlJoys(*touch);
+    } else if (const std::optional<Vec2> offset = KeyOffset()) {
+        ve2_move = *offset;
+        return ControlSpr();
+    }
     Release();
 }
 
@@ -49,10 +60,11 @@ float JoyStick::Radius() const {
     return boxCol_js->LocalRect().width / 2;
 }
 
-std::optional<Vec2> JoyStick::FingerOffset() const {
-    const auto touches = Input::Current().Touches();
-    const auto touch = std::ranges::find(touches, *m_finger, &Touch::id);
-    return touch == touches.end() ? std::nullopt : ScreenToPlane(GetNode(), touch->position);
+void JoyStick::TouchControlJoys(const Touch& touch) {
+    const std::optional<Vec2> offset = ScreenToPlane(GetNode(), touch.position);
+    if (!offset) return Release();
+    ve2_move = *offset;
+    ControlSpr();
 }
 
 /// Keys reach the stick only when a finger could.
@@ -64,11 +76,16 @@ std::optional<Vec2> JoyStick::KeyOffset() const {
     return direction * Radius();
 }
 
-void JoyStick::ControlSpr(Vec2 offset) {
+float JoyStick::Axis2Angle(bool inDegrees) const {
+    const float radians = std::atan2(ve2_move.x, ve2_move.y);
+    return inDegrees ? glm::degrees(radians) : radians;
+}
+
+void JoyStick::ControlSpr() {
     bool_InJoy = true;
-    const float angle = glm::degrees(std::atan2(offset.x, offset.y));
-    const float strength = Clamp01(glm::length(offset) / Radius());
-    tra_pre->SetLocalPosition(Vec3(Normalized(offset) * strength * Radius(), 0));
+    const float angle = Axis2Angle(true);
+    const float strength = Clamp01(glm::length(ve2_move) / Radius());
+    tra_pre->SetLocalPosition(Vec3(Normalized(ve2_move) * strength * Radius(), 0));
     tra_tail->SetLocalRotation(tra_tail->LocalRotation() * AngleAxis(-angle * Time::Delta(), kForward));
     Shared().Ev_JsCont(angle, strength);
 }

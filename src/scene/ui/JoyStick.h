@@ -8,6 +8,10 @@
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/pointer/PointerHandler.h"
 
+namespace Engine {
+struct Touch;
+}
+
 namespace Modules {
 
 class JoyStick final : public Component, public PointerHandler {
@@ -33,11 +37,15 @@ private:
     void OnPress(bool pressed) override;
     void OnUpdate() override;
 
+    void SetTouchIndex(int finger);
     float Radius() const;
-    // From the centre, in the stick's own units; nothing when they do not drive it.
-    std::optional<Vec2> FingerOffset() const;
+    void TouchControlJoys(const Touch& touch);
+    /// Nothing when the keys do not drive the stick.
     std::optional<Vec2> KeyOffset() const;
-    void ControlSpr(Vec2 offset);
+    /// From up, clockwise.
+    float Axis2Angle(bool inDegrees) const;
+    /// Puts the knob at `ve2_move` and reports.
+    void ControlSpr();
     void Release();
 
     /// The knob.
@@ -46,6 +54,8 @@ private:
     Handle<HitArea> boxCol_js;
     /// The id of the finger that holds it.
     std::optional<int> m_finger;
+    /// From the centre to the finger, in the stick's own units.
+    Vec2 ve2_move{0};
     bool bool_InJoy = false;
 };
 
