@@ -209,8 +209,9 @@ TEST_F(Journey, PlayerMenu) {
     WaitUntil([&] { return guest() != nullptr; });
     OpenMenuOn(stroller->m_nRoleID);
     StepSeconds(1);
-    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, 162, 0.1);
-    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().x, 140.3, 0.1);
+    // With the profile on top, the ride sits at the right and the host's button at the bottom of the ring.
+    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, 0, 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().x, 0, 0.1);
     Shot("host");
     TapText("Kick");
     TapText("OK");

@@ -168,8 +168,7 @@ TEST_F(Journey, Profile) {
     LogIn([](Game&, Role& role) {
         role.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayer::SetLabelGroupValue(2, 0, 0);
     });
-    // The main screen's head picture opens this page once the HUD table lists the function.
-    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    Tap("ui_main/avatarIcon");
     WaitFor("ui_player_info/viewHome");
     EXPECT_TRUE(Shows("Stella", "lblName"));
     EXPECT_TRUE(Shows("Need a partner", "mood0"));
