@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "character/Player.h"
+#include "character/costume/CostumeBase.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
 #include "engine/text/Localization.h"
+#include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemMessages.h"
+#include "features/bag/ui/UI_BagSortCtrl.h"
+#include "features/bag/ui/UI_BagWnd.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
@@ -17,10 +24,15 @@
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Wallet.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
+#include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/hud/HUDIconEnum.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -409,6 +421,180 @@ TEST_F(Journey, QuickResolve) {
     EXPECT_TRUE(window.RightItems().empty());
     EXPECT_FALSE(Clients().CItem().GetItemBySingleID(one));
     EXPECT_FALSE(expected.empty());
+}
+
+constexpr uint32_t kDress = 50401, kHoodie = 50103;
+constexpr uint8_t kStageOutfit = 1;
+
+/// The main screen's bag icon; an icon's node has its order in front of its name.
+std::string BagIcon() {
+    return fmt::format("{:02}_{}", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_bag),
+                       EnumName(HUDIconEnum::hud_menu_bag));
+}
+
+UI_BagWnd& BagWnd(Player& player) {
+    return *player.Find("ui_bag").GetComponent<UI_BagWnd>();
+}
+
+std::vector<uint32_t> ShownItems(Player& player) {
+    std::vector<uint32_t> ids;
+    for (const Client::ItemDataPtr& item : BagWnd(player).CurrTagItems()) ids.push_back(item->ItemID());
+    return ids;
+}
+
+/// Waits until the bag lists its first cell; cells are named after their items.
+void OpenedBag(Player& player) {
+    player.WaitFor("ui_bag/labCurrSort");
+    player.WaitUntil([&] { return !ShownItems(player).empty(); });
+    player.WaitFor(fmt::format("ui_bag/{}/labName", ShownItems(player).front()));
+}
+
+/// What the player's avatar in the capital wears.
+std::vector<uint32_t> CapitalLook() {
+    std::vector<uint32_t> worn;
+    const Handle<ScenePlayer> self = AppInterface::SceneModule->CurrentScene()->SelfPlayer();
+    if (!self || !self->PlayerMode()) return worn;
+    for (const auto& [slot, costume] : self->PlayerMode()->CurrentCostumeDic()) {
+        if (costume) worn.push_back(costume->ItemID());
+    }
+    return worn;
+}
+
+const Exhibit kBagSort(
+    UIFlag::ui_bag,
+    [](Player& player) {
+        UI_BagWnd::CreateWnd();
+        player.Tap("ui_bag/btnSort");
+    },
+    "sort");
+
+TEST_F(Journey, Bag) {
+    const uint32_t roleId = LogIn();
+    Tap(BagIcon());
+    OpenedBag(*this);
+    EXPECT_EQ(BagWnd(*this).CurrMainFilter(), ItemBagFilter_Main::Cloth);
+    Shot("clothes");
+
+    // Filtering: the shoes sub-tab lists shoes only; the accessories tab has its own bar.
+    TapText("Shoes", "ui_bag/fashionTagManager");
+    WaitUntil([&] {
+        const auto& items = BagWnd(*this).CurrTagItems();
+        return !items.empty() && std::ranges::all_of(items, [](const auto& item) { return item->IsShoesOfFashion(); });
+    });
+    TapText("Accessories", "ui_bag/mainTagManager");
+    WaitUntil([&] {
+        const auto& items = BagWnd(*this).CurrTagItems();
+        return !items.empty() && std::ranges::all_of(items, [](const auto& item) { return item->IsJewelry(); });
+    });
+    TapText("Clothes", "ui_bag/mainTagManager");
+    WaitUntil([&] { return BagWnd(*this).CurrMainFilter() == ItemBagFilter_Main::Cloth; });
+
+    // Sorting: the panel marks the keys in force, and a new key re-sorts and is written on the button.
+    Tap("ui_bag/btnSort");
+    WaitFor("ui_bag/sortCtrl/root");
+    Shot("sort");
+    TapText("Quality", "ui_bag/sortCtrl");
+    WaitForGone("ui_bag/sortCtrl/root");
+    EXPECT_EQ(Text("ui_bag/labCurrSort"), "Quality  Descending");
+    EXPECT_EQ(UI_BagWnd::curr1ndSort, eBagItem1ndSortType::QualitySort);
+
+    // Searching: nothing found keeps the list.
+    const std::vector<uint32_t> listed = ShownItems(*this);
+    Tap("ui_bag/btnFind");
+    WaitForText("Please type a name.");
+    Type("ui_bag/inputFindName", "zzz");
+    Tap("ui_bag/btnFind");
+    WaitForText("Nothing in your bag goes by that name");
+    EXPECT_EQ(ShownItems(*this), listed);
+    Type("ui_bag/inputFindName", "");
+
+    // Trying on: a tap puts the hoodie on, and it is marked; saving keeps it in the first outfit.
+    ASSERT_FALSE(BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped());
+    Tap(fmt::format("ui_bag/{}", kHoodie));
+    WaitUntil([&] { return BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped(); });
+    EXPECT_TRUE(IsShown(fmt::format("ui_bag/{}/spriteEquipped", kHoodie)));
+    Shot("tried on");
+    Tap("ui_bag/btnSaveGroup");
+    WaitForText("Look saved!");
+    EXPECT_FALSE(BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped());
+    EXPECT_TRUE(Clients().CClothGroups().IsInCurrentClothGroup(kHoodie));
+
+    // Switching to the stage outfit, then leaving, asks whether to wear it; the capital's avatar then wears it.
+    Tap(fmt::format("ui_bag/group{}", kStageOutfit));
+    WaitUntil([&] { return BagWnd(*this).CurrSelectGroupID() == kStageOutfit; });
+    EXPECT_FALSE(BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped());
+    Shot("stage outfit");
+    Tap("ui_bag/btnBack");
+    WaitForText("Wear this outfit?");
+    TapText("OK");
+    WaitForGone("ui_bag");
+    EXPECT_EQ(Clients().CClothGroups().CurGroupID(), kStageOutfit);
+    WaitUntil([] { return std::ranges::count(CapitalLook(), kDress) == 1; });
+    sandbox.Run([&](Game& game) {
+        EXPECT_EQ(Sandbox::WornItems(*game.GetStore().FindRole(roleId)),
+                  Clients().CClothGroups().GetCurrentEquipedClothByID(kCurrentClothGroup));
+    });
+    Shot("capital");
+
+    // A gift pack opens from its cell.
+    Tap(BagIcon());
+    OpenedBag(*this);
+    TapText("Packs", "ui_bag/mainTagManager");
+    WaitFor(fmt::format("ui_bag/{}/btnUse", kStarterPack));
+    Tap(fmt::format("ui_bag/{}/btnUse", kStarterPack));
+    WaitFor("ui_use_common_gift");
+    Tap("ui_use_common_gift/btnOK");
+    WaitFor("ui_item_reward");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    WaitUntil([&] { return std::ranges::count(ShownItems(*this), kStarterPack) == 0; });
+
+    // Salvaging from a cell: the reward window shows what all the units salvaged gave.
+    const Client::ItemDataPtr salvage = Salvage();
+    ASSERT_TRUE(salvage);
+    const std::vector<ItemInfo> unit = salvage->ResolveReward();
+    ASSERT_FALSE(unit.empty());
+    ASSERT_FALSE(salvage->IsFashion() || salvage->IsJewelry() || salvage->IsGiftOfBagGift());
+    TapText("Items", "ui_bag/mainTagManager");
+    WaitFor(fmt::format("ui_bag/{}/btnResolve", salvage->ItemID()));
+    Tap(fmt::format("ui_bag/{}/btnResolve", salvage->ItemID()));
+    WaitFor("ui_item_resolve/btnOk");
+    Tap("ui_item_resolve/btnAdd");
+    Tap("ui_item_resolve/btnOk");
+    WaitFor("ui_item_reward");
+    EXPECT_TRUE(Shows(fmt::format("x{}", 2 * unit[0].m_nCount), "ui_item_reward"));
+    Shot("salvaged");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    const uint32_t salvageLeft = Clients().CItem().GetItemAllCount(salvage->ItemID());
+    EXPECT_EQ(salvageLeft + 2, salvage->Count());
+
+    // Buying gold while the bag is open: its strip follows.
+    const int32_t gold = Gold();
+    UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType_Gold);
+    Tap("ui_currency_buy/btnOk");
+    WaitForText("Purchase complete!");
+    Tap("ui_currency_buy/btnCancel");
+    WaitForGone("ui_currency_buy");
+    EXPECT_EQ(Gold(), gold + 2000);
+    EXPECT_EQ(Text("ui_bag/labGold"), std::to_string(gold + 2000));
+    Tap("ui_bag/btnBack");
+    WaitForGone("ui_bag");
+
+    // Logging in again finds all of it as it was left.
+    LogIn();
+    EXPECT_EQ(Clients().CClothGroups().CurGroupID(), kStageOutfit);
+    EXPECT_EQ(std::ranges::count(Clients().CClothGroups().GetCurrentEquipedClothByID(0), kHoodie), 1);
+    EXPECT_FALSE(Stack(kStarterPack));
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(salvage->ItemID()), salvageLeft);
+    EXPECT_EQ(Gold(), gold + 2000);
+    WaitUntil([] { return std::ranges::count(CapitalLook(), kDress) == 1; });
+    Tap(BagIcon());
+    OpenedBag(*this);
+    EXPECT_EQ(BagWnd(*this).CurrSelectGroupID(), kStageOutfit);
+    EXPECT_EQ(Text("ui_bag/labCurrSort"), "Quality  Descending");
+    EXPECT_TRUE(IsShown(fmt::format("ui_bag/{}/spriteEquipped", kDress)));
+    Shot("again");
 }
 
 TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {

@@ -51,7 +51,8 @@ void ClientItem::SendItemDecompose(const std::map<int64_t, uint8_t>& items) {
 void ClientItem::ItemDecomposeRes(const GameMsg_S2C_Item_DecomposeRes& msg) {
     PATCHABLE(ClientItem::ItemDecomposeRes, msg);
     m_decomposeDeadline = 0;
-    if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
+    // A refusal is told too, so that a window that waits for the answer stops waiting.
+    if (msg.m_nMsgCode != 0) UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
     Events().FireNow(this, ItemDecomposeResEventArgs::Create(msg.m_nMsgCode));
 }
 

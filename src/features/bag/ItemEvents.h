@@ -20,7 +20,7 @@ struct OpenGiftResEventArgs : EventOf<OpenGiftResEventArgs> {
     FIELDS(RewardList)
 };
 
-/// Only success fires it.
+/// A salvage was answered; `MsgCode` 0 is success.
 struct ItemDecomposeResEventArgs : EventOf<ItemDecomposeResEventArgs> {
     uint32_t MsgCode = 0;
     FIELDS(MsgCode)

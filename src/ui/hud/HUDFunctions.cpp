@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ClientClothGroups.h"
+#include "features/bag/ui/UI_BagWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -32,6 +33,10 @@ constexpr uint16_t kLastLevelWithoutSurvey = 3;
 template <UIFlag window>
 void Show() {
     UIManager::ShowUISync(window);
+}
+
+void OpenBag() {
+    UI_BagWnd::CreateWnd();
 }
 
 void OpenCommunityPage() {
@@ -62,7 +67,7 @@ void AddMenus(HUDFunctions& functions) {
     functions[hud_menu_community] = {.open = UI_SupportWnd::Create, .isHiddenUnderReview = true};
     functions[hud_menu_fb] = {.open = OpenCommunityPage};
     functions[hud_menu_survey] = {.open = OpenSurvey, .isShown = IsSurveyOffered};
-    // TODO(features/bag): hud_menu_bag opens UI_BagWnd.
+    functions[hud_menu_bag] = {.open = OpenBag};
     // TODO(features/mall): hud_menu_store opens UI_MallWnd, and hud_menu_cloth_shop UI_ClothShopWnd.
     // TODO(features/club): hud_menu_dance_club opens the club's base or the list of clubs; hud_menu_dccd shows and
     // counts down during the yacht's refresh windows, and leads a member into the club's room.

@@ -338,6 +338,7 @@ void UI_QuickResolveWnd::OnResolveClick() {
 
 void UI_QuickResolveWnd::OnItemDecomposeRes(const ItemDecomposeResEventArgs& event) {
     PATCHABLE(UI_QuickResolveWnd::OnItemDecomposeRes, event);
+    if (event.MsgCode != 0) return;
     UIMessageMgr::ShowMessageTips(Localize("分解成功!"));
     // The reward window has its own copy, so the next choice starts from nothing at once.
     if (!rewardList.empty()) UI_ItemRewardWnd::CreateWnd(std::vector(rewardList));
