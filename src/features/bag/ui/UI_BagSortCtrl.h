@@ -48,8 +48,8 @@ class UI_BagSortCtrl final : public Component {
     void OnCloseSortClick();
     bool IsShown() const;
 
-    const std::vector<Handle<UI_CellSortBtn>>& LeftButtons() const { return cellLeftSort; }
-    const std::vector<Handle<UI_CellSortBtn>>& RightButtons() const { return cellRightSort; }
+    std::vector<Handle<UI_CellSortBtn>> LeftButtons() const;
+    std::vector<Handle<UI_CellSortBtn>> RightButtons() const;
 
 private:
     Bound<Node> root;

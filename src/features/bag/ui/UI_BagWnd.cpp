@@ -99,6 +99,26 @@ void UI_BagWnd::SetWndFlag() {
     m_UIID = UIFlag::ui_bag;
 }
 
+uint8_t UI_BagWnd::CurrSelectGroupID() const {
+    PATCHABLE(UI_BagWnd::CurrSelectGroupID);
+    return curSelectGroupID;
+}
+
+Client::FittingClothsLogic& UI_BagWnd::BagFittingClothsLogic() {
+    PATCHABLE(UI_BagWnd::BagFittingClothsLogic);
+    return *fittingClothLogic;
+}
+
+std::vector<Client::ItemDataPtr> UI_BagWnd::CurrTagItems() const {
+    PATCHABLE(UI_BagWnd::CurrTagItems);
+    return currTagItems;
+}
+
+ItemBagFilter_Main UI_BagWnd::CurrMainFilter() const {
+    PATCHABLE(UI_BagWnd::CurrMainFilter);
+    return currMainFilter;
+}
+
 bool UI_BagWnd::IsHaveTwoTag() const {
     PATCHABLE(UI_BagWnd::IsHaveTwoTag);
     return currMainFilter == ItemBagFilter_Main::Cloth || currMainFilter == ItemBagFilter_Main::Jewelry;
@@ -565,7 +585,7 @@ void UI_BagWnd::ReactToGene(const Client::ClientItemData& item, uint8_t count) {
 void UI_BagWnd::OnCellClothGroupClick(UI_Cell_ClothGroup& cell) {
     PATCHABLE(UI_BagWnd::OnCellClothGroupClick, cell);
     if (cell.GroupID() == curSelectGroupID) return;
-    const Client::ClientClothGroupsData& group = cell.ClothGroupData();
+    const Client::ClientClothGroupsData group = cell.ClothGroupData();
     if (Clients().CVip().VipLevel < group.openVipLevel) {
         return UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("此搭配VIP{0}解锁", group.openVipLevel));
     }

@@ -55,8 +55,8 @@ class UI_BagWnd final : public UIPanelBase, public UI_ItemPressedCtrl::IHandler,
 
     static void CreateWnd(UIFlag preFlag = UIFlag::none, UIFlag hideFlag = UIFlag::none);
 
-    uint8_t CurrSelectGroupID() const { return curSelectGroupID; }
-    Client::FittingClothsLogic& BagFittingClothsLogic() { return *fittingClothLogic; }
+    uint8_t CurrSelectGroupID() const;
+    Client::FittingClothsLogic& BagFittingClothsLogic();
     bool IsHaveTwoTag() const;
     bool IsTryOnByItem(const Client::ItemDataPtr& item) const;
     void ShowCurrTagItems(bool isResetPanel);
@@ -71,8 +71,8 @@ class UI_BagWnd final : public UIPanelBase, public UI_ItemPressedCtrl::IHandler,
     void OnCellUseClick(UI_Cell_BagItem& cell);
     void OnCellResolveClick(UI_Cell_BagItem& cell);
 
-    const std::vector<Client::ItemDataPtr>& CurrTagItems() const { return currTagItems; }
-    ItemBagFilter_Main CurrMainFilter() const { return currMainFilter; }
+    std::vector<Client::ItemDataPtr> CurrTagItems() const;
+    ItemBagFilter_Main CurrMainFilter() const;
     static int64_t SelectedSingleID;
     static eBagItem1ndSortType curr1ndSort;
     static eBagItem2ndSortType curr2ndSort;

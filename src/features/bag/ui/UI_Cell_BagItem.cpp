@@ -74,6 +74,16 @@ void UI_Cell_BagItem::OnCellDragEnd(Node& node) {
     UI_ItemPressedCtrl::OnCellDragEnd(node);
 }
 
+bool UI_Cell_BagItem::IsSelect() const {
+    PATCHABLE(UI_Cell_BagItem::IsSelect);
+    return isSelect;
+}
+
+Client::ItemDataPtr UI_Cell_BagItem::Data() const {
+    PATCHABLE(UI_Cell_BagItem::Data);
+    return itemData;
+}
+
 Node& UI_Cell_BagItem::Obj() {
     PATCHABLE(UI_Cell_BagItem::Obj);
     if (!obj) obj = GetNode();

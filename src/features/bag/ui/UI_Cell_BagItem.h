@@ -33,8 +33,8 @@ class UI_Cell_BagItem final : public UI_ItemPressedCtrl {
     void CheckClothEquiped(const UI_BagWnd& wnd);
     void ShowItemQuality(EItemQuality quality);
     void RefreshCellItemStyle(bool isSelected);
-    bool IsSelect() const { return isSelect; }
-    const Client::ItemDataPtr& Data() const { return itemData; }
+    bool IsSelect() const;
+    Client::ItemDataPtr Data() const;
     Node& Obj();
 
     void OnUseClick();

@@ -21,6 +21,26 @@ void UI_Cell_ClothGroup::OnCreate() {
     WhenClicked(Obj(), Bind(this, &UI_Cell_ClothGroup::OnSelfClick));
 }
 
+uint8_t UI_Cell_ClothGroup::GroupID() const {
+    PATCHABLE(UI_Cell_ClothGroup::GroupID);
+    return groupID;
+}
+
+bool UI_Cell_ClothGroup::IsUnlock() const {
+    PATCHABLE(UI_Cell_ClothGroup::IsUnlock);
+    return isUnlock;
+}
+
+bool UI_Cell_ClothGroup::IsSelected() const {
+    PATCHABLE(UI_Cell_ClothGroup::IsSelected);
+    return isSelected;
+}
+
+Client::ClientClothGroupsData UI_Cell_ClothGroup::ClothGroupData() const {
+    PATCHABLE(UI_Cell_ClothGroup::ClothGroupData);
+    return _data;
+}
+
 Node& UI_Cell_ClothGroup::Obj() {
     PATCHABLE(UI_Cell_ClothGroup::Obj);
     if (!obj) obj = GetNode();
@@ -74,6 +94,11 @@ void UI_ClothGroupsCtrl::InitUI(UI_BagWnd& bag) {
         cell.Show(&bag, groups[i]);
     }
     clothGroupGrid->Reposition();
+}
+
+std::vector<Handle<UI_Cell_ClothGroup>> UI_ClothGroupsCtrl::Cells() const {
+    PATCHABLE(UI_ClothGroupsCtrl::Cells);
+    return m_poolCells.ListData();
 }
 
 void UI_ClothGroupsCtrl::Clear() {

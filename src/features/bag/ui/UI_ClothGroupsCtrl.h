@@ -29,10 +29,10 @@ class UI_Cell_ClothGroup final : public Component {
     void UpdateSelectState(uint8_t selectID);
     void OnSelfClick();
 
-    uint8_t GroupID() const { return groupID; }
-    bool IsUnlock() const { return isUnlock; }
-    bool IsSelected() const { return isSelected; }
-    const Client::ClientClothGroupsData& ClothGroupData() const { return _data; }
+    uint8_t GroupID() const;
+    bool IsUnlock() const;
+    bool IsSelected() const;
+    Client::ClientClothGroupsData ClothGroupData() const;
     Node& Obj();
 
 private:
@@ -59,7 +59,7 @@ class UI_ClothGroupsCtrl final : public Component {
     void UpdateSelectState(uint8_t groupID);
     void OnSaveGroupClick();
     void SetClothGroupState(bool isShow);
-    const std::vector<Handle<UI_Cell_ClothGroup>>& Cells() const { return m_poolCells.ListData(); }
+    std::vector<Handle<UI_Cell_ClothGroup>> Cells() const;
 
 private:
     void OnCreate() override;
