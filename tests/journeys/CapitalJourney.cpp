@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "features/login/ClientLogin.h"
+#include "features/login/LoginMessages.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomMessages.h"
 #include "features/settings/ui/UI_AdjustSetting.h"
@@ -307,4 +309,34 @@ TEST_F(Journey, TheSceneWindowCanBeShownAgain) {
     Tap("btnRemoveAction");
     WaitForGone("btnRemoveAction");
     WaitUntil([] { return !Scene().PlayerIsInAction(Scene().SelfRoleID()); });
+}
+
+namespace {
+
+bool AsksAboutTheTrip() {
+    return AppInterface::SceneModule->CheckEnterTraceRoom();
+}
+
+}  // namespace
+
+TEST_F(Journey, ATripToAFriendThatTheServerRefusesIsForgotten) {
+    LogIn();
+    const int32_t line = Clients().CLogin().CurrentLine();
+
+    // In the capital, a friend on this line is asked about at once, without leaving first.
+    AppInterface::SceneModule->TraceRoom(Common::ERoomType::ERoomType_Party, 7, line);
+    WaitForText("Enter your friend's room?");
+    TapText("Cancel");
+    EXPECT_FALSE(AsksAboutTheTrip()) << "the question was asked already";
+
+    // A common room on another line takes a line switch, shown counting from 1; here the server refuses it.
+    sandbox.GetGame().Intercept<GameMsg_C2S_SwitchLine>([line](Sandbox::Session& session, const auto&) {
+        session.Send<GameMsg_S2C_SwitchLineRes>(SwitchLineResult::LineFull, line);
+    });
+    AppInterface::SceneModule->TraceRoom(Common::ERoomType::ERoomType_Common, 7, line + 1);
+    WaitForText(fmt::format("Switch to line {} to join your friend?", line + 2));
+    TapText("OK");
+    WaitForText("That line is full.");
+    TapText("OK");
+    EXPECT_FALSE(AsksAboutTheTrip()) << "a later arrival in the capital would have asked to enter the room";
 }
