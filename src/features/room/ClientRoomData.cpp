@@ -135,6 +135,16 @@ ClientRoomData::PlayerPtr ClientRoomData::GetPlayerByPos(int16_t pos) const {
     return FindBy<PlayerPtr>(AllPlayer(), &RoomPlayerInfo::m_nRoomPos, pos);
 }
 
+ClientRoomData::PlayerPtr ClientRoomData::GetRoomPlayerByID(uint32_t roleID) const {
+    PATCHABLE(ClientRoomData::GetRoomPlayerByID, roleID);
+    return GetPlayerByID(roleID);
+}
+
+ClientRoomData::PlayerPtr ClientRoomData::GetRoomPlayerByPos(int16_t pos) const {
+    PATCHABLE(ClientRoomData::GetRoomPlayerByPos, pos);
+    return GetPlayerByPos(pos);
+}
+
 bool ClientRoomData::IsExistInScene(uint32_t roleID) const {
     PATCHABLE(ClientRoomData::IsExistInScene, roleID);
     const PlayerPtr player = GetPlayerByID(roleID);

@@ -37,6 +37,9 @@ public:
     PlayerPtr SelfInfo() const;
     PlayerPtr GetPlayerByID(uint32_t roleID) const;
     PlayerPtr GetPlayerByPos(int16_t pos) const;
+    /// The same two lookups under the names that the dance and the party use.
+    PlayerPtr GetRoomPlayerByID(uint32_t roleID) const;
+    PlayerPtr GetRoomPlayerByPos(int16_t pos) const;
     /// On a party room's stage rather than in its audience.
     bool IsExistInScene(uint32_t roleID) const;
     bool IsInFishing(uint32_t roleID) const;

@@ -52,7 +52,7 @@ void UI_Cell_InvitePlayer::RefreshInviteState() {
     const Client::ClientRoom& rooms = Clients().CRoom();
     const uint32_t roleID = inviteInfo->m_nRoleID;
     const bool hasCooledDown = rooms.GetInvitePlayerCDTime(roleID) > kSecondsBetweenInvitations;
-    spInvite->SetActive(hasCooledDown && !rooms.CurrRoomData().GetPlayerByID(roleID));
+    spInvite->SetActive(hasCooledDown && !rooms.CurrRoomData().GetRoomPlayerByID(roleID));
 }
 
 REFLECT(UI_Cell_InvitePlayerRow);
