@@ -597,6 +597,51 @@ TEST_F(Journey, Bag) {
     Shot("again");
 }
 
+TEST_F(Journey, BagLeavePrompt) {
+    LogIn([](Game& game, Role& role) { Sandbox::Grant(game, role, {{kGown, 1, 20}}); });
+    Tap(BagIcon());
+    OpenedBag(*this);
+    StepSeconds(1);  // the panel slides in
+
+    // The outfit strip belongs to the expanded panel, however it was expanded.
+    Tap("ui_bag/btnShrink");
+    WaitUntil([] { return !IsShown("ui_bag/clothGroupsCtrl"); });
+    Tap("ui_bag/btnShrink");
+    WaitFor("ui_bag/btnSaveGroup");
+
+    // A garment that runs out while it is tried on cannot be saved from the leave prompt either, and the window stays.
+    Type("ui_bag/inputFindName", "Galaxy");
+    Tap("ui_bag/btnFind");
+    WaitUntil([&] { return ShownItems(*this) == std::vector{kGown}; });
+    Tap(fmt::format("ui_bag/{}", kGown));
+    WaitUntil([&] { return BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped(); });
+    WaitUntil([] { return !Stack(kGown); }, 30);
+    const size_t saves = sandbox.Received<GameMsg_C2S_Item_UpdateClothGroup>().size();
+    Tap("ui_bag/btnBack");
+    WaitForText("Keep this look?");
+    TapText("OK");
+    WaitForText("Something you are trying on has expired, so the outfit was not saved!");
+    Step(kRoundTrip);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Item_UpdateClothGroup>().size(), saves);
+    EXPECT_TRUE(IsShown("ui_bag"));
+
+    // Nor does the refused leave linger: a later save keeps the bag open.
+    Tap(fmt::format("ui_bag/group{}", kStageOutfit));
+    WaitForText("Save the outfit you are wearing?");
+    TapText("Cancel");
+    WaitUntil([&] { return BagWnd(*this).CurrSelectGroupID() == kStageOutfit; });
+    EXPECT_FALSE(BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped());
+    Type("ui_bag/inputFindName", "Lilac");
+    Tap("ui_bag/btnFind");
+    WaitUntil([&] { return ShownItems(*this) == std::vector{kHoodie}; });
+    Tap(fmt::format("ui_bag/{}", kHoodie));
+    WaitUntil([&] { return BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped(); });
+    Tap("ui_bag/btnSaveGroup");
+    WaitForText("Look saved!");
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("ui_bag"));
+}
+
 TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {
     EXPECT_EQ(UI_UseGiftBase::CountAt(0.5f, 5), 2u);
     EXPECT_EQ(UI_UseGiftBase::CountAt(0.7f, 5), 4u);

@@ -48,6 +48,7 @@
 #include "features/chat/ChatPropShowType.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
+#include "features/player/ui/UI_PinchFaceWnd.h"
 #include "features/reddot/RedPointType.h"
 #include "features/room/RoomEvents.h"
 #include "features/vip/ClientVip.h"
@@ -205,7 +206,7 @@ void UI_BagWnd::OnShowWnd(const UIWndData& data) {
     Clients().CItem().SendMsgGetExpiredItems();
     m_chooseTag.Stop();
     m_chooseTag = AppCoroutine::Coroutine().StartRoutine(ChooseMainTag(ItemBagFilter_Main::Cloth));
-    MarkTagBars();
+    SetCurrTagIndex();
     WriteSortLabel();
     AudioManager::Instance().OnPlayUIButtonSound("open_bag");
 }
@@ -282,7 +283,7 @@ Routine UI_BagWnd::ChooseMainTag(ItemBagFilter_Main tab) {
         currFashionFilter = ItemBagFilter_Fashion::All;
         currFunctionFilter = ItemBagFilter_Function::All;
         isShowItem = true;
-        MarkTagBars();
+        SetCurrTagIndex();
     }
     if (tab == ItemBagFilter_Main::Gift) {
         Clients().CItem().SetBagGiftRedPoint(0);
@@ -295,8 +296,8 @@ Routine UI_BagWnd::ChooseMainTag(ItemBagFilter_Main tab) {
     ShowCurrTagItems(true);
 }
 
-void UI_BagWnd::MarkTagBars() {
-    PATCHABLE(UI_BagWnd::MarkTagBars);
+void UI_BagWnd::SetCurrTagIndex() {
+    PATCHABLE(UI_BagWnd::SetCurrTagIndex);
     mainTagManager->SetSelectedIndex(TabIndex(currMainFilter));
     fashionTagManager->SetSelectedIndex(TabIndex(currFashionFilter));
     // The jewelry bar is marked with the others, so that it never shows a sub-tab that is not in force.
@@ -676,8 +677,7 @@ void UI_BagWnd::OnShrinkClick() {
 void UI_BagWnd::OnFaceClick() {
     PATCHABLE(UI_BagWnd::OnFaceClick);
     if (!AppInterface::FunctionOpen->IsFuncOpen("ETask_Complete_EditFace", true)) return;
-    // TODO(features/player): UI_PinchFaceWnd::CreateWnd with CurrSelectGroupID.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_PinchFaceWnd::CreateWnd(curSelectGroupID);
 }
 
 void UI_BagWnd::OnResolveClick() {

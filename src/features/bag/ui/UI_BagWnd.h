@@ -98,7 +98,7 @@ private:
     void OnGiftTagChoose();
     void OnLatelyTagChoose();
     void OnExpireTagChoose();
-    void MarkTagBars();
+    void SetCurrTagIndex();
     void OnInitializeItem(Node& row, int wrapIndex, int first, int last);
     void OnInitializeTagItem(Node& row, int wrapIndex, int first, int last);
     void WriteSortLabel();
