@@ -615,7 +615,7 @@ TEST_F(Journey, BagLeavePrompt) {
     WaitUntil([&] { return ShownItems(*this) == std::vector{kGown}; });
     Tap(fmt::format("ui_bag/{}", kGown));
     WaitUntil([&] { return BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped(); });
-    WaitUntil([] { return !Stack(kGown); }, 30);
+    WaitUntil([&] { return !Stack(kGown) && BagWnd(*this).BagFittingClothsLogic().IsHaveOverdue(); }, 30);
     const size_t saves = sandbox.Received<GameMsg_C2S_Item_UpdateClothGroup>().size();
     Tap("ui_bag/btnBack");
     WaitForText("Keep this look?");
