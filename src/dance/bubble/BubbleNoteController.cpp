@@ -148,7 +148,8 @@ void BubbleNoteController::ClosePass() {
         Forget(singleNoteUIList, *widget);
     }
 
-    for (const Handle<UI_SlideNote>& widget : std::vector(slideNoteUIList)) {
+    slidesInPass.assign(slideNoteUIList.begin(), slideNoteUIList.end());
+    for (const Handle<UI_SlideNote>& widget : slidesInPass) {
         if (!widget || !widget->IsEnd() || widget->IsInPool) continue;
         if (widget->FinishRank() != Level::Miss) {
             widget->PlayerBoomEffect();

@@ -59,6 +59,8 @@ private:
     std::optional<size_t> nextNote;
     std::vector<Handle<UI::UI_SingleNote>> singleNoteUIList, removeSingleNoteList;
     std::vector<Handle<UI::UI_SlideNote>> slideNoteUIList, removeSlideNoteList;
+    /// The slides as they stood when a pass began, kept from frame to frame so that the pass allocates nothing.
+    std::vector<Handle<UI::UI_SlideNote>> slidesInPass;
     std::vector<Handle<UI::UI_DoubleNote>> doubleNoteUIList, removeDoubleNoteList;
     std::vector<Handle<UI::UI_LongNote>> longNoteUIList, removeLongNoteList;
     float noteLeadBeat = 0;

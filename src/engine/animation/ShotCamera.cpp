@@ -20,7 +20,9 @@ CameraView ShotCamera::View(float progress) {
 }
 
 Vec3 ShotCamera::DollyOffset(float progress) const {
-    std::vector<Vec3> points{Vec3(0)};
+    // Asked for in every frame of a shot, so the working points are kept.
+    thread_local std::vector<Vec3> points;
+    points.assign(1, Vec3(0));
     points.insert(points.end(), dolly.begin(), dolly.end());
     for (; points.size() > 1; points.pop_back()) {
         for (size_t i = 0; i + 1 < points.size(); ++i) points[i] = Lerp(points[i], points[i + 1], progress);

@@ -49,9 +49,12 @@ void Input::BeginFrame() {
     m_keyboardWaits = false;
     m_pointerWaits = false;
 
-    for (InputEvent& event : std::exchange(m_queue, {})) {
+    // What cannot be applied yet goes back to the queue; the two queues keep their storage from frame to frame.
+    m_applying.swap(m_queue);
+    for (InputEvent& event : m_applying) {
         if (!std::visit([this](const auto& kind) { return Apply(kind); }, event)) Push(std::move(event));
     }
+    m_applying.clear();
 }
 
 bool Input::Apply(const TouchEvent& event) {

@@ -108,6 +108,7 @@ private:
     Touch* FindTouch(int id);
 
     std::deque<InputEvent> m_queue;
+    std::deque<InputEvent> m_applying;
     std::vector<Touch> m_touches;
     Vec2 m_pointer{0};
     Vec2 m_wheel{0};

@@ -105,6 +105,8 @@ void ParticleSystem::Emit() {
     const auto [place, direction] = PickPlaceAndDirection();
     const Quat turn = FromEuler(tilt);
     const Vec3 heading = spread > 0 ? Normalized(Lerp(direction, PickDirection(), spread)) : direction;
+    // Grown once to the most there can be, rather than step by step while the effect plays.
+    if (m_particles.size() == m_particles.capacity()) m_particles.reserve(static_cast<size_t>(maxParticles));
     m_particles.push_back({
         .position = offset + turn * (place * extent),
         .velocity = turn * heading * Pick(speed),

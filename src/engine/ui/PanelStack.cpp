@@ -16,11 +16,13 @@ PanelStack::PanelStack() {
 
 void PanelStack::Update() {
     if (const Handle<UiRoot> root = UiRoot::Current()) root->FitToScreen();
-    for (const Handle<Panel>& panel : Outermost()) {
+    ListOutermost();
+    for (const Handle<Panel>& panel : m_outermost) {
         if (panel) panel->Arrange();
     }
 
-    const std::vector<Handle<Panel>> panels = Outermost();
+    ListOutermost();
+    const std::vector<Handle<Panel>>& panels = m_outermost;
     Refresh(panels);
     // A full sheet is first rid of the glyphs that nobody shows any more, and grows only if that is not enough.
     for (const auto makeRoom : {&GlyphSheet::Clear, &GlyphSheet::Enlarge, &GlyphSheet::Enlarge}) {
@@ -34,13 +36,15 @@ void PanelStack::Update() {
     for (const Handle<Panel>& panel : panels) panel->Number(drawOrder, queue);
 }
 
-std::vector<Handle<Panel>> PanelStack::Outermost() const {
-    std::vector<Handle<Panel>> outermost;
+// Each goes in after those of its depth that came before it, as a stable sort would have it, without the sort's buffer.
+void PanelStack::ListOutermost() {
+    m_outermost.clear();
     for (Panel* panel : m_panels) {
-        if (!panel->GetPanel()) outermost.emplace_back(panel);
+        if (panel->GetPanel()) continue;
+        const auto place = std::ranges::upper_bound(m_outermost, panel->Depth(), {},
+                                                    [](const Handle<Panel>& listed) { return listed->Depth(); });
+        m_outermost.emplace(place, panel);
     }
-    std::ranges::stable_sort(outermost, {}, [](const Handle<Panel>& panel) { return panel->Depth(); });
-    return outermost;
 }
 
 void PanelStack::Refresh(const std::vector<Handle<Panel>>& panels) {

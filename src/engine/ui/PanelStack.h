@@ -29,10 +29,13 @@ private:
         bool operator==(const Conditions&) const = default;
     };
 
-    std::vector<Handle<Panel>> Outermost() const;
+    /// Lists them in `m_outermost`, from the shallowest on.
+    void ListOutermost();
     void Refresh(const std::vector<Handle<Panel>>& panels);
 
     std::vector<Panel*> m_panels;
+    /// Kept from frame to frame, so that listing them allocates nothing.
+    std::vector<Handle<Panel>> m_outermost;
     Conditions m_conditions;
 };
 

@@ -9,9 +9,10 @@
 namespace Engine {
 namespace {
 
-std::vector<Patch> CutPatches(SpriteMode mode, const AtlasSprite& sprite, const Rect& box) {
-    if (mode == SpriteMode::Sliced) return SlicedPatches(sprite, box);
-    return mode == SpriteMode::Tiled ? TiledPatches(sprite, box) : StretchedPatches(sprite, box);
+void CutPatches(SpriteMode mode, const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches) {
+    if (mode == SpriteMode::Sliced) return SlicedPatches(sprite, box, patches);
+    if (mode == SpriteMode::Tiled) return TiledPatches(sprite, box, patches);
+    StretchedPatches(sprite, box, patches);
 }
 
 }  // namespace
@@ -46,7 +47,9 @@ void Sprite::BuildShape(Shape& shape) const {
     if (!sprite || IsEmpty(box) || amount == 0) return;
 
     const bool isRadial = m_fill == SpriteFill::Radial;
-    std::vector<Patch> patches = CutPatches(isRadial ? SpriteMode::Simple : m_mode, *sprite, box);
+    // Shapes are rebuilt whenever a sprite changes, so the patches live on between them.
+    thread_local std::vector<Patch> patches;
+    CutPatches(isRadial ? SpriteMode::Simple : m_mode, *sprite, box, patches);
     Mirror(patches, box, m_flipX, m_flipY);
     shape.texture = m_atlas->GetTexture();
     const Color32 color = Color32::From(GetColor().WithAlpha(1));

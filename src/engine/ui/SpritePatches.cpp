@@ -32,16 +32,17 @@ Cuts CutAxis(const AtlasSprite& sprite, const Rect& box, int axis) {
 
 }  // namespace
 
-std::vector<Patch> StretchedPatches(const AtlasSprite& sprite, const Rect& box) {
+void StretchedPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches) {
     const Vec2 scale = box.Size() / sprite.NativeSize();
-    return {
-        {Rect::FromCorners(box.Min() - sprite.bleed.low * scale, box.Max() + sprite.bleed.high * scale), sprite.uv}};
+    patches.clear();
+    patches.push_back(
+        {Rect::FromCorners(box.Min() - sprite.bleed.low * scale, box.Max() + sprite.bleed.high * scale), sprite.uv});
 }
 
-std::vector<Patch> SlicedPatches(const AtlasSprite& sprite, const Rect& box) {
+void SlicedPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches) {
     const Cuts x = CutAxis(sprite, box, 0);
     const Cuts y = CutAxis(sprite, box, 1);
-    std::vector<Patch> patches;
+    patches.clear();
     patches.reserve(9);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
@@ -51,12 +52,11 @@ std::vector<Patch> SlicedPatches(const AtlasSprite& sprite, const Rect& box) {
             patches.push_back({slice, Rect::FromCorners({x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]})});
         }
     }
-    return patches;
 }
 
-std::vector<Patch> TiledPatches(const AtlasSprite& sprite, const Rect& box) {
+void TiledPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches) {
     const glm::ivec2 counts(glm::ceil(box.Size() / sprite.size));
-    std::vector<Patch> patches;
+    patches.clear();
     for (int row = 0; row < counts.y; ++row) {
         for (int column = 0; column < counts.x; ++column) {
             const Vec2 corner = box.Min() + Vec2(column, row) * sprite.size;
@@ -64,7 +64,6 @@ std::vector<Patch> TiledPatches(const AtlasSprite& sprite, const Rect& box) {
         }
     }
     Crop(patches, box);
-    return patches;
 }
 
 void Mirror(std::vector<Patch>& patches, const Rect& box, bool horizontally, bool vertically) {

@@ -8,12 +8,14 @@
 
 namespace Engine {
 
+// Each replaces what `patches` held, so that a caller who keeps the vector allocates only when it must grow.
+
 /// One patch, stretched.
-std::vector<Patch> StretchedPatches(const AtlasSprite& sprite, const Rect& box);
+void StretchedPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches);
 /// Up to nine patches. The borders keep their size, unless the box is too small for them.
-std::vector<Patch> SlicedPatches(const AtlasSprite& sprite, const Rect& box);
+void SlicedPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches);
 /// Copies at the sprite's own size, from the bottom left corner on.
-std::vector<Patch> TiledPatches(const AtlasSprite& sprite, const Rect& box);
+void TiledPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>& patches);
 
 /// Mirrors patches about the middle of `box`.
 void Mirror(std::vector<Patch>& patches, const Rect& box, bool horizontally, bool vertically);

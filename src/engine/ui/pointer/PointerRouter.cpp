@@ -122,7 +122,8 @@ void PointerRouter::RouteKeys() {
     std::erase_if(m_pointers, isLetGo);
     if (input.textEntry) return;
 
-    for (const KeyTrigger* trigger : std::vector(Roster<KeyTrigger>::All())) {
+    m_triggers.assign(Roster<KeyTrigger>::All().begin(), Roster<KeyTrigger>::All().end());
+    for (const KeyTrigger* trigger : m_triggers) {
         for (const Key key : trigger->keys) {
             const bool isTaken = std::ranges::count(m_pointers, IdOf(key), &Pointer::id) > 0;
             if (!input.KeyDown(key) || isTaken || !trigger->IsRunning()) continue;

@@ -29,6 +29,8 @@ struct Pointer {
     static constexpr int kFirstKeyId = 1000;
 };
 
+class KeyTrigger;
+
 class PointerRouter : public Object {
 public:
     static PointerRouter& Get();
@@ -70,6 +72,8 @@ private:
     void Click(Node& node);
 
     std::vector<Pointer> m_pointers;
+    /// The key triggers as they stood when this frame's keys were routed, kept so that listing them allocates nothing.
+    std::vector<KeyTrigger*> m_triggers;
     Pointer m_current;
     Handle<Node> m_selected;
     Handle<Node> m_lastClicked;
