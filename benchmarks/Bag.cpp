@@ -1,6 +1,10 @@
-// A bag of 5,000 stacks, from the bytes of its sync to a filtered and sorted tab. The budget is 10 ms.
+// A bag of 5,000 stacks: from the bytes of its sync to a filtered and sorted tab, within 10 ms; and the bag window over
+// it, opening with the avatar, the rows and a sorted tab within 50 ms, and scrolling its list within a millisecond a
+// frame. GL's time is left out.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "core/event/EventModule.h"
 #include "core/module/ClientModule.h"
@@ -11,9 +15,14 @@
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemMessages.h"
+#include "features/bag/ui/UI_BagWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkModule.h"
+#include "sandbox/bag/Inventory.h"
+#include "tests/journeys/harness/Player.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/widgets/RecyclingList.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
@@ -75,5 +84,61 @@ void SyncFilterAndSortABag(benchmark::State& state) {
     client.Clear();
 }
 BENCHMARK(SyncFilterAndSortABag)->Unit(benchmark::kMillisecond);
+
+using namespace Modules::UI;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// A garment of which every piece is a stack of its own.
+constexpr uint32_t kDress = 50401;
+constexpr uint32_t kStacks = kPages * kStacksPerPage;
+
+void LogInWithAFullBag(Testing::Player& player) {
+    player.LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{kDress, kStacks}}); });
+}
+
+void OpenABagOf5000Stacks(benchmark::State& state) {
+    constexpr Milliseconds kBudget(50);
+    Testing::Player player;
+    LogInWithAFullBag(player);
+    Milliseconds opening(0);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        UI_BagWnd::CreateWnd();
+        player.WaitFor("ui_bag/labCurrSort");
+        player.Step();
+        opening += std::chrono::steady_clock::now() - start;
+        state.PauseTiming();
+        UIManager::HideUIWnd(UIFlag::ui_bag);
+        player.Step(2);
+        state.ResumeTiming();
+    }
+    UI_BagWnd::CreateWnd();
+    player.WaitFor("ui_bag/labCurrSort");
+    state.counters["listed"] = double(player.Find("ui_bag").GetComponent<UI_BagWnd>()->CurrTagItems().size());
+    if (opening / state.iterations() > kBudget) state.SkipWithError("the bag took longer than 50 ms to open");
+}
+BENCHMARK(OpenABagOf5000Stacks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ScrollABagOf5000Stacks(benchmark::State& state) {
+    constexpr Milliseconds kBudget(1);
+    Testing::Player player;
+    LogInWithAFullBag(player);
+    UI_BagWnd::CreateWnd();
+    player.WaitFor("ui_bag/labCurrSort");
+    player.StepSeconds(1);
+    auto& list = *player.Find("ui_bag/wrapContentHelpTag").GetComponent<UIWrapContentHelper>();
+    Milliseconds scrolling(0);
+    float value = 0;
+    for (auto _ : state) {
+        value = value >= 1 ? 0 : value + 0.01f;
+        const auto start = std::chrono::steady_clock::now();
+        list.SetScrollBarValue(value);
+        player.Step();
+        scrolling += std::chrono::steady_clock::now() - start;
+    }
+    state.counters["listed"] = double(player.Find("ui_bag").GetComponent<UI_BagWnd>()->CurrTagItems().size());
+    if (scrolling / state.iterations() > kBudget) state.SkipWithError("a frame of scrolling took longer than 1 ms");
+}
+BENCHMARK(ScrollABagOf5000Stacks)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
