@@ -194,6 +194,7 @@ void UI_BagWnd::RemoveMessage() {
 void UI_BagWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_BagWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
+    isOpen = true;
     curSelectGroupID = Clients().CClothGroups().CurGroupID();
     fittingClothLogic->InitData(kCurrentClothGroup);
     LoadRows();
@@ -243,8 +244,9 @@ Routine UI_BagWnd::LoadModel() {
     if (mSelfCharacter) co_return;
     characterCtrl->GetNode().SetActive(false);
     const std::shared_ptr<ShowModelData> model = Clients().CPlayer().SelfShowModelData(true);
-    // A preview that arrives after the window hid is released by `DestroyModel`, as it is bound to this window.
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
+        // A preview that arrives after the bag hid has nobody to show it.
+        if (!isOpen) return AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(shown.Number());
         mSelfCharacter = shown;
         characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(kRoleCameraWidth, kRoleCameraHeight).target);
         characterCtrl->set_TargetPlayer(shown);
@@ -739,6 +741,7 @@ void UI_BagWnd::OnChangeRoleNameRes(const ChangeRoleNameResEventArgs& event) {
 void UI_BagWnd::OnHideWnd() {
     PATCHABLE(UI_BagWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    isOpen = false;
     m_loadModel.Stop();
     m_chooseTag.Stop();
     DestroyModel();

@@ -162,6 +162,7 @@ private:
     std::vector<ItemInfo> cellResolveReward;
     Client::ItemDataPtr CurrUseItemData;
     RoutineHandle m_loadModel, m_chooseTag;
+    bool isOpen = false;
 };
 
 }  // namespace Modules::UI
