@@ -83,5 +83,29 @@ TEST(RoomMessages, MixedWidthsMatchTheirBytes) {
     ExpectBody(GameMsg_S2C_SyncSpriteEggRefreshPoint::Of(PickUpPoints{{9, 1}, {3, 2}}), "0200 0900 01 0300 02");
 }
 
+TEST(RoomMessages, SeatsInvitationsAndActionsMatchTheirBytes) {
+    using enum ERoomRoleType;
+    ExpectBody(GameMsg_C2S_EnterRoom::Of(ERoomType_Common, 0x0102, "ab"), "02 02010000 0200 6162");
+    ExpectBody(GameMsg_S2C_EnterRoomFail::Of(7, true), "07000000 01");
+    ExpectBody(GameMsg_S2C_QuitRoomSuc::Of(ERoomQuitType::ERoomQuitType_RoomDestroy), "05");
+    ExpectBody(GameMsg_C2S_KickPlayer::Of(-2), "feff");
+    ExpectBody(GameMsg_S2C_ChangeRoomInfoSuc::Of("n", "", false), "0100 6e 0000 00");
+    ExpectBody(GameMsg_C2S_ChangeRoomPosState::Of(5, true), "0500 01");
+    ExpectBody(GameMsg_C2S_ChangeRoomRoleType::Of(true), "01");
+    ExpectBody(GameMsg_S2C_ChangeRoomRoleTypeSuc::Of(1, -1, ERoomRoleType_Audience), "0100 ffff 02");
+    ExpectBody(GameMsg_S2C_ChangeRoomRoleStateSuc::Of(3, ERoomRoleState_Ready), "0300 02");
+    ExpectBody(GameMsg_C2S_ChangePlayerPos::Of(9, 3), "09000000 0300");
+    ExpectBody(GameMsg_S2C_SyncChangePlayerPos::Of(9, -1), "09000000 ffff");
+    ExpectBody(GameMsg_S2C_GetInviteeListSuc::Of(std::vector<InviteeInfo>{kAl}), "0100" + kAlHex);
+    ExpectBody(GameMsg_C2S_InvitePlayer::Of(ERoomInviteType::ERoomInviteType_Friend, std::vector<uint32_t>{7, 8}),
+               "01 0200 07000000 08000000");
+    ExpectBody(GameMsg_C2S_PlayerMoveTo::Of(PlayerPosition{0, 1, 0, -90}), "00000000 0000803f 00000000 0000b4c2");
+    ExpectBody(GameMsg_S2C_NotifyActionInvitee::Of(6007, 9), "77170000 09000000");
+    ExpectBody(GameMsg_C2S_ActionInviteeResponse::Of(1, 2, true), "01000000 02000000 01");
+    ExpectBody(GameMsg_S2C_UpdateRoomRoleName::Of(5, "N"), "05000000 0100 4e");
+    ExpectBody(GameMsg_S2C_UpdateRoomRoleLevel::Of(5, 0x0203), "05000000 0302");
+    ExpectBody(GameMsg_S2C_UpdateRoomEquipedItems::Of(5, std::vector<uint32_t>{}), "05000000 0000");
+}
+
 }  // namespace
 }  // namespace Modules::Network

@@ -52,6 +52,7 @@ void UI_Cell_Room::OnCreate() {
 void UI_Cell_Room::ShowUI(const RoomBriefInfo& room, UI_ChooseRoomWnd& lobby) {
     PATCHABLE(UI_Cell_Room::ShowUI, room, lobby);
     _wnd = lobby;
+    isValid = true;
     roomID = room.m_nID;
     isStart = room.m_bStart;
     GetNode().SetActive(true);
@@ -97,7 +98,7 @@ void UI_Cell_Room::OnUpdate() {
 void UI_Cell_Room::OnClickCard() {
     PATCHABLE(UI_Cell_Room::OnClickCard);
     if (isFull) return UIMessageMgr::ShowMessageTips(Localize("房间人数已满"));
-    if (_wnd) _wnd->EnterRoom(roomID, "");
+    if (isValid && _wnd) _wnd->EnterRoom(roomID, "");
 }
 
 }  // namespace Modules::UI

@@ -33,7 +33,9 @@ private:
     bool isFull = false;
     /// The room is dancing.
     bool isStart = false;
-    /// Empty until the card has been filled.
+    /// The card has been filled at least once, so a tap has a room to enter.
+    bool isValid = false;
+    /// The lobby that filled the card.
     Handle<UI_ChooseRoomWnd> _wnd;
     /// How far the arrows have scrolled, in widths of their picture.
     float xValue = 0;
@@ -45,8 +47,8 @@ private:
     Bound<Sprite> spriteDiff;
     Bound<Picture> txArrow;
     std::vector<Handle<Sprite>> spritePlayerHead;
-    FIELDS(roomID, isFull, isStart, tagVip, spriteLocked, labRoomId, labRoomPlayerCount, labRoomName, labMode, labDiff,
-           spriteDiff, txArrow, spritePlayerHead)
+    FIELDS(roomID, isFull, isStart, isValid, tagVip, spriteLocked, labRoomId, labRoomPlayerCount, labRoomName, labMode,
+           labDiff, spriteDiff, txArrow, spritePlayerHead)
 };
 
 }  // namespace Modules::UI

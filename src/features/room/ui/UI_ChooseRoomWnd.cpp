@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
@@ -139,6 +140,10 @@ void UI_ChooseRoomWnd::OnCommonCellLoaded() {
     int index = 0;
     for (const Handle<Node>& cell : wrapContentEyHelper->PrepareCell(commonCellAsset.Template->Root())) {
         cell->SetName(std::to_string(index++));
+        for (UI_Cell_Room* card : cell->GetComponentsInTree<UI_Cell_Room>()) {
+            card->HideUI();
+            listRoomCell.emplace_back(*card);
+        }
     }
     wrapContentEyHelper->FillWith<UI_Cell_Room>(Bind(this, &UI_ChooseRoomWnd::FillRoomCell));
     wrapContentEyHelper->ShowItems(commonRoomList.size());
@@ -198,7 +203,7 @@ void UI_ChooseRoomWnd::OnDragEnd() {
     PATCHABLE(UI_ChooseRoomWnd::OnDragEnd);
     if (!originVec3) return;
     const float moved = CurrentView().GetNode().LocalPosition().x - std::exchange(originVec3, std::nullopt)->x;
-    const float scrolled = CurrentList().ScrollBarValue();
+    const float scrolled = CurrentBar().Value();
     if (scrolled <= kAtStart && moved > kLeastDrag) {
         --currPage;
     } else if (scrolled >= kAtEnd && moved < kLeastDrag) {
@@ -254,6 +259,12 @@ ScrollView& UI_ChooseRoomWnd::CurrentView() const {
 UIWrapContentEyHelper& UI_ChooseRoomWnd::CurrentList() const {
     PATCHABLE(UI_ChooseRoomWnd::CurrentList);
     return IsPartyTab() ? *wrapContentParty : *wrapContentEyHelper;
+}
+
+Slider& UI_ChooseRoomWnd::CurrentBar() const {
+    PATCHABLE(UI_ChooseRoomWnd::CurrentBar);
+    // The party list's bar is reached through its list until the party tab has cards of its own.
+    return IsPartyTab() ? *wrapContentParty->verticalScrollBar : *scrollBar;
 }
 
 }  // namespace Modules::UI

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class ScrollView;
+class Slider;
 class TextInput;
 }  // namespace Engine
 namespace Common {
@@ -62,8 +63,11 @@ private:
     std::vector<RoomBriefInfo>& CurrentRooms();
     ScrollView& CurrentView() const;
     UIWrapContentEyHelper& CurrentList() const;
+    Slider& CurrentBar() const;
 
     std::vector<RoomBriefInfo> commonRoomList, partyRoomList;
+    /// The common list's cards, in the order in which the list made them.
+    std::vector<Handle<UI_Cell_Room>> listRoomCell;
     int currPage = 0;
     int totalPage = 0;
     /// A request for the list is outstanding.
@@ -80,11 +84,13 @@ private:
     Bound<UI_TagManager> tagManager;
     Bound<TextureCtrl> txBg, partyBg;
     Bound<ScrollView> scrollViewRoom, scrollViewParty;
+    /// The common list's.
+    Bound<Slider> scrollBar;
     Bound<UIWrapContentEyHelper> wrapContentEyHelper, wrapContentParty;
     Bound<UICheckBox> checkBoxEmptyRoom, checkBoxRewardRoom;
     Bound<TextInput> inputFindRoom;
     Bound<Node> btnCreateRoom, btnBack2Room, btnQuickJoin, btnFindRoom, btnPartyHelp;
-    FIELDS(currPage, totalPage, topCtrl, tagManager, txBg, partyBg, scrollViewRoom, scrollViewParty,
+    FIELDS(currPage, totalPage, topCtrl, tagManager, txBg, partyBg, scrollViewRoom, scrollViewParty, scrollBar,
            wrapContentEyHelper, wrapContentParty, checkBoxEmptyRoom, checkBoxRewardRoom, inputFindRoom, btnCreateRoom,
            btnBack2Room, btnQuickJoin, btnFindRoom, btnPartyHelp)
 };

@@ -45,13 +45,14 @@ void UI_CreateRoomWnd::OnHideWnd() {
 
 void UI_CreateRoomWnd::StepMode(int step) {
     PATCHABLE(UI_CreateRoomWnd::StepMode, step);
-    DanceMode = static_cast<DanceModeType>(static_cast<int>(DanceMode) + step);
+    currMode += step;
+    DanceMode = static_cast<DanceModeType>(currMode);
     ShowMode();
 }
 
 void UI_CreateRoomWnd::ShowMode() {
     PATCHABLE(UI_CreateRoomWnd::ShowMode);
-    RoomLooks::ShowModeArrows(*btnLeftMode, *btnRightMode, static_cast<int>(DanceMode));
+    RoomLooks::ShowModeArrows(*btnLeftMode, *btnRightMode, currMode);
     labCurrMode->SetText(Utility::LocalizationText::GetDanceModeText(DanceMode));
 }
 

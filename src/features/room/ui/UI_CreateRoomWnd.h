@@ -28,14 +28,16 @@ private:
     void OnSubmitName();
     void OnClickCreate();
 
+    /// The chosen mode as a number, always the same value as `DanceMode`.
+    int currMode = 1;
     DanceModeType DanceMode = DanceModeType::VOS;
 
     Bound<Node> btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode;
     Bound<UI_StagePicker> stagePicker;
     Bound<TextInput> inputRoomName, inputRoomPassword;
     Bound<Label> labCurrMode;
-    FIELDS(DanceMode, btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode, stagePicker,
-           inputRoomName, inputRoomPassword, labCurrMode)
+    FIELDS(currMode, DanceMode, btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode,
+           stagePicker, inputRoomName, inputRoomPassword, labCurrMode)
 };
 
 }  // namespace Modules::UI

@@ -117,8 +117,8 @@ void UI_RoomInviteWnd::OnShowWnd(const UIWndData& data) {
 void UI_RoomInviteWnd::OnHideWnd() {
     PATCHABLE(UI_RoomInviteWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
-    inviteFriendList.reset();
-    inviteFreeList.reset();
+    isGetFriendList = false;
+    isGetFreePlayerList = false;
 }
 
 void UI_RoomInviteWnd::OnCellLoaded() {
@@ -134,20 +134,21 @@ void UI_RoomInviteWnd::OnCellLoaded() {
 void UI_RoomInviteWnd::OnTagChooseHandle(int index) {
     PATCHABLE(UI_RoomInviteWnd::OnTagChooseHandle, index);
     inviteType = static_cast<InviteType>(index);
-    auto* fetched = FetchedList();
-    if (!fetched) return;
-    if (!*fetched) return Clients().CRoom().GetInvitePlayerList(inviteType);
-    currentList = **fetched;
+    const TabList tab = FetchedList();
+    if (!tab.players) return;
+    if (!*tab.isFetched) return Clients().CRoom().GetInvitePlayerList(inviteType);
+    currentList = *tab.players;
     RefreshCellUI();
 }
 
 void UI_RoomInviteWnd::OnGetInvitePlayerListRes(const GetInvitePlayerListEventArgs& event) {
     PATCHABLE(UI_RoomInviteWnd::OnGetInvitePlayerListRes, event);
-    auto* fetched = FetchedList();
-    if (!fetched) return;
+    const TabList tab = FetchedList();
+    if (!tab.players) return;
     // TODO(features/friend): leave out the players on the blacklist.
     currentList = event.PlayerList;
-    *fetched = currentList;
+    *tab.players = currentList;
+    *tab.isFetched = true;
     RefreshCellUI();
 }
 
@@ -169,12 +170,12 @@ void UI_RoomInviteWnd::OnInvitePlayer(uint32_t roleID) {
     for (const auto& row : cellRowList) row->RefreshInviteState();
 }
 
-std::optional<std::vector<InviteeInfo>>* UI_RoomInviteWnd::FetchedList() {
+UI_RoomInviteWnd::TabList UI_RoomInviteWnd::FetchedList() {
     PATCHABLE(UI_RoomInviteWnd::FetchedList);
     switch (inviteType) {
-        case InviteType::Friend: return &inviteFriendList;
-        case InviteType::FreePlayer: return &inviteFreeList;
-        default: return nullptr;
+        case InviteType::Friend: return {&inviteFriendList, &isGetFriendList};
+        case InviteType::FreePlayer: return {&inviteFreeList, &isGetFreePlayerList};
+        default: return {};
     }
 }
 

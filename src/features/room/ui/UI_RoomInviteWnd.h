@@ -73,13 +73,18 @@ private:
     void OnInitializeItem(Node& row, int wrapIndex, int first, int last);
     void OnInvitePlayer(uint32_t roleID);
 
-    /// The chosen tab's.
-    /// The list of the chosen tab; null for a tab that lists nobody.
-    std::optional<std::vector<InviteeInfo>>* FetchedList();
+    struct TabList {
+        std::vector<InviteeInfo>* players = nullptr;
+        bool* isFetched = nullptr;
+    };
+    /// The list of the chosen tab and whether it has been fetched; both null for a tab that lists nobody.
+    TabList FetchedList();
 
     InviteType inviteType = InviteType::Friend;
-    /// Each is fetched once in a showing.
-    std::optional<std::vector<InviteeInfo>> inviteFriendList, inviteFreeList;
+    /// Each list is fetched once in a showing.
+    std::vector<InviteeInfo> inviteFriendList, inviteFreeList;
+    bool isGetFriendList = false;
+    bool isGetFreePlayerList = false;
     std::vector<InviteeInfo> currentList;
     UITemplateAssetBundleItem cellAsset{"ui_cell_room_invite_row"};
     std::vector<Handle<UI_Cell_InvitePlayerRow>> cellRowList;
@@ -87,7 +92,7 @@ private:
     Bound<Node> btnClose, btnMask;
     Bound<UI_TagManager> tagManager;
     Bound<UIWrapContentHelper> warpContent;
-    FIELDS(inviteType, btnClose, btnMask, tagManager, warpContent)
+    FIELDS(inviteType, isGetFriendList, isGetFreePlayerList, btnClose, btnMask, tagManager, warpContent)
 };
 
 }  // namespace Modules::UI

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/Centering.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/room/ui/UI_CellSelectSongItem.h"
 #include "features/room/ui/UI_SetStageCtrl.h"

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Centering;
-}
+class ScrollView;
+}  // namespace Engine
 namespace Common {
 class TextureCtrl;
 class UI_TagManager;
@@ -64,11 +65,12 @@ private:
     Bound<Node> btnClose, btnComplete;
     Bound<UI_TagManager> tagManagerOne, tagManagerTwo;
     Bound<UI_CellSelectSongItem> cellSelectSong;
+    Bound<ScrollView> scrollViewSong;
     Bound<UIWrapContentEyHelper> wrapContentEyHelper;
     Bound<UI_SetStageCtrl> stageCtrl;
     Bound<Centering> centerChild;
     FIELDS(setType, musicType, currSelectSong, txBg, btnClose, btnComplete, tagManagerOne, tagManagerTwo,
-           cellSelectSong, wrapContentEyHelper, stageCtrl, centerChild)
+           cellSelectSong, scrollViewSong, wrapContentEyHelper, stageCtrl, centerChild)
 };
 
 }  // namespace Modules::UI

@@ -45,10 +45,14 @@ void UI_SetStageCtrl::OnCreate() {
 
 void UI_SetStageCtrl::Init() {
     PATCHABLE(UI_SetStageCtrl::Init);
+    if (modeTypes.empty()) {
+        modeTypes = {DanceModeType::VOS, DanceModeType::Bubble, DanceModeType::Audition, DanceModeType::Track};
+    }
     const Client::ClientDance& dance = Clients().CDance();
     stagePicker->Init(SceneType::Dance, dance.CurrentSceneID());
     SetModeStatus(dance.CurrentDanceMode());
     currDifficultyType = dance.CurrentDanceDiff();
+    currDifficultyIndex = static_cast<int>(currDifficultyType);
     for (size_t i = 0; i < diffToggle.size(); ++i) {
         diffToggle[i]->SetValueSilently(DifficultyOfToggle(i) == currDifficultyType);
     }
@@ -77,13 +81,21 @@ int32_t UI_SetStageCtrl::CurrSceneID() const {
 
 void UI_SetStageCtrl::StepMode(int step) {
     PATCHABLE(UI_SetStageCtrl::StepMode, step);
-    SetModeStatus(static_cast<DanceModeType>(static_cast<int>(currModeType) + step));
+    SetModeStatus(static_cast<DanceModeType>(currModeIndex + step));
+}
+
+void UI_SetStageCtrl::GetModeBtnStage(int index) {
+    PATCHABLE(UI_SetStageCtrl::GetModeBtnStage, index);
+    // A room on random mode, which lies before the first of them, shows only the right arrow.
+    RoomLooks::ShowStepArrows(*modelLeft, *modelRight, index - static_cast<int>(DanceModeType::VOS),
+                              std::ssize(modeTypes));
 }
 
 void UI_SetStageCtrl::SetModeStatus(DanceModeType mode) {
     PATCHABLE(UI_SetStageCtrl::SetModeStatus, mode);
     currModeType = mode;
-    RoomLooks::ShowModeArrows(*modelLeft, *modelRight, static_cast<int>(mode));
+    currModeIndex = static_cast<int>(mode);
+    GetModeBtnStage(currModeIndex);
     labModelName->SetText(Utility::LocalizationText::GetDanceModeText(mode));
     txModeIcon->Show(PictureOf(mode), UIDefined::Str_ModeIconFolerName);
 }
@@ -91,7 +103,9 @@ void UI_SetStageCtrl::SetModeStatus(DanceModeType mode) {
 void UI_SetStageCtrl::OnDiffToggleChange() {
     PATCHABLE(UI_SetStageCtrl::OnDiffToggleChange);
     const auto chosen = std::ranges::find_if(diffToggle, [](const Handle<Toggle>& toggle) { return toggle->Value(); });
-    if (chosen != diffToggle.end()) currDifficultyType = DifficultyOfToggle(chosen - diffToggle.begin());
+    if (chosen == diffToggle.end()) return;
+    currDifficultyType = DifficultyOfToggle(chosen - diffToggle.begin());
+    currDifficultyIndex = static_cast<int>(currDifficultyType);
 }
 
 }  // namespace Modules::UI

@@ -33,11 +33,18 @@ private:
     void OnCreate() override;
 
     void StepMode(int step);
+    /// The mode arrows for a mode's index, which is its value.
+    void GetModeBtnStage(int index);
     void SetModeStatus(DanceModeType mode);
     void OnDiffToggleChange();
 
+    /// The modes that a host can step through, filled on the first showing.
+    std::vector<DanceModeType> modeTypes;
     DanceModeType currModeType = DanceModeType::Bubble;
     DanceDifficultyLevel currDifficultyType = DanceDifficultyLevel::Easy;
+    // The same choices as numbers, always equal to the values above.
+    int currModeIndex = static_cast<int>(DanceModeType::Bubble);
+    int currDifficultyIndex = static_cast<int>(DanceDifficultyLevel::Easy);
 
     Bound<UI_StagePicker> stagePicker;
     Bound<Node> modelLeft, modelRight;
@@ -45,7 +52,8 @@ private:
     Bound<Label> labModelName;
     /// The easy one first.
     std::vector<Handle<Toggle>> diffToggle;
-    FIELDS(currModeType, currDifficultyType, stagePicker, modelLeft, modelRight, txModeIcon, labModelName, diffToggle)
+    FIELDS(currModeType, currDifficultyType, currModeIndex, currDifficultyIndex, stagePicker, modelLeft, modelRight,
+           txModeIcon, labModelName, diffToggle)
 };
 
 }  // namespace Modules::UI
