@@ -84,6 +84,7 @@ public:
     Handle<ScenePlayer> FindPlayer(uint32_t roleID) const;
     bool HasPlayer(uint32_t roleID) const;
     bool PlayerIsInAction(uint32_t roleID) const;
+    const SceneCouples& Couples() const { return *m_couples; }
 
     // ---- What the local player does
 

@@ -1,22 +1,28 @@
 #include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "data/tables/Config_t_scene.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginMessages.h"
 #include "features/room/ClientRoom.h"
+#include "features/room/RoomBroadcastMessages.h"
+#include "features/room/RoomEvents.h"
 #include "features/room/RoomMessages.h"
 #include "features/settings/ui/UI_AdjustSetting.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/player/Progress.h"
+#include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/camera/SceneCameraController.h"
+#include "scene/things/SceneCouples.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/UIModule.h"
@@ -28,6 +34,7 @@
 namespace {
 
 using namespace Modules;
+using namespace Modules::Event;
 using namespace Modules::Network;
 using namespace Modules::UI;
 using Testing::IsShown;
@@ -339,4 +346,111 @@ TEST_F(Journey, ATripToAFriendThatTheServerRefusesIsForgotten) {
     WaitForText("That line is full.");
     TapText("OK");
     EXPECT_FALSE(AsksAboutTheTrip()) << "a later arrival in the capital would have asked to enter the room";
+}
+
+namespace {
+
+/// Other players whose avatars are in the scene.
+std::vector<uint32_t> Others(Journey& journey, size_t count) {
+    std::vector<uint32_t> others;
+    journey.WaitUntil([&] {
+        others.clear();
+        for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+            if (player->m_nRoleID != Scene().SelfRoleID() && Scene().HasPlayer(player->m_nRoleID))
+                others.push_back(player->m_nRoleID);
+        }
+        return others.size() >= count;
+    });
+    return others;
+}
+
+/// The server tells this client that A's partner is now B.
+void PushPartner(Journey& journey, uint32_t a, uint32_t b) {
+    const uint32_t self = Scene().SelfRoleID();
+    journey.sandbox.Run([=](Sandbox::Game& game) {
+        game.State<Sandbox::Rooms>().Of(self)->Find(self)->session->Send<GameMsg_S2C_ChangeCPInfo>(a, b);
+    });
+}
+
+/// The couples, each as the role ids of its two avatars in the scene at present.
+std::vector<std::set<uint32_t>> Couples() {
+    std::vector<std::set<uint32_t>> couples;
+    for (const RoomAllCPInfo& couple : Scene().Couples().Couples()) {
+        std::set<uint32_t> partners;
+        for (const Handle<ScenePlayer>& partner : {couple.role1, couple.role2}) {
+            if (partner && Scene().FindPlayer(partner->RoleID()) == partner) partners.insert(partner->RoleID());
+        }
+        couples.push_back(partners);
+    }
+    return couples;
+}
+
+}  // namespace
+
+TEST_F(Journey, AnAvatarBuiltAnewKeepsItsPartner) {
+    LogIn();
+    const std::vector<uint32_t> others = Others(*this, 2);
+    const uint32_t a = others[0];
+    const uint32_t b = others[1];
+    PushPartner(*this, a, b);
+    PushPartner(*this, b, a);
+    using Pairs = std::vector<std::set<uint32_t>>;
+    WaitUntil([&] { return Couples() == Pairs{{a, b}}; });
+
+    // A player who enters again gets a new avatar, and the couple takes it in place of the old one.
+    const Handle<ScenePlayer> before = Scene().FindPlayer(a);
+    Events().FireNow({}, ScenePlayerChangeEventArgs::Create(a, true));
+    WaitUntil([&] { return Scene().FindPlayer(a) && Scene().FindPlayer(a) != before; });
+    Step();
+    EXPECT_EQ(Couples(), (Pairs{{a, b}}));
+}
+
+TEST_F(Journey, TheStickAndATapEachKeepTheirOwnFinger) {
+    LogIn();
+    WaitFor("joystickObj");
+    const Vec2 stick = Testing::ScreenCenter(Find("joystickObj"));
+    const auto finger = [&](int id, TouchPhase phase, Vec2 position) {
+        Input::Current().Push(TouchEvent{id, phase, position});
+        Step();
+    };
+
+    // A finger rests on the scene, another pushes the stick forward, and the first lifts: the stick keeps its finger.
+    const Vec2 resting = OnScreen(Where(Self())) + Vec2(300, 0);
+    finger(1, TouchPhase::Began, resting);
+    finger(2, TouchPhase::Began, stick);
+    finger(2, TouchPhase::Moved, stick + Vec2(0, 60));
+    finger(1, TouchPhase::Ended, resting);
+    const Vec3 before = Where(Self());
+    StepSeconds(1);
+    EXPECT_GT(glm::distance(Where(Self()), before), 0.5f) << "the stick let go when the other finger lifted";
+
+    // While the stick is held, a tap on the ground aims where that finger is, not where the stick is.
+    Node& camera = Scene().SceneCamera()->GetNode();
+    const Vec3 there = Where(Self()) + 2.5f * Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+    const auto moves = [&] { return sandbox.Received<GameMsg_C2S_PlayerMoveTo>(); };
+    finger(3, TouchPhase::Began, OnScreen(there));
+    finger(3, TouchPhase::Ended, OnScreen(there));
+    WaitUntil([&] {
+        return std::ranges::any_of(
+            moves(), [&](const auto& move) { return glm::distance(move.m_PlayerPosition.Point(), there) < 0.3f; });
+    });
+    finger(2, TouchPhase::Ended, stick + Vec2(0, 60));
+}
+
+TEST_F(Journey, APlayerIsInOneCoupleAtMost) {
+    LogIn();
+    const std::vector<uint32_t> others = Others(*this, 3);
+    const uint32_t a = others[0];
+    const uint32_t b = others[1];
+    const uint32_t c = others[2];
+    PushPartner(*this, a, b);
+    PushPartner(*this, b, a);
+    using Pairs = std::vector<std::set<uint32_t>>;
+    WaitUntil([&] { return Couples() == Pairs{{a, b}}; });
+
+    // A's record names C before their couple is dissolved; the local player's new partner pairs everybody again.
+    PushPartner(*this, a, c);
+    PushPartner(*this, Scene().SelfRoleID(), 99999);
+    StepSeconds(1);
+    EXPECT_EQ(Couples(), (Pairs{{a, b}}));
 }

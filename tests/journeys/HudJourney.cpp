@@ -119,8 +119,16 @@ TEST_F(Journey, MainScreen) {
     Events().FireNow({}, ChangeRoleNameResEventArgs::Create("[b]Nova"));
     EXPECT_EQ(Text("PlayerInfoRoot/Name"), "[b]Nova");
 
+    // The top bar runs along the screen's whole top edge, whatever the screen's shape.
+    const auto spansTheTop = [&](Testing::ScreenSize screen) {
+        const Rect bar = Testing::ScreenRect(*Find("TopPanel").GetComponent<Frame>());
+        return glm::all(glm::epsilonEqual(Vec3(bar.x, bar.Max()), Vec3(0, screen.width, screen.height), 0.01f));
+    };
+    EXPECT_TRUE(spansTheTop({}));
+
     // Whatever it offers opens, on a wider screen too.
     Resize(Testing::kWideScreen);
+    EXPECT_TRUE(spansTheTop(Testing::kWideScreen));
     Shot("20x9");
     const std::pair<std::string, std::string> doors[] = {
         {PathOf(hud_menu_setting), "ui_setting"}, {"btnSupport", "ui_support"}, {"ChangeLine", "ui_switch_line"}};

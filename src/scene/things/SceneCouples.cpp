@@ -52,6 +52,9 @@ std::vector<RoomAllCPInfo>::iterator SceneCouples::CoupleOf(uint32_t roleId) {
     return std::ranges::find_if(cpPlayer, [roleId](const RoomAllCPInfo& couple) { return couple.IsCp(roleId); });
 }
 
+// The server pushes each side of a couple by itself, so for a while one record can name a player who is already in
+// another couple, while its own couple still stands. Moving that partner over to it would put it in two couples; a role
+// in a couple therefore stays in it until the couple is dissolved.
 void SceneCouples::Pair(uint32_t roleId) {
     const Handle<ScenePlayer> avatar = m_scene.FindPlayer(roleId);
     const Handle<ScenePlayer> partner = avatar ? m_scene.FindPlayer(avatar->PlayerData()->m_nCPRoleID) : nullptr;

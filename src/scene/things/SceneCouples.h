@@ -37,6 +37,7 @@ public:
     void Dissolve(uint32_t roleId);
     void LateUpdate();
     void Clear();
+    const std::vector<RoomAllCPInfo>& Couples() const { return cpPlayer; }
 
 private:
     std::vector<RoomAllCPInfo>::iterator CoupleOf(uint32_t roleId);

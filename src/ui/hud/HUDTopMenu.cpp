@@ -35,6 +35,7 @@ void HUDTopMenu::OnCreate() {
 
 void HUDTopMenu::Init() {
     PATCHABLE(HUDTopMenu::Init);
+    // The layout stretches the bar from side to side along the window's top edge, on every screen shape.
     if (const Handle<Node> panel = Clients().CHUD().AddPanel("ui_main_player_info", *PlayerInfoRoot)) {
         PlayerInfoPanel = panel->GetComponent<HUDPlayerInfo>();
         PlayerInfoPanel->Init();
