@@ -2,6 +2,7 @@
 
 #include "dance/DanceEvents.h"
 #include "data/tables/Config_t_dance_bubble.h"
+#include "tests/dance/HandWorkedBubbleRow.h"
 #include "tests/support/EventsTest.h"
 
 namespace {
@@ -45,19 +46,7 @@ protected:
         return values;
     }
 
-    Item_t_dance_bubble row{.f_BubblePerfectCoefficient = 100,
-                            .f_BubbleGreateCoefficient = 80,
-                            .f_BubbleCoolCoefficient = 60,
-                            .f_BubbleBadCoefficient = 30,
-                            .f_BubbleComboNum = "2|5",
-                            .f_BubbleComboCoefficient = "110|120",
-                            .f_BubbleBurstCoefficient = 150,
-                            .f_SingleBaseScore = 200,
-                            .f_DoubleBondBasisScore = 400,
-                            .f_LongBondBasisScore = 300,
-                            .f_SlipBondBasisScore = 250,
-                            .f_BubbleRewardCoefficient = 50,
-                            .f_BubbleBurstScore = 1000};
+    const Item_t_dance_bubble& row = Testing::kHandWorkedBubbleRow;
     std::vector<BubbleNote> notes;
     std::optional<BubbleScoring> scoring;
     std::deque<float> challenges;

@@ -11,6 +11,7 @@
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ScoreSheet.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"
@@ -57,40 +58,14 @@ bool IsPlayed(const BubbleNote& note) {
     return note.Type == eNoteType::Normal || note.Type == eNoteType::Critical;
 }
 
-/// The sample tables' rules, written out apart from the game's scoring.
-class ScoreSheet {
+/// What a bubble is worth, by its channel, on the shared score sheet.
+class BubbleScoreSheet : public ScoreSheet {
 public:
     /// One judgement; a long note has two, its press and its end.
     void Enter(const BubbleNote& note, Level level) {
-        const bool isCritical = note.Type == eNoteType::Critical;
-        if (!isCritical) m_isRunMissed = false;
-        if (level == Level::Miss) {
-            m_combo = 0;
-            if (isCritical) m_isRunMissed = true;
-            return;
-        }
-        constexpr int kPercent[] = {0, 30, 60, 80, 100};
         constexpr int kBase[] = {200, 200, 400, 300, 300};
-        ++m_combo;
-        const int ratio = m_combo > 100 ? 130 : m_combo > 60 ? 120 : m_combo > 30 ? 110 : m_combo > 10 ? 105 : 100;
-        const int64_t points = int64_t{kPercent[int(level)]} * kBase[int(note.Channel)] * ratio;
-        if (isCritical && !m_isRunMissed) {
-            total += static_cast<int>(points * 150 / 1000000);
-            ++m_critHits;
-        } else {
-            total += static_cast<int>(points / 10000);
-        }
+        ScoreSheet::Enter(kBase[int(note.Channel)], note.Type == eNoteType::Critical, level);
     }
-
-    /// A run of critical notes is over: each of its hits before a miss earns a bonus.
-    void EndRun() { total += 2000 * std::exchange(m_critHits, 0); }
-
-    int total = 0;
-
-private:
-    int m_combo = 0;
-    int m_critHits = 0;
-    bool m_isRunMissed = false;
 };
 
 struct Attempt {
@@ -138,7 +113,7 @@ public:
     const std::vector<BubbleNote> notes;
     const float lead;
     const float bpm;
-    ScoreSheet sheet;
+    BubbleScoreSheet sheet;
     bool usesKeys = true;
 
 private:

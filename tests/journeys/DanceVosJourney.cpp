@@ -17,6 +17,7 @@
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ScoreSheet.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -29,40 +30,14 @@ using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 
 constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
 
-/// The sample tables' rules, written out apart from the game's scoring.
-class ScoreSheet {
+/// What a key-channel note is worth, by its kind, on the shared score sheet.
+class VosScoreSheet : public ScoreSheet {
 public:
     /// One step of a note, in the order in which they are judged.
     void Enter(const VOSNote& note, Level level) {
-        const bool isCritical = note.NoteType == eNoteType::Critical;
-        if (!isCritical) m_isRunMissed = false;
-        if (level == Level::Miss) {
-            m_combo = 0;
-            if (isCritical) m_isRunMissed = true;
-            return;
-        }
-        constexpr int kPercent[] = {0, 30, 60, 80, 100};
         const int base = note.IsDouble() ? 400 : note.IsLong() || note.Type == eVOSNoteType::Slide ? 300 : 200;
-        ++m_combo;
-        const int ratio = m_combo > 100 ? 130 : m_combo > 60 ? 120 : m_combo > 30 ? 110 : m_combo > 10 ? 105 : 100;
-        const int64_t points = int64_t{kPercent[int(level)]} * base * ratio;
-        if (isCritical && !m_isRunMissed) {
-            total += static_cast<int>(points * 150 / 1000000);
-            ++m_critHits;
-        } else {
-            total += static_cast<int>(points / 10000);
-        }
+        ScoreSheet::Enter(base, note.NoteType == eNoteType::Critical, level);
     }
-
-    /// A critical stretch is over: each of its hits before a miss earns a bonus.
-    void EndRun() { total += 2000 * std::exchange(m_critHits, 0); }
-
-    int total = 0;
-
-private:
-    int m_combo = 0;
-    int m_critHits = 0;
-    bool m_isRunMissed = false;
 };
 
 /// How a note is played.
@@ -115,7 +90,7 @@ public:
     }
 
     const std::vector<VOSNotePtr> notes;
-    ScoreSheet sheet;
+    VosScoreSheet sheet;
     bool usesKeys = true;
 
 private:

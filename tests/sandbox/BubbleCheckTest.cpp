@@ -2,26 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/Config_t_dance_bubble.h"
+#include "tests/dance/HandWorkedBubbleRow.h"
 
 namespace {
 
 using Common::RankInfo;
 using Modules::Network::GameMsg_C2S_SyncRoundScore;
 
-const Common::Item_t_dance_bubble kRow{.f_BubblePerfectCoefficient = 100,
-                                       .f_BubbleGreateCoefficient = 80,
-                                       .f_BubbleCoolCoefficient = 60,
-                                       .f_BubbleBadCoefficient = 30,
-                                       .f_BubbleComboNum = "2|5",
-                                       .f_BubbleComboCoefficient = "110|120",
-                                       .f_BubbleBurstCoefficient = 150,
-                                       .f_SingleBaseScore = 200,
-                                       .f_DoubleBondBasisScore = 400,
-                                       .f_LongBondBasisScore = 300,
-                                       .f_SlipBondBasisScore = 250,
-                                       .f_BubbleRewardCoefficient = 50,
-                                       .f_BubbleBurstScore = 1000};
+const Common::Item_t_dance_bubble& kRow = Testing::kHandWorkedBubbleRow;
 
 GameMsg_C2S_SyncRoundScore Report(std::vector<RankInfo> ranks, bool endsBurst = false) {
     GameMsg_C2S_SyncRoundScore report;
