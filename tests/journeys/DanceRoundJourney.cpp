@@ -1,0 +1,175 @@
+// A round that cannot load, and a round that ends early: the player is told, taken back, and nothing of it stays.
+
+#include "core/audio/AudioManager.h"
+#include "dance/DanceMessages.h"
+#include "engine/audio/AudioSource.h"
+#include "platform/Files.h"
+#include "resources/AssetFolders.h"
+#include "scene/ISceneModule.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::Network;
+using namespace Testing;
+using UI::UIFlag;
+using UI::UIManager;
+
+constexpr const char* kFailedText = "The song or the stage could not be loaded";
+constexpr const char* kLostText = "The connection to the server was lost";
+/// Longer than the wait before the result window, so that anything left over would have shown by then.
+constexpr double kAfterwards = 5;
+
+constexpr UIFlag kRoundWindows[] = {UIFlag::ui_dance_loading, UIFlag::ui_dance_info,    UIFlag::ui_dance,
+                                    UIFlag::ui_dance_result,  UIFlag::ui_dance_vos,     UIFlag::ui_dance_track,
+                                    UIFlag::ui_dance_bubble,  UIFlag::ui_dance_audition};
+
+using Song = std::shared_ptr<const Engine::AudioClip>;
+
+/// No round, no window of one, not the song; and nothing of it opens or plays a while later either. The music of the
+/// scene that the player comes back to may play.
+void ExpectNothingLeft(Player& player, const Song& song = nullptr) {
+    player.StepSeconds(kAfterwards);
+    EXPECT_FALSE(IsInDance());
+    for (const UIFlag window : kRoundWindows) {
+        EXPECT_FALSE(UIManager::ContainsShowing(window)) << EnumName(window) << " is still open";
+    }
+    const Engine::AudioSource& music = AudioManager::Instance().BgmAudioSource();
+    EXPECT_FALSE(song && music.IsPlaying() && music.Clip() == song) << "the song plays on";
+}
+
+/// Paper Moon on the first stage, with one of its bundles spoilt.
+void DanceWithBroken(Journey& journey, std::string_view bundle, DanceModeType mode, bool takesShot = false) {
+    DanceFloor floor(journey);
+    floor.OpenRoom();
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath(bundle), "not a bundle");
+    journey.sandbox.ForgetReceived();
+    floor.Start(mode, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+
+    journey.WaitForText(kFailedText);
+    EXPECT_TRUE(journey.log.TakeError("cannot be loaded"));
+    journey.log.TakeError("not a bundle");
+    journey.log.TakeError("there is no sound");
+    if (takesShot) journey.Shot("message");
+    journey.TapText("OK");
+    floor.WaitForRoom();
+
+    EXPECT_EQ(journey.sandbox.Received<GameMsg_C2S_QuitHalfway>().size(), 1u) << "the server is told";
+    EXPECT_TRUE(journey.sandbox.Received<GameMsg_C2S_WaitToStart>().empty());
+    ExpectNothingLeft(journey);
+    EXPECT_TRUE(IsShown("ui_room_wait"));
+}
+
+TEST_F(Journey, DanceWithBrokenSongData) {
+    DanceWithBroken(*this, "assetdata/music/paper_moon_asset.u", DanceModeType::Bubble);
+}
+
+TEST_F(Journey, DanceWithBrokenMusic) {
+    DanceWithBroken(*this, "audio/music/paper_moon.u", DanceModeType::Audition);
+}
+
+TEST_F(Journey, DanceWithBrokenStage) {
+    DanceWithBroken(*this, "model/stage/dancestage_1.u", DanceModeType::Audition, true);
+}
+
+TEST_F(Journey, DanceWithBrokenKeyChannelChart) {
+    DanceWithBroken(*this, "assetdata/vosdata/paper_moon_vos_asset.u", DanceModeType::VOS);
+}
+
+TEST_F(Journey, DanceWithBrokenTrackChart) {
+    DanceWithBroken(*this, "assetdata/trackdata/paper_moon_track_asset.u", DanceModeType::Track);
+}
+
+/// Where the round stands when the player goes.
+enum class Moment { Loading, CountDown, Song, WaitingForResults, Result };
+
+/// Takes a player through a round to a moment, and away from it.
+class Departure {
+public:
+    Departure(Journey& journey, Moment moment) : m_journey(journey), m_moment(moment), m_floor(journey) {
+        m_floor.OpenRoom();
+        // Nobody answers the end of the dance, so that the player waits for results.
+        if (moment == Moment::WaitingForResults) {
+            journey.sandbox.GetGame().Intercept<GameMsg_C2S_WaitToEnd>([](Sandbox::Session&, const auto&) {});
+        }
+        m_floor.Start(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+        Reach();
+        EXPECT_TRUE(IsInDance());
+    }
+
+    void LoseConnection() {
+        m_journey.sandbox.Sockets().DropConnections();
+        m_journey.WaitForText(kLostText);
+        m_journey.TapText("OK");
+        m_journey.WaitForScene(Common::SceneType::Main);
+        ExpectNothingLeft(m_journey, m_song);
+    }
+
+    /// From the HUD in the song, or from the result.
+    void Quit() {
+        if (m_moment == Moment::Result) {
+            m_journey.TapText("Continue");
+        } else {
+            m_journey.Tap("ui_dance/btnBack");
+            m_journey.TapText("OK");
+        }
+        m_floor.WaitForRoom();
+        ExpectNothingLeft(m_journey, m_song);
+    }
+
+private:
+    void Reach() {
+        if (m_moment == Moment::Loading) {
+            return m_journey.WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_loading); });
+        }
+        if (m_moment == Moment::CountDown) return m_journey.WaitFor("ui_dance_info/cue3");
+
+        m_floor.WaitForMusic();
+        m_song = AudioManager::Instance().BgmAudioSource().Clip();
+        if (m_moment == Moment::WaitingForResults) {
+            m_journey.WaitUntil([&] { return !m_journey.sandbox.Received<GameMsg_C2S_WaitToEnd>().empty(); }, 120);
+        } else if (m_moment == Moment::Result) {
+            m_floor.WaitForResult();
+        }
+        m_journey.StepSeconds(1);
+    }
+
+    Journey& m_journey;
+    const Moment m_moment;
+    DanceFloor m_floor;
+    Song m_song;
+};
+
+TEST_F(Journey, DanceLostInLoading) {
+    Departure(*this, Moment::Loading).LoseConnection();
+}
+
+TEST_F(Journey, DanceLostInCountDown) {
+    Departure(*this, Moment::CountDown).LoseConnection();
+}
+
+TEST_F(Journey, DanceLostInSong) {
+    Departure(*this, Moment::Song).LoseConnection();
+}
+
+TEST_F(Journey, DanceLostWaitingForResults) {
+    Departure(*this, Moment::WaitingForResults).LoseConnection();
+}
+
+TEST_F(Journey, DanceLostInResult) {
+    Departure(*this, Moment::Result).LoseConnection();
+}
+
+TEST_F(Journey, DanceQuitInSong) {
+    Departure(*this, Moment::Song).Quit();
+}
+
+TEST_F(Journey, DanceQuitInResult) {
+    Departure(*this, Moment::Result).Quit();
+}
+
+}  // namespace
