@@ -1,14 +1,19 @@
 // A round that cannot load, and a round that ends early: the player is told, taken back, and nothing of it stays.
 
 #include "core/audio/AudioManager.h"
+#include "core/module/ClientSystemManager.h"
 #include "dance/DanceMessages.h"
+#include "dance/stage/DancerController.h"
 #include "engine/audio/AudioSource.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/RoomPlayerInfo.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "scene/ISceneModule.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/support/WireBytes.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -32,7 +37,7 @@ using Song = std::shared_ptr<const Engine::AudioClip>;
 
 /// No round, no window of one, not the song; and nothing of it opens or plays a while later either. The music of the
 /// scene that the player comes back to may play.
-void ExpectNothingLeft(Player& player, const Song& song = nullptr) {
+void ExpectNothingLeft(Testing::Player& player, const Song& song = nullptr) {
     player.StepSeconds(kAfterwards);
     EXPECT_FALSE(IsInDance());
     for (const UIFlag window : kRoundWindows) {
@@ -170,6 +175,81 @@ TEST_F(Journey, DanceQuitInSong) {
 
 TEST_F(Journey, DanceQuitInResult) {
     Departure(*this, Moment::Result).Quit();
+}
+
+TEST_F(Journey, DanceStartedOverARunningOne) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    const Handle<DanceBase> first = Dances().Dance();
+    const Song song = AudioManager::Instance().BgmAudioSource().Clip();
+    DanceParameter param = floor.Round().DanceParam();
+
+    // The round that runs is given up before the next is made. The server knows of no second round, so that one
+    // loads and waits.
+    param.danceMode = DanceModeType::Audition;
+    Dances().StartDance(param);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Dances().Dance()->ModeType(), DanceModeType::Audition);
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_loading); });
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_vos));
+    EXPECT_NE(AudioManager::Instance().BgmAudioSource().Clip(), song);
+
+    // A mode that has no round goes back to the room.
+    param.danceMode = DanceModeType::MaxDanceMode;
+    Dances().StartDance(param);
+    EXPECT_TRUE(log.TakeError("there is no dance mode"));
+    WaitForText(kFailedText);
+    TapText("OK");
+    floor.WaitForRoom();
+    ExpectNothingLeft(*this);
+}
+
+/// A rival who leaves while the round loads is taken off the stage once the dancers have loaded; the player's own id in
+/// a leaver's message is not heeded.
+TEST_F(Journey, DanceLeftByARivalWhileLoading) {
+    DanceFloor floor(*this);
+    floor.rivals = 1;
+    floor.OpenRoom();
+    floor.Start(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    const auto& dancers = floor.Round().DanceParam().dancerList;
+    ASSERT_EQ(dancers.size(), 2u);
+    const uint32_t rival = dancers[1]->m_nRoleID;
+    sandbox.Sockets().SendRaw(FrameOf(GameMsg_S2C_QuitHalfway::Of(rival)));
+    sandbox.Sockets().SendRaw(FrameOf(GameMsg_S2C_QuitHalfway::Of(Clients().CPlayer().RoleInfo()->RoleID)));
+    Step();
+    EXPECT_FALSE(Testing::Shows("left the room"));
+
+    WaitForText("Mika, left the room!");
+    floor.WaitForMusic();
+    const auto& onStage = floor.Round().Dancers();
+    EXPECT_EQ(std::ranges::count(onStage, rival, [](const auto& dancer) { return dancer->RoleID(); }), 0);
+    EXPECT_EQ(std::ranges::count_if(onStage, [](const auto& dancer) { return !dancer->IsComputer(); }), 1);
+}
+
+/// Results that come after the player has gone show nothing, and leave no rewards for the next round to show.
+TEST_F(Journey, DanceResultsThatComeLate) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    Tap("ui_dance/btnBack");
+    TapText("OK");
+    floor.WaitForRoom();
+
+    const DancingResult line{.m_nRoleID = self, .m_nPlace = 1, .m_nScore = 1234};
+    sandbox.Sockets().SendRaw(FrameOf(GameMsg_S2C_DanceReward::Of(std::vector<ItemInfo>{{1, 7, 0}}, 10u, 20u)));
+    sandbox.Sockets().SendRaw(FrameOf(GameMsg_S2C_EndDancing::Of(std::vector{line})));
+    ExpectNothingLeft(*this);
+
+    // This time the server sends results alone.
+    sandbox.GetGame().Intercept<GameMsg_C2S_WaitToEnd>([](Sandbox::Session&, const auto&) {});
+    floor.Start(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
+    WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_WaitToEnd>().empty(); }, 120);
+    sandbox.Sockets().SendRaw(FrameOf(GameMsg_S2C_EndDancing::Of(std::vector{line})));
+    EXPECT_EQ(floor.WaitForResult().m_nScore, 1234);
+    EXPECT_TRUE(floor.result->rewardList.empty());
+    EXPECT_EQ(floor.result->dailyExp, 0u);
+    EXPECT_EQ(floor.result->dailyGold, 0u);
 }
 
 }  // namespace
