@@ -16,6 +16,7 @@ namespace {
 constexpr char32_t kPasswordMask = U'*';
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkPeriod = 1;
+constexpr float kSelectionAlpha = 0.35f;
 
 Rect OnScreen(const Node& node, const Rect& rect) {
     const Handle<UiRoot> root = UiRoot::Current();
@@ -86,6 +87,8 @@ void TextInput::BeginEditing() {
     m_hasFocus = true;
     m_caretMark = Node::Create("Caret", label->GetNode()).AddComponent<Swatch>();
     m_caretMark->SetDepth(label->Depth());
+    m_selectionMark = Node::Create("Selection", label->GetNode()).AddComponent<Swatch>();
+    m_selectionMark->SetDepth(label->Depth());
     MoveCaret(Utf8::Decode(m_text).size());
     Show();
     Input::Current().textEntry = OnScreen(label->GetNode(), m_caretLine);
@@ -97,6 +100,8 @@ void TextInput::EndEditing() {
     m_firstShown = 0;
     Input::Current().textEntry.reset();
     if (m_caretMark) m_caretMark->GetNode().Destroy();
+    if (m_selectionMark) m_selectionMark->GetNode().Destroy();
+    m_allSelected = false;
     Show();
     onFocus(false);
     if (std::exchange(m_editedSinceFocus, false) && submitsOnLeave) onSubmit();
@@ -122,10 +127,13 @@ void TextInput::Obey(const Keystroke& stroke) {
         case Key::Down: return MoveCaretTo(m_caretLine.Center() - lineUp);
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(length);
-        case Key::Backspace: return Erase(m_caret - 1);
-        case Key::Delete: return Erase(m_caret);
+        case Key::Backspace: return m_allSelected ? Store(U"", 0) : Erase(m_caret - 1);
+        case Key::Delete: return m_allSelected ? Store(U"", 0) : Erase(m_caret);
         case Key::Enter: return multiline && stroke.shift ? Insert(U"\n") : Submit();
         case Key::Escape: return Abandon();
+        case Key::A:
+            if (stroke.control) SelectAll(length > 0);
+            return;
         case Key::V:
             if (stroke.control) Insert(Utf8::Decode(Host::Current().Clipboard()));
             return;
@@ -134,9 +142,11 @@ void TextInput::Obey(const Keystroke& stroke) {
 }
 
 void TextInput::Insert(std::u32string_view characters) {
-    const std::u32string admitted = Admitted(characters, Utf8::Utf16Length(m_text));
+    const bool replacing = m_allSelected;
+    const std::u32string admitted = Admitted(characters, replacing ? 0 : Utf8::Utf16Length(m_text));
     if (admitted.empty()) return;
     m_editedSinceFocus = true;
+    if (replacing) return Store(admitted, admitted.size());
     Store(Utf8::Decode(m_text).insert(m_caret, admitted), m_caret + admitted.size());
 }
 
@@ -148,7 +158,13 @@ void TextInput::Erase(size_t index) {
     Store(characters.erase(index, 1), index);
 }
 
+void TextInput::SelectAll(bool selected) {
+    m_allSelected = selected;
+    if (selected) m_caret = Utf8::Decode(m_text).size();
+}
+
 void TextInput::MoveCaret(size_t index) {
+    m_allSelected = false;
     m_caret = index;
     m_caretMovedAt = Time::RealNow();
 }
@@ -199,6 +215,16 @@ void TextInput::Show() {
     m_caretMark->SetSize({kCaretWidth, m_caretLine.height});
     const Vec3 place(m_caretLine.Center(), 0);
     if (place != m_caretMark->GetNode().LocalPosition()) m_caretMark->GetNode().SetLocalPosition(place);
+
+    m_selectionMark->SetEnabled(m_allSelected);
+    if (!m_allSelected) return;
+    // From the first shown character to the caret, which stands at the end.
+    const Rect first = label->CaretAt(0);
+    const Rect marked =
+        Rect::FromCorners(glm::min(first.Min(), m_caretLine.Min()), glm::max(first.Max(), m_caretLine.Max()));
+    m_selectionMark->SetColor(label->GetColor().WithAlpha(kSelectionAlpha));
+    m_selectionMark->SetSize(marked.Size());
+    m_selectionMark->GetNode().SetLocalPosition(Vec3(marked.Center(), 0));
 }
 
 void TextInput::ScrollToCaret(std::u32string_view shown, size_t caret) {

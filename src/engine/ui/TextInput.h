@@ -54,6 +54,8 @@ private:
     void Obey(const Keystroke& stroke);
     void Insert(std::u32string_view characters);
     void Erase(size_t index);
+    /// Ctrl+A marks the whole text; typing, erasing or pasting then replaces it, and moving the caret unmarks it.
+    void SelectAll(bool selected);
     void MoveCaret(size_t index);
     void MoveCaretTo(Vec2 pointOnLabel);
     std::u32string Admitted(std::u32string_view characters, size_t unitsInUse) const;
@@ -70,9 +72,11 @@ private:
     // Places are counted in characters.
     size_t m_caret = 0;
     size_t m_firstShown = 0;
+    bool m_allSelected = false;
     double m_caretMovedAt = 0;
     Rect m_caretLine;
     Handle<Widget> m_caretMark;
+    Handle<Widget> m_selectionMark;
 };
 
 }  // namespace Engine

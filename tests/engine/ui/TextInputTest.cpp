@@ -92,6 +92,27 @@ TEST_F(TextInputs, TheLimitAndTheFilterHoldForPastedAndSetText) {
     EXPECT_EQ(field.label->Text(), "****");
 }
 
+TEST_F(TextInputs, SelectingAllLetsTheNextEditReplaceTheText) {
+    field.limit = 6;
+    field.SetText("Coco Fox");
+    Tap(0);
+    Send({KeyEvent{Key::Control}, KeyEvent{Key::A}});
+    Type("Mira");
+    EXPECT_EQ(field.Text(), "Mira");
+
+    Send({KeyEvent{Key::Control}, KeyEvent{Key::A}});
+    Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_TRUE(field.placeholder->IsEnabled());
+
+    // Moving the caret gives up the selection.
+    Type("abc");
+    Send({KeyEvent{Key::Control}, KeyEvent{Key::A}});
+    Press(Key::Left);
+    Type("d");
+    EXPECT_EQ(field.Text(), "abdc");
+}
+
 TEST_F(TextInputs, ALongLineScrollsWithTheCaret) {
     Tap(0);
     Type("一二三四五六七八九十甲乙");
