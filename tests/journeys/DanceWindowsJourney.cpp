@@ -10,6 +10,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "features/yacht/YachtEvents.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -128,6 +129,12 @@ TEST_F(Journey, DanceComboAndPopUps) {
 TEST_F(Journey, DanceOptions) {
     using enum EPlayerSwitch;
     LogIn();
+    struct Heard : Object {
+        std::vector<bool> hidden;
+    } costumes;
+    Events().Subscribe<DancerHideCostumesEffectEventArgs>(
+        Bind(&costumes,
+             [&costumes](const DancerHideCostumesEffectEventArgs& event) { costumes.hidden.push_back(event.IsHide); }));
     Open(*this, UIFlag::ui_dance);
     const auto isSet = [](EPlayerSwitch option) { return Clients().CPlayer().IsOpenPlayerSwitch(option); };
 
@@ -139,6 +146,15 @@ TEST_F(Journey, DanceOptions) {
     for (const char* option : {"toggleScene", "toggleCam", "toggleMusic", "toggleNpc", "toggleOptimize"}) Tap(option);
     for (int option = 1; option <= 5; ++option) EXPECT_TRUE(isSet(EPlayerSwitch(option))) << option;
     EXPECT_TRUE(AudioManager::Instance().IsHitMute);
+    EXPECT_THAT(costumes.hidden, ElementsAre(false, true)) << "a set switch hides them, as it does at loading";
+
+    Fire<YachtSendStageRewardEventArgs>(std::vector<ItemInfo>{});
+    Step();
+    EXPECT_FALSE(IsShown("ui_item_reward"));
+    Fire<YachtSendStageRewardEventArgs>(std::vector<ItemInfo>{{1, 300}});
+    WaitFor("ui_item_reward");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
 
     Tap("btnHideList");
     Drag("showBtnRoot", {40, 0});

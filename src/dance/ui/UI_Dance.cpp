@@ -17,9 +17,11 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "features/yacht/YachtEvents.h"
 #include "ui/animation/ActionRunner.h"
 #include "ui/message/UIMessageMgr.h"
 
@@ -104,7 +106,7 @@ void UI_Dance::RegisterMessage() {
     Messenger<int>::AddListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
     Events().Subscribe<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
     Events().Subscribe(Bind(this, &UI_Dance::OnChangeShowTimeState));
-    // TODO(features/yacht): show the rewards of `YachtSendStageRewardEventArgs`, if any, in `UI_ItemRewardWnd`.
+    Events().Subscribe(Bind(this, &UI_Dance::OnYachtSendStageReward));
 }
 
 void UI_Dance::RemoveMessage() {
@@ -116,6 +118,7 @@ void UI_Dance::RemoveMessage() {
     Messenger<int>::RemoveListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
     Events().Unsubscribe<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
     Events().Unsubscribe(Bind(this, &UI_Dance::OnChangeShowTimeState));
+    Events().Unsubscribe(Bind(this, &UI_Dance::OnYachtSendStageReward));
 }
 
 void UI_Dance::OnShowWnd(const UIWndData& data) {
@@ -181,10 +184,10 @@ void UI_Dance::OnUpdate() {
 
 void UI_Dance::ChangeUILine(const Spectrum& spectrumData) {
     PATCHABLE(UI_Dance::ChangeUILine, spectrumData);
-    const float step = Clamp01(Time::Delta() * timeSpeed);
+    const float deltaTime = Time::Delta() * timeSpeed;
     for (size_t band = 0; band < std::min(linesArray.size(), spectrumData.size()); ++band) {
         Sprite& line = *linesArray[band];
-        line.SetFillAmount(std::lerp(line.FillAmount(), spectrumData[band] * lineSpeed, step));
+        line.SetFillAmount(Clamp01(std::lerp(line.FillAmount(), spectrumData[band] * lineSpeed, deltaTime)));
     }
 }
 
@@ -307,6 +310,11 @@ void UI_Dance::OnClickBubbleNumbToggle() {
 void UI_Dance::OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event) {
     PATCHABLE(UI_Dance::OnChangeShowTimeState, event);
     isInShowTime = event.IsOpen;
+}
+
+void UI_Dance::OnYachtSendStageReward(const YachtSendStageRewardEventArgs& event) {
+    PATCHABLE(UI_Dance::OnYachtSendStageReward, event);
+    if (!event.RewardList.empty()) UI_ItemRewardWnd::CreateWnd(event.RewardList);
 }
 
 void UI_Dance::OnClickHideBtnList() {

@@ -16,6 +16,7 @@ namespace Modules::Event {
 struct ChangeShowtimeStateEventArgs;
 struct DanceComboChangeEventArgs;
 struct DanceComboLevelChangeEventArgs;
+struct YachtSendStageRewardEventArgs;
 }  // namespace Modules::Event
 
 namespace Modules::UI {
@@ -73,6 +74,7 @@ private:
     void OnClickOptimizeToggle();
     void OnClickBubbleNumbToggle();
     void OnChangeShowTimeState(const Event::ChangeShowtimeStateEventArgs& event);
+    void OnYachtSendStageReward(const Event::YachtSendStageRewardEventArgs& event);
     void OnClickHideBtnList();
     void OnShowBtnListPress(Node& handle, bool pressed);
     void OnShowBtnListDrag(Node& handle, Vec2 delta);

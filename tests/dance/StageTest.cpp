@@ -1,0 +1,102 @@
+// The dancers' moves and faces, on avatars of the sample content.
+
+#include "dance/MusicData.h"
+#include "dance/stage/Choreography.h"
+#include "dance/stage/DanceAnimController.h"
+#include "dance/stage/DanceEmotionController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/character/Playground.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Testing;
+using enum FacialGroupType;
+using Stage = Playground;
+
+/// The face's shape for a smile, in percent.
+constexpr int kSmile = 43;
+
+float SecondsOf(int keyFrames) {
+    return static_cast<float>(keyFrames) * DanceEmotionConfig::OneKeyFrameTime;
+}
+
+std::vector<float> FaceOf(const Player& avatar) {
+    std::vector<float> weights;
+    for (int shape = 0; shape < avatar.FaceSMR()->BlendShapeCount(); ++shape)
+        weights.push_back(avatar.FaceSMR()->BlendShapeWeight(shape));
+    return weights;
+}
+
+TEST_F(Stage, AnExpressionFollowsItsRampsAndEndsAtZero) {
+    // From 1 s on: a smile grows over two seconds, jumps to 40% half way, and the entry ends at 3 s.
+    const std::vector<DanceEmotionData> track{
+        {.KeyFrame = 30,
+         .BlendShapes = WeiXiao,
+         .ListData = {{.BeginKeyFrame = 0, .EndKeyFrame = 60, .BeginValue = 0, .EndValue = 100},
+                      {.BeginKeyFrame = 30, .EndKeyFrame = 30, .BeginValue = 40, .EndValue = 40}}},
+        {.KeyFrame = 45, .BlendShapes = ChiJing},
+    };
+    DanceEmotionController emotion;
+    emotion.BeginEmotion(she, track);
+    const auto smileAt = [&](float time) {
+        emotion.Update(time);
+        return she.FaceSMR()->BlendShapeWeight(kSmile);
+    };
+
+    EXPECT_EQ(smileAt(SecondsOf(29)), 0) << "not begun";
+    EXPECT_NEAR(smileAt(SecondsOf(30 + 15)), 25, 0.01);
+    EXPECT_EQ(smileAt(SecondsOf(30) + SecondsOf(30)), 40) << "a ramp of no length has its end value, and wins";
+    EXPECT_NEAR(smileAt(SecondsOf(30 + 45)), 75, 0.01);
+    EXPECT_EQ(smileAt(SecondsOf(30) + SecondsOf(60)), 0) << "the entry ends with its last ramp";
+    EXPECT_EQ(smileAt(5), 0);
+}
+
+TEST_F(Stage, ShutEyesNeverOpenWiderThanTheAvatarsOwn) {
+    const std::vector<float> own = FaceOf(she);
+    const std::vector<DanceEmotionData> track{
+        {.KeyFrame = 0,
+         .BlendShapes = BiYan,
+         .ListData = {{.BeginKeyFrame = 0, .EndKeyFrame = 30, .BeginValue = 0, .EndValue = 100},
+                      {.BeginKeyFrame = 30, .EndKeyFrame = 60, .BeginValue = 100, .EndValue = 100}}},
+    };
+    DanceEmotionController emotion;
+    emotion.BeginEmotion(she, track);
+
+    emotion.Update(0);
+    EXPECT_EQ(FaceOf(she), own) << "at weight 0 the eyelids are the avatar's";
+    emotion.Update(SecondsOf(45));
+    GeneralCharacterData::ChangeFacialBone(*she.FaceSMR(), UpEyelidRotate, 0);
+    GeneralCharacterData::ChangeFacialBone(*she.FaceSMR(), DownEyelidRotate, 0);
+    const std::vector<float> shut = FaceOf(she);
+    emotion.Update(SecondsOf(46));
+    EXPECT_EQ(FaceOf(she), shut);
+    EXPECT_NE(shut, own);
+}
+
+TEST_F(Stage, NoMoveIsDancedBeforeTheDanceBegins) {
+    auto song = std::make_shared<MusicData>();
+    song->Name = "Paper Moon";
+    song->BPM = 120;
+    song->DanceAnimList = {{.DanceBeat = 0, .DanceAnim = "step_clap"}, {.DanceBeat = 9, .DanceAnim = "twist"}};
+    Choreography choreography;
+    const RoutineHandle loading = StartRoutine(choreography, choreography.LoadDanceAnimData(song));
+    SecondsUntil([&] { return !loading.IsRunning(); });
+    ASSERT_TRUE(choreography.BeatsOf("twist"));
+
+    choreography.AddClipsTo(she);
+    DanceAnimController moves;
+    moves.InitController(she, *song, choreography);
+    for (int frame = 0; frame < 5; ++frame) {
+        moves.Update();
+        Step();
+    }
+    EXPECT_EQ(she.CurrentStateType(), State::OnlyIdle) << "the music clock reads 0 while the round loads";
+
+    moves.BeginDance({});
+    moves.Update();
+    EXPECT_EQ(she.CurrentStateType(), State::DanceAnim);
+    EXPECT_EQ(ClipOf(she), "step_clap") << "a move on beat 0 starts with the first beat";
+}
+
+}  // namespace
