@@ -112,8 +112,9 @@ void ClientDance::InitAllSongData() {
     allSongDataList.clear();
     for (const auto* row : Config_t_music::Instance()->ConfigDic()) {
         if (row->f_Hide || row->f_Bgm) continue;
-        const SongItemData song{
+        SongItemData song{
             .index = static_cast<int32_t>(allSongDataList.size()), .musicConfig = row, .musicId = row->f_MusicId};
+        if (row->f_IsNew == 1 || row->f_IsNew == 2) song.sort = song.sortValue();
         allSongDataList.push_back(std::make_shared<SongItemData>(song));
     }
 }
