@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/pointer/Listener.h"
 #include "tests/support/EventsTest.h"
 
 namespace {
@@ -20,6 +21,23 @@ class BubbleWidgetTest : public Testing::EventsTest, public Object {
 protected:
     BubbleWidgetTest() { note.RangeList = MakeJudgeRanges(kBounds); }
     ~BubbleWidgetTest() override { NoteJudgeRange::AdjustOffset() = 0; }
+
+    UI_DoubleNote& MakeDouble() {
+        Node& node = Node::Create("pair");
+        UI_DoubleNote& widget = node.AddComponent<UI_DoubleNote>();
+        widget.trs_note1 = Node::Create("one", node);
+        widget.trs_note2 = Node::Create("two", node);
+        widget.lblNoteNumb1 = Node::Create("numb", widget.trs_note1).AddComponent<Label>();
+        widget.lblNoteNumb2 = Node::Create("numb", widget.trs_note2).AddComponent<Label>();
+        widget.tweenscale_note1_circle = Node::Create("circle", widget.trs_note1).AddComponent<ScaleTween>();
+        widget.tweenscale_note2_circle = Node::Create("circle", widget.trs_note2).AddComponent<ScaleTween>();
+        widget.sp_BtnBG1 = Node::Create("ball", widget.trs_note1).AddComponent<Sprite>();
+        widget.sp_BtnBG2 = Node::Create("ball", widget.trs_note2).AddComponent<Sprite>();
+        widget.sp_Quan1 = Node::Create("halo", widget.trs_note1).AddComponent<Sprite>();
+        widget.sp_Quan2 = Node::Create("halo", widget.trs_note2).AddComponent<Sprite>();
+        Step();
+        return widget;
+    }
 
     template <class Widget>
     Widget& Make() {
@@ -164,6 +182,47 @@ TEST_F(BubbleWidgetTest, ASlideKeepsItsLevelOnlyWhenDraggedAlongItsArrow) {
     EXPECT_EQ(play(-0.08f, 0, false), Level::Cool) << "let go before the drag";
     EXPECT_EQ(play(-0.5f, 0, true), Level::Miss) << "pressed before its first window";
     EXPECT_EQ(reports, 5);
+}
+
+/// Presses the two bubbles of a pair, `gap` seconds apart, the first at `offset` from the perfect moment.
+struct Pair {
+    float offset;
+    float gap;
+    Level level;
+    /// The second press goes to the first bubble again.
+    bool isSameBubble = false;
+};
+
+TEST_F(BubbleWidgetTest, APairIsJudgedByItsEarlierPressWhenTheOtherFollowsWithinAFifthOfASecond) {
+    note = {.Channel = eNoteChannel::Double, .Position = {-100, 0}, .Position_B = {100, 50}};
+    note.RangeList = MakeJudgeRanges(kBounds);
+    std::vector<Vec2> bursts;
+    Events().Subscribe<BubbleShowBoomEventArgs>(
+        Bind(this, [&](const BubbleShowBoomEventArgs& e) { bursts.emplace_back(e.PosX, e.PosY); }));
+    const std::vector<Pair> cases{{0, 0.19f, Level::Perfect},
+                                  {-0.08f, 0.07f, Level::Great},
+                                  {0.3f, 0.1f, Level::Miss},
+                                  {0, 0.2f, Level::Miss},
+                                  {0, 0.05f, Level::Miss, true}};
+    for (const Pair& pair : cases) {
+        UI_DoubleNote& widget = MakeDouble();
+        std::vector<Level> judged;
+        startedAt = Time::Now();
+        widget.StartJudge(note, kLead, Bind(this, [&](UI_DoubleNote& w) { judged.push_back(w.ClickRank()); }));
+        bursts.clear();
+        const auto press = [&](Sprite& bubble) { Listener::Of(bubble).onPress(bubble.GetNode(), true); };
+        To(pair.offset);
+        press(*widget.sp_BtnBG1);
+        To(pair.offset + pair.gap);
+        press(pair.isSameBubble ? *widget.sp_BtnBG1 : *widget.sp_BtnBG2);
+        const bool isPaired = pair.gap < 0.2f && !pair.isSameBubble;
+        EXPECT_EQ(judged.size(), isPaired ? 1u : 0u) << pair.offset << " " << pair.gap;
+        EXPECT_EQ(widget.ClickRank(), pair.level) << pair.offset << " " << pair.gap;
+        const std::vector<Vec2> both{{-100, 0}, {100, 50}};
+        EXPECT_EQ(bursts, isPaired ? both : std::vector<Vec2>{}) << "both bursts, for a Miss too";
+        To(0.5f);
+        EXPECT_TRUE(widget.IsEnd());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
+#include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/bubble/BubbleDance.h"
 #include "dance/bubble/BubbleNoteController.h"
@@ -22,6 +26,7 @@ using namespace Modules;
 using namespace Modules::UI;
 using namespace Testing;
 using Level = eNoteJudgeLevel;
+using ::testing::Each;
 using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 using UI::UIFlag;
 
@@ -45,6 +50,10 @@ const Exhibit kBubbles(UIFlag::ui_dance_bubble, [](Testing::Player& player) {
         Node& bubble = SceneObjectExtensionMethods::AddChild(root, *layout.Template);
         bubble.SetLocalPosition(Vec3(place, 0));
         bubble.GetComponent<UI_BubbleNoteBase>()->SetNoteNumb(number++);
+        if (const auto pair = bubble.GetComponent<UI_DoubleNote>()) {
+            pair->trs_note1->SetLocalPosition(Vec3(0));
+            pair->trs_note2->SetLocalPosition({240, 40, 0});
+        }
     }
     const Handle<UI_SingleNote> single = root.Child(0).GetComponent<UI_SingleNote>();
     Node& ring = SceneObjectExtensionMethods::AddChild(single->tweenScale_circle->GetNode(),
@@ -53,6 +62,25 @@ const Exhibit kBubbles(UIFlag::ui_dance_bubble, [](Testing::Player& player) {
     single->sp_Quan->SetEnabled(false);
     player.Step();
 });
+
+/// The alpha of the number on each bubble that is out, and not parked.
+std::vector<float> NumberAlphas(Testing::Player& player) {
+    std::vector<float> alphas;
+    for (Node* node : player.Find("ui_dance_bubble/noteRoot").Children()) {
+        const auto bubble = node->GetComponent<UI_BubbleNoteBase>();
+        if (!bubble || !bubble->bubbleNote) continue;
+        for (const Label* label : node->GetComponentsInTree<Label>()) alphas.push_back(label->Alpha());
+    }
+    return alphas;
+}
+
+/// How many returned bubbles of a kind wait, out of sight, under the note root.
+template <class Widget>
+size_t Parked(Testing::Player& player) {
+    return std::ranges::count_if(player.Find("ui_dance_bubble/noteRoot").Children(), [](const Node* node) {
+        return node->GetComponent<Widget>() && node->LocalPosition().x == 3000;
+    });
+}
 
 bool IsPlayed(const BubbleNote& note) {
     return note.Type == eNoteType::Normal || note.Type == eNoteType::Critical;
@@ -72,7 +100,22 @@ struct Attempt {
     Level level = Level::Perfect;
     /// A long note is let go half way.
     bool letsGoEarly = false;
+    /// A long note is pressed and never let go.
+    bool holdsOn = false;
 };
+
+/// The number each bubble must show: they count 1 to 9, and a rest or a show time starts them again.
+std::vector<int> NumbersOf(const std::vector<BubbleNote>& notes) {
+    std::vector<int> numbers;
+    int next = 1;
+    for (const BubbleNote& note : notes) {
+        const bool restarts = note.Type == eNoteType::Rest || note.Type == eNoteType::Showtime;
+        numbers.push_back(IsPlayed(note) ? next : 0);
+        if (restarts) next = 1;
+        if (IsPlayed(note)) next = next == 9 ? 1 : next + 1;
+    }
+    return numbers;
+}
 
 /// Plays the bubbles of a running round with the number keys, or with fingers.
 class BubblePlayer {
@@ -81,6 +124,7 @@ public:
         : notes(floor.Round<BubbleDance>().Controller()->TotalNote()),
           lead(floor.Round<BubbleDance>().Controller()->NoteLeadTime()),
           bpm(floor.Round().musicData->BPM),
+          numbers(NumbersOf(notes)),
           m_floor(floor) {}
 
     /// Seconds of music at which the note's ring closes.
@@ -97,7 +141,9 @@ public:
         m_floor.StepTo(TimeOf(note) + kSecondsLate[int(attempt.level)]);
         const UI_BubbleNoteBase& bubble = Bubble(note);
         const int digit = bubble.DisplayNumb();
+        EXPECT_EQ(digit, numbers[index]) << "note " << index;
         Press(note, digit, true);
+        if (note.Channel == eNoteChannel::Long && attempt.holdsOn) return Enter(index, attempt.level, Level::Perfect);
         if (note.Channel == eNoteChannel::Long) {
             const float end = TimeOf(note) + note.Duration * 15 / bpm;
             m_floor.StepTo(attempt.letsGoEarly ? (TimeOf(note) + end) / 2 : end + 0.1f);
@@ -113,6 +159,7 @@ public:
     const std::vector<BubbleNote> notes;
     const float lead;
     const float bpm;
+    const std::vector<int> numbers;
     BubbleScoreSheet sheet;
     bool usesKeys = true;
 
@@ -185,6 +232,11 @@ TEST_F(Journey, DanceBubble) {
         player.usesKeys = i >= player.notes.size() / 2;
         player.Play(i);
     }
+    // At most five returned bubbles of each kind are kept.
+    EXPECT_EQ(Parked<UI_SingleNote>(*this), 5u);
+    EXPECT_LE(Parked<UI_DoubleNote>(*this), 5u);
+    EXPECT_LE(Parked<UI_LongNote>(*this), 5u);
+    EXPECT_LE(Parked<UI_SlideNote>(*this), 5u);
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(shots.size(), 3u);
@@ -220,6 +272,12 @@ TEST_F(Journey, DanceBubbleMistakes) {
         if (channel == eNoteChannel::Slide && attempt.level != Level::Miss) attempt.level = Level::Perfect;
         player.usesKeys = played % 2 == 0;
         player.Play(i, attempt);
+        // The HUD's "Order" hides the numbers of the bubbles out, and of those that come later, and shows them again.
+        if (played == 3 || played == 6) {
+            Tap("toggleBubbleNumb");
+            EXPECT_THAT(NumberAlphas(*this), Each(played == 3 ? 0.f : 1.f)) << played;
+        }
+        if (played == 5) EXPECT_THAT(NumberAlphas(*this), Each(0.f));
     }
     const DancingResult result = floor.WaitForResult();
 
@@ -235,14 +293,42 @@ TEST_F(Journey, DanceBubbleCutShort) {
     size_t first = 0;
     while (!IsPlayed(player.notes.at(first))) ++first;
     player.Play(first);
-    floor.StepTo(player.TimeOf(player.notes.at(first)) + 0.5f);
+    const auto hold = std::ranges::find_if(player.notes.begin() + first + 1, player.notes.end(),
+                                           [](const BubbleNote& note) { return note.Channel == eNoteChannel::Long; });
+    ASSERT_NE(hold, player.notes.end());
+    player.Play(hold - player.notes.begin(), {.holdsOn = true});
+    floor.StepTo(player.TimeOf(*hold) + 0.1f);
 
-    // The bubbles on the screen are judged as they stand, and sent before the end.
+    // The bubbles on the screen are judged as they stand: the held one ends Perfect, and is sent before the end.
     AudioManager::Instance().Stop(AudioChannel::BGM);
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_TRUE(FindNodes("ui_dance_bubble").empty());
+}
+
+TEST_F(Journey, DanceBubbleEndsInShowTime) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Bubble, DanceFloor::kNeonHeart, DanceDifficultyLevel::Normal);
+    BubblePlayer player(floor);
+    std::vector<bool> showTimes;
+    Events().Subscribe<ChangeShowtimeStateEventArgs>(
+        Bind(&floor, [&](const ChangeShowtimeStateEventArgs& event) { showTimes.push_back(event.IsOpen); }));
+    const auto show =
+        std::ranges::find(player.notes, eNoteType::Showtime, [](const BubbleNote& note) { return note.Type; });
+    ASSERT_NE(show, player.notes.end());
+    floor.StepTo(show->DisplayTime + 1);
+    ASSERT_EQ(showTimes, std::vector{true});
+
+    // The song stops half way through its show time, which closes with the dance.
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    floor.WaitForResult();
+
+    EXPECT_EQ(showTimes, (std::vector{true, false}));
+    StepSeconds(3);
+    Shot("result");
+    TapText("Continue");
+    floor.WaitForRoom();
 }
 
 TEST_F(Journey, DanceBubbleLeftInMidHold) {
@@ -260,9 +346,75 @@ TEST_F(Journey, DanceBubbleLeftInMidHold) {
 
     Dances().FinishDance();
     floor.WaitForRoom();
-
     EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
     EXPECT_TRUE(FindNodes("ui_dance_bubble").empty());
+}
+
+TEST_F(Journey, DanceBubblePool) {
+    LogIn();
+    UIManager::ShowUISync(UIFlag::ui_dance_bubble);
+    Node& root = UIManager::GetUIWnd(UIFlag::ui_dance_bubble)->GetNode().Child(0);
+    const size_t empty = root.Children().size();
+    std::vector<std::unique_ptr<UITemplateAssetBundleItem>> layouts;
+    for (const char* name : {"ui_single_note", "ui_slide_note", "ui_double_note", "ui_long_note"}) {
+        layouts.push_back(std::make_unique<UITemplateAssetBundleItem>(name));
+        layouts.back()->Load();
+    }
+    Owned<BubbleNoteUIPool> pool = MakeOwned<BubbleNoteUIPool>();
+    int loads = 0;
+    pool->LoadEffects(Bind(pool.get(), [&loads] { ++loads; }));
+    EXPECT_EQ(loads, 1);
+    pool->SetTemplates({layouts[0]->Template, layouts[1]->Template, layouts[2]->Template, layouts[3]->Template});
+    const auto children = [&root] { return root.Children().size(); };
+    const auto burst = [] {
+        Events().FireNow(nullptr, BubbleShowBoomEventArgs::Create(eBoomEffectType::Boom_Blue, 10, 20));
+    };
+
+    // Six singles returned in a row leave five parked: the first is destroyed.
+    std::vector<Handle<Node>> singles;
+    for (int i = 0; i < 6; ++i) {
+        UI_SingleNote& single = pool->GetSingleNote(eBoomEffectType::Boom_Blue);
+        singles.emplace_back(single.GetNode());
+        pool->DisposeSingleNote(single);
+        pool->DisposeSingleNote(single);
+    }
+    StepSeconds(0);
+    EXPECT_FALSE(singles[0]);
+    EXPECT_TRUE(std::ranges::all_of(singles.begin() + 1, singles.end(), [](const auto& node) { return bool(node); }));
+
+    // A double gives both its rings back, and the next critical bubbles take them again.
+    UI_DoubleNote& pair = pool->GetDoubleNote(0, eBoomEffectType::Boom_BlueCrit);
+    EXPECT_TRUE(pair.lineObj);
+    pair.critRound_1 = pool->GetCritRoundObj();
+    pair.critRound_2 = pool->GetCritRoundObj();
+    const std::set<Node*> rings{pair.critRound_1.Get(), pair.critRound_2.Get()};
+    pool->DisposeDoubleNote(pair);
+    EXPECT_FALSE(pair.critRound_1 || pair.critRound_2);
+    const size_t before = children();
+    EXPECT_EQ((std::set<Node*>{&pool->GetCritRoundObj(), &pool->GetCritRoundObj()}), rings);
+    EXPECT_EQ(children(), before);
+
+    // Two bursts within their life take two objects; a third, once both are parked, takes the older again.
+    burst();
+    const size_t withOne = children();
+    StepSeconds(0.1f);
+    burst();
+    EXPECT_EQ(children(), withOne + 1);
+    StepSeconds(0.6f);
+    burst();
+    EXPECT_EQ(children(), withOne + 1);
+
+    // Destroying the pool takes what is out with what is parked, and no burst reaches it afterwards.
+    UI_LongNote& held = pool->GetLongNote(eBoomEffectType::Boom_Yellow);
+    held.HoldObject = pool->GetLongHoldObj(0, 0);
+    burst();
+    std::vector<Handle<Node>> made;
+    for (Node* node : root.Children() | std::views::drop(empty)) made.emplace_back(*node);
+    pool->Destroy();
+    burst();
+    StepSeconds(1);
+    EXPECT_TRUE(std::ranges::none_of(made, [](const Handle<Node>& node) { return bool(node); }));
+    EXPECT_EQ(children(), empty);
 }
 
 }  // namespace
