@@ -4,7 +4,9 @@
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceMessages.h"
 #include "dance/stage/DancerController.h"
+#include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Sprite.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/RoomPlayerInfo.h"
 #include "platform/Files.h"
@@ -250,6 +252,36 @@ TEST_F(Journey, DanceResultsThatComeLate) {
     EXPECT_TRUE(floor.result->rewardList.empty());
     EXPECT_EQ(floor.result->dailyExp, 0u);
     EXPECT_EQ(floor.result->dailyGold, 0u);
+}
+
+/// The count-down presents the song, its mode and difficulty, and as many stars as the song has for them.
+void ShowsTheSong(Journey& journey, Language language, const std::vector<std::string>& names) {
+    journey.ChooseLanguage(language);
+    DanceFloor floor(journey);
+    floor.OpenRoom();
+    floor.Start(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    journey.WaitFor("ui_dance_info/lblName");
+    journey.StepSeconds(0.4);
+
+    EXPECT_EQ(journey.Text("ui_dance_info/lblName"), "Neon Heart");
+    EXPECT_EQ(journey.Text("ui_dance_info/lblMode"), names.at(0));
+    EXPECT_EQ(journey.Text("ui_dance_info/lblDiff"), names.at(1));
+    const auto& stars = *journey.Find("ui_dance_info/spStar").GetComponent<Engine::Sprite>();
+    const int count = Config_t_music::Instance()->GetMusicStar(DanceFloor::kNeonHeart, DanceModeType::Track,
+                                                               DanceDifficultyLevel::Hard);
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(stars.SpriteName(), "s_hard_star");
+    EXPECT_EQ(stars.Width(), 34.0f * count);
+    journey.Shot(language == Language::English ? "en" : "zh");
+    floor.WaitForMusic();
+}
+
+TEST_F(Journey, DanceSongInfo) {
+    ShowsTheSong(*this, Language::English, {"Track", "Hard"});
+}
+
+TEST_F(Journey, DanceSongInfoInChinese) {
+    ShowsTheSong(*this, Language::Chinese, {"轨迹", "困难"});
 }
 
 }  // namespace
