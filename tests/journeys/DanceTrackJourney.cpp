@@ -2,8 +2,11 @@
 #include "dance/DanceMessages.h"
 #include "dance/track/TrackEvents.h"
 #include "dance/ui/track/UI_DanceTrack.h"
+#include "dance/ui/track/UI_TrackNote.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "platform/Files.h"
+#include "resources/AssetFolders.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -118,12 +121,28 @@ float DistanceFromCircleToNearestNote() {
     return nearest;
 }
 
+/// What the widget that shows a long note's head has counted of its hold.
+int HoldStepsCountedFor(const TrackNote& note) {
+    const Node& root = UIManager::GetUIWnd(UIFlag::ui_dance_track).As<UI_DanceTrack>()->TransNoteRoot();
+    for (const UI_TrackNoteBase* widget : root.GetComponentsInTree<UI_TrackNoteBase>()) {
+        const TrackNotePtr& shown = widget->noteData;
+        if (widget->secondNote && shown && shown->Beat == note.Beat && shown->NoteIndex == note.NoteIndex) {
+            return widget->CurrentComboCount;
+        }
+    }
+    ADD_FAILURE() << "no widget shows the long note at beat " << note.Beat;
+    return -1;
+}
+
 TEST_F(Journey, DanceTrack) {
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
     TrackPlayer player(floor);
     const int32_t fullScore = floor.Round().musicData->TotalScoreTrack.at(2);
     const size_t marks = Dances().TotalDanceRound();
+
+    // Fingers and keys take turns at each kind of note, so that both play every kind.
+    std::map<Channel, int> playedKinds;
 
     std::set<std::string> shots;
     const auto shootOnce = [&](const std::string& name) {
@@ -136,12 +155,14 @@ TEST_F(Journey, DanceTrack) {
         if (i == 9) shootOnce("verse");
         if (note.NoteType == eNoteType::Critical && note.IsLong()) shootOnce("critical");
         if (note.Channel == Channel::Slider && player.notes[i - 3].Channel == Channel::Slider) shootOnce("showtime");
-        player.usesKeys = i >= player.notes.size() / 2;
+        player.usesKeys = playedKinds[note.Channel]++ % 2 == 1;
         player.Play(note);
     }
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(shots.size(), 3u);
+    EXPECT_EQ(playedKinds.size(), 5u);
+    for (const auto& [kind, count] : playedKinds) EXPECT_GE(count, 2) << EnumName(kind);
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_EQ(result.m_nScore, fullScore);
     EXPECT_EQ(result.m_nPerfect, player.notes.size());
@@ -181,6 +202,40 @@ TEST_F(Journey, DanceTrackMistakes) {
     EXPECT_EQ(ranks, expectedRanks);
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
+}
+
+TEST_F(Journey, DanceTrackLetGoEarly) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    TrackPlayer player(floor);
+    // More than the pools' three long-note widgets, so that widgets which counted steps before take notes again.
+    ASSERT_GT(std::ranges::count_if(player.notes, &TrackNote::IsLong), 3);
+
+    for (const TrackNote& note : player.notes) {
+        if (note.IsLong()) {
+            floor.StepTo(player.TimeOf(note));
+            EXPECT_EQ(HoldStepsCountedFor(note), 0) << "at beat " << note.Beat;
+        }
+        player.Play(note, {.letsGoEarly = note.IsLong()});
+    }
+
+    EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
+}
+
+TEST_F(Journey, DanceTrackWithoutItsEffects) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    for (const char* bundle : {"effect/dance_ui/uifx_boom_track.u", "effect/dance_ui/uifx_effect_track.u"}) {
+        Platform::WriteAtomically(AssetFolders::GetSaveFilePath(bundle), "damaged");
+    }
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    TrackPlayer player(floor);
+
+    for (const TrackNote& note : player.notes) player.Play(note);
+
+    EXPECT_EQ(floor.WaitForResult().m_nPerfect, player.notes.size());
+    EXPECT_TRUE(log.TakeError("uifx_boom_track.u"));
+    EXPECT_TRUE(log.TakeError("uifx_effect_track.u"));
 }
 
 TEST_F(Journey, DanceTrackCutShort) {
