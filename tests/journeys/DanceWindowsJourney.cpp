@@ -191,6 +191,19 @@ TEST_F(Journey, DanceRanking) {
     Open(*this, UIFlag::ui_dance);
     EXPECT_EQ(order(), "Stella Mika Theo ");
 
+    struct Heard : Object {
+        int orders = 0;
+    } stage;
+    Events().Subscribe<UpdateDancerPosEventArgs>(Bind(&stage, [&stage] { ++stage.orders; }));
+    UIManager::HideUIWnd(UIFlag::ui_dance);
+    StepSeconds(6);
+    EXPECT_EQ(stage.orders, 0) << "a hidden ranking stops checking";
+    Open(*this, UIFlag::ui_dance);
+    EXPECT_EQ(stage.orders, 1);
+    EXPECT_EQ(order(), "Stella Mika Theo ");
+    EXPECT_EQ(Find("dancer0/spRank").GetComponent<Sprite>()->SpriteName(), "dance/text_1")
+        << "each cell is ranked once";
+
     score(2, 500, 3);
     EXPECT_EQ(Text("dancer2/lblRatio"), "0%") << "a song without rounds";
     Dances().set_TotalDanceRound(1000);

@@ -58,16 +58,21 @@ std::string GradeName(const DancingResult& result) {
 
 REFLECT(UI_Cell_DanceResultInfo);
 
+void UI_Cell_DanceResultInfo::OnCreate() {
+    PATCHABLE(UI_Cell_DanceResultInfo::OnCreate);
+    WhenClicked(btnAddFriend, Bind(this, &UI_Cell_DanceResultInfo::OnClickAddFriend));
+}
+
 void UI_Cell_DanceResultInfo::Show(const ClientDanceResultPlayer& player) {
     PATCHABLE(UI_Cell_DanceResultInfo::Show, player);
     GetNode().SetActive(true);
+    resultPlayerData = player;
     const PlayerBaseInfo& info = player.PlayerInfo;
     avatarIcon->ShowIcon(info.m_nRoleID, info.m_nHeadPhoto, info.m_nHeadFrame);
 
     const bool isSelf = Clients().CPlayer().IsSelf(info.m_nRoleID);
-    // TODO(features/friend): hide it for friends too, and let its click be `SendMsgFriendApply`.
+    // TODO(features/friend): hide it for friends too.
     btnAddFriend->SetActive(!isSelf);
-    WhenClicked(btnAddFriend, Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); }));
     spBgSelf->GetNode().SetActive(isSelf);
     spBgOther->GetNode().SetActive(!isSelf);
 
@@ -89,6 +94,12 @@ void UI_Cell_DanceResultInfo::ShowCounts(const DancingResult& result) {
     comboLbl->SetText(std::to_string(result.m_nMaxCombo));
     spACAP->GetNode().SetActive(result.m_nMiss == 0);
     spACAP->SetSpriteName(result.m_nCool != 0 || result.m_nBad != 0 ? "font_ac" : "font_ap");
+}
+
+void UI_Cell_DanceResultInfo::OnClickAddFriend() {
+    PATCHABLE(UI_Cell_DanceResultInfo::OnClickAddFriend);
+    // TODO(features/friend): `ClientFriend::SendMsgFriendApply` with the line's role id, sex and name.
+    UIMessageMgr::ShowSystemUnopenedMsgTip();
 }
 
 void UI_Cell_DanceResultInfo::ChangeState(bool isShowDetails) {

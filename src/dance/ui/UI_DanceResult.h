@@ -22,7 +22,9 @@ class UI_Cell_DanceResultInfo final : public Component {
     void ChangeState(bool isShowDetails);
 
 private:
+    void OnCreate() override;
     void ShowCounts(const DancingResult& result);
+    void OnClickAddFriend();
 
     Bound<UI_AvatarIcon> avatarIcon;
     Bound<Label> lblName;
@@ -44,6 +46,8 @@ private:
     Bound<Sprite> spBgOther;
     FIELDS(avatarIcon, lblName, lblScore, lblGrade, spSex, btnAddFriend, infoRoot, detailsRoot, s_perfectLbl, perfect,
            great, cool, missLbl, comboLbl, spACAP, spBgSelf, spBgOther)
+
+    ClientDanceResultPlayer resultPlayerData;
 };
 
 class UI_DanceResult final : public UIPanelBase {
