@@ -162,6 +162,21 @@ TEST_F(VosTest, ShowTimeMarkersAppearLaterAndTheLastNoteEndsAStretch) {
     EXPECT_NEAR(prepared.showUITime, 0.08f + 5.5f - 1.6f - 1, 1e-5);
 }
 
+/// A chart that opens with show time still gets cameras for it.
+TEST_F(VosTest, EveryShowTimeGetsItsCameras) {
+    chart.HardVOSNotes = {Marker(9, 0, eVOSNoteType::ShowTime, 32), Tap(20, 0, Channel::A),
+                          Marker(25, 0, eVOSNoteType::ShowTime, 16), Tap(40, 0, Channel::B)};
+    const VOSChart prepared = Prepare();
+
+    const std::vector<VOSChart::ShowTimeWindow> windows = prepared.ShowTimePoints();
+    ASSERT_EQ(windows.size(), 2u);
+    // 32 quarter beats at 120 a minute last 4 s; the cameras stop a lead time before the end.
+    EXPECT_NEAR(windows[0].begin, 4.58f, 1e-5);
+    EXPECT_NEAR(windows[0].end, 4.58f + 4 - 1.6f, 1e-5);
+    EXPECT_NEAR(windows[1].begin, 0.08f + 12 + 0.5f, 1e-5);
+    EXPECT_NEAR(windows[1].end, windows[1].begin + 2 - 1.6f, 1e-5);
+}
+
 TEST_F(VosTest, MissingLongPiecesAreWarnedAndLeftUnlinked) {
     chart.HardVOSNotes = {Piece(1, 0, Channel::A, eVOSLongType::Start, "lonely")};
     Testing::LogWatch log;

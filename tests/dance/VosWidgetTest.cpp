@@ -123,6 +123,42 @@ TEST_F(VosWidgetTest, ALongNoteNeverPressedIsBrokenWhenItsSpanEnds) {
     EXPECT_TRUE(start.IsMiss);
 }
 
+/// A point of a long note goes on with what its start last did, even once that start has gone back to the pool and
+/// been taken for another note.
+TEST_F(VosWidgetTest, ALongPointKeepsItsStartsLastStateAfterTheStartIsReused) {
+    UI_VOS_Long& start = Make<UI_VOS_Long>();
+    VOSNotePtr head = NoteOn(Channel::A, eVOSNoteType::Long);
+    head->longNoteType = eVOSLongType::Start;
+    head->startNote = "first";
+    start.Init(head, 10);
+    UI_VOS_Note& point = Make<UI_VOS_Note>();
+    VOSNotePtr drag = NoteOn(Channel::A, eVOSNoteType::Long);
+    drag->longNoteType = eVOSLongType::Drag;
+    drag->startNote = "first";
+    drag->PrefectTime = kPerfect + 1;
+    point.Init(drag, 8);
+    start.InitLongLine(drag, drag);
+    point.InitLongLine(nullptr, nullptr, start);
+
+    start.judgeLevel = Level::Perfect;
+    start.IsCheck = true;
+    start.UpdateNote(kPerfect + 0.5f, 1.6f);
+    ASSERT_TRUE(start.IsHold);
+    point.UpdateNote(kPerfect + 0.5f, 1.6f);
+
+    start.GetNode().SetActive(false);
+    start.Clear();
+    VOSNotePtr other = NoteOn(Channel::C, eVOSNoteType::Long);
+    other->longNoteType = eVOSLongType::Start;
+    other->startNote = "second";
+    start.Init(other, 6);
+    start.IsCheck = start.IsMiss = true;
+
+    // Held when last seen, so the point vanishes as it passes the keys, whatever the reused widget now holds.
+    point.UpdateNote(kPerfect + 1.05f, 1.6f);
+    EXPECT_FALSE(point.spNote->GetNode().IsActiveSelf());
+}
+
 TEST_F(VosWidgetTest, ColumnsAndBirthPointsOutsideTheKeysLieInTheMiddle) {
     EXPECT_FLOAT_EQ(VOSDef::GetTargetX(Channel::A), -1.5f * VOSDef::BtnDistance());
     EXPECT_FLOAT_EQ(VOSDef::GetTargetX(Channel::Type), 0);

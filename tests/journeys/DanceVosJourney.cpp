@@ -3,19 +3,27 @@
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
+#include "dance/ui/vos/UI_DanceVOS.h"
 #include "dance/ui/vos/UI_VOSGuide.h"
 #include "dance/ui/vos/UI_VOS_Notes.h"
 #include "dance/ui/vos/UI_VOS_Skin.h"
 #include "dance/vos/VOSDance.h"
+#include "dance/vos/VOSEvents.h"
 #include "dance/vos/VOSNoteController.h"
+#include "engine/assets/Template.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
+#include "resources/loaders/UILoaders.h"
 #include "sandbox/room/Company.h"
 #include "scene/SceneType.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ScoreSheet.h"
 #include "ui/window/UIManager.h"
@@ -29,6 +37,96 @@ using Level = eNoteJudgeLevel;
 using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 
 constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
+using Channel = eVOSChannel;
+
+/// Every kind of note on its way to its key: taps, a double, slides either way, and a long note that is held and turns
+/// onto the next key.
+void ShowNotes(Testing::Player& player) {
+    UIManager::ShowUISync(UIFlag::ui_dance_vos);
+    const auto window = [] { return UIManager::GetUIWnd(UIFlag::ui_dance_vos).As<UI_DanceVOS>(); };
+    // The key row's atlas comes as the window shows.
+    const auto keyFace = [] {
+        const auto skins = FindNodes("ui_dance_vos/skinRoot");
+        const auto skin = skins.empty() ? nullptr : skins[0]->GetComponentInTree<UI_VOS_Skin>();
+        return skin && !skin->Buttons().empty() ? skin->Buttons()[0]->GetComponent<Engine::Sprite>() : nullptr;
+    };
+    player.WaitUntil([&] { return keyFace() && keyFace()->GetAtlas(); });
+    Events().FireNow(nullptr, OnVosShowUIEventArgs::Create(true));
+
+    std::vector<Owned<UITemplateAssetBundleItem>> layouts;
+    for (const char* name : {"ui_vos_single", "ui_vos_double", "ui_vos_slider", "ui_vos_long", "ui_vos_note"}) {
+        layouts.push_back(MakeOwned<UITemplateAssetBundleItem>(name));
+        layouts.back()->Load({});
+    }
+    const auto root = [&](size_t index) { return Handle<Node>(layouts.at(index)->Template->Root()); };
+    VOSNoteManager pool(
+        {.single = root(0), .doubleNote = root(1), .slider = root(2), .longStart = root(3), .longPiece = root(4)});
+    struct Loaded : Object {
+        bool is = false;
+    } loaded;
+    pool.LoadEffects(Bind(&loaded, [&loaded] { loaded.is = true; }));
+    player.WaitUntil([&] { return loaded.is; });
+    window()->OnCreateRankFx(pool);
+    Node& notes = *window()->NoteRoot();
+
+    constexpr float kNow = 10;
+    constexpr float kLeadTime = 1.6f;
+    const auto note = [](Channel channel, eVOSNoteType type, float secondsAhead) {
+        auto made = std::make_shared<VOSNote>(VOSNote{.Channel = channel, .Type = type});
+        made->StartPos = static_cast<eVOSStartPos>(static_cast<int>(channel));
+        made->PrefectTime = kNow + secondsAhead;
+        return made;
+    };
+    const auto piece = [&](Channel channel, eVOSLongType type, float secondsAhead) {
+        VOSNotePtr made = note(channel, eVOSNoteType::Long, secondsAhead);
+        made->longNoteType = type;
+        made->startNote = "turn";
+        return made;
+    };
+    int depth = 1000;
+    std::vector<UI_VOS_Single*> shown;
+    const auto show = [&](UI_VOS_Single& widget, const VOSNotePtr& shownNote) -> UI_VOS_Single& {
+        widget.Init(shownNote, depth);
+        depth -= 2;
+        shown.push_back(&widget);
+        return widget;
+    };
+
+    // A long note held on J, whose trail turns onto K.
+    const VOSNotePtr start = piece(Channel::C, eVOSLongType::Start, -0.2f);
+    const VOSNotePtr turn = piece(Channel::C, eVOSLongType::Node, 0.4f);
+    const VOSNotePtr onward = piece(Channel::D, eVOSLongType::Drag, 0.4f);
+    const VOSNotePtr end = piece(Channel::D, eVOSLongType::End, 1.1f);
+    start->longNoteList = {onward, end};
+    UI_VOS_Long& held = pool.GetLongNote(notes);
+    show(held, start);
+    held.InitLongLine(turn, end);
+    held.IsCheck = true;
+    held.judgeLevel = Level::Perfect;
+    static_cast<UI_VOS_Note&>(show(pool.GetNote(notes), turn)).InitLongLine(onward, end, held);
+    static_cast<UI_VOS_Note&>(show(pool.GetNote(notes), onward)).InitLongLine(end, end, held);
+    static_cast<UI_VOS_Note&>(show(pool.GetNote(notes), end)).InitLongLine(nullptr, nullptr, held);
+    window()->SetPressFxShow(3, false, false);
+
+    show(pool.GetSingleNote(notes), note(Channel::A, eVOSNoteType::Single, 0.3f));
+    const VOSNotePtr right = note(Channel::B, eVOSNoteType::Slide, 0.65f);
+    right->SliderDir = eVOSSliderDir::Right;
+    show(pool.GetSliderNote(notes), right);
+    const VOSNotePtr pair = note(Channel::A, eVOSNoteType::Single, 0.95f);
+    pair->doubleNoteType = eVOSDoubleType::Head;
+    pair->doubleOtherChannel = Channel::B;
+    UI_VOS_Double& both = pool.GetDoubleNote(notes);
+    show(both, pair);
+    if (pool.templates.doubleLine) both.InitDouble(*pool.templates.doubleLine);
+    const VOSNotePtr left = note(Channel::A, eVOSNoteType::Slide, 1.35f);
+    left->SliderDir = eVOSSliderDir::Left;
+    show(pool.GetSliderNote(notes), left);
+    for (UI_VOS_Single* widget : shown) widget->UpdateNote(kNow, kLeadTime);
+    // The link of the double is a stream of sparks.
+    player.StepSeconds(0.5);
+}
+
+const Exhibit kNotes(UIFlag::ui_dance_vos, ShowNotes);
 
 /// What a key-channel note is worth, by its kind, on the shared score sheet.
 class VosScoreSheet : public ScoreSheet {
@@ -298,6 +396,12 @@ TEST_F(Journey, DanceVosInTheAuroraSkin) {
     const auto balls = FindNodes("ui_dance_vos/noteRoot").at(0)->GetComponentsInTree<UI_VOS_Single>();
     ASSERT_FALSE(balls.empty());
     EXPECT_EQ(balls[0]->spNote->SpriteName(), "1/btn_vos1");
+    // The notes' own camera draws them into the picture that the window shows under the keys.
+    const auto picture = FindNodes("ui_dance_vos/noteTexture").at(0)->GetComponent<Engine::Picture>();
+    const auto camera = FindNodes("ui_dance_vos/noteStage/noteCamera").at(0)->GetComponent<Engine::Camera>();
+    ASSERT_TRUE(camera->target);
+    EXPECT_EQ(picture->GetTexture(), camera->target);
+    EXPECT_EQ(camera->target->Width(), 1000);
     Shot("aurora");
 }
 

@@ -15,6 +15,8 @@ constexpr float kDanceOffset = SettingManager::DanceOffsetTime * kMillisecond;
 constexpr int kLookBehind = 4;
 /// The keys appear this many beats before the first note.
 constexpr float kShowUIBeats = 2;
+/// A show time's length in seconds is its quarter beats times this over the tempo.
+constexpr float kShowTimeQuarterFactor = 15;
 
 bool IsPiece(const VOSNote& note, std::initializer_list<eVOSLongType> types) {
     return note.IsLong() && std::ranges::count(types, note.longNoteType) > 0;
@@ -25,6 +27,7 @@ bool IsPiece(const VOSNote& note, std::initializer_list<eVOSLongType> types) {
 VOSChart::VOSChart(const MusicData& song, const VOSMusicData& chart, DanceDifficultyLevel difficulty, float leadTime,
                    std::span<const float> bounds)
     : vosMusicData(chart.Clone()),
+      bpm(song.BPM),
       oneBeatTime(song.OneBeatTime()),
       noteLeadTime(leadTime),
       musicBeginTime(static_cast<float>(song.FirstBeatTime) * kMillisecond) {
@@ -106,6 +109,16 @@ void VOSChart::MarkEnds() {
 
 bool VOSChart::IsInCriticalRound(const VOSNote& note, size_t round) const {
     return round < criteRoundList.size() && criteRoundList[round].IsIn(note);
+}
+
+std::vector<VOSChart::ShowTimeWindow> VOSChart::ShowTimePoints() const {
+    std::vector<ShowTimeWindow> windows;
+    for (const VOSNotePtr& marker : rankLinkQueue) {
+        if (marker->Type != eVOSNoteType::ShowTime) continue;
+        const float length = static_cast<float>(marker->Duration) * kShowTimeQuarterFactor / bpm;
+        windows.push_back({marker->DisplayTime, length + marker->DisplayTime - noteLeadTime});
+    }
+    return windows;
 }
 
 std::string VOSChart::Where(const VOSNote& note) {

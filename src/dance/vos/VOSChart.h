@@ -34,7 +34,16 @@ struct VOSChart {
     /// The note's `Beat` and `Note` as the warnings give them.
     static std::string Where(const VOSNote& note);
 
+    /// Seconds of music from which to which the cameras of a show time play.
+    struct ShowTimeWindow {
+        float begin = 0;
+        float end = 0;
+    };
+    /// One for every show-time marker, the first of the chart included.
+    std::vector<ShowTimeWindow> ShowTimePoints() const;
+
     std::shared_ptr<VOSMusicData> vosMusicData;
+    float bpm = 0;
     float oneBeatTime = 0;
     float noteLeadTime = 0;
     float musicBeginTime = 0;

@@ -84,6 +84,8 @@ Widget& VOSNoteManager::Take(std::deque<Handle<Widget>>& pool, const Handle<Node
     if (!original) throw Error("a key-channel note has no template");
     Node& node = InstantiateInactive(*original, parent);
     node.SetLocalScale(Vec3(1));
+    // Seen by the camera that draws the notes, effects included.
+    node.SetLayerOfTree(parent.Layer());
     made.emplace_back(node);
     Widget& widget = *node.GetComponent<Widget>();
     widget.ResetSkin(skinID, skinAtlas);
@@ -195,11 +197,8 @@ void VOSNoteController::Init(DanceBase& dance, const MusicData& musicData, const
     Dances().set_TotalDanceRound(static_cast<int32_t>(m_scoring->TotalComboNum()));
 
     // Every show time gets its cameras, the first one too.
-    for (const VOSNotePtr& marker : rankLinkQueue) {
-        if (marker->Type != eVOSNoteType::ShowTime) continue;
-        dance.AddShowTimePoint(
-            marker->DisplayTime,
-            static_cast<float>(marker->Duration) * kShowTimeQuarterFactor / bpm + marker->DisplayTime - noteLeadTime);
+    for (const VOSChart::ShowTimeWindow& window : m_chart->ShowTimePoints()) {
+        dance.AddShowTimePoint(window.begin, window.end);
     }
     if (!rankLinkQueue.empty()) nextLinkNote = rankLinkQueue.front(), rankLinkQueue.pop_front();
     if (!noteQueue.empty()) nextNote = noteQueue.front(), noteQueue.pop_front();

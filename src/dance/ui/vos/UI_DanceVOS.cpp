@@ -13,8 +13,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/Class.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "ui/widgets/EffectCtrl.h"
 
@@ -29,6 +31,8 @@ constexpr float kRankRise = 100;
 constexpr std::array kChannelKeys{Key::D, Key::F, Key::J, Key::K};
 /// A swipe from the keyboard goes this far, which is more than a slide note needs.
 constexpr float kKeySwipe = 120;
+/// Of anti-aliasing, for the notes' picture.
+constexpr int kNoteSamples = 2;
 
 void Restart(Node& effect) {
     effect.SetActive(false);
@@ -52,9 +56,32 @@ void UI_DanceVOS::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_DanceVOS::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
     m_isShown = true;
+    TakeNoteTexture();
     if (uiSkin) return;
     set_ReadyShow(false);
     LoadSkin(static_cast<uint16_t>(Clients().CPlayer().DanceSkinID));
+}
+
+void UI_DanceVOS::TakeNoteTexture() {
+    PATCHABLE(UI_DanceVOS::TakeNoteTexture);
+    ReleaseNoteTexture();
+    const Vec2 pixels = glm::max(glm::round(noteTexture->Size() * UiRoot::PixelsPerUnit()), Vec2(1));
+    rtt = RenderTexture::Temporary({.width = static_cast<int>(pixels.x),
+                                    .height = static_cast<int>(pixels.y),
+                                    .depth = true,
+                                    .samples = kNoteSamples});
+    // A borrowed texture keeps the settings of its last borrower.
+    rtt->filter = TextureFilter::Bilinear;
+    rtt->wrap = TextureWrap::Clamp;
+    noteCamera->target = rtt;
+    noteTexture->SetTexture(rtt);
+}
+
+void UI_DanceVOS::ReleaseNoteTexture() {
+    PATCHABLE(UI_DanceVOS::ReleaseNoteTexture);
+    noteCamera->target.reset();
+    noteTexture->SetTexture(nullptr);
+    rtt.reset();
 }
 
 void UI_DanceVOS::LoadSkin(uint16_t skinID) {
@@ -97,6 +124,7 @@ void UI_DanceVOS::OnHideWnd() {
     skinObj = nullptr;
     uiSkin = nullptr;
     skinAsset.reset();
+    ReleaseNoteTexture();
 }
 
 // The full-screen handling of other windows is not this one's.
@@ -214,16 +242,21 @@ void UI_DanceVOS::ReadKeyboard() {
     const auto controller = VOSNoteController::Instance();
     if (!controller) return;
     const Input& input = Input::Current();
-    const auto isHeld = [&](size_t except) {
+    // The finger leaves the other keys that it holds: they stay pressed, but are no longer under it.
+    const auto slideFromHeld = [&](size_t onto) {
+        bool isSlide = false;
         for (size_t i = 0; i < kChannelKeys.size(); ++i) {
-            if (i != except && input.KeyHeld(kChannelKeys[i])) return true;
+            // Keys that go down together are two fingers.
+            if (i == onto || !input.KeyHeld(kChannelKeys[i]) || input.KeyDown(kChannelKeys[i])) continue;
+            controller->CheckDragOut(static_cast<int>(i) + 1);
+            isSlide = true;
         }
-        return false;
+        return isSlide;
     };
     for (size_t i = 0; i < kChannelKeys.size(); ++i) {
         const int channel = static_cast<int>(i) + 1;
         if (input.KeyDown(kChannelKeys[i])) {
-            if (isHeld(i)) controller->CheckDragOver(channel);
+            if (slideFromHeld(i)) controller->CheckDragOver(channel);
             controller->CheckPress(channel, true);
         } else if (input.KeyUp(kChannelKeys[i])) {
             controller->CheckDragOut(channel);

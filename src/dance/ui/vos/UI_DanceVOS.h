@@ -5,6 +5,8 @@
 #include <map>
 
 #include "dance/vos/VOSNoteController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Picture.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"
 
@@ -52,12 +54,19 @@ private:
     void ReadKeyboard();
     const std::vector<Handle<Node>>* FindList(int channel);
 
+    /// Draws the note layer into `rtt`, which `noteTexture` shows; the texture's size in pixels is the picture's.
+    void TakeNoteTexture();
+    void ReleaseNoteTexture();
+
+    Bound<Camera> noteCamera;
+    Bound<Picture> noteTexture;
     Bound<Node> skinRoot;
     Bound<Node> noteRoot;
     Bound<Node> screenEffectRoot;
-    FIELDS(skinRoot, noteRoot, screenEffectRoot)
+    FIELDS(noteCamera, noteTexture, skinRoot, noteRoot, screenEffectRoot)
 
     Handle<VOSNoteManager> notePool;
+    std::shared_ptr<RenderTexture> rtt;
     Handle<UI_VOS_Skin> uiSkin;
     Owned<UITemplateAssetBundleItem> skinAsset;
     Handle<Node> skinObj;

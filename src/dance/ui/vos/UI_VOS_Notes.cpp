@@ -440,7 +440,8 @@ void UI_VOS_Long::UpdateNote(float nowTime, float allTime) {
     const bool reachedAll = std::ranges::all_of(keyChannelList, &LongKeyChannel::isCheck);
     if (judgeLevel > eNoteJudgeLevel::Miss && !IsMiss && vosNote->PrefectTime < nowTime && nowTime < endTime) {
         IsHold = true;
-        PlaceAt(circle, {VOSDef::GetTargetX(CurrentChannel), VOSDef::BtnPosY(), 0});
+        heldColumn = VOSDef::GetTargetX(CurrentChannel);
+        PlaceAt(circle, {heldColumn, VOSDef::BtnPosY(), 0});
     } else if (!IsMiss && nowTime > endTime + kPassedSeconds && circle.IsActiveSelf() && reachedAll) {
         circle.SetActive(false);
     }
@@ -448,8 +449,8 @@ void UI_VOS_Long::UpdateNote(float nowTime, float allTime) {
         lastMissTime = nowTime;
     } else if (IsHold) {
         const float d = (lastMissTime - nowTime) / allTime;
-        PlaceAt(circle,
-                PathPoint(pathCurve, VOSDef::GetTargetX(CurrentChannel), VOSDef::GetTargetX(CurrentChannel), d));
+        // It leaves the key it was held on, whichever key the broken note has moved on to since.
+        PlaceAt(circle, PathPoint(pathCurve, heldColumn, heldColumn, d));
     }
     tempV3 = updateV3;
 
@@ -468,7 +469,7 @@ void UI_VOS_Long::Clear() {
     spNote->GetNode().SetLocalScale(Vec3(1));
     endNote = nullptr;
     IsHold = false;
-    onePathTime = pathEndTime = lastMissTime = 0;
+    onePathTime = pathEndTime = lastMissTime = heldColumn = 0;
     linePath->SetActive(false);
     keyChannelList.clear();
 }

@@ -167,6 +167,9 @@ class UI_VOS_Long final : public UI_VOS_Single {
 
 private:
     void MakeLine();
+
+    /// The column of the key it was last held on.
+    float heldColumn = 0;
 };
 
 class UI_VOS_Note final : public UI_VOS_Single {
