@@ -165,13 +165,15 @@ TEST_F(BubbleWidgetTest, AHoldRingPressedAtItsEndIsFull) {
 
 TEST_F(BubbleWidgetTest, ASlideKeepsItsLevelOnlyWhenDraggedAlongItsArrow) {
     note.Channel = eNoteChannel::Slide;
-    const auto play = [&](float offset, float degreesOff, bool drags) {
+    /// `degrees` is the way of the drag, anticlockwise from up.
+    const auto play = [&](float offset, float degrees, bool drags, int32_t arrow = 0) {
+        note.RotateAngle = arrow;
         UI_SlideNote& widget = Make<UI_SlideNote>();
         startedAt = Time::Now();
         widget.StartJudge(note, kLead, Bind(this, [this](UI_SlideNote&) { ++reports; }));
         To(offset);
         widget.PressByKey(true);
-        const float radians = glm::radians(degreesOff);
+        const float radians = glm::radians(degrees);
         if (drags) widget.DragByKey(Vec2(-std::sin(radians), std::cos(radians)) * 60.f);
         widget.PressByKey(false);
         return widget.FinishRank();
@@ -181,7 +183,9 @@ TEST_F(BubbleWidgetTest, ASlideKeepsItsLevelOnlyWhenDraggedAlongItsArrow) {
     EXPECT_EQ(play(-0.2f, 90, true), Level::Bad);
     EXPECT_EQ(play(-0.08f, 0, false), Level::Cool) << "let go before the drag";
     EXPECT_EQ(play(-0.5f, 0, true), Level::Miss) << "pressed before its first window";
-    EXPECT_EQ(reports, 5);
+    EXPECT_EQ(play(0, 90, true, 90), Level::Perfect) << "an arrow turned a quarter points left";
+    EXPECT_EQ(play(0, 270, true, 90), Level::Cool);
+    EXPECT_EQ(reports, 7);
 }
 
 /// Presses the two bubbles of a pair, `gap` seconds apart, the first at `offset` from the perfect moment.

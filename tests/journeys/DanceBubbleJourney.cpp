@@ -225,6 +225,10 @@ TEST_F(Journey, DanceBubble) {
         const BubbleNote& note = player.notes[i];
         if (i == 14) shootOnce("verse");
         if (note.Type == eNoteType::Critical && note.Channel == eNoteChannel::Double) shootOnce("critical");
+        if (note.Channel == eNoteChannel::Slide && !shots.contains("slide")) {
+            floor.StepTo(player.TimeOf(note) - 0.2f);
+            shootOnce("slide");
+        }
         if (note.Type == eNoteType::Showtime) {
             floor.StepTo(note.DisplayTime + 3);
             shootOnce("showtime");
@@ -239,7 +243,7 @@ TEST_F(Journey, DanceBubble) {
     EXPECT_LE(Parked<UI_SlideNote>(*this), 5u);
     const DancingResult result = floor.WaitForResult();
 
-    EXPECT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots.size(), 4u);
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_EQ(result.m_nScore, fullScore);
     EXPECT_EQ(result.m_nMiss, 0);

@@ -29,11 +29,6 @@ constexpr std::array kReleaseWindows{
     ReleaseWindow{-1, -0.625f, eNoteJudgeLevel::Bad}, ReleaseWindow{-0.625f, -0.46875f, eNoteJudgeLevel::Cool},
     ReleaseWindow{-0.46875f, -0.25f, eNoteJudgeLevel::Great}, ReleaseWindow{-0.25f, 1, eNoteJudgeLevel::Perfect}};
 
-Vec2 ArrowDirection(int32_t degrees) {
-    const float radians = glm::radians(static_cast<float>(degrees));
-    return {-std::sin(radians), std::cos(radians)};
-}
-
 }  // namespace
 
 // ---- The base
@@ -580,7 +575,9 @@ void UI_SlideNote::DragByKey(Vec2 delta) {
     trs_back->SetLocalPosition(trs_back->LocalPosition() + Vec3(delta, 0));
     tmpPos = trs_back->LocalPosition();
     if (glm::distance(dragBeginPos, tmpPos) < judgeDis) return;
-    const float cosine = glm::dot(glm::normalize(Vec2(tmpPos)), ArrowDirection(bubbleNote->RotateAngle));
+    // The way the arrow is drawn pointing, so that the judged way is always the one shown.
+    const Vec2 arrow = Vec2(trs_arrow->Up());
+    const float cosine = glm::dot(glm::normalize(Vec2(tmpPos)), glm::normalize(arrow));
     if (glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))) <= kAngleAllowance) {
         finishJudgeLevel = pressJudgeLevel;
     }
