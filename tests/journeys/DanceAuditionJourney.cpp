@@ -1,8 +1,14 @@
+#include "character/Player.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/settings/SettingManager.h"
+#include "dance/DanceBase.h"
 #include "dance/DanceMessages.h"
 #include "dance/audition/AuditionEvents.h"
+#include "dance/stage/DancerController.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -47,6 +53,26 @@ std::vector<int> SentScores(Testing::Player& player) {
     return scores;
 }
 
+/// What changes on the stage while the song plays: the leader's moves and face, the lamps and the camera.
+struct StageLook {
+    void Sample(const DanceBase& round) {
+        const Modules::Player& leader = round.Dancers().front()->Avatar();
+        if (leader.CurrentAnimState()) moves.insert(leader.CurrentAnimState()->Name());
+        float face = 0;
+        for (int shape = kFirstExpression; shape < leader.FaceSMR()->BlendShapeCount(); ++shape)
+            face += leader.FaceSMR()->BlendShapeWeight(shape);
+        faces.insert(face);
+        lamps.insert(round.StageObj()->FindDescendant("lamp0")->LocalRotation().z);
+        cameras.insert(round.DanceCamera()->GetNode().Position().x);
+    }
+
+    static constexpr int kFirstExpression = 28;
+    std::set<std::string> moves;
+    std::set<float> faces;
+    std::set<float> lamps;
+    std::set<float> cameras;
+};
+
 const Exhibit kArrows(UIFlag::ui_dance_audition, [](Testing::Player& player) {
     using enum AuditionArrowsDirection;
     UI::UIManager::ShowUISync(UIFlag::ui_dance_audition);
@@ -75,8 +101,10 @@ TEST_F(Journey, DanceAudition) {
     Shot("song");
     floor.WaitForMusic();
 
+    StageLook stage;
     for (int group = 0; group < kGroups; ++group) {
         floor.StepTo(BeatTime(kBpm, group, 0));
+        stage.Sample(floor.Round());
         for (const int direction : WaitingArrows()) {
             if (group == 10 && WaitingArrows().size() == 2) Shot("typing");
             TapAt(ScreenCenter(Find(kDrums[direction])));
@@ -87,8 +115,14 @@ TEST_F(Journey, DanceAudition) {
         EXPECT_EQ(Text("lbl_PerfectCount"), std::to_string(group + 1));
         if (group == 7) Shot("perfect");
     }
+    EXPECT_GE(stage.moves.size(), 4u) << "the leader dances several moves";
+    EXPECT_GE(stage.faces.size(), 3u) << "and pulls faces";
+    EXPECT_GE(stage.lamps.size(), 3u) << "while the lamps sweep";
+    EXPECT_GE(stage.cameras.size(), 4u) << "and the camera moves";
     StepSeconds(3);
     EXPECT_FALSE(IsShown("hideRoot"));
+    const DanceBase& round = floor.Round();
+    EXPECT_FALSE(round.DanceCamera()->Sees(round.StageObj()->FindDescendant("Floor")->Layer())) << "nor the stage";
     Shot("showtime");
     floor.StepTo(BeatTime(kBpm, kGroups - 1, 29));
     EXPECT_TRUE(IsShown("hideRoot")) << "the bar is back for the last sweep of show time";
