@@ -104,6 +104,11 @@ TEST_F(Journey, DanceSettings) {
     Tap("ui_dance_setting/btnClose");
     EXPECT_EQ(SettingManager::Instance().GetNoteAdjustValue(0), -10);
     EXPECT_EQ(SettingManager::Instance().GetVosKeySpace(0), 210);
+
+    UI_DanceSetting::Create();
+    WaitFor("lblOffset");
+    EXPECT_FALSE(IsShown("btnBuy") || IsShown("btnUse")) << "it opens on the timing, whichever tab it was closed on";
+    EXPECT_EQ(Text("lblOffset"), "-10");
 }
 
 void ShowTab(Testing::Player& player, std::string_view tab) {
