@@ -82,6 +82,17 @@ size_t Parked(Testing::Player& player) {
     });
 }
 
+/// Every judgement of the chart reached the server once, each round score with a number of its own.
+void ExpectEveryJudgementSentOnce(const SandboxLink& sandbox, uint32_t judgements) {
+    const std::vector<RoundScore> scores = sandbox.Received<RoundScore>();
+    size_t sent = 0;
+    for (const RoundScore& score : scores) sent += score.m_vectRanks.size();
+    EXPECT_EQ(sent, judgements);
+    const auto unordered = std::ranges::adjacent_find(
+        scores, [](const RoundScore& a, const RoundScore& b) { return a.m_nRound >= b.m_nRound; });
+    EXPECT_EQ(unordered, scores.end()) << "two round scores carry the same number";
+}
+
 bool IsPlayed(const BubbleNote& note) {
     return note.Type == eNoteType::Normal || note.Type == eNoteType::Critical;
 }
@@ -244,6 +255,7 @@ TEST_F(Journey, DanceBubble) {
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(shots.size(), 4u);
+    ExpectEveryJudgementSentOnce(sandbox, floor.Round<BubbleDance>().Controller()->Score()->TotalComboNum());
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_EQ(result.m_nScore, fullScore);
     EXPECT_EQ(result.m_nMiss, 0);
@@ -272,8 +284,7 @@ TEST_F(Journey, DanceBubbleMistakes) {
         Attempt attempt = attempts[played++ % std::size(attempts)];
         const eNoteChannel channel = player.notes[i].Channel;
         if (channel != eNoteChannel::Long) attempt.letsGoEarly = false;
-        // A slide caps an early or late press at Cool.
-        if (channel == eNoteChannel::Slide && attempt.level != Level::Miss) attempt.level = Level::Perfect;
+        // A slide dragged along its arrow keeps the level of its press.
         player.usesKeys = played % 2 == 0;
         player.Play(i, attempt);
         // The HUD's "Order" hides the numbers of the bubbles out, and of those that come later, and shows them again.
@@ -287,6 +298,7 @@ TEST_F(Journey, DanceBubbleMistakes) {
 
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_GT(result.m_nMiss, 0);
+    ExpectEveryJudgementSentOnce(sandbox, floor.Round<BubbleDance>().Controller()->Score()->TotalComboNum());
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
 }
 
