@@ -3,6 +3,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
+#include "dance/stage/DancerController.h"
 #include "dance/ui/vos/UI_DanceVOS.h"
 #include "dance/ui/vos/UI_VOSGuide.h"
 #include "dance/ui/vos/UI_VOS_Notes.h"
@@ -493,6 +494,9 @@ TEST_F(Journey, DanceTogether) {
         const DancingResult result = floor.WaitForResult();
         EXPECT_EQ(result.m_nScore, player->sheet.total);
         EXPECT_EQ(leavers.ids, std::vector<uint32_t>{duet.PartnerId()});
+        const auto& onStage = floor.Round().Dancers();
+        EXPECT_EQ(std::ranges::count(onStage, duet.PartnerId(), [](const auto& dancer) { return dancer->RoleID(); }), 0)
+            << "the leaver is taken off the stage";
         for (const ClientDanceResultPlayer& line : floor.result->playerList) {
             EXPECT_NE(line.Result.m_nRoleID, duet.PartnerId()) << "the leaver has no place in the result";
         }
