@@ -284,4 +284,16 @@ TEST_F(Journey, DanceSongInfoInChinese) {
     ShowsTheSong(*this, Language::Chinese, {"轨迹", "困难"});
 }
 
+/// A room seats six dancers, and the stage has four places: the first four dance.
+TEST_F(Journey, DanceWithMoreDancersThanPlaces) {
+    DanceFloor floor(*this);
+    floor.rivals = 4;
+    floor.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    const auto& listed = floor.Round().DanceParam().dancerList;
+    const auto& onStage = floor.Round().Dancers();
+    ASSERT_EQ(listed.size(), 5u);
+    ASSERT_EQ(onStage.size(), DanceBase::kPlaces);
+    for (size_t i = 0; i < onStage.size(); ++i) EXPECT_EQ(onStage[i]->RoleID(), listed[i]->m_nRoleID);
+}
+
 }  // namespace
