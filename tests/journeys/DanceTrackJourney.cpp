@@ -27,13 +27,17 @@ struct Attempt {
     Level level = Level::Perfect;
     /// A miss is a press of the other button, or else no press at all.
     bool isWrongButton = false;
-    /// A long note is let go after its first half beat.
+    /// A long note is let go after its first three quarters of a beat...
     bool letsGoEarly = false;
+    /// ... or so many seconds from its end: before the end's Great window, or after the end, which holds it to the end.
+    float letsGoFromEnd = 0;
 };
 
 /// The sample tables' rules, written out apart from the game's scoring.
 class ScoreSheet {
 public:
+    explicit ScoreSheet(float beatSeconds) : m_beatSeconds(beatSeconds) {}
+
     void Enter(const TrackNote& note, const Attempt& attempt) {
         const bool isCritical = note.NoteType == eNoteType::Critical;
         if (!isCritical) m_isRunMissed = false;
@@ -45,9 +49,15 @@ public:
 
         constexpr int kPercent[] = {0, 30, 60, 80, 100};
         constexpr int kBase[] = {0, 200, 400, 300, 600, 300};
-        const bool isDropped = note.IsLong() && attempt.letsGoEarly;
+        const bool isDropped = note.IsLong() && (attempt.letsGoEarly || attempt.letsGoFromEnd < 0);
+        // The head, and a unit for each half beat held.
+        const float heldBeats =
+            attempt.letsGoEarly ? 0.75f : note.Duration / 4.0f + attempt.letsGoFromEnd / m_beatSeconds;
         const bool bursts = isCritical && !m_isRunMissed;
-        for (int units = isDropped ? 2 : note.IsLong() ? note.Duration / 2 + 2 : 1; units > 0; --units) {
+        for (int units = isDropped       ? int(heldBeats * 2) + 1
+                         : note.IsLong() ? note.Duration / 2 + 2
+                                         : 1;
+             units > 0; --units) {
             ++m_combo;
             const int ratio = m_combo > 100 ? 130 : m_combo > 60 ? 120 : m_combo > 30 ? 110 : m_combo > 10 ? 105 : 100;
             const int points = kPercent[int(attempt.level)] * kBase[int(note.Channel)] * ratio;
@@ -59,6 +69,7 @@ public:
     int total = 0;
 
 private:
+    float m_beatSeconds;
     int m_combo = 0;
     bool m_isRunMissed = false;
 };
@@ -67,7 +78,9 @@ private:
 class TrackPlayer {
 public:
     explicit TrackPlayer(DanceFloor& floor)
-        : notes(floor.Round().musicData->TrackNotes(floor.Round().DanceDiffLevel())), m_floor(floor) {}
+        : notes(floor.Round().musicData->TrackNotes(floor.Round().DanceDiffLevel())),
+          sheet(floor.Round().musicData->OneBeatTime()),
+          m_floor(floor) {}
 
     void Play(const TrackNote& note, const Attempt& attempt = {}) {
         sheet.Enter(note, attempt);
@@ -75,7 +88,7 @@ public:
         Strike(note, attempt);
         constexpr float kTapSeconds = 0.05f;
         const float beats = attempt.letsGoEarly ? 0.75f : note.Duration / 4.0f;
-        m_floor.StepTo(note.IsLong() ? TimeOf(note, beats) : m_floor.Now() + kTapSeconds);
+        m_floor.StepTo(note.IsLong() ? TimeOf(note, beats) + attempt.letsGoFromEnd : m_floor.Now() + kTapSeconds);
         Press(note, attempt, false);
     }
 
@@ -178,18 +191,31 @@ TEST_F(Journey, DanceTrackMistakes) {
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Normal);
     TrackPlayer player(floor);
-    const Attempt attempts[] = {{Level::Great},
-                                {.letsGoEarly = true},
-                                {Level::Cool},
-                                {Level::Miss},
-                                {Level::Bad},
-                                {.level = Level::Great, .letsGoEarly = true},
-                                {.level = Level::Miss, .isWrongButton = true}};
+    const Attempt taps[] = {
+        {Level::Great}, {Level::Cool}, {Level::Miss}, {Level::Bad}, {.level = Level::Miss, .isWrongButton = true}};
+    const Attempt holds[] = {{Level::Great},
+                             {.letsGoEarly = true},
+                             {.letsGoFromEnd = -0.13f},
+                             {Level::Miss},
+                             {.level = Level::Great, .letsGoFromEnd = 0.2f},
+                             {Level::Bad},
+                             {.level = Level::Cool, .letsGoEarly = true},
+                             {.level = Level::Miss, .isWrongButton = true}};
+    ASSERT_GE(std::ranges::count_if(player.notes, &TrackNote::IsLong), std::ssize(holds));
 
     std::vector<int> expectedRanks;
-    for (const TrackNote& note : player.notes) {
-        Attempt attempt = attempts[expectedRanks.size() % std::size(attempts)];
+    std::set<bool> lateOrEarlyEnds;
+    size_t holdCount = 0;
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        const TrackNote& note = player.notes[i];
+        Attempt attempt = note.IsLong() ? holds[holdCount++ % std::size(holds)] : taps[i % std::size(taps)];
         if (note.IsBoth()) attempt.isWrongButton = false;
+        // A finger that stays on after the end, into its Bad window, must be off before the next note.
+        const float end = player.TimeOf(note, note.Duration / 4.0f);
+        if (i + 1 < player.notes.size() && player.TimeOf(player.notes[i + 1]) < end + attempt.letsGoFromEnd + 0.03f) {
+            attempt.letsGoFromEnd = 0;
+        }
+        if (note.IsLong() && attempt.letsGoFromEnd != 0) lateOrEarlyEnds.insert(attempt.letsGoFromEnd > 0);
         expectedRanks.push_back(int(attempt.level) + 1);
         player.Play(note, attempt);
     }
@@ -199,6 +225,7 @@ TEST_F(Journey, DanceTrackMistakes) {
     for (const RoundScore& score : sandbox.Received<RoundScore>()) {
         for (const RankInfo& note : score.m_vectRanks) ranks.push_back(note.m_nRank);
     }
+    EXPECT_EQ(lateOrEarlyEnds.size(), 2u) << "long notes let go too soon, and held past their ends";
     EXPECT_EQ(ranks, expectedRanks);
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
