@@ -172,7 +172,8 @@ public:
     const float bpm;
     const std::vector<int> numbers;
     BubbleScoreSheet sheet;
-    bool usesKeys = true;
+    enum class Hands { Fingers, Mouse, Keys };
+    Hands hands = Hands::Keys;
 
 private:
     static const UI_BubbleNoteBase& Bubble(const BubbleNote& note) {
@@ -190,11 +191,28 @@ private:
     }
 
     void Press(const BubbleNote& note, int digit, bool down) const {
-        if (usesKeys) return Input::Current().Push(KeyEvent{kDigits[digit], down});
+        if (hands == Hands::Keys) return Input::Current().Push(KeyEvent{kDigits[digit], down});
         const TouchPhase phase = down ? TouchPhase::Began : TouchPhase::Ended;
+        if (hands == Hands::Mouse) return Click(note, down);
         Input::Current().Push(TouchEvent{1, phase, kScreenMiddle + note.Position});
         if (note.Channel == eNoteChannel::Double)
             Input::Current().Push(TouchEvent{2, phase, kScreenMiddle + note.Position_B});
+    }
+
+    /// One button plays a pair by clicking its second bubble soon after the first.
+    void Click(const BubbleNote& note, bool down) const {
+        const auto click = [](Vec2 at, bool isDown) {
+            Input::Current().Push(PointerEvent{kScreenMiddle + at});
+            Input::Current().Push(
+                TouchEvent{Touch::kMouse, isDown ? TouchPhase::Began : TouchPhase::Ended, kScreenMiddle + at});
+        };
+        if (note.Channel != eNoteChannel::Double) return click(note.Position, down);
+        if (!down) return;
+        click(note.Position, true);
+        click(note.Position, false);
+        m_floor.StepTo(m_floor.Now() + 0.1f);
+        click(note.Position_B, true);
+        click(note.Position_B, false);
     }
 
     /// Along the arrow, which points up at 0 degrees and turns anticlockwise.
@@ -202,7 +220,7 @@ private:
         m_floor.StepTo(m_floor.Now() + 0.02f);
         const float radians = glm::radians(float(note.RotateAngle));
         const Vec2 direction{-std::sin(radians), std::cos(radians)};
-        if (usesKeys) {
+        if (hands == Hands::Keys) {
             const Key arrow = direction.y > 0.5f    ? Key::Up
                               : direction.y < -0.5f ? Key::Down
                               : direction.x < 0     ? Key::Left
@@ -213,8 +231,12 @@ private:
             return;
         }
         for (int step = 1; step <= 4; ++step) {
-            Input::Current().Push(
-                TouchEvent{1, TouchPhase::Moved, kScreenMiddle + note.Position + direction * (20.0f * step)});
+            const Vec2 at = kScreenMiddle + note.Position + direction * (20.0f * step);
+            if (hands == Hands::Mouse) {
+                Input::Current().Push(PointerEvent{at});
+            } else {
+                Input::Current().Push(TouchEvent{1, TouchPhase::Moved, at});
+            }
             m_floor.StepTo(m_floor.Now() + 0.02f);
         }
     }
@@ -244,7 +266,11 @@ TEST_F(Journey, DanceBubble) {
             floor.StepTo(note.DisplayTime + 3);
             shootOnce("showtime");
         }
-        player.usesKeys = i >= player.notes.size() / 2;
+        // A third of the song each with fingers, the mouse and the keys.
+        const size_t third = player.notes.size() / 3;
+        player.hands = i < third       ? BubblePlayer::Hands::Fingers
+                       : i < 2 * third ? BubblePlayer::Hands::Mouse
+                                       : BubblePlayer::Hands::Keys;
         player.Play(i);
     }
     // At most five returned bubbles of each kind are kept.
@@ -285,7 +311,7 @@ TEST_F(Journey, DanceBubbleMistakes) {
         const eNoteChannel channel = player.notes[i].Channel;
         if (channel != eNoteChannel::Long) attempt.letsGoEarly = false;
         // A slide dragged along its arrow keeps the level of its press.
-        player.usesKeys = played % 2 == 0;
+        player.hands = static_cast<BubblePlayer::Hands>(played % 3);
         player.Play(i, attempt);
         // The HUD's "Order" hides the numbers of the bubbles out, and of those that come later, and shows them again.
         if (played == 3 || played == 6) {
