@@ -45,14 +45,26 @@ public:
         if (m_session) m_session->Close();
     }
 
+    void ReleaseHeld() {
+        SendRaw(m_held);
+        m_held.clear();
+    }
+
 private:
     void Send(const GameMsgBase& message) {
         m_frame.Clear();
         if (!message.encodeMessage(m_frame)) Engine::Fail("message {} is larger than a frame", message.MsgId());
+        if (m_port.m_holdsReplies) return Hold(m_frame.Data());
         SendRaw(m_frame.Data());
     }
 
+    void Hold(Platform::ByteView bytes) {
+        if (m_traffic.closing) return;
+        m_held.insert(m_held.end(), bytes.begin(), bytes.end());
+    }
+
     void HangUp() {
+        m_held.clear();
         m_traffic.closing = true;
         Flush();
     }
@@ -107,6 +119,7 @@ private:
     WriteBuffer m_frame{kMaxFrameSize};
     Platform::Bytes m_queued;
     Platform::Bytes m_sending;
+    Platform::Bytes m_held;
 };
 
 GamePort::GamePort(Game& game) : m_game(game), m_listener(std::make_unique<Listener>()) {
@@ -143,6 +156,15 @@ void GamePort::SendRaw(Platform::ByteView bytes) {
 
 void GamePort::DropConnections() {
     for (const auto& connection : m_connections) connection->CloseSession();
+}
+
+void GamePort::HoldReplies() {
+    m_holdsReplies = true;
+}
+
+void GamePort::ReleaseReplies() {
+    m_holdsReplies = false;
+    for (const auto& connection : m_connections) connection->ReleaseHeld();
 }
 
 void GamePort::Accept() {

@@ -35,8 +35,13 @@ public:
 
     /// Sends bytes as they are to every client, whether or not they are frames.
     void SendRaw(Platform::ByteView bytes);
-    /// Hangs up on every client once what was sent has gone out.
+    /// Hangs up on every client once what was sent has gone out. What is held back is lost, as on a real network.
     void DropConnections();
+    /// Keeps what the game sends on every connection from going out until `ReleaseReplies`, as a slow network would.
+    /// Held bytes do not count as sent.
+    void HoldReplies();
+    void ReleaseReplies();
+    bool HoldsReplies() const { return m_holdsReplies; }
 
 private:
     class Connection;
@@ -47,6 +52,7 @@ private:
     Game& m_game;
     std::unique_ptr<Listener> m_listener;
     std::vector<std::shared_ptr<Connection>> m_connections;
+    bool m_holdsReplies = false;
 };
 
 }  // namespace Sandbox

@@ -130,6 +130,56 @@ TEST_F(SandboxServer, ServesSeveralClientsAndLogsWhatItCannotHandle) {
     EXPECT_TRUE(log.TakeError("no handler for request 10001"));
 }
 
+TEST_F(SandboxServer, HeldRepliesGoOutInOrderOnReleaseAndAreLostWithTheConnection) {
+    Server server(options);
+    server.GetGame().Intercept<Hello>([](Session& session, const Hello& hello) { session.Send(hello); });
+    MsgMap msgMap;
+    msgMap.AddMsgConstructer(Hello::kId, &Hello::CreateMsg);
+    MessageQueue received;
+    TCPConnect client(msgMap, received);
+    client.Connect("127.0.0.1", server.Sockets().Port());
+    ASSERT_TRUE(ServeUntil(server, [&] { return client.IsConnected(); }));
+    // Each waits until the server has read it, so that nothing is left in the client's queue.
+    const auto greet = [&](const std::string& name) {
+        client.SendMessage(std::make_unique<Hello>(Hello::Of(name)));
+        return ServeUntil(server, [&] {
+            client.TrySendMsg();
+            return !client.IsSending() && server.Sockets().TotalTraffic().received == client.GetTraffic().sent;
+        });
+    };
+    std::vector<std::string> names;
+    const auto listen = [&] {
+        while (auto message = received.Pop()) {
+            if (const auto* hello = dynamic_cast<const Hello*>(message->get())) names.push_back(hello->name);
+        }
+    };
+    const auto hears = [&](size_t count) {
+        return ServeUntil(server, [&] {
+            listen();
+            return names.size() >= count;
+        });
+    };
+
+    server.Sockets().HoldReplies();
+    ASSERT_TRUE(greet("first"));
+    ASSERT_TRUE(greet("second"));
+    for (int poll = 0; poll < 20; ++poll) server.Poll(std::chrono::milliseconds(1));
+    listen();
+    EXPECT_THAT(names, testing::IsEmpty());
+    EXPECT_EQ(server.Sockets().TotalTraffic().sent, 0u) << "held bytes count as sent";
+    server.Sockets().ReleaseReplies();
+    ASSERT_TRUE(hears(2));
+    EXPECT_THAT(names, testing::ElementsAre("first", "second"));
+
+    server.Sockets().HoldReplies();
+    ASSERT_TRUE(greet("lost"));
+    server.Sockets().DropConnections();
+    server.Sockets().ReleaseReplies();
+    EXPECT_TRUE(ServeUntil(server, [&] { return !client.IsConnected(); }));
+    listen();
+    EXPECT_EQ(names.size(), 2u);
+}
+
 TEST_F(SandboxServer, AnswersPagesAndServesNothingOutsideItsFolder) {
     Server server(options);
     const auto ask = [&](const std::string& path, std::vector<Platform::FormField> form = {}) {
