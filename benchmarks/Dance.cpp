@@ -77,6 +77,9 @@ void DanceFrame(benchmark::State& state) {
     floor.Enter(mode, Testing::DanceFloor::kSugarRush, DanceDifficultyLevel::Hard);
     const Handle<Node> window = Testing::FindNodes(WindowOf(mode)).at(0);
     NoteWatch watch;
+    // The sandbox shares the client's thread and steps at the start of its frame; only the client's heap is counted.
+    player.sandbox.onStepping = &Benchmarks::PauseCounting;
+    player.sandbox.onStepped = &Benchmarks::ResumeCounting;
 
     std::vector<double> cpu;
     int quietFrames = 0;
@@ -86,19 +89,26 @@ void DanceFrame(benchmark::State& state) {
         if (!IsInDance() || floor.Round().IsMusicOver()) break;
         const int eventsBefore = watch.events;
         const int nodesBefore = window ? ActiveNodes(*window) : 0;
+        Benchmarks::AllocationStacks::BeginFrame();
         const uint64_t allocationsBefore = Benchmarks::AllocationCount();
         const double cpuStart = ThreadMilliseconds();
         player.Step();
         // The draw lists are GL's side of the frame.
         const uint64_t allocations = Benchmarks::AllocationCount() - allocationsBefore;
+        Benchmarks::AllocationStacks::EndFrame();
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - cpuStart);
         const bool isQuiet = watch.events == eventsBefore && window && ActiveNodes(*window) == nodesBefore;
         if (!isQuiet) continue;
         ++quietFrames;
+        Benchmarks::AllocationStacks::KeepFrame();
         quietAllocating += allocations > 0;
         quietAllocations += allocations;
     }
+
+    player.sandbox.onStepping = nullptr;
+    player.sandbox.onStepped = nullptr;
+    Benchmarks::AllocationStacks::Print();
 
     const auto drawStart = Clock::now();
     for (int i = 0; i < kDrawnFrames; ++i) player.Draw();

@@ -31,6 +31,7 @@ void SandboxLink::Attach(Engine::World& world) {
 }
 
 void SandboxLink::OnFrame() {
+    onStepping();
     Settle();
     Advance(Engine::Time::RealDelta());
     Settle();

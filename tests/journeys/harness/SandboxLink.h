@@ -45,7 +45,9 @@ public:
     Platform::Path packageConfigFile;
     /// A client in another process, which is waited for like this one's.
     Engine::Callback<ClientTraffic()> otherClient;
-    /// Between the sandbox's step and the client's frame.
+    /// Before the sandbox's step, at the start of the client's frame.
+    Engine::Action<> onStepping;
+    /// Between the sandbox's step and the rest of the client's frame.
     Engine::Action<> onStepped;
 
 private:
