@@ -222,6 +222,8 @@ TEST_F(Journey, DanceLeftByARivalWhileLoading) {
     EXPECT_FALSE(Testing::Shows("left the room"));
 
     WaitForText("Mika, left the room!");
+    StepSeconds(0.3);
+    Shot("tip");
     floor.WaitForMusic();
     const auto& onStage = floor.Round().Dancers();
     EXPECT_EQ(std::ranges::count(onStage, rival, [](const auto& dancer) { return dancer->RoleID(); }), 0);
