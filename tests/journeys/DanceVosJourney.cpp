@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/settings/SettingManager.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/stage/DancerController.h"
@@ -128,6 +129,18 @@ void ShowNotes(Testing::Player& player) {
 }
 
 const Exhibit kNotes(UIFlag::ui_dance_vos, ShowNotes);
+/// The last help page, with its hints on both keys.
+const Exhibit kDoublePage(
+    UIFlag::ui_vos_guide,
+    [](Testing::Player& player) {
+        UI_VOSGuide::Create({});
+        player.Tap("ui_vos_guide/dialogRoot");
+        for (int page = 0; page < 2; ++page) {
+            player.Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
+            player.StepSeconds(0.5);
+        }
+    },
+    "double");
 
 /// What a key-channel note is worth, by its kind, on the shared score sheet.
 class VosScoreSheet : public ScoreSheet {
@@ -385,18 +398,28 @@ TEST_F(Journey, DanceVosInTheAuroraSkin) {
     DanceFloor floor(*this);
     floor.OpenRoom();
     Clients().CPlayer().DanceSkinID = 1;
+    SettingManager::Instance().SetVosKeySpace(250);
     floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
     floor.WaitForMusic();
     VosPlayer player(floor);
-    floor.StepTo(player.notes.at(0)->PrefectTime - 0.3f);
+    const VOSNote& first = *player.notes.at(0);
+    floor.StepTo(first.PrefectTime - 0.01f);
 
     const auto skin = FindNodes("ui_dance_vos/skinRoot").at(0)->GetComponentInTree<UI_VOS_Skin>();
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->skinID, 1);
+    // The keys, their lanes and the notes' columns stand as far apart as the player has set them.
+    const auto keyX = [&](size_t key) { return skin->Buttons().at(key)->LocalPosition().x; };
+    EXPECT_FLOAT_EQ(keyX(1) - keyX(0), 250);
+    EXPECT_FLOAT_EQ(FindNodes("ui_dance_vos/lane4").at(0)->LocalPosition().x, 375 * 0.67f);
+    const float column = VOSDef::GetTargetX(first.Channel);
+    EXPECT_FLOAT_EQ(std::abs(column), first.Channel == eVOSChannel::A || first.Channel == eVOSChannel::D ? 375 : 125);
     EXPECT_EQ(skin->Buttons().at(0)->GetComponent<Engine::Sprite>()->SpriteName(), "1/key");
     const auto balls = FindNodes("ui_dance_vos/noteRoot").at(0)->GetComponentsInTree<UI_VOS_Single>();
     ASSERT_FALSE(balls.empty());
     EXPECT_EQ(balls[0]->spNote->SpriteName(), "1/btn_vos1");
+    // It is about to reach its key: nearly as large as it will be there, in its column.
+    EXPECT_NEAR(balls[0]->GetNode().LocalPosition().x / column, 1, 0.05);
     // The notes' own camera draws them into the picture that the window shows under the keys.
     const auto picture = FindNodes("ui_dance_vos/noteTexture").at(0)->GetComponent<Engine::Picture>();
     const auto camera = FindNodes("ui_dance_vos/noteStage/noteCamera").at(0)->GetComponent<Engine::Camera>();
@@ -404,6 +427,25 @@ TEST_F(Journey, DanceVosInTheAuroraSkin) {
     EXPECT_EQ(picture->GetTexture(), camera->target);
     EXPECT_EQ(camera->target->Width(), 1000);
     Shot("aurora");
+    VOSDef::SetBtnDistance(VOSDef::DefaultBtnDistance);
+}
+
+/// A note skin without a key row gives way to the first skin, and the round is played with that.
+TEST_F(Journey, DanceVosInAMissingSkin) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Clients().CPlayer().DanceSkinID = 7;
+    floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
+    EXPECT_TRUE(log.TakeError("there is no bundle"));
+    EXPECT_TRUE(log.TakeError("Note skin 7 has no key row"));
+
+    const auto skin = FindNodes("ui_dance_vos/skinRoot").at(0)->GetComponentInTree<UI_VOS_Skin>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->skinID, 0);
+    VosPlayer player(floor);
+    player.Play(0);
+    EXPECT_EQ(floor.Round<VOSDance>().Controller()->Score()->TotalScore(), player.sheet.total);
 }
 
 /// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported.

@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceEvents.h"
+#include "dance/ui/vos/UI_VOS_Notes.h"
 #include "dance/ui/vos/UI_VOS_Skin.h"
 #include "dance/vos/VOSEvents.h"
 #include "engine/assets/Template.h"
@@ -33,6 +34,8 @@ constexpr std::array kChannelKeys{Key::D, Key::F, Key::J, Key::K};
 constexpr float kKeySwipe = 120;
 /// Of anti-aliasing, for the notes' picture.
 constexpr int kNoteSamples = 2;
+/// A lane stands between a key and the far end, where columns are a third as wide.
+constexpr float kLaneShare = 0.67f;
 
 void Restart(Node& effect) {
     effect.SetActive(false);
@@ -95,18 +98,31 @@ void UI_DanceVOS::LoadSkin(uint16_t skinID) {
 void UI_DanceVOS::OnSkinLoaded() {
     PATCHABLE(UI_DanceVOS::OnSkinLoaded);
     if (!m_isShown) return;
-    if (!skinAsset->Template) {
-        Log::Error("Note skin {} has no key row", m_skinID);
-        if (m_skinID != 0) return LoadSkin(0);
+    if (skinAsset->Template) {
+        skinObj = skinAsset->Template->Instantiate(skinRoot.Get());
+        uiSkin = skinObj->GetComponent<UI_VOS_Skin>();
+    }
+    if (uiSkin) {
+        uiSkin->Show();
+        PlaceLanes();
         return set_ReadyShow(true);
     }
-    skinObj = skinAsset->Template->Instantiate(skinRoot.Get());
-    uiSkin = skinObj->GetComponent<UI_VOS_Skin>();
-    if (uiSkin)
-        uiSkin->Show();
-    else
-        Log::Error("Note skin {} has no key row", m_skinID);
+    Log::Error("Note skin {} has no key row", m_skinID);
+    if (skinObj) skinObj->Destroy();
+    skinObj = nullptr;
+    if (m_skinID != 0) return LoadSkin(0);
     set_ReadyShow(true);
+}
+
+void UI_DanceVOS::PlaceLanes() {
+    PATCHABLE(UI_DanceVOS::PlaceLanes);
+    for (int channel = 1; channel <= 4; ++channel) {
+        const Handle<Node> lane = noteRoot->Find(fmt::format("lane{}", channel));
+        if (!lane) continue;
+        Vec3 place = lane->LocalPosition();
+        place.x = VOSDef::GetTargetX(static_cast<eVOSChannel>(channel)) * kLaneShare;
+        lane->SetLocalPosition(place);
+    }
 }
 
 bool UI_DanceVOS::HasSkin() const {

@@ -47,6 +47,8 @@ private:
     void InitFx();
     void LoadSkin(uint16_t skinID);
     void OnSkinLoaded();
+    /// Under the keys, as far apart as they are.
+    void PlaceLanes();
     void OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event);
     void OnVosShow(const OnVosShowUIEventArgs& event);
     /// The keyboard plays the keys as fingers would: a key pressed while another is held slides onto it, and an arrow

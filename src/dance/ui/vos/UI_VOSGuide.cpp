@@ -2,6 +2,7 @@
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
+#include "dance/ui/vos/UI_VOS_Notes.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
@@ -65,6 +66,13 @@ void UI_VOSGuide::OnShowWnd(const UIWndData& data) {
     UIPanelBase::OnShowWnd(data);
     if (const auto* callback = data.ExDataAs<Action<>>()) beginDancingEvent = *callback;
     currentStep = StepType::FirstTips;
+    // The keys stand as far apart as the player has set them.
+    const std::array<Node*, 4> keys = channelArray();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Vec3 place = keys[i]->LocalPosition();
+        place.x = VOSDef::GetTargetX(static_cast<eVOSChannel>(i + 1));
+        keys[i]->SetLocalPosition(place);
+    }
     txSpringPanel->onFinish.Set(Bind(this, &UI_VOSGuide::OnSpringPanelMoveFinish));
     m_isShown = true;
     ShowCurrentStepInfo();
