@@ -4,6 +4,7 @@
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceAnimController.h"
 #include "dance/stage/DanceEmotionController.h"
+#include "dance/stage/PartyDanceAnimController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
 
@@ -97,6 +98,27 @@ TEST_F(Stage, NoMoveIsDancedBeforeTheDanceBegins) {
     moves.Update();
     EXPECT_EQ(she.CurrentStateType(), State::DanceAnim);
     EXPECT_EQ(ClipOf(she), "step_clap") << "a move on beat 0 starts with the first beat";
+}
+
+TEST_F(Stage, AShowDanceLoadsEachCardOnceAndAStopCancelsItsStart) {
+    PartyDanceAnimController show(she, false);
+    {
+        SlowDisk disk;
+        show.BeginDance({1, 1, 2}, 1, 0);
+        EXPECT_EQ(disk.Waiting(), 2u) << "a card that comes twice is loaded once";
+        show.BeginDance({2}, 1, 0);
+        show.Stop();
+        disk.Finish();
+    }
+    StepSeconds(1);
+    EXPECT_NE(she.CurrentStateType(), State::CustomDanceShow) << "stopped while its clips were loading";
+
+    show.BeginDance({1, 2}, 1, 0);
+    EXPECT_EQ(she.CurrentStateType(), State::CustomDanceShow) << "clips that are in start at once";
+    EXPECT_EQ(ClipOf(she), "step_clap");
+    show.Stop();
+    EXPECT_EQ(she.CurrentStateType(), State::OnlyIdle);
+    show.Dispose();
 }
 
 }  // namespace
