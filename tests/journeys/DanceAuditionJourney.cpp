@@ -203,4 +203,18 @@ TEST_F(Journey, DanceAuditionCutShort) {
     EXPECT_THAT(SentScores(*this), ElementsAre(0, 0)) << "the group on show is scored, and the rest are dropped";
 }
 
+TEST_F(Journey, DanceAuditionCutShortInShowTime) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    const auto seesStage = [&] {
+        const DanceBase& round = floor.Round();
+        return round.DanceCamera()->Sees(round.StageObj()->FindDescendant("Floor")->Layer());
+    };
+    floor.StepTo(BeatTime(124, 12, 6));
+    ASSERT_FALSE(seesStage()) << "in show time";
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    floor.WaitForResult();
+    EXPECT_TRUE(seesStage()) << "show time ends with the dance, and gives the stage back";
+}
+
 }  // namespace
