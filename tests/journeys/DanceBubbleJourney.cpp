@@ -351,8 +351,11 @@ TEST_F(Journey, DanceBubbleCutShort) {
 
 TEST_F(Journey, DanceBubbleEndsInShowTime) {
     DanceFloor floor(*this);
+    floor.stage = DanceFloor::kSeasideStage;
     floor.Enter(DanceModeType::Bubble, DanceFloor::kNeonHeart, DanceDifficultyLevel::Normal);
     BubblePlayer player(floor);
+    floor.StepTo(player.TimeOf(player.notes.at(12)) - 0.2f);
+    Shot("seaside");
     std::vector<bool> showTimes;
     Events().Subscribe<ChangeShowtimeStateEventArgs>(
         Bind(&floor, [&](const ChangeShowtimeStateEventArgs& event) { showTimes.push_back(event.IsOpen); }));
