@@ -10,6 +10,7 @@
 #include "dance/IDanceModule.h"
 #include "dance/ui/bubble/UI_BubbleNotes.h"
 #include "data/tables/Config_t_dance_bubble.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Atlas.h"
 
 namespace Modules {
@@ -303,7 +304,7 @@ void BubbleNoteController::CreateNextNote() {
             slideNoteUIList.emplace_back(widget);
             break;
         }
-        default: break;
+        default: Log::Error("Bubble note {} is of no kind of bubble, and is left out", note.NodeNumb); break;
     }
 }
 
