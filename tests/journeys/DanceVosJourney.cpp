@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -453,9 +455,17 @@ TEST_F(Journey, DanceGuide) {
     DanceFloor floor(*this);
     floor.OpenRoom();
     sandbox.ForgetReceived();
+    struct Hints : Object {
+        std::vector<VOSNotePtr> notes;
+    } hints;
+    Events().Subscribe<OnVosGuideCreateNoteEventArgs>(
+        Bind(&hints, [&hints](const OnVosGuideCreateNoteEventArgs& event) { hints.notes.push_back(event.NextNote); }));
+    const auto guideStep = [&](int step) { return log.Contains(fmt::format("\"c_g_idx\":{}", step)); };
     Dances().StartGuideDance_VOS();
 
     WaitFor("ui_vos_guide/dialogRoot");
+    EXPECT_TRUE(guideStep(910));
+    EXPECT_FALSE(guideStep(911));
     EXPECT_NE(Text("ui_vos_guide/dialogRoot").find("Let us learn together how to play"), std::string::npos);
     Tap("ui_vos_guide/dialogRoot");
     WaitFor("ui_vos_guide/helpRoot");
@@ -477,13 +487,26 @@ TEST_F(Journey, DanceGuide) {
     WaitForText("Now let us try it!");
     Tap("ui_vos_guide/dialogRoot");
     floor.WaitForMusic();
+    EXPECT_TRUE(guideStep(911));
 
     VosPlayer player(floor);
     ASSERT_FALSE(player.notes.empty());
     floor.StepTo(player.notes[0]->DisplayTime + 0.1f);
     Shot("hint");
     for (size_t i = 0; i < player.notes.size(); ++i) player.Play(i);
+    EXPECT_FALSE(guideStep(912));
     WaitForScene(Common::SceneType::Main);
+    EXPECT_TRUE(guideStep(912));
+
+    // A finger for each single, the head of each double and the start of each long note; none for slides.
+    std::vector<VOSNotePtr> hinted;
+    for (const VOSNotePtr& note : player.notes) {
+        const bool isHead = note->IsDouble() ? note->doubleNoteType != eVOSDoubleType::End : true;
+        const bool isPiece = note->IsLong() && !note->IsLongStart();
+        if (isHead && !isPiece && note->Type != eVOSNoteType::Slide) hinted.push_back(note);
+    }
+    EXPECT_EQ(hints.notes, hinted);
+    EXPECT_LT(hinted.size(), player.notes.size()) << "the song has doubles and long notes";
 
     EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_PreparingProgress>().empty());
     EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_WaitToStart>().empty());
