@@ -124,7 +124,7 @@ void Room::EndActionOf(uint32_t roleId) {
 }
 
 void Room::Add(Session& session) {
-    RoomPlayerInfo info = DescribeRole(session.GetRole());
+    RoomPlayerInfo info = DescribeRole(session.GetGame(), session.GetRole());
     if (IsCity()) {
         info.m_nRoomPos = static_cast<int16_t>(members.size());
         info.m_position = ArrivalSpot(static_cast<int>(std::ranges::count(members, false, &Member::IsSimulated)));

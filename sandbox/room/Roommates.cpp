@@ -1,6 +1,7 @@
 #include "sandbox/room/Roommates.h"
 
 #include "features/room/RoomBroadcastMessages.h"
+#include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
@@ -8,13 +9,14 @@
 
 namespace Sandbox {
 
-RoomPlayerInfo DescribeRole(Role& role) {
+RoomPlayerInfo DescribeRole(Game& game, Role& role) {
     const Profile& profile = role.Section<Profile>();
     RoomPlayerInfo info;
     static_cast<PlayerBaseInfo&>(info) = BaseInfoOf(role);
     info.m_listModelItems = profile.bodyParts;
     info.m_listFaceData = profile.faceValues;
     info.m_listClothes = WornItems(role);
+    info.m_nTitleID = WornTitle(game, role);
     return info;
 }
 
@@ -22,7 +24,7 @@ void TellRoommates(Game& game, Role& role) {
     Room* room = game.State<Rooms>().Of(role.id);
     if (!room) return;
     RoomPlayerInfo& told = room->Find(role.id)->info;
-    const RoomPlayerInfo now = DescribeRole(role);
+    const RoomPlayerInfo now = DescribeRole(game, role);
     const auto update = [&](auto... fields) {
         return (... + (std::exchange(told.*fields, now.*fields) != now.*fields)) > 0;
     };
@@ -38,6 +40,7 @@ void TellRoommates(Game& game, Role& role) {
     if (update(&Info::m_listModelItems, &Info::m_listFaceData)) {
         room->Send<GameMsg_S2C_UpdatFaceRemapintInfo>(role.id, now.m_listModelItems, now.m_listFaceData);
     }
+    if (update(&Info::m_nTitleID)) room->Send<GameMsg_S2C_ChangeEquipedTitle>(role.id, now.m_nTitleID);
     if (update(&Info::m_listClothes)) room->Send<GameMsg_S2C_UpdateRoomEquipedItems>(role.id, now.m_listClothes);
 }
 

@@ -10,10 +10,10 @@ struct RoomPlayerInfo;
 namespace Sandbox {
 
 /// Everything but the role's place in a room.
-Common::RoomPlayerInfo DescribeRole(Role& role);
+Common::RoomPlayerInfo DescribeRole(Game& game, Role& role);
 
-/// Call it after changing a role's name, level, VIP level, face or worn items. It broadcasts whatever differs from what
-/// the room was last told, to the player too, and does nothing for a role that is offline.
+/// Call it after changing a role's name, level, VIP level, face, worn items or title. It broadcasts whatever differs
+/// from what the room was last told, to the player too, and does nothing for a role that is offline.
 void TellRoommates(Game& game, Role& role);
 void TellRoommates(Session& session);
 

@@ -25,6 +25,7 @@ class Camera;
 namespace Modules::Event {
 struct ChangeRoleNameResEventArgs;
 struct ChangeVIPNameColorResEventArgs;
+struct EquipTitleResEventArgs;
 struct ScenePlayerChangeEventArgs;
 struct SyncChangeCPInfoEventArgs;
 struct SyncChangeEquipedTitleEventArgs;
@@ -155,6 +156,7 @@ private:
     void SyncRoomRoleEquiped(const Event::SyncRoomRoleEquipedEventArgs& event);
     void SyncRoomRoleFaceInfo(const Event::SyncRoomFaceInfoEventArgs& event);
     void SyncChangeEquipedTitle(const Event::SyncChangeEquipedTitleEventArgs& event);
+    void OnChangeTitleRes(const Event::EquipTitleResEventArgs& event);
     void OnChangeVIPNameColorRes(const Event::ChangeVIPNameColorResEventArgs& event);
     void OnChangeRoleNameRes(const Event::ChangeRoleNameResEventArgs& event);
     void OnChangeCPInfo(const Event::SyncChangeCPInfoEventArgs& event);

@@ -1,6 +1,8 @@
 #include "character/Player.h"
 #include "core/event/IEventModule.h"
 #include "engine/base/Log.h"
+#include "features/attainment/AttainmentEvents.h"
+#include "features/attainment/ClientAttainment.h"
 #include "features/player/PlayerEvents.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
@@ -165,8 +167,7 @@ void SceneBase::RegisterMessage() {
     m_actions->RegisterMessage();
     Follow(&SceneBase::SyncRoomRoleFaceInfo);
     Follow(&SceneBase::SyncChangeEquipedTitle);
-    // TODO(features/attainment): OnChangeTitleRes on EquipTitleResEventArgs gives the own record
-    // ClientAttainment::EquipTitle, then RefreshPlayerTitle.
+    Follow(&SceneBase::OnChangeTitleRes);
     Follow(&SceneBase::OnChangeVIPNameColorRes);
     Follow(&SceneBase::OnChangeRoleNameRes);
     Follow(&SceneBase::OnChangeCPInfo);
@@ -246,6 +247,12 @@ void SceneBase::OnChangeRoleNameRes(const ChangeRoleNameResEventArgs& event) {
     if (!SelfHaveAvatar()) return;
     SelfPlayer()->PlayerData()->m_strRoleName = event.RoleName;
     SelfPlayer()->RefreshPlayerInfo();
+}
+
+void SceneBase::OnChangeTitleRes(const EquipTitleResEventArgs&) {
+    if (!SelfHaveAvatar()) return;
+    SelfPlayer()->PlayerData()->m_nTitleID = Clients().CAttainment().EquipTitle;
+    SelfPlayer()->RefreshPlayerTitle();
 }
 
 void SceneBase::OnChangeVIPNameColorRes(const ChangeVIPNameColorResEventArgs&) {

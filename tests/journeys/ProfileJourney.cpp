@@ -9,21 +9,26 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
+#include "features/attainment/ClientAttainment.h"
 #include "features/bag/ClientItem.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PhotoHelp.h"
 #include "features/player/PlayerMessages.h"
+#include "features/player/TitleMessages.h"
+#include "features/player/ui/UI_ActionCardWnd.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_ChangeHeadIconWnd.h"
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
+#include "features/room/RoomMessages.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -162,11 +167,29 @@ const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
     UI_OtherPlayerInfo::Create(orion);
 });
 
+const Exhibit kOwnActionCards(UIFlag::ui_action_card, [](Player&) { UI_ActionCardWnd::Create(Self()); });
+
+const Exhibit kActionCardsForOther(
+    UIFlag::ui_action_card,
+    [](Player& player) {
+        uint32_t orion = 0;
+        player.sandbox.Run([&](Game& game) {
+            Role* known = game.GetStore().FindRoleNamed("Orion");
+            orion = (known ? *known : game.CreateRole("Orion")).id;
+        });
+        UI_ActionCardWnd::Create(orion);
+    },
+    "other");
+
 const Exhibit kSecondMood(UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::Create(1); }, "second");
 
 TEST_F(Journey, Profile) {
-    LogIn([](Game&, Role& role) {
+    constexpr uint32_t kWave = 6002, kHeartBalloons = 6201;
+    uint32_t orion = 0;
+    LogIn([&](Game& game, Role& role) {
         role.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayer::SetLabelGroupValue(2, 0, 0);
+        Sandbox::Grant(game, role, {{kWave, 2}, {kHeartBalloons, 1}});
+        orion = game.CreateRole("Orion").id;
     });
     Tap("ui_main/avatarIcon");
     WaitFor("ui_player_info/viewHome");
@@ -222,12 +245,78 @@ TEST_F(Journey, Profile) {
     Tap("ui_change_name/btnCancel");
     WaitForGone("ui_change_name");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleName>().size(), 1u);
+
+    // Titles: those owned come first, and the timed one counts down in hours.
+    Tap("ui_player_info/btnTitle");
+    WaitFor("ui_title/warpContent/0/btnEquip");
+    EXPECT_TRUE(Shows("2/4", "ui_title/lblCount"));
+    EXPECT_TRUE(Shows("Rising Dancer", "ui_title/0/lblName"));
+    EXPECT_TRUE(Shows("71:59:", "ui_title/1/labTime") || Shows("72:00:00", "ui_title/1/labTime"));
+    EXPECT_TRUE(Shows("Not owned yet", "ui_title/2/lblTips"));
+    EXPECT_FALSE(IsShown("ui_title/2/btnEquip"));
+    Tap("ui_title/warpContent/1/btnEquip");
+    WaitFor("ui_title/warpContent/1/btnRemove");
+    EXPECT_EQ(Clients().CAttainment().EquipTitle, 2u);
+    EXPECT_TRUE(IsShown("ui_title/1/spriteSelect"));
+    WaitUntil([] { return !Shows("You need a rename card."); });
+    Shot("titles");
+    // Only owned titles; then none at all.
+    Tap("ui_title/checkBoxUnowned");
+    WaitUntil([] { return !IsShown("ui_title/2"); });
+    Tap("ui_title/checkBoxOwned");
+    WaitUntil([] { return !IsShown("ui_title/0"); });
+    Tap("ui_title/checkBoxOwned");
+    Tap("ui_title/checkBoxUnowned");
+    // The server refuses a title that the role does not have, and nothing changes.
+    Clients().CAttainment().SendMsgEquipTitle(3);
+    WaitForText("You do not have that title");
+    TapText("OK");
+    EXPECT_EQ(Clients().CAttainment().EquipTitle, 2u);
+    Tap("ui_title/btnClose");
+    WaitForGone("ui_title");
     Tap("ui_player_info/btnClose");
     WaitForGone("ui_player_info");
+
+    // Action cards for oneself: held cards first; using one closes the window and starts the action.
+    UI_ActionCardWnd::Create(Self());
+    WaitFor("ui_action_card/warpContent/0");
+    EXPECT_TRUE(Shows("Wave", "ui_action_card/warpContent/0/lblName"));
+    // A card that is never used up shows that it is unlocked, not a count.
+    EXPECT_TRUE(IsShown("ui_action_card/warpContent/0/spriteCount"));
+    EXPECT_FALSE(IsShown("ui_action_card/warpContent/0/lblCount"));
+    EXPECT_FALSE(IsShown("ui_action_card/warpContent/1/btnUse"));
+    EXPECT_FALSE(Shows("Show Love", "ui_action_card/mainTag"));
+    Tap("ui_action_card/warpContent/0");
+    WaitFor("ui_action_card/warpContent/0/btnUse");
+    Shot("action cards");
+    TapText("Mounts", "ui_action_card/mainTag");
+    WaitFor("ui_action_card/mountWarpContent/1/btnNotGet");
+    EXPECT_TRUE(Shows("Mint Scooter", "ui_action_card/mountWarpContent/0"));
+    Shot("mounts");
+    TapText("Poses", "ui_action_card/mainTag");
+    Tap("ui_action_card/warpContent/0/btnUse");
+    WaitForGone("ui_action_card");
+    WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_ExecuteAction>().empty(); });
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ExecuteAction>().back().m_nActionID, kWave);
+
+    // For another player: two-player actions and show love. Orion is not in the capital, so the server says no.
+    UI_ActionCardWnd::Create(orion);
+    WaitFor("ui_action_card/warpContent/0");
+    EXPECT_FALSE(Shows("Mounts", "ui_action_card/mainTag"));
+    TapText("Show Love", "ui_action_card/mainTag");
+    WaitFor("ui_action_card/showLoveWarpContent/0");
+    EXPECT_TRUE(Shows("Heart Balloons", "ui_action_card/showLoveWarpContent/0/lblName"));
+    Tap("ui_action_card/showLoveWarpContent/0");
+    Tap("ui_action_card/showLoveWarpContent/0/btnUse");
+    WaitForGone("ui_action_card");
+    WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_LaunchShowLove>().empty(); });
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kHeartBalloons), 1u);
+    TapText("OK");
 
     // All of it is the server's, and is there after logging in again.
     LogIn();
     EXPECT_EQ(std::tuple(MyRole().RoleName, MyRole().Signature), std::tuple("Nova", "Hello there"));
+    EXPECT_EQ(Clients().CAttainment().EquipTitle, 2u);
     AppInterface::UIModule->ShowPlayerInfoUI(0, true);
     WaitFor("ui_player_info/viewHome");
     EXPECT_TRUE(Shows("Nova", "lblName"));

@@ -25,6 +25,12 @@ struct GameMsg_S2C_Title_Remove : Message<GameMsg_S2C_Title_Remove, GameMsgType:
     FIELDS(m_listRemove)
 };
 
+/// 0 takes the worn title off.
+struct GameMsg_C2S_Title_Equip : Message<GameMsg_C2S_Title_Equip, GameMsgType::MSG_C2S_Title_Equip> {
+    uint16_t m_nTitleID = 0;
+    FIELDS(m_nTitleID)
+};
+
 struct GameMsg_S2C_Title_EquipRes : Message<GameMsg_S2C_Title_EquipRes, GameMsgType::MSG_S2C_Title_EquipRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)

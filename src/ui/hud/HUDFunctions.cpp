@@ -9,6 +9,7 @@
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ui/UI_ActionCardWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/settings/ui/UI_SettingWnd.h"
 #include "features/settings/ui/UI_SupportWnd.h"
@@ -116,7 +117,7 @@ void AddPlayerMenu(HUDFunctions& functions) {
     functions[interactive_demise] = {.open = ForTarget<MakeHost>};
     functions[interactive_getout] = {.open = ForTarget<Kick>};
     functions[interactive_rideon] = {.open = ForTarget<OfferRide>};
-    // TODO(features/player): interactive_interactive opens UI_ActionCardWnd.
+    functions[interactive_interactive] = {.open = ForTarget<UI::UI_ActionCardWnd::Create>};
     // TODO(features/chat): interactive_private_chat opens the private channel.
     // TODO(features/friend): interactive_add applies for friendship.
     // TODO(features/club): interactive_dance_club invites the target, unless the club is full.

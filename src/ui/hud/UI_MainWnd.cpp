@@ -2,6 +2,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "features/attainment/ClientAttainment.h"
 #include "ui/hud/ClientHUD.h"
 #include "ui/hud/HUDTopMenu.h"
 #include "ui/window/UIManager.h"
@@ -34,7 +35,8 @@ void UI_MainWnd::OnReadShow() {
     PATCHABLE(UI_MainWnd::OnReadShow);
     UIPanelBase::OnReadShow();
     InitPanel();
-    // TODO(features/attainment): set ClientAttainment's IsTipsNewTitle.
+    // Titles gained from now on are announced as new.
+    Clients().CAttainment().IsTipsNewTitle = true;
 }
 
 void UI_MainWnd::InitPanel() {

@@ -36,8 +36,22 @@ void UI_TagManager::SetAllUnSelected() {
 }
 
 void UI_TagManager::SetTagStatus(int index, bool active) {
+    if (m_cellPlaces.size() != m_TagArray.size()) {
+        m_cellPlaces.clear();
+        for (const TagSet& tab : m_TagArray) m_cellPlaces.push_back(tab.m_Cell->GetNode().LocalPosition());
+    }
     for (int i = 0; i < std::ssize(m_TagArray); ++i) {
         if (KeyOf(i) == index - IndexShift()) m_TagArray[i].m_Cell->GetNode().SetActive(active);
+    }
+    CloseUpCells();
+}
+
+void UI_TagManager::CloseUpCells() {
+    // A hidden tab leaves no gap in the bar.
+    size_t place = 0;
+    for (const TagSet& tab : m_TagArray) {
+        Node& cell = tab.m_Cell->GetNode();
+        if (cell.IsActiveSelf()) cell.SetLocalPosition(m_cellPlaces[place++]);
     }
 }
 

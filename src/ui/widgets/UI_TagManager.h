@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Common {
@@ -37,7 +38,7 @@ class UI_TagManager : public Component {
     void SetSelectedIndex(int index);
     /// Leaves the pages as they are.
     void SetAllUnSelected();
-    /// Shows or hides a tab's whole cell.
+    /// Shows or hides a tab's whole cell. The shown cells close up, in their order, from the first cell's place on.
     void SetTagStatus(int index, bool active);
 
     bool m_IsShowPanel = true;
@@ -57,8 +58,12 @@ private:
     /// What an index is above its key.
     int IndexShift() const { return !m_BeginZeroIndex && !isCustomIndex ? 1 : 0; }
 
+    void CloseUpCells();
+
     std::vector<TagSet> m_TagArray;
     bool m_hasSelected = false;
+    /// Where the cells were laid out, taken before the first is hidden.
+    std::vector<Vec3> m_cellPlaces;
 
     FIELDS(m_IsShowPanel, m_IsAwakeRun, m_InitIndex, m_BeginZeroIndex, isCustomIndex, m_TagArray, onChooseHandle)
 };

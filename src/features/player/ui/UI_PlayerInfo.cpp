@@ -16,6 +16,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/attainment/ClientAttainment.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
@@ -85,7 +86,8 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
     OnMainTagChooseHandle(kHome);
     mainTagManager->SetSelectedIndex(kHome);
     ShowTabCells();
-    // TODO(features/attainment): refresh the attainment tab red dots and the new-title red dot.
+    // TODO(features/attainment): refresh the attainment tab red dots, once achievements are kept.
+    Clients().CAttainment().SetNewTitleRedPoint();
 }
 
 void UI_PlayerInfo::ShowTabCells() {
@@ -226,8 +228,7 @@ void UI_PlayerInfo::OnClickAttainment() {
 
 void UI_PlayerInfo::OnClickTitle() {
     PATCHABLE(UI_PlayerInfo::OnClickTitle);
-    // TODO(features/player): open ui_title, UI_Title.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UIManager::ShowUISync(UIFlag::ui_title);
 }
 
 void UI_PlayerInfo::OnClickFamily() {

@@ -26,6 +26,7 @@
 #include "features/player/ui/UI_ChangeNameWnd.h"
 #include "features/player/ui/UI_PhotoBtnWnd.h"
 #include "features/player/ui/UI_PlayerInfo_VipShow.h"
+#include "features/player/ui/UI_PlayerNameColorCtrl.h"
 #include "features/player/ui/UI_PreviewPhotoWnd.h"
 #include "features/reddot/RedPointType.h"
 #include "features/vip/ClientVip.h"
@@ -61,8 +62,7 @@ std::string UI_PlayerInfo_Home::CleanSignature(std::string_view typed) {
 void UI_PlayerInfo_Home::OnCreate() {
     PATCHABLE(UI_PlayerInfo_Home::OnCreate);
     WhenClicked(btnChangeName, Bind(this, [] { UI_ChangeNameWnd::CreateWnd(); }));
-    // TODO(features/player): btnChangeColor shows the name-colour panel, UI_PlayerNameColorCtrl.
-    btnChangeColor->SetActive(false);
+    WhenClicked(btnChangeColor, Bind(this, [this] { colorCtrl->Show(); }));
     inputSignature->onSubmit.Add(Bind(this, &UI_PlayerInfo_Home::OnSignatureSubmit));
     inputSignature->SetPlaceholder(Localize("这家伙很懒，什么都没留下。"));
     for (Node* visitor : visitorGrid->Children()) {
@@ -88,6 +88,7 @@ void UI_PlayerInfo_Home::Show() {
     PATCHABLE(UI_PlayerInfo_Home::Show);
     // Every showing fills the whole tab, so that a level, a VIP level or visitors that came meanwhile show.
     isInit = true;
+    colorCtrl->Init();
     const Client::ClientPlayer& player = Clients().CPlayer();
     const Client::RoleInfoData& role = *player.RoleInfo();
     const uint8_t vipLevel = Clients().CVip().VipLevel;
@@ -210,6 +211,7 @@ void UI_PlayerInfo_Home::OnChangeVIPNameColorRes() {
     PATCHABLE(UI_PlayerInfo_Home::OnChangeVIPNameColorRes);
     UIMessageMgr::ShowMessageTips(Localize("设置成功!"));
     ShowName();
+    colorCtrl->Refresh();
 }
 
 void UI_PlayerInfo_Home::OnChangeRoleNameRes(const ChangeRoleNameResEventArgs& event) {

@@ -25,6 +25,7 @@ class UI_AvatarIcon;
 class UI_Cell_PlayerInfo_Photo;
 class UI_Cell_PlayerMood;
 class UI_PlayerInfo_VipShow;
+class UI_PlayerNameColorCtrl;
 class UI_VipLevel;
 
 class UI_PlayerInfo_Home final : public Component {
@@ -75,11 +76,13 @@ private:
     Bound<TextInput> inputSignature;
     Bound<Node> btnChangeName, btnChangeColor;
     Bound<UI_PlayerInfo_VipShow> vipShow;
+    Bound<UI_PlayerNameColorCtrl> colorCtrl;
     std::vector<Handle<UI_Cell_PlayerMood>> moods;
     std::vector<Handle<UI_Cell_PlayerInfo_Photo>> photoInfo;
     Bound<Node> visitorGrid, vipLevelParent;
     FIELDS(avatarIcon, lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblRewardValue, lblAC, lblAP, sliderExp,
-           inputSignature, btnChangeName, btnChangeColor, vipShow, moods, photoInfo, visitorGrid, vipLevelParent)
+           inputSignature, btnChangeName, btnChangeColor, vipShow, colorCtrl, moods, photoInfo, visitorGrid,
+           vipLevelParent)
 };
 
 }  // namespace Modules::UI

@@ -5,6 +5,7 @@
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/bag/ui/UI_BagWnd.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -26,7 +27,7 @@ void UI_RoomWait_Extend::OnCreate() {
 
     const Action<> notOpenYet = Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); });
     WhenPressed(*btnWechat, notOpenYet);
-    WhenPressed(*btnBag, notOpenYet);              // TODO(features/bag): open ui_bag.
+    WhenPressed(*btnBag, Bind(this, [] { UI_BagWnd::CreateWnd(); }));
     WhenPressed(*btnMall, notOpenYet);             // TODO(features/mall): open ui_mall.
     WhenPressed(*btnSocial, notOpenYet);           // TODO(features/friend): UI_SocialWnd::Create.
     WhenPressed(*btnTask, notOpenYet);             // TODO(features/task): open ui_task.
