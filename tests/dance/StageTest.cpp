@@ -4,7 +4,10 @@
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceAnimController.h"
 #include "dance/stage/DanceEmotionController.h"
+#include "dance/stage/DanceTimelineController.h"
 #include "dance/stage/PartyDanceAnimController.h"
+#include "engine/animation/Timeline.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
 
@@ -119,6 +122,34 @@ TEST_F(Stage, AShowDanceLoadsEachCardOnceAndAStopCancelsItsStart) {
     show.Stop();
     EXPECT_EQ(she.CurrentStateType(), State::OnlyIdle);
     show.Dispose();
+}
+
+TEST_F(Stage, EveryShowTimePlaysTheWholeShowTimeTimelineInItsWindow) {
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+    DanceTimelineController film;
+    const RoutineHandle loading = StartRoutine(film, film.Init("A song without cameras", camera));
+    SecondsUntil([&] { return !loading.IsRunning(); });
+    film.SetVirtualCameraLookAt(she);
+    // The sample show times are 16 beats at 120 a minute, and cut between lenses of 34 and 28 degrees at 4 s.
+    film.AddShowTimeTrack(10, 14);
+    film.AddShowTimeTrack(20, 20);
+    film.AddShowTimeTrack(30, 38);
+
+    TimelinePlayer& dance = *world.Find("Timeline")->GetComponent<TimelinePlayer>();
+    const auto lensAt = [&](double time) {
+        dance.time = time - kFrame;
+        dance.Play();
+        Step();
+        dance.Stop();
+        return camera.fieldOfView;
+    };
+    const float dancing = lensAt(9);
+    EXPECT_EQ((std::set{lensAt(11.5), lensAt(12.5)}), (std::set{28.0f, 34.0f})) << "twice as fast in 4 s";
+    EXPECT_EQ(lensAt(20), lensAt(21)) << "a show time of no length has no cameras";
+    EXPECT_EQ((std::set{lensAt(33), lensAt(35)}), (std::set{28.0f, 34.0f}));
+    EXPECT_EQ(lensAt(9), dancing);
+    film.Destroy();
+    camera.GetNode().Destroy();
 }
 
 }  // namespace
