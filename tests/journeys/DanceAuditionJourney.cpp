@@ -149,6 +149,7 @@ TEST_F(Journey, DanceAuditionMistakes) {
     constexpr float kBpm = 102;
     constexpr float kCalibration = 0.1f;
     DanceFloor floor(*this);
+    floor.stage = DanceFloor::kSeasideStage;
     floor.OpenRoom();
     SettingManager::Instance().SetNoteAdjustValue(100);
     floor.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
@@ -161,11 +162,15 @@ TEST_F(Journey, DanceAuditionMistakes) {
         Press(Key::Space);
     };
     int group = 0;
+    StageLook stage;
     for (const float beatsLate : {0.0f, -0.18f, 0.3f, -0.43f}) {
         floor.StepTo(BeatTime(kBpm, group, 0));
+        stage.Sample(floor.Round());
+        if (group == 2) Shot("seaside");
         type();
         strike(group++, beatsLate);
     }
+    EXPECT_GE(stage.lamps.size(), 3u) << "the other stage's lamps sweep too";
 
     floor.StepTo(BeatTime(kBpm, 4, -0.8f));
     Press(Key::Space);
