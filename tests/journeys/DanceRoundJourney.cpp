@@ -92,7 +92,8 @@ TEST_F(Journey, DanceWithBrokenTrackChart) {
 }
 
 /// Where the round stands when the player goes.
-enum class Moment { Loading, CountDown, Song, WaitingForResults, Result };
+/// `EndFont` is in the three seconds between the results and their window.
+enum class Moment { Loading, CountDown, Song, WaitingForResults, EndFont, Result };
 
 /// Takes a player through a round to a moment, and away from it.
 class Departure {
@@ -113,6 +114,12 @@ public:
         m_journey.WaitForText(kLostText);
         m_journey.TapText("OK");
         m_journey.WaitForScene(Common::SceneType::Main);
+        ExpectNothingLeft(m_journey, m_song);
+    }
+
+    /// As when the player is moved into a new room.
+    void Drop() {
+        Dances().DisposeFinish();
         ExpectNothingLeft(m_journey, m_song);
     }
 
@@ -139,6 +146,9 @@ private:
         m_song = AudioManager::Instance().BgmAudioSource().Clip();
         if (m_moment == Moment::WaitingForResults) {
             m_journey.WaitUntil([&] { return !m_journey.sandbox.Received<GameMsg_C2S_WaitToEnd>().empty(); }, 120);
+        } else if (m_moment == Moment::EndFont) {
+            m_journey.WaitUntil([&] { return m_floor.result != nullptr; }, 120);
+            return;
         } else if (m_moment == Moment::Result) {
             m_floor.WaitForResult();
         }
@@ -169,6 +179,12 @@ TEST_F(Journey, DanceLostWaitingForResults) {
 
 TEST_F(Journey, DanceLostInResult) {
     Departure(*this, Moment::Result).LoseConnection();
+}
+
+TEST_F(Journey, DanceDroppedBeforeItsResultOpens) {
+    Departure departure(*this, Moment::EndFont);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_result));
+    departure.Drop();
 }
 
 TEST_F(Journey, DanceQuitInSong) {

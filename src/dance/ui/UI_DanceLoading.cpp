@@ -15,9 +15,13 @@
 namespace Modules::UI {
 namespace {
 
-DanceParameter::Dancers DancersToShow(const UIWndData& data) {
+bool IsGuide() {
     const auto dance = Dances().Dance();
-    if (dance && dance->ModeType() == DanceModeType::VOS_Guide) return {};
+    return dance && dance->ModeType() == DanceModeType::VOS_Guide;
+}
+
+DanceParameter::Dancers DancersToShow(const UIWndData& data) {
+    if (IsGuide()) return {};
     const auto& room = Clients().CRoom().CurrRoomData();
     if (room.RoomType() != ERoomType::ERoomType_Common) return {room.SelfInfo()};
     const DanceParameter::Dancers* dancers = data.ExDataAs<DanceParameter::Dancers>();
@@ -87,7 +91,7 @@ void UI_DanceLoading::OnShowWnd(const UIWndData& data) {
         playerArray[i]->Hide();
         if (i < dancers.size() && dancers[i]) playerArray[i]->Show(*dancers[i]);
     }
-    cellGrid->Reposition();
+    if (!IsGuide()) cellGrid->Reposition();
 }
 
 void UI_DanceLoading::OnHideWnd() {
