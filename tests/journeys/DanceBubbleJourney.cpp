@@ -10,6 +10,8 @@
 #include "dance/ui/bubble/UI_BubbleNotes.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
+#include "platform/Files.h"
+#include "resources/AssetFolders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
 #include "tests/journeys/harness/DanceFloor.h"
@@ -393,6 +395,39 @@ TEST_F(Journey, DanceBubbleLeftInMidHold) {
     floor.WaitForRoom();
     EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
     EXPECT_TRUE(FindNodes("ui_dance_bubble").empty());
+}
+
+TEST_F(Journey, DanceBubbleWithABrokenNoteTemplate) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("ui/ui_long_note.u"), "not a bundle");
+    sandbox.ForgetReceived();
+    floor.Start(DanceModeType::Bubble, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+
+    WaitForText("The song or the stage could not be loaded");
+    EXPECT_TRUE(log.TakeError("no note template ui_long_note"));
+    log.TakeError("not a bundle");
+    TapText("OK");
+    floor.WaitForRoom();
+    EXPECT_EQ(sandbox.Received<Network::GameMsg_C2S_QuitHalfway>().size(), 1u);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_bubble));
+}
+
+TEST_F(Journey, DanceBubbleWithoutBursts) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("effect/dance_ui/uifx_boom_bubble.u"), "not a bundle");
+    floor.Start(DanceModeType::Bubble, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
+    EXPECT_TRUE(log.TakeError("no bursts"));
+    log.TakeError("not a bundle");
+
+    // The bubbles play on, only without their bursts and rings.
+    BubblePlayer player(floor);
+    for (size_t i = 0; i < 12; ++i) player.Play(i);
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
+    EXPECT_GT(player.sheet.total, 0);
 }
 
 TEST_F(Journey, DanceBubblePool) {
