@@ -194,7 +194,9 @@ TEST_F(Journey, DanceAuditionMistakes) {
     EXPECT_EQ(result.m_nMiss, 7);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
 
-    StepSeconds(15);
+    StepSeconds(1);
+    Shot("alone");
+    StepSeconds(14);
     EXPECT_TRUE(IsInDance());
     floor.WaitForRoom();
 }
