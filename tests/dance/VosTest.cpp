@@ -15,14 +15,14 @@ using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 constexpr std::array<float, 8> kBands{-220, -160, -110, -60, 60, 110, 160, 220};
 
 VOSNote Tap(int beat, int slot, Channel channel, eNoteType role = eNoteType::Normal) {
-    return {.Beat = beat, .Note = slot, .Channel = channel, .Type = eVOSNoteType::Single, .NoteType = role};
+    return {.Beat = beat, .Note = slot, .Channel = channel, .Type = eVOSNoteType::单键, .NoteType = role};
 }
 
 VOSNote Piece(int beat, int slot, Channel channel, eVOSLongType type, const char* name = "hold") {
     return {.Beat = beat,
             .Note = slot,
             .Channel = channel,
-            .Type = eVOSNoteType::Long,
+            .Type = eVOSNoteType::长键,
             .startNote = name,
             .longNoteType = type,
             .NoteType = eNoteType::Normal};
@@ -47,8 +47,8 @@ protected:
         VOSNote partner = Tap(2, 0, Channel::D);
         partner.doubleNoteType = eVOSDoubleType::End;
         VOSNote slide = Tap(8, 2, Channel::B, eNoteType::Critical);
-        slide.Type = eVOSNoteType::Slide;
-        slide.SliderDir = eVOSSliderDir::Right;
+        slide.Type = eVOSNoteType::滑键;
+        slide.SliderDir = eVOSSliderDir::右;
         // Stored out of order: a round sorts its copy.
         chart.HardVOSNotes = {Tap(11, 0, Channel::A),
                               Tap(10, 0, Channel::D),

@@ -16,7 +16,7 @@ constexpr std::array<float, 8> kBounds{-220, -160, -110, -60, 60, 110, 160, 220}
 /// Seconds of music.
 constexpr float kPerfect = 10;
 
-VOSNotePtr NoteOn(Channel channel, eVOSNoteType type = eVOSNoteType::Single) {
+VOSNotePtr NoteOn(Channel channel, eVOSNoteType type = eVOSNoteType::单键) {
     auto note = std::make_shared<VOSNote>(VOSNote{.Beat = 5, .Channel = channel, .Type = type});
     note->PrefectTime = kPerfect;
     note->RangeList = MakeJudgeRanges(kBounds);
@@ -94,25 +94,25 @@ TEST_F(VosWidgetTest, ADoubleNeedsItsTwoKeysWithinAFractionOfASecond) {
 }
 
 TEST_F(VosWidgetTest, ASlideIsJudgedByItsPressWhenTheSwipeFollowsInTime) {
-    for (const auto& [delay, direction, judged, level] : {std::tuple(0.299f, eVOSSliderDir::Right, true, Level::Cool),
-                                                          {0.3f, eVOSSliderDir::Right, false, Level::Miss},
-                                                          {0.1f, eVOSSliderDir::Left, false, Level::Miss}}) {
+    for (const auto& [delay, direction, judged, level] : {std::tuple(0.299f, eVOSSliderDir::右, true, Level::Cool),
+                                                          {0.3f, eVOSSliderDir::右, false, Level::Miss},
+                                                          {0.1f, eVOSSliderDir::左, false, Level::Miss}}) {
         UI_VOS_Slider& slide = Make<UI_VOS_Slider>();
-        VOSNotePtr note = NoteOn(Channel::B, eVOSNoteType::Slide);
-        note->SliderDir = eVOSSliderDir::Right;
+        VOSNotePtr note = NoteOn(Channel::B, eVOSNoteType::滑键);
+        note->SliderDir = eVOSSliderDir::右;
         slide.Init(note, 10);
         EXPECT_FALSE(slide.CheckSliderOnDrag(Channel::B, kPerfect, direction)) << "no press yet";
         EXPECT_FALSE(slide.CheckPressRange(true, Channel::B, kPerfect + 0.12f)) << "a press alone finishes nothing";
         EXPECT_EQ(slide.CheckSliderOnDrag(Channel::B, kPerfect + 0.12f + delay, direction), judged);
         EXPECT_EQ(slide.judgeLevel, level);
         // A wrong way leaves it live; a late swipe ends it as a miss.
-        EXPECT_EQ(slide.IsCheck, direction == eVOSSliderDir::Right);
+        EXPECT_EQ(slide.IsCheck, direction == eVOSSliderDir::右);
     }
 }
 
 TEST_F(VosWidgetTest, ALongNoteNeverPressedIsBrokenWhenItsSpanEnds) {
     UI_VOS_Long& start = Make<UI_VOS_Long>();
-    VOSNotePtr head = NoteOn(Channel::D, eVOSNoteType::Long);
+    VOSNotePtr head = NoteOn(Channel::D, eVOSNoteType::长键);
     head->longNoteType = eVOSLongType::Start;
     start.Init(head, 10);
     const std::map<Channel, VosBtnChannel> keys{{Channel::D, {.channel = Channel::D}}};
@@ -127,12 +127,12 @@ TEST_F(VosWidgetTest, ALongNoteNeverPressedIsBrokenWhenItsSpanEnds) {
 /// been taken for another note.
 TEST_F(VosWidgetTest, ALongPointKeepsItsStartsLastStateAfterTheStartIsReused) {
     UI_VOS_Long& start = Make<UI_VOS_Long>();
-    VOSNotePtr head = NoteOn(Channel::A, eVOSNoteType::Long);
+    VOSNotePtr head = NoteOn(Channel::A, eVOSNoteType::长键);
     head->longNoteType = eVOSLongType::Start;
     head->startNote = "first";
     start.Init(head, 10);
     UI_VOS_Note& point = Make<UI_VOS_Note>();
-    VOSNotePtr drag = NoteOn(Channel::A, eVOSNoteType::Long);
+    VOSNotePtr drag = NoteOn(Channel::A, eVOSNoteType::长键);
     drag->longNoteType = eVOSLongType::Drag;
     drag->startNote = "first";
     drag->PrefectTime = kPerfect + 1;
@@ -148,7 +148,7 @@ TEST_F(VosWidgetTest, ALongPointKeepsItsStartsLastStateAfterTheStartIsReused) {
 
     start.GetNode().SetActive(false);
     start.Clear();
-    VOSNotePtr other = NoteOn(Channel::C, eVOSNoteType::Long);
+    VOSNotePtr other = NoteOn(Channel::C, eVOSNoteType::长键);
     other->longNoteType = eVOSLongType::Start;
     other->startNote = "second";
     start.Init(other, 6);
@@ -163,7 +163,7 @@ TEST_F(VosWidgetTest, ColumnsAndBirthPointsOutsideTheKeysLieInTheMiddle) {
     EXPECT_FLOAT_EQ(VOSDef::GetTargetX(Channel::A), -1.5f * VOSDef::BtnDistance());
     EXPECT_FLOAT_EQ(VOSDef::GetTargetX(Channel::Type), 0);
     EXPECT_EQ(VOSDef::GetStartPos(eVOSStartPos::None), Vec3(0));
-    EXPECT_EQ(VOSDef::GetStartPos(eVOSStartPos::Pos4),
+    EXPECT_EQ(VOSDef::GetStartPos(eVOSStartPos::出生点4),
               Vec3(1.5f * VOSDef::BtnDistance(), VOSDef::NoteHight() + VOSDef::BtnPosY(), VOSDef::NoteMoveZDistance()));
 }
 

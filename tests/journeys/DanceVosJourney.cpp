@@ -82,7 +82,7 @@ void ShowNotes(Testing::Player& player) {
         return made;
     };
     const auto piece = [&](Channel channel, eVOSLongType type, float secondsAhead) {
-        VOSNotePtr made = note(channel, eVOSNoteType::Long, secondsAhead);
+        VOSNotePtr made = note(channel, eVOSNoteType::长键, secondsAhead);
         made->longNoteType = type;
         made->startNote = "turn";
         return made;
@@ -112,18 +112,18 @@ void ShowNotes(Testing::Player& player) {
     static_cast<UI_VOS_Note&>(show(pool.GetNote(notes), end)).InitLongLine(nullptr, nullptr, held);
     window()->SetPressFxShow(3, false, false);
 
-    show(pool.GetSingleNote(notes), note(Channel::A, eVOSNoteType::Single, 0.3f));
-    const VOSNotePtr right = note(Channel::B, eVOSNoteType::Slide, 0.65f);
-    right->SliderDir = eVOSSliderDir::Right;
+    show(pool.GetSingleNote(notes), note(Channel::A, eVOSNoteType::单键, 0.3f));
+    const VOSNotePtr right = note(Channel::B, eVOSNoteType::滑键, 0.65f);
+    right->SliderDir = eVOSSliderDir::右;
     show(pool.GetSliderNote(notes), right);
-    const VOSNotePtr pair = note(Channel::A, eVOSNoteType::Single, 0.95f);
+    const VOSNotePtr pair = note(Channel::A, eVOSNoteType::单键, 0.95f);
     pair->doubleNoteType = eVOSDoubleType::Head;
     pair->doubleOtherChannel = Channel::B;
     UI_VOS_Double& both = pool.GetDoubleNote(notes);
     show(both, pair);
     if (pool.templates.doubleLine) both.InitDouble(*pool.templates.doubleLine);
-    const VOSNotePtr left = note(Channel::A, eVOSNoteType::Slide, 1.35f);
-    left->SliderDir = eVOSSliderDir::Left;
+    const VOSNotePtr left = note(Channel::A, eVOSNoteType::滑键, 1.35f);
+    left->SliderDir = eVOSSliderDir::左;
     show(pool.GetSliderNote(notes), left);
     for (UI_VOS_Single* widget : shown) widget->UpdateNote(kNow, kLeadTime);
     // The link of the double is a stream of sparks.
@@ -149,7 +149,7 @@ class VosScoreSheet : public ScoreSheet {
 public:
     /// One step of a note, in the order in which they are judged.
     void Enter(const VOSNote& note, Level level) {
-        const int base = note.IsDouble() ? 400 : note.IsLong() || note.Type == eVOSNoteType::Slide ? 300 : 200;
+        const int base = note.IsDouble() ? 400 : note.IsLong() || note.Type == eVOSNoteType::滑键 ? 300 : 200;
         ScoreSheet::Enter(base, note.NoteType == eNoteType::Critical, level);
     }
 };
@@ -183,7 +183,7 @@ public:
             m_floor.StepTo(m_floor.Now() + 0.05f);
             Press(key, false);
             Press(int(note.doubleOtherChannel), false);
-        } else if (note.Type == eVOSNoteType::Slide) {
+        } else if (note.Type == eVOSNoteType::滑键) {
             Press(key, true);
             Swipe(key, note.SliderDir);
             if (usesKeys) Press(key, false);
@@ -262,7 +262,7 @@ private:
     }
 
     void Swipe(int key, eVOSSliderDir direction) const {
-        const float sign = direction == eVOSSliderDir::Left ? -1 : 1;
+        const float sign = direction == eVOSSliderDir::左 ? -1 : 1;
         m_floor.StepTo(m_floor.Now() + 0.02f);
         if (usesKeys) {
             const Key arrow = sign < 0 ? Key::Left : Key::Right;
@@ -503,7 +503,7 @@ TEST_F(Journey, DanceGuide) {
     for (const VOSNotePtr& note : player.notes) {
         const bool isHead = note->IsDouble() ? note->doubleNoteType != eVOSDoubleType::End : true;
         const bool isPiece = note->IsLong() && !note->IsLongStart();
-        if (isHead && !isPiece && note->Type != eVOSNoteType::Slide) hinted.push_back(note);
+        if (isHead && !isPiece && note->Type != eVOSNoteType::滑键) hinted.push_back(note);
     }
     EXPECT_EQ(hints.notes, hinted);
     EXPECT_LT(hinted.size(), player.notes.size()) << "the song has doubles and long notes";

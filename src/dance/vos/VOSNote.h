@@ -15,15 +15,16 @@ namespace Modules {
 
 /// A to D are the keys; markers of show time and critical stretches lie on `Type`.
 NAMED_ENUM(eVOSChannel, int32_t, None, A, B, C, D, Type);
-/// Single, long and slide keys (`单键`, `长键`, `滑键` in the editor).
-NAMED_ENUM(eVOSNoteType, int32_t, None, Single, Long, Slide, Rest, ShowTime, Critical);
+/// Single, long and slide keys, as the chart editor names them.
+NAMED_ENUM(eVOSNoteType, int32_t, None, 单键, 长键, 滑键, Rest, ShowTime, Critical);
 NAMED_ENUM(eVOSLongType, int32_t, None, Start, Drag, Node, End);
 NAMED_ENUM(eVOSDoubleType, int32_t, None, Head, End);
 /// A marker's begin or end.
 NAMED_ENUM(eVOSTypeNote, int32_t, None, Start, End);
 /// Which of the four birth points a note flies from.
-NAMED_ENUM(eVOSStartPos, int32_t, None, Pos1, Pos2, Pos3, Pos4);
-NAMED_ENUM(eVOSSliderDir, int32_t, None, Left, Right);
+NAMED_ENUM(eVOSStartPos, int32_t, None, 出生点1, 出生点2, 出生点3, 出生点4);
+/// Left and right.
+NAMED_ENUM(eVOSSliderDir, int32_t, None, 左, 右);
 NAMED_ENUM(eVOSColor, int32_t, None, aa, bb, cc, dd);
 
 struct VOSNote;
@@ -36,7 +37,7 @@ struct VOSNote {
     int32_t Slots() const { return BeatType == Modules::BeatType::FourthNote ? 4 : 3; }
     /// In quarter beats, as critical stretches count.
     int32_t SlotNumber() const { return Note + Beat * 4; }
-    bool IsLong() const { return Type == eVOSNoteType::Long; }
+    bool IsLong() const { return Type == eVOSNoteType::长键; }
     bool IsDouble() const { return doubleNoteType != eVOSDoubleType::None; }
     /// The note that the player plays a double with, or a long note's start.
     bool IsLongStart() const { return IsLong() && longNoteType == eVOSLongType::Start; }

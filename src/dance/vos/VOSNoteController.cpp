@@ -113,7 +113,7 @@ void VOSNoteManager::RecycleSingleNote(UI_VOS_Single& widget) {
     widget.GetNode().SetActive(false);
     widget.Clear();
     if (!note) return;
-    if (note->Type == eVOSNoteType::Slide) {
+    if (note->Type == eVOSNoteType::滑键) {
         sldierNotePools.emplace_back(static_cast<UI_VOS_Slider&>(widget));
     } else if (note->IsLong()) {
         if (note->longNoteType == eVOSLongType::Start) {
@@ -238,7 +238,7 @@ void VOSNoteController::Update(float audioTime) {
     for (const Handle<UI_VOS_Single>& widget : uiNoteList) {
         if (!widget) continue;
         widget->UpdateNote(sourceTime, noteLeadTime);
-        if (widget->Note()->Type == eVOSNoteType::Long) {
+        if (widget->Note()->Type == eVOSNoteType::长键) {
             if (widget->Note()->longNoteType == eVOSLongType::Start)
                 CheckLongNoteState(static_cast<UI_VOS_Long&>(*widget));
         }
@@ -284,7 +284,7 @@ void VOSNoteController::CreateNextNote() {
         return index >= 0 && index < std::ssize(m_chart->totalNote) ? m_chart->totalNote[index] : nullptr;
     };
     UI_VOS_Single* widget = nullptr;
-    if (note->Type == eVOSNoteType::Slide) {
+    if (note->Type == eVOSNoteType::滑键) {
         widget = &NotePool->GetSliderNote(*noteRoot);
         widget->Init(note, curDepth);
     } else if (note->IsLong()) {
@@ -307,7 +307,7 @@ void VOSNoteController::CreateNextNote() {
             piece.InitLongLine(noteAt(note->nextIndex), noteAt(note->endIndex), start);
             widget = &piece;
         }
-    } else if (note->Type == eVOSNoteType::Single) {
+    } else if (note->Type == eVOSNoteType::单键) {
         if (note->doubleNoteType == eVOSDoubleType::End) return;
         if (note->doubleNoteType == eVOSDoubleType::Head) {
             UI_VOS_Double& pair = NotePool->GetDoubleNote(*noteRoot);
@@ -322,7 +322,7 @@ void VOSNoteController::CreateNextNote() {
     if (!widget) return;
     uiNoteList.emplace_back(*widget);
     curDepth -= 2;
-    const bool isHinted = note->Type == eVOSNoteType::Single || note->IsLongStart();
+    const bool isHinted = note->Type == eVOSNoteType::单键 || note->IsLongStart();
     if (isGuide && isHinted) Events().FireNow(this, OnVosGuideCreateNoteEventArgs::Create(note, sourceTime));
 }
 
@@ -363,7 +363,7 @@ void VOSNoteController::CheckOnDrag(int channel, Vec2 delta) {
     if (!key) return;
     key->dragDelta += delta;
     if (glm::length(key->dragDelta) <= kShortestSwipe) return;
-    const eVOSSliderDir direction = key->dragDelta.x < 0 ? eVOSSliderDir::Left : eVOSSliderDir::Right;
+    const eVOSSliderDir direction = key->dragDelta.x < 0 ? eVOSSliderDir::左 : eVOSSliderDir::右;
     for (const Handle<UI_VOS_Single>& widget : std::vector(uiNoteList)) {
         if (widget && widget->CheckSliderOnDrag(key->channel, sourceTime, direction)) {
             PlayHitSound(*widget->Note());
@@ -373,9 +373,9 @@ void VOSNoteController::CheckOnDrag(int channel, Vec2 delta) {
 }
 
 void VOSNoteController::PlayHitSound(const VOSNote& note) {
-    const char* sound = note.Type == eVOSNoteType::Slide ? "vos_long_turn"
-                        : note.IsLong()                  ? "vos_long_start"
-                                                         : "vos_single";
+    const char* sound = note.Type == eVOSNoteType::滑键 ? "vos_long_turn"
+                        : note.IsLong()                 ? "vos_long_start"
+                                                        : "vos_single";
     AudioManager::Instance().PlayAudio(sound, AudioChannel::Hit);
     if (!note.IsLongStart() || std::ranges::count(longAudioIndexList, note.noteIndex) > 0) return;
     longAudioIndexList.push_back(note.noteIndex);

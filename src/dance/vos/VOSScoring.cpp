@@ -20,8 +20,8 @@ bool IsCritical(const VOSNote& note) {
 uint8_t NodeTypeOf(const VOSNote& note) {
     if (note.IsDouble()) return 2;
     if (note.IsLong() && note.longNoteType != eVOSLongType::None) return 3;
-    if (note.Type == eVOSNoteType::Slide) return 4;
-    return note.Type == eVOSNoteType::Single ? 1 : 0;
+    if (note.Type == eVOSNoteType::滑键) return 4;
+    return note.Type == eVOSNoteType::单键 ? 1 : 0;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ VOSScoring::VOSScoring(const Item_t_dance_vos& row, std::vector<ComboRatio> step
 uint32_t VOSScoring::BasePoint(const VOSNote& note) const {
     if (note.doubleNoteType == eVOSDoubleType::Head) return doublePoint;
     if (note.IsLong()) return longPoint;
-    return note.Type == eVOSNoteType::Slide ? slidePoint : singlePoint;
+    return note.Type == eVOSNoteType::滑键 ? slidePoint : singlePoint;
 }
 
 void VOSScoring::CalculateNoteTotalScore(const std::vector<VOSNotePtr>& notes) {

@@ -59,11 +59,11 @@ public:
         const eVOSChannel key = KeyOf(static_cast<int>(onset.height * kKeys));
         const eNoteType role = onset.isCritical ? eNoteType::Critical : eNoteType::Normal;
         if (onset.hold > 0) return WriteLong(onset, key, role);
-        VOSNote note = At(onset.quarter, key, eVOSNoteType::Single, role);
+        VOSNote note = At(onset.quarter, key, eVOSNoteType::单键, role);
         if (onset.quarter % (kBarsBetweenDoubles * kQuartersPerBar) == 0) return WriteDouble(note);
         if (onset.gap >= kQuartersPerBeat && ++m_gaps % kSlideEvery == 0) {
-            note.Type = eVOSNoteType::Slide;
-            note.SliderDir = m_gaps % 2 == 0 ? eVOSSliderDir::Left : eVOSSliderDir::Right;
+            note.Type = eVOSNoteType::滑键;
+            note.SliderDir = m_gaps % 2 == 0 ? eVOSSliderDir::左 : eVOSSliderDir::右;
         }
         m_notes.push_back(note);
     }
@@ -85,7 +85,7 @@ private:
     void WriteLong(const Onset& onset, eVOSChannel key, eNoteType role) {
         const std::string name = "long" + std::to_string(++m_holds);
         const auto piece = [&](int quarter, eVOSChannel channel, eVOSLongType type) {
-            VOSNote note = At(quarter, channel, eVOSNoteType::Long, role);
+            VOSNote note = At(quarter, channel, eVOSNoteType::长键, role);
             note.startNote = name;
             note.longNoteType = type;
             m_notes.push_back(note);

@@ -267,7 +267,7 @@ void UI_VOSGuide::OnCreateNote(const OnVosGuideCreateNoteEventArgs& event) {
     if (note->IsLong()) {
         PointAt(*btnFinger3, note->Channel);
         hideAfter = kLongHintSeconds;
-    } else if (note->Type == eVOSNoteType::Single && note->doubleNoteType == eVOSDoubleType::None) {
+    } else if (note->Type == eVOSNoteType::单键 && note->doubleNoteType == eVOSDoubleType::None) {
         PointAt(*btnFinger1, note->Channel);
         hideAfter = kTapHintSeconds;
     } else if (note->doubleNoteType == eVOSDoubleType::Head && note->doubleOtherChannel != eVOSChannel::None) {

@@ -622,8 +622,8 @@ void UI_VOS_Slider::SetDepth(int depth) {
 void UI_VOS_Slider::Init(const VOSNotePtr& note, int depth) {
     PATCHABLE(UI_VOS_Slider::Init, note, depth);
     UI_VOS_Single::Init(note, depth);
-    sliderLeft->GetNode().SetActive(note->SliderDir == eVOSSliderDir::Left);
-    sliderRight->GetNode().SetActive(note->SliderDir == eVOSSliderDir::Right);
+    sliderLeft->GetNode().SetActive(note->SliderDir == eVOSSliderDir::左);
+    sliderRight->GetNode().SetActive(note->SliderDir == eVOSSliderDir::右);
 }
 
 void UI_VOS_Slider::Clear() {
