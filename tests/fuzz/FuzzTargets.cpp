@@ -1,6 +1,9 @@
 #include "tests/fuzz/FuzzTargets.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "net/NetMsgTypeDef.h"
 #include "net/ReadBuffer.h"
 #include "net/WriteBuffer.h"
+#include "platform/Files.h"
 #include "resources/update/VersionFileHelper.h"
 #include "resources/update/VersionListHelper.h"
 #include "tools/content/framework/BundleWriter.h"
@@ -111,6 +115,71 @@ void FileList(Input input) {
     Require(again.ToText() == text, "a written file list reads back as another");
 }
 
+std::string_view Before(std::string_view text, char separator) {
+    return text.substr(0, text.find(separator));
+}
+
+std::string_view After(std::string_view text, char separator) {
+    const size_t at = text.find(separator);
+    return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
+}
+
+bool HoldSameEntries(const VersionFileHelper& one, const VersionFileHelper& other) {
+    if (one.GetItems().size() != other.GetItems().size()) return false;
+    for (const auto& [path, item] : one.GetItems()) {
+        const VFileEx* twin = other.GetItem(path);
+        if (!twin || twin->Version() != item->Version() || twin->m_strHash != item->m_strHash ||
+            twin->m_nSize != item->m_nSize || twin->m_strDynamic != item->m_strDynamic)
+            return false;
+    }
+    return true;
+}
+
+/// One for the process, gone when it ends.
+const Platform::Path& JournalFile() {
+    static const struct Scratch {
+        Platform::Path file =
+            std::filesystem::temp_directory_path() / fmt::format("glimmerly-fuzz-journal.{}", ::getpid());
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            std::filesystem::remove(file.string() + ".cache", ignored);
+        }
+    } scratch;
+    return scratch.file;
+}
+
+/// Before the first NUL, a journal as it was found on the disk; after it, a file list whose entries are installed one
+/// by one. After each, and after the journal is rewritten, the file reads back as the journal in memory.
+void Journal(Input input) {
+    constexpr size_t kMostInstalls = 16;
+    const std::string_view text = AsText(input);
+    const Platform::Path& file = JournalFile();
+    Platform::WriteAtomically(file, Before(text, '\0'));
+
+    VersionFileHelper journal;
+    journal.LoadFromCache(file);
+    VersionFileHelper server;
+    server.LoadFromStr(After(text, '\0'));
+    const auto readsBack = [&] {
+        VersionFileHelper again;
+        again.LoadFromCache(file);
+        return HoldSameEntries(journal, again);
+    };
+
+    size_t installs = 0;
+    for (const auto& [path, item] : server.GetItems()) {
+        if (++installs > kMostInstalls) break;
+        journal.SetItem(item->Version(), *item);
+        Require(readsBack(), "a journal's file reads back as another after a record is added");
+    }
+    if (!journal.SaveConfig()) return;
+    Require(readsBack(), "a rewritten journal reads back as another");
+    VersionFileHelper rewritten;
+    rewritten.LoadFromCache(file);
+    Require(rewritten.ToText() == journal.ToText(), "a rewritten journal writes other lines");
+}
+
 void VersionList(Input input) {
     VersionListHelper versions;
     versions.LoadFromStr(AsText(input));
@@ -169,9 +238,9 @@ void Markup(Input input) {
 }
 
 constexpr std::array kTargets = {
-    Target{"frames", &Frames},     Target{"file-list", &FileList}, Target{"version-list", &VersionList},
-    Target{"bundle", &BundleFile}, Target{"asset", &AssetFile},    Target{"picture", &Picture},
-    Target{"markup", &Markup},
+    Target{"frames", &Frames},   Target{"file-list", &FileList}, Target{"version-list", &VersionList},
+    Target{"journal", &Journal}, Target{"bundle", &BundleFile},  Target{"asset", &AssetFile},
+    Target{"picture", &Picture}, Target{"markup", &Markup},
 };
 
 }  // namespace

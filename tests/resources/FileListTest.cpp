@@ -117,4 +117,15 @@ TEST_F(FileList, AJournalCutAnywhereTakesTheNextRecordCleanly) {
     log.TakeError("Line Length Error");
 }
 
+TEST_F(FileList, ARecordKillsTheLinesOfItsPathThatADamagedJournalRepeats) {
+    Platform::WriteAtomically(file, "v>1_0_0\na.u,h1,1,\na.u,h2,2,\nv>1_0_1\na.u,h3,3,\n");
+    VersionFileHelper journal;
+    journal.LoadFromCache(file);
+    EXPECT_EQ(log.TakeError("Already Key : a.u"), true);
+    EXPECT_THAT(Entries(journal), ElementsAre("a.u h1 10000"));
+
+    journal.SetItem(10002, *ListOf("v>1_0_2\na.u,h4,4,\n")->GetItem("a.u"));
+    EXPECT_THAT(EntriesOnDisk(), ElementsAre("a.u h4 10002"));
+}
+
 }  // namespace

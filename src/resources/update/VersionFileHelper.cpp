@@ -68,8 +68,9 @@ private:
         }
         std::unique_ptr<VFileEx> item = VFileEx::CreateItem(line, offset, *m_group, *m_folder);
         if (!item) return false;
-        if (m_list.GetItem(item->LocalPath())) {
+        if (const auto first = m_list.DicInfos.find(item->LocalPath()); first != m_list.DicInfos.end()) {
             Log::Error("VersionFileHelper LoadFromPath, Already Key : {}", item->LocalPath());
+            first->second->m_skippedLines.push_back(offset);
         } else {
             m_folder->AddItem({}, m_list.Add(std::move(item)));
         }
@@ -117,6 +118,9 @@ void VersionFileHelper::SetItem(int32_t version, const VFileEx& item) {
     // The old line dies first. A crash before the new one is whole then costs a download, and misleads nobody.
     const VFileEx* old = GetItem(item.LocalPath());
     if (old && old->m_nSeekIndex != VFileEx::kNoLine) writer.AddWriteTask(old->m_nSeekIndex, std::string(KEY_DELETE));
+    if (old) {
+        for (const int32_t line : old->m_skippedLines) writer.AddWriteTask(line, std::string(KEY_DELETE));
+    }
 
     VFileEx& added = Put(version, item.ListCachePath(), item, item.LocalPath());
     std::string folderLines;
@@ -172,6 +176,7 @@ VFileEx& VersionFileHelper::Put(int32_t version, VFolder::Chain chain, const VFi
         TakeOutOfGroup(*item);
         static_cast<VFile&>(*item) = file;
         item->m_nSeekIndex = VFileEx::kNoLine;
+        item->m_skippedLines.clear();
     }
     // Only now, since taking the old entry out may have removed this very group.
     OverwriteVersionGroup(version).AddOne(chain, *item);

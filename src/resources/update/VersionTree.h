@@ -49,6 +49,9 @@ public:
 
     /// Where its line starts in the journal, in bytes.
     int32_t m_nSeekIndex = kNoLine;
+    /// Later lines of the same path in a damaged journal, which reading skips. They die with the entry's own line,
+    /// or else the next reading would take one of them for the entry.
+    std::vector<int32_t> m_skippedLines;
     VGroup* m_VersionGroup = nullptr;
     VFolder* m_ParentFolder = nullptr;
 
