@@ -91,6 +91,25 @@ TEST_F(Journey, DanceWithBrokenTrackChart) {
     DanceWithBroken(*this, "assetdata/trackdata/paper_moon_track_asset.u", DanceModeType::Track);
 }
 
+/// The tutorial has no round on the server to leave: it tells only the player, and ends in the capital.
+TEST_F(Journey, DanceGuideWithBrokenChart) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("assetdata/vosdata/first_steps_vos_asset.u"),
+                              "not a bundle");
+    sandbox.ForgetReceived();
+    Dances().StartGuideDance_VOS();
+
+    WaitForText(kFailedText);
+    EXPECT_TRUE(log.TakeError("cannot be loaded"));
+    log.TakeError("not a bundle");
+    TapText("OK");
+    WaitForScene(Common::SceneType::Main);
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_QuitHalfway>().empty());
+    ExpectNothingLeft(*this);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_vos_guide));
+}
+
 /// Where the round stands when the player goes.
 /// `EndFont` is in the three seconds between the results and their window.
 enum class Moment { Loading, CountDown, Song, WaitingForResults, EndFont, Result };
