@@ -5,6 +5,7 @@
 #include "features/room/RoomMessages.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/room/SimulatedPlayer.h"
 #include "tests/support/Folders.h"
 #include "tests/support/WireBytes.h"
 #include "tests/support/WorldTest.h"
@@ -143,6 +144,36 @@ TEST_F(SandboxDance, ARoundGoesFromTheStartToTheResultsForEveryone) {
     EXPECT_EQ(results[0].m_nScore, 1200);
     EXPECT_EQ(results[0].m_nPlace, 1);
     EXPECT_EQ(results[1].m_nPlace, 2);
+}
+
+TEST_F(SandboxDance, ASimulatedDancerLoadsAtOnceAndScoresAsTheFirstRealOneReports) {
+    auto& rooms = game.State<Rooms>();
+    SimulatedPlayer& rival = game.State<Company>().AddStroller("Mika", SexType::Girl);
+    rooms.Move(rival.GetSession(), RoomOf(*host.session));
+    const uint32_t rivalId = rival.GetSession().GetRole().id;
+    // A simulated player takes a moment to get ready.
+    game.Advance(10);
+    host.Forget();
+    const std::string checkCode = StartDancing();
+    const auto progress = host.All<GameMsg_S2C_PreparingProgress>();
+    EXPECT_TRUE(std::ranges::any_of(progress, [&](const auto& rate) { return rate.m_nRoleID == rivalId; }));
+    host.Forget();
+
+    GameMsg_C2S_SyncRoundScore report = Score(1, 900, checkCode);
+    report.m_vectRanks.assign(20, report.m_vectRanks[0]);
+    report.receivedDigest = report.Digest(checkCode);
+    host.session->Request(report);
+    const auto totals = host.All<GameMsg_S2C_SyncRoundScore>();
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[1].m_nRoleID, rivalId);
+    EXPECT_EQ(totals[1].m_nRound, 1) << "in step with the player";
+    EXPECT_GT(totals[1].m_nScore, 0);
+
+    host.Send<GameMsg_C2S_WaitToEnd>();
+    guest.Send<GameMsg_C2S_WaitToEnd>();
+    const auto results = host.All<GameMsg_S2C_EndDancing>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_THAT(results[0].m_listResult, testing::SizeIs(3)) << "the rival has its line, and needs not report its end";
 }
 
 TEST_F(SandboxDance, AScoreWithAWrongDigestIsRefusedAndOneOutsideARoundIsDropped) {
