@@ -14,6 +14,22 @@
 #include "ui/window/UIDefined.h"
 
 namespace Modules::UI {
+
+void ShowItemQualityMarks(EItemQuality quality, Sprite& badge, EffectCtrl& effects, Handle<Node>& border) {
+    const bool hasQuality = quality != EItemQuality::Quality_None;
+    badge.GetNode().SetActive(hasQuality);
+    effects.GetNode().SetActive(hasQuality);
+    if (!hasQuality) return;
+    if (!border) border = effects.Show("Item_border_D", EffectAssetBundleHelp::Subfolder_UI_Icon, true, true);
+    if (quality == EItemQuality::Quality_S) {
+        badge.SetSpriteName("quality_big_s");
+        if (border) border->SetActive(true);
+    } else if (quality == EItemQuality::Quality_A) {
+        badge.SetSpriteName("quality_big_a");
+        if (border) border->SetActive(false);
+    }
+}
+
 namespace {
 
 /// An action card that costs nothing to use shows a mark instead of its count.
@@ -132,19 +148,8 @@ void UI_Cell_BagItem::CheckClothEquiped(const UI_BagWnd& wnd) {
 
 void UI_Cell_BagItem::ShowItemQuality(EItemQuality quality) {
     PATCHABLE(UI_Cell_BagItem::ShowItemQuality, quality);
-    const bool hasQuality = quality != EItemQuality::Quality_None;
-    itemQuality->GetNode().SetActive(hasQuality);
-    effectCtrl->GetNode().SetActive(hasQuality);
-    if (!hasQuality) return;
-    if (!effectObj) effectObj = effectCtrl->Show("Item_border_D", EffectAssetBundleHelp::Subfolder_UI_Icon, true, true);
-    if (quality == EItemQuality::Quality_S) {
-        itemQuality->SetSpriteName("quality_big_s");
-        if (effectObj) effectObj->SetActive(true);
-    } else if (quality == EItemQuality::Quality_A) {
-        itemQuality->SetSpriteName("quality_big_a");
-        if (effectObj) effectObj->SetActive(false);
-    }
-    effectCtrl->UpdateClip();
+    ShowItemQualityMarks(quality, *itemQuality, *effectCtrl, effectObj);
+    if (quality != EItemQuality::Quality_None) effectCtrl->UpdateClip();
 }
 
 void UI_Cell_BagItem::RefreshCellItemStyle(bool isSelected) {

@@ -18,6 +18,10 @@ namespace Modules::UI {
 
 class UI_BagWnd;
 
+/// Marks an item cell with its quality: the badge, and the border effect, made into `border` on first use, which
+/// glows for S only.
+void ShowItemQualityMarks(EItemQuality quality, Sprite& badge, EffectCtrl& effects, Handle<Node>& border);
+
 class UI_Cell_BagItem final : public UI_ItemPressedCtrl {
     REFLECTED(UI_Cell_BagItem, UI_ItemPressedCtrl)
 

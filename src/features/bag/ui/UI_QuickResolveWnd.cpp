@@ -18,6 +18,7 @@
 #include "features/bag/Item.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
+#include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
@@ -74,19 +75,7 @@ void UI_Cell_ResolveItem::ShowUI(const ItemDataPtr& item, UI_QuickResolveWnd& wn
 
 void UI_Cell_ResolveItem::ShowItemQuality(EItemQuality quality) {
     PATCHABLE(UI_Cell_ResolveItem::ShowItemQuality, quality);
-    if (!effectCtrl) return;
-    const bool hasQuality = quality != EItemQuality::Quality_None;
-    itemQuality->GetNode().SetActive(hasQuality);
-    effectCtrl->GetNode().SetActive(hasQuality);
-    if (!hasQuality) return;
-    if (!effectObj) effectObj = effectCtrl->Show("Item_border_D", EffectAssetBundleHelp::Subfolder_UI_Icon, true, true);
-    if (quality == EItemQuality::Quality_S) {
-        itemQuality->SetSpriteName("quality_big_s");
-        if (effectObj) effectObj->SetActive(true);
-    } else if (quality == EItemQuality::Quality_A) {
-        itemQuality->SetSpriteName("quality_big_a");
-        if (effectObj) effectObj->SetActive(false);
-    }
+    if (effectCtrl) ShowItemQualityMarks(quality, *itemQuality, *effectCtrl, effectObj);
 }
 
 void UI_Cell_ResolveItem::Hide() {
