@@ -27,6 +27,17 @@ std::shared_ptr<MusicData> LoadSong(const std::string& name) {
 
 class BubbleChartTest : public Testing::WorldTest {};
 
+/// A bubble's circles, and the music seconds in which it is on the screen.
+struct Showing {
+    std::vector<Vec2> circles;
+    float from, to;
+};
+
+/// Bubbles on the screen together stand apart, by a bubble and a slide's arrow.
+constexpr float kApart = 125;
+/// The last judge window closes this long after a bubble's perfect moment.
+constexpr float kJudgedBy = 0.25f;
+
 TEST_F(BubbleChartTest, EveryDifficultyOfEverySongPlaysEveryKindAndEndsWellBeforeTheSong) {
     for (const char* name : kSongs) {
         const std::shared_ptr<MusicData> song = LoadSong(name);
@@ -38,6 +49,8 @@ TEST_F(BubbleChartTest, EveryDifficultyOfEverySongPlaysEveryKindAndEndsWellBefor
             std::set<eNoteChannel> kinds;
             std::set<eNoteType> types;
             float lastEnd = 0;
+            std::vector<Showing> shown;
+            const float lead = copy.GetBubbleNoteLeadBeat(static_cast<int>(difficulty)) * copy.OneBeatTime();
             for (const BubbleNote& note : notes) {
                 types.insert(note.Type);
                 if (note.Type == eNoteType::Rest || note.Type == eNoteType::Showtime) continue;
@@ -46,6 +59,15 @@ TEST_F(BubbleChartTest, EveryDifficultyOfEverySongPlaysEveryKindAndEndsWellBefor
                 const float end =
                     copy.PerfectMoment(note.Beat, note.NoteIndex, note.BeatType) + quarters / 4 * copy.OneBeatTime();
                 lastEnd = std::max(lastEnd, end);
+                Showing showing{{note.Position}, end - quarters / 4 * copy.OneBeatTime() - lead, end + kJudgedBy};
+                if (note.Channel == eNoteChannel::Double) showing.circles.push_back(note.Position_B);
+                for (const Showing& other : shown) {
+                    if (other.to <= showing.from) continue;
+                    for (const Vec2 a : showing.circles) {
+                        for (const Vec2 b : other.circles) EXPECT_GE(glm::distance(a, b), kApart) << note.Beat;
+                    }
+                }
+                shown.push_back(showing);
                 EXPECT_LE(std::abs(note.Position.x), 560) << note.Beat;
                 EXPECT_LE(std::abs(note.Position.y), 300) << note.Beat;
             }

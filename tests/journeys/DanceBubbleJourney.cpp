@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
@@ -10,10 +11,12 @@
 #include "dance/ui/bubble/UI_BubbleNotes.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
+#include "features/player/ClientPlayer.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
+#include "sandbox/player/Beautify.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -35,6 +38,7 @@ using UI::UIFlag;
 constexpr Key kDigits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                            Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
 constexpr Vec2 kScreenMiddle{640, 360};
+constexpr uint32_t kAurora = 1;
 
 /// The four kinds of bubble as their rings close, the single one critical.
 const Exhibit kBubbles(UIFlag::ui_dance_bubble, [](Testing::Player& player) {
@@ -295,6 +299,12 @@ TEST_F(Journey, DanceBubble) {
 }
 
 TEST_F(Journey, DanceBubbleMistakes) {
+    // With the aurora note skin, whose bubbles take its own sprites.
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::UnlockBeautify(game, role, EBeautifyType::NoteSkin, kAurora);
+    });
+    Clients().CPlayer().SendBeautifySetting(kAurora, EBeautifyType::NoteSkin);
+    WaitUntil([] { return Clients().CPlayer().DanceSkinID == kAurora; });
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Bubble, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
     BubblePlayer player(floor);
@@ -321,6 +331,10 @@ TEST_F(Journey, DanceBubbleMistakes) {
             EXPECT_THAT(NumberAlphas(*this), Each(played == 3 ? 0.f : 1.f)) << played;
         }
         if (played == 5) EXPECT_THAT(NumberAlphas(*this), Each(0.f));
+        if (played == 9) {
+            floor.StepTo(player.TimeOf(player.notes.at(i + 1)) - 0.2f);
+            Shot("aurora");
+        }
     }
     const DancingResult result = floor.WaitForResult();
 

@@ -3,7 +3,10 @@
 // become long notes, and some longer gaps get a slide along one of the four arrow keys. Each section starts the
 // numbers again.
 
+#include <algorithm>
+#include <array>
 #include <numbers>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,9 +28,32 @@ constexpr int kBarsBetweenDoubles = 2;
 /// Every so many notes on a gap of a beat or more is a slide.
 constexpr int kSlideEvery = 5;
 
-Vec2 OnOval(int step) {
-    const double angle = 2 * std::numbers::pi * step / kStepsRound;
+Vec2 OnOvalAt(double angle) {
     return kCenter + kRadius * Vec2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
+}
+
+/// The places that cut the oval into steps of equal length, so that each bubble stands as far from the last, at the
+/// narrow ends as on the long sides.
+std::array<Vec2, kStepsRound> MakeSteps() {
+    constexpr int kSamples = 7200;
+    std::vector<double> lengths{0};
+    for (int i = 1; i <= kSamples; ++i) {
+        const double angle = 2 * std::numbers::pi * i / kSamples;
+        const double previous = 2 * std::numbers::pi * (i - 1) / kSamples;
+        lengths.push_back(lengths.back() + glm::distance(OnOvalAt(angle), OnOvalAt(previous)));
+    }
+    std::array<Vec2, kStepsRound> steps;
+    for (int step = 0; step < kStepsRound; ++step) {
+        const double wanted = lengths.back() * step / kStepsRound;
+        const auto sample = std::ranges::lower_bound(lengths, wanted) - lengths.begin();
+        steps[step] = OnOvalAt(2 * std::numbers::pi * static_cast<double>(sample) / kSamples);
+    }
+    return steps;
+}
+
+Vec2 OnOval(int step) {
+    static const std::array<Vec2, kStepsRound> kSteps = MakeSteps();
+    return kSteps[step % kStepsRound];
 }
 
 BubbleNote At(int quarter, eNoteChannel channel, eNoteType type) {
