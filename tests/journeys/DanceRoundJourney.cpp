@@ -91,6 +91,26 @@ TEST_F(Journey, DanceWithBrokenTrackChart) {
     DanceWithBroken(*this, "assetdata/trackdata/paper_moon_track_asset.u", DanceModeType::Track);
 }
 
+/// A dancer whose body cannot be loaded gives the round up like a broken song.
+TEST_F(Journey, DanceWithABrokenDancer) {
+    DanceFloor floor(*this);
+    floor.rivals = 2;
+    floor.OpenRoom();
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("model/character/b_body.u"), "not a bundle");
+    sandbox.ForgetReceived();
+    floor.Start(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+
+    WaitForText(kFailedText);
+    EXPECT_TRUE(log.TakeError("a dancer has no body"));
+    TapText("OK");
+    floor.WaitForRoom();
+    ExpectNothingLeft(*this);
+    // The waiting room cannot show him either.
+    log.TakeError("not a bundle");
+    log.TakeError("There is no model");
+    log.TakeError("could not be loaded");
+}
+
 /// The tutorial has no round on the server to leave: it tells only the player, and ends in the capital.
 TEST_F(Journey, DanceGuideWithBrokenChart) {
     DanceFloor floor(*this);
