@@ -285,6 +285,19 @@ TEST_F(Journey, DanceLeftByARivalWhileLoading) {
     EXPECT_EQ(std::ranges::count_if(onStage, [](const auto& dancer) { return !dancer->IsComputer(); }), 1);
 }
 
+/// A kick takes the player's own dancer off too, and a round with no real dancer left is over.
+TEST_F(Journey, DanceKickedFromTheSong) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    const Song song = AudioManager::Instance().BgmAudioSource().Clip();
+    StepSeconds(1);
+    sandbox.Sockets().SendRaw(
+        FrameOf(GameMsg_S2C_NotifyDancingKick::Of(std::vector<uint32_t>{Clients().CPlayer().RoleInfo()->RoleID})));
+    WaitUntil([] { return !IsInDance(); });
+    floor.WaitForRoom();
+    ExpectNothingLeft(*this, song);
+}
+
 /// Results that come after the player has gone show nothing, and leave no rewards for the next round to show.
 TEST_F(Journey, DanceResultsThatComeLate) {
     DanceFloor floor(*this);
