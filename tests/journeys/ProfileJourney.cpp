@@ -9,8 +9,11 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/TextInput.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/bag/ClientItem.h"
+#include "features/family/ClientFamily.h"
+#include "features/family/CoupleMessages.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PhotoHelp.h"
@@ -30,6 +33,7 @@
 #include "platform/Files.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/family/Couples.h"
 #include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -322,6 +326,68 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(Shows("Nova", "lblName"));
     EXPECT_TRUE(Shows("Night owl", "mood1"));
     EXPECT_EQ(Text("inputSignature"), "Hello there");
+}
+
+TEST_F(Journey, ProfileCouple) {
+    uint32_t orion = 0;
+    LogIn([&](Game& game, Role& role) {
+        Role& partner = game.CreateRole("Orion");
+        Sandbox::MakeCouple(game, role, partner);
+        orion = partner.id;
+    });
+    const auto couple = [this] {
+        Sandbox::Couple found;
+        sandbox.Run([&](Game& game) { found = game.GetStore().FindRole(Self())->Section<Sandbox::Couple>(); });
+        return found;
+    };
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    EXPECT_FALSE(IsShown("ui_player_info/btnLoveLetter"));
+    TapText("Couple", "ui_player_info/mainTagManager");
+    WaitUntil([] { return Shows("Orion", "ui_player_info/labCpName"); });
+    WaitFor("ui_player_info/characterCpCtrl");
+    EXPECT_FALSE(IsShown("ui_player_info/characterCtrl"));
+    EXPECT_TRUE(Shows("Together since", "ui_player_info/labTime"));
+    // The prompt is a placeholder: the input holds nothing.
+    EXPECT_EQ(Text("ui_player_info/inputContent"), "Tap to write your declaration of love");
+    EXPECT_EQ(Find("ui_player_info/inputContent").GetComponent<Engine::TextInput>()->Text(), "");
+    Shot("couple");
+
+    // A declaration loses its markup; one too long is refused before it is sent.
+    Type("ui_player_info/inputContent", "[ff0000]Always[-] together");
+    Press(Engine::Key::Enter);
+    WaitForText("Your declaration is saved.");
+    EXPECT_EQ(couple().data.m_strLoveDeclaration, "Always together");
+    // The limit is in bytes: fifteen of these characters take 45.
+    Type("ui_player_info/inputContent", "我爱你我爱你我爱你我爱你我爱你");
+    Press(Engine::Key::Enter);
+    WaitForText("That is too long.");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeLoveDeclaration>().size(), 1u);
+
+    // Going to the partner's page and back.
+    Tap("ui_player_info/cpIcon");
+    WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    Tap("ui_other_player_info/btnClose");
+    WaitFor("ui_player_info/viewHome");
+
+    // A break-up is asked about first; afterwards the tab is gone and the home tab shows.
+    TapText("Couple", "ui_player_info/mainTagManager");
+    WaitFor("ui_player_info/btnBreakUp");
+    Tap("ui_player_info/btnBreakUp");
+    WaitForText("Do you really want to break up with Orion?");
+    TapText("OK");
+    WaitFor("ui_player_info/btnLoveLetter");
+    EXPECT_FALSE(Shows("Couple", "ui_player_info/mainTagManager"));
+    EXPECT_TRUE(IsShown("ui_player_info/viewHome"));
+    EXPECT_FALSE(Clients().CFamily().IsHasCp());
+    EXPECT_TRUE(Clients().CFamily().CoupleIsInCD());
+    EXPECT_EQ(couple().data.m_nCPID, 0u);
+    sandbox.Run(
+        [&](Game& game) { EXPECT_EQ(game.GetStore().FindRole(orion)->Section<Sandbox::Couple>().data.m_nCPID, 0u); });
+
+    LogIn();
+    EXPECT_FALSE(Clients().CFamily().IsHasCp());
+    EXPECT_TRUE(Clients().CFamily().CoupleIsInCD());
 }
 
 TEST_F(Journey, ProfilePhotos) {

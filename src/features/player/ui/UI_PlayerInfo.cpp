@@ -2,23 +2,31 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
+#include "character/preview/AnimationCouple.h"
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/Utility.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/attainment/ClientAttainment.h"
+#include "features/family/ClientFamily.h"
+#include "features/family/FamilyEvents.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
+#include "features/player/ui/UI_PlayerInfo_CP.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
 #include "features/reddot/RedPointType.h"
@@ -35,6 +43,8 @@ namespace {
 
 constexpr std::string_view kBackgroundFolder = "BeiJing_UI/";
 const Vec3 kButtonDotPosition{18, 12, 0};
+/// What a couple does together on their page.
+constexpr uint32_t kCoupleCardId = 6001;
 const Vec3 kTabDotPosition{29, 25, 0};
 constexpr int kDotDepth = 20;
 
@@ -75,9 +85,32 @@ void UI_PlayerInfo::InitWndOnAwake() {
                         RedPointType::PlayerInfoSystem_Kinfolk);
 }
 
+void UI_PlayerInfo::RegisterMessage() {
+    PATCHABLE(UI_PlayerInfo::RegisterMessage);
+    UIPanelBase::RegisterMessage();
+    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnCPBreakUpRes));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration));
+    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnSyncCPData));
+}
+
+void UI_PlayerInfo::RemoveMessage() {
+    PATCHABLE(UI_PlayerInfo::RemoveMessage);
+    UIPanelBase::RemoveMessage();
+    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes));
+    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnCPBreakUpRes));
+    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp));
+    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes));
+    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration));
+    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnSyncCPData));
+}
+
 void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_PlayerInfo::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
+    isShowing = true;
     isShow = true;
     for (PositionTween* tween : {&*twPosInfo, &*twPosCharacter}) {
         tween->Sample(0);
@@ -94,10 +127,10 @@ void UI_PlayerInfo::ShowTabCells() {
     PATCHABLE(UI_PlayerInfo::ShowTabCells);
     // TODO(features/club): the dance club tab, UI_PlayerInfo_DanceClub, when ClientDanceClub::IsJoinDanceClub.
     mainTagManager->SetTagStatus(kDanceClub, false);
-    // TODO(features/family): the couple tab, UI_PlayerInfo_CP, when ClientFamily::IsHasCp; the love letter button
-    // only without a couple, and ClientFamily::SetCPRedPoint.
-    mainTagManager->SetTagStatus(kCp, false);
-    btnLoveLetter->SetActive(true);
+    Client::ClientFamily& family = Clients().CFamily();
+    mainTagManager->SetTagStatus(kCp, family.IsHasCp());
+    btnLoveLetter->SetActive(!family.IsHasCp());
+    family.SetCPRedPoint();
     if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
 }
 
@@ -111,7 +144,91 @@ void UI_PlayerInfo::OnReadShow() {
 void UI_PlayerInfo::OnHideWnd() {
     PATCHABLE(UI_PlayerInfo::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    isShowing = false;
     DestroyModel();
+    DestroyCoupleModel();
+    viewCp->Hide();
+    // TODO(features/club): the dance club tab's Hide, once UI_PlayerInfo_DanceClub is built.
+}
+
+void UI_PlayerInfo::DestroyCoupleModel() {
+    PATCHABLE(UI_PlayerInfo::DestroyCoupleModel);
+    if (m_animCp) m_animCp->DestroyUICharacter();
+    characterCpCtrl->set_TargetPlayer(nullptr);
+    characterCpCtrl->ui_Tx->SetTexture(nullptr);
+    uiPlayerCpModel = nullptr;
+    cpModelRoleId = 0;
+}
+
+void UI_PlayerInfo::ShowModelOfTab() {
+    PATCHABLE(UI_PlayerInfo::ShowModelOfTab);
+    characterCtrl->GetNode().SetActive(currTagIndex != kCp);
+    characterCpCtrl->GetNode().SetActive(currTagIndex == kCp && uiPlayerCpModel);
+}
+
+void UI_PlayerInfo::OnGetPlayerShowInfoRes(const GetPlayerShowInfoResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo::OnGetPlayerShowInfoRes, event);
+    if (event.CurrUIFlag != UIFlag::ui_player_info) return;
+    const ModelShowInfo& partner = event.PlayerModelShowInfo;
+    // A look that arrives after the partner changed, or after hiding, is of no use.
+    if (!isShowing || partner.m_nRoleID == 0 || partner.m_nRoleID != viewCp->CpRoleId()) return;
+    viewCp->ShowCpData(partner);
+    if (uiPlayerCpModel && cpModelRoleId == partner.m_nRoleID) return ShowModelOfTab();
+    DestroyCoupleModel();
+    if (!m_animCp) m_animCp = viewCp->GetNode().AddComponent<AnimationCouple>();
+    ShowModelData partnerModel;
+    partnerModel.Clone(partner.m_nSex, Utility::RemoveVehicle(partner.m_listItems), partner.m_listFaceData,
+                       partner.m_listModelItems);
+    characterCpCtrl->GetNode().SetLocalPosition(characterCtrl->GetNode().LocalPosition());
+    cpModelRoleId = partner.m_nRoleID;
+    ShowModelOfTab();
+    m_animCp->Reset(*Clients().CPlayer().SelfShowModelData(false), partnerModel,
+                    Bind(this, &UI_PlayerInfo::OnCoupleModelLoaded), kCoupleCardId);
+}
+
+void UI_PlayerInfo::OnCoupleModelLoaded() {
+    PATCHABLE(UI_PlayerInfo::OnCoupleModelLoaded);
+    if (!isShowing || !m_animCp) return DestroyCoupleModel();
+    uiPlayerCpModel = m_animCp->OwnerCharacter();
+    if (!uiPlayerCpModel) return;
+    const Vec2 size = characterCpCtrl->ui_Tx->Size();
+    characterCpCtrl->ui_Tx->SetTexture(uiPlayerCpModel->CreateRoleCamera(int(size.x), int(size.y)).target);
+    characterCpCtrl->set_TargetPlayer(uiPlayerCpModel);
+    ShowModelOfTab();
+}
+
+void UI_PlayerInfo::OnCPBreakUp() {
+    PATCHABLE(UI_PlayerInfo::OnCPBreakUp);
+    ShowTabCells();
+    DestroyCoupleModel();
+    mainTagManager->SetSelectedIndex(kHome);
+    OnMainTagChooseHandle(kHome);
+}
+
+void UI_PlayerInfo::OnCPBreakUpRes(const CPBreakUpResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo::OnCPBreakUpRes, event);
+    OnCPBreakUp();
+}
+
+void UI_PlayerInfo::OnNotifyCPBreakUp(const NotifyCPBreakUpEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo::OnNotifyCPBreakUp, event);
+    OnCPBreakUp();
+}
+
+void UI_PlayerInfo::OnSyncCPData(const SyncCPDataEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo::OnSyncCPData, event);
+    ShowTabCells();
+}
+
+void UI_PlayerInfo::OnChangeLoveDeclarationRes(const ChangeLoveDeclarationResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo::OnChangeLoveDeclarationRes, event);
+    if (event.MsgCode == 0) UIMessageMgr::ShowMessageTips(Localize("修改情侣宣言成功!"));
+    viewCp->ShowLoveDec();
+}
+
+void UI_PlayerInfo::OnSyncLoveDeclaration(const SyncLoveDeclarationEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo::OnSyncLoveDeclaration, event);
+    viewCp->ShowLoveDec();
 }
 
 void UI_PlayerInfo::LoadModel() {
@@ -150,9 +267,10 @@ void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
         twPosCharacter->PlayReverse();
         isShow = true;
     }
-    characterCtrl->GetNode().SetActive(index != kCp);
+    ShowModelOfTab();
     if (index == kHome) viewHome->Show();
     if (index == kPrimp) viewPrimp->Show(*this);
+    if (index == kCp) viewCp->Show();
 }
 
 void UI_PlayerInfo::OnShrinkClick() {

@@ -14,12 +14,22 @@ class UI_TagManager;
 }  // namespace Common
 
 namespace Modules {
+class AnimationCouple;
 class UIPlayer;
-}
+}  // namespace Modules
+namespace Modules::Event {
+struct ChangeLoveDeclarationResEventArgs;
+struct CPBreakUpResEventArgs;
+struct GetPlayerShowInfoResEventArgs;
+struct NotifyCPBreakUpEventArgs;
+struct SyncCPDataEventArgs;
+struct SyncLoveDeclarationEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::UI {
 
 class UICharacterTextureCtrl;
+class UI_PlayerInfo_CP;
 class UI_PlayerInfo_Home;
 class UI_PlayerInfo_Primp;
 
@@ -43,6 +53,8 @@ class UI_PlayerInfo final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
+    void RegisterMessage() override;
+    void RemoveMessage() override;
 
     void OnClickClose();
     void OnClickDynamic();
@@ -55,6 +67,17 @@ private:
     void ShowTabCells();
     void LoadModel();
     void DestroyModel();
+    void OnGetPlayerShowInfoRes(const Event::GetPlayerShowInfoResEventArgs& event);
+    void OnCoupleModelLoaded();
+    /// Shows the single model or the couple, whichever the chosen tab has.
+    void ShowModelOfTab();
+    void DestroyCoupleModel();
+    void OnCPBreakUp();
+    void OnCPBreakUpRes(const Event::CPBreakUpResEventArgs& event);
+    void OnNotifyCPBreakUp(const Event::NotifyCPBreakUpEventArgs& event);
+    void OnSyncCPData(const Event::SyncCPDataEventArgs& event);
+    void OnChangeLoveDeclarationRes(const Event::ChangeLoveDeclarationResEventArgs& event);
+    void OnSyncLoveDeclaration(const Event::SyncLoveDeclarationEventArgs& event);
 
     bool isShow = true;
     bool isPlayPrimpAmin = false;
@@ -62,21 +85,27 @@ private:
     uint32_t tempCardId = 0;
     uint8_t tempBackGroundId = 0;
     Handle<UIPlayer> uiPlayerModel;
+    Handle<UIPlayer> uiPlayerCpModel;
+    Handle<AnimationCouple> m_animCp;
+    /// The partner whom the couple pair shows; 0 for none.
+    uint32_t cpModelRoleId = 0;
+    bool isShowing = false;
 
     Bound<Node> btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter;
     Handle<Node> vipBtn;
-    Bound<UICharacterTextureCtrl> characterCtrl;
+    Bound<UICharacterTextureCtrl> characterCtrl, characterCpCtrl;
     Bound<UI_TagManager> mainTagManager;
     Bound<Node> tagGrid;
     Bound<PositionTween> twPosInfo, twPosCharacter;
     Bound<Node> playerMoveCenter;
     Bound<UI_PlayerInfo_Home> viewHome;
     Bound<UI_PlayerInfo_Primp> viewPrimp;
-    Bound<Node> viewBadge, viewDanceClub, viewCp;
+    Bound<UI_PlayerInfo_CP> viewCp;
+    Bound<Node> viewBadge, viewDanceClub;
     Bound<EffectCtrl> bgRoot;
     FIELDS(isShowIdle, btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter, vipBtn,
-           characterCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter, viewHome, viewPrimp,
-           viewBadge, viewDanceClub, viewCp, bgRoot)
+           characterCtrl, characterCpCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter,
+           viewHome, viewPrimp, viewBadge, viewDanceClub, viewCp, bgRoot)
 };
 
 }  // namespace Modules::UI

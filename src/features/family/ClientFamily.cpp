@@ -1,0 +1,143 @@
+#include "features/family/ClientFamily.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "features/family/FamilyEvents.h"
+#include "features/player/ClientPlayer.h"
+#include "features/reddot/ClientRedPoint.h"
+#include "features/reddot/RedPointType.h"
+#include "net/NetworkModule.h"
+#include "net/blocks/FamilyBlock.h"
+#include "ui/message/Replies.h"
+#include "ui/message/UIMessageMgr.h"
+
+namespace Modules::Client {
+
+using namespace Network;
+using UI::UIMessageMgr;
+
+REFLECT(ClientFamily);
+CLIENT_SYSTEM(ClientFamily, CFamily);
+
+void ClientFamily::RegisterMessage() {
+    PATCHABLE(ClientFamily::RegisterMessage);
+    Net().RegPushMsgSyncCPData(Bind(this, &ClientFamily::OnSyncCPData));
+    Net().RegPushMsgSyncLoveMessage(Bind(this, &ClientFamily::OnSyncLoveMessage));
+    Net().RegPushMsgSyncCoupleCDTime(Bind(this, &ClientFamily::OnSyncCoupleCDTime));
+    Net().RegPushMsgNotifyCPBreakUp(Bind(this, &ClientFamily::OnNotifyCPBreakUp));
+    Net().RegPushMsgSyncLoveDeclaration(Bind(this, &ClientFamily::OnSyncLoveDeclaration));
+}
+
+bool ClientFamily::IsHasCp() const {
+    PATCHABLE(ClientFamily::IsHasCp);
+    return CPData && CPData->m_nCPID != 0;
+}
+
+uint32_t ClientFamily::SelfCpRoleId() const {
+    PATCHABLE(ClientFamily::SelfCpRoleId);
+    if (!IsHasCp()) return 0;
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    return self == CPData->m_nRoleIDA ? CPData->m_nRoleIDB : CPData->m_nRoleIDA;
+}
+
+bool ClientFamily::IsCp(uint32_t roleId) const {
+    PATCHABLE(ClientFamily::IsCp, roleId);
+    return IsHasCp() && roleId == SelfCpRoleId();
+}
+
+bool ClientFamily::CoupleIsInCD() const {
+    PATCHABLE(ClientFamily::CoupleIsInCD);
+    if (IsHasCp()) return false;
+    return Clients().CPlayer().SavedServerTime() < int64_t(CoupleCDTime);
+}
+
+void ClientFamily::SetCPRedPoint() {
+    PATCHABLE(ClientFamily::SetCPRedPoint);
+    const uint32_t waiting = CurrLoveMessageList ? uint32_t(CurrLoveMessageList->size()) : 0;
+    Clients().CRedPoint().SetTargetNum(SystemType::PlayerInfoSystem, RedPointType::PlayerInfoSystem_Cp, waiting);
+}
+
+void ClientFamily::OnSyncCPData(const GameMsg_S2C_SyncCPData& msg) {
+    PATCHABLE(ClientFamily::OnSyncCPData, msg);
+    CPData = msg.m_FamilyCPData;
+    if (IsHasCp()) {
+        if (CurrLoveMessageList) CurrLoveMessageList->clear();
+        SetCPRedPoint();
+        // TODO(features/family): the partner becomes a kinfolk member of relation type 1 (AddKinfolkMember), and
+        // the partner's kinfolk invitation goes (RemoveInviteMember).
+    }
+    Events().FireNow(this, Event::SyncCPDataEventArgs::Create());
+}
+
+void ClientFamily::OnSyncLoveMessage(const GameMsg_S2C_SyncLoveMessage& msg) {
+    PATCHABLE(ClientFamily::OnSyncLoveMessage, msg);
+    if (!CurrLoveMessageList) CurrLoveMessageList.emplace();
+    // TODO(features/friend): leave out the confessions of senders on the blacklist (ClientFriend::IsInBlackList).
+    for (const auto& [sender, message] : msg.m_mapFamilyLoveMessageData) CurrLoveMessageList->push_back(message);
+    SetCPRedPoint();
+    Events().FireNow(this, Event::SyncLoveMessageEventArgs::Create());
+}
+
+void ClientFamily::OnSyncCoupleCDTime(const GameMsg_S2C_SyncCoupleCDTime& msg) {
+    PATCHABLE(ClientFamily::OnSyncCoupleCDTime, msg);
+    CoupleCDTime = msg.m_nCoupleCDEndTime;
+}
+
+void ClientFamily::OnNotifyCPBreakUp(const GameMsg_S2C_NotifyCPBreakUp& msg) {
+    PATCHABLE(ClientFamily::OnNotifyCPBreakUp, msg);
+    const uint32_t partner = SelfCpRoleId();
+    // TODO(features/family): the former partner leaves the kinfolk (RemoveKinfolkMember).
+    CPData.reset();
+    Events().FireNow(this, Event::NotifyCPBreakUpEventArgs::Create(partner));
+}
+
+void ClientFamily::OnSyncLoveDeclaration(const GameMsg_S2C_SyncLoveDeclaration& msg) {
+    PATCHABLE(ClientFamily::OnSyncLoveDeclaration, msg);
+    if (IsHasCp()) CPData->m_strLoveDeclaration = msg.m_strLoveDeclaration;
+    Events().FireNow(this, Event::SyncLoveDeclarationEventArgs::Create());
+}
+
+void ClientFamily::SendCPBreakUp(uint32_t cpId) {
+    PATCHABLE(ClientFamily::SendCPBreakUp, cpId);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgCPBreakUp(cpId, Bind(this, &ClientFamily::CPBreakUpRes));
+}
+
+void ClientFamily::CPBreakUpRes(const GameMsg_S2C_CPBreakUpRes& msg) {
+    PATCHABLE(ClientFamily::CPBreakUpRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    // TODO(features/family): the former partner leaves the kinfolk (RemoveKinfolkMember of SelfCpRoleId).
+    CPData.reset();
+    CoupleCDTime = msg.m_nCoupleCDEndTime;
+    Events().FireNow(this, Event::CPBreakUpResEventArgs::Create());
+}
+
+void ClientFamily::SendGetCPData(uint32_t roleId) {
+    PATCHABLE(ClientFamily::SendGetCPData, roleId);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgGetCPData(roleId, Bind(this, &ClientFamily::GetCPDataRes));
+}
+
+void ClientFamily::GetCPDataRes(const GameMsg_S2C_GetCPDataRes& msg) {
+    PATCHABLE(ClientFamily::GetCPDataRes, msg);
+    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    Events().FireNow(this, Event::GetCPDataResEventArgs::Create(msg.m_PlayerShowInfo, msg.m_FamilyCPData));
+}
+
+void ClientFamily::SendChangeLoveDeclaration(uint32_t cpId, const std::string& strDec) {
+    PATCHABLE(ClientFamily::SendChangeLoveDeclaration, cpId, strDec);
+    UIMessageMgr::ShowMsgWait(true);
+    Net().SendMsgChangeLoveDeclaration(cpId, strDec, Bind(this, &ClientFamily::ChangeLoveDeclarationRes));
+}
+
+void ClientFamily::ChangeLoveDeclarationRes(const GameMsg_S2C_ChangeLoveDeclarationRes& msg) {
+    PATCHABLE(ClientFamily::ChangeLoveDeclarationRes, msg);
+    // A refusal is told to the windows too, so that they show the declaration that stands.
+    if (AcceptReply(msg.m_nMsgCode, RefusalAs::Box) && IsHasCp()) {
+        CPData->m_strLoveDeclaration = msg.m_strLoveDeclaratio;
+    }
+    Events().FireNow(this, Event::ChangeLoveDeclarationResEventArgs::Create(msg.m_nMsgCode));
+}
+
+}  // namespace Modules::Client

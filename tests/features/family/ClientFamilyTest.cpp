@@ -1,0 +1,91 @@
+#include "features/family/ClientFamily.h"
+
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/family/FamilyEvents.h"
+#include "features/player/ClientPlayer.h"
+#include "net/NetworkManager.h"
+#include "tests/support/ClientSystemsTest.h"
+#include "tests/support/WireBytes.h"
+
+namespace Modules::Client {
+namespace {
+
+using namespace Network;
+using testing::ElementsAre;
+using Testing::ExpectBody;
+
+constexpr uint32_t kSelf = 100, kPartner = 200;
+
+class CoupleClient : public Testing::ClientSystemsTest {
+protected:
+    CoupleClient() { Clients().CPlayer().SetRoleInfo({.RoleID = kSelf}); }
+
+    template <class Msg, class... Values>
+    static void Push(Values&&... values) {
+        NetworkManager::Instance().FindProcesser(Msg::kId)->DispatchMsg(Msg::Of(std::forward<Values>(values)...));
+    }
+};
+
+TEST_F(CoupleClient, ThePartnerIsTheOtherOfTheTwoWhicheverSideThePlayerIsOn) {
+    ClientFamily& family = Clients().CFamily();
+    for (const auto& [a, b] : {std::pair(kSelf, kPartner), std::pair(kPartner, kSelf)}) {
+        Push<GameMsg_S2C_SyncCPData>(FamilyCPData{7, a, b, 0, ""});
+        EXPECT_EQ(family.SelfCpRoleId(), kPartner);
+        EXPECT_TRUE(family.IsCp(kPartner));
+        EXPECT_FALSE(family.IsCp(kSelf));
+    }
+    Push<GameMsg_S2C_SyncCPData>(FamilyCPData{0, kSelf, kPartner, 0, ""});
+    EXPECT_FALSE(family.IsHasCp());
+    EXPECT_EQ(family.SelfCpRoleId(), 0u);
+}
+
+TEST_F(CoupleClient, TheCoolDownCountsOnlyWithoutACouple) {
+    ClientFamily& family = Clients().CFamily();
+    Clients().CPlayer().set_SavedServerTime(1000);
+    Push<GameMsg_S2C_SyncCoupleCDTime>(2000u);
+    EXPECT_TRUE(family.CoupleIsInCD());
+    Push<GameMsg_S2C_SyncCPData>(FamilyCPData{7, kSelf, kPartner, 0, ""});
+    EXPECT_FALSE(family.CoupleIsInCD());
+    std::vector<uint32_t> formerPartners;
+    Object listener;
+    Events().Subscribe<Event::NotifyCPBreakUpEventArgs>(
+        Bind(&listener, [&](const Event::NotifyCPBreakUpEventArgs& event) { formerPartners.push_back(event.RoleId); }));
+    Push<GameMsg_S2C_NotifyCPBreakUp>();
+    EXPECT_THAT(formerPartners, ElementsAre(kPartner));
+    EXPECT_TRUE(family.CoupleIsInCD());
+}
+
+TEST_F(CoupleClient, ConfessionsWaitUntilACoupleIsFormed) {
+    ClientFamily& family = Clients().CFamily();
+    EXPECT_FALSE(family.CurrLoveMessageList.has_value());
+    using Messages = OrderedMap<uint32_t, FamilyLoveMessageData>;
+    Push<GameMsg_S2C_SyncLoveMessage>(Messages{{3, {}}, {4, {}}});
+    Push<GameMsg_S2C_SyncLoveMessage>(Messages{{3, {}}});
+    EXPECT_EQ(family.CurrLoveMessageList->size(), 3u);
+    Push<GameMsg_S2C_SyncCPData>(FamilyCPData{7, kSelf, kPartner, 0, ""});
+    EXPECT_TRUE(family.CurrLoveMessageList->empty());
+}
+
+TEST_F(CoupleClient, ADeclarationPushWithoutACoupleChangesNothing) {
+    ClientFamily& family = Clients().CFamily();
+    Push<GameMsg_S2C_SyncLoveDeclaration>(std::string("hi"));
+    EXPECT_FALSE(family.CPData.has_value());
+    Push<GameMsg_S2C_SyncCPData>(FamilyCPData{7, kSelf, kPartner, 0, ""});
+    Push<GameMsg_S2C_SyncLoveDeclaration>(std::string("hi"));
+    EXPECT_EQ(family.CPData->m_strLoveDeclaration, "hi");
+}
+
+TEST(CoupleWire, Layouts) {
+    ExpectBody(GameMsg_S2C_SyncCPData::Of(FamilyCPData{1, 2, 3, 4, "ab"}),
+               "01000000 02000000 03000000 04000000 0200 6162");
+    ExpectBody(GameMsg_C2S_CPBreakUp::Of(9u), "09000000");
+    ExpectBody(GameMsg_S2C_CPBreakUpRes::Of(0u, 5u), "00000000 05000000");
+    ExpectBody(GameMsg_C2S_ChangeLoveDeclaration::Of(9u, std::string("x")), "09000000 0100 78");
+    ExpectBody(GameMsg_S2C_ChangeLoveDeclarationRes::Of(55803u, std::string()), "fbd90000 0000");
+    ExpectBody(GameMsg_S2C_SyncCoupleCDTime::Of(7u), "07000000");
+}
+
+}  // namespace
+}  // namespace Modules::Client
