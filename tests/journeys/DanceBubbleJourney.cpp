@@ -255,6 +255,16 @@ TEST_F(Journey, DanceBubble) {
     floor.Enter(DanceModeType::Bubble, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
     BubblePlayer player(floor);
     const int32_t fullScore = floor.Round().musicData->TotalScoreBubble.at(2);
+    // A critical run is a stretch of critical notes in the chart; each is announced before it comes.
+    int runs = 0;
+    for (size_t i = 0; i < player.notes.size(); ++i) {
+        runs +=
+            player.notes[i].Type == eNoteType::Critical && (i == 0 || player.notes[i - 1].Type != eNoteType::Critical);
+    }
+    int challenges = 0;
+    Events().Subscribe<ShowDanceFontEventArgs>(Bind(&floor, [&challenges](const ShowDanceFontEventArgs& event) {
+        challenges += event.FontType == ShowDanceFontEventArgs::eDanceFontType::SuperChallenge;
+    }));
 
     std::set<std::string> shots;
     const auto shootOnce = [&](const std::string& name) {
@@ -287,6 +297,8 @@ TEST_F(Journey, DanceBubble) {
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(shots.size(), 4u);
+    EXPECT_GT(runs, 0);
+    EXPECT_EQ(challenges, runs);
     ExpectEveryJudgementSentOnce(sandbox, floor.Round<BubbleDance>().Controller()->Score()->TotalComboNum());
     EXPECT_EQ(result.m_nScore, player.sheet.total);
     EXPECT_EQ(result.m_nScore, fullScore);
