@@ -1,7 +1,9 @@
 // A round that cannot load, and a round that ends early: the player is told, taken back, and nothing of it stays.
 
 #include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/stage/DancerController.h"
 #include "data/tables/Config_t_music.h"
@@ -296,6 +298,43 @@ TEST_F(Journey, DanceKickedFromTheSong) {
     WaitUntil([] { return !IsInDance(); });
     floor.WaitForRoom();
     ExpectNothingLeft(*this, song);
+}
+
+/// A ranking moves the dancers to the places of their rank, but not in show time.
+TEST_F(Journey, DanceRankingMovesTheDancersOutsideShowTime) {
+    DanceFloor floor(*this);
+    floor.rivals = 1;
+    floor.Enter(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    const uint32_t rival = floor.Round().DanceParam().dancerList.at(1)->m_nRoleID;
+    const auto placeOf = [&](uint32_t roleId) {
+        for (const auto& dancer : floor.Round().Dancers()) {
+            if (dancer->RoleID() == roleId) return dancer->Pos;
+        }
+        return -1;
+    };
+    struct ShowTime : Object {
+        bool isOpen = false;
+    } showTime;
+    Events().Subscribe<ChangeShowtimeStateEventArgs>(
+        Bind(&showTime, [&showTime](const ChangeShowtimeStateEventArgs& event) { showTime.isOpen = event.IsOpen; }));
+
+    // The live ranking re-ranks now and then as well, so each check follows at once.
+    WaitUntil([&] { return showTime.isOpen; }, 120);
+    const int selfPlace = placeOf(self);
+    const int rivalPlace = placeOf(rival);
+    Events().FireNow(nullptr, UpdateDancerPosEventArgs::Create(std::vector<uint32_t>{rival, self}));
+    Events().FireNow(nullptr, UpdateDancerPosEventArgs::Create(std::vector<uint32_t>{self, rival}));
+    EXPECT_EQ(placeOf(self), selfPlace);
+    EXPECT_EQ(placeOf(rival), rivalPlace);
+
+    WaitUntil([&] { return !showTime.isOpen; }, 120);
+    Events().FireNow(nullptr, UpdateDancerPosEventArgs::Create(std::vector<uint32_t>{rival, self, 0, 0}));
+    EXPECT_EQ(placeOf(rival), 0);
+    EXPECT_EQ(placeOf(self), 1);
+    Events().FireNow(nullptr, UpdateDancerPosEventArgs::Create(std::vector<uint32_t>{self, 0, rival}));
+    EXPECT_EQ(placeOf(self), 0);
+    EXPECT_EQ(placeOf(rival), 0) << "nothing after the first empty place moves";
 }
 
 /// Results that come after the player has gone show nothing, and leave no rewards for the next round to show.
