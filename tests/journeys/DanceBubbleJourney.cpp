@@ -356,6 +356,44 @@ TEST_F(Journey, DanceBubbleMistakes) {
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
 }
 
+/// The critical rings showing on the bubbles that are out.
+int CriticalRings(Testing::Player& player) {
+    int rings = 0;
+    for (Node* node : player.Find("ui_dance_bubble/noteRoot").Children()) {
+        const auto bubble = node->GetComponent<UI_BubbleNoteBase>();
+        if (!bubble || !bubble->bubbleNote) continue;
+        const auto count = [&rings](const Node& part, const auto& self) -> void {
+            rings += part.Name() == "CritJudgeCircle" && part.IsActiveInWorld();
+            for (const Node* child : part.Children()) self(*child, self);
+        };
+        count(*node, count);
+    }
+    return rings;
+}
+
+TEST_F(Journey, DanceBubbleMissInACriticalRun) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Bubble, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    BubblePlayer player(floor);
+    const std::vector<BubbleNote>& notes = player.notes;
+    const auto isCritical = [&](size_t i) { return i < notes.size() && notes[i].Type == eNoteType::Critical; };
+    size_t run = 0;
+    while (!(isCritical(run) && isCritical(run + 1) && isCritical(run + 2) && !isCritical(run - 1))) ++run;
+    size_t end = run;
+    while (isCritical(end)) ++end;
+
+    floor.StepTo(player.TimeOf(notes[run]));
+    EXPECT_GT(CriticalRings(*this), 1);
+    // The run's first bubble is let go by: the rest of the run plays as plain bubbles, and earns no bonus.
+    player.Play(run, {Level::Miss});
+    floor.StepTo(player.TimeOf(notes[run]) + 0.3f);
+    EXPECT_EQ(CriticalRings(*this), 0);
+    Shot("missed");
+    for (size_t i = run + 1; i < end; ++i) player.Play(i);
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
+}
+
 TEST_F(Journey, DanceBubbleCutShort) {
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Bubble, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
