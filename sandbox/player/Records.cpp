@@ -2,6 +2,7 @@
 
 #include "features/player/PlayerMessages.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/family/Couples.h"
 #include "sandbox/player/Beautify.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/vip/Vip.h"
@@ -33,6 +34,7 @@ PlayerInfo FullRecordOf(Role& role) {
     record.m_listItems = look.m_listItems;
     record.m_listModelItems = look.m_listModelItems;
     record.m_listFaceData = look.m_listFaceData;
+    record.m_nCPRoleID = role.Section<Couple>().PartnerOf(role.id);
     return record;
 }
 

@@ -364,9 +364,15 @@ TEST_F(Journey, ProfileCouple) {
     WaitForText("That is too long.");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeLoveDeclaration>().size(), 1u);
 
-    // Going to the partner's page and back.
+    // The partner's page has the couple tab too, with what the couple wrote shown as written; closing it leads back.
     Tap("ui_player_info/cpIcon");
     WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    TapText("Couple", "ui_other_player_info/mainTagManager");
+    WaitUntil([] { return Shows("Stella", "ui_other_player_info/labCpName"); });
+    EXPECT_TRUE(Shows("Always together", "ui_other_player_info/labCpDec"));
+    WaitFor("ui_other_player_info/characterCpCtrl");
+    WaitUntil([] { return !Shows("That is too long."); });
+    Shot("partner");
     Tap("ui_other_player_info/btnClose");
     WaitFor("ui_player_info/viewHome");
 

@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
+#include "character/preview/AnimationCouple.h"
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
@@ -9,6 +10,7 @@
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/Utility.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
 #include "engine/render/Camera.h"
@@ -17,9 +19,11 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/family/FamilyEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/PlayerEvents.h"
+#include "features/player/ui/UI_OtherPlayer_CP.h"
 #include "features/player/ui/UI_OtherPlayer_Home.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
@@ -32,6 +36,8 @@ namespace Modules::UI {
 namespace {
 
 constexpr std::string_view kBackgroundFolder = "BeiJing_UI/";
+/// What a couple does together on their page.
+constexpr uint32_t kCoupleCardId = 6001;
 
 }  // namespace
 
@@ -67,12 +73,14 @@ void UI_OtherPlayerInfo::RegisterMessage() {
     PATCHABLE(UI_OtherPlayerInfo::RegisterMessage);
     UIPanelBase::RegisterMessage();
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
+    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
 }
 
 void UI_OtherPlayerInfo::RemoveMessage() {
     PATCHABLE(UI_OtherPlayerInfo::RemoveMessage);
     UIPanelBase::RemoveMessage();
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
+    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
 }
 
 void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
@@ -105,8 +113,10 @@ void UI_OtherPlayerInfo::OnHideWnd() {
     LowerWaitMask();
     playerInfo = nullptr;
     DestroyModel();
+    DestroyCoupleModel();
     Events().FireNow(this, CloseOtherPlayerWndEventArgs::Create());
     viewHome->Hide();
+    viewCp->Hide();
     effectCtrl->Clear();
 }
 
@@ -119,14 +129,54 @@ void UI_OtherPlayerInfo::OnGetPlayerInfoRes(const GetPlayerInfoResEventArgs& eve
     playerInfo = event.PlayerInfo;
     // TODO(features/club): the dance club tab, UI_OtherPlayer_DanceClub, when DanceClubId is nonzero.
     mainTagManager->SetTagStatus(kDanceClub, false);
-    // TODO(features/family): the couple tab, UI_OtherPlayer_CP, when CpRoleId is nonzero.
-    mainTagManager->SetTagStatus(kCp, false);
+    mainTagManager->SetTagStatus(kCp, playerInfo->CpRoleId() != 0);
     mainTagManager->SetSelectedIndex(kHome);
     OnMainTagChooseHandle(kHome);
     LoadModel();
     ShowEquipedBackGround(playerInfo->Background());
     tagGrid->SetActive(true);
     if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
+}
+
+void UI_OtherPlayerInfo::OnGetCPDataRes(const GetCPDataResEventArgs& event) {
+    PATCHABLE(UI_OtherPlayerInfo::OnGetCPDataRes, event);
+    // Only the couple of the player on show, and one pair an opening.
+    const uint32_t shown = viewCp->ShownRoleId();
+    const FamilyCPData& couple = event.CPData;
+    if (!playerInfo || shown != roleID || (couple.m_nRoleIDA != shown && couple.m_nRoleIDB != shown)) return;
+    viewCp->ShowCpInfo(event.ModelInfo, couple);
+    if (uiPlayerCpModel) return;
+    if (!m_animCp) m_animCp = viewCp->GetNode().AddComponent<AnimationCouple>();
+    ShowModelData player, partner;
+    player.Clone(playerInfo->Sex(), Utility::RemoveVehicle(playerInfo->PutonCostumeList()), playerInfo->FaceData(),
+                 playerInfo->DefaultCostumeList());
+    const ModelShowInfo& look = event.ModelInfo;
+    partner.Clone(look.m_nSex, Utility::RemoveVehicle(look.m_listItems), look.m_listFaceData, look.m_listModelItems);
+    characterCtrl->GetNode().SetActive(false);
+    characterCpCtrl->GetNode().SetActive(false);
+    characterCpCtrl->GetNode().SetLocalPosition(characterCtrl->GetNode().LocalPosition());
+    m_animCp->Reset(player, partner, Bind(this, &UI_OtherPlayerInfo::OnCoupleModelLoaded), kCoupleCardId);
+}
+
+void UI_OtherPlayerInfo::OnCoupleModelLoaded() {
+    PATCHABLE(UI_OtherPlayerInfo::OnCoupleModelLoaded);
+    // A pair that arrives after the page moved on goes at once.
+    if (!playerInfo || !m_animCp) return DestroyCoupleModel();
+    uiPlayerCpModel = m_animCp->OwnerCharacter();
+    if (!uiPlayerCpModel) return;
+    const Vec2 size = characterCpCtrl->ui_Tx->Size();
+    characterCpCtrl->ui_Tx->SetTexture(uiPlayerCpModel->CreateRoleCamera(int(size.x), int(size.y)).target);
+    characterCpCtrl->set_TargetPlayer(uiPlayerCpModel);
+    characterCpCtrl->GetNode().SetActive(currTagIndex == kCp);
+    characterCtrl->GetNode().SetActive(currTagIndex != kCp);
+}
+
+void UI_OtherPlayerInfo::DestroyCoupleModel() {
+    PATCHABLE(UI_OtherPlayerInfo::DestroyCoupleModel);
+    if (m_animCp) m_animCp->DestroyUICharacter();
+    uiPlayerCpModel = nullptr;
+    characterCpCtrl->set_TargetPlayer(nullptr);
+    characterCpCtrl->ui_Tx->SetTexture(nullptr);
 }
 
 void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
@@ -138,7 +188,9 @@ void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
         isShow = true;
     }
     characterCtrl->GetNode().SetActive(index != kCp);
+    characterCpCtrl->GetNode().SetActive(index == kCp && uiPlayerCpModel);
     if (index == kHome) viewHome->Show(playerInfo);
+    if (index == kCp) viewCp->Show(playerInfo);
 }
 
 void UI_OtherPlayerInfo::OnClickShrink() {

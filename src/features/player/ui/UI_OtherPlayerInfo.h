@@ -22,14 +22,21 @@ namespace Modules::Client {
 class ClientPlayerData;
 }
 
-namespace Modules::Event {
-struct GetPlayerInfoResEventArgs;
+namespace Modules {
+class AnimationCouple;
 }
+namespace Modules::Event {
+struct GetCPDataResEventArgs;
+struct GetPlayerInfoResEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::UI {
 
 class UICharacterTextureCtrl;
+class UI_OtherPlayer_Badge;
+class UI_OtherPlayer_CP;
 class UI_OtherPlayer_Home;
+class UI_OtherPlayer_Photo;
 
 /// Fired whenever the page hides.
 struct CloseOtherPlayerWndEventArgs : EventOf<CloseOtherPlayerWndEventArgs> {};
@@ -63,6 +70,9 @@ private:
     void LoadModel();
     void DestroyModel();
     void LowerWaitMask();
+    void OnGetCPDataRes(const Event::GetCPDataResEventArgs& event);
+    void OnCoupleModelLoaded();
+    void DestroyCoupleModel();
 
     bool isShow = true;
     bool isGetPlayerData = false;
@@ -70,20 +80,25 @@ private:
     uint32_t roleID = 0;
     int32_t currTagIndex = kHome;
     Handle<UIPlayer> uiPlayerModel;
+    Handle<UIPlayer> uiPlayerCpModel;
+    Handle<AnimationCouple> m_animCp;
     std::shared_ptr<Client::ClientPlayerData> playerInfo;
 
     Bound<Node> btnClose, btnDynamic, btnShrink, btnChat, btnAddFriend, btnCancelBlack, btnAddBlack, btnFamily;
-    Bound<UICharacterTextureCtrl> characterCtrl;
+    Bound<UICharacterTextureCtrl> characterCtrl, characterCpCtrl;
     Bound<UI_TagManager> mainTagManager;
     Bound<Node> tagGrid;
     Bound<PositionTween> twPosInfo, twPosCharacter;
     Bound<Node> playerMoveCenter;
     Bound<UI_OtherPlayer_Home> viewHome;
-    Bound<Node> viewPhoto, viewBadge, viewDanceClub, viewCp;
+    Bound<UI_OtherPlayer_Photo> viewPhoto;
+    Bound<UI_OtherPlayer_Badge> viewBadge;
+    Bound<UI_OtherPlayer_CP> viewCp;
+    Bound<Node> viewDanceClub;
     Bound<EffectCtrl> effectCtrl;
     FIELDS(btnClose, btnDynamic, btnShrink, btnChat, btnAddFriend, btnCancelBlack, btnAddBlack, btnFamily,
-           characterCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter, viewHome, viewPhoto,
-           viewBadge, viewDanceClub, viewCp, effectCtrl)
+           characterCtrl, characterCpCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter,
+           viewHome, viewPhoto, viewBadge, viewDanceClub, viewCp, effectCtrl)
 };
 
 }  // namespace Modules::UI

@@ -1,0 +1,77 @@
+#include "features/player/ui/UI_OtherPlayer_CP.h"
+
+#include "core/DateTime.h"
+#include "core/module/AppInterface.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/ConvertTime.h"
+#include "core/utility/Format.h"
+#include "core/utility/Text.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "features/family/ClientFamily.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerData.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "ui/UIModule.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+std::string SexSprite(SexType sex) {
+    return Utility::Text::Format("s_sex{0}", static_cast<int>(sex));
+}
+
+}  // namespace
+
+REFLECT(UI_OtherPlayer_CP);
+REFLECT(UI_OtherPlayer_Photo);
+REFLECT(UI_OtherPlayer_Badge);
+
+void UI_OtherPlayer_CP::Show(const std::shared_ptr<Client::ClientPlayerData>& info) {
+    PATCHABLE(UI_OtherPlayer_CP::Show, info);
+    if (!info || isInit) return;
+    selfInfo = info;
+    isInit = true;
+    Clients().CFamily().SendGetCPData(info->RoleID());
+    selfIcon->ShowIcon(info->RoleID(), info->HeadIcon(), info->HeadFrame());
+    labSelfName->SetText(Literal(info->Name()));
+    spriteSelfSex->SetSpriteName(SexSprite(info->Sex()));
+}
+
+uint32_t UI_OtherPlayer_CP::ShownRoleId() const {
+    PATCHABLE(UI_OtherPlayer_CP::ShownRoleId);
+    return isInit && selfInfo ? selfInfo->RoleID() : 0;
+}
+
+void UI_OtherPlayer_CP::ShowCpInfo(const ModelShowInfo& partner, const FamilyCPData& couple) {
+    PATCHABLE(UI_OtherPlayer_CP::ShowCpInfo, partner, couple);
+    cpInfo = partner;
+    cpIcon->ShowIcon(partner.m_nRoleID, partner.m_nHeadPhoto, partner.m_nHeadFrame,
+                     Bind(this, &UI_OtherPlayer_CP::OnOpenPlayerInfo));
+    labCpName->SetText(Literal(partner.m_strRoleName));
+    spriteCpSex->SetSpriteName(SexSprite(partner.m_nSex));
+    const DateTime since = Utility::ConvertTime::ConvertIntDateTime(couple.m_nTime);
+    labTime->SetText(Utility::Text::FormatLocalized("交往纪念日:{0}", since.ToString("yyyy.MM.dd")));
+    // What the couple wrote shows as written.
+    labCpDec->SetText(Literal(couple.m_strLoveDeclaration));
+}
+
+void UI_OtherPlayer_CP::OnOpenPlayerInfo(uint32_t roleId) {
+    PATCHABLE(UI_OtherPlayer_CP::OnOpenPlayerInfo, roleId);
+    if (selfInfo) Client::ClientPlayer::ShowPlayerInfoQueue().push_back(selfInfo->RoleID());
+    UIManager::HideUIWnd(UIFlag::ui_other_player_info);
+    const bool isSelf = roleId == Clients().CPlayer().RoleInfo()->RoleID;
+    AppInterface::UIModule->ShowPlayerInfoUI(roleId, isSelf);
+}
+
+void UI_OtherPlayer_CP::Hide() {
+    PATCHABLE(UI_OtherPlayer_CP::Hide);
+    isInit = false;
+    selfInfo = nullptr;
+    cpInfo.reset();
+}
+
+}  // namespace Modules::UI
