@@ -121,7 +121,7 @@ void ShowNotes(Testing::Player& player) {
     pair->doubleOtherChannel = Channel::B;
     UI_VOS_Double& both = pool.GetDoubleNote(notes);
     show(both, pair);
-    if (pool.templates.doubleLine) both.InitDouble(*pool.templates.doubleLine);
+    both.InitDouble(pool.templates.doubleLine);
     const VOSNotePtr left = note(Channel::A, eVOSNoteType::滑键, 1.35f);
     left->SliderDir = eVOSSliderDir::左;
     show(pool.GetSliderNote(notes), left);

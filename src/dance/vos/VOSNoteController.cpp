@@ -312,7 +312,7 @@ void VOSNoteController::CreateNextNote() {
         if (note->doubleNoteType == eVOSDoubleType::Head) {
             UI_VOS_Double& pair = NotePool->GetDoubleNote(*noteRoot);
             pair.Init(note, curDepth);
-            if (NotePool->templates.doubleLine) pair.InitDouble(*NotePool->templates.doubleLine);
+            pair.InitDouble(NotePool->templates.doubleLine);
             widget = &pair;
         } else {
             widget = &NotePool->GetSingleNote(*noteRoot);

@@ -286,30 +286,27 @@ void UI_VOS_Double::SetDepth(int depth) {
     spDNote->SetDepth(depth);
 }
 
-void UI_VOS_Double::InitDouble(const Node& lineTemplate) {
+/// Both circles share the note's depth, so the second circle and the link keep their places beside the first all the
+/// way down, and are placed once.
+void UI_VOS_Double::InitDouble(const Handle<Node>& lineTemplate) {
     PATCHABLE(UI_VOS_Double::InitDouble, lineTemplate);
+    const float d = static_cast<float>(vosNote->Channel) - static_cast<float>(vosNote->doubleOtherChannel);
+    spDNote->GetNode().SetLocalPosition({-VOSDef::BtnDistance() * d, 0, 0});
+    if (!lineTemplate) return;
     if (!lineObj) {
-        lineObj = InstantiateInactive(lineTemplate, GetNode());
+        lineObj = InstantiateInactive(*lineTemplate, GetNode());
         lineObj->SetLocalScale(Vec3(1));
         lineObj->SetLayerOfTree(GetNode().Layer());
         lineObj->AddComponent<UIParticlesEffectAutoSort>();
         lineObj->AddComponent<ParticleSystemAutoScale>();
     }
-    lineObj->SetActive(true);
-}
-
-void UI_VOS_Double::UpdateNote(float nowTime, float allTime) {
-    PATCHABLE(UI_VOS_Double::UpdateNote, nowTime, allTime);
-    UI_VOS_Single::UpdateNote(nowTime, allTime);
-    if (!vosNote) return;
-    const float d = static_cast<float>(vosNote->Channel) - static_cast<float>(vosNote->doubleOtherChannel);
-    PlaceAt(spDNote->GetNode(), updateV3 + Vec3(-VOSDef::BtnDistance() * d, 0, 0));
-    if (!lineObj) return;
-    PlaceAt(*lineObj, updateV3 + Vec3(-0.5f * VOSDef::BtnDistance() * d, 0, 0));
+    lineObj->SetLocalPosition({-0.5f * VOSDef::BtnDistance() * d, 0, 0});
     const size_t keys = static_cast<size_t>(std::abs(d));
-    if (keys < 1 || keys > kLinkScales.size()) return;
-    const float rate = VOSDef::BtnDistance() / VOSDef::DefaultBtnDistance * kLinkScales[keys - 1];
-    if (const auto scaler = lineObj->GetComponent<ParticleSystemAutoScale>()) scaler->ChangeScale(rate);
+    if (keys >= 1 && keys <= kLinkScales.size()) {
+        const float rate = VOSDef::BtnDistance() / VOSDef::DefaultBtnDistance * kLinkScales[keys - 1];
+        lineObj->GetComponent<ParticleSystemAutoScale>()->ChangeScale(rate);
+    }
+    lineObj->SetActive(true);
 }
 
 void UI_VOS_Double::Clear() {

@@ -114,9 +114,9 @@ class UI_VOS_Double final : public UI_VOS_Single {
     bool CheckPressRange(bool isPress, eVOSChannel channel, float audioTime) override;
     void SetDepth(int depth) override;
     void Clear() override;
-    void UpdateNote(float nowTime, float allTime) override;
     void ResetSkin(uint16_t id, const std::shared_ptr<Atlas>& atlas) override;
-    void InitDouble(const Node& lineTemplate);
+    /// Places the second circle; and the link between both, made from `lineTemplate` when there is one.
+    void InitDouble(const Handle<Node>& lineTemplate);
 
     Bound<Sprite> spDNote;
     FIELDS(spDNote)
