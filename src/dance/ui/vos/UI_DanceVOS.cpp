@@ -105,6 +105,7 @@ void UI_DanceVOS::OnSkinLoaded() {
     if (uiSkin) {
         uiSkin->Show();
         PlaceLanes();
+        ShowLanes(false);
         return set_ReadyShow(true);
     }
     Log::Error("Note skin {} has no key row", m_skinID);
@@ -122,6 +123,13 @@ void UI_DanceVOS::PlaceLanes() {
         Vec3 place = lane->LocalPosition();
         place.x = VOSDef::GetTargetX(static_cast<eVOSChannel>(channel)) * kLaneShare;
         lane->SetLocalPosition(place);
+    }
+}
+
+void UI_DanceVOS::ShowLanes(bool isShown) {
+    PATCHABLE(UI_DanceVOS::ShowLanes, isShown);
+    for (int channel = 1; channel <= 4; ++channel) {
+        if (const Handle<Node> lane = noteRoot->Find(fmt::format("lane{}", channel))) lane->SetActive(isShown);
     }
 }
 
@@ -235,6 +243,7 @@ void UI_DanceVOS::ShowRankEffect(int channel, eNoteJudgeLevel level) {
 void UI_DanceVOS::OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event) {
     PATCHABLE(UI_DanceVOS::OnChangeShowTimeState, event);
     if (uiSkin) uiSkin->Open(!event.IsOpen);
+    ShowLanes(!event.IsOpen);
     if (event.IsOpen) return;
     for (auto& [channel, list] : boomfixDic) {
         for (const Handle<Node>& effect : list) {
@@ -246,6 +255,7 @@ void UI_DanceVOS::OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& even
 void UI_DanceVOS::OnVosShow(const OnVosShowUIEventArgs& event) {
     PATCHABLE(UI_DanceVOS::OnVosShow, event);
     if (uiSkin) uiSkin->Open(event.IsShow);
+    ShowLanes(event.IsShow);
 }
 
 void UI_DanceVOS::OnUpdate() {

@@ -47,8 +47,9 @@ private:
     void InitFx();
     void LoadSkin(uint16_t skinID);
     void OnSkinLoaded();
-    /// Under the keys, as far apart as they are.
+    /// Under the keys, as far apart as they are, and shown with them.
     void PlaceLanes();
+    void ShowLanes(bool isShown);
     void OnChangeShowTimeState(const ChangeShowtimeStateEventArgs& event);
     void OnVosShow(const OnVosShowUIEventArgs& event);
     /// The keyboard plays the keys as fingers would: a key pressed while another is held slides onto it, and an arrow
