@@ -92,11 +92,14 @@ void Round::OnScore(uint32_t roleId, const GameMsg_C2S_SyncRoundScore& report) {
 
     if (sender.isDancer && m_mode == Common::DanceModeType::Bubble) {
         if (!sender.bubbleCheck) sender.bubbleCheck.emplace(Config_t_dance_bubble::Instance()->First());
-        const int32_t expected = sender.bubbleCheck->Score(report);
+        // A refused report leaves the combo and the burst hits as they were.
+        BubbleCheck check = *sender.bubbleCheck;
+        const int32_t expected = check.Score(report);
         if (expected != report.m_nScore) {
             return Log::Error("Score {} of role {} claims {}, and its judgements make {}", report.m_nRound, roleId,
                               report.m_nScore, expected);
         }
+        *sender.bubbleCheck = check;
     }
     if (sender.isDancer) {
         sender.card.Record(report.m_vectRanks, report.m_nScore);

@@ -4,6 +4,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
+#include "dance/ClientDance.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/bubble/BubbleDance.h"
@@ -39,6 +40,8 @@ constexpr Key kDigits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, K
                            Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
 constexpr Vec2 kScreenMiddle{640, 360};
 constexpr uint32_t kAurora = 1;
+/// The number of a round score that a journey forges.
+constexpr uint16_t kForgedRound = 60000;
 
 /// The four kinds of bubble as their rings close, the single one critical.
 const Exhibit kBubbles(UIFlag::ui_dance_bubble, [](Testing::Player& player) {
@@ -90,13 +93,25 @@ size_t Parked(Testing::Player& player) {
 
 /// Every judgement of the chart reached the server once, each round score with a number of its own.
 void ExpectEveryJudgementSentOnce(const SandboxLink& sandbox, uint32_t judgements) {
-    const std::vector<RoundScore> scores = sandbox.Received<RoundScore>();
+    std::vector<RoundScore> scores = sandbox.Received<RoundScore>();
+    std::erase_if(scores, [](const RoundScore& score) { return score.m_nRound == kForgedRound; });
     size_t sent = 0;
     for (const RoundScore& score : scores) sent += score.m_vectRanks.size();
     EXPECT_EQ(sent, judgements);
     const auto unordered = std::ranges::adjacent_find(
         scores, [](const RoundScore& a, const RoundScore& b) { return a.m_nRound >= b.m_nRound; });
     EXPECT_EQ(unordered, scores.end()) << "two round scores carry the same number";
+}
+
+/// A report that its judgements do not add up to is refused, and the server's combo and burst hits stay as they were,
+/// so that the next critical run's bonus still adds up.
+void ForgeScore(Journey& journey) {
+    RoundScore forged;
+    forged.m_nRound = kForgedRound;
+    forged.m_nScore = 1;
+    forged.m_vectRanks.assign(40, {.m_nNodeType = 1, .m_nRank = 5, .m_bBurst = true});
+    Clients().CDance().SendMsgSyncDanceScore(forged);
+    journey.WaitUntil([&journey] { return journey.log.TakeError("its judgements make"); });
 }
 
 bool IsPlayed(const BubbleNote& note) {
@@ -288,6 +303,7 @@ TEST_F(Journey, DanceBubble) {
                        : i < 2 * third ? BubblePlayer::Hands::Mouse
                                        : BubblePlayer::Hands::Keys;
         player.Play(i);
+        if (i == 5) ForgeScore(*this);
     }
     // At most five returned bubbles of each kind are kept.
     EXPECT_EQ(Parked<UI_SingleNote>(*this), 5u);
