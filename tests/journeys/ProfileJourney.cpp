@@ -14,6 +14,8 @@
 #include "features/bag/ClientItem.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/CoupleMessages.h"
+#include "features/friend/BlacklistMessages.h"
+#include "features/friend/ClientFriend.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PhotoHelp.h"
@@ -504,6 +506,22 @@ TEST_F(Journey, OtherPlayerProfile) {
     EXPECT_TRUE(Shows("Party animal", "ui_other_player_info/lblMood1"));
     EXPECT_FALSE(IsShown("ui_other_player_info/mood2"));
     Shot("orion");
+
+    // Blacklisting is asked about first, and the two buttons swap on the answer.
+    EXPECT_FALSE(IsShown("ui_other_player_info/btnCancelBlack"));
+    Tap("ui_other_player_info/btnAddBlack");
+    WaitForText("Put Orion on your blacklist?");
+    TapText("Block");
+    WaitForText("Blocked.");
+    WaitFor("ui_other_player_info/btnCancelBlack");
+    EXPECT_FALSE(IsShown("ui_other_player_info/btnAddBlack"));
+    EXPECT_TRUE(Clients().CFriend().IsInBlackList(orion));
+    Tap("ui_other_player_info/btnCancelBlack");
+    WaitForText("Take Orion off your blacklist?");
+    TapText("Remove");
+    WaitFor("ui_other_player_info/btnAddBlack");
+    EXPECT_FALSE(Clients().CFriend().IsInBlackList(orion));
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_RemoveBlacklist>().size(), 1u);
 
     // The page's visitor is Stella herself: her own page opens, and closing it leads back to Orion's.
     WaitFor("ui_other_player_info/visitor0");

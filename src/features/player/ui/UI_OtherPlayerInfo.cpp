@@ -20,6 +20,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/family/FamilyEvents.h"
+#include "features/friend/ClientFriend.h"
+#include "features/friend/FriendEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/PlayerEvents.h"
@@ -60,12 +62,16 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
     WhenClicked(btnDynamic, Bind(this, &UI_OtherPlayerInfo::OnClickDynamic));
     WhenClicked(btnShrink, Bind(this, &UI_OtherPlayerInfo::OnClickShrink));
     mainTagManager->onChooseHandle.Add(Bind(this, &UI_OtherPlayerInfo::OnMainTagChooseHandle));
-    // TODO(features/friend): btnChat opens a whisper (UI_ChatChannelWnd::Create), btnAddFriend sends
-    // ClientFriend::SendMsgFriendApply, btnAddBlack and btnCancelBlack call AddInBlackList and RemoveBlackList and swap
-    // on AddInBlackListResEventArgs and RemoveBlackListResEventArgs for the shown role.
-    for (const Bound<Node>* button : {&btnChat, &btnAddFriend, &btnCancelBlack, &btnAddBlack})
-        (*button)->SetActive(false);
-    // TODO(features/family): btnFamily opens UI_OtherKinfolkWnd::CreateWnd with playerInfo.
+    WhenClicked(btnCancelBlack, Bind(this, &UI_OtherPlayerInfo::OnClickCancelBlack));
+    WhenClicked(btnAddBlack, Bind(this, &UI_OtherPlayerInfo::OnClickAddBlackList));
+    // TODO(features/chat): btnChat (OnClickChat) empties ShowPlayerInfoQueue, opens a whisper with
+    // UI_ChatChannelWnd::Create and the player's PlayerBaseInfo, and hides this window, ui_social and
+    // ui_social_request.
+    btnChat->SetActive(false);
+    // TODO(features/friend): btnAddFriend shows while the role is no friend (ClientFriend::IsFriend), and sends
+    // ClientFriend::SendMsgFriendApply.
+    btnAddFriend->SetActive(false);
+    // TODO(features/family): btnFamily (OnFamilyClick) opens UI_OtherKinfolkWnd::CreateWnd with playerInfo.
     btnFamily->SetActive(false);
 }
 
@@ -74,6 +80,8 @@ void UI_OtherPlayerInfo::RegisterMessage() {
     UIPanelBase::RegisterMessage();
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
+    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
+    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
 
 void UI_OtherPlayerInfo::RemoveMessage() {
@@ -81,6 +89,8 @@ void UI_OtherPlayerInfo::RemoveMessage() {
     UIPanelBase::RemoveMessage();
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
+    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
+    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
 
 void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
@@ -99,7 +109,36 @@ void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
     // Lowered exactly once: when the record arrives, or when the page hides first.
     isWaiting = true;
     UIMessageMgr::ShowMsgWait(true);
+    ShowBlackButtons();
     Clients().CPlayer().GetOtherPlayerInfoAsync(roleID);
+}
+
+void UI_OtherPlayerInfo::ShowBlackButtons() {
+    PATCHABLE(UI_OtherPlayerInfo::ShowBlackButtons);
+    const bool isBlack = Clients().CFriend().IsInBlackList(roleID);
+    btnCancelBlack->SetActive(isBlack);
+    btnAddBlack->SetActive(!isBlack);
+}
+
+void UI_OtherPlayerInfo::OnClickCancelBlack() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickCancelBlack);
+    Clients().CFriend().RemoveBlackList(roleID);
+}
+
+void UI_OtherPlayerInfo::OnClickAddBlackList() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickAddBlackList);
+    // The name is known once the record has arrived.
+    if (playerInfo) Clients().CFriend().AddInBlackList(roleID, playerInfo->Name());
+}
+
+void UI_OtherPlayerInfo::OnAddInBlackListRes(const AddInBlackListResEventArgs& event) {
+    PATCHABLE(UI_OtherPlayerInfo::OnAddInBlackListRes, event);
+    if (playerInfo && event.RoleID == roleID) ShowBlackButtons();
+}
+
+void UI_OtherPlayerInfo::OnRemoveBlackListRes(const RemoveBlackListResEventArgs& event) {
+    PATCHABLE(UI_OtherPlayerInfo::OnRemoveBlackListRes, event);
+    if (playerInfo && event.RoleID == roleID) ShowBlackButtons();
 }
 
 void UI_OtherPlayerInfo::LowerWaitMask() {

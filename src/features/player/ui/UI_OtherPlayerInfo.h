@@ -26,7 +26,9 @@ namespace Modules {
 class AnimationCouple;
 }
 namespace Modules::Event {
+struct AddInBlackListResEventArgs;
 struct GetCPDataResEventArgs;
+struct RemoveBlackListResEventArgs;
 struct GetPlayerInfoResEventArgs;
 }  // namespace Modules::Event
 
@@ -71,6 +73,11 @@ private:
     void DestroyModel();
     void LowerWaitMask();
     void OnGetCPDataRes(const Event::GetCPDataResEventArgs& event);
+    void OnClickCancelBlack();
+    void OnClickAddBlackList();
+    void ShowBlackButtons();
+    void OnAddInBlackListRes(const Event::AddInBlackListResEventArgs& event);
+    void OnRemoveBlackListRes(const Event::RemoveBlackListResEventArgs& event);
     void OnCoupleModelLoaded();
     void DestroyCoupleModel();
 

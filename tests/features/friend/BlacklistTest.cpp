@@ -1,0 +1,52 @@
+#include "features/friend/ClientFriend.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_popular_config.h"
+#include "features/player/ClientPlayer.h"
+#include "net/NetworkManager.h"
+#include "tests/data/GivenTable.h"
+#include "tests/support/ClientSystemsTest.h"
+#include "tests/support/WireBytes.h"
+
+namespace Modules::Client {
+namespace {
+
+using namespace Network;
+using Testing::ExpectBody;
+
+class BlacklistClient : public Testing::ClientSystemsTest {
+protected:
+    template <class Msg, class... Values>
+    static void Push(Values&&... values) {
+        NetworkManager::Instance().FindProcesser(Msg::kId)->DispatchMsg(Msg::Of(std::forward<Values>(values)...));
+    }
+
+    static PlayerBaseInfo Player(uint32_t roleId) {
+        PlayerBaseInfo player;
+        player.m_nRoleID = roleId;
+        return player;
+    }
+};
+
+TEST_F(BlacklistClient, ThePushAddsOrRefreshesAndTheTableSetsTheCapacity) {
+    ClientFriend& friends = Clients().CFriend();
+    Testing::GivenTable<Common::Config_t_popular_config>({"f_BlackListCount", "0"});
+    Push<GameMsg_S2C_SyncBlacklist>(std::vector{Player(3), Player(4)});
+    Push<GameMsg_S2C_SyncBlacklist>(std::vector{Player(4)});
+    EXPECT_TRUE(friends.IsInBlackList(3)) << "nobody leaves by a push";
+    EXPECT_FALSE(friends.IsInBlackList(5));
+    std::vector<PlayerBaseInfo> list{Player(9)};
+    friends.GetBlackList(list);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(friends.MaxBlackListCount, 50) << "a table without a capacity";
+}
+
+TEST(BlacklistWire, Layouts) {
+    ExpectBody(GameMsg_C2S_AddBlacklist::Of(7u), "07000000");
+    ExpectBody(GameMsg_C2S_RemoveBlacklist::Of(7u), "07000000");
+    ExpectBody(GameMsg_S2C_RemoveBlacklistRes::Of(18264u), "58470000");
+    ExpectBody(GameMsg_S2C_NotifyAddBlacklist::Of(2u), "02000000");
+}
+
+}  // namespace
+}  // namespace Modules::Client
