@@ -179,14 +179,14 @@ public:
         const int key = int(note.Channel);
         if (note.IsDouble()) {
             Press(key, true);
-            Press(int(note.doubleOtherChannel), true);
+            PressOther(int(note.doubleOtherChannel), true);
             m_floor.StepTo(m_floor.Now() + 0.05f);
             Press(key, false);
-            Press(int(note.doubleOtherChannel), false);
+            PressOther(int(note.doubleOtherChannel), false);
         } else if (note.Type == eVOSNoteType::滑键) {
             Press(key, true);
             Swipe(key, note.SliderDir);
-            if (usesKeys) Press(key, false);
+            if (hands == Hands::Keys) Press(key, false);
         } else if (note.IsLong()) {
             Hold(index, attempt);
         } else {
@@ -205,7 +205,8 @@ public:
 
     const std::vector<VOSNotePtr> notes;
     VosScoreSheet sheet;
-    bool usesKeys = true;
+    /// The mouse plays a double with a key of the keyboard.
+    enum class Hands { Keys, Fingers, Mouse } hands = Hands::Keys;
 
 private:
     void Hold(size_t index, const Attempt& attempt) {
@@ -256,40 +257,53 @@ private:
 
     /// A finger is known by the key that it first pressed.
     void Press(int key, bool down, int finger = 0) const {
-        if (usesKeys) return Input::Current().Push(KeyEvent{kKeys[key - 1], down});
+        if (hands == Hands::Keys) return Input::Current().Push(KeyEvent{kKeys[key - 1], down});
         const TouchPhase phase = down ? TouchPhase::Began : TouchPhase::Ended;
-        Input::Current().Push(TouchEvent{finger == 0 ? key : finger, phase, KeyPlace(key)});
+        const int id = hands == Hands::Mouse ? Touch::kMouse : finger == 0 ? key : finger;
+        Input::Current().Push(TouchEvent{id, phase, KeyPlace(key)});
+    }
+
+    /// The second key of a double.
+    void PressOther(int key, bool down) const {
+        if (hands == Hands::Mouse) return Input::Current().Push(KeyEvent{kKeys[key - 1], down});
+        Press(key, down);
     }
 
     void Swipe(int key, eVOSSliderDir direction) const {
         const float sign = direction == eVOSSliderDir::左 ? -1 : 1;
         m_floor.StepTo(m_floor.Now() + 0.02f);
-        if (usesKeys) {
+        if (hands == Hands::Keys) {
             const Key arrow = sign < 0 ? Key::Left : Key::Right;
             Input::Current().Push(KeyEvent{arrow, true});
             m_floor.StepTo(m_floor.Now() + 0.05f);
             Input::Current().Push(KeyEvent{arrow, false});
             return;
         }
+        const int id = hands == Hands::Mouse ? Touch::kMouse : key;
         for (int step = 1; step <= 4; ++step) {
-            Input::Current().Push(TouchEvent{key, TouchPhase::Moved, KeyPlace(key) + Vec2(sign * 40 * step, 0)});
+            Move(id, KeyPlace(key) + Vec2(sign * 40 * step, 0));
             m_floor.StepTo(m_floor.Now() + 0.02f);
         }
-        Input::Current().Push(TouchEvent{key, TouchPhase::Ended, KeyPlace(key) + Vec2(sign * 160, 0)});
+        Input::Current().Push(TouchEvent{id, TouchPhase::Ended, KeyPlace(key) + Vec2(sign * 160, 0)});
     }
 
     void Slide(int from, int to, int finger) const {
-        if (usesKeys) {
+        if (hands == Hands::Keys) {
             Press(to, true);
             m_floor.StepTo(m_floor.Now() + 0.03f);
             return Press(from, false);
         }
         // The finger stays down, and lifts from the other key when the note is over.
         for (int step = 1; step <= 4; ++step) {
-            Input::Current().Push(
-                TouchEvent{finger, TouchPhase::Moved, glm::mix(KeyPlace(from), KeyPlace(to), step / 4.0f)});
+            Move(hands == Hands::Mouse ? Touch::kMouse : finger, glm::mix(KeyPlace(from), KeyPlace(to), step / 4.0f));
             m_floor.StepTo(m_floor.Now() + 0.01f);
         }
+    }
+
+    /// The mouse moves as the pointer does.
+    static void Move(int id, Vec2 place) {
+        if (id == Touch::kMouse) return Input::Current().Push(PointerEvent{place});
+        Input::Current().Push(TouchEvent{id, TouchPhase::Moved, place});
     }
 
     DanceFloor& m_floor;
@@ -316,7 +330,8 @@ TEST_F(Journey, DanceVos) {
             shootOnce("showtime");
             wasInShowTime = true;
         }
-        player.usesKeys = i < player.notes.size() / 2;
+        // A third each with the keyboard, with fingers and with the mouse.
+        player.hands = static_cast<VosPlayer::Hands>(i * 3 / player.notes.size());
         player.Play(i);
     }
     const DancingResult result = floor.WaitForResult();
@@ -350,7 +365,7 @@ TEST_F(Journey, DanceVosMistakes) {
         if (note.doubleNoteType == eVOSDoubleType::End || (note.IsLong() && !note.IsLongStart())) continue;
         Attempt attempt = attempts[played++ % std::size(attempts)];
         if (!note.IsLong()) attempt.letsGoEarly = false;
-        player.usesKeys = played % 2 == 0;
+        player.hands = static_cast<VosPlayer::Hands>(played % 3);
         player.Play(i, attempt);
     }
     const DancingResult result = floor.WaitForResult();
