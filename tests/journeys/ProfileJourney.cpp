@@ -29,6 +29,7 @@
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
 #include "features/room/RoomMessages.h"
+#include "features/vip/ClientVip.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
@@ -37,6 +38,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -252,6 +254,25 @@ TEST_F(Journey, Profile) {
     WaitForGone("ui_change_name");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleName>().size(), 1u);
 
+    // Name colours: a locked one names its VIP level; after a level-up the panel shows it unlocked, and it is worn.
+    Tap("ui_player_info/btnChangeColor");
+    WaitFor("ui_player_info/colorCtrl/1");
+    EXPECT_TRUE(Shows("Nova", "ui_player_info/colorCtrl/1"));
+    Tap("ui_player_info/colorCtrl/1");
+    WaitForText("This colour comes with VIP 1.");
+    Shot("name colours");
+    Tap("ui_player_info/btnCloseColor");
+    WaitForGone("ui_player_info/colorCtrl");
+    sandbox.Run([](Game& game) { Sandbox::AddVipGrowth(game, *game.GetStore().FindRoleNamed("Nova"), 60); });
+    WaitUntil([] { return Clients().CVip().VipLevel == 1; });
+    Tap("ui_player_info/btnChangeColor");
+    WaitFor("ui_player_info/colorCtrl/1");
+    EXPECT_FALSE(IsShown("ui_player_info/colorCtrl/1/lockRoot"));
+    Tap("ui_player_info/colorCtrl/1");
+    WaitUntil([] { return Clients().CVip().NameColor == 1; });
+    WaitFor("ui_player_info/colorCtrl/1/spriteSelect");
+    Tap("ui_player_info/btnCloseColor");
+
     // Titles: those owned come first, and the timed one counts down in hours.
     Tap("ui_player_info/btnTitle");
     WaitFor("ui_title/warpContent/0/btnEquip");
@@ -264,7 +285,6 @@ TEST_F(Journey, Profile) {
     WaitFor("ui_title/warpContent/1/btnRemove");
     EXPECT_EQ(Clients().CAttainment().EquipTitle, 2u);
     EXPECT_TRUE(IsShown("ui_title/1/spriteSelect"));
-    WaitUntil([] { return !Shows("You need a rename card."); });
     Shot("titles");
     // Only owned titles; then none at all.
     Tap("ui_title/checkBoxUnowned");
