@@ -63,7 +63,7 @@ endif()
 glob_sources(benchmarks benchmarks)
 if(benchmarks)
     add_executable(benchmarks ${benchmarks})
-    target_link_libraries(benchmarks PRIVATE $<LINK_ONLY:layer_harness> layer_sandbox layer_builder benchmark::benchmark_main)
+    target_link_libraries(benchmarks PRIVATE $<LINK_ONLY:layer_harness> layer_sandbox layer_builder benchmark::benchmark)
     target_precompile_headers(benchmarks REUSE_FROM precompiled)
 endif()
 

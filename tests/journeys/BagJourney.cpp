@@ -6,9 +6,11 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemMessages.h"
+#include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_BagSortCtrl.h"
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
@@ -33,6 +35,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/hud/HUDIconEnum.h"
+#include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -244,6 +247,42 @@ TEST_F(Journey, RewardWindow) {
     EXPECT_FALSE(IsShown("ui_item_reward/btnOk"));
     Tap("ui_item_reward/btnCancelFishing");
     WaitForGone("ui_item_reward");
+}
+
+TEST_F(Journey, GoodsCellQualityMarks) {
+    LogIn();
+    UI_ItemRewardWnd::CreateWnd({{kGown, 1}});
+    WaitFor("ui_item_reward/0/txIcon");
+    GoodsItemCtrl& cell = *Find("ui_item_reward/0").GetComponent<GoodsItemCtrl>();
+    const Node& slot = Find("ui_item_reward/0/effectCtrl");
+    // The name of the border on show, with its one lit child.
+    const auto border = [&] {
+        std::vector<std::string> shown;
+        for (const Node* effect : slot.Children()) {
+            if (!effect->IsActiveSelf()) continue;
+            shown.push_back(effect->Name());
+            for (const Node* child : effect->Children()) {
+                if (child->IsActiveSelf()) shown.push_back(child->Name());
+            }
+        }
+        return slot.IsActiveSelf() ? shown : std::vector<std::string>{};
+    };
+    EXPECT_THAT(border(), testing::ElementsAre("Item_border_Z(Clone)", "S_Texture"));
+    EXPECT_EQ(Find("ui_item_reward/0/spriteItemQuality").GetComponent<Sprite>()->SpriteName(), "quality_small_s");
+
+    // A reused tile of another shape gets the border of that shape; one without a shape shows no marks at all.
+    cell.Show(ItemInfo{kCrown, 1}, true, {}, EGoodItemIconType::Hexagon);
+    EXPECT_THAT(border(), testing::ElementsAre("Item_border_L(Clone)", "A_Texture"));
+    EXPECT_EQ(Find("ui_item_reward/0/spriteItemQuality").GetComponent<Sprite>()->SpriteName(), "quality_middle_a");
+    cell.Show(ItemInfo{kGown, 1}, true, {}, EGoodItemIconType::None);
+    EXPECT_TRUE(border().empty());
+    EXPECT_FALSE(IsShown("ui_item_reward/0/spriteItemQuality"));
+    cell.Show(ItemInfo{kGown, 1}, true, {}, EGoodItemIconType::Square);
+    EXPECT_THAT(border(), testing::ElementsAre("Item_border_Z(Clone)", "S_Texture"));
+    // A title never has quality marks.
+    cell.Show(ItemInfo{1, 1}, EGoodItemType::Title, true, {}, EGoodItemIconType::Square);
+    EXPECT_TRUE(border().empty());
+    EXPECT_FALSE(IsShown("ui_item_reward/0/spriteItemQuality"));
 }
 
 TEST_F(Journey, ItemInformation) {
@@ -640,6 +679,61 @@ TEST_F(Journey, BagLeavePrompt) {
     WaitForText("Look saved!");
     StepSeconds(1);
     EXPECT_TRUE(IsShown("ui_bag"));
+
+    // Saving the worn outfit on the way to another leaves the fitting on the one shown, so that its next save keeps
+    // its own clothes.
+    Tap("ui_bag/group0");
+    WaitUntil([&] { return BagWnd(*this).CurrSelectGroupID() == 0; });
+    Type("ui_bag/inputFindName", "Lilac");
+    Tap("ui_bag/btnFind");
+    WaitUntil([&] { return ShownItems(*this) == std::vector{kHoodie}; });
+    Tap(fmt::format("ui_bag/{}", kHoodie));
+    WaitUntil([&] { return BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped(); });
+    Tap(fmt::format("ui_bag/group{}", kStageOutfit));
+    WaitForText("Save the outfit you are wearing?");
+    TapText("OK");
+    WaitForText("Look saved!");
+    Step(kRoundTrip);
+    EXPECT_EQ(BagWnd(*this).CurrSelectGroupID(), kStageOutfit);
+    EXPECT_FALSE(BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped());
+    EXPECT_TRUE(Clients().CClothGroups().IsInCurrentClothGroup(kHoodie));
+    const auto pieces = [](uint8_t group) {
+        std::map<ItemCoustum_2rdType, int64_t> pieces;
+        for (const auto& [part, piece] : Clients().CClothGroups().ClothGroups().at(group).dicCloths) {
+            if (piece.singleID != 0) pieces[part] = piece.singleID;
+        }
+        return pieces;
+    };
+    ASSERT_NE(pieces(0), pieces(kStageOutfit));
+    EXPECT_EQ(BagWnd(*this).BagFittingClothsLogic().GetConvertClothGroupInfo(), pieces(kStageOutfit));
+}
+
+TEST_F(Journey, BagTabsAfterReopening) {
+    LogIn();
+    Tap(BagIcon());
+    OpenedBag(*this);
+    TapText("Accessories", "ui_bag/mainTagManager");
+    TapText("Headwear", "ui_bag/jewelryTwoTag");
+    WaitUntil([&] {
+        const auto& items = BagWnd(*this).CurrTagItems();
+        return !items.empty() &&
+               std::ranges::all_of(items, [](const auto& item) { return item->IsHeadwearOfJewelry(); });
+    });
+    Tap("ui_bag/btnBack");
+    WaitForGone("ui_bag");
+
+    // Hiding puts every sub-tab back to All, and the accessories bar says so too.
+    Tap(BagIcon());
+    OpenedBag(*this);
+    TapText("Accessories", "ui_bag/mainTagManager");
+    WaitUntil([&] { return BagWnd(*this).CurrMainFilter() == ItemBagFilter_Main::Jewelry; });
+    const auto& tabs = Find("ui_bag/jewelryTwoTag").GetComponent<UI_TagManager>()->TagArray();
+    ASSERT_EQ(tabs.size(), 4u);
+    EXPECT_TRUE(tabs[0].m_Cell->m_Selected->IsActiveSelf());
+    EXPECT_FALSE(tabs[1].m_Cell->m_Selected->IsActiveSelf());
+    Client::ItemDataList jewelry;
+    Clients().CItem().GetFilteredBagOfJewelry(jewelry, ItemBagFilter_Jewelry::All);
+    EXPECT_EQ(BagWnd(*this).CurrTagItems().size(), jewelry.size());
 }
 
 TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {
