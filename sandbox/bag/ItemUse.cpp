@@ -3,8 +3,13 @@
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_gift.h"
 #include "data/tables/Config_t_item.h"
+#include "data/tables/Config_t_primp.h"
+#include "data/tables/Config_t_title.h"
+#include "features/bag/GeneData.h"
+#include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/player/Beautify.h"
 #include "sandbox/player/Profile.h"
 
 namespace Sandbox {
@@ -50,15 +55,37 @@ std::vector<ItemInfo> OpenOne(Game& game, const Item_t_gift& gift, SexType sex, 
     return drawn;
 }
 
+/// A card whose gene grants a title or a background: the pieces used are gone and what they give is the role's, told
+/// before the answer. Chat props and club experience belong to features that the sandbox does not keep.
+bool UseGene(Session& session, const Item& stack, uint8_t count) {
+    const std::optional<GeneData> gene = GeneData::Parse(Config_t_item::Instance()->GetConfig(stack.m_nType)->f_Gene);
+    if (!gene) return false;
+    Game& game = session.GetGame();
+    Role& role = session.GetRole();
+    const int64_t singleId = stack.m_nID;
+    if (gene->geneId == EGeneID::TitleItem && Config_t_title::Instance()->GetConfig(uint32_t(gene->gene2rdType))) {
+        ChangeBag(game, role, [&](Bag& bag) { bag.RemoveFromStack(singleId, count); });
+        // Each piece renews the title for its time.
+        for (int i = 0; i < count; ++i) GrantTitle(game, role, static_cast<uint16_t>(gene->gene2rdType));
+        return true;
+    }
+    if (gene->geneId == EGeneID::AddBeautify && gene->gene2rdType == 1 &&
+        Config_t_primp::Instance()->GetConfig(static_cast<uint8_t>(gene->perAddExp))) {
+        ChangeBag(game, role, [&](Bag& bag) { bag.RemoveFromStack(singleId, count); });
+        UnlockBeautify(game, role, EBeautifyType::Background, static_cast<uint32_t>(gene->perAddExp));
+        return true;
+    }
+    return false;
+}
+
 void OnUse(Session& session, const GameMsg_C2S_Item_Use& request) {
     const auto answer = [&](uint32_t code) { session.Send<GameMsg_S2C_Item_UseRes>(code); };
     Game& game = session.GetGame();
     Role& role = session.GetRole();
     const Item* stack = FindPieces(role, request.m_nSingleID, request.m_nCount);
     if (!stack) return answer(kTooFewToUse);
-    // TODO(sandbox): items whose gene gives a title, a chat prop, a beautify item or club experience.
     const auto gift = Config_t_gift::Instance()->GetConfig(stack->m_nType);
-    if (!gift) return answer(kCannotBeUsed);
+    if (!gift) return answer(UseGene(session, *stack, request.m_nCount) ? 0 : kCannotBeUsed);
 
     std::vector<ItemInfo> contents;
     for (int i = 0; i < request.m_nCount; ++i) {

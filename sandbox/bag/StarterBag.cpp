@@ -18,6 +18,7 @@ const std::vector<ItemInfo> kSupplies{
     {2001, 1}, {2002, 3}, {2003, 2},                          // gift packs
     {1001, 5}, {1002, 1}, {1004, 1}, {1005, 20}, {1006, 20},  // horns, a rename card, make-up
     {12, 3},   {4101, 2},                                     // lucky stones, presents
+    {1010, 2}, {1011, 1},                                     // a title card, a backdrop card
 };
 const std::vector<ItemInfo> kAccessories{
     {80701, 1}, {80901, 1}, {80903, 1}, {81203, 1}, {81301, 1}, {81401, 1}, {82202, 1}, {82702, 1}, {81201, 1, kWeek},

@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "features/attainment/ClientAttainment.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemMessages.h"
@@ -734,6 +735,55 @@ TEST_F(Journey, BagTabsAfterReopening) {
     Client::ItemDataList jewelry;
     Clients().CItem().GetFilteredBagOfJewelry(jewelry, ItemBagFilter_Jewelry::All);
     EXPECT_EQ(BagWnd(*this).CurrTagItems().size(), jewelry.size());
+}
+
+TEST_F(Journey, BagCards) {
+    constexpr uint32_t kTitleCard = 1010, kBackdropCard = 1011;
+    constexpr uint16_t kCrowdFavourite = 4;
+    constexpr uint32_t kPetalRain = 2;
+    const uint32_t roleId = LogIn();
+    ASSERT_FALSE(Clients().CAttainment().GetTitleInfoById(kCrowdFavourite));
+    Tap(BagIcon());
+    OpenedBag(*this);
+    TapText("Items", "ui_bag/mainTagManager");
+    StepSeconds(1);  // the panel slides in
+    Type("ui_bag/inputFindName", "Card:");
+    Tap("ui_bag/btnFind");
+    WaitUntil([&] { return ShownItems(*this) == std::vector{kTitleCard, kBackdropCard}; });
+
+    // A title card: both pieces are used, the title is the role's and the reward window shows it.
+    WaitFor(fmt::format("ui_bag/{}/btnUse", kTitleCard));
+    Tap(fmt::format("ui_bag/{}/btnUse", kTitleCard));
+    WaitFor("ui_use_comm_tips/btnUse");
+    EXPECT_EQ(Text("ui_use_comm_tips/inputCount"), "2");
+    Tap("ui_use_comm_tips/btnUse");
+    WaitFor("ui_item_reward/0");
+    EXPECT_TRUE(Shows("x2", "ui_item_reward/0"));
+    EXPECT_TRUE(Shows("7d", "ui_item_reward/0"));
+    EXPECT_FALSE(Stack(kTitleCard));
+    WaitUntil([&] { return Clients().CAttainment().GetTitleInfoById(kCrowdFavourite).has_value(); });
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // A backdrop card unlocks its backdrop.
+    Tap("ui_bag/btnFind");
+    WaitUntil([&] { return ShownItems(*this) == std::vector{kBackdropCard}; });
+    Tap(fmt::format("ui_bag/{}/btnUse", kBackdropCard));
+    Tap("ui_use_comm_tips/btnUse");
+    WaitFor("ui_item_reward/0");
+    EXPECT_TRUE(Shows("x1", "ui_item_reward/0"));
+    Shot("backdrop");
+    WaitUntil([&] { return std::ranges::count(Clients().CPlayer().UnlockBackGround, kPetalRain) == 1; });
+    EXPECT_FALSE(Stack(kBackdropCard));
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // Both stay after logging in again.
+    LogIn();
+    EXPECT_TRUE(Clients().CAttainment().GetTitleInfoById(kCrowdFavourite));
+    EXPECT_EQ(std::ranges::count(Clients().CPlayer().UnlockBackGround, kPetalRain), 1);
+    EXPECT_FALSE(Stack(kTitleCard));
+    sandbox.Run([&](Game& game) { EXPECT_FALSE(Sandbox::CountOf(*game.GetStore().FindRole(roleId), kBackdropCard)); });
 }
 
 TEST(GiftCounts, TheSliderCountsHalvesToEvenAndATypedCountIsHeldToWhatThePlayerHas) {
