@@ -22,6 +22,8 @@
 #include "engine/ui/Sprite.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
+#include "platform/Files.h"
+#include "resources/AssetFolders.h"
 #include "resources/loaders/UILoaders.h"
 #include "sandbox/room/Company.h"
 #include "scene/SceneType.h"
@@ -463,6 +465,70 @@ TEST_F(Journey, DanceVosInAMissingSkin) {
     VosPlayer player(floor);
     player.Play(0);
     EXPECT_EQ(floor.Round<VOSDance>().Controller()->Score()->TotalScore(), player.sheet.total);
+}
+
+/// A chart that cannot be read ends the round with a message, and the room comes back.
+TEST_F(Journey, DanceVosWithABrokenChart) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("assetdata/vosdata/paper_moon_vos_asset.u"),
+                              "not a bundle");
+    sandbox.ForgetReceived();
+    floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+
+    WaitForText("The song or the stage could not be loaded");
+    EXPECT_TRUE(log.TakeError("no key-channel chart"));
+    log.TakeError("not a bundle");
+    TapText("OK");
+    floor.WaitForRoom();
+    EXPECT_EQ(sandbox.Received<Network::GameMsg_C2S_QuitHalfway>().size(), 1u);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_vos));
+    EXPECT_FALSE(VOSNoteController::Instance());
+}
+
+/// Without the first skin's key row either, the round cannot be played and ends as any broken one does.
+TEST_F(Journey, DanceVosWithoutAnyKeyRow) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Clients().CPlayer().DanceSkinID = 1;
+    for (const char* skin : {"ui/ui_vos_skin_0.u", "ui/ui_vos_skin_1.u"}) {
+        Platform::WriteAtomically(AssetFolders::GetSaveFilePath(skin), "not a bundle");
+    }
+    floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+
+    WaitForText("The song or the stage could not be loaded");
+    EXPECT_TRUE(log.TakeError("Note skin 1 has no key row"));
+    EXPECT_TRUE(log.TakeError("Note skin 0 has no key row"));
+    EXPECT_TRUE(log.TakeError("no key row"));
+    while (log.TakeError("not a bundle")) {
+    }
+    TapText("OK");
+    floor.WaitForRoom();
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_vos));
+}
+
+/// The keys play on without their bursts, and a double without its link.
+TEST_F(Journey, DanceVosWithoutItsEffects) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    for (const char* effect : {"effect/dance_ui/uifx_boom_vos.u", "effect/dance_ui/uifx_doubleline.u"}) {
+        Platform::WriteAtomically(AssetFolders::GetSaveFilePath(effect), "not a bundle");
+    }
+    floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
+    EXPECT_TRUE(log.TakeError("The key-channel mode has no key effects"));
+    EXPECT_TRUE(log.TakeError("The key-channel mode has no link for its doubles"));
+    while (log.TakeError("not a bundle")) {
+    }
+
+    VosPlayer player(floor);
+    const auto pair = std::ranges::find_if(player.notes, &VOSNote::IsDouble);
+    ASSERT_NE(pair, player.notes.end());
+    const size_t played = static_cast<size_t>(pair - player.notes.begin()) + 1;
+    for (size_t i = 0; i < played; ++i) player.Play(i);
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
+    EXPECT_GT(player.sheet.total, 0);
 }
 
 /// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported.

@@ -48,7 +48,9 @@ std::vector<Handle<Sprite>> MakeLinePoints(Node& linePath, const Sprite& face, i
     for (int i = 0; i < count; ++i) {
         Sprite& point = Node::Create("point", linePath).AddComponent<Sprite>();
         point.SetSize(face.Size() * 0.45f);
+        // The first skin's, until the pool gives the widget its own.
         point.SetAtlas(face.GetAtlas());
+        point.SetSpriteName(fmt::format(fmt::runtime(UI_VOS_Single::NoteSpriteName), 0));
         points.emplace_back(point);
     }
     return points;
