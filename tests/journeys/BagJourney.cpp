@@ -313,6 +313,13 @@ TEST_F(Journey, ItemInformation) {
     EXPECT_EQ(Find("ui_item_info/tsRoot").LocalPosition().x, -290);
     Tap("ui_item_info/txBG");
     WaitForGone("ui_item_info");
+
+    // A stack of the bag that runs out in a week speaks of the days it has left, not of the moment it ends.
+    const Client::ItemDataPtr wings = Stack(kWings);
+    ASSERT_TRUE(wings && wings->ExpiredTime() > 0);
+    UI_ItemInfoWnd::CreateWnd(*wings);
+    WaitFor("ui_item_info/labName");
+    EXPECT_TRUE(Shows("Lasts: 6d", "ui_item_info"));
 }
 
 TEST_F(Journey, RewardPreview) {
