@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
 #include "features/bag/ClientItem.h"
 
 namespace Modules::Client {
@@ -11,6 +12,7 @@ using namespace Common;
 
 std::vector<const Item_t_animation_card*>& ActionCardDefine::GetActionCardListByType(
     ActionCardType type, uint8_t index, std::vector<const Item_t_animation_card*>& list) {
+    PATCHABLE_STATIC(ActionCardDefine::GetActionCardListByType, type, index, list);
     list.clear();
     const auto listed = [type, index](const Item_t_animation_card& card) {
         if (card.f_type != type || card.f_room_type != 0) return false;

@@ -69,6 +69,11 @@ void UI_PlayerInfo_CP::Show() {
     ShowLoveDec();
 }
 
+uint32_t UI_PlayerInfo_CP::CpRoleId() const {
+    PATCHABLE(UI_PlayerInfo_CP::CpRoleId);
+    return cpRoleId;
+}
+
 void UI_PlayerInfo_CP::ShowLoveDec() {
     PATCHABLE(UI_PlayerInfo_CP::ShowLoveDec);
     const Client::ClientFamily& family = Clients().CFamily();

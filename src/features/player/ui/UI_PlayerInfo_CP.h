@@ -28,7 +28,7 @@ class UI_PlayerInfo_CP final : public Component {
     /// On hiding: the next showing asks for the partner's look again.
     void Hide();
 
-    uint32_t CpRoleId() const { return cpRoleId; }
+    uint32_t CpRoleId() const;
 
 private:
     void OnOpenCpData(uint32_t roleId);

@@ -77,8 +77,8 @@ class UI_Title final : public UIPanelBase, public UI_Cell_Title::IWindow {
     void OnCellPress(Handle<Node> pressObj, bool isPressed) override;
 
     /// The titles on show, in their order.
-    const std::vector<Client::TitleData>& TitleDataList() const { return titleDataList; }
-    uint16_t CurrShowTitleId() const { return currShowTitleId; }
+    const std::vector<Client::TitleData>& TitleDataList() const;
+    uint16_t CurrShowTitleId() const;
 
 private:
     void SetWndFlag() override;
