@@ -25,6 +25,7 @@ void UI_DanceSetting::SetWndFlag() {
 
 void UI_DanceSetting::InitWndOnAwake() {
     PATCHABLE(UI_DanceSetting::InitWndOnAwake);
+    UIPanelBase::InitWndOnAwake();
     WhenClicked(btnClose, Bind(this, &UI_DanceSetting::OnClickClose));
     WhenClicked(btnCloseCollider, Bind(this, &UI_DanceSetting::OnClickClose));
     mainTag->onChooseHandle.Add(Bind(this, &UI_DanceSetting::OnTagChooseHandle));
