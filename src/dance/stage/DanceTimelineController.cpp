@@ -57,9 +57,9 @@ double StartAtZero(std::vector<CameraTrack>& tracks) {
     return last - first;
 }
 
-void Aim(Handle<Node> rig, const Player& leader, std::optional<int> priority) {
-    if (!rig) return;
-    for (ShotCamera* camera : rig->GetComponentsInTree<ShotCamera>()) {
+void Aim(const std::vector<Handle<ShotCamera>>& cameras, const Player& leader, std::optional<int> priority) {
+    for (const Handle<ShotCamera>& camera : cameras) {
+        if (!camera) continue;
         if (const auto data = camera->GetNode().GetComponent<VirtualCameraData>()) {
             camera->lookAt = leader.GetBone(data->lookatTarget);
         }
@@ -104,6 +104,9 @@ Routine DanceTimelineController::LoadFilm(Film* film, std::string timelineName, 
     film->player->Load(*film->timelineAsset->playableAsset);
     film->rig = film->rigAsset->Template->Instantiate();
     film->rig->SetLocalPosition(Vec3(0));
+    for (Node* child : film->rig->Children()) {
+        if (const Handle<ShotCamera> camera = child->GetComponent<ShotCamera>()) film->vcList.push_back(camera);
+    }
     BindShots(*film);
 }
 
@@ -127,8 +130,8 @@ void DanceTimelineController::AddShowTimeTrack(float begin, float end) {
 }
 
 void DanceTimelineController::SetVirtualCameraLookAt(const Player& leader) {
-    Aim(m_dance.rig, leader, std::nullopt);
-    Aim(m_showTime.rig, leader, kShowTimePriority);
+    Aim(m_dance.vcList, leader, std::nullopt);
+    Aim(m_showTime.vcList, leader, kShowTimePriority);
 }
 
 void DanceTimelineController::BeginCamera() {

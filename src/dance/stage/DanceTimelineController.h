@@ -12,6 +12,7 @@ class VirtualCameraAssetBundleItem;
 namespace Engine {
 class Camera;
 class CameraOperator;
+class ShotCamera;
 class TimelinePlayer;
 }  // namespace Engine
 
@@ -50,6 +51,8 @@ private:
         Owned<VirtualCameraAssetBundleItem> rigAsset;
         Handle<TimelinePlayer> player;
         Handle<Node> rig;
+        /// Those of the rig's direct children, gathered once, since they are aimed again whenever the ranks change.
+        std::vector<Handle<ShotCamera>> vcList;
     };
 
     Routine LoadFilm(Film* film, std::string timelineName, std::string rigName, std::string nodeName);

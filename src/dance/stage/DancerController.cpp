@@ -81,8 +81,13 @@ void DancerController::Destroy() {
     player->Destroy();
 }
 
+// The ranks are checked every few seconds, and mostly stay as they were; then nothing is started.
 void DancerController::MoveTo(const Vec3& localPosition) {
+    const bool isThere =
+        m_move.IsRunning() ? m_moveTarget == localPosition : !Body() || Body()->LocalPosition() == localPosition;
+    if (isThere) return;
     m_move.Stop();
+    m_moveTarget = localPosition;
     m_move = StartRoutine(*this, PlayerMoveToNewPos(Body(), localPosition));
 }
 

@@ -56,6 +56,8 @@ private:
     Owned<DanceAnimController> playerDanceCtrl;
     Action<> loadCallback;
     RoutineHandle m_move;
+    /// Where the glide that runs is going.
+    Vec3 m_moveTarget{0};
 };
 
 }  // namespace Modules
