@@ -139,6 +139,9 @@ TEST_F(Journey, DanceAudition) {
     EXPECT_THAT(last.m_vectRanks, ElementsAre(RankInfo{.m_nRank = 5, .m_bShowTime = true, .m_nNoteLevel = 7}));
 
     StepSeconds(2);
+    for (const auto& dancer : floor.Round().Dancers())
+        EXPECT_EQ(dancer->Body()->LocalPosition(), DanceBase::SetDancerPosition(dancer->Pos))
+            << "each has glided there";
     Shot("result");
     EXPECT_EQ(Text("labScore"), fmt::format("Score  {}", kFullScore));
     Tap("ui_dance_result/btnClose");

@@ -72,6 +72,7 @@ void DancerController::BeginDance(std::span<const DanceEmotionData> emotions) {
 void DancerController::Update() {
     player->Update();
     if (playerDanceCtrl) playerDanceCtrl->Update();
+    Glide();
 }
 
 void DancerController::Destroy() {
@@ -81,26 +82,29 @@ void DancerController::Destroy() {
     player->Destroy();
 }
 
-// The ranks are checked every few seconds, and mostly stay as they were; then nothing is started.
+// The ranks are checked every few seconds, and mostly stay as they were; then nothing changes.
 void DancerController::MoveTo(const Vec3& localPosition) {
+    const Handle<Node> body = Body();
     const bool isThere =
-        m_move.IsRunning() ? m_moveTarget == localPosition : !Body() || Body()->LocalPosition() == localPosition;
+        m_moveFramesLeft ? m_moveTarget == localPosition : !body || body->LocalPosition() == localPosition;
     if (isThere) return;
-    m_move.Stop();
     m_moveTarget = localPosition;
-    m_move = StartRoutine(*this, PlayerMoveToNewPos(Body(), localPosition));
+    m_moveStep = (localPosition - body->LocalPosition()) * kMoveShare;
+    m_moveFramesLeft = kMoveFrames + 1;
+    Glide();
 }
 
-Routine DancerController::PlayerMoveToNewPos(Handle<Node> body, Vec3 target) {
-    if (!body || body->LocalPosition() == target) co_return;
-
-    const Vec3 step = (target - body->LocalPosition()) * kMoveShare;
-    for (int frame = 0; frame < kMoveFrames; ++frame) {
-        body->SetLocalPosition(body->LocalPosition() + body->LocalRotation() * step);
-        co_await NextFrame();
-        if (!body) co_return;
+// A frame's share of the way, and after the last the place itself. Stepped by `Update`, so that a glide costs nothing
+// to start.
+void DancerController::Glide() {
+    const Handle<Node> body = Body();
+    if (!m_moveFramesLeft || !body) return;
+    if (--*m_moveFramesLeft == 0) {
+        body->SetLocalPosition(m_moveTarget);
+        m_moveFramesLeft.reset();
+        return;
     }
-    body->SetLocalPosition(target);
+    body->SetLocalPosition(body->LocalPosition() + body->LocalRotation() * m_moveStep);
 }
 
 void DancerController::PlayDaneEndingAnim(bool isWin) {

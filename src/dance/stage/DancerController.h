@@ -1,6 +1,7 @@
 /// One dancer on the stage: a player of the room, or one of the computer's.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "character/PlayerData.h"
@@ -49,15 +50,17 @@ public:
 private:
     void OnAvatarLoaded();
     void WearPetCostume();
-    Routine PlayerMoveToNewPos(Handle<Node> body, Vec3 target);
+    void Glide();
 
     const std::shared_ptr<RoomPlayerInfo> m_playerInfo;
     Owned<Player> player;
     Owned<DanceAnimController> playerDanceCtrl;
     Action<> loadCallback;
-    RoutineHandle m_move;
-    /// Where the glide that runs is going.
+    // The glide to a new place: where it goes, how far each frame takes it, and how many moves are left before the
+    // last, which lands on the place. None while the dancer stands.
     Vec3 m_moveTarget{0};
+    Vec3 m_moveStep{0};
+    std::optional<int> m_moveFramesLeft;
 };
 
 }  // namespace Modules
