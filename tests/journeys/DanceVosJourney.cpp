@@ -531,6 +531,47 @@ TEST_F(Journey, DanceVosWithoutItsEffects) {
     EXPECT_GT(player.sheet.total, 0);
 }
 
+/// A swipe counts from its start: two short drags that add up to more than 100 units play a slide, a drag back the
+/// other way undoes what went before, and a swipe the wrong way leaves the slide to be played.
+TEST_F(Journey, DanceVosSwipesAddUp) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    VosPlayer player(floor);
+    const auto slide = std::ranges::find_if(player.notes, [](const VOSNotePtr& note) {
+        return note->Type == eVOSNoteType::滑键 && note->doubleNoteType == eVOSDoubleType::None;
+    });
+    ASSERT_NE(slide, player.notes.end());
+    const VOSNote& note = **slide;
+    floor.StepTo(note.PrefectTime);
+    const auto widget = [&] {
+        for (UI_VOS_Slider* live : FindNodes("ui_dance_vos/noteRoot").at(0)->GetComponentsInTree<UI_VOS_Slider>()) {
+            if (live->Note().get() == &note) return live;
+        }
+        return static_cast<UI_VOS_Slider*>(nullptr);
+    };
+    ASSERT_TRUE(widget());
+    const Handle<VOSNoteController> controller = VOSNoteController::Instance();
+    const int key = int(note.Channel);
+    const float way = note.SliderDir == eVOSSliderDir::左 ? -1 : 1;
+
+    controller->CheckPress(key, true);
+    controller->CheckOnDragStart(key);
+    controller->CheckOnDrag(key, {-way * 110, 0});
+    EXPECT_FALSE(widget()->IsCheck) << "the wrong way";
+    controller->CheckOnDragStart(key);
+    controller->CheckOnDrag(key, {way * 60, 0});
+    controller->CheckOnDrag(key, {-way * 60, 0});
+    controller->CheckOnDrag(key, {way * 50, 0});
+    EXPECT_FALSE(widget()->IsCheck) << "50 units from the start";
+    controller->CheckOnDragStart(key);
+    controller->CheckOnDrag(key, {way * 60, 0});
+    EXPECT_FALSE(widget()->IsCheck);
+    controller->CheckOnDrag(key, {way * 50, 0});
+    ASSERT_TRUE(widget()->IsCheck);
+    EXPECT_EQ(widget()->judgeLevel, Level::Perfect);
+    controller->CheckPress(key, false);
+}
+
 /// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported.
 TEST_F(Journey, DanceGuide) {
     DanceFloor floor(*this);
