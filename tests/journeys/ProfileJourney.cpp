@@ -175,6 +175,42 @@ const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
     UI_OtherPlayerInfo::Create(orion);
 });
 
+/// Orion, made once, and the partner of the player who is logged in.
+uint32_t CoupleWithOrion(Player& player) {
+    uint32_t orion = 0;
+    player.sandbox.Run([&](Game& game) {
+        Role* known = game.GetStore().FindRoleNamed("Orion");
+        Role& partner = known ? *known : game.CreateRole("Orion");
+        Role& self = *game.GetStore().FindRole(Clients().CPlayer().RoleInfo()->RoleID);
+        if (self.Section<Sandbox::Couple>().PartnerOf(self.id) != partner.id) Sandbox::MakeCouple(game, self, partner);
+        orion = partner.id;
+    });
+    return orion;
+}
+
+const Exhibit kOwnPage(UIFlag::ui_player_info, [](Player&) { AppInterface::UIModule->ShowPlayerInfoUI(0, true); });
+
+const Exhibit kOwnCouple(
+    UIFlag::ui_player_info,
+    [](Player& player) {
+        CoupleWithOrion(player);
+        player.WaitUntil([] { return Clients().CFamily().IsHasCp(); });
+        AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+        player.Tap("ui_player_info/mainTagManager/5");
+        player.WaitFor("ui_player_info/btnBreakUp");
+    },
+    "couple");
+
+const Exhibit kOtherCouple(
+    UIFlag::ui_other_player_info,
+    [](Player& player) {
+        const uint32_t orion = CoupleWithOrion(player);
+        UI_OtherPlayerInfo::Create(orion);
+        player.Tap("ui_other_player_info/mainTagManager/5");
+        player.WaitFor("ui_other_player_info/labCpDec");
+    },
+    "couple");
+
 const Exhibit kOwnActionCards(UIFlag::ui_action_card, [](Player&) { UI_ActionCardWnd::Create(Self()); });
 
 const Exhibit kActionCardsForOther(
