@@ -27,6 +27,7 @@
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
+#include "features/task/ClientTask.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Wallet.h"
 #include "scene/ISceneModule.h"
@@ -241,6 +242,16 @@ TEST_F(Journey, RewardWindow) {
     StepSeconds(1);
     EXPECT_TRUE(FindNodes("ui_item_reward/itemRoot/txIcon").empty());
     EXPECT_EQ(closed, 1);
+    // A task's rewards, for the sex of the role; a task that the table does not know gives nothing to show.
+    UI_ItemRewardWnd::CreateWnd(103, Bind(&caller, [&] { ++closed; }));
+    WaitFor("ui_item_reward/1/txIcon");
+    EXPECT_TRUE(Shows("x100", "ui_item_reward/0"));
+    EXPECT_TRUE(Shows("x1", "ui_item_reward/1"));
+    EXPECT_EQ(Clients().CTask().GetTaskRewardById(103).at(1)->ItemID(), kHorn);
+    EXPECT_TRUE(Clients().CTask().GetTaskRewardById(9999).empty());
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(closed, 2);
     UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}, {kGems, 5}}, {}, true);
     WaitFor("ui_item_reward/btnCancelFishing");
     EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 15, 0));

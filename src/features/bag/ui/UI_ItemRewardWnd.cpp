@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/module/AppCoroutine.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Panel.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
+#include "features/task/ClientTask.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -58,13 +60,21 @@ void UI_ItemRewardWnd::CreateWnd(const ItemLists& lists, Action<> closeCallback)
     UIManager::ShowUISync(UIFlag::ui_item_reward, RewardParam{lists, std::move(closeCallback), false});
 }
 
+void UI_ItemRewardWnd::CreateWnd(uint32_t taskId, Action<> closeCallback) {
+    PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, taskId, closeCallback);
+    std::vector<ItemInfo> items;
+    for (const Client::ItemDataPtr& reward : Clients().CTask().GetTaskRewardById(taskId))
+        items.push_back({reward->ItemID(), reward->Count(), 0});
+    CreateWnd(items, std::move(closeCallback), false);
+}
+
 Vec3 UI_ItemRewardWnd::CellPosition(int index, int count) {
     PATCHABLE_STATIC(UI_ItemRewardWnd::CellPosition, index, count);
     const int row = index / kMaxLineCount;
     // A single row sits on the centre line.
-    const float firstRowY = count > kMaxLineCount ? kGroupUpY : 0;
+    const float groupUpY = count > kMaxLineCount ? kGroupUpY : 0;
     const float left = -static_cast<float>(std::min(count, kMaxLineCount) - 1) * kCellWidth / 2;
-    return {left + kCellWidth * static_cast<float>(index % kMaxLineCount), firstRowY - kGroupHeight * row, 0};
+    return {left + kCellWidth * static_cast<float>(index % kMaxLineCount), groupUpY - kGroupHeight * row, 0};
 }
 
 void UI_ItemRewardWnd::SetWndFlag() {

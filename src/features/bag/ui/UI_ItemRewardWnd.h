@@ -35,6 +35,8 @@ class UI_ItemRewardWnd final : public UIPanelBase {
     static void CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback = {}, bool isFishing = false);
     /// Items, titles and beautify items together.
     static void CreateWnd(const ItemLists& lists, Action<> closeCallback = {});
+    /// What a task gives, as items without a time limit.
+    static void CreateWnd(uint32_t taskId, Action<> closeCallback);
     /// Where cell number `index` of `count` goes; rows are centred, and a short last row starts at the left column.
     static Vec3 CellPosition(int index, int count);
 

@@ -1,0 +1,28 @@
+#include "features/task/ClientTask.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/ConvertExcel.h"
+#include "data/LocalSex.h"
+#include "data/tables/Config_t_task.h"
+#include "engine/base/Log.h"
+
+namespace Modules::Client {
+
+REFLECT(ClientTask);
+CLIENT_SYSTEM(ClientTask, CTask);
+
+ItemDataList ClientTask::GetTaskRewardById(uint32_t taskId) const {
+    PATCHABLE(ClientTask::GetTaskRewardById, taskId);
+    ItemDataList rewards;
+    const auto task = Config_t_task::Instance()->GetConfig(static_cast<uint16_t>(taskId));
+    if (!task) return rewards;
+    for (const ItemInfo& reward :
+         Utility::ConvertExcel::ParseRewards(ForLocalSex(task->f_MaleReward, task->f_FemaleReward))) {
+        // An item that the item table does not know is logged by the record and left out.
+        if (ItemDataPtr item = ClientItemData::CreateItem(reward.m_nItemID, reward.m_nCount)) rewards.push_back(item);
+    }
+    return rewards;
+}
+
+}  // namespace Modules::Client

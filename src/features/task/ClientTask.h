@@ -1,0 +1,17 @@
+/// The tasks of the local player. What the other windows ask of it so far: what a task gives.
+#pragma once
+
+#include "core/module/IClientSystem.h"
+#include "features/bag/ClientItemData.h"
+
+namespace Modules::Client {
+
+class ClientTask final : public IClientSystem {
+    REFLECTED(ClientTask, IClientSystem)
+
+    /// A new record of each thing that the task gives a player of the local role's sex, with its count; none for a task
+    /// that the table does not have.
+    ItemDataList GetTaskRewardById(uint32_t taskId) const;
+};
+
+}  // namespace Modules::Client
