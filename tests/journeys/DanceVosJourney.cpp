@@ -395,7 +395,10 @@ TEST_F(Journey, DanceVosCutShort) {
 
 TEST_F(Journey, DanceVosLeftInMidHold) {
     DanceFloor floor(*this);
-    floor.Enter(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    floor.OpenRoom();
+    const int textures = Engine::RenderTexture::LiveTemporaries();
+    floor.Start(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
     VosPlayer player(floor);
     const auto start = std::ranges::find_if(player.notes, [](const VOSNotePtr& note) { return note->IsLongStart(); });
     ASSERT_NE(start, player.notes.end());
@@ -411,6 +414,8 @@ TEST_F(Journey, DanceVosLeftInMidHold) {
     EXPECT_TRUE(sandbox.Received<RoundScore>().empty());
     EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
     EXPECT_FALSE(VOSNoteController::Instance());
+    // The notes' picture is given back with the window.
+    EXPECT_EQ(Engine::RenderTexture::LiveTemporaries(), textures);
 }
 
 TEST_F(Journey, DanceVosInTheAuroraSkin) {
