@@ -12,6 +12,7 @@
 #include "dance/ui/bubble/UI_BubbleNotes.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Atlas.h"
 #include "features/player/ClientPlayer.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
@@ -362,6 +363,16 @@ TEST_F(Journey, DanceBubbleMistakes) {
         if (played == 9) {
             floor.StepTo(player.TimeOf(player.notes.at(i + 1)) - 0.2f);
             Shot("aurora");
+            // The skin brings an atlas of its own, which its bubbles take.
+            int skinned = 0;
+            for (Node* node : Find("ui_dance_bubble/noteRoot").Children()) {
+                const auto single = node->GetComponent<UI_SingleNote>();
+                if (!single || !single->bubbleNote) continue;
+                ++skinned;
+                EXPECT_EQ(single->sp_BtnBG->SpriteName(), "1/btn_1");
+                EXPECT_TRUE(single->sp_BtnBG->GetAtlas()->Names("0/").empty()) << "not the mode's own atlas";
+            }
+            EXPECT_GT(skinned, 0);
         }
     }
     const DancingResult result = floor.WaitForResult();
