@@ -755,6 +755,33 @@ TEST_F(Journey, BagTabsAfterReopening) {
     EXPECT_EQ(BagWnd(*this).CurrTagItems().size(), jewelry.size());
 }
 
+TEST_F(Journey, BagSalvageCancelled) {
+    LogIn();
+    Tap(BagIcon());
+    OpenedBag(*this);
+    TapText("Items", "ui_bag/mainTagManager");
+    StepSeconds(1);  // the panel slides in
+
+    // A salvage from a cell that is called off leaves nothing behind for the next one.
+    const Client::ItemDataPtr horns = Salvage();
+    ASSERT_EQ(horns->ItemID(), kHorn);
+    Tap(fmt::format("ui_bag/{}/btnResolve", kHorn));
+    WaitFor("ui_item_resolve/btnCancel");
+    Tap("ui_item_resolve/btnCancel");
+    WaitForGone("ui_item_resolve");
+
+    // The quick window's salvage, with the bag open behind it, shows what it gave: five stardust for the hoodie.
+    Tap("ui_bag/btnResolve");
+    WaitFor("ui_quick_resolve/leftWrapContent/item0/labName");
+    auto& window = *Find("ui_quick_resolve").GetComponent<UI_QuickResolveWnd>();
+    window.OnResolveItemOkClick(EResolveClickType::ChooseItem, Stack(kHoodie)->SingleID(), 1);
+    Tap("ui_quick_resolve/btnResolve");
+    WaitFor("ui_item_reward/0/txIcon");
+    StepSeconds(0.5);
+    EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 1u);
+    EXPECT_TRUE(Shows("x5", "ui_item_reward/0"));
+}
+
 TEST_F(Journey, BagCards) {
     constexpr uint32_t kTitleCard = 1010, kBackdropCard = 1011;
     constexpr uint16_t kCrowdFavourite = 4;
