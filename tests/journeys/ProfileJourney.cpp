@@ -38,6 +38,8 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/server/WebPort.h"
+#include "sandbox/task/Actions.h"
 #include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -454,6 +456,13 @@ TEST_F(Journey, ProfileCouple) {
     EXPECT_TRUE(Clients().CFamily().CoupleIsInCD());
 }
 
+/// How often the server heard that the local player did this.
+uint32_t TimesDone(Player& player, Common::ETaskAction action) {
+    uint32_t times = 0;
+    player.sandbox.Run([&](Game& game) { times = Sandbox::TimesDone(*game.GetStore().FindRole(Self()), action); });
+    return times;
+}
+
 TEST_F(Journey, ProfilePhotos) {
     const TemporaryFolder pictures;
     Platform::Environment machine = Platform::CurrentEnvironment();
@@ -470,13 +479,24 @@ TEST_F(Journey, ProfilePhotos) {
     WaitForText("That picture cannot be read. Please choose another.");
     EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
 
-    // A picture goes to the photo server first, and only then into the slot.
+    // An upload that the photo server does not take leaves the slot empty, and no task hears of it.
     Platform::WriteAtomically(pictures.Path() / "Beach.png", Image(64, 64, {40, 160, 220}).EncodePng());
+    sandbox.Web().Misbehave("/photo/upload", Sandbox::WebFault::ErrorPage);
+    Tap("ui_player_info/photo0/btnClickAdd");
+    TapText("Choose a picture", "ui_photo_btn");
+    WaitInRealTime([&] { return Shows("The photo could not be uploaded. Please try again later."); });
+    EXPECT_TRUE(log.TakeWarning("HTTP 503"));
+    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
+    EXPECT_TRUE(IsShown("ui_player_info/photo0/btnClickAdd"));
+    EXPECT_EQ(TimesDone(*this, Common::ETaskAction::ETaskAction_UploadImage), 0u);
+
+    // A picture goes to the photo server first, and only then into the slot.
     Tap("ui_player_info/photo0/btnClickAdd");
     TapText("Choose a picture", "ui_photo_btn");
     WaitInRealTime([] { return Clients().CPlayer().GetPhotoMD5(1) != "0"; });
     WaitFor("ui_player_info/photo0/txPhoto");
     EXPECT_FALSE(IsShown("ui_player_info/photo0/btnClickAdd"));
+    WaitUntil([&] { return TimesDone(*this, Common::ETaskAction::ETaskAction_UploadImage) == 1; });
     std::optional<std::vector<std::string>> listed;
     Object owner;
     PhotoHelp::GetPhotoJsonData(Self(),
@@ -488,6 +508,26 @@ TEST_F(Journey, ProfilePhotos) {
     Tap("ui_player_info/photo0/txPhoto");
     WaitFor("ui_preview_photo/btnDelete");
     Shot("preview");
+
+    // The album photo becomes the head picture once the photo server has it as the head photo.
+    const std::string album = Clients().CPlayer().GetPhotoMD5(1);
+    Tap("ui_preview_photo/btnSetAvatar");
+    WaitInRealTime([] { return MyRole().HeadIcon == 0; });
+    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(0), album);
+    WaitUntil([&] { return TimesDone(*this, Common::ETaskAction::ETaskAction_ChangeHeadImage) == 1; });
+    // It is the head photo already, so a second tap sends nothing.
+    const size_t headChanges = sandbox.Received<GameMsg_C2S_ChangeHeadPhoto>().size();
+    Tap("ui_preview_photo/btnSetAvatar");
+    Step(kRoundTrip);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeHeadPhoto>().size(), headChanges);
+
+    // A delete that fails keeps the photo where it was.
+    sandbox.Web().Misbehave("/photo/deletephoto", Sandbox::WebFault::ErrorPage);
+    Tap("ui_preview_photo/btnDelete");
+    WaitInRealTime([&] { return Shows("The photo could not be deleted. Please try again later."); });
+    EXPECT_TRUE(log.TakeWarning("HTTP 503"));
+    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), album);
+    EXPECT_TRUE(IsShown("ui_preview_photo"));
     Tap("ui_preview_photo/btnDelete");
     WaitForText("The photo has been deleted.");
     WaitForGone("ui_preview_photo");
@@ -660,6 +700,9 @@ TEST_F(Journey, ProfileSharing) {
     EXPECT_FALSE(IsShown("ui_share/logoTx"));
     Tap("ui_share/btnIns");
     EXPECT_EQ(shared(), 2u);
+    // The shutter and each share count for the tasks.
+    WaitUntil([&] { return TimesDone(*this, Common::ETaskAction::ETaskAction_Share) == 2; });
+    EXPECT_EQ(TimesDone(*this, Common::ETaskAction::ETaskAction_TakeAPicture), 1u);
     Tap("ui_share/btnClose");
     WaitForGone("ui_share");
     Tap("ui_photo_graph/btnClose");
@@ -692,6 +735,27 @@ TEST_F(Journey, ProfileFaceEditing) {
     EXPECT_NE(MyRole().RoleFaceData, before);
     EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
     const std::vector<uint8_t> saved = MyRole().RoleFaceData;
+
+    // With the liquid gone, the window refuses at once, and so does the server if asked anyway.
+    sandbox.Run([&](Game& game) {
+        Role& role = *game.GetStore().FindRole(Self());
+        ASSERT_TRUE(Sandbox::Take(game, role, {{kLiquid, Sandbox::CountOf(role, kLiquid)}}));
+    });
+    WaitUntil([&] { return Clients().CItem().GetItemAllCount(kLiquid) == 0; });
+    Tap("ui_pinch_face/ChinBigSmall/btnAdd");
+    Tap("ui_pinch_face/btnBuyNow");
+    WaitForText("You need more beauty liquid.");
+    Step(kRoundTrip);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeFaceInfo>().size(), 1u);
+    std::vector<uint8_t> asked = saved;
+    ++asked.at(0);
+    Clients().CPlayer().SendChangeFaceInfo(0, 1, {}, asked);
+    WaitForText("You need more brushes or beauty liquid");
+    EXPECT_EQ(MyRole().RoleFaceData, saved);
+    // Wherever a drag leaves a slider, its number is a whole one.
+    Drag("ui_pinch_face/CheekBigSmall/slider", {37, 0});
+    EXPECT_THAT(Text("ui_pinch_face/CheekBigSmall/labNum"), testing::MatchesRegex("[0-9]+"));
+    EXPECT_NE(Text("ui_pinch_face/CheekBigSmall/labNum"), "51");
     Tap("ui_pinch_face/btnBack");
     WaitForGone("ui_pinch_face");
 

@@ -13,6 +13,7 @@
 #include "features/player/PhotoEvents.h"
 #include "features/player/PhotoHelp.h"
 #include "features/sdk/GalleryManager.h"
+#include "features/task/ClientTask.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::OwnPhotos {
@@ -45,7 +46,7 @@ void Upload(const std::shared_ptr<Texture>& picture, int index, Action<bool> don
                 auto event = Event::OnUpdatePhotoListEventArgs::Create(index);
                 event->Tx = picture;
                 Events().FireNow({}, std::move(event));
-                // TODO(features/task): report the task action ETaskAction_UploadImage (4) through ClientTask.
+                Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_UploadImage);
             }
             if (done) done(succeeded);
         }));

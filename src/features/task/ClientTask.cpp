@@ -6,8 +6,13 @@
 #include "data/LocalSex.h"
 #include "data/tables/Config_t_task.h"
 #include "engine/base/Log.h"
+#include "features/task/TaskMessages.h"
+#include "net/NetworkModule.h"
+#include "net/blocks/TaskBlock.h"
 
 namespace Modules::Client {
+
+using namespace Network;
 
 REFLECT(ClientTask);
 CLIENT_SYSTEM(ClientTask, CTask);
@@ -23,6 +28,11 @@ ItemDataList ClientTask::GetTaskRewardById(uint32_t taskId) const {
         if (ItemDataPtr item = ClientItemData::CreateItem(reward.m_nItemID, reward.m_nCount)) rewards.push_back(item);
     }
     return rewards;
+}
+
+void ClientTask::SendActionTask(Common::ETaskAction eTaskAction) {
+    PATCHABLE(ClientTask::SendActionTask, eTaskAction);
+    Net().SendMsgActionTask(static_cast<uint8_t>(eTaskAction));
 }
 
 }  // namespace Modules::Client

@@ -1,8 +1,10 @@
-/// The tasks of the local player. What the other windows ask of it so far: what a task gives.
+/// The tasks of the local player. What the other windows ask of it so far: what a task gives, and the reports of what
+/// the player did in the client that tasks count.
 #pragma once
 
 #include "core/module/IClientSystem.h"
 #include "features/bag/ClientItemData.h"
+#include "features/task/TaskTypes.h"
 
 namespace Modules::Client {
 
@@ -12,6 +14,8 @@ class ClientTask final : public IClientSystem {
     /// A new record of each thing that the task gives a player of the local role's sex, with its count; none for a task
     /// that the table does not have.
     ItemDataList GetTaskRewardById(uint32_t taskId) const;
+    /// Tells the server that the player did this; there is no answer.
+    void SendActionTask(Common::ETaskAction eTaskAction);
 };
 
 }  // namespace Modules::Client

@@ -23,4 +23,9 @@ NAMED_ENUM(ETask_Complete_Type, int32_t, ETask_Complete_Min, ETask_Complete_Leve
            ETask_Complete_KinfolkLevel, ETask_Complete_KinfolkClothChip, ETask_Complete_TroupeClothChip,
            ETask_Complete_Max);
 
+/// What the client tells the server it did, for the tasks that count such deeds.
+NAMED_ENUM(ETaskAction, uint8_t, ETaskAction_None, ETaskAction_ChangeHeadImage, ETaskAction_Share,
+           ETaskAction_MakingFriend, ETaskAction_UploadImage, ETaskAction_VoiceSpeech, ETaskAction_TakeAPicture,
+           ETaskAction_Max);
+
 }  // namespace Common

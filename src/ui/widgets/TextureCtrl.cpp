@@ -55,6 +55,17 @@ void TextureCtrl::Clear() {
     m_folder.clear();
 }
 
+void TextureCtrl::SetTexture(std::shared_ptr<Texture> texture) {
+    Clear();
+    if (!mTexture) mTexture = GetNode().GetComponent<Picture>();
+    mTexture->SetTexture(std::move(texture));
+}
+
+std::shared_ptr<Texture> TextureCtrl::GetTexture() const {
+    const Handle<Picture> picture = mTexture ? mTexture : GetNode().GetComponent<Picture>();
+    return picture ? picture->GetTexture() : nullptr;
+}
+
 void TextureCtrl::OnLoaded() {
     mTexture->SetTexture(mTextureAssets->TexObject);
 }

@@ -7,6 +7,7 @@
 class ImageAssetBundleItem;
 namespace Engine {
 class Picture;
+class Texture;
 class Widget;
 }  // namespace Engine
 
@@ -25,6 +26,10 @@ class TextureCtrl : public Component {
     /// `folder` is below "Image/". The previous picture is released first.
     void Show(const std::string& name, std::string_view folder);
     void Clear();
+    /// Shows a picture made elsewhere, such as a photo, in place of a loaded one.
+    void SetTexture(std::shared_ptr<Engine::Texture> texture);
+    /// What the slot shows; none before anything was shown.
+    std::shared_ptr<Engine::Texture> GetTexture() const;
 
     Handle<Picture> mTexture;  ///< By default the one on this node.
     FIELDS(mTexture)

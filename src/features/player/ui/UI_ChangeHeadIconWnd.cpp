@@ -272,7 +272,7 @@ void UI_ChangeHeadIconWnd::ShowIcon() {
 
 void UI_ChangeHeadIconWnd::OnAvatarItemChanged(const PhotoItem& item) {
     PATCHABLE(UI_ChangeHeadIconWnd::OnAvatarItemChanged, item);
-    if (currentIconID == 0) txHeadIcon->mTexture->SetTexture(item.Tx2D());
+    if (currentIconID == 0) txHeadIcon->SetTexture(item.Tx2D());
 }
 
 void UI_ChangeHeadIconWnd::ForgetAvatarItem() {
@@ -352,8 +352,7 @@ void UI_ChangeHeadIconWnd::OnTextureCallback(std::shared_ptr<Texture> texture) {
                           currentIconID = 0;
                           currentTxMD5 = OwnPhotoMd5();
                           ForgetAvatarItem();
-                          txHeadIcon->Clear();
-                          txHeadIcon->mTexture->SetTexture(texture);
+                          txHeadIcon->SetTexture(texture);
                           RefreshIconCells();
                           Clients().CPlayer().SendMsgChangeHeadPhoto(0);
                       }));

@@ -138,7 +138,7 @@ void UI_OtherPlayer_Home::OnPhotoList(uint32_t roleId, uint8_t headIcon, const s
 
 void UI_OtherPlayer_Home::OnHeadTextureChangeHandler(const PhotoItem& item) {
     PATCHABLE(UI_OtherPlayer_Home::OnHeadTextureChangeHandler, item);
-    if (item.Tx2D()) txHeadIcon->mTexture->SetTexture(item.Tx2D());
+    if (item.Tx2D()) txHeadIcon->SetTexture(item.Tx2D());
 }
 
 void UI_OtherPlayer_Home::ForgetHeadPhoto() {
@@ -149,7 +149,7 @@ void UI_OtherPlayer_Home::ForgetHeadPhoto() {
 
 void UI_OtherPlayer_Home::OnTxHeadIconClick() {
     PATCHABLE(UI_OtherPlayer_Home::OnTxHeadIconClick);
-    UI_PreviewPhotoWnd::CreateWnd({playerRoleID, 0, txHeadIcon->mTexture->GetTexture()});
+    UI_PreviewPhotoWnd::CreateWnd({playerRoleID, 0, txHeadIcon->GetTexture()});
 }
 
 void UI_OtherPlayer_Home::OnClickChangePhotoHandler(int32_t index, Vec3 position) {

@@ -1,6 +1,7 @@
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/CutImage.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ui/UI_ShareWnd.h"
+#include "features/task/ClientTask.h"
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/widgets/UICheckBox.h"
 #include "ui/window/UIManager.h"
@@ -70,7 +72,7 @@ void UI_PhotoGraphWnd::OnClickShutter() {
     Utility::CutImage::CopyTexture(data.shareOriginalTx, *picture);
     Utility::CutImage::CopyTexture(data.shareWatermarkTx, *picture);
     UI_ShareWnd::CreateWnd(data);
-    // TODO(features/task): report the task action ETaskAction_TakeAPicture (6) through ClientTask::SendActionTask.
+    Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_TakeAPicture);
 }
 
 }  // namespace Modules::UI

@@ -29,6 +29,7 @@
 #include "features/player/ui/UI_PlayerNameColorCtrl.h"
 #include "features/player/ui/UI_PreviewPhotoWnd.h"
 #include "features/reddot/RedPointType.h"
+#include "features/task/ClientTask.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "features/vip/ui/UI_VipLevel.h"
@@ -204,7 +205,7 @@ void UI_PlayerInfo_Home::OnChangeHeadPhotoRes() {
     const Client::RoleInfoData& role = *Clients().CPlayer().RoleInfo();
     avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,
                          Bind(this, &UI_PlayerInfo_Home::OnClickChangeIcon));
-    // TODO(features/task): report the task action ChangeHeadImage (1) through ClientTask::SendActionTask.
+    Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_ChangeHeadImage);
 }
 
 void UI_PlayerInfo_Home::OnChangeVIPNameColorRes() {

@@ -1,6 +1,7 @@
 #include "features/player/ui/UI_ShareWnd.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/CutImage.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/sdk/SDKEvents.h"
 #include "features/sdk/SDKManager.h"
+#include "features/task/ClientTask.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"
@@ -127,7 +129,7 @@ void UI_ShareWnd::Share(ShareClickState state) {
     const auto platform =
         state == ShareClickState::ShareFB ? SDKManager::SharePlatform::Facebook : SDKManager::SharePlatform::Instagram;
     SDKManager::Singleton().ShareImage(platform, saveTxPath);
-    // TODO(features/task): report the task action ETaskAction_Share (2) through ClientTask::SendActionTask.
+    Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_Share);
 }
 
 void UI_ShareWnd::OnPermission(const GetPermissionCallbackEventArgs& event) {

@@ -1,5 +1,7 @@
 #include "features/player/ui/UI_SliderCtrl.h"
 
+#include <cmath>
+
 #include "character/Player.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
@@ -67,7 +69,8 @@ void UI_SliderCtrl::OnMove() {
 
 void UI_SliderCtrl::ShowValue() {
     PATCHABLE(UI_SliderCtrl::ShowValue);
-    labNum->SetText(fmt::format("{:g}", slider->Value() * maxIndex));
+    // Whole steps, rounded as the value is, so that a position of 0.53 never shows as 52.999996.
+    labNum->SetText(std::to_string(std::lround(std::nearbyint(slider->Value() * float(maxIndex)))));
     if (_Player) _Player->SetFacialValue(facialType, SliderValue());
 }
 
