@@ -87,10 +87,12 @@ std::vector<Handle<Node>> Touchables() {
     return found;
 }
 
+/// Those that have the focus or that a finger can reach.
 std::vector<Handle<TextInput>> TextFields() {
     std::vector<Handle<TextInput>> fields;
     for (TextInput* field : UiRoot::Current()->GetNode().GetComponentsInTree<TextInput>(Node::Inactive::Skip)) {
-        fields.emplace_back(*field);
+        const Handle<Node> hit = HitArea::At(ScreenCenter(field->GetNode())).node;
+        if (field->HasFocus() || (hit && IsUnder(*hit, field->GetNode()))) fields.emplace_back(*field);
     }
     return fields;
 }
@@ -206,7 +208,7 @@ private:
         Wait(1);
     }
 
-    /// Into the field that has the focus, or else into one that the monkey taps first.
+    /// Into a field that has the focus, or else into one that the monkey taps first.
     void TypeText() {
         const std::vector<Handle<TextInput>> fields = TextFields();
         if (fields.empty()) return TapWidget();

@@ -35,10 +35,6 @@ Wait Seconds(double seconds) {
     return {Wait::For::GameTime, Time::Now() + seconds};
 }
 
-Wait RealSeconds(double seconds) {
-    return {Wait::For::RealTime, Time::RealNow() + seconds};
-}
-
 Wait Until(std::function<bool()> condition) {
     return {Wait::For::Condition, 0, std::move(condition)};
 }

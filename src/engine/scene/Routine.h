@@ -24,7 +24,7 @@ class RoutineRun;
 
 /// What a suspended routine waits for. Make one with the functions below.
 struct Wait {
-    enum class For { NextFrame, EndOfFrame, GameTime, RealTime, Condition };
+    enum class For { NextFrame, EndOfFrame, GameTime, Condition };
 
     For what = For::NextFrame;
     double deadline = 0;
@@ -36,7 +36,6 @@ Wait NextFrame();
 Wait EndOfFrame();
 /// Waits at least one frame.
 Wait Seconds(double seconds);
-Wait RealSeconds(double seconds);
 /// Tests at once and then once a frame. The condition may capture the routine's locals and its object.
 Wait Until(std::function<bool()> condition);
 

@@ -71,7 +71,6 @@ bool RoutineRun::IsWaitOver(bool endOfFrame) const {
     if (Time::Frame() == m_waitingSince) return false;
     switch (m_wait.what) {
         case Wait::For::GameTime: return Time::Now() + kTimeSlack >= m_wait.deadline;
-        case Wait::For::RealTime: return Time::RealNow() + kTimeSlack >= m_wait.deadline;
         case Wait::For::Condition: return m_wait.condition();
         default: return true;
     }

@@ -58,10 +58,6 @@ double UnixNow() {
     return The().unixStart + The().realNow;
 }
 
-void SetUnixNow(double seconds) {
-    The().unixStart = seconds - The().realNow;
-}
-
 void Advance(double realSeconds) {
     Clocks& clocks = The();
     const double scaled = std::min(realSeconds, kLongestFrame) * clocks.scale;

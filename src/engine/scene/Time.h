@@ -23,7 +23,6 @@ void SetScale(float scale);
 
 /// Seconds since 1970 in UTC: the system's clock when the world began, plus the real time since.
 double UnixNow();
-void SetUnixNow(double seconds);
 
 /// Begins a frame. Only the world calls this.
 void Advance(double realSeconds);

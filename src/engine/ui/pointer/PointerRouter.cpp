@@ -73,10 +73,6 @@ PointerRouter::PointerRouter() {
     World::Current().On(Phase::Input).Add(Bind(this, &PointerRouter::Update));
 }
 
-Handle<Node> PointerRouter::NodeUnderPointer() const {
-    return HitArea::At(Input::Current().PointerPosition()).node;
-}
-
 void PointerRouter::Select(Handle<Node> node) {
     if (node == m_selected) return;
     TellEnd(std::exchange(m_selected, node), &PointerHandler::OnSelect, false);

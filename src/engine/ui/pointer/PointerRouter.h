@@ -40,8 +40,6 @@ public:
     Pointer& Current() { return m_current; }
     /// How many are down. One that is being released still counts.
     int PointerCount() const { return static_cast<int>(m_pointers.size()); }
-    /// The node under the mouse, or where the last finger was.
-    Handle<Node> NodeUnderPointer() const;
 
     /// The node that was pressed last, unless code has selected another since.
     Handle<Node> Selected() const { return m_selected; }
