@@ -115,6 +115,7 @@ TEST_F(Journey, DanceAudition) {
         EXPECT_EQ(Text("lbl_PerfectCount"), std::to_string(group + 1));
         if (group == 7) Shot("perfect");
     }
+    EXPECT_EQ(FindNodes("ui_dance/ShowTime").size(), 1u) << "show time has its banner";
     EXPECT_GE(stage.moves.size(), 4u) << "the leader dances several moves";
     EXPECT_GE(stage.faces.size(), 3u) << "and pulls faces";
     EXPECT_GE(stage.lamps.size(), 3u) << "while the lamps sweep";
@@ -130,6 +131,10 @@ TEST_F(Journey, DanceAudition) {
     // Three groups each of 1200, 1700, 2300 and 3000, and 3800 doubled; the run adds 10% a group, up to 50%.
     constexpr int kFullScore = 1200 * 330 / 100 + 1700 * 420 / 100 + (2300 + 3000) * 450 / 100 + 3800 * 2 * 150 / 100;
     EXPECT_EQ(floor.Round().musicData->TotalScoreAudition.at(2), kFullScore);
+    floor.StepTo(floor.Round().musicEndTime);
+    WaitUntil([] { return !FindNodes("ui_dance/ALL_PERFECT").empty(); });
+    StepSeconds(0.4);
+    Shot("allperfect");
     const DancingResult result = floor.WaitForResult();
     EXPECT_EQ(result.m_nScore, kFullScore);
     EXPECT_EQ(result.m_nPerfect, kGroups);
@@ -192,7 +197,12 @@ TEST_F(Journey, DanceAuditionMistakes) {
     type();
     strike(6, -1.5f);  // outside every band
 
+    floor.StepTo(floor.Round().musicEndTime);
+    WaitUntil([] { return !FindNodes("ui_dance/COMPLETE").empty(); });
+    EXPECT_TRUE(FindNodes("ALL_PERFECT").empty() && FindNodes("ALL_Combo").empty())
+        << "a round with misses is complete";
     const DancingResult result = floor.WaitForResult();
+    EXPECT_THAT(FindNodes("COMPLETE"), testing::IsEmpty()) << "the word goes after two seconds";
     EXPECT_THAT(SentScores(*this), ElementsAre(500, 400, 300, 240, 800, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(result.m_nMiss, 7);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
