@@ -393,6 +393,30 @@ TEST_F(Journey, DanceVosCutShort) {
     EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
 }
 
+/// A long note still held when the music stops is judged as it stands: every step that it has left counts as held.
+TEST_F(Journey, DanceVosCutShortInMidHold) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    VosPlayer player(floor);
+    const auto start = std::ranges::find_if(player.notes, [](const VOSNotePtr& note) {
+        return note->IsLongStart() && note->NoteType == eNoteType::Normal && note->endIndex >= 0;
+    });
+    ASSERT_NE(start, player.notes.end());
+    const size_t index = static_cast<size_t>(start - player.notes.begin());
+    for (size_t i = 0; i < index; ++i) player.Play(i);
+    const VOSNote& head = **start;
+    const VOSNote& end = *player.notes[head.endIndex];
+    floor.StepTo(head.PrefectTime);
+    Input::Current().Push(KeyEvent{kKeys[int(head.Channel) - 1], true});
+    floor.StepTo((head.PrefectTime + end.PrefectTime) / 2);
+    const int steps = (end.Beat - head.Beat) * head.Slots() + end.Note - head.Note + 1;
+    for (int step = 0; step < steps; ++step) player.sheet.Enter(head, Level::Perfect);
+
+    AudioManager::Instance().Stop(AudioChannel::BGM);
+    EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
+    Input::Current().Push(KeyEvent{kKeys[int(head.Channel) - 1], false});
+}
+
 TEST_F(Journey, DanceVosLeftInMidHold) {
     DanceFloor floor(*this);
     floor.OpenRoom();
