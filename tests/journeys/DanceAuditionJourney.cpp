@@ -217,6 +217,15 @@ TEST_F(Journey, DanceAuditionMistakes) {
 TEST_F(Journey, DanceAuditionCutShort) {
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Audition, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
+    const Node& camera = floor.Round().DanceCamera()->GetNode();
+    Tap("toggleCam");
+    const Vec3 still = camera.LocalPosition();
+    StepSeconds(1);
+    EXPECT_EQ(camera.LocalPosition(), still) << "a still camera stays in its own place";
+    Tap("toggleCam");
+    StepSeconds(0.5);
+    EXPECT_NE(camera.LocalPosition(), still) << "and the timeline takes it again";
+
     floor.StepTo(BeatTime(146, 1, 0));
     AudioManager::Instance().Stop(AudioChannel::BGM);
     floor.WaitForResult();
