@@ -252,6 +252,16 @@ TEST_F(Journey, Profile) {
     Press(Engine::Key::Enter);
     Step(kRoundTrip);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleSignature>().size(), 1u);
+    // One too long is cut to forty Latin letters; each of these characters counts two.
+    Type("inputSignature", std::string(50, 'a'));
+    Press(Engine::Key::Enter);
+    WaitUntil([] { return MyRole().Signature == std::string(40, 'a'); });
+    Type("inputSignature", "舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞");
+    Press(Engine::Key::Enter);
+    WaitUntil([] { return MyRole().Signature == "舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞舞"; });
+    Type("inputSignature", "[ff0000]Hello[-] there");
+    Press(Engine::Key::Enter);
+    WaitUntil([] { return MyRole().Signature == "Hello there"; });
 
     // Moods are edited together and sent on closing; a close without a change sends nothing.
     Tap("ui_player_info/mood1");
@@ -276,6 +286,13 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(Shows("1/1", "labCount"));
     Tap("ui_change_name/btnOk");
     WaitForText("Please type a name.");
+    // A name that someone has is refused, and the card stays.
+    Type("inputName", "Orion");
+    Tap("ui_change_name/btnOk");
+    WaitForText("That name is taken");
+    TapText("OK");
+    EXPECT_EQ(MyRole().RoleName, "Stella");
+    EXPECT_TRUE(Shows("1/1", "labCount"));
     Type("inputName", "[b]Nova[/b]");
     Tap("ui_change_name/btnOk");
     WaitForText("Your name has been changed.");
@@ -290,7 +307,7 @@ TEST_F(Journey, Profile) {
     WaitForText("You need a rename card.");
     Tap("ui_change_name/btnCancel");
     WaitForGone("ui_change_name");
-    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleName>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleName>().size(), 2u);
 
     // Name colours: a locked one names its VIP level; after a level-up the panel shows it unlocked, and it is worn.
     Tap("ui_player_info/btnChangeColor");
@@ -718,6 +735,16 @@ TEST_F(Journey, ProfileFaceEditing) {
     UI_PinchFaceWnd::CreateWnd();
     WaitFor("ui_pinch_face/btnBuyNow");
     EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
+
+    // A preset moves the sliders to its face and is marked; the reset goes back to the role's own face.
+    Tap("ui_pinch_face/12");
+    EXPECT_TRUE(IsShown("ui_pinch_face/12/spSelect"));
+    EXPECT_FALSE(IsShown("ui_pinch_face/11/spSelect"));
+    EXPECT_NE(Text("ui_pinch_face/labFacePrice"), "0");
+    Shot("preset");
+    Tap("ui_pinch_face/btnRest");
+    EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
+    EXPECT_FALSE(IsShown("ui_pinch_face/12/spSelect"));
 
     // Two sliders moved cost two measures of liquid; moving one back costs one.
     TapText("Face", "ui_pinch_face/tagManager");

@@ -10,7 +10,9 @@ REFLECT(UI_Cell_PreinstallItem);
 
 void UI_Cell_PreinstallItem::OnCreate() {
     PATCHABLE(UI_Cell_PreinstallItem::OnCreate);
-    WhenClicked(GetNode(), Bind(this, [this] { _handler(*this); }));
+    WhenClicked(GetNode(), Bind(this, [this] {
+                    if (_handler) _handler(*this);
+                }));
 }
 
 void UI_Cell_PreinstallItem::ShowUI(Handler handler, Found<const Item_t_preinstall_character> preset,

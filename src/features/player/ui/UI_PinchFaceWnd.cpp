@@ -306,7 +306,7 @@ void UI_PinchFaceWnd::SetWndFlag() {
 
 void UI_PinchFaceWnd::InitWndOnAwake() {
     PATCHABLE(UI_PinchFaceWnd::InitWndOnAwake);
-    WhenClicked(btnBack, Bind(this, &UI_PinchFaceWnd::Close));
+    WhenClicked(btnBack, Bind(this, &UI_PinchFaceWnd::OnBackClick));
     WhenClicked(btnRest, Bind(this, &UI_PinchFaceWnd::OnRestClick));
     WhenClicked(btnBuyNow, Bind(this, &UI_PinchFaceWnd::OnBuyNowClick));
 }
@@ -410,6 +410,12 @@ void UI_PinchFaceWnd::OnChangeFaceInfoRes() {
     role.RoleFaceData = ValuesOf(*face);
     UIMessageMgr::ShowMessageTips(Localize("捏脸成功!"));
     pinchFaceCtrl->OnRestCallback();
+}
+
+void UI_PinchFaceWnd::OnBackClick() {
+    PATCHABLE(UI_PinchFaceWnd::OnBackClick);
+    if (PreUIID() != UIFlag::ui_task) return Close();
+    UIManager::ShowUISync(UIFlag::ui_task, UIID(), true, {}, UIID());
 }
 
 void UI_PinchFaceWnd::OnRestClick() {

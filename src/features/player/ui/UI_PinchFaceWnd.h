@@ -107,6 +107,8 @@ private:
     void LoadModel();
     void OnBuyNowClick();
     void OnRestClick();
+    /// Leads back to the task window when that opened this one.
+    void OnBackClick();
     void OnChangeFaceInfoRes();
 
     Handle<UIPlayer> mSelfCharacter;
