@@ -2,10 +2,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "core/utility/LocalizationText.h"
-#include "core/utility/Text.h"
 #include "data/tables/Config_t_gift.h"
-#include "data/tables/Config_t_item.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
@@ -13,7 +10,6 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "ui/widgets/TextureCtrl.h"
-#include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -32,10 +28,7 @@ void UI_Cell_CoomonGift_Item::ShowUI(const ItemInfo& entry, int index) {
     _itemInfo = entry;
     GetNode().SetName(std::to_string(index));
     ClearTxIcon();
-    if (const auto row = Config_t_item::Instance()->GetConfig(entry.m_nItemID))
-        txIcon->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
-    labCount->SetText(Utility::Text::Format("x{0}", entry.m_nCount));
-    labDays->SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
+    ShowGiftContent(entry, *txIcon, *labCount, *labDays);
     GetNode().SetActive(true);
 }
 

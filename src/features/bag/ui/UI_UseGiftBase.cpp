@@ -5,6 +5,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/LocalizationText.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_gift.h"
 #include "data/tables/Config_t_item.h"
@@ -21,6 +22,13 @@
 #include "ui/window/UIDefined.h"
 
 namespace Modules::UI {
+
+void ShowGiftContent(const ItemInfo& entry, TextureCtrl& icon, Label& count, Label& days) {
+    if (const auto row = Config_t_item::Instance()->GetConfig(entry.m_nItemID))
+        icon.Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
+    count.SetText(Utility::Text::Format("x{0}", entry.m_nCount));
+    days.SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
+}
 
 REFLECT(UI_UseGiftBase);
 

@@ -22,6 +22,10 @@ struct UseItemResEventArgs;
 
 namespace Modules::UI {
 
+/// What a pack's cell shows of one of its contents, on an icon that has been cleared: the icon, the count and how long
+/// it lasts.
+void ShowGiftContent(const ItemInfo& entry, TextureCtrl& icon, Label& count, Label& days);
+
 class UI_UseGiftBase : public UI_PopupWnd {
     REFLECTED(UI_UseGiftBase, UI_PopupWnd)
 
