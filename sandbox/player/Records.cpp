@@ -2,6 +2,7 @@
 
 #include "features/player/PlayerMessages.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/player/Beautify.h"
 #include "sandbox/player/Profile.h"
@@ -86,7 +87,11 @@ PlayerBaseInfo BaseInfoOf(Role& role) {
 
 ModelShowInfo LookOf(Role& role) {
     const Profile& profile = role.Section<Profile>();
-    return {{BaseInfoOf(role)}, WornItems(role), profile.bodyParts, profile.faceValues};
+    ModelShowInfo look{{BaseInfoOf(role)}, WornItems(role), profile.bodyParts, profile.faceValues};
+    const ClubMember& club = role.Section<ClubMember>();
+    look.m_nDanceTroupeID = club.clubId;
+    look.m_strDanceTroupeName = club.clubName;
+    return look;
 }
 
 }  // namespace Sandbox

@@ -36,6 +36,7 @@
 #include "platform/Files.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/server/WebPort.h"
@@ -471,6 +472,37 @@ TEST_F(Journey, ProfileCouple) {
     LogIn();
     EXPECT_FALSE(Clients().CFamily().IsHasCp());
     EXPECT_TRUE(Clients().CFamily().CoupleIsInCD());
+}
+
+TEST_F(Journey, ProfileClubs) {
+    uint32_t orion = 0;
+    LogIn([&](Game& game, Role& role) {
+        Sandbox::FoundClub(game, role, "Starlight", "[b]Welcome[/b], dancers");
+        Role& other = game.CreateRole("Orion");
+        Sandbox::FoundClub(game, other, "Moonbeam", "Practice at nine");
+        orion = other.id;
+    });
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    Tap("ui_player_info/mainTagManager/2");
+    WaitUntil([] { return Shows("Starlight", "ui_player_info/viewDanceClub/labName"); });
+    EXPECT_TRUE(Shows("ID : 1", "ui_player_info/labId"));
+    EXPECT_TRUE(Shows("1/20", "ui_player_info/labPeople"));
+    EXPECT_TRUE(Shows("Stella", "ui_player_info/labChiefName"));
+    // What the club wrote shows as written.
+    EXPECT_TRUE(Shows("[b]Welcome[/b], dancers", "ui_player_info/labAnno"));
+    Shot("own club");
+    Tap("ui_player_info/btnClose");
+    WaitForGone("ui_player_info");
+
+    // Another player's club is found by its id, and shows once it has arrived.
+    UI_OtherPlayerInfo::Create(orion);
+    WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    Tap("ui_other_player_info/mainTagManager/4");
+    WaitUntil([] { return Shows("Moonbeam", "ui_other_player_info/danceClubInfo/labName"); });
+    EXPECT_TRUE(Shows("Practice at nine", "ui_other_player_info/labAnno"));
+    EXPECT_TRUE(Shows("Orion", "ui_other_player_info/labChiefName"));
+    Shot("other club");
 }
 
 /// How often the server heard that the local player did this.

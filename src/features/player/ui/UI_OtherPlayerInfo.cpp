@@ -19,6 +19,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/club/DanceClubEvents.h"
 #include "features/family/FamilyEvents.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
@@ -27,6 +28,7 @@
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_OtherPlayer_CP.h"
 #include "features/player/ui/UI_OtherPlayer_Home.h"
+#include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -80,6 +82,7 @@ void UI_OtherPlayerInfo::RegisterMessage() {
     UIPanelBase::RegisterMessage();
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
+    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes));
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
     Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
@@ -89,6 +92,7 @@ void UI_OtherPlayerInfo::RemoveMessage() {
     UIPanelBase::RemoveMessage();
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
+    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes));
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
     Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
@@ -156,6 +160,7 @@ void UI_OtherPlayerInfo::OnHideWnd() {
     Events().FireNow(this, CloseOtherPlayerWndEventArgs::Create());
     viewHome->Hide();
     viewCp->Hide();
+    danceClubInfo->Hide();
     effectCtrl->Clear();
 }
 
@@ -166,8 +171,7 @@ void UI_OtherPlayerInfo::OnGetPlayerInfoRes(const GetPlayerInfoResEventArgs& eve
     LowerWaitMask();
     isGetPlayerData = true;
     playerInfo = event.PlayerInfo;
-    // TODO(features/club): the dance club tab, UI_OtherPlayer_DanceClub, when DanceClubId is nonzero.
-    mainTagManager->SetTagStatus(kDanceClub, false);
+    mainTagManager->SetTagStatus(kDanceClub, playerInfo->DanceClubId() != 0);
     mainTagManager->SetTagStatus(kCp, playerInfo->CpRoleId() != 0);
     mainTagManager->SetSelectedIndex(kHome);
     OnMainTagChooseHandle(kHome);
@@ -195,6 +199,14 @@ void UI_OtherPlayerInfo::OnGetCPDataRes(const GetCPDataResEventArgs& event) {
     characterCpCtrl->GetNode().SetActive(false);
     characterCpCtrl->GetNode().SetLocalPosition(characterCtrl->GetNode().LocalPosition());
     m_animCp->Reset(player, partner, Bind(this, &UI_OtherPlayerInfo::OnCoupleModelLoaded), kCoupleCardId);
+}
+
+void UI_OtherPlayerInfo::OnSearchDanceClubRes(const ShowDanceClubInfoEventArgs& event) {
+    PATCHABLE(UI_OtherPlayerInfo::OnSearchDanceClubRes, event);
+    // Only the club of the player on show.
+    const uint32_t asked = danceClubInfo->ClubId();
+    if (!playerInfo || asked == 0 || event.DanceClubInfo.m_nDanceTroupeID != asked) return;
+    danceClubInfo->ShowInfo(event.DanceClubInfo);
 }
 
 void UI_OtherPlayerInfo::OnCoupleModelLoaded() {
@@ -230,6 +242,7 @@ void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
     characterCpCtrl->GetNode().SetActive(index == kCp && uiPlayerCpModel);
     if (index == kHome) viewHome->Show(playerInfo);
     if (index == kCp) viewCp->Show(playerInfo);
+    if (index == kDanceClub) danceClubInfo->Show(playerInfo);
 }
 
 void UI_OtherPlayerInfo::OnClickShrink() {

@@ -29,6 +29,7 @@ namespace Modules::Event {
 struct AddInBlackListResEventArgs;
 struct GetCPDataResEventArgs;
 struct RemoveBlackListResEventArgs;
+struct ShowDanceClubInfoEventArgs;
 struct GetPlayerInfoResEventArgs;
 }  // namespace Modules::Event
 
@@ -37,6 +38,7 @@ namespace Modules::UI {
 class UICharacterTextureCtrl;
 class UI_OtherPlayer_Badge;
 class UI_OtherPlayer_CP;
+class UI_OtherPlayer_DanceClub;
 class UI_OtherPlayer_Home;
 class UI_OtherPlayer_Photo;
 
@@ -73,6 +75,7 @@ private:
     void DestroyModel();
     void LowerWaitMask();
     void OnGetCPDataRes(const Event::GetCPDataResEventArgs& event);
+    void OnSearchDanceClubRes(const Event::ShowDanceClubInfoEventArgs& event);
     void OnClickCancelBlack();
     void OnClickAddBlackList();
     void ShowBlackButtons();
@@ -102,10 +105,11 @@ private:
     Bound<UI_OtherPlayer_Badge> viewBadge;
     Bound<UI_OtherPlayer_CP> viewCp;
     Bound<Node> viewDanceClub;
+    Bound<UI_OtherPlayer_DanceClub> danceClubInfo;
     Bound<EffectCtrl> effectCtrl;
     FIELDS(btnClose, btnDynamic, btnShrink, btnChat, btnAddFriend, btnCancelBlack, btnAddBlack, btnFamily,
            characterCtrl, characterCpCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter,
-           viewHome, viewPhoto, viewBadge, viewDanceClub, viewCp, effectCtrl)
+           viewHome, viewPhoto, viewBadge, viewDanceClub, danceClubInfo, viewCp, effectCtrl)
 };
 
 }  // namespace Modules::UI

@@ -21,12 +21,14 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/attainment/ClientAttainment.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PlayerInfo_CP.h"
+#include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
 #include "features/reddot/RedPointType.h"
@@ -125,8 +127,7 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
 
 void UI_PlayerInfo::ShowTabCells() {
     PATCHABLE(UI_PlayerInfo::ShowTabCells);
-    // TODO(features/club): the dance club tab, UI_PlayerInfo_DanceClub, when ClientDanceClub::IsJoinDanceClub.
-    mainTagManager->SetTagStatus(kDanceClub, false);
+    mainTagManager->SetTagStatus(kDanceClub, Clients().CDanceClub().IsJoinDanceClub());
     Client::ClientFamily& family = Clients().CFamily();
     mainTagManager->SetTagStatus(kCp, family.IsHasCp());
     btnLoveLetter->SetActive(!family.IsHasCp());
@@ -148,7 +149,7 @@ void UI_PlayerInfo::OnHideWnd() {
     DestroyModel();
     DestroyCoupleModel();
     viewCp->Hide();
-    // TODO(features/club): the dance club tab's Hide, once UI_PlayerInfo_DanceClub is built.
+    viewDanceClub->Hide();
 }
 
 void UI_PlayerInfo::DestroyCoupleModel() {
@@ -271,6 +272,7 @@ void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
     if (index == kHome) viewHome->Show();
     if (index == kPrimp) viewPrimp->Show(*this);
     if (index == kCp) viewCp->Show();
+    if (index == kDanceClub) viewDanceClub->Show();
 }
 
 void UI_PlayerInfo::OnShrinkClick() {

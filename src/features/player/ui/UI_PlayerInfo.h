@@ -30,6 +30,7 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 class UI_PlayerInfo_CP;
+class UI_PlayerInfo_DanceClub;
 class UI_PlayerInfo_Home;
 class UI_PlayerInfo_Primp;
 
@@ -101,7 +102,8 @@ private:
     Bound<UI_PlayerInfo_Home> viewHome;
     Bound<UI_PlayerInfo_Primp> viewPrimp;
     Bound<UI_PlayerInfo_CP> viewCp;
-    Bound<Node> viewBadge, viewDanceClub;
+    Bound<UI_PlayerInfo_DanceClub> viewDanceClub;
+    Bound<Node> viewBadge;
     Bound<EffectCtrl> bgRoot;
     FIELDS(isShowIdle, btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter, vipBtn,
            characterCtrl, characterCpCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter,

@@ -1,0 +1,37 @@
+/// The local player's dance club, as the server last sent it, and the finding of other clubs.
+#pragma once
+
+#include <optional>
+
+#include "core/module/IClientSystem.h"
+#include "features/club/DanceClubEvents.h"
+#include "features/club/DanceClubMessages.h"
+
+namespace Modules::Client {
+
+class ClientDanceClub final : public IClientSystem {
+    REFLECTED(ClientDanceClub, IClientSystem)
+
+    void RegisterMessage() override;
+
+    bool IsJoinDanceClub() const;
+    uint32_t CurrMemberCount() const;
+    /// The leader, when the club has one.
+    std::optional<DanceTroupeMember> LeaderInfo() const;
+    /// 0 for a level the table does not have.
+    uint32_t GetMemberLimitByLevel(uint32_t level) const;
+    /// Answers with `ShowDanceClubInfoEventArgs`, or a tip when there is no such club.
+    void SendSearchDanceTroupe(uint32_t danceTroupeId, Event::SearchClubType type);
+
+    /// None outside a club.
+    std::optional<DanceTroupeInfo> DanceClubInfo;
+
+private:
+    void OnSyncDanceTroupeInfo(const Network::GameMsg_S2C_DanceTroupe_SyncInfo& msg);
+    void OnSearchDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg);
+
+    Event::SearchClubType currSearchClubType = Event::SearchClubType::None;
+    FIELDS(DanceClubInfo, currSearchClubType)
+};
+
+}  // namespace Modules::Client

@@ -1,0 +1,49 @@
+#include "features/club/ui/UI_DanceClubPhotoCtrl.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "engine/ui/Picture.h"
+#include "features/login/ClientServer.h"
+#include "net/WebServer.h"
+#include "resources/loaders/ImageLoaders.h"
+
+namespace Modules::UI {
+namespace {
+
+constexpr std::string_view kDefaultFolder = "HeadIcon/";
+constexpr const char* kDefaultPicture = "Default";
+
+}  // namespace
+
+REFLECT(UI_DanceClubPhotoCtrl);
+
+UI_DanceClubPhotoCtrl::UI_DanceClubPhotoCtrl() = default;
+UI_DanceClubPhotoCtrl::~UI_DanceClubPhotoCtrl() = default;
+
+void UI_DanceClubPhotoCtrl::ShowDanceClubPhoto(bool isDefault, uint32_t clubId) {
+    PATCHABLE(UI_DanceClubPhotoCtrl::ShowDanceClubPhoto, isDefault, clubId);
+    HideDanceClubPhoto();
+    if (isDefault) {
+        photoAsset = std::make_unique<ImageAssetBundleItem>(kDefaultFolder, kDefaultPicture);
+        photoAsset->Load(Bind(this, [this] {
+            if (photoAsset) txPhoto->SetTexture(photoAsset->TexObject);
+        }));
+        return;
+    }
+    const WebServer::Form form{{"serverid", int64_t(Clients().CServer().GetCurrentServerID())},
+                               {"groupid", int64_t(clubId)}};
+    WebServer::Instance()->PostDownLoadTexture("photo", "downloaddancegrouptexture", form,
+                                               Bind(this, [this](const WebServer::Reply& reply) {
+                                                   if (reply.texture) txPhoto->SetTexture(reply.texture);
+                                               }));
+}
+
+void UI_DanceClubPhotoCtrl::HideDanceClubPhoto() {
+    PATCHABLE(UI_DanceClubPhotoCtrl::HideDanceClubPhoto);
+    if (!photoAsset) return;
+    photoAsset->Destroy();
+    photoAsset = nullptr;
+    txPhoto->SetTexture(nullptr);
+}
+
+}  // namespace Modules::UI
