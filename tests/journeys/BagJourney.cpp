@@ -2,9 +2,11 @@
 
 #include "character/Player.h"
 #include "character/costume/CostumeBase.h"
+#include "character/preview/UIPlayerManager.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "features/attainment/ClientAttainment.h"
@@ -28,6 +30,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/task/ClientTask.h"
+#include "resources/BundleLoader.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Wallet.h"
 #include "scene/ISceneModule.h"
@@ -729,6 +732,11 @@ TEST_F(Journey, BagLeavePrompt) {
 
 TEST_F(Journey, BagTabsAfterReopening) {
     LogIn();
+    // The avatars that windows show stand in a row of their own, out of sight.
+    const auto previews = [] {
+        return UIPlayerManager::CuurUIPlayerManager()->GetNode().Find("Root/PlayerPosRoot")->Children().size();
+    };
+    const size_t previewsBefore = previews();
     Tap(BagIcon());
     OpenedBag(*this);
     TapText("Accessories", "ui_bag/mainTagManager");
@@ -742,6 +750,9 @@ TEST_F(Journey, BagTabsAfterReopening) {
     WaitForGone("ui_bag");
 
     // Hiding puts every sub-tab back to All, and the accessories bar says so too.
+    StepSeconds(3);
+    const std::map<std::string, int> bundles = BundleLoader::Instance().ReferenceCounts();
+    const int textures = RenderTexture::LiveTemporaries();
     Tap(BagIcon());
     OpenedBag(*this);
     TapText("Accessories", "ui_bag/mainTagManager");
@@ -753,6 +764,37 @@ TEST_F(Journey, BagTabsAfterReopening) {
     Client::ItemDataList jewelry;
     Clients().CItem().GetFilteredBagOfJewelry(jewelry, ItemBagFilter_Jewelry::All);
     EXPECT_EQ(BagWnd(*this).CurrTagItems().size(), jewelry.size());
+
+    // A visit with a fitting and another outfit gives back all it took: the avatar's picture, the icons and the rows.
+    Tap(fmt::format("ui_bag/group{}", kStageOutfit));
+    WaitUntil([&] { return BagWnd(*this).CurrSelectGroupID() == kStageOutfit; });
+    Tap("ui_bag/group0");
+    WaitUntil([&] { return BagWnd(*this).CurrSelectGroupID() == 0; });
+    Type("ui_bag/inputFindName", "Lilac");
+    Tap("ui_bag/btnFind");
+    WaitUntil([&] { return ShownItems(*this) == std::vector{kHoodie}; });
+    for (int tap = 0; tap < 2; ++tap) Tap(fmt::format("ui_bag/{}", kHoodie));
+    EXPECT_FALSE(BagWnd(*this).BagFittingClothsLogic().IsChangeByEquiped());
+    Tap("ui_bag/btnBack");
+    WaitForGone("ui_bag");
+    StepSeconds(3);  // as long as before the first count
+    // The capital's walkers come and go meanwhile, and a cell keeps its quality border for its life; what a visit
+    // takes is windows and icons.
+    const auto isBags = [](const std::string& bundle) {
+        return bundle.starts_with("ui/") || bundle.starts_with("image/itemicon/");
+    };
+    std::map<std::string, int> changed;
+    const std::map<std::string, int> after = BundleLoader::Instance().ReferenceCounts();
+    for (const auto& [bundle, count] : after) {
+        const auto before = bundles.find(bundle);
+        if (isBags(bundle) && (before == bundles.end() || before->second != count)) changed[bundle] = count;
+    }
+    for (const auto& [bundle, count] : bundles) {
+        if (isBags(bundle) && !after.contains(bundle)) changed[bundle] = 0;
+    }
+    EXPECT_THAT(changed, testing::IsEmpty());
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), textures);
+    EXPECT_EQ(previews(), previewsBefore);
 }
 
 TEST_F(Journey, BagSalvageCancelled) {
