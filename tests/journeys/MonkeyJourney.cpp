@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/pointer/HitArea.h"
@@ -42,7 +43,11 @@ constexpr int kLongestLag = 150;
 /// What the monkey remembers to explain a failure.
 constexpr size_t kJournalLength = 30;
 
-constexpr const char* kLostText = "The connection to the server was lost";
+/// The key of the box that says the connection was lost; the monkey may have chosen either language in the settings.
+constexpr const char* kLostKey = "服务器开了个小差，重新连接";
+/// How long the wait mask may stay up once the server answers again, in seconds. It gives up by itself after 20 s and
+/// calls the connection lost, which must not be what brings it down.
+constexpr double kMaskPatience = 5;
 
 /// Texts that have broken text fields and servers elsewhere: markup, other scripts, emoji, numbers at the limits.
 constexpr std::array kTexts = {
@@ -252,6 +257,7 @@ private:
     void Drop() {
         Note("drop the connection");
         ++m_drops;
+        m_hasDropped = true;
         m_journey.sandbox.Sockets().DropConnections();
     }
 
@@ -260,12 +266,14 @@ private:
     void Calm() {
         Answer();
         Wait(60);
-        if (Shows(kLostText)) {
+        if (Shows(Localize(kLostKey))) {
+            if (!std::exchange(m_hasDropped, false)) ADD_FAILURE() << "The connection counted as lost, but it was not";
             Note("answer the lost connection");
-            m_journey.TapText("OK", "ui_system_message_box");
+            m_journey.Tap("ui_system_message_box/BtnOnlyOK");
             m_journey.WaitUntil([] { return IsHome() || UIManager::ContainsShowing(UIFlag::ui_login); }, 20);
         }
-        m_journey.WaitUntil([] { return !IsWaitMaskUp(); });
+        m_hasDropped = false;
+        m_journey.WaitUntil([] { return !IsWaitMaskUp(); }, kMaskPatience);
         if (Host::Current().IsQuitRequested() || !Clients().CLogin().IsLogined() || ++m_roundsAway > 2) {
             Note("log in again");
             ++m_logins;
@@ -288,7 +296,10 @@ private:
 
     void Note(std::string what) {
         m_journal.push_back(fmt::format("{:6} {}", m_frames, std::move(what)));
-        if (m_isTalkative) fmt::print("monkey {}\n", m_journal.back());
+        if (m_isTalkative) {
+            fmt::print("monkey {}\n", m_journal.back());
+            std::fflush(stdout);
+        }
         if (m_journal.size() > kJournalLength) m_journal.pop_front();
     }
 
@@ -313,6 +324,7 @@ private:
     int m_framesOfLastAction = 0;
     int m_lagFrames = 0;
     int m_roundsAway = 0;
+    bool m_hasDropped = false;
     int m_lags = 0;
     int m_drops = 0;
     int m_logins = 0;
@@ -321,7 +333,9 @@ private:
 TEST_F(Journey, Monkey) {
     const uint64_t seed = NumberFromEnvironment("MONKEY_SEED", kDefaultSeed);
     const auto rounds = static_cast<int>(NumberFromEnvironment("MONKEY_ROUNDS", kDefaultRounds));
+    // At once, so that a crash still leaves the seed behind.
     fmt::print("The monkey plays with MONKEY_SEED={}\n", seed);
+    std::fflush(stdout);
     RecordProperty("seed", std::to_string(seed));
 
     LogIn();
