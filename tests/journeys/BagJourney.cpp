@@ -54,6 +54,7 @@ using Sandbox::Game;
 using Sandbox::Role;
 
 constexpr uint32_t kGold = 1, kGems = 3, kBrush = 1006, kRenameCard = 1004, kHorn = 1001, kLuckyStone = 12;
+constexpr uint32_t kTitleCard = 1010, kBackdropCard = 1011;
 constexpr uint32_t kGown = 50402, kWings = 81201, kCrown = 80902, kCoat = 50101;
 constexpr int32_t kWeek = 7 * 86'400;
 
@@ -122,7 +123,7 @@ const Exhibit kSurpriseBoxWnd(UIFlag::ui_use_random_gift,
                               [](Player&) { UI_UseRandomGiftWnd::CreateWnd(Stack(kSurpriseBox)); });
 const Exhibit kChoiceBoxWnd(UIFlag::ui_use_selectable_gift,
                             [](Player&) { UI_UseSelectableGiftWnd::CreateWnd(Stack(kChoiceBox)); });
-const Exhibit kUseHorn(UIFlag::ui_use_comm_tips, [](Player&) { UI_UseCommTipsWnd::CreateWnd(Stack(kHorn)); });
+const Exhibit kUseTitleCard(UIFlag::ui_use_comm_tips, [](Player&) { UI_UseCommTipsWnd::CreateWnd(Stack(kTitleCard)); });
 
 /// A stack of several that can be decomposed.
 Client::ItemDataPtr Salvage() {
@@ -825,7 +826,6 @@ TEST_F(Journey, BagSalvageCancelled) {
 }
 
 TEST_F(Journey, BagCards) {
-    constexpr uint32_t kTitleCard = 1010, kBackdropCard = 1011;
     constexpr uint16_t kCrowdFavourite = 4;
     constexpr uint32_t kPetalRain = 2;
     const uint32_t roleId = LogIn();
