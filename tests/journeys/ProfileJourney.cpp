@@ -161,6 +161,17 @@ TEST_F(Journey, PhotoCache) {
     EXPECT_LE(photos.Count(), watched.size() + 4);
     EXPECT_NE(photos.GetPhotoItem(999, 2, 0, "0", false), unwatched);
     for (const PhotoItemPtr& item : watched) EXPECT_EQ(photos.GetPhotoItem(item->playerID, 2, 0, "0", false), item);
+
+    // Another server's roles are other roles: the cache starts again, with that server's folder.
+    const PhotoItemPtr before = photos.GetPhotoItem(Self(), 2, 0, Md5Of(album), true);
+    const auto server = Clients().CServer().GetSelectServer();
+    const uint32_t home = server->id;
+    server->id = home + 1;
+    const PhotoItemPtr after = photos.GetPhotoItem(Self(), 2, 0, Md5Of(album), true);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->serverID, home + 1);
+    EXPECT_EQ(photos.Count(), 1u);
+    server->id = home;
 }
 
 constexpr int kRoundTrip = 8;
@@ -356,6 +367,16 @@ TEST_F(Journey, Profile) {
     EXPECT_EQ(Clients().CAttainment().EquipTitle, 2u);
     Tap("ui_title/btnClose");
     WaitForGone("ui_title");
+    Tap("ui_player_info/btnClose");
+    WaitForGone("ui_player_info");
+
+    // The page shows what changed while it was closed.
+    sandbox.Run([&](Game& game) { Sandbox::AddExp(game, *game.GetStore().FindRole(Self()), 130); });
+    WaitUntil([] { return MyRole().RoleLevel == 2; });
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    EXPECT_TRUE(Shows("Lv.2", "ui_player_info/lblLevel"));
+    EXPECT_FALSE(Shows("0/100", "ui_player_info/lblExp"));
     Tap("ui_player_info/btnClose");
     WaitForGone("ui_player_info");
 
@@ -606,9 +627,15 @@ TEST_F(Journey, ProfileHeadPicture) {
     Tap(*icons[1]);
     EXPECT_FALSE(IsShown("ui_change_head_icon/btnConfirm")) << "the icon worn";
     Tap(*icons[2]);
+    // The add cell opens the picture menu; leaving it keeps the icon chosen.
+    Tap(*icons[0]);
+    WaitFor("ui_photo_btn/btnClose");
+    Tap("ui_photo_btn/btnClose");
+    WaitForGone("ui_photo_btn");
     Tap("ui_change_head_icon/btnConfirm");
     WaitForText("Changed!");
     EXPECT_EQ(MyRole().HeadIcon, 2);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeHeadPhoto>().back().m_nHeadPhotoID, 2);
 
     // Frames: the one held comes first after the default; one not held can be looked at but not worn.
     TapText("Frames", "ui_change_head_icon");
