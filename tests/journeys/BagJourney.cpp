@@ -31,6 +31,7 @@
 #include "features/player/PlayerMessages.h"
 #include "features/task/ClientTask.h"
 #include "resources/BundleLoader.h"
+#include "sandbox/bag/Bag.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Wallet.h"
 #include "scene/ISceneModule.h"
@@ -729,6 +730,33 @@ TEST_F(Journey, BagLeavePrompt) {
     };
     ASSERT_NE(pieces(0), pieces(kStageOutfit));
     EXPECT_EQ(BagWnd(*this).BagFittingClothsLogic().GetConvertClothGroupInfo(), pieces(kStageOutfit));
+}
+
+TEST_F(Journey, BagOutfitNotice) {
+    constexpr uint32_t kShoulderStar = 81101;
+    LogIn([](Game& game, Role& role) {
+        Sandbox::Grant(game, role, {{kShoulderStar, 1, 20}});
+        Sandbox::ChangeBag(game, role, [](Sandbox::Bag& bag) {
+            bag.outfits[bag.wornOutfit][ItemCoustum_2rdType::RightShoulder] = bag.StackOf(kShoulderStar);
+        });
+    });
+    ASSERT_TRUE(Clients().CClothGroups().IsInCurrentClothGroup(kShoulderStar));
+    Tap(BagIcon());
+    OpenedBag(*this);
+    Tap(fmt::format("ui_bag/group{}", kStageOutfit));
+    WaitUntil([&] { return BagWnd(*this).CurrSelectGroupID() == kStageOutfit; });
+    Tap("ui_bag/btnBack");
+    WaitForText("Wear this outfit?");
+
+    // The worn piece runs out while the player makes up their mind: the server's notice of the changed outfit is no
+    // saved look, and the bag stays open under its question.
+    WaitUntil([] { return !Clients().CClothGroups().IsInCurrentClothGroup(kShoulderStar); }, 30);
+    Step(kRoundTrip);
+    EXPECT_FALSE(Shows("Look saved!"));
+    EXPECT_TRUE(IsShown("ui_bag"));
+    TapText("OK");
+    WaitForGone("ui_bag");
+    EXPECT_EQ(Clients().CClothGroups().CurGroupID(), kStageOutfit);
 }
 
 TEST_F(Journey, BagTabsAfterReopening) {

@@ -195,6 +195,7 @@ void UI_BagWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_BagWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
     isOpen = true;
+    savesAwaited = 0;
     curSelectGroupID = Clients().CClothGroups().CurGroupID();
     fittingClothLogic->InitData(kCurrentClothGroup);
     LoadRows();
@@ -604,8 +605,7 @@ void UI_BagWnd::ChooseClothGroup(bool isSave, uint8_t groupID) {
     if (isSave) {
         if (fittingClothLogic->IsHaveOverdue())
             return UIMessageMgr::ShowMessageTips(Localize("您试穿了过期物品，保存失败！"));
-        Clients().CClothGroups().UpdateClothGroup(fittingClothLogic->GetConvertClothGroupInfo(), curSelectGroupID,
-                                                  false);
+        SaveShownOutfit(false);
     }
     curSelectGroupID = groupID;
     clothGroupsCtrl->UpdateSelectState(groupID);
@@ -635,6 +635,12 @@ void UI_BagWnd::SendSave(bool isSelect) {
         currQiutType = QiutType::None;
         return UIMessageMgr::ShowMessageTips(Localize("您试穿了过期物品，保存失败！"));
     }
+    SaveShownOutfit(isSelect);
+}
+
+void UI_BagWnd::SaveShownOutfit(bool isSelect) {
+    PATCHABLE(UI_BagWnd::SaveShownOutfit, isSelect);
+    ++savesAwaited;
     Clients().CClothGroups().UpdateClothGroup(fittingClothLogic->GetConvertClothGroupInfo(), curSelectGroupID,
                                               isSelect);
 }
@@ -694,6 +700,14 @@ void UI_BagWnd::OnExchangeMallClick() {
 
 void UI_BagWnd::OnUpdateClothGroupRes(const UpdateClothGroupResEventArgs& event) {
     PATCHABLE(UI_BagWnd::OnUpdateClothGroupRes, event);
+    if (savesAwaited == 0) {
+        // The server changed an outfit by itself, as when a piece ran out: the fitting of that outfit starts again
+        // unless the player is trying things on, and the list shows what is left.
+        if (event.IsSucceed && event.ClothGroupID == curSelectGroupID && !fittingClothLogic->IsChangeByEquiped())
+            fittingClothLogic->InitData(curSelectGroupID);
+        return ShowCurrTagItems(false);
+    }
+    --savesAwaited;
     if (!event.IsSucceed) {
         // A failed save leaves the window open, and nothing pending for a later one.
         currQiutType = QiutType::None;

@@ -63,6 +63,8 @@ class UI_BagWnd final : public UIPanelBase, public UI_ItemPressedCtrl::IHandler,
     void ChooseClothGroup(bool isSave, uint8_t groupID);
     void UpdateAllCellIsTryOn();
     void CheckQiut(QiutType qiutType);
+    /// Sends the fitting as the shown outfit, and makes it the worn one when asked.
+    void SaveShownOutfit(bool isSelect);
     void SortCallBack(bool isLeft, uint8_t index);
 
     void OnCellClick(const ItemInfo& itemInfo, EGoodItemType type, Node& clickObj) override;
@@ -163,6 +165,9 @@ private:
     Client::ItemDataPtr CurrUseItemData;
     RoutineHandle m_loadModel, m_chooseTag;
     bool isOpen = false;
+    /// Saves sent from this window and not answered yet. The server's notice of a changed outfit comes as the same
+    /// event as the answer, and is neither a save to confirm nor a leave to carry out.
+    int savesAwaited = 0;
 };
 
 }  // namespace Modules::UI

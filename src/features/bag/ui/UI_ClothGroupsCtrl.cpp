@@ -119,7 +119,7 @@ void UI_ClothGroupsCtrl::OnSaveGroupClick() {
     Client::FittingClothsLogic& fitting = wnd->BagFittingClothsLogic();
     if (fitting.IsHaveOverdue()) return UIMessageMgr::ShowMessageTips(Localize("您试穿了过期物品，保存失败！"));
     if (!fitting.IsChangeByEquiped()) return;
-    Clients().CClothGroups().UpdateClothGroup(fitting.GetConvertClothGroupInfo(), wnd->CurrSelectGroupID(), false);
+    wnd->SaveShownOutfit(false);
 }
 
 void UI_ClothGroupsCtrl::SetClothGroupState(bool isShow) {
