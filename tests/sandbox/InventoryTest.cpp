@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "features/player/PlayerMessages.h"
+#include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/server/Server.h"
 #include "tests/support/Folders.h"
@@ -55,6 +57,37 @@ TEST_F(Inventory, WhatIsWornOutlivesTheServer) {
     Server(options).Run([](Game& game) {
         EXPECT_THAT(WornItems(*game.GetStore().FindRoleNamed("Mira")),
                     testing::ElementsAre(50001, 50301, kDress, 50801, 80902, 81701));
+    });
+}
+
+TEST_F(Inventory, WhatIsUsedSalvagedAndBoughtOutlivesTheServer) {
+    constexpr uint32_t kStarterPack = 2001, kHorn = 1001, kTitleCard = 1010, kGems = 3;
+    constexpr uint16_t kCrowdFavourite = 4;
+    uint32_t gold = 0, gems = 0, horns = 0;
+    Server(options).Run([&](Game& game) {
+        Session& session = game.OpenSession();
+        Role& role = game.CreateRole("Mira");
+        session.Enter(role);
+        gold = CountOf(role, kGold);
+        gems = CountOf(role, kGems);
+        const Bag& bag = role.Section<Bag>();
+        session.Request(GameMsg_C2S_Item_Use::Of(bag.StackOf(kStarterPack), uint8_t{1}, uint8_t{0}));
+        session.Request(GameMsg_C2S_Item_Use::Of(bag.StackOf(kTitleCard), uint8_t{2}, uint8_t{0}));
+        horns = CountOf(role, kHorn);
+        session.Request(GameMsg_C2S_Item_Decompose::Of(std::map<int64_t, uint8_t>{{bag.StackOf(kHorn), 2}}));
+        session.Request(GameMsg_C2S_CurrencyPurchase::Of(Common::ECurrencyPurchaseType::ECurrencyPurchaseType_Gold));
+        // More than the bag holds is refused and takes nothing.
+        session.Request(GameMsg_C2S_Item_Use::Of(bag.StackOf(kHorn), uint8_t{9}, uint8_t{0}));
+    });
+    Server(options).Run([&](Game& game) {
+        Role& role = *game.GetStore().FindRoleNamed("Mira");
+        EXPECT_EQ(CountOf(role, kStarterPack), 0u);
+        EXPECT_EQ(CountOf(role, kTitleCard), 0u);
+        EXPECT_EQ(CountOf(role, kHorn), horns - 2);
+        EXPECT_GT(CountOf(role, kGold), gold);
+        EXPECT_LT(CountOf(role, kGems), gems);
+        EXPECT_THAT(role.Section<Titles>().owned,
+                    testing::Contains(testing::Field(&Modules::Network::TitleInfo::m_nTitleID, kCrowdFavourite)));
     });
 }
 
