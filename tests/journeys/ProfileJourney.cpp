@@ -729,6 +729,26 @@ TEST_F(Journey, ProfileLooks) {
     EXPECT_EQ(Clients().CPlayer().EquipedBackGround, kStarryNight);
     Shot("backgrounds");
 
+    // With nothing left to pay with, the next one is refused before it is asked for, and by the server if asked.
+    constexpr uint32_t kPetalsPrice = 3;
+    constexpr uint8_t kPetals = 2;
+    sandbox.Run([&](Game& game) {
+        Role& role = *game.GetStore().FindRole(Self());
+        ASSERT_TRUE(Sandbox::Take(game, role, {{kPetalsPrice, Sandbox::CountOf(role, kPetalsPrice)}}));
+    });
+    Step(kRoundTrip);
+    TapText("Buy", "ui_player_info/viewPrimp");
+    WaitFor("ui_consum_tips/btnOk");
+    Tap("ui_consum_tips/btnOk");
+    WaitForText("You cannot afford that!");
+    Tap("ui_consum_tips/btnCancel");
+    WaitForGone("ui_consum_tips");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_BeautifyBuy>().size(), 1u);
+    Clients().CPlayer().SendBeautifyBuy(kPetals, EBeautifyType::Background);
+    WaitUntil([&] { return Shows("You cannot afford that") && !Shows("You cannot afford that!"); });
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_BeautifyBuy>().size(), 2u);
+    EXPECT_TRUE(Shows("Buy", "ui_player_info/viewPrimp"));
+
     // A pose takes a card only once the player agrees.
     TapText("Poses", "ui_player_info/viewPrimp");
     WaitForText("Wave");
