@@ -217,9 +217,11 @@ TEST_F(Journey, PlayerMenu) {
     WaitUntil([&] { return guest() != nullptr; });
     OpenMenuOn(stroller->m_nRoleID);
     StepSeconds(1);
-    // With the profile on top, the ride sits at the right and the host's button at the bottom of the ring.
-    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, 0, 0.1);
-    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().x, 0, 0.1);
+    // With the profile on top, the five entries stand a fifth of a turn apart: the ride third, the host's button
+    // fourth.
+    const float radius = Find(PathOf(interactive_player_info)).LocalPosition().y;
+    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, radius * std::cos(glm::radians(144.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, radius * std::cos(glm::radians(216.f)), 0.1);
     Shot("host");
     TapText("Kick");
     TapText("OK");

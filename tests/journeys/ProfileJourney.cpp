@@ -28,6 +28,7 @@
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
+#include "features/room/ClientRoom.h"
 #include "features/room/RoomMessages.h"
 #include "features/vip/ClientVip.h"
 #include "net/WebServer.h"
@@ -46,6 +47,8 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/UIModule.h"
+#include "ui/hud/ClientHUD.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 namespace {
@@ -415,6 +418,19 @@ TEST_F(Journey, Profile) {
     WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_LaunchShowLove>().empty(); });
     EXPECT_EQ(Clients().CItem().GetItemAllCount(kHeartBalloons), 1u);
     TapText("OK");
+
+    // From the player menu on somebody in the capital, the card reaches them.
+    const auto stroller = Clients().CRoom().CurrRoomData().GetPlayerByPos(0);
+    Clients().CHUD().set_CurrentInteractiveRoleID(stroller->m_nRoleID);
+    UIManager::ShowUISync(UIFlag::ui_interactive);
+    TapText("Actions", "ui_interactive");
+    WaitFor("ui_action_card/mainTag");
+    EXPECT_FALSE(IsShown("ui_interactive"));
+    TapText("Show Love", "ui_action_card/mainTag");
+    Tap("ui_action_card/showLoveWarpContent/0");
+    Tap("ui_action_card/showLoveWarpContent/0/btnUse");
+    WaitForText("Your love is on show!");
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kHeartBalloons), 0u);
 
     // All of it is the server's, and is there after logging in again.
     LogIn();
