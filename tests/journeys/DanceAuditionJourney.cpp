@@ -154,7 +154,7 @@ TEST_F(Journey, DanceAudition) {
 }
 
 TEST_F(Journey, DanceAuditionMistakes) {
-    constexpr float kBpm = 102;
+    constexpr float kBpm = 112;
     constexpr float kCalibration = 0.1f;
     DanceFloor floor(*this);
     floor.stage = DanceFloor::kSeasideStage;
@@ -203,8 +203,9 @@ TEST_F(Journey, DanceAuditionMistakes) {
         << "a round with misses is complete";
     const DancingResult result = floor.WaitForResult();
     EXPECT_THAT(FindNodes("COMPLETE"), testing::IsEmpty()) << "the word goes after two seconds";
-    EXPECT_THAT(SentScores(*this), ElementsAre(500, 400, 300, 240, 800, 0, 0, 0, 0, 0, 0, 0));
-    EXPECT_EQ(result.m_nMiss, 7);
+    EXPECT_THAT(SentScores(*this), ElementsAre(500, 400, 300, 240, 800, 0, 0, 0, 0, 0, 0, 0, 0))
+        << "the groups left alone score nothing, show time's too";
+    EXPECT_EQ(result.m_nMiss, 8);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::Finish);
 
     StepSeconds(1);

@@ -21,7 +21,7 @@ constexpr int kKeys = 4;
 /// A double opens every so many bars.
 constexpr int kBarsBetweenDoubles = 2;
 /// Every so many notes on a gap of a beat or more is a slide.
-constexpr int kSlideEvery = 6;
+constexpr int kSlideEvery = 4;
 /// Every so many long notes crosses to the next key halfway.
 constexpr int kCrossEvery = 3;
 /// A long note needs this many quarter beats to cross.
@@ -63,7 +63,8 @@ public:
         if (onset.quarter % (kBarsBetweenDoubles * kQuartersPerBar) == 0) return WriteDouble(note);
         if (onset.gap >= kQuartersPerBeat && ++m_gaps % kSlideEvery == 0) {
             note.Type = eVOSNoteType::滑键;
-            note.SliderDir = m_gaps % 2 == 0 ? eVOSSliderDir::左 : eVOSSliderDir::右;
+            // Slides swipe left and right in turn.
+            note.SliderDir = m_gaps / kSlideEvery % 2 == 0 ? eVOSSliderDir::左 : eVOSSliderDir::右;
         }
         m_notes.push_back(note);
     }
