@@ -9,6 +9,7 @@
 #include "dance/DanceCommonDefine.h"
 #include "dance/MusicData.h"
 #include "dance/audition/AuditionChart.h"
+#include "dance/stage/DanceEmotionConfig.h"
 #include "dance/track/TrackDanceEditorData.h"
 #include "dance/vos/VOSChart.h"
 #include "data/TableSet.h"
@@ -29,8 +30,8 @@ using DanceCommonDefine::ByDifficulty;
 
 constexpr std::array kDifficulties{DanceDifficultyLevel::Easy, DanceDifficultyLevel::Normal,
                                    DanceDifficultyLevel::Hard};
-/// Whatever a chart asks of the player is over this many beats before the dance ends.
-constexpr float kBeatsToSpare = 2;
+/// Whatever a chart asks of the player is over a bar before the dance ends.
+constexpr float kBeatsToSpare = 4;
 /// Songs that players choose last about a minute.
 constexpr float kShortestSong = 50;
 constexpr float kLongestSong = 80;
@@ -54,6 +55,7 @@ struct Sample {
         ReadInto(song, "assetdata/music/" + name + "_asset.u", name + ".song");
         ReadInto(tracks, "assetdata/trackdata/" + name + "_track_asset.u", name + ".tracks");
         ReadInto(keys, "assetdata/vosdata/" + name + "_vos_asset.u", name + ".vos");
+        ReadInto(faces, "assetdata/danceemotion/" + name + "_emotion_asset.u", name + "_emotion.emotion");
         seconds = Engine::Bundle::Open(Testing::ContentFolder() / "package/audio/music" / (name + ".u"))
                       ->Load<Engine::AudioClip>(name + ".ogg")
                       ->Length();
@@ -80,6 +82,7 @@ struct Sample {
     MusicData song;
     TrackDanceEditorData tracks;
     VOSMusicData keys;
+    DanceEmotionConfig faces;
     /// Of the music.
     float seconds = 0;
     /// Beats from the first sample at which any part starts a note.
@@ -133,6 +136,12 @@ TEST_F(SampleChartsTest, TheSongsLastAboutAMinuteEachAtATempoOfItsOwnAndDanceOnT
             moves.insert(move.DanceAnim);
         }
         EXPECT_GE(moves.size(), 3u);
+        std::set<FacialGroupType> expressions;
+        for (const DanceEmotionData& face : sample->faces.ListData) {
+            expressions.insert(face.BlendShapes);
+            EXPECT_LT(static_cast<float>(face.KeyFrame) * DanceEmotionConfig::OneKeyFrameTime, sample->seconds);
+        }
+        EXPECT_GE(expressions.size(), 5u) << "the dancers' faces change with the song";
         for (const auto* scores :
              {&song.TotalScoreBubble, &song.TotalScoreAudition, &song.TotalScoreTrack, &song.TotalScoreVos}) {
             ASSERT_EQ(scores->size(), 3u);
@@ -172,6 +181,7 @@ TEST_F(SampleChartsTest, TrackChartsLayEveryNoteOnOneTrackAndTheTracksOneAfterAn
             }
 
             std::set<eTrackChannelType> kinds;
+            std::set<eTrackDirection> sides;
             std::set<eNoteType> stretches;
             float lastEnd = 0;
             for (size_t i = 0; i < notes.size(); ++i) {
@@ -189,7 +199,7 @@ TEST_F(SampleChartsTest, TrackChartsLayEveryNoteOnOneTrackAndTheTracksOneAfterAn
                 if (note.IsLong() && i + 1 < notes.size()) {
                     EXPECT_LE(end + 2, QuarterIndexOf(notes[i + 1])) << "let go half a beat before the next note";
                 }
-                EXPECT_TRUE(note.Direction == eTrackDirection::Left || note.Direction == eTrackDirection::Right);
+                sides.insert(note.Direction);
                 kinds.insert(note.Channel);
                 for (const TrackRoundLink& link : links) {
                     if (at >= QuarterIndexOf(link) && at < QuarterIndexOf(link) + link.Duration) {
@@ -201,6 +211,7 @@ TEST_F(SampleChartsTest, TrackChartsLayEveryNoteOnOneTrackAndTheTracksOneAfterAn
             EXPECT_EQ(kinds,
                       (std::set{eTrackChannelType::Single, eTrackChannelType::Both, eTrackChannelType::LongSingle,
                                 eTrackChannelType::LongBoth, eTrackChannelType::Slider}));
+            EXPECT_EQ(sides, (std::set{eTrackDirection::Left, eTrackDirection::Right}));
             EXPECT_EQ(stretches, (std::set{eNoteType::Critical, eNoteType::Showtime}))
                 << "notes lie in both a critical run and show time";
             EXPECT_LT(lastEnd, sample->LastJudged());
@@ -218,6 +229,7 @@ TEST_F(SampleChartsTest, KeyChartsPlayEveryKindOnTheSongsBeatsAndRestInShowTime)
             const VOSChart chart(sample->song, sample->keys, difficulty, VOSChart::LeadTime(2), bands);
 
             std::set<std::string> kinds;
+            std::set<eVOSChannel> keys;
             float lastEnd = 0;
             bool endsARun = false;
             const auto showTime = std::ranges::find(chart.rankLinkQueue, eVOSNoteType::ShowTime,
@@ -232,6 +244,7 @@ TEST_F(SampleChartsTest, KeyChartsPlayEveryKindOnTheSongsBeatsAndRestInShowTime)
                     << "show time hides the keys, yet a note lies on beat " << note->Beat;
                 lastEnd = std::max(lastEnd, note->PrefectTime + LastBand());
                 endsARun |= note->isCriticalEnd;
+                keys.insert(note->Channel);
                 const bool isRun = std::ranges::any_of(chart.criteRoundList,
                                                        [&](const CriticalRound& run) { return run.IsIn(*note); });
                 EXPECT_EQ(note->NoteType == eNoteType::Critical, isRun) << "beat " << note->Beat;
@@ -263,6 +276,7 @@ TEST_F(SampleChartsTest, KeyChartsPlayEveryKindOnTheSongsBeatsAndRestInShowTime)
             }
             EXPECT_EQ(kinds, (std::set<std::string>{"single", "double", "long", "long that moves to another key",
                                                     "slide left", "slide right"}));
+            EXPECT_EQ(keys, (std::set{eVOSChannel::A, eVOSChannel::B, eVOSChannel::C, eVOSChannel::D}));
             EXPECT_TRUE(endsARun);
             EXPECT_LT(lastEnd, sample->LastJudged());
         }
