@@ -27,6 +27,7 @@
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/task/ClientTask.h"
@@ -359,6 +360,22 @@ TEST_F(Journey, RewardPreview) {
     WaitForText("x10");
     EXPECT_FALSE(Shows("Galaxy Gown", "ui_reward_preview"));
     EXPECT_EQ(ShownTexts("ui_reward_preview/item2").size(), 0u);
+    Tap("ui_reward_preview/btnClose");
+    WaitForGone("ui_reward_preview");
+
+    // The club's lucky draw: what the club pet has not reached says at which level it comes.
+    constexpr uint32_t kLevelOne = 1101, kLevelTwo = 1102, kLevelThree = 1103;
+    auto& club = Clients().CDanceClub();
+    EXPECT_EQ(club.GetLuckDrawUnlockById(kLevelTwo), 2);
+    EXPECT_EQ(club.GetLuckDrawUnlockById(kGown), 3);  // in no level's draw: the last level
+    club.DanceClubInfo.emplace();
+    club.DanceClubInfo->m_nGroupPetLv = 2;
+    UI_RewardPreviewWnd::CreateWnd({eRewardPreviewType::DanceClub, {{kLevelOne, 1}, {kLevelTwo, 1}, {kLevelThree, 1}}});
+    WaitFor("ui_reward_preview/item2/labName");
+    EXPECT_EQ(Text("ui_reward_preview/item0/labDays"), "Permanent");
+    EXPECT_EQ(Text("ui_reward_preview/item1/labDays"), "Permanent");
+    EXPECT_EQ(Text("ui_reward_preview/item2/labDays"), "Club pet Lv3");
+    Shot("club");
 }
 
 TEST_F(Journey, GiftPacks) {

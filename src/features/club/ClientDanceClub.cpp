@@ -5,7 +5,11 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/ConvertExcel.h"
+#include "data/LocalSex.h"
 #include "data/tables/Config_t_dance_troupe_level.h"
+#include "data/tables/Config_t_dance_troupe_pet.h"
+#include "data/tables/Config_t_drop.h"
 #include "engine/text/Localization.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/DanceClubBlock.h"
@@ -33,6 +37,36 @@ void ClientDanceClub::RegisterMessage() {
 bool ClientDanceClub::IsJoinDanceClub() const {
     PATCHABLE(ClientDanceClub::IsJoinDanceClub);
     return DanceClubInfo.has_value();
+}
+
+uint16_t ClientDanceClub::PetLevel() const {
+    PATCHABLE(ClientDanceClub::PetLevel);
+    return DanceClubInfo ? DanceClubInfo->m_nGroupPetLv : 0;
+}
+
+std::vector<ItemInfo> ClientDanceClub::GetRewardListByPetLevel(uint32_t level) const {
+    PATCHABLE(ClientDanceClub::GetRewardListByPetLevel, level);
+    std::vector<ItemInfo> rewards;
+    const auto pet = Config_t_dance_troupe_pet::Instance()->GetConfig(static_cast<uint16_t>(level));
+    if (!pet) return rewards;
+    const std::vector<int32_t> drops =
+        Utility::ConvertExcel::ParseIntArray(ForLocalSex(pet->f_DivinationDropM, pet->f_DivinationDropF));
+    for (auto drop = drops.rbegin(); drop != drops.rend(); ++drop) {
+        const auto row = Config_t_drop::Instance()->GetConfig(static_cast<uint32_t>(*drop));
+        if (row) rewards.insert(rewards.end(), row->m_DropData.begin(), row->m_DropData.end());
+    }
+    return rewards;
+}
+
+uint16_t ClientDanceClub::GetLuckDrawUnlockById(uint32_t itemId) const {
+    PATCHABLE(ClientDanceClub::GetLuckDrawUnlockById, itemId);
+    const auto levels = static_cast<uint16_t>(Config_t_dance_troupe_pet::Instance()->Array().size());
+    for (uint16_t level = 1; level <= levels; ++level) {
+        const std::vector<ItemInfo> rewards = GetRewardListByPetLevel(level);
+        if (std::ranges::any_of(rewards, [itemId](const ItemInfo& reward) { return reward.m_nItemID == itemId; }))
+            return level;
+    }
+    return levels;
 }
 
 uint32_t ClientDanceClub::CurrMemberCount() const {

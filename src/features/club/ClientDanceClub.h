@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/module/IClientSystem.h"
+#include "features/bag/ItemInfo.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/club/DanceClubMessages.h"
 
@@ -25,6 +27,14 @@ class ClientDanceClub final : public IClientSystem {
 
     /// None outside a club.
     std::optional<DanceTroupeInfo> DanceClubInfo;
+
+    // ---- The club's lucky draw
+    /// The club pet's level; 0 outside a club.
+    uint16_t PetLevel() const;
+    /// What the draw can give at a pet level, for the local role's sex; its drops from the last to the first.
+    std::vector<ItemInfo> GetRewardListByPetLevel(uint32_t level) const;
+    /// The first pet level at which the draw can give the item; the number of levels when none can.
+    uint16_t GetLuckDrawUnlockById(uint32_t itemId) const;
 
 private:
     void OnSyncDanceTroupeInfo(const Network::GameMsg_S2C_DanceTroupe_SyncInfo& msg);

@@ -46,6 +46,7 @@
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/chat/ChatPropShowType.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
@@ -493,10 +494,8 @@ void UI_BagWnd::OnCellUseClick(UI_Cell_BagItem& cell) {
         }
     }
     if (CurrUseItemData->GetGeneId() != EGeneID::None) {
-        if (CurrUseItemData->GetGeneId() == EGeneID::AddDanceClubExp) {
-            // TODO(features/club): refuse with the tip below only when ClientDanceClub::IsJoinDanceClub is false.
+        if (CurrUseItemData->GetGeneId() == EGeneID::AddDanceClubExp && !Clients().CDanceClub().IsJoinDanceClub())
             return UIMessageMgr::ShowMessageTips(Localize("您还没有加入舞团,不能使用该道具!"));
-        }
         return UI_UseCommTipsWnd::CreateWnd(CurrUseItemData);
     }
     if (!row->f_Link.empty()) AppInterface::FunctionOpen->OpenFunction(row->f_Link);

@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/LocalizationText.h"
 #include "core/utility/Text.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
+#include "features/club/ClientDanceClub.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/RecyclingList.h"
@@ -35,11 +37,14 @@ void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, eRewardPreviewType previ
     labCount->SetText(Utility::Text::Format("x{0}", entry.m_nCount));
     txIcon->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
     ShowQuality(quality);
-    if (previewType == eRewardPreviewType::DanceClub) {
-        // TODO(features/club): an item of the club's lucky draw that unlocks beyond the club pet's level says so,
-        // with that level, instead of its time limit.
-    }
-    labDays->SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
+    // An item of the club's lucky draw that the club pet has not reached yet says at which level it comes.
+    const uint16_t unlock = previewType == eRewardPreviewType::DanceClub
+                                ? Clients().CDanceClub().GetLuckDrawUnlockById(entry.m_nItemID)
+                                : 0;
+    if (previewType == eRewardPreviewType::DanceClub && Clients().CDanceClub().PetLevel() < unlock)
+        labDays->SetText(Utility::Text::FormatLocalized("团宠{0}级解锁", unlock));
+    else
+        labDays->SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
     GetNode().SetActive(true);
 }
 
