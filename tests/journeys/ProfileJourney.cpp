@@ -257,6 +257,7 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(Shows("Stella", "lblName"));
     EXPECT_TRUE(Shows("Need a partner", "mood0"));
     EXPECT_TRUE(Shows("Not in a dance club", "lblGroupName"));
+    EXPECT_TRUE(Shows("+0", "lblRewardValue"));
     Shot("home");
 
     // Markup is stripped from a signature before it is sent; an unchanged one is not sent again.
@@ -521,6 +522,7 @@ TEST_F(Journey, ProfileClubs) {
     });
     AppInterface::UIModule->ShowPlayerInfoUI(0, true);
     WaitFor("ui_player_info/viewHome");
+    EXPECT_TRUE(Shows("Starlight", "ui_player_info/lblGroupName"));
     Tap("ui_player_info/mainTagManager/2");
     WaitUntil([] { return Shows("Starlight", "ui_player_info/viewDanceClub/labName"); });
     EXPECT_TRUE(Shows("ID : 1", "ui_player_info/labId"));

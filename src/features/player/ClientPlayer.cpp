@@ -1,4 +1,5 @@
 #include "features/player/ClientPlayer.h"
+#include "features/party/ClientParty.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -138,7 +139,10 @@ void ClientPlayer::ReadPlayerInfo(ReadBuffer& packet) {
     for (const auto& [type, open] : info.switches) dicPlayerSwitch[type] = open;
     AllGuideInfo = info.guide;
     StartGuide();
-    // TODO(features/party): hand the three gift values to the party system.
+    ClientParty& party = Clients().CParty();
+    party.TotalGiftValue = info.totalGiftValue;
+    party.CurrentGiftValue = info.currentGiftValue;
+    party.GoldMasterValue = info.goldMasterValue;
 }
 
 void ClientPlayer::StartBackgroundMusic() {

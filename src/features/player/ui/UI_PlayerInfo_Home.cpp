@@ -1,4 +1,6 @@
 #include "features/player/ui/UI_PlayerInfo_Home.h"
+#include "features/club/ClientDanceClub.h"
+#include "features/party/ClientParty.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
@@ -93,16 +95,16 @@ void UI_PlayerInfo_Home::Show() {
     const Client::ClientPlayer& player = Clients().CPlayer();
     const Client::RoleInfoData& role = *player.RoleInfo();
     const uint8_t vipLevel = Clients().CVip().VipLevel;
-    // TODO(features/party): lblRewardValue shows "+{0}" with ClientParty::TotalGiftValue.
-    lblRewardValue->GetNode().SetActive(false);
+    lblRewardValue->SetText(Utility::Text::Format("+{0}", Clients().CParty().TotalGiftValue));
     lblRoleID->SetText(std::to_string(role.RoleID));
     ShowName();
     lblLevel->SetText(Utility::Text::FormatLv(role.RoleLevel));
     ShowExp();
     vipShow->Set(vipLevel);
     ShowSignature();
-    // TODO(features/club): the club's name when ClientDanceClub::IsJoinDanceClub.
-    lblGroupName->SetText(Localize("未加入舞团"));
+    const Client::ClientDanceClub& club = Clients().CDanceClub();
+    lblGroupName->SetText(club.IsJoinDanceClub() && club.DanceClubInfo ? Literal(club.DanceClubInfo->m_strName)
+                                                                       : Localize("未加入舞团"));
     vipLevelParent->SetActive(vipLevel > 0);
     if (vipLevel > 0 && !vipIcon) vipIcon = UI_VipLevel::Create(role.RoleID, vipLevel, *vipLevelParent);
     if (vipLevel > 0 && vipIcon) vipIcon->ShowVipLevel(role.RoleID, vipLevel);
