@@ -35,7 +35,8 @@ using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
 
 constexpr uint64_t kDefaultSeed = 20261228;
-/// Enough for the monkey to reach every window of the main screen in the default run, in well under a minute.
+/// Enough for the monkey to reach most of the windows of the main screen and its menus, and to dance, in well under a
+/// minute; a soak of a few hundred rounds reaches more.
 constexpr int kDefaultRounds = 30;
 constexpr int kActionsPerRound = 40;
 /// The longest that the server holds its replies back, in frames.
@@ -120,6 +121,7 @@ public:
     bool HasSeenError() const { return m_hasSeenError; }
 
     void PlayRound() {
+        OpenFromTheMainScreen();
         for (int action = 0; action < kActionsPerRound && !m_hasSeenError; ++action) {
             Act();
             NoteWindows();
@@ -169,6 +171,30 @@ private:
         ++m_taps[path];
         Note(fmt::format("tap {}", path));
         Touch(node->GetComponent<HitArea>()->ScreenCenter());
+    }
+
+    /// Each round starts from what the main screen offers that the monkey has touched least, so that every menu is
+    /// opened in time, however the rounds before went.
+    void OpenFromTheMainScreen() {
+        std::vector<Handle<Node>> least;
+        int fewest = std::numeric_limits<int>::max();
+        for (const Handle<Node>& node : Touchables()) {
+            const std::string path = node->Path();
+            if (path.find("/ui_main/") == std::string::npos) continue;
+            const int taps = m_taps[path];
+            if (taps < fewest) {
+                least.clear();
+                fewest = taps;
+            }
+            if (taps == fewest) least.push_back(node);
+        }
+        if (least.empty()) return;
+        const Handle<Node> node = least[m_random.Range(0, static_cast<int>(least.size()))];
+        const std::string path = node->Path();
+        ++m_taps[path];
+        Note(fmt::format("open {}", path));
+        Touch(node->GetComponent<HitArea>()->ScreenCenter());
+        Wait(m_random.Range(10, 40));
     }
 
     /// Mostly what it has touched least, so that it goes on to new windows rather than round in circles.
