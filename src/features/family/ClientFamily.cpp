@@ -4,6 +4,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "features/family/FamilyEvents.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/RedPointType.h"
@@ -58,6 +59,15 @@ void ClientFamily::SetCPRedPoint() {
     Clients().CRedPoint().SetTargetNum(SystemType::PlayerInfoSystem, RedPointType::PlayerInfoSystem_Cp, waiting);
 }
 
+void ClientFamily::CheckBlackListByLoveMsg() {
+    PATCHABLE(ClientFamily::CheckBlackListByLoveMsg);
+    if (!CurrLoveMessageList) return;
+    const auto isBlack = [](const FamilyLoveMessageData& message) {
+        return Clients().CFriend().IsInBlackList(message.m_PlayerBaseInfo.m_nRoleID);
+    };
+    if (std::erase_if(*CurrLoveMessageList, isBlack) != 0) SetCPRedPoint();
+}
+
 void ClientFamily::OnSyncCPData(const GameMsg_S2C_SyncCPData& msg) {
     PATCHABLE(ClientFamily::OnSyncCPData, msg);
     CPData = msg.m_FamilyCPData;
@@ -73,8 +83,9 @@ void ClientFamily::OnSyncCPData(const GameMsg_S2C_SyncCPData& msg) {
 void ClientFamily::OnSyncLoveMessage(const GameMsg_S2C_SyncLoveMessage& msg) {
     PATCHABLE(ClientFamily::OnSyncLoveMessage, msg);
     if (!CurrLoveMessageList) CurrLoveMessageList.emplace();
-    // TODO(features/friend): leave out the confessions of senders on the blacklist (ClientFriend::IsInBlackList).
-    for (const auto& [sender, message] : msg.m_mapFamilyLoveMessageData) CurrLoveMessageList->push_back(message);
+    for (const auto& [sender, message] : msg.m_mapFamilyLoveMessageData) {
+        if (!Clients().CFriend().IsInBlackList(sender)) CurrLoveMessageList->push_back(message);
+    }
     SetCPRedPoint();
     Events().FireNow(this, Event::SyncLoveMessageEventArgs::Create());
 }

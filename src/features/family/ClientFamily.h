@@ -23,6 +23,8 @@ class ClientFamily final : public IClientSystem {
     bool CoupleIsInCD() const;
     /// The red dot of the confessions that wait.
     void SetCPRedPoint();
+    /// Drops the confessions of players on the blacklist.
+    void CheckBlackListByLoveMsg();
 
     void SendCPBreakUp(uint32_t cpId);
     /// Fires `GetCPDataResEventArgs` with that player's couple.

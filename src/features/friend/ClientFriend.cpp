@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "features/family/ClientFamily.h"
 #include "features/friend/FriendEvents.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FriendBlock.h"
@@ -69,9 +70,10 @@ void ClientFriend::OnAddBlacklistRes(const GameMsg_S2C_AddBlacklistRes& msg) {
     if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
     const uint32_t roleId = msg.m_baseInfo.m_nRoleID;
     dicBlackList[roleId] = msg.m_baseInfo;
-    // TODO(features/friend): the player's application goes (RemoveApplyData, CheckApplyRedPoint), and so do the
-    // player's kinfolk invitation and confessions (ClientFamily::RemoveInviteMember, CheckBlackListByLoveMsg) and
-    // voice in a party room (ClientRoom::SetPlayerBlackListState).
+    Clients().CFamily().CheckBlackListByLoveMsg();
+    // TODO(features/friend): the player's application goes (RemoveApplyData, CheckApplyRedPoint).
+    // TODO(features/family): and so does the player's kinfolk invitation (ClientFamily::RemoveInviteMember).
+    // TODO(features/party): and the player's voice in a party room (ClientRoom::SetPlayerBlackListState).
     Events().FireNow(this, Event::AddInBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("屏蔽成功"));
 }
@@ -96,7 +98,7 @@ void ClientFriend::OnRemoveBlacklistRes(const GameMsg_S2C_RemoveBlacklistRes& ms
     PATCHABLE(ClientFriend::OnRemoveBlacklistRes, msg);
     if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
     if (!dicBlackList.erase(tempBlackRoleId)) return;
-    // TODO(features/room): the player is heard again in a party room (ClientRoom::SetPlayerBlackListState).
+    // TODO(features/party): the player is heard again in a party room (ClientRoom::SetPlayerBlackListState).
     Events().FireNow(this, Event::RemoveBlackListResEventArgs::Create(tempBlackRoleId));
     UIMessageMgr::ShowMessageTips(Localize("移除成功"));
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
@@ -122,7 +123,7 @@ void ClientRoom::NotifyActionInvitee(const GameMsg_S2C_NotifyActionInvitee& msg)
     PATCHABLE(ClientRoom::NotifyActionInvitee, msg);
     if (Clients().CPlayer().IsSelf(msg.m_nInviter)) return Log::Error("cannot invite yourself");
     if (!AppInterface::SceneModule->CurrentScene()) return;
-    // TODO(features/friend): ignore a blacklisted inviter.
+    if (Clients().CFriend().IsInBlackList(msg.m_nInviter)) return;
     if (isShowInviterWnd && m_inviteBox.expired()) ForgetActionInvites();
     inviteDataQueue.push_back({msg.m_nInviter, msg.m_nActionID});
     if (!isShowInviterWnd) ShowActionInviteMsgBox();

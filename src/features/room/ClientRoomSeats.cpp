@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
@@ -222,7 +223,8 @@ float ClientRoom::GetInvitePlayerCDTime(uint32_t roleID) const {
 void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     PATCHABLE(ClientRoom::NotifyInviteeHandle, msg);
     if (!Clients().CPlayer().FinishStrongGuide) return;
-    // TODO(features/friend): ignore a blacklisted inviter, and test IsRefuseFriendRoomApply instead for a friend.
+    if (Clients().CFriend().IsInBlackList(msg.m_info.m_nRoleID)) return;
+    // TODO(features/friend): test IsRefuseFriendRoomApply instead for a friend.
     // Without friends yet, every inviter counts as a stranger while the photo mode is on.
     if (UI::UI_PhotoGraphWnd::IsPhotoGraph()) return;
     if (SettingManager::Instance().IsRefuseStrangerRoomApply()) return;

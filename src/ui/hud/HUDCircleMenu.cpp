@@ -7,6 +7,8 @@
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/scene/Node.h"
+#include "features/club/ClientDanceClub.h"
+#include "features/family/ClientFamily.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
@@ -36,10 +38,9 @@ bool HUDCircleMenu::CanShow(bool isHost, bool isSelf, bool isFriend, SceneType s
         case interactive_demise:
         case interactive_getout: return !isSelf && isHost && sceneType == SceneType::Wait;
         case interactive_rideon: return !isSelf && Client::RidingCardID() != 0;
-        // TODO(features/club): and the local player is in a club.
-        case interactive_dance_club: return !isSelf && player.m_strDanceClubName.empty();
-        // TODO(features/family): and the local player has no partner.
-        case interactive_cp: return !isSelf && player.m_nCPRoleID == 0;
+        case interactive_dance_club:
+            return !isSelf && player.m_strDanceClubName.empty() && Clients().CDanceClub().IsJoinDanceClub();
+        case interactive_cp: return !isSelf && player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
         default: return true;
     }
 }

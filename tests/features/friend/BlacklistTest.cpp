@@ -2,6 +2,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_popular_config.h"
+#include "features/family/ClientFamily.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
@@ -39,6 +40,19 @@ TEST_F(BlacklistClient, ThePushAddsOrRefreshesAndTheTableSetsTheCapacity) {
     friends.GetBlackList(list);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(friends.MaxBlackListCount, 50) << "a table without a capacity";
+}
+
+TEST_F(BlacklistClient, ConfessionsOfBlacklistedPlayersGo) {
+    using Messages = OrderedMap<uint32_t, FamilyLoveMessageData>;
+    const auto from = [](uint32_t roleId) { return FamilyLoveMessageData{Player(roleId), 0, "hi"}; };
+    ClientFamily& family = Clients().CFamily();
+    Push<GameMsg_S2C_SyncBlacklist>(std::vector{Player(5)});
+    Push<GameMsg_S2C_SyncLoveMessage>(Messages{{3, from(3)}, {4, from(4)}, {5, from(5)}});
+    EXPECT_EQ(family.CurrLoveMessageList->size(), 2u) << "a blacklisted sender's never comes in";
+    Push<GameMsg_S2C_SyncBlacklist>(std::vector{Player(3)});
+    family.CheckBlackListByLoveMsg();
+    ASSERT_EQ(family.CurrLoveMessageList->size(), 1u);
+    EXPECT_EQ(family.CurrLoveMessageList->front().m_PlayerBaseInfo.m_nRoleID, 4u);
 }
 
 TEST(BlacklistWire, Layouts) {

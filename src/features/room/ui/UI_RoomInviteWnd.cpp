@@ -7,6 +7,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"
@@ -145,8 +146,9 @@ void UI_RoomInviteWnd::OnGetInvitePlayerListRes(const GetInvitePlayerListEventAr
     PATCHABLE(UI_RoomInviteWnd::OnGetInvitePlayerListRes, event);
     const TabList tab = FetchedList();
     if (!tab.players) return;
-    // TODO(features/friend): leave out the players on the blacklist.
     currentList = event.PlayerList;
+    std::erase_if(currentList,
+                  [](const InviteeInfo& player) { return Clients().CFriend().IsInBlackList(player.m_nRoleID); });
     *tab.players = currentList;
     *tab.isFetched = true;
     RefreshCellUI();
