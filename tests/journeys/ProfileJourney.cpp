@@ -357,6 +357,12 @@ TEST_F(Journey, Profile) {
     EXPECT_EQ(Clients().CAttainment().EquipTitle, 2u);
     EXPECT_TRUE(IsShown("ui_title/1/spriteSelect"));
     Shot("titles");
+    // A tap previews a title over the model, and a second tap goes back to the worn one.
+    Tap("ui_title/warpContent/0");
+    WaitUntil([] { return Shows("Rising Dancer", "ui_title/titleRoot"); });
+    EXPECT_TRUE(IsShown("ui_title/0/spriteSelect"));
+    Tap("ui_title/warpContent/0");
+    WaitUntil([] { return Shows("Shining Star", "ui_title/titleRoot"); });
     // Only owned titles; then none at all.
     Tap("ui_title/checkBoxUnowned");
     WaitUntil([] { return !IsShown("ui_title/2"); });
