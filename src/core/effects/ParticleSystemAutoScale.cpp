@@ -11,9 +11,9 @@ REFLECT(ParticleSystemAutoScale);
 void ParticleSystemAutoScale::ChangeScale(float rate) {
     const Engine::Vec3 scale(rate, 1, 1);
     if (isRootScale) GetNode().SetLocalScale(scale);
-    for (const auto* emitter : GetNode().GetComponentsInTree<Engine::ParticleSystem>(Engine::Node::Inactive::Skip)) {
-        emitter->GetNode().SetLocalScale(scale);
-    }
+    // A double note's link calls this every frame.
+    GetNode().ForEachComponentInTree<Engine::ParticleSystem>(
+        Engine::Node::Inactive::Skip, [&](Engine::ParticleSystem& emitter) { emitter.GetNode().SetLocalScale(scale); });
 }
 
 }  // namespace Common

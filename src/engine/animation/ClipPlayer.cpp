@@ -47,7 +47,12 @@ void ClipPlayer::AddClip(std::shared_ptr<Clip> clip, std::string name) {
     if (name.empty()) name = clip->Name();
     StopWhere([&](const ClipState& state) { return state.Name() == name; });
     std::erase_if(m_states, [&](const auto& state) { return state->Name() == name; });
-    m_states.push_back(std::make_shared<ClipState>(std::move(name), std::move(clip)));
+    const std::shared_ptr<ClipState>& state =
+        m_states.emplace_back(std::make_shared<ClipState>(std::move(name), std::move(clip)));
+    // Bound now, so that starting the clip in mid-dance allocates nothing; one whose nodes are not all there yet tries
+    // again when it starts.
+    Bind(*state);
+    if (state->m_tracks.size() < state->m_clip->tracks.size()) state->m_bound = false;
 }
 
 std::shared_ptr<ClipState> ClipPlayer::State(std::string_view name) {
@@ -165,6 +170,7 @@ void ClipPlayer::AdvanceFade(float seconds) {
 
 void ClipPlayer::Bind(ClipState& state) {
     state.m_bound = true;
+    state.m_tracks.clear();
     for (const ClipTrack& track : state.m_clip->tracks) {
         const Handle<Node> node = track.path.empty() ? Handle(GetNode()) : GetNode().Find(track.path);
         if (!node) continue;

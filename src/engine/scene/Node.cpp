@@ -16,6 +16,35 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* wan
     return extracted;
 }
 
+/// The components that one change of activation reaches. A component that hears of it may switch other nodes, so each
+/// depth of such nesting keeps lists of its own, and their memory is kept for the next change.
+struct ActivationLists {
+    std::vector<Component*> parentsFirst;
+    std::vector<Component*> childrenFirst;
+};
+
+class ActivationScope {
+public:
+    ActivationScope() {
+        if (s_depth == s_lists.size()) s_lists.push_back(std::make_unique<ActivationLists>());
+        m_lists = s_lists[s_depth++].get();
+    }
+    ~ActivationScope() {
+        m_lists->parentsFirst.clear();
+        m_lists->childrenFirst.clear();
+        --s_depth;
+    }
+    ActivationScope(const ActivationScope&) = delete;
+    ActivationScope& operator=(const ActivationScope&) = delete;
+
+    ActivationLists& Lists() const { return *m_lists; }
+
+private:
+    static inline thread_local std::vector<std::unique_ptr<ActivationLists>> s_lists;
+    static inline thread_local size_t s_depth = 0;
+    ActivationLists* m_lists;
+};
+
 }  // namespace
 
 REFLECT(Node);
@@ -38,7 +67,7 @@ void Node::Destroy() {
     // An ending component may add further ones, or move nodes out of the tree to save them.
     for (bool anyEnded = true; anyEnded;) {
         anyEnded = false;
-        for (Component* component : ComponentsOfTree(Inactive::Include)) {
+        for (Component* component : GetComponentsInTree<Component>()) {
             if (component->m_ending || !component->GetNode().IsInside(*this)) continue;
             component->End();
             anyEnded = true;
@@ -78,9 +107,10 @@ void Node::SetActive(bool active) {
 
 // The whole tree's flags are set before any component hears of it, so each of them sees the final state.
 void Node::RefreshActivation() {
-    std::vector<Component*> parentsFirst;
-    std::vector<Component*> childrenFirst;
+    const ActivationScope scope;
+    auto& [parentsFirst, childrenFirst] = scope.Lists();
     MarkActivation(parentsFirst, childrenFirst);
+    // A nested change fills the lists of a deeper scope, so these stay as they are while they are walked.
     for (Component* component : childrenFirst) component->CreateIfDue();
     for (Component* component : parentsFirst) component->Refresh();
 }
@@ -177,7 +207,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::NotifyHierarchyChanged() {
-    for (Component* component : ComponentsOfTree(Inactive::Include)) {
+    for (Component* component : GetComponentsInTree<Component>()) {
         if (component->m_created && !component->m_ending) component->Run(&Component::OnHierarchyChanged);
     }
 }
@@ -194,19 +224,6 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 
 void Node::Remove(Component& component) {
     DestroyLater(Extract(m_components, &component));
-}
-
-std::vector<Component*> Node::ComponentsOfTree(Inactive inactive) const {
-    std::vector<Component*> components;
-    CollectComponents(inactive, components);
-    return components;
-}
-
-void Node::CollectComponents(Inactive inactive, std::vector<Component*>& components) const {
-    for (const auto& component : m_components) components.push_back(component.get());
-    for (const auto& child : m_children) {
-        if (child->m_active || inactive == Inactive::Include) child->CollectComponents(inactive, components);
-    }
 }
 
 // ---- Placement

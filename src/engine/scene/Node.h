@@ -98,16 +98,23 @@ class Node final : public Object {
     template <class T>
     std::vector<T*> GetComponentsInTree(Inactive inactive = Inactive::Include) const {
         std::vector<T*> matches;
-        for (Component* component : ComponentsOfTree(inactive)) {
-            if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
-        }
+        ForEachComponentInTree<T>(inactive, [&](T& match) { matches.push_back(&match); });
         return matches;
+    }
+
+    /// The same in the same order, handed to `visit` as they are found, which gathers nothing on the heap. `visit` may
+    /// change placements and flags, but must not add or remove nodes or components.
+    template <class T, class Visit>
+    void ForEachComponentInTree(Inactive inactive, Visit&& visit) const {
+        FindComponentInTree<T>(inactive, [&](T& match) {
+            visit(match);
+            return false;
+        });
     }
 
     template <class T>
     Handle<T> GetComponentInTree(Inactive inactive = Inactive::Include) const {
-        const std::vector<T*> matches = GetComponentsInTree<T>(inactive);
-        return matches.empty() ? nullptr : matches.front();
+        return FindComponentInTree<T>(inactive, [](T&) { return true; });
     }
 
     // ---- Placement in the parent's space
@@ -166,8 +173,18 @@ private:
     void Remove(Component& component);
     void RetireTree();
 
-    std::vector<Component*> ComponentsOfTree(Inactive inactive) const;
-    void CollectComponents(Inactive inactive, std::vector<Component*>& components) const;
+    /// The first for which `isIt` is true, parents first.
+    template <class T, class Predicate>
+    T* FindComponentInTree(Inactive inactive, Predicate&& isIt) const {
+        for (const auto& component : m_components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && isIt(*match)) return match;
+        }
+        for (const auto& child : m_children) {
+            if (!child->m_active && inactive == Inactive::Skip) continue;
+            if (T* found = child->FindComponentInTree<T>(inactive, isIt)) return found;
+        }
+        return nullptr;
+    }
     void RefreshActivation();
     void MarkActivation(std::vector<Component*>& parentsFirst, std::vector<Component*>& childrenFirst);
     void NotifyHierarchyChanged();

@@ -101,17 +101,17 @@ void UIAssetAutoLoader::LoadTexture() {
 
 // An asset lives while anything holds it, so closing its bundle frees nothing unless the widgets let go too.
 void UIAssetAutoLoader::UnLoadSprites() {
-    for (Sprite* sprite : GetNode().GetComponentsInTree<Sprite>()) {
-        if (!sprite->mAtlasPath.empty() && IsNearestLoaderOf(*sprite)) sprite->SetAtlas(nullptr);
-    }
+    GetNode().ForEachComponentInTree<Sprite>(Node::Inactive::Include, [this](Sprite& sprite) {
+        if (!sprite.mAtlasPath.empty() && IsNearestLoaderOf(sprite)) sprite.SetAtlas(nullptr);
+    });
     for (const std::string& key : m_listAtlasKeys) QuarnUIAtlasManager::Instance().UnLoad(key);
     m_listAtlasKeys.clear();
 }
 
 void UIAssetAutoLoader::UnLoadTexture() {
-    for (Picture* picture : GetNode().GetComponentsInTree<Picture>()) {
-        if (!picture->mAssetPath.empty() && IsNearestLoaderOf(*picture)) picture->SetTexture(nullptr);
-    }
+    GetNode().ForEachComponentInTree<Picture>(Node::Inactive::Include, [this](Picture& picture) {
+        if (!picture.mAssetPath.empty() && IsNearestLoaderOf(picture)) picture.SetTexture(nullptr);
+    });
     for (const std::string& name : m_listTextures) QuarnUITextureManager::Instance().UnLoad(TextureKey(name));
     m_listTextures.clear();
 }
