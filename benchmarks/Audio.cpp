@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "benchmarks/Figures.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
@@ -48,9 +49,17 @@ void MusicClockError(benchmark::State& state) {
     }
     state.counters["worst_ms"] = worst * 1000;
     state.counters["buffer_ms"] = Mixer::kBufferSeconds * 1000;
-    if (worst > Mixer::kBufferSeconds + kFloatRounding) state.SkipWithError("the clock strayed by more than a buffer");
+    Benchmarks::Figure(state, fmt::format("The music clock's worst error at {} fps", state.range(0)), worst * 1000,
+                       (Mixer::kBufferSeconds + kFloatRounding) * 1000, "ms");
 }
-BENCHMARK(MusicClockError)->ArgName("fps")->Arg(30)->Arg(60)->Arg(240)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MusicClockError)
+    ->ArgName("fps")
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(240)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// The device's thread has 5.3 ms for this; the game never plays more than seven voices.
 void MixOneBuffer(benchmark::State& state) {
@@ -65,9 +74,14 @@ void MixOneBuffer(benchmark::State& state) {
         voice.Play();
     }
     std::array<float, Mixer::kBufferFrames * Mixer::kChannels> buffer;
+    Benchmarks::Stopwatch watch;
+    watch.Start();
     for (auto _ : state) mixer->Render(buffer);
+    watch.Stop();
+    Benchmarks::Figure(state, "Mixing a device buffer of seven voices", watch.MillisecondsEach(state),
+                       Mixer::kBufferSeconds * 1000, "ms");
 }
-BENCHMARK(MixOneBuffer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MixOneBuffer)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void LoadSong(benchmark::State& state) {
     const Testing::TestEnvironment environment;

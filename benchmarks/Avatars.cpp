@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Figures.h"
 #include "character/GeneralCharacterData.h"
 #include "data/TableSet.h"
 #include "engine/animation/ClipPlayer.h"
@@ -46,16 +47,22 @@ void UpdateFiftyAvatars(benchmark::State& state) {
     }
     const auto& camera = Node::Create("Camera").AddComponent<Camera>();
 
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
+        watch.Start();
         for (const auto& avatar : crowd) avatar->Update();
         stage.world.Step(kFrame);
         for (const auto& avatar : crowd) avatar->LateUpdate();
         if (state.range(0)) benchmark::DoNotOptimize(Graphics::Collect(camera, kAspect));
+        watch.Stop();
     }
+    Benchmarks::Figure(
+        state, state.range(0) ? "50 animated avatars updated, with their draw lists" : "50 animated avatars updated",
+        watch.MillisecondsEach(state), 3, "ms");
     if (!crowd.back()->CharacterAim()->IsPlaying()) state.SkipWithError("The crowd is not animated");
     state.counters["meshes"] = Graphics::Collect(camera, kAspect).calls.size();
 }
-BENCHMARK(UpdateFiftyAvatars)->ArgName("drawCalls")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateFiftyAvatars)->ArgName("drawCalls")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 /// Two others wear the outfits, which keeps their bundles loaded.
 void ChangeOutfit(benchmark::State& state) {
@@ -65,14 +72,18 @@ void ChangeOutfit(benchmark::State& state) {
     const Owned<Player> avatar = LoadAvatar(SampleBody(SexType::Girl));
 
     bool gala = false;
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         gala = !gala;
+        watch.Start();
         avatar->ChangeAllCostume({}, gala ? kGala : kStreet);
         stage.world.Step(kFrame);
+        watch.Stop();
     }
+    Benchmarks::Figure(state, "A change of outfit from loaded bundles", watch.MillisecondsEach(state), 5, "ms");
     state.counters["items"] = Testing::ItemsOn(*avatar).size();
 }
-BENCHMARK(ChangeOutfit)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeOutfit)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace Modules

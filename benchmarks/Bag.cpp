@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "benchmarks/Figures.h"
 #include "core/event/EventModule.h"
 #include "core/module/ClientModule.h"
 #include "data/TableSet.h"
@@ -69,7 +70,9 @@ void SyncFilterAndSortABag(benchmark::State& state) {
     ClientItem& bag = Clients().CItem();
     const std::vector<Platform::Bytes> bodies = SyncBodies();
     ItemDataList tab;
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
+        watch.Start();
         bag.Clear();
         for (const Platform::Bytes& body : bodies) {
             ReadBuffer buffer(body);
@@ -79,11 +82,14 @@ void SyncFilterAndSortABag(benchmark::State& state) {
         }
         bag.GetFilteredBagOfFashion(tab, ItemBagFilter_Fashion::All);
         bag.SortItemsByType(tab, eBagItem1ndSortType::GetTimeSort, eBagItem2ndSortType::HighToLow, kCurrentClothGroup);
+        watch.Stop();
     }
     state.counters["listed"] = static_cast<double>(tab.size());
+    Benchmarks::Figure(state, "A bag of 5,000 stacks synced, filtered and sorted", watch.MillisecondsEach(state), 10,
+                       "ms");
     client.Clear();
 }
-BENCHMARK(SyncFilterAndSortABag)->Unit(benchmark::kMillisecond);
+BENCHMARK(SyncFilterAndSortABag)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 using namespace Modules::UI;
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -115,7 +121,8 @@ void OpenABagOf5000Stacks(benchmark::State& state) {
     UI_BagWnd::CreateWnd();
     player.WaitFor("ui_bag/labCurrSort");
     state.counters["listed"] = double(player.Find("ui_bag").GetComponent<UI_BagWnd>()->CurrTagItems().size());
-    if (opening / state.iterations() > kBudget) state.SkipWithError("the bag took longer than 50 ms to open");
+    Benchmarks::Figure(state, "The bag window with 5,000 stacks opened", (opening / state.iterations()).count(),
+                       kBudget.count(), "ms");
 }
 BENCHMARK(OpenABagOf5000Stacks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -137,7 +144,8 @@ void ScrollABagOf5000Stacks(benchmark::State& state) {
         scrolling += std::chrono::steady_clock::now() - start;
     }
     state.counters["listed"] = double(player.Find("ui_bag").GetComponent<UI_BagWnd>()->CurrTagItems().size());
-    if (scrolling / state.iterations() > kBudget) state.SkipWithError("a frame of scrolling took longer than 1 ms");
+    Benchmarks::Figure(state, "A frame of the bag window's list scrolling", (scrolling / state.iterations()).count(),
+                       kBudget.count(), "ms");
 }
 BENCHMARK(ScrollABagOf5000Stacks)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

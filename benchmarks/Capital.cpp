@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <time.h>
 
+#include "benchmarks/Figures.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -94,9 +95,8 @@ void CapitalFrameAmongFifty(benchmark::State& state) {
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < kCrowd) state.SkipWithError("The crowd has left");
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
-    if (const double p99 = cpu[cpu.size() * 99 / 100]; p99 > kFrameBudgetMs) {
-        state.SkipWithError(fmt::format("A frame took {:.2f} ms at the 99th percentile", p99).c_str());
-    }
+    Benchmarks::Figure(state, "A capital frame among 50 players, 99th percentile, GL aside", cpu[cpu.size() * 99 / 100],
+                       kFrameBudgetMs, "ms");
 }
 BENCHMARK(CapitalFrameAmongFifty)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
 
@@ -134,9 +134,8 @@ void FiftySceneChanges(benchmark::State& state) {
     state.counters["bundles_before"] = static_cast<double>(bundles);
     state.counters["bundles_after"] = static_cast<double>(BundleLoader::Instance().ReferenceCounts().size());
     if (LiveNodes() != nodes) state.SkipWithError("The scene changes left nodes behind, or took some away");
-    if (last - first > kGrowthBudgetKb) {
-        state.SkipWithError(fmt::format("The heap grew by {} kB over the scene changes", last - first).c_str());
-    }
+    Benchmarks::Figure(state, "The heap's growth over 50 scene changes", static_cast<double>(last - first),
+                       kGrowthBudgetKb, "kB");
 }
 BENCHMARK(FiftySceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

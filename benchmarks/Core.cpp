@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Allocations.h"
+#include "benchmarks/Figures.h"
 #include "core/event/EventModule.h"
 #include "core/script/Patchable.h"
 
@@ -47,18 +48,31 @@ void FireEvents(benchmark::State& state) {
         fireBoth();
         allocations += Benchmarks::AllocationCount() - before;
     }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["budget"] = 0;
-    if (allocations > 0) state.SkipWithError("firing allocated once the pool was warm");
+    Benchmarks::Figure(state, "Allocations in firing events once the pool is warm", static_cast<double>(allocations), 0,
+                       "");
 }
-BENCHMARK(FireEvents);
+BENCHMARK(FireEvents)->Iterations(100000);
 
 void CallOperation(benchmark::State& state, void (Scoreboard::*operation)(uint32_t)) {
+    // One load and one test, at a few cycles.
+    constexpr double kSlotBudgetNs = 1;
+    static double withoutSlotNs = 0;
     Scoreboard board;
+    Benchmarks::Stopwatch watch;
+    watch.Start();
     for (auto _ : state) (board.*operation)(1);
+    watch.Stop();
     benchmark::DoNotOptimize(board.total);
+    const double ns = watch.MillisecondsEach(state) * 1e6;
+    // The plain call runs first.
+    if (operation == &Scoreboard::Add) {
+        withoutSlotNs = ns;
+        return;
+    }
+    Benchmarks::Figure(state, fmt::format("An empty patch slot's cost, beside a call of {:.2f} ns", withoutSlotNs),
+                       ns - withoutSlotNs, kSlotBudgetNs, "ns");
 }
-BENCHMARK_CAPTURE(CallOperation, WithoutSlot, &Scoreboard::Add);
-BENCHMARK_CAPTURE(CallOperation, WithEmptySlot, &Scoreboard::AddWithSlot);
+BENCHMARK_CAPTURE(CallOperation, WithoutSlot, &Scoreboard::Add)->Iterations(200000000);
+BENCHMARK_CAPTURE(CallOperation, WithEmptySlot, &Scoreboard::AddWithSlot)->Iterations(200000000);
 
 }  // namespace

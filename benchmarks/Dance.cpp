@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "benchmarks/Allocations.h"
+#include "benchmarks/Figures.h"
 #include "core/event/IEventModule.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
@@ -72,6 +73,8 @@ const char* WindowOf(DanceModeType mode) {
 void DanceFrame(benchmark::State& state) {
     const auto mode = static_cast<DanceModeType>(state.range(0));
     Testing::Player player;
+    // As a player's client draws in software.
+    player.samples = std::nullopt;
     Testing::DanceFloor floor(player);
     floor.rivals = 3;
     floor.Enter(mode, Testing::DanceFloor::kSugarRush, DanceDifficultyLevel::Hard);
@@ -118,24 +121,22 @@ void DanceFrame(benchmark::State& state) {
     const double p99 = cpu.empty() ? 0 : cpu[cpu.size() * 99 / 100];
     state.counters["frames"] = static_cast<double>(cpu.size());
     state.counters["cpu_p50_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
-    state.counters["cpu_p99_ms"] = p99;
     state.counters["quiet_frames"] = quietFrames;
-    state.counters["quiet_allocating"] = quietAllocating;
     state.counters["quiet_allocations"] = static_cast<double>(quietAllocations);
-    state.counters["drawn_fps"] = 1000 / drawMs;
-    state.counters["resident_mb"] = static_cast<double>(ResidentMegabytes());
-    // Also when a budget fails, which hides the counters.
-    fmt::print(
-        stderr,
-        "{}: {} frames, p99 {:.3f} ms, {} of {} quiet frames allocate ({} allocations), {:.1f} drawn fps, {} MB\n",
-        WindowOf(mode), cpu.size(), p99, quietAllocating, quietFrames, quietAllocations, 1000 / drawMs,
-        ResidentMegabytes());
-    if (p99 > kFrameBudgetMs)
-        state.SkipWithError(fmt::format("A frame took {:.2f} ms at the 99th percentile", p99).c_str());
-    if (1000 / drawMs < kDrawnFramesPerSecond)
-        state.SkipWithError(fmt::format("{:.1f} drawn frames a second", 1000 / drawMs).c_str());
-    if (ResidentMegabytes() > kResidentBudgetMb) state.SkipWithError("Over the resident budget");
-    if (quietAllocating > 0) state.SkipWithError("Frames in which no note appears or is judged allocate");
+    const std::string name = WindowOf(mode);
+    Benchmarks::Figure(state, name + " frame, 99th percentile, GL aside", p99, kFrameBudgetMs, "ms");
+    Benchmarks::Figure(state, fmt::format("{} quiet frames that allocate (of {})", name, quietFrames), quietAllocating,
+                       0, "frames");
+    Benchmarks::Figure(state, name + " drawn at 1280x720 in software", 1000 / drawMs, kDrawnFramesPerSecond, "fps",
+                       Benchmarks::Aim::AtLeast);
+    // What the earlier rounds of the process still hold would be counted against this one.
+    static int rounds = 0;
+    if (rounds++ == 0) {
+        Benchmarks::Figure(state, name + " resident", static_cast<double>(ResidentMegabytes()), kResidentBudgetMb,
+                           "MB");
+    } else {
+        Benchmarks::Unmeasured(name + " resident", kResidentBudgetMb, "MB", "not alone in its process");
+    }
 }
 BENCHMARK(DanceFrame)
     ->ArgName("mode")

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Figures.h"
 #include "engine/scene/World.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
@@ -41,6 +42,9 @@ UIWrapContentHelper& AddList(Testing::UiStage& stage, int& fills) {
 // list never holds more rows than it was given, however long the data.
 void ScrollingList(benchmark::State& state) {
     constexpr int kMostFillsPerFrame = 2;
+    constexpr int kShortList = 100;
+    /// What measuring on a shared machine allows.
+    constexpr double kSameCost = 1.25;
     World world;
     Testing::UiStage stage;
     int fills = 0;
@@ -52,10 +56,13 @@ void ScrollingList(benchmark::State& state) {
     const int framesPerPass = 2 * (rows - 8);
     int frame = 0;
     int mostFills = 0;
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         fills = 0;
+        watch.Start();
         view.SetProgress(std::abs(frame++ % (2 * framesPerPass) - framesPerPass) / static_cast<float>(framesPerPass));
         world.Step(kFrame);
+        watch.Stop();
         // The first frame jumps from the top to the end.
         if (frame > 1) mostFills = std::max(mostFills, fills);
     }
@@ -64,7 +71,16 @@ void ScrollingList(benchmark::State& state) {
     state.counters["mostFillsPerFrame"] = mostFills;
     if (cells > list.maxRows) state.SkipWithError("the list made more rows than it was given");
     if (mostFills > kMostFillsPerFrame) state.SkipWithError("a frame refilled more than the rows that wrapped");
+    // The short list runs first and sets the mark.
+    static double shortListMs = 0;
+    const double frameMs = watch.MillisecondsEach(state);
+    if (rows == kShortList) {
+        shortListMs = frameMs;
+        return;
+    }
+    Benchmarks::Figure(state, fmt::format("A frame of scrolling {} rows, against {} rows'", rows, kShortList),
+                       frameMs / shortListMs, kSameCost, "times");
 }
-BENCHMARK(ScrollingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "benchmarks/Figures.h"
 #include "net/ConnectionMessages.h"
 #include "net/MessageQueue.h"
 
@@ -28,10 +29,10 @@ void DecodeSmallFrames(benchmark::State& state) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(decoded);
-    if (static_cast<double>(decoded) < kAimPerSecond * elapsed.count())
-        state.SkipWithError("fewer than two million frames a second");
+    Benchmarks::Figure(state, "Small frames decoded a second", static_cast<double>(decoded) / elapsed.count() / 1e6,
+                       kAimPerSecond / 1e6, "million", Benchmarks::Aim::AtLeast);
 }
-BENCHMARK(DecodeSmallFrames);
+BENCHMARK(DecodeSmallFrames)->Iterations(2000);
 
 }  // namespace
 }  // namespace Modules::Network

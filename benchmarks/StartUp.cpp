@@ -2,9 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Figures.h"
 #include "tests/journeys/harness/Player.h"
 
 namespace {
+
+constexpr double kBudgetMs = 1000;
 
 void ReachTheLoginWindow(Testing::Player& player) {
     player.Launch();
@@ -14,26 +17,34 @@ void ReachTheLoginWindow(Testing::Player& player) {
 
 /// With an empty data folder, into which the package's files are copied first.
 void FirstStart(benchmark::State& state) {
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         state.PauseTiming();
         auto player = std::make_unique<Testing::Player>();
         state.ResumeTiming();
+        watch.Start();
         ReachTheLoginWindow(*player);
+        watch.Stop();
         state.PauseTiming();
         player.reset();
         state.ResumeTiming();
     }
+    Benchmarks::Figure(state, "From a first start to the login window", watch.MillisecondsEach(state), kBudgetMs, "ms");
 }
 
 void LaterStart(benchmark::State& state) {
     Testing::Player player;
     player.Start();
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         state.PauseTiming();
         player.Quit();
         state.ResumeTiming();
+        watch.Start();
         ReachTheLoginWindow(player);
+        watch.Stop();
     }
+    Benchmarks::Figure(state, "From a later start to the login window", watch.MillisecondsEach(state), kBudgetMs, "ms");
 }
 
 BENCHMARK(FirstStart)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

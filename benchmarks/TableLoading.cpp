@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "benchmarks/Figures.h"
 #include "data/ConfigManager.h"
 #include "data/TableSchema.h"
 #include "data/tables/Config_t_item.h"
@@ -58,8 +59,9 @@ void LoadAllTables(benchmark::State& state) {
         if (!Config_t_item::Instance()->GetConfig(kItemCount)) state.SkipWithError("the last item is missing");
         loading += std::chrono::steady_clock::now() - start;
     }
-    if (loading / state.iterations() > kBudget) state.SkipWithError("the tables took longer than 150 ms to load");
+    Benchmarks::Figure(state, "All tables with 50,000 item rows loaded", (loading / state.iterations()).count(),
+                       kBudget.count(), "ms");
 }
-BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

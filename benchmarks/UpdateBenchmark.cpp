@@ -1,11 +1,14 @@
 /// The updater at scale: comparing large file lists, and a large download beside curl's time for the same files.
 #include <benchmark/benchmark.h>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
+#include "benchmarks/Figures.h"
 #include "engine/base/Log.h"
 #include "resources/update/VersionManager.h"
 #include "tests/journeys/harness/UpdateSite.h"
@@ -41,9 +44,10 @@ void CompareHundredThousandFiles(benchmark::State& state) {
         state.counters["changed"] = VersionManager::FilterVersionDifference(*server, journal).size();
     }
     const std::chrono::duration<double, std::milli> comparing = std::chrono::steady_clock::now() - start;
-    if (comparing / state.iterations() > kBudget) state.SkipWithError("the lists took longer than 300 ms to compare");
+    Benchmarks::Figure(state, "100,000 listed files compared", (comparing / state.iterations()).count(),
+                       kBudget.count(), "ms");
 }
-BENCHMARK(CompareHundredThousandFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareHundredThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// A sandbox that offers the update in `fileCount` files.
 struct LargeUpdate {
@@ -74,6 +78,12 @@ double StatusMegabytes(const std::string& name) {
     return 0;
 }
 
+/// The updater's times by file count, for the comparison with curl's.
+std::map<int64_t, double>& UnpacedMilliseconds() {
+    static std::map<int64_t, double> times;
+    return times;
+}
+
 void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << 5;
 }
@@ -88,6 +98,7 @@ void Update200Megabytes(benchmark::State& state) {
     run.Proceed();
     ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         run.Press("btnOK");
         while (!run.IsComplete()) {
@@ -96,9 +107,13 @@ void Update200Megabytes(benchmark::State& state) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const double growth = StatusMegabytes("VmHWM:") - before;
     state.counters["peak_growth_MB"] = growth;
-    if (growth > kMemoryBudgetMegabytes) state.SkipWithError("memory grew with the size of the files");
+    const std::string name = fmt::format("A 200 MB update in {} files at {} fps", state.range(0),
+                                         state.range(1) > 0 ? std::to_string(state.range(1)) : "unpaced");
+    Benchmarks::Figure(state, name + ", memory's growth", growth, kMemoryBudgetMegabytes, "MB");
+    if (state.range(1) == 0) UnpacedMilliseconds()[state.range(0)] = took.count();
 }
 BENCHMARK(Update200Megabytes)
     ->ArgNames({"files", "fps"})
@@ -127,8 +142,14 @@ void Curl200Megabytes(benchmark::State& state) {
         command.push_back(
             fmt::format("http://127.0.0.1:{}/content/android/1_0_1/{}", update.sandbox.Web().Port(), name));
     }
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (!RunProgram(command)) state.SkipWithError("curl failed");
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (const auto ours = UnpacedMilliseconds().find(state.range(0)); ours != UnpacedMilliseconds().end()) {
+        Benchmarks::Beside(fmt::format("A 200 MB update in {} files, unpaced", state.range(0)), ours->second, "curl",
+                           took.count(), "ms");
     }
 }
 BENCHMARK(Curl200Megabytes)

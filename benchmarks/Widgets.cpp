@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Figures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
@@ -41,14 +42,19 @@ void MovingWidgets2000(benchmark::State& state) {
     const std::vector<Node*> cells = stage.AddCrowd();
     world.Step(kFrame);
     Vec3 step(1, 0, 0);
+    Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         step = -step;
+        watch.Start();
         for (Node* cell : cells) cell->SetLocalPosition(cell->LocalPosition() + step);
         world.Step(kFrame);
+        watch.Stop();
     }
     state.counters["drawCalls"] = stage.panel.DrawCallCount();
+    Benchmarks::Figure(state, "2,000 moving widgets updated and batched, GL aside", watch.MillisecondsEach(state), 1,
+                       "ms");
 }
-BENCHMARK(MovingWidgets2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingWidgets2000)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 void UnchangedWidgets2000(benchmark::State& state) {
     World world;
@@ -57,9 +63,9 @@ void UnchangedWidgets2000(benchmark::State& state) {
     world.Step(kFrame);
     const int builds = stage.panel.BuildCount();
     for (auto _ : state) world.Step(kFrame);
-    if (stage.panel.BuildCount() != builds) state.SkipWithError("an unchanged panel was rebuilt");
+    Benchmarks::Figure(state, "Rebuilds of an unchanged panel", stage.panel.BuildCount() - builds, 0, "");
 }
-BENCHMARK(UnchangedWidgets2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedWidgets2000)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 /// A bag: a backdrop, a dancer's picture, tabs, and a scrolling grid in which every item has a texture of its own.
 void AddBagWindow(Stage& stage) {
@@ -97,9 +103,8 @@ void TypicalWindowDrawCalls(benchmark::State& state) {
         world.Step(kFrame);
         drawCalls = Graphics::Collect(camera, camera.Aspect()).calls.size();
     }
-    state.counters["drawCalls"] = static_cast<double>(drawCalls);
-    if (drawCalls > kMostDrawCalls) state.SkipWithError("the window takes too many draw calls");
+    Benchmarks::Figure(state, "Draw calls of a typical window", static_cast<double>(drawCalls), kMostDrawCalls, "");
 }
-BENCHMARK(TypicalWindowDrawCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypicalWindowDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

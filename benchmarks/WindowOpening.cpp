@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "benchmarks/Figures.h"
 #include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
 #include "tests/journeys/harness/Player.h"
@@ -41,7 +42,8 @@ void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) 
         player.Step();
         opening += std::chrono::steady_clock::now() - start;
     }
-    if (opening / state.iterations() > kBudget) state.SkipWithError("the window took longer than a frame to open");
+    Benchmarks::Figure(state, fmt::format("A first opening of {}", EnumName(window)),
+                       (opening / state.iterations()).count(), kBudget.count(), "ms");
 }
 
 void Settings(benchmark::internal::Benchmark* benchmark) {

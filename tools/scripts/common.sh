@@ -27,3 +27,23 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
     ninja -C "build/$preset" "$@"
 }
+
+# Runs every benchmark and prints each figure beside its budget, as "name  measured / budget  verdict". Each dance mode
+# runs in a process of its own, so that its resident memory is that of one round and not of four rounds' caches.
+# Fails when a figure misses its budget.
+run_all_benchmarks() {
+    local figures status=0 mode
+    figures=$(mktemp)
+    GLIMMERLY_FIGURES=$figures build/release/bin/benchmarks --benchmark_filter=-DanceFrame || status=1
+    for mode in 1 2 3 4; do
+        GLIMMERLY_FIGURES=$figures build/release/bin/benchmarks --benchmark_filter="^DanceFrame/mode:$mode/" ||
+            status=1
+    done
+    echo
+    echo "Load while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+    awk -F '\t' '{ name[NR] = $1; line[NR] = $2 " / " $3 "  " $4; if (length($1) > width) width = length($1) }
+        END { for (i = 1; i <= NR; ++i) printf "%-*s  %s\n", width, name[i], line[i] }' "$figures"
+    grep -q $'\tMISSED$' "$figures" && status=1
+    rm -f "$figures"
+    return "$status"
+}

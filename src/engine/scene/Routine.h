@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Callback.h"
 
 namespace Engine {
@@ -106,6 +107,10 @@ struct Routine::promise_type {
     /// The compiler passes the coroutine's arguments, the object first.
     template <std::derived_from<Object> Self, class... Args>
     promise_type(const Self& self, const Args&...) : owner(static_cast<const Object&>(self).GetLifeline()) {}
+
+    /// Frames are recycled, so that starting a routine in mid-game allocates nothing once the pool is warm.
+    static void* operator new(std::size_t size) { return TakeBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveBackBlock(frame, size); }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

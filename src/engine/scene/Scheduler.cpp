@@ -85,7 +85,7 @@ bool RoutineRun::DropOrphans() {
 }
 
 RoutineHandle Scheduler::Start(Lifeline host, Routine routine) {
-    const auto run = std::make_shared<RoutineRun>(host, std::move(routine));
+    const auto run = std::allocate_shared<RoutineRun>(PoolAllocator<RoutineRun>(), host, std::move(routine));
     m_runs.push_back(run);
     run->Advance();
     return RoutineHandle(run);

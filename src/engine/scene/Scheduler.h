@@ -32,7 +32,7 @@ private:
     Lifeline m_host;
     Lifeline m_owner;  // of the outermost routine
     Routine m_routine;
-    std::vector<Routine::Frame> m_stack;
+    std::vector<Routine::Frame, PoolAllocator<Routine::Frame>> m_stack;
     Wait m_wait;
     uint64_t m_waitingSince = 0;
     bool m_busy = false;  // the routine's own code is on the call stack

@@ -74,6 +74,12 @@ std::string StripMarkup(std::string_view text) {
 
 std::vector<StyledChar> ReadStyledText(std::string_view text, bool obeyTags) {
     std::vector<StyledChar> characters;
+    ReadStyledText(text, obeyTags, characters);
+    return characters;
+}
+
+void ReadStyledText(std::string_view text, bool obeyTags, std::vector<StyledChar>& characters) {
+    characters.clear();
     characters.reserve(text.size());
     OpenTags tags;
     for (size_t offset = 0; offset < text.size();) {
@@ -85,7 +91,6 @@ std::vector<StyledChar> ReadStyledText(std::string_view text, bool obeyTags) {
         const char32_t code = Utf8::Next(text, offset);
         if (code != kGuard) characters.push_back({code, start, tags.bold, tags.Rgb()});
     }
-    return characters;
 }
 
 }  // namespace Engine

@@ -28,5 +28,7 @@ struct StyledChar {
 
 /// Splits UTF-8 text into its characters. Without `obeyTags`, tags are characters like any others.
 std::vector<StyledChar> ReadStyledText(std::string_view text, bool obeyTags);
+/// The same into a list whose memory is reused.
+void ReadStyledText(std::string_view text, bool obeyTags, std::vector<StyledChar>& characters);
 
 }  // namespace Engine

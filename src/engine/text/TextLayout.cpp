@@ -38,23 +38,28 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 class Typesetter {
 public:
-    Typesetter(Font& font, std::span<const StyledChar> text, const TextFormat& format)
-        : m_font(font), m_text(text), m_format(format) {}
+    Typesetter(Font& font, std::span<const StyledChar> text, const TextFormat& format, TextLayout& layout)
+        : m_font(font), m_text(text), m_format(format), m_layout(layout) {}
 
-    TextLayout Run() && {
+    void Run() && {
         m_layout.format = m_format;
+        m_layout.width = 0;
+        m_layout.height = 0;
+        m_layout.truncated = false;
+        m_layout.splitsWord = false;
         const size_t lineLimit = LineLimit();
         for (bool more = !m_text.empty(); more;) {
             const size_t start = m_next;
             more = SetLine();
-            if (m_layout.lines.size() < lineLimit) continue;
+            if (m_lineCount < lineLimit) continue;
             if (m_next < m_text.size()) EndWithEllipsis(start);
             break;
         }
+        // Lines beyond the count are an earlier text's.
+        m_layout.lines.resize(m_lineCount);
         for (const TextLine& line : m_layout.lines) m_layout.width = std::max(m_layout.width, line.width);
         const auto lineCount = static_cast<float>(m_layout.lines.size());
         m_layout.height = lineCount == 0 ? 0 : lineCount * m_format.LinePitch() - m_format.lineSpacing;
-        return std::move(m_layout);
     }
 
 private:
@@ -116,13 +121,16 @@ private:
         const size_t end = WithoutTrailingSpaces(start, FittingEnd(start, m_format.width - Step(Advance(ellipsis))));
         if (end > start) ellipsis.rgb = m_text[end - 1].rgb;
         ellipsis.offset = m_text[end].offset;
-        m_layout.lines.pop_back();
+        --m_lineCount;
         Append(AddLine(start, end), ellipsis);
         m_layout.truncated = true;
     }
 
     TextLine& AddLine(size_t start, size_t end) {
-        TextLine& line = m_layout.lines.emplace_back();
+        if (m_lineCount == m_layout.lines.size()) m_layout.lines.emplace_back();
+        TextLine& line = m_layout.lines[m_lineCount++];
+        line.characters.clear();
+        line.width = 0;
         line.offset = start < m_text.size() ? m_text[start].offset : m_text.back().offset + 1;
         line.characters.reserve(end - start);
         for (size_t index = start; index < end; ++index) Append(line, m_text[index]);
@@ -141,8 +149,9 @@ private:
     Font& m_font;
     std::span<const StyledChar> m_text;
     const TextFormat& m_format;
+    TextLayout& m_layout;
     size_t m_next = 0;
-    TextLayout m_layout;
+    size_t m_lineCount = 0;
 };
 
 }  // namespace
@@ -156,14 +165,26 @@ float TextFormat::Ascent() const {
 }
 
 TextLayout LayOutText(Font& font, std::span<const StyledChar> text, const TextFormat& format) {
-    return Typesetter(font, text, format).Run();
+    TextLayout layout;
+    LayOutText(font, text, format, layout);
+    return layout;
 }
 
 TextLayout LayOutTextToFit(Font& font, std::span<const StyledChar> text, TextFormat format) {
+    TextLayout layout;
+    LayOutTextToFit(font, text, format, layout);
+    return layout;
+}
+
+void LayOutText(Font& font, std::span<const StyledChar> text, const TextFormat& format, TextLayout& layout) {
+    Typesetter(font, text, format, layout).Run();
+}
+
+void LayOutTextToFit(Font& font, std::span<const StyledChar> text, TextFormat format, TextLayout& layout) {
     while (true) {
-        TextLayout layout = LayOutText(font, text, format);
+        LayOutText(font, text, format, layout);
         const bool fits = !layout.truncated && !layout.splitsWord;
-        if (fits || format.fontSize - 1 < kSmallestFontSize) return layout;
+        if (fits || format.fontSize - 1 < kSmallestFontSize) return;
         format.fontSize -= 1;
     }
 }

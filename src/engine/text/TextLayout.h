@@ -56,4 +56,8 @@ TextLayout LayOutText(Font& font, std::span<const StyledChar> text, const TextFo
 /// The same, at the largest font size up to the format's at which the text fits with its words whole.
 TextLayout LayOutTextToFit(Font& font, std::span<const StyledChar> text, TextFormat format);
 
+/// Both into an earlier layout, whose memory is reused: a label that changes its text every second allocates nothing.
+void LayOutText(Font& font, std::span<const StyledChar> text, const TextFormat& format, TextLayout& layout);
+void LayOutTextToFit(Font& font, std::span<const StyledChar> text, TextFormat format, TextLayout& layout);
+
 }  // namespace Engine

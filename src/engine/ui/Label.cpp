@@ -81,7 +81,7 @@ const std::string& Label::Text() const {
     Localization& localization = Service<Localization>();
     if (std::exchange(m_localizedAt, localization.Version()) != localization.Version()) {
         m_text = localization.Get(m_textKey);
-        m_layout.reset();
+        m_isLaidOut = false;
     }
     return m_text;
 }
@@ -122,13 +122,23 @@ Vec2 Label::PrintedSize() const {
 
 const TextLayout& Label::Layout() const {
     const std::string& text = Text();
-    if (m_layout) return *m_layout;
-    if (text.empty()) return m_layout.emplace(TextLayout{Format()});
+    if (m_isLaidOut) return m_layout;
+    if (text.empty()) {
+        m_layout = TextLayout{Format()};
+        m_isLaidOut = true;
+        return m_layout;
+    }
 
-    const std::vector<StyledChar> characters = ReadStyledText(text, m_markup);
-    m_layout = m_overflow == TextOverflow::Shrink ? LayOutTextToFit(*UsedFont(), characters, Format())
-                                                  : LayOutText(*UsedFont(), characters, Format());
-    return *m_layout;
+    // Laying out never nests, so one list of characters serves all labels.
+    static thread_local std::vector<StyledChar> characters;
+    ReadStyledText(text, m_markup, characters);
+    if (m_overflow == TextOverflow::Shrink) {
+        LayOutTextToFit(*UsedFont(), characters, Format(), m_layout);
+    } else {
+        LayOutText(*UsedFont(), characters, Format(), m_layout);
+    }
+    m_isLaidOut = true;
+    return m_layout;
 }
 
 float Label::Advance(char32_t character) const {

@@ -80,11 +80,11 @@ class Label final : public Widget {
 
 private:
     void BuildShape(Shape& shape) const override;
-    void OnResized() override { m_layout.reset(); }
+    void OnResized() override { m_isLaidOut = false; }
 
     template <class T>
     void ChangeLayout(T& field, const std::type_identity_t<T>& value) {
-        if (field != value) m_layout.reset();
+        if (field != value) m_isLaidOut = false;
         Change(field, value);
     }
 
@@ -111,7 +111,9 @@ private:
            m_effect, m_effectColor, m_effectSize)
 
     mutable std::optional<unsigned> m_localizedAt;  // the version of the table that `m_text` came from
-    mutable std::optional<TextLayout> m_layout;
+    /// Laid out again into the same memory when the text changes.
+    mutable TextLayout m_layout;
+    mutable bool m_isLaidOut = false;
 };
 
 }  // namespace Engine

@@ -7,6 +7,9 @@ void Shape::Add(const Patch& patch, Color32 color) {
     const Vec2 max = patch.box.Max();
     const Vec2 uvMin = patch.uv.Min();
     const Vec2 uvMax = patch.uv.Max();
+    // Room for a whole quadrilateral at once, growing as the vector would.
+    if (vertices.capacity() < vertices.size() + 4)
+        vertices.reserve(std::max(2 * vertices.capacity(), vertices.size() + 4));
     vertices.push_back({{min.x, min.y, 0}, {uvMin.x, uvMin.y}, color});
     vertices.push_back({{min.x, max.y, 0}, {uvMin.x, uvMax.y}, color});
     vertices.push_back({{max.x, max.y, 0}, {uvMax.x, uvMax.y}, color});

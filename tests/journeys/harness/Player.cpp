@@ -27,8 +27,6 @@ using namespace Engine;
 namespace {
 
 constexpr uint64_t kSeed = 1;
-/// Screenshots look as the game does on a graphics card.
-constexpr int kSamples = 4;
 constexpr int kDragFrames = 12;
 constexpr int kRoundTripFrames = 3;
 constexpr double kRestSeconds = 0.3;
@@ -59,7 +57,7 @@ void Player::Launch(ScreenSize screen, void (*loadScene)()) {
                                                                 .display = Display::Offscreen,
                                                                 .width = screen.width,
                                                                 .height = screen.height,
-                                                                .samples = kSamples});
+                                                                .samples = samples});
     Random::Shared() = Random(kSeed);
     sandbox.Attach(World::Current());
     loadScene();

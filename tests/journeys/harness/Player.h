@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <source_location>
 
 #include "app/FirstScene.h"
@@ -99,6 +100,9 @@ public:
 
     TestEnvironment environment;
     SandboxLink sandbox;
+    /// Of anti-aliasing, from the next launch. Screenshots look as the game does on a graphics card; with none given,
+    /// the client chooses as it does for players, which is none where the processor draws.
+    std::optional<int> samples = 4;
 
 protected:
     /// The client is about to end.
