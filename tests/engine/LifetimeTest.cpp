@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/BlockPool.h"
 #include "engine/scene/Time.h"
 #include "tests/support/WorldTest.h"
 
@@ -71,6 +72,50 @@ TEST_F(Lifetime, ATreeCreatesChildrenFirstAndEnablesParentsFirst) {
     parent.Destroy();
     EXPECT_THAT(trace, ElementsAre("c create", "p create", "p enable", "c enable", "p first", "c first", "p disable",
                                    "p destroy", "c disable", "c destroy"));
+}
+
+// Routines' frames come from it, so that starting one in mid-game allocates nothing once it is warm.
+TEST(BlockPool, HandsBackABlockOfTheSameSizeAndLeavesLargeOnesToTheHeap) {
+    void* first = TakeBlock(100);
+    GiveBackBlock(first, 100);
+    EXPECT_EQ(TakeBlock(120), first) << "within one size class";
+    void* other = TakeBlock(100);
+    EXPECT_NE(other, first);
+    GiveBackBlock(other, 100);
+    GiveBackBlock(first, 120);
+
+    void* large = TakeBlock(1 << 20);
+    static_cast<char*>(large)[(1 << 20) - 1] = 1;
+    GiveBackBlock(large, 1 << 20);
+}
+
+/// Switches another node on as it is enabled.
+class Switcher : public Component {
+public:
+    Handle<Node> target;
+
+private:
+    void OnEnable() override { target->SetActive(true); }
+};
+
+TEST_F(Lifetime, AComponentMaySwitchOtherNodesOnWhileItIsEnabled) {
+    Node& other = Node::Create("o");
+    other.SetActive(false);
+    other.AddComponent<Tracer>(trace);
+    Node::Create("oc", other).AddComponent<Tracer>(trace);
+    Node& parent = Node::Create("p");
+    parent.SetActive(false);
+    parent.AddComponent<Switcher>().target = other;
+    parent.AddComponent<Tracer>(trace);
+    Node::Create("c", parent).AddComponent<Tracer>(trace);
+
+    parent.SetActive(true);
+    EXPECT_THAT(trace, ElementsAre("c create", "p create", "oc create", "o create", "o enable", "oc enable", "p enable",
+                                   "c enable"));
+    // The lists of that change are empty again for the next.
+    trace.clear();
+    parent.SetActive(false);
+    EXPECT_THAT(trace, ElementsAre("p disable", "c disable"));
 }
 
 TEST_F(Lifetime, AnOwnerMayDestroyItselfInsideItsOwnHandler) {

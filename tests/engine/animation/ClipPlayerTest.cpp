@@ -111,6 +111,19 @@ TEST_F(ClipPlayerTest, WhatTheNextClipLeavesAloneFadesBackToRest) {
     EXPECT_NEAR(X(), 3, kClose);
 }
 
+// Clips are bound as they are added, so that starting one in mid-dance costs nothing; one whose node comes later
+// finds it when it starts.
+TEST_F(ClipPlayerTest, AClipFindsANodeThatCameAfterIt) {
+    Add("wave", WrapMode::Hold,
+        {{.path = "Arm/Hand", .times = {0, 1}, .values = {Vec4(1), Vec4(1)}},
+         {.path = "Arm/Finger", .times = {0, 1}, .values = {Vec4(2), Vec4(2)}}});
+    Node& finger = Node::Create("Finger", *root.Find("Arm"));
+    player.Play("wave");
+    Step();
+    EXPECT_NEAR(X(), 1, kClose);
+    EXPECT_NEAR(finger.LocalPosition().x, 2, kClose);
+}
+
 TEST_F(ClipPlayerTest, RotationsBlendTheShortWayWhateverTheirSign) {
     const Quat turned = -AngleAxis(90, kUp);
     ClipTrack track{.path = "Arm/Hand", .property = ClipProperty::Rotation, .times = {0}, .values = {{0, 0, 0, 1}}};

@@ -99,6 +99,39 @@ TEST_F(Typesetting, ShrinksRatherThanCutOrSplitAWord) {
     EXPECT_TRUE(fit("一二三四五六七八九十", 10).truncated);
 }
 
+// A label lays its changing text out into the memory of the last, which must leave nothing of it behind.
+TEST_F(Typesetting, LaysOutIntoAnEarlierLayoutAsIntoAFreshOne) {
+    const std::pair<std::string, TextFormat> cases[] = {
+        {"一二三四五六七八九", {.fontSize = 20, .width = 80, .height = 50}}, {"一", {.fontSize = 20, .width = 80}},
+        {"dance with me\nand\nme", {.fontSize = 20, .width = 80}},           {"", {.fontSize = 20}},
+        {"一二三四五", {.fontSize = 20, .width = 80, .height = 25}},         {"mmmmmm", {.fontSize = 20, .width = 80}},
+    };
+    TextLayout reused;
+    for (const bool toFit : {false, true}) {
+        for (const auto& [text, format] : cases) {
+            const std::vector<StyledChar> characters = ReadStyledText(text, true);
+            const TextLayout fresh =
+                toFit ? LayOutTextToFit(font, characters, format) : LayOutText(font, characters, format);
+            if (toFit) {
+                LayOutTextToFit(font, characters, format, reused);
+            } else {
+                LayOutText(font, characters, format, reused);
+            }
+            EXPECT_EQ(Shown(reused), Shown(fresh)) << text;
+            EXPECT_EQ(reused.format.fontSize, fresh.format.fontSize) << text;
+            EXPECT_EQ(reused.width, fresh.width) << text;
+            EXPECT_EQ(reused.height, fresh.height) << text;
+            EXPECT_EQ(reused.truncated, fresh.truncated) << text;
+            EXPECT_EQ(reused.splitsWord, fresh.splitsWord) << text;
+            ASSERT_EQ(reused.lines.size(), fresh.lines.size()) << text;
+            for (size_t i = 0; i < fresh.lines.size(); ++i) {
+                EXPECT_EQ(reused.lines[i].width, fresh.lines[i].width) << text;
+                EXPECT_EQ(reused.lines[i].offset, fresh.lines[i].offset) << text;
+            }
+        }
+    }
+}
+
 TEST_F(Typesetting, FallsBackToColourEmojiAndReportsWhatNoFaceHas) {
     const GlyphImage emoji = font.Render(U'😀', false, 20);
     EXPECT_TRUE(emoji.colored);
