@@ -28,7 +28,11 @@ void AddBounds(const Node& node, const Mat4& toSpace, bool isTop, std::optional<
 
 REFLECT(Widget);
 
-Widget::Widget() = default;
+// Made with the widget, so that one first shown in mid-song, such as a bar of the spectrum, allocates nothing then.
+Widget::Widget() : m_shape(std::make_unique<Shape>()) {
+    constexpr size_t kQuadrilateral = 4;
+    m_shape->vertices.reserve(kQuadrilateral);
+}
 
 Widget::~Widget() = default;
 
