@@ -28,6 +28,7 @@ constexpr double kDrawnFramesPerSecond = 30;
 constexpr long kResidentBudgetMb = 300;
 constexpr float kAspect = 16.0f / 9;
 constexpr int kDrawnFrames = 20;
+constexpr int kWarmingFrames = 3;
 
 double ThreadMilliseconds() {
     timespec now{};
@@ -113,6 +114,8 @@ void DanceFrame(benchmark::State& state) {
     player.sandbox.onStepped = nullptr;
     Benchmarks::AllocationStacks::Print();
 
+    // The first frames compile the stage's shaders, which software rendering does on the processor.
+    for (int i = 0; i < kWarmingFrames; ++i) player.Draw();
     const auto drawStart = Clock::now();
     for (int i = 0; i < kDrawnFrames; ++i) player.Draw();
     const double drawMs = std::chrono::duration<double, std::milli>(Clock::now() - drawStart).count() / kDrawnFrames;
