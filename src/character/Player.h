@@ -72,6 +72,9 @@ public:
     bool IsLoadComplete() const { return m_isLoadComplete; }
     SexType PlayerSex() const { return m_createData.sex; }
     const PlayerData& CreateData() const { return m_createData; }
+    /// The body parts that later outfit changes start from. The parts loaded at construction stay, so a changed part
+    /// is then put on as an ordinary item.
+    void SetDefaultCloths(std::vector<uint16_t> repaintIds) { m_createData.defaultCloths = std::move(repaintIds); }
 
     // ---- Bones and anchors: PlayerSkeleton.cpp
 

@@ -739,10 +739,9 @@ void UI_BagWnd::OnSyncRoomFaceInfo(const SyncRoomFaceInfoEventArgs& event) {
         if (Config_t_item::Instance()->IsFace(itemID)) faceItems.push_back(itemID);
     }
     mSelfCharacter->PutOnAllCostumes(faceItems);
-    // TODO(features/bag): the preview's default clothes are still those it was made with; the role's other changed
-    // body pieces are to go on as ordinary items, as its face pieces do above.
     const Handle<Player> model = mSelfCharacter->Model();
     if (!model) return;
+    model->SetDefaultCloths(role->RoleClothData);
     for (size_t i = 0; i < role->RoleFaceData.size(); ++i)
         model->SetFacialValue(static_cast<FacialGroupType>(i + 1), role->RoleFaceData[i]);
 }
