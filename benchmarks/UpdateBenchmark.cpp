@@ -110,8 +110,9 @@ void Update200Megabytes(benchmark::State& state) {
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const double growth = StatusMegabytes("VmHWM:") - before;
     state.counters["peak_growth_MB"] = growth;
-    const std::string name = fmt::format("A 200 MB update in {} files at {} fps", state.range(0),
-                                         state.range(1) > 0 ? std::to_string(state.range(1)) : "unpaced");
+    const std::string name =
+        fmt::format("A 200 MB update in {} files, {}", state.range(0),
+                    state.range(1) > 0 ? fmt::format("at {} fps", state.range(1)) : std::string("unpaced"));
     Benchmarks::Figure(state, name + ", memory's growth", growth, kMemoryBudgetMegabytes, "MB");
     if (state.range(1) == 0) UnpacedMilliseconds()[state.range(0)] = took.count();
 }
