@@ -363,6 +363,9 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(IsShown("ui_title/0/spriteSelect"));
     Tap("ui_title/warpContent/0");
     WaitUntil([] { return Shows("Shining Star", "ui_title/titleRoot"); });
+    // Held down, a title shows its tip, which goes with the finger.
+    Hold("ui_title/warpContent/2", 0.8, [] { EXPECT_TRUE(IsShown("ui_title/itemInfoCtrl")); });
+    WaitUntil([] { return !IsShown("ui_title/itemInfoCtrl"); });
     // Only owned titles; then none at all.
     Tap("ui_title/checkBoxUnowned");
     WaitUntil([] { return !IsShown("ui_title/2"); });

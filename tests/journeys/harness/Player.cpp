@@ -167,6 +167,10 @@ void Player::Hold(std::string_view path, double seconds, Caller caller) {
     Touch(Reach([&] { return AimAt(path); }, caller), seconds);
 }
 
+void Player::Hold(std::string_view path, double seconds, const std::function<void()>& whileHeld, Caller caller) {
+    Touch(Reach([&] { return AimAt(path); }, caller), seconds, whileHeld);
+}
+
 void Player::Drag(std::string_view path, Vec2 by, Caller caller) {
     const Vec2 start = Reach([&] { return AimAt(path); }, caller);
     PushTouch(TouchPhase::Began, start);
@@ -241,9 +245,10 @@ Vec2 Player::Reach(const std::function<Aim()>& aim, Caller caller) {
     return *last.point;
 }
 
-void Player::Touch(Vec2 point, double seconds) {
+void Player::Touch(Vec2 point, double seconds, const std::function<void()>& whileHeld) {
     PushTouch(TouchPhase::Began, point);
     StepSeconds(seconds);
+    if (whileHeld) whileHeld();
     PushTouch(TouchPhase::Ended, point);
     Step();
 }

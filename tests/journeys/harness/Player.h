@@ -81,6 +81,9 @@ public:
     /// In pixels from the screen's bottom left corner, whatever is there.
     void TapAt(Engine::Vec2 point);
     void Hold(std::string_view path, double seconds, Caller caller = Caller::current());
+    /// Looks with `whileHeld` before the finger lifts.
+    void Hold(std::string_view path, double seconds, const std::function<void()>& whileHeld,
+              Caller caller = Caller::current());
     /// By so many pixels, y up. The finger rests before it lifts, so nothing glides on.
     void Drag(std::string_view path, Engine::Vec2 by, Caller caller = Caller::current());
     /// Taps a text field and replaces its text.
@@ -112,7 +115,7 @@ private:
     [[noreturn]] void GiveUp(std::string_view reason, Caller caller) const;
     void Await(const Condition& holds, double seconds, const std::function<std::string()>& reason, Caller caller);
     Engine::Vec2 Reach(const std::function<Aim()>& aim, Caller caller);
-    void Touch(Engine::Vec2 point, double seconds);
+    void Touch(Engine::Vec2 point, double seconds, const std::function<void()>& whileHeld = {});
 
     std::unique_ptr<Engine::Application> m_client;
 };
