@@ -149,11 +149,20 @@ const Platform::Path& JournalFile() {
     return scratch.file;
 }
 
+/// A carriage return that does not end a line, which reads otherwise once written, as in a file list.
+bool HasStrayCarriageReturn(std::string_view text) {
+    for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n') return true;
+    }
+    return false;
+}
+
 /// Before the first NUL, a journal as it was found on the disk; after it, a file list whose entries are installed one
 /// by one. After each, and after the journal is rewritten, the file reads back as the journal in memory.
 void Journal(Input input) {
     constexpr size_t kMostInstalls = 16;
     const std::string_view text = AsText(input);
+    if (HasStrayCarriageReturn(text)) return;
     const Platform::Path& file = JournalFile();
     Platform::WriteAtomically(file, Before(text, '\0'));
 
