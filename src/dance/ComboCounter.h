@@ -22,17 +22,12 @@ public:
     uint32_t Ratio() const { return Scoring::RatioOfCombo(m_steps, m_combo); }
     int32_t Level() const { return Scoring::LevelOfCombo(m_steps, m_combo); }
 
-    // A mode calls those that it needs after a note, in this order. Each fires its event at once.
-    /// Only while the combo is 0.
-    void AnnounceBreak() const;
-    /// Only when it differs from the last one announced.
-    void AnnounceLevel();
+    /// Fires the combo's event at once.
     void AnnounceCombo() const;
 
 private:
     std::vector<ComboRatio> m_steps;
     uint32_t m_combo = 0;
-    int32_t m_announcedLevel = 0;
 };
 
 }  // namespace Modules
