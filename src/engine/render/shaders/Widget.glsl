@@ -29,6 +29,9 @@ void PlaceVertex() {
 uniform vec2 u_clipSharpness[CLIP_COUNT];
 #endif
 
+// How bright each primary looks, in thousandths: the weights of broadcast television's luma.
+const vec3 kLumaWeights = vec3(299.0, 587.0, 114.0) / 1000.0;
+
 // A pure black tint gives shades of grey.
 vec4 SpriteColor() {
     vec4 texel = MainTexture(v_uv);
@@ -36,7 +39,7 @@ vec4 SpriteColor() {
     texel.rgb *= texel.a;
 #endif
     bool grey = v_color.r + v_color.g + v_color.b < 0.002;
-    vec3 color = grey ? vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))) : texel.rgb * v_color.rgb;
+    vec3 color = grey ? vec3(dot(texel.rgb, kLumaWeights)) : texel.rgb * v_color.rgb;
     return vec4(color, texel.a);
 }
 
