@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_Title.h"
 
+#include "character/Player.h"
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
@@ -270,6 +271,11 @@ void UI_Title::LoadModel() {
         const Vec2 size = characterCtrl->ui_Tx->Size();
         characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
         characterCtrl->set_TargetPlayer(mSelfPlayer);
+        // The title's effect is shown over the plain avatar, without the idles its costumes bring.
+        if (const Handle<Player> body = shown.Model()) {
+            body->IsOpenCostumesAnim = false;
+            body->NeedCheckAnim = true;
+        }
         characterCtrl->GetNode().SetActive(true);
     }));
 }
