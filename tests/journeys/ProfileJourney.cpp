@@ -476,6 +476,7 @@ TEST_F(Journey, ProfileCouple) {
     // The prompt is a placeholder: the input holds nothing.
     EXPECT_EQ(Text("ui_player_info/inputContent"), "Tap to write your declaration of love");
     EXPECT_EQ(Find("ui_player_info/inputContent").GetComponent<Engine::TextInput>()->Text(), "");
+    StepSeconds(2);
     Shot("couple");
 
     // A declaration loses its markup; one too long is refused before it is sent.
