@@ -1,11 +1,20 @@
 #include "features/player/EditedLook.h"
 
 #include "data/tables/Config_t_character_repaint.h"
+#include "data/tables/Config_t_preinstall_character.h"
 
 namespace Modules {
 
 void ConvertFacial(std::span<const uint8_t> values, FaceMap& face) {
     for (size_t index = 0; index < values.size(); ++index) face[FacialGroupType(index + 1)] = values[index];
+}
+
+FaceMap FaceOf(const Common::Item_t_preinstall_character& preset) {
+    FaceMap face;
+    for (const auto& [number, value] : preset.PartAndValue()) {
+        if (IsEditedGroup(FacialGroupType(number))) face[FacialGroupType(number)] = value;
+    }
+    return face;
 }
 
 std::vector<uint8_t> ValuesOf(const FaceMap& face) {

@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/login/ui/UI_CreateRoleWnd.h"
+#include "features/player/EditedLook.h"
 #include "features/player/ui/UI_SliderCtrl.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -17,32 +18,6 @@ namespace Modules::UI {
 namespace {
 
 using EditTag = UI_EditFaceCtrl::EditTag;
-
-/// The part whose items a tab lists, if it lists any.
-std::optional<ItemCoustum_2rdType> PartOf(EditTag tag) {
-    switch (tag) {
-        case EditTag::Face: return ItemCoustum_2rdType::Face;
-        case EditTag::EyeBrow: return ItemCoustum_2rdType::Eyebrow;
-        case EditTag::Eye: return ItemCoustum_2rdType::Eye;
-        case EditTag::Mouth: return ItemCoustum_2rdType::Lip;
-        case EditTag::Skin: return ItemCoustum_2rdType::Skin;
-        default: return std::nullopt;
-    }
-}
-
-FaceMap FaceOf(const Item_t_preinstall_character& preset) {
-    FaceMap face;
-    for (const auto& [number, value] : preset.PartAndValue()) {
-        if (IsEditedGroup(FacialGroupType(number))) face[FacialGroupType(number)] = value;
-    }
-    return face;
-}
-
-template <class Map>
-bool HoldsAllOf(const Map& whole, const Map& part) {
-    return std::ranges::all_of(
-        part, [&](const auto& entry) { return whole.contains(entry.first) && whole.at(entry.first) == entry.second; });
-}
 
 template <class Row>
 std::vector<Handle<Row>> MakeRows(RecyclingList& list, UITemplateAssetBundleItem& rowAsset) {

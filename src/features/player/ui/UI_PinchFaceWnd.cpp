@@ -43,31 +43,6 @@ namespace {
 
 using EditTag = UI_PinchFaceCtrl::EditTag;
 
-std::optional<ItemCoustum_2rdType> PartOf(EditTag tag) {
-    switch (tag) {
-        case EditTag::Face: return ItemCoustum_2rdType::Face;
-        case EditTag::EyeBrow: return ItemCoustum_2rdType::Eyebrow;
-        case EditTag::Eye: return ItemCoustum_2rdType::Eye;
-        case EditTag::Mouth: return ItemCoustum_2rdType::Lip;
-        case EditTag::Skin: return ItemCoustum_2rdType::Skin;
-        default: return std::nullopt;
-    }
-}
-
-FaceMap FaceOf(const Item_t_preinstall_character& preset) {
-    FaceMap result;
-    for (const auto& [number, value] : preset.PartAndValue()) {
-        if (IsEditedGroup(FacialGroupType(number))) result[FacialGroupType(number)] = value;
-    }
-    return result;
-}
-
-template <class Map>
-bool HoldsAllOf(const Map& whole, const Map& part) {
-    return std::ranges::all_of(
-        part, [&](const auto& entry) { return whole.contains(entry.first) && whole.at(entry.first) == entry.second; });
-}
-
 template <class Row>
 std::vector<Handle<Row>> MakeRows(RecyclingList& list, UITemplateAssetBundleItem& rowAsset) {
     std::vector<Handle<Row>> rows;
