@@ -55,7 +55,7 @@ add_test_program(journeys SOURCES ${journeys} USES layer_harness layer_builder)
 # The fuzzers, in their own preset: tools/scripts/fuzz runs them.
 option(GLIMMERLY_FUZZ "Build the fuzzers" OFF)
 if(GLIMMERLY_FUZZ)
-    add_executable(fuzz tests/fuzz/main/FuzzMain.cpp tests/fuzz/FuzzTargets.cpp)
+    add_executable(fuzz tests/fuzz/main/FuzzMain.cpp tests/fuzz/FuzzTargets.cpp tests/fuzz/Requests.cpp)
     target_link_libraries(fuzz PRIVATE layer_harness layer_builder)
     target_link_options(fuzz PRIVATE -fsanitize=fuzzer)
 endif()

@@ -16,7 +16,7 @@ void Run(const Hooks& hooks, Args&... args) {
 
 Game::Game(const Platform::Path& storeFile, double unixNow, Engine::Random random)
     : m_store(storeFile), m_random(random), m_now(unixNow) {
-    for (const auto& [msgId, entry] : m_handlers.requests) m_msgMap.AddMsgConstructer(msgId, entry.construct);
+    m_handlers.RegMsgConstruct(m_msgMap);
     Run(m_handlers.onStart, *this);
     SaveStore();
 }

@@ -22,6 +22,10 @@ Handlers Handlers::OfAllFeatures() {
     return handlers;
 }
 
+void Handlers::RegMsgConstruct(MsgMap& msgMap) const {
+    for (const auto& [msgId, entry] : requests) msgMap.AddMsgConstructer(msgId, entry.construct);
+}
+
 void Handlers::Add(uint16_t msgId, Entry entry) {
     if (!requests.emplace(msgId, std::move(entry)).second) Engine::Fail("request {} has two handlers", msgId);
 }

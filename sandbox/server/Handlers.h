@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "net/GameMsgBase.h"
+#include "net/MsgMap.h"
 
 namespace Sandbox {
 
@@ -95,6 +95,9 @@ public:
 
     /// Those of every feature in the program.
     static Handlers OfAllFeatures();
+
+    /// Teaches the map to decode every request that has a handler.
+    void RegMsgConstruct(MsgMap& msgMap) const;
 
 private:
     friend class Game;

@@ -22,6 +22,11 @@ bool DecodeBody(GameMsgBase& message, ReadBuffer& readBuffer, int frameEnd) {
 
 }  // namespace
 
+MessagePtr MsgMap::MakeMessage(uint16_t msgId) const {
+    const auto factory = MsgConsDic.find(msgId);
+    return factory == MsgConsDic.end() ? nullptr : factory->second();
+}
+
 void MsgMap::Feed(std::span<const uint8_t> bytes, ReadBuffer& readBuffer, Receiver& receiver) const {
     while (!bytes.empty()) {
         bytes = readBuffer.Append(bytes);
@@ -48,9 +53,9 @@ bool MsgMap::deCodeMsg(ReadBuffer& readBuffer, Receiver& receiver) const {
 
     const uint16_t msgId = readBuffer.GetUShort();
     const int frameEnd = frameStart + frameSize;
-    if (const auto factory = MsgConsDic.find(msgId); factory == MsgConsDic.end()) {
+    if (MessagePtr message = MakeMessage(msgId); !message) {
         receiver.OnUnknownFrame(msgId, frameSize);
-    } else if (MessagePtr message = factory->second(); DecodeBody(*message, readBuffer, frameEnd)) {
+    } else if (DecodeBody(*message, readBuffer, frameEnd)) {
         message->SetSize(frameSize);
         receiver.OnMessage(std::move(message));
     } else {

@@ -23,6 +23,8 @@ public:
 
     /// Replaces an earlier factory of the same id.
     void AddMsgConstructer(uint16_t msgId, MsgConstruct constructer) { MsgConsDic[msgId] = constructer; }
+    /// An empty message of that id, ready to be decoded into; nothing when the id has no factory.
+    MessagePtr MakeMessage(uint16_t msgId) const;
 
     /// Takes the next piece of a stream. `readBuffer` keeps an incomplete frame from one piece to the next, and must
     /// have room for the largest.

@@ -1,15 +1,22 @@
 // Replays the inputs that a fuzzer once found a fault with, so that the fault stays mended. Each target has a folder of
-// them under tests/fuzz/found/.
+// them under tests/fuzz/found/. The targets' seeds are good inputs, and go through them cleanly.
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
+#include "dance/DanceMessages.h"
+#include "features/bag/ItemMessages.h"
 #include "platform/Files.h"
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/Folders.h"
 
 namespace {
+
+Fuzz::Input AsInput(const std::string& bytes) {
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
 
 TEST(FuzzFinds, StayMended) {
     // The inputs are damaged on purpose, so what they log is not watched.
@@ -21,11 +28,36 @@ TEST(FuzzFinds, StayMended) {
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
             const std::string bytes = Platform::ReadText(file.path()).value_or("");
             SCOPED_TRACE(file.path().string());
-            EXPECT_NO_THROW(target.run({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
+            EXPECT_NO_THROW(target.run(AsInput(bytes)));
             ++replayed;
         }
     }
     RecordProperty("replayed", replayed);
+}
+
+TEST(FuzzSeeds, GoThroughTheirTargets) {
+    for (const Fuzz::Target& target : Fuzz::Targets()) {
+        if (!target.seeds) continue;
+        SCOPED_TRACE(target.name);
+        std::vector<std::string> seeds;
+        ASSERT_NO_THROW(seeds = target.seeds());
+        EXPECT_THAT(seeds, testing::Not(testing::IsEmpty()));
+        for (const std::string& seed : seeds) EXPECT_NO_THROW(target.run(AsInput(seed)));
+    }
+}
+
+/// The first byte cuts the stream; then comes the frame, whose id follows its size.
+uint16_t IdOf(const std::string& seed) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(seed.at(3)) | static_cast<uint8_t>(seed.at(4)) << 8);
+}
+
+TEST(FuzzSeeds, HoldAFrameOfWhatTheClientAndTheSandboxEachDecode) {
+    std::set<uint16_t> ids;
+    for (const std::string& seed : Fuzz::FindTarget("frames")->seeds()) ids.insert(IdOf(seed));
+    using namespace Modules::Network;
+    for (const uint16_t id : {GameMsg_S2C_EndDancing::kId, GameMsg_C2S_SyncRoundScore::kId, GameMsg_S2C_Item_Sync::kId,
+                              GameMsg_C2S_Item_Use::kId})
+        EXPECT_TRUE(ids.contains(id)) << id;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "platform/Files.h"
 #include "resources/update/VersionFileHelper.h"
 #include "resources/update/VersionListHelper.h"
+#include "sandbox/server/Handlers.h"
+#include "tests/fuzz/Requests.h"
 #include "tools/content/framework/BundleWriter.h"
 
 namespace Fuzz {
@@ -45,10 +47,15 @@ struct AnyBlock final : MsgProcesser {
     explicit AnyBlock(uint16_t block) : MsgProcesser(block) {}
 };
 
+/// What the client decodes, and the requests that the sandbox decodes.
 const MsgMap& EveryMessage() {
     static const MsgMap map = [] {
         MsgMap all;
-        for (uint16_t block = 0; block < 256; ++block) AnyBlock(block).RegMsgConstruct(all);
+        for (uint32_t id = 0; id <= UINT16_MAX; ++id) {
+            const auto block = static_cast<uint16_t>(id);
+            if (BlockOf(block) == block) AnyBlock(block).RegMsgConstruct(all);
+        }
+        Sandbox::Handlers::OfAllFeatures().RegMsgConstruct(all);
         return all;
     }();
     return map;
@@ -83,6 +90,31 @@ private:
         void OnUnknownFrame(uint16_t, int) override {}
     };
 };
+
+/// A frame of each id, in pieces of the largest size: an empty message, which reads back whole from its frame, and what
+/// the sandbox sends its players in a dance round. Each id has at least one.
+std::vector<std::string> FrameSeeds() {
+    constexpr char kLargestPieces = 63;
+    std::vector<std::string> seeds;
+    const SentFrames sent = FramesSentToPlayers();
+    for (uint32_t id = 0; id <= UINT16_MAX; ++id) {
+        const MessagePtr message = EveryMessage().MakeMessage(static_cast<uint16_t>(id));
+        if (!message) continue;
+        const auto real = sent.find(static_cast<uint16_t>(id));
+        if (real != sent.end()) seeds.push_back(kLargestPieces + real->second);
+
+        // Some cannot be empty: one with a list whose count is its length less one, say.
+        const std::string frame = Encoded(*message);
+        if (frame.empty() && real != sent.end()) continue;
+        if (frame.empty()) Engine::Fail("message {} has no frame to start from", id);
+        ReadBuffer body(std::vector<uint8_t>(frame.begin() + kFrameHeaderSize, frame.end()));
+        const MessagePtr again = EveryMessage().MakeMessage(static_cast<uint16_t>(id));
+        if (!again->decodeMessage(body) || body.IsOverrun() || body.HasRemaining())
+            Engine::Fail("message {} does not read its own empty frame", id);
+        seeds.push_back(kLargestPieces + frame);
+    }
+    return seeds;
+}
 
 /// The first byte says how the stream is cut into the pieces that the socket hands over.
 void Frames(Input input) {
@@ -246,10 +278,16 @@ void Markup(Input input) {
             "literal text inside markup does not show as written");
 }
 
-constexpr std::array kTargets = {
-    Target{"frames", &Frames},   Target{"file-list", &FileList}, Target{"version-list", &VersionList},
-    Target{"journal", &Journal}, Target{"bundle", &BundleFile},  Target{"asset", &AssetFile},
-    Target{"picture", &Picture}, Target{"markup", &Markup},
+const std::array kTargets = {
+    Target{"frames", &Frames, &FrameSeeds},
+    Target{"file-list", &FileList},
+    Target{"version-list", &VersionList},
+    Target{"journal", &Journal},
+    Target{"bundle", &BundleFile},
+    Target{"asset", &AssetFile},
+    Target{"picture", &Picture},
+    Target{"markup", &Markup},
+    Target{"requests", &Requests, &RequestSeeds},
 };
 
 }  // namespace
