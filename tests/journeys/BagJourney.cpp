@@ -8,6 +8,7 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/bag/ClientClothGroups.h"
@@ -42,6 +43,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/hud/HUDIconEnum.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
 
@@ -785,7 +787,16 @@ TEST_F(Journey, BagTabsAfterReopening) {
     const size_t previewsBefore = previews();
     Tap(BagIcon());
     OpenedBag(*this);
+    // The avatar keeps its proportions: the wide camera's picture is cut to the frame, not squeezed into it.
+    const Picture& portrait = *Find("ui_bag/characterCtrl").GetComponent<UICharacterTextureCtrl>()->ui_Tx;
+    WaitUntil([&] { return portrait.GetTexture() != nullptr; });
+    const Vec2 picture = portrait.Uv().Size() * Vec2(portrait.GetTexture()->Width(), portrait.GetTexture()->Height());
+    EXPECT_NEAR(picture.x / picture.y, portrait.Width() / portrait.Height(), 0.01f);
     TapText("Accessories", "ui_bag/mainTagManager");
+    // The accessories' strip starts where the clothes' strip does, so all of its sub-tabs are in sight.
+    for (const char* tab : {"All", "Headwear", "Handwear", "Others"}) {
+        WaitUntil([&] { return Shows(tab, "ui_bag/jewelryTwoTag"); });
+    }
     TapText("Headwear", "ui_bag/jewelryTwoTag");
     WaitUntil([&] {
         const auto& items = BagWnd(*this).CurrTagItems();

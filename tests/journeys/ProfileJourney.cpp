@@ -1,6 +1,8 @@
 // The own player page, the windows that change the profile, and the photo cache, against the sandbox.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
@@ -742,8 +744,15 @@ TEST_F(Journey, ProfileLooks) {
     LogIn([](Game& game, Role& role) { Sandbox::Grant(game, role, {{kWave, 1}}); });
     AppInterface::UIModule->ShowPlayerInfoUI(0, true);
     WaitFor("ui_player_info/viewHome");
+    // The VIP window is not in the game, so nothing offers a way to it.
+    EXPECT_FALSE(IsShown("ui_player_info/vipBtn"));
     TapText("Looks", "ui_player_info");
     WaitForText("Starry Night");
+    // Each row of the list shows its own three looks, so every look is there once.
+    const auto timesShown = [](std::string_view name) {
+        return std::ranges::count(ShownTexts("ui_player_info/viewPrimp"), name);
+    };
+    for (const char* name : {"Starry Night", "Petal Rain", "Champion's Glow"}) EXPECT_EQ(timesShown(name), 1) << name;
 
     // A background is bought after its price is confirmed, then put on.
     const int32_t gold = MyRole().GoldCount;
@@ -780,6 +789,7 @@ TEST_F(Journey, ProfileLooks) {
     // A pose takes a card only once the player agrees.
     TapText("Poses", "ui_player_info/viewPrimp");
     WaitForText("Wave");
+    EXPECT_EQ(timesShown("Wave"), 1);
     Shot("poses");
     TapText("Use", "ui_player_info/viewPrimp");
     TapText("Cancel");

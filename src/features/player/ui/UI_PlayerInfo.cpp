@@ -12,6 +12,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_animation_card.h"
+#include "data/tables/Config_t_functions.h"
 #include "data/tables/Config_t_primp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -49,6 +50,8 @@ const Vec3 kButtonDotPosition{18, 12, 0};
 constexpr uint32_t kCoupleCardId = 6001;
 const Vec3 kTabDotPosition{29, 25, 0};
 constexpr int kDotDepth = 20;
+/// The row of the function table that opens the VIP window.
+constexpr const char* kVipFunction = "hud_Vip";
 
 }  // namespace
 
@@ -69,7 +72,11 @@ void UI_PlayerInfo::InitWndOnAwake() {
     WhenClicked(btnShrink, Bind(this, &UI_PlayerInfo::OnShrinkClick));
     WhenClicked(btnLoveLetter, Bind(this, &UI_PlayerInfo::OnLoveLetterClick));
     mainTagManager->onChooseHandle.Add(Bind(this, &UI_PlayerInfo::OnMainTagChooseHandle));
-    if (vipBtn) WhenClicked(vipBtn, Bind(this, [] { FunctionOpen::Instance().OpenFunction("hud_Vip"); }));
+    if (vipBtn) {
+        // As on the main screen, the button waits for its row in the function table, so it never leads nowhere.
+        vipBtn->SetActive(static_cast<bool>(Config_t_functions::Instance()->GetConfigByKey(kVipFunction)));
+        WhenClicked(vipBtn, Bind(this, [] { FunctionOpen::Instance().OpenFunction(kVipFunction); }));
+    }
 
     UI_RedPoint::Create(*btnAttainment, kDotDepth, kButtonDotPosition, SystemType::AttainmentSystem,
                         "AttainmentSystem");
