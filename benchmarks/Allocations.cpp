@@ -50,7 +50,8 @@ size_t HashOf(const Stack& stack) {
     return hash;
 }
 
-void Note() {
+// Kept out of line, so that the frames skipped are always operator new's and this one.
+[[gnu::noinline]] void Note() {
     if (!isFrameOpen || isInside) return;
     if (frameStackCount == kFrameStacks) {
         ++lostStacks;
