@@ -64,11 +64,11 @@ void TimerHelper::OnUpdate() {
     // Callbacks add and delete timers, so the tick works on the packs as they were when it began.
     for (const auto& [key, pack] : m_dicPacks) m_walk.push_back(pack);
     for (const auto& pack : m_walk) {
-        if (pack->m_isPlaying) pack->Advance();
+        if (pack->m_isPlaying) Advance(*pack);
     }
     for (const auto& pack : m_walk) {
         if (pack->m_isPlaying) continue;
-        pack->CallBack();
+        CallBack(*pack);
         const auto entry = m_dicPacks.find(pack->m_strKey);
         if (entry != m_dicPacks.end() && entry->second == pack) m_dicPacks.erase(entry);
     }
@@ -81,25 +81,30 @@ TimerHelper::TimePack* TimerHelper::FindPlaying(const std::string& key) const {
     return entry->second.get();
 }
 
-void TimerHelper::TimePack::Advance() {
-    const bool countsFrames = m_Type == TimerType::FrameOnce || m_Type == TimerType::FrameUpdate;
-    m_nTimeCount += countsFrames ? 1 : Time::Delta();
+void TimerHelper::Advance(TimePack& pack) {
+    const bool countsFrames = pack.m_Type == TimerType::FrameOnce || pack.m_Type == TimerType::FrameUpdate;
+    pack.m_nTimeCount += countsFrames ? 1 : Time::Delta();
 
-    if (m_Type == TimerType::FrameOnce || m_Type == TimerType::SecondOnce) {
-        m_isPlaying = m_nTimeCount <= m_nParam;
-    } else if (m_Type == TimerType::FrameUpdate) {
-        if (std::fmod(m_nTimeCount, m_nParam) == 0) CallBack();
-    } else if (m_nTimeCount >= m_nParam) {
-        m_nTimeCount -= m_nParam;
-        CallBack();
+    if (pack.m_Type == TimerType::FrameOnce || pack.m_Type == TimerType::SecondOnce) {
+        pack.m_isPlaying = pack.m_nTimeCount <= pack.m_nParam;
+    } else if (pack.m_Type == TimerType::FrameUpdate) {
+        if (std::fmod(pack.m_nTimeCount, pack.m_nParam) == 0) CallBack(pack);
+    } else if (pack.m_nTimeCount >= pack.m_nParam) {
+        pack.m_nTimeCount -= pack.m_nParam;
+        CallBack(pack);
     }
-    if (IsOrphaned()) m_isPlaying = false;
+    if (pack.IsOrphaned()) pack.m_isPlaying = false;
 }
 
-void TimerHelper::TimePack::CallBack() const {
-    for (const KeyAction& callback : std::vector(m_callBack)) {
-        if (!MarkByManual) Guarded("TimerHelper CallBack", [&] { callback(m_strKey); });
+// A callback that ticks the timers again finds no spare memory, and makes its own.
+void TimerHelper::CallBack(const TimePack& pack) {
+    std::vector<KeyAction> callbacks = std::exchange(m_spareCallbacks, {});
+    callbacks.assign(pack.m_callBack.begin(), pack.m_callBack.end());
+    for (const KeyAction& callback : callbacks) {
+        if (!pack.MarkByManual) Guarded("TimerHelper CallBack", [&] { callback(pack.m_strKey); });
     }
+    callbacks.clear();
+    if (callbacks.capacity() > m_spareCallbacks.capacity()) m_spareCallbacks = std::move(callbacks);
 }
 
 bool TimerHelper::TimePack::IsOrphaned() const {

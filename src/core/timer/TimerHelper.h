@@ -30,17 +30,19 @@ private:
         bool m_isPlaying = true;
         float m_nTimeCount = 0;
 
-        void Advance();
-        void CallBack() const;
         bool IsOrphaned() const;
     };
 
     void OnUpdate() override;
+    void Advance(TimePack& pack);
+    void CallBack(const TimePack& pack);
     /// Null when the key is free, which it is as soon as its timer has been deleted or has run out.
     TimePack* FindPlaying(const std::string& key) const;
 
     OrderedMap<std::string, std::shared_ptr<TimePack>> m_dicPacks;
     std::vector<std::shared_ptr<TimePack>> m_walk;
+    /// A pack's callbacks are called from a copy, as they add and remove others; its memory serves the next call.
+    std::vector<KeyAction> m_spareCallbacks;
 };
 
 }  // namespace Common

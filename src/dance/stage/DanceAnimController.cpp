@@ -9,6 +9,7 @@ namespace Modules {
 
 void DanceAnimController::InitController(Player& avatar, const MusicData& song, const Choreography& choreography) {
     dancer = avatar;
+    m_onClipEnd = Bind(this, &DanceAnimController::OnClipEnd);
     dancer->PlayOnlyIdleAnim();
     bpm = song.BPM;
 
@@ -36,7 +37,7 @@ void DanceAnimController::Update() {
 
 void DanceAnimController::PlayNext() {
     const Entry& entry = AnimList[animIndex++];
-    dancer->PlayDanceAnim(entry.beats, entry.danceTime, bpm, Bind(this, &DanceAnimController::OnClipEnd));
+    dancer->PlayDanceAnim(entry.beats, entry.danceTime, bpm, m_onClipEnd);
 }
 
 void DanceAnimController::OnClipEnd() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dance/stage/DanceEmotionController.h"
+#include "engine/base/Callback.h"
 
 namespace Modules {
 
@@ -26,6 +27,8 @@ private:
     void OnClipEnd();
 
     Handle<Player> dancer;
+    /// Made once and handed to every move, so that a move costs no memory.
+    Action<> m_onClipEnd;
     DanceEmotionController emotionCtrl;
     float bpm = 0;
     std::vector<Entry> AnimList;

@@ -36,12 +36,14 @@ int FirstBinOf(size_t band, int sampleRate) {
     return std::clamp(static_cast<int>(std::lround(hertz * kWindowFrames / static_cast<float>(sampleRate))), 1, kBins);
 }
 
+// Made with the program rather than at the first measurement, which comes in the middle of a song: the transform's
+// tables are its memory.
+const Window window = MakeBlackmanWindow();
+const kissfft<float> transform(kBins, false);
+
 }  // namespace
 
 Spectrum MeasureSpectrum(const AudioClip& clip, int64_t frame) {
-    static const Window window = MakeBlackmanWindow();
-    static const kissfft<float> transform(kBins, false);
-
     Window samples{};
     for (int i = 0; i < kWindowFrames; ++i) {
         const int64_t at = frame - kWindowFrames / 2 + i;

@@ -38,6 +38,8 @@ void ParticleSystem::OnUpdate() {
 
 void ParticleSystem::Play() {
     m_particles.clear();
+    // All the room it can need, when it starts rather than at an emission in the middle of the effect.
+    m_particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
     m_random = Random(Service<Seeds>().random.Next());
     m_emitting = true;
     m_time = -delay;

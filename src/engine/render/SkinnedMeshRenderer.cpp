@@ -1,5 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
 
@@ -41,7 +43,11 @@ float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index < 0 || weight == BlendShapeWeight(index)) return;
-    if (index >= std::ssize(m_weights)) m_weights.resize(index + 1);
+    if (index >= std::ssize(m_weights)) {
+        // Room for all of the mesh's shapes at once, so that expressions played later cost no memory.
+        m_weights.reserve(static_cast<size_t>(std::max(index + 1, BlendShapeCount())));
+        m_weights.resize(index + 1);
+    }
     m_weights[index] = weight;
     m_weightsChanged = true;
 }
