@@ -113,6 +113,8 @@ void ClientConnent::ShowDisconnectMsgBox() {
     if (!IsLoginWindowOpen()) return GameEnter::Instance()->RestartGame();
     // It went up if the login had been accepted, and no role will come to take it down.
     UIMessageMgr::HideLoadingWnd();
+    // Nothing asked on the connection that has gone will be answered, so the player is not kept waiting for it.
+    UIMessageMgr::ShowMsgWait(false, true);
 }
 
 void ClientConnent::OnMsgBoxOKByRestartGame() {

@@ -1,6 +1,3 @@
-#include "core/utility/Strings.h"
-#include "engine/assets/Template.h"
-#include "resources/loaders/UILoaders.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/message/UIMessageMgr.h"
@@ -19,15 +16,6 @@ constexpr double kSettleSeconds = 0.6;
 bool IsWanted(std::string_view name) {
     const char* wanted = std::getenv("GALLERY");
     return !wanted || name.find(wanted) != std::string_view::npos;
-}
-
-/// Cells and message windows have flags and bundles too, but the window manager does not open them.
-bool IsManagedWindow(UIFlag flag) {
-    if (!std::filesystem::exists(ContentFolder() / "package/ui" / (Common::ToLower(EnumName(flag)) + ".u")))
-        return false;
-    UITemplateAssetBundleItem layout(flag);
-    layout.Load({});
-    return layout.Template && layout.Template->Root().GetComponent<UIPanelBase>();
 }
 
 void ClearScreen(Journey& journey) {
@@ -66,7 +54,7 @@ void ShowWindow(Journey& journey, UIFlag window, std::string_view language) {
         hasExhibit = true;
         Inspect(journey, window, nameOf(exhibit->view), [&] { exhibit->open(journey); });
     }
-    if (hasExhibit || !IsManagedWindow(window)) return;
+    if (hasExhibit || !IsOpenedByItself(window)) return;
     Inspect(journey, window, nameOf({}), [window] { UIManager::ShowUISync(window); });
 }
 

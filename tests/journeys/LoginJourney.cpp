@@ -379,6 +379,25 @@ TEST_F(Journey, LoginThatIsCutOffBeforeTheRoleArrives) {
     Tap("loginCtrl/btnClose");
 }
 
+TEST_F(Journey, SignUpThatIsCutOffTakesTheWaitMaskDown) {
+    LaunchToLogin(*this);
+    Tap("btnSwitchAccount");
+    Tap("btnMerrowRegister");
+    Tap("toggleUserAgreement");
+    sandbox.Sockets().HoldReplies();
+    Register(*this, "newcomer", "glitter-ball-7");
+    WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_CreateAccount>().empty(); });
+    ASSERT_FALSE(FindNodes("ui_message_wait/ObjRoot").empty());
+    sandbox.Sockets().DropConnections();
+    sandbox.Sockets().ReleaseReplies();
+    AwaitText(*this, "The server cannot be reached");
+    // No answer can come on a connection that has gone, so nothing is left to wait for.
+    WaitUntil([] { return FindNodes("ui_message_wait/ObjRoot").empty(); }, 1);
+    // Only the answer was lost: the server took the account.
+    Register(*this, "newcomer", "glitter-ball-7");
+    AwaitText(*this, "That account name is taken");
+}
+
 TEST_F(Journey, LoginWithAnOutdatedVersion) {
     UpdateSite site;
     sandbox.Web().ServeFolder(site.Folder() / "server");

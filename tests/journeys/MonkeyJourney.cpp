@@ -10,19 +10,32 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <thread>
 
+#include "app/GameEnter.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/utility/LocalizationText.h"
+#include "dance/IDanceModule.h"
+#include "data/tables/Config_t_hud_config.h"
 #include "engine/app/Host.h"
 #include "engine/base/Random.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
+#include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/login/ClientLogin.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ui/UI_PhotoGraphWnd.h"
+#include "features/room/RoomMessages.h"
+#include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/window/UIManager.h"
 
@@ -30,20 +43,53 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
+using Common::DanceModeType;
+using Common::ERoomType;
+using Common::HUDIconEnum;
+using Common::RoomInviterInfo;
 using Modules::Clients;
+using Modules::Client::Account;
+using Modules::Network::GameMsg_S2C_NotifyInvitee;
+using Modules::UI::UI_PhotoGraphWnd;
+using Modules::UI::UI_RewardPreviewWnd;
 using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
 
 constexpr uint64_t kDefaultSeed = 20261228;
 /// Enough for the monkey to reach most of the windows of the main screen and its menus, and to dance, in well under a
 /// minute; a soak of a few hundred rounds reaches more.
-constexpr int kDefaultRounds = 30;
+constexpr int kDefaultRounds = 50;
 constexpr int kActionsPerRound = 40;
 /// The longest that the server holds its replies back, in frames.
 constexpr int kLongestLag = 150;
+/// Every so many rounds the monkey starts the client afresh and comes in by the login window: it signs up, signs in and
+/// makes a role, with the same odd texts, lags and drops as anywhere else.
+constexpr int kRoundsPerVisitToTheFrontDoor = 5;
+/// How often, in a hundred, a monkey at the front door does what a player who means to get in would do next.
+constexpr int kChanceOfPurpose = 45;
+constexpr const char* kPassword = "glitter-ball-7";
+/// How often an errand is tried before the monkey leaves that window to chance.
+constexpr int kTriesPerErrand = 2;
+/// How long an errand waits for the next thing to tap, and how often it looks, in frames.
+constexpr int kErrandPatience = 300;
+constexpr int kLookEvery = 5;
+/// Until a room or a round has arrived and settled, in seconds.
+constexpr double kRoomArrival = 3;
+/// The buttons that close a window or step back from it, and how many a way home may take.
+constexpr std::array<std::string_view, 7> kWaysBack = {"btnClose",  "btnBack",          "closeObj", "btnCancel",
+                                                       "BtnOnlyOK", "btnCloseCollider", "btnMask"};
+constexpr int kStepsHome = 8;
+/// In frames.
+constexpr int kLongestSong = 130 * 60;
+constexpr int kModeCount = 4;
+/// From the bag that a new role is given.
+constexpr uint32_t kStarterPack = 2001, kSurpriseBox = 2002, kChoiceBox = 2003, kTitleCard = 1010;
 /// What the monkey remembers to explain a failure.
 constexpr size_t kJournalLength = 30;
 
+/// The key of the box that says the connection was lost; the monkey may have chosen either language in the settings.
+/// What the name of a node made from a layout ends with.
+constexpr const char* kCopySuffix = "(Clone)";
 /// The key of the box that says the connection was lost; the monkey may have chosen either language in the settings.
 constexpr const char* kLostKey = "服务器开了个小差，重新连接";
 /// How long the wait mask may stay up once the server answers again, in seconds. It gives up by itself after 20 s and
@@ -69,6 +115,9 @@ constexpr std::array kTexts = {
     "'; DROP TABLE roles; --",
     "ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ",
 };
+
+/// Longer than any field takes.
+const std::string kOverLongText(600, 'x');
 
 uint64_t NumberFromEnvironment(const char* name, uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -107,7 +156,13 @@ bool IsWaitMaskUp() {
     return !FindNodes("ui_message_wait/ObjRoot").empty();
 }
 
+/// The client's systems exist once the start has got so far.
+bool HasStarted() {
+    return GameEnter::Instance()->IsRunningModules();
+}
+
 bool IsHome() {
+    if (!HasStarted()) return false;
     const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
     return Clients().CLogin().IsLogined() && scene && scene->SceneParam().Type() == Common::SceneType::Main &&
            scene->IsLoadComplete();
@@ -120,13 +175,19 @@ public:
     /// An error ends the round at once, so that the journal ends with what caused it.
     bool HasSeenError() const { return m_hasSeenError; }
 
-    void PlayRound() {
-        OpenFromTheMainScreen();
+    void PlayRound(int round) {
+        const bool atTheFrontDoor = round % kRoundsPerVisitToTheFrontDoor == 1;
+        if (atTheFrontDoor) {
+            ComeInByTheFrontDoor();
+        } else if (!RunErrand()) {
+            OpenFromTheMainScreen();
+        }
         for (int action = 0; action < kActionsPerRound && !m_hasSeenError; ++action) {
-            Act();
+            if (!atTheFrontDoor || m_random.Range(0, 100) >= kChanceOfPurpose || !GoOnIn()) Act();
             NoteWindows();
             if (m_lagFrames > 0 && (m_lagFrames -= m_framesOfLastAction) <= 0) Answer();
         }
+        m_isAtTheFrontDoor = false;
         Calm();
     }
 
@@ -136,6 +197,14 @@ public:
         return fmt::format("{} windows in {:.0f} s of play, with {} lags, {} drops and {} logins: {}",
                            m_windowsSeen.size(), m_frames * Player::kFrame, m_lags, m_drops, m_logins,
                            fmt::join(names, " "));
+    }
+    /// The gallery's windows that the monkey has not seen.
+    std::vector<UIFlag> Missed() const {
+        std::vector<UIFlag> missed;
+        for (const UIFlag window : GalleryWindows()) {
+            if (!m_windowsSeen.contains(static_cast<int>(window))) missed.push_back(window);
+        }
+        return missed;
     }
     std::string Journal() const { return fmt::format("{}", fmt::join(m_journal, "\n  ")); }
 
@@ -162,6 +231,274 @@ private:
         }
         Wait(m_random.Range(1, 12));
         m_framesOfLastAction = m_frames - frameBefore;
+    }
+
+    /// A new player's start: the client starts again at the login window, with an account of its own to sign up.
+    void ComeInByTheFrontDoor() {
+        m_account = fmt::format("dancer{}", ++m_signUps);
+        Note(fmt::format("start again at the login window, as {}", m_account));
+        m_journey.Launch();
+        m_isAtTheFrontDoor = true;
+        NoteWindows();
+    }
+
+    /// One step of what a player who means to get in does next, if the screen offers one: close the notice, sign up,
+    /// sign in, and make a role through the face editor and the outfits. Whatever is in the way is left to chance.
+    bool GoOnIn() {
+        if (!HasStarted()) return false;
+        if (TapIfShown("ui_image_notice(Clone)/btnClose") || TapIfShown("privacyTips/btnOK")) return true;
+        if (IsShown("inputRegisterAccount")) return SignUp();
+        if (IsShown("inputLoginAccount")) return SignIn();
+        if (IsShown("ui_create_role")) return MakeRole();
+        // The client remembers the last account, which is not the newcomer's.
+        const std::optional<Account> remembered = Clients().CLogin().GetSaveAccount();
+        if ((!remembered || remembered->name != m_account) && TapIfShown("btnSwitchAccount")) return true;
+        return TapIfShown("playRoot");
+    }
+
+    bool SignUp() {
+        if (HasSignedUp()) return TapIfShown("btnCancelRegister");
+        if (Replace("inputRegisterAccount", m_account) || Replace("inputRegisterPassword", kPassword)) return true;
+        const std::vector<Node*> agreement = FindNodes("toggleUserAgreement");
+        if (!agreement.empty() && !agreement.front()->GetComponent<Toggle>()->Value())
+            return TapIfShown("toggleUserAgreement");
+        return TapIfShown("btnConfirmRegister");
+    }
+
+    bool SignIn() {
+        if (!HasSignedUp()) return TapIfShown("btnMerrowRegister");
+        if (Replace("inputLoginAccount", m_account) || Replace("inputLoginPassword", kPassword)) return true;
+        return TapIfShown("btnMerrowLogin");
+    }
+
+    bool HasSignedUp() {
+        return m_journey.sandbox.Run([&](Sandbox::Game& game) { return game.GetStore().FindAccount(m_account); });
+    }
+
+    /// The sexes, the face editor's pages and the outfits are the monkey's to play with; this only moves on to the
+    /// name, and gives one that may well be refused.
+    bool MakeRole() {
+        if (IsShown("inputName")) {
+            if (m_random.Range(0, 3) == 0) return TapIfShown("btnCreate");
+            if (Replace("inputName", m_random.Range(0, 2) == 0 ? PickText() : fmt::format("Nova {}", m_account)))
+                return true;
+            return TapIfShown("btnCreate");
+        }
+        if (IsShown("btnNext")) return TapIfShown("btnNext");
+        return TapIfShown(m_random.Range(0, 2) == 0 ? "btnGirl" : "btnBoy");
+    }
+
+    bool TapIfShown(std::string_view path) {
+        const Aim aim = AimAt(path);
+        if (!aim.point) return false;
+        Note(fmt::format("go on with {}", path));
+        Touch(*aim.point);
+        return true;
+    }
+
+    /// Types the text over what the field holds, unless it holds that already.
+    bool Replace(std::string_view path, std::string_view text) {
+        const std::vector<Node*> nodes = FindNodes(path);
+        if (nodes.empty()) return false;
+        const Handle<TextInput> field = nodes.front()->GetComponentInTree<TextInput>();
+        if (!field || field->Text() == text) return false;
+        const Aim aim = AimAt(*nodes.front());
+        if (!aim.point) return false;
+        Note(fmt::format("write '{}' into {}", text, path));
+        Touch(*aim.point);
+        if (!field || !field->HasFocus()) return true;
+        Press(Key::End);
+        for (size_t left = Utf8::Decode(field->Text()).size(); left > 0 && field; --left) {
+            Input::Current().Push(KeyEvent{Key::Backspace, true});
+            Input::Current().Push(KeyEvent{Key::Backspace, false});
+        }
+        Wait(1);
+        Input::Current().Push(TextEvent{std::string(text)});
+        Wait(1);
+        return true;
+    }
+
+    std::string_view PickText() {
+        const int pick = m_random.Range(0, static_cast<int>(kTexts.size()) + 1);
+        return pick < static_cast<int>(kTexts.size()) ? std::string_view(kTexts[pick]) : kOverLongText;
+    }
+
+    // ---- Errands: the way to a window that chance is slow to find, walked by touches like any other. Where no
+    // button leads to a window yet, or only another player could bring it up, the errand opens it as that would.
+
+    struct Errand {
+        UIFlag window;
+        bool (*run)(Monkey&);
+    };
+
+    /// The first errand to a window that the monkey has not seen, if it is at home to set out.
+    bool RunErrand() {
+        if (!IsHome() || !GoHome()) return false;
+        for (const Errand& errand : Errands()) {
+            if (m_windowsSeen.contains(static_cast<int>(errand.window))) continue;
+            if (m_errandsRun[static_cast<int>(errand.window)]++ >= kTriesPerErrand) continue;
+            Note(fmt::format("set out for {}", EnumName(errand.window)));
+            if (!errand.run(*this)) Note(fmt::format("lost the way to {}", EnumName(errand.window)));
+            NoteWindows();
+            return true;
+        }
+        return false;
+    }
+
+    /// Taps the target once it can be reached, or gives up after a while.
+    bool Go(std::string_view path) {
+        return GoTo([&] { return AimAt(path); }, path);
+    }
+    bool GoToText(std::string_view text, std::string_view within = {}) {
+        return GoTo([&] { return AimAtText(text, within); }, text);
+    }
+    bool GoTo(const std::function<Aim()>& aim, std::string_view what) {
+        Aim found;
+        for (int frames = 0; frames < kErrandPatience; frames += kLookEvery) {
+            if (found = aim(); found.point) {
+                Note(fmt::format("go to {}", what));
+                Touch(*found.point);
+                Wait(m_random.Range(6, 20));
+                return true;
+            }
+            Wait(kLookEvery);
+        }
+        Note(fmt::format("cannot reach {}: {}", what, found.obstacle));
+        return false;
+    }
+
+    /// Back to the bare main screen, closing what is open as a player would.
+    bool GoHome() {
+        for (int tries = 0; tries < kStepsHome; ++tries) {
+            if (AimAt(HudIcon(HUDIconEnum::hud_menu_room)).point) return true;
+            const std::vector<Handle<Node>> nodes = Touchables();
+            const auto closes = std::ranges::find_if(nodes, [](const Handle<Node>& node) {
+                return std::ranges::any_of(kWaysBack, [&](std::string_view name) { return node->Name() == name; });
+            });
+            if (closes == nodes.end()) return false;
+            Note(fmt::format("close with {}", (*closes)->Path()));
+            Touch((*closes)->GetComponent<HitArea>()->ScreenCenter());
+            Wait(kLookEvery * 4);
+        }
+        return false;
+    }
+    bool Rest(double seconds) {
+        Wait(static_cast<int>(seconds / Player::kFrame));
+        return true;
+    }
+
+    bool OpenLobby() { return Go(HudIcon(HUDIconEnum::hud_menu_room)) && Go("ui_choose_room/btnCreateRoom"); }
+
+    /// A room of the monkey's own, in that mode.
+    bool OpenRoom(DanceModeType mode = DanceModeType::VOS) {
+        if (!OpenLobby()) return false;
+        const std::string wanted = Common::Utility::LocalizationText::GetDanceModeText(mode);
+        for (int taps = 0; taps < kModeCount && m_journey.Text("labCurrMode") != wanted; ++taps) {
+            if (!Go("btnRightMode")) return false;
+        }
+        return Go("ui_create_room/btnCreateRoom") && Rest(kRoomArrival);
+    }
+
+    bool Dance(DanceModeType mode) { return OpenRoom(mode) && Go("btnStart") && Rest(kRoomArrival); }
+
+    /// The song plays to its end while the monkey taps about, and the results come.
+    bool DanceToTheEnd() {
+        if (!Dance(DanceModeType::Track)) return false;
+        for (int frames = 0; frames < kLongestSong && !IsShown("ui_dance_result"); frames += kLookEvery) {
+            if (m_random.Range(0, 4) == 0) TapAnywhere();
+            Wait(kLookEvery);
+        }
+        return IsShown("ui_dance_result");
+    }
+
+    bool OpenBagItem(uint32_t item) {
+        return Go(HudIcon(HUDIconEnum::hud_menu_bag)) && GoToText(Localize("道具"), "ui_bag/mainTagManager") &&
+               Rest(1) && Go(fmt::format("ui_bag/{}/btnUse", item));
+    }
+
+    static std::string HudIcon(HUDIconEnum icon) {
+        return fmt::format("{:02}_{}", Common::Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
+    }
+
+    static const std::vector<Errand>& Errands() {
+        static const std::vector<Errand> errands = {
+            Errand{UIFlag::ui_dance_vos, [](Monkey& m) { return m.Dance(DanceModeType::VOS); }},
+            Errand{UIFlag::ui_dance_bubble, [](Monkey& m) { return m.Dance(DanceModeType::Bubble); }},
+            Errand{UIFlag::ui_dance_audition, [](Monkey& m) { return m.Dance(DanceModeType::Audition); }},
+            Errand{UIFlag::ui_dance_track, [](Monkey& m) { return m.Dance(DanceModeType::Track); }},
+            Errand{UIFlag::ui_dance_result, [](Monkey& m) { return m.DanceToTheEnd(); }},
+            Errand{UIFlag::ui_select_room, [](Monkey& m) { return m.OpenRoom() && m.Go("btnMusicSet"); }},
+            Errand{UIFlag::ui_change_room_info, [](Monkey& m) { return m.OpenRoom() && m.Go("changeInfoBtn"); }},
+            Errand{UIFlag::ui_mode_help_cell,
+                   [](Monkey& m) { return m.OpenRoom() && m.Go("btnModeHelp") && m.Go("ui_mode_help/btnTrack"); }},
+            Errand{UIFlag::ui_player_extend,
+                   [](Monkey& m) {
+                       return m.OpenRoom() && m.Go("seat1/btnInvite") && m.Go("0/player0/spInvite") &&
+                              m.Go("ui_room_invite/btnClose") && m.Go("seat1/avatarIcon");
+                   }},
+            Errand{UIFlag::ui_currency_buy,
+                   [](Monkey& m) {
+                       return m.OpenRoom() && m.Go("btnAdvanced") && m.GoToText(Localize("音符皮肤")) &&
+                              m.Go("cellRoot/btnBuy");
+                   }},
+            Errand{UIFlag::ui_adjust_setting,
+                   [](Monkey& m) { return m.OpenRoom() && m.Go("btnAdvanced") && m.Go("btnBeatAdjust"); }},
+            Errand{UIFlag::ui_help_image_text,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.GoToText(Localize("派对房间")) &&
+                              m.Go("btnPartyHelp");
+                   }},
+            Errand{UIFlag::ui_help,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) && m.Go("ui_bag/btnResolve") &&
+                              m.Go("ui_quick_resolve/btnHelp");
+                   }},
+            Errand{UIFlag::ui_use_common_gift, [](Monkey& m) { return m.OpenBagItem(kStarterPack); }},
+            Errand{UIFlag::ui_use_random_gift, [](Monkey& m) { return m.OpenBagItem(kSurpriseBox); }},
+            Errand{UIFlag::ui_use_selectable_gift, [](Monkey& m) { return m.OpenBagItem(kChoiceBox); }},
+            Errand{UIFlag::ui_use_comm_tips, [](Monkey& m) { return m.OpenBagItem(kTitleCard); }},
+            Errand{UIFlag::ui_service_webview,
+                   [](Monkey& m) { return m.Go(HudIcon(HUDIconEnum::hud_menu_survey)) && m.Go("SurveyPanel/grid/0"); }},
+            Errand{UIFlag::ui_preview_photo,
+                   [](Monkey& m) {
+                       return m.Go("ui_main_player_info(Clone)") && m.Go("photo0/btnClickAdd") &&
+                              m.GoToText(Localize("从相册选择"), "ui_photo_btn") && m.Rest(1) && m.Go("photo0/txPhoto");
+                   }},
+            // A song's tutorial starts from no button yet.
+            Errand{UIFlag::ui_vos_guide,
+                   [](Monkey& m) {
+                       if (!m.OpenRoom()) return false;
+                       Modules::Dances().StartGuideDance_VOS();
+                       return m.Rest(kRoomArrival);
+                   }},
+            // Nothing offers a preview of rewards yet.
+            Errand{UIFlag::ui_reward_preview,
+                   [](Monkey& m) {
+                       UI_RewardPreviewWnd::CreateWnd({Common::eRewardPreviewType::None, {{kStarterPack, 1}, {12, 3}}});
+                       return m.Rest(1);
+                   }},
+            // Nothing opens the camera yet; its shutter leads on to sharing.
+            Errand{UIFlag::ui_share,
+                   [](Monkey& m) {
+                       UI_PhotoGraphWnd::CreateWnd();
+                       return m.Go("ui_photo_graph/btnShutter") && m.Rest(1);
+                   }},
+            // Only another player sends an invitation.
+            Errand{
+                UIFlag::ui_reply_invite,
+                [](Monkey& m) {
+                    m.m_journey.sandbox.Run([](Sandbox::Game& game) {
+                        auto& rooms = game.State<Sandbox::Rooms>();
+                        const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+                        if (Sandbox::Room* room = rooms.Of(self)) {
+                            room->Find(self)->session->Send<GameMsg_S2C_NotifyInvitee>(RoomInviterInfo{
+                                .m_nRoomType = ERoomType::ERoomType_Common, .m_nRoomID = 6, .m_strRoleName = "Milo"});
+                        }
+                    });
+                    return m.Rest(1);
+                }},
+        };
+        return errands;
     }
 
     void TapWidget() {
@@ -244,7 +581,7 @@ private:
         const std::vector<Handle<TextInput>> fields = TextFields();
         if (fields.empty()) return TapWidget();
         const Handle<TextInput> field = fields[m_random.Range(0, static_cast<int>(fields.size()))];
-        const std::string_view text = kTexts[m_random.Range(0, static_cast<int>(kTexts.size()))];
+        const std::string_view text = PickText();
         Note(fmt::format("type '{}' into {}", text, field->GetNode().Path()));
         if (!field->HasFocus()) Touch(ScreenCenter(field->GetNode()));
         Input::Current().Push(TextEvent{std::string(text)});
@@ -291,12 +628,19 @@ private:
     /// mask must come down, and a client that has gone back to the login window logs in again.
     void Calm() {
         Answer();
+        if (!HasStarted()) m_journey.WaitInRealTime(HasStarted);
         Wait(60);
         if (Shows(Localize(kLostKey))) {
             if (!std::exchange(m_hasDropped, false)) ADD_FAILURE() << "The connection counted as lost, but it was not";
             Note("answer the lost connection");
             m_journey.Tap("ui_system_message_box/BtnOnlyOK");
-            m_journey.WaitUntil([] { return IsHome() || UIManager::ContainsShowing(UIFlag::ui_login); }, 20);
+            // A player who has no role yet is signed in again and asked for one.
+            m_journey.WaitUntil(
+                [] {
+                    return IsHome() || UIManager::ContainsShowing(UIFlag::ui_login) ||
+                           UIManager::ContainsShowing(UIFlag::ui_create_role);
+                },
+                20);
         }
         m_hasDropped = false;
         m_journey.WaitUntil([] { return !IsWaitMaskUp(); }, kMaskPatience);
@@ -315,8 +659,13 @@ private:
         Wait(1);
     }
 
+    /// At the front door the notice, the server list and the sign-up come over HTTP, whose transfers need time of
+    /// their own to go on.
     void Wait(int frames) {
-        m_journey.Step(frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            m_journey.Step();
+            if (m_isAtTheFrontDoor) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         m_frames += frames;
     }
 
@@ -329,9 +678,24 @@ private:
         if (m_journal.size() > kJournalLength) m_journal.pop_front();
     }
 
+    /// Those that the window manager shows, and those that stand on the screen without it: message boxes, tips and
+    /// badges.
     void NoteWindows() {
         for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
             if (UIManager::ContainsShowing(UIFlag(number))) m_windowsSeen.insert(number);
+        }
+        NoteWindowsUnder(UiRoot::Current()->GetNode());
+    }
+
+    void NoteWindowsUnder(const Node& node) {
+        for (const Node* child : node.Children()) {
+            if (!child->IsActiveInWorld()) continue;
+            std::string_view name = child->Name();
+            if (name.ends_with(kCopySuffix)) name.remove_suffix(std::string_view(kCopySuffix).size());
+            if (const std::optional<UIFlag> window = name.starts_with("ui_") ? ParseEnum<UIFlag>(name) : std::nullopt) {
+                m_windowsSeen.insert(static_cast<int>(*window));
+            }
+            NoteWindowsUnder(*child);
         }
     }
 
@@ -346,6 +710,7 @@ private:
     const bool m_isTalkative = std::getenv("MONKEY_TALKS") != nullptr;
     std::set<int> m_windowsSeen;
     std::map<std::string, int> m_taps;
+    std::map<int, int> m_errandsRun;
     int m_frames = 0;
     int m_framesOfLastAction = 0;
     int m_lagFrames = 0;
@@ -354,6 +719,9 @@ private:
     int m_lags = 0;
     int m_drops = 0;
     int m_logins = 0;
+    bool m_isAtTheFrontDoor = false;
+    int m_signUps = 0;
+    std::string m_account;
 };
 
 TEST_F(Journey, Monkey) {
@@ -368,7 +736,7 @@ TEST_F(Journey, Monkey) {
     Monkey monkey(*this, seed);
     for (int round = 0; round < rounds && !HasFailure() && !monkey.HasSeenError(); ++round) {
         try {
-            monkey.PlayRound();
+            monkey.PlayRound(round);
         } catch (const Error& error) {
             ADD_FAILURE() << error.what();
         }
@@ -378,6 +746,9 @@ TEST_F(Journey, Monkey) {
         }
     }
     fmt::print("The monkey saw {}\n", monkey.Summary());
+    std::vector<std::string_view> missed;
+    for (const UIFlag window : monkey.Missed()) missed.push_back(EnumName(window));
+    fmt::print("It missed {}: {}\n", missed.size(), fmt::join(missed, " "));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "tests/journeys/harness/Gallery.h"
 
+#include "core/utility/Strings.h"
+#include "engine/assets/Template.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Panel.h"
+#include "resources/loaders/UILoaders.h"
+#include "tests/support/Folders.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Testing {
 
@@ -41,6 +46,25 @@ Exhibit::Exhibit(Modules::UI::UIFlag window, Opening open, std::string_view view
 
 const std::vector<const Exhibit*>& Exhibit::All() {
     return Exhibits();
+}
+
+bool IsOpenedByItself(Modules::UI::UIFlag window) {
+    const std::string bundle = Common::ToLower(EnumName(window)) + ".u";
+    if (!std::filesystem::exists(ContentFolder() / "package/ui" / bundle)) return false;
+    UITemplateAssetBundleItem layout(window);
+    layout.Load({});
+    return layout.Template && layout.Template->Root().GetComponent<Modules::UI::UIPanelBase>();
+}
+
+std::vector<Modules::UI::UIFlag> GalleryWindows() {
+    std::vector<Modules::UI::UIFlag> windows;
+    for (int number = 0; !EnumName(Modules::UI::UIFlag(number)).empty(); ++number) {
+        const auto window = Modules::UI::UIFlag(number);
+        const bool hasExhibit =
+            std::ranges::any_of(Exhibit::All(), [&](const Exhibit* e) { return e->window == window; });
+        if (hasExhibit || IsOpenedByItself(window)) windows.push_back(window);
+    }
+    return windows;
 }
 
 std::vector<std::string> FlawsOnScreen() {

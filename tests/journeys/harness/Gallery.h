@@ -24,6 +24,13 @@ public:
     const std::string_view view;
 };
 
+/// A window that the window manager opens without data. Cells and message windows have flags and bundles too, but
+/// the window manager does not open them.
+bool IsOpenedByItself(Modules::UI::UIFlag window);
+
+/// The windows that the gallery shows: those with an exhibit and those that open by themselves.
+std::vector<Modules::UI::UIFlag> GalleryWindows();
+
 /// What a player would mind about the labels that are shown: texts that are cut off, shrunk until they are hard to
 /// read, off the screen, or drawn with a missing glyph.
 std::vector<std::string> FlawsOnScreen();
