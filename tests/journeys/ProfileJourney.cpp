@@ -687,6 +687,31 @@ TEST_F(Journey, ProfileHeadPicture) {
     EXPECT_EQ(std::tuple(MyRole().HeadIcon, MyRole().HeadFrame), std::tuple(2, kHeldFrame));
 }
 
+// Shrinking either page slides its tabs away and brings the model to the middle; tapping again undoes both.
+TEST_F(Journey, PlayerPagesShrink) {
+    uint32_t orion = 0;
+    LogIn([&](Game& game, Role&) { orion = game.CreateRole("Orion").id; });
+    for (const bool own : {true, false}) {
+        const std::string page = own ? "ui_player_info" : "ui_other_player_info";
+        SCOPED_TRACE(page);
+        AppInterface::UIModule->ShowPlayerInfoUI(own ? 0 : orion, own);
+        WaitUntil([&] { return Shows(own ? "Stella" : "Orion", page + "/lblName"); });
+        const Node& model = Find(page + "/twPosCharacter");
+        const Node& panel = Find(page + "/twPosInfo");
+        const Vec3 side = model.LocalPosition(), tabs = panel.LocalPosition();
+        Tap(page + "/btnShrink");
+        StepSeconds(1);
+        EXPECT_EQ(model.LocalPosition(), Find(page + "/playerMoveCenter").LocalPosition());
+        EXPECT_NE(panel.LocalPosition(), tabs);
+        Tap(page + "/btnShrink");
+        StepSeconds(1);
+        EXPECT_EQ(model.LocalPosition(), side);
+        EXPECT_EQ(panel.LocalPosition(), tabs);
+        Tap(page + "/btnClose");
+        WaitForGone(page);
+    }
+}
+
 TEST_F(Journey, OtherPlayerProfile) {
     uint32_t orion = 0;
     LogIn([&](Game& game, Role&) {

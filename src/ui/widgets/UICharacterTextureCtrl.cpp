@@ -45,6 +45,13 @@ void UICharacterTextureCtrl::set_TargetPlayer(Handle<UIPlayer> player) {
     Init();
 }
 
+void UICharacterTextureCtrl::ShowPreview(UIPlayer& player) {
+    PATCHABLE(UICharacterTextureCtrl::ShowPreview, player);
+    const Vec2 size = ui_Tx->Size();
+    player.CreateRoleCamera(int(size.x), int(size.y));
+    set_TargetPlayer(player);
+}
+
 bool UICharacterTextureCtrl::HasModel() const {
     PATCHABLE(UICharacterTextureCtrl::HasModel);
     return targetPlayer && m_Ca;

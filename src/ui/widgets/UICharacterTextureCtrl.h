@@ -1,8 +1,8 @@
 /// Shows a model preview in a picture. Dragging sideways turns the model, dragging up and down moves its camera, and
 /// pinching or scrolling zooms.
 ///
-///     preview.CreateRoleCamera(540, 720);
-///     characterCtrl->set_TargetPlayer(preview);
+///     characterCtrl->ShowPreview(preview);   // a camera the picture's size, and the model in it
+///     characterCtrl->set_TargetPlayer(nullptr);  // empties the picture
 #pragma once
 
 #include "character/preview/UIPlayer.h"
@@ -17,6 +17,8 @@ class UICharacterTextureCtrl final : public Component, public PointerHandler {
     Handle<UIPlayer> TargetPlayer() const;
     /// The preview must have its camera by now. None empties the picture.
     void set_TargetPlayer(Handle<UIPlayer> player);
+    /// Gives the preview a camera of the picture's size and shows it.
+    void ShowPreview(UIPlayer& player);
     /// Turns the model back, and takes the zoom and the height from where its camera stands.
     void Init();
     /// The camera moves with the next drag or scroll. A type without a preset changes nothing.

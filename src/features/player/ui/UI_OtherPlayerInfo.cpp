@@ -6,7 +6,7 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
-#include "core/event/IEventModule.h"
+#include "core/event/Subscriptions.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -26,6 +26,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/PlayerEvents.h"
+#include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_OtherPlayer_CP.h"
 #include "features/player/ui/UI_OtherPlayer_Home.h"
 #include "features/player/ui/UI_PlayerInfo_DanceClub.h"
@@ -39,7 +40,6 @@
 namespace Modules::UI {
 namespace {
 
-constexpr std::string_view kBackgroundFolder = "BeiJing_UI/";
 /// What a couple does together on their page.
 constexpr uint32_t kCoupleCardId = 6001;
 
@@ -80,21 +80,21 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
 void UI_OtherPlayerInfo::RegisterMessage() {
     PATCHABLE(UI_OtherPlayerInfo::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
-    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
-    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes));
-    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
-    Events().Subscribe(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
+    SubscribeEvents(true);
 }
 
 void UI_OtherPlayerInfo::RemoveMessage() {
     PATCHABLE(UI_OtherPlayerInfo::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
-    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
-    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes));
-    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
-    Events().Unsubscribe(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
+    SubscribeEvents(false);
+}
+
+void UI_OtherPlayerInfo::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_OtherPlayerInfo::SubscribeEvents, subscribed);
+    SetSubscribed(
+        subscribed, Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes),
+        Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes), Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes),
+        Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes), Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
 
 void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
@@ -104,10 +104,7 @@ void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
     const uint32_t* role = data.ExDataAs<uint32_t>();
     roleID = role ? *role : 0;
     isShow = true;
-    for (PositionTween* tween : {&*twPosInfo, &*twPosCharacter}) {
-        tween->Sample(0);
-        tween->SetEnabled(false);
-    }
+    PlayerPages::ResetSlides(*twPosInfo, *twPosCharacter);
     tagGrid->SetActive(false);
     if (roleID == 0) return Close();
     // Lowered exactly once: when the record arrives, or when the page hides first.
@@ -215,9 +212,7 @@ void UI_OtherPlayerInfo::OnCoupleModelLoaded() {
     if (!playerInfo || !m_animCp) return DestroyCoupleModel();
     uiPlayerCpModel = m_animCp->OwnerCharacter();
     if (!uiPlayerCpModel) return;
-    const Vec2 size = characterCpCtrl->ui_Tx->Size();
-    characterCpCtrl->ui_Tx->SetTexture(uiPlayerCpModel->CreateRoleCamera(int(size.x), int(size.y)).target);
-    characterCpCtrl->set_TargetPlayer(uiPlayerCpModel);
+    characterCpCtrl->ShowPreview(*uiPlayerCpModel);
     characterCpCtrl->GetNode().SetActive(currTagIndex == kCp);
     characterCtrl->GetNode().SetActive(currTagIndex != kCp);
 }
@@ -227,15 +222,13 @@ void UI_OtherPlayerInfo::DestroyCoupleModel() {
     if (m_animCp) m_animCp->DestroyUICharacter();
     uiPlayerCpModel = nullptr;
     characterCpCtrl->set_TargetPlayer(nullptr);
-    characterCpCtrl->ui_Tx->SetTexture(nullptr);
 }
 
 void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
     PATCHABLE(UI_OtherPlayerInfo::OnMainTagChooseHandle, index);
     currTagIndex = index;
     if (!isShow) {
-        twPosInfo->PlayReverse();
-        twPosCharacter->PlayReverse();
+        PlayerPages::SlideBack(*twPosInfo, *twPosCharacter);
         isShow = true;
     }
     characterCtrl->GetNode().SetActive(index != kCp);
@@ -248,13 +241,11 @@ void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
 void UI_OtherPlayerInfo::OnClickShrink() {
     PATCHABLE(UI_OtherPlayerInfo::OnClickShrink);
     if (isShow) {
-        twPosInfo->PlayForward();
-        twPosCharacter->to = playerMoveCenter->LocalPosition() - characterCtrl->GetNode().LocalPosition();
-        twPosCharacter->PlayForward();
+        PlayerPages::SlideOut(*twPosInfo, *twPosCharacter,
+                              playerMoveCenter->LocalPosition() - characterCtrl->GetNode().LocalPosition());
         mainTagManager->SetAllUnSelected();
     } else {
-        twPosInfo->PlayReverse();
-        twPosCharacter->PlayReverse();
+        PlayerPages::SlideBack(*twPosInfo, *twPosCharacter);
         mainTagManager->SetSelectedIndex(currTagIndex);
     }
     isShow = !isShow;
@@ -268,13 +259,10 @@ void UI_OtherPlayerInfo::LoadModel() {
         const ShowModelData model{player.Sex(), player.PutonCostumeList(), player.FaceData(),
                                   player.DefaultCostumeList()};
         // TODO(features/pet): the carried pet (CarryPetID, CarryPetStar) goes with the model.
-        AppInterface::UIModule->PlayerManager()->ShowUIPlayer(
-            model, Bind(this, [this](UIPlayer& shown) {
-                uiPlayerModel = shown;
-                const Vec2 size = characterCtrl->ui_Tx->Size();
-                characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
-                characterCtrl->set_TargetPlayer(uiPlayerModel);
-            }));
+        AppInterface::UIModule->PlayerManager()->ShowUIPlayer(model, Bind(this, [this](UIPlayer& shown) {
+                                                                  uiPlayerModel = shown;
+                                                                  characterCtrl->ShowPreview(shown);
+                                                              }));
     }
     if (!uiPlayerModel) return;
     if (uiPlayerModel->Model()->IsPlayPrimpAmin() && playerInfo->AnimCardID() != 0) {
@@ -289,17 +277,11 @@ void UI_OtherPlayerInfo::DestroyModel() {
     AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(uiPlayerModel->Number());
     uiPlayerModel = nullptr;
     characterCtrl->set_TargetPlayer(nullptr);
-    characterCtrl->ui_Tx->SetTexture(nullptr);
 }
 
 void UI_OtherPlayerInfo::ShowEquipedBackGround(uint32_t backGroundId) {
     PATCHABLE(UI_OtherPlayerInfo::ShowEquipedBackGround, backGroundId);
-    const uint8_t id = uint8_t(backGroundId);
-    if (id == 0) return;
-    effectCtrl->Clear();
-    if (const auto row = Config_t_primp::Instance()->GetConfig(id)) {
-        effectCtrl->Show(row->f_Resource, kBackgroundFolder, false, true);
-    }
+    PlayerPages::ShowBackground(*effectCtrl, uint8_t(backGroundId));
 }
 
 void UI_OtherPlayerInfo::PlayActionCard(uint32_t cardId) {
@@ -307,21 +289,13 @@ void UI_OtherPlayerInfo::PlayActionCard(uint32_t cardId) {
     if (!uiPlayerModel) return;
     const Handle<Player> model = uiPlayerModel->Model();
     model->PlayIdleAnim();
-    model->ClearActionCard();
-    if (cardId == 0) return;
-    if (const auto row = Config_t_animation_card::Instance()->GetConfig(cardId)) {
-        model->PlayActionCard(std::make_shared<PlayerActionCard>(*row));
-    }
+    PlayerPages::PlayCard(*model, cardId);
 }
 
 void UI_OtherPlayerInfo::OnClickClose() {
     PATCHABLE(UI_OtherPlayerInfo::OnClickClose);
     Close();
-    auto& queue = Client::ClientPlayer::ShowPlayerInfoQueue();
-    if (queue.empty()) return;
-    const uint32_t next = queue.front();
-    queue.pop_front();
-    AppInterface::UIModule->ShowPlayerInfoUI(next, next == 0);
+    PlayerPages::ShowPageOpenedBefore();
 }
 
 void UI_OtherPlayerInfo::OnClickDynamic() {

@@ -18,6 +18,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/PhotoHelp.h"
+#include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_Cell_PlayerInfo_Photo.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
@@ -73,11 +74,8 @@ void UI_OtherPlayer_Home::Show(const std::shared_ptr<Client::ClientPlayerData>& 
     vipShow->Set(player.VipLevel());
     lblSignture->SetText(player.Signature().empty() ? Localize("这家伙很懒，什么都没留下。")
                                                     : Literal(player.Signature()));
-    lblGroupName->SetText(player.DanceClubId() != 0 ? Literal(player.DanceClubName()) : Localize("未加入舞团"));
-    vipLevelParent->SetActive(player.VipLevel() > 0);
-    if (player.VipLevel() > 0 && !vipLevel)
-        vipLevel = UI_VipLevel::Create(playerRoleID, player.VipLevel(), *vipLevelParent);
-    if (player.VipLevel() > 0 && vipLevel) vipLevel->ShowVipLevel(playerRoleID, player.VipLevel());
+    PlayerPages::ShowClubName(*lblGroupName, player.DanceClubId() != 0 ? &player.DanceClubName() : nullptr);
+    PlayerPages::ShowVipBadge(*vipLevelParent, vipLevel, playerRoleID, player.VipLevel());
     ShowMoods(player);
     txHeadFrame->Show(Utility::GetHeadFrameName(player.HeadFrame()), UIDefined::Str_ItemIconFolderName);
     if (player.HeadIcon() != 0 && Config_t_head_icon::Instance()->GetConfig(player.HeadIcon())) {
@@ -109,16 +107,8 @@ void UI_OtherPlayer_Home::ShowMoods(const Client::ClientPlayerData& data) {
 
 void UI_OtherPlayer_Home::ShowVisitors(const Client::ClientPlayerData& data) {
     PATCHABLE(UI_OtherPlayer_Home::ShowVisitors, data);
-    const std::vector<VisitorInfo>& visitors = data.VisitorList();
-    for (size_t a = 0; a < visitorAvatarList.size(); ++a) {
-        UI_AvatarIcon& icon = *visitorAvatarList[a];
-        icon.GetNode().SetActive(a < visitors.size());
-        if (a < visitors.size()) {
-            icon.ShowIcon(visitors[a].m_nRoleID, visitors[a].m_nHeadPhoto, 0,
-                          Bind(this, &UI_OtherPlayer_Home::OnClickVisitorIcon));
-        }
-    }
-    if (const auto grid = visitorGrid->GetComponent<Grid>()) grid->Reposition();
+    PlayerPages::ShowVisitors(visitorAvatarList, data.VisitorList(), *visitorGrid,
+                              Bind(this, &UI_OtherPlayer_Home::OnClickVisitorIcon));
 }
 
 void UI_OtherPlayer_Home::OnPhotoList(uint32_t roleId, uint8_t headIcon, const std::vector<std::string>& digests) {

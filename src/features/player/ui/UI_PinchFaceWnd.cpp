@@ -336,20 +336,16 @@ void UI_PinchFaceWnd::LoadModel() {
         if (equip && !equip->f_StandbyAction && !equip->f_EnterAction) outfit.push_back(item->ItemID());
     }
     const ShowModelData model{role.RoleSex, Utility::RemoveVehicle(outfit), role.RoleFaceData, role.RoleClothData};
-    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(
-        model, Bind(this, [this](UIPlayer& shown) {
-            mSelfCharacter = shown;
-            const Vec2 size = characterCtrl->ui_Tx->Size();
-            characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
-            characterCtrl->set_TargetPlayer(mSelfCharacter);
-        }));
+    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(model, Bind(this, [this](UIPlayer& shown) {
+                                                              mSelfCharacter = shown;
+                                                              characterCtrl->ShowPreview(shown);
+                                                          }));
 }
 
 void UI_PinchFaceWnd::OnHideWnd() {
     PATCHABLE(UI_PinchFaceWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
     characterCtrl->set_TargetPlayer(nullptr);
-    characterCtrl->ui_Tx->SetTexture(nullptr);
     if (mSelfCharacter) AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(mSelfCharacter->Number());
     mSelfCharacter = nullptr;
     txBg->Clear();

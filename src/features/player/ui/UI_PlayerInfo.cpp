@@ -6,7 +6,7 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
-#include "core/event/IEventModule.h"
+#include "core/event/Subscriptions.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -28,6 +28,7 @@
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
+#include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_PlayerInfo_CP.h"
 #include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
@@ -44,7 +45,6 @@
 namespace Modules::UI {
 namespace {
 
-constexpr std::string_view kBackgroundFolder = "BeiJing_UI/";
 const Vec3 kButtonDotPosition{18, 12, 0};
 /// What a couple does together on their page.
 constexpr uint32_t kCoupleCardId = 6001;
@@ -97,23 +97,21 @@ void UI_PlayerInfo::InitWndOnAwake() {
 void UI_PlayerInfo::RegisterMessage() {
     PATCHABLE(UI_PlayerInfo::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes));
-    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnCPBreakUpRes));
-    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp));
-    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes));
-    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration));
-    Events().Subscribe(Bind(this, &UI_PlayerInfo::OnSyncCPData));
+    SubscribeEvents(true);
 }
 
 void UI_PlayerInfo::RemoveMessage() {
     PATCHABLE(UI_PlayerInfo::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes));
-    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnCPBreakUpRes));
-    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp));
-    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes));
-    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration));
-    Events().Unsubscribe(Bind(this, &UI_PlayerInfo::OnSyncCPData));
+    SubscribeEvents(false);
+}
+
+void UI_PlayerInfo::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_PlayerInfo::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes),
+                  Bind(this, &UI_PlayerInfo::OnCPBreakUpRes), Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp),
+                  Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes),
+                  Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration), Bind(this, &UI_PlayerInfo::OnSyncCPData));
 }
 
 void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
@@ -121,10 +119,7 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
     UIPanelBase::OnShowWnd(data);
     isShowing = true;
     isShow = true;
-    for (PositionTween* tween : {&*twPosInfo, &*twPosCharacter}) {
-        tween->Sample(0);
-        tween->SetEnabled(false);
-    }
+    PlayerPages::ResetSlides(*twPosInfo, *twPosCharacter);
     OnMainTagChooseHandle(kHome);
     mainTagManager->SetSelectedIndex(kHome);
     ShowTabCells();
@@ -163,7 +158,6 @@ void UI_PlayerInfo::DestroyCoupleModel() {
     PATCHABLE(UI_PlayerInfo::DestroyCoupleModel);
     if (m_animCp) m_animCp->DestroyUICharacter();
     characterCpCtrl->set_TargetPlayer(nullptr);
-    characterCpCtrl->ui_Tx->SetTexture(nullptr);
     uiPlayerCpModel = nullptr;
     cpModelRoleId = 0;
 }
@@ -199,9 +193,7 @@ void UI_PlayerInfo::OnCoupleModelLoaded() {
     if (!isShowing || !m_animCp) return DestroyCoupleModel();
     uiPlayerCpModel = m_animCp->OwnerCharacter();
     if (!uiPlayerCpModel) return;
-    const Vec2 size = characterCpCtrl->ui_Tx->Size();
-    characterCpCtrl->ui_Tx->SetTexture(uiPlayerCpModel->CreateRoleCamera(int(size.x), int(size.y)).target);
-    characterCpCtrl->set_TargetPlayer(uiPlayerCpModel);
+    characterCpCtrl->ShowPreview(*uiPlayerCpModel);
     ShowModelOfTab();
 }
 
@@ -247,9 +239,7 @@ void UI_PlayerInfo::LoadModel() {
     // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
         uiPlayerModel = shown;
-        const Vec2 size = characterCtrl->ui_Tx->Size();
-        characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
-        characterCtrl->set_TargetPlayer(uiPlayerModel);
+        characterCtrl->ShowPreview(shown);
     }));
     if (!uiPlayerModel) return;
     isPlayPrimpAmin = uiPlayerModel->Model()->IsPlayPrimpAmin();
@@ -262,7 +252,6 @@ void UI_PlayerInfo::DestroyModel() {
     AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(uiPlayerModel->Number());
     uiPlayerModel = nullptr;
     characterCtrl->set_TargetPlayer(nullptr);
-    characterCtrl->ui_Tx->SetTexture(nullptr);
 }
 
 void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
@@ -271,8 +260,7 @@ void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
     const uint32_t equipped = Clients().CPlayer().EquipedBackGround;
     if (uint8_t(equipped) != tempBackGroundId) ShowEquipedBackGround(equipped);
     if (!isShow) {
-        twPosInfo->PlayReverse();
-        twPosCharacter->PlayReverse();
+        PlayerPages::SlideBack(*twPosInfo, *twPosCharacter);
         isShow = true;
     }
     ShowModelOfTab();
@@ -285,14 +273,11 @@ void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
 void UI_PlayerInfo::OnShrinkClick() {
     PATCHABLE(UI_PlayerInfo::OnShrinkClick);
     if (isShow) {
-        twPosInfo->PlayForward();
-        twPosCharacter->to =
-            playerMoveCenter->LocalPosition() - characterCtrl->GetNode().LocalPosition() + twPosCharacter->from;
-        twPosCharacter->PlayForward();
+        PlayerPages::SlideOut(*twPosInfo, *twPosCharacter,
+                              playerMoveCenter->LocalPosition() - characterCtrl->GetNode().LocalPosition());
         mainTagManager->SetAllUnSelected();
     } else {
-        twPosInfo->PlayReverse();
-        twPosCharacter->PlayReverse();
+        PlayerPages::SlideBack(*twPosInfo, *twPosCharacter);
         mainTagManager->SetSelectedIndex(currTagIndex);
     }
     isShow = !isShow;
@@ -301,21 +286,13 @@ void UI_PlayerInfo::OnShrinkClick() {
 void UI_PlayerInfo::ShowEquipedBackGround(uint32_t backGroundId) {
     PATCHABLE(UI_PlayerInfo::ShowEquipedBackGround, backGroundId);
     tempBackGroundId = uint8_t(backGroundId);
-    bgRoot->Clear();
-    if (tempBackGroundId == 0) return;
-    const auto row = Config_t_primp::Instance()->GetConfig(tempBackGroundId);
-    if (row) bgRoot->Show(row->f_Resource, kBackgroundFolder, false, true);
+    PlayerPages::ShowBackground(*bgRoot, tempBackGroundId);
 }
 
 void UI_PlayerInfo::PlayActionCard(uint32_t cardId) {
     PATCHABLE(UI_PlayerInfo::PlayActionCard, cardId);
     tempCardId = cardId;
-    if (!uiPlayerModel) return;
-    const Handle<Player> model = uiPlayerModel->Model();
-    model->ClearActionCard();
-    if (cardId == 0) return;
-    const auto row = Config_t_animation_card::Instance()->GetConfig(cardId);
-    if (row) model->PlayActionCard(std::make_shared<PlayerActionCard>(*row));
+    if (uiPlayerModel) PlayerPages::PlayCard(*uiPlayerModel->Model(), cardId);
 }
 
 void UI_PlayerInfo::ResetModel() {
@@ -335,12 +312,7 @@ void UI_PlayerInfo::ResetModel() {
 void UI_PlayerInfo::OnClickClose() {
     PATCHABLE(UI_PlayerInfo::OnClickClose);
     Close();
-    // The pages to go back to are taken oldest first.
-    auto& queue = Client::ClientPlayer::ShowPlayerInfoQueue();
-    if (queue.empty()) return;
-    const uint32_t roleId = queue.front();
-    queue.pop_front();
-    AppInterface::UIModule->ShowPlayerInfoUI(roleId, roleId == 0);
+    PlayerPages::ShowPageOpenedBefore();
 }
 
 void UI_PlayerInfo::OnClickDynamic() {

@@ -56,6 +56,7 @@ private:
     void InitWndOnAwake() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
 
     void OnClickClose();
     void OnClickDynamic();

@@ -21,6 +21,7 @@
 #include "features/player/OwnPhotos.h"
 #include "features/player/PhotoEvents.h"
 #include "features/player/PlayerEvents.h"
+#include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_Cell_PlayerInfo_Photo.h"
 #include "features/player/ui/UI_ChangeHeadIconWnd.h"
@@ -103,11 +104,9 @@ void UI_PlayerInfo_Home::Show() {
     vipShow->Set(vipLevel);
     ShowSignature();
     const Client::ClientDanceClub& club = Clients().CDanceClub();
-    lblGroupName->SetText(club.IsJoinDanceClub() && club.DanceClubInfo ? Literal(club.DanceClubInfo->m_strName)
-                                                                       : Localize("未加入舞团"));
-    vipLevelParent->SetActive(vipLevel > 0);
-    if (vipLevel > 0 && !vipIcon) vipIcon = UI_VipLevel::Create(role.RoleID, vipLevel, *vipLevelParent);
-    if (vipLevel > 0 && vipIcon) vipIcon->ShowVipLevel(role.RoleID, vipLevel);
+    PlayerPages::ShowClubName(*lblGroupName,
+                              club.IsJoinDanceClub() && club.DanceClubInfo ? &club.DanceClubInfo->m_strName : nullptr);
+    PlayerPages::ShowVipBadge(*vipLevelParent, vipIcon, role.RoleID, vipLevel);
     ShowMoods();
     avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,
                          Bind(this, &UI_PlayerInfo_Home::OnClickChangeIcon));
@@ -163,16 +162,8 @@ void UI_PlayerInfo_Home::ShowMoods() {
 
 void UI_PlayerInfo_Home::ShowVisitors() {
     PATCHABLE(UI_PlayerInfo_Home::ShowVisitors);
-    const std::vector<VisitorInfo>& visitors = Clients().CPlayer().VisitorList;
-    for (size_t a = 0; a < visitorAvatarList.size(); ++a) {
-        UI_AvatarIcon& icon = *visitorAvatarList[a];
-        icon.GetNode().SetActive(a < visitors.size());
-        if (a < visitors.size()) {
-            icon.ShowIcon(visitors[a].m_nRoleID, visitors[a].m_nHeadPhoto, 0,
-                          Bind(this, &UI_PlayerInfo_Home::OnClickVisitorIcon));
-        }
-    }
-    if (const auto grid = visitorGrid->GetComponent<Grid>()) grid->Reposition();
+    PlayerPages::ShowVisitors(visitorAvatarList, Clients().CPlayer().VisitorList, *visitorGrid,
+                              Bind(this, &UI_PlayerInfo_Home::OnClickVisitorIcon));
 }
 
 void UI_PlayerInfo_Home::OnChangeMood(int32_t index, uint32_t id) {

@@ -268,9 +268,7 @@ void UI_Title::LoadModel() {
     // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
         mSelfPlayer = shown;
-        const Vec2 size = characterCtrl->ui_Tx->Size();
-        characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(int(size.x), int(size.y)).target);
-        characterCtrl->set_TargetPlayer(mSelfPlayer);
+        characterCtrl->ShowPreview(shown);
         // The title's effect is shown over the plain avatar, without the idles its costumes bring.
         if (const Handle<Player> body = shown.Model()) {
             body->IsOpenCostumesAnim = false;
@@ -286,7 +284,6 @@ void UI_Title::DestroyModel() {
     AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(mSelfPlayer->Number());
     mSelfPlayer = nullptr;
     characterCtrl->set_TargetPlayer(nullptr);
-    characterCtrl->ui_Tx->SetTexture(nullptr);
 }
 
 }  // namespace Modules::UI
