@@ -15,4 +15,10 @@ NAMED_ENUM(eNoteJudgeLevel, int32_t, Miss, Bad, Cool, Great, Perfect);
 /// How far a mode's note controller has come.
 NAMED_ENUM(DanceModelState, int32_t, None, Dancing, End);
 
+/// Charts give a note's length in quarters of a beat; this is how many seconds they last at `bpm` beats a minute.
+constexpr float QuarterBeatsToSeconds(int32_t quarters, float bpm) {
+    constexpr float kQuartersPerMinute = 60.0f / 4;
+    return static_cast<float>(quarters) * kQuartersPerMinute / bpm;
+}
+
 }  // namespace Modules

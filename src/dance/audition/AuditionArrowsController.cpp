@@ -87,14 +87,10 @@ void AuditionArrowsController::CheckHitRoundLevel(const AuditionGroup& group) {
 }
 
 void AuditionArrowsController::SendRoundScore(const AuditionGroup& group, int32_t score) const {
-    Network::GameMsg_C2S_SyncRoundScore message;
-    message.m_nRound = static_cast<uint16_t>(group.groupIndex + 1);
-    message.m_nScore = score;
-    RankInfo& rank = message.m_vectRanks.emplace_back();
-    rank.m_nRank = static_cast<uint8_t>(static_cast<int>(group.judgeLevel) + 1);
-    rank.m_bShowTime = group.isShowTime;
-    rank.m_nNoteLevel = static_cast<uint8_t>(group.levelState);
-    Clients().CDance().SendMsgSyncDanceScore(std::move(message));
+    const RankInfo rank{.m_nRank = static_cast<uint8_t>(static_cast<int>(group.judgeLevel) + 1),
+                        .m_bShowTime = group.isShowTime,
+                        .m_nNoteLevel = static_cast<uint8_t>(group.levelState)};
+    Clients().CDance().SendMsgSyncDanceScore(Network::RoundScoreMessage(group.groupIndex + 1, score, false, {rank}));
 }
 
 void AuditionArrowsController::ShowBar(bool isShow) {

@@ -6,6 +6,7 @@
 #include "core/settings/SettingManager.h"
 #include "dance/ClientDance.h"
 #include "dance/DanceBase.h"
+#include "dance/DanceCommonDefine.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
 #include "dance/ui/bubble/UI_BubbleNotes.h"
@@ -23,8 +24,6 @@ constexpr float kMillisecond = 0.001f;
 /// Bubbles count 1 to 9, and then start again.
 constexpr int32_t kNumbers = 10;
 constexpr int32_t kTopDepth = 100;
-/// A quarter beat in seconds is this over the tempo.
-constexpr float kQuarterFactor = 15;
 
 template <class Widget>
 void Forget(std::vector<Handle<Widget>>& list, const Widget& widget) {
@@ -60,7 +59,7 @@ void BubbleNoteController::Init(DanceBase& dance, MusicData& _musicData, DanceDi
     for (size_t i = 0; i < totalNote.size(); ++i) {
         BubbleNote& note = totalNote[i];
         note.NodeNumb = static_cast<int32_t>(i);
-        const float slots = note.BeatType == BeatType::FourthNote ? 4.0f : 3.0f;
+        const auto slots = static_cast<float>(DanceCommonDefine::GetBeatIndex(note.BeatType));
         note.DisplayTime = offset + static_cast<float>(_musicData.FirstBeatTime) / 1000 +
                            oneBeatTime * (static_cast<float>(note.NoteIndex) / slots + static_cast<float>(note.Beat) -
                                           1 - noteLeadBeat);
@@ -81,8 +80,7 @@ void BubbleNoteController::Init(DanceBase& dance, MusicData& _musicData, DanceDi
 
     for (const BubbleNote& note : totalNote) {
         if (note.Type != eNoteType::Showtime) continue;
-        dance.AddShowTimePoint(note.DisplayTime,
-                               note.DisplayTime + static_cast<float>(note.Duration) * kQuarterFactor / bpm);
+        dance.AddShowTimePoint(note.DisplayTime, note.DisplayTime + QuarterBeatsToSeconds(note.Duration, bpm));
     }
 }
 
@@ -370,7 +368,7 @@ void BubbleNoteController::CreateJudgeRank(Level rank, const Vec3& pos) {
 
 void BubbleNoteController::BeginShowtime(const BubbleNote& _showtimeNote) {
     isShowtime = true;
-    const float length = static_cast<float>(_showtimeNote.Duration) * kQuarterFactor / bpm;
+    const float length = QuarterBeatsToSeconds(_showtimeNote.Duration, bpm);
     showtimeEndTime = _showtimeNote.DisplayTime + length;
     Events().FireNow(this, ChangeShowtimeStateEventArgs::Create(true, length));
 }

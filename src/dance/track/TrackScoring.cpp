@@ -173,12 +173,7 @@ void TrackScoring::SendRoundResult(bool isCritEnd) {
         isOpenCrit = isMissCrit = false;
     }
 
-    Network::GameMsg_C2S_SyncRoundScore message;
-    message.m_nRound = static_cast<uint16_t>(mark.RoundIndex);
-    message.m_nScore = mark.RoundScore;
-    message.m_bEndBurst = isCritEnd;
-    message.m_vectRanks = std::move(mark.sendList);
-    onRoundScore(message);
+    onRoundScore(Network::RoundScoreMessage(mark.RoundIndex, mark.RoundScore, isCritEnd, std::move(mark.sendList)));
     Events().FireNow(nullptr,
                      DanceSelfScoreChangeEventArgs::Create(currentTotalScore, totalNoteScore, mark.RoundIndex));
 }

@@ -15,8 +15,6 @@ constexpr float kDanceOffset = SettingManager::DanceOffsetTime * kMillisecond;
 constexpr int kLookBehind = 4;
 /// The keys appear this many beats before the first note.
 constexpr float kShowUIBeats = 2;
-/// A show time's length in seconds is its quarter beats times this over the tempo.
-constexpr float kShowTimeQuarterFactor = 15;
 
 bool IsPiece(const VOSNote& note, std::initializer_list<eVOSLongType> types) {
     return note.IsLong() && std::ranges::count(types, note.longNoteType) > 0;
@@ -115,7 +113,7 @@ std::vector<VOSChart::ShowTimeWindow> VOSChart::ShowTimePoints() const {
     std::vector<ShowTimeWindow> windows;
     for (const VOSNotePtr& marker : rankLinkQueue) {
         if (marker->Type != eVOSNoteType::ShowTime) continue;
-        const float length = static_cast<float>(marker->Duration) * kShowTimeQuarterFactor / bpm;
+        const float length = QuarterBeatsToSeconds(marker->Duration, bpm);
         windows.push_back({marker->DisplayTime, length + marker->DisplayTime - noteLeadTime});
     }
     return windows;

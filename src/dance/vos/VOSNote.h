@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dance/DanceCommonDefine.h"
 #include "dance/DanceTypes.h"
 #include "dance/NoteJudgeRange.h"
 #include "dance/NoteTypes.h"
@@ -34,7 +35,7 @@ struct VOSNote {
     /// The stored fields and `DisplayTime`, `noteColor` and `DragLength`; the rest start fresh.
     VOSNotePtr Clone() const;
     /// Slots per beat.
-    int32_t Slots() const { return BeatType == Modules::BeatType::FourthNote ? 4 : 3; }
+    int32_t Slots() const { return DanceCommonDefine::GetBeatIndex(BeatType); }
     /// In quarter beats, as critical stretches count.
     int32_t SlotNumber() const { return Note + Beat * 4; }
     bool IsLong() const { return Type == eVOSNoteType::长键; }

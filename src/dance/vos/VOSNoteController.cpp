@@ -27,8 +27,6 @@ using namespace UI;
 constexpr float kDefaultFallSpeed = 2;
 /// In interface units.
 constexpr float kShortestSwipe = 100;
-/// A show time's length is its quarter beats times this over the tempo.
-constexpr float kShowTimeQuarterFactor = 15;
 
 Handle<VOSNoteController>& Current() {
     static Handle<VOSNoteController> current;
@@ -417,7 +415,7 @@ void VOSNoteController::CheckLongNoteState(UI_VOS_Long& widget) {
 
 void VOSNoteController::BeginShowTime(const VOSNote& marker) {
     isShowtime = true;
-    const float length = static_cast<float>(marker.Duration) * kShowTimeQuarterFactor / bpm;
+    const float length = QuarterBeatsToSeconds(marker.Duration, bpm);
     showtimeEndTime = marker.DisplayTime + length - noteLeadTime - oneBeatTime;
     Events().FireNow(this, ChangeShowtimeStateEventArgs::Create(true, length));
 }

@@ -152,17 +152,12 @@ void VOSScoring::SendOpenRound() {
 
 void VOSScoring::SendRoundResult(uint16_t critCount) {
     VOSRound round = *std::exchange(CurrRound, std::nullopt);
-    Network::GameMsg_C2S_SyncRoundScore message;
-    message.m_nRound = static_cast<uint16_t>(round.RoundIndex);
-    message.m_nScore = round.RoundScore;
-    message.m_bEndBurst = critCount != 0;
     if (critCount != 0) {
         round.critScore = static_cast<int32_t>(
             Scoring::BurstBonus<uint64_t>(vosConfig.f_VOSBurstScore, critCount, vosConfig.f_VOSRewardCoefficient));
-        message.m_nScore += round.critScore;
     }
-    message.m_vectRanks = std::move(round.sendList);
-    onRoundScore(message);
+    onRoundScore(Network::RoundScoreMessage(round.RoundIndex, round.RoundScore + round.critScore, critCount != 0,
+                                            std::move(round.sendList)));
     totalScore += round.critScore;
     Events().FireNow(nullptr, DanceSelfScoreChangeEventArgs::Create(totalScore, totalNoteScore, round.RoundIndex));
 }

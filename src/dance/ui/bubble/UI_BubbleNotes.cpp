@@ -17,8 +17,6 @@ namespace {
 constexpr float kMillisecond = 0.001f;
 /// The link effect is drawn for bubbles this far apart.
 constexpr float kLinkLength = 380;
-/// A quarter beat in seconds is this over the tempo.
-constexpr float kQuarterFactor = 15;
 
 /// Offsets in milliseconds from a long note's end; together they span a millisecond either side of it.
 struct ReleaseWindow {
@@ -99,12 +97,14 @@ void UI_BubbleNoteBase::DragByKey(Vec2 delta) {
     PATCHABLE(UI_BubbleNoteBase::DragByKey, delta);
 }
 
-void UI_BubbleNoteBase::PlaceWindows(JudgeRanges& ranges, float start, float perfect) {
-    PATCHABLE_STATIC(UI_BubbleNoteBase::PlaceWindows, ranges, start, perfect);
+float UI_BubbleNoteBase::PlaceWindows(JudgeRanges& ranges, const JudgeRanges& bands, float start, float perfect) {
+    PATCHABLE_STATIC(UI_BubbleNoteBase::PlaceWindows, ranges, bands, start, perfect);
+    ranges = bands;
     for (NoteJudgeRange& range : ranges) {
         range.StartTime = std::max(start, perfect + range.StartBeat * kMillisecond);
         range.EndTime = std::max(start, perfect + range.EndBeat * kMillisecond);
     }
+    return ranges.empty() ? perfect : ranges.back().EndTime;
 }
 
 eNoteJudgeLevel UI_BubbleNoteBase::Match(const JudgeRanges& ranges, float time) {
@@ -195,9 +195,7 @@ void UI_SingleNote::StartJudge(const BubbleNote& note, float tweenDuration, Acti
     startTime = Now();
     perfectTime = startTime + tweenDuration;
     IsInPool = false;
-    ranges = note.RangeList;
-    PlaceWindows(ranges, startTime, perfectTime);
-    endTime = ranges.empty() ? perfectTime : ranges.back().EndTime;
+    endTime = PlaceWindows(ranges, note.RangeList, startTime, perfectTime);
 }
 
 void UI_SingleNote::OnPress(Node& button, bool pressed) {
@@ -279,9 +277,7 @@ void UI_DoubleNote::StartJudge(const BubbleNote& note, float tweenDuration, Acti
     judgeLevel = eNoteJudgeLevel::Miss;
     startTime = Now();
     perfectTime = startTime + tweenDuration;
-    ranges = note.RangeList;
-    PlaceWindows(ranges, startTime, perfectTime);
-    endTime = ranges.empty() ? perfectTime : ranges.back().EndTime;
+    endTime = PlaceWindows(ranges, note.RangeList, startTime, perfectTime);
     PlaceLink();
 }
 
@@ -411,10 +407,8 @@ void UI_LongNote::StartJudge(const BubbleNote& note, float tweenDuration, float 
 
     startTime = Now();
     perfectStartTime = startTime + tweenDuration;
-    endTime = perfectStartTime + static_cast<float>(note.Duration) * kQuarterFactor / bpm;
-    ranges = note.RangeList;
-    PlaceWindows(ranges, startTime, perfectStartTime);
-    pressMissTime = ranges.empty() ? perfectStartTime : ranges.back().EndTime;
+    endTime = perfectStartTime + QuarterBeatsToSeconds(note.Duration, bpm);
+    pressMissTime = PlaceWindows(ranges, note.RangeList, startTime, perfectStartTime);
 
     endJudgeRangeList.clear();
     for (const ReleaseWindow& window : kReleaseWindows) {
@@ -530,9 +524,7 @@ void UI_SlideNote::StartJudge(const BubbleNote& note, float tweenDuration, Actio
     trs_arrow->SetLocalEuler({0, 0, static_cast<float>(note.RotateAngle)});
     startTime = Now();
     perfectTime = startTime + tweenDuration;
-    ranges = note.RangeList;
-    PlaceWindows(ranges, startTime, perfectTime);
-    endTime = ranges.empty() ? perfectTime : ranges.back().EndTime;
+    endTime = PlaceWindows(ranges, note.RangeList, startTime, perfectTime);
 }
 
 void UI_SlideNote::OnPress(Node& button, bool pressed) {

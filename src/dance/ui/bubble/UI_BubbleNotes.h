@@ -48,8 +48,9 @@ class UI_BubbleNoteBase : public Component {
     bool isJudge = false;
 
 protected:
-    /// The windows around `perfect`, on the frame clock, none opening before `start`.
-    static void PlaceWindows(JudgeRanges& ranges, float start, float perfect);
+    /// Copies the note's `bands` into `ranges` as windows around `perfect`, on the frame clock, none opening before
+    /// `start`. Returns when the last closes, or `perfect` when there are none.
+    static float PlaceWindows(JudgeRanges& ranges, const JudgeRanges& bands, float start, float perfect);
     static eNoteJudgeLevel Match(const JudgeRanges& ranges, float time);
     /// The frame clock, in seconds, as single-precision as the note's windows are.
     static float Now();
