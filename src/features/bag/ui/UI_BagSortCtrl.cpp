@@ -87,16 +87,6 @@ void UI_BagSortCtrl::OnCloseSortClick() {
     Hide();
 }
 
-std::vector<Handle<UI_CellSortBtn>> UI_BagSortCtrl::LeftButtons() const {
-    PATCHABLE(UI_BagSortCtrl::LeftButtons);
-    return cellLeftSort;
-}
-
-std::vector<Handle<UI_CellSortBtn>> UI_BagSortCtrl::RightButtons() const {
-    PATCHABLE(UI_BagSortCtrl::RightButtons);
-    return cellRightSort;
-}
-
 bool UI_BagSortCtrl::IsShown() const {
     PATCHABLE(UI_BagSortCtrl::IsShown);
     return root->IsActiveSelf();

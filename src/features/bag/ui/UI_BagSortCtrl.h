@@ -48,9 +48,6 @@ class UI_BagSortCtrl final : public Component {
     void OnCloseSortClick();
     bool IsShown() const;
 
-    std::vector<Handle<UI_CellSortBtn>> LeftButtons() const;
-    std::vector<Handle<UI_CellSortBtn>> RightButtons() const;
-
 private:
     Bound<Node> root;
     Bound<UI_CellSortBtn> cellSort;

@@ -123,16 +123,6 @@ void UI_Cell_Title::ClearTitleIcon() {
 
 // ---- The window
 
-const std::vector<Client::TitleData>& UI_Title::TitleDataList() const {
-    PATCHABLE(UI_Title::TitleDataList);
-    return titleDataList;
-}
-
-uint16_t UI_Title::CurrShowTitleId() const {
-    PATCHABLE(UI_Title::CurrShowTitleId);
-    return currShowTitleId;
-}
-
 void UI_Title::SetWndFlag() {
     PATCHABLE(UI_Title::SetWndFlag);
     m_UIID = UIFlag::ui_title;

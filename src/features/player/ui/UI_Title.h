@@ -76,10 +76,6 @@ class UI_Title final : public UIPanelBase, public UI_Cell_Title::IWindow {
     void OnCellClick(const ItemInfo& itemInfo, EGoodItemType type, Node& clickObj) override;
     void OnCellPress(Handle<Node> pressObj, bool isPressed) override;
 
-    /// The titles on show, in their order.
-    const std::vector<Client::TitleData>& TitleDataList() const;
-    uint16_t CurrShowTitleId() const;
-
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
