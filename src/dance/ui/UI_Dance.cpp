@@ -15,6 +15,7 @@
 #include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
@@ -32,6 +33,9 @@ using enum EPlayerSwitch;
 
 constexpr Vec3 kOutOfSight{1000, 0, 0};
 constexpr float kOpeningDragPixels = 50;
+/// What the clock, the scores and the shares are written with, and how long they grow.
+constexpr std::u32string_view kNumerals = U"0123456789:%.,+-";
+constexpr size_t kLongestNumber = 12;
 
 Handle<DanceBase> Dance() {
     return Dances().Dance();
@@ -127,6 +131,7 @@ void UI_Dance::OnShowWnd(const UIWndData& data) {
     InitInfo();
     ChangeComboLevel(0);
     rankCtrl->Init();
+    PrepareLabels(GetNode(), kNumerals, kLongestNumber);
 }
 
 void UI_Dance::OnReadShow() {

@@ -3,6 +3,7 @@
 #include "engine/base/Service.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Class.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
@@ -18,6 +19,10 @@ constexpr char32_t kEndOfLatin = 0x250;
 constexpr float kLatinPlacesPerPixel = 3;
 // Sizes that differ by less than this many pixels share their glyphs.
 constexpr float kSizeStep = 0.25f;
+
+float PlacesPerPixel(char32_t code) {
+    return code < kEndOfLatin ? kLatinPlacesPerPixel : 1;
+}
 
 float RoundTo(float value, float step) {
     return std::round(value / step) * step;
@@ -46,7 +51,7 @@ struct GlyphPrinter {
     void Print(const TextLine& line, Vec2 start, const Ink& ink) const {
         for (const PlacedChar& character : line.characters) {
             const Vec2 pen = (start + Vec2(character.x, 0)) * pixelsPerUnit;
-            const float places = character.code < kEndOfLatin ? kLatinPlacesPerPixel : 1;
+            const float places = PlacesPerPixel(character.code);
             const float place = std::round(pen.x * places);
             const Vec2 pixel(std::floor(place / places), std::round(pen.y));
             const float shift = (place - pixel.x * places) / places;
@@ -189,13 +194,40 @@ size_t Label::OffsetNear(Vec2 point) const {
     return end;
 }
 
+void Label::Prepare(std::u32string_view characters, size_t length) {
+    const TextLayout& layout = Layout();
+    const float pixelsPerUnit = UiRoot::PixelsPerUnit();
+    const float pixelSize = PixelSize(layout, pixelsPerUnit);
+    const float spread = EffectSpread(pixelsPerUnit);
+    const std::shared_ptr<Font>& font = UsedFont();
+    GlyphSheet& sheet = Service<GlyphSheet>();
+    for (const char32_t code : characters) {
+        font->Advance(code, m_bold);
+        const float places = PlacesPerPixel(code);
+        for (float place = 0; place < places; ++place) {
+            sheet.Find(font, {code, m_bold, pixelSize, place / places, 0});
+            if (spread > 0) sheet.Find(font, {code, m_bold, pixelSize, place / places, spread});
+        }
+    }
+    if (!m_layout.lines.empty()) m_layout.lines.front().characters.reserve(length);
+    ReserveShape(length * (m_effect == TextEffect::None ? 1 : 2));
+}
+
+float Label::EffectSpread(float pixelsPerUnit) const {
+    return m_effect == TextEffect::Outline ? RoundTo(std::max(1.0f, m_effectSize * pixelsPerUnit), kSizeStep) : 0;
+}
+
+float Label::PixelSize(const TextLayout& layout, float pixelsPerUnit) const {
+    return RoundTo(layout.format.fontSize * pixelsPerUnit, kSizeStep);
+}
+
 void Label::BuildShape(Shape& shape) const {
     const TextLayout& layout = Layout();
     if (layout.lines.empty()) return;
     shape.snapsToPixels = true;
     const float pixelsPerUnit = UiRoot::PixelsPerUnit();
     const GlyphPrinter printer{shape, Service<GlyphSheet>(), UsedFont(), pixelsPerUnit,
-                               RoundTo(layout.format.fontSize * pixelsPerUnit, kSizeStep)};
+                               PixelSize(layout, pixelsPerUnit)};
     const auto print = [&](const Ink& ink) {
         for (size_t index = 0; index < layout.lines.size(); ++index) {
             const Rect line = LineRect(index);
@@ -204,8 +236,7 @@ void Label::BuildShape(Shape& shape) const {
     };
 
     const float effectPixels = std::max(1.0f, m_effectSize * pixelsPerUnit);
-    Ink effect{.color = Color32::From(m_effectColor), .isEffect = true};
-    if (m_effect == TextEffect::Outline) effect.spread = RoundTo(effectPixels, kSizeStep);
+    Ink effect{.color = Color32::From(m_effectColor), .isEffect = true, .spread = EffectSpread(pixelsPerUnit)};
     if (m_effect == TextEffect::Shadow) effect.offset = std::floor(effectPixels) * Vec2(1, -1);
     if (m_effect != TextEffect::None) print(effect);
     print({Color32::From(GetColor().WithAlpha(1))});
@@ -235,6 +266,11 @@ Rect Label::LineRect(size_t line) const {
     const float freeHeight = box.height - std::max(layout.height, height);
     const float top = box.Max().y - freeHeight * ShareBefore(m_verticalAlign) - line * layout.format.LinePitch();
     return {box.x + (box.width - width) * ShareBefore(m_align), top - height, width, height};
+}
+
+void PrepareLabels(const Node& root, std::u32string_view characters, size_t length) {
+    root.ForEachComponentInTree<Label>(Node::Inactive::Include,
+                                       [&](Label& label) { label.Prepare(characters, length); });
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
@@ -78,6 +79,10 @@ class Label final : public Widget {
     /// The byte offset of the gap between characters that is nearest to a point of the label's space.
     size_t OffsetNear(Vec2 point) const;
 
+    /// Readies the label to show any text of up to `length` of these characters, at its present size, without taking
+    /// memory or rendering glyphs then: for the numbers that change while a game is played.
+    void Prepare(std::u32string_view characters, size_t length);
+
 private:
     void BuildShape(Shape& shape) const override;
     void OnResized() override { m_isLaidOut = false; }
@@ -89,6 +94,9 @@ private:
     }
 
     const std::shared_ptr<Font>& UsedFont() const;
+    /// The outline's or shadow's spread, in pixels.
+    float EffectSpread(float pixelsPerUnit) const;
+    float PixelSize(const TextLayout& layout, float pixelsPerUnit) const;
     TextFormat Format() const;
     /// The rectangle that a line's characters fill. An empty text has a first line too.
     Rect LineRect(size_t line) const;
@@ -115,5 +123,8 @@ private:
     mutable TextLayout m_layout;
     mutable bool m_isLaidOut = false;
 };
+
+/// Prepares every label under `root`, shown or not.
+void PrepareLabels(const Node& root, std::u32string_view characters, size_t length);
 
 }  // namespace Engine

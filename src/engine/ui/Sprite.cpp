@@ -44,12 +44,15 @@ void Sprite::BuildShape(Shape& shape) const {
     }
     const Rect box = LocalRect();
     const float amount = m_fill == SpriteFill::None ? 1 : m_fillAmount;
-    if (!sprite || IsEmpty(box) || amount == 0) return;
+    if (!sprite || IsEmpty(box)) return;
 
     const bool isRadial = m_fill == SpriteFill::Radial;
     // Shapes are rebuilt whenever a sprite changes, so the patches live on between them.
     thread_local std::vector<Patch> patches;
     CutPatches(isRadial ? SpriteMode::Simple : m_mode, *sprite, box, patches);
+    // A sprite that fills up, such as a bar, keeps room for all of itself from the start.
+    if (m_fill != SpriteFill::None) shape.vertices.reserve(4 * (isRadial ? kMostSectorQuads : patches.size()));
+    if (amount == 0) return;
     Mirror(patches, box, m_flipX, m_flipY);
     shape.texture = m_atlas->GetTexture();
     const Color32 color = Color32::From(GetColor().WithAlpha(1));

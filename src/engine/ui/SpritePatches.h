@@ -21,6 +21,8 @@ void TiledPatches(const AtlasSprite& sprite, const Rect& box, std::vector<Patch>
 void Mirror(std::vector<Patch>& patches, const Rect& box, bool horizontally, bool vertically);
 /// Leaves only what lies inside `area`.
 void Crop(std::vector<Patch>& patches, const Rect& area);
+/// A full turn of `AddSector` takes one quadrilateral for each quarter.
+constexpr size_t kMostSectorQuads = 4;
 /// Adds the part of a patch that a clock hand sweeps in `turns` (negative for anticlockwise) from twelve o'clock.
 void AddSector(Shape& shape, const Patch& patch, float turns, Color32 color);
 

@@ -107,6 +107,11 @@ void Widget::OnDisable() {
     InvalidateShape();
 }
 
+void Widget::ReserveShape(size_t quads) {
+    if (!m_shape) m_shape = std::make_unique<Shape>();
+    m_shape->vertices.reserve(4 * quads);
+}
+
 void Widget::RebuildShape() {
     m_shapeIsStale = false;
     if (!m_shape) m_shape = std::make_unique<Shape>();

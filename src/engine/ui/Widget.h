@@ -58,6 +58,8 @@ protected:
     virtual void BuildShape(Shape&) const {}
     virtual void OnResized() {}
     void InvalidateShape() { m_shapeIsStale = true; }
+    /// Makes room for this many quadrilaterals, so that the shape does not grow while it is shown.
+    void ReserveShape(size_t quads);
 
     /// Sets a field that the shape depends on.
     template <class T>
