@@ -66,6 +66,12 @@ const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const Glyp
     return found;
 }
 
+size_t GlyphSheet::GlyphCount() const {
+    size_t count = 0;
+    for (const auto& [font, glyphs] : m_glyphs) count += glyphs.size();
+    return count;
+}
+
 void GlyphSheet::Clear() {
     Reset(m_texture->Width());
 }

@@ -46,6 +46,8 @@ public:
     void Clear();
     /// Clears the sheet and doubles its sides, unless it is as large as devices allow.
     void Enlarge();
+    /// How many pictures of characters it holds.
+    size_t GlyphCount() const;
     /// Changes whenever the glyphs found earlier become invalid.
     unsigned Generation() const { return m_generation; }
 

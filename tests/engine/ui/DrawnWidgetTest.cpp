@@ -140,6 +140,24 @@ TEST_F(DrawnWidgets, TextSurvivesTheGlyphSheetFillingUp) {
     EXPECT_GT(Service<GlyphSheet>().Generation(), 3u);
 }
 
+TEST_F(DrawnWidgets, APreparedNumberRendersNoGlyphWhileItChanges) {
+    Label& score = ui.AddLabel("0", {}, {300, 40});
+    score.SetEffect(TextEffect::Outline);
+    Draw();
+    score.Prepare(U"0123456789,", 9);
+    const size_t prepared = Service<GlyphSheet>().GlyphCount();
+    // Centred, each number starts at another place within a pixel.
+    for (const char* number : {"7", "1,024", "98,765", "3,141,592", "271,828"}) {
+        score.SetText(number);
+        Draw();
+    }
+    EXPECT_EQ(Service<GlyphSheet>().GlyphCount(), prepared);
+
+    score.SetText("Dance");
+    Draw();
+    EXPECT_GT(Service<GlyphSheet>().GlyphCount(), prepared);
+}
+
 TEST_F(DrawnWidgets, WidgetsInTheSceneAreDrawnByItsCamera) {
     backdrop.GetNode().SetPosition({10, 0, 0});
     backdrop.GetNode().LookAt({10, 0, 5});
