@@ -22,7 +22,9 @@ thread_local int uncountedDepth = 0;
 constexpr int kDepth = 28;
 /// operator new and the noting itself.
 constexpr int kSkipped = 2;
-constexpr size_t kFrameStacks = 4096;
+/// A frame that loads allocates thousands of times. Noting them all would slow it enough to move, against the
+/// threads that load, the frame in which a load completes; the frames that matter allocate a few times.
+constexpr size_t kFrameStacks = 64;
 constexpr size_t kKeptStacks = 1 << 14;
 
 struct Stack {

@@ -1,5 +1,6 @@
 #include "engine/ui/Batcher.h"
 
+#include <bit>
 #include <numeric>
 
 #include "engine/ui/RectMath.h"
@@ -53,9 +54,12 @@ void FitIndices(Mesh& mesh) {
 
 }  // namespace
 
-void Batcher::Begin(bool isFlat) {
-    for (const std::unique_ptr<Batch>& batch : Batches()) {
+void Batcher::Begin(bool isFlat, size_t room) {
+    // In powers of two, so that the batches grow seldom.
+    m_room = std::max(m_room, std::bit_ceil(room));
+    for (const std::unique_ptr<Batch>& batch : m_batches) {
         batch->mesh.vertices.clear();
+        Reserve(*batch);
         batch->texture.reset();
         batch->usesGlyphSheet = false;
         batch->admitsGlyphs = true;
@@ -83,6 +87,11 @@ void Batcher::End() {
     }
 }
 
+void Batcher::Reserve(Batch& batch) const {
+    batch.mesh.vertices.reserve(m_room);
+    batch.mesh.indices.reserve(m_room / 4 * kQuadCorners.size());
+}
+
 Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
     // The shape must come after everything that it covers. Within that, the earlier the better, as it then leaves
     // more batches open to the shapes that will cover it.
@@ -92,7 +101,11 @@ Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
         if (Accepts(*m_batches[index], shape)) return *m_batches[index];
     }
 
-    if (m_count == m_batches.size()) m_batches.push_back(std::make_unique<Batch>());
+    if (m_count == m_batches.size()) {
+        m_batches.push_back(std::make_unique<Batch>());
+        m_batches.back()->areas.reserve(kMaxAreas);
+        Reserve(*m_batches.back());
+    }
     const auto spare = m_batches.begin() + m_count++;
     std::rotate(m_batches.begin() + firstFree, spare, spare + 1);
     return *m_batches[firstFree];

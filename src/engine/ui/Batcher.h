@@ -22,8 +22,8 @@ struct Batch {
 class Batcher {
 public:
     /// With `isFlat`, a shape may join an earlier batch when it overlaps nothing drawn since. That holds only for
-    /// shapes that are seen square on.
-    void Begin(bool isFlat);
+    /// shapes that are seen square on. `room` is the most vertices that the shapes to come can hold.
+    void Begin(bool isFlat, size_t room);
     /// Adds a shape over those added before. `bounds` are the shape's own.
     void Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha);
     void End();
@@ -33,10 +33,14 @@ public:
 
 private:
     Batch& Choose(const Shape& shape, const Rect& area);
+    void Reserve(Batch& batch) const;
 
     // Batches past the count are kept for their memory.
     std::vector<std::unique_ptr<Batch>> m_batches;
     size_t m_count = 0;
+    /// The room that every batch keeps. Shapes move between batches as they change, and grow up to what they have
+    /// reserved, so each batch keeps room for all of them, and a panel whose widgets change takes no memory.
+    size_t m_room = 0;
     bool m_isFlat = true;
 };
 

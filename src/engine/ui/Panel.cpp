@@ -91,15 +91,20 @@ void Panel::ListMembers() {
     m_members.clear();
     AddMembers(GetNode(), 0);
 
+    // By depth, and within a depth in the order of the tree. The sorts are in place, since members are listed again
+    // whenever a node under the panel is switched on or off.
     m_widgetOrder.clear();
     m_nested.clear();
     for (size_t index = 0; index < m_members.size(); ++index) {
         const Member& member = m_members[index];
         if (member.widget) m_widgetOrder.push_back(index);
-        if (member.panel) m_nested.emplace_back(member.panel);
+        if (!member.panel) continue;
+        const auto after = std::ranges::upper_bound(m_nested, member.panel->Depth(), {},
+                                                    [](const Handle<Panel>& panel) { return panel->Depth(); });
+        m_nested.emplace(after, member.panel);
     }
-    std::ranges::stable_sort(m_widgetOrder, {}, [this](size_t index) { return m_members[index].widget->Depth(); });
-    std::ranges::stable_sort(m_nested, {}, [](const Handle<Panel>& panel) { return panel->Depth(); });
+    std::ranges::sort(m_widgetOrder, {},
+                      [this](size_t index) { return std::pair(m_members[index].widget->Depth(), index); });
     int drawOrder = 0;
     for (const size_t index : m_widgetOrder) m_members[index].widget->m_drawOrder = drawOrder++;
 }
@@ -160,7 +165,11 @@ void Panel::Build() {
     ++m_buildCount;
     const float pixelsPerUnit = UiRoot::PixelsPerUnit();
     Batcher& batcher = m_renderer->batcher;
-    batcher.Begin(!m_inWorld);
+    size_t room = 0;
+    for (const size_t index : m_widgetOrder) {
+        if (const std::unique_ptr<Shape>& shape = m_members[index].widget->m_shape) room += shape->vertices.capacity();
+    }
+    batcher.Begin(!m_inWorld, room);
     for (const size_t index : m_widgetOrder) {
         const Member& member = m_members[index];
         if (member.alpha < kFaintestAlpha) continue;
