@@ -1,5 +1,8 @@
 #include "sandbox/dance/BubbleCheck.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/tables/Config_t_dance_bubble.h"
 
 namespace Sandbox {
@@ -25,7 +28,7 @@ BubbleCheck::BubbleCheck(const Common::Item_t_dance_bubble& row) {
 }
 
 int32_t BubbleCheck::Score(const Modules::Network::GameMsg_C2S_SyncRoundScore& report) {
-    int32_t total = 0;
+    int64_t total = 0;
     for (const Common::RankInfo& rank : report.m_vectRanks) {
         if (rank.m_nRank <= kMissRank) {
             m_combo = 0;
@@ -39,16 +42,17 @@ int32_t BubbleCheck::Score(const Modules::Network::GameMsg_C2S_SyncRoundScore& r
         const uint32_t ratio = RatioOfCombo(m_steps, m_combo);
         if (rank.m_bBurst) {
             ++m_hits;
-            total += static_cast<int32_t>(BurstPoints<int64_t>(coefficient, base, ratio, m_burstCoefficient));
+            total += BurstPoints<int64_t>(coefficient, base, ratio, m_burstCoefficient);
         } else {
-            total += static_cast<int32_t>(NotePoints<int64_t>(coefficient, base, ratio));
+            total += NotePoints<int64_t>(coefficient, base, ratio);
         }
     }
     if (report.m_bEndBurst) {
-        total += static_cast<int32_t>(BurstBonus<uint64_t>(m_burstScore, m_hits, m_rewardCoefficient));
+        total += BurstBonus<int64_t>(m_burstScore, m_hits, m_rewardCoefficient);
         m_hits = 0;
     }
-    return total;
+    // As large as a score can be sent, however many hits a run claims.
+    return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace Sandbox

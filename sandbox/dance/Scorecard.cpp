@@ -79,8 +79,7 @@ void Scorecard::Record(const std::vector<RankInfo>& notes, int32_t points) {
     for (const RankInfo& note : notes) {
         Count(static_cast<eNoteJudgeLevel>(std::clamp(note.m_nRank - 1, 0, static_cast<int>(Perfect))));
     }
-    m_total =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{m_total} + points, 0, std::numeric_limits<int32_t>::max()));
+    Add(points);
 }
 
 void Scorecard::Play(const ModeRules& rules, const RankInfo& note, eNoteJudgeLevel level) {
@@ -89,8 +88,13 @@ void Scorecard::Play(const ModeRules& rules, const RankInfo& note, eNoteJudgeLev
     const uint32_t ratio =
         rules.countsStreaks ? RatioOfStreak(rules.comboSteps, m_streak) : RatioOfCombo(rules.comboSteps, m_combo);
     const bool hasBonus = rules.countsStreaks ? note.m_bShowTime : note.m_bBurst;
-    m_total += static_cast<int32_t>(BurstPoints<uint64_t>(rules.coefficients.Of(level), base, ratio,
-                                                          hasBonus ? rules.bonusCoefficient : kPlainRatio));
+    Add(BurstPoints<int64_t>(rules.coefficients.Of(level), base, ratio,
+                             hasBonus ? rules.bonusCoefficient : kPlainRatio));
+}
+
+/// A total stops at the largest that the messages can carry, however long the reports go on.
+void Scorecard::Add(int64_t points) {
+    m_total = static_cast<int32_t>(std::clamp<int64_t>(m_total + points, 0, std::numeric_limits<int32_t>::max()));
 }
 
 void Scorecard::Count(eNoteJudgeLevel level) {

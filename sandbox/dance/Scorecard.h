@@ -42,6 +42,7 @@ public:
 
 private:
     void Count(eNoteJudgeLevel level);
+    void Add(int64_t points);
     uint16_t CountOf(eNoteJudgeLevel level) const { return m_counts[static_cast<size_t>(level)]; }
     uint8_t Grade(const ModeRules& rules) const;
 

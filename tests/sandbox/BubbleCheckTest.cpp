@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/dance/HandWorkedBubbleRow.h"
 
 namespace {
@@ -40,6 +42,15 @@ TEST(BubbleCheckTest, PaysTheRunBonusForTheBurstHitsSinceTheLast) {
                                  true)),
               2990);
     EXPECT_EQ(check.Score(Report({{.m_nNodeType = 1, .m_nRank = 5, .m_bBurst = true}}, true)), 220 * 3 / 2 + 500);
+}
+
+TEST(BubbleCheckTest, ARunOfMoreHitsThanAScoreCanCarryIsWorthTheLargestScore) {
+    Sandbox::BubbleCheck check(kRow);
+    // As many hits as a frame holds, again and again: a run bonus of 500 each, over five million of them.
+    const GameMsg_C2S_SyncRoundScore hits =
+        Report(std::vector<RankInfo>(13'000, {.m_nNodeType = 1, .m_nRank = 5, .m_bBurst = true}));
+    for (int report = 0; report < 400; ++report) EXPECT_GT(check.Score(hits), 0);
+    EXPECT_EQ(check.Score(Report({}, true)), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

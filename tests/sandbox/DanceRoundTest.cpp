@@ -176,6 +176,29 @@ TEST_F(SandboxDance, ASimulatedDancerLoadsAtOnceAndScoresAsTheFirstRealOneReport
     EXPECT_THAT(results[0].m_listResult, testing::SizeIs(3)) << "the rival has its line, and needs not report its end";
 }
 
+TEST_F(SandboxDance, TotalsStopAtTheLargestScoreHoweverLongTheReportsGoOn) {
+    SimulatedPlayer& rival = game.State<Company>().AddStroller("Mika", SexType::Girl);
+    game.State<Rooms>().Move(rival.GetSession(), RoomOf(*host.session));
+    const uint32_t rivalId = rival.GetSession().GetRole().id;
+    game.Advance(10);
+    const std::string checkCode = StartDancing();
+    host.Forget();
+
+    // The top level's arrows in show time, as many as a frame holds, which a simulated dancer plays along.
+    GameMsg_C2S_SyncRoundScore report = Score(1, std::numeric_limits<int32_t>::max(), checkCode);
+    report.m_vectRanks.assign(10'000, {.m_nNodeType = 1, .m_nRank = 5, .m_bShowTime = true, .m_nNoteLevel = 11});
+    report.receivedDigest = report.Digest(checkCode);
+    for (int i = 0; i < 40; ++i) host.session->Request(report);
+    int32_t last = 0;
+    for (const auto& total : host.All<GameMsg_S2C_SyncRoundScore>()) {
+        if (total.m_nRoleID != rivalId) continue;
+        EXPECT_GE(total.m_nScore, last);
+        last = total.m_nScore;
+    }
+    EXPECT_EQ(last, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(host.All<GameMsg_S2C_SyncRoundScore>().back().m_nRoleID, rivalId);
+}
+
 TEST_F(SandboxDance, AScoreWithAWrongDigestIsRefusedAndOneOutsideARoundIsDropped) {
     host.session->Request(Score(1, 100, "anything"));
     EXPECT_THAT(host.DanceIds(), IsEmpty()) << "as from the tutorial";
