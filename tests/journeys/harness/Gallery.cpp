@@ -33,6 +33,8 @@ bool LeavesScreen(const Label& label) {
 const char* FlawOf(const Label& label) {
     const TextLayout& layout = label.Layout();
     if (layout.truncated && label.Overflow() != TextOverflow::Ellipsis) return "is cut off";
+    // An ellipsis may shorten a long name, but not swallow the lines of a list.
+    if (layout.truncated && label.PlainText().find('\n') != std::string::npos) return "hides lines behind an ellipsis";
     if (layout.format.fontSize < kSmallestReadableFont) return "is too small to read";
     return LeavesScreen(label) ? "reaches off the screen" : nullptr;
 }
