@@ -30,15 +30,6 @@ std::string GameMsg_C2S_SyncRoundScore::Digest(std::string_view checkCode) const
     return fmt::format("{:02x}", fmt::join(MD5::GetMd5Hash(text), ""));
 }
 
-GameMsg_C2S_SyncRoundScore RoundScoreMessage(int32_t round, int32_t score, bool endBurst, std::vector<RankInfo> ranks) {
-    GameMsg_C2S_SyncRoundScore message;
-    message.m_nRound = static_cast<uint16_t>(round);
-    message.m_nScore = score;
-    message.m_bEndBurst = endBurst;
-    message.m_vectRanks = std::move(ranks);
-    return message;
-}
-
 void GameMsg_C2S_SyncRoundScore::Layout(WireWriter& wire) const {
     wire(m_nRound, m_nScore, m_bEndBurst, m_vectRanks, Digest(m_strMD5Code));
 }

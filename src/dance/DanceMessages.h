@@ -82,9 +82,6 @@ struct GameMsg_C2S_SyncRoundScore : Message<GameMsg_C2S_SyncRoundScore, GameMsgT
     std::string receivedDigest;
 };
 
-/// What every mode sends when a round closes. The client system adds the check code on the way out.
-GameMsg_C2S_SyncRoundScore RoundScoreMessage(int32_t round, int32_t score, bool endBurst, std::vector<RankInfo> ranks);
-
 /// A dancer's running total.
 struct GameMsg_S2C_SyncRoundScore : Message<GameMsg_S2C_SyncRoundScore, GameMsgType::MSG_S2C_SyncRoundScore> {
     uint32_t m_nRoleID = 0;

@@ -90,7 +90,9 @@ void AuditionArrowsController::SendRoundScore(const AuditionGroup& group, int32_
     const RankInfo rank{.m_nRank = static_cast<uint8_t>(static_cast<int>(group.judgeLevel) + 1),
                         .m_bShowTime = group.isShowTime,
                         .m_nNoteLevel = static_cast<uint8_t>(group.levelState)};
-    Clients().CDance().SendMsgSyncDanceScore(Network::RoundScoreMessage(group.groupIndex + 1, score, false, {rank}));
+    const auto round = static_cast<uint16_t>(group.groupIndex + 1);
+    Clients().CDance().SendMsgSyncDanceScore(
+        Network::GameMsg_C2S_SyncRoundScore::Of(round, score, false, std::vector{rank}));
 }
 
 void AuditionArrowsController::ShowBar(bool isShow) {

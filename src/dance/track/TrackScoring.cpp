@@ -173,7 +173,8 @@ void TrackScoring::SendRoundResult(bool isCritEnd) {
         isOpenCrit = isMissCrit = false;
     }
 
-    onRoundScore(Network::RoundScoreMessage(mark.RoundIndex, mark.RoundScore, isCritEnd, std::move(mark.sendList)));
+    onRoundScore(Network::GameMsg_C2S_SyncRoundScore::Of(static_cast<uint16_t>(mark.RoundIndex), mark.RoundScore,
+                                                         isCritEnd, std::move(mark.sendList)));
     Events().FireNow(nullptr,
                      DanceSelfScoreChangeEventArgs::Create(currentTotalScore, totalNoteScore, mark.RoundIndex));
 }

@@ -156,8 +156,9 @@ void VOSScoring::SendRoundResult(uint16_t critCount) {
         round.critScore = static_cast<int32_t>(
             Scoring::BurstBonus<uint64_t>(vosConfig.f_VOSBurstScore, critCount, vosConfig.f_VOSRewardCoefficient));
     }
-    onRoundScore(Network::RoundScoreMessage(round.RoundIndex, round.RoundScore + round.critScore, critCount != 0,
-                                            std::move(round.sendList)));
+    onRoundScore(Network::GameMsg_C2S_SyncRoundScore::Of(static_cast<uint16_t>(round.RoundIndex),
+                                                         round.RoundScore + round.critScore, critCount != 0,
+                                                         std::move(round.sendList)));
     totalScore += round.critScore;
     Events().FireNow(nullptr, DanceSelfScoreChangeEventArgs::Create(totalScore, totalNoteScore, round.RoundIndex));
 }
