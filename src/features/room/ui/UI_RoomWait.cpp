@@ -1,5 +1,6 @@
 #include "features/room/ui/UI_RoomWait.h"
 
+#include "core/event/Subscriptions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/LocalizationText.h"
@@ -87,23 +88,24 @@ void UI_RoomWait::InitWndOnAwake() {
 void UI_RoomWait::RegisterMessage() {
     PATCHABLE(UI_RoomWait::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe<SyncDanceInfoEventArgs>(Bind(this, &UI_RoomWait::ResetDanceInfo));
-    Events().Subscribe(Bind(this, &UI_RoomWait::OnDancePreparing));
-    Events().Subscribe<ChangeRoomInfoResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo));
-    Events().Subscribe<ChangeRoomHostResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo));
-    Events().Subscribe(Bind(this, &UI_RoomWait::OnChangeRoomRoleState));
+    SubscribeEvents(true);
     UIManager::RegisterListener_ChangeUIState(UIFlag::ui_photo_graph, Bind(this, &UI_RoomWait::OnPhotoWndChange));
 }
 
 void UI_RoomWait::RemoveMessage() {
     PATCHABLE(UI_RoomWait::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<SyncDanceInfoEventArgs>(Bind(this, &UI_RoomWait::ResetDanceInfo));
-    Events().Unsubscribe(Bind(this, &UI_RoomWait::OnDancePreparing));
-    Events().Unsubscribe<ChangeRoomInfoResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo));
-    Events().Unsubscribe<ChangeRoomHostResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo));
-    Events().Unsubscribe(Bind(this, &UI_RoomWait::OnChangeRoomRoleState));
+    SubscribeEvents(false);
     UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph, Bind(this, &UI_RoomWait::OnPhotoWndChange));
+}
+
+void UI_RoomWait::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_RoomWait::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, HandlerOf<SyncDanceInfoEventArgs>(Bind(this, &UI_RoomWait::ResetDanceInfo)),
+                  Bind(this, &UI_RoomWait::OnDancePreparing),
+                  HandlerOf<ChangeRoomInfoResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo)),
+                  HandlerOf<ChangeRoomHostResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo)),
+                  Bind(this, &UI_RoomWait::OnChangeRoomRoleState));
 }
 
 void UI_RoomWait::OnShowWnd(const UIWndData& data) {

@@ -35,6 +35,7 @@ private:
     void InitWndOnAwake() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
 
     void ResetDanceInfo();
     void RefreshRoomInfo();
