@@ -387,6 +387,12 @@ TEST_F(Journey, GiftPacks) {
     WaitForText("Open: 1/1");
     EXPECT_EQ(FindNodes("ui_use_common_gift/centerGrid/txIcon").size(), 4u);
     Shot("starter pack");
+    // A tap on what a pack holds shows that item.
+    Tap("ui_use_common_gift/centerGrid/1");
+    WaitFor("ui_item_info");
+    StepSeconds(1);  // past the guard against a double tap
+    Tap("ui_item_info/btnClose");
+    WaitForGone("ui_item_info");
     Tap("ui_use_common_gift/btnOK");
     WaitFor("ui_item_reward");
     WaitForGone("ui_use_common_gift");
@@ -397,6 +403,11 @@ TEST_F(Journey, GiftPacks) {
     // A pack to choose from sends the chosen entry; two of them open at once.
     UI_UseSelectableGiftWnd::CreateWnd(Stack(kChoiceBox));
     WaitForText("Open: 2/2");
+    Tap("ui_use_selectable_gift/0/btnSelect");
+    WaitFor("ui_item_info");
+    StepSeconds(1);  // past the guard against a double tap
+    Tap("ui_item_info/btnClose");
+    WaitForGone("ui_item_info");
     Tap("ui_use_selectable_gift/1/toggleSelect");
     Tap("ui_use_selectable_gift/btnOK");
     WaitFor("ui_item_reward");

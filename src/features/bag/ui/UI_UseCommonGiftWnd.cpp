@@ -24,28 +24,7 @@ void UI_Cell_CoomonGift_Item::OnCreate() {
 
 void UI_Cell_CoomonGift_Item::ShowUI(const ItemInfo& entry, int index) {
     PATCHABLE(UI_Cell_CoomonGift_Item::ShowUI, entry, index);
-    _index = index;
-    _itemInfo = entry;
-    GetNode().SetName(std::to_string(index));
-    ClearTxIcon();
-    ShowGiftContent(entry, *txIcon, *labCount, *labDays);
-    GetNode().SetActive(true);
-}
-
-void UI_Cell_CoomonGift_Item::HideUI() {
-    PATCHABLE(UI_Cell_CoomonGift_Item::HideUI);
-    GetNode().SetActive(false);
-    ClearTxIcon();
-}
-
-void UI_Cell_CoomonGift_Item::ClearTxIcon() {
-    PATCHABLE(UI_Cell_CoomonGift_Item::ClearTxIcon);
-    txIcon->Clear();
-}
-
-void UI_Cell_CoomonGift_Item::OnSelfClick() {
-    PATCHABLE(UI_Cell_CoomonGift_Item::OnSelfClick);
-    UI_ItemInfoWnd::CreateWnd(_itemInfo.m_nItemID, _itemInfo.m_nCount, _itemInfo.m_nMatune);
+    ShowEntry(entry, index);
 }
 
 void UI_UseCommonGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {

@@ -7,23 +7,13 @@
 namespace Modules::UI {
 
 /// One thing that the pack holds; a tap opens the item window.
-class UI_Cell_CoomonGift_Item final : public Component {
-    REFLECTED(UI_Cell_CoomonGift_Item, Component)
+class UI_Cell_CoomonGift_Item final : public UI_Cell_GiftContent {
+    REFLECTED(UI_Cell_CoomonGift_Item, UI_Cell_GiftContent)
 
     void ShowUI(const ItemInfo& entry, int index);
-    void HideUI();
-    void ClearTxIcon();
-    void OnSelfClick();
 
 private:
     void OnCreate() override;
-
-    Bound<TextureCtrl> txIcon;
-    Bound<Label> labCount, labDays;
-    FIELDS(txIcon, labCount, labDays)
-
-    int _index = 0;
-    ItemInfo _itemInfo;
 };
 
 class UI_UseCommonGiftWnd final : public UI_UseGiftBase {

@@ -16,6 +16,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ItemEvents.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -28,6 +29,34 @@ void ShowGiftContent(const ItemInfo& entry, TextureCtrl& icon, Label& count, Lab
         icon.Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
     count.SetText(Utility::Text::Format("x{0}", entry.m_nCount));
     days.SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
+}
+
+REFLECT(UI_Cell_GiftContent);
+
+void UI_Cell_GiftContent::ShowEntry(const ItemInfo& entry, int index) {
+    PATCHABLE(UI_Cell_GiftContent::ShowEntry, entry, index);
+    _index = index;
+    _itemInfo = entry;
+    GetNode().SetName(std::to_string(index));
+    ClearTxIcon();
+    ShowGiftContent(entry, *txIcon, *labCount, *labDays);
+    GetNode().SetActive(true);
+}
+
+void UI_Cell_GiftContent::HideUI() {
+    PATCHABLE(UI_Cell_GiftContent::HideUI);
+    GetNode().SetActive(false);
+    ClearTxIcon();
+}
+
+void UI_Cell_GiftContent::ClearTxIcon() {
+    PATCHABLE(UI_Cell_GiftContent::ClearTxIcon);
+    txIcon->Clear();
+}
+
+void UI_Cell_GiftContent::OnSelfClick() {
+    PATCHABLE(UI_Cell_GiftContent::OnSelfClick);
+    UI_ItemInfoWnd::CreateWnd(_itemInfo.m_nItemID, _itemInfo.m_nCount, _itemInfo.m_nMatune);
 }
 
 REFLECT(UI_UseGiftBase);

@@ -26,6 +26,26 @@ namespace Modules::UI {
 /// it lasts.
 void ShowGiftContent(const ItemInfo& entry, TextureCtrl& icon, Label& count, Label& days);
 
+/// A cell of what a pack holds: one of its contents, and a tap on it opens the item window.
+class UI_Cell_GiftContent : public Component {
+    REFLECTED(UI_Cell_GiftContent, Component)
+
+    void HideUI();
+    void ClearTxIcon();
+    void OnSelfClick();
+
+protected:
+    /// Shows the entry at `index` of the pack's list.
+    void ShowEntry(const ItemInfo& entry, int index);
+
+    Bound<TextureCtrl> txIcon;
+    Bound<Label> labCount, labDays;
+    FIELDS(txIcon, labCount, labDays)
+
+    int _index = 0;
+    ItemInfo _itemInfo;
+};
+
 class UI_UseGiftBase : public UI_PopupWnd {
     REFLECTED(UI_UseGiftBase, UI_PopupWnd)
 

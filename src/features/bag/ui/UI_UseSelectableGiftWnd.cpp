@@ -26,29 +26,8 @@ void UI_Cell_SelectableGift_Item::OnCreate() {
 
 void UI_Cell_SelectableGift_Item::ShowUI(const ItemInfo& entry, int index, bool isSelected) {
     PATCHABLE(UI_Cell_SelectableGift_Item::ShowUI, entry, index, isSelected);
-    _index = index;
-    _itemInfo = entry;
-    GetNode().SetName(std::to_string(index));
-    ClearTxIcon();
-    ShowGiftContent(entry, *txIcon, *labCount, *labDays);
+    ShowEntry(entry, index);
     toggleSelect->SetValueSilently(isSelected);
-    GetNode().SetActive(true);
-}
-
-void UI_Cell_SelectableGift_Item::HideUI() {
-    PATCHABLE(UI_Cell_SelectableGift_Item::HideUI);
-    GetNode().SetActive(false);
-    ClearTxIcon();
-}
-
-void UI_Cell_SelectableGift_Item::ClearTxIcon() {
-    PATCHABLE(UI_Cell_SelectableGift_Item::ClearTxIcon);
-    txIcon->Clear();
-}
-
-void UI_Cell_SelectableGift_Item::OnSelfClick() {
-    PATCHABLE(UI_Cell_SelectableGift_Item::OnSelfClick);
-    UI_ItemInfoWnd::CreateWnd(_itemInfo.m_nItemID, _itemInfo.m_nCount, _itemInfo.m_nMatune);
 }
 
 void UI_Cell_SelectableGift_Item::OnToggleSelectChange() {

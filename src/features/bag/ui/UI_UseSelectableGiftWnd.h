@@ -11,13 +11,10 @@ class Toggle;
 namespace Modules::UI {
 
 /// One of the contents, with the toggle that chooses it; a tap elsewhere opens the item window.
-class UI_Cell_SelectableGift_Item final : public Component {
-    REFLECTED(UI_Cell_SelectableGift_Item, Component)
+class UI_Cell_SelectableGift_Item final : public UI_Cell_GiftContent {
+    REFLECTED(UI_Cell_SelectableGift_Item, UI_Cell_GiftContent)
 
     void ShowUI(const ItemInfo& entry, int index, bool isSelected);
-    void HideUI();
-    void ClearTxIcon();
-    void OnSelfClick();
     void OnToggleSelectChange();
 
     /// Hears the index of the cell whose toggle turned on.
@@ -26,14 +23,9 @@ class UI_Cell_SelectableGift_Item final : public Component {
 private:
     void OnCreate() override;
 
-    Bound<TextureCtrl> txIcon;
-    Bound<Label> labCount, labDays;
     Bound<Node> btnSelect;
     Bound<Toggle> toggleSelect;
-    FIELDS(txIcon, labCount, labDays, btnSelect, toggleSelect)
-
-    int _index = 0;
-    ItemInfo _itemInfo;
+    FIELDS(btnSelect, toggleSelect)
 };
 
 class UI_UseSelectableGiftWnd final : public UI_UseGiftBase {
