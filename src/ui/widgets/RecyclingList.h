@@ -47,6 +47,18 @@ class RecyclingList : public Component {
     /// Creates the cells. A cell's wrap index is its place in the result.
     const std::vector<Handle<Node>>& PrepareCell(const Node& original);
     bool WasInitPrefab() const { return wasInitPrefab; }
+    /// Creates the cells from `original`, names them by their wrap index and gives their `Row` components; a list that
+    /// has its cells already gives none.
+    template <std::derived_from<Component> Row>
+    std::vector<Handle<Row>> PrepareRows(const Node& original) {
+        std::vector<Handle<Row>> rows;
+        if (wasInitPrefab) return rows;
+        for (const Handle<Node>& cell : PrepareCell(original)) {
+            cell->SetName(std::to_string(rows.size()));
+            rows.push_back(cell->GetComponent<Row>());
+        }
+        return rows;
+    }
 
     /// Creates the cells from `cellTemplate` and has `fill` show an item in each `Slot` of theirs that has one. The
     /// other slots are hidden.

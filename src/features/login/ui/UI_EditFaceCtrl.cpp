@@ -21,14 +21,8 @@ using EditTag = UI_EditFaceCtrl::EditTag;
 
 template <class Row>
 std::vector<Handle<Row>> MakeRows(RecyclingList& list, UITemplateAssetBundleItem& rowAsset) {
-    std::vector<Handle<Row>> rows;
     rowAsset.Load();
-    if (!rowAsset.Template) return rows;
-    for (const Handle<Node>& row : list.PrepareCell(rowAsset.Template->Root())) {
-        row->SetName(std::to_string(rows.size()));
-        rows.push_back(row->GetComponent<Row>());
-    }
-    return rows;
+    return rowAsset.Template ? list.PrepareRows<Row>(rowAsset.Template->Root()) : std::vector<Handle<Row>>{};
 }
 
 }  // namespace
