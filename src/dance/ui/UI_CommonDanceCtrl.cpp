@@ -1,6 +1,6 @@
 #include "dance/ui/UI_CommonDanceCtrl.h"
 
-#include "core/event/IEventModule.h"
+#include "core/event/Subscriptions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -86,10 +86,7 @@ REFLECT(UI_CommonDanceCtrl);
 void UI_CommonDanceCtrl::OnShow() {
     PATCHABLE(UI_CommonDanceCtrl::OnShow);
     isShow = true;
-    Events().Subscribe(Bind(this, &UI_CommonDanceCtrl::OnSyncDancerScore));
-    Events().Subscribe(Bind(this, &UI_CommonDanceCtrl::OnRoleQuitHalfway));
-    Events().Subscribe(Bind(this, &UI_CommonDanceCtrl::OnDancingKickPlayer));
-    Events().Subscribe(Bind(this, &UI_CommonDanceCtrl::OnChangeShowTimeState));
+    SubscribeEvents(true);
 
     const auto dancers = RankedDancers();
     for (size_t i = 0; i < cellPlayers.size(); ++i) {
@@ -107,11 +104,16 @@ void UI_CommonDanceCtrl::OnHide() {
     PATCHABLE(UI_CommonDanceCtrl::OnHide);
     if (!std::exchange(isShow, false)) return;
     m_rankChecks.Stop();
-    Events().Unsubscribe(Bind(this, &UI_CommonDanceCtrl::OnSyncDancerScore));
-    Events().Unsubscribe(Bind(this, &UI_CommonDanceCtrl::OnRoleQuitHalfway));
-    Events().Unsubscribe(Bind(this, &UI_CommonDanceCtrl::OnDancingKickPlayer));
-    Events().Unsubscribe(Bind(this, &UI_CommonDanceCtrl::OnChangeShowTimeState));
+    SubscribeEvents(false);
     for (const auto& cell : cellPlayers) cell->Hide();
+}
+
+void UI_CommonDanceCtrl::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_CommonDanceCtrl::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_CommonDanceCtrl::OnSyncDancerScore),
+                  Bind(this, &UI_CommonDanceCtrl::OnRoleQuitHalfway),
+                  Bind(this, &UI_CommonDanceCtrl::OnDancingKickPlayer),
+                  Bind(this, &UI_CommonDanceCtrl::OnChangeShowTimeState));
 }
 
 void UI_CommonDanceCtrl::OnCheckScoreRank() {

@@ -55,6 +55,7 @@ class UI_CommonDanceCtrl final : public Component {
     void OnCheckScoreRank();
 
 private:
+    void SubscribeEvents(bool subscribed);
     void OnSyncDancerScore(const Event::SyncDanceScoreEventArgs& event);
     void OnRoleQuitHalfway(const Event::DanceQuitHalfwayEventArgs& event);
     void OnDancingKickPlayer(const Event::NotifyDancingKickEventArgs& event);

@@ -2,6 +2,7 @@
 
 #include "core/Messenger.h"
 #include "core/audio/AudioManager.h"
+#include "core/event/Subscriptions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
@@ -104,25 +105,24 @@ void UI_Dance::InitWndOnAwake() {
 void UI_Dance::RegisterMessage() {
     PATCHABLE(UI_Dance::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_Dance::OnComboChange));
-    Events().Subscribe<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop));
-    Events().Subscribe(Bind(this, &UI_Dance::OnChangeComboLvl));
+    SubscribeEvents(true);
     Messenger<int>::AddListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
-    Events().Subscribe<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
-    Events().Subscribe(Bind(this, &UI_Dance::OnChangeShowTimeState));
-    Events().Subscribe(Bind(this, &UI_Dance::OnYachtSendStageReward));
 }
 
 void UI_Dance::RemoveMessage() {
     PATCHABLE(UI_Dance::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_Dance::OnComboChange));
-    Events().Unsubscribe<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop));
-    Events().Unsubscribe(Bind(this, &UI_Dance::OnChangeComboLvl));
+    SubscribeEvents(false);
     Messenger<int>::RemoveListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
-    Events().Unsubscribe<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
-    Events().Unsubscribe(Bind(this, &UI_Dance::OnChangeShowTimeState));
-    Events().Unsubscribe(Bind(this, &UI_Dance::OnYachtSendStageReward));
+}
+
+void UI_Dance::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_Dance::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_Dance::OnComboChange),
+                  HandlerOf<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop)),
+                  Bind(this, &UI_Dance::OnChangeComboLvl),
+                  HandlerOf<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance)),
+                  Bind(this, &UI_Dance::OnChangeShowTimeState), Bind(this, &UI_Dance::OnYachtSendStageReward));
 }
 
 void UI_Dance::OnShowWnd(const UIWndData& data) {

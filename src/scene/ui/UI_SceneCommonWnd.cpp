@@ -1,5 +1,6 @@
 #include "scene/ui/UI_SceneCommonWnd.h"
 
+#include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/reflect/Class.h"
@@ -53,13 +54,7 @@ void UI_SceneCommonWnd::InitWndOnAwake() {
 void UI_SceneCommonWnd::RegisterMessage() {
     PATCHABLE(UI_SceneCommonWnd::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction));
-    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::OnSyncEndAction));
-    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::ScenePlayerChange));
-    // TODO(features/pet): show and close UI_EggCatchWnd on ChangeNearbyEggStateEventArgs.
-    Events().Subscribe(Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState));
-    Events().Subscribe<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes));
-    Events().Subscribe<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed));
+    SubscribeEvents(true);
     UIManager::RegisterListener_ChangeUIState(UIFlag::ui_chat_channel,
                                               Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
     UIManager::RegisterListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
@@ -70,17 +65,22 @@ void UI_SceneCommonWnd::RegisterMessage() {
 void UI_SceneCommonWnd::RemoveMessage() {
     PATCHABLE(UI_SceneCommonWnd::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction));
-    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::OnSyncEndAction));
-    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::ScenePlayerChange));
-    Events().Unsubscribe(Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState));
-    Events().Unsubscribe<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes));
-    Events().Unsubscribe<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed));
+    SubscribeEvents(false);
     UIManager::RemoveListener_ChangeUIState(UIFlag::ui_chat_channel,
                                             Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
     UIManager::RemoveListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
     UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph,
                                             Bind(this, &UI_SceneCommonWnd::OnPhotoGraphWndChangeShow));
+}
+
+void UI_SceneCommonWnd::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_SceneCommonWnd::SubscribeEvents, subscribed);
+    // TODO(features/pet): show and close UI_EggCatchWnd on ChangeNearbyEggStateEventArgs.
+    SetSubscribed(subscribed, Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction),
+                  Bind(this, &UI_SceneCommonWnd::OnSyncEndAction), Bind(this, &UI_SceneCommonWnd::ScenePlayerChange),
+                  Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState),
+                  HandlerOf<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes)),
+                  HandlerOf<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed)));
 }
 
 void UI_SceneCommonWnd::OnShowWnd(const UIWndData& data) {

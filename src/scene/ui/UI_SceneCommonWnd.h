@@ -25,6 +25,7 @@ private:
     void InitWndOnAwake() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
 
     void OnSyncExecuteAction(const SyncExecuteActionEventArgs& event);
     void OnSyncEndAction(const SyncEndActionEventArgs& event);

@@ -1,6 +1,7 @@
 #include "dance/ui/audition/UI_DanceAudition.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "dance/audition/AuditionEvents.h"
@@ -63,17 +64,19 @@ void UI_DanceAudition::SetWndFlag() {
 void UI_DanceAudition::RegisterMessage() {
     PATCHABLE(UI_DanceAudition::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_DanceAudition::OnChangeUIActive));
-    Events().Subscribe(Bind(this, &UI_DanceAudition::OnChangeArrowsActive));
-    Events().Subscribe(Bind(this, &UI_DanceAudition::OnShowJudgeLevel));
+    SubscribeEvents(true);
 }
 
 void UI_DanceAudition::RemoveMessage() {
     PATCHABLE(UI_DanceAudition::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_DanceAudition::OnChangeUIActive));
-    Events().Unsubscribe(Bind(this, &UI_DanceAudition::OnChangeArrowsActive));
-    Events().Unsubscribe(Bind(this, &UI_DanceAudition::OnShowJudgeLevel));
+    SubscribeEvents(false);
+}
+
+void UI_DanceAudition::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_DanceAudition::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_DanceAudition::OnChangeUIActive),
+                  Bind(this, &UI_DanceAudition::OnChangeArrowsActive), Bind(this, &UI_DanceAudition::OnShowJudgeLevel));
 }
 
 void UI_DanceAudition::OnShowWnd(const UIWndData& data) {

@@ -34,6 +34,7 @@ private:
     void SetWndFlag() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
     void OnUpdate() override;
 
     Routine LoadUIEff();

@@ -1,5 +1,6 @@
 #include "dance/ui/track/UI_DanceTrack.h"
 
+#include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceEvents.h"
 #include "dance/track/TrackUIPools.h"
@@ -69,17 +70,19 @@ void UI_DanceTrack::OnHideWnd() {
 void UI_DanceTrack::RegisterMessage() {
     PATCHABLE(UI_DanceTrack::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_DanceTrack::ChangeRootActive));
-    Events().Subscribe(Bind(this, &UI_DanceTrack::OnComboChange));
-    Events().Subscribe(Bind(this, &UI_DanceTrack::OnShowLRBtn));
+    SubscribeEvents(true);
 }
 
 void UI_DanceTrack::RemoveMessage() {
     PATCHABLE(UI_DanceTrack::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_DanceTrack::ChangeRootActive));
-    Events().Unsubscribe(Bind(this, &UI_DanceTrack::OnComboChange));
-    Events().Unsubscribe(Bind(this, &UI_DanceTrack::OnShowLRBtn));
+    SubscribeEvents(false);
+}
+
+void UI_DanceTrack::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_DanceTrack::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_DanceTrack::ChangeRootActive), Bind(this, &UI_DanceTrack::OnComboChange),
+                  Bind(this, &UI_DanceTrack::OnShowLRBtn));
 }
 
 void UI_DanceTrack::OnUpdate() {

@@ -44,6 +44,7 @@ private:
     void InitWndOnAwake() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
     void OnUpdate() override;
 
     void OnPoolsLoaded();

@@ -5,7 +5,7 @@
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/event/IEventModule.h"
+#include "core/event/Subscriptions.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -181,24 +181,22 @@ void UI_BagWnd::InitWndOnAwake() {
 void UI_BagWnd::RegisterMessage() {
     PATCHABLE(UI_BagWnd::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_BagWnd::OnUpdateClothGroupRes));
-    Events().Subscribe(Bind(this, &UI_BagWnd::OnSelectClothGroupRes));
-    Events().Subscribe(Bind(this, &UI_BagWnd::OnItemDecomposeRes));
-    Events().Subscribe(Bind(this, &UI_BagWnd::OnUseItemRes));
-    Events().Subscribe(Bind(this, &UI_BagWnd::OnSyncRoomFaceInfo));
-    Events().Subscribe(Bind(this, &UI_BagWnd::OnChangeRoleNameRes));
+    SubscribeEvents(true);
     // TODO(features/mall): ExchangeShopResEventArgs shows the list in place.
 }
 
 void UI_BagWnd::RemoveMessage() {
     PATCHABLE(UI_BagWnd::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_BagWnd::OnUpdateClothGroupRes));
-    Events().Unsubscribe(Bind(this, &UI_BagWnd::OnSelectClothGroupRes));
-    Events().Unsubscribe(Bind(this, &UI_BagWnd::OnItemDecomposeRes));
-    Events().Unsubscribe(Bind(this, &UI_BagWnd::OnUseItemRes));
-    Events().Unsubscribe(Bind(this, &UI_BagWnd::OnSyncRoomFaceInfo));
-    Events().Unsubscribe(Bind(this, &UI_BagWnd::OnChangeRoleNameRes));
+    SubscribeEvents(false);
+}
+
+void UI_BagWnd::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_BagWnd::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_BagWnd::OnUpdateClothGroupRes),
+                  Bind(this, &UI_BagWnd::OnSelectClothGroupRes), Bind(this, &UI_BagWnd::OnItemDecomposeRes),
+                  Bind(this, &UI_BagWnd::OnUseItemRes), Bind(this, &UI_BagWnd::OnSyncRoomFaceInfo),
+                  Bind(this, &UI_BagWnd::OnChangeRoleNameRes));
 }
 
 void UI_BagWnd::OnShowWnd(const UIWndData& data) {

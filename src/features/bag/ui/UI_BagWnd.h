@@ -87,6 +87,7 @@ private:
     void InitWndOnAwake() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
 
     void LoadRows();
     void OnRowsLoaded(UIWrapContentHelper& list, UITemplateAssetBundleItem& loader,

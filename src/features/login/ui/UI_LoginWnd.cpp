@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/audio/AudioManager.h"
+#include "core/event/Subscriptions.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -107,31 +108,25 @@ void UI_LoginWnd::InitWndOnAwake() {
 void UI_LoginWnd::RegisterMessage() {
     PATCHABLE(UI_LoginWnd::RegisterMessage);
     UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_LoginWnd::OnLoginStateChange));
-    Events().Subscribe(Bind(this, &UI_LoginWnd::OnStartLogin));
-    Events().Subscribe(Bind(this, &UI_LoginWnd::OnConnectCallBack));
-    Events().Subscribe(Bind(this, &UI_LoginWnd::LoginResultHandle));
-    Events().Subscribe(Bind(this, &UI_LoginWnd::CreateAccountResultHandle));
-    Events().Subscribe<RequireCreateRoleResEventArgs>(Bind(this, &UI_LoginWnd::RequireCreateRole));
-    Events().Subscribe(Bind(this, &UI_LoginWnd::CanEnterHandle));
-    Events().Subscribe<SDKLoginSucEventArgs>(Bind(this, &UI_LoginWnd::OnSDKLoginSuc));
-    Events().Subscribe<BindAccountSucEventArgs>(Bind(this, &UI_LoginWnd::OnBindAccountSuc));
-    Events().Subscribe(Bind(this, &UI_LoginWnd::OnDropDwonSelect));
+    SubscribeEvents(true);
 }
 
 void UI_LoginWnd::RemoveMessage() {
     PATCHABLE(UI_LoginWnd::RemoveMessage);
     UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::OnLoginStateChange));
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::OnStartLogin));
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::OnConnectCallBack));
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::LoginResultHandle));
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::CreateAccountResultHandle));
-    Events().Unsubscribe<RequireCreateRoleResEventArgs>(Bind(this, &UI_LoginWnd::RequireCreateRole));
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::CanEnterHandle));
-    Events().Unsubscribe<SDKLoginSucEventArgs>(Bind(this, &UI_LoginWnd::OnSDKLoginSuc));
-    Events().Unsubscribe<BindAccountSucEventArgs>(Bind(this, &UI_LoginWnd::OnBindAccountSuc));
-    Events().Unsubscribe(Bind(this, &UI_LoginWnd::OnDropDwonSelect));
+    SubscribeEvents(false);
+}
+
+void UI_LoginWnd::SubscribeEvents(bool subscribed) {
+    PATCHABLE(UI_LoginWnd::SubscribeEvents, subscribed);
+    SetSubscribed(subscribed, Bind(this, &UI_LoginWnd::OnLoginStateChange), Bind(this, &UI_LoginWnd::OnStartLogin),
+                  Bind(this, &UI_LoginWnd::OnConnectCallBack), Bind(this, &UI_LoginWnd::LoginResultHandle),
+                  Bind(this, &UI_LoginWnd::CreateAccountResultHandle),
+                  HandlerOf<RequireCreateRoleResEventArgs>(Bind(this, &UI_LoginWnd::RequireCreateRole)),
+                  Bind(this, &UI_LoginWnd::CanEnterHandle),
+                  HandlerOf<SDKLoginSucEventArgs>(Bind(this, &UI_LoginWnd::OnSDKLoginSuc)),
+                  HandlerOf<BindAccountSucEventArgs>(Bind(this, &UI_LoginWnd::OnBindAccountSuc)),
+                  Bind(this, &UI_LoginWnd::OnDropDwonSelect));
 }
 
 // ---- What is shown

@@ -40,6 +40,7 @@ private:
     void InitWndOnAwake() override;
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void SubscribeEvents(bool subscribed);
 
     // ---- What is shown.
     void ShowScenery();
