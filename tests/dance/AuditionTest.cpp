@@ -7,6 +7,7 @@
 namespace {
 
 using namespace Modules;
+using Engine::Random;
 using enum DanceDifficultyLevel;
 using testing::ElementsAre;
 
@@ -57,6 +58,23 @@ TEST_F(Audition, ArrowsComeOneBeatBeforeTheirBarAndStayPastItsFourth) {
     EXPECT_FLOAT_EQ(chart.EndOf(*chart.totalGroup.back()), 66);
 
     EXPECT_FLOAT_EQ(AuditionChart(SongOf(128, 1919), Easy, kBounds).musicBeginTime, 2.5f) << "too early for a lead-in";
+}
+
+TEST_F(Audition, ArrowsAreDrawnFromTheSourceThatTheChartIsGiven) {
+    // The content builder lays charts side by side, each with a source of its own.
+    const auto directions = [](uint64_t seed) {
+        Random random(seed);
+        std::string drawn;
+        for (const auto& group : AuditionChart(SongOf(128), Hard, kBounds, random).totalGroup) {
+            for (const AuditionArrows& arrow : group->arrowsList) drawn += std::to_string(int(arrow.arrowsDir));
+        }
+        return drawn;
+    };
+    Random::Shared() = Random(1);
+    const std::string first = directions(7);
+    Random::Shared() = Random(2);
+    EXPECT_EQ(directions(7), first) << "the game's shared source plays no part";
+    EXPECT_NE(directions(8), first);
 }
 
 TEST_F(Audition, RefusesWhatItCannotLayAChartOn) {

@@ -31,27 +31,28 @@ float ToSeconds(int32_t milliseconds) {
     return static_cast<float>(milliseconds) / 1000;
 }
 
-AuditionArrowsDirection RandomDirection() {
+AuditionArrowsDirection RandomDirection(Random& random) {
     const int first = static_cast<int>(AuditionArrowsDirection::Up);
     const int end = static_cast<int>(AuditionArrowsDirection::End);
-    return static_cast<AuditionArrowsDirection>(Random::Shared().Range(first, end));
+    return static_cast<AuditionArrowsDirection>(random.Range(first, end));
 }
 
 }  // namespace
 
 AuditionChart::AuditionChart(const SongRecord& song, DanceDifficultyLevel difficulty,
-                             std::span<const float> judgeBounds)
+                             std::span<const float> judgeBounds, Random& random)
     : musicBeginTime(ToSeconds(song.AuFirstBeatTime + SettingManager::DanceOffsetTime)),
       musicEndTime(ToSeconds(song.LastBeatTime)) {
     if (!(song.BPM > 0)) throw Error(fmt::format("the song '{}' has no tempo", song.Name));
     oneBeatTime = 60 / song.BPM;
     leadDisplayTime = kBeatsPerBar * oneBeatTime;
     if (musicBeginTime < leadDisplayTime) musicBeginTime = oneBeatTime + leadDisplayTime;
-    Generate(ToSeconds(song.LastBeatTime - song.AuFirstBeatTime), difficulty, judgeBounds);
+    Generate(ToSeconds(song.LastBeatTime - song.AuFirstBeatTime), difficulty, judgeBounds, random);
 }
 
 // A show time that does not fit is left out, and shorter groups fill its place.
-void AuditionChart::Generate(float length, DanceDifficultyLevel difficulty, std::span<const float> judgeBounds) {
+void AuditionChart::Generate(float length, DanceDifficultyLevel difficulty, std::span<const float> judgeBounds,
+                             Random& random) {
     const Cycle& cycle = CycleOf(difficulty);
     float offset = 0;
     for (size_t line = 0;; line = (line + 1) % cycle.size()) {
@@ -60,20 +61,21 @@ void AuditionChart::Generate(float length, DanceDifficultyLevel difficulty, std:
         for (int32_t i = 0; i < round.count; ++i) {
             if (offset + span > length && round.isShowTime) continue;
             if (offset + span > length) return;
-            AddGroup(round, offset, judgeBounds);
+            AddGroup(round, offset, judgeBounds, random);
             offset += span;
         }
     }
 }
 
 // The arrows appear one beat before the group's first bar, and stay until the last band around its fourth beat ends.
-void AuditionChart::AddGroup(const AuditionDifficultyRound& round, float offset, std::span<const float> judgeBounds) {
+void AuditionChart::AddGroup(const AuditionDifficultyRound& round, float offset, std::span<const float> judgeBounds,
+                             Random& random) {
     const auto group = std::make_shared<AuditionGroup>();
     group->levelState = round.level;
     group->beat = round.beat;
     group->isShowTime = round.isShowTime;
     group->arrowsList.resize(static_cast<size_t>(round.level));
-    for (AuditionArrows& arrow : group->arrowsList) arrow.arrowsDir = RandomDirection();
+    for (AuditionArrows& arrow : group->arrowsList) arrow.arrowsDir = RandomDirection(random);
     group->rangeList = MakeJudgeRanges(judgeBounds);
     group->displayTime = std::max(0.0f, offset + musicBeginTime - oneBeatTime);
     group->hideTime = group->displayTime + leadDisplayTime + judgeBounds.back() * oneBeatTime;

@@ -5,6 +5,7 @@
 
 #include "dance/DanceTypes.h"
 #include "dance/audition/AuditionGroup.h"
+#include "engine/base/Random.h"
 
 namespace Modules {
 
@@ -24,8 +25,10 @@ struct AuditionDifficultyRound {
 class AuditionChart {
 public:
     /// `judgeBounds` are the eight edges of the bands, in beats. Throws on fewer, on a difficulty without a cycle, and
-    /// on a tempo that is not positive.
-    AuditionChart(const SongRecord& song, DanceDifficultyLevel difficulty, std::span<const float> judgeBounds);
+    /// on a tempo that is not positive. The arrows are drawn from `random`, which a chart made off the game's thread
+    /// must have to itself.
+    AuditionChart(const SongRecord& song, DanceDifficultyLevel difficulty, std::span<const float> judgeBounds,
+                  Engine::Random& random = Engine::Random::Shared());
 
     /// The bar before the first, in which the cursor already sweeps.
     std::shared_ptr<AuditionGroup> LeadIn() const;
@@ -42,8 +45,10 @@ public:
     AuditionGroups totalGroup;
 
 private:
-    void Generate(float length, DanceDifficultyLevel difficulty, std::span<const float> judgeBounds);
-    void AddGroup(const AuditionDifficultyRound& round, float offset, std::span<const float> judgeBounds);
+    void Generate(float length, DanceDifficultyLevel difficulty, std::span<const float> judgeBounds,
+                  Engine::Random& random);
+    void AddGroup(const AuditionDifficultyRound& round, float offset, std::span<const float> judgeBounds,
+                  Engine::Random& random);
 };
 
 }  // namespace Modules

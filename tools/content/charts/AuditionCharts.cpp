@@ -28,8 +28,10 @@ void AddArrows(Song& song) {
     song.data.AuFirstBeatTime = song.data.FirstBeatTime + static_cast<int32_t>(std::lround(barSeconds * 1000));
 
     const AuditionScoring scoring = ReadScoring(song.job);
+    // Songs are built side by side, and the arrows' directions do not count towards the score.
+    Engine::Random arrows(0);
     for (const DanceDifficultyLevel difficulty : kDifficulties) {
-        const AuditionChart chart(song.data, difficulty, kAnyBands);
+        const AuditionChart chart(song.data, difficulty, kAnyBands, arrows);
         song.data.TotalScoreAudition.push_back(scoring.FullScore(chart.totalGroup));
     }
 }
