@@ -36,21 +36,43 @@ std::string IconOf(uint32_t itemId) {
     return item ? item->f_IconName : std::string();
 }
 
-/// Replaces the icon when it changed, or when none is shown.
-void ShowIcon(TextureCtrl& slot, std::string& shown, uint32_t itemId) {
-    const std::string name = IconOf(itemId);
-    if (!shown.empty() && name == shown) return;
-    slot.Clear();
-    shown = name;
-    if (!name.empty()) slot.Show(name, UIDefined::Str_ItemIconFolderName);
-}
-
 }  // namespace
 
+REFLECT(UI_Cell_AnimationCard);
 REFLECT(UI_Cell_ActionCard);
 REFLECT(UI_Cell_ActionCardMount);
 REFLECT(UI_Cell_ShowLove);
 REFLECT(UI_ActionCardWnd);
+
+// ---- Either kind of card
+
+void UI_Cell_AnimationCard::OnDestroy() {
+    PATCHABLE(UI_Cell_AnimationCard::OnDestroy);
+    ClearIcon();
+}
+
+/// Replaces the icon when it changed, or when none is shown.
+void UI_Cell_AnimationCard::ShowIcon(uint32_t itemId) {
+    PATCHABLE(UI_Cell_AnimationCard::ShowIcon, itemId);
+    const std::string name = IconOf(itemId);
+    if (!iconName.empty() && name == iconName) return;
+    txIcon->Clear();
+    iconName = name;
+    if (!name.empty()) txIcon->Show(name, UIDefined::Str_ItemIconFolderName);
+}
+
+void UI_Cell_AnimationCard::Hide() {
+    PATCHABLE(UI_Cell_AnimationCard::Hide);
+    GetNode().SetActive(false);
+    ClearIcon();
+    cardConfig = nullptr;
+}
+
+void UI_Cell_AnimationCard::ClearIcon() {
+    PATCHABLE(UI_Cell_AnimationCard::ClearIcon);
+    if (txIcon) txIcon->Clear();
+    iconName.clear();
+}
 
 // ---- An action card
 
@@ -60,11 +82,6 @@ void UI_Cell_ActionCard::OnCreate() {
                     if (handler && cardConfig) handler->ChooseAction(cardConfig->f_id);
                 }));
     WhenClicked(btnUse, Bind(this, &UI_Cell_ActionCard::OnClickUse));
-}
-
-void UI_Cell_ActionCard::OnDestroy() {
-    PATCHABLE(UI_Cell_ActionCard::OnDestroy);
-    ClearIcon();
 }
 
 void UI_Cell_ActionCard::OnClickUse() {
@@ -85,7 +102,7 @@ void UI_Cell_ActionCard::Show(const Item_t_animation_card& card, bool isSelf, ui
     lblName->SetText(card.f_name());
     const uint32_t count = Clients().CItem().GetItemAllCount(card.f_item);
     ShowCount(count);
-    ShowIcon(*txIcon, iconName, card.f_item);
+    ShowIcon(card.f_item);
     if (count != 0) {
         spriteCurrency->GetNode().SetActive(false);
         lblBtn->SetText(Localize("使用"));
@@ -127,30 +144,12 @@ void UI_Cell_ActionCard::RefreshCount(uint32_t itemId) {
     spriteCurrency->GetNode().SetActive(false);
 }
 
-void UI_Cell_ActionCard::Hide() {
-    PATCHABLE(UI_Cell_ActionCard::Hide);
-    GetNode().SetActive(false);
-    ClearIcon();
-    cardConfig = nullptr;
-}
-
-void UI_Cell_ActionCard::ClearIcon() {
-    PATCHABLE(UI_Cell_ActionCard::ClearIcon);
-    if (txIcon) txIcon->Clear();
-    iconName.clear();
-}
-
 // ---- A mount
 
 void UI_Cell_ActionCardMount::OnCreate() {
     PATCHABLE(UI_Cell_ActionCardMount::OnCreate);
     WhenClicked(btnRideOn, Bind(this, [this] { OnRide(true); }));
     WhenClicked(btnRideDown, Bind(this, [this] { OnRide(false); }));
-}
-
-void UI_Cell_ActionCardMount::OnDestroy() {
-    PATCHABLE(UI_Cell_ActionCardMount::OnDestroy);
-    ClearIcon();
 }
 
 void UI_Cell_ActionCardMount::OnRide(bool isPutOn) {
@@ -165,26 +164,13 @@ void UI_Cell_ActionCardMount::Show(const Item_t_animation_card& card, IHandler& 
     GetNode().SetActive(true);
     spDoubleTag->SetActive(card.f_player_count == ActionCardNumber::Double);
     lblName->SetText(card.f_name());
-    ShowIcon(*txIcon, iconName, card.f_item);
+    ShowIcon(card.f_item);
     const Client::ClientItem& bag = Clients().CItem();
     const bool held = bag.GetItemAllCount(card.f_item) != 0;
     const bool worn = held && bag.CheckItemIsEquiped(card.f_item);
     btnNotGet->SetActive(!held);
     btnRideDown->SetActive(worn);
     btnRideOn->SetActive(held && !worn);
-}
-
-void UI_Cell_ActionCardMount::Hide() {
-    PATCHABLE(UI_Cell_ActionCardMount::Hide);
-    GetNode().SetActive(false);
-    ClearIcon();
-    cardConfig = nullptr;
-}
-
-void UI_Cell_ActionCardMount::ClearIcon() {
-    PATCHABLE(UI_Cell_ActionCardMount::ClearIcon);
-    if (txIcon) txIcon->Clear();
-    iconName.clear();
 }
 
 // ---- A show-love card

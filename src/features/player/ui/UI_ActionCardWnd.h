@@ -20,8 +20,25 @@ class UIWrapContentHelper;
 
 namespace Modules::UI {
 
-class UI_Cell_ActionCard final : public Component {
-    REFLECTED(UI_Cell_ActionCard, Component)
+/// What the cells of action cards and of mounts share: the card shown, and its icon, which stays while it is the same.
+class UI_Cell_AnimationCard : public Component {
+    REFLECTED(UI_Cell_AnimationCard, Component)
+
+    void Hide();
+
+protected:
+    void OnDestroy() override;
+    void ShowIcon(uint32_t itemId);
+    void ClearIcon();
+
+    const Common::Item_t_animation_card* cardConfig = nullptr;
+    std::string iconName;
+    Bound<TextureCtrl> txIcon;
+    FIELDS(txIcon)
+};
+
+class UI_Cell_ActionCard final : public UI_Cell_AnimationCard {
+    REFLECTED(UI_Cell_ActionCard, UI_Cell_AnimationCard)
 
     class IHandler {
     public:
@@ -35,31 +52,25 @@ class UI_Cell_ActionCard final : public Component {
     void RefreshChoose(uint32_t chooseId);
     /// After a purchase of that item.
     void RefreshCount(uint32_t itemId);
-    void Hide();
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnClickUse();
     void ShowCount(uint32_t count);
-    void ClearIcon();
 
     IHandler* handler = nullptr;
-    const Common::Item_t_animation_card* cardConfig = nullptr;
     bool isBuy = false;
     bool isShowBtn = true;
-    std::string iconName;
 
     Bound<Label> lblName, lblCount, lblBtn, labPrice;
     Bound<Node> btnUse, spriteInfoTag, spriteCount, chooseObj, spriteLock;
     Bound<Sprite> spriteCurrency;
-    Bound<TextureCtrl> txIcon;
     FIELDS(lblName, lblCount, lblBtn, labPrice, btnUse, spriteInfoTag, spriteCount, chooseObj, spriteLock,
-           spriteCurrency, txIcon)
+           spriteCurrency)
 };
 
-class UI_Cell_ActionCardMount final : public Component {
-    REFLECTED(UI_Cell_ActionCardMount, Component)
+class UI_Cell_ActionCardMount final : public UI_Cell_AnimationCard {
+    REFLECTED(UI_Cell_ActionCardMount, UI_Cell_AnimationCard)
 
     class IHandler {
     public:
@@ -68,22 +79,16 @@ class UI_Cell_ActionCardMount final : public Component {
     };
 
     void Show(const Common::Item_t_animation_card& card, IHandler& owner);
-    void Hide();
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnRide(bool isPutOn);
-    void ClearIcon();
 
     IHandler* handler = nullptr;
-    const Common::Item_t_animation_card* cardConfig = nullptr;
-    std::string iconName;
 
     Bound<Label> lblName;
     Bound<Node> btnRideOn, btnRideDown, btnNotGet, spDoubleTag;
-    Bound<TextureCtrl> txIcon;
-    FIELDS(lblName, btnRideOn, btnRideDown, btnNotGet, spDoubleTag, txIcon)
+    FIELDS(lblName, btnRideOn, btnRideDown, btnNotGet, spDoubleTag)
 };
 
 class UI_Cell_ShowLove final : public Component {
