@@ -703,6 +703,7 @@ TEST_F(Journey, PlayerPagesShrink) {
         StepSeconds(1);
         EXPECT_EQ(model.LocalPosition(), Find(page + "/playerMoveCenter").LocalPosition());
         EXPECT_NE(panel.LocalPosition(), tabs);
+        Shot(own ? "own" : "other");
         Tap(page + "/btnShrink");
         StepSeconds(1);
         EXPECT_EQ(model.LocalPosition(), side);
