@@ -6,10 +6,6 @@
 namespace Engine {
 namespace {
 
-Widget& WidgetOf(const Tweener& tween) {
-    return *tween.GetNode().GetComponent<Widget>();
-}
-
 /// Alpha passes down from a frame to those inside it, so this stops at the first ones.
 void SetAlphaOfTree(const Node& node, float alpha) {
     if (const Handle<Frame> frame = node.GetComponent<Frame>()) {
@@ -64,36 +60,6 @@ float AlphaTween::Value() const {
 
 void AlphaTween::SetValue(float value) {
     SetAlphaOfTree(GetNode(), Clamp01(value));
-}
-
-REFLECT(ColorTween);
-
-Color ColorTween::Value() const {
-    return WidgetOf(*this).GetColor();
-}
-
-void ColorTween::SetValue(const Color& value) {
-    WidgetOf(*this).SetColor(value);
-}
-
-REFLECT(WidthTween);
-
-float WidthTween::Value() const {
-    return WidgetOf(*this).Size().x;
-}
-
-void WidthTween::SetValue(float value) {
-    WidgetOf(*this).SetWidth(value);
-}
-
-REFLECT(HeightTween);
-
-float HeightTween::Value() const {
-    return WidgetOf(*this).Size().y;
-}
-
-void HeightTween::SetValue(float value) {
-    WidgetOf(*this).SetHeight(value);
 }
 
 }  // namespace Engine

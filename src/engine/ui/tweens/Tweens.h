@@ -47,31 +47,4 @@ class AlphaTween : public ValueTween<AlphaTween, float> {
     FIELDS(from, to)
 };
 
-class ColorTween : public ValueTween<ColorTween, Color> {
-    REFLECTED(ColorTween, Tweener)
-
-    Color Value() const;
-    void SetValue(const Color& value);
-
-    FIELDS(from, to)
-};
-
-class WidthTween : public ValueTween<WidthTween, float> {
-    REFLECTED(WidthTween, Tweener)
-
-    float Value() const;
-    void SetValue(float value);
-
-    FIELDS(from, to)
-};
-
-class HeightTween : public ValueTween<HeightTween, float> {
-    REFLECTED(HeightTween, Tweener)
-
-    float Value() const;
-    void SetValue(float value);
-
-    FIELDS(from, to)
-};
-
 }  // namespace Engine
