@@ -24,7 +24,7 @@ constexpr int kDepth = 28;
 constexpr int kSkipped = 2;
 /// A frame that loads allocates thousands of times. Noting them all would slow it enough to move, against the
 /// threads that load, the frame in which a load completes; the frames that matter allocate a few times.
-constexpr size_t kFrameStacks = 64;
+constexpr size_t kFrameStacks = 8;
 constexpr size_t kKeptStacks = 1 << 14;
 
 struct Stack {
