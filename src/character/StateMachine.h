@@ -1,12 +1,12 @@
 /// What the state machines of avatars and pets share: pooled states, and a change from one to the next.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/Game.h"
+#include "core/pool/CachedLinkedList.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
@@ -65,21 +65,31 @@ public:
     template <std::derived_from<Base> T>
     static std::unique_ptr<T> Take() {
         auto& queue = Service<StatePool>().m_queues[T::kType];
-        if (queue.empty()) return std::make_unique<T>();
-        std::unique_ptr<T> state(static_cast<T*>(queue.front().release()));
-        queue.pop_front();
-        return state;
+        if (queue.Count() == 0) {
+            // The state comes back one day, and then needs a node.
+            queue.AddCachedNode();
+            return std::make_unique<T>();
+        }
+        return std::unique_ptr<T>(static_cast<T*>(queue.RemoveFirst().release()));
+    }
+
+    /// Makes spare states of `T` until `count` wait in its queue, so that the changes to come take no memory.
+    template <std::derived_from<Base> T>
+    static void Stock(size_t count) {
+        auto& queue = Service<StatePool>().m_queues[T::kType];
+        while (queue.Count() < count) queue.AddLast(std::make_unique<T>());
     }
 
     /// Into the queue of `type`. A type that no class has, and so no queue, drops the state.
     static void DisposeState(typename Base::StateType type, std::unique_ptr<Base> state) {
         auto& queues = Service<StatePool>().m_queues;
         const auto queue = queues.find(type);
-        if (queue != queues.end()) queue->second.push_back(std::move(state));
+        if (queue != queues.end()) queue->second.AddLast(std::move(state));
     }
 
 private:
-    std::map<typename Base::StateType, std::deque<std::unique_ptr<Base>>> m_queues;
+    /// Its nodes are kept for the states' return.
+    std::map<typename Base::StateType, CachedLinkedList<std::unique_ptr<Base>>> m_queues;
 };
 
 template <class Base>

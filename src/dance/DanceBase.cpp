@@ -123,6 +123,7 @@ void DanceBase::BeginIfAnyoneIsLeft() {
 
 void DanceBase::BeginDance() {
     UIManager::ShowUISync(UIFlag::ui_dance);
+    if (danceEffectCtrl) danceEffectCtrl->SetUIEffect();
     if (const UIFlag overlay = OverlayOf(m_param.danceType); overlay != UIFlag::none) {
         UIManager::ShowUISync(overlay, musicData);
     }

@@ -135,6 +135,8 @@ private:
     Routine LoadAudio();
     Routine LoadStage();
     Routine LoadCharacter();
+    /// Fills the pools that the song draws on, so that the song itself takes no memory.
+    void ReadyPools();
     void CreateDancers();
     virtual void OnLoadCharacterFinish();
     void LoadLightmap();

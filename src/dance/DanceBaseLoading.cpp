@@ -1,7 +1,9 @@
+#include "character/states/PlayerStateFactory.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/ClientDance.h"
 #include "dance/DanceBase.h"
+#include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceEffectController.h"
@@ -173,6 +175,15 @@ Routine DanceBase::LoadCharacter() {
         dancer->Pos = place++;
         dancer->Learn(*musicData, *m_choreography);
     }
+    ReadyPools();
+}
+
+// The dancers' moves, and the rivals' scores, which may all arrive in one frame.
+void DanceBase::ReadyPools() {
+    PlayerStateFactory::StockDanceAnimStates(dancers.size());
+    ReferencePool::Reserve<SyncDanceScoreEventArgs>(dancers.size());
+    ReferencePool::Reserve<UpdateDancerPosEventArgs>(1);
+    ReferencePool::Reserve<ChangeShowtimeStateEventArgs>(1);
 }
 
 void DanceBase::OnLoadCharacterFinish() {

@@ -1,5 +1,7 @@
 #include "resources/BundleLoader.h"
 
+#include <algorithm>
+
 #include "core/GameConfig.h"
 #include "core/utility/Strings.h"
 #include "platform/Files.h"
@@ -28,16 +30,21 @@ std::shared_ptr<AssetRequest> BundleLoader::LoadAssetBundle(std::string_view pat
     return request;
 }
 
+// Releases come in the middle of a song, when a window's assets time out, and so take no memory: a path that is
+// already in lower case is looked up as it is.
 void BundleLoader::DeleteAssetBundle(std::string_view path) {
-    const std::string key = Common::ToLower(path);
+    const bool isLower = std::ranges::none_of(path, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    const std::string lowered = isLower ? std::string() : Common::ToLower(path);
+    const std::string_view key = isLower ? path : std::string_view(lowered);
     const auto found = m_cacheRequests.find(key);
     if (found == m_cacheRequests.end()) return;
-    const Entry entry = found->second;
 
-    for (const std::string& dependency : entry.dependencies) DeleteAssetBundle(dependency);
-    if (--entry.request->RefCount > 0) return;
-    m_cacheRequests.erase(key);
-    entry.request->Dispose();
+    // The entry stays where it is while its dependencies are released: only its own last release removes it.
+    const std::shared_ptr<AssetRequest> request = found->second.request;
+    for (const std::string& dependency : found->second.dependencies) DeleteAssetBundle(dependency);
+    if (--request->RefCount > 0) return;
+    if (const auto entry = m_cacheRequests.find(key); entry != m_cacheRequests.end()) m_cacheRequests.erase(entry);
+    request->Dispose();
 }
 
 std::shared_ptr<Engine::Bundle> BundleLoader::FindOpenBundle(std::string_view path) const {

@@ -44,10 +44,16 @@ private:
         std::vector<std::string> dependencies;
     };
 
+    /// Looks paths up without making a key of them.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+
     void OnLoadedComplete(AssetRequest& request) override;
     void OnLoadedFailed(AssetRequest& request) override;
 
-    std::unordered_map<std::string, Entry> m_cacheRequests;
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> m_cacheRequests;
     std::vector<Engine::Handle<AssetRequest>> asyncLoadingRequests;
     std::vector<Engine::Handle<AssetRequest>> completeRequests;
 };

@@ -1,5 +1,6 @@
 #include "resources/LoadingAssetBundleBase.h"
 
+#include "core/utility/Strings.h"
 #include "resources/BundleLoader.h"
 
 LoadingAssetBundleBase::~LoadingAssetBundleBase() {
@@ -10,6 +11,7 @@ void LoadingAssetBundleBase::Load(Engine::Action<> callback) {
     ReleaseBundle();
     m_finHandle = std::move(callback);
     m_loadedPath = FullPath();
+    m_bundleKey = Common::ToLower(m_loadedPath);
     m_loader = BundleLoader::Instance();
     m_loader->LoadAssetBundle(m_loadedPath, Engine::Bind(this, &LoadingAssetBundleBase::OnBundleOpen), AsyncMode());
 }
@@ -35,7 +37,7 @@ void LoadingAssetBundleBase::OnBundleOpen(AssetRequest& request) {
 }
 
 void LoadingAssetBundleBase::ReleaseBundle() {
-    if (const auto loader = std::exchange(m_loader, nullptr)) loader->DeleteAssetBundle(m_loadedPath);
+    if (const auto loader = std::exchange(m_loader, nullptr)) loader->DeleteAssetBundle(m_bundleKey);
 }
 
 DeclaredAssetBundleItem::DeclaredAssetBundleItem(std::string path, Mode mode) : m_path(std::move(path)), m_mode(mode) {}

@@ -47,6 +47,8 @@ private:
     /// Set while this holds a reference to the bundle at `m_loadedPath`.
     Engine::Handle<BundleLoader> m_loader;
     std::string m_loadedPath;
+    /// The same in lower case, which the release of the bundle looks up without making a key.
+    std::string m_bundleKey;
     bool m_isLoadComplete = false;
     bool m_deleteOnLoad = false;
 };

@@ -53,6 +53,22 @@ TEST_F(EventDelivery, QueuedEventsComeInOrderInOnePassAndRecycledOnesAreClean) {
     EXPECT_EQ(ReferencePool::CountsOf(typeid(KnockEventArgs)).m_UsingReferenceCount, 0);
 }
 
+TEST_F(EventDelivery, AReservedPoolServesABurstWithTheObjectsItMadeBefore) {
+    const auto made = [] { return ReferencePool::CountsOf(typeid(RingEventArgs)).m_AddReferenceCount; };
+    ReferencePool::Reserve<RingEventArgs>(3);
+    const int reserved = made();
+    ReferencePool::Reserve<RingEventArgs>(2);
+    {
+        std::vector<Pooled<RingEventArgs>> burst;
+        for (int i = 0; i < 3; ++i) burst.push_back(RingEventArgs::Create());
+        EXPECT_EQ(made(), reserved);
+        burst.push_back(RingEventArgs::Create());
+        EXPECT_EQ(made(), reserved + 1);
+    }
+    EXPECT_GE(reserved, 3);
+    EXPECT_EQ(ReferencePool::CountsOf(typeid(RingEventArgs)).m_UsingReferenceCount, 0);
+}
+
 TEST_F(EventDelivery, AHandlerRemovedOrDestroyedMeanwhileIsSkipped) {
     for (Ear* ear : {&a, &b, &c}) Events().Subscribe(Bind(ear, &Ear::OnKnock));
     a.then = Unowned([&] {

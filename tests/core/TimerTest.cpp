@@ -59,6 +59,23 @@ TEST_F(Timers, AKeyIsFreeOnceItsTimerIsDeletedOrHasRunOut) {
     EXPECT_THAT(frames, ElementsAre(2, 5));
 }
 
+// The callbacks are called from a list that is kept between calls, and must still be the list as the call began.
+TEST_F(Timers, AKeysCallbacksMayChangeItsListWhileTheyAreCalled) {
+    std::string ran;
+    const TimerHelper::KeyAction b = Unowned([&](const std::string&) { ran += 'b'; });
+    const TimerHelper::KeyAction c = Unowned([&](const std::string&) { ran += 'c'; });
+    helper.AddTimer("key", TimerType::FrameUpdate, 1, Unowned([&](const std::string& key) {
+                        ran += 'a';
+                        if (ran.size() > 1) return;
+                        helper.DelTimerDelegate(key, b);
+                        helper.AddTimerDelegate(key, c);
+                    }));
+    helper.AddTimerDelegate("key", b);
+    helper.AddTimer("other", TimerType::FrameUpdate, 1, Unowned([&](const std::string&) { ran += '-'; }));
+    Step(2);
+    EXPECT_EQ(ran, "ab-ac-");
+}
+
 TEST_F(Timers, CountDownTextsDropTheirLeadingZeroParts) {
     const std::pair<int, const char*> cases[] = {
         {90061, "1天01:01:01"}, {3600, "01:00:00"}, {61, "01:01"}, {59, "59"}, {0, "00"}};

@@ -74,6 +74,11 @@ State GetDanceAnimState(std::shared_ptr<const DanceAnimData> animConfig, float a
     return state;
 }
 
+// Each dancer holds the state that it dances and the one that it left, and a change takes one more.
+void StockDanceAnimStates(size_t dancers) {
+    Pool::Stock<PlayerDancingState>(2 * dancers + 1);
+}
+
 State GetCustomDanceShowState(std::vector<std::string> list, float speed, bool isLoop, float offsetBeginTime,
                               Action<> callback) {
     auto state = Pool::Take<PlayerCustomDanceShowState>();

@@ -28,6 +28,8 @@ State GetOnceActionState(std::string animName);
 State GetCatchEggState(Handle<ClipPlayer> eggAnim, bool isGetEgg, uint8_t eggType, Action<> finishCallback);
 
 State GetDanceAnimState(std::shared_ptr<const DanceAnimData> animConfig, float animTime, float bpm, Action<> callback);
+/// Readies the states that a song of `dancers` dancers goes through, so that its moves take no memory.
+void StockDanceAnimStates(size_t dancers);
 State GetCustomDanceShowState(std::vector<std::string> list, float speed, bool isLoop, float offsetBeginTime,
                               Action<> callback);
 

@@ -59,6 +59,8 @@ public:
         while (Count() > 0) RemoveFirst();
     }
     void ClearCachedNodes() { m_CachedNodes.clear(); }
+    /// Keeps a node for a value to come, so that adding it takes no memory.
+    void AddCachedNode() { m_CachedNodes.emplace_back(); }
 
     bool Contains(const T& value) { return Find(value) != end(); }
     Node Find(const T& value) { return std::find(begin(), end(), value); }

@@ -58,6 +58,8 @@ IReference* ReferencePool::TakeFree(const std::type_info& type) {
     ++collection.counts.m_AcquireReferenceCount;
     if (collection.m_References.Count() > 0) return collection.m_References.RemoveFirst().release();
     ++collection.counts.m_AddReferenceCount;
+    // The object about to be made comes back one day, and then needs a node.
+    collection.m_References.AddCachedNode();
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "core/Game.h"
 
@@ -38,6 +39,14 @@ public:
     static Pooled<T> Acquire() {
         IReference* recycled = TakeFree(typeid(T));
         return Pooled<T>(recycled ? static_cast<T*>(recycled) : new T());
+    }
+
+    /// Makes sure that `count` objects of `T` are free, so that a burst of that many later takes no memory.
+    template <std::derived_from<IReference> T>
+    static void Reserve(size_t count) {
+        std::vector<Pooled<T>> taken;
+        taken.reserve(count);
+        for (size_t i = 0; i < count; ++i) taken.push_back(Acquire<T>());
     }
 
     static void Release(Pooled<IReference> reference);

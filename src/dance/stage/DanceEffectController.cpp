@@ -1,5 +1,7 @@
 #include "dance/stage/DanceEffectController.h"
 
+#include <array>
+
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/utility/CameraLayer.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "resources/LoadTogether.h"
+#include "resources/loaders/AudioLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/NodeBehaviours.h"
 #include "ui/window/UIManager.h"
@@ -16,6 +19,24 @@ namespace Modules {
 namespace {
 
 constexpr float kFontSeconds = 2;
+
+using FontType = ShowDanceFontEventArgs::eDanceFontType;
+
+/// The words that a dance shows for a while, with their sounds.
+struct TimedFont {
+    FontType type;
+    std::string_view node;
+    std::string sound;
+};
+
+const std::array<TimedFont, 4> kTimedFonts{{
+    {FontType::AllPerfect, "ALL_PERFECT", "result_allperfect"},
+    {FontType::AllCombo, "ALL_Combo", "result_allcombo"},
+    {FontType::Complete, "COMPLETE", "result_complete"},
+    {FontType::SuperChallenge, "Super_Challenge", "superchallenge"},
+}};
+
+const std::string kShowTimeSound = "showtime";
 
 Handle<Node> InstantiateHidden(const EffectAssetBundleItem& effect, Handle<Node> parent) {
     if (!effect.Template) return nullptr;
@@ -47,6 +68,21 @@ Routine DanceEffectController::Init(Handle<Node> root) {
     stLightObj = InstantiateHidden(*stLightEff, root);
     if (stLightObj) stLightObj->SetLayerOfTree(Utility::CameraLayer::Default);
     fontObj = InstantiateHidden(*fontEffect, root);
+    PrepareFonts();
+}
+
+// What a font needs to be shown is made and loaded here, so that showing one in the song takes no memory.
+void DanceEffectController::PrepareFonts() {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PreLoadAudio(AudioAsseBundletHelp::SubFolder_Effect, kShowTimeSound);
+    for (const TimedFont& each : kTimedFonts) {
+        audio.PreLoadAudio(AudioAsseBundletHelp::SubFolder_Effect, each.sound);
+        const Handle<Node> font = Font(each.node);
+        if (!font) continue;
+        auto& autoHide = font->GetOrAddComponent<AutoHideObj>();
+        autoHide.lifeTime = kFontSeconds;
+        autoHide.finishCallback = [](Node& node) { node.SetActive(false); };
+    }
 }
 
 void DanceEffectController::SetUIEffect() {
@@ -69,31 +105,17 @@ void DanceEffectController::OnChangeShowTimeState(bool isOn) {
     SetUIEffect();
     Restart(Font("ShowTime"), isOn);
     Restart(stLightObj, isOn);
-    if (isOn) AudioManager::Instance().PlayAudio("showtime", AudioChannel::Effect);
+    if (isOn) AudioManager::Instance().PlayAudio(kShowTimeSound, AudioChannel::Effect);
     m_isInShowTime = isOn;
 }
 
 void DanceEffectController::OnShowDanceFont(const ShowDanceFontEventArgs& event) {
-    using enum ShowDanceFontEventArgs::eDanceFontType;
-    switch (event.FontType) {
-        case AllPerfect: return ShowFont("ALL_PERFECT", "result_allperfect");
-        case AllCombo: return ShowFont("ALL_Combo", "result_allcombo");
-        case Complete: return ShowFont("COMPLETE", "result_complete");
-        case SuperChallenge: return ShowFont("Super_Challenge", "superchallenge");
-        case None: return;
-    }
-}
+    const auto font = std::ranges::find(kTimedFonts, event.FontType, &TimedFont::type);
+    if (font == kTimedFonts.end()) return;
 
-void DanceEffectController::ShowFont(std::string_view name, const std::string& sound) {
     SetUIEffect();
-    AudioManager::Instance().PlayAudio(sound, AudioChannel::Effect);
-    const Handle<Node> font = Font(name);
-    if (!font) return;
-
-    auto& autoHide = font->GetOrAddComponent<AutoHideObj>();
-    autoHide.lifeTime = kFontSeconds;
-    autoHide.finishCallback = [](Node& node) { node.SetActive(false); };
-    Restart(font, true);
+    AudioManager::Instance().PlayAudio(font->sound, AudioChannel::Effect);
+    Restart(Font(font->node), true);
 }
 
 void DanceEffectController::Destroy() {

@@ -20,14 +20,14 @@ public:
     /// The round does without an effect that cannot be loaded.
     Routine Init(Handle<Node> root);
     void OnChangeShowTimeState(bool isOn);
+    /// Moves the fonts onto the HUD. The dance does so when the HUD opens; the fonts do again if it was not there.
+    void SetUIEffect();
     bool isInShowTime() const { return m_isInShowTime; }
     void Destroy();
 
 private:
     void OnShowDanceFont(const Event::ShowDanceFontEventArgs& event);
-    void ShowFont(std::string_view name, const std::string& sound);
-    /// Moves the fonts onto the HUD, the first time that one is needed.
-    void SetUIEffect();
+    void PrepareFonts();
     Handle<Node> Font(std::string_view name) const;
 
     Owned<EffectAssetBundleItem> stLightEff;

@@ -36,6 +36,8 @@ void DanceEmotionController::BeginEmotion(Player& dancer, std::span<const DanceE
     character = dancer;
     defaultEyeUp = dancer.GetDefaultFacialValue(FacialGroupType::UpEyelidRotate) * kFull;
     defaultEyeDown = dancer.GetDefaultFacialValue(FacialGroupType::DownEyelidRotate) * kFull;
+    // The song's expressions then take no memory.
+    if (dancer.FaceSMR()) dancer.FaceSMR()->ReserveBlendShapeWeights();
 
     emotionDatas.assign(entries.begin(), entries.end());
     std::ranges::stable_sort(emotionDatas, {}, &DanceEmotionData::KeyFrame);

@@ -97,6 +97,8 @@ void UI_CommonDanceCtrl::OnShow() {
         }
     }
     tempCells.assign(cellPlayers.begin(), cellPlayers.end());
+    // The ranks are checked in the song, which should take no memory.
+    rankByRoleid.reserve(tempCells.size());
     m_rankChecks = CallRepeating(0, kCheckSeconds, Bind(this, &UI_CommonDanceCtrl::OnCheckScoreRank));
 }
 

@@ -53,6 +53,8 @@ void ClipPlayer::AddClip(std::shared_ptr<Clip> clip, std::string name) {
     // again when it starts.
     Bind(*state);
     if (state->m_tracks.size() < state->m_clip->tracks.size()) state->m_bound = false;
+    // So also a fade into it: every clip may be playing at once.
+    m_playing.reserve(m_states.size());
 }
 
 std::shared_ptr<ClipState> ClipPlayer::State(std::string_view name) {

@@ -44,12 +44,16 @@ float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index < 0 || weight == BlendShapeWeight(index)) return;
     if (index >= std::ssize(m_weights)) {
-        // Room for all of the mesh's shapes at once, so that expressions played later cost no memory.
+        // Room for all of the mesh's shapes at once.
         m_weights.reserve(static_cast<size_t>(std::max(index + 1, BlendShapeCount())));
         m_weights.resize(index + 1);
     }
     m_weights[index] = weight;
     m_weightsChanged = true;
+}
+
+void SkinnedMeshRenderer::ReserveBlendShapeWeights() {
+    m_weights.reserve(static_cast<size_t>(BlendShapeCount()));
 }
 
 const Mesh& SkinnedMeshRenderer::ShapedMesh() {

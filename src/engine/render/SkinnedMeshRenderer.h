@@ -20,6 +20,8 @@ class SkinnedMeshRenderer : public Renderer {
     float BlendShapeWeight(int index) const;
     /// From 0 to `kFullWeight`, or beyond to exaggerate. A shape that the mesh lacks has no effect.
     void SetBlendShapeWeight(int index, float weight);
+    /// Makes room for a weight for each of the mesh's shapes, so that setting one later takes no memory.
+    void ReserveBlendShapeWeights();
 
     /// The mesh with its blend shapes applied.
     const Mesh& ShapedMesh();
