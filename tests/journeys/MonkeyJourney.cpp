@@ -4,6 +4,7 @@
 //
 //   MONKEY_SEED=7 build/dev/bin/journeys --gtest_filter=Journey.Monkey     replays the run that printed that seed
 //   MONKEY_ROUNDS=200 ...                                                   a longer soak
+//   MONKEY_SHOTS=1 ...                                                      a picture where an errand lost its way
 //   MONKEY_TALKS=1 ...                                                      prints everything it does
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "app/GameEnter.h"
+#include "core/GameConfig.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/LocalizationText.h"
 #include "dance/IDanceModule.h"
@@ -21,17 +23,21 @@
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
+#include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/RoomMessages.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
 #include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
@@ -50,6 +56,7 @@ using Common::RoomInviterInfo;
 using Modules::Clients;
 using Modules::Client::Account;
 using Modules::Network::GameMsg_S2C_NotifyInvitee;
+using Modules::UI::UI_CurrencyBuyWnd;
 using Modules::UI::UI_PhotoGraphWnd;
 using Modules::UI::UI_RewardPreviewWnd;
 using Modules::UI::UIFlag;
@@ -64,7 +71,7 @@ constexpr int kActionsPerRound = 40;
 constexpr int kLongestLag = 150;
 /// Every so many rounds the monkey starts the client afresh and comes in by the login window: it signs up, signs in and
 /// makes a role, with the same odd texts, lags and drops as anywhere else.
-constexpr int kRoundsPerVisitToTheFrontDoor = 5;
+constexpr int kRoundsPerVisitToTheFrontDoor = 6;
 /// How often, in a hundred, a monkey at the front door does what a player who means to get in would do next.
 constexpr int kChanceOfPurpose = 45;
 constexpr const char* kPassword = "glitter-ball-7";
@@ -73,6 +80,8 @@ constexpr int kTriesPerErrand = 2;
 /// How long an errand waits for the next thing to tap, and how often it looks, in frames.
 constexpr int kErrandPatience = 300;
 constexpr int kLookEvery = 5;
+/// How far a target may move between two looks and still count as holding still, in pixels.
+constexpr float kLargestStep = 2;
 /// Until a room or a round has arrived and settled, in seconds.
 constexpr double kRoomArrival = 3;
 /// The buttons that close a window or step back from it, and how many a way home may take.
@@ -82,8 +91,16 @@ constexpr int kStepsHome = 8;
 /// In frames.
 constexpr int kLongestSong = 130 * 60;
 constexpr int kModeCount = 4;
+/// How long an errand's drag takes, and how long the finger then rests, in frames.
+constexpr int kDragFrames = 20;
+constexpr int kRestFrames = 30;
 /// From the bag that a new role is given.
 constexpr uint32_t kStarterPack = 2001, kSurpriseBox = 2002, kChoiceBox = 2003, kTitleCard = 1010;
+constexpr const char* kPacksTab = "礼包";
+constexpr const char* kItemsTab = "道具";
+/// The cards are on the second row of the items, under the outfits' bar until the list is pushed up a little, in
+/// pixels.
+constexpr float kItemRowHeight = 120;
 /// What the monkey remembers to explain a failure.
 constexpr size_t kJournalLength = 30;
 
@@ -238,6 +255,9 @@ private:
         m_account = fmt::format("dancer{}", ++m_signUps);
         Note(fmt::format("start again at the login window, as {}", m_account));
         m_journey.Launch();
+        // Every other time, the package signs players in through the platform's own service, as a guest.
+        m_isThroughTheSdk = m_signUps % 2 == 0;
+        if (m_isThroughTheSdk) GameConfig::Instance()->useSDK = true;
         m_isAtTheFrontDoor = true;
         NoteWindows();
     }
@@ -246,7 +266,13 @@ private:
     /// sign in, and make a role through the face editor and the outfits. Whatever is in the way is left to chance.
     bool GoOnIn() {
         if (!HasStarted()) return false;
-        if (TapIfShown("ui_image_notice(Clone)/btnClose") || TapIfShown("privacyTips/btnOK")) return true;
+        if (TapIfShown("ui_image_notice(Clone)/btnClose") || TapIfShown("ui_service_webview/btnClose")) return true;
+        // The privacy terms are read now and then before they are accepted.
+        if (IsShown("privacyTips/btnOK")) {
+            const bool reads = !HasSeen(UIFlag::ui_service_webview) || m_random.Range(0, 3) == 0;
+            return TapIfShown(reads ? "privacyTips/lblContent" : "privacyTips/btnOK");
+        }
+        if (m_isThroughTheSdk && TapIfShown("btnGuest")) return true;
         if (IsShown("inputRegisterAccount")) return SignUp();
         if (IsShown("inputLoginAccount")) return SignIn();
         if (IsShown("ui_create_role")) return MakeRole();
@@ -331,11 +357,13 @@ private:
         bool (*run)(Monkey&);
     };
 
+    bool HasSeen(UIFlag window) const { return m_windowsSeen.contains(static_cast<int>(window)); }
+
     /// The first errand to a window that the monkey has not seen, if it is at home to set out.
     bool RunErrand() {
         if (!IsHome() || !GoHome()) return false;
         for (const Errand& errand : Errands()) {
-            if (m_windowsSeen.contains(static_cast<int>(errand.window))) continue;
+            if (HasSeen(errand.window)) continue;
             if (m_errandsRun[static_cast<int>(errand.window)]++ >= kTriesPerErrand) continue;
             Note(fmt::format("set out for {}", EnumName(errand.window)));
             if (!errand.run(*this)) Note(fmt::format("lost the way to {}", EnumName(errand.window)));
@@ -353,17 +381,22 @@ private:
         return GoTo([&] { return AimAtText(text, within); }, text);
     }
     bool GoTo(const std::function<Aim()>& aim, std::string_view what) {
+        // The target must also hold still between two looks, or the finger would miss one that slides in.
         Aim found;
+        std::optional<Vec2> before;
         for (int frames = 0; frames < kErrandPatience; frames += kLookEvery) {
-            if (found = aim(); found.point) {
+            before = std::exchange(found, aim()).point;
+            if (before && found.point && glm::distance(*before, *found.point) <= kLargestStep) {
                 Note(fmt::format("go to {}", what));
                 Touch(*found.point);
                 Wait(m_random.Range(6, 20));
+                NoteWindows();
                 return true;
             }
             Wait(kLookEvery);
         }
         Note(fmt::format("cannot reach {}: {}", what, found.obstacle));
+        if (std::getenv("MONKEY_SHOTS")) m_journey.SaveShot(fmt::format("Monkey.lost.{}", m_frames));
         return false;
     }
 
@@ -385,6 +418,24 @@ private:
     bool Rest(double seconds) {
         Wait(static_cast<int>(seconds / Player::kFrame));
         return true;
+    }
+
+    bool DragBy(std::string_view path, Vec2 by) {
+        const Aim aim = AimAt(path);
+        if (!aim.point) return false;
+        Note(fmt::format("drag {} by {:.0f},{:.0f}", path, by.x, by.y));
+        Slide(*aim.point, by, kDragFrames, kRestFrames);
+        return true;
+    }
+
+    /// Until an HTTP transfer has done what it must.
+    bool RestInRealTime(const std::function<bool()>& holds) {
+        for (int frames = 0; frames < kErrandPatience; ++frames) {
+            if (holds()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Wait(1);
+        }
+        return false;
     }
 
     bool OpenLobby() { return Go(HudIcon(HUDIconEnum::hud_menu_room)) && Go("ui_choose_room/btnCreateRoom"); }
@@ -411,9 +462,12 @@ private:
         return IsShown("ui_dance_result");
     }
 
-    bool OpenBagItem(uint32_t item) {
-        return Go(HudIcon(HUDIconEnum::hud_menu_bag)) && GoToText(Localize("道具"), "ui_bag/mainTagManager") &&
-               Rest(1) && Go(fmt::format("ui_bag/{}/btnUse", item));
+    /// `tab` is the key of the bag's tab that holds the item.
+    bool OpenBagItem(uint32_t item, const char* tab = kPacksTab) {
+        const bool isItem = std::string_view(tab) == kItemsTab;
+        return Go(HudIcon(HUDIconEnum::hud_menu_bag)) && GoToText(Localize(tab), "ui_bag/mainTagManager") && Rest(1) &&
+               (!isItem || (DragBy("ui_bag/otherView", {0, kItemRowHeight}) && Rest(1))) &&
+               Go(fmt::format("ui_bag/{}/btnUse", item));
     }
 
     static std::string HudIcon(HUDIconEnum icon) {
@@ -427,43 +481,6 @@ private:
             Errand{UIFlag::ui_dance_audition, [](Monkey& m) { return m.Dance(DanceModeType::Audition); }},
             Errand{UIFlag::ui_dance_track, [](Monkey& m) { return m.Dance(DanceModeType::Track); }},
             Errand{UIFlag::ui_dance_result, [](Monkey& m) { return m.DanceToTheEnd(); }},
-            Errand{UIFlag::ui_select_room, [](Monkey& m) { return m.OpenRoom() && m.Go("btnMusicSet"); }},
-            Errand{UIFlag::ui_change_room_info, [](Monkey& m) { return m.OpenRoom() && m.Go("changeInfoBtn"); }},
-            Errand{UIFlag::ui_mode_help_cell,
-                   [](Monkey& m) { return m.OpenRoom() && m.Go("btnModeHelp") && m.Go("ui_mode_help/btnTrack"); }},
-            Errand{UIFlag::ui_player_extend,
-                   [](Monkey& m) {
-                       return m.OpenRoom() && m.Go("seat1/btnInvite") && m.Go("0/player0/spInvite") &&
-                              m.Go("ui_room_invite/btnClose") && m.Go("seat1/avatarIcon");
-                   }},
-            Errand{UIFlag::ui_currency_buy,
-                   [](Monkey& m) {
-                       return m.OpenRoom() && m.Go("btnAdvanced") && m.GoToText(Localize("音符皮肤")) &&
-                              m.Go("cellRoot/btnBuy");
-                   }},
-            Errand{UIFlag::ui_adjust_setting,
-                   [](Monkey& m) { return m.OpenRoom() && m.Go("btnAdvanced") && m.Go("btnBeatAdjust"); }},
-            Errand{UIFlag::ui_help_image_text,
-                   [](Monkey& m) {
-                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.GoToText(Localize("派对房间")) &&
-                              m.Go("btnPartyHelp");
-                   }},
-            Errand{UIFlag::ui_help,
-                   [](Monkey& m) {
-                       return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) && m.Go("ui_bag/btnResolve") &&
-                              m.Go("ui_quick_resolve/btnHelp");
-                   }},
-            Errand{UIFlag::ui_use_common_gift, [](Monkey& m) { return m.OpenBagItem(kStarterPack); }},
-            Errand{UIFlag::ui_use_random_gift, [](Monkey& m) { return m.OpenBagItem(kSurpriseBox); }},
-            Errand{UIFlag::ui_use_selectable_gift, [](Monkey& m) { return m.OpenBagItem(kChoiceBox); }},
-            Errand{UIFlag::ui_use_comm_tips, [](Monkey& m) { return m.OpenBagItem(kTitleCard); }},
-            Errand{UIFlag::ui_service_webview,
-                   [](Monkey& m) { return m.Go(HudIcon(HUDIconEnum::hud_menu_survey)) && m.Go("SurveyPanel/grid/0"); }},
-            Errand{UIFlag::ui_preview_photo,
-                   [](Monkey& m) {
-                       return m.Go("ui_main_player_info(Clone)") && m.Go("photo0/btnClickAdd") &&
-                              m.GoToText(Localize("从相册选择"), "ui_photo_btn") && m.Rest(1) && m.Go("photo0/txPhoto");
-                   }},
             // A song's tutorial starts from no button yet.
             Errand{UIFlag::ui_vos_guide,
                    [](Monkey& m) {
@@ -497,6 +514,77 @@ private:
                     });
                     return m.Rest(1);
                 }},
+            // Only a note skin that costs pet coins which the player lacks leads there, and the sample role owns them
+            // all.
+            Errand{UIFlag::ui_currency_buy,
+                   [](Monkey& m) {
+                       UI_CurrencyBuyWnd::CreateWnd(Common::ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
+                       return m.Rest(1);
+                   }},
+            Errand{UIFlag::ui_select_room, [](Monkey& m) { return m.OpenRoom() && m.Go("btnMusicSet"); }},
+            Errand{UIFlag::ui_change_room_info, [](Monkey& m) { return m.OpenRoom() && m.Go("changeInfoBtn"); }},
+            Errand{UIFlag::ui_mode_help_cell,
+                   [](Monkey& m) { return m.OpenRoom() && m.Go("btnModeHelp") && m.Go("ui_mode_help/btnTrack"); }},
+            Errand{UIFlag::ui_player_extend,
+                   [](Monkey& m) {
+                       return m.OpenRoom() && m.Go("seat1/btnInvite") && m.GoToText(Localize("空闲玩家")) &&
+                              m.Go("0/player0/spInvite") && m.Go("ui_room_invite/btnClose") && m.Go("seat1/avatarIcon");
+                   }},
+            Errand{UIFlag::ui_adjust_setting,
+                   [](Monkey& m) { return m.OpenRoom() && m.Go("btnAdvanced") && m.Go("btnBeatAdjust"); }},
+            // The lobby's one locked room, which the server keeps open.
+            Errand{UIFlag::ui_room_pwd,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) &&
+                              m.GoToText("Club practice", "ui_choose_room");
+                   }},
+            Errand{UIFlag::ui_help_image_text,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.Rest(1) &&
+                              (AimAt("btnPartyHelp").point || m.GoToText(Localize("派对房间"))) && m.Go("btnPartyHelp");
+                   }},
+            Errand{UIFlag::ui_help,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) && m.Go("ui_bag/twPosInfo/row 2/btnResolve") &&
+                              m.Go("ui_quick_resolve/btnHelp");
+                   }},
+            Errand{UIFlag::ui_use_common_gift, [](Monkey& m) { return m.OpenBagItem(kStarterPack); }},
+            Errand{UIFlag::ui_use_random_gift, [](Monkey& m) { return m.OpenBagItem(kSurpriseBox); }},
+            Errand{UIFlag::ui_use_selectable_gift, [](Monkey& m) { return m.OpenBagItem(kChoiceBox); }},
+            Errand{UIFlag::ui_use_comm_tips, [](Monkey& m) { return m.OpenBagItem(kTitleCard, kItemsTab); }},
+            Errand{UIFlag::ui_preview_photo,
+                   [](Monkey& m) {
+                       return m.Go("ui_main_player_info(Clone)/avatarIcon") && m.Go("photo0/btnClickAdd") &&
+                              m.GoToText(Localize("从相册选择"), "ui_photo_btn") &&
+                              m.RestInRealTime([] { return IsShown("photo0/txPhoto"); }) && m.Go("photo0/txPhoto");
+                   }},
+            Errand{UIFlag::ui_consum_tips,
+                   [](Monkey& m) {
+                       return m.Go("ui_main_player_info(Clone)/avatarIcon") &&
+                              m.GoToText(Localize("装扮"), "ui_player_info") &&
+                              m.GoToText(Localize("购买"), "ui_player_info/viewPrimp");
+                   }},
+            Errand{UIFlag::ui_pinch_face,
+                   [](Monkey& m) { return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) && m.Go("ui_bag/btnFace"); }},
+            Errand{UIFlag::ui_item_resolve,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) &&
+                              m.Go("ui_bag/UI_Cell_Bag_ItemsRow(Clone)/btnResolve");
+                   }},
+            Errand{UIFlag::ui_change_name,
+                   [](Monkey& m) {
+                       return m.Go("ui_main_player_info(Clone)/avatarIcon") && m.Go("viewHome/btnChangeName");
+                   }},
+            Errand{
+                UIFlag::ui_change_head_icon,
+                [](Monkey& m) { return m.Go("ui_main_player_info(Clone)/avatarIcon") && m.Go("viewHome/avatarIcon"); }},
+            Errand{
+                UIFlag::ui_photo_btn,
+                [](Monkey& m) { return m.Go("ui_main_player_info(Clone)/avatarIcon") && m.Go("photo0/btnClickAdd"); }},
+            Errand{UIFlag::ui_other_player_info,
+                   [](Monkey& m) {
+                       return m.Go("PlayerList/cellPlayer(Clone)") && m.Go("ui_interactive/60_interactive_player_info");
+                   }},
         };
         return errands;
     }
@@ -564,7 +652,11 @@ private:
         const Vec2 start = node.GetComponent<HitArea>()->ScreenCenter();
         const Vec2 by(m_random.Range(-400.0f, 400.0f), m_random.Range(-300.0f, 300.0f));
         Note(fmt::format("drag {} by {:.0f},{:.0f}", node.Path(), by.x, by.y));
-        const int frames = m_random.Range(2, 20);
+        Slide(start, by, m_random.Range(2, 20));
+    }
+
+    /// A finger that rests before it lifts leaves a list where it is, without gliding on.
+    void Slide(Vec2 start, Vec2 by, int frames, int restFrames = 0) {
         Input::Current().Push(TouchEvent{.phase = TouchPhase::Began, .position = start});
         Wait(1);
         for (int frame = 1; frame <= frames; ++frame) {
@@ -572,6 +664,7 @@ private:
             Input::Current().Push(TouchEvent{.phase = TouchPhase::Moved, .position = point});
             Wait(1);
         }
+        Wait(restFrames);
         Input::Current().Push(TouchEvent{.phase = TouchPhase::Ended, .position = start + by});
         Wait(1);
     }
@@ -720,6 +813,7 @@ private:
     int m_drops = 0;
     int m_logins = 0;
     bool m_isAtTheFrontDoor = false;
+    bool m_isThroughTheSdk = false;
     int m_signUps = 0;
     std::string m_account;
 };
@@ -731,6 +825,13 @@ TEST_F(Journey, Monkey) {
     fmt::print("The monkey plays with MONKEY_SEED={}\n", seed);
     std::fflush(stdout);
     RecordProperty("seed", std::to_string(seed));
+
+    // A phone has pictures to choose from.
+    const TemporaryFolder pictures;
+    Platform::WriteAtomically(pictures.Path() / "Beach.png", Image(64, 64, {40, 160, 220}).EncodePng());
+    Platform::Environment machine = Platform::CurrentEnvironment();
+    machine.picturesFolder = pictures.Path();
+    Platform::SetEnvironment(machine);
 
     LogIn();
     Monkey monkey(*this, seed);
