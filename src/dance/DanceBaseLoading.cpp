@@ -1,5 +1,6 @@
 #include "character/states/PlayerStateFactory.h"
 #include "core/audio/AudioManager.h"
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/ClientDance.h"
 #include "dance/DanceBase.h"
@@ -184,6 +185,7 @@ void DanceBase::ReadyPools() {
     ReferencePool::Reserve<SyncDanceScoreEventArgs>(dancers.size());
     ReferencePool::Reserve<UpdateDancerPosEventArgs>(1);
     ReferencePool::Reserve<ChangeShowtimeStateEventArgs>(1);
+    Events().ReserveQueue(dancers.size());
 }
 
 void DanceBase::OnLoadCharacterFinish() {

@@ -23,6 +23,7 @@ public:
         eventPool.Fire(sender, std::move(event));
     }
 
+    void ReserveQueue(size_t count) override { eventPool.ReserveQueue(count); }
     void FireNow(Handle<const Object> sender, Pooled<GameEventArgs> event) override {
         eventPool.FireNow(sender, std::move(event));
     }

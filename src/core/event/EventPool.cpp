@@ -64,6 +64,11 @@ void EventPool::FireNow(Handle<const Object> sender, Pooled<GameEventArgs> event
     Deliver(SentBy(sender, std::move(event)));
 }
 
+void EventPool::ReserveQueue(size_t count) {
+    std::scoped_lock lock(m_eventsMutex);
+    while (m_Events.Count() + m_Events.CachedNodeCount() < count) m_Events.AddCachedNode();
+}
+
 void EventPool::Update() {
     while (true) {
         std::scoped_lock lock(m_eventsMutex);

@@ -28,6 +28,7 @@ public:
 
     void Fire(Handle<const Object> sender, Pooled<GameEventArgs> event);
     void FireNow(Handle<const Object> sender, Pooled<GameEventArgs> event);
+    void ReserveQueue(size_t count);
     /// Delivers the queued events, those queued meanwhile included.
     void Update();
     void Shutdown();

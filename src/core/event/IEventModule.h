@@ -24,6 +24,8 @@ public:
     /// Queues the event for the next delivery pass. The only operation that other threads may call.
     virtual void Fire(Handle<const Object> sender, Pooled<GameEventArgs> event) = 0;
     virtual void FireNow(Handle<const Object> sender, Pooled<GameEventArgs> event) = 0;
+    /// Makes room for `count` queued events, so that a burst of that many later takes no memory.
+    virtual void ReserveQueue(size_t count) = 0;
 
     template <class Args, class Function>
     void Subscribe(Binding<Function> handler) {

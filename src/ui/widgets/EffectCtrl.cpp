@@ -135,11 +135,11 @@ bool UIParticlesEffectAutoSort::Register() {
         SetEnabled(false);
         return false;
     }
-    for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) {
-        for (const std::shared_ptr<Material>& material : MaterialsOf(*renderer)) {
+    GetNode().ForEachComponentInTree<Renderer>(Node::Inactive::Include, [this](Renderer& renderer) {
+        for (const std::shared_ptr<Material>& material : MaterialsOf(renderer)) {
             if (material) mats.push_back(material);
         }
-    }
+    });
     std::ranges::stable_sort(mats, {}, &Material::Queue);
     panel->uiEffectList.emplace_back(this);
     return true;
