@@ -5,20 +5,14 @@
 #include "features/player/PlayerMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Bag.h"
-#include "sandbox/server/Server.h"
-#include "tests/support/Folders.h"
-#include "tests/support/WorldTest.h"
+#include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
 namespace {
 
 constexpr uint32_t kGold = 1, kBait = 1104, kWand = 81702, kDress = 50401;
 
-class Inventory : public Testing::WorldTest {
-protected:
-    Testing::TemporaryFolder folder;
-    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
-};
+class Inventory : public StoreTest {};
 
 TEST_F(Inventory, TakingIsAllOrNothingAndSpendsWhatExpiresFirst) {
     Server(options).Run([](Game& game) {

@@ -9,9 +9,7 @@
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"
 #include "sandbox/login/Accounts.h"
-#include "sandbox/server/Server.h"
-#include "tests/support/Folders.h"
-#include "tests/support/WorldTest.h"
+#include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
 namespace {
@@ -83,11 +81,7 @@ uint32_t RoleIdIn(const GameMsg_S2C_CreateRoleSuc& push) {
     return attributes.role.RoleID;
 }
 
-class SandboxLogin : public Testing::WorldTest {
-protected:
-    Testing::TemporaryFolder folder;
-    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
-};
+class SandboxLogin : public StoreTest {};
 
 TEST_F(SandboxLogin, FromTheAccountToTheRoleOnAnotherLine) {
     Server(options).Run([](Game& game) {

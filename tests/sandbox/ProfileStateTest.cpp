@@ -6,9 +6,7 @@
 #include "features/player/TitleMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/family/Couples.h"
-#include "sandbox/server/Server.h"
-#include "tests/support/Folders.h"
-#include "tests/support/WorldTest.h"
+#include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
 namespace {
@@ -38,11 +36,7 @@ public:
     std::vector<std::vector<uint16_t>> removed;
 };
 
-class ProfileState : public Testing::WorldTest {
-protected:
-    Testing::TemporaryFolder folder;
-    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
-};
+class ProfileState : public StoreTest {};
 
 TEST_F(ProfileState, ATitleIsWornOnlyWhileOwnedAndGoesWhenItRunsOut) {
     Server(options).Run([](Game& game) {

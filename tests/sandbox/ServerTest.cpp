@@ -7,9 +7,9 @@
 #include "net/TCPConnect.h"
 #include "platform/Http.h"
 #include "sandbox/room/Company.h"
+#include "tests/sandbox/StoreTest.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Waiting.h"
-#include "tests/support/WorldTest.h"
 
 namespace Sandbox {
 namespace {
@@ -46,7 +46,7 @@ const Feature kTest("test", [](Handlers& on) {
     on.Leave([](Session& session) { session.GetGame().State<Diary>().push_back(session.GetRole().name + " left"); });
 });
 
-class SandboxServer : public Testing::WorldTest {
+class SandboxServer : public StoreTest {
 protected:
     template <class Condition>
     bool ServeUntil(Server& server, Condition condition) {
@@ -56,9 +56,6 @@ protected:
             return condition();
         });
     }
-
-    Testing::TemporaryFolder folder;
-    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
 };
 
 TEST_F(SandboxServer, SectionsOutliveTheServerEvenThroughRunsThatIgnoreThem) {

@@ -1,0 +1,16 @@
+/// A test of the sandbox with the sample content and a store file of its own, which goes with the test.
+#pragma once
+
+#include "sandbox/server/Server.h"
+#include "tests/support/Folders.h"
+#include "tests/support/WorldTest.h"
+
+namespace Sandbox {
+
+class StoreTest : public Testing::WorldTest {
+protected:
+    Testing::TemporaryFolder folder;
+    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
+};
+
+}  // namespace Sandbox
