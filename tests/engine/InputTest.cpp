@@ -91,5 +91,29 @@ TEST_F(InputTest, TheKeyboardAndThePointerKeepTheirOrderBetweenThem) {
     EXPECT_EQ(input.Keystrokes()[0].text, "x");
 }
 
+TEST_F(InputTest, ARunOverSeveralKeysTakesTwoFramesAndHoldsUpNoTap) {
+    const Key run[] = {Key::D, Key::F, Key::J, Key::K};
+    for (const Key key : run) {
+        input.Push(KeyEvent{key, true});
+        input.Push(KeyEvent{key, false});
+    }
+    input.Push(TouchEvent{Touch::kMouse, Began});
+    Step();
+    for (const Key key : run) EXPECT_TRUE(input.KeyDown(key)) << int(key);
+    EXPECT_THAT(NextTouches(), ElementsAre(Pair(Touch::kMouse, Began)));
+    for (const Key key : run) EXPECT_TRUE(input.KeyUp(key)) << int(key);
+
+    // While text is edited, the keys keep their order: a backspace after "aa" waits for the second "a".
+    input.textEntry = Rect{0, 0, 100, 20};
+    for (const bool down : {true, false, true, false}) input.Push(KeyEvent{Key::A, down});
+    input.Push(KeyEvent{Key::Backspace, true});
+    std::vector<Key> strokes;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        for (const Keystroke& stroke : input.Keystrokes()) strokes.push_back(stroke.key);
+    }
+    EXPECT_THAT(strokes, ElementsAre(Key::A, Key::A, Key::Backspace));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -45,6 +45,7 @@ void Input::BeginFrame() {
     }
     m_wheel = Vec2(0);
     m_changedKeys.clear();
+    m_waitingKeys.clear();
     m_keystrokes.clear();
     m_keyboardWaits = false;
     m_pointerWaits = false;
@@ -96,8 +97,17 @@ bool Input::Apply(const WheelEvent& event) {
 
 bool Input::Apply(const KeyEvent& event) {
     if (event.key == Key::None) return true;
-    m_keyboardWaits |= m_pointerWaits || m_changedKeys.contains(event.key);
-    if (m_keyboardWaits) return false;
+    // A key changes once a frame, and its later events wait behind it. While text is edited every key waits behind the
+    // first one that does, so that the typing keeps its order; otherwise the other keys go on, so that a quick run over
+    // several keys takes two frames and not one for each key, and the keys cannot fall further and further behind on a
+    // slow machine, holding up the taps that follow them.
+    const bool waits = m_pointerWaits || m_changedKeys.contains(event.key) || m_waitingKeys.contains(event.key) ||
+                       (m_keyboardWaits && textEntry);
+    if (waits) {
+        m_keyboardWaits = true;
+        m_waitingKeys.insert(event.key);
+        return false;
+    }
 
     const bool changed = event.down ? m_heldKeys.insert(event.key).second : m_heldKeys.erase(event.key) > 0;
     if (changed) m_changedKeys.insert(event.key);

@@ -114,6 +114,7 @@ private:
     Vec2 m_wheel{0};
     std::set<Key> m_heldKeys;
     std::set<Key> m_changedKeys;
+    std::set<Key> m_waitingKeys;  ///< Those with an event that waits for the next frame.
     bool m_keyboardWaits = false;
     bool m_pointerWaits = false;
     std::vector<Keystroke> m_keystrokes;
