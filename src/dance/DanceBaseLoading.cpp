@@ -179,11 +179,12 @@ Routine DanceBase::LoadCharacter() {
     ReadyPools();
 }
 
-// The dancers' moves, and the rivals' scores, which may all arrive in one frame.
+// The dancers' moves, the rivals' scores (which may all arrive in one frame), their ranks and show time.
 void DanceBase::ReadyPools() {
     PlayerStateFactory::StockDanceAnimStates(dancers.size());
     ReferencePool::Reserve<SyncDanceScoreEventArgs>(dancers.size());
-    ReferencePool::Reserve<UpdateDancerPosEventArgs>(1);
+    // Its list keeps the room for all the ranks when it goes back.
+    UpdateDancerPosEventArgs::Create(std::vector<uint32_t>(dancers.size()));
     ReferencePool::Reserve<ChangeShowtimeStateEventArgs>(1);
     Events().ReserveQueue(dancers.size());
 }

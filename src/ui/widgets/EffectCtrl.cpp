@@ -135,6 +135,11 @@ bool UIParticlesEffectAutoSort::Register() {
         SetEnabled(false);
         return false;
     }
+    // Counted first, so that the list is made once.
+    size_t count = 0;
+    GetNode().ForEachComponentInTree<Renderer>(Node::Inactive::Include,
+                                               [&](const Renderer& renderer) { count += renderer.materials.size(); });
+    mats.reserve(mats.size() + count);
     GetNode().ForEachComponentInTree<Renderer>(Node::Inactive::Include, [this](Renderer& renderer) {
         for (const std::shared_ptr<Material>& material : MaterialsOf(renderer)) {
             if (material) mats.push_back(material);
