@@ -87,7 +87,8 @@ struct Collected final : MsgMap::Receiver {
     void OnUnknownFrame(uint16_t, int) override {}
 };
 
-/// What the guards of the game's requests, timers and hooks caught: a handler that threw.
+/// What the guards of the game's requests, timers, hooks and callbacks caught: a handler that threw, or a reply that
+/// could not be sent.
 class ThrowWatch {
 public:
     std::optional<std::string> caught;
@@ -98,7 +99,7 @@ private:
     }};
 
     static bool IsCaught(std::string_view line) {
-        for (const std::string_view guard : {"Sandbox request ", "Sandbox timer,", "Sandbox hook,"}) {
+        for (const std::string_view guard : {"Sandbox request ", "Sandbox timer,", "Sandbox hook,", "Callback,"}) {
             if (line.starts_with(guard)) return true;
         }
         return false;
