@@ -200,9 +200,10 @@ public:
             OpenFromTheMainScreen();
         }
         for (int action = 0; action < kActionsPerRound && !m_hasSeenError; ++action) {
+            const int frameBefore = m_frames;
             if (!atTheFrontDoor || m_random.Range(0, 100) >= kChanceOfPurpose || !GoOnIn()) Act();
             NoteWindows();
-            if (m_lagFrames > 0 && (m_lagFrames -= m_framesOfLastAction) <= 0) Answer();
+            if (m_lagFrames > 0 && (m_lagFrames -= m_frames - frameBefore) <= 0) Answer();
         }
         m_isAtTheFrontDoor = false;
         Calm();
@@ -227,7 +228,6 @@ public:
 
 private:
     void Act() {
-        const int frameBefore = m_frames;
         const int roll = m_random.Range(0, 100);
         if (roll < 55) {
             TapWidget();
@@ -247,7 +247,6 @@ private:
             Wait(m_random.Range(10, 90));
         }
         Wait(m_random.Range(1, 12));
-        m_framesOfLastAction = m_frames - frameBefore;
     }
 
     /// A new player's start: the client starts again at the login window, with an account of its own to sign up.
@@ -805,7 +804,6 @@ private:
     std::map<std::string, int> m_taps;
     std::map<int, int> m_errandsRun;
     int m_frames = 0;
-    int m_framesOfLastAction = 0;
     int m_lagFrames = 0;
     int m_roundsAway = 0;
     bool m_hasDropped = false;
