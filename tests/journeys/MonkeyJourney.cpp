@@ -112,6 +112,9 @@ constexpr const char* kLostKey = "服务器开了个小差，重新连接";
 /// How long the wait mask may stay up once the server answers again, in seconds. It gives up by itself after 20 s and
 /// calls the connection lost, which must not be what brings it down.
 constexpr double kMaskPatience = 5;
+/// How long an HTTP transfer may take, in real time, and how long a frame then lasts at least.
+constexpr auto kTransferPatience = std::chrono::seconds(10);
+constexpr auto kSlowFrame = std::chrono::milliseconds(30);
 
 /// Texts that have broken text fields and servers elsewhere: markup, other scripts, emoji, numbers at the limits.
 constexpr std::array kTexts = {
@@ -176,6 +179,10 @@ bool IsWaitMaskUp() {
 /// The client's systems exist once the start has got so far.
 bool HasStarted() {
     return GameEnter::Instance()->IsRunningModules();
+}
+
+bool IsAtTheLoginWindow() {
+    return HasStarted() && UIManager::ContainsShowing(UIFlag::ui_login);
 }
 
 bool IsHome() {
@@ -735,13 +742,24 @@ private:
                 20);
         }
         m_hasDropped = false;
-        m_journey.WaitUntil([] { return !IsWaitMaskUp(); }, kMaskPatience);
+        AwaitMaskDown();
         if (Host::Current().IsQuitRequested() || !Clients().CLogin().IsLogined() || ++m_roundsAway > 2) {
             Note("log in again");
             ++m_logins;
             m_journey.LogIn();
         }
         if (IsHome()) m_roundsAway = 0;
+    }
+
+    /// A mask may also wait on an HTTP transfer, which takes time of its own: once the game's patience is spent, the
+    /// frames slow down, so that a slow machine is not taken for a mask left up.
+    void AwaitMaskDown() {
+        const auto deadline = std::chrono::steady_clock::now() + kTransferPatience;
+        for (int frames = 0; IsWaitMaskUp() && std::chrono::steady_clock::now() < deadline; ++frames) {
+            if (frames > kMaskPatience / Player::kFrame) std::this_thread::sleep_for(kSlowFrame);
+            m_journey.Step();
+        }
+        m_journey.WaitUntil([] { return !IsWaitMaskUp(); }, Player::kFrame);
     }
 
     void Touch(Vec2 point) {
@@ -751,12 +769,12 @@ private:
         Wait(1);
     }
 
-    /// At the front door the notice, the server list and the sign-up come over HTTP, whose transfers need time of
-    /// their own to go on.
+    /// At the login window the notice, the package information and the server list come over HTTP, whose transfers
+    /// need time of their own to go on.
     void Wait(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             m_journey.Step();
-            if (m_isAtTheFrontDoor) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (m_isAtTheFrontDoor || IsAtTheLoginWindow()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         m_frames += frames;
     }
