@@ -650,6 +650,9 @@ TEST_F(Journey, ProfileHeadPicture) {
     Tap("ui_player_info/avatarIcon");
     WaitUntil([] { return FindNodes("ui_change_head_icon/iconCell(Clone)").size() > 2; });
     EXPECT_FALSE(IsShown("ui_change_head_icon/btnConfirm")) << "nothing chosen yet";
+    // The icons fit, and the frames' page is hidden: neither shows a scroll bar.
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("ui_change_head_icon/scrollBar/thumb"));
 
     // The first cell adds a photo; the others are the built-in icons.
     const std::vector<Engine::Node*> icons = FindNodes("ui_change_head_icon/iconCell(Clone)");
