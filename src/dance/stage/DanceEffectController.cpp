@@ -9,6 +9,7 @@
 #include "dance/DanceEvents.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "resources/LoadTogether.h"
 #include "resources/loaders/AudioLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -69,6 +70,12 @@ Routine DanceEffectController::Init(Handle<Node> root) {
     if (stLightObj) stLightObj->SetLayerOfTree(Utility::CameraLayer::Default);
     fontObj = InstantiateHidden(*fontEffect, root);
     PrepareFonts();
+    // Show time first plays them in the song.
+    for (const Handle<Node>& effect : {stLightObj, fontObj}) {
+        if (!effect) continue;
+        effect->ForEachComponentInTree<ParticleSystem>(Node::Inactive::Include,
+                                                       [](ParticleSystem& particles) { particles.ReserveParticles(); });
+    }
 }
 
 // What a font needs to be shown is made and loaded here, so that showing one in the song takes no memory.

@@ -46,6 +46,8 @@ void UI_Cell_DancePlayer::Show(const RoomPlayerInfo& info) {
     RefreshProgressRatio(0);
     RefreshScoreValue(0);
     lblName->SetText(Literal(info.m_strRoleName));
+    // The slide to another rank comes in the song, and finds its tween made here, resting until it is begun.
+    if (!GetNode().GetComponent<PositionTween>()) GetNode().AddComponent<PositionTween>().SetEnabled(false);
 }
 
 void UI_Cell_DancePlayer::Hide() {

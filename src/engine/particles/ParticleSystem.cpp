@@ -38,8 +38,8 @@ void ParticleSystem::OnUpdate() {
 
 void ParticleSystem::Play() {
     m_particles.clear();
-    // All the room it can need, when it starts rather than at an emission in the middle of the effect.
-    m_particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+    // When it starts rather than at an emission in the middle of the effect.
+    ReserveParticles();
     m_random = Random(Service<Seeds>().random.Next());
     m_emitting = true;
     m_time = -delay;
@@ -48,6 +48,10 @@ void ParticleSystem::Play() {
     if (!prewarm) return;
     for (float time = -delay; time < lifetime.y; time += kPrewarmStep) Advance(kPrewarmStep);
     m_lastToWorld.reset();
+}
+
+void ParticleSystem::ReserveParticles() {
+    m_particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
 }
 
 void ParticleSystem::Advance(float seconds) {

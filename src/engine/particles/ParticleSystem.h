@@ -30,6 +30,8 @@ class ParticleSystem : public Renderer {
 
     /// Starts over, without the particles that are left.
     void Play();
+    /// Makes room for all the particles that it may have, which playing otherwise does the first time.
+    void ReserveParticles();
     /// Emits no more, and lets the rest live out their time.
     void Stop() { m_emitting = false; }
     bool IsPlaying() const { return m_emitting || !m_particles.empty(); }
