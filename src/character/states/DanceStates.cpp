@@ -37,6 +37,8 @@ void PlayerDancingState::Update() {
 
 void PlayerDancingState::Exit() {
     m_animState.reset();
+    // It reads the dance that is let go of here.
+    m_schedule = {};
     AnimationConfig.reset();
     FinishCallback = nullptr;
 }
