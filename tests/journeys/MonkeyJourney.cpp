@@ -500,12 +500,6 @@ private:
                        UI_RewardPreviewWnd::CreateWnd({Common::eRewardPreviewType::None, {{kStarterPack, 1}, {12, 3}}});
                        return m.Rest(1);
                    }},
-            // Nothing opens the camera yet; its shutter leads on to sharing.
-            Errand{UIFlag::ui_share,
-                   [](Monkey& m) {
-                       UI_PhotoGraphWnd::CreateWnd();
-                       return m.Go("ui_photo_graph/btnShutter") && m.Rest(1);
-                   }},
             // Only another player sends an invitation.
             Errand{
                 UIFlag::ui_reply_invite,
@@ -520,6 +514,12 @@ private:
                     });
                     return m.Rest(1);
                 }},
+            // Nothing opens the camera yet; its shutter leads on to sharing.
+            Errand{UIFlag::ui_share,
+                   [](Monkey& m) {
+                       UI_PhotoGraphWnd::CreateWnd();
+                       return m.Go("ui_photo_graph/btnShutter") && m.Rest(1);
+                   }},
             // Only a note skin that costs pet coins which the player lacks leads there, and the sample role owns them
             // all.
             Errand{UIFlag::ui_currency_buy,
