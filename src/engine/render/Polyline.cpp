@@ -83,6 +83,7 @@ void Polyline::MeasureTexture() {
     const bool repeats = textureScale > 0 && texture;
     if (points.empty() || (!repeats && !continuousTexture)) return;
 
+    u.reserve(points.size());
     u.push_back(0);
     for (size_t i = 1; i < points.size(); ++i) u.push_back(u.back() + glm::distance(points[i - 1], points[i]));
     const float copyLength = repeats ? textureScale * width * texture->Width() / texture->Height() : u.back();
