@@ -16,6 +16,7 @@
 #include "app/GameEnter.h"
 #include "core/GameConfig.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/settings/SettingManager.h"
 #include "core/utility/LocalizationText.h"
 #include "dance/IDanceModule.h"
 #include "data/tables/Config_t_hud_config.h"
@@ -361,6 +362,8 @@ private:
     struct Errand {
         UIFlag window;
         bool (*run)(Monkey&);
+        /// Whether the window can come up now; the errand waits for a round when it can.
+        bool (*canCome)() = [] { return true; };
     };
 
     bool HasSeen(UIFlag window) const { return m_windowsSeen.contains(static_cast<int>(window)); }
@@ -369,7 +372,7 @@ private:
     bool RunErrand() {
         if (!IsHome() || !GoHome()) return false;
         for (const Errand& errand : Errands()) {
-            if (HasSeen(errand.window)) continue;
+            if (HasSeen(errand.window) || !errand.canCome()) continue;
             if (m_errandsRun[static_cast<int>(errand.window)]++ >= kTriesPerErrand) continue;
             Note(fmt::format("set out for {}", EnumName(errand.window)));
             if (!errand.run(*this)) Note(fmt::format("lost the way to {}", EnumName(errand.window)));
@@ -500,7 +503,8 @@ private:
                        UI_RewardPreviewWnd::CreateWnd({Common::eRewardPreviewType::None, {{kStarterPack, 1}, {12, 3}}});
                        return m.Rest(1);
                    }},
-            // Only another player sends an invitation.
+            // Only another player sends an invitation. A player still in the first steps gets none, and nor does one
+            // who has turned invitations from strangers away in the settings.
             Errand{
                 UIFlag::ui_reply_invite,
                 [](Monkey& m) {
@@ -513,7 +517,8 @@ private:
                         }
                     });
                     return m.Rest(1);
-                }},
+                },
+                [] { return Clients().CPlayer().FinishStrongGuide; }},
             // Nothing opens the camera yet; its shutter leads on to sharing.
             Errand{UIFlag::ui_share,
                    [](Monkey& m) {
