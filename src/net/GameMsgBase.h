@@ -32,6 +32,11 @@ public:
     int BodySize() const { return m_nMsgSize; }
     void SetSize(int frameSize) { m_nMsgSize = frameSize - kFrameHeaderSize; }
 
+    /// Messages are made and dropped all the time, on both threads, so their memory is kept for the next of about the
+    /// same size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     /// Reads the body.
     bool decodeMessage(ReadBuffer& DataIn) { return doDecode(DataIn); }
     /// Writes the whole frame. When it does not fit, the buffer keeps what it held and the result is false.

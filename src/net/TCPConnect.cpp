@@ -39,14 +39,16 @@ void TCPConnect::TrySendMsg() {
 }
 
 void TCPConnect::EncodeQueue() {
-    for (; !m_WriteMsgQueue.empty(); m_WriteMsgQueue.pop_front()) {
-        const GameMsgBase& message = *m_WriteMsgQueue.front();
+    auto next = m_WriteMsgQueue.begin();
+    for (; next != m_WriteMsgQueue.end(); ++next) {
+        const GameMsgBase& message = **next;
         if (message.encodeMessage(m_Writebuffer)) continue;
         // It goes first into the next, empty buffer.
-        if (!m_Writebuffer.Data().empty()) return;
+        if (!m_Writebuffer.Data().empty()) break;
         Log::Error("TCPConnect TrySendMsg, message larger than a frame dropped, id : {}", message.MsgId());
         m_Writebuffer.Clear();
     }
+    m_WriteMsgQueue.erase(m_WriteMsgQueue.begin(), next);
 }
 
 void TCPConnect::Disconnect() {

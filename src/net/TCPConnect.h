@@ -2,9 +2,9 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/GameMsgBase.h"
 #include "net/ReadBuffer.h"
@@ -73,7 +73,8 @@ private:
     const MsgMap& m_msgMap;
     MessageQueue& m_received;
     EndPoint m_IpEndPoint;
-    std::deque<MessagePtr> m_WriteMsgQueue;
+    /// In the order sent. A list that keeps its memory, since it empties at every send.
+    std::vector<MessagePtr> m_WriteMsgQueue;
     ReadBuffer m_Readbuffer{s_nReadBufferSize};
     WriteBuffer m_Writebuffer{s_nWriteBufferSize};
     std::atomic<State> m_state = State::Idle;

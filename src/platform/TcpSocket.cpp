@@ -1,12 +1,15 @@
 #include "platform/TcpSocket.h"
 
 #include <array>
+#include <asio/bind_allocator.hpp>
 #include <asio/connect.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/write.hpp>
+#include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -34,6 +37,45 @@ private:
     std::jthread m_thread{[this] { m_context.run(); }};
 };
 
+/// Room for the one task that wakes the socket thread to send. It is taken again only once that task has run.
+class TaskMemory {
+public:
+    void* Allocate(size_t size) {
+        if (size <= sizeof(m_room) && !m_isTaken.exchange(true)) return m_room;
+        return ::operator new(size);
+    }
+
+    void Deallocate(void* memory) {
+        if (memory == m_room) {
+            m_isTaken = false;
+        } else {
+            ::operator delete(memory);
+        }
+    }
+
+private:
+    alignas(std::max_align_t) std::byte m_room[128];
+    std::atomic<bool> m_isTaken = false;
+};
+
+template <class T>
+struct TaskAllocator {
+    using value_type = T;
+
+    TaskAllocator(TaskMemory* memory) : memory(memory) {}
+    template <class U>
+    TaskAllocator(const TaskAllocator<U>& other) : memory(other.memory) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(memory->Allocate(count * sizeof(T))); }
+    void deallocate(T* pointer, size_t) { memory->Deallocate(pointer); }
+    template <class U>
+    bool operator==(const TaskAllocator<U>& other) const {
+        return memory == other.memory;
+    }
+
+    TaskMemory* memory;
+};
+
 }  // namespace
 
 /// Lives on the socket thread, held by its pending operations. Only `Detach` may be called from elsewhere.
@@ -55,8 +97,24 @@ public:
                                  });
     }
 
-    void Send(Bytes bytes) {
-        m_outgoing = std::move(bytes);
+    /// From the frame thread: the bytes wait in a buffer that keeps its memory, and the socket thread is woken once, by
+    /// a task in memory that is kept too, so that sending takes nothing from the heap.
+    void Queue(ByteView bytes) {
+        const std::scoped_lock lock(m_waitingMutex);
+        m_waiting.insert(m_waiting.end(), bytes.begin(), bytes.end());
+        if (std::exchange(m_isWoken, true)) return;
+        asio::post(SocketThread::Context(), asio::bind_allocator(TaskAllocator<void>{&m_taskMemory},
+                                                                 [self = shared_from_this()] { self->Send(); }));
+    }
+
+    void Send() {
+        {
+            const std::scoped_lock lock(m_waitingMutex);
+            m_isWoken = false;
+            std::swap(m_outgoing, m_waiting);
+            m_waiting.clear();
+        }
+        if (m_outgoing.empty()) return;
         asio::async_write(m_socket, asio::buffer(m_outgoing),
                           [self = shared_from_this()](asio::error_code error, size_t) {
                               if (error) return self->End(&Listener::OnLost, error.message());
@@ -117,6 +175,10 @@ private:
     tcp::socket m_socket{SocketThread::Context()};
     std::array<uint8_t, kChunkSize> m_incoming{};
     Bytes m_outgoing;
+    std::mutex m_waitingMutex;
+    Bytes m_waiting;
+    bool m_isWoken = false;
+    TaskMemory m_taskMemory;
     bool m_closed = false;
 };
 
@@ -132,10 +194,7 @@ TcpSocket::~TcpSocket() {
 }
 
 void TcpSocket::Send(ByteView bytes) {
-    asio::post(SocketThread::Context(),
-               [connection = m_connection, copy = Bytes(bytes.begin(), bytes.end())]() mutable {
-                   connection->Send(std::move(copy));
-               });
+    m_connection->Queue(bytes);
 }
 
 }  // namespace Platform

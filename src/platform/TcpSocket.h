@@ -33,7 +33,7 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
-    /// Sends a copy of all the bytes. Wait for `OnSent` before sending again.
+    /// Sends a copy of all the bytes, into memory that is kept for the next. Wait for `OnSent` before sending again.
     void Send(ByteView bytes);
 
 private:
