@@ -137,7 +137,9 @@ void UI_Dance::OnShowWnd(const UIWndData& data) {
 void UI_Dance::OnReadShow() {
     PATCHABLE(UI_Dance::OnReadShow);
     UIPanelBase::OnReadShow();
-    m_clock = CallRepeating(0, 1, Bind(this, &UI_Dance::UpdateBysecond));
+    // Polled by the update rather than a routine of its own, so that showing the HUD at the song's start costs nothing.
+    m_clock.Start(0, 1);
+    if (m_clock.Tick()) UpdateBysecond();
 }
 
 void UI_Dance::OnHideWnd() {
@@ -183,6 +185,7 @@ void UI_Dance::UpdateBysecond() {
 
 void UI_Dance::OnUpdate() {
     PATCHABLE(UI_Dance::OnUpdate);
+    if (m_clock.Tick()) UpdateBysecond();
     const AudioSource& music = AudioManager::Instance().BgmAudioSource();
     if (music.IsPlaying()) ChangeUILine(music.GetSpectrum());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/Spectrum.h"
+#include "engine/scene/Metronome.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Toggle.h"
@@ -123,7 +124,7 @@ private:
     float currentComboRate = 1;
 
     std::vector<Handle<Sprite>> linesArray;
-    RoutineHandle m_clock;
+    Metronome m_clock;
     bool isEnding = false;
     bool isInShowTime = false;
     Vec2 pressPos{0};

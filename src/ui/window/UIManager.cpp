@@ -176,9 +176,17 @@ void UIManager::RemoveListener_ChangeUIState(UIFlag ui, const Listener& callback
 
 void UIManager::NotifyListeners(UIFlag flag, bool shown) {
     PATCHABLE(UIManager::NotifyListeners, flag, shown);
-    for (const Listener& listener : std::vector(dicUIAction[flag])) {
+    const auto entry = dicUIAction.find(flag);
+    if (entry == dicUIAction.end() || entry->second.empty()) return;
+    // A listener may add or remove listeners, so the calls go through a copy, made in a list that is kept for the
+    // next window; a notice given from inside a listener makes its own.
+    std::vector<Listener> listeners = std::exchange(m_notifying, {});
+    listeners.assign(entry->second.begin(), entry->second.end());
+    for (const Listener& listener : listeners) {
         Guarded("UIManager NotifyListeners", [&] { listener(flag, shown); });
     }
+    listeners.clear();
+    m_notifying = std::move(listeners);
 }
 
 }  // namespace Modules::UI

@@ -54,6 +54,7 @@ private:
     PackMap m_dicShowing;
     PackMap m_dicHideing;
     std::unordered_map<UIFlag, std::vector<Listener>> dicUIAction;
+    std::vector<Listener> m_notifying;
     std::unordered_map<UIFlag, Owned<UITemplateAssetBundleItem>> msgUIAssets;
     std::unordered_map<UIFlag, Handle<Node>> dicMsgPanel;
 };
