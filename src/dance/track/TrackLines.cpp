@@ -149,7 +149,20 @@ void TrackLines::QueueLongLines() {
         longLine.Tex = m_textures.GetLongLineTexture(note->Channel, note->Direction);
     }
     showLongLineList.reserve(longLineQueue.size());
+    StockLongLines();
     if (!longLineQueue.empty()) CreateLongNoteLine(longLineQueue.front());
+}
+
+void TrackLines::StockLongLines() {
+    size_t longest = 0;
+    for (const LongNoteLine& longLine : longLineQueue) longest = std::max(longest, longLine.PosList.size());
+    longLinePoolsQueue.reserve(longLineQueue.size());
+    while (longLinePoolsQueue.size() < longLineQueue.size()) {
+        Polyline& line = CreateLine("LoneLine", LongLineWidth, kLongLineDepth);
+        line.GetNode().SetActive(false);
+        longLinePoolsQueue.emplace_back(line);
+    }
+    for (const Handle<Polyline>& line : longLinePoolsQueue) line->Reserve(longest);
 }
 
 void TrackLines::QueueCameraPaths() {
@@ -241,8 +254,8 @@ void TrackLines::CreateLongNoteLine(LongNoteLine& longLine) {
 Polyline& TrackLines::GetLongLine(const std::vector<Vec2>& pointList, const std::shared_ptr<Texture>& tex) {
     if (longLinePoolsQueue.empty())
         longLinePoolsQueue.emplace_back(CreateLine("LoneLine", LongLineWidth, kLongLineDepth));
-    Polyline& line = *longLinePoolsQueue.front();
-    longLinePoolsQueue.pop_front();
+    Polyline& line = *longLinePoolsQueue.back();
+    longLinePoolsQueue.pop_back();
     line.points = pointList;
     line.texture = tex;
     line.SetColor(Color::kWhite);

@@ -89,6 +89,7 @@ private:
     void ShowDueLongLine();
     void DrawLongLines();
     void PlaceLongLine(LongNoteLine& longLine);
+    void StockLongLines();
     void CreateLongNoteLine(LongNoteLine& longLine);
     Polyline& GetLongLine(const std::vector<Vec2>& pointList, const std::shared_ptr<Texture>& tex);
     void RecycleLongLine(Handle<Polyline> line);
@@ -118,7 +119,8 @@ private:
     /// Its first has its line ready.
     std::deque<LongNoteLine> longLineQueue;
     std::vector<LongNoteLine> showLongLineList;
-    std::deque<Handle<Polyline>> longLinePoolsQueue;
+    /// Lines ready for long notes; the round stocks it, so that none is made while the song plays.
+    std::vector<Handle<Polyline>> longLinePoolsQueue;
 };
 
 }  // namespace Modules

@@ -35,8 +35,7 @@ void Polyline::Rebuild() {
     m_mesh.Clear();
     if (texture && textureScale > 0) texture->wrap = TextureWrap::Repeat;
     // With room for the whole line, one that grows from frame to frame allocates only once.
-    m_mesh.vertices.reserve(4 * points.size());
-    m_mesh.indices.reserve(6 * points.size());
+    Reserve(points.size());
     MeasureTexture();
     const std::vector<float>& u = m_textureCoordinates;
     for (int segment = DrawStart(); segment < DrawEnd(); ++segment) {
@@ -51,6 +50,13 @@ void Polyline::Rebuild() {
         m_mesh.AddQuad(corner(from - fromOffset, fromU, 0), corner(from + fromOffset, fromU, 1),
                        corner(to + toOffset, toU, 1), corner(to - toOffset, toU, 0));
     }
+}
+
+void Polyline::Reserve(size_t pointCount) {
+    points.reserve(pointCount);
+    m_textureCoordinates.reserve(pointCount);
+    m_mesh.vertices.reserve(4 * pointCount);
+    m_mesh.indices.reserve(6 * pointCount);
 }
 
 int Polyline::ClampToPoints(int index) const {

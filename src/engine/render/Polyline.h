@@ -24,6 +24,8 @@ class Polyline : public Renderer {
 
     void Rebuild();
     const Mesh& BuiltMesh() const { return m_mesh; }
+    /// Makes room for a line of that many points, so that one made ahead of time takes no memory when it is drawn.
+    void Reserve(size_t pointCount);
 
     std::vector<Vec2> points;
     std::shared_ptr<Texture> texture;
