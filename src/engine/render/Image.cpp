@@ -69,11 +69,8 @@ Color Color32::ToColor() const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-Image::Image(int width, int height, Color32 fill) : m_width(width), m_height(height) {
-    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide) {
-        Fail("An image cannot be {}x{}", width, height);
-    }
-    m_pixels.assign(static_cast<size_t>(width) * height, fill);
+Image::Image(int width, int height, Color32 fill) {
+    Resize(width, height, fill);
 }
 
 Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
@@ -108,6 +105,15 @@ std::vector<uint8_t> Image::EncodeJpeg(int quality) const {
     std::vector<uint8_t> bytes;
     stbi_write_jpg_to_func(AppendBytes, &bytes, m_width, m_height, kChannels, UpsideDown().m_pixels.data(), quality);
     return bytes;
+}
+
+void Image::Resize(int width, int height, Color32 fill) {
+    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide) {
+        Fail("An image cannot be {}x{}", width, height);
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
 void Image::Paste(int x, int y, const Image& source) {

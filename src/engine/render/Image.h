@@ -41,6 +41,10 @@ public:
     std::span<Color32> Pixels() { return m_pixels; }
     std::span<const Color32> Pixels() const { return m_pixels; }
 
+    /// Makes it a picture of this size, all `fill`. It keeps its memory, so that a picture that is redrawn again and
+    /// again allocates only when it grows.
+    void Resize(int width, int height, Color32 fill = {0, 0, 0, 0});
+
     /// Copies `source` in with its bottom left corner at (x, y). What falls outside is left out.
     void Paste(int x, int y, const Image& source);
     Image Opaque() const;

@@ -59,20 +59,30 @@ const uint8_t* RowFromBottom(const FT_Bitmap& bitmap, int row) {
     return bitmap.buffer + (static_cast<int>(bitmap.rows) - 1 - row) * bitmap.pitch;
 }
 
-GlyphImage RenderOutline(FT_Face face, FT_UInt index, float pixelSize, float shift, FT_Int32 hinting) {
+/// A character without a shape.
+void MakeEmpty(GlyphImage& glyph) {
+    glyph.image.Resize(0, 0);
+    glyph.left = 0;
+    glyph.bottom = 0;
+    glyph.colored = false;
+}
+
+void RenderOutline(FT_Face face, FT_UInt index, float pixelSize, float shift, FT_Int32 hinting, GlyphImage& glyph) {
     FT_Vector offset{Round(shift * kFixedPointOne), 0};
     FT_Set_Transform(face, nullptr, &offset);
     FT_Set_Char_Size(face, 0, Round(pixelSize * kFixedPointOne), 0, 0);
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | hinting)) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | hinting)) return MakeEmpty(glyph);
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), Color32{});
+    Image& image = glyph.image;
+    image.Resize(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), Color32{});
     for (int y = 0; y < image.Height(); ++y) {
         const uint8_t* coverage = RowFromBottom(bitmap, y);
         for (int x = 0; x < image.Width(); ++x) image.At(x, y).a = coverage[x];
     }
-    const int bottom = face->glyph->bitmap_top - image.Height();
-    return {std::move(image), face->glyph->bitmap_left, bottom};
+    glyph.left = face->glyph->bitmap_left;
+    glyph.bottom = face->glyph->bitmap_top - image.Height();
+    glyph.colored = false;
 }
 
 /// The mean of a block of premultiplied BGRA pixels, with straight alpha.
@@ -89,16 +99,17 @@ Color32 MeanColor(const FT_Bitmap& bitmap, int left, int bottom, int right, int 
     return {straight(red), straight(green), straight(blue), static_cast<uint8_t>(alpha / count)};
 }
 
-GlyphImage RenderEmoji(FT_Face face, FT_UInt index, float pixelSize) {
-    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR)) return {};
+void RenderEmoji(FT_Face face, FT_UInt index, float pixelSize, GlyphImage& glyph) {
+    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR)) return MakeEmpty(glyph);
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0) return {};
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0) return MakeEmpty(glyph);
 
     const auto sourceWidth = static_cast<int>(bitmap.width);
     const auto sourceHeight = static_cast<int>(bitmap.rows);
     const int width = Round(pixelSize * kEmojiAdvance);
     const int height = width * sourceHeight / sourceWidth;
-    Image image(width, height);
+    Image& image = glyph.image;
+    image.Resize(width, height);
     for (int y = 0; y < height; ++y) {
         const int bottom = y * sourceHeight / height;
         const int top = std::max(bottom + 1, (y + 1) * sourceHeight / height);
@@ -108,7 +119,9 @@ GlyphImage RenderEmoji(FT_Face face, FT_UInt index, float pixelSize) {
             image.At(x, y) = MeanColor(bitmap, left, bottom, right, top);
         }
     }
-    return {.image = std::move(image), .bottom = -Round(pixelSize * kEmojiDescent), .colored = true};
+    glyph.left = 0;
+    glyph.bottom = -Round(pixelSize * kEmojiDescent);
+    glyph.colored = true;
 }
 
 struct ChosenFont {
@@ -186,15 +199,14 @@ float Font::Advance(char32_t code, bool bold) {
     return IsInvisible(code) ? 0 : m_faces->Find(code, bold).advance;
 }
 
-GlyphImage Font::Render(char32_t code, bool bold, float pixelSize, float shift) {
-    if (IsInvisible(code)) return {};
-    const Faces::Glyph& glyph = m_faces->Find(code, bold);
-    if (glyph.face == m_faces->emoji.get()) return RenderEmoji(glyph.face, glyph.index, pixelSize);
+void Font::Render(char32_t code, bool bold, float pixelSize, float shift, GlyphImage& glyph) {
+    if (IsInvisible(code)) return MakeEmpty(glyph);
+    const Faces::Glyph& found = m_faces->Find(code, bold);
+    if (found.face == m_faces->emoji.get()) return RenderEmoji(found.face, found.index, pixelSize, glyph);
     // Light hinting sharpens the horizontal strokes of text and leaves its widths alone.
-    if (!IsIcon(code)) return RenderOutline(glyph.face, glyph.index, pixelSize, shift, FT_LOAD_TARGET_LIGHT);
-    GlyphImage image = RenderOutline(glyph.face, glyph.index, pixelSize, shift, FT_LOAD_NO_HINTING);
-    image.bottom -= Round(pixelSize * kIconDescent);
-    return image;
+    if (!IsIcon(code)) return RenderOutline(found.face, found.index, pixelSize, shift, FT_LOAD_TARGET_LIGHT, glyph);
+    RenderOutline(found.face, found.index, pixelSize, shift, FT_LOAD_NO_HINTING, glyph);
+    glyph.bottom -= Round(pixelSize * kIconDescent);
 }
 
 const std::set<char32_t>& Font::MissingGlyphs() const {

@@ -48,8 +48,9 @@ public:
     /// text breaks into the same lines in every window.
     float Advance(char32_t code, bool bold);
 
-    /// `shift` is the fraction of a pixel by which the pen stands right of a pixel's edge.
-    GlyphImage Render(char32_t code, bool bold, float pixelSize, float shift = 0);
+    /// Draws into `glyph`, whose image keeps its memory from one glyph to the next; it is left empty for a character
+    /// without a shape. `shift` is the fraction of a pixel by which the pen stands right of a pixel's edge.
+    void Render(char32_t code, bool bold, float pixelSize, float shift, GlyphImage& glyph);
 
     /// The characters that were asked for and that no face has. They show as the face's empty box.
     const std::set<char32_t>& MissingGlyphs() const;

@@ -1,7 +1,6 @@
 #include "engine/text/GlyphSheet.h"
 
 #include "engine/render/Texture.h"
-#include "engine/text/Font.h"
 
 namespace Engine {
 namespace {
@@ -13,10 +12,12 @@ constexpr int kSolidSide = 4;
 constexpr Color32 kClearWhite{.a = 0};
 
 /// Adds a clear margin. It is white so that filtering does not darken the edges of a glyph.
-GlyphImage Padded(GlyphImage glyph, int margin) {
-    Image padded(glyph.image.Width() + 2 * margin, glyph.image.Height() + 2 * margin, kClearWhite);
-    padded.Paste(margin, margin, glyph.image);
-    return {std::move(padded), glyph.left - margin, glyph.bottom - margin, glyph.colored};
+void Pad(const GlyphImage& glyph, int margin, GlyphImage& padded) {
+    padded.image.Resize(glyph.image.Width() + 2 * margin, glyph.image.Height() + 2 * margin, kClearWhite);
+    padded.image.Paste(margin, margin, glyph.image);
+    padded.left = glyph.left - margin;
+    padded.bottom = glyph.bottom - margin;
+    padded.colored = glyph.colored;
 }
 
 /// Raises the coverage of `target` to `weight` times that of `source` with its corner at (left, bottom).
@@ -32,16 +33,18 @@ void Stamp(Image& target, const Image& source, int left, int bottom, float weigh
 }
 
 /// The shape swept round a disc with a soft rim.
-GlyphImage Spread(const GlyphImage& glyph, float radius) {
+void Spread(const GlyphImage& glyph, float radius, GlyphImage& spread) {
     const int reach = static_cast<int>(std::ceil(radius));
-    Image spread(glyph.image.Width() + 2 * reach, glyph.image.Height() + 2 * reach, kClearWhite);
+    spread.image.Resize(glyph.image.Width() + 2 * reach, glyph.image.Height() + 2 * reach, kClearWhite);
     for (int y = -reach; y <= reach; ++y) {
         for (int x = -reach; x <= reach; ++x) {
             const float weight = Clamp01(radius + 1 - glm::length(Vec2(x, y)));
-            if (weight > 0) Stamp(spread, glyph.image, reach + x, reach + y, weight);
+            if (weight > 0) Stamp(spread.image, glyph.image, reach + x, reach + y, weight);
         }
     }
-    return {std::move(spread), glyph.left - reach, glyph.bottom - reach};
+    spread.left = glyph.left - reach;
+    spread.bottom = glyph.bottom - reach;
+    spread.colored = false;
 }
 
 }  // namespace
@@ -53,16 +56,7 @@ GlyphSheet::GlyphSheet() : m_texture(std::make_shared<Texture>(1, 1)) {
 const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const GlyphRequest& request) {
     const auto [entry, isNew] = m_glyphs[font].try_emplace(request);
     SheetGlyph& found = entry->second;
-    if (!isNew) return found;
-
-    GlyphImage glyph = font->Render(request.code, request.bold, request.size, request.shift);
-    if (glyph.image.Pixels().empty()) return found;
-    glyph = Padded(request.spread > 0 ? Spread(glyph, request.spread) : std::move(glyph), 1);
-    if (const std::optional<Rect> uv = Store(glyph.image)) {
-        const Vec2 corner(glyph.left, glyph.bottom);
-        found = {Rect::FromCorners(corner, corner + Vec2(glyph.image.Width(), glyph.image.Height())), *uv,
-                 glyph.colored};
-    }
+    if (isNew) Draw(*font, request, found);
     return found;
 }
 
@@ -88,6 +82,22 @@ void GlyphSheet::Reset(int side) {
     ++m_generation;
     const Vec2 solidCenter = Store(Image(kSolidSide, kSolidSide, Color32{}))->Center();
     m_solidUv = Rect::FromCorners(solidCenter, solidCenter);
+}
+
+void GlyphSheet::Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph) {
+    font.Render(request.code, request.bold, request.size, request.shift, m_rendered);
+    if (m_rendered.image.Pixels().empty()) return;
+    const GlyphImage* shape = &m_rendered;
+    if (request.spread > 0) {
+        Spread(m_rendered, request.spread, m_spread);
+        shape = &m_spread;
+    }
+    Pad(*shape, 1, m_padded);
+    const std::optional<Rect> uv = Store(m_padded.image);
+    if (!uv) return;
+    const Vec2 corner(m_padded.left, m_padded.bottom);
+    glyph = {Rect::FromCorners(corner, corner + Vec2(m_padded.image.Width(), m_padded.image.Height())), *uv,
+             m_padded.colored};
 }
 
 GlyphSheet::Shelf* GlyphSheet::FindShelf(int width, int height) {

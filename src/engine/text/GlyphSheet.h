@@ -3,14 +3,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/text/Font.h"
 
 namespace Engine {
 
-class Font;
-class Image;
 class Texture;
 
 /// Which picture of which character. Lengths are in pixels.
@@ -60,11 +60,17 @@ private:
     };
 
     void Reset(int side);
+    void Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph);
     Shelf* FindShelf(int width, int height);
     std::optional<Rect> Store(const Image& image);
 
     std::shared_ptr<Texture> m_texture;
     std::map<std::shared_ptr<Font>, std::map<GlyphRequest, SheetGlyph>> m_glyphs;
+    /// The pictures of the glyph being added, kept so that adding one takes memory only when it is larger than all
+    /// before.
+    GlyphImage m_rendered;
+    GlyphImage m_spread;
+    GlyphImage m_padded;
     std::vector<Shelf> m_shelves;
     Rect m_solidUv;
     bool m_overflowed = false;

@@ -133,7 +133,8 @@ TEST_F(Typesetting, LaysOutIntoAnEarlierLayoutAsIntoAFreshOne) {
 }
 
 TEST_F(Typesetting, FallsBackToColourEmojiAndReportsWhatNoFaceHas) {
-    const GlyphImage emoji = font.Render(U'😀', false, 20);
+    GlyphImage emoji;
+    font.Render(U'😀', false, 20, 0, emoji);
     EXPECT_TRUE(emoji.colored);
     const Color32 centre = emoji.image.At(emoji.image.Width() / 2, emoji.image.Height() / 2);
     EXPECT_GT(centre.r, centre.b + 100) << "a smiley is yellow";
