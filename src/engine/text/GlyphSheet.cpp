@@ -1,5 +1,8 @@
 #include "engine/text/GlyphSheet.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -10,6 +13,13 @@ constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 4;
 constexpr int kSolidSide = 4;
 constexpr Color32 kClearWhite{.a = 0};
+// Even the glyphs of small text take more pixels than this with their margins, so a sheet runs out of pixels before
+// it runs out of room in its table.
+constexpr size_t kPixelsPerGlyph = 64;
+constexpr uint32_t kNoEntry = UINT32_MAX;
+constexpr uint64_t kHashFactor = 0x9E3779B97F4A7C15;
+
+const SheetGlyph kNoGlyph;
 
 /// Adds a clear margin. It is white so that filtering does not darken the edges of a glyph.
 void Pad(const GlyphImage& glyph, int margin, GlyphImage& padded) {
@@ -47,6 +57,23 @@ void Spread(const GlyphImage& glyph, float radius, GlyphImage& spread) {
     spread.colored = false;
 }
 
+uint64_t BitsOf(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
+
+/// Each part is mixed in so that the low bits, which choose the slot, depend on all of them.
+size_t HashOf(uint32_t font, const GlyphRequest& request) {
+    // A code takes 21 bits.
+    const uint64_t character = request.code | uint64_t{request.bold} << 21 | uint64_t{font} << 22;
+    uint64_t hash = 0;
+    for (const uint64_t part :
+         {character, BitsOf(request.size) | BitsOf(request.shift) << 32, BitsOf(request.spread)}) {
+        hash = (hash ^ part) * kHashFactor;
+        hash ^= hash >> 32;
+    }
+    return hash;
+}
+
 }  // namespace
 
 GlyphSheet::GlyphSheet() : m_texture(std::make_shared<Texture>(1, 1)) {
@@ -54,16 +81,18 @@ GlyphSheet::GlyphSheet() : m_texture(std::make_shared<Texture>(1, 1)) {
 }
 
 const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const GlyphRequest& request) {
-    const auto [entry, isNew] = m_glyphs[font].try_emplace(request);
-    SheetGlyph& found = entry->second;
-    if (isNew) Draw(*font, request, found);
+    const uint32_t fontNumber = FontNumber(font);
+    uint32_t& slot = SlotOf(fontNumber, request);
+    if (slot != kNoEntry) return m_entries[slot].glyph;
+    // Only a sheet of tiny glyphs could fill its table first; that is as full as a sheet without pixels to spare.
+    if (m_entries.size() == m_entries.capacity()) {
+        m_overflowed = true;
+        return kNoGlyph;
+    }
+    slot = static_cast<uint32_t>(m_entries.size());
+    SheetGlyph& found = m_entries.emplace_back(Entry{fontNumber, request}).glyph;
+    Draw(*font, request, found);
     return found;
-}
-
-size_t GlyphSheet::GlyphCount() const {
-    size_t count = 0;
-    for (const auto& [font, glyphs] : m_glyphs) count += glyphs.size();
-    return count;
 }
 
 void GlyphSheet::Clear() {
@@ -76,12 +105,33 @@ void GlyphSheet::Enlarge() {
 
 void GlyphSheet::Reset(int side) {
     m_texture->SetPixels(Image(side, side, kClearWhite));
-    m_glyphs.clear();
+    const size_t glyphLimit = static_cast<size_t>(side) * side / kPixelsPerGlyph;
+    m_fonts.clear();
+    m_entries.clear();
+    m_entries.reserve(glyphLimit);
+    m_slots.assign(std::bit_ceil(2 * glyphLimit), kNoEntry);
     m_shelves.clear();
+    // Shelves are at least one step high.
+    m_shelves.reserve(side / kShelfStep);
     m_overflowed = false;
     ++m_generation;
     const Vec2 solidCenter = Store(Image(kSolidSide, kSolidSide, Color32{}))->Center();
     m_solidUv = Rect::FromCorners(solidCenter, solidCenter);
+}
+
+uint32_t GlyphSheet::FontNumber(const std::shared_ptr<Font>& font) {
+    const auto found = std::ranges::find(m_fonts, font);
+    if (found != m_fonts.end()) return static_cast<uint32_t>(found - m_fonts.begin());
+    m_fonts.push_back(font);
+    return static_cast<uint32_t>(m_fonts.size() - 1);
+}
+
+uint32_t& GlyphSheet::SlotOf(uint32_t font, const GlyphRequest& request) {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = HashOf(font, request) & mask;; slot = (slot + 1) & mask) {
+        uint32_t& entry = m_slots[slot];
+        if (entry == kNoEntry || (m_entries[entry].font == font && m_entries[entry].request == request)) return entry;
+    }
 }
 
 void GlyphSheet::Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph) {

@@ -1,7 +1,7 @@
 /// The one texture that holds the glyphs in use, each rendered at the size in pixels at which it is shown.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,7 +47,7 @@ public:
     /// Clears the sheet and doubles its sides, unless it is as large as devices allow.
     void Enlarge();
     /// How many pictures of characters it holds.
-    size_t GlyphCount() const;
+    size_t GlyphCount() const { return m_entries.size(); }
     /// Changes whenever the glyphs found earlier become invalid.
     unsigned Generation() const { return m_generation; }
 
@@ -59,13 +59,29 @@ private:
         int used = 0;
     };
 
+    /// A glyph of the font at that place in `m_fonts`.
+    struct Entry {
+        uint32_t font = 0;
+        GlyphRequest request;
+        SheetGlyph glyph;
+    };
+
     void Reset(int side);
+    uint32_t FontNumber(const std::shared_ptr<Font>& font);
+    /// The glyph's slot in `m_slots`, which holds `kNoEntry` while the glyph is not on the sheet.
+    uint32_t& SlotOf(uint32_t font, const GlyphRequest& request);
     void Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph);
     Shelf* FindShelf(int width, int height);
     std::optional<Rect> Store(const Image& image);
 
     std::shared_ptr<Texture> m_texture;
-    std::map<std::shared_ptr<Font>, std::map<GlyphRequest, SheetGlyph>> m_glyphs;
+    /// The fonts of the glyphs on the sheet, which live at least as long as their glyphs do. Labels use a few.
+    std::vector<std::shared_ptr<Font>> m_fonts;
+    /// The glyphs in the order they were added. Its room is reserved for as many as the sheet can hold, so that adding
+    /// one takes no memory and leaves those found before where they are.
+    std::vector<Entry> m_entries;
+    /// Places in `m_entries` by the hash of their glyph, with linear probing. It is never more than half full.
+    std::vector<uint32_t> m_slots;
     /// The pictures of the glyph being added, kept so that adding one takes memory only when it is larger than all
     /// before.
     GlyphImage m_rendered;

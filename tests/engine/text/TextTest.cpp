@@ -1,7 +1,9 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextLayout.h"
+#include "tests/engine/Allocations.h"
 #include "tests/support/Folders.h"
 
 namespace Engine {
@@ -141,6 +143,30 @@ TEST_F(Typesetting, FallsBackToColourEmojiAndReportsWhatNoFaceHas) {
 
     LayOut("舞a😀\uFE0F\u0E01", {.fontSize = 20});
     EXPECT_THAT(font.MissingGlyphs(), ElementsAre(U'\u0E01'));
+}
+
+// A window that shows for the first time in a song draws the glyphs of its labels then.
+TEST(GlyphSheet, DrawsNewGlyphsWithoutTakingMemoryOnceItHasDrawnLargerOnes) {
+    if (!Testing::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    const auto font = std::make_shared<Font>(Testing::FontsFolder());
+    GlyphSheet sheet;
+    for (const char32_t code : std::u32string_view(U"0123456789")) sheet.Find(font, {code, false, 48, 0, 3});
+    // As a layout measures them before they are drawn.
+    const std::u32string_view shown = U"Dance快跳舞😀\uE87D";
+    for (const char32_t code : shown) font->Advance(code, false);
+    const size_t before = sheet.GlyphCount();
+
+    const uint64_t allocations = Testing::AllocationCount();
+    for (const char32_t code : shown) {
+        for (const float shift : {0.0f, 1.0f / 3, 2.0f / 3}) {
+            for (const float spread : {0.0f, 1.5f}) {
+                EXPECT_GT(sheet.Find(font, {code, false, 20, shift, spread}).box.width, 0);
+            }
+        }
+    }
+    EXPECT_EQ(Testing::AllocationCount() - allocations, 0u);
+    EXPECT_EQ(sheet.GlyphCount(), before + shown.size() * 6);
+    EXPECT_FALSE(sheet.HasOverflowed());
 }
 
 TEST(Font, NamesTheFileItCannotRead) {
