@@ -13,6 +13,7 @@
 #include "resources/LoadTogether.h"
 #include "resources/loaders/AudioLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
+#include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/NodeBehaviours.h"
 #include "ui/window/UIManager.h"
 
@@ -101,6 +102,8 @@ void DanceEffectController::SetUIEffect() {
     fontObj->SetParent(hud->GetNode());
     fontObj->ResetLocalPlacement();
     fontObj->SetLayerOfTree(hud->GetNode().Layer());
+    fontObj->ForEachComponentInTree<Common::UIParticlesEffectAutoSort>(
+        Node::Inactive::Include, [](Common::UIParticlesEffectAutoSort& sorter) { sorter.Reserve(); });
     fontObj->SetActive(true);
 }
 

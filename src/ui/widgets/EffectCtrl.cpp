@@ -136,18 +136,34 @@ bool UIParticlesEffectAutoSort::Register() {
         return false;
     }
     // Counted first, so that the list is made once.
-    size_t count = 0;
-    GetNode().ForEachComponentInTree<Renderer>(Node::Inactive::Include,
-                                               [&](const Renderer& renderer) { count += renderer.materials.size(); });
-    mats.reserve(mats.size() + count);
+    mats.reserve(mats.size() + CountMaterials());
     GetNode().ForEachComponentInTree<Renderer>(Node::Inactive::Include, [this](Renderer& renderer) {
         for (const std::shared_ptr<Material>& material : MaterialsOf(renderer)) {
             if (material) mats.push_back(material);
         }
     });
-    std::ranges::stable_sort(mats, {}, &Material::Queue);
+    // Stable and in place: an effect has few materials, and sorting them should not take a buffer.
+    for (auto next = mats.begin(); next != mats.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(mats.begin(), next, (*next)->Queue(), {}, &Material::Queue), next,
+                    std::next(next));
+    }
     panel->uiEffectList.emplace_back(this);
     return true;
+}
+
+void UIParticlesEffectAutoSort::Reserve() {
+    mats.reserve(CountMaterials());
+    // One place for each call: a panel may be given several effects before any of them registers.
+    if (const Handle<Panel> owner = GetNode().GetComponentInParents<Panel>()) {
+        owner->uiEffectList.reserve(owner->uiEffectList.capacity() + 1);
+    }
+}
+
+size_t UIParticlesEffectAutoSort::CountMaterials() const {
+    size_t count = 0;
+    GetNode().ForEachComponentInTree<Renderer>(Node::Inactive::Include,
+                                               [&](const Renderer& renderer) { count += renderer.materials.size(); });
+    return count;
 }
 
 const MaterialList& UIParticlesEffectAutoSort::MaterialsOf(Renderer& renderer) const {

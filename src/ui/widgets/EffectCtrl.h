@@ -62,6 +62,9 @@ class UIParticlesEffectAutoSort : public EffectSorter {
     REFLECTED(UIParticlesEffectAutoSort, EffectSorter)
 
     int UpdateRendererQueue(int baseQueue) override;
+    /// Makes the room that registering takes, in its own list and in that of the panel it is under now, for an
+    /// effect that is made or moved ahead of the frame in which it first shows.
+    void Reserve();
 
 protected:
     void OnFirstFrame() override;
@@ -69,6 +72,7 @@ protected:
 
     /// False when there is no panel.
     bool Register();
+    size_t CountMaterials() const;
     virtual const MaterialList& MaterialsOf(Renderer& renderer) const;
 
 private:
