@@ -87,6 +87,24 @@ void Batcher::End() {
     }
 }
 
+void Batcher::Prepare(size_t batches, size_t room) {
+    m_room = std::max(m_room, std::bit_ceil(room));
+    for (const std::unique_ptr<Batch>& batch : m_batches) Reserve(*batch);
+    m_batches.reserve(batches);
+    while (m_batches.size() < batches) AddBatch();
+}
+
+void Batcher::Forget() {
+    for (const std::unique_ptr<Batch>& batch : m_batches) batch->texture.reset();
+    m_count = 0;
+}
+
+void Batcher::AddBatch() {
+    m_batches.push_back(std::make_unique<Batch>());
+    m_batches.back()->areas.reserve(kMaxAreas);
+    Reserve(*m_batches.back());
+}
+
 void Batcher::Reserve(Batch& batch) const {
     batch.mesh.vertices.reserve(m_room);
     batch.mesh.indices.reserve(m_room / 4 * kQuadCorners.size());
@@ -101,11 +119,7 @@ Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
         if (Accepts(*m_batches[index], shape)) return *m_batches[index];
     }
 
-    if (m_count == m_batches.size()) {
-        m_batches.push_back(std::make_unique<Batch>());
-        m_batches.back()->areas.reserve(kMaxAreas);
-        Reserve(*m_batches.back());
-    }
+    if (m_count == m_batches.size()) AddBatch();
     const auto spare = m_batches.begin() + m_count++;
     std::rotate(m_batches.begin() + firstFree, spare, spare + 1);
     return *m_batches[firstFree];

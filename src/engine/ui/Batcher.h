@@ -28,12 +28,19 @@ public:
     void Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha);
     void End();
 
+    /// Makes the batches and the room that a panel's members may need, ahead of the frame that first draws them.
+    /// `room` is as for `Begin`.
+    void Prepare(size_t batches, size_t room);
+    /// Draws nothing and lets the textures go, but keeps the batches and their memory for the next showing.
+    void Forget();
+
     /// In drawing order.
     std::span<const std::unique_ptr<Batch>> Batches() const { return {m_batches.data(), m_count}; }
 
 private:
     Batch& Choose(const Shape& shape, const Rect& area);
     void Reserve(Batch& batch) const;
+    void AddBatch();
 
     // Batches past the count are kept for their memory.
     std::vector<std::unique_ptr<Batch>> m_batches;

@@ -58,7 +58,7 @@ int Panel::DrawCallCount() const {
 }
 
 void Panel::OnEnable() {
-    m_renderer = GetNode().GetOrAddComponent<PanelRenderer>();
+    Prepare();
     OnContentsChanged();
     Service<PanelStack>().Add(*this);
     Frame::OnEnable();
@@ -67,7 +67,7 @@ void Panel::OnEnable() {
 void Panel::OnDisable() {
     Frame::OnDisable();
     Service<PanelStack>().Remove(*this);
-    if (m_renderer) m_renderer->batcher = {};
+    if (m_renderer) m_renderer->batcher.Forget();
 }
 
 void Panel::Place(const Rect& rect) {
@@ -83,6 +83,40 @@ void Panel::Arrange() {
     for (const Handle<Panel>& nested : m_nested) {
         if (nested) nested->Arrange();
     }
+}
+
+void Panel::AskToPrepare() {
+    if (!std::exchange(m_isPrepareAsked, true)) Service<PanelStack>().AddUnprepared(*this);
+}
+
+void Panel::Prepare() {
+    m_isPrepareAsked = false;
+    if (!m_renderer) m_renderer = GetNode().GetOrAddComponent<PanelRenderer>();
+    Needs needs;
+    Count(GetNode(), needs);
+    m_members.reserve(needs.members);
+    m_widgetOrder.reserve(needs.widgets);
+    m_nested.reserve(needs.nested);
+    // Widgets that cut from the same texture share a draw call, and one more serves what overlaps them.
+    m_renderer->batcher.Prepare(needs.textureCount + 1, needs.vertices);
+}
+
+void Panel::Count(Node& node, Needs& needs) {
+    ++needs.members;
+    if (const Handle<Panel> panel = node.GetComponent<Panel>(); panel && panel.Get() != this && panel->IsEnabled()) {
+        ++needs.nested;
+        return panel->Prepare();
+    }
+    if (const Handle<Widget> widget = node.GetComponent<Widget>(); widget && widget->IsEnabled()) {
+        ++needs.widgets;
+        if (widget->m_shape) needs.vertices += widget->m_shape->vertices.capacity();
+        const Texture* texture = widget->ShapeTexture();
+        const auto known = std::span(needs.textures.begin(), needs.textureCount);
+        if (texture && needs.textureCount < Needs::kMostTextures && std::ranges::find(known, texture) == known.end()) {
+            needs.textures[needs.textureCount++] = texture;
+        }
+    }
+    for (int child = 0; child < node.ChildCount(); ++child) Count(node.Child(child), needs);
 }
 
 void Panel::ListMembers() {

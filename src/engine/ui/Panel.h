@@ -2,6 +2,7 @@
 /// panel costs nothing; its meshes are rebuilt only when a widget in it changes.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/ui/Frame.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 class PanelRenderer;
+class Texture;
 class Widget;
 
 /// Draws an effect just above a panel's widgets and below the panels that follow.
@@ -82,6 +84,19 @@ private:
         Mat4 toPanel{1};
     };
 
+    /// What the members can need at most: every node below the panel, active or not, down to the nested panels.
+    struct Needs {
+        /// A panel with more textures makes the rest of its batches when it first needs them.
+        static constexpr size_t kMostTextures = 16;
+
+        size_t members = 0;
+        size_t widgets = 0;
+        size_t nested = 0;
+        size_t vertices = 0;
+        std::array<const Texture*, kMostTextures> textures{};
+        size_t textureCount = 0;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Place(const Rect& rect) override;
@@ -93,6 +108,12 @@ private:
     void Refresh(const Panel* outer, float outerAlpha, bool reshapeAll);
     void Number(int& drawOrder, int& queue);
 
+    /// Gives the member lists and the batches the room that the members can need, so that the frame in which the
+    /// panel is first shown, or a hidden part of it, takes no memory.
+    void Prepare();
+    /// Prepares it before the next frame is drawn, whether it is shown or not: a widget's room or texture changed.
+    void AskToPrepare();
+    void Count(Node& node, Needs& needs);
     void ListMembers();
     void AddMembers(Node& node, size_t parent);
     static bool RefreshShape(Widget& widget, bool movedOrFaded, bool reshape);
@@ -116,6 +137,7 @@ private:
     std::vector<Handle<Panel>> m_nested;  // in drawing order
     bool m_membersAreStale = true;
     bool m_meshesAreStale = true;
+    bool m_isPrepareAsked = false;
     int m_drawOrder = 0;
     int m_buildCount = 0;
 };

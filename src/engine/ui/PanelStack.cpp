@@ -16,6 +16,10 @@ PanelStack::PanelStack() {
 
 void PanelStack::Update() {
     if (const Handle<UiRoot> root = UiRoot::Current()) root->FitToScreen();
+    for (const Handle<Panel>& panel : m_unprepared) {
+        if (panel) panel->Prepare();
+    }
+    m_unprepared.clear();
     ListOutermost();
     for (const Handle<Panel>& panel : m_outermost) {
         if (panel) panel->Arrange();

@@ -16,6 +16,8 @@ public:
 
     void Add(Panel& panel) { m_panels.push_back(&panel); }
     void Remove(Panel& panel) { std::erase(m_panels, &panel); }
+    /// To be prepared at the next update, shown or not.
+    void AddUnprepared(Panel& panel) { m_unprepared.emplace_back(&panel); }
 
     void Update();
 
@@ -36,6 +38,8 @@ private:
     std::vector<Panel*> m_panels;
     /// Kept from frame to frame, so that listing them allocates nothing.
     std::vector<Handle<Panel>> m_outermost;
+    /// Kept from frame to frame as well.
+    std::vector<Handle<Panel>> m_unprepared;
     Conditions m_conditions;
 };
 

@@ -8,6 +8,13 @@ namespace Engine {
 
 REFLECT(Picture);
 
+void Picture::SetTexture(const std::shared_ptr<Texture>& texture) {
+    if (texture == m_texture) return;
+    Change(m_texture, texture);
+    // Another texture may need another draw call.
+    TellPanelOfNeeds();
+}
+
 void Picture::UseNativeSize() {
     if (m_texture) SetSize(glm::abs(m_uv.Size()) * Vec2(m_texture->Width(), m_texture->Height()));
 }

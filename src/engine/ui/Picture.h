@@ -14,7 +14,7 @@ class Picture final : public Widget {
 
     /// Without a texture it shows nothing.
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-    void SetTexture(const std::shared_ptr<Texture>& texture) { Change(m_texture, texture); }
+    void SetTexture(const std::shared_ptr<Texture>& texture);
 
     const Rect& Uv() const { return m_uv; }
     void SetUv(const Rect& uv) { Change(m_uv, uv); }
@@ -27,6 +27,7 @@ class Picture final : public Widget {
 
 private:
     void BuildShape(Shape& shape) const override;
+    const Texture* ShapeTexture() const override { return m_texture.get(); }
 
     std::shared_ptr<Texture> m_texture;
     Rect m_uv{0, 0, 1, 1};

@@ -23,6 +23,24 @@ const AtlasSprite* Sprite::FindSprite() const {
     return m_atlas ? m_atlas->Find(m_sprite) : nullptr;
 }
 
+void Sprite::SetAtlas(const std::shared_ptr<Atlas>& atlas) {
+    if (atlas == m_atlas) return;
+    Change(m_atlas, atlas);
+    ReserveForKind();
+    // Another texture may need another draw call.
+    TellPanelOfNeeds();
+}
+
+void Sprite::SetSpriteName(const std::string& name) {
+    Change(m_sprite, name);
+    ReserveForKind();
+}
+
+void Sprite::SetMode(SpriteMode mode) {
+    Change(m_mode, mode);
+    ReserveForKind();
+}
+
 void Sprite::UseNativeSize() {
     if (const AtlasSprite* sprite = FindSprite()) SetSize(sprite->NativeSize());
 }
@@ -35,6 +53,27 @@ void Sprite::SetFlip(bool horizontally, bool vertically) {
 void Sprite::SetFill(SpriteFill fill, bool reversed) {
     Change(m_fill, fill);
     Change(m_fillReversed, reversed);
+    ReserveForKind();
+}
+
+const Texture* Sprite::ShapeTexture() const {
+    return m_atlas ? m_atlas->GetTexture().get() : nullptr;
+}
+
+void Sprite::ReserveForKind() {
+    if (m_fill == SpriteFill::Radial) return ReserveShape(kMostSectorQuads);
+    const AtlasSprite* sprite = FindSprite();
+    if (!sprite) return;
+    if (m_mode == SpriteMode::Tiled && sprite->size.x > 0 && sprite->size.y > 0) {
+        const glm::ivec2 tiles(glm::ceil(Size() / sprite->size));
+        return ReserveShape(static_cast<size_t>(std::max(tiles.x, 0)) * static_cast<size_t>(std::max(tiles.y, 0)));
+    }
+    if (m_mode != SpriteMode::Sliced) return;
+    // A border on a side adds a row or a column of patches.
+    const auto slices = [&](int axis) {
+        return size_t{1} + (sprite->border.low[axis] > 0) + (sprite->border.high[axis] > 0);
+    };
+    ReserveShape(slices(0) * slices(1));
 }
 
 void Sprite::BuildShape(Shape& shape) const {

@@ -20,17 +20,17 @@ class Sprite final : public Widget {
     REFLECTED(Sprite, Widget)
 
     const std::shared_ptr<Atlas>& GetAtlas() const { return m_atlas; }
-    void SetAtlas(const std::shared_ptr<Atlas>& atlas) { Change(m_atlas, atlas); }
+    void SetAtlas(const std::shared_ptr<Atlas>& atlas);
 
     /// An empty name shows nothing. One that the atlas lacks is logged when it comes to be drawn.
     const std::string& SpriteName() const { return m_sprite; }
-    void SetSpriteName(const std::string& name) { Change(m_sprite, name); }
+    void SetSpriteName(const std::string& name);
     /// Null without an atlas that has the sprite.
     const AtlasSprite* FindSprite() const;
     /// Takes the size at which the sprite was drawn, when there is one.
     void UseNativeSize();
 
-    void SetMode(SpriteMode mode) { Change(m_mode, mode); }
+    void SetMode(SpriteMode mode);
     void SetFlip(bool horizontally, bool vertically);
 
     SpriteFill Fill() const { return m_fill; }
@@ -44,6 +44,12 @@ class Sprite final : public Widget {
 
 private:
     void BuildShape(Shape& shape) const override;
+    const Texture* ShapeTexture() const override;
+    void OnResized() override {
+        if (m_mode == SpriteMode::Tiled) ReserveForKind();
+    }
+    /// Makes room for as many patches as its mode and its sprite can cut, so that it takes no memory when shown.
+    void ReserveForKind();
     Rect FilledPart(Rect whole) const;
 
     std::shared_ptr<Atlas> m_atlas;

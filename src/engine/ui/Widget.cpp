@@ -109,7 +109,14 @@ void Widget::OnDisable() {
 
 void Widget::ReserveShape(size_t quads) {
     if (!m_shape) m_shape = std::make_unique<Shape>();
+    if (m_shape->vertices.capacity() >= 4 * quads) return;
     m_shape->vertices.reserve(4 * quads);
+    TellPanelOfNeeds();
+}
+
+// Also while the window is hidden, which is when it is being filled.
+void Widget::TellPanelOfNeeds() {
+    if (const Handle<Panel> panel = GetPanel()) panel->AskToPrepare();
 }
 
 void Widget::RebuildShape() {

@@ -9,6 +9,7 @@
 namespace Engine {
 
 struct Shape;
+class Texture;
 
 /// Which side of an anchored widget decides the other, so that it keeps its proportions.
 NAMED_ENUM(AspectSource, int, None, Width, Height);
@@ -56,10 +57,15 @@ protected:
 
     /// Describes the widget's looks, in its colour but without its alpha. `shape` arrives empty.
     virtual void BuildShape(Shape&) const {}
+    /// The texture that the shape will be cut from, known before it is built, so that a panel can foresee its draw
+    /// calls. Glyphs and plain colour need none.
+    virtual const Texture* ShapeTexture() const { return nullptr; }
     virtual void OnResized() {}
     void InvalidateShape() { m_shapeIsStale = true; }
     /// Makes room for this many quadrilaterals, so that the shape does not grow while it is shown.
     void ReserveShape(size_t quads);
+    /// Tells the panel that the shape's room or texture changed, so that it counts what it needs before it next draws.
+    void TellPanelOfNeeds();
 
     /// Sets a field that the shape depends on.
     template <class T>

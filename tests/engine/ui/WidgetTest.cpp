@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/PanelRenderer.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "tests/support/UiStage.h"
@@ -131,6 +132,36 @@ TEST_F(Widgets, APictureInEachCellCostsOnlyItsOwnDrawCall) {
     }
     Step();
     EXPECT_EQ(panel.DrawCallCount(), 12);
+}
+
+// A window is loaded and filled while it is hidden, and must not take memory in the frame of a song that shows it.
+TEST_F(Widgets, AWindowShowsItsHiddenPartsInTheMemoryThatItMadeWhenItWasLoaded) {
+    Panel& window = Add<Panel>();
+    AddSprite("framed", {}, {300, 200}, window);
+    Label& score = AddLabel("0", {0, -50}, {300, 40}, window);
+    score.GetNode().SetActive(false);
+    Step();
+    score.Prepare(U"0123456789", 40);
+    Step();
+    const auto memory = [&] {
+        std::vector<const Vertex*> vertices;
+        for (const auto& batch : window.GetNode().GetComponent<PanelRenderer>()->batcher.Batches()) {
+            vertices.push_back(batch->mesh.vertices.data());
+        }
+        return vertices;
+    };
+    const std::vector<const Vertex*> loaded = memory();
+    ASSERT_EQ(loaded.size(), 1u);
+
+    score.GetNode().SetActive(true);
+    score.SetText(std::string(40, '8'));
+    Step();
+    EXPECT_EQ(memory(), loaded);
+    window.GetNode().SetActive(false);
+    Step();
+    window.GetNode().SetActive(true);
+    Step();
+    EXPECT_EQ(memory(), loaded);
 }
 
 struct FixedSorter : EffectSorter {
