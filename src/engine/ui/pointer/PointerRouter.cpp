@@ -119,7 +119,9 @@ void PointerRouter::RouteKeys() {
     if (input.textEntry) return;
 
     m_triggers.assign(Roster<KeyTrigger>::All().begin(), Roster<KeyTrigger>::All().end());
-    for (const KeyTrigger* trigger : m_triggers) {
+    // By place: a press may enable a trigger, which makes room in the list.
+    for (size_t i = 0; i < m_triggers.size(); ++i) {
+        const KeyTrigger* trigger = m_triggers[i];
         for (const Key key : trigger->keys) {
             const bool isTaken = std::ranges::count(m_pointers, IdOf(key), &Pointer::id) > 0;
             if (!input.KeyDown(key) || isTaken || !trigger->IsRunning()) continue;
@@ -233,6 +235,7 @@ REFLECT(KeyTrigger);
 void KeyTrigger::OnEnable() {
     GetNode().GetOrAddComponent<HitArea>();
     Roster<KeyTrigger>::Add(this);
+    PointerRouter::Get().ReserveTriggers(Roster<KeyTrigger>::All().size());
 }
 
 void KeyTrigger::OnDisable() {

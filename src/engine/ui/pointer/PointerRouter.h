@@ -50,6 +50,9 @@ public:
     /// Gets the pointers that hit nothing, such as those meant for the scene.
     Handle<Node> fallThrough;
 
+    /// Makes room for that many key triggers when one is enabled, so that routing keys to them takes none later.
+    void ReserveTriggers(size_t count) { m_triggers.reserve(count); }
+
 private:
     void Update();
     void Route(const Touch& touch);
