@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/BlockPool.h"
+#include "engine/scene/Metronome.h"
 #include "engine/scene/Time.h"
 #include "tests/support/WorldTest.h"
 
@@ -187,6 +188,24 @@ TEST_F(Lifetime, GameTimeIsScaledAndRepeatingCallsKeepTheirRhythm) {
     repeating.Stop();
     StepSeconds(1);
     EXPECT_EQ(calls, 100);
+}
+
+TEST_F(Lifetime, AMetronomePolledByAnUpdateBeatsAtOnceAndKeepsTheRhythmOfARepeatingCall) {
+    Metronome clock;
+    int beats = 0;
+    Tracer& tracer = Started("clock");
+    tracer.onUpdate = Bind(&tracer, [&] { beats += clock.Tick(); });
+    clock.Start(0, 1);
+    EXPECT_TRUE(clock.Tick());
+    EXPECT_FALSE(clock.Tick());
+
+    Time::SetScale(0.5f);
+    clock.Start(0.11, 0.11);
+    StepSeconds(22);
+    EXPECT_EQ(beats, 100);
+    clock.Stop();
+    StepSeconds(1);
+    EXPECT_EQ(beats, 100);
 }
 
 Routine Throwing() {
