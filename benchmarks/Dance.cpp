@@ -89,8 +89,11 @@ void DanceFrame(benchmark::State& state) {
     int quietFrames = 0;
     int quietAllocating = 0;
     uint64_t quietAllocations = 0;
+    bool isOver = false;
     for (auto _ : state) {
-        if (!IsInDance() || floor.Round().IsMusicOver()) break;
+        // The count of iterations is fixed and may outlast the song; the ones after it measure nothing.
+        isOver = isOver || !IsInDance() || floor.Round().IsMusicOver();
+        if (isOver) continue;
         const int eventsBefore = watch.events;
         const int nodesBefore = window ? ActiveNodes(*window) : 0;
         Benchmarks::AllocationStacks::BeginFrame();
