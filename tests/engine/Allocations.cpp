@@ -13,7 +13,8 @@ uint64_t Testing::AllocationCount() {
     return allocations;
 }
 
-#if __has_feature(thread_sanitizer)
+// The sanitizers keep every form of operator new to themselves, and pair what they hand out with their own delete.
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
 
 bool Testing::CountsAllocations() {
     return false;

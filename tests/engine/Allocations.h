@@ -5,7 +5,7 @@
 
 namespace Testing {
 
-/// False where the sanitizer's runtime keeps `operator new` to itself.
+/// False under a sanitizer, whose runtime keeps `operator new` to itself.
 bool CountsAllocations();
 /// How often this thread has called `operator new`.
 uint64_t AllocationCount();
