@@ -566,14 +566,19 @@ TEST_F(Journey, Bag) {
     Tap(BagIcon());
     OpenedBag(*this);
     EXPECT_EQ(BagWnd(*this).CurrMainFilter(), ItemBagFilter_Main::Cloth);
-    Shot("clothes");
 
-    // Filtering: the shoes sub-tab lists shoes only; the accessories tab has its own bar.
+    // Filtering: the shoes sub-tab lists shoes only, and so it stays when it was chosen while the panel slid in; the
+    // accessories tab has its own bar.
     TapText("Shoes", "ui_bag/fashionTagManager");
-    WaitUntil([&] {
+    const auto onlyShoes = [&] {
         const auto& items = BagWnd(*this).CurrTagItems();
         return !items.empty() && std::ranges::all_of(items, [](const auto& item) { return item->IsShoesOfFashion(); });
-    });
+    };
+    WaitUntil(onlyShoes);
+    StepSeconds(1);
+    EXPECT_TRUE(onlyShoes());
+    TapText("All", "ui_bag/fashionTagManager");
+    Shot("clothes");
     TapText("Accessories", "ui_bag/mainTagManager");
     WaitUntil([&] {
         const auto& items = BagWnd(*this).CurrTagItems();
@@ -684,10 +689,88 @@ TEST_F(Journey, Bag) {
     WaitUntil([] { return std::ranges::count(CapitalLook(), kDress) == 1; });
     Tap(BagIcon());
     OpenedBag(*this);
+    StepSeconds(1);  // the panel slides in
     EXPECT_EQ(BagWnd(*this).CurrSelectGroupID(), kStageOutfit);
     EXPECT_EQ(Text("ui_bag/labCurrSort"), "Quality  Descending");
     EXPECT_TRUE(IsShown(fmt::format("ui_bag/{}/spriteEquipped", kDress)));
     Shot("again");
+}
+
+Rect ScreenRectOf(std::string_view path) {
+    const std::vector<Node*> nodes = FindNodes(path);
+    if (nodes.empty()) throw Error(fmt::format("nothing is at {}", path));
+    return ScreenRect(*nodes.front()->GetComponent<Frame>());
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kRounding = 1;
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.Max().x <= outer.Max().x + kRounding && inner.Max().y <= outer.Max().y + kRounding;
+}
+
+/// The sizes at which the tab bars' labels are drawn, once each.
+std::set<float> TabFontSizes() {
+    std::set<float> sizes;
+    for (const char* bar : {"ui_bag/mainTagManager", "ui_bag/fashionTagManager", "ui_bag/jewelryTwoTag"}) {
+        for (const Label* label : ShownLabels(bar)) sizes.insert(label->Layout().format.fontSize);
+    }
+    return sizes;
+}
+
+TEST_F(Journey, BagPanelFitsTheScreen) {
+    for (const auto& [language, size] :
+         {std::pair(Language::English, ScreenSize()), std::pair(Language::Chinese, kWideScreen)}) {
+        SCOPED_TRACE(size.width);
+        ChooseLanguage(language);
+        LogIn();
+        Resize(size);
+        const Rect screen{0, 0, float(size.width), float(size.height)};
+        Tap(BagIcon());
+        OpenedBag(*this);
+        StepSeconds(1);  // the panel slides in
+
+        // All of the panel is in sight, and its list ends above the outfit bar.
+        const Rect panel = ScreenRectOf("ui_bag/twPosInfo");
+        EXPECT_TRUE(Holds(screen, panel));
+        for (const char* part :
+             {"ui_bag/btnSort", "ui_bag/springPanel", "ui_bag/tagView", "ui_bag/group4", "ui_bag/btnSaveGroup"}) {
+            EXPECT_TRUE(Holds(panel, ScreenRectOf(part))) << part;
+        }
+        for (const Label* label : ShownLabels("ui_bag/twPosInfo")) {
+            EXPECT_TRUE(Holds(panel, ScreenRect(*label))) << label->PlainText();
+        }
+        EXPECT_GE(ScreenRectOf("ui_bag/tagView").y, ScreenRectOf("ui_bag/btnSaveGroup").Max().y);
+
+        // Every tab shows its text at the same size, and so does the sort button with the longest pair of keys.
+        const std::set<float> clothesTabs = TabFontSizes();
+        TapText(Localize("饰品"), "ui_bag/mainTagManager");
+        WaitUntil([&] { return BagWnd(*this).CurrMainFilter() == ItemBagFilter_Main::Jewelry; });
+        std::set<float> sizes = TabFontSizes();
+        sizes.insert(clothesTabs.begin(), clothesTabs.end());
+        EXPECT_EQ(sizes.size(), 1u) << testing::PrintToString(sizes);
+        Label& sortKeys = *Find("ui_bag/labCurrSort").GetComponent<Label>();
+        sortKeys.SetText(fmt::format("{}  {}", Localize("获得时间"), Localize("降序")));
+        Step();
+        EXPECT_EQ(sortKeys.Layout().format.fontSize, sortKeys.FontSize());
+
+        // Coming back to the clothes keeps all of their sub-tabs in the strip, whichever was chosen.
+        TapText(Localize("服饰"), "ui_bag/mainTagManager");
+        TapText(Localize("鞋子"), "ui_bag/fashionTagManager");
+        TapText(Localize("饰品"), "ui_bag/mainTagManager");
+        TapText(Localize("服饰"), "ui_bag/mainTagManager");
+        StepSeconds(1);
+        const Rect strip = ScreenRectOf("ui_bag/springPanel");
+        const std::vector<Label*> subTabs = ShownLabels("ui_bag/fashionTagManager");
+        EXPECT_EQ(subTabs.size(), 6u);
+        for (const Label* label : subTabs) EXPECT_TRUE(Holds(strip, ScreenRect(*label))) << label->PlainText();
+
+        // Put away, the panel is wholly out of sight.
+        Tap("ui_bag/btnShrink");
+        StepSeconds(1);
+        EXPECT_GE(ScreenRectOf("ui_bag/twPosInfo").x, screen.Max().x);
+        Tap("ui_bag/btnBack");
+        WaitForGone("ui_bag");
+    }
 }
 
 TEST_F(Journey, BagLeavePrompt) {

@@ -206,16 +206,16 @@ void UI_BagWnd::OnShowWnd(const UIWndData& data) {
     savesAwaited = 0;
     curSelectGroupID = Clients().CClothGroups().CurGroupID();
     fittingClothLogic->InitData(kCurrentClothGroup);
-    LoadRows();
     txBg->Show("UI_BagBG", UIDefined::Str_BGTxFolderName);
     clothGroupsCtrl->InitUI(*this);
     m_loadModel.Stop();
     m_loadModel = AppCoroutine::Coroutine().StartRoutine(LoadModel());
-    ShowCurrTagItems(true);
     currQiutType = QiutType::None;
     Clients().CItem().SendMsgGetExpiredItems();
+    // Choosing the first tab sorts the list, once; rows that load afterwards show what it sorted.
     m_chooseTag.Stop();
     m_chooseTag = AppCoroutine::Coroutine().StartRoutine(ChooseMainTag(ItemBagFilter_Main::Cloth));
+    LoadRows();
     SetCurrTagIndex();
     WriteSortLabel();
     AudioManager::Instance().OnPlayUIButtonSound("open_bag");
@@ -245,7 +245,7 @@ void UI_BagWnd::OnRowsLoaded(UIWrapContentHelper& list, UITemplateAssetBundleIte
         cells->HideAllItem();
         rows.push_back(cells);
     }
-    ShowCurrTagItems(true);
+    if (&list == &CurrentList()) list.ShowItems(currTagItems.size());
 }
 
 Routine UI_BagWnd::LoadModel() {
@@ -288,14 +288,15 @@ void UI_BagWnd::OnMainTagChoose(int index) {
 Routine UI_BagWnd::ChooseMainTag(ItemBagFilter_Main tab) {
     PATCHABLE_ROUTINE(UI_BagWnd::ChooseMainTag, tab);
     currMainFilter = tab;
-    if (!isShowItem) {
+    // The panel slides in on All and lists its items at once, so that they are sorted once and a sub-tab chosen
+    // while it slides holds.
+    const bool slidesIn = !isShowItem;
+    if (slidesIn) {
         clothGroupsCtrl->SetClothGroupState(true);
         twPosInfo->PlayForward();
         twPosCharacter->PlayForward();
-        co_await Seconds(kSlideInSeconds);
         currFashionFilter = ItemBagFilter_Fashion::All;
         currFunctionFilter = ItemBagFilter_Function::All;
-        isShowItem = true;
         SetCurrTagIndex();
     }
     if (tab == ItemBagFilter_Main::Gift) {
@@ -303,10 +304,15 @@ Routine UI_BagWnd::ChooseMainTag(ItemBagFilter_Main tab) {
     } else if (tab == ItemBagFilter_Main::Jewelry) {
         PanelSpring::Begin(*springPanel, {0, 0, 0}, kSubTabSpring);
     } else if (tab == ItemBagFilter_Main::Cloth) {
-        const float x = (1 - TabIndex(currFashionFilter)) * kSubTabWidth;
+        // A strip that fits its view stays where it rests; a longer one brings the chosen sub-tab to its left edge.
+        const bool scrolls = springPanel->GetComponent<ScrollView>()->CanScroll();
+        const float x = scrolls ? (1 - TabIndex(currFashionFilter)) * kSubTabWidth : 0;
         PanelSpring::Begin(*springPanel, {x, 0, 0}, kSubTabSpring);
     }
     ShowCurrTagItems(true);
+    if (!slidesIn) co_return;
+    co_await Seconds(kSlideInSeconds);
+    isShowItem = true;
 }
 
 void UI_BagWnd::SetCurrTagIndex() {
@@ -374,12 +380,17 @@ void UI_BagWnd::ShowCurrTagItems(bool isResetPanel) {
     otherRoot->SetActive(!hasTwoTags);
     fashionTagManager->GetNode().SetActive(currMainFilter == ItemBagFilter_Main::Cloth);
     jewelryTwoTag->GetNode().SetActive(currMainFilter == ItemBagFilter_Main::Jewelry);
-    UIWrapContentHelper& list = hasTwoTags ? *wrapContentHelpTag : *wrapContentHelp;
+    UIWrapContentHelper& list = CurrentList();
     if (!list.WasInitPrefab()) return;
     if (isResetPanel)
         list.ShowItems(currTagItems.size());
     else
         list.RefreshItems(currTagItems.size());
+}
+
+UIWrapContentHelper& UI_BagWnd::CurrentList() const {
+    PATCHABLE(UI_BagWnd::CurrentList);
+    return IsHaveTwoTag() ? *wrapContentHelpTag : *wrapContentHelp;
 }
 
 void UI_BagWnd::OnInitializeItem(Node& row, int wrapIndex, int first, int last) {
@@ -422,7 +433,7 @@ void UI_BagWnd::SortCallBack(bool isLeft, uint8_t index) {
     Client::ItemDataList items(currTagItems.begin(), currTagItems.end());
     Clients().CItem().SortItemsByType(items, curr1ndSort, curr2ndSort, curSelectGroupID);
     currTagItems.assign(items.begin(), items.end());
-    UIWrapContentHelper& list = IsHaveTwoTag() ? *wrapContentHelpTag : *wrapContentHelp;
+    UIWrapContentHelper& list = CurrentList();
     if (list.WasInitPrefab()) list.RefreshItems(currTagItems.size());
 }
 
@@ -440,7 +451,7 @@ void UI_BagWnd::OnFindClick() {
     Clients().CItem().FindBagItemsByName(found, text);
     if (found.empty()) return UIMessageMgr::ShowMessageTips(Localize("没有搜索到物品"));
     currTagItems.assign(found.begin(), found.end());
-    UIWrapContentHelper& list = IsHaveTwoTag() ? *wrapContentHelpTag : *wrapContentHelp;
+    UIWrapContentHelper& list = CurrentList();
     if (list.WasInitPrefab()) list.ShowItems(currTagItems.size());
 }
 

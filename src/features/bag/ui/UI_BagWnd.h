@@ -102,6 +102,8 @@ private:
     void OnLatelyTagChoose();
     void OnExpireTagChoose();
     void SetCurrTagIndex();
+    /// The list of the tab in force: the one under the sub-tab strip, or the other.
+    UIWrapContentHelper& CurrentList() const;
     void OnInitializeItem(Node& row, int wrapIndex, int first, int last);
     void OnInitializeTagItem(Node& row, int wrapIndex, int first, int last);
     void WriteSortLabel();
