@@ -1,3 +1,6 @@
+#include <time.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -7,6 +10,12 @@
 #include "tools/content/framework/Builder.h"
 
 int main(int argc, char** argv) {
+    // The bundle writer turns file times into local times on many threads at once. Without TZ, libc reads the zone
+    // again on every such call and replaces its copy of the setting, under a lock that the thread sanitizer cannot
+    // see; fixing TZ to what libc reads anyway, before the threads start, lets it read the zone once.
+    setenv("TZ", ":/etc/localtime", 0);
+    tzset();
+
     Content::BuildOptions options;
     options.threads = std::thread::hardware_concurrency();
     bool verbose = false;
