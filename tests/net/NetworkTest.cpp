@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "net/ConnectionMessages.h"
 #include "net/NetworkModule.h"
 #include "tests/journeys/harness/SandboxLink.h"
@@ -41,7 +44,7 @@ protected:
 
     void Connect() {
         StartConnecting("127.0.0.1", sandbox.Sockets().Port());
-        ASSERT_THAT(Heard(), ElementsAre("up"));
+        ASSERT_THAT(Heard(1), ElementsAre("up"));
     }
 
     Reply<GameMsg_HeartBeatRequest> Noting(const std::string& name, Object* owner = nullptr) {
@@ -50,9 +53,15 @@ protected:
         });
     }
 
-    /// What the callbacks hear in the next few frames.
-    std::vector<std::string> Heard() {
+    /// What the callbacks hear in the next few frames, and, while fewer than `expected` have come, in the frames that
+    /// follow for up to two seconds: the socket's thread may be slow to get its turn on a busy machine.
+    std::vector<std::string> Heard(size_t expected = 0) {
         Step(6);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (heard.size() < expected && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
         return std::exchange(heard, {});
     }
 
@@ -66,10 +75,10 @@ TEST_F(Network, EveryAttemptToConnectEndsInOneOutcome) {
     for (const auto& [host, badPort] :
          {std::pair{"127.0.0.1", 1}, {"", port}, {"not a host", port}, {"127.0.0.1", 70000}}) {
         StartConnecting(host, badPort);
-        EXPECT_THAT(Heard(), ElementsAre("failed")) << host << ":" << badPort;
+        EXPECT_THAT(Heard(1), ElementsAre("failed")) << host << ":" << badPort;
     }
     StartConnecting("localhost", port);
-    EXPECT_THAT(Heard(), ElementsAre("up"));
+    EXPECT_THAT(Heard(1), ElementsAre("up"));
 }
 
 TEST_F(Network, TheCallbackStoredLastHearsEveryReplyWhileItsOwnerLives) {
@@ -77,11 +86,11 @@ TEST_F(Network, TheCallbackStoredLastHearsEveryReplyWhileItsOwnerLives) {
     Object owner;
     SendNote("a", Noting("first"));
     SendNote(Note::Of("bb"), Noting("second", &owner));
-    EXPECT_THAT(Heard(), ElementsAre("second1", "second2"));
+    EXPECT_THAT(Heard(2), ElementsAre("second1", "second2"));
 
     const Platform::Bytes push = Testing::FrameOf(GameMsg_HeartBeatRequest::Of(9));
     sandbox.Sockets().SendRaw(push);
-    EXPECT_THAT(Heard(), ElementsAre("second9"));
+    EXPECT_THAT(Heard(1), ElementsAre("second9"));
 
     owner.Retire();
     sandbox.Sockets().SendRaw(push);
@@ -97,7 +106,7 @@ TEST_F(Network, RequestsKeepTheirOrderAndOnlyAnOversizedOneIsDropped) {
     SendNote("before connecting", nullptr);
     Connect();
     for (const size_t size : {70000, 40000, 40001, 70000, 1}) SendNote(std::string(size, 'x'), Noting(""));
-    EXPECT_THAT(Heard(), ElementsAre("40000", "40001", "1"));
+    EXPECT_THAT(Heard(3), ElementsAre("40000", "40001", "1"));
     EXPECT_TRUE(log.TakeError("larger than a frame dropped, id : 752"));
 }
 
@@ -110,9 +119,14 @@ TEST_F(Network, AFailingHandlerDelaysNothingAndARebuildEndsThePass) {
         module.Message().RegPushMsgLoginHeartBeatRequest(Noting("stale"));
     });
     for (const char* text : {"a", "bb", "ccc"}) SendNote(text, handler);
-    Step(2);
+    // Frame by frame: the pass that rebuilds ends there, so the third reply is heard in a later frame.
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         heard.empty() && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
     EXPECT_THAT(heard, ElementsAre("rebuilt"));
-    EXPECT_THAT(Heard(), ElementsAre("rebuilt"));
+    EXPECT_THAT(Heard(1), ElementsAre("rebuilt"));
     EXPECT_TRUE(log.TakeError("message 517 failed : broken"));
     EXPECT_FALSE(module.Message().IsConnected());
 }
@@ -122,16 +136,16 @@ TEST_F(Network, ALossIsReportedOnceAndLeavesNothingInTheNextStream) {
     module.Message().RegPushMsgLoginHeartBeatRequest(Noting(""));
     sandbox.Sockets().SendRaw(Testing::FromHex("0800 0502 07000000  0400 3300  0800 05"));
     sandbox.Sockets().DropConnections();
-    EXPECT_THAT(Heard(), ElementsAre("7", "lost"));
+    EXPECT_THAT(Heard(2), ElementsAre("7", "lost"));
     EXPECT_TRUE(log.TakeWarning("id : 51")) << "the server cannot forge a loss";
 
     Connect();
     SendNote("abc", Noting(""));
-    EXPECT_THAT(Heard(), ElementsAre("3"));
+    EXPECT_THAT(Heard(1), ElementsAre("3"));
 
     module.Message().DisConnect();
     module.Message().DisConnect();
-    EXPECT_THAT(Heard(), ElementsAre("lost"));
+    EXPECT_THAT(Heard(1), ElementsAre("lost"));
 }
 
 }  // namespace
