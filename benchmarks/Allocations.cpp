@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/support/Allocations.h"
 
-thread_local uint64_t allocations = 0;
-thread_local int uncountedDepth = 0;
+namespace {
 
 // ---- Stacks. Noting one must not allocate, so everything lives in fixed arrays.
 
@@ -88,25 +87,7 @@ std::string Symbolize(void* address) {
     return text.empty() ? std::string(info.dli_fname) + "\n" : text;
 }
 
-void Count() {
-    if (uncountedDepth > 0) return;
-    ++allocations;
-    if (isNoting) Note();
-}
-
 }  // namespace
-
-uint64_t Benchmarks::AllocationCount() {
-    return allocations;
-}
-
-void Benchmarks::PauseCounting() {
-    ++uncountedDepth;
-}
-
-void Benchmarks::ResumeCounting() {
-    --uncountedDepth;
-}
 
 bool Benchmarks::AllocationStacks::IsOn() {
     return isNoting;
@@ -122,6 +103,7 @@ void Benchmarks::AllocationStacks::BeginFrame() {
         backtrace(warm.data(), static_cast<int>(warm.size()));
         isInside = false;
         isWarm = true;
+        Testing::SetAllocationHook(&Note);
     }
     frameStackCount = 0;
     isFrameOpen = true;
@@ -163,37 +145,4 @@ void Benchmarks::AllocationStacks::Print(int stacks) {
         }
     }
     isInside = false;
-}
-
-// The array and non-throwing forms end up in these.
-
-void* operator new(std::size_t size) {
-    Count();
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    Count();
-    const auto align = static_cast<std::size_t>(alignment);
-    if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
 }

@@ -1,17 +1,9 @@
-/// Counts heap allocations, for the budgets that allow none, and finds where they come from.
+/// Finds where the allocations that `Testing::AllocationCount` counts come from, for the budgets that allow none.
 #pragma once
 
 #include <cstdint>
 
 namespace Benchmarks {
-
-/// How often this thread has called `operator new`, outside `Uncounted` stretches.
-uint64_t AllocationCount();
-
-/// Between the two, this thread's allocations are not counted: for work done in the process that is not the client's,
-/// such as the sandbox's. They nest.
-void PauseCounting();
-void ResumeCounting();
 
 /// With `GLIMMERLY_ALLOCATION_STACKS` set, each counted allocation's call stack is noted, so that a benchmark can say
 /// where the frames that should not allocate do.

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/Allocations.h"
 #include "benchmarks/Figures.h"
+#include "tests/support/Allocations.h"
 #include "core/event/EventModule.h"
 #include "core/script/Patchable.h"
 
@@ -44,9 +44,9 @@ void FireEvents(benchmark::State& state) {
 
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = Benchmarks::AllocationCount();
+        const uint64_t before = Testing::AllocationCount();
         fireBoth();
-        allocations += Benchmarks::AllocationCount() - before;
+        allocations += Testing::AllocationCount() - before;
     }
     Benchmarks::Figure(state, "Allocations in firing events once the pool is warm", static_cast<double>(allocations), 0,
                        "");

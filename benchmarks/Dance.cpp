@@ -9,6 +9,7 @@
 
 #include "benchmarks/Allocations.h"
 #include "benchmarks/Figures.h"
+#include "tests/support/Allocations.h"
 #include "core/event/IEventModule.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
@@ -82,8 +83,8 @@ void DanceFrame(benchmark::State& state) {
     const Handle<Node> window = Testing::FindNodes(WindowOf(mode)).at(0);
     NoteWatch watch;
     // The sandbox shares the client's thread and steps at the start of its frame; only the client's heap is counted.
-    player.sandbox.onStepping = &Benchmarks::PauseCounting;
-    player.sandbox.onStepped = &Benchmarks::ResumeCounting;
+    player.sandbox.onStepping = &Testing::PauseCounting;
+    player.sandbox.onStepped = &Testing::ResumeCounting;
 
     std::vector<double> cpu;
     int quietFrames = 0;
@@ -97,11 +98,11 @@ void DanceFrame(benchmark::State& state) {
         const int eventsBefore = watch.events;
         const int nodesBefore = window ? ActiveNodes(*window) : 0;
         Benchmarks::AllocationStacks::BeginFrame();
-        const uint64_t allocationsBefore = Benchmarks::AllocationCount();
+        const uint64_t allocationsBefore = Testing::AllocationCount();
         const double cpuStart = ThreadMilliseconds();
         player.Step();
         // The draw lists are GL's side of the frame.
-        const uint64_t allocations = Benchmarks::AllocationCount() - allocationsBefore;
+        const uint64_t allocations = Testing::AllocationCount() - allocationsBefore;
         Benchmarks::AllocationStacks::EndFrame();
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - cpuStart);

@@ -15,6 +15,8 @@ target_link_libraries(precompiled_tests PRIVATE test_libraries)
 
 add_layer(layer_support FOLDERS tests/support USES layer_engine test_libraries PRECOMPILED precompiled_tests)
 add_layer(layer_harness FOLDERS tests/journeys/harness USES layer_sandbox layer_support PRECOMPILED precompiled_tests)
+# The one operator new of the tests and the benchmarks, optimised since the benchmarks time what allocates.
+set_source_files_properties(tests/support/Allocations.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
     "SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\";CONTENT_DIR=\"${CONTENT_DIR}\"")
 

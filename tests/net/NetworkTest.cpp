@@ -54,15 +54,20 @@ protected:
     }
 
     /// What the callbacks hear in the next few frames, and, while fewer than `expected` have come, in the frames that
-    /// follow for up to two seconds: the socket's thread may be slow to get its turn on a busy machine.
+    /// follow.
     std::vector<std::string> Heard(size_t expected = 0) {
         Step(6);
+        StepWhileFewerThan(expected);
+        return std::exchange(heard, {});
+    }
+
+    /// Frame by frame, for up to two seconds: the socket's thread may be slow to get its turn on a busy machine.
+    void StepWhileFewerThan(size_t expected) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (heard.size() < expected && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step();
         }
-        return std::exchange(heard, {});
     }
 
     Testing::SandboxLink sandbox;
@@ -120,11 +125,7 @@ TEST_F(Network, AFailingHandlerDelaysNothingAndARebuildEndsThePass) {
     });
     for (const char* text : {"a", "bb", "ccc"}) SendNote(text, handler);
     // Frame by frame: the pass that rebuilds ends there, so the third reply is heard in a later frame.
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-         heard.empty() && std::chrono::steady_clock::now() < deadline;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step();
-    }
+    StepWhileFewerThan(1);
     EXPECT_THAT(heard, ElementsAre("rebuilt"));
     EXPECT_THAT(Heard(1), ElementsAre("rebuilt"));
     EXPECT_TRUE(log.TakeError("message 517 failed : broken"));

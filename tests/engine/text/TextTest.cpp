@@ -3,7 +3,7 @@
 #include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextLayout.h"
-#include "tests/engine/Allocations.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/Folders.h"
 
 namespace Engine {

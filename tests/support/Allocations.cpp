@@ -1,16 +1,31 @@
-#include "tests/engine/Allocations.h"
+#include "tests/support/Allocations.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 thread_local uint64_t allocations = 0;
+thread_local int pausedDepth = 0;
+Testing::AllocationHook hook = nullptr;
 
 }  // namespace
 
 uint64_t Testing::AllocationCount() {
     return allocations;
+}
+
+void Testing::PauseCounting() {
+    ++pausedDepth;
+}
+
+void Testing::ResumeCounting() {
+    --pausedDepth;
+}
+
+void Testing::SetAllocationHook(AllocationHook allocationHook) {
+    hook = allocationHook;
 }
 
 // The sanitizers keep every form of operator new to themselves, and pair what they hand out with their own delete.
@@ -26,16 +41,27 @@ bool Testing::CountsAllocations() {
     return true;
 }
 
+namespace {
+
+// Inlined, so that a hook that notes call stacks finds operator new right below itself.
+[[gnu::always_inline]] inline void Count() {
+    if (pausedDepth > 0) return;
+    ++allocations;
+    if (hook) hook();
+}
+
+}  // namespace
+
 // The array and non-throwing forms end up in these.
 
 void* operator new(std::size_t size) {
-    ++allocations;
+    Count();
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }
 
 void* operator new(std::size_t size, std::align_val_t alignment) {
-    ++allocations;
+    Count();
     const auto align = static_cast<std::size_t>(alignment);
     if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align)) {
         return memory;
