@@ -119,7 +119,7 @@ private:
     /// Its first has its line ready.
     std::deque<LongNoteLine> longLineQueue;
     std::vector<LongNoteLine> showLongLineList;
-    /// Lines ready for long notes; the round stocks it, so that none is made while the song plays.
+    /// Lines ready for long notes. Each round tops it up when it is built, so that none is made as its notes come up.
     std::vector<Handle<Polyline>> longLinePoolsQueue;
 };
 

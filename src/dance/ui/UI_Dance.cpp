@@ -195,7 +195,7 @@ void UI_Dance::ChangeUILine(const Spectrum& spectrumData) {
     const float deltaTime = Time::Delta() * timeSpeed;
     for (size_t band = 0; band < std::min(linesArray.size(), spectrumData.size()); ++band) {
         Sprite& line = *linesArray[band];
-        line.SetFillAmount(Clamp01(std::lerp(line.FillAmount(), spectrumData[band] * lineSpeed, deltaTime)));
+        line.SetFillAmount(Clamp01(Lerp(line.FillAmount(), spectrumData[band] * lineSpeed, deltaTime)));
     }
 }
 
