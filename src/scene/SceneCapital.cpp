@@ -9,7 +9,7 @@
 #include "scene/ISceneModule.h"
 #include "scene/SceneTree.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 

@@ -28,7 +28,7 @@
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
-#include "ui/hud/HUDUnit.h"
+#include "features/hud/HUDUnit.h"
 #include "ui/window/UIManager.h"
 
 namespace {

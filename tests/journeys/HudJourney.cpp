@@ -20,11 +20,11 @@
 #include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
-#include "ui/hud/ClientHUD.h"
-#include "ui/hud/HUDSurveyPanel.h"
-#include "ui/hud/HUDUnit.h"
-#include "ui/hud/UI_HideCtrl.h"
-#include "ui/hud/UI_MainWnd.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDSurveyPanel.h"
+#include "features/hud/HUDUnit.h"
+#include "features/hud/UI_HideCtrl.h"
+#include "features/hud/UI_MainWnd.h"
 #include "ui/window/UIManager.h"
 
 namespace {

@@ -49,7 +49,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/UIModule.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {

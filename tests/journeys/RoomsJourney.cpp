@@ -15,7 +15,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/window/UIManager.h"
 
 namespace {

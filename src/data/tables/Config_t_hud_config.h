@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "ui/hud/HUDIconEnum.h"
+#include "features/hud/HUDIconEnum.h"
 
 namespace Common {
 

@@ -13,7 +13,7 @@
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 
 namespace Modules::Client {
 namespace {

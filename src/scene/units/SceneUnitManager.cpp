@@ -14,7 +14,7 @@
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/units/ModulePool.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 

@@ -12,7 +12,7 @@
 #include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/function/FunctionOpen.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 
 namespace Modules::UI {
 namespace {

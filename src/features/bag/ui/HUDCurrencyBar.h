@@ -3,7 +3,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "ui/hud/HUDIconEnum.h"
+#include "features/hud/HUDIconEnum.h"
 
 namespace Engine {
 class Label;

@@ -1,4 +1,4 @@
-#include "ui/hud/HUDPlayerList.h"
+#include "features/hud/HUDPlayerList.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -11,7 +11,7 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "scene/SceneEvents.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/hud/UI_InteractiveWnd.h"
+#include "features/hud/UI_InteractiveWnd.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,8 +8,8 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "scene/SceneEvents.h"
-#include "ui/hud/ClientHUD.h"
-#include "ui/hud/HUDCircleMenu.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDCircleMenu.h"
 
 namespace Modules::UI {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "features/room/RoomPlayerInfo.h"
-#include "ui/hud/HUDCircleMenu.h"
+#include "features/hud/HUDCircleMenu.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/hud/UI_MainWnd.h"
+#include "features/hud/UI_MainWnd.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "features/attainment/ClientAttainment.h"
-#include "ui/hud/ClientHUD.h"
-#include "ui/hud/HUDTopMenu.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDTopMenu.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

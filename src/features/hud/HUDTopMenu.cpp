@@ -1,4 +1,4 @@
-#include "ui/hud/HUDTopMenu.h"
+#include "features/hud/HUDTopMenu.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,8 +13,8 @@
 #include "features/login/ui/UI_SwitchLineWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_SwitchCityWnd.h"
-#include "ui/hud/ClientHUD.h"
-#include "ui/hud/HUDPlayerInfo.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDPlayerInfo.h"
 
 namespace Modules::UI {
 namespace {

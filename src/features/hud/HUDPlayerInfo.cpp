@@ -1,4 +1,4 @@
-#include "ui/hud/HUDPlayerInfo.h"
+#include "features/hud/HUDPlayerInfo.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -22,7 +22,7 @@
 #include "features/vip/ui/UI_VipLevel.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/UIModule.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/CountDownLabels.h"
 

@@ -1,11 +1,11 @@
-#include "ui/hud/UI_Main_Extend.h"
+#include "features/hud/UI_Main_Extend.h"
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/reddot/MoreButtonRedPoint.h"
-#include "ui/hud/UI_MainFuncIcon.h"
+#include "features/hud/UI_MainFuncIcon.h"
 #include "ui/reddot/UI_RedPoint.h"
 
 namespace Modules::UI {

@@ -5,7 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "scene/SceneType.h"
-#include "ui/hud/HUDIconEnum.h"
+#include "features/hud/HUDIconEnum.h"
 
 namespace Common {
 struct RoomPlayerInfo;

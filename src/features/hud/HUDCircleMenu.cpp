@@ -1,4 +1,4 @@
-#include "ui/hud/HUDCircleMenu.h"
+#include "features/hud/HUDCircleMenu.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -13,8 +13,8 @@
 #include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
 #include "ui/animation/ActionRunner.h"
-#include "ui/hud/HUDFunctions.h"
-#include "ui/hud/UI_MainFuncIcon.h"
+#include "features/hud/HUDFunctions.h"
+#include "features/hud/UI_MainFuncIcon.h"
 
 namespace Modules::UI {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hud/UI_HideCtrl.h"
+#include "features/hud/UI_HideCtrl.h"
 
 #include "core/script/Patchable.h"
 #include "engine/ui/tweens/Tweens.h"

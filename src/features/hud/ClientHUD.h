@@ -7,7 +7,7 @@
 #include "core/module/IClientSystem.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
-#include "ui/hud/HUDFunctions.h"
+#include "features/hud/HUDFunctions.h"
 #include "ui/window/UIFlag.h"
 
 class UITemplateAssetBundleItem;

@@ -1,4 +1,4 @@
-#include "ui/hud/UI_MainFuncIcon.h"
+#include "features/hud/UI_MainFuncIcon.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
 #include "resources/loaders/ModelLoaders.h"
-#include "ui/hud/ClientHUD.h"
-#include "ui/hud/HUDEvents.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDEvents.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/EffectCtrl.h"
 

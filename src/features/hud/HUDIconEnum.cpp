@@ -1,4 +1,4 @@
-#include "ui/hud/HUDIconEnum.h"
+#include "features/hud/HUDIconEnum.h"
 
 #include "engine/base/Log.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/event/GameEventArgs.h"
-#include "ui/hud/HUDIconEnum.h"
+#include "features/hud/HUDIconEnum.h"
 
 namespace Modules::Event {
 

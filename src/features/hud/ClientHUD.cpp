@@ -1,4 +1,4 @@
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,7 +13,7 @@
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/SceneEvents.h"
-#include "ui/hud/HUDEvents.h"
+#include "features/hud/HUDEvents.h"
 
 namespace Modules::Client {
 namespace {

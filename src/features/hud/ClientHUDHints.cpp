@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "features/bag/ClientItem.h"
 #include "features/vip/ClientVip.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/reddot/UI_RedPoint.h"
 
 namespace Modules::Client {

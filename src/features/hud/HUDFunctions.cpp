@@ -1,4 +1,4 @@
-#include "ui/hud/HUDFunctions.h"
+#include "features/hud/HUDFunctions.h"
 
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -19,7 +19,7 @@
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "ui/UIModule.h"
-#include "ui/hud/ClientHUD.h"
+#include "features/hud/ClientHUD.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 

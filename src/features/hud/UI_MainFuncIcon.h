@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "ui/hud/HUDIconEnum.h"
+#include "features/hud/HUDIconEnum.h"
 
 namespace Engine {
 class Grid;

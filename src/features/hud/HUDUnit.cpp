@@ -1,4 +1,4 @@
-#include "ui/hud/HUDUnit.h"
+#include "features/hud/HUDUnit.h"
 
 #include "core/script/Patchable.h"
 #include "engine/base/Utf8.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/HUDSurveyPanel.h"
+#include "features/hud/HUDSurveyPanel.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
