@@ -1,4 +1,4 @@
-#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "dance/bubble/UI_BubbleNotes.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #include "dance/track/TrackTimeline.h"
-#include "dance/ui/track/UI_DanceTrack.h"
+#include "dance/track/UI_DanceTrack.h"
 #include "data/TableSet.h"
 #include "tests/support/Folders.h"
 #include "tests/support/WorldTest.h"

@@ -1,4 +1,4 @@
-#include "dance/ui/vos/UI_VOS_Notes.h"
+#include "dance/vos/UI_VOS_Notes.h"
 
 #include <array>
 

@@ -9,7 +9,7 @@
 #include "dance/DanceMessages.h"
 #include "dance/bubble/BubbleDance.h"
 #include "dance/bubble/BubbleNoteController.h"
-#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "dance/bubble/UI_BubbleNotes.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Atlas.h"

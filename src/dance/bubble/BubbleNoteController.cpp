@@ -9,7 +9,7 @@
 #include "dance/DanceCommonDefine.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
-#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "dance/bubble/UI_BubbleNotes.h"
 #include "data/tables/Config_t_dance_bubble.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Atlas.h"

@@ -3,7 +3,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
-#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "dance/bubble/UI_BubbleNotes.h"
 #include "data/tables/Config_t_dance_skin.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Error.h"

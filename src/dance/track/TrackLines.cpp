@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "dance/ui/track/UI_DanceTrack.h"
+#include "dance/track/UI_DanceTrack.h"
 #include "engine/render/Polyline.h"
 
 namespace Modules {

@@ -6,7 +6,7 @@
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
-#include "dance/ui/track/UI_DanceTrack.h"
+#include "dance/track/UI_DanceTrack.h"
 #include "data/tables/Config_t_dance_tra.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"

@@ -5,7 +5,7 @@
 #include "dance/DanceEvents.h"
 #include "dance/track/TrackEvents.h"
 #include "dance/track/TrackNoteController.h"
-#include "dance/ui/track/UI_TrackNote.h"
+#include "dance/track/UI_TrackNote.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "dance/vos/VOSDance.h"
 
-#include "dance/ui/vos/UI_DanceVOS.h"
+#include "dance/vos/UI_DanceVOS.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Error.h"

@@ -3,7 +3,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/IDanceModule.h"
-#include "dance/ui/vos/UI_VOSGuide.h"
+#include "dance/vos/UI_VOSGuide.h"
 #include "dance/vos/VOSEvents.h"
 #include "dance/vos/VOSNoteController.h"
 #include "features/analytics/AnalyticsManager.h"

@@ -1,7 +1,7 @@
-#include "dance/ui/bubble/UI_DanceBubble.h"
+#include "dance/bubble/UI_DanceBubble.h"
 
 #include "core/script/Patchable.h"
-#include "dance/ui/bubble/UI_BubbleNotes.h"
+#include "dance/bubble/UI_BubbleNotes.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Class.h"
 

@@ -1,4 +1,4 @@
-#include "dance/ui/audition/UI_AuditionControls.h"
+#include "dance/audition/UI_AuditionControls.h"
 
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"

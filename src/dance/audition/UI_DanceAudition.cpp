@@ -1,4 +1,4 @@
-#include "dance/ui/audition/UI_DanceAudition.h"
+#include "dance/audition/UI_DanceAudition.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/event/Subscriptions.h"

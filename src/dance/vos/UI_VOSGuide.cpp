@@ -1,8 +1,8 @@
-#include "dance/ui/vos/UI_VOSGuide.h"
+#include "dance/vos/UI_VOSGuide.h"
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
-#include "dance/ui/vos/UI_VOS_Notes.h"
+#include "dance/vos/UI_VOS_Notes.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"

@@ -1,4 +1,4 @@
-#include "dance/ui/track/UI_TrackNote.h"
+#include "dance/track/UI_TrackNote.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/script/Patchable.h"

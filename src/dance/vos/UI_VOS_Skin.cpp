@@ -1,10 +1,10 @@
-#include "dance/ui/vos/UI_VOS_Skin.h"
+#include "dance/vos/UI_VOS_Skin.h"
 
 #include <charconv>
 
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
-#include "dance/ui/vos/UI_VOS_Notes.h"
+#include "dance/vos/UI_VOS_Notes.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/Atlas.h"

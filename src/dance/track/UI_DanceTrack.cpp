@@ -1,4 +1,4 @@
-#include "dance/ui/track/UI_DanceTrack.h"
+#include "dance/track/UI_DanceTrack.h"
 
 #include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dance/ui/DanceEffect.h"
-#include "dance/ui/audition/UI_AuditionControls.h"
+#include "dance/audition/UI_AuditionControls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "ui/widgets/LayoutGrids.h"

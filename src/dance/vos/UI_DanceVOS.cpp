@@ -1,12 +1,12 @@
-#include "dance/ui/vos/UI_DanceVOS.h"
+#include "dance/vos/UI_DanceVOS.h"
 
 #include <fmt/format.h>
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceEvents.h"
-#include "dance/ui/vos/UI_VOS_Notes.h"
-#include "dance/ui/vos/UI_VOS_Skin.h"
+#include "dance/vos/UI_VOS_Notes.h"
+#include "dance/vos/UI_VOS_Skin.h"
 #include "dance/vos/VOSEvents.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
