@@ -79,3 +79,4 @@ endforeach()
 add_custom_target(tests DEPENDS engine-tests game-tests journeys glimmerly glimmerly-sandbox)
 
 add_test(NAME Sources.EveryOperationHasItsPatchSlot COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots)
+add_test(NAME Sources.PatchSlotsAreAsListed COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots --check-list)

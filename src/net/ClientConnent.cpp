@@ -49,7 +49,7 @@ bool ClientConnent::IsConnented() const {
 }
 
 ClientConnent::ConnectType ClientConnent::NowConnectType() const {
-    PATCHABLE(ClientConnent::NowConnectType);
+    SCRIPT_CALLABLE(ClientConnent::NowConnectType);
     return m_nowConnectType;
 }
 

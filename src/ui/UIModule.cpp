@@ -56,7 +56,7 @@ void UIModule::Clear() {
 }
 
 Handle<Camera> UIModule::CurrentUICamera() const {
-    PATCHABLE(UIModule::CurrentUICamera);
+    SCRIPT_CALLABLE(UIModule::CurrentUICamera);
     return m_camera;
 }
 

@@ -56,6 +56,11 @@ class Parlour final : public Stall {
         notes.emplace_back(text);
     }
 
+    int Tables() const {
+        SCRIPT_CALLABLE(Parlour::Tables);
+        return m_tables;
+    }
+
     static bool Halve(int number, int& half) {
         PATCHABLE_STATIC(Parlour::Halve, number, half);
         half = number / 2;
@@ -80,6 +85,7 @@ class Parlour final : public Stall {
 
 private:
     std::string m_sign;
+    int m_tables = 4;
     FIELDS(notes, orders, onOrder, m_sign)
 };
 
@@ -175,6 +181,16 @@ TEST_F(ScriptPatch, SlotsFilledBeforeAnErrorStayFilled) {
     Patch("Classes.Parlour.__Hotfix0_Price = function() return 1 end  Classes.Parlour.__Hotfix2_Note = print");
     EXPECT_TRUE(log.TakeError("Parlour has no slot __Hotfix2_Note"));
     EXPECT_EQ(parlour.Price({2}), 1);
+}
+
+TEST_F(ScriptPatch, AnAccessorWithoutSlotIsStillCalled) {
+    Patch(R"(
+        Classes.Parlour.__Hotfix0_Note = function(self) self:Note("tables " .. self:Tables() .. Classes.Parlour.Tables(self)) end
+        Classes.Parlour.__Hotfix0_Tables = function() return 0 end
+    )");
+    EXPECT_TRUE(log.TakeError("Parlour has no slot __Hotfix0_Tables"));
+    parlour.Note(0);
+    EXPECT_THAT(parlour.notes, ElementsAre("tables 44"));
 }
 
 TEST_F(ScriptPatch, WhatAScriptKeepsTooLongIsAnErrorAndNeverDangles) {

@@ -4,7 +4,9 @@
 ///     void UI_ExampleWnd::OnShowWnd(const UIWndData& data) {
 ///         PATCHABLE(UI_ExampleWnd::OnShowWnd, data);
 ///
-/// `tools/scripts/patch-slots` checks the lines, and writes them with `--fix`. Include this in source files only.
+/// A trivial accessor has no slot: it opens with `SCRIPT_CALLABLE(UI_ExampleWnd::IsOpen);`, which only lets a script
+/// call it. `tools/scripts/patch-slots` checks the lines, and writes them with `--fix`. Include this in source files
+/// only.
 #pragma once
 
 #include "core/Game.h"
@@ -73,6 +75,16 @@ struct PatchSite {
     }
 };
 
+/// An operation that a script may call but not replace.
+template <class Place, class Call, class Self, class... Args>
+struct CallSite {
+    static inline Operation registered{
+        Place::Name(),
+        Place::Line(),
+        &TypeOf<std::remove_const_t<Self>>(),
+        {Engine::Detail::kParameters<Args...>, &Engine::Detail::Invoke<Call, Self, Args...>}};
+};
+
 template <class Place, class Call, class Self, class... Args>
 using PatchSiteOf =
     PatchSite<Place, Call, Self,
@@ -95,6 +107,15 @@ using PatchSiteOf =
 #define PATCHABLE_STATIC_ROUTINE(operation, ...)                       \
     PATCH_SITE(operation, void, operation __VA_OPT__(, ) __VA_ARGS__); \
     PATCH_TEST(nullptr __VA_OPT__(, ) __VA_ARGS__) co_return co_await PatchSite_::Unpack(*patched_)
+
+/// Registers the operation for scripts at start-up, and costs the call nothing.
+#define SCRIPT_CALLABLE(operation, ...)                                                                                \
+    PATCH_PLACE(#operation);                                                                                           \
+    [[maybe_unused]] constexpr auto patchCall_ = []([[maybe_unused]] auto* self_, auto&&... args_) -> decltype(auto) { \
+        return self_->operation(static_cast<decltype(args_)>(args_)...);                                               \
+    };                                                                                                                 \
+    static_cast<void>(&::Common::CallSite<PatchPlace_, std::remove_const_t<decltype(patchCall_)>,                      \
+                                          PATCH_SELF PATCH_TYPES(__VA_ARGS__)>::registered)
 
 /// Bases and members are built by then; a replacement stands in for the body only.
 #define PATCHABLE_CONSTRUCTOR(Class, ...)                                                            \

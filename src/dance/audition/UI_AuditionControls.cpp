@@ -23,7 +23,7 @@ void UI_AuditionArrows::Reset() {
 REFLECT(UI_AuditionDrumBeat);
 
 AuditionBeatType UI_AuditionDrumBeat::BeatType() const {
-    PATCHABLE(UI_AuditionDrumBeat::BeatType);
+    SCRIPT_CALLABLE(UI_AuditionDrumBeat::BeatType);
     return beatType;
 }
 

@@ -34,7 +34,7 @@ constexpr std::array kReleaseWindows{
 REFLECT(UI_BubbleNoteBase);
 
 int UI_BubbleNoteBase::DisplayNumb() const {
-    PATCHABLE(UI_BubbleNoteBase::DisplayNumb);
+    SCRIPT_CALLABLE(UI_BubbleNoteBase::DisplayNumb);
     return m_displayNumb;
 }
 
@@ -75,7 +75,7 @@ void UI_BubbleNoteBase::SetNoteNumbActive(bool isActive) {
 }
 
 void UI_BubbleNoteBase::SetNoteNumb(int numb) {
-    PATCHABLE(UI_BubbleNoteBase::SetNoteNumb, numb);
+    SCRIPT_CALLABLE(UI_BubbleNoteBase::SetNoteNumb, numb);
     m_displayNumb = numb;
 }
 
@@ -143,7 +143,7 @@ void UI_BubbleNoteBase::SetLabelsActive(std::initializer_list<Label*> labels, bo
 REFLECT(UI_SingleNote);
 
 eNoteJudgeLevel UI_SingleNote::ClickRank() const {
-    PATCHABLE(UI_SingleNote::ClickRank);
+    SCRIPT_CALLABLE(UI_SingleNote::ClickRank);
     return judgeLevel;
 }
 
@@ -218,7 +218,7 @@ void UI_SingleNote::PressByKey(bool pressed) {
 REFLECT(UI_DoubleNote);
 
 eNoteJudgeLevel UI_DoubleNote::ClickRank() const {
-    PATCHABLE(UI_DoubleNote::ClickRank);
+    SCRIPT_CALLABLE(UI_DoubleNote::ClickRank);
     return judgeLevel;
 }
 
@@ -344,12 +344,12 @@ void UI_DoubleNote::PressByKey(bool pressed) {
 REFLECT(UI_LongNote);
 
 eNoteJudgeLevel UI_LongNote::FinishRank() const {
-    PATCHABLE(UI_LongNote::FinishRank);
+    SCRIPT_CALLABLE(UI_LongNote::FinishRank);
     return finishJudge;
 }
 
 eNoteJudgeLevel UI_LongNote::PressRank() const {
-    PATCHABLE(UI_LongNote::PressRank);
+    SCRIPT_CALLABLE(UI_LongNote::PressRank);
     return pressJudge;
 }
 
@@ -468,7 +468,7 @@ void UI_LongNote::OnUpdate() {
 REFLECT(UI_SlideNote);
 
 eNoteJudgeLevel UI_SlideNote::FinishRank() const {
-    PATCHABLE(UI_SlideNote::FinishRank);
+    SCRIPT_CALLABLE(UI_SlideNote::FinishRank);
     return finishJudgeLevel;
 }
 

@@ -9,7 +9,7 @@ namespace Modules::UI {
 REFLECT(UI_TrackNoteBase);
 
 TrackUINoteType UI_TrackNoteBase::NoteType() const {
-    PATCHABLE(UI_TrackNoteBase::NoteType);
+    SCRIPT_CALLABLE(UI_TrackNoteBase::NoteType);
     return m_noteType;
 }
 

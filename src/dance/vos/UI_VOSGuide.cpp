@@ -43,7 +43,7 @@ void UI_VOSGuide::Create(Action<> beginDancingCallback) {
 }
 
 UI_VOSGuide::StepType UI_VOSGuide::CurrentStep() const {
-    PATCHABLE(UI_VOSGuide::CurrentStep);
+    SCRIPT_CALLABLE(UI_VOSGuide::CurrentStep);
     return currentStep;
 }
 

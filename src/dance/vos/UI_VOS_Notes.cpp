@@ -144,7 +144,7 @@ Vec3 VOSDef::Project(const Vec3& point) {
 REFLECT(UI_VOS_Single);
 
 const VOSNotePtr& UI_VOS_Single::Note() const {
-    PATCHABLE(UI_VOS_Single::Note);
+    SCRIPT_CALLABLE(UI_VOS_Single::Note);
     return vosNote;
 }
 

@@ -30,7 +30,7 @@ void UI_VOS_Skin::BindButtons() {
 }
 
 const std::vector<Handle<Node>>& UI_VOS_Skin::Buttons() const {
-    PATCHABLE(UI_VOS_Skin::Buttons);
+    SCRIPT_CALLABLE(UI_VOS_Skin::Buttons);
     return btnsArr;
 }
 

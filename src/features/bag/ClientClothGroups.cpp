@@ -56,17 +56,17 @@ void ClientClothGroups::Clear() {
 // ---- What is worn
 
 uint8_t ClientClothGroups::CurGroupID() const {
-    PATCHABLE(ClientClothGroups::CurGroupID);
+    SCRIPT_CALLABLE(ClientClothGroups::CurGroupID);
     return m_CurGroupID;
 }
 
 const std::map<uint8_t, ClientClothGroupsData>& ClientClothGroups::ClothGroups() const {
-    PATCHABLE(ClientClothGroups::ClothGroups);
+    SCRIPT_CALLABLE(ClientClothGroups::ClothGroups);
     return m_DicClothGroups;
 }
 
 const ItemsByPart& ClientClothGroups::DefaultCloths() const {
-    PATCHABLE(ClientClothGroups::DefaultCloths);
+    SCRIPT_CALLABLE(ClientClothGroups::DefaultCloths);
     return m_DicDefaultCloth;
 }
 

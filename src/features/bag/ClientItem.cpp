@@ -216,7 +216,7 @@ bool ClientItem::IsTimeOverdue(int32_t expiredTime) const {
 }
 
 uint32_t ClientItem::PetTicketItemID() const {
-    PATCHABLE(ClientItem::PetTicketItemID);
+    SCRIPT_CALLABLE(ClientItem::PetTicketItemID);
     return m_petTicketItemID;
 }
 

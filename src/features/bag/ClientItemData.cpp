@@ -58,37 +58,37 @@ ItemDataPtr ClientItemData::CreateItem(uint32_t itemId, uint32_t count, int32_t 
 }
 
 Found<const Item_t_item> ClientItemData::ConfigData() const {
-    PATCHABLE(ClientItemData::ConfigData);
+    SCRIPT_CALLABLE(ClientItemData::ConfigData);
     return m_ConfigData;
 }
 
 int64_t ClientItemData::SingleID() const {
-    PATCHABLE(ClientItemData::SingleID);
+    SCRIPT_CALLABLE(ClientItemData::SingleID);
     return m_nSingleID;
 }
 
 uint32_t ClientItemData::ItemID() const {
-    PATCHABLE(ClientItemData::ItemID);
+    SCRIPT_CALLABLE(ClientItemData::ItemID);
     return m_nItemID;
 }
 
 uint32_t ClientItemData::Count() const {
-    PATCHABLE(ClientItemData::Count);
+    SCRIPT_CALLABLE(ClientItemData::Count);
     return m_nCount;
 }
 
 int32_t ClientItemData::ExpiredTime() const {
-    PATCHABLE(ClientItemData::ExpiredTime);
+    SCRIPT_CALLABLE(ClientItemData::ExpiredTime);
     return m_nExpiredTime;
 }
 
 bool ClientItemData::IsEquiped() const {
-    PATCHABLE(ClientItemData::IsEquiped);
+    SCRIPT_CALLABLE(ClientItemData::IsEquiped);
     return m_bEquiped;
 }
 
 uint32_t ClientItemData::IncreaseUpdateTime() const {
-    PATCHABLE(ClientItemData::IncreaseUpdateTime);
+    SCRIPT_CALLABLE(ClientItemData::IncreaseUpdateTime);
     return m_nIncreaseUpdateTime;
 }
 

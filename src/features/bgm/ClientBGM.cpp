@@ -107,12 +107,12 @@ void ClientBGM::InitAllBGMData() {
 }
 
 const ClientBGM::SongList& ClientBGM::AllBGMDataList() const {
-    PATCHABLE(ClientBGM::AllBGMDataList);
+    SCRIPT_CALLABLE(ClientBGM::AllBGMDataList);
     return allBGMDataList;
 }
 
 const ClientBGM::SongList& ClientBGM::CurrBGMDataList() const {
-    PATCHABLE(ClientBGM::CurrBGMDataList);
+    SCRIPT_CALLABLE(ClientBGM::CurrBGMDataList);
     return currBGMDataList;
 }
 

@@ -87,7 +87,7 @@ Routine ClientHUD::LoadAsset() {
 }
 
 const ClientHUD::TemplateMap& ClientHUD::Prefabs() const {
-    PATCHABLE(ClientHUD::Prefabs);
+    SCRIPT_CALLABLE(ClientHUD::Prefabs);
     return m_prefabs;
 }
 
@@ -136,7 +136,7 @@ HUDIconEnum ClientHUD::ParseStr2Enum(const std::string& text) {
 }
 
 uint32_t ClientHUD::CurrentInteractiveRoleID() const {
-    PATCHABLE(ClientHUD::CurrentInteractiveRoleID);
+    SCRIPT_CALLABLE(ClientHUD::CurrentInteractiveRoleID);
     return m_currentInteractiveRoleID;
 }
 

@@ -42,7 +42,7 @@ void UI_Cell_PlayerList::HideUI() {
 }
 
 std::shared_ptr<RoomPlayerInfo> UI_Cell_PlayerList::PlayerInfo() const {
-    PATCHABLE(UI_Cell_PlayerList::PlayerInfo);
+    SCRIPT_CALLABLE(UI_Cell_PlayerList::PlayerInfo);
     return m_player;
 }
 

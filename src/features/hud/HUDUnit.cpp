@@ -31,7 +31,7 @@ HUDUnit& HUDUnit::ResetUnit(const Item_t_hud_config& row) {
 }
 
 Found<const Item_t_hud_config> HUDUnit::HUDConfig() const {
-    PATCHABLE(HUDUnit::HUDConfig);
+    SCRIPT_CALLABLE(HUDUnit::HUDConfig);
     return m_config;
 }
 

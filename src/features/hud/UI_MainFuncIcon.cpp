@@ -45,7 +45,7 @@ float CountDownHeight(const Label& name) {
 REFLECT(UI_MainFuncIconBase);
 
 HUDIconEnum UI_MainFuncIconBase::eFuncEnum() const {
-    PATCHABLE(UI_MainFuncIconBase::eFuncEnum);
+    SCRIPT_CALLABLE(UI_MainFuncIconBase::eFuncEnum);
     return m_eFunEnum;
 }
 

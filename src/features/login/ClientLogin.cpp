@@ -176,17 +176,17 @@ void ClientLogin::PushMsgHeartBeatHandle(const GameMsg_HeartBeatRequest& msg) {
 }
 
 const std::string& ClientLogin::StrAccount() const {
-    PATCHABLE(ClientLogin::StrAccount);
+    SCRIPT_CALLABLE(ClientLogin::StrAccount);
     return account;
 }
 
 const std::string& ClientLogin::StrPassword() const {
-    PATCHABLE(ClientLogin::StrPassword);
+    SCRIPT_CALLABLE(ClientLogin::StrPassword);
     return password;
 }
 
 bool ClientLogin::IsLogined() const {
-    PATCHABLE(ClientLogin::IsLogined);
+    SCRIPT_CALLABLE(ClientLogin::IsLogined);
     return m_isLogined;
 }
 
@@ -196,7 +196,7 @@ void ClientLogin::set_IsLogined(bool value) {
 }
 
 bool ClientLogin::IsLoginLoadingFull() const {
-    PATCHABLE(ClientLogin::IsLoginLoadingFull);
+    SCRIPT_CALLABLE(ClientLogin::IsLoginLoadingFull);
     return m_isLoginLoadingFull;
 }
 
@@ -206,7 +206,7 @@ void ClientLogin::set_IsLoginLoadingFull(bool value) {
 }
 
 bool ClientLogin::IsSendLogout() const {
-    PATCHABLE(ClientLogin::IsSendLogout);
+    SCRIPT_CALLABLE(ClientLogin::IsSendLogout);
     return m_isSendLogout;
 }
 
@@ -286,7 +286,7 @@ void ClientLogin::set_DeviceID(const std::string& value) {
 // ---- Lines
 
 int32_t ClientLogin::CurrentLine() const {
-    PATCHABLE(ClientLogin::CurrentLine);
+    SCRIPT_CALLABLE(ClientLogin::CurrentLine);
     return m_currentLine;
 }
 
@@ -296,7 +296,7 @@ void ClientLogin::set_CurrentLine(int32_t line) {
 }
 
 const std::vector<CGameServerInfo>& ClientLogin::ServerLines() const {
-    PATCHABLE(ClientLogin::ServerLines);
+    SCRIPT_CALLABLE(ClientLogin::ServerLines);
     return m_serverLines;
 }
 

@@ -146,7 +146,7 @@ bool ClientServer::CanLogin(const ClientServerData& server) const {
 }
 
 const std::string& ClientServer::InsideIP() const {
-    PATCHABLE(ClientServer::InsideIP);
+    SCRIPT_CALLABLE(ClientServer::InsideIP);
     return insideIP;
 }
 

@@ -15,7 +15,7 @@ std::shared_ptr<ClientPlayerData> ClientPlayerData::Create(const PlayerInfo& rec
 }
 
 const PlayerBaseInfo& ClientPlayerData::BaseInfo() const {
-    PATCHABLE(ClientPlayerData::BaseInfo);
+    SCRIPT_CALLABLE(ClientPlayerData::BaseInfo);
     return playerInfo;
 }
 
@@ -130,7 +130,7 @@ uint8_t ClientPlayerData::CarryPetStar() const {
 }
 
 const std::vector<uint32_t>& ClientPlayerData::LabelGroup() const {
-    PATCHABLE(ClientPlayerData::LabelGroup);
+    SCRIPT_CALLABLE(ClientPlayerData::LabelGroup);
     return labelGroupList;
 }
 

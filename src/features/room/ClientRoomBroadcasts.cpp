@@ -198,7 +198,7 @@ void ClientRoom::OnUpdateShowLoveInfo(const GameMsg_S2C_UpdateShowLoveInfo& msg)
 // ---- The yacht's tool chests
 
 const OrderedMap<uint16_t, ClientRoom::ToolChestPtr>& ClientRoom::YachtRefreshPoint() const {
-    PATCHABLE(ClientRoom::YachtRefreshPoint);
+    SCRIPT_CALLABLE(ClientRoom::YachtRefreshPoint);
     return dicYachtRefreshPoint;
 }
 
@@ -248,7 +248,7 @@ void ClientRoom::OnPickYachtToolRes(const PickYachtToolChestResEventArgs& event)
 // ---- Pet eggs and collect points
 
 const PickUpPoints& ClientRoom::AllEggPoint() const {
-    PATCHABLE(ClientRoom::AllEggPoint);
+    SCRIPT_CALLABLE(ClientRoom::AllEggPoint);
     return catchEggDic;
 }
 
@@ -269,7 +269,7 @@ void ClientRoom::OnRemovePetEggPoint(const GameMsg_S2C_NotifyRemoveSpriteEggPoin
 }
 
 const PickUpPoints& ClientRoom::AllPetCollectPoint() const {
-    PATCHABLE(ClientRoom::AllPetCollectPoint);
+    SCRIPT_CALLABLE(ClientRoom::AllPetCollectPoint);
     return petCollectPointDic;
 }
 

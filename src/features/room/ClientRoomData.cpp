@@ -42,7 +42,7 @@ std::shared_ptr<ClientRoomData> ClientRoomData::Create(const RoomInfo& info) {
 }
 
 bool ClientRoomData::IsInRoom() const {
-    PATCHABLE(ClientRoomData::IsInRoom);
+    SCRIPT_CALLABLE(ClientRoomData::IsInRoom);
     return m_isInRoom;
 }
 

@@ -56,7 +56,7 @@ TweenLabelInteger& TweenLabelInteger::Begin(Node& node, float duration, int targ
 }
 
 int TweenLabelInteger::Value() const {
-    PATCHABLE(TweenLabelInteger::Value);
+    SCRIPT_CALLABLE(TweenLabelInteger::Value);
     return curValue;
 }
 

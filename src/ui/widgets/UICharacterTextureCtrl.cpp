@@ -35,7 +35,7 @@ void UICharacterTextureCtrl::OnSetUICharacterValue(const SetUICharacterValueEven
 }
 
 Handle<UIPlayer> UICharacterTextureCtrl::TargetPlayer() const {
-    PATCHABLE(UICharacterTextureCtrl::TargetPlayer);
+    SCRIPT_CALLABLE(UICharacterTextureCtrl::TargetPlayer);
     return targetPlayer;
 }
 

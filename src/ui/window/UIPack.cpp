@@ -91,7 +91,7 @@ void UIManager::UIPack::Hide() {
 }
 
 bool UIManager::UIPack::IsHiding() const {
-    PATCHABLE(UIManager::UIPack::IsHiding);
+    SCRIPT_CALLABLE(UIManager::UIPack::IsHiding);
     return m_isHiding;
 }
 

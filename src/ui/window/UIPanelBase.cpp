@@ -25,12 +25,12 @@ UIFlag UIPanelBase::UIID() {
 }
 
 UIFlag UIPanelBase::PreUIID() const {
-    PATCHABLE(UIPanelBase::PreUIID);
+    SCRIPT_CALLABLE(UIPanelBase::PreUIID);
     return m_PreUIID;
 }
 
 bool UIPanelBase::ReadyShow() const {
-    PATCHABLE(UIPanelBase::ReadyShow);
+    SCRIPT_CALLABLE(UIPanelBase::ReadyShow);
     return m_bReadyShow;
 }
 
@@ -40,7 +40,7 @@ void UIPanelBase::set_ReadyShow(bool ready) {
 }
 
 bool UIPanelBase::IsFullScreenUI() const {
-    PATCHABLE(UIPanelBase::IsFullScreenUI);
+    SCRIPT_CALLABLE(UIPanelBase::IsFullScreenUI);
     return m_isFullScreenUI;
 }
 

@@ -5,17 +5,17 @@
 namespace Modules::UI {
 
 UIFlag UIWndData::PreUIID() const {
-    PATCHABLE(UIWndData::PreUIID);
+    SCRIPT_CALLABLE(UIWndData::PreUIID);
     return preUIID;
 }
 
 bool UIWndData::IsReturn() const {
-    PATCHABLE(UIWndData::IsReturn);
+    SCRIPT_CALLABLE(UIWndData::IsReturn);
     return bReturn;
 }
 
 const std::any& UIWndData::ExData() const {
-    PATCHABLE(UIWndData::ExData);
+    SCRIPT_CALLABLE(UIWndData::ExData);
     return exData;
 }
 

@@ -111,7 +111,7 @@ void UI_BagWnd::SetWndFlag() {
 }
 
 uint8_t UI_BagWnd::CurrSelectGroupID() const {
-    PATCHABLE(UI_BagWnd::CurrSelectGroupID);
+    SCRIPT_CALLABLE(UI_BagWnd::CurrSelectGroupID);
     return curSelectGroupID;
 }
 
@@ -121,12 +121,12 @@ Client::FittingClothsLogic& UI_BagWnd::BagFittingClothsLogic() {
 }
 
 std::vector<Client::ItemDataPtr> UI_BagWnd::CurrTagItems() const {
-    PATCHABLE(UI_BagWnd::CurrTagItems);
+    SCRIPT_CALLABLE(UI_BagWnd::CurrTagItems);
     return currTagItems;
 }
 
 ItemBagFilter_Main UI_BagWnd::CurrMainFilter() const {
-    PATCHABLE(UI_BagWnd::CurrMainFilter);
+    SCRIPT_CALLABLE(UI_BagWnd::CurrMainFilter);
     return currMainFilter;
 }
 

@@ -91,12 +91,12 @@ void UI_Cell_BagItem::OnCellDragEnd(Node& node) {
 }
 
 bool UI_Cell_BagItem::IsSelect() const {
-    PATCHABLE(UI_Cell_BagItem::IsSelect);
+    SCRIPT_CALLABLE(UI_Cell_BagItem::IsSelect);
     return isSelect;
 }
 
 Client::ItemDataPtr UI_Cell_BagItem::Data() const {
-    PATCHABLE(UI_Cell_BagItem::Data);
+    SCRIPT_CALLABLE(UI_Cell_BagItem::Data);
     return itemData;
 }
 

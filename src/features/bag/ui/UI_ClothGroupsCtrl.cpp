@@ -22,22 +22,22 @@ void UI_Cell_ClothGroup::OnCreate() {
 }
 
 uint8_t UI_Cell_ClothGroup::GroupID() const {
-    PATCHABLE(UI_Cell_ClothGroup::GroupID);
+    SCRIPT_CALLABLE(UI_Cell_ClothGroup::GroupID);
     return groupID;
 }
 
 bool UI_Cell_ClothGroup::IsUnlock() const {
-    PATCHABLE(UI_Cell_ClothGroup::IsUnlock);
+    SCRIPT_CALLABLE(UI_Cell_ClothGroup::IsUnlock);
     return isUnlock;
 }
 
 bool UI_Cell_ClothGroup::IsSelected() const {
-    PATCHABLE(UI_Cell_ClothGroup::IsSelected);
+    SCRIPT_CALLABLE(UI_Cell_ClothGroup::IsSelected);
     return isSelected;
 }
 
 Client::ClientClothGroupsData UI_Cell_ClothGroup::ClothGroupData() const {
-    PATCHABLE(UI_Cell_ClothGroup::ClothGroupData);
+    SCRIPT_CALLABLE(UI_Cell_ClothGroup::ClothGroupData);
     return _data;
 }
 

@@ -23,12 +23,12 @@ void UI_ItemPressedCtrl::Init(IHandler* handler, const ItemInfo& info, EGoodItem
 }
 
 std::optional<ItemInfo> UI_ItemPressedCtrl::PressedItemInfo() const {
-    PATCHABLE(UI_ItemPressedCtrl::PressedItemInfo);
+    SCRIPT_CALLABLE(UI_ItemPressedCtrl::PressedItemInfo);
     return itemData;
 }
 
 EGoodItemType UI_ItemPressedCtrl::GoodType() const {
-    PATCHABLE(UI_ItemPressedCtrl::GoodType);
+    SCRIPT_CALLABLE(UI_ItemPressedCtrl::GoodType);
     return type;
 }
 

@@ -110,7 +110,7 @@ void UI_QuickResolveWnd::CreateWnd() {
 }
 
 uint8_t UI_QuickResolveWnd::SameTypeMaxCount() const {
-    PATCHABLE(UI_QuickResolveWnd::SameTypeMaxCount);
+    SCRIPT_CALLABLE(UI_QuickResolveWnd::SameTypeMaxCount);
     return SameTypeMaxResolveCount;
 }
 
@@ -120,12 +120,12 @@ std::vector<ItemDataPtr> UI_QuickResolveWnd::LeftItems() const {
 }
 
 std::vector<ItemDataPtr> UI_QuickResolveWnd::RightItems() const {
-    PATCHABLE(UI_QuickResolveWnd::RightItems);
+    SCRIPT_CALLABLE(UI_QuickResolveWnd::RightItems);
     return rightItemDataList;
 }
 
 std::vector<ItemInfo> UI_QuickResolveWnd::RewardList() const {
-    PATCHABLE(UI_QuickResolveWnd::RewardList);
+    SCRIPT_CALLABLE(UI_QuickResolveWnd::RewardList);
     return rewardList;
 }
 

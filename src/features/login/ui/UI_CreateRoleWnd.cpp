@@ -133,7 +133,7 @@ void UI_CreateRoleWnd::RestModel(const std::vector<uint32_t>& costumes, bool isR
 }
 
 SexType UI_CreateRoleWnd::CurrSexType() const {
-    PATCHABLE(UI_CreateRoleWnd::CurrSexType);
+    SCRIPT_CALLABLE(UI_CreateRoleWnd::CurrSexType);
     return currSexType;
 }
 
@@ -143,22 +143,22 @@ Handle<UIPlayer> UI_CreateRoleWnd::CurCharacter() const {
 }
 
 const PlayerData& UI_CreateRoleWnd::Data() const {
-    PATCHABLE(UI_CreateRoleWnd::Data);
+    SCRIPT_CALLABLE(UI_CreateRoleWnd::Data);
     return data;
 }
 
 PartMap& UI_CreateRoleWnd::CurrBodyData() {
-    PATCHABLE(UI_CreateRoleWnd::CurrBodyData);
+    SCRIPT_CALLABLE(UI_CreateRoleWnd::CurrBodyData);
     return body;
 }
 
 const std::shared_ptr<FaceMap>& UI_CreateRoleWnd::CurrFaceData() const {
-    PATCHABLE(UI_CreateRoleWnd::CurrFaceData);
+    SCRIPT_CALLABLE(UI_CreateRoleWnd::CurrFaceData);
     return face;
 }
 
 uint32_t UI_CreateRoleWnd::CurrSelectPreinstall() const {
-    PATCHABLE(UI_CreateRoleWnd::CurrSelectPreinstall);
+    SCRIPT_CALLABLE(UI_CreateRoleWnd::CurrSelectPreinstall);
     return currSelectPreinstall;
 }
 

@@ -88,17 +88,17 @@ void UI_CellItemInfo::OnSelfClick() {
 }
 
 Found<const Item_t_character_repaint> UI_CellItemInfo::ConfigCharacter() const {
-    PATCHABLE(UI_CellItemInfo::ConfigCharacter);
+    SCRIPT_CALLABLE(UI_CellItemInfo::ConfigCharacter);
     return configCharacter;
 }
 
 std::shared_ptr<Client::ClientItemData> UI_CellItemInfo::ItemData() const {
-    PATCHABLE(UI_CellItemInfo::ItemData);
+    SCRIPT_CALLABLE(UI_CellItemInfo::ItemData);
     return itemData;
 }
 
 bool UI_CellItemInfo::IsSelect() const {
-    PATCHABLE(UI_CellItemInfo::IsSelect);
+    SCRIPT_CALLABLE(UI_CellItemInfo::IsSelect);
     return isSelect;
 }
 

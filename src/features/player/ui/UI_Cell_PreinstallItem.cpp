@@ -44,7 +44,7 @@ void UI_Cell_PreinstallItem::CleanData() {
 }
 
 Found<const Item_t_preinstall_character> UI_Cell_PreinstallItem::PreinstallConfig() const {
-    PATCHABLE(UI_Cell_PreinstallItem::PreinstallConfig);
+    SCRIPT_CALLABLE(UI_Cell_PreinstallItem::PreinstallConfig);
     return preinstallConfig;
 }
 

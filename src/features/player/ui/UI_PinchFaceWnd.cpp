@@ -254,17 +254,17 @@ uint64_t UI_PinchFaceWnd::GetModeItemPrice(const PartMap& parts) {
 }
 
 PartMap& UI_PinchFaceWnd::CurrBodyData() {
-    PATCHABLE(UI_PinchFaceWnd::CurrBodyData);
+    SCRIPT_CALLABLE(UI_PinchFaceWnd::CurrBodyData);
     return body;
 }
 
 const std::shared_ptr<FaceMap>& UI_PinchFaceWnd::CurrFaceData() const {
-    PATCHABLE(UI_PinchFaceWnd::CurrFaceData);
+    SCRIPT_CALLABLE(UI_PinchFaceWnd::CurrFaceData);
     return face;
 }
 
 Handle<UIPlayer> UI_PinchFaceWnd::CurCharacter() const {
-    PATCHABLE(UI_PinchFaceWnd::CurCharacter);
+    SCRIPT_CALLABLE(UI_PinchFaceWnd::CurCharacter);
     return mSelfCharacter;
 }
 

@@ -70,7 +70,7 @@ void UI_PlayerInfo_CP::Show() {
 }
 
 uint32_t UI_PlayerInfo_CP::CpRoleId() const {
-    PATCHABLE(UI_PlayerInfo_CP::CpRoleId);
+    SCRIPT_CALLABLE(UI_PlayerInfo_CP::CpRoleId);
     return cpRoleId;
 }
 

@@ -65,12 +65,12 @@ void UI_SetStageCtrl::Dispose() {
 }
 
 DanceModeType UI_SetStageCtrl::CurrModeType() const {
-    PATCHABLE(UI_SetStageCtrl::CurrModeType);
+    SCRIPT_CALLABLE(UI_SetStageCtrl::CurrModeType);
     return currModeType;
 }
 
 DanceDifficultyLevel UI_SetStageCtrl::CurrDifficulty() const {
-    PATCHABLE(UI_SetStageCtrl::CurrDifficulty);
+    SCRIPT_CALLABLE(UI_SetStageCtrl::CurrDifficulty);
     return currDifficultyType;
 }
 

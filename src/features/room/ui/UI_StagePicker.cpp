@@ -27,7 +27,7 @@ void UI_StagePicker::Init(SceneType type, int32_t sceneID) {
 }
 
 int32_t UI_StagePicker::CurrSceneID() const {
-    PATCHABLE(UI_StagePicker::CurrSceneID);
+    SCRIPT_CALLABLE(UI_StagePicker::CurrSceneID);
     return currSceneId;
 }
 
