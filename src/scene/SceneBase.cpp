@@ -53,7 +53,21 @@ Handle<Node> InstantiateExtra(const Owned<Loader>& loader, Node& parent) {
     return loader->Template->Instantiate(parent);
 }
 
+auto& SceneClasses() {
+    static std::map<SceneType, Owned<SceneBase> (*)(const SceneParam&)> classes;
+    return classes;
+}
+
 }  // namespace
+
+SceneClass::SceneClass(SceneType type, Owned<SceneBase> (*create)(const SceneParam&)) {
+    SceneClasses()[type] = create;
+}
+
+Owned<SceneBase> SceneClass::Create(const SceneParam& param) {
+    const auto found = SceneClasses().find(param.Type());
+    return found == SceneClasses().end() ? nullptr : found->second(param);
+}
 
 SceneBase::SceneBase(Common::SceneParam param)
     : m_sceneParam(std::move(param)),

@@ -2,6 +2,10 @@
 ///
 /// SceneBase.cpp has the staged load and the teardown, SceneBasePlayers.cpp the avatars and the room's events, and
 /// SceneBaseMoving.cpp the local player's walking. Routines, timers and subscriptions end with the scene.
+///
+/// A scene class registers itself for its scene type in its source file, wherever its feature keeps it:
+///
+///     const SceneClass kClass = SceneClass::Of<SceneCapital>(SceneType::Main);
 #pragma once
 
 #include <deque>
@@ -209,6 +213,22 @@ private:
     Owned<SceneCouples> m_couples;
     Owned<SceneEggs> m_eggs;
     Owned<ShowLoveMarkers> m_showLove;
+};
+
+/// Makes a scene type's class known to the scene module.
+class SceneClass {
+public:
+    /// `Scene` is made from the scene's row alone.
+    template <std::derived_from<SceneBase> Scene>
+    static SceneClass Of(SceneType type) {
+        return SceneClass(type, [](const SceneParam& param) -> Owned<SceneBase> { return MakeOwned<Scene>(param); });
+    }
+
+    /// Null for a type that has no class.
+    static Owned<SceneBase> Create(const SceneParam& param);
+
+private:
+    SceneClass(SceneType type, Owned<SceneBase> (*create)(const SceneParam&));
 };
 
 }  // namespace Modules

@@ -19,6 +19,8 @@ using namespace UI;
 
 namespace {
 
+const SceneClass kClass = SceneClass::Of<SceneCapital>(SceneType::Main);
+
 constexpr std::string_view kFlightNode = "EnterCamera";
 constexpr std::string_view kFlightClip = "Take 001";
 constexpr double kPauseAfterFlight = 1;

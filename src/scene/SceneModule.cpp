@@ -11,10 +11,9 @@
 #include "engine/text/Localization.h"
 #include "features/login/ClientLogin.h"
 #include "scene/CurrentRoom.h"
-#include "scene/SceneCapital.h"
 #include "scene/SceneEvents.h"
 #include "scene/SceneTree.h"
-#include "scene/SceneWaitScene.h"
+#include "scene/SceneBase.h"
 #include "scene/camera/CameraHelpers.h"
 #include "scene/ui/JoyStick.h"
 #include "scene/units/SceneUnitManager.h"
@@ -27,18 +26,6 @@ using UI::UIMessageMgr;
 namespace {
 
 constexpr int32_t kOfflineLine = -1;
-
-/// The one place that knows the scene classes. Null for a type that has none.
-Owned<SceneBase> MakeScene(const SceneParam& param) {
-    switch (param.Type()) {
-        case SceneType::Main: return MakeOwned<SceneCapital>(param);
-        case SceneType::Wait: return MakeOwned<SceneWaitScene>(param);
-        // TODO(features/pet): ScenePet for ElfCity.
-        // TODO(features/club): SceneDanceClub for DanceClub.
-        // TODO(features/party): SceneParty for PartyRoom.
-        default: return nullptr;
-    }
-}
 
 bool IsInCapital() {
     return CurrentRoom().RoomType() == ERoomType::ERoomType_MainScene;
@@ -121,7 +108,7 @@ void SceneModule::EnterScene(const SceneParam& param) {
     // A dance builds its own stage, and goes on with the loading window.
     if (param.Type() == SceneType::Dance) return;
 
-    scene = MakeScene(param);
+    scene = SceneClass::Create(param);
     if (!scene) {
         Log::Error("SceneModule EnterScene, there is no scene '{}' of type {}", param.Name(), EnumName(param.Type()));
         return OnSceneFailed();

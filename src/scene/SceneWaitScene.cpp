@@ -9,6 +9,12 @@ namespace Modules {
 
 using namespace UI;
 
+namespace {
+
+const SceneClass kClass = SceneClass::Of<SceneWaitScene>(SceneType::Wait);
+
+}  // namespace
+
 void SceneWaitScene::LoadOther() {
     StartRoutine(OpenWindows());
 }

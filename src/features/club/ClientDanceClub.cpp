@@ -29,6 +29,8 @@ constexpr uint32_t kLeaderPost = 1;
 REFLECT(ClientDanceClub);
 CLIENT_SYSTEM(ClientDanceClub, CDanceClub);
 
+// TODO(features/club): SceneDanceClub, the club's base, registered with SceneClass::Of for SceneType::DanceClub.
+
 void ClientDanceClub::RegisterMessage() {
     PATCHABLE(ClientDanceClub::RegisterMessage);
     Net().RegPushMsgDanceTroupeSyncInfo(Bind(this, &ClientDanceClub::OnSyncDanceTroupeInfo));

@@ -8,4 +8,6 @@ namespace Modules::Client {
 REFLECT(ClientParty);
 CLIENT_SYSTEM(ClientParty, CParty);
 
+// TODO(features/party): SceneParty, the party's hall, registered with SceneClass::Of for SceneType::PartyRoom.
+
 }  // namespace Modules::Client

@@ -7,6 +7,8 @@
 
 namespace Modules::Client {
 
+// TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
+
 ClientPetData::ClientPetData(const Item_t_sprite& row, uint8_t star) : CurrentStar(star), m_configData(&row) {
     PATCHABLE_CONSTRUCTOR(ClientPetData, row, star);
 }
