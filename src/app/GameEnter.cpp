@@ -3,6 +3,7 @@
 #include "core/event/EventModule.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/Lifecycle.h"
 #include "core/settings/LanguageSetting.h"
 #include "core/utility/Format.h"
 #include "dance/IDanceModule.h"
@@ -182,7 +183,7 @@ void GameEnter::OnRequireCreateRole() {
 
 void GameEnter::RestartGame() {
     if (m_restart.IsRunning()) return;
-    // TODO(features/chat): log out of the instant-messaging service.
+    LifecycleHook::Fire(Lifecycle::Restart);
     m_restart = StartRoutine(Restart());
 }
 

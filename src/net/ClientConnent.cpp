@@ -3,6 +3,7 @@
 #include "app/GameEnter.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/Lifecycle.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
@@ -93,7 +94,7 @@ void ClientConnent::MsgCallbackDisconnect(const GameMsg_Disconnect& msg) {
     PATCHABLE(ClientConnent::MsgCallbackDisconnect, msg);
     Log::Info("Server OnDisconnect!! ");
     set_NowConnectType(ConnectType::ConnectFail);
-    // TODO(features/chat): leave the voice channel and all chat rooms of the messaging service.
+    LifecycleHook::Fire(Lifecycle::ConnectionLost);
     if (Clients().CLogin().IsSendLogout()) {
         Events().FireNow(this, ServerDisconnecrResEventArgs::Create());
     } else {

@@ -10,4 +10,7 @@ struct IsOpenMarqueeEventArgs : EventOf<IsOpenMarqueeEventArgs> {
     FIELDS(IsOpenMarquee)
 };
 
+// TODO(features/chat): the messaging service's wrappers register with `LifecycleHook::On`: on `Lifecycle::Restart` they
+// log out of the service, and on `Lifecycle::ConnectionLost` they leave the voice channel and all chat rooms.
+
 }  // namespace Modules::Event

@@ -3,6 +3,7 @@
 #include "app/GameEnter.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/Lifecycle.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "engine/base/Service.h"
@@ -160,6 +161,7 @@ void ClientLogin::SendLogout() {
     PATCHABLE(ClientLogin::SendLogout);
     set_IsSendLogout(true);
     Net().SendMsgLogout();
+    LifecycleHook::Fire(Lifecycle::LogOut);
 }
 
 void ClientLogin::OnDisconnect() {
@@ -329,6 +331,7 @@ void ClientLogin::OnSwitchLineRes(const GameMsg_S2C_SwitchLineRes& msg) {
         return UIMessageMgr::ShowMessageBoxOnlyOK(Localize(RefusalText(msg.m_nResult)));
     }
     ReplaceClientSystems();
+    LifecycleHook::Fire(Lifecycle::LineSwitch);
     UIMessageMgr::ShowMessageTips(Localize("切线成功"));
 }
 

@@ -1,0 +1,34 @@
+/// The moments of a session that reach every feature: logging out, a lost connection, a line switch, a restart. The
+/// code that brings one about fires it; a feature that must react registers a handler beside its own code:
+///
+///     const LifecycleHook kHook = LifecycleHook::On(Lifecycle::Restart, LeaveTheService);
+#pragma once
+
+namespace Modules {
+
+enum class Lifecycle {
+    /// The player asked to log out; the connection closes next.
+    LogOut,
+    /// The connection went, asked for or not, before the player is told.
+    ConnectionLost,
+    /// The server moved the player to another line, and the client systems have been replaced.
+    LineSwitch,
+    /// The game is about to start over at the login.
+    Restart,
+};
+
+class LifecycleHook {
+public:
+    using Handler = void (*)();
+
+    static LifecycleHook On(Lifecycle moment, Handler handler);
+
+    /// Runs every handler of `moment`. Handlers do not depend on one another's order, and one that throws does not keep
+    /// the others from running.
+    static void Fire(Lifecycle moment);
+
+private:
+    LifecycleHook() = default;
+};
+
+}  // namespace Modules
