@@ -6,8 +6,8 @@
 ///     Grant(game, role, ParseRewards(row->f_Goods));
 #pragma once
 
-#include "features/bag/ItemInfo.h"
 #include "sandbox/server/Game.h"
+#include "types/ItemInfo.h"
 
 namespace Sandbox {
 

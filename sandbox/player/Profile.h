@@ -4,8 +4,8 @@
 
 #include "features/guide/GuideInfo.h"
 #include "features/player/PlayerSwitch.h"
-#include "features/player/SexType.h"
 #include "sandbox/server/Game.h"
+#include "types/SexType.h"
 
 namespace Sandbox {
 

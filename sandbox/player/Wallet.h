@@ -2,8 +2,8 @@
 /// Rewards and prices that are lists of items go through `Grant` and `Take` (sandbox/bag/Inventory.h) instead.
 #pragma once
 
-#include "features/bag/CurrencyType.h"
 #include "sandbox/server/Game.h"
+#include "types/CurrencyType.h"
 
 namespace Sandbox {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "features/task/TaskTypes.h"
 #include "sandbox/server/Game.h"
+#include "types/TaskTypes.h"
 
 namespace Sandbox {
 

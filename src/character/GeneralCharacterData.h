@@ -5,7 +5,7 @@
 
 #include "character/face/FacialModifyAsset.h"
 #include "core/Singleton.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 class FacialAssetBundleItem;
 class ImageAssetBundleItem;

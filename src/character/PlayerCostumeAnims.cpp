@@ -8,7 +8,7 @@
 #include "resources/loaders/AnimationLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/ISceneModule.h"
-#include "scene/SceneType.h"
+#include "types/SceneType.h"
 
 namespace Modules {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Node.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Modules {
 

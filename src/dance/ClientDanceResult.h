@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dance/DanceRecords.h"
-#include "features/bag/ItemInfo.h"
 #include "features/player/PlayerBaseInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "dance/DanceTypes.h"
 #include "dance/NoteTypes.h"
+#include "types/DanceTypes.h"
 
 namespace Modules::DanceCommonDefine {
 

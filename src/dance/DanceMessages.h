@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dance/DanceRecords.h"
-#include "features/bag/ItemInfo.h"
 #include "net/Message.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Network {
 

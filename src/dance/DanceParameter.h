@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "dance/DanceTypes.h"
+#include "types/DanceTypes.h"
 
 namespace Common {
 struct RoomPlayerInfo;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/Game.h"
-#include "dance/DanceTypes.h"
 #include "net/Wire.h"
+#include "types/DanceTypes.h"
 
 namespace Common {
 

@@ -1,10 +1,10 @@
 /// One song's timing, choreography, and track and bubble notes. A ".song" file holds its fields as JSON.
 #pragma once
 
-#include "dance/DanceTypes.h"
 #include "dance/bubble/BubbleNote.h"
 #include "dance/track/TrackNote.h"
 #include "engine/assets/Asset.h"
+#include "types/DanceTypes.h"
 
 namespace Modules {
 

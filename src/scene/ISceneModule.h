@@ -3,7 +3,7 @@
 
 #include "core/module/AppInterface.h"
 #include "core/module/IModule.h"
-#include "scene/SceneType.h"
+#include "types/SceneType.h"
 
 namespace Engine {
 class Camera;

@@ -26,12 +26,12 @@
 #include "resources/AssetFolders.h"
 #include "resources/loaders/UILoaders.h"
 #include "sandbox/room/Company.h"
-#include "scene/SceneType.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ScoreSheet.h"
+#include "types/SceneType.h"
 #include "ui/window/UIManager.h"
 
 namespace {

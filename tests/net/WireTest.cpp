@@ -1,7 +1,7 @@
 #include "engine/base/OrderedMap.h"
-#include "features/bag/ItemInfo.h"
 #include "net/ConnectionMessages.h"
 #include "tests/support/WireBytes.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Network {
 namespace {

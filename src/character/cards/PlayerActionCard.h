@@ -8,7 +8,7 @@
 #include "core/Game.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/base/Callback.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 class AnimAssetBundleItem;
 class ModelAssetBundleItem;

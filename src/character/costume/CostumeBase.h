@@ -7,8 +7,8 @@
 #include "core/pool/ReferencePool.h"
 #include "data/Found.h"
 #include "engine/scene/Node.h"
-#include "features/bag/ItemTypes.h"
-#include "features/player/SexType.h"
+#include "types/ItemTypes.h"
+#include "types/SexType.h"
 
 namespace Common {
 struct Item_t_equip;

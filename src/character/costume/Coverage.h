@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemTypes.h"
 
 namespace Modules::Coverage {
 

@@ -7,8 +7,8 @@
 #include "core/Game.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
-#include "features/bag/ItemTypes.h"
-#include "features/player/SexType.h"
+#include "types/ItemTypes.h"
+#include "types/SexType.h"
 
 namespace Modules {
 

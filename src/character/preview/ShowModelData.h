@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Modules {
 

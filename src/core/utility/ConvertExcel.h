@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common::Utility::ConvertExcel {
 

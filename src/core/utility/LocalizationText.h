@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "dance/DanceTypes.h"
-#include "features/bag/BagSortTypes.h"
-#include "features/bag/CurrencyType.h"
-#include "features/chat/ChatPropsType.h"
-#include "features/club/Jurisdiction.h"
-#include "features/mall/MallSortTypes.h"
-#include "features/rank/RankingType.h"
-#include "features/task/TaskTypes.h"
+#include "types/BagSortTypes.h"
+#include "types/ChatPropsType.h"
+#include "types/CurrencyType.h"
+#include "types/DanceTypes.h"
+#include "types/Jurisdiction.h"
+#include "types/MallSortTypes.h"
+#include "types/RankingType.h"
+#include "types/TaskTypes.h"
 
 namespace Common::Utility::LocalizationText {
 

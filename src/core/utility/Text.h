@@ -8,7 +8,7 @@
 
 #include "core/utility/Format.h"
 #include "engine/text/Localization.h"
-#include "features/bag/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace Engine {
 class Label;

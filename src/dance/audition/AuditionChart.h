@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "dance/DanceTypes.h"
 #include "dance/audition/AuditionGroup.h"
 #include "engine/base/Random.h"
+#include "types/DanceTypes.h"
 
 namespace Modules {
 

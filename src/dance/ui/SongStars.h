@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Game.h"
-#include "dance/DanceTypes.h"
+#include "types/DanceTypes.h"
 
 namespace Engine {
 class Sprite;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "dance/DanceCommonDefine.h"
-#include "dance/DanceTypes.h"
 #include "dance/NoteJudgeRange.h"
 #include "dance/NoteTypes.h"
 #include "engine/assets/Asset.h"
+#include "types/DanceTypes.h"
 
 namespace Modules {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/activity/ActivityTypes.h"
+#include "types/ActivityTypes.h"
 
 namespace Common {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/attainment/AttainmentTypes.h"
+#include "types/AttainmentTypes.h"
 
 namespace Common {
 

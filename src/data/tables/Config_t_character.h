@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Common {
 

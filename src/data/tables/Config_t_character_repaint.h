@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/bag/ItemTypes.h"
-#include "features/player/SexType.h"
+#include "types/ItemTypes.h"
+#include "types/SexType.h"
 
 namespace Common {
 

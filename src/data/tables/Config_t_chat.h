@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/chat/ChatPropShowType.h"
+#include "types/ChatPropShowType.h"
 
 namespace Common {
 

@@ -3,7 +3,7 @@
 
 #include "core/utility/ConvertExcel.h"
 #include "data/Table.h"
-#include "features/bag/CurrencyPurchaseType.h"
+#include "types/CurrencyPurchaseType.h"
 
 namespace Common {
 

@@ -3,7 +3,7 @@
 
 #include "core/utility/ConvertExcel.h"
 #include "data/Table.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Common {
 

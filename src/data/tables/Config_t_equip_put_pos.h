@@ -3,7 +3,7 @@
 
 #include "data/Table.h"
 #include "engine/base/Math.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemTypes.h"
 
 namespace Common {
 

@@ -7,7 +7,7 @@
 #include "data/LocalSex.h"
 #include "data/Table.h"
 #include "engine/reflect/Enum.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Common {
 

@@ -4,9 +4,9 @@
 #include "core/DateTime.h"
 #include "data/Table.h"
 #include "engine/reflect/Enum.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/ItemTypes.h"
-#include "features/player/SexType.h"
+#include "types/ItemInfo.h"
+#include "types/ItemTypes.h"
+#include "types/SexType.h"
 
 namespace Common {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/guide/GuideStepSignType.h"
+#include "types/GuideStepSignType.h"
 
 namespace Common {
 

@@ -5,7 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "features/player/ClientPlayer.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Common {
 

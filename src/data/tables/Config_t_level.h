@@ -5,7 +5,7 @@
 
 #include "data/LocalSex.h"
 #include "data/Table.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common {
 

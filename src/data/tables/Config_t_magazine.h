@@ -3,8 +3,8 @@
 
 #include "data/LocalSex.h"
 #include "data/Table.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/MagazineTypes.h"
+#include "types/ItemInfo.h"
+#include "types/MagazineTypes.h"
 
 namespace Common {
 

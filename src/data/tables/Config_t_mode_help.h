@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/utility/Strings.h"
-#include "dance/DanceTypes.h"
 #include "data/Table.h"
+#include "types/DanceTypes.h"
 
 namespace Common {
 

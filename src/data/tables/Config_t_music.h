@@ -1,8 +1,8 @@
 /// The songs.
 #pragma once
 
-#include "dance/DanceTypes.h"
 #include "data/Table.h"
+#include "types/DanceTypes.h"
 
 namespace Common {
 

@@ -3,8 +3,8 @@
 
 #include "data/Table.h"
 #include "engine/base/OrderedMap.h"
-#include "features/bag/ItemTypes.h"
-#include "features/player/SexType.h"
+#include "types/ItemTypes.h"
+#include "types/SexType.h"
 
 namespace Common {
 

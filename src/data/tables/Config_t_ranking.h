@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/rank/RankingType.h"
+#include "types/RankingType.h"
 
 namespace Common {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/activity/ActivityTypes.h"
-#include "features/vip/ChargeType.h"
+#include "types/ActivityTypes.h"
+#include "types/ChargeType.h"
 
 namespace Common {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "scene/SceneType.h"
+#include "types/SceneType.h"
 
 namespace Common {
 

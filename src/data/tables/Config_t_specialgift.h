@@ -3,8 +3,8 @@
 
 #include "data/Table.h"
 #include "engine/base/OrderedMap.h"
-#include "features/vip/ChargeType.h"
 #include "features/vip/SpecialGiftChargeInfo.h"
+#include "types/ChargeType.h"
 
 namespace Common {
 

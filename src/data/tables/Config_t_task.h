@@ -3,7 +3,7 @@
 
 #include "data/Table.h"
 #include "features/task/MainTaskData.h"
-#include "features/task/TaskTypes.h"
+#include "types/TaskTypes.h"
 
 namespace Common {
 

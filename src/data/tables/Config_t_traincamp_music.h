@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/utility/ConvertExcel.h"
-#include "dance/DanceTypes.h"
 #include "data/Table.h"
+#include "types/DanceTypes.h"
 
 namespace Common {
 

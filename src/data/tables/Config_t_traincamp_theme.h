@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/traincamp/ThemeTargetReward.h"
+#include "types/ThemeTargetReward.h"
 
 namespace Common {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common {
 

@@ -3,7 +3,7 @@
 
 #include "core/utility/ConvertExcel.h"
 #include "data/Table.h"
-#include "features/rank/RankingType.h"
+#include "types/RankingType.h"
 
 namespace Common {
 

@@ -8,9 +8,9 @@
 
 #include "core/Singleton.h"
 #include "engine/reflect/Enum.h"
-#include "features/bag/ItemInfo.h"
 #include "features/mall/EventMallItem.h"
 #include "platform/Analytics.h"
+#include "types/ItemInfo.h"
 
 class AnalyticsManager : public Common::Singleton<AnalyticsManager> {
 public:

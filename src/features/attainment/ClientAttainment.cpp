@@ -12,10 +12,10 @@
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
-#include "features/reddot/RedPointType.h"
 #include "features/room/RoomEvents.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/AttainmentBlock.h"
+#include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
 

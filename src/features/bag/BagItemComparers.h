@@ -1,9 +1,9 @@
 /// The orders of the bag.
 #pragma once
 
-#include "features/bag/BagSortTypes.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ClothGroupInfo.h"
+#include "types/BagSortTypes.h"
 
 namespace Modules::Client {
 

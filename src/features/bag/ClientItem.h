@@ -7,13 +7,13 @@
 
 #include "core/module/IClientSystem.h"
 #include "features/bag/BagFilterTypes.h"
-#include "features/bag/BagSortTypes.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/MagazineData.h"
 #include "features/bag/MagazineInfo.h"
 #include "features/reddot/RedPointSystemBase.h"
-#include "features/reddot/SystemType.h"
 #include "net/blocks/ItemBlock.h"
+#include "types/BagSortTypes.h"
+#include "types/SystemType.h"
 
 namespace Modules::Client {
 

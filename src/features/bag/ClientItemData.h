@@ -9,9 +9,9 @@
 #include "core/Game.h"
 #include "data/Found.h"
 #include "features/bag/GeneData.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/ItemTypes.h"
-#include "features/player/SexType.h"
+#include "types/ItemInfo.h"
+#include "types/ItemTypes.h"
+#include "types/SexType.h"
 
 namespace Common {
 struct Item_t_item;

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/reflect/Fields.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemTypes.h"
 
 namespace Common {
 

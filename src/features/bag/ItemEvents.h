@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/event/GameEventArgs.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Event {
 

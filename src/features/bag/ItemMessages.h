@@ -4,9 +4,9 @@
 #include "engine/base/OrderedMap.h"
 #include "features/bag/ClothGroupInfo.h"
 #include "features/bag/Item.h"
-#include "features/bag/ItemInfo.h"
 #include "features/bag/MagazineInfo.h"
 #include "net/Message.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Network {
 

@@ -7,8 +7,8 @@
 
 #include "core/Game.h"
 #include "data/Found.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/MagazineTypes.h"
+#include "types/ItemInfo.h"
+#include "types/MagazineTypes.h"
 
 namespace Common {
 struct Item_t_magazine;

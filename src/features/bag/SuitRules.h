@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "features/bag/ItemTypes.h"
+#include "types/ItemTypes.h"
 
 namespace Common {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/module/IClientSystem.h"
-#include "features/bag/ItemInfo.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/club/DanceClubMessages.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Client {
 

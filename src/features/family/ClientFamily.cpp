@@ -7,9 +7,9 @@
 #include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/ClientRedPoint.h"
-#include "features/reddot/RedPointType.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FamilyBlock.h"
+#include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
 

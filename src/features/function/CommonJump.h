@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "features/task/TaskTypes.h"
+#include "types/TaskTypes.h"
 #include "ui/window/UIFlag.h"
 
 namespace Common {

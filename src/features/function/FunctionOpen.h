@@ -7,7 +7,7 @@
 
 #include "core/Singleton.h"
 #include "core/module/IFunctionOpenModule.h"
-#include "scene/SceneType.h"
+#include "types/SceneType.h"
 
 namespace Common {
 struct SceneParam;

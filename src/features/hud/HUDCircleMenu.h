@@ -4,8 +4,8 @@
 #include "core/Game.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "scene/SceneType.h"
 #include "features/hud/HUDIconEnum.h"
+#include "types/SceneType.h"
 
 namespace Common {
 struct RoomPlayerInfo;

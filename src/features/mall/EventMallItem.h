@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "features/bag/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace Common {
 

@@ -3,7 +3,7 @@
 
 #include "core/Game.h"
 #include "data/tables/Config_t_sprite.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Modules::Client {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/event/GameEventArgs.h"
-#include "features/bag/ItemInfo.h"
 #include "scene/things/EggData.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Event {
 

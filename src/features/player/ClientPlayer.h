@@ -8,17 +8,17 @@
 
 #include "core/DateTime.h"
 #include "core/module/IClientSystem.h"
-#include "features/bag/CurrencyPurchaseType.h"
-#include "features/bag/CurrencyType.h"
-#include "features/bag/ItemTypes.h"
 #include "features/guide/GuideInfo.h"
-#include "features/guide/GuideStepSignType.h"
 #include "features/player/BeautifyInfo.h"
 #include "features/player/PlayerBaseInfo.h"
 #include "features/player/PlayerSwitch.h"
 #include "features/player/PrimpData.h"
 #include "features/player/RoleInfoData.h"
 #include "features/player/VisitorInfo.h"
+#include "types/CurrencyPurchaseType.h"
+#include "types/CurrencyType.h"
+#include "types/GuideStepSignType.h"
+#include "types/ItemTypes.h"
 #include "ui/window/UIFlag.h"
 
 namespace Modules {

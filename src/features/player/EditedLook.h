@@ -9,7 +9,7 @@
 #include "character/face/FacialGroupType.h"
 #include "core/Game.h"
 #include "engine/base/OrderedMap.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemTypes.h"
 
 namespace Common {
 struct Item_t_preinstall_character;

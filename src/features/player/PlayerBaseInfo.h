@@ -5,7 +5,7 @@
 
 #include "core/Game.h"
 #include "engine/reflect/Fields.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Common {
 

@@ -1,13 +1,13 @@
 /// The messages of the role's balances, level, profile, guide and level road, and of other players' records.
 #pragma once
 
-#include "features/bag/CurrencyPurchaseType.h"
-#include "features/bag/CurrencyType.h"
 #include "features/player/BeautifyInfo.h"
 #include "features/player/ModelShowInfo.h"
 #include "features/player/PlayerInfo.h"
 #include "features/player/PlayerSwitch.h"
 #include "net/Message.h"
+#include "types/CurrencyPurchaseType.h"
+#include "types/CurrencyType.h"
 
 namespace Modules::Network {
 

@@ -7,7 +7,7 @@
 
 #include "core/Game.h"
 #include "engine/reflect/Fields.h"
-#include "features/player/SexType.h"
+#include "types/SexType.h"
 
 namespace Modules::Network::Util {
 class ReadBuffer;

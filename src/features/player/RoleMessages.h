@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "features/bag/ItemTypes.h"
 #include "features/guide/GuideInfo.h"
 #include "features/player/PlayerSwitch.h"
 #include "features/player/RoleInfoData.h"
 #include "net/Message.h"
+#include "types/ItemTypes.h"
 
 namespace Modules::Network {
 

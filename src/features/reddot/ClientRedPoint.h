@@ -5,8 +5,8 @@
 
 #include "core/module/IClientSystem.h"
 #include "features/reddot/RedPointSystemBase.h"
-#include "features/reddot/RedPointType.h"
-#include "features/reddot/SystemType.h"
+#include "types/RedPointType.h"
+#include "types/SystemType.h"
 
 namespace Modules::Client {
 

@@ -10,7 +10,7 @@
 #include "data/tables/Config_t_task.h"
 #include "data/tables/Config_t_title.h"
 #include "data/tables/Config_t_traincamp_theme.h"
-#include "features/reddot/RedPointType.h"
+#include "types/RedPointType.h"
 
 namespace Modules::Client {
 namespace {

@@ -7,11 +7,11 @@
 #include <deque>
 
 #include "core/module/IClientSystem.h"
-#include "features/reddot/SystemType.h"
 #include "features/room/ClientRoomData.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/room/RoomEvents.h"
-#include "scene/SceneType.h"
+#include "types/SceneType.h"
+#include "types/SystemType.h"
 
 namespace Modules::Client {
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "dance/DanceTypes.h"
 #include "engine/base/OrderedMap.h"
-#include "features/family/ShowLoveInfo.h"
 #include "features/room/RoomPlayerInfo.h"
+#include "types/DanceTypes.h"
+#include "types/ShowLoveInfo.h"
 
 namespace Common {
 

@@ -4,7 +4,7 @@
 
 #include "core/module/IClientSystem.h"
 #include "features/bag/ClientItemData.h"
-#include "features/task/TaskTypes.h"
+#include "types/TaskTypes.h"
 
 namespace Modules::Client {
 

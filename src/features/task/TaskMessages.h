@@ -1,8 +1,8 @@
 /// The task messages.
 #pragma once
 
-#include "features/task/TaskTypes.h"
 #include "net/Message.h"
+#include "types/TaskTypes.h"
 
 namespace Modules::Network {
 

@@ -6,10 +6,10 @@
 #include "core/module/IClientSystem.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
-#include "features/chat/ChatPropShowType.h"
 #include "features/vip/MonthCardInfo.h"
 #include "features/vip/SpecialGiftChargeInfo.h"
 #include "features/vip/VipTypes.h"
+#include "types/ChatPropShowType.h"
 
 namespace Common {
 struct Item_t_vip;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Found.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common {
 

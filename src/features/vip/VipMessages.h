@@ -4,10 +4,10 @@
 #include "core/Game.h"
 #include "engine/base/Error.h"
 #include "engine/base/OrderedMap.h"
-#include "features/bag/ItemInfo.h"
 #include "features/vip/MonthCardInfo.h"
 #include "features/vip/SpecialGiftChargeInfo.h"
 #include "net/Message.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Network {
 

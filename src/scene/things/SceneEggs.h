@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "features/bag/ItemInfo.h"
 #include "scene/things/EggData.h"
 #include "scene/things/ModelStock.h"
+#include "types/ItemInfo.h"
 
 namespace Modules::Event {
 struct PetCatchEggResEventArgs;

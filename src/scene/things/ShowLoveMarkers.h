@@ -1,8 +1,8 @@
 /// The declarations of love that stand in a scene until their time is up.
 #pragma once
 
-#include "features/family/ShowLoveInfo.h"
 #include "scene/things/ModelStock.h"
+#include "types/ShowLoveInfo.h"
 
 namespace Modules::Event {
 struct RemoveShowLoveInfoEventArgs;

@@ -3,7 +3,7 @@
 
 #include "core/event/GameEventArgs.h"
 #include "engine/reflect/Enum.h"
-#include "features/bag/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace Modules::UI {
 

@@ -3,8 +3,8 @@
 ///     UI_RedPoint::Create(*btnTask, 30, {25, 20, 0}, SystemType::TaskSystem, RedPointType::TaskSystem);
 #pragma once
 
-#include "features/reddot/RedPointType.h"
-#include "features/reddot/SystemType.h"
+#include "types/RedPointType.h"
+#include "types/SystemType.h"
 #include "ui/reddot/RedPointWidget.h"
 
 namespace Modules::Client {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Enum.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common {
 

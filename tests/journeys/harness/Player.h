@@ -10,10 +10,10 @@
 #include "app/FirstScene.h"
 #include "engine/app/Application.h"
 #include "engine/input/Key.h"
-#include "scene/SceneType.h"
 #include "tests/journeys/harness/SandboxLink.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/support/TestEnvironment.h"
+#include "types/SceneType.h"
 
 namespace Testing {
 

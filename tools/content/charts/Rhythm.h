@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dance/DanceTypes.h"
 #include "tools/content/sound/Score.h"
+#include "types/DanceTypes.h"
 
 namespace Content::Charts {
 

@@ -5,8 +5,8 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemInfo.h"
+#include "types/ItemTypes.h"
 
 namespace Engine {
 class Label;

@@ -3,7 +3,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Engine {
 class Label;

@@ -8,7 +8,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/BagSortTypes.h"
+#include "types/BagSortTypes.h"
 
 namespace Modules::UI {
 

@@ -5,13 +5,13 @@
 
 #include "engine/scene/Routine.h"
 #include "features/bag/BagFilterTypes.h"
-#include "features/bag/BagSortTypes.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/FittingClothsLogic.h"
 #include "features/bag/ui/ItemWndData.h"
 #include "features/bag/ui/UI_ClothGroupsCtrl.h"
 #include "features/bag/ui/UI_ItemPressedCtrl.h"
 #include "resources/loaders/UILoaders.h"
+#include "types/BagSortTypes.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 
 #include "core/pool/MonoPool.h"
 #include "engine/base/Callback.h"
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 /// Buys gold or pet coins with another currency, a few times a day, each purchase of the day dearer than the last.
 #pragma once
 
-#include "features/bag/CurrencyPurchaseType.h"
+#include "types/CurrencyPurchaseType.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {

@@ -6,8 +6,8 @@
 #include "engine/base/Callback.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Routine.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemInfo.h"
+#include "types/ItemTypes.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "features/bag/ItemInfo.h"
-#include "features/bag/ItemTypes.h"
+#include "types/ItemInfo.h"
+#include "types/ItemTypes.h"
 
 namespace Engine {
 class Label;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/pool/MonoPool.h"
-#include "dance/DanceTypes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "types/DanceTypes.h"
 #include "ui/widgets/CommonEmojiLabel.h"
 #include "ui/window/UIPanelBase.h"
 

@@ -22,7 +22,7 @@
 #include "features/player/PhotoHelp.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PhotoBtnWnd.h"
-#include "features/reddot/RedPointType.h"
+#include "types/RedPointType.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/TextureCtrl.h"

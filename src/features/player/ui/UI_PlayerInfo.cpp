@@ -33,7 +33,7 @@
 #include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
-#include "features/reddot/RedPointType.h"
+#include "types/RedPointType.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/UI_RedPoint.h"

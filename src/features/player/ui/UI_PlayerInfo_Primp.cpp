@@ -17,7 +17,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PlayerInfo.h"
-#include "features/reddot/RedPointType.h"
+#include "types/RedPointType.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/RecyclingList.h"

@@ -21,7 +21,7 @@
 #include "features/attainment/ClientAttainment.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
 #include "features/player/ClientPlayer.h"
-#include "features/reddot/RedPointType.h"
+#include "types/RedPointType.h"
 #include "ui/UIModule.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/CountDownLabels.h"

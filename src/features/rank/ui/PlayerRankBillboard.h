@@ -1,7 +1,7 @@
 /// The plate over a ranked player in the hall: the ranking, the name and the club.
 #pragma once
 
-#include "features/rank/RankingType.h"
+#include "types/RankingType.h"
 #include "ui/billboard/Billboard.h"
 
 namespace Common {

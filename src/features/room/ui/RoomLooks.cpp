@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "dance/DanceTypes.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
+#include "types/DanceTypes.h"
 
 namespace Modules::RoomLooks {
 

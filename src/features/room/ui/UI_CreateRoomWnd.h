@@ -1,7 +1,7 @@
 /// Asks for a new waiting room's scene, mode, name and password. It goes away with the scene that the room replaces.
 #pragma once
 
-#include "dance/DanceTypes.h"
+#include "types/DanceTypes.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/Game.h"
-#include "dance/DanceTypes.h"
 #include "engine/scene/Component.h"
+#include "types/DanceTypes.h"
 
 namespace Engine {
 class Label;

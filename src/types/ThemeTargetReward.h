@@ -1,7 +1,7 @@
 /// A reward for collecting S grades in one theme of the training camp.
 #pragma once
 
-#include "features/bag/ItemInfo.h"
+#include "types/ItemInfo.h"
 
 namespace Common {
 
