@@ -1,4 +1,5 @@
-/// Declaring a message. It can then be both read and written (net/Wire.h has the layouts).
+/// Declaring a message. It can then be both read and written (net/Wire.h has the layouts), and the line after it
+/// registers it among all the program's message types (net/MessageTypes.h).
 ///
 ///     struct GameMsg_S2C_ChangeRoleNameRes : Message<GameMsg_S2C_ChangeRoleNameRes,
 ///     GameMsgType::MSG_S2C_ChangeRoleNameRes> {
@@ -6,9 +7,11 @@
 ///         std::string m_strName;
 ///         FIELDS(m_nMsgCode, m_strName)
 ///     };
+///     MESSAGE_TYPE(GameMsg_S2C_ChangeRoleNameRes);
 #pragma once
 
 #include "net/GameMsgType.h"
+#include "net/MessageTypes.h"
 #include "net/Wire.h"
 
 namespace Modules::Network {
@@ -61,3 +64,9 @@ private:
 };
 
 }  // namespace Modules::Network
+
+/// Registers a message class; it follows the declaration, in the same namespace. Once per program, however many files
+/// include the declaration.
+#define MESSAGE_TYPE(Name)                                   \
+    [[maybe_unused]] inline const bool k##Name##Registered = \
+        ::Modules::Network::MessageTypes::Add({Name::kId, #Name, &Name::CreateMsg})
