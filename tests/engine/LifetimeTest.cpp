@@ -234,6 +234,34 @@ TEST_F(Lifetime, CallbacksCompareByObjectAndOperation) {
     EXPECT_NE(callback, Action<>(Bind(&a, &Tracer::StopAllRoutines)));
 }
 
+TEST(Lifespan, EachStretchEndsForGoodAndARenewalRevivesNoEarlierOne) {
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    auto span = std::make_unique<Lifespan>();
+    EXPECT_FALSE(span->Current().IsAlive());
+
+    const Action<> first(Binding<decltype(count)>{span->Begin(), count});
+    first();
+    span->End();
+    first();
+    span->End();
+    // A cell that the first stretch gave back, taken by an object, does not bring the first stretch back.
+    const auto object = std::make_unique<Object>();
+    const Action<> second(Binding<decltype(count)>{span->Begin(), count});
+    const Lifeline renewed = span->Current();
+    const Lifeline third = span->Begin();
+    EXPECT_TRUE(third.IsAlive());
+    first();
+    second();
+    EXPECT_FALSE(renewed.IsAlive());
+    EXPECT_EQ(calls, 1);
+
+    const Lifeline last = span->Current();
+    span.reset();
+    EXPECT_FALSE(last.IsAlive());
+    EXPECT_TRUE(object->IsAlive());
+}
+
 TEST_F(Lifetime, AListMayBeChangedOrDestroyedWhileItIsDelivered) {
     auto list = std::make_unique<CallbackList<>>();
     const Action<> removed = Unowned([&] { trace.push_back("removed"); });

@@ -59,6 +59,22 @@ void Object::Retire() {
     m_lifeline = {};
 }
 
+Lifespan::~Lifespan() {
+    End();
+}
+
+Lifeline Lifespan::Begin() {
+    End();
+    const uint64_t* cell = CellPool::Instance().Take();
+    return m_lifeline = {cell, *cell};
+}
+
+void Lifespan::End() {
+    if (!IsRunning()) return;
+    CellPool::Instance().Expire(m_lifeline.m_cell);
+    m_lifeline = {};
+}
+
 std::string ShortName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);

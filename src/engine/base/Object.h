@@ -23,6 +23,7 @@ public:
 
 private:
     friend class Object;
+    friend class Lifespan;
     Lifeline(const uint64_t* cell, uint64_t generation) : m_cell(cell), m_generation(generation) {}
 
     static constexpr uint64_t kAlwaysFirst = 1;
@@ -48,6 +49,26 @@ public:
     static const Class& StaticClass();
     /// The nearest class that is declared `REFLECTED`.
     virtual const Class& GetClass() const;
+
+private:
+    Lifeline m_lifeline;
+};
+
+/// A lifeline that its holder ends and begins again, for what lasts a stretch of an object's life rather than all of
+/// it (a window's showing). It is dead until the first `Begin`, and ends at the latest with the span itself.
+class Lifespan {
+public:
+    Lifespan() = default;
+    ~Lifespan();
+    Lifespan(const Lifespan&) = delete;
+    Lifespan& operator=(const Lifespan&) = delete;
+
+    /// Ends the stretch that is running, if any, and starts a new one.
+    Lifeline Begin();
+    void End();
+    bool IsRunning() const { return m_lifeline.IsAlive(); }
+    /// The running stretch's lifeline, or a dead one.
+    Lifeline Current() const { return m_lifeline; }
 
 private:
     Lifeline m_lifeline;

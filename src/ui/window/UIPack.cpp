@@ -83,6 +83,7 @@ void UIManager::UIPack::Hide() {
     m_isHiding = true;
     const bool fullScreen = window->IsFullScreenUI();
     Guarded(EnumName(m_UIFlag), [&] { window->OnHideWnd(); });
+    if (window) window->m_showing.End();
     if (fullScreen) Events().FireNow(this, FullScreenUIEnableEvent::Create(true, m_UIFlag));
     // Listeners count these in pairs, so a cancelled opening, which sent none, sends none now.
     if (std::exchange(m_isCovering, false)) Events().FireNow(this, FullScreenUIEnableRefresh::Create(true));

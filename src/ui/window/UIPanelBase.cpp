@@ -1,6 +1,7 @@
 #include "ui/window/UIPanelBase.h"
 
 #include "core/script/Patchable.h"
+#include "engine/base/Error.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Panel.h"
 #include "ui/window/UIManager.h"
@@ -55,6 +56,11 @@ void UIPanelBase::OnFirstFrame() {
     InitWndOnStart();
 }
 
+void UIPanelBase::OnDestroy() {
+    PATCHABLE(UIPanelBase::OnDestroy);
+    m_showing.End();
+}
+
 void UIPanelBase::InitWndOnAwake() {
     PATCHABLE(UIPanelBase::InitWndOnAwake);
 }
@@ -102,14 +108,21 @@ void UIPanelBase::Close() {
 
 void UIPanelBase::RegisterMessage() {
     PATCHABLE(UIPanelBase::RegisterMessage);
-    Events().Subscribe(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
-    Events().Subscribe(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
+    m_showing.Begin();
+    Events().Subscribe(WhileShown(Bind(this, &UIPanelBase::OnMessengerChangeEnable)));
+    Events().Subscribe(WhileShown(Bind(this, &UIPanelBase::OnMessengerRefreshEnable)));
 }
 
 void UIPanelBase::RemoveMessage() {
     PATCHABLE(UIPanelBase::RemoveMessage);
-    Events().Unsubscribe(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
-    Events().Unsubscribe(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
+    m_showing.End();
+}
+
+Lifeline UIPanelBase::ShowingOf(Lifeline owner) const {
+    PATCHABLE(UIPanelBase::ShowingOf, owner);
+    // The showing ends with this window, not with another object, which could be gone while this window shows.
+    if (owner != GetLifeline()) Fail("{} can only scope its own operations to its showing", EnumName(m_UIID));
+    return m_showing.Current();
 }
 
 void UIPanelBase::OnMessengerChangeEnable(const FullScreenUIEnableEvent& event) {

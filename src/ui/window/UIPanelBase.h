@@ -37,6 +37,14 @@ class UIPanelBase : public Component {
 
     void Close();
 
+    /// The same binding of one of this window's own operations, but called only while the window shows: once it has
+    /// been hidden (or is gone, or has not shown yet), the call does nothing. For replies to what the window asked.
+    template <class Function>
+    Binding<Function> WhileShown(Binding<Function> binding) const {
+        binding.owner = ShowingOf(binding.owner);
+        return binding;
+    }
+
 protected:
     virtual void InitWndOnAwake();
     virtual void InitWndOnStart();
@@ -48,11 +56,15 @@ protected:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
     UIFlag m_UIID = UIFlag::none;
     UIFlag m_PreUIID = UIFlag::none;
 
 private:
+    friend class UIManager;  // which ends the showing of a window that it hides, whatever the overrides do
+
+    Lifeline ShowingOf(Lifeline owner) const;
     void OnMessengerChangeEnable(const FullScreenUIEnableEvent& event);
     void OnMessengerRefreshEnable(const FullScreenUIEnableRefresh& event);
     void ResetRenderComponents();
@@ -64,6 +76,7 @@ private:
     UIFlag m_CacheFromUIFlag = UIFlag::none;  // the full-screen window that switched this one's drawing off
     bool m_isNeedRefreshRender = false;
     bool m_isEnableRender = true;
+    Lifespan m_showing;
     FIELDS(m_UIID, m_PreUIID, m_bReadyShow, m_isFullScreenUI)
 };
 
