@@ -9,6 +9,7 @@
 #include "data/tables/Config_t_title.h"
 #include "features/analytics/AnalyticsManager.h"
 #include "features/attainment/AttainmentEvents.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
@@ -18,6 +19,7 @@
 #include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
 
@@ -26,6 +28,13 @@ using UI::UIMessageMgr;
 
 REFLECT(ClientAttainment);
 CLIENT_SYSTEM(ClientAttainment, CAttainment);
+
+namespace {
+
+const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_achievement,
+                                     {.open = [] { UI::UIManager::ShowUISync(UI::UIFlag::ui_attainment); }});
+
+}  // namespace
 
 void ClientAttainment::RegisterMessage() {
     PATCHABLE(ClientAttainment::RegisterMessage);

@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "features/bag/CurrencyEvents.h"
 #include "features/bag/ItemMessages.h"
+#include "features/bag/ui/UI_BagWnd.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/mall/ClientLuckyClub.h"
 #include "features/pet/PetItemData.h"
 #include "features/player/ClientPlayer.h"
@@ -29,6 +31,12 @@ void SetHeadFrameRedPoint(uint32_t itemId, uint32_t count) {
 
 REFLECT(ClientItem);
 CLIENT_SYSTEM(ClientItem, CItem);
+
+namespace {
+
+const HUDEntry kBag = HUDEntry::Of(HUDIconEnum::hud_menu_bag, {.open = [] { UI::UI_BagWnd::CreateWnd(); }});
+
+}  // namespace
 
 void ClientItem::Init() {
     PATCHABLE(ClientItem::Init);

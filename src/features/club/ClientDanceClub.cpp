@@ -11,6 +11,8 @@
 #include "data/tables/Config_t_dance_troupe_pet.h"
 #include "data/tables/Config_t_drop.h"
 #include "engine/text/Localization.h"
+#include "features/hud/HUDFunctions.h"
+#include "features/room/RoomPlayerInfo.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/DanceClubBlock.h"
 #include "ui/message/UIMessageMgr.h"
@@ -30,6 +32,18 @@ REFLECT(ClientDanceClub);
 CLIENT_SYSTEM(ClientDanceClub, CDanceClub);
 
 // TODO(features/club): SceneDanceClub, the club's base, registered with SceneClass::Of for SceneType::DanceClub.
+// TODO(features/club): hud_menu_dance_club opens the club's base or the list of clubs; hud_menu_dccd shows and counts
+// down during the yacht's refresh windows, and leads a member into the club's room.
+
+namespace {
+
+// TODO(features/club): its `open` invites the target, unless the club is full.
+const HUDEntry kInvite = HUDEntry::Of(
+    HUDIconEnum::interactive_dance_club, {.isOffered = [](const HUDMenuTarget& target) {
+        return !target.isSelf && target.player.m_strDanceClubName.empty() && Clients().CDanceClub().IsJoinDanceClub();
+    }});
+
+}  // namespace
 
 void ClientDanceClub::RegisterMessage() {
     PATCHABLE(ClientDanceClub::RegisterMessage);

@@ -5,8 +5,10 @@
 #include "core/script/Patchable.h"
 #include "features/family/FamilyEvents.h"
 #include "features/friend/ClientFriend.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/ClientRedPoint.h"
+#include "features/room/RoomPlayerInfo.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FamilyBlock.h"
 #include "types/RedPointType.h"
@@ -20,6 +22,16 @@ using UI::UIMessageMgr;
 
 REFLECT(ClientFamily);
 CLIENT_SYSTEM(ClientFamily, CFamily);
+
+namespace {
+
+// TODO(features/family): its `open` checks both players, and opens UI_CpConfessionWnd.
+const HUDEntry kConfess =
+    HUDEntry::Of(HUDIconEnum::interactive_cp, {.isOffered = [](const HUDMenuTarget& target) {
+                     return !target.isSelf && target.player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
+                 }});
+
+}  // namespace
 
 void ClientFamily::RegisterMessage() {
     PATCHABLE(ClientFamily::RegisterMessage);

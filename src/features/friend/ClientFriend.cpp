@@ -10,6 +10,7 @@
 #include "engine/text/Markup.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/FriendEvents.h"
+#include "features/hud/HUDFunctions.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FriendBlock.h"
 #include "ui/message/Replies.h"
@@ -29,6 +30,15 @@ constexpr int kDefaultBlackListCount = 50;
 
 REFLECT(ClientFriend);
 CLIENT_SYSTEM(ClientFriend, CFriend);
+
+namespace {
+
+// TODO(features/friend): its `open` applies for friendship.
+const HUDEntry kApply =
+    HUDEntry::Of(HUDIconEnum::interactive_add,
+                 {.isOffered = [](const HUDMenuTarget& target) { return !target.isSelf && !target.isFriend; }});
+
+}  // namespace
 
 void ClientFriend::RegisterMessage() {
     PATCHABLE(ClientFriend::RegisterMessage);

@@ -1,5 +1,5 @@
 /// The system behind the main screen: which icons show, what they open, their red dots and count-downs, and the panels
-/// that the screens of several scenes share. Features add their icons in HUDFunctions.cpp.
+/// that the screens of several scenes share. Each feature registers its own icons with `HUDEntry`.
 #pragma once
 
 #include <memory>

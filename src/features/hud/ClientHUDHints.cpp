@@ -3,8 +3,8 @@
 #include "core/settings/SettingManager.h"
 #include "engine/scene/Node.h"
 #include "features/bag/ClientItem.h"
-#include "features/vip/ClientVip.h"
 #include "features/hud/ClientHUD.h"
+#include "features/vip/ClientVip.h"
 #include "ui/reddot/UI_RedPoint.h"
 
 namespace Modules::Client {
@@ -66,8 +66,9 @@ void ClientHUD::RegisterHint() {
     HintFunc[hud_menu_survey] = Bind(this, &ClientHUD::HasSurveyBtnRedPoint);
     HintFunc[hud_first_recharge] = Bind(this, &ClientHUD::HasFirstRechargeReward);
     HintFunc[hud_menu_bag] = Bind(this, &ClientHUD::HasBagRedPoint);
-    // TODO(features/mall): hud_menu_wish, while a free call waits.
-    // TODO(features/activity): hud_login_gift while its gift waits, and hud_menu_welfare, asked every 10 seconds.
+    for (const auto& [icon, function] : Functions) {
+        if (function.hint) HintFunc[icon] = function.hint;
+    }
 }
 
 ClientHUD::Condition ClientHUD::GetHintFunc(HUDIconEnum icon) const {

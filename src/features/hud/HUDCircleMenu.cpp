@@ -7,14 +7,12 @@
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/scene/Node.h"
-#include "features/club/ClientDanceClub.h"
-#include "features/family/ClientFamily.h"
+#include "features/hud/HUDFunctions.h"
+#include "features/hud/UI_MainFuncIcon.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
 #include "ui/animation/ActionRunner.h"
-#include "features/hud/HUDFunctions.h"
-#include "features/hud/UI_MainFuncIcon.h"
 
 namespace Modules::UI {
 namespace {
@@ -30,19 +28,10 @@ REFLECT(HUDCircleMenu);
 bool HUDCircleMenu::CanShow(bool isHost, bool isSelf, bool isFriend, SceneType sceneType, HUDIconEnum entry,
                             const RoomPlayerInfo& player) {
     PATCHABLE_STATIC(HUDCircleMenu::CanShow, isHost, isSelf, isFriend, sceneType, entry, player);
-    using enum HUDIconEnum;
-    switch (entry) {
-        case interactive_gift: return false;
-        case interactive_private_chat: return !isSelf;
-        case interactive_add: return !isSelf && !isFriend;
-        case interactive_demise:
-        case interactive_getout: return !isSelf && isHost && sceneType == SceneType::Wait;
-        case interactive_rideon: return !isSelf && Client::RidingCardID() != 0;
-        case interactive_dance_club:
-            return !isSelf && player.m_strDanceClubName.empty() && Clients().CDanceClub().IsJoinDanceClub();
-        case interactive_cp: return !isSelf && player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
-        default: return true;
-    }
+    const Client::HUDFunction* function = HUDEntry::Find(entry);
+    if (!function || !function->isOffered) return true;
+    return function->isOffered(
+        {.isHost = isHost, .isSelf = isSelf, .isFriend = isFriend, .sceneType = sceneType, .player = player});
 }
 
 void HUDCircleMenu::Init(uint32_t roleID, const RoomPlayerInfo& player) {

@@ -1,12 +1,30 @@
-/// The one place where features plug into the main screen: what each icon does, and when it shows.
+/// What an icon of the main screen, or an entry of the player menu, does and when it shows. Each feature registers its
+/// own icons in its source files, beside what they open:
+///
+///     const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_bag, {.open = UI_BagWnd::CreateWnd});
 #pragma once
 
 #include "core/Game.h"
 #include "engine/base/Callback.h"
 #include "engine/base/OrderedMap.h"
 #include "features/hud/HUDIconEnum.h"
+#include "types/SceneType.h"
+
+namespace Common {
+struct RoomPlayerInfo;
+}
 
 namespace Modules::Client {
+
+/// The player that the player menu opened on, as the local player sees them.
+struct HUDMenuTarget {
+    /// Said of the local player.
+    bool isHost = false;
+    bool isSelf = false;
+    bool isFriend = false;
+    SceneType sceneType = SceneType::None;
+    const RoomPlayerInfo& player;
+};
 
 /// All of it is optional. An icon without an entry always shows, and opens its row of the table `functions`.
 struct HUDFunction {
@@ -19,13 +37,42 @@ struct HUDFunction {
     /// What its count-down starts from.
     Callback<int32_t()> secondsLeft{};
     bool isHiddenUnderReview = false;
+    /// Whether its red dot shows, asked while the icon shows.
+    Callback<bool()> hint{};
+    /// For an entry of the player menu, whether it is offered for that player. Without it, it always is.
+    Callback<bool(const HUDMenuTarget&)> isOffered{};
 };
 
 using HUDFunctions = OrderedMap<HUDIconEnum, HUDFunction>;
 
+/// Every registered function, in the order of the icons.
 HUDFunctions ListHUDFunctions();
+
+/// Closes the player menu, and then acts on its player.
+void ActOnMenuTarget(void (*act)(uint32_t roleID));
+
+/// The `open` of an entry of the player menu.
+template <void (*act)(uint32_t roleID)>
+void ForMenuTarget() {
+    ActOnMenuTarget(act);
+}
 
 /// The animation card of the local player's vehicle; 0 when they have nothing to ride.
 uint32_t RidingCardID();
 
 }  // namespace Modules::Client
+
+namespace Modules {
+
+/// Gives an icon its function. It stands in the source file of the feature that the icon belongs to.
+class HUDEntry {
+public:
+    static HUDEntry Of(HUDIconEnum icon, Client::HUDFunction function);
+    /// The registered function of that icon; null for one without.
+    static const Client::HUDFunction* Find(HUDIconEnum icon);
+
+private:
+    HUDEntry() = default;
+};
+
+}  // namespace Modules

@@ -10,6 +10,9 @@ namespace Modules::Client {
 REFLECT(ClientLuckyClub);
 CLIENT_SYSTEM(ClientLuckyClub, CLClub);
 
+// TODO(features/mall): the HUDEntry of hud_menu_store opens UI_MallWnd, and that of hud_menu_cloth_shop
+// UI_ClothShopWnd; hud_menu_wish's has a `hint` while a free call waits.
+
 void ClientLuckyClub::Init() {
     PATCHABLE(ClientLuckyClub::Init);
     const Item_t_clothing_shop_const& rules = Config_t_clothing_shop_const::Instance()->First();

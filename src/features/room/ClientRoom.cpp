@@ -8,12 +8,13 @@
 #include "engine/base/Service.h"
 #include "engine/text/Localization.h"
 #include "features/function/FunctionOpen.h"
+#include "features/hud/ClientHUD.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
-#include "features/hud/ClientHUD.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
 namespace {
@@ -46,6 +47,29 @@ void GiveUpTravel() {
 
 REFLECT(ClientRoom);
 CLIENT_SYSTEM(ClientRoom, CRoom);
+
+namespace {
+
+bool MayRuleOver(const HUDMenuTarget& target) {
+    return !target.isSelf && target.isHost && target.sceneType == SceneType::Wait;
+}
+
+void MakeHost(uint32_t roleID) {
+    Clients().CRoom().SendMsgChangeRoomHost(roleID);
+}
+
+void Kick(uint32_t roleID) {
+    Clients().CRoom().SendMsgKickPlayer(roleID);
+}
+
+const HUDEntry kChooseRoom =
+    HUDEntry::Of(HUDIconEnum::hud_menu_room, {.open = [] { UI::UIManager::ShowUISync(UI::UIFlag::ui_choose_room); }});
+const HUDEntry kMakeHost =
+    HUDEntry::Of(HUDIconEnum::interactive_demise, {.open = ForMenuTarget<MakeHost>, .isOffered = MayRuleOver});
+const HUDEntry kKick =
+    HUDEntry::Of(HUDIconEnum::interactive_getout, {.open = ForMenuTarget<Kick>, .isOffered = MayRuleOver});
+
+}  // namespace
 
 void ClientRoom::RegisterMessage() {
     PATCHABLE(ClientRoom::RegisterMessage);

@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_name_color.h"
 #include "data/tables/Config_t_vip.h"
 #include "features/analytics/AnalyticsManager.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/ClientRedPoint.h"
@@ -28,6 +29,14 @@ constexpr uint32_t kSecondsPerWeek = 604800;
 
 REFLECT(ClientVip);
 CLIENT_SYSTEM(ClientVip, CVip);
+
+namespace {
+
+const HUDEntry kFirstRecharge =
+    HUDEntry::Of(HUDIconEnum::hud_first_recharge,
+                 {.isActivityOpen = [] { return Clients().CVip().CurType() != FirstRechargeType::Close; }});
+
+}  // namespace
 
 void ClientVip::Init() {
     PATCHABLE(ClientVip::Init);

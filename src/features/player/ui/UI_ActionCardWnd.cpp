@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/player/ActionCardDefine.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
@@ -43,6 +44,13 @@ REFLECT(UI_Cell_ActionCard);
 REFLECT(UI_Cell_ActionCardMount);
 REFLECT(UI_Cell_ShowLove);
 REFLECT(UI_ActionCardWnd);
+
+namespace {
+
+const HUDEntry kEntry =
+    HUDEntry::Of(HUDIconEnum::interactive_interactive, {.open = Client::ForMenuTarget<UI_ActionCardWnd::Create>});
+
+}  // namespace
 
 // ---- Either kind of card
 

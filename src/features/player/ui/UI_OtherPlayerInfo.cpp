@@ -23,6 +23,7 @@
 #include "features/family/FamilyEvents.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/PlayerEvents.h"
@@ -46,6 +47,16 @@ constexpr uint32_t kCoupleCardId = 6001;
 }  // namespace
 
 REFLECT(UI_OtherPlayerInfo);
+
+namespace {
+
+void ShowInfo(uint32_t roleID) {
+    AppInterface::UIModule->ShowPlayerInfoUI(roleID, false);
+}
+
+const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::interactive_player_info, {.open = Client::ForMenuTarget<ShowInfo>});
+
+}  // namespace
 
 void UI_OtherPlayerInfo::Create(uint32_t roleID, UIFlag hideUI) {
     PATCHABLE_STATIC(UI_OtherPlayerInfo::Create, roleID, hideUI);

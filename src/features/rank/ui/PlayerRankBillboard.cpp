@@ -11,6 +11,8 @@ namespace Modules::UI {
 
 REFLECT(PlayerRankBillboard);
 
+// TODO(features/rank): the HUDEntry of hud_menu_rank, which opens UI_RankWnd.
+
 void PlayerRankBillboard::Show(const ModelShowInfo& info, const Node& model, Handle<Node> lookAt, ERankingType type) {
     PATCHABLE(PlayerRankBillboard::Show, info, model, lookAt, type);
     labDanceClub->SetText(Literal(info.m_strDanceTroupeName));

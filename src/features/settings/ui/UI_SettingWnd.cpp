@@ -2,6 +2,7 @@
 
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/hud/HUDFunctions.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -12,6 +13,12 @@ enum Tab { kBasic = 1, kDisplay, kSound, kSocial };
 }  // namespace
 
 REFLECT(UI_SettingWnd);
+
+namespace {
+
+const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_setting, {.open = UI_SettingWnd::CreateWnd});
+
+}  // namespace
 
 void UI_SettingWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_SettingWnd::CreateWnd);

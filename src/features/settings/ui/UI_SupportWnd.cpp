@@ -4,6 +4,7 @@
 #include "engine/app/Host.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/hud/HUDFunctions.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/window/UIManager.h"
@@ -11,6 +12,15 @@
 namespace Modules::UI {
 
 REFLECT(UI_SupportWnd);
+
+namespace {
+
+const HUDEntry kSupport =
+    HUDEntry::Of(HUDIconEnum::hud_menu_support, {.open = UI_SupportWnd::Create, .isHiddenUnderReview = true});
+const HUDEntry kCommunity =
+    HUDEntry::Of(HUDIconEnum::hud_menu_community, {.open = UI_SupportWnd::Create, .isHiddenUnderReview = true});
+
+}  // namespace
 
 void UI_SupportWnd::Create() {
     PATCHABLE_STATIC(UI_SupportWnd::Create);
