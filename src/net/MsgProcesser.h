@@ -1,5 +1,7 @@
-/// Processors: each owns one block of message ids, and holds one callback slot for each server message in it.
+/// Processors: each owns one block of message ids, and holds the handler of each server message in it, by its id.
 #pragma once
+
+#include <unordered_map>
 
 #include "engine/base/Callback.h"
 #include "net/GameMsgBase.h"
@@ -21,33 +23,26 @@ public:
     virtual void DispatchMsg(const GameMsgBase& msg) = 0;
 };
 
-/// Holds the callback that was stored last, and keeps it after use: replies do not say which request they answer, and
-/// the server also sends them unasked. `Msg` need only be declared.
-template <class Msg>
-struct Slot {
-    Reply<GameMsgBase> callback;
-};
-
 class MsgProcesser : public IMsgProcesser {
 public:
-    /// How a message of one id is made, and how it finds its slot.
-    struct Route {
-        MsgConstruct construct;
-        const Reply<GameMsgBase>& (*callbackOf)(const MsgProcesser&);
-    };
-
-    /// Called before `main`, once for each slot that any code of the program fills. Two routes for one id are fatal.
-    static bool AddRoute(uint16_t msgId, Route route);
+    /// Called before `main`, once for each message that any code of the program handles or waits for. Two factories
+    /// for one id are fatal.
+    static bool AddRoute(uint16_t msgId, MsgConstruct construct);
 
     void RegMsgConstruct(MsgMap& msgMap) const override;
     bool ContainsMsgProcesser(uint16_t msgId) const override { return BlockOf(msgId) == m_block; }
     void DispatchMsg(const GameMsgBase& msg) override;
+
+    /// Keeps the handler that was stored last, after use too: replies do not say which request they answer, and the
+    /// server also sends them unasked. An empty one removes it.
+    void Store(uint16_t msgId, Reply<GameMsgBase> handler);
 
 protected:
     explicit MsgProcesser(uint16_t block) : m_block(block) {}
 
 private:
     uint16_t m_block;
+    std::unordered_map<uint16_t, Reply<GameMsgBase>> m_slots;
 };
 
 template <uint16_t Block>

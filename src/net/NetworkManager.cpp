@@ -1,6 +1,8 @@
 #include "net/NetworkManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "net/GameMsgType.h"
 #include "net/NetworkMessage.h"
 
 namespace Modules::Network {
@@ -14,6 +16,8 @@ std::vector<std::unique_ptr<IMsgProcesser>> Create() {
 }
 
 }  // namespace
+
+NetworkManager::NetworkManager() : awaited(&Engine::Time::Now) {}
 
 void NetworkManager::Init() {
     Clear();
@@ -35,6 +39,7 @@ void NetworkManager::Clear() {
 }
 
 void NetworkManager::Update() {
+    awaited.Expire();
     ProcessMsg();
     if (net) net->TrySendMsg();
 }
@@ -43,6 +48,7 @@ void NetworkManager::CloseSocket() {
     // In this order, so that the socket cannot slip in one more message.
     if (net) net->CloseSocket();
     msgQueue.Clear();
+    awaited.EndAll();
 }
 
 IMsgProcesser* NetworkManager::FindProcesser(uint16_t msgId) const {
@@ -65,6 +71,8 @@ void NetworkManager::ProcessMsg() {
 
 void NetworkManager::Dispatch(const GameMsgBase& message) {
     try {
+        if (message.Type() == GameMsgType::MSG_SYSTEM_Disconnect) awaited.EndAll();
+        if (awaited.Answer(message)) return;
         if (IMsgProcesser* processer = FindProcesser(message.MsgId())) processer->DispatchMsg(message);
     } catch (const std::exception& error) {
         Engine::Log::Error("NetworkManager ProcessMsg, handler of message {} failed : {}", message.MsgId(),
@@ -72,8 +80,14 @@ void NetworkManager::Dispatch(const GameMsgBase& message) {
     }
 }
 
-IMsgProcesser* Detail::FindProcesser(uint16_t block) {
-    return NetworkManager::Instance().FindProcesser(block);
+void Detail::StoreHandler(uint16_t msgId, Reply<GameMsgBase> handler) {
+    if (IMsgProcesser* processer = NetworkManager::Instance().FindProcesser(msgId)) {
+        static_cast<MsgProcesser&>(*processer).Store(msgId, std::move(handler));
+    }
+}
+
+void Detail::Await(std::span<const uint16_t> answers, Awaited::Token token, std::vector<Awaited::Handler> handlers) {
+    NetworkManager::Instance().Requests().Add(answers, std::move(token), std::move(handlers));
 }
 
 void Detail::QueueMessage(MessagePtr message) {

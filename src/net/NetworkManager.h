@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "net/Awaited.h"
 #include "net/MessageQueue.h"
 #include "net/MsgProcesser.h"
 #include "net/TCPConnect.h"
@@ -12,6 +13,8 @@ namespace Modules::Network {
 
 class NetworkManager : public Common::Singleton<NetworkManager> {
 public:
+    NetworkManager();
+
     /// Builds the layer anew: unconnected, and with every slot empty.
     void Init();
     void Clear();
@@ -26,11 +29,14 @@ public:
     TCPConnect* Connection() const { return net.get(); }
     /// Nothing for an id in a block that no processor claims.
     IMsgProcesser* FindProcesser(uint16_t msgId) const;
+    /// The requests that wait for their answers. They end with the connection, and with the layer.
+    Awaited& Requests() { return awaited; }
 
 private:
     void ProcessMsg();
     void Dispatch(const GameMsgBase& message);
 
+    Awaited awaited;
     MessageQueue msgQueue;
     std::unique_ptr<MsgMap> msgMap;
     std::vector<std::unique_ptr<IMsgProcesser>> msgProcessers;

@@ -19,8 +19,8 @@ void NetworkMessage::Clear() {
 
 void NetworkMessage::Connect(const std::string& server, int port, MsgCallbackConnect connectAction,
                              MsgCallbackDisconnect disconnectAction) {
-    Push<&ConnectMsgProcesser::connectCallback>()(std::move(connectAction));
-    Push<&ConnectMsgProcesser::disconnectCallback>()(std::move(disconnectAction));
+    Push<GameMsg_Connect>()(std::move(connectAction));
+    Push<GameMsg_Disconnect>()(std::move(disconnectAction));
     if (TCPConnect* connection = NetworkManager::Instance().Connection()) connection->Connect(server, port);
 }
 

@@ -1,5 +1,5 @@
-/// The facade through which everything talks to the game server. It only sends and registers: wait masks and result
-/// codes are the caller's business.
+/// The facade through which everything talks to the game server. It sends and registers; a request sent `Masked` holds
+/// the wait mask until its wait ends. Result codes are the caller's business.
 #pragma once
 
 #include <string>

@@ -1,72 +1,144 @@
 /// The two kinds of facade operation. Declaring one costs a line and needs no message's definition; calling it does.
 ///
-///     Request<struct GameMsg_C2S_GetRoleInfo, &PlayerMsgProcesser::getRoleInfoRes> SendMsgGetRoleInfo;
-///     Push<&PlayerMsgProcesser::refreshExp> RegPushMsgRefreshExp;
+///     Request<struct GameMsg_C2S_GetRoleInfo, struct GameMsg_S2C_GetRoleInfoRes> SendMsgGetRoleInfo;
+///     Request<struct GameMsg_C2S_QuitRoom, struct GameMsg_S2C_QuitRoomFail, AnsweredBy<struct
+///     GameMsg_S2C_QuitRoomSuc>>
+///         SendQuitRoom;
+///     Push<struct GameMsg_S2C_RefreshExp> RegPushMsgRefreshExp;
+///
+/// A request names its message, then each reply that it takes a handler for, then the pushes that also answer it.
 #pragma once
 
+#include <array>
 #include <tuple>
 
-#include "net/MsgProcesser.h"
+#include "net/Awaited.h"
 
 namespace Modules::Network {
 
+/// A push that answers a request, though its handler is registered on its own.
+template <class Msg>
+struct AnsweredBy {};
+
+/// Raises the wait mask until the request is answered: `Net().SendMsgChangeLabel(Masked, labels, handler)`.
+inline constexpr struct MaskedTag {
+} Masked;
+
+/// A handler that takes only the answer to its own request, along with what the request was sent with; a reply that
+/// nobody asked for never reaches it.
+///
+///     Net().SendMsgChangeHeadFrame(Masked, id, WithContext(Bind(this, &ClientPlayer::OnChangeHeadFrameRes), id));
+template <class Function>
+struct OwnHandler {
+    Engine::Binding<Function> binding;
+};
+
+template <class Function, class... Context>
+auto WithContext(Engine::Binding<Function> binding, Context... context) {
+    auto handler = [function = std::move(binding.function), ... context = std::move(context)](const auto& reply) {
+        function(reply, context...);
+    };
+    return OwnHandler<decltype(handler)>{{binding.owner, std::move(handler)}};
+}
+
 namespace Detail {
 
-/// Nothing while the network layer is cleared.
-IMsgProcesser* FindProcesser(uint16_t block);
 void QueueMessage(MessagePtr message);
+/// Does nothing while the network layer is cleared.
+void StoreHandler(uint16_t msgId, Reply<GameMsgBase> handler);
+void Await(std::span<const uint16_t> answers, Awaited::Token token, std::vector<Awaited::Handler> handlers);
 
-template <auto Member>
-struct SlotAccess;
-
-template <class Processer, class Msg, Slot<Msg> Processer::* Member>
-struct SlotAccess<Member> {
-    using Callback = Reply<Msg>;
-
-    static void Store(Callback callback) {
-        static_assert(BlockOf(Msg::kId) == Processer::kBlock, "The message's id lies outside its processor's block.");
-        static_cast<void>(kRouted);
-        auto* processer = static_cast<Processer*>(FindProcesser(Processer::kBlock));
-        if (!processer) return;
-        const auto deliver = [callback](const GameMsgBase& msg) { callback(static_cast<const Msg&>(msg)); };
-        (processer->*Member).callback = Engine::Binding<decltype(deliver)>{callback.Owner(), deliver};
-    }
-
-private:
-    static const Reply<GameMsgBase>& CallbackOf(const MsgProcesser& processer) {
-        return (static_cast<const Processer&>(processer).*Member).callback;
-    }
-
-    /// Code that fills a slot thereby has its message decoded, so there is no list of factories to keep in step.
-    static inline const bool kRouted = MsgProcesser::AddRoute(Msg::kId, {&Msg::CreateMsg, &CallbackOf});
+/// Code that handles or waits for a message thereby has it decoded, so there is no list of factories to keep in step.
+template <class Msg>
+struct Routed {
+    static inline const bool kRouted = MsgProcesser::AddRoute(Msg::kId, &Msg::CreateMsg);
 };
+
+template <class Msg, class Function>
+Reply<GameMsgBase> Generic(Engine::Binding<Function> binding) {
+    static_cast<void>(Routed<Msg>::kRouted);
+    auto deliver = [function = std::move(binding.function)](const GameMsgBase& msg) {
+        function(static_cast<const Msg&>(msg));
+    };
+    return Engine::Binding<decltype(deliver)>{binding.owner, std::move(deliver)};
+}
+
+template <class Msg>
+void Store(Reply<Msg> handler) {
+    static_cast<void>(Routed<Msg>::kRouted);
+    if (!handler) return StoreHandler(Msg::kId, nullptr);
+    const auto deliver = [handler](const GameMsgBase& msg) { handler(static_cast<const Msg&>(msg)); };
+    StoreHandler(Msg::kId, Engine::Binding<decltype(deliver)>{handler.Owner(), deliver});
+}
+
+template <class Msg>
+struct ReplyOf {
+    using Type = Msg;
+    static constexpr bool kHandled = true;
+};
+
+template <class Msg>
+struct ReplyOf<AnsweredBy<Msg>> {
+    using Type = Msg;
+    static constexpr bool kHandled = false;
+};
+
+/// Handed a reply's handler: an own one joins the request's, any other goes into the reply's slot.
+template <class Msg, class Handler>
+void Take(Handler&& handler, std::vector<Awaited::Handler>& own) {
+    if constexpr (requires { handler.binding; }) {
+        own.push_back({Msg::kId, Generic<Msg>(std::move(handler.binding))});
+    } else {
+        Store<Msg>(Reply<Msg>(std::forward<Handler>(handler)));
+    }
+}
 
 }  // namespace Detail
 
 /// Stores the handler of a push, replacing the last. `nullptr` removes it.
-template <auto Member>
+template <class Msg>
 struct Push {
     template <class Handler>
     void operator()(Handler handler) const {
-        Detail::SlotAccess<Member>::Store(std::move(handler));
+        Detail::Store<Msg>(Reply<Msg>(std::move(handler)));
     }
 };
 
-/// Takes a finished message, or the message's fields in wire order; then one callback for each reply slot.
-template <class Msg, auto... Replies>
+/// Takes a finished message, or the message's fields in wire order; then one handler for each reply that it names.
+/// `Masked` first raises the wait mask until one of its replies or answering pushes arrives, the connection ends, or
+/// the request has waited twenty seconds; it is lowered once.
+template <class Msg, class... Replies>
 struct Request {
     template <class... Args>
     void operator()(Args&&... args) const {
-        static_assert(sizeof...(Args) >= sizeof...(Replies), "A reply callback is missing; pass nullptr for none.");
-        Send(std::forward_as_tuple(std::forward<Args>(args)...),
-             std::make_index_sequence<sizeof...(Args) - sizeof...(Replies)>(),
-             std::make_index_sequence<sizeof...(Replies)>());
+        Send(false, std::forward<Args>(args)...);
+    }
+
+    template <class... Args>
+    void operator()(MaskedTag, Args&&... args) const {
+        Send(true, std::forward<Args>(args)...);
     }
 
 private:
-    template <class Arguments, size_t... Field, size_t... Callback>
-    static void Send(Arguments arguments, std::index_sequence<Field...>, std::index_sequence<Callback...>) {
-        (Detail::SlotAccess<Replies>::Store(std::get<sizeof...(Field) + Callback>(std::move(arguments))), ...);
+    static constexpr size_t kHandled = (size_t{Detail::ReplyOf<Replies>::kHandled} + ... + 0);
+
+    template <size_t Index>
+    using Handled = typename Detail::ReplyOf<std::tuple_element_t<Index, std::tuple<Replies...>>>::Type;
+
+    template <class... Args>
+    static void Send(bool masked, Args&&... args) {
+        static_assert(sizeof...(Args) >= kHandled, "A reply handler is missing; pass nullptr for none.");
+        Send(masked, std::forward_as_tuple(std::forward<Args>(args)...),
+             std::make_index_sequence<sizeof...(Args) - kHandled>(), std::make_index_sequence<kHandled>());
+    }
+
+    template <class Arguments, size_t... Field, size_t... Handler>
+    static void Send(bool masked, Arguments arguments, std::index_sequence<Field...>, std::index_sequence<Handler...>) {
+        static constexpr std::array<uint16_t, sizeof...(Replies)> kAnswers{Detail::ReplyOf<Replies>::Type::kId...};
+        (static_cast<void>(Detail::Routed<typename Detail::ReplyOf<Replies>::Type>::kRouted), ...);
+        std::vector<Awaited::Handler> own;
+        (Detail::Take<Handled<Handler>>(std::get<sizeof...(Field) + Handler>(std::move(arguments)), own), ...);
+        if (masked || !own.empty()) Detail::Await(kAnswers, Awaited::Token(masked), std::move(own));
         Detail::QueueMessage(std::make_unique<Msg>(Msg::Of(std::get<Field>(std::move(arguments))...)));
     }
 };

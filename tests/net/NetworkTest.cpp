@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <thread>
 
 #include "net/ConnectionMessages.h"
@@ -21,15 +23,25 @@ struct Note : Message<Note, GameMsgType{0x02F0}> {
     FIELDS(text)
 };
 
-/// Sends a note, which the sandbox answers with a heartbeat that carries the note's length.
-constexpr Request<Note, &LoginMsgProcesser::pushMsgHeartBeatRequest> SendNote;
+/// Sends a note, which the sandbox answers with a heartbeat that carries the note's length; a note that says
+/// "unanswered" it ignores.
+constexpr Request<Note, GameMsg_HeartBeatRequest> SendNote;
+/// The same note, answered by the heartbeat as a push that has its handler of its own.
+constexpr Request<Note, AnsweredBy<GameMsg_HeartBeatRequest>> SendNoteAnsweredByPush;
+
+/// Counts what requests do to the wait mask.
+struct MaskCount {
+    static inline int raised = 0;
+    static inline int lowered = 0;
+    static int Up() { return raised - lowered; }
+};
 
 class Network : protected Testing::TestEnvironment, public Testing::WorldTest {
 protected:
     Network() {
         sandbox.Attach(world);
         sandbox.GetGame().Intercept<Note>([](Sandbox::Session& session, const Note& note) {
-            session.Send<GameMsg_HeartBeatRequest>(note.text.size());
+            if (note.text != "unanswered") session.Send<GameMsg_HeartBeatRequest>(note.text.size());
         });
         module.Start();
         world.On(Phase::Simulate).Add(Bind(&module, &NetworkModule::LateUpdate));
@@ -70,9 +82,24 @@ protected:
         }
     }
 
+    /// Frame by frame, for up to two seconds, while the mask stays up.
+    void StepWhileMasked() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (MaskCount::Up() > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+    }
+
     Testing::SandboxLink sandbox;
     NetworkModule module;
     std::vector<std::string> heard;
+    MaskCount counting = (MaskCount::raised = MaskCount::lowered = 0, MaskCount{});
+    const WaitMask uiMask = UseWaitMask({[] { ++MaskCount::raised; }, [] { ++MaskCount::lowered; }});
+    const struct RestoreMask {
+        WaitMask mask;
+        ~RestoreMask() { UseWaitMask(mask); }
+    } restoreMask{uiMask};
 };
 
 TEST_F(Network, EveryAttemptToConnectEndsInOneOutcome) {
@@ -147,6 +174,86 @@ TEST_F(Network, ALossIsReportedOnceAndLeavesNothingInTheNextStream) {
     module.Message().DisConnect();
     module.Message().DisConnect();
     EXPECT_THAT(Heard(1), ElementsAre("lost"));
+}
+
+// A request's wait ends once, in whichever way comes first; what comes after it lowers nothing more.
+TEST_F(Network, AMaskedRequestLowersItsMaskOnceHoweverItsWaitEnds) {
+    enum class End { Reply, AnsweringPush, Clear, Disconnect, Limit };
+    const std::pair<End, const char*> cases[] = {
+        {End::Reply, "reply"},           {End::AnsweringPush, "answering push"}, {End::Clear, "clear"},
+        {End::Disconnect, "disconnect"}, {End::Limit, "limit"},
+    };
+    for (const auto& [end, name] : cases) {
+        SCOPED_TRACE(name);
+        const bool answered = end == End::Reply || end == End::AnsweringPush;
+        const char* note = answered ? "abc" : "unanswered";
+        module.Message().Init();
+        Connect();
+        module.Message().RegPushMsgLoginHeartBeatRequest(Noting("push"));
+        MaskCount::raised = MaskCount::lowered = 0;
+        if (end == End::AnsweringPush) {
+            SendNoteAnsweredByPush(Masked, note);
+        } else {
+            SendNote(Masked, note, Noting("reply"));
+        }
+        Step(6);
+        EXPECT_EQ(MaskCount::raised, 1);
+        if (!answered) {
+            StepSeconds(Awaited::kLimitSeconds - 1);
+            EXPECT_EQ(MaskCount::lowered, 0) << "lowered before its wait ended";
+        }
+        if (end == End::Clear) module.Message().Clear();
+        if (end == End::Disconnect) sandbox.Sockets().DropConnections();
+        if (end == End::Limit) StepSeconds(1.1);
+        StepWhileMasked();
+        EXPECT_EQ(MaskCount::lowered, 1);
+        if (answered) EXPECT_THAT(std::exchange(heard, {}), ElementsAre(end == End::Reply ? "reply3" : "push3"));
+        // A late reply, a loss and the limit after the end.
+        sandbox.Sockets().SendRaw(Testing::FrameOf(GameMsg_HeartBeatRequest::Of(9)));
+        StepSeconds(Awaited::kLimitSeconds + 0.1);
+        module.Message().DisConnect();
+        Step(6);
+        module.Message().Clear();
+        EXPECT_EQ(MaskCount::lowered, 1);
+        heard.clear();
+    }
+}
+
+TEST_F(Network, AnOwnHandlerHearsOnlyItsAnswerWithTheContextOfItsRequest) {
+    Connect();
+    module.Message().RegPushMsgLoginHeartBeatRequest(Noting("slot"));
+    const auto withContext = [this](const GameMsg_HeartBeatRequest& msg, const std::string& asked) {
+        heard.push_back(asked + std::to_string(msg.m_nServerTime));
+    };
+    SendNote("ab", WithContext(Bind(&module, withContext), std::string("first")));
+    SendNote(Masked, "abc", WithContext(Bind(&module, withContext), std::string("second")));
+    EXPECT_THAT(Heard(2), ElementsAre("first2", "second3"));
+
+    // Nobody asked for this one, so it reaches the push's handler; a reply never replaces that handler.
+    sandbox.Sockets().SendRaw(Testing::FrameOf(GameMsg_HeartBeatRequest::Of(9)));
+    EXPECT_THAT(Heard(1), ElementsAre("slot9"));
+
+    // A handler whose owner has gone, as a window's does when it hides, hears nothing; the mask is lowered all the same.
+    MaskCount::raised = MaskCount::lowered = 0;
+    Object window;
+    SendNote(Masked, "abcd", WithContext(Bind(&window, withContext), std::string("hidden")));
+    window.Retire();
+    StepWhileMasked();
+    EXPECT_EQ(MaskCount::lowered, 1);
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Network, EachAnswerEndsTheOldestRequestThatItAnswers) {
+    Connect();
+    for (const char* asked : {"a", "bb", "ccc"}) {
+        SendNote(Masked, asked, WithContext(Bind(&module, [this](const GameMsg_HeartBeatRequest& msg, int order) {
+                     heard.push_back(std::to_string(order) + ":" + std::to_string(msg.m_nServerTime));
+                 }),
+                                           static_cast<int>(std::strlen(asked))));
+    }
+    EXPECT_THAT(Heard(3), ElementsAre("1:1", "2:2", "3:3"));
+    EXPECT_EQ(MaskCount::raised, 3);
+    EXPECT_EQ(MaskCount::lowered, 3);
 }
 
 }  // namespace

@@ -5,29 +5,20 @@
 
 namespace Modules::Network {
 
-struct AttainmentMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_ATTAINMENT> {
-    Slot<struct GameMsg_S2C_Attainment_SyncInfo> syncAttainmentInfo;
-    Slot<struct GameMsg_S2C_Attainment_UpdateStatistics> syncAttainmentInfoStatistics;
-    Slot<struct GameMsg_S2C_Attainment_GetRewardRes> attainmentGetRewardRes;
-    Slot<struct GameMsg_S2C_Attainment_GetPointRewardRes> attainmentGetPointRewardRes;
-    Slot<struct GameMsg_S2C_Title_Update> syncTitleUpdate;
-    Slot<struct GameMsg_S2C_Title_Remove> syncTitleRemove;
-    Slot<struct GameMsg_S2C_Title_EquipRes> titleEquipRes;
-};
+struct AttainmentMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_ATTAINMENT> {};
 
 class AttainmentOperations {
-    using Slots = AttainmentMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_Attainment_GetReward, &Slots::attainmentGetRewardRes> SendMsgAttainmentGetReward;
-    Request<struct GameMsg_C2S_Attainment_GetPointReward, &Slots::attainmentGetPointRewardRes>
+    Request<struct GameMsg_C2S_Attainment_GetReward, struct GameMsg_S2C_Attainment_GetRewardRes>
+        SendMsgAttainmentGetReward;
+    Request<struct GameMsg_C2S_Attainment_GetPointReward, struct GameMsg_S2C_Attainment_GetPointRewardRes>
         SendMsgAttainmentGetPointReward;
-    Request<struct GameMsg_C2S_Title_Equip, &Slots::titleEquipRes> SendMsgTitleEquip;
+    Request<struct GameMsg_C2S_Title_Equip, struct GameMsg_S2C_Title_EquipRes> SendMsgTitleEquip;
 
-    Push<&Slots::syncAttainmentInfo> RegPushMsgSyncAttainmentInfo;
-    Push<&Slots::syncAttainmentInfoStatistics> RegPushMsgSyncAttainmentUpdateStatistics;
-    Push<&Slots::syncTitleUpdate> RegPushMsgSyncTitleUpdate;
-    Push<&Slots::syncTitleRemove> RegPushMsgSyncTitleRemove;
+    Push<struct GameMsg_S2C_Attainment_SyncInfo> RegPushMsgSyncAttainmentInfo;
+    Push<struct GameMsg_S2C_Attainment_UpdateStatistics> RegPushMsgSyncAttainmentUpdateStatistics;
+    Push<struct GameMsg_S2C_Title_Update> RegPushMsgSyncTitleUpdate;
+    Push<struct GameMsg_S2C_Title_Remove> RegPushMsgSyncTitleRemove;
 };
 
 }  // namespace Modules::Network

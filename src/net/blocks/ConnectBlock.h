@@ -5,10 +5,10 @@
 
 namespace Modules::Network {
 
-struct ConnectMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_SYSTEM> {
-    Slot<struct GameMsg_Connect> connectCallback;
-    Slot<struct GameMsg_Disconnect> disconnectCallback;
+struct GameMsg_Connect;
+struct GameMsg_Disconnect;
 
+struct ConnectMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_SYSTEM> {
     /// These messages are made here, so a frame that claims to be one is unknown.
     void RegMsgConstruct(MsgMap&) const override {}
 };

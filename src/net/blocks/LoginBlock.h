@@ -5,28 +5,20 @@
 
 namespace Modules::Network {
 
-struct LoginMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_ACCOUNT> {
-    Slot<struct GameMsg_S2C_LoginResult> loginResultCallback;
-    Slot<struct GameMsg_S2C_CreateAccountResult> createAccountResultCallback;
-    Slot<struct GameMsg_HeartBeatRequest> pushMsgHeartBeatRequest;
-    Slot<struct GameMsg_Account_S2C_GetGameServersInfoRes> OnGetServersInfoRet;
-    Slot<struct GameMsg_S2C_CheckChargeRes> OnCheckChargeRes;
-    Slot<struct GameMsg_S2C_CancelChargeRes> OnCancelChargeRes;
-};
+struct LoginMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_ACCOUNT> {};
 
 class LoginOperations {
-    using Slots = LoginMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_Login, &Slots::loginResultCallback> SendMsgLoginSystemReqLogin;
-    Request<struct GameMsg_C2S_CreateAccount, &Slots::createAccountResultCallback> SendMsgLoginSystemCreateAccount;
+    Request<struct GameMsg_C2S_Login, struct GameMsg_S2C_LoginResult> SendMsgLoginSystemReqLogin;
+    Request<struct GameMsg_C2S_CreateAccount, struct GameMsg_S2C_CreateAccountResult> SendMsgLoginSystemCreateAccount;
     Request<struct GameMsg_HeartBeatResponse> SendMsgLoginHeartBeatResponse;
-    Request<struct GameMsg_Account_C2S_GetGameServersInfo, &Slots::OnGetServersInfoRet> SendMsgGetGameServersInfo;
+    Request<struct GameMsg_Account_C2S_GetGameServersInfo, struct GameMsg_Account_S2C_GetGameServersInfoRes>
+        SendMsgGetGameServersInfo;
     Request<struct GameMsg_C2S_Logout> SendMsgLogout;
-    Request<struct GameMsg_C2S_CheckCharge, &Slots::OnCheckChargeRes> SendMsgCheckCharge;
-    Request<struct GameMsg_C2S_CancelCharge, &Slots::OnCancelChargeRes> SendMsgChancelCharge;
+    Request<struct GameMsg_C2S_CheckCharge, struct GameMsg_S2C_CheckChargeRes> SendMsgCheckCharge;
+    Request<struct GameMsg_C2S_CancelCharge, struct GameMsg_S2C_CancelChargeRes> SendMsgChancelCharge;
 
-    Push<&Slots::pushMsgHeartBeatRequest> RegPushMsgLoginHeartBeatRequest;
+    Push<struct GameMsg_HeartBeatRequest> RegPushMsgLoginHeartBeatRequest;
 
     template <class Nothing = std::nullptr_t>
     void RemoveAllLoginRegisterMsg() const {

@@ -5,36 +5,26 @@
 
 namespace Modules::Network {
 
-struct LuckyClubMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_LUCKCLUB> {
-    Slot<struct GameMsg_S2C_LuckClub_GetRouletteInfo> getRouletteInfoRes;
-    Slot<struct GameMsg_S2C_LuckClub_RouletteCallRes> rouletteCallRes;
-    Slot<struct GameMsg_S2C_ExchangeShop_ExchangeRes> rouletteExchangeRes;
-    Slot<struct GameMsg_S2C_ClothingShop_ExchangeRes> clothingShopExchangeRes;
-    Slot<struct GameMsg_S2C_ClothingShop_SyncWishInfo> syncClothingShopWishInfo;
-    Slot<struct GameMsg_S2C_ClothingShop_WishRes> clothingShopWishRes;
-    Slot<struct GameMsg_S2C_ClothingShop_GetWishListRes> clothingShopGetWishListRes;
-    Slot<struct GameMsg_S2C_ClothingShop_SendRes> clothingShopSendRes;
-    Slot<struct GameMsg_S2C_ClothingShop_NotifyUpdateDiary> clothingShopNotifyUpdateDiary;
-    Slot<struct GameMsg_S2C_ClothingShop_SyncAssistDiary> clothingShopSyncAssistDiary;
-};
+struct LuckyClubMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_LUCKCLUB> {};
 
 class LuckyClubOperations {
-    using Slots = LuckyClubMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_LuckClub_GetRouletteInfo, &Slots::getRouletteInfoRes> SendMsgGetRouletteInfo;
+    Request<struct GameMsg_C2S_LuckClub_GetRouletteInfo, struct GameMsg_S2C_LuckClub_GetRouletteInfo>
+        SendMsgGetRouletteInfo;
     // TODO(features/mall): report the draw to analytics before this request is sent.
-    Request<struct GameMsg_C2S_LuckClub_RouletteCall, &Slots::rouletteCallRes> SendMsgRouletteCall;
-    Request<struct GameMsg_C2S_ExchangeShop_Exchange, &Slots::rouletteExchangeRes> SendMsgRouletteExchange;
-    Request<struct GameMsg_C2S_ClothingShop_Exchange, &Slots::clothingShopExchangeRes> SendMsgClothingShopExchange;
-    Request<struct GameMsg_C2S_ClothingShop_Wish, &Slots::clothingShopWishRes> SendMsgClothingShopWish;
-    Request<struct GameMsg_C2S_ClothingShop_GetWishList, &Slots::clothingShopGetWishListRes>
+    Request<struct GameMsg_C2S_LuckClub_RouletteCall, struct GameMsg_S2C_LuckClub_RouletteCallRes> SendMsgRouletteCall;
+    Request<struct GameMsg_C2S_ExchangeShop_Exchange, struct GameMsg_S2C_ExchangeShop_ExchangeRes>
+        SendMsgRouletteExchange;
+    Request<struct GameMsg_C2S_ClothingShop_Exchange, struct GameMsg_S2C_ClothingShop_ExchangeRes>
+        SendMsgClothingShopExchange;
+    Request<struct GameMsg_C2S_ClothingShop_Wish, struct GameMsg_S2C_ClothingShop_WishRes> SendMsgClothingShopWish;
+    Request<struct GameMsg_C2S_ClothingShop_GetWishList, struct GameMsg_S2C_ClothingShop_GetWishListRes>
         SendMsgClothingShopGetWishList;
-    Request<struct GameMsg_C2S_ClothingShop_Send, &Slots::clothingShopSendRes> SendMsgClothingShopSend;
+    Request<struct GameMsg_C2S_ClothingShop_Send, struct GameMsg_S2C_ClothingShop_SendRes> SendMsgClothingShopSend;
 
-    Push<&Slots::syncClothingShopWishInfo> RegPushMsgSyncClothingShopWishInfo;
-    Push<&Slots::clothingShopNotifyUpdateDiary> RegPushMsgNotifyUpdateClothingShopDiary;
-    Push<&Slots::clothingShopSyncAssistDiary> RegPushMsgSyncClothingShopAssistDiary;
+    Push<struct GameMsg_S2C_ClothingShop_SyncWishInfo> RegPushMsgSyncClothingShopWishInfo;
+    Push<struct GameMsg_S2C_ClothingShop_NotifyUpdateDiary> RegPushMsgNotifyUpdateClothingShopDiary;
+    Push<struct GameMsg_S2C_ClothingShop_SyncAssistDiary> RegPushMsgSyncClothingShopAssistDiary;
 };
 
 }  // namespace Modules::Network

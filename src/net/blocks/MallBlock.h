@@ -5,20 +5,14 @@
 
 namespace Modules::Network {
 
-struct MallMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_MALL> {
-    Slot<struct GameMsg_S2C_Mall_SyncLimit> mallSyncLimitCallback;
-    Slot<struct GameMsg_S2C_Mall_BuyRes> mallBuyCallback;
-    Slot<struct GameMsg_S2C_Mall_SendRes> mallSendCallback;
-};
+struct MallMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_MALL> {};
 
 class MallOperations {
-    using Slots = MallMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_Mall_Buy, &Slots::mallBuyCallback> SendMsgMallBuy;
-    Request<struct GameMsg_C2S_Mall_Send, &Slots::mallSendCallback> SendMsgMallSend;
+    Request<struct GameMsg_C2S_Mall_Buy, struct GameMsg_S2C_Mall_BuyRes> SendMsgMallBuy;
+    Request<struct GameMsg_C2S_Mall_Send, struct GameMsg_S2C_Mall_SendRes> SendMsgMallSend;
 
-    Push<&Slots::mallSyncLimitCallback> RegPushMsgMallSyncLimit;
+    Push<struct GameMsg_S2C_Mall_SyncLimit> RegPushMsgMallSyncLimit;
 };
 
 }  // namespace Modules::Network

@@ -5,59 +5,37 @@
 
 namespace Modules::Network {
 
-struct PartyRoomMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_PARTY> {
-    Slot<struct GameMsg_S2C_CreatePartyRes> createPartyRes;
-    Slot<struct GameMsg_S2C_BuyRoomSkinRes> buyRoomSkinRes;
-    Slot<struct GameMsg_S2C_BuyShowSkinRes> buyShowSkinRes;
-    Slot<struct GameMsg_S2C_SendRewardGiftRes> sendRewardGiftRes;
-    Slot<struct GameMsg_S2C_SyncSendRewardGift> syncSendRewardGift;
-    Slot<struct GameMsg_S2C_UpdateGiftValue> updateGiftValue;
-    Slot<struct GameMsg_S2C_OnShowDancingRes> onShowDancingRes;
-    Slot<struct GameMsg_S2C_SyncShowDancing> syncShowDancing;
-    Slot<struct GameMsg_S2C_OnShowDanceEditRes> onShowDanceEditRes;
-    Slot<struct GameMsg_S2C_OnChangeParytInfoRes> onChangePartyInfoRes;
-    Slot<struct GameMsg_S2C_SyncChangePartyInfo> syncChangePartyInfo;
-    Slot<struct GameMsg_S2C_SyncPartyInfo> syncPartyInfo;
-    Slot<struct GameMsg_S2C_SyncEnterPartyRoomInfo> syncEnterPartyRoomInfo;
-    Slot<struct GameMsg_S2C_OnBuyShowCardSlotRes> onBuyShowCardSlotRes;
-    Slot<struct GameMsg_S2C_OnGiftValueExchangeGemRes> onGiftValueExchangeGemRes;
-    Slot<struct GameMsg_S2C_OnBuyShowCardRes> onBuyShowCardRes;
-    Slot<struct GameMsg_S2C_OnChangePosVoiceStateRes> onChangePosVoiceState;
-    Slot<struct GameMsg_S2C_SyncChangePosVoiceState> syncChangePosVoiceState;
-    Slot<struct GameMsg_S2C_SyncMyPartyRoomID> syncMyPartyRoomID;
-    Slot<struct GameMsg_S2C_OnActiveDestoryPartyRoomRes> onActiveDestoryPartyRoomRes;
-    Slot<struct GameMsg_S2C_PartySendGiftAnnoun> syncPartySendGiftAnnoun;
-};
+struct PartyRoomMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_PARTY> {};
 
 class PartyRoomOperations {
-    using Slots = PartyRoomMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_CreateParty, &Slots::createPartyRes> SendMsg_Party_CreateParty;
-    Request<struct GameMsg_C2S_BuyRoomSkin, &Slots::buyRoomSkinRes> SendMsg_Party_BuyRoomSkin;
-    Request<struct GameMsg_C2S_BuyShowSkin, &Slots::buyShowSkinRes> SendMsg_Party_BuyShowSkin;
-    Request<struct GameMsg_C2S_SendRewardGift, &Slots::sendRewardGiftRes> SendMsg_Party_SendRewardGift;
-    Request<struct GameMsg_C2S_OnShowDancing, &Slots::onShowDancingRes> SendMsg_Party_OnShowDancing;
-    Request<struct GameMsg_C2S_OnShowDanceEdit, &Slots::onShowDanceEditRes> SendMsg_Party_OnShowDanceEdit;
-    Request<struct GameMsg_C2S_OnChangeParytInfo, &Slots::onChangePartyInfoRes> SendMsg_Party_OnChangePartyInfo;
-    Request<struct GameMsg_C2S_OnBuyShowCardSlot, &Slots::onBuyShowCardSlotRes> SendMsg_Party_OnBuyShowCardSlot;
-    Request<struct GameMsg_C2S_OnGiftValueExchangeGem, &Slots::onGiftValueExchangeGemRes>
+    Request<struct GameMsg_C2S_CreateParty, struct GameMsg_S2C_CreatePartyRes> SendMsg_Party_CreateParty;
+    Request<struct GameMsg_C2S_BuyRoomSkin, struct GameMsg_S2C_BuyRoomSkinRes> SendMsg_Party_BuyRoomSkin;
+    Request<struct GameMsg_C2S_BuyShowSkin, struct GameMsg_S2C_BuyShowSkinRes> SendMsg_Party_BuyShowSkin;
+    Request<struct GameMsg_C2S_SendRewardGift, struct GameMsg_S2C_SendRewardGiftRes> SendMsg_Party_SendRewardGift;
+    Request<struct GameMsg_C2S_OnShowDancing, struct GameMsg_S2C_OnShowDancingRes> SendMsg_Party_OnShowDancing;
+    Request<struct GameMsg_C2S_OnShowDanceEdit, struct GameMsg_S2C_OnShowDanceEditRes> SendMsg_Party_OnShowDanceEdit;
+    Request<struct GameMsg_C2S_OnChangeParytInfo, struct GameMsg_S2C_OnChangeParytInfoRes>
+        SendMsg_Party_OnChangePartyInfo;
+    Request<struct GameMsg_C2S_OnBuyShowCardSlot, struct GameMsg_S2C_OnBuyShowCardSlotRes>
+        SendMsg_Party_OnBuyShowCardSlot;
+    Request<struct GameMsg_C2S_OnGiftValueExchangeGem, struct GameMsg_S2C_OnGiftValueExchangeGemRes>
         SendMsg_Party_OnGiftValueExchangeGem;
-    Request<struct GameMsg_C2S_OnBuyShowCard, &Slots::onBuyShowCardRes> SendMsg_Party_OnBuyShowCard;
-    Request<struct GameMsg_C2S_OnChangePosVoiceState, &Slots::onChangePosVoiceState>
+    Request<struct GameMsg_C2S_OnBuyShowCard, struct GameMsg_S2C_OnBuyShowCardRes> SendMsg_Party_OnBuyShowCard;
+    Request<struct GameMsg_C2S_OnChangePosVoiceState, struct GameMsg_S2C_OnChangePosVoiceStateRes>
         SendMsg_Party_OnChangePosVoiceState;
-    Request<struct GameMsg_C2S_OnActiveDestoryPartyRoom, &Slots::onActiveDestoryPartyRoomRes>
+    Request<struct GameMsg_C2S_OnActiveDestoryPartyRoom, struct GameMsg_S2C_OnActiveDestoryPartyRoomRes>
         SendMsg_Party_ActiveDestoryPartyRoom;
 
-    Push<&Slots::syncSendRewardGift> RegPushMsg_SyncSendRewardGift;
-    Push<&Slots::updateGiftValue> RegPushMsg_UpdateGiftValue;
-    Push<&Slots::syncShowDancing> RegPushMsg_Party_SyncShowDancing;
-    Push<&Slots::syncChangePartyInfo> RegPushMsg_Party_SyncChangePartyInfo;
-    Push<&Slots::syncPartyInfo> RegPushMsg_Party_SyncPartyInfo;
-    Push<&Slots::syncEnterPartyRoomInfo> RegPushMsg_Party_SyncEnterPartyRoomInfo;
-    Push<&Slots::syncChangePosVoiceState> RegPushMsg_Party_SyncChangePosVoiceState;
-    Push<&Slots::syncMyPartyRoomID> RegPushMsg_Party_SyncMyPartyRoomID;
-    Push<&Slots::syncPartySendGiftAnnoun> RegPushMsg_Party_SyncSendGiftAnnoun;
+    Push<struct GameMsg_S2C_SyncSendRewardGift> RegPushMsg_SyncSendRewardGift;
+    Push<struct GameMsg_S2C_UpdateGiftValue> RegPushMsg_UpdateGiftValue;
+    Push<struct GameMsg_S2C_SyncShowDancing> RegPushMsg_Party_SyncShowDancing;
+    Push<struct GameMsg_S2C_SyncChangePartyInfo> RegPushMsg_Party_SyncChangePartyInfo;
+    Push<struct GameMsg_S2C_SyncPartyInfo> RegPushMsg_Party_SyncPartyInfo;
+    Push<struct GameMsg_S2C_SyncEnterPartyRoomInfo> RegPushMsg_Party_SyncEnterPartyRoomInfo;
+    Push<struct GameMsg_S2C_SyncChangePosVoiceState> RegPushMsg_Party_SyncChangePosVoiceState;
+    Push<struct GameMsg_S2C_SyncMyPartyRoomID> RegPushMsg_Party_SyncMyPartyRoomID;
+    Push<struct GameMsg_S2C_PartySendGiftAnnoun> RegPushMsg_Party_SyncSendGiftAnnoun;
 };
 
 }  // namespace Modules::Network

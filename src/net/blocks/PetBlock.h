@@ -5,63 +5,43 @@
 
 namespace Modules::Network {
 
-struct PetMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_SPRITE> {
-    Slot<struct GameMsg_S2C_System_DataReset> systemDataReset;
-    Slot<struct GameMsg_S2C_Sprite_SyncInfo> syncPetInfo;
-    Slot<struct GameMsg_S2C_Sprite_SyncBag> syncPetBag;
-    Slot<struct GameMsg_S2C_Sprite_InfoUpdate> updatePetInfo;
-    Slot<struct GameMsg_S2C_Sprite_ItemUpdate> updatePetItem;
-    Slot<struct GameMsg_S2C_Sprite_UseTicketRes> petUseTicketRes;
-    Slot<struct GameMsg_S2C_Sprite_CatchRes> petCatchRes;
-    Slot<struct GameMsg_S2C_Sprite_OpenEggRes> petOpenEggRes;
-    Slot<struct GameMsg_S2C_Sprite_LevelUpRes> petLevelUpRes;
-    Slot<struct GameMsg_S2C_Sprite_RenameRes> petRenameRes;
-    Slot<struct GameMsg_S2C_Sprite_BreakthroughRes> petBreakthroughRes;
-    Slot<struct GameMsg_S2C_Sprite_PlayRes> petPlayRes;
-    Slot<struct GameMsg_S2C_Sprite_CarryRes> petCarryRes;
-    Slot<struct GameMsg_S2C_Sprite_UseClothSkillRes> petUseClothSkillRes;
-    Slot<struct GameMsg_S2C_Sprite_PickToolChestRes> petPickToolChestRes;
-    Slot<struct GameMsg_S2C_Sprite_UnlockFormulaRes> petUnlockFormulaRes;
-    Slot<struct GameMsg_S2C_Sprite_FormulaSynthetizeRes> petFormulaSynthetizeRes;
-    Slot<struct GameMsg_S2C_Sprite_SyncWorkShop> petSyncWorkShop;
-    Slot<struct GameMsg_S2C_Sprite_UpdateAssistWorkShop> petUpdateAssistWorkShop;
-    Slot<struct GameMsg_S2C_Sprite_UnlockWorkShopRes> petUnlockWorkShopRes;
-    Slot<struct GameMsg_S2C_Sprite_WorkShopBeginWorkRes> petWorkShopBeginWorkRes;
-    Slot<struct GameMsg_S2C_Sprite_GetWorkShopRewardRes> petGetWorkShopRewardRes;
-    Slot<struct GameMsg_S2C_Sprite_LookFriendWorkShopRes> petLookFriendWorkShopRes;
-    Slot<struct GameMsg_S2C_Sprite_AssistFriendRes> petAssistFriendRes;
-};
+struct PetMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_SPRITE> {};
 
 class PetOperations {
-    using Slots = PetMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_Sprite_UseTicket, &Slots::petUseTicketRes> SendMsgPetUseTicket;
-    Request<struct GameMsg_C2S_Sprite_Catch, &Slots::petCatchRes> SendMsgPetCatch;
-    Request<struct GameMsg_C2S_Sprite_OpenEgg, &Slots::petOpenEggRes> SendMsgPetOpenEgg;
-    Request<struct GameMsg_C2S_Sprite_LevelUp, &Slots::petLevelUpRes> SendMsgPetLevelUp;
-    Request<struct GameMsg_C2S_Sprite_Rename, &Slots::petRenameRes> SendMsgPetRename;
-    Request<struct GameMsg_C2S_Sprite_Breakthrough, &Slots::petBreakthroughRes> SendMsgPetBreakthrough;
-    Request<struct GameMsg_C2S_Sprite_Play, &Slots::petPlayRes> SendMsgPetPlay;
-    Request<struct GameMsg_C2S_Sprite_Carry, &Slots::petCarryRes> SendMsgPetCarry;
-    Request<struct GameMsg_C2S_Sprite_UseClothSkill, &Slots::petUseClothSkillRes> SendMsgPetUseClothSkill;
-    Request<struct GameMsg_C2S_Sprite_PickToolChest, &Slots::petPickToolChestRes> SendMsgPetPickToolChest;
-    Request<struct GameMsg_C2S_Sprite_UnlockFormula, &Slots::petUnlockFormulaRes> SendMsgPetUnlockFormula;
-    Request<struct GameMsg_C2S_Sprite_FormulaSynthetize, &Slots::petFormulaSynthetizeRes> SendMsgPetFormulaSynthetize;
-    Request<struct GameMsg_C2S_Sprite_UnlockWorkShop, &Slots::petUnlockWorkShopRes> SendMsgPetUnlockWorkShop;
-    Request<struct GameMsg_C2S_Sprite_WorkShopBeginWork, &Slots::petWorkShopBeginWorkRes> SendMsgPetWorkShopBeginWork;
-    Request<struct GameMsg_C2S_Sprite_GetWorkShopReward, &Slots::petGetWorkShopRewardRes> SendMsgPetGetWorkShopReward;
-    Request<struct GameMsg_C2S_Sprite_LookFriendWorkShop, &Slots::petLookFriendWorkShopRes>
+    Request<struct GameMsg_C2S_Sprite_UseTicket, struct GameMsg_S2C_Sprite_UseTicketRes> SendMsgPetUseTicket;
+    Request<struct GameMsg_C2S_Sprite_Catch, struct GameMsg_S2C_Sprite_CatchRes> SendMsgPetCatch;
+    Request<struct GameMsg_C2S_Sprite_OpenEgg, struct GameMsg_S2C_Sprite_OpenEggRes> SendMsgPetOpenEgg;
+    Request<struct GameMsg_C2S_Sprite_LevelUp, struct GameMsg_S2C_Sprite_LevelUpRes> SendMsgPetLevelUp;
+    Request<struct GameMsg_C2S_Sprite_Rename, struct GameMsg_S2C_Sprite_RenameRes> SendMsgPetRename;
+    Request<struct GameMsg_C2S_Sprite_Breakthrough, struct GameMsg_S2C_Sprite_BreakthroughRes> SendMsgPetBreakthrough;
+    Request<struct GameMsg_C2S_Sprite_Play, struct GameMsg_S2C_Sprite_PlayRes> SendMsgPetPlay;
+    Request<struct GameMsg_C2S_Sprite_Carry, struct GameMsg_S2C_Sprite_CarryRes> SendMsgPetCarry;
+    Request<struct GameMsg_C2S_Sprite_UseClothSkill, struct GameMsg_S2C_Sprite_UseClothSkillRes>
+        SendMsgPetUseClothSkill;
+    Request<struct GameMsg_C2S_Sprite_PickToolChest, struct GameMsg_S2C_Sprite_PickToolChestRes>
+        SendMsgPetPickToolChest;
+    Request<struct GameMsg_C2S_Sprite_UnlockFormula, struct GameMsg_S2C_Sprite_UnlockFormulaRes>
+        SendMsgPetUnlockFormula;
+    Request<struct GameMsg_C2S_Sprite_FormulaSynthetize, struct GameMsg_S2C_Sprite_FormulaSynthetizeRes>
+        SendMsgPetFormulaSynthetize;
+    Request<struct GameMsg_C2S_Sprite_UnlockWorkShop, struct GameMsg_S2C_Sprite_UnlockWorkShopRes>
+        SendMsgPetUnlockWorkShop;
+    Request<struct GameMsg_C2S_Sprite_WorkShopBeginWork, struct GameMsg_S2C_Sprite_WorkShopBeginWorkRes>
+        SendMsgPetWorkShopBeginWork;
+    Request<struct GameMsg_C2S_Sprite_GetWorkShopReward, struct GameMsg_S2C_Sprite_GetWorkShopRewardRes>
+        SendMsgPetGetWorkShopReward;
+    Request<struct GameMsg_C2S_Sprite_LookFriendWorkShop, struct GameMsg_S2C_Sprite_LookFriendWorkShopRes>
         SendMsgPetLookFriendWorkShop;
-    Request<struct GameMsg_C2S_Sprite_AssistFriend, &Slots::petAssistFriendRes> SendMsgPetAssistFriend;
+    Request<struct GameMsg_C2S_Sprite_AssistFriend, struct GameMsg_S2C_Sprite_AssistFriendRes> SendMsgPetAssistFriend;
 
-    Push<&Slots::systemDataReset> RegPushMsgSystemDataReset;
-    Push<&Slots::syncPetInfo> RegPushMsgPetSyncInfo;
-    Push<&Slots::syncPetBag> RegPushMsgPetSyncBag;
-    Push<&Slots::updatePetInfo> RegPushMsgPetInfoUpdate;
-    Push<&Slots::updatePetItem> RegPushMsgPetItemUpdate;
-    Push<&Slots::petSyncWorkShop> RegPushMsgPetSyncWorkShop;
-    Push<&Slots::petUpdateAssistWorkShop> RegPushMsgPetUpdateAssistWorkShop;
+    Push<struct GameMsg_S2C_System_DataReset> RegPushMsgSystemDataReset;
+    Push<struct GameMsg_S2C_Sprite_SyncInfo> RegPushMsgPetSyncInfo;
+    Push<struct GameMsg_S2C_Sprite_SyncBag> RegPushMsgPetSyncBag;
+    Push<struct GameMsg_S2C_Sprite_InfoUpdate> RegPushMsgPetInfoUpdate;
+    Push<struct GameMsg_S2C_Sprite_ItemUpdate> RegPushMsgPetItemUpdate;
+    Push<struct GameMsg_S2C_Sprite_SyncWorkShop> RegPushMsgPetSyncWorkShop;
+    Push<struct GameMsg_S2C_Sprite_UpdateAssistWorkShop> RegPushMsgPetUpdateAssistWorkShop;
 };
 
 }  // namespace Modules::Network

@@ -5,17 +5,12 @@
 
 namespace Modules::Network {
 
-struct RankMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_RANKING> {
-    Slot<struct GameMsg_S2C_Ranking_GetHallRes> getHallRankRes;
-    Slot<struct GameMsg_S2C_Ranking_GetDataRes> getRankDataRes;
-};
+struct RankMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_RANKING> {};
 
 class RankOperations {
-    using Slots = RankMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_Ranking_GetHall, &Slots::getHallRankRes> SendMsgGetHallRank;
-    Request<struct GameMsg_C2S_Ranking_GetData, &Slots::getRankDataRes> SendMsgGetRankData;
+    Request<struct GameMsg_C2S_Ranking_GetHall, struct GameMsg_S2C_Ranking_GetHallRes> SendMsgGetHallRank;
+    Request<struct GameMsg_C2S_Ranking_GetData, struct GameMsg_S2C_Ranking_GetDataRes> SendMsgGetRankData;
 };
 
 }  // namespace Modules::Network

@@ -5,121 +5,71 @@
 
 namespace Modules::Network {
 
-struct RoomMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_ROOM> {
-    Slot<struct GameMsg_S2C_GetRoomListRes> getRoomListRes;
-    Slot<struct GameMsg_S2C_GetRoomUsageListRes> getRoomUsageListRes;
-    Slot<struct GameMsg_S2C_CreateRoomSuc> createRoomSucRes;
-    Slot<struct GameMsg_S2C_CreateRoomFail> createRoomFailRes;
-    Slot<struct GameMsg_S2C_EnterRoomFail> enterRoomFailRes;
-    Slot<struct GameMsg_S2C_NotifyEnterPlayer> notifyEnterPlayer;
-    Slot<struct GameMsg_S2C_QuickEnterRoomFail> quickEnterRoomFailRes;
-    Slot<struct GameMsg_S2C_SwitchRoomFail> switchRoomFailRes;
-    Slot<struct GameMsg_S2C_QuitRoomSuc> quitRoomSucRes;
-    Slot<struct GameMsg_S2C_QuitRoomFail> quitRoomFailRes;
-    Slot<struct GameMsg_S2C_KickPlayerFail> kickPlayerFailRes;
-    Slot<struct GameMsg_S2C_NotifyQuitePlayer> notifyQuitePlayer;
-    Slot<struct GameMsg_S2C_ChangeRoomInfoSuc> changeRoomInfoSucRes;
-    Slot<struct GameMsg_S2C_ChangeRoomInfoFail> changeRoomInfoFailRes;
-    Slot<struct GameMsg_S2C_ChangeRoomHostSuc> changeRoomHostSucRes;
-    Slot<struct GameMsg_S2C_ChangeRoomHostFail> changeRoomHostFailRes;
-    Slot<struct GameMsg_S2C_ChangeRoomPosStateRes> changeRoomPosStateRes;
-    Slot<struct GameMsg_S2C_SyncChangeRoomPosState> syncChangeRoomPosState;
-    Slot<struct GameMsg_S2C_ChangeDanceInfoSuc> changeDanceInfoSucRes;
-    Slot<struct GameMsg_S2C_ChangeDanceInfoFail> changeDanceInfoFailRes;
-    Slot<struct GameMsg_S2C_ChangeRoomRoleTypeSuc> changeRoomRoleTypeSucRes;
-    Slot<struct GameMsg_S2C_ChangeRoomRoleTypeFail> changeRoomRoleTypeFailRes;
-    Slot<struct GameMsg_S2C_ChangeRoomRoleStateSuc> changeRoomRoleStateSucRes;
-    Slot<struct GameMsg_S2C_ChangeRoomRoleStateFail> changeRoomRoleStateFailRes;
-    Slot<struct GameMsg_S2C_GetInviteeListSuc> getInviteeListSucRes;
-    Slot<struct GameMsg_S2C_GetInviteeListFail> getInviteeListFailRes;
-    Slot<struct GameMsg_S2C_InvitePlayerRes> invitePlayerRes;
-    Slot<struct GameMsg_S2C_NotifyInvitee> notifyInvitee;
-    Slot<struct GameMsg_S2C_NotifyPlayerMoveTo> notifyPlayerMoveTo;
-    Slot<struct GameMsg_S2C_RequestToStartFail> requestStartDanceFail;
-    Slot<struct GameMsg_S2C_Preparing> syncDancePreparing;
-    Slot<struct GameMsg_S2C_PreparingProgress> syncDancePreparingProgress;
-    Slot<struct GameMsg_S2C_EnterDancingScene> syncEnterDancingScene;
-    Slot<struct GameMsg_S2C_StartDancing> syncStartDancing;
-    Slot<struct GameMsg_S2C_SyncRoundScore> syncRoundMark;
-    Slot<struct GameMsg_S2C_EndDancing> syncEndDancing;
-    Slot<struct GameMsg_S2C_DanceReward> syncDanceReward;
-    Slot<struct GameMsg_S2C_QuitHalfway> syncDancQuitHalfway;
-    Slot<struct GameMsg_S2C_NotifyDancingKick> syncDancingKick;
-    Slot<struct GameMsg_S2C_CollectMusic_Sync> syncCollectMusic;
-    Slot<struct GameMsg_S2C_CollectMusic_ModifyRes> collectMusicModifyRes;
-    Slot<struct GameMsg_S2C_ExecuteActionRes> executeActionRes;
-    Slot<struct GameMsg_S2C_NotifyExecuteAction> syncExecuteAction;
-    Slot<struct GameMsg_S2C_NotifyActionInvitee> syncActionInvitee;
-    Slot<struct GameMsg_S2C_ActionInviteeResponseRes> actionInviteeResponseRes;
-    Slot<struct GameMsg_S2C_NotifyEndAction> syncEndAction;
-    Slot<struct GameMsg_S2C_ChangePlayerPosRes> changePlayerPosRes;
-    Slot<struct GameMsg_S2C_SyncChangePlayerPos> syncChangePlayerPos;
-    Slot<struct GameMsg_S2C_TraceRoomRoleRes> onTraceRoomRoleRes;
-    Slot<struct GameMsg_S2C_LaunchShowLoveRes> launchShowLoveRes;
-};
+struct RoomMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_ROOM> {};
 
 class RoomOperations {
-    using Slots = RoomMsgProcesser;
-
 public:
-    Request<struct GameMsg_C2S_GetRoomList, &Slots::getRoomListRes> SendGetRoomList;
-    Request<struct GameMsg_C2S_GetRoomUsageList, &Slots::getRoomUsageListRes> SendGetRoomUsageList;
-    Request<struct GameMsg_C2S_CreateRoom, &Slots::createRoomFailRes> SendCreateRoom;
-    Request<struct GameMsg_C2S_EnterRoom, &Slots::enterRoomFailRes> SendEnterRoom;
-    Request<struct GameMsg_C2S_QuickEnterRoom, &Slots::quickEnterRoomFailRes> SendQuickEnterRoom;
-    Request<struct GameMsg_C2S_SwitchRoom, &Slots::switchRoomFailRes> SendSwitchRoom;
-    Request<struct GameMsg_C2S_QuitRoom, &Slots::quitRoomFailRes> SendQuitRoom;
-    Request<struct GameMsg_C2S_KickPlayer, &Slots::kickPlayerFailRes> SendKickPlayer;
-    Request<struct GameMsg_C2S_ChangeRoomInfo, &Slots::changeRoomInfoFailRes> SendChangeRoomInfo;
-    Request<struct GameMsg_C2S_ChangeRoomHost, &Slots::changeRoomHostFailRes> SendChangeRoomHost;
-    Request<struct GameMsg_C2S_ChangeRoomPosState, &Slots::changeRoomPosStateRes> SendChangeRoomPosState;
-    Request<struct GameMsg_C2S_ChangeDanceInfo, &Slots::changeDanceInfoFailRes> SendChangeDanceInfo;
-    Request<struct GameMsg_C2S_ChangeRoomRoleType, &Slots::changeRoomRoleTypeFailRes> SendChangeRoomRoleType;
-    Request<struct GameMsg_C2S_ChangeRoomRoleState, &Slots::changeRoomRoleStateFailRes> SendChangeRoomRoleState;
-    Request<struct GameMsg_C2S_GetInviteeList, &Slots::getInviteeListSucRes, &Slots::getInviteeListFailRes>
+    Request<struct GameMsg_C2S_GetRoomList, struct GameMsg_S2C_GetRoomListRes> SendGetRoomList;
+    Request<struct GameMsg_C2S_GetRoomUsageList, struct GameMsg_S2C_GetRoomUsageListRes> SendGetRoomUsageList;
+    Request<struct GameMsg_C2S_CreateRoom, struct GameMsg_S2C_CreateRoomFail> SendCreateRoom;
+    Request<struct GameMsg_C2S_EnterRoom, struct GameMsg_S2C_EnterRoomFail> SendEnterRoom;
+    Request<struct GameMsg_C2S_QuickEnterRoom, struct GameMsg_S2C_QuickEnterRoomFail> SendQuickEnterRoom;
+    Request<struct GameMsg_C2S_SwitchRoom, struct GameMsg_S2C_SwitchRoomFail> SendSwitchRoom;
+    Request<struct GameMsg_C2S_QuitRoom, struct GameMsg_S2C_QuitRoomFail> SendQuitRoom;
+    Request<struct GameMsg_C2S_KickPlayer, struct GameMsg_S2C_KickPlayerFail> SendKickPlayer;
+    Request<struct GameMsg_C2S_ChangeRoomInfo, struct GameMsg_S2C_ChangeRoomInfoFail> SendChangeRoomInfo;
+    Request<struct GameMsg_C2S_ChangeRoomHost, struct GameMsg_S2C_ChangeRoomHostFail> SendChangeRoomHost;
+    Request<struct GameMsg_C2S_ChangeRoomPosState, struct GameMsg_S2C_ChangeRoomPosStateRes> SendChangeRoomPosState;
+    Request<struct GameMsg_C2S_ChangeDanceInfo, struct GameMsg_S2C_ChangeDanceInfoFail> SendChangeDanceInfo;
+    Request<struct GameMsg_C2S_ChangeRoomRoleType, struct GameMsg_S2C_ChangeRoomRoleTypeFail> SendChangeRoomRoleType;
+    Request<struct GameMsg_C2S_ChangeRoomRoleState, struct GameMsg_S2C_ChangeRoomRoleStateFail> SendChangeRoomRoleState;
+    Request<struct GameMsg_C2S_GetInviteeList, struct GameMsg_S2C_GetInviteeListSuc,
+            struct GameMsg_S2C_GetInviteeListFail>
         SendGetInviteeList;
-    Request<struct GameMsg_C2S_InvitePlayer, &Slots::invitePlayerRes> SendInvitePlayer;
+    Request<struct GameMsg_C2S_InvitePlayer, struct GameMsg_S2C_InvitePlayerRes> SendInvitePlayer;
     Request<struct GameMsg_C2S_PlayerMoveTo> SendPlayerMoveTo;
-    Request<struct GameMsg_C2S_ExecuteAction, &Slots::executeActionRes> SendMsgExecuteAction;
-    Request<struct GameMsg_C2S_ActionInviteeResponse, &Slots::actionInviteeResponseRes> SendMsgActionInviteeResponse;
+    Request<struct GameMsg_C2S_ExecuteAction, struct GameMsg_S2C_ExecuteActionRes> SendMsgExecuteAction;
+    Request<struct GameMsg_C2S_ActionInviteeResponse, struct GameMsg_S2C_ActionInviteeResponseRes>
+        SendMsgActionInviteeResponse;
     Request<struct GameMsg_C2S_EndAction> SendMsgEndAction;
-    Request<struct GameMsg_C2S_RequestToStart, &Slots::requestStartDanceFail> SendMsgRequestStartDance;
+    Request<struct GameMsg_C2S_RequestToStart, struct GameMsg_S2C_RequestToStartFail> SendMsgRequestStartDance;
     Request<struct GameMsg_C2S_PreparingProgress> SendMsgDancePreparingProgress;
     Request<struct GameMsg_C2S_WaitToStart> SendMsgDanceWaitToStart;
     Request<struct GameMsg_C2S_SyncRoundScore> SendMsgDancingScore;
     Request<struct GameMsg_C2S_WaitToEnd> SendMsgDanceWaitToEnd;
     Request<struct GameMsg_C2S_QuitHalfway> SendMsgDanceQuitHalfway;
-    Request<struct GameMsg_C2S_CollectMusic_Modify, &Slots::collectMusicModifyRes> SendMsgCollectMusicModify;
-    Request<struct GameMsg_C2S_ChangePlayerPos, &Slots::changePlayerPosRes> SendMsgChangePlayerPos;
-    Request<struct GameMsg_C2S_TraceRoomRole, &Slots::onTraceRoomRoleRes> SendMsgTraceRoomRole;
-    Request<struct GameMsg_C2S_LaunchShowLove, &Slots::launchShowLoveRes> SendMsgLaunchShowLove;
+    Request<struct GameMsg_C2S_CollectMusic_Modify, struct GameMsg_S2C_CollectMusic_ModifyRes>
+        SendMsgCollectMusicModify;
+    Request<struct GameMsg_C2S_ChangePlayerPos, struct GameMsg_S2C_ChangePlayerPosRes> SendMsgChangePlayerPos;
+    Request<struct GameMsg_C2S_TraceRoomRole, struct GameMsg_S2C_TraceRoomRoleRes> SendMsgTraceRoomRole;
+    Request<struct GameMsg_C2S_LaunchShowLove, struct GameMsg_S2C_LaunchShowLoveRes> SendMsgLaunchShowLove;
 
-    Push<&Slots::createRoomSucRes> RegPushMsgCreateRoomSuc;
-    Push<&Slots::notifyEnterPlayer> RegPushMsgNotifyEnterPlayer;
-    Push<&Slots::quitRoomSucRes> RegPushMsgNotifyQuitRoomSuc;
-    Push<&Slots::notifyQuitePlayer> RegPushMsgNotifyQuitePlayer;
-    Push<&Slots::changeRoomInfoSucRes> RegPushMsgNotifyChangeRoomInfo;
-    Push<&Slots::changeRoomHostSucRes> RegPushMsgNotifyChangeRoomHost;
-    Push<&Slots::syncChangeRoomPosState> RegPushMsgSyncChangeRoomPosState;
-    Push<&Slots::changeDanceInfoSucRes> RegPushMsgSyncDanceInfo;
-    Push<&Slots::changeRoomRoleTypeSucRes> RegPushMsgSyncRoomRoleType;
-    Push<&Slots::changeRoomRoleStateSucRes> RegPushMsgSyncRoomRoleState;
-    Push<&Slots::notifyInvitee> RegPushMsgNotifyInvitee;
-    Push<&Slots::notifyPlayerMoveTo> RegPushMsgNotifyPlayerMoveTo;
-    Push<&Slots::syncExecuteAction> RegPushMsgNotifyExecuteAction;
-    Push<&Slots::syncActionInvitee> RegPushMsgNotifyActionInvitee;
-    Push<&Slots::syncEndAction> RegPushMsgNotifyEndAction;
-    Push<&Slots::syncDancePreparing> RegPushMsgDancePreparing;
-    Push<&Slots::syncDancePreparingProgress> RegPushMsgDancePreparingProgress;
-    Push<&Slots::syncEnterDancingScene> RegPushMsgEnterDancingScene;
-    Push<&Slots::syncStartDancing> RegPushMsgStartDancing;
-    Push<&Slots::syncRoundMark> RegPushMsgSyncDancingScore;
-    Push<&Slots::syncEndDancing> RegPushMsgSyncEndDancing;
-    Push<&Slots::syncDancQuitHalfway> RegPushMsgSyncQuitHalfway;
-    Push<&Slots::syncDancingKick> RegPushMsgSyncNotifyDancingKick;
-    Push<&Slots::syncDanceReward> RegPushMsgSyncDanceReward;
-    Push<&Slots::syncCollectMusic> RegPushMsgSyncCollectMusic;
-    Push<&Slots::syncChangePlayerPos> RegPushMsgSyncChangePlayerPos;
+    Push<struct GameMsg_S2C_CreateRoomSuc> RegPushMsgCreateRoomSuc;
+    Push<struct GameMsg_S2C_NotifyEnterPlayer> RegPushMsgNotifyEnterPlayer;
+    Push<struct GameMsg_S2C_QuitRoomSuc> RegPushMsgNotifyQuitRoomSuc;
+    Push<struct GameMsg_S2C_NotifyQuitePlayer> RegPushMsgNotifyQuitePlayer;
+    Push<struct GameMsg_S2C_ChangeRoomInfoSuc> RegPushMsgNotifyChangeRoomInfo;
+    Push<struct GameMsg_S2C_ChangeRoomHostSuc> RegPushMsgNotifyChangeRoomHost;
+    Push<struct GameMsg_S2C_SyncChangeRoomPosState> RegPushMsgSyncChangeRoomPosState;
+    Push<struct GameMsg_S2C_ChangeDanceInfoSuc> RegPushMsgSyncDanceInfo;
+    Push<struct GameMsg_S2C_ChangeRoomRoleTypeSuc> RegPushMsgSyncRoomRoleType;
+    Push<struct GameMsg_S2C_ChangeRoomRoleStateSuc> RegPushMsgSyncRoomRoleState;
+    Push<struct GameMsg_S2C_NotifyInvitee> RegPushMsgNotifyInvitee;
+    Push<struct GameMsg_S2C_NotifyPlayerMoveTo> RegPushMsgNotifyPlayerMoveTo;
+    Push<struct GameMsg_S2C_NotifyExecuteAction> RegPushMsgNotifyExecuteAction;
+    Push<struct GameMsg_S2C_NotifyActionInvitee> RegPushMsgNotifyActionInvitee;
+    Push<struct GameMsg_S2C_NotifyEndAction> RegPushMsgNotifyEndAction;
+    Push<struct GameMsg_S2C_Preparing> RegPushMsgDancePreparing;
+    Push<struct GameMsg_S2C_PreparingProgress> RegPushMsgDancePreparingProgress;
+    Push<struct GameMsg_S2C_EnterDancingScene> RegPushMsgEnterDancingScene;
+    Push<struct GameMsg_S2C_StartDancing> RegPushMsgStartDancing;
+    Push<struct GameMsg_S2C_SyncRoundScore> RegPushMsgSyncDancingScore;
+    Push<struct GameMsg_S2C_EndDancing> RegPushMsgSyncEndDancing;
+    Push<struct GameMsg_S2C_QuitHalfway> RegPushMsgSyncQuitHalfway;
+    Push<struct GameMsg_S2C_NotifyDancingKick> RegPushMsgSyncNotifyDancingKick;
+    Push<struct GameMsg_S2C_DanceReward> RegPushMsgSyncDanceReward;
+    Push<struct GameMsg_S2C_CollectMusic_Sync> RegPushMsgSyncCollectMusic;
+    Push<struct GameMsg_S2C_SyncChangePlayerPos> RegPushMsgSyncChangePlayerPos;
 };
 
 }  // namespace Modules::Network

@@ -5,24 +5,16 @@
 
 namespace Modules::Network {
 
-struct VipMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_VIP> {
-    Slot<struct GameMsg_S2C_SyncVipData> SyncVipDataAct;
-    Slot<struct GameMsg_S2C_GetVipLevelRewardRes> GetVipLevelRewardAct;
-    Slot<struct GameMsg_S2C_GetDailyVipRewardRes> GetDailyVipRewardAct;
-    Slot<struct GameMsg_S2C_HideVipRes> HideVipAct;
-    Slot<struct GameMsg_S2C_ChangeVIPNameColorRes> ChangeVIPNameColorRes;
-};
+struct VipMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_VIP> {};
 
 class VipOperations {
-    using Slots = VipMsgProcesser;
-
 public:
-    Request<struct GameMSG_C2S_GetVipLevelReward, &Slots::GetVipLevelRewardAct> SendMsgGetVipLevelReward;
-    Request<struct GameMsg_C2S_GetDailyVipReward, &Slots::GetDailyVipRewardAct> SendGetDailyVipRewardRes;
-    Request<struct GameMsg_C2S_HideVip, &Slots::HideVipAct> SendMsgHideVipRes;
-    Request<struct GameMsg_C2S_ChangeVIPNameColor, &Slots::ChangeVIPNameColorRes> SendMsgChangeVIPNameColor;
+    Request<struct GameMSG_C2S_GetVipLevelReward, struct GameMsg_S2C_GetVipLevelRewardRes> SendMsgGetVipLevelReward;
+    Request<struct GameMsg_C2S_GetDailyVipReward, struct GameMsg_S2C_GetDailyVipRewardRes> SendGetDailyVipRewardRes;
+    Request<struct GameMsg_C2S_HideVip, struct GameMsg_S2C_HideVipRes> SendMsgHideVipRes;
+    Request<struct GameMsg_C2S_ChangeVIPNameColor, struct GameMsg_S2C_ChangeVIPNameColorRes> SendMsgChangeVIPNameColor;
 
-    Push<&Slots::SyncVipDataAct> RegPushMsgSyncVipData;
+    Push<struct GameMsg_S2C_SyncVipData> RegPushMsgSyncVipData;
 };
 
 }  // namespace Modules::Network

@@ -5,12 +5,24 @@
 #include "core/script/Patchable.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Listener.h"
+#include "net/Awaited.h"
 #include "net/ClientConnent.h"
+#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {
 namespace {
 
 constexpr float kSecondsBeforeSpinner = 1.0f;
+
+// Requests raise and lower the mask through the network layer, which ends their waits, also after the game has ended.
+const bool kRequestsWait = (Network::UseWaitMask({
+                                .raise = [] { UIMessageMgr::ShowMsgWait(true); },
+                                .lower =
+                                    [] {
+                                        if (AppInterface::EventModule) UIMessageMgr::ShowMsgWait(false);
+                                    },
+                            }),
+                            true);
 
 }  // namespace
 
