@@ -6,10 +6,6 @@ namespace {
 using namespace Modules::Network;
 using Testing::FromHex;
 
-std::string BodyOf(const GameMsg_C2S_SyncRoundScore& message) {
-    return Platform::ToHex(Platform::ByteView(Testing::FrameOf(message)).subspan(kFrameHeaderSize));
-}
-
 /// The digests were worked out apart, as MD5 of "Abc?29000140120" and of "Abc?7-151".
 TEST(RoundScoreDigest, FollowsTheFieldsAndTheCheckCodeButNotTheKeyBytes) {
     GameMsg_C2S_SyncRoundScore score;
@@ -24,7 +20,15 @@ TEST(RoundScoreDigest, FollowsTheFieldsAndTheCheckCodeButNotTheKeyBytes) {
     // Beyond ASCII the check code counts as question marks.
     score.m_strMD5Code = "Abc舞";
     const std::string digest = Platform::ToHex(Platform::AsBytes("05ddd1a59dbf5232bc7e026296cfda23"));
-    EXPECT_EQ(BodyOf(score), Platform::ToHex(FromHex("0200 84030000 00 0100 0104000102000709 2000")) + digest);
+    const std::string body = "0200 84030000 00 0100 0104000102000709 2000" + digest;
+    Testing::ExpectWritten(score, body);
+    // The server reads the digest as it came.
+    ReadBuffer buffer(FromHex(body));
+    GameMsg_C2S_SyncRoundScore read;
+    read.decodeMessage(buffer);
+    EXPECT_TRUE(!buffer.IsOverrun() && !buffer.HasRemaining());
+    EXPECT_EQ(std::tuple(read.m_nRound, read.m_nScore, read.m_vectRanks.size(), read.receivedDigest),
+              std::tuple(2, 900, 1u, "05ddd1a59dbf5232bc7e026296cfda23"));
 
     // The key bytes travel, but are not part of the digest.
     GameMsg_C2S_SyncRoundScore sameButKeys = score;

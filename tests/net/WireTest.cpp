@@ -102,5 +102,13 @@ TEST(ReadBuffer, TextsAndBlocksStayInsideTheData) {
     EXPECT_FALSE(blocks.IsOverrun());
 }
 
+TEST(Wire, TheConnectionsOwnMessages) {
+    ExpectBody(GameMsg_HeartBeatRequest::Of(0x01020304), "04030201");
+    ExpectBody(GameMsg_HeartBeatResponse::Of(), "");
+    // Posted by the connection itself, never sent; only the code is written.
+    ExpectBody(GameMsg_Connect::Of(false, -2), "feffffff");
+    ExpectBody(GameMsg_Disconnect::Of(), "");
+}
+
 }  // namespace
 }  // namespace Modules::Network

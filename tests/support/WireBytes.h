@@ -2,14 +2,32 @@
 /// journey can notice a wrong one.
 ///
 ///     ExpectBody(GameMsg_S2C_ChangeRoleNameRes::Of(7, "Al"), "07000000 0200 416c");
+///
+/// Every message type that some test of the program checks this way is known from the program's start, so that one
+/// test can list the types that none checks (tests/net/MessageBytesTest.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "net/Message.h"
 #include "platform/Crypto.h"
 
 namespace Testing {
+
+/// The ids of the message types that a call of `ExpectBody` or `ExpectWritten` in this program checks, whether or not
+/// its test runs.
+inline std::set<uint16_t>& MessagesWithBytes() {
+    static std::set<uint16_t> ids;
+    return ids;
+}
+
+namespace Detail {
+/// Made before `main` for each type that those checks are called with.
+template <class Msg>
+inline const bool kHasBytes = MessagesWithBytes().insert(Msg::kId).second;
+}  // namespace Detail
 
 /// White space between the bytes is skipped.
 inline Platform::Bytes FromHex(std::string hex) {
@@ -25,20 +43,33 @@ inline Platform::Bytes FrameOf(const Modules::Network::GameMsgBase& message) {
     return {buffer.Data().begin(), buffer.Data().end()};
 }
 
+namespace Detail {
+template <class Msg>
+std::string BodyOf(const Msg& message) {
+    return Platform::ToHex(Platform::ByteView(FrameOf(message)).subspan(Modules::Network::kFrameHeaderSize));
+}
+}  // namespace Detail
+
 /// Expects the message to be written as that body, and the body to be read, whole, as that message.
 template <class Msg>
 void ExpectBody(const Msg& message, const std::string& hex) {
-    const auto bodyOf = [](const Msg& source) {
-        return Platform::ToHex(Platform::ByteView(FrameOf(source)).subspan(Modules::Network::kFrameHeaderSize));
-    };
+    static_cast<void>(Detail::kHasBytes<Msg>);
     const std::string expected = Platform::ToHex(FromHex(hex));
-    EXPECT_EQ(bodyOf(message), expected) << "writing message " << Msg::kId;
+    EXPECT_EQ(Detail::BodyOf(message), expected) << "writing message " << Msg::kId;
 
     Modules::Network::ReadBuffer buffer(FromHex(hex));
     Msg read;
     read.decodeMessage(buffer);
     EXPECT_TRUE(!buffer.IsOverrun() && !buffer.HasRemaining()) << "reading message " << Msg::kId;
-    EXPECT_EQ(bodyOf(read), expected) << "reading message " << Msg::kId;
+    EXPECT_EQ(Detail::BodyOf(read), expected) << "reading message " << Msg::kId;
+}
+
+/// For a message that is written otherwise than it is read: expects it to be written as that body. The test reads it
+/// back itself.
+template <class Msg>
+void ExpectWritten(const Msg& message, const std::string& hex) {
+    static_cast<void>(Detail::kHasBytes<Msg>);
+    EXPECT_EQ(Detail::BodyOf(message), Platform::ToHex(FromHex(hex))) << "writing message " << Msg::kId;
 }
 
 }  // namespace Testing

@@ -36,5 +36,18 @@ TEST(ItemWire, Outfits) {
     ExpectBody(GameMsg_S2C_Item_UpdateClothGroupRes::Of(0, clothes), "00000000 0100 16 0900000000000000");
 }
 
+TEST(ItemWire, RepliesAndTheChoiceOfAnOutfit) {
+    ExpectBody(GameMsg_S2C_Item_UseRes::Of(0x04030201u), "01020304");
+    ExpectBody(GameMsg_S2C_Item_DecomposeRes::Of(0x04030202u), "02020304");
+    ExpectBody(GameMsg_C2S_Item_GetExpiredList::Of(), "");
+    ExpectBody(GameMsg_S2C_Item_NotifyUpdateClothGroup::Of(
+                   3, ClothMap{{ItemCoustum_2rdType::Hair, -2}, {ItemCoustum_2rdType::Vehicle, 0x0102}}),
+               "03 0200 00 feffffffffffffff 16 0201000000000000");
+    ExpectBody(GameMsg_C2S_Item_SelectClothGroup::Of(4), "04");
+    ExpectBody(GameMsg_S2C_Item_SelectClothGroupRes::Of(0x04030203u), "03020304");
+    ExpectBody(GameMsg_C2S_Item_GetMagazineReward::Of(0x0102), "0201");
+    ExpectBody(GameMsg_S2C_Item_GetMagazineRewardRes::Of(0x04030204u), "04020304");
+}
+
 }  // namespace
 }  // namespace Modules::Network

@@ -87,5 +87,28 @@ TEST(CoupleWire, Layouts) {
     ExpectBody(GameMsg_S2C_SyncCoupleCDTime::Of(7u), "07000000");
 }
 
+TEST(CoupleWire, ConfessionsAndThePartnersLook) {
+    const PlayerBaseInfo al{0x2711, SexType::Girl, 2, 0x0103, 4, 5, 6, "Al"};
+    const std::string alHex = "11270000 01 02 0301 04 05 06000000 0200 416c";
+    const OrderedMap<uint32_t, FamilyLoveMessageData> confessions{{0x2712, {al, 7, "舞"}}, {3, {al, 8, ""}}};
+    ExpectBody(GameMsg_S2C_SyncLoveMessage::Of(confessions),
+               "0200 12270000" + alHex + "07000000 0300 e8889e  03000000" + alHex + "08000000 0000");
+    ExpectBody(GameMsg_S2C_NotifyCPBreakUp::Of(), "");
+    ExpectBody(GameMsg_C2S_GetCPData::Of(0x2711u), "11270000");
+
+    ModelShowInfo partner;
+    static_cast<PlayerBaseInfo&>(partner) = al;
+    partner.m_nDanceTroupeID = 9;
+    partner.m_strDanceTroupeName = "c";
+    partner.m_listItems = {0x01020304};
+    partner.m_listModelItems = {5, 6};
+    partner.m_listFaceData = {7};
+    ExpectBody(GameMsg_S2C_GetCPDataRes::Of(3u, partner, FamilyCPData{1, 2, 3, 4, ""}),
+               "03000000" + alHex +
+                   "09000000 0100 63 0100 04030201 0200 0500 0600 0100 07"
+                   "01000000 02000000 03000000 04000000 0000");
+    ExpectBody(GameMsg_S2C_SyncLoveDeclaration::Of(std::string("舞")), "0300 e8889e");
+}
+
 }  // namespace
 }  // namespace Modules::Client

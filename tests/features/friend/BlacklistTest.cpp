@@ -62,5 +62,14 @@ TEST(BlacklistWire, Layouts) {
     ExpectBody(GameMsg_S2C_NotifyAddBlacklist::Of(2u), "02000000");
 }
 
+TEST(BlacklistWire, TheListAndAnAdditionCarryWholeRecords) {
+    const PlayerBaseInfo al{0x2711, SexType::Girl, 2, 0x0103, 4, 5, 6, "Al"};
+    const std::string alHex = "11270000 01 02 0301 04 05 06000000 0200 416c";
+    const PlayerBaseInfo other{3, SexType::Boy, 0, 1, 0, 0, 0, "舞"};
+    ExpectBody(GameMsg_S2C_SyncBlacklist::Of(std::vector{al, other}),
+               "0200" + alHex + "03000000 00 00 0100 00 00 00000000 0300 e8889e");
+    ExpectBody(GameMsg_S2C_AddBlacklistRes::Of(0x04030201u, al), "01020304" + alHex);
+}
+
 }  // namespace
 }  // namespace Modules::Client

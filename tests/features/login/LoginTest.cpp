@@ -104,5 +104,11 @@ TEST_F(Login, DamagedAccountsAreSkipped) {
     EXPECT_THAT(RememberedAccounts(), testing::ElementsAre("kept:"));
 }
 
+TEST(LoginWire, RequestsAndPushesWithoutFields) {
+    ExpectBody(GameMsg_S2C_RequireCreateRole::Of(), "");
+    ExpectBody(GameMsg_C2S_Logout::Of(), "");
+    ExpectBody(GameMsg_Account_C2S_GetGameServersInfo::Of(), "");
+}
+
 }  // namespace
 }  // namespace Modules::Client

@@ -104,4 +104,94 @@ TEST_F(PlayerWire, SmallerMessages) {
     ExpectBody(GameMsg_S2C_Title_Update::Of(1, std::vector<TitleInfo>{{2, 3}}), "0100 0100 0200 03000000");
 }
 
+const PlayerBaseInfo kAl{0x2711, SexType::Girl, 2, 0x0103, 4, 5, 6, "Al"};
+const std::string kAlHex = "11270000 01 02 0301 04 05 06000000 0200 416c";
+
+TEST_F(PlayerWire, BalancesSwitchesAndTheProfile) {
+    using enum ECurrencyPurchaseType;
+    ExpectBody(GameMsg_S2C_RefreshExp::Of(0x01020304u), "04030201");
+    ExpectBody(GameMsg_S2C_SyncCurrencyPurchase::Of(Engine::OrderedMap<ECurrencyPurchaseType, uint8_t>{
+                   {ECurrencyPurchaseType_PetCoin, 3}, {ECurrencyPurchaseType_Gold, 1}}),
+               "0200 02 03 01 01");
+    ExpectBody(GameMsg_C2S_CurrencyPurchase::Of(ECurrencyPurchaseType_Gold), "01");
+    ExpectBody(GameMsg_S2C_CurrencyPurchaseRes::Of(0x04030201u), "01020304");
+    ExpectBody(GameMsg_C2S_UpdatePlayerSwitch::Of(PlayerSwitches{{EPlayerSwitch::EPlayerSwitch_KinfolkInvite, false},
+                                                                 {EPlayerSwitch::EPlayerSwitch_DanceScene, true}}),
+               "0200 06 00 01 01");
+    ExpectBody(GameMsg_C2S_ChangeRoleName::Of("舞"), "0300 e8889e");
+    ExpectBody(GameMsg_S2C_ChangeRoleNameRes::Of(0x04030202u, "Al"), "02020304 0200 416c");
+    ExpectBody(GameMsg_C2S_ChangeRoleSignature::Of("hi 舞"), "0600 686920 e8889e");
+    ExpectBody(GameMsg_S2C_ChangeRoleSignatureRes::Of(0x04030203u, "hi"), "03020304 0200 6869");
+    ExpectBody(GameMsg_C2S_ChangeHeadPhoto::Of(7), "07");
+    ExpectBody(GameMsg_S2C_ChangeHeadPhotoRes::Of(0x04030204u), "04020304");
+    ExpectBody(GameMsg_C2S_ChangeHeadFrame::Of(0x01020304u), "04030201");
+    ExpectBody(GameMsg_S2C_ChangeHeadFrameRes::Of(0x04030205u), "05020304");
+    ExpectBody(GameMsg_C2S_ChangeLabel::Of(0x000c0503u), "03050c00");
+    ExpectBody(GameMsg_S2C_ChangeLabelRes::Of(0x04030206u), "06020304");
+    ExpectBody(GameMsg_S2C_ChangeFaceInfoRes::Of(0x04030207u), "07020304");
+    ExpectBody(GameMsg_S2C_SyncVisitorList::Of(std::vector<VisitorInfo>{{0x2711, 4}, {0x2712, 5}}),
+               "0200 11270000 04 12270000 05");
+}
+
+TEST_F(PlayerWire, BeautifyItemsAndTheActionCard) {
+    BeautifyInfo beautify;
+    beautify.m_mapUseBeautifyID = {{EBeautifyType::NoteSkin, 7}, {EBeautifyType::Background, 0x0102}};
+    beautify.m_mapUnlockBeautifyID = {{EBeautifyType::Background, {5, 6}}};
+    ExpectBody(GameMSG_S2C_SyncBeautifyInfo::Of(beautify),
+               "0200 03 07000000 01 02010000  0100 01 0200 05000000 06000000");
+    ExpectBody(GameMsg_C2S_BeautifySetting::Of(EBeautifyType::ActionCard, 0x01020304u), "02 04030201");
+    ExpectBody(GameMsg_S2C_BeautifySettingRes::Of(0x04030201u, EBeautifyType::NoteSkin, 9u), "01020304 03 09000000");
+    ExpectBody(GameMsg_C2S_BeautifyBuy::Of(EBeautifyType::Background, 0x0102u), "01 02010000");
+    ExpectBody(GameMsg_S2C_NotifyUnlockBeautify::Of(EBeautifyType::NoteSkin, 0x0103u), "03 03010000");
+    ExpectBody(GameMsg_C2S_EquipAnimCard::Of(0x01020304u), "04030201");
+    ExpectBody(GameMsg_S2C_EquipAnimCardRes::Of(0x04030202u), "02020304");
+}
+
+TEST_F(PlayerWire, AnotherPlayersRecordAndLook) {
+    ExpectBody(GameMsg_C2S_GetRoleInfo::Of(0x2711u), "11270000");
+    PlayerInfo info;
+    static_cast<PlayerBaseInfo&>(info) = kAl;
+    info.m_nDanceTroupeID = 9;
+    info.m_strDanceTroupeName = "c";
+    info.m_nExp = 0x01020304;
+    info.m_nLabelGroup = 3;
+    info.m_nAnimCardID = 6007;
+    info.m_nBackground = 2;
+    info.m_nTotalGiftValue = 5;
+    info.m_nCPRoleID = 0x2712;
+    info.m_nSpriteID = 7;
+    info.m_nSpriteStarLevel = 8;
+    info.m_strSignature = "舞";
+    info.m_listVisitor = {{1, 2}};
+    info.m_listItems = {3};
+    info.m_listModelItems = {4, 5};
+    info.m_listFaceData = {6};
+    ExpectBody(GameMsg_S2C_GetRoleInfoRes::Of(info),
+               kAlHex +
+                   "09000000 0100 63  04030201 03000000 77170000 02000000 05000000 12270000 07 08 0300 e8889e"
+                   "0100 01000000 02  0100 03000000  0200 0400 0500  0100 06");
+
+    ExpectBody(GameMsg_C2S_GetPlayerShowInfo::Of(0x2712u), "12270000");
+    ModelShowInfo look;
+    static_cast<PlayerBaseInfo&>(look) = kAl;
+    look.m_listItems = {0x01020304, 5};
+    look.m_listModelItems = {6};
+    ExpectBody(GameMsg_S2C_GetPlayerShowInfoRes::Of(look),
+               kAlHex + "00000000 0000  0200 04030201 05000000 0100 0600 0000");
+}
+
+TEST_F(PlayerWire, RewardsAndTheGuide) {
+    ExpectBody(GameMsg_C2S_ExchangeGiftCode::Of("AB-12"), "0500 41422d3132");
+    ExpectBody(GameMsg_S2C_ExchangeGiftCodeRes::Of(0x04030201u, 0x0102), "01020304 0201");
+    ExpectBody(GameMsg_C2S_GetFirstBindReward::Of(), "");
+    ExpectBody(GameMsg_S2C_GetFirstBindRewardRes::Of(0x04030202u), "02020304");
+    ExpectBody(GameMsg_C2S_SyncGuideInfo::Of(0x0102), "0201");
+    ExpectBody(GameMsg_S2C_SyncGuideInfoRes::Of(0x04030203u), "03020304");
+    ExpectBody(GameMsg_C2S_SkipGuide::Of(), "");
+    ExpectBody(GameMsg_S2C_SkipGuideRes::Of(std::vector<uint16_t>{0x0102, 3}), "0200 0201 0300");
+    ExpectBody(GameMsg_C2S_GetLVReward::Of(), "");
+    ExpectBody(GameMsg_S2C_GetLVRewardRes::Of(0x04030204u, 0x0102, 0x0304), "04020304 0201 0403");
+    ExpectBody(GameMsg_S2C_CreateRoleFail::Of(0x04030205u), "05020304");
+}
+
 }  // namespace

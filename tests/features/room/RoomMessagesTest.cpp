@@ -107,5 +107,76 @@ TEST(RoomMessages, SeatsInvitationsAndActionsMatchTheirBytes) {
     ExpectBody(GameMsg_S2C_UpdateRoomEquipedItems::Of(5, std::vector<uint32_t>{}), "05000000 0000");
 }
 
+TEST(RoomMessages, TheReadyExchangeAndEveryRefusalMatchTheirBytes) {
+    ExpectBody(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState_Ready), "02");
+    ExpectBody(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState_Wait), "01");
+    // A refusal is its code alone: a code wider than two bytes shows a field narrowed by mistake.
+    ExpectBody(GameMsg_S2C_ChangeRoomRoleStateFail::Of(0x04030201u), "01020304");
+    ExpectBody(GameMsg_S2C_CreateRoomFail::Of(0x04030202u), "02020304");
+    ExpectBody(GameMsg_S2C_QuickEnterRoomFail::Of(0x04030203u), "03020304");
+    ExpectBody(GameMsg_S2C_SwitchRoomFail::Of(0x04030204u), "04020304");
+    ExpectBody(GameMsg_S2C_QuitRoomFail::Of(0x04030205u), "05020304");
+    ExpectBody(GameMsg_S2C_KickPlayerFail::Of(0x04030206u), "06020304");
+    ExpectBody(GameMsg_S2C_ChangeRoomInfoFail::Of(0x04030207u), "07020304");
+    ExpectBody(GameMsg_S2C_ChangeRoomHostFail::Of(0x04030208u), "08020304");
+    ExpectBody(GameMsg_S2C_ChangeRoomPosStateRes::Of(0x04030209u), "09020304");
+    ExpectBody(GameMsg_S2C_ChangeRoomRoleTypeFail::Of(0x0403020au), "0a020304");
+    ExpectBody(GameMsg_S2C_ChangePlayerPosRes::Of(0x0403020bu), "0b020304");
+    ExpectBody(GameMsg_S2C_GetInviteeListFail::Of(0x0403020cu), "0c020304");
+    ExpectBody(GameMsg_S2C_InvitePlayerRes::Of(0x0403020du), "0d020304");
+    ExpectBody(GameMsg_S2C_ExecuteActionRes::Of(0x0403020eu), "0e020304");
+    ExpectBody(GameMsg_S2C_ActionInviteeResponseRes::Of(0x0403020fu), "0f020304");
+    ExpectBody(GameMsg_S2C_LaunchShowLoveRes::Of(0x04030210u), "10020304");
+}
+
+TEST(RoomMessages, RequestsAndPushesOfFewFieldsMatchTheirBytes) {
+    ExpectBody(GameMsg_C2S_GetRoomUsageList::Of(0x0102), "0201");
+    ExpectBody(GameMsg_C2S_QuickEnterRoom::Of(ERoomType_Pet), "03");
+    ExpectBody(GameMsg_C2S_SwitchRoom::Of(0x01020304u), "04030201");
+    ExpectBody(GameMsg_C2S_QuitRoom::Of(), "");
+    ExpectBody(GameMsg_C2S_TraceRoomRole::Of(0x2711u), "11270000");
+    ExpectBody(GameMsg_C2S_ChangeRoomInfo::Of("舞", "pw"), "0300 e8889e 0200 7077");
+    ExpectBody(GameMsg_C2S_ChangeRoomHost::Of(-3), "fdff");
+    ExpectBody(GameMsg_S2C_SyncChangeRoomPosState::Of(0x0102, true), "0201 01");
+    ExpectBody(GameMsg_C2S_GetInviteeList::Of(), "");
+    ExpectBody(GameMsg_C2S_ExecuteAction::Of(6007u, 0x2711u), "77170000 11270000");
+    ExpectBody(GameMsg_S2C_NotifyExecuteAction::Of(ExecuteActionInfo{1, 2, 6007}), "01000000 02000000 77170000");
+    ExpectBody(GameMsg_C2S_EndAction::Of(), "");
+    ExpectBody(GameMsg_S2C_NotifyEndAction::Of(ExecuteActionInfo{3, 0, 6008}), "03000000 00000000 78170000");
+}
+
+TEST(RoomMessages, APlayerWhoEntersMatchesItsBytes) {
+    RoomPlayerInfo player{kAl};
+    player.m_nRoomPos = 0x0102;
+    player.m_nRoleType = ERoomRoleType::ERoomRoleType_Dancer;
+    player.m_nRoleState = ERoomRoleState_Wait;
+    player.m_strDanceClubName = "舞";
+    player.m_listModelItems = {3, 4};
+    player.m_nCPRoleID = 0x2712;
+    ExpectBody(GameMsg_S2C_NotifyEnterPlayer::Of(player),
+               kAlHex +
+                   "00 0201 01 01 0000 00 00 00 0000 0300 e8889e  00 00 00 0000"
+                   "00000000 00000000 00000000 00000000  0000 0200 0300 0400 0000  00000000 12270000");
+}
+
+TEST(RoomMessages, WhatTheRoomHearsOfItsPlayersAndItsSceneMatchesItsBytes) {
+    ExpectBody(GameMsg_S2C_UpdatFaceRemapintInfo::Of(5u, std::vector<uint16_t>{0x0102, 3}, std::vector<uint8_t>{4, 5}),
+               "05000000 0200 0201 0300 0200 04 05");
+    ExpectBody(GameMsg_S2C_UpdateDanceTroupeName::Of(5u, "舞"), "05000000 0300 e8889e");
+    ExpectBody(GameMsg_S2C_ChangeEquipedTitle::Of(5u, 0x0102), "05000000 0201");
+    ExpectBody(GameMsg_S2C_ChangeCPInfo::Of(5u, 0x2711u), "05000000 11270000");
+    ExpectBody(GameMsg_S2C_UpdateCarriedSprite::Of(5u, 2, 3, "p"), "05000000 02 03 0100 70");
+    ExpectBody(GameMsg_S2C_UpdateKinfolkDisplay::Of(5u, KinfolkDisplayInfo{2, true, 3, "k"}),
+               "05000000 02 01 03 0100 6b");
+    ExpectBody(GameMsg_S2C_UpdateFishingStatus::Of(5u, 0x0102), "05000000 0201");
+    ExpectBody(GameMsg_S2C_UpdateShowLoveInfo::Of(ShowLoveInfo{1, -2, 0.5f, 7, 0x01020304}),
+               "0000803f 000000c0 0000003f 07 04030201");
+    ExpectBody(GameMsg_S2C_SyncToolChestRefreshPoint::Of(PickUpPoints{{9, 1}, {3, 2}}), "0200 0900 01 0300 02");
+    ExpectBody(GameMsg_S2C_NotifyRemoveToolChestPoint::Of(0x0102), "0201");
+    ExpectBody(GameMsg_S2C_NotifyRemoveSpriteEggPoint::Of(0x0103), "0301");
+    ExpectBody(GameMsg_S2C_SyncSpriteToolChestRefreshPoint::Of(PickUpPoints{{0x0102, 4}}), "0100 0201 04");
+    ExpectBody(GameMsg_S2C_NotifyRemoveSpriteToolChestPoint::Of(0x0104), "0401");
+}
+
 }  // namespace
 }  // namespace Modules::Network

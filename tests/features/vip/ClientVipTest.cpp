@@ -43,4 +43,30 @@ TEST(VipWire, Layouts) {
     EXPECT_ANY_THROW(GameMsg_S2C_GetSpecialGiftInfoRes().decodeMessage(repeatedKey));
 }
 
+TEST(VipWire, RequestsAndTheirReplies) {
+    const std::vector<ItemInfo> rewards{{1, 500, 0}, {5, 100, -1}};
+    const std::string rewardsHex = "0200 01000000 f4010000 00000000 05000000 64000000 ffffffff";
+    ExpectBody(GameMSG_C2S_GetVipLevelReward::Of(3), "03");
+    ExpectBody(GameMsg_S2C_GetVipLevelRewardRes::Of(0x04030201u, 3), "01020304 03");
+    ExpectBody(GameMsg_C2S_GetDailyVipReward::Of(), "");
+    ExpectBody(GameMsg_S2C_GetDailyVipRewardRes::Of(0x04030202u, 0x01020304u), "02020304 04030201");
+    ExpectBody(GameMsg_C2S_HideVip::Of(true), "01");
+    ExpectBody(GameMsg_S2C_HideVipRes::Of(0x04030203u, true), "03020304 01");
+    ExpectBody(GameMsg_C2S_ChangeVIPNameColor::Of(4), "04");
+    ExpectBody(GameMsg_S2C_ChangeVIPNameColorRes::Of(0x04030204u), "04020304");
+    ExpectBody(GameMsg_C2S_GetMonthCardInfo::Of(), "");
+    ExpectBody(GameMsg_C2S_GetMonthCardDailyRewards::Of(2), "02");
+    ExpectBody(GameMsg_S2C_GetMonthCardDailyRewardsRes::Of(0x04030205u, 2, 0x01020304u, rewards),
+               "05020304 02 04030201" + rewardsHex);
+    ExpectBody(GameMsg_C2S_GetMonthCardRechargeRewards::Of(1), "01");
+    ExpectBody(GameMsg_S2C_GetMonthCardRechargeRewardsRes::Of(0x04030206u, 1, 3u, rewards),
+               "06020304 01 03000000" + rewardsHex);
+    ExpectBody(GameMsg_C2S_GetSpecialGiftInfo::Of(), "");
+    ExpectBody(GameMsg_S2C_SyncSpecialGiftRewards::Of(rewards, SpecialGift{7, 0x01020304, 2}),
+               rewardsHex + "07 04030201 02000000");
+    ExpectBody(GameMsg_C2S_GetChargeInfo::Of(), "");
+    ExpectBody(GameMsg_C2S_GetFirstChargeReward::Of(), "");
+    ExpectBody(GameMsg_S2C_GetFirstChargeRewardRes::Of(0x04030207u), "07020304");
+}
+
 }  // namespace
