@@ -123,6 +123,33 @@ TEST_F(Journey, AnUnansweredDecompositionBlocksOthersOnlyForAWhile) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Item_Decompose>().size(), 2u);
 }
 
+TEST_F(Journey, AStackSalvageTellsWhatItGaveOnlyToItsOwnAnswer) {
+    LogIn();
+    Object window;
+    std::vector<std::vector<ItemInfo>> yields;
+    Events().Subscribe<ItemDecomposeResEventArgs>(
+        Bind(&window, [&](const ItemDecomposeResEventArgs& event) { yields.push_back(event.StackYield); }));
+    const std::vector<ItemInfo> unit = Bag().GetItemByItemID(kHorn)->ResolveReward();
+    ASSERT_EQ(unit.size(), 1u);
+
+    Bag().SendStackDecompose(StackOf(kHorn), 2);
+    Step(kRoundTrip);
+    EXPECT_THAT(yields, ElementsAre(ElementsAre(ItemInfo{unit[0].m_nItemID, 2 * unit[0].m_nCount, unit[0].m_nMatune})));
+
+    // A stack's salvage that is never answered is given up, and the next salvage's answer gives nothing of it.
+    bool answers = false;
+    sandbox.GetGame().Intercept<GameMsg_C2S_Item_Decompose>([&](Sandbox::Session& session, const auto&) {
+        if (answers) session.Send(GameMsg_S2C_Item_DecomposeRes{});
+    });
+    Bag().SendStackDecompose(StackOf(kHorn), 1);
+    StepSeconds(21);
+    answers = true;
+    Bag().SendItemDecompose({{StackOf(kHorn), 1}});
+    Step(kRoundTrip);
+    ASSERT_EQ(yields.size(), 2u);
+    EXPECT_THAT(yields[1], testing::IsEmpty());
+}
+
 TEST_F(Journey, Outfits) {
     const uint32_t roleId = LogIn([](Game& game, Role& role) { Grant(game, role, {{kGown, 1, 8}}); });
     const auto expectServerAgrees = [&] {

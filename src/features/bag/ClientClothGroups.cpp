@@ -217,15 +217,15 @@ void ClientClothGroups::RefreshGroupCloths(ClientClothGroupsData& group, const C
 
 void ClientClothGroups::PushMsgItemNotifyUpdateClothGroup(const GameMsg_S2C_Item_NotifyUpdateClothGroup& msg) {
     PATCHABLE(ClientClothGroups::PushMsgItemNotifyUpdateClothGroup, msg);
-    OnClothGroupChanged(msg.m_nCurGroupID, msg.m_mapClothes);
+    OnClothGroupChanged(msg.m_nCurGroupID, msg.m_mapClothes, false);
 }
 
-void ClientClothGroups::OnClothGroupChanged(uint8_t groupID, const ClothMap& clothes) {
-    PATCHABLE(ClientClothGroups::OnClothGroupChanged, groupID, clothes);
+void ClientClothGroups::OnClothGroupChanged(uint8_t groupID, const ClothMap& clothes, bool isSave) {
+    PATCHABLE(ClientClothGroups::OnClothGroupChanged, groupID, clothes, isSave);
     if (m_DicClothGroups.contains(groupID)) RefreshGroupCloths(m_DicClothGroups[groupID], clothes);
     const bool isCurrent = groupID == m_CurGroupID;
     if (isCurrent) ReportChangedClothes(WornIn(groupID));
-    Events().FireNow(this, UpdateClothGroupResEventArgs::Create(true, isCurrent, groupID));
+    Events().FireNow(this, UpdateClothGroupResEventArgs::Create(true, isCurrent, groupID, isSave));
 }
 
 // ---- Requests
@@ -244,10 +244,10 @@ void ClientClothGroups::OnUpdateClothGroupRes(const GameMsg_S2C_Item_UpdateCloth
     UIMessageMgr::ShowMsgWait(false);
     if (msg.m_nMsgCode != 0) {
         UIMessageMgr::ShowMessageBoxOnlyOK(Localize(std::to_string(msg.m_nMsgCode)));
-        return Events().FireNow(this, UpdateClothGroupResEventArgs::Create(false, false, updateGroupID));
+        return Events().FireNow(this, UpdateClothGroupResEventArgs::Create(false, false, updateGroupID, true));
     }
     if (tempIsSelectClothGroup) m_CurGroupID = updateGroupID;
-    OnClothGroupChanged(updateGroupID, msg.m_mapClothes);
+    OnClothGroupChanged(updateGroupID, msg.m_mapClothes, true);
 }
 
 void ClientClothGroups::SelectClothGroup(uint8_t groupID) {

@@ -76,7 +76,7 @@ private:
     ClothMap OwnedIn(uint8_t groupID) const;
     void ReadDefaultCloths();
     void RefreshGroupCloths(ClientClothGroupsData& group, const ClothMap& clothes) const;
-    void OnClothGroupChanged(uint8_t groupID, const ClothMap& clothes);
+    void OnClothGroupChanged(uint8_t groupID, const ClothMap& clothes, bool isSave);
     /// Puts default pieces in their place, and gives their item ids.
     std::vector<uint32_t> DropMissingCloths();
 

@@ -8,6 +8,7 @@
 #include "core/module/IClientSystem.h"
 #include "features/bag/BagFilterTypes.h"
 #include "features/bag/ClientItemData.h"
+#include "features/bag/ItemUseTypes.h"
 #include "features/bag/MagazineData.h"
 #include "features/bag/MagazineInfo.h"
 #include "features/reddot/RedPointSystemBase.h"
@@ -61,6 +62,16 @@ class ClientItem final : public IClientSystem {
     void SendItemDecompose(const std::map<int64_t, uint8_t>& items);
     /// The reply is what `GetFilteredBagExpire` lists.
     void SendMsgGetExpiredItems();
+
+    // ---- Using and salvaging one stack (ClientItemUse.cpp)
+
+    ItemUseWay UseWayOf(const ClientItemData& item) const;
+    /// For `count` pieces of the item, as `UseItemResEventArgs` tells them.
+    UsedItemNotice NoticeOfUse(uint32_t itemId, uint8_t count) const;
+    /// What `count` pieces of the stack give, each product times the count.
+    std::vector<ItemInfo> SalvageYield(const ClientItemData& item, uint32_t count) const;
+    /// `SendItemDecompose` for one stack, whose yield the answer's event carries.
+    void SendStackDecompose(int64_t singleId, uint32_t count);
 
     // ---- Lists (ClientItemLists.cpp). A filter replaces the contents of the list that it is given.
 
@@ -154,6 +165,8 @@ private:
     uint8_t useItemCount = 0;
     /// Real seconds until which a decompose request is awaited.
     double m_decomposeDeadline = 0;
+    /// What the awaited decompose request of `SendStackDecompose` yields.
+    std::vector<ItemInfo> m_stackYield;
 
     std::map<EMagazineType, MagazineList> allMagazineData;
     /// Of the last reward request.

@@ -45,6 +45,8 @@ void ClientItem::SendItemDecompose(const std::map<int64_t, uint8_t>& items) {
     // No mask covers this request, and a second tap must not destroy twice as much.
     if (items.empty() || Time::RealNow() < m_decomposeDeadline) return;
     m_decomposeDeadline = Time::RealNow() + kDecomposeTimeOutSeconds;
+    // Nothing of a request that was given up carries over to this one.
+    m_stackYield.clear();
     Net().SendMsgItemDecompose(items, Bind(this, &ClientItem::ItemDecomposeRes));
 }
 
@@ -52,8 +54,12 @@ void ClientItem::ItemDecomposeRes(const GameMsg_S2C_Item_DecomposeRes& msg) {
     PATCHABLE(ClientItem::ItemDecomposeRes, msg);
     m_decomposeDeadline = 0;
     // A refusal is told too, so that a window that waits for the answer stops waiting.
-    if (msg.m_nMsgCode != 0) UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
-    Events().FireNow(this, ItemDecomposeResEventArgs::Create(msg.m_nMsgCode));
+    std::vector<ItemInfo> stackYield = std::exchange(m_stackYield, {});
+    if (msg.m_nMsgCode != 0) {
+        UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
+        stackYield.clear();
+    }
+    Events().FireNow(this, ItemDecomposeResEventArgs::Create(msg.m_nMsgCode, std::move(stackYield)));
 }
 
 void ClientItem::SendMsgGetExpiredItems() {

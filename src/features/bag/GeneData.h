@@ -22,6 +22,11 @@ struct GeneData {
     /// Nothing for an empty text. A number that is missing or malformed is 0.
     static std::optional<GeneData> Parse(std::string_view gene);
 
+    /// The `gene2rdType` of an `AddDanceClubExp` gene: what its amount adds to.
+    static constexpr int32_t kVillaFame = 0, kPetExp = 1;
+    /// The `gene2rdType` of an `AddBeautify` gene that grants its beautify item.
+    static constexpr int32_t kGrantsBeautify = 1;
+
     EGeneID geneId = EGeneID::None;
     int32_t gene2rdType = 0;
     int32_t perAddExp = 0;

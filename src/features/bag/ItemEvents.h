@@ -23,7 +23,9 @@ struct OpenGiftResEventArgs : EventOf<OpenGiftResEventArgs> {
 /// A salvage was answered; `MsgCode` 0 is success.
 struct ItemDecomposeResEventArgs : EventOf<ItemDecomposeResEventArgs> {
     uint32_t MsgCode = 0;
-    FIELDS(MsgCode)
+    /// On success, what a salvage of one stack (`ClientItem::SendStackDecompose`) gave; empty for any other.
+    std::vector<ItemInfo> StackYield;
+    FIELDS(MsgCode, StackYield)
 };
 
 /// A save was answered, or the server changed an outfit by itself.
@@ -32,7 +34,9 @@ struct UpdateClothGroupResEventArgs : EventOf<UpdateClothGroupResEventArgs> {
     /// It is the worn outfit.
     bool IsCurrent = false;
     uint8_t ClothGroupID = 0;
-    FIELDS(IsSucceed, IsCurrent, ClothGroupID)
+    /// It answers a save; the server's notice of an outfit that it changed by itself is none.
+    bool IsSave = false;
+    FIELDS(IsSucceed, IsCurrent, ClothGroupID, IsSave)
 };
 
 struct SelectClothGroupResEventArgs : EventOf<SelectClothGroupResEventArgs> {

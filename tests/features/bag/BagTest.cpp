@@ -1,6 +1,10 @@
+#include "data/tables/Config_t_chat.h"
+#include "data/tables/Config_t_gift.h"
 #include "data/tables/Config_t_head_frame.h"
 #include "data/tables/Config_t_item.h"
+#include "data/tables/Config_t_title.h"
 #include "features/bag/CurrencyEvents.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/pet/PetItemData.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "tests/data/GivenTable.h"
@@ -187,6 +191,56 @@ TEST_F(BagStore, RecordsKnowWhatCanBeUsedAndDecomposed) {
 
     EXPECT_EQ(GeneData::Parse(",,3"), (GeneData{EGeneID::AddDanceClubExp, 0, 0}));
     EXPECT_EQ(GeneData::Parse("x,2,3,4"), (GeneData{EGeneID::None, 2, 3}));
+}
+
+TEST_F(BagStore, AStackLeadsToTheWindowOfItsKind) {
+    GivenTable<Config_t_item>({"f_ItemID;f_Type1;f_Type2;f_Gene;f_Link", "1;1;1;;", "2;1;1;;", "3;1;1;;", "4;1;1;;",
+                               "5;1;5;3,1,50;", "6;1;5;1,3,7;", "7;1;5;;ui_mall", "8;1;5;;", "9;1;5;3,1,50;ui_mall"});
+    GivenTable<Config_t_gift>({"f_ItemId;f_Type", "1;0", "2;1", "3;2"});
+    const auto wayOf = [](uint32_t itemId) { return Bag().UseWayOf(*ClientItemData::CreateItem(itemId)); };
+    using enum ItemUseWay;
+    const std::map<uint32_t, ItemUseWay> outsideAClub{{1, CommonGift},     {2, RandomGift},    {3, SelectableGift},
+                                                      {5, NeedsDanceClub}, {6, UseWindow},     {7, Link},
+                                                      {8, None},           {9, NeedsDanceClub}};
+    for (const auto& [itemId, way] : outsideAClub) EXPECT_EQ(wayOf(itemId), way) << itemId;
+
+    // A pack without its row opens nothing, and says so.
+    EXPECT_EQ(wayOf(4), None);
+    EXPECT_TRUE(log.TakeError("there is no gift pack 4"));
+
+    Clients().CDanceClub().DanceClubInfo.emplace();
+    EXPECT_EQ(wayOf(5), UseWindow);
+}
+
+TEST_F(BagStore, AUsedItemIsToldByItsGene) {
+    GivenTable<Config_t_item>({"f_ItemID;f_Type1;f_Type2;f_Gene", "1;1;5;3,1,50", "2;1;5;3,0,50", "3;1;5;3,2,50",
+                               "4;1;5;1,3,7", "5;1;5;1,3,8", "6;1;5;1,1,7", "7;1;5;2,1,9001", "8;1;5;2,0,9001",
+                               "9;1;5;4,12", "10;1;5;4,13", "11;1;5;5,1,3", "12;1;5;"});
+    GivenTable<Config_t_chat>({"f_Index;f_Type;f_Name_old", "7;3;Rose", "7;1;Wink"});
+    GivenTable<Config_t_title>({"f_TitleID;f_TitleTime", "12;604800"});
+    using enum EGoodItemType;
+    const std::map<uint32_t, UsedItemNotice> noticeOfTwo{
+        {1, {.tip = "使用成功! 舞团团宠经验+100"}},
+        {2, {.tip = "使用成功! 舞团别墅知名度+100"}},
+        {3, {}},
+        {4, {.tip = "使用成功! 获得文本颜色:Rose"}},
+        {5, {}},
+        {6, {.tip = "使用成功! 获得表情包:Wink"}},
+        {7, {.rewardKind = Primp, .reward = {9001, 2, 0}}},
+        {8, {}},
+        {9, {.rewardKind = Title, .reward = {12, 2, 604800}}},
+        {10, {.rewardKind = Title, .reward = {13, 2, 0}}},
+        {11, {}},
+        {12, {}},
+        {0, {}},
+    };
+    for (const auto& [itemId, notice] : noticeOfTwo) EXPECT_EQ(Bag().NoticeOfUse(itemId, 2), notice) << itemId;
+}
+
+TEST_F(BagStore, ASalvageYieldsEveryProductOncePerPiece) {
+    GivenTable<Config_t_item>({"f_ItemID;f_Type1;f_Type2;f_DecomposeProductID", "1;1;2;20,3|21,1", "2;1;2;"});
+    EXPECT_THAT(Bag().SalvageYield(*ClientItemData::CreateItem(1), 4), ElementsAre(ItemInfo{20, 12}, ItemInfo{21, 4}));
+    EXPECT_THAT(Bag().SalvageYield(*ClientItemData::CreateItem(2), 4), IsEmpty());
 }
 
 }  // namespace

@@ -11,14 +11,10 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
-#include "core/utility/ConvertExcel.h"
 #include "core/utility/LocalizationText.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_character_repaint.h"
-#include "data/tables/Config_t_chat.h"
-#include "data/tables/Config_t_gift.h"
 #include "data/tables/Config_t_item.h"
-#include "data/tables/Config_t_title.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -45,13 +41,11 @@
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
 #include "features/room/RoomEvents.h"
 #include "features/vip/ClientVip.h"
-#include "types/ChatPropShowType.h"
 #include "types/RedPointType.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
@@ -203,7 +197,6 @@ void UI_BagWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_BagWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
     isOpen = true;
-    savesAwaited = 0;
     curSelectGroupID = Clients().CClothGroups().CurGroupID();
     fittingClothLogic->InitData(kCurrentClothGroup);
     txBg->Show("UI_BagBG", UIDefined::Str_BGTxFolderName);
@@ -502,23 +495,17 @@ void UI_BagWnd::OnCellUseClick(UI_Cell_BagItem& cell) {
     PATCHABLE(UI_BagWnd::OnCellUseClick, cell);
     if (!cell.Data() || !cell.PressedItemInfo()) return;
     CurrUseItemData = cell.Data();
-    const auto row = CurrUseItemData->ConfigData();
-    if (CurrUseItemData->IsGiftOfBagGift()) {
-        const auto gift = Config_t_gift::Instance()->GetConfig(CurrUseItemData->ItemID());
-        if (!gift) return Log::Error("UI_BagWnd, there is no gift pack {}", CurrUseItemData->ItemID());
-        switch (gift->f_Type) {
-            case ItemGift_Type::Gift_Common: return UI_UseCommonGiftWnd::CreateWnd(CurrUseItemData);
-            case ItemGift_Type::Gift_Random: return UI_UseRandomGiftWnd::CreateWnd(CurrUseItemData);
-            case ItemGift_Type::Gift_Selectable: return UI_UseSelectableGiftWnd::CreateWnd(CurrUseItemData);
-            default: return;
-        }
-    }
-    if (CurrUseItemData->GetGeneId() != EGeneID::None) {
-        if (CurrUseItemData->GetGeneId() == EGeneID::AddDanceClubExp && !Clients().CDanceClub().IsJoinDanceClub())
+    switch (Clients().CItem().UseWayOf(*CurrUseItemData)) {
+        case Client::ItemUseWay::CommonGift: return UI_UseCommonGiftWnd::CreateWnd(CurrUseItemData);
+        case Client::ItemUseWay::RandomGift: return UI_UseRandomGiftWnd::CreateWnd(CurrUseItemData);
+        case Client::ItemUseWay::SelectableGift: return UI_UseSelectableGiftWnd::CreateWnd(CurrUseItemData);
+        case Client::ItemUseWay::UseWindow: return UI_UseCommTipsWnd::CreateWnd(CurrUseItemData);
+        case Client::ItemUseWay::NeedsDanceClub:
             return UIMessageMgr::ShowMessageTips(Localize("您还没有加入舞团,不能使用该道具!"));
-        return UI_UseCommTipsWnd::CreateWnd(CurrUseItemData);
+        case Client::ItemUseWay::Link:
+            return AppInterface::FunctionOpen->OpenFunction(CurrUseItemData->ConfigData()->f_Link);
+        default: return;
     }
-    if (!row->f_Link.empty()) AppInterface::FunctionOpen->OpenFunction(row->f_Link);
 }
 
 void UI_BagWnd::OnCellResolveClick(UI_Cell_BagItem& cell) {
@@ -527,7 +514,7 @@ void UI_BagWnd::OnCellResolveClick(UI_Cell_BagItem& cell) {
     if (!item) return;
     if (!item->CanResolve()) return UIMessageMgr::ShowMessageTips(Localize("此物品不可分解"));
     ItemResolveData data{.itemData = item,
-                         .resolveReward = Utility::ConvertExcel::ParseRewards(item->ConfigData()->f_DecomposeProductID),
+                         .resolveReward = item->ResolveReward(),
                          .OnOkClickCallBack = Bind(this, &UI_BagWnd::OnOkResolveItem),
                          .resolveType = EResolveClickType::BagItem};
     UI_ItemResolveWnd::CreateWnd(data);
@@ -535,74 +522,25 @@ void UI_BagWnd::OnCellResolveClick(UI_Cell_BagItem& cell) {
 
 void UI_BagWnd::OnOkResolveItem(EResolveClickType type, int64_t singleID, uint32_t count) {
     PATCHABLE(UI_BagWnd::OnOkResolveItem, type, singleID, count);
-    const ItemDataPtr item = Clients().CItem().GetItemBySingleID(singleID);
-    if (!item || count == 0) return;
-    // What the reward window will show: the products of every unit salvaged, set only once the request goes.
-    cellResolveReward.clear();
-    for (ItemInfo product : Utility::ConvertExcel::ParseRewards(item->ConfigData()->f_DecomposeProductID)) {
-        product.m_nCount *= count;
-        cellResolveReward.push_back(product);
-    }
-    const auto units = static_cast<uint8_t>(std::min<uint32_t>(count, std::numeric_limits<uint8_t>::max()));
-    Clients().CItem().SendItemDecompose({{singleID, units}});
+    Clients().CItem().SendStackDecompose(singleID, count);
 }
 
 void UI_BagWnd::OnItemDecomposeRes(const ItemDecomposeResEventArgs& event) {
     PATCHABLE(UI_BagWnd::OnItemDecomposeRes, event);
-    std::vector<ItemInfo> reward = std::exchange(cellResolveReward, {});
     if (event.MsgCode != 0) return;
-    if (reward.empty()) return ShowCurrTagItems(true);
-    UI_ItemRewardWnd::CreateWnd(reward);
+    // A salvage from elsewhere, such as the quick window, has its own way of showing what it gave.
+    if (event.StackYield.empty()) return ShowCurrTagItems(true);
+    UI_ItemRewardWnd::CreateWnd(event.StackYield);
     ShowCurrTagItems(false);
 }
 
 void UI_BagWnd::OnUseItemRes(const UseItemResEventArgs& event) {
     PATCHABLE(UI_BagWnd::OnUseItemRes, event);
     ShowCurrTagItems(false);
-    if (event.ItemId == 0) return;
-    const ItemDataPtr item = Client::ClientItemData::CreateItem(event.ItemId, event.UseItemCount);
-    if (item) ReactToGene(*item, event.UseItemCount);
-}
-
-void UI_BagWnd::ReactToGene(const Client::ClientItemData& item, uint8_t count) {
-    PATCHABLE(UI_BagWnd::ReactToGene, item, count);
-    const std::optional<GeneData> gene = item.GetGeneData();
-    if (!gene) return;
-    const int64_t amount = int64_t(gene->perAddExp) * count;
-    switch (gene->geneId) {
-        case EGeneID::AddDanceClubExp:
-            if (gene->gene2rdType == 1)
-                UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("使用成功! 舞团团宠经验+{0}", amount));
-            else if (gene->gene2rdType == 0)
-                UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("使用成功! 舞团别墅知名度+{0}", amount));
-            return;
-        case EGeneID::ChatItem: {
-            const auto type = static_cast<ChatPropShowType>(gene->gene2rdType);
-            const auto row = Config_t_chat::Instance()->GetConfig(static_cast<uint32_t>(gene->perAddExp), type);
-            const char* kind = type == ChatPropShowType::Text     ? "文本颜色"
-                               : type == ChatPropShowType::Bubble ? "聊天气泡"
-                               : type == ChatPropShowType::Emoji  ? "表情包"
-                                                                  : "";
-            if (row) {
-                UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized(
-                    "使用成功! 获得{0}:{1}", *kind ? Localize(kind) : std::string(), row->f_Name()));
-            }
-            return;
-        }
-        case EGeneID::AddBeautify:
-            if (gene->gene2rdType != 1) return;
-            UI_ItemRewardWnd::CreateWnd(
-                UI_ItemRewardWnd::ItemLists{{EGoodItemType::Primp, {{uint32_t(gene->perAddExp), count, 0}}}});
-            return;
-        case EGeneID::TitleItem: {
-            const auto title = Config_t_title::Instance()->GetConfig(static_cast<uint32_t>(gene->gene2rdType));
-            const int32_t time = title ? static_cast<int32_t>(title->f_TitleTime) : 0;
-            UI_ItemRewardWnd::CreateWnd(
-                UI_ItemRewardWnd::ItemLists{{EGoodItemType::Title, {{uint32_t(gene->gene2rdType), count, time}}}});
-            return;
-        }
-        default: return;
-    }
+    const Client::UsedItemNotice notice = Clients().CItem().NoticeOfUse(event.ItemId, event.UseItemCount);
+    if (!notice.tip.empty()) UIMessageMgr::ShowMessageTips(notice.tip);
+    if (notice.rewardKind != EGoodItemType::None)
+        UI_ItemRewardWnd::CreateWnd(UI_ItemRewardWnd::ItemLists{{notice.rewardKind, {notice.reward}}});
 }
 
 void UI_BagWnd::OnCellClothGroupClick(UI_Cell_ClothGroup& cell) {
@@ -659,7 +597,6 @@ void UI_BagWnd::SendSave(bool isSelect) {
 
 void UI_BagWnd::SaveShownOutfit(bool isSelect) {
     PATCHABLE(UI_BagWnd::SaveShownOutfit, isSelect);
-    ++savesAwaited;
     Clients().CClothGroups().UpdateClothGroup(fittingClothLogic->GetConvertClothGroupInfo(), curSelectGroupID,
                                               isSelect);
 }
@@ -719,14 +656,13 @@ void UI_BagWnd::OnExchangeMallClick() {
 
 void UI_BagWnd::OnUpdateClothGroupRes(const UpdateClothGroupResEventArgs& event) {
     PATCHABLE(UI_BagWnd::OnUpdateClothGroupRes, event);
-    if (savesAwaited == 0) {
+    if (!event.IsSave) {
         // The server changed an outfit by itself, as when a piece ran out: the fitting of that outfit starts again
         // unless the player is trying things on, and the list shows what is left.
         if (event.IsSucceed && event.ClothGroupID == curSelectGroupID && !fittingClothLogic->IsChangeByEquiped())
             fittingClothLogic->InitData(curSelectGroupID);
         return ShowCurrTagItems(false);
     }
-    --savesAwaited;
     if (!event.IsSucceed) {
         // A failed save leaves the window open, and nothing pending for a later one.
         currQiutType = QiutType::None;
@@ -789,7 +725,6 @@ void UI_BagWnd::OnHideWnd() {
     tagAsset.reset();
     selectedItem = nullptr;
     SelectedSingleID = kNoSelection;
-    cellResolveReward.clear();
     clothGroupsCtrl->Clear();
     currMainFilter = ItemBagFilter_Main::Cloth;
     currFashionFilter = ItemBagFilter_Fashion::All;

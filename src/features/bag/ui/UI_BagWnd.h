@@ -125,7 +125,6 @@ private:
     void OnUseItemRes(const Event::UseItemResEventArgs& event);
     void OnSyncRoomFaceInfo(const Event::SyncRoomFaceInfoEventArgs& event);
     void OnChangeRoleNameRes(const Event::ChangeRoleNameResEventArgs& event);
-    void ReactToGene(const Client::ClientItemData& item, uint8_t count);
 
     Bound<TextureCtrl> txBg;
     Bound<UICharacterTextureCtrl> characterCtrl;
@@ -163,14 +162,9 @@ private:
     std::unique_ptr<UITemplateAssetBundleItem> asset, tagAsset;
     QiutType currQiutType = QiutType::None;
     bool isShowItem = false;
-    /// What a salvage from a cell yields: set when it is sent, emptied by any answer.
-    std::vector<ItemInfo> cellResolveReward;
     Client::ItemDataPtr CurrUseItemData;
     RoutineHandle m_loadModel, m_chooseTag;
     bool isOpen = false;
-    /// Saves sent from this window and not answered yet. The server's notice of a changed outfit comes as the same
-    /// event as the answer, and is neither a save to confirm nor a leave to carry out.
-    int savesAwaited = 0;
 };
 
 }  // namespace Modules::UI
