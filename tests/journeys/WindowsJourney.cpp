@@ -10,6 +10,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleLayout.h"
+#include "tests/support/Allocations.h"
 #include "tools/content/framework/BundleWriter.h"
 #include "types/CurrencyType.h"
 #include "ui/message/UIMessageMgr.h"
@@ -196,6 +197,39 @@ TEST_F(Journey, Windows) {
         ShowsTipsAndLoading(*this, screen);
         ShowsHelp(*this, screen);
     }
+}
+
+// A window is made while it loads, hidden parts and all, so the frame in which it first stands on the screen only
+// fills memory made then. These windows show what their layouts hold, so their first frame makes nothing at all.
+TEST_F(Journey, AWindowsFirstFrameOnTheScreenTakesNoMemory) {
+    if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    Start();
+    // The login screen fetches its notices at start, and their pictures would be decoded inside the frames counted.
+    const auto start = std::chrono::steady_clock::now();
+    WaitInRealTime([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300); });
+    // Only the client's heap is counted.
+    sandbox.onStepping = &PauseCounting;
+    sandbox.onStepped = &ResumeCounting;
+    for (const UIFlag flag : {UIFlag::ui_mode_help, UIFlag::ui_adjust_setting, UIFlag::ui_photo_btn}) {
+        SCOPED_TRACE(EnumName(flag));
+        UIManager::ShowUISync(flag);
+        constexpr int kPatientFrames = 600;
+        uint64_t allocations = 0;
+        bool isShown = false;
+        for (int frame = 0; frame < kPatientFrames && !isShown; ++frame) {
+            const uint64_t before = AllocationCount();
+            Step();
+            allocations = AllocationCount() - before;
+            const Handle<UIPanelBase> window = UIManager::GetUIWnd(flag);
+            isShown = window && window->GetNode().IsActiveInWorld();
+        }
+        ASSERT_TRUE(isShown);
+        EXPECT_EQ(allocations, 0u);
+        UIManager::HideUIWnd(flag);
+        Step();
+    }
+    sandbox.onStepping = nullptr;
+    sandbox.onStepped = nullptr;
 }
 
 TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
@@ -38,6 +39,33 @@ void PanelStack::Update() {
     int drawOrder = 0;
     int queue = RenderQueue::kTransparent;
     for (const Handle<Panel>& panel : panels) panel->Number(drawOrder, queue);
+}
+
+namespace {
+
+/// Switches on every inactive node, parents first, and lists them in that order.
+void SwitchOnAll(Node& node, std::vector<Handle<Node>>& switchedOn) {
+    if (!node.IsActiveSelf()) {
+        switchedOn.emplace_back(&node);
+        node.SetActive(true);
+    }
+    for (int child = 0; child < node.ChildCount(); ++child) SwitchOnAll(node.Child(child), switchedOn);
+}
+
+}  // namespace
+
+void PanelStack::MakeAhead(Node& tree) {
+    const bool wasMaking = std::exchange(m_isMakingAhead, true);
+    std::vector<Handle<Node>> switchedOn;
+    SwitchOnAll(tree, switchedOn);
+    Update();
+    // The root goes first, so that the parts below it are switched off without a word to their components.
+    const Handle<Node> root = &tree;
+    if (root) root->SetActive(false);
+    for (const Handle<Node>& node : switchedOn) {
+        if (node) node->SetActive(false);
+    }
+    m_isMakingAhead = wasMaking;
 }
 
 // Each goes in after those of its depth that came before it, as a stable sort would have it, without the sort's buffer.

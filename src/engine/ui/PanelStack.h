@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Node;
 class Panel;
 
 /// Reached as `Service<PanelStack>()`.
@@ -20,6 +21,14 @@ public:
     void AddUnprepared(Panel& panel) { m_unprepared.emplace_back(&panel); }
 
     void Update();
+
+    /// Makes now all that showing the tree will make, its inactive parts included: every component is created and
+    /// enabled once, and every panel lays out, shapes and batches its widgets, so that the frame in which the tree is
+    /// first shown only fills memory made here. Nothing is drawn, and the tree is left as active as it was, but for
+    /// its root, which is left inactive.
+    void MakeAhead(Node& tree);
+    /// Inside `MakeAhead`, where being enabled and disabled is no event to show or sound.
+    bool IsMakingAhead() const { return m_isMakingAhead; }
 
 private:
     /// What the shapes of all labels depend on.
@@ -41,6 +50,7 @@ private:
     /// Kept from frame to frame as well.
     std::vector<Handle<Panel>> m_unprepared;
     Conditions m_conditions;
+    bool m_isMakingAhead = false;
 };
 
 }  // namespace Engine

@@ -5,7 +5,10 @@
 #include "core/timer/TimerHelper.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
+#include "engine/base/Service.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PanelStack.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "resources/ui/UIAssetManagers.h"
@@ -34,9 +37,11 @@ void UIAssetAutoLoader::OnEnable() {
     DeleteReleaseTimer();
 }
 
-// The timer counts scaled seconds, as the game's other timers do.
+// The timer counts scaled seconds, as the game's other timers do. A window that is made as it loads keeps the art of
+// all its parts, so that showing one of them later loads nothing.
 void UIAssetAutoLoader::OnDisable() {
     DeleteReleaseTimer();
+    if (Service<PanelStack>().IsMakingAhead()) return;
     m_strCacheTimerGUID = TimerHelper::Instance()->AddTimer(TimerHelper::TimerType::SecondOnce, kReleaseDelaySeconds,
                                                             Bind(this, &UIAssetAutoLoader::OnTimerCallBack));
 }

@@ -1,5 +1,5 @@
-/// Gives a window's sprites and pictures the atlases and textures that they name when the window is shown, and takes
-/// them away again when it has been hidden for two seconds.
+/// Gives a window's sprites and pictures the atlases and textures that they name when the window is shown or made, and
+/// takes them away again when it has been hidden for two seconds.
 #pragma once
 
 #include <string>

@@ -1,6 +1,9 @@
 #include "ui/widgets/UI_Sound.h"
 
+#include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PanelStack.h"
 
 namespace Common {
 
@@ -16,7 +19,10 @@ void UI_Sound::Play() {
 }
 
 void UI_Sound::PlayOn(Trigger moment) {
-    if (moment == trigger) Play();
+    // A window that is made while it loads is enabled and disabled unseen.
+    const bool isUnseen =
+        (moment == Trigger::OnEnable || moment == Trigger::OnDisable) && Service<PanelStack>().IsMakingAhead();
+    if (moment == trigger && !isUnseen) Play();
 }
 
 }  // namespace Common

@@ -1,6 +1,9 @@
 #include "ui/window/UIPack.h"
 
 #include "core/script/Patchable.h"
+#include "engine/base/Service.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PanelStack.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/LittleRedPoint.h"
 
@@ -45,8 +48,11 @@ void UIManager::UIPack::CreateWindow() {
     Node& root = m_bundleWnd->AddToWindowPanel();
     UIWnd = root.GetComponent<UIPanelBase>();
     if (!UIWnd) return root.Destroy();
+    // Everything that its showing makes is made now, while it loads, so that its first frame on the screen makes
+    // nothing, whichever of its parts it shows.
+    Service<PanelStack>().MakeAhead(root);
     // A window that closes itself while it is being created must not stay on the screen.
-    if (!m_opening) UIWnd->SetActiveByRoot(false);
+    if (UIWnd && !m_opening) UIWnd->SetActiveByRoot(false);
 }
 
 Routine UIManager::UIPack::Show(UIWndData data) {
