@@ -10,14 +10,34 @@ function(glob_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A layer links all of its folders and all that it USES.
+# A layer links all of its folders and all that it USES. Its sources include only from the folders of src/ that it
+# SEES and those that the layers below it see: each layer compiles against a folder of links to exactly those, made
+# here, so that an include from a higher layer is a file that is not there. A layer that names no folders to see
+# (the sandbox, the builder, the tests) sees the whole project.
 function(add_layer layer)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRECOMPILED" "FOLDERS;EXCEPT;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRECOMPILED" "FOLDERS;EXCEPT;USES;SEES")
     if(NOT arg_PRECOMPILED)
         set(arg_PRECOMPILED precompiled)
     endif()
     add_library(${layer} INTERFACE)
     target_link_libraries(${layer} INTERFACE ${arg_USES})
+
+    set(sees ${arg_SEES})
+    foreach(used IN LISTS arg_USES)
+        get_property(below GLOBAL PROPERTY LAYER_SEES_${used})
+        list(APPEND sees ${below})
+    endforeach()
+    set_property(GLOBAL PROPERTY LAYER_SEES_${layer} ${sees})
+    if(arg_SEES)
+        set(roots ${CMAKE_BINARY_DIR}/layers/${layer})
+        file(MAKE_DIRECTORY ${roots})
+        foreach(folder IN LISTS sees)
+            file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${roots}/${folder} SYMBOLIC)
+        endforeach()
+    else()
+        set(roots ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+    endif()
+    set_property(GLOBAL PROPERTY LAYER_ROOTS_${layer} ${roots})
 
     file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${arg_FOLDERS})
     foreach(folder IN LISTS folders)
@@ -28,11 +48,23 @@ function(add_layer layer)
         string(REGEX REPLACE "^src/" "" library ${folder})
         string(REPLACE "/" "_" library ${library})
         add_library(${library} OBJECT ${sources})
+        target_include_directories(${library} PRIVATE ${roots})
         target_link_libraries(${library} PRIVATE ${arg_USES})
         target_precompile_headers(${library} REUSE_FROM ${arg_PRECOMPILED})
         # Compiling one folder never waits for another.
         set_target_properties(${library} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
         target_link_libraries(${layer} INTERFACE $<TARGET_OBJECTS:${library}>)
+    endforeach()
+endfunction()
+
+# Sources that still include from a layer above their own, for the reason given: they see the whole of src/. The
+# list only shrinks; a file that no longer needs its place is struck from it.
+function(allow_upward_includes reason)
+    foreach(file IN LISTS ARGN)
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${file})
+            message(FATAL_ERROR "${file} no longer exists: strike it from cmake/UpwardIncludes.cmake")
+        endif()
+        set_property(SOURCE ${file} APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src)
     endforeach()
 endfunction()
 
@@ -43,6 +75,10 @@ function(add_program name main)
         return()
     endif()
     add_executable(${name} ${main})
+    # A program's main sees what the first layer it uses sees.
+    list(GET arg_USES 0 layer)
+    get_property(roots GLOBAL PROPERTY LAYER_ROOTS_${layer})
+    target_include_directories(${name} PRIVATE ${roots})
     target_link_libraries(${name} PRIVATE ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -11,7 +11,6 @@ add_compile_options(-pthread -Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-
     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed)
-include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
 
 find_program(CCACHE ccache)
 if(CCACHE)

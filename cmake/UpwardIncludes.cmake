@@ -1,0 +1,61 @@
+# The sources that still include from a layer above their own, by reason. Each entry is a fault to mend, not a place
+# to add to: a new upward include fails to compile, and the way out is an event, an injected callback, or moving the
+# code or the type to the layer where it belongs (docs/architecture.md).
+
+allow_upward_includes("tables that read the local player's role, items or VIP state"
+    src/data/LocalSex.cpp
+    src/data/tables/Config_t_level.cpp
+    src/data/tables/Config_t_magazine.cpp
+    src/data/tables/Config_t_recharge.cpp)
+allow_upward_includes("tables that keep views of the VIP feature and the task windows' selection"
+    src/data/TableList.cpp
+    src/data/tables/Config_t_monthcard.cpp
+    src/data/tables/Config_t_specialgift.cpp
+    src/data/tables/Config_t_task.cpp
+    src/data/tables/Config_t_vip.cpp)
+allow_upward_includes("the HUD's icon names, which a table reads, live with the HUD"
+    src/data/tables/Config_t_hud_config.cpp)
+allow_upward_includes("the scene table builds a scene's parameters"
+    src/data/tables/Config_t_scene.cpp)
+allow_upward_includes("asset loaders that know the dance's and the avatars' asset types"
+    src/resources/loaders/ClothLoaders.cpp
+    src/resources/loaders/DataLoaders.cpp)
+allow_upward_includes("the updater reports to analytics and opens the login's notice window"
+    src/resources/update/PackageInfo.cpp
+    src/resources/update/Updater.cpp)
+allow_upward_includes("core calls features: the line list, the photo upload's SDK, the player's sex in texts"
+    src/core/module/OtherModule.cpp
+    src/core/utility/CutImage.cpp
+    src/core/utility/LocalizationText.cpp)
+allow_upward_includes("the connection restarts the game, and shows its windows and the login's state"
+    src/net/ClientConnent.cpp)
+allow_upward_includes("avatars that read the pet and player features and the dance's animation data"
+    src/character/pet/Pet.cpp
+    src/character/preview/UIPet.cpp
+    src/character/preview/UIPlayer.cpp
+    src/character/states/BeatSchedule.cpp
+    src/character/states/DanceStates.cpp)
+allow_upward_includes("scenes and the room feature include each other; scenes read the player, bag, pet, VIP and HUD"
+    src/scene/SceneActions.cpp
+    src/scene/SceneBase.cpp
+    src/scene/SceneBaseMoving.cpp
+    src/scene/SceneBasePlayers.cpp
+    src/scene/SceneCapital.cpp
+    src/scene/SceneModule.cpp
+    src/scene/ScenePlayer.cpp
+    src/scene/ScenePlayerPets.cpp
+    src/scene/SceneWaitScene.cpp
+    src/scene/things/SceneCouples.cpp
+    src/scene/things/SceneEggs.cpp
+    src/scene/things/ShowLoveMarkers.cpp
+    src/scene/ui/UI_JoyStick.cpp
+    src/scene/ui/UI_SceneCommonWnd.cpp
+    src/scene/units/SceneUnitManager.cpp)
+allow_upward_includes("shared widgets that show features' controls and records"
+    src/ui/UIModule.cpp
+    src/ui/billboard/Billboard_Player.cpp
+    src/ui/billboard/UIBillboardManager.cpp
+    src/ui/reddot/LittleRedPointHelper.cpp
+    src/ui/reddot/UI_RedPoint.cpp)
+allow_upward_includes("the login restarts the game"
+    src/features/login/ClientLogin.cpp)
