@@ -11,7 +11,6 @@
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
-#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::Client {
 
@@ -60,8 +59,6 @@ void ClientDance::RegisterMessage() {
 
 void ClientDance::Clear() {
     PATCHABLE(ClientDance::Clear);
-    isSelfSendChange = false;
-    isSendStartDance = false;
     tempRewardMsg.reset();
 }
 
@@ -136,25 +133,25 @@ ClientDance::SongList ClientDance::GetSetRoomSongListByLanguage(
 
 void ClientDance::SendMsgChangeDanceInfo(const DanceInfo& info) {
     PATCHABLE(ClientDance::SendMsgChangeDanceInfo, info);
-    isSelfSendChange = true;
-    UI::UIMessageMgr::ShowMsgWait(true);
-    Net().SendChangeDanceInfo(info, Bind(this, &ClientDance::ChangeDanceInfoFailHandle));
+    Net().SendChangeDanceInfo(
+        Masked, info, Bind(this, &ClientDance::ChangeDanceInfoFailHandle),
+        WhenAnswered<GameMsg_S2C_ChangeDanceInfoSuc>(Bind(this, &ClientDance::OnChangeDanceInfoAccepted)));
+}
+
+void ClientDance::OnChangeDanceInfoAccepted(const GameMsg_S2C_ChangeDanceInfoSuc& msg) {
+    PATCHABLE(ClientDance::OnChangeDanceInfoAccepted, msg);
+    Events().FireNow(this, ChangeDanceInfoResEventArgs::Create(true));
 }
 
 void ClientDance::OnSyncChangeDanceInfo(const GameMsg_S2C_ChangeDanceInfoSuc& msg) {
     PATCHABLE(ClientDance::OnSyncChangeDanceInfo, msg);
-    if (std::exchange(isSelfSendChange, false)) {
-        UI::UIMessageMgr::ShowMsgWait(false);
-        Events().FireNow(this, ChangeDanceInfoResEventArgs::Create(true));
-    }
     danceData.ChangeDanceInfo(msg.m_danceInfo);
     Events().FireNow(this, SyncDanceInfoEventArgs::Create());
 }
 
 void ClientDance::ChangeDanceInfoFailHandle(const GameMsg_S2C_ChangeDanceInfoFail& msg) {
     PATCHABLE(ClientDance::ChangeDanceInfoFailHandle, msg);
-    isSelfSendChange = false;
-    AcceptReply(msg.m_nMsgCode);
+    AcceptCode(msg.m_nMsgCode);
     Events().FireNow(this, ChangeDanceInfoResEventArgs::Create(false));
 }
 
@@ -162,20 +159,16 @@ void ClientDance::ChangeDanceInfoFailHandle(const GameMsg_S2C_ChangeDanceInfoFai
 
 void ClientDance::SendMsgStartDance() {
     PATCHABLE(ClientDance::SendMsgStartDance);
-    isSendStartDance = true;
-    UI::UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgRequestStartDance(Bind(this, &ClientDance::OnReuestStartDanceFail));
+    Net().SendMsgRequestStartDance(Masked, Bind(this, &ClientDance::OnReuestStartDanceFail));
 }
 
 void ClientDance::OnReuestStartDanceFail(const GameMsg_S2C_RequestToStartFail& msg) {
     PATCHABLE(ClientDance::OnReuestStartDanceFail, msg);
-    isSendStartDance = false;
-    AcceptReply(msg.m_nMsgCode, RefusalAs::Box);
+    AcceptCode(msg.m_nMsgCode, RefusalAs::Box);
 }
 
 void ClientDance::OnPushMsgDancePreparing(const GameMsg_S2C_Preparing& msg) {
     PATCHABLE(ClientDance::OnPushMsgDancePreparing, msg);
-    if (std::exchange(isSendStartDance, false)) UI::UIMessageMgr::ShowMsgWait(false);
     // TODO(features/party): empty the queue of gift notices.
     tempRewardMsg.reset();
     danceData.CheckKey = msg.m_strCheckCode;

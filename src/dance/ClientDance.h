@@ -66,6 +66,7 @@ class ClientDance final : public IClientSystem {
 private:
     void InitAllSongData();
 
+    void OnChangeDanceInfoAccepted(const Network::GameMsg_S2C_ChangeDanceInfoSuc& msg);
     void OnSyncChangeDanceInfo(const Network::GameMsg_S2C_ChangeDanceInfoSuc& msg);
     void ChangeDanceInfoFailHandle(const Network::GameMsg_S2C_ChangeDanceInfoFail& msg);
     void OnReuestStartDanceFail(const Network::GameMsg_S2C_RequestToStartFail& msg);
@@ -80,12 +81,9 @@ private:
     void OnSyncSyncNotifyDancingKick(const Network::GameMsg_S2C_NotifyDancingKick& msg);
 
     SongList allSongDataList;
-    // The player's own requests that await their answers.
-    bool isSelfSendChange = false;
-    bool isSendStartDance = false;
     /// Held until the round's results arrive.
     std::optional<Network::GameMsg_S2C_DanceReward> tempRewardMsg;
-    FIELDS(danceData, SelfTotalScore, isSelfSendChange, isSendStartDance)
+    FIELDS(danceData, SelfTotalScore)
 };
 
 }  // namespace Modules::Client

@@ -41,7 +41,7 @@ bool Awaited::Answer(const GameMsgBase& msg) {
     const auto own = std::ranges::find(ended.handlers, id, &Handler::msgId);
     if (own == ended.handlers.end()) return false;
     own->callback(msg);
-    return true;
+    return !own->thenSlot;
 }
 
 void Awaited::Expire() {

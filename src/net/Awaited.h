@@ -30,6 +30,8 @@ public:
     struct Handler {
         uint16_t msgId;
         Reply<GameMsgBase> callback;
+        /// For a push that answers: the push's slot is called after it, as for everyone else's pushes.
+        bool thenSlot = false;
     };
 
     /// Raises the wait mask, when asked, until the request ends.
@@ -59,7 +61,7 @@ public:
     void Add(std::span<const uint16_t> answers, Token token, std::vector<Handler> handlers);
 
     /// Ends the oldest request that `msg` answers. True when that request had a handler of its own for it, which has
-    /// then been called, or skipped when its owner is gone; false when the message goes to its slot.
+    /// then been called, or skipped when its owner is gone, and which takes the message's slot's place.
     bool Answer(const GameMsgBase& msg);
     /// Ends every request whose limit has passed.
     void Expire();
@@ -79,5 +81,13 @@ private:
     Clock m_clock;
     std::vector<Waiting> m_waiting;  // oldest first
 };
+
+namespace Detail {
+
+/// What the processors ask first of every message: whether it ends the waits, and whether a request's own handler has
+/// taken it in place of its slot.
+bool Answer(const GameMsgBase& msg);
+
+}  // namespace Detail
 
 }  // namespace Modules::Network

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Error.h"
+#include "net/Awaited.h"
 #include "net/MsgMap.h"
 
 namespace Modules::Network {
@@ -27,6 +28,7 @@ void MsgProcesser::RegMsgConstruct(MsgMap& msgMap) const {
 }
 
 void MsgProcesser::DispatchMsg(const GameMsgBase& msg) {
+    if (Detail::Answer(msg)) return;
     const auto slot = m_slots.find(msg.MsgId());
     if (slot == m_slots.end()) return;
     // The handler may replace or remove itself.

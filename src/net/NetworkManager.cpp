@@ -71,8 +71,6 @@ void NetworkManager::ProcessMsg() {
 
 void NetworkManager::Dispatch(const GameMsgBase& message) {
     try {
-        if (message.Type() == GameMsgType::MSG_SYSTEM_Disconnect) awaited.EndAll();
-        if (awaited.Answer(message)) return;
         if (IMsgProcesser* processer = FindProcesser(message.MsgId())) processer->DispatchMsg(message);
     } catch (const std::exception& error) {
         Engine::Log::Error("NetworkManager ProcessMsg, handler of message {} failed : {}", message.MsgId(),
@@ -84,6 +82,12 @@ void Detail::StoreHandler(uint16_t msgId, Reply<GameMsgBase> handler) {
     if (IMsgProcesser* processer = NetworkManager::Instance().FindProcesser(msgId)) {
         static_cast<MsgProcesser&>(*processer).Store(msgId, std::move(handler));
     }
+}
+
+bool Detail::Answer(const GameMsgBase& msg) {
+    Awaited& awaited = NetworkManager::Instance().Requests();
+    if (msg.Type() == GameMsgType::MSG_SYSTEM_Disconnect) awaited.EndAll();
+    return awaited.Answer(msg);
 }
 
 void Detail::Await(std::span<const uint16_t> answers, Awaited::Token token, std::vector<Awaited::Handler> handlers) {

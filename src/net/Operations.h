@@ -33,6 +33,21 @@ struct OwnHandler {
     Engine::Binding<Function> binding;
 };
 
+/// A handler of the request's own for a push that answers it, called before the push's handler: for what only the
+/// player who asked does.
+///
+///     Net().SendChangeDanceInfo(Masked, info, failed,
+///                               WhenAnswered<GameMsg_S2C_ChangeDanceInfoSuc>(Bind(this, &ClientDance::OnAccepted)));
+template <class Msg, class Function>
+struct AnswerHandler {
+    Engine::Binding<Function> binding;
+};
+
+template <class Msg, class Function>
+AnswerHandler<Msg, Function> WhenAnswered(Engine::Binding<Function> binding) {
+    return {std::move(binding)};
+}
+
 template <class Function, class... Context>
 auto WithContext(Engine::Binding<Function> binding, Context... context) {
     auto handler = [function = std::move(binding.function), ... context = std::move(context)](const auto& reply) {
@@ -71,6 +86,26 @@ void Store(Reply<Msg> handler) {
     StoreHandler(Msg::kId, Engine::Binding<decltype(deliver)>{handler.Owner(), deliver});
 }
 
+template <class T>
+inline constexpr bool kIsAnswerHandler = false;
+
+template <class Msg, class Function>
+inline constexpr bool kIsAnswerHandler<AnswerHandler<Msg, Function>> = true;
+
+/// How many of the last arguments are handlers of answering pushes.
+template <class... Args>
+consteval size_t TrailingAnswerHandlers() {
+    constexpr bool isHandler[] = {false, kIsAnswerHandler<std::remove_cvref_t<Args>>...};
+    size_t count = 0;
+    while (count < sizeof...(Args) && isHandler[sizeof...(Args) - count]) ++count;
+    return count;
+}
+
+template <class Msg, class Function>
+void TakeAnswer(AnswerHandler<Msg, Function> handler, std::vector<Awaited::Handler>& own) {
+    own.push_back({Msg::kId, Generic<Msg>(std::move(handler.binding)), true});
+}
+
 template <class Msg>
 struct ReplyOf {
     using Type = Msg;
@@ -104,7 +139,8 @@ struct Push {
     }
 };
 
-/// Takes a finished message, or the message's fields in wire order; then one handler for each reply that it names.
+/// Takes a finished message, or the message's fields in wire order; then one handler for each reply that it names, and
+/// any `WhenAnswered` handlers.
 /// `Masked` first raises the wait mask until one of its replies or answering pushes arrives, the connection ends, or
 /// the request has waited twenty seconds; it is lowered once.
 template <class Msg, class... Replies>
@@ -127,17 +163,22 @@ private:
 
     template <class... Args>
     static void Send(bool masked, Args&&... args) {
-        static_assert(sizeof...(Args) >= kHandled, "A reply handler is missing; pass nullptr for none.");
+        constexpr size_t kAnswerHandlers = Detail::TrailingAnswerHandlers<Args...>();
+        static_assert(sizeof...(Args) >= kHandled + kAnswerHandlers,
+                      "A reply handler is missing; pass nullptr for none.");
         Send(masked, std::forward_as_tuple(std::forward<Args>(args)...),
-             std::make_index_sequence<sizeof...(Args) - kHandled>(), std::make_index_sequence<kHandled>());
+             std::make_index_sequence<sizeof...(Args) - kHandled - kAnswerHandlers>(),
+             std::make_index_sequence<kHandled>(), std::make_index_sequence<kAnswerHandlers>());
     }
 
-    template <class Arguments, size_t... Field, size_t... Handler>
-    static void Send(bool masked, Arguments arguments, std::index_sequence<Field...>, std::index_sequence<Handler...>) {
+    template <class Arguments, size_t... Field, size_t... Handler, size_t... Answer>
+    static void Send(bool masked, Arguments arguments, std::index_sequence<Field...>, std::index_sequence<Handler...>,
+                     std::index_sequence<Answer...>) {
         static constexpr std::array<uint16_t, sizeof...(Replies)> kAnswers{Detail::ReplyOf<Replies>::Type::kId...};
         (static_cast<void>(Detail::Routed<typename Detail::ReplyOf<Replies>::Type>::kRouted), ...);
         std::vector<Awaited::Handler> own;
         (Detail::Take<Handled<Handler>>(std::get<sizeof...(Field) + Handler>(std::move(arguments)), own), ...);
+        (Detail::TakeAnswer(std::get<sizeof...(Field) + kHandled + Answer>(std::move(arguments)), own), ...);
         if (masked || !own.empty()) Detail::Await(kAnswers, Awaited::Token(masked), std::move(own));
         Detail::QueueMessage(std::make_unique<Msg>(Msg::Of(std::get<Field>(std::move(arguments))...)));
     }

@@ -85,6 +85,7 @@ TEST_F(ClientDanceTest, AChangeOfTheSettingsIsAnsweredOnlyWhenThePlayerAskedForI
 
     heard.clear();
     dance.SendMsgChangeDanceInfo({});
+    NetworkManager::Instance().CloseSocket();
     dance.Clear();
     Push<GameMsg_S2C_ChangeDanceInfoSuc>(info);
     EXPECT_THAT(heard, ElementsAre("sync")) << "a request from before a reconnect is not answered";

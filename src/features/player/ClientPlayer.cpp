@@ -88,7 +88,6 @@ void ClientPlayer::PushMsgRequireCreateRoleHandle(const GameMsg_S2C_RequireCreat
     PATCHABLE(ClientPlayer::PushMsgRequireCreateRoleHandle, msg);
     Clients().CLogin().set_IsLogined(true);
     Events().FireNow(this, RequireCreateRoleResEventArgs::Create());
-    UIMessageMgr::ShowMsgWait(false);
 }
 
 void ClientPlayer::SendCreateRole(const std::string& roleName, SexType sexType,
@@ -96,15 +95,13 @@ void ClientPlayer::SendCreateRole(const std::string& roleName, SexType sexType,
                                   const std::vector<uint8_t>& faceData) {
     PATCHABLE(ClientPlayer::SendCreateRole, roleName, sexType, items, faceData);
     Log::Info("deviceType{}", kDeviceType);
-    Net().SendMsgCreateRole(roleName, sexType, kDeviceType, items, faceData,
+    Net().SendMsgCreateRole(Masked, roleName, sexType, kDeviceType, items, faceData,
                             Bind(this, &ClientPlayer::CreateRoleFailHandle));
-    UIMessageMgr::ShowMsgWait(true);
 }
 
 void ClientPlayer::CreateRoleFailHandle(const GameMsg_S2C_CreateRoleFail& msg) {
     PATCHABLE(ClientPlayer::CreateRoleFailHandle, msg);
     Events().FireNow(this, CreateRoleResEventArgs::Create(msg.msgCode));
-    UIMessageMgr::ShowMsgWait(false);
 }
 
 void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSuc& msg) {
@@ -121,7 +118,6 @@ void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSu
     Clients().CLogin().GetServerLinesInfo();
     Events().FireNow(this, CreateRoleResEventArgs::Create(0));
     Clients().CLogin().set_IsLogined(true);
-    UIMessageMgr::ShowMsgWait(false);
     Events().FireNow(this, IsOpenMarqueeEventArgs::Create(true));
     Events().FireNow(this, InitGuideDataSuccessArgs::Create());
 

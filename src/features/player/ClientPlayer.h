@@ -242,17 +242,18 @@ private:
 
     void OnPushMsgRefreshCurrency(const Network::GameMsg_S2C_RefreshCurrency& msg);
     void OnSyncCurrencyPurchase(const Network::GameMsg_S2C_SyncCurrencyPurchase& msg);
-    void OnCurrencyPurchaseRes(const Network::GameMsg_S2C_CurrencyPurchaseRes& msg);
+    void OnCurrencyPurchaseRes(const Network::GameMsg_S2C_CurrencyPurchaseRes& msg, ECurrencyPurchaseType type);
     void GoToCharge();
 
     void OnSyncRoomFaceInfo(const Event::SyncRoomFaceInfoEventArgs& event);
 
-    void OnChangeHeadPhotoRes(const Network::GameMsg_S2C_ChangeHeadPhotoRes& msg);
-    void OnChangeHeadFrameRes(const Network::GameMsg_S2C_ChangeHeadFrameRes& msg);
+    void OnChangeHeadPhotoRes(const Network::GameMsg_S2C_ChangeHeadPhotoRes& msg, uint8_t headPhotoID);
+    void OnChangeHeadFrameRes(const Network::GameMsg_S2C_ChangeHeadFrameRes& msg, uint32_t headFrameID);
     void OnChangeRoleNameRes(const Network::GameMsg_S2C_ChangeRoleNameRes& msg);
     void OnChangeSignatureRes(const Network::GameMsg_S2C_ChangeRoleSignatureRes& msg);
-    void OnChangeLabelRes(const Network::GameMsg_S2C_ChangeLabelRes& msg);
-    void OnChangeFaceInfoRes(const Network::GameMsg_S2C_ChangeFaceInfoRes& msg);
+    void OnChangeLabelRes(const Network::GameMsg_S2C_ChangeLabelRes& msg, uint32_t labels);
+    void OnChangeFaceInfoRes(const Network::GameMsg_S2C_ChangeFaceInfoRes& msg, uint16_t modelPrice,
+                             uint16_t facePrice);
     void OnGetFirstBindRewardRes(const Network::GameMsg_S2C_GetFirstBindRewardRes& msg);
     void OnExchangeGiftCodeRes(const Network::GameMsg_S2C_ExchangeGiftCodeRes& msg);
     void OnPushMsgVisitorList(const Network::GameMsg_S2C_SyncVisitorList& msg);
@@ -261,7 +262,7 @@ private:
     void OnPushMsgUnlockBeautify(const Network::GameMsg_S2C_NotifyUnlockBeautify& msg);
     void OnBeautifySettingRes(const Network::GameMsg_S2C_BeautifySettingRes& msg);
     void OnBeautifyBuyRes(const Network::GameMsg_S2C_BeautifyBuyRes& msg);
-    void OnEquipAnimCardRes(const Network::GameMsg_S2C_EquipAnimCardRes& msg);
+    void OnEquipAnimCardRes(const Network::GameMsg_S2C_EquipAnimCardRes& msg, uint32_t cardItemID);
     void UnlockBeautify(EBeautifyType type, uint32_t id);
 
     void OnGetOtherPlayerResHandle(const Network::GameMsg_S2C_GetRoleInfoRes& msg);
@@ -293,14 +294,6 @@ private:
     bool bSwitchChange = false;
     double switchChangeTime = 0;
 
-    // What was asked for, where the reply does not repeat it.
-    ECurrencyPurchaseType currCurrencyBuytype = ECurrencyPurchaseType::ECurrencyPurchaseType_None;
-    uint8_t tempPhotoID = 0;
-    /// A head frame, or packed labels.
-    uint32_t tempID = 0;
-    uint32_t tempCardId = 0;
-    uint16_t m_nCacheModelPrice = 0;
-    uint16_t m_nCacheFacePrice = 0;
     /// By role, the windows that wait for its look.
     OrderedMap<uint32_t, std::vector<UI::UIFlag>> m_lookAskers;
     /// Unanswered, the oldest first.

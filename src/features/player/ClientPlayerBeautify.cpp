@@ -64,13 +64,12 @@ void ClientPlayer::UnlockBeautify(EBeautifyType type, uint32_t id) {
 
 void ClientPlayer::SendBeautifySetting(uint32_t id, EBeautifyType type) {
     PATCHABLE(ClientPlayer::SendBeautifySetting, id, type);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgBeautifySetting(type, id, Bind(this, &ClientPlayer::OnBeautifySettingRes));
+    Net().SendMsgBeautifySetting(Masked, type, id, Bind(this, &ClientPlayer::OnBeautifySettingRes));
 }
 
 void ClientPlayer::OnBeautifySettingRes(const GameMsg_S2C_BeautifySettingRes& msg) {
     PATCHABLE(ClientPlayer::OnBeautifySettingRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     if (msg.m_nBeautifyType == EBeautifyType::NoteSkin) DanceSkinID = msg.m_nBeautifyID;
     if (msg.m_nBeautifyType == EBeautifyType::Background) EquipedBackGround = msg.m_nBeautifyID;
     Events().FireNow(this, BeautifySettingResEventArgs::Create());
@@ -78,28 +77,26 @@ void ClientPlayer::OnBeautifySettingRes(const GameMsg_S2C_BeautifySettingRes& ms
 
 void ClientPlayer::SendBeautifyBuy(uint32_t id, EBeautifyType type) {
     PATCHABLE(ClientPlayer::SendBeautifyBuy, id, type);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgBeautifyBuy(type, id, Bind(this, &ClientPlayer::OnBeautifyBuyRes));
+    Net().SendMsgBeautifyBuy(Masked, type, id, Bind(this, &ClientPlayer::OnBeautifyBuyRes));
 }
 
 void ClientPlayer::OnBeautifyBuyRes(const GameMsg_S2C_BeautifyBuyRes& msg) {
     PATCHABLE(ClientPlayer::OnBeautifyBuyRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     UnlockBeautify(msg.m_nBeautifyType, msg.m_nBeautifyID);
     Events().FireNow(this, BeautifyBuyResEventArgs::Create());
 }
 
 void ClientPlayer::SendEquipAnimCard(uint32_t cardItemID) {
     PATCHABLE(ClientPlayer::SendEquipAnimCard, cardItemID);
-    UIMessageMgr::ShowMsgWait(true);
-    tempCardId = cardItemID;
-    Net().SendMsgEquipAnimCard(cardItemID, Bind(this, &ClientPlayer::OnEquipAnimCardRes));
+    Net().SendMsgEquipAnimCard(Masked, cardItemID,
+                               WithContext(Bind(this, &ClientPlayer::OnEquipAnimCardRes), cardItemID));
 }
 
-void ClientPlayer::OnEquipAnimCardRes(const GameMsg_S2C_EquipAnimCardRes& msg) {
-    PATCHABLE(ClientPlayer::OnEquipAnimCardRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
-    EquipedAnimCardId = tempCardId;
+void ClientPlayer::OnEquipAnimCardRes(const GameMsg_S2C_EquipAnimCardRes& msg, uint32_t cardItemID) {
+    PATCHABLE(ClientPlayer::OnEquipAnimCardRes, msg, cardItemID);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    EquipedAnimCardId = cardItemID;
     Events().FireNow(this, EquipAnimCardResEventArgs::Create());
 }
 

@@ -102,15 +102,13 @@ uint8_t ClientPlayer::GetCurrencyBuyCountByType(ECurrencyPurchaseType type) cons
 
 void ClientPlayer::SendCurrencyPurchase(ECurrencyPurchaseType type) {
     PATCHABLE(ClientPlayer::SendCurrencyPurchase, type);
-    UIMessageMgr::ShowMsgWait(true);
-    currCurrencyBuytype = type;
-    Net().SendMsgCurrencyPurchase(type, Bind(this, &ClientPlayer::OnCurrencyPurchaseRes));
+    Net().SendMsgCurrencyPurchase(Masked, type, WithContext(Bind(this, &ClientPlayer::OnCurrencyPurchaseRes), type));
 }
 
-void ClientPlayer::OnCurrencyPurchaseRes(const GameMsg_S2C_CurrencyPurchaseRes& msg) {
-    PATCHABLE(ClientPlayer::OnCurrencyPurchaseRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
-    ++dicECurrencyPurchase[currCurrencyBuytype];
+void ClientPlayer::OnCurrencyPurchaseRes(const GameMsg_S2C_CurrencyPurchaseRes& msg, ECurrencyPurchaseType type) {
+    PATCHABLE(ClientPlayer::OnCurrencyPurchaseRes, msg, type);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    ++dicECurrencyPurchase[type];
     Events().FireNow(this, CurrencyPurchaseResEventArgs::Create());
 }
 

@@ -99,13 +99,11 @@ void ClientPlayer::FinishStrongStep(uint16_t id) {
 
 void ClientPlayer::SendAllGuideSkip() {
     PATCHABLE(ClientPlayer::SendAllGuideSkip);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendSkipAllGuide(Bind(this, &ClientPlayer::SendAllGuideSkipRes));
+    Net().SendSkipAllGuide(Masked, Bind(this, &ClientPlayer::SendAllGuideSkipRes));
 }
 
 void ClientPlayer::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {
     PATCHABLE(ClientPlayer::SendAllGuideSkipRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     FinishStrongGuide = true;
     Events().FireNow(this, ShowGuideRewardsArgs::Create(msg.m_listGuide));
     Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());

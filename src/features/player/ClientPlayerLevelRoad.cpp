@@ -49,13 +49,12 @@ void ClientPlayer::SetLevelRoadRedPoint() {
 
 void ClientPlayer::SendGetLVReward() {
     PATCHABLE(ClientPlayer::SendGetLVReward);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetLVReward(Bind(this, &ClientPlayer::GetLvRewardRes));
+    Net().SendMsgGetLVReward(Masked, Bind(this, &ClientPlayer::GetLvRewardRes));
 }
 
 void ClientPlayer::GetLvRewardRes(const GameMsg_S2C_GetLVRewardRes& msg) {
     PATCHABLE(ClientPlayer::GetLvRewardRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     const auto levels = Config_t_level::Instance();
     const std::vector<ItemInfo> rewards = levels->GetLevelRewardByLevelDiff(
         GotLVBasicReward, msg.m_nGotLVBasicReward, GotLVAdvanceReward, msg.m_nGotLVAdvanceReward);

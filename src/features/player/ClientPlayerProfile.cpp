@@ -31,68 +31,63 @@ AnalyticsManager::Properties Spent(eConsumeItemType kind, uint16_t count) {
 
 void ClientPlayer::SendMsgChangeHeadPhoto(uint8_t headPhotoID) {
     PATCHABLE(ClientPlayer::SendMsgChangeHeadPhoto, headPhotoID);
-    UIMessageMgr::ShowMsgWait(true);
-    tempPhotoID = headPhotoID;
-    Net().SendMsgChangeHeadPhoto(headPhotoID, Bind(this, &ClientPlayer::OnChangeHeadPhotoRes));
+    Net().SendMsgChangeHeadPhoto(Masked, headPhotoID,
+                                 WithContext(Bind(this, &ClientPlayer::OnChangeHeadPhotoRes), headPhotoID));
 }
 
-void ClientPlayer::OnChangeHeadPhotoRes(const GameMsg_S2C_ChangeHeadPhotoRes& msg) {
-    PATCHABLE(ClientPlayer::OnChangeHeadPhotoRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
-    RoleInfo()->HeadIcon = tempPhotoID;
+void ClientPlayer::OnChangeHeadPhotoRes(const GameMsg_S2C_ChangeHeadPhotoRes& msg, uint8_t headPhotoID) {
+    PATCHABLE(ClientPlayer::OnChangeHeadPhotoRes, msg, headPhotoID);
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
+    RoleInfo()->HeadIcon = headPhotoID;
     Events().FireNow(this, ChangeHeadPhotoResEventArgs::Create());
 }
 
 void ClientPlayer::SendMsgChangeHeadFrame(uint32_t headFrameID) {
     PATCHABLE(ClientPlayer::SendMsgChangeHeadFrame, headFrameID);
-    UIMessageMgr::ShowMsgWait(true);
-    tempID = headFrameID;
-    Net().SendMsgChangeHeadFrame(headFrameID, Bind(this, &ClientPlayer::OnChangeHeadFrameRes));
+    Net().SendMsgChangeHeadFrame(Masked, headFrameID,
+                                 WithContext(Bind(this, &ClientPlayer::OnChangeHeadFrameRes), headFrameID));
 }
 
-void ClientPlayer::OnChangeHeadFrameRes(const GameMsg_S2C_ChangeHeadFrameRes& msg) {
-    PATCHABLE(ClientPlayer::OnChangeHeadFrameRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
-    RoleInfo()->HeadFrame = tempID;
+void ClientPlayer::OnChangeHeadFrameRes(const GameMsg_S2C_ChangeHeadFrameRes& msg, uint32_t headFrameID) {
+    PATCHABLE(ClientPlayer::OnChangeHeadFrameRes, msg, headFrameID);
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
+    RoleInfo()->HeadFrame = headFrameID;
     Events().FireNow(this, ChangeHeadFrameResEventArgs::Create());
 }
 
 void ClientPlayer::SendChangeRoleName(const std::string& name) {
     PATCHABLE(ClientPlayer::SendChangeRoleName, name);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgChangeRoleName(name, Bind(this, &ClientPlayer::OnChangeRoleNameRes));
+    Net().SendMsgChangeRoleName(Masked, name, Bind(this, &ClientPlayer::OnChangeRoleNameRes));
 }
 
 void ClientPlayer::OnChangeRoleNameRes(const GameMsg_S2C_ChangeRoleNameRes& msg) {
     PATCHABLE(ClientPlayer::OnChangeRoleNameRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     RoleInfo()->RoleName = msg.m_strName;
     Events().FireNow(this, ChangeRoleNameResEventArgs::Create(msg.m_strName));
 }
 
 void ClientPlayer::SendMsgChangeSignature(const std::string& signature) {
     PATCHABLE(ClientPlayer::SendMsgChangeSignature, signature);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgChangeRoleSingature(signature, Bind(this, &ClientPlayer::OnChangeSignatureRes));
+    Net().SendMsgChangeRoleSingature(Masked, signature, Bind(this, &ClientPlayer::OnChangeSignatureRes));
 }
 
 void ClientPlayer::OnChangeSignatureRes(const GameMsg_S2C_ChangeRoleSignatureRes& msg) {
     PATCHABLE(ClientPlayer::OnChangeSignatureRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     RoleInfo()->Signature = msg.m_szNewSignature;
     Events().FireNow(this, ChangeSingatureResEventArgs::Create());
 }
 
 void ClientPlayer::SendMsgChangeLabelGroup(uint32_t first, uint32_t second, uint32_t third) {
     PATCHABLE(ClientPlayer::SendMsgChangeLabelGroup, first, second, third);
-    UIMessageMgr::ShowMsgWait(true);
-    tempID = SetLabelGroupValue(first, second, third);
-    Net().SendMsgChangeLabel(tempID, Bind(this, &ClientPlayer::OnChangeLabelRes));
+    const uint32_t labels = SetLabelGroupValue(first, second, third);
+    Net().SendMsgChangeLabel(Masked, labels, WithContext(Bind(this, &ClientPlayer::OnChangeLabelRes), labels));
 }
 
-void ClientPlayer::OnChangeLabelRes(const GameMsg_S2C_ChangeLabelRes& msg) {
-    PATCHABLE(ClientPlayer::OnChangeLabelRes, msg);
-    if (AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) RoleInfo()->SetLabelGroup(tempID);
+void ClientPlayer::OnChangeLabelRes(const GameMsg_S2C_ChangeLabelRes& msg, uint32_t labels) {
+    PATCHABLE(ClientPlayer::OnChangeLabelRes, msg, labels);
+    if (AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) RoleInfo()->SetLabelGroup(labels);
     Events().FireNow(this, ChangeLabelResEventArgs::Create());
 }
 
@@ -109,18 +104,16 @@ std::vector<uint32_t> ClientPlayer::GetLabelGroupList(uint32_t packed) {
 void ClientPlayer::SendChangeFaceInfo(uint16_t modelPrice, uint16_t facePrice, const std::vector<uint16_t>& modelItems,
                                       const std::vector<uint8_t>& faceData) {
     PATCHABLE(ClientPlayer::SendChangeFaceInfo, modelPrice, facePrice, modelItems, faceData);
-    UIMessageMgr::ShowMsgWait(true);
-    m_nCacheModelPrice = modelPrice;
-    m_nCacheFacePrice = facePrice;
-    Net().SendMsgChangeFaceInfo(modelPrice, facePrice, modelItems, faceData,
-                                Bind(this, &ClientPlayer::OnChangeFaceInfoRes));
+    Net().SendMsgChangeFaceInfo(Masked, modelPrice, facePrice, modelItems, faceData,
+                                WithContext(Bind(this, &ClientPlayer::OnChangeFaceInfoRes), modelPrice, facePrice));
 }
 
-void ClientPlayer::OnChangeFaceInfoRes(const GameMsg_S2C_ChangeFaceInfoRes& msg) {
-    PATCHABLE(ClientPlayer::OnChangeFaceInfoRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+void ClientPlayer::OnChangeFaceInfoRes(const GameMsg_S2C_ChangeFaceInfoRes& msg, uint16_t modelPrice,
+                                       uint16_t facePrice) {
+    PATCHABLE(ClientPlayer::OnChangeFaceInfoRes, msg, modelPrice, facePrice);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     AnalyticsManager::Instance().Send_FaceMakeup(
-        {Spent(eConsumeItemType::Cosmetolo, m_nCacheFacePrice), Spent(eConsumeItemType::Brush, m_nCacheModelPrice)});
+        {Spent(eConsumeItemType::Cosmetolo, facePrice), Spent(eConsumeItemType::Brush, modelPrice)});
     Events().FireNow(this, ChangeFaceInfoResEventArgs::Create());
 }
 
@@ -133,26 +126,23 @@ void ClientPlayer::OnPushMsgVisitorList(const GameMsg_S2C_SyncVisitorList& msg) 
 
 void ClientPlayer::SendMsgGetFirstBindReward() {
     PATCHABLE(ClientPlayer::SendMsgGetFirstBindReward);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetFirstBindReward(Bind(this, &ClientPlayer::OnGetFirstBindRewardRes));
+    Net().SendMsgGetFirstBindReward(Masked, Bind(this, &ClientPlayer::OnGetFirstBindRewardRes));
 }
 
 void ClientPlayer::OnGetFirstBindRewardRes(const GameMsg_S2C_GetFirstBindRewardRes& msg) {
     PATCHABLE(ClientPlayer::OnGetFirstBindRewardRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     UI::UI_ItemRewardWnd::CreateWnd(
         Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_FirstBindReward));
 }
 
 void ClientPlayer::SendMsgExchangeGiftCode(const std::string& code) {
     PATCHABLE(ClientPlayer::SendMsgExchangeGiftCode, code);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgExchangeGiftCode(code, Bind(this, &ClientPlayer::OnExchangeGiftCodeRes));
+    Net().SendMsgExchangeGiftCode(Masked, code, Bind(this, &ClientPlayer::OnExchangeGiftCodeRes));
 }
 
 void ClientPlayer::OnExchangeGiftCodeRes(const GameMsg_S2C_ExchangeGiftCodeRes& msg) {
     PATCHABLE(ClientPlayer::OnExchangeGiftCodeRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     Events().FireNow(this, ExchangeGiftCodeResEventArgs::Create(msg.m_nMsgCode, msg.m_nRewardID));
 }
 

@@ -14,6 +14,7 @@
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::Client {
@@ -143,26 +144,22 @@ ClientRoomData::PlayerPtr ClientRoom::PushedSeat(int16_t pos) const {
 
 void ClientRoom::SendMsgGetRoomList(ERoomType type, bool isAll, int32_t extend, uint16_t page) {
     PATCHABLE(ClientRoom::SendMsgGetRoomList, type, isAll, extend, page);
-    RaiseMask();
-    Net().SendGetRoomList(type, page, isAll, extend, Bind(this, &ClientRoom::OnGetRoomListRes));
+    Net().SendGetRoomList(Masked, type, page, isAll, extend, Bind(this, &ClientRoom::OnGetRoomListRes));
 }
 
 void ClientRoom::OnGetRoomListRes(const GameMsg_S2C_GetRoomListRes& msg) {
     PATCHABLE(ClientRoom::OnGetRoomListRes, msg);
-    LowerMask();
     m_RoomBriefInfoList = msg.m_RoomInfoList;
     Events().FireNow(this, GetRoomListResEventArgs::Create(msg.m_nCurPage, msg.m_nTotalCount));
 }
 
 void ClientRoom::SendMsgGetRoomUsageList(uint16_t page) {
     PATCHABLE(ClientRoom::SendMsgGetRoomUsageList, page);
-    RaiseMask();
-    Net().SendGetRoomUsageList(page, Bind(this, &ClientRoom::OnGetRoomUsageListRes));
+    Net().SendGetRoomUsageList(Masked, page, Bind(this, &ClientRoom::OnGetRoomUsageListRes));
 }
 
 void ClientRoom::OnGetRoomUsageListRes(const GameMsg_S2C_GetRoomUsageListRes& msg) {
     PATCHABLE(ClientRoom::OnGetRoomUsageListRes, msg);
-    LowerMask();
     Events().FireNow(this, GetRoomUsageListResEventArgs::Create(msg));
 }
 
@@ -170,20 +167,17 @@ void ClientRoom::OnGetRoomUsageListRes(const GameMsg_S2C_GetRoomUsageListRes& ms
 
 void ClientRoom::SendMsgCreateRoom(ERoomType type, const CreateRoomInfo& info) {
     PATCHABLE(ClientRoom::SendMsgCreateRoom, type, info);
-    RaiseMask();
-    Net().SendCreateRoom(type, info, Bind(this, LowerAndTip));
+    Net().SendCreateRoom(Masked, type, info, Bind(this, TipRefusal));
 }
 
 void ClientRoom::SendMsgEnterRoom(ERoomType type, uint32_t roomID, const std::string& password) {
     PATCHABLE(ClientRoom::SendMsgEnterRoom, type, roomID, password);
     UI::UI_EnterRoomPwd::Prepare(roomID, type);
-    RaiseMask();
-    Net().SendEnterRoom(type, roomID, password, Bind(this, &ClientRoom::OnEnterRoomFail));
+    Net().SendEnterRoom(Masked, type, roomID, password, Bind(this, &ClientRoom::OnEnterRoomFail));
 }
 
 void ClientRoom::OnEnterRoomFail(const GameMsg_S2C_EnterRoomFail& msg) {
     PATCHABLE(ClientRoom::OnEnterRoomFail, msg);
-    LowerMask();
     if (msg.m_bNeedPassword) {
         UI::UI_EnterRoomPwd::Create();
     } else {
@@ -201,31 +195,28 @@ void ClientRoom::SendMsgEnterRoom(SceneType type) {
 
 void ClientRoom::SendMsgQuickEnterRoom(ERoomType type) {
     PATCHABLE(ClientRoom::SendMsgQuickEnterRoom, type);
-    RaiseMask();
-    Net().SendQuickEnterRoom(type, Bind(this, &ClientRoom::OnQuickEnterRoomFail));
+    Net().SendQuickEnterRoom(Masked, type, Bind(this, &ClientRoom::OnQuickEnterRoomFail));
 }
 
 void ClientRoom::OnQuickEnterRoomFail(const GameMsg_S2C_QuickEnterRoomFail& msg) {
     PATCHABLE(ClientRoom::OnQuickEnterRoomFail, msg);
     GiveUpTravel();
-    LowerAndTip(msg);
+    TipRefusal(msg);
 }
 
 void ClientRoom::SendMsgSwitchRoom(uint32_t roomID) {
     PATCHABLE(ClientRoom::SendMsgSwitchRoom, roomID);
-    RaiseMask();
-    Net().SendSwitchRoom(roomID, Bind(this, LowerAndBox));
+    Net().SendSwitchRoom(Masked, roomID, Bind(this, BoxRefusal));
 }
 
 void ClientRoom::SendMsgTraceRoom(uint32_t roleID) {
     PATCHABLE(ClientRoom::SendMsgTraceRoom, roleID);
-    RaiseMask();
-    Net().SendMsgTraceRoomRole(roleID, Bind(this, &ClientRoom::OnTraceRoomRes));
+    Net().SendMsgTraceRoomRole(Masked, roleID, Bind(this, &ClientRoom::OnTraceRoomRes));
 }
 
 void ClientRoom::OnTraceRoomRes(const GameMsg_S2C_TraceRoomRoleRes& msg) {
     PATCHABLE(ClientRoom::OnTraceRoomRes, msg);
-    if (AcceptReply(msg.m_nMsgCode)) AppInterface::SceneModule->TraceRoom(msg.m_nRoomType, msg.m_nRoomID, msg.m_nLine);
+    if (AcceptCode(msg.m_nMsgCode)) AppInterface::SceneModule->TraceRoom(msg.m_nRoomType, msg.m_nRoomID, msg.m_nLine);
 }
 
 void ClientRoom::CreateRoomSucHandle(const GameMsg_S2C_CreateRoomSuc& msg) {
@@ -233,7 +224,6 @@ void ClientRoom::CreateRoomSucHandle(const GameMsg_S2C_CreateRoomSuc& msg) {
     if (HasSeats(currRoomData->RoomType())) Clients().CHUD().NeedOpenUI = UI::UIFlag::ui_choose_room;
     currRoomData = ClientRoomData::Create(msg.m_info);
     ForgetActionInvites();
-    LowerMask();
     Log::Info("OnEnterRoom: {}", EnumName(msg.m_info.m_nType));
     Events().FireNow(this, CreateRoomSucEventArgs::Create());
     if (msg.m_info.m_nType == ERoomType_DanceTroupe) RemoveAllToolChest();
@@ -244,15 +234,12 @@ void ClientRoom::CreateRoomSucHandle(const GameMsg_S2C_CreateRoomSuc& msg) {
 
 void ClientRoom::SendMsgQuitRoom() {
     PATCHABLE(ClientRoom::SendMsgQuitRoom);
-    isInitiativeQuitRoom = true;
-    RaiseMask();
-    Net().SendQuitRoom(Bind(this, &ClientRoom::OnQuitRoomFail));
+    Net().SendQuitRoom(Masked, Bind(this, &ClientRoom::OnQuitRoomFail));
 }
 
 void ClientRoom::OnQuitRoomFail(const GameMsg_S2C_QuitRoomFail& msg) {
     PATCHABLE(ClientRoom::OnQuitRoomFail, msg);
-    isInitiativeQuitRoom = false;
-    LowerAndBox(msg);
+    BoxRefusal(msg);
     GiveUpTravel();
     if (AppInterface::SceneModule) AppInterface::SceneModule->CancelTraceRoom();
 }
@@ -260,7 +247,6 @@ void ClientRoom::OnQuitRoomFail(const GameMsg_S2C_QuitRoomFail& msg) {
 // The room stays until the push of the next one, which follows.
 void ClientRoom::NotifyQuitRoomSucHandle(const GameMsg_S2C_QuitRoomSuc& msg) {
     PATCHABLE(ClientRoom::NotifyQuitRoomSucHandle, msg);
-    LowerMaskIfAsked(isInitiativeQuitRoom);
     const std::string text = QuitText(msg.m_nQuitType);
     if (!text.empty()) UIMessageMgr::ShowMessageBoxOnlyOK(text);
 }

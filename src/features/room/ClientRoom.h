@@ -172,11 +172,6 @@ private:
     std::shared_ptr<ClientRoomData> currRoomData = std::make_shared<ClientRoomData>();
     /// When each player was last invited, in seconds since the start.
     std::unordered_map<uint32_t, double> invitePlayerTime;
-    // Requests that hold the wait mask until a push comes which the other players get too.
-    bool isInitiativeQuitRoom = false;
-    bool isSelfChangeInfo = false;
-    bool isSendChangeRoleType = false;
-    bool isSelfSendChangeRoleState = false;
     /// The first is the one that the box asks about.
     std::deque<ActionInviteData> inviteDataQueue;
     bool isShowInviterWnd = false;
@@ -185,8 +180,7 @@ private:
     OrderedMap<uint16_t, ToolChestPtr> dicYachtRefreshPoint;
     PickUpPoints catchEggDic;
     PickUpPoints petCollectPointDic;
-    FIELDS(m_RoomBriefInfoList, ShowLoveMaxCount, isInitiativeQuitRoom, isSelfChangeInfo, isSendChangeRoleType,
-           isSelfSendChangeRoleState, isShowInviterWnd)
+    FIELDS(m_RoomBriefInfoList, ShowLoveMaxCount, isShowInviterWnd)
 };
 
 }  // namespace Modules::Client

@@ -14,6 +14,7 @@
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
+#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::Client {
 namespace {
@@ -87,8 +88,7 @@ void ClientRoom::MovePartnerWith(uint32_t actorID, const PlayerPosition& positio
 
 void ClientRoom::SendMsgExecuteAction(uint32_t actionID, uint32_t targetID) {
     PATCHABLE(ClientRoom::SendMsgExecuteAction, actionID, targetID);
-    RaiseMask();
-    Net().SendMsgExecuteAction(actionID, targetID, Bind(this, LowerAndBox));
+    Net().SendMsgExecuteAction(Masked, actionID, targetID, Bind(this, BoxRefusal));
 }
 
 void ClientRoom::NotifyExecuteAction(const GameMsg_S2C_NotifyExecuteAction& msg) {
@@ -175,13 +175,12 @@ void ClientRoom::ForgetActionInvites() {
 
 void ClientRoom::SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) {
     PATCHABLE(ClientRoom::SendLaunchShowLove, targetRoleID, showID);
-    RaiseMask();
-    Net().SendMsgLaunchShowLove(targetRoleID, showID, Bind(this, &ClientRoom::OnLaunchShowLoveRes));
+    Net().SendMsgLaunchShowLove(Masked, targetRoleID, showID, Bind(this, &ClientRoom::OnLaunchShowLoveRes));
 }
 
 void ClientRoom::OnLaunchShowLoveRes(const GameMsg_S2C_LaunchShowLoveRes& msg) {
     PATCHABLE(ClientRoom::OnLaunchShowLoveRes, msg);
-    if (AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) UIMessageMgr::ShowMessageTips(Localize("示爱成功!"));
+    if (AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) UIMessageMgr::ShowMessageTips(Localize("示爱成功!"));
 }
 
 }  // namespace Modules::Client

@@ -15,6 +15,7 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"
 #include "net/NetworkModule.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::Client {
@@ -48,8 +49,7 @@ void ClientRoom::RegisterSeatMessages() {
 
 void ClientRoom::SendMsgChangeRoomPosState(int16_t pos) {
     PATCHABLE(ClientRoom::SendMsgChangeRoomPosState, pos);
-    RaiseMask();
-    Net().SendChangeRoomPosState(pos, !currRoomData->IsOpenPos(pos), Bind(this, LowerAndTip));
+    Net().SendChangeRoomPosState(Masked, pos, !currRoomData->IsOpenPos(pos), Bind(this, TipRefusal));
 }
 
 void ClientRoom::SyncChangeRoomPosState(const GameMsg_S2C_SyncChangeRoomPosState& msg) {
@@ -62,8 +62,7 @@ void ClientRoom::SyncChangeRoomPosState(const GameMsg_S2C_SyncChangeRoomPosState
 
 void ClientRoom::SendMsgChangeRoomPlayerPos(uint32_t roleID, int16_t pos) {
     PATCHABLE(ClientRoom::SendMsgChangeRoomPlayerPos, roleID, pos);
-    RaiseMask();
-    Net().SendMsgChangePlayerPos(roleID, pos, Bind(this, LowerAndTip));
+    Net().SendMsgChangePlayerPos(Masked, roleID, pos, Bind(this, TipRefusal));
 }
 
 void ClientRoom::SendMsgLeaveMicrophonePos(uint32_t roleID) {
@@ -120,20 +119,16 @@ void ClientRoom::SendMsgKickPlayer(uint32_t roleID) {
 
 void ClientRoom::SendMsgChangeRoomInfo(const std::string& name, const std::string& password) {
     PATCHABLE(ClientRoom::SendMsgChangeRoomInfo, name, password);
-    isSelfChangeInfo = true;
-    RaiseMask();
-    Net().SendChangeRoomInfo(name, password, Bind(this, &ClientRoom::OnChangeRoomInfoFail));
+    Net().SendChangeRoomInfo(Masked, name, password, Bind(this, &ClientRoom::OnChangeRoomInfoFail));
 }
 
 void ClientRoom::OnChangeRoomInfoFail(const GameMsg_S2C_ChangeRoomInfoFail& msg) {
     PATCHABLE(ClientRoom::OnChangeRoomInfoFail, msg);
-    isSelfChangeInfo = false;
-    LowerAndBox(msg);
+    BoxRefusal(msg);
 }
 
 void ClientRoom::NotifyChangeRoomInfoHandle(const GameMsg_S2C_ChangeRoomInfoSuc& msg) {
     PATCHABLE(ClientRoom::NotifyChangeRoomInfoHandle, msg);
-    LowerMaskIfAsked(isSelfChangeInfo);
     currRoomData->ChangeRoomInfo(msg.m_strRoomName, msg.m_strRoomPwd, msg.m_bHasPwd);
     Events().FireNow(this, ChangeRoomInfoResEventArgs::Create());
 }
@@ -142,20 +137,15 @@ void ClientRoom::NotifyChangeRoomInfoHandle(const GameMsg_S2C_ChangeRoomInfoSuc&
 
 void ClientRoom::SendMsgChangeRoomRoleType(bool isDancer) {
     PATCHABLE(ClientRoom::SendMsgChangeRoomRoleType, isDancer);
-    isSendChangeRoleType = true;
-    RaiseMask();
-    Net().SendChangeRoomRoleType(isDancer, Bind(this, &ClientRoom::OnChangeRoomRoleTypeFail));
+    Net().SendChangeRoomRoleType(Masked, isDancer, Bind(this, &ClientRoom::OnChangeRoomRoleTypeFail));
 }
 
 void ClientRoom::OnChangeRoomRoleTypeFail(const GameMsg_S2C_ChangeRoomRoleTypeFail& msg) {
     PATCHABLE(ClientRoom::OnChangeRoomRoleTypeFail, msg);
-    isSendChangeRoleType = false;
-    LowerMask();
 }
 
 void ClientRoom::ChangeRoomRoleTypeSucHandle(const GameMsg_S2C_ChangeRoomRoleTypeSuc& msg) {
     PATCHABLE(ClientRoom::ChangeRoomRoleTypeSucHandle, msg);
-    LowerMaskIfAsked(isSendChangeRoleType);
     const auto player = PushedSeat(msg.m_nOldPos);
     if (!player) return;
     player->m_nRoomPos = msg.m_nNewPos;
@@ -166,20 +156,16 @@ void ClientRoom::SendMsgChangeRoomRoleState(ERoomRoleState state) {
     PATCHABLE(ClientRoom::SendMsgChangeRoomRoleState, state);
     const auto self = currRoomData->SelfInfo();
     if (!self || self->m_nRoleState == state) return;
-    isSelfSendChangeRoleState = true;
-    RaiseMask();
-    Net().SendChangeRoomRoleState(state, Bind(this, &ClientRoom::OnChangeRoomRoleStateFail));
+    Net().SendChangeRoomRoleState(Masked, state, Bind(this, &ClientRoom::OnChangeRoomRoleStateFail));
 }
 
 void ClientRoom::OnChangeRoomRoleStateFail(const GameMsg_S2C_ChangeRoomRoleStateFail& msg) {
     PATCHABLE(ClientRoom::OnChangeRoomRoleStateFail, msg);
-    isSelfSendChangeRoleState = false;
-    LowerAndTip(msg);
+    TipRefusal(msg);
 }
 
 void ClientRoom::ChangeRoomRoleStateSucHandle(const GameMsg_S2C_ChangeRoomRoleStateSuc& msg) {
     PATCHABLE(ClientRoom::ChangeRoomRoleStateSucHandle, msg);
-    LowerMaskIfAsked(isSelfSendChangeRoleState);
     const auto player = PushedSeat(msg.m_nRolePos);
     if (!player) return;
     player->m_nRoleState = msg.m_nNewState;
@@ -197,21 +183,18 @@ void ClientRoom::GetInvitePlayerList(InviteType type) {
 
 void ClientRoom::SendMsgGetInviteeList() {
     PATCHABLE(ClientRoom::SendMsgGetInviteeList);
-    RaiseMask();
-    Net().SendGetInviteeList(Bind(this, &ClientRoom::OnGetInviteeListSuc), Bind(this, LowerAndTip));
+    Net().SendGetInviteeList(Masked, Bind(this, &ClientRoom::OnGetInviteeListSuc), Bind(this, TipRefusal));
 }
 
 void ClientRoom::OnGetInviteeListSuc(const GameMsg_S2C_GetInviteeListSuc& msg) {
     PATCHABLE(ClientRoom::OnGetInviteeListSuc, msg);
-    LowerMask();
     Events().FireNow(this, GetInvitePlayerListEventArgs::Create(msg.m_listPlayers));
 }
 
 void ClientRoom::SendMsgInvitePlayer(ERoomInviteType type, const std::vector<uint32_t>& roleIDs) {
     PATCHABLE(ClientRoom::SendMsgInvitePlayer, type, roleIDs);
     for (const uint32_t roleID : roleIDs) invitePlayerTime[roleID] = Time::Now();
-    RaiseMask();
-    Net().SendInvitePlayer(type, roleIDs, Bind(this, LowerAndTip));
+    Net().SendInvitePlayer(Masked, type, roleIDs, Bind(this, TipRefusal));
 }
 
 float ClientRoom::GetInvitePlayerCDTime(uint32_t roleID) const {

@@ -11,7 +11,8 @@ struct PlayerMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_PLAYER>
 
 class PlayerOperations {
 public:
-    Request<struct GameMsg_C2S_CreateRole, struct GameMsg_S2C_CreateRoleFail> SendMsgCreateRole;
+    Request<struct GameMsg_C2S_CreateRole, struct GameMsg_S2C_CreateRoleFail, AnsweredBy<struct GameMsg_S2C_CreateRoleSuc>>
+        SendMsgCreateRole;
     Request<struct GameMsg_C2S_SwitchLine, struct GameMsg_S2C_SwitchLineRes> SwitchLine;
     Request<struct GameMsg_C2S_GetRoleInfo, struct GameMsg_S2C_GetRoleInfoRes> SendMsgGetRoleInfo;
     Request<struct GameMsg_C2S_ChangeRoleSignature, struct GameMsg_S2C_ChangeRoleSignatureRes>

@@ -11,18 +11,34 @@ class RoomOperations {
 public:
     Request<struct GameMsg_C2S_GetRoomList, struct GameMsg_S2C_GetRoomListRes> SendGetRoomList;
     Request<struct GameMsg_C2S_GetRoomUsageList, struct GameMsg_S2C_GetRoomUsageListRes> SendGetRoomUsageList;
-    Request<struct GameMsg_C2S_CreateRoom, struct GameMsg_S2C_CreateRoomFail> SendCreateRoom;
-    Request<struct GameMsg_C2S_EnterRoom, struct GameMsg_S2C_EnterRoomFail> SendEnterRoom;
-    Request<struct GameMsg_C2S_QuickEnterRoom, struct GameMsg_S2C_QuickEnterRoomFail> SendQuickEnterRoom;
-    Request<struct GameMsg_C2S_SwitchRoom, struct GameMsg_S2C_SwitchRoomFail> SendSwitchRoom;
-    Request<struct GameMsg_C2S_QuitRoom, struct GameMsg_S2C_QuitRoomFail> SendQuitRoom;
+    Request<struct GameMsg_C2S_CreateRoom, struct GameMsg_S2C_CreateRoomFail, AnsweredBy<struct GameMsg_S2C_CreateRoomSuc>>
+        SendCreateRoom;
+    Request<struct GameMsg_C2S_EnterRoom, struct GameMsg_S2C_EnterRoomFail, AnsweredBy<struct GameMsg_S2C_CreateRoomSuc>>
+        SendEnterRoom;
+    Request<struct GameMsg_C2S_QuickEnterRoom, struct GameMsg_S2C_QuickEnterRoomFail,
+            AnsweredBy<struct GameMsg_S2C_CreateRoomSuc>>
+        SendQuickEnterRoom;
+    Request<struct GameMsg_C2S_SwitchRoom, struct GameMsg_S2C_SwitchRoomFail, AnsweredBy<struct GameMsg_S2C_CreateRoomSuc>>
+        SendSwitchRoom;
+    Request<struct GameMsg_C2S_QuitRoom, struct GameMsg_S2C_QuitRoomFail, AnsweredBy<struct GameMsg_S2C_QuitRoomSuc>>
+        SendQuitRoom;
     Request<struct GameMsg_C2S_KickPlayer, struct GameMsg_S2C_KickPlayerFail> SendKickPlayer;
-    Request<struct GameMsg_C2S_ChangeRoomInfo, struct GameMsg_S2C_ChangeRoomInfoFail> SendChangeRoomInfo;
-    Request<struct GameMsg_C2S_ChangeRoomHost, struct GameMsg_S2C_ChangeRoomHostFail> SendChangeRoomHost;
+    Request<struct GameMsg_C2S_ChangeRoomInfo, struct GameMsg_S2C_ChangeRoomInfoFail,
+            AnsweredBy<struct GameMsg_S2C_ChangeRoomInfoSuc>>
+        SendChangeRoomInfo;
+    Request<struct GameMsg_C2S_ChangeRoomHost, struct GameMsg_S2C_ChangeRoomHostFail,
+            AnsweredBy<struct GameMsg_S2C_ChangeRoomHostSuc>>
+        SendChangeRoomHost;
     Request<struct GameMsg_C2S_ChangeRoomPosState, struct GameMsg_S2C_ChangeRoomPosStateRes> SendChangeRoomPosState;
-    Request<struct GameMsg_C2S_ChangeDanceInfo, struct GameMsg_S2C_ChangeDanceInfoFail> SendChangeDanceInfo;
-    Request<struct GameMsg_C2S_ChangeRoomRoleType, struct GameMsg_S2C_ChangeRoomRoleTypeFail> SendChangeRoomRoleType;
-    Request<struct GameMsg_C2S_ChangeRoomRoleState, struct GameMsg_S2C_ChangeRoomRoleStateFail> SendChangeRoomRoleState;
+    Request<struct GameMsg_C2S_ChangeDanceInfo, struct GameMsg_S2C_ChangeDanceInfoFail,
+            AnsweredBy<struct GameMsg_S2C_ChangeDanceInfoSuc>>
+        SendChangeDanceInfo;
+    Request<struct GameMsg_C2S_ChangeRoomRoleType, struct GameMsg_S2C_ChangeRoomRoleTypeFail,
+            AnsweredBy<struct GameMsg_S2C_ChangeRoomRoleTypeSuc>>
+        SendChangeRoomRoleType;
+    Request<struct GameMsg_C2S_ChangeRoomRoleState, struct GameMsg_S2C_ChangeRoomRoleStateFail,
+            AnsweredBy<struct GameMsg_S2C_ChangeRoomRoleStateSuc>>
+        SendChangeRoomRoleState;
     Request<struct GameMsg_C2S_GetInviteeList, struct GameMsg_S2C_GetInviteeListSuc,
             struct GameMsg_S2C_GetInviteeListFail>
         SendGetInviteeList;
@@ -32,7 +48,8 @@ public:
     Request<struct GameMsg_C2S_ActionInviteeResponse, struct GameMsg_S2C_ActionInviteeResponseRes>
         SendMsgActionInviteeResponse;
     Request<struct GameMsg_C2S_EndAction> SendMsgEndAction;
-    Request<struct GameMsg_C2S_RequestToStart, struct GameMsg_S2C_RequestToStartFail> SendMsgRequestStartDance;
+    Request<struct GameMsg_C2S_RequestToStart, struct GameMsg_S2C_RequestToStartFail, AnsweredBy<struct GameMsg_S2C_Preparing>>
+        SendMsgRequestStartDance;
     Request<struct GameMsg_C2S_PreparingProgress> SendMsgDancePreparingProgress;
     Request<struct GameMsg_C2S_WaitToStart> SendMsgDanceWaitToStart;
     Request<struct GameMsg_C2S_SyncRoundScore> SendMsgDancingScore;
