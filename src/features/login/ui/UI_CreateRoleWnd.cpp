@@ -12,7 +12,6 @@
 #include "features/analytics/AnalyticsManager.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_EditBodyCtrl.h"
-#include "features/login/ui/UI_EditFaceCtrl.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
@@ -39,6 +38,7 @@ void UI_CreateRoleWnd::InitWndOnAwake() {
     PATCHABLE(UI_CreateRoleWnd::InitWndOnAwake);
     WhenClicked(btnNext, Bind(this, &UI_CreateRoleWnd::OnNextStepClick));
     WhenClicked(btnLastStep, Bind(this, &UI_CreateRoleWnd::OnLastStepClick));
+    WhenClicked(btnRestFace, Bind(this, &UI_CreateRoleWnd::OnRestFaceClick));
     for (const auto& [button, sex] : {std::pair(btnBoy, SexType::Boy), std::pair(btnGirl, SexType::Girl)}) {
         WhenClicked(button, Bind(this, [this, sex] {
                         OnSexTagManagerChooseHandle(sex);
@@ -130,6 +130,38 @@ void UI_CreateRoleWnd::RestModel(const std::vector<uint32_t>& costumes, bool isR
         for (const auto& [group, value] : *face) model->SetFacialValue(group, value);
     }
     model->LoadAndPutOnCostume(costumes);
+}
+
+void UI_CreateRoleWnd::OnRestFaceClick() {
+    PATCHABLE(UI_CreateRoleWnd::OnRestFaceClick);
+    ConvertFacial(data.defaultFacialValues, *face);
+    PartMap faceParts;
+    for (const auto& [part, repaintId] : PartsOf(data.defaultCloths)) {
+        if (IsFacePart(part)) body[part] = faceParts[part] = repaintId;
+    }
+    set_CurrSelectPreinstall(0);
+    if (CurCharacter()) RestModel(CostumesOf(faceParts), true);
+    editFaceCtrl->OnLookReset(false);
+    UIMessageMgr::ShowMessageTips(Localize("外貌重置成功！"));
+}
+
+bool UI_CreateRoleWnd::EditsExistingRole() const {
+    PATCHABLE(UI_CreateRoleWnd::EditsExistingRole);
+    return false;
+}
+
+uint32_t UI_CreateRoleWnd::SliderPrice() const {
+    PATCHABLE(UI_CreateRoleWnd::SliderPrice);
+    return 0;
+}
+
+void UI_CreateRoleWnd::PutOnPreset() {
+    PATCHABLE(UI_CreateRoleWnd::PutOnPreset);
+    if (CurCharacter()) RestModel(CostumesOf(body), true);
+}
+
+void UI_CreateRoleWnd::OnLookEdited() {
+    PATCHABLE(UI_CreateRoleWnd::OnLookEdited);
 }
 
 SexType UI_CreateRoleWnd::CurrSexType() const {

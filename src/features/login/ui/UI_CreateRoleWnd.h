@@ -4,6 +4,7 @@
 
 #include "character/PlayerData.h"
 #include "features/player/EditedLook.h"
+#include "features/player/ui/UI_EditFaceCtrl.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Common {
@@ -23,9 +24,8 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 class UI_EditBodyCtrl;
-class UI_EditFaceCtrl;
 
-class UI_CreateRoleWnd final : public UIPanelBase {
+class UI_CreateRoleWnd final : public UIPanelBase, public IFaceEditorHost {
     REFLECTED(UI_CreateRoleWnd, UIPanelBase)
 
     enum class EditType { Role = 1, Face, Body };
@@ -34,15 +34,19 @@ class UI_CreateRoleWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
     SexType CurrSexType() const;
-    Handle<UIPlayer> CurCharacter() const;
+    Handle<UIPlayer> CurCharacter() const override;
     /// The defaults of the current sex.
     const PlayerData& Data() const;
-    PartMap& CurrBodyData();
+    PartMap& CurrBodyData() override;
     /// Shared with the sliders.
-    const std::shared_ptr<FaceMap>& CurrFaceData() const;
+    const std::shared_ptr<FaceMap>& CurrFaceData() const override;
     /// 0 for none.
-    uint32_t CurrSelectPreinstall() const;
-    void set_CurrSelectPreinstall(uint32_t presetId);
+    uint32_t CurrSelectPreinstall() const override;
+    void set_CurrSelectPreinstall(uint32_t presetId) override;
+    bool EditsExistingRole() const override;
+    uint32_t SliderPrice() const override;
+    void PutOnPreset() override;
+    void OnLookEdited() override;
 
     /// Puts the items on the current preview, and with `isRestFace` gives it the face map's values too.
     void RestModel(const std::vector<uint32_t>& costumes, bool isRestFace);
@@ -63,6 +67,8 @@ private:
     void ShowCurrentTypeItem();
     void CloseInOnFace();
     void UpdateBtnState();
+    /// Gives the face back the sex's default values and face parts; the rest of the body stays.
+    void OnRestFaceClick();
     void CreateRoleRes(const CreateRoleResEventArgs& event);
 
     Bound<TextureCtrl> txBg;
@@ -79,12 +85,13 @@ private:
     Bound<Node> roleBottom;
     Bound<UI_EditFaceCtrl> editFaceCtrl;
     Bound<UI_EditBodyCtrl> editBodyCtrl;
+    Bound<Node> btnRestFace;
     /// In degrees. It suits the face page's close-up to the size of the avatars' heads.
     float closeUpFieldOfView = 10;
     SexType currSexType = SexType::Girl;
     uint32_t currSelectPreinstall = 0;
     FIELDS(txBg, setSexBg, characterCtrl, btnNext, btnLastStep, btnBoy, btnGirl, txBoy, txGirl, roleRoot, roleBottom,
-           editFaceCtrl, editBodyCtrl, closeUpFieldOfView, currSexType, currSelectPreinstall)
+           editFaceCtrl, editBodyCtrl, btnRestFace, closeUpFieldOfView, currSexType, currSelectPreinstall)
 
     EditType currEditType = EditType::Role;
     PlayerData data;

@@ -16,38 +16,23 @@
 #include "data/tables/Config_t_equip.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_popular_config.h"
-#include "data/tables/Config_t_preinstall_character.h"
-#include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/ClientItemData.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
-#include "features/player/ui/UI_SliderCtrl.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
-#include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
-#include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 namespace {
-
-using EditTag = UI_PinchFaceCtrl::EditTag;
-
-template <class Row>
-std::vector<Handle<Row>> MakeRows(RecyclingList& list, UITemplateAssetBundleItem& rowAsset) {
-    rowAsset.Load();
-    return rowAsset.Template ? list.PrepareRows<Row>(rowAsset.Template->Root()) : std::vector<Handle<Row>>{};
-}
 
 uint32_t LiquidPerSlider() {
     return Config_t_popular_config::Instance()->First().f_RepaintFaceCost;
@@ -59,175 +44,7 @@ uint32_t Held(eConsumeItemType kind) {
 
 }  // namespace
 
-REFLECT(UI_PinchFaceCtrl);
 REFLECT(UI_PinchFaceWnd);
-
-// ---- The editing panel
-
-void UI_PinchFaceCtrl::OnCreate() {
-    PATCHABLE(UI_PinchFaceCtrl::OnCreate);
-    for (UI_SliderCtrl* slider : GetNode().GetComponentsInTree<UI_SliderCtrl>()) sliderCtrlList.push_back(slider);
-    m_WrapContentHelp->onInitItem = Bind(this, &UI_PinchFaceCtrl::FillPreinstallRow);
-    itemWrapContentHelp->onInitItem = Bind(this, &UI_PinchFaceCtrl::FillItemRow);
-    tagManager->onChooseHandle.Add(Bind(this, &UI_PinchFaceCtrl::OnTagChosen));
-}
-
-void UI_PinchFaceCtrl::Show(SexType sex, UI_PinchFaceWnd& wnd) {
-    PATCHABLE(UI_PinchFaceCtrl::Show, sex, wnd);
-    Events().Subscribe<ChangeFaceEventArgs>(Bind(this, &UI_PinchFaceCtrl::OnChangeFace));
-    currEditTag = EditTag::Preinstall;
-    _sexType = sex;
-    _wnd = wnd;
-    if (listPreinstallRow.empty())
-        listPreinstallRow = MakeRows<UI_Cell_PreinstallRow>(*m_WrapContentHelp, preinstallAsset);
-    if (listItemInfoRow.empty()) listItemInfoRow = MakeRows<UI_CellItemInfoRow>(*itemWrapContentHelp, itemAsset);
-    const auto presets = Config_t_preinstall_character::Instance();
-    listPreinstallConfig = sex == SexType::Girl ? presets->GetGirlPreinstall() : presets->GetBoyPreinstall();
-    const auto repaints = Config_t_character_repaint::Instance();
-    allTagList.clear();
-    for (const auto* row : sex == SexType::Girl ? repaints->GirlConfig() : repaints->BoyConfig()) {
-        allTagList.push_back({Clients().CItem().GetItemAllCount(row->f_ItemID) > 0,
-                              Config_t_item::Instance()->GetConfig(row->f_ItemID),
-                              Found<const Item_t_character_repaint>(row)});
-    }
-    tagManager->SetSelectedIndex(int(EditTag::Preinstall));
-    itemRoot->SetActive(false);
-    const std::shared_ptr<FaceMap>& face = _wnd->CurrFaceData();
-    for (const auto& slider : sliderCtrlList) {
-        const uint8_t value = face->contains(slider->facialType) ? face->at(slider->facialType) : 50;
-        slider->InitData(_wnd->CurCharacter() ? _wnd->CurCharacter()->Model() : nullptr, value, face,
-                         LiquidPerSlider());
-    }
-    m_WrapContentHelp->ShowItems(listPreinstallConfig.size());
-}
-
-void UI_PinchFaceCtrl::Dispose() {
-    PATCHABLE(UI_PinchFaceCtrl::Dispose);
-    for (const auto& row : listPreinstallRow) row->HideAllItem();
-    for (const auto& row : listItemInfoRow) row->HideAllItem();
-    allTagList.clear();
-    Events().Unsubscribe<ChangeFaceEventArgs>(Bind(this, &UI_PinchFaceCtrl::OnChangeFace));
-}
-
-void UI_PinchFaceCtrl::OnTagChosen(int index) {
-    PATCHABLE(UI_PinchFaceCtrl::OnTagChosen, index);
-    currEditTag = EditTag(index);
-    const std::optional<ItemCoustum_2rdType> part = PartOf(currEditTag);
-    itemRoot->SetActive(part.has_value());
-    if (currEditTag == EditTag::Preinstall) CheckPreinstall();
-    if (!part) return;
-    currTagList.clear();
-    for (const PinchFaceItemData& entry : allTagList) {
-        if (entry.repaintConfig && entry.repaintConfig->f_part == *part) currTagList.push_back(entry);
-    }
-    itemWrapContentHelp->ShowItems(currTagList.size());
-}
-
-void UI_PinchFaceCtrl::FillPreinstallRow(Node& row, int wrapIndex, int first, int last) {
-    PATCHABLE(UI_PinchFaceCtrl::FillPreinstallRow, row, wrapIndex, first, last);
-    row.GetComponent<UI_Cell_PreinstallRow>()->InitData(
-        first, listPreinstallConfig, Bind(this, &UI_PinchFaceCtrl::OnCellPreinstallClick), _wnd->CurrSelectPreinstall);
-}
-
-void UI_PinchFaceCtrl::FillItemRow(Node& row, int wrapIndex, int first, int last) {
-    PATCHABLE(UI_PinchFaceCtrl::FillItemRow, row, wrapIndex, first, last);
-    row.GetComponent<UI_CellItemInfoRow>()->InitPinchFaceData(
-        first, currTagList, Bind(this, &UI_PinchFaceCtrl::OnClick), _wnd->CurrBodyData());
-}
-
-void UI_PinchFaceCtrl::OnClick(UI_CellItemInfo& cell) {
-    PATCHABLE(UI_PinchFaceCtrl::OnClick, cell);
-    const auto row = cell.ConfigCharacter();
-    if (!row || cell.IsSelect()) return;
-    _wnd->CurrBodyData()[row->f_part] = row->f_ID;
-    for (const auto& itemRow : listItemInfoRow) itemRow->UpdateAllItem(_wnd->CurrBodyData(), true);
-    ShowItemPrice();
-    if (_wnd->CurCharacter()) _wnd->CurCharacter()->PutOnOneCostumes(row->f_ItemID, false);
-}
-
-void UI_PinchFaceCtrl::OnCellPreinstallClick(UI_Cell_PreinstallItem& cell) {
-    PATCHABLE(UI_PinchFaceCtrl::OnCellPreinstallClick, cell);
-    const auto preset = cell.PreinstallConfig();
-    if (!preset || preset->f_PreinstallID == _wnd->CurrSelectPreinstall) return;
-    _wnd->CurrSelectPreinstall = preset->f_PreinstallID;
-    for (const auto& [part, repaintId] : preset->Cloths()) _wnd->CurrBodyData()[part] = repaintId;
-    for (const auto& itemRow : listItemInfoRow) itemRow->UpdateAllItem(_wnd->CurrBodyData(), true);
-    const FaceMap shapes = FaceOf(*preset);
-    for (const auto& [group, value] : shapes) (*_wnd->CurrFaceData())[group] = value;
-    for (const auto& slider : sliderCtrlList) {
-        if (shapes.contains(slider->facialType)) slider->SetSliderValue(shapes.at(slider->facialType));
-    }
-    if (_wnd->CurCharacter())
-        _wnd->CurCharacter()->Model()->LoadAndPutOnCostume(
-            CostumesOf(UI_PinchFaceWnd::RemoveSurplusBody(_wnd->CurrBodyData())));
-    for (const auto& row : listPreinstallRow) row->UpdateAllItem(_wnd->CurrSelectPreinstall);
-    ShowFacePrice();
-    ShowItemPrice();
-}
-
-void UI_PinchFaceCtrl::CheckPreinstall() {
-    PATCHABLE(UI_PinchFaceCtrl::CheckPreinstall);
-    const auto preset = Config_t_preinstall_character::Instance()->GetConfig(_wnd->CurrSelectPreinstall);
-    const bool matches = preset && HoldsAllOf(_wnd->CurrBodyData(), preset->Cloths()) &&
-                         HoldsAllOf(*_wnd->CurrFaceData(), FaceOf(*preset));
-    if (!matches) _wnd->CurrSelectPreinstall = 0;
-    for (const auto& row : listPreinstallRow) row->UpdateAllItem(_wnd->CurrSelectPreinstall);
-}
-
-uint32_t UI_PinchFaceCtrl::FaceChangeCount() {
-    PATCHABLE(UI_PinchFaceCtrl::FaceChangeCount);
-    changeFaceCount =
-        uint32_t(std::ranges::count_if(sliderCtrlList, [](const auto& slider) { return slider->IsChange(); }));
-    return changeFaceCount;
-}
-
-void UI_PinchFaceCtrl::OnChangeFace() {
-    PATCHABLE(UI_PinchFaceCtrl::OnChangeFace);
-    const uint32_t before = changeFaceCount;
-    if (FaceChangeCount() != before) ShowFacePrice();
-}
-
-void UI_PinchFaceCtrl::ShowFacePrice() {
-    PATCHABLE(UI_PinchFaceCtrl::ShowFacePrice);
-    labFacePrice->SetText(std::to_string(uint64_t(FaceChangeCount()) * LiquidPerSlider()));
-    ShowBuyState();
-}
-
-void UI_PinchFaceCtrl::ShowItemPrice() {
-    PATCHABLE(UI_PinchFaceCtrl::ShowItemPrice);
-    uint64_t price = 0;
-    changeBodyCount = 0;
-    for (const auto& [part, repaintId] : UI_PinchFaceWnd::RemoveSurplusBody(_wnd->CurrBodyData())) {
-        const auto row = Config_t_character_repaint::Instance()->GetConfigById(repaintId);
-        if (!row || Clients().CItem().GetItemAllCount(row->f_ItemID) > 0) continue;
-        price += row->f_Price;
-        ++changeBodyCount;
-    }
-    labItemPrice->SetText(std::to_string(price));
-    ShowBuyState();
-}
-
-void UI_PinchFaceCtrl::ShowBuyState() {
-    PATCHABLE(UI_PinchFaceCtrl::ShowBuyState);
-    labBuy->SetText(changeBodyCount != 0 || changeFaceCount != 0 ? Localize("购买") : Localize("保存"));
-}
-
-void UI_PinchFaceCtrl::OnRestCallback() {
-    PATCHABLE(UI_PinchFaceCtrl::OnRestCallback);
-    const std::shared_ptr<FaceMap>& face = _wnd->CurrFaceData();
-    for (const auto& slider : sliderCtrlList) {
-        if (face->contains(slider->facialType)) slider->SetSliderValue(face->at(slider->facialType), true);
-    }
-    for (const auto& row : listItemInfoRow) {
-        row->UpdateAllSelectState();
-        row->UpdateAllItem(_wnd->CurrBodyData(), true);
-    }
-    CheckPreinstall();
-    ShowFacePrice();
-    ShowItemPrice();
-}
-
-// ---- The window
 
 void UI_PinchFaceWnd::CreateWnd(uint8_t groupId) {
     PATCHABLE_STATIC(UI_PinchFaceWnd::CreateWnd, groupId);
@@ -268,6 +85,64 @@ Handle<UIPlayer> UI_PinchFaceWnd::CurCharacter() const {
     return mSelfCharacter;
 }
 
+uint32_t UI_PinchFaceWnd::CurrSelectPreinstall() const {
+    SCRIPT_CALLABLE(UI_PinchFaceWnd::CurrSelectPreinstall);
+    return currSelectPreinstall;
+}
+
+void UI_PinchFaceWnd::set_CurrSelectPreinstall(uint32_t presetId) {
+    PATCHABLE(UI_PinchFaceWnd::set_CurrSelectPreinstall, presetId);
+    currSelectPreinstall = presetId;
+}
+
+bool UI_PinchFaceWnd::EditsExistingRole() const {
+    PATCHABLE(UI_PinchFaceWnd::EditsExistingRole);
+    return true;
+}
+
+uint32_t UI_PinchFaceWnd::SliderPrice() const {
+    PATCHABLE(UI_PinchFaceWnd::SliderPrice);
+    return LiquidPerSlider();
+}
+
+void UI_PinchFaceWnd::PutOnPreset() {
+    PATCHABLE(UI_PinchFaceWnd::PutOnPreset);
+    // The model wears the role's outfit: only its face changes.
+    if (mSelfCharacter) mSelfCharacter->Model()->LoadAndPutOnCostume(CostumesOf(RemoveSurplusBody(body)));
+}
+
+void UI_PinchFaceWnd::OnLookEdited() {
+    PATCHABLE(UI_PinchFaceWnd::OnLookEdited);
+    ShowFacePrice();
+    ShowItemPrice();
+}
+
+void UI_PinchFaceWnd::ShowFacePrice() {
+    PATCHABLE(UI_PinchFaceWnd::ShowFacePrice);
+    changeFaceCount = pinchFaceCtrl->FaceChangeCount();
+    labFacePrice->SetText(std::to_string(uint64_t(changeFaceCount) * LiquidPerSlider()));
+    ShowBuyState();
+}
+
+void UI_PinchFaceWnd::ShowItemPrice() {
+    PATCHABLE(UI_PinchFaceWnd::ShowItemPrice);
+    uint64_t price = 0;
+    changeBodyCount = 0;
+    for (const auto& [part, repaintId] : RemoveSurplusBody(body)) {
+        const auto row = Config_t_character_repaint::Instance()->GetConfigById(repaintId);
+        if (!row || Clients().CItem().GetItemAllCount(row->f_ItemID) > 0) continue;
+        price += row->f_Price;
+        ++changeBodyCount;
+    }
+    labItemPrice->SetText(std::to_string(price));
+    ShowBuyState();
+}
+
+void UI_PinchFaceWnd::ShowBuyState() {
+    PATCHABLE(UI_PinchFaceWnd::ShowBuyState);
+    labBuy->SetText(changeBodyCount != 0 || changeFaceCount != 0 ? Localize("购买") : Localize("保存"));
+}
+
 void UI_PinchFaceWnd::SetWndFlag() {
     PATCHABLE(UI_PinchFaceWnd::SetWndFlag);
     m_UIID = UIFlag::ui_pinch_face;
@@ -302,8 +177,8 @@ void UI_PinchFaceWnd::OnShowWnd(const UIWndData& data) {
     LoadModel();
     pinchFaceCtrl->Show(Clients().CPlayer().RoleInfo()->RoleSex, *this);
     if (mSelfCharacter) mSelfCharacter->ChangeCameraFOVValueOfEditFace();
-    pinchFaceCtrl->ShowFacePrice();
-    pinchFaceCtrl->ShowItemPrice();
+    ShowFacePrice();
+    ShowItemPrice();
 }
 
 void UI_PinchFaceWnd::InitDefaultData() {
@@ -317,7 +192,7 @@ void UI_PinchFaceWnd::InitDefaultData() {
         if (row && Config_t_item::Instance()->GetConfig(row->f_ItemID)) body[row->f_part] = repaintId;
     }
     ConvertFacial(role.RoleFaceData, *face);
-    CurrSelectPreinstall = 0;
+    currSelectPreinstall = 0;
 }
 
 void UI_PinchFaceWnd::LoadModel() {
@@ -374,7 +249,7 @@ void UI_PinchFaceWnd::OnChangeFaceInfoRes() {
     for (const auto& [part, repaintId] : stored) role.RoleClothData.push_back(repaintId);
     role.RoleFaceData = ValuesOf(*face);
     UIMessageMgr::ShowMessageTips(Localize("捏脸成功!"));
-    pinchFaceCtrl->OnRestCallback();
+    pinchFaceCtrl->OnLookReset(true);
 }
 
 void UI_PinchFaceWnd::OnBackClick() {
@@ -386,7 +261,7 @@ void UI_PinchFaceWnd::OnBackClick() {
 void UI_PinchFaceWnd::OnRestClick() {
     PATCHABLE(UI_PinchFaceWnd::OnRestClick);
     InitDefaultData();
-    pinchFaceCtrl->OnRestCallback();
+    pinchFaceCtrl->OnLookReset(true);
     if (!mSelfCharacter) return;
     const Handle<Player> model = mSelfCharacter->Model();
     for (const auto& [group, value] : *face) model->SetFacialValue(group, value);

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "features/player/EditedLook.h"
-#include "features/player/ui/UI_CellItemInfo.h"
-#include "features/player/ui/UI_Cell_PreinstallItem.h"
-#include "resources/loaders/UILoaders.h"
+#include "features/player/ui/UI_EditFaceCtrl.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {
@@ -16,10 +14,7 @@ class Label;
 
 namespace Common {
 class TextureCtrl;
-class UIWrapContentEyHelper;
-class UIWrapContentHelper;
-class UI_TagManager;
-}  // namespace Common
+}
 
 namespace Modules {
 class UIPlayer;
@@ -28,57 +23,8 @@ class UIPlayer;
 namespace Modules::UI {
 
 class UICharacterTextureCtrl;
-class UI_PinchFaceWnd;
-class UI_SliderCtrl;
 
-class UI_PinchFaceCtrl final : public Component {
-    REFLECTED(UI_PinchFaceCtrl, Component)
-
-    enum class EditTag { Preinstall = 0, Face = 6, EyeBrow, Eye, Mouth, Nose, Skin };
-
-    void Show(SexType sex, UI_PinchFaceWnd& wnd);
-    void Dispose();
-    void OnRestCallback();
-    uint32_t FaceChangeCount();
-    void ShowFacePrice();
-    void ShowItemPrice();
-    void ShowBuyState();
-
-    uint32_t changeFaceCount = 0;
-    uint32_t changeBodyCount = 0;
-
-private:
-    void OnCreate() override;
-    void OnTagChosen(int index);
-    void FillPreinstallRow(Node& row, int wrapIndex, int first, int last);
-    void FillItemRow(Node& row, int wrapIndex, int first, int last);
-    void OnCellPreinstallClick(UI_Cell_PreinstallItem& cell);
-    void OnClick(UI_CellItemInfo& cell);
-    void OnChangeFace();
-    void CheckPreinstall();
-
-    EditTag currEditTag = EditTag::Preinstall;
-    SexType _sexType = SexType::Girl;
-    Handle<UI_PinchFaceWnd> _wnd;
-    std::vector<Handle<UI_SliderCtrl>> sliderCtrlList;
-    RowList<Item_t_preinstall_character> listPreinstallConfig;
-    std::vector<PinchFaceItemData> currTagList, allTagList;
-    std::vector<Handle<UI_Cell_PreinstallRow>> listPreinstallRow;
-    std::vector<Handle<UI_CellItemInfoRow>> listItemInfoRow;
-    UITemplateAssetBundleItem preinstallAsset{"UI_Cell_Preinstall_Row"};
-    UITemplateAssetBundleItem itemAsset{"UI_Cell_Item_Row"};
-
-    Bound<UI_TagManager> tagManager;
-    Bound<UIWrapContentHelper> m_WrapContentHelp;
-    Bound<UIWrapContentEyHelper> itemWrapContentHelp;
-    Bound<Node> itemRoot;
-    Handle<Node> noseSliderRoot;
-    Bound<Label> labBuy, labItemPrice, labFacePrice;
-    FIELDS(tagManager, m_WrapContentHelp, itemWrapContentHelp, itemRoot, noseSliderRoot, labBuy, labItemPrice,
-           labFacePrice)
-};
-
-class UI_PinchFaceWnd final : public UIPanelBase {
+class UI_PinchFaceWnd final : public UIPanelBase, public IFaceEditorHost {
     REFLECTED(UI_PinchFaceWnd, UIPanelBase)
 
     /// 255 stands for the outfit worn now.
@@ -92,10 +38,24 @@ class UI_PinchFaceWnd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;
 
-    uint32_t CurrSelectPreinstall = 0;
-    PartMap& CurrBodyData();
-    const std::shared_ptr<FaceMap>& CurrFaceData() const;
-    Handle<UIPlayer> CurCharacter() const;
+    PartMap& CurrBodyData() override;
+    const std::shared_ptr<FaceMap>& CurrFaceData() const override;
+    /// 0 for none.
+    uint32_t CurrSelectPreinstall() const override;
+    void set_CurrSelectPreinstall(uint32_t presetId) override;
+    Handle<UIPlayer> CurCharacter() const override;
+    bool EditsExistingRole() const override;
+    uint32_t SliderPrice() const override;
+    void PutOnPreset() override;
+    void OnLookEdited() override;
+
+    /// Liquid for each moved slider, brushes for each face paint that the bag holds none of, and the button's caption.
+    void ShowFacePrice();
+    void ShowItemPrice();
+    void ShowBuyState();
+
+    uint32_t changeFaceCount = 0;
+    uint32_t changeBodyCount = 0;
 
 private:
     void SetWndFlag() override;
@@ -114,13 +74,15 @@ private:
     Handle<UIPlayer> mSelfCharacter;
     PartMap body;
     std::shared_ptr<FaceMap> face = std::make_shared<FaceMap>();
+    uint32_t currSelectPreinstall = 0;
     uint8_t clothGroupsId = 255;
 
     Bound<TextureCtrl> txBg;
-    Bound<UI_PinchFaceCtrl> pinchFaceCtrl;
+    Bound<UI_EditFaceCtrl> pinchFaceCtrl;
     Bound<UICharacterTextureCtrl> characterCtrl;
     Bound<Node> btnBack, btnRest, btnBuyNow;
-    FIELDS(txBg, pinchFaceCtrl, characterCtrl, btnBack, btnRest, btnBuyNow)
+    Bound<Label> labBuy, labItemPrice, labFacePrice;
+    FIELDS(txBg, pinchFaceCtrl, characterCtrl, btnBack, btnRest, btnBuyNow, labBuy, labItemPrice, labFacePrice)
 };
 
 }  // namespace Modules::UI

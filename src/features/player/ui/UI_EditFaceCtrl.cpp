@@ -1,16 +1,16 @@
-#include "features/login/ui/UI_EditFaceCtrl.h"
+#include "features/player/ui/UI_EditFaceCtrl.h"
 
 #include "character/Player.h"
 #include "character/preview/UIPlayer.h"
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "data/tables/Config_t_preinstall_character.h"
 #include "engine/assets/Template.h"
 #include "engine/reflect/Class.h"
-#include "engine/text/Localization.h"
-#include "engine/ui/pointer/Listener.h"
-#include "features/login/ui/UI_CreateRoleWnd.h"
-#include "features/player/EditedLook.h"
+#include "features/bag/ClientItem.h"
+#include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_SliderCtrl.h"
-#include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"
 
@@ -18,6 +18,9 @@ namespace Modules::UI {
 namespace {
 
 using EditTag = UI_EditFaceCtrl::EditTag;
+
+/// Where a slider stands when the look has no value for its group.
+constexpr uint8_t kNeutralShape = 50;
 
 template <class Row>
 std::vector<Handle<Row>> MakeRows(RecyclingList& list, UITemplateAssetBundleItem& rowAsset) {
@@ -35,15 +38,15 @@ void UI_EditFaceCtrl::OnCreate() {
     m_WrapContentHelp->onInitItem = Bind(this, &UI_EditFaceCtrl::FillPreinstallRow);
     itemWrapContentHelp->onInitItem = Bind(this, &UI_EditFaceCtrl::FillItemRow);
     tagManager->onChooseHandle.Add(Bind(this, &UI_EditFaceCtrl::OnTagChosen));
-    WhenClicked(btnRestFace, Bind(this, &UI_EditFaceCtrl::OnRestFaceClick));
     listPreinstallRow = MakeRows<UI_Cell_PreinstallRow>(*m_WrapContentHelp, preinstallAsset);
     listItemInfoRow = MakeRows<UI_CellItemInfoRow>(*itemWrapContentHelp, itemAsset);
 }
 
-void UI_EditFaceCtrl::Show(SexType sex, UI_CreateRoleWnd& window) {
+void UI_EditFaceCtrl::Show(SexType sex, IFaceEditorHost& window) {
     PATCHABLE(UI_EditFaceCtrl::Show, sex, window);
+    if (!wnd) Events().Subscribe<ChangeFaceEventArgs>(Bind(this, &UI_EditFaceCtrl::OnChangeFace));
     sexType = sex;
-    wnd = window;
+    wnd = &window;
     const auto presets = Config_t_preinstall_character::Instance();
     listPreinstallConfig = sex == SexType::Girl ? presets->GetGirlPreinstall() : presets->GetBoyPreinstall();
 
@@ -51,8 +54,10 @@ void UI_EditFaceCtrl::Show(SexType sex, UI_CreateRoleWnd& window) {
     tagManager->SetSelectedIndex(static_cast<int>(EditTag::Preinstall));
     itemRoot->SetActive(false);
     const std::shared_ptr<FaceMap>& face = wnd->CurrFaceData();
+    const Handle<UIPlayer> preview = wnd->CurCharacter();
     for (const auto& slider : sliderCtrlList) {
-        slider->InitData(wnd->CurCharacter()->Model(), face->at(slider->facialType), face, 0);
+        const uint8_t value = face->contains(slider->facialType) ? face->at(slider->facialType) : kNeutralShape;
+        slider->InitData(preview ? preview->Model() : nullptr, value, face, wnd->SliderPrice());
     }
     m_WrapContentHelp->ShowItems(listPreinstallConfig.size());
 }
@@ -68,6 +73,9 @@ void UI_EditFaceCtrl::Dispose() {
     itemAsset.Destroy();
     for (const auto& row : listPreinstallRow) row->HideAllItem();
     for (const auto& row : listItemInfoRow) row->HideAllItem();
+    currTagList.clear();
+    if (wnd) Events().Unsubscribe<ChangeFaceEventArgs>(Bind(this, &UI_EditFaceCtrl::OnChangeFace));
+    wnd = nullptr;
 }
 
 void UI_EditFaceCtrl::OnTagChosen(int index) {
@@ -76,65 +84,99 @@ void UI_EditFaceCtrl::OnTagChosen(int index) {
     const std::optional<ItemCoustum_2rdType> part = PartOf(currEditTag);
     itemRoot->SetActive(part.has_value());
     if (currEditTag == EditTag::Preinstall) CheckPreinstall();
-    if (!part) return;
-    currTagItemIdList = Config_t_character_repaint::Instance()->GetConfigBySexAndPart(sexType, *part);
+    if (!part || !wnd) return;
+    const auto repaints = Config_t_character_repaint::Instance();
+    currTagList.clear();
+    if (!wnd->EditsExistingRole()) {
+        currTagItemIdList = repaints->GetConfigBySexAndPart(sexType, *part);
+    } else {
+        currTagItemIdList.clear();
+        for (const auto* row : sexType == SexType::Girl ? repaints->GirlConfig() : repaints->BoyConfig()) {
+            if (row->f_part != *part) continue;
+            currTagItemIdList.push_back(row);
+            currTagList.push_back({Clients().CItem().GetItemAllCount(row->f_ItemID) > 0,
+                                   Config_t_item::Instance()->GetConfig(row->f_ItemID),
+                                   Found<const Item_t_character_repaint>(row)});
+        }
+    }
     itemWrapContentHelp->ShowItems(currTagItemIdList.size());
 }
 
 void UI_EditFaceCtrl::FillPreinstallRow(Node& row, [[maybe_unused]] int wrapIndex, int first,
                                         [[maybe_unused]] int last) {
     PATCHABLE(UI_EditFaceCtrl::FillPreinstallRow, row, wrapIndex, first, last);
+    if (!wnd) return;
     row.GetComponent<UI_Cell_PreinstallRow>()->InitData(
         first, listPreinstallConfig, Bind(this, &UI_EditFaceCtrl::OnCellPreinstallClick), wnd->CurrSelectPreinstall());
 }
 
 void UI_EditFaceCtrl::FillItemRow(Node& row, [[maybe_unused]] int wrapIndex, int first, [[maybe_unused]] int last) {
     PATCHABLE(UI_EditFaceCtrl::FillItemRow, row, wrapIndex, first, last);
-    row.GetComponent<UI_CellItemInfoRow>()->InitData(first, currTagItemIdList, Bind(this, &UI_EditFaceCtrl::OnClick),
-                                                     wnd->CurrBodyData());
+    if (!wnd) return;
+    const Handle<UI_CellItemInfoRow> cells = row.GetComponent<UI_CellItemInfoRow>();
+    const auto onClick = Bind(this, &UI_EditFaceCtrl::OnClick);
+    if (wnd->EditsExistingRole())
+        cells->InitPinchFaceData(first, currTagList, onClick, wnd->CurrBodyData());
+    else
+        cells->InitData(first, currTagItemIdList, onClick, wnd->CurrBodyData());
 }
 
 void UI_EditFaceCtrl::OnCellPreinstallClick(UI_Cell_PreinstallItem& cell) {
     PATCHABLE(UI_EditFaceCtrl::OnCellPreinstallClick, cell);
     const auto preset = cell.PreinstallConfig();
-    if (!preset || preset->f_PreinstallID == wnd->CurrSelectPreinstall()) return;
+    if (!wnd || !preset || preset->f_PreinstallID == wnd->CurrSelectPreinstall()) return;
     wnd->set_CurrSelectPreinstall(preset->f_PreinstallID);
     for (const auto& [part, repaintId] : preset->Cloths()) wnd->CurrBodyData()[part] = repaintId;
-    for (const auto& [group, value] : FaceOf(*preset)) (*wnd->CurrFaceData())[group] = value;
-
-    wnd->RestModel(CostumesOf(wnd->CurrBodyData()), true);
-    MoveSliders();
     MarkItems();
+    const FaceMap shapes = FaceOf(*preset);
+    for (const auto& [group, value] : shapes) (*wnd->CurrFaceData())[group] = value;
+    for (const auto& slider : sliderCtrlList) {
+        if (shapes.contains(slider->facialType)) slider->SetSliderValue(shapes.at(slider->facialType));
+    }
+    wnd->PutOnPreset();
     MarkPresets();
+    wnd->OnLookEdited();
 }
 
 void UI_EditFaceCtrl::OnClick(UI_CellItemInfo& cell) {
     PATCHABLE(UI_EditFaceCtrl::OnClick, cell);
     const auto row = cell.ConfigCharacter();
-    if (!row || cell.IsSelect()) return;
+    if (!wnd || !row || cell.IsSelect()) return;
     wnd->CurrBodyData()[row->f_part] = row->f_ID;
     MarkItems();
-    wnd->CurCharacter()->PutOnOneCostumes(row->f_ItemID, false);
+    if (const Handle<UIPlayer> preview = wnd->CurCharacter()) preview->PutOnOneCostumes(row->f_ItemID, false);
+    wnd->OnLookEdited();
 }
 
-void UI_EditFaceCtrl::OnRestFaceClick() {
-    PATCHABLE(UI_EditFaceCtrl::OnRestFaceClick);
-    ConvertFacial(wnd->Data().defaultFacialValues, *wnd->CurrFaceData());
-    PartMap faceParts;
-    for (const auto& [part, repaintId] : PartsOf(wnd->Data().defaultCloths)) {
-        if (IsFacePart(part)) wnd->CurrBodyData()[part] = faceParts[part] = repaintId;
-    }
-    wnd->set_CurrSelectPreinstall(0);
+void UI_EditFaceCtrl::OnChangeFace() {
+    PATCHABLE(UI_EditFaceCtrl::OnChangeFace);
+    if (wnd) wnd->OnLookEdited();
+}
 
-    wnd->RestModel(CostumesOf(faceParts), true);
-    MoveSliders();
+void UI_EditFaceCtrl::OnLookReset(bool asStart) {
+    PATCHABLE(UI_EditFaceCtrl::OnLookReset, asStart);
+    if (!wnd) return;
+    const std::shared_ptr<FaceMap>& face = wnd->CurrFaceData();
+    for (const auto& slider : sliderCtrlList) {
+        if (face->contains(slider->facialType)) slider->SetSliderValue(face->at(slider->facialType), asStart);
+    }
+    // The cells of an existing role's own paints are marked as such.
+    if (wnd->EditsExistingRole()) {
+        for (const auto& row : listItemInfoRow) row->UpdateAllSelectState();
+    }
     MarkItems();
-    MarkPresets();
-    UIMessageMgr::ShowMessageTips(Localize("外貌重置成功！"));
+    CheckPreinstall();
+    wnd->OnLookEdited();
+}
+
+uint32_t UI_EditFaceCtrl::FaceChangeCount() const {
+    PATCHABLE(UI_EditFaceCtrl::FaceChangeCount);
+    return uint32_t(std::ranges::count_if(sliderCtrlList, [](const auto& slider) { return slider->IsChange(); }));
 }
 
 void UI_EditFaceCtrl::CheckPreinstall() {
     PATCHABLE(UI_EditFaceCtrl::CheckPreinstall);
+    if (!wnd) return;
     const auto preset = Config_t_preinstall_character::Instance()->GetConfig(wnd->CurrSelectPreinstall());
     const bool matches = preset && HoldsAllOf(wnd->CurrBodyData(), preset->Cloths()) &&
                          HoldsAllOf(*wnd->CurrFaceData(), FaceOf(*preset));
@@ -144,17 +186,12 @@ void UI_EditFaceCtrl::CheckPreinstall() {
 
 void UI_EditFaceCtrl::MarkItems() {
     PATCHABLE(UI_EditFaceCtrl::MarkItems);
-    for (const auto& row : listItemInfoRow) row->UpdateAllItem(wnd->CurrBodyData(), false);
+    for (const auto& row : listItemInfoRow) row->UpdateAllItem(wnd->CurrBodyData(), wnd->EditsExistingRole());
 }
 
 void UI_EditFaceCtrl::MarkPresets() {
     PATCHABLE(UI_EditFaceCtrl::MarkPresets);
     for (const auto& row : listPreinstallRow) row->UpdateAllItem(wnd->CurrSelectPreinstall());
-}
-
-void UI_EditFaceCtrl::MoveSliders() {
-    PATCHABLE(UI_EditFaceCtrl::MoveSliders);
-    for (const auto& slider : sliderCtrlList) slider->SetSliderValue(wnd->CurrFaceData()->at(slider->facialType));
 }
 
 }  // namespace Modules::UI
