@@ -1,20 +1,11 @@
 /// The tool chests of the pet scene.
 #pragma once
 
-#include "data/Table.h"
+#include "data/tables/ToolChestRow.h"
 
 namespace Common {
 
-struct Item_t_sprite_toolchest {
-    uint8_t f_ID = 0;
-    std::string f_Name_old;
-    std::string f_Resources;
-    uint8_t f_Quality = 0;
-    uint32_t f_ToolDropID = 0;
-    FIELDS(f_ID, f_Name_old, f_Resources, f_Quality, f_ToolDropID)
-
-    std::string f_Name() const { return Localized(f_Name_old); }
-};
+using Item_t_sprite_toolchest = Item_t_toolchest;
 
 class Config_t_sprite_toolchest : public KeyedTable<Config_t_sprite_toolchest, &Item_t_sprite_toolchest::f_ID> {
 public:
