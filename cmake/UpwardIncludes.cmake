@@ -2,11 +2,6 @@
 # to add to: a new upward include fails to compile, and the way out is an event, an injected callback, or moving the
 # code or the type to the layer where it belongs (docs/architecture.md).
 
-allow_upward_includes("tables that read the local player's role, items or VIP state"
-    src/data/LocalSex.cpp
-    src/data/tables/Config_t_level.cpp
-    src/data/tables/Config_t_magazine.cpp
-    src/data/tables/Config_t_recharge.cpp)
 allow_upward_includes("tables that keep views of the VIP feature and the task windows' selection"
     src/data/TableList.cpp
     src/data/tables/Config_t_monthcard.cpp

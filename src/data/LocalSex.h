@@ -8,6 +8,8 @@ namespace Common {
 
 /// Throws before the first login, and on a thread that reads tables of its own: a server has no local player.
 SexType LocalSex();
+/// The player's client system says once, as the program starts, where the local role's sex is read.
+void SetLocalSexSource(SexType (*source)());
 
 template <class T>
 const T& ForLocalSex(const T& male, const T& female) {

@@ -83,7 +83,7 @@ TEST_F(PlayerLookups, LevelRewardsFallDueUpToTheHighestLevel) {
 }
 
 TEST_F(PlayerLookups, AFinishedFreeLevelRoadCountsDownBeforeItHides) {
-    const auto& levels = GivenLevels();
+    GivenLevels();
     GivenTable<Config_t_popular_config>({"f_LevelRoadHideTime", "100"});
     const struct {
         bool paid;
@@ -102,7 +102,7 @@ TEST_F(PlayerLookups, AFinishedFreeLevelRoadCountsDownBeforeItHides) {
         player.GotLVAdvanceReward = given.advanced;
         player.LevelRoadGotTime = 1000;
         player.IsShowLevelRoadTime = !given.countsDown;
-        EXPECT_EQ(levels.IsOpenLevelReward(), given.open) << "case " << &given - cases;
+        EXPECT_EQ(player.IsOpenLevelReward(), given.open) << "case " << &given - cases;
         EXPECT_EQ(player.IsShowLevelRoadTime, given.countsDown) << "case " << &given - cases;
     }
 }
@@ -121,7 +121,7 @@ TEST_F(PlayerLookups, AShopOffersWhatSuitsThePlayer) {
 }
 
 TEST_F(PlayerLookups, AMagazineIsClaimableOnceEveryPartCounts) {
-    const auto magazine = GivenTable<Config_t_magazine>({"f_Index;f_MagazineMaleID", "7;1|2"}).GetConfig(7);
+    GivenTable<Config_t_magazine>({"f_Index;f_MagazineMaleID", "7;1|2"});
     LogIn(Boy);
     const std::pair<MagazineInfo, EMagazineRewardState> cases[] = {
         {{7, false, {1}}, EMagazineRewardState::Accepted},
@@ -130,7 +130,7 @@ TEST_F(PlayerLookups, AMagazineIsClaimableOnceEveryPartCounts) {
     };
     for (const auto& [record, state] : cases) {
         Clients().CItem().magazineInfoList = {record};
-        EXPECT_EQ(magazine->RewardState(), state);
+        EXPECT_EQ(Clients().CItem().GetMagazineRewardState(7), state);
     }
 }
 
@@ -138,10 +138,11 @@ TEST_F(PlayerLookups, TheFirstBonusIsShownUntilTheProductHasBeenBought) {
     const auto& products = GivenTable<Config_t_recharge>(
         {"f_ID;f_RechargeDiamonds;f_FirstRechargeExtraDiamonds;f_DailyRechargeExtraDiamonds", "1;60;50;6"});
     const Item_t_recharge& pack = *products.GetConfig(1);
-    EXPECT_EQ(products.GiftDiamond(pack), 50u);
-    Clients().CVip().ChargedIdList.push_back(1);
-    EXPECT_TRUE(products.CanGetFirstChargeGiftDiamond(pack));
-    EXPECT_EQ(products.GiftDiamond(pack), 6u);
+    auto& vip = Clients().CVip();
+    EXPECT_EQ(vip.GiftDiamond(pack), 50u);
+    vip.ChargedIdList.push_back(1);
+    EXPECT_TRUE(vip.CanGetFirstChargeGiftDiamond(pack));
+    EXPECT_EQ(vip.GiftDiamond(pack), 6u);
     EXPECT_EQ(products.AllCount(true, pack), 116u);
     EXPECT_EQ(products.AllCount(false, pack), 66u);
 }

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
-#include "features/player/ClientPlayer.h"
 #include "types/SexType.h"
 
 namespace Common {
@@ -36,17 +34,6 @@ std::optional<ItemInfo> Item_t_level::AdvancedReward() const {
 
 const RowList<Item_t_level>& Config_t_level::AllLevelReward() const {
     return m_allLevelReward.Get([this] { return ConfigDic().Where([](const Row& row) { return row.IsHasReward(); }); });
-}
-
-bool Config_t_level::IsOpenLevelReward() const {
-    auto& player = Modules::Clients().CPlayer();
-    const uint16_t taken = player.IsLvRecharege ? player.GotLVAdvanceReward : player.GotLVBasicReward;
-    const bool rewardsLeft =
-        std::ranges::any_of(AllLevelReward(), [taken](const Row* row) { return taken < row->f_RoleLevel; });
-    // A player who has finished the free track still gets some time to buy the paid one.
-    player.IsShowLevelRoadTime =
-        !rewardsLeft && !player.IsLvRecharege && std::cmp_less(player.SavedServerTime(), player.LevelRoadHideTime());
-    return rewardsLeft || player.IsShowLevelRoadTime;
 }
 
 std::vector<ItemInfo> Config_t_level::GetLevelRewardByLevelDiff(uint16_t oldBasic, uint16_t newBasic,

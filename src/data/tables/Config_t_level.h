@@ -29,8 +29,6 @@ class Config_t_level : public KeyedTable<Config_t_level, &Item_t_level::f_RoleLe
 public:
     /// The levels that have a reward for the local player's sex.
     const RowList<Row>& AllLevelReward() const;
-    /// Whether the level road is shown. Also switches the player's count-down to its hiding on or off.
-    bool IsOpenLevelReward() const;
     /// What falls due when the taken levels move from old to new: the basic rewards, then the advanced ones.
     std::vector<ItemInfo> GetLevelRewardByLevelDiff(uint16_t oldBasic, uint16_t newBasic, uint16_t oldAdvanced,
                                                     uint16_t newAdvanced) const;

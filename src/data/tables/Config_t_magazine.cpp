@@ -1,9 +1,7 @@
 #include "data/tables/Config_t_magazine.h"
 
-#include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_item.h"
-#include "features/bag/ClientItem.h"
 
 namespace Common {
 
@@ -24,10 +22,6 @@ std::string Item_t_magazine::MagazineName() const {
     if (parts.empty()) return {};
     const auto item = Config_t_item::Instance()->GetConfig(parts.front());
     return item ? item->f_Name() : std::string();
-}
-
-EMagazineRewardState Item_t_magazine::RewardState() const {
-    return Modules::Clients().CItem().GetMagazineRewardState(f_Index);
 }
 
 RowList<Item_t_magazine> Config_t_magazine::GetConfigByType(EMagazineType type) const {

@@ -29,7 +29,6 @@ struct Item_t_magazine {
     /// The name of the first part.
     std::string MagazineName() const;
     EMagazineType MagezineType() const { return f_MagazineType; }
-    EMagazineRewardState RewardState() const;
 };
 
 class Config_t_magazine : public KeyedTable<Config_t_magazine, &Item_t_magazine::f_Index> {

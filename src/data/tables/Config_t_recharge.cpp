@@ -1,8 +1,6 @@
 #include "data/tables/Config_t_recharge.h"
 
-#include "core/module/ClientSystemManager.h"
 #include "engine/base/Log.h"
-#include "features/vip/ClientVip.h"
 
 namespace Common {
 
@@ -23,16 +21,6 @@ EActivityType Config_t_recharge::ChargeActivityType(uint32_t id) const {
 uint32_t Config_t_recharge::AllCount(bool isFirst, const Row& chargeConfig) {
     const uint32_t firstBonus = isFirst ? chargeConfig.f_FirstRechargeExtraDiamonds : 0;
     return chargeConfig.f_RechargeDiamonds + chargeConfig.f_DailyRechargeExtraDiamonds + firstBonus;
-}
-
-bool Config_t_recharge::CanGetFirstChargeGiftDiamond(const Row& config) {
-    const auto& bought = Modules::Clients().CVip().ChargedIdList;
-    return std::ranges::find(bought, config.f_ID) != bought.end();
-}
-
-uint32_t Config_t_recharge::GiftDiamond(const Row& config) {
-    return CanGetFirstChargeGiftDiamond(config) ? config.f_DailyRechargeExtraDiamonds
-                                                : config.f_FirstRechargeExtraDiamonds;
 }
 
 Found<const Item_t_recharge> Config_t_recharge::Expected(uint32_t id) const {

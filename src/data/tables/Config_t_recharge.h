@@ -41,10 +41,6 @@ public:
 
     /// A first purchase earns both bonuses.
     static uint32_t AllCount(bool isFirst, const Row& chargeConfig);
-    /// Despite its name, true once the product has been bought and the first bonus is gone.
-    static bool CanGetFirstChargeGiftDiamond(const Row& config);
-    /// The bonus that is shown with the product.
-    static uint32_t GiftDiamond(const Row& config);
 
 private:
     Found<const Row> Expected(uint32_t id) const;

@@ -6,6 +6,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
+#include "data/LocalSex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr uint8_t kDeviceType = 2;
 constexpr double kSwitchBatchSeconds = 2;
+
+// The tables choose between their male and female columns by the local role's sex.
+const bool kLocalSexSourceSet = (SetLocalSexSource([] { return Clients().CPlayer().RoleInfo()->RoleSex; }), true);
 
 }  // namespace
 

@@ -212,6 +212,8 @@ class ClientPlayer final : public IClientSystem {
     uint32_t LevelRoadHideTime() const;
     /// The levels to go until the next reward; 0 when there is none.
     int GetNextLevelRoad() const;
+    /// Whether the level road is shown. Also switches the count-down to its hiding on or off.
+    bool IsOpenLevelReward();
     void SetLevelRoadRedPoint();
     void SendGetLVReward();
 

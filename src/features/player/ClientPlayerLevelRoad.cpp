@@ -36,6 +36,16 @@ int ClientPlayer::GetNextLevelRoad() const {
     return 0;
 }
 
+bool ClientPlayer::IsOpenLevelReward() {
+    PATCHABLE(ClientPlayer::IsOpenLevelReward);
+    const uint16_t taken = IsLvRecharege ? GotLVAdvanceReward : GotLVBasicReward;
+    const bool rewardsLeft = std::ranges::any_of(Config_t_level::Instance()->AllLevelReward(),
+                                                 [taken](const Item_t_level* row) { return taken < row->f_RoleLevel; });
+    // A player who has finished the free track still gets some time to buy the paid one.
+    IsShowLevelRoadTime = !rewardsLeft && !IsLvRecharege && std::cmp_less(SavedServerTime(), LevelRoadHideTime());
+    return rewardsLeft || IsShowLevelRoadTime;
+}
+
 void ClientPlayer::SetLevelRoadRedPoint() {
     PATCHABLE(ClientPlayer::SetLevelRoadRedPoint);
     const auto isDue = [this](const Item_t_level* row) {
@@ -61,7 +71,7 @@ void ClientPlayer::GetLvRewardRes(const GameMsg_S2C_GetLVRewardRes& msg) {
     GotLVBasicReward = msg.m_nGotLVBasicReward;
     GotLVAdvanceReward = msg.m_nGotLVAdvanceReward;
     LevelRoadGotTime = SavedServerTime();
-    IsOpenLevelRoad = levels->IsOpenLevelReward();
+    IsOpenLevelRoad = IsOpenLevelReward();
     SetLevelRoadRedPoint();
     Events().FireNow(this, GetLevelRewardResEventArgs::Create(rewards));
 }
@@ -75,7 +85,7 @@ void ClientPlayer::OnSyncLevelRoadInfo(const GameMsg_S2C_SyncLevelRoadInfo& msg)
     IsOpenLevelRoad = true;
     SetLevelRoadRedPoint();
     // Asked only because it sets `IsShowLevelRoadTime`.
-    Config_t_level::Instance()->IsOpenLevelReward();
+    IsOpenLevelReward();
 }
 
 void ClientPlayer::RechargeOrderBack(const ChargeOrderResEventArgs& event) {

@@ -12,6 +12,7 @@
 #include "types/ChatPropShowType.h"
 
 namespace Common {
+struct Item_t_recharge;
 struct Item_t_vip;
 }
 
@@ -97,6 +98,10 @@ class ClientVip final : public IClientSystem {
     void SendGetSpecialGiftInfo();
     /// Shows the gems that a product has brought, and notes it as bought.
     void ShowChargeGem(uint32_t chargeID);
+    /// Despite its name, true once the product has been bought and the first bonus is gone.
+    bool CanGetFirstChargeGiftDiamond(const Item_t_recharge& config) const;
+    /// The bonus that is shown with the product.
+    uint32_t GiftDiamond(const Item_t_recharge& config) const;
 
     bool CanGetFirstChargeReward = false;
     bool HasCharged = false;

@@ -129,6 +129,17 @@ void ClientVip::ShowChargeGem(uint32_t chargeID) {
     if (gems != 0) ShowReward({kGemItem, gems, -1});
 }
 
+bool ClientVip::CanGetFirstChargeGiftDiamond(const Item_t_recharge& config) const {
+    PATCHABLE(ClientVip::CanGetFirstChargeGiftDiamond, config);
+    return std::ranges::find(ChargedIdList, config.f_ID) != ChargedIdList.end();
+}
+
+uint32_t ClientVip::GiftDiamond(const Item_t_recharge& config) const {
+    PATCHABLE(ClientVip::GiftDiamond, config);
+    return CanGetFirstChargeGiftDiamond(config) ? config.f_DailyRechargeExtraDiamonds
+                                                : config.f_FirstRechargeExtraDiamonds;
+}
+
 // ---- Month cards
 
 void ClientVip::SendGetMonthCardInfo() {
