@@ -12,10 +12,7 @@ allow_upward_includes("the HUD's icon names, which a table reads, live with the 
     src/data/tables/Config_t_hud_config.cpp)
 allow_upward_includes("the scene table builds a scene's parameters"
     src/data/tables/Config_t_scene.cpp)
-allow_upward_includes("asset loaders that know the dance's and the avatars' asset types"
-    src/resources/loaders/ClothLoaders.cpp
-    src/resources/loaders/DataLoaders.cpp)
-allow_upward_includes("the updater reports to analytics and opens the login's notice window"
+allow_upward_includes("the updater reports to analytics"
     src/resources/update/PackageInfo.cpp
     src/resources/update/Updater.cpp)
 allow_upward_includes("core calls features: the line list, the photo upload's SDK, the player's sex in texts"
@@ -24,12 +21,10 @@ allow_upward_includes("core calls features: the line list, the photo upload's SD
     src/core/utility/LocalizationText.cpp)
 allow_upward_includes("the connection restarts the game, and shows its windows and the login's state"
     src/net/ClientConnent.cpp)
-allow_upward_includes("avatars that read the pet and player features and the dance's animation data"
+allow_upward_includes("avatars that read the pet and player features"
     src/character/pet/Pet.cpp
     src/character/preview/UIPet.cpp
-    src/character/preview/UIPlayer.cpp
-    src/character/states/BeatSchedule.cpp
-    src/character/states/DanceStates.cpp)
+    src/character/preview/UIPlayer.cpp)
 allow_upward_includes("scenes and the room feature include each other; scenes read the player, bag, pet, VIP and HUD"
     src/scene/SceneActions.cpp
     src/scene/SceneBase.cpp

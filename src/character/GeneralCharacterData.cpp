@@ -1,5 +1,6 @@
 #include "character/GeneralCharacterData.h"
 
+#include "character/face/FacialLoader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/LoadTogether.h"

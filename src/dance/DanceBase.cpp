@@ -8,6 +8,7 @@
 #include "core/settings/SettingManager.h"
 #include "dance/ClientDance.h"
 #include "dance/DanceEvents.h"
+#include "dance/DanceLoaders.h"
 #include "dance/IDanceModule.h"
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceEffectController.h"

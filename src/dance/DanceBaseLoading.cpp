@@ -5,6 +5,7 @@
 #include "dance/ClientDance.h"
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
+#include "dance/DanceLoaders.h"
 #include "dance/IDanceModule.h"
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceEffectController.h"

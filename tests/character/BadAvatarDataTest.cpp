@@ -1,9 +1,9 @@
 #include "character/costume/ClothConfigData.h"
+#include "character/costume/ClothLoaders.h"
 #include "data/tables/Config_t_equip_put_pos.h"
 #include "engine/animation/SpringChain.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/SkinnedInfo.h"
-#include "resources/loaders/ClothLoaders.h"
 #include "tests/character/DressingRoom.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "character/face/PlayerEmotionController.h"
 #include "character/states/BeatSchedule.h"
+#include "character/states/DanceAnimData.h"
 #include "character/states/PlayerStateCtrl.h"
-#include "dance/DanceAnimData.h"
 #include "engine/base/Random.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
@@ -115,7 +115,9 @@ TEST_F(PlayerStates, AMissingClipEndsInIdle) {
 TEST_F(PlayerStates, AnEggIsReportedAndRemovedHoweverTheCatchEnds) {
     const std::vector<std::function<void()>> endings{
         [&] { SecondsUntil(she, State::Idle); },
-        [&] { she.Move({1, 0, 0}); },
+        [&] {
+            she.Move({1, 0, 0});
+        },
         [&] { she.Destroy(); },
     };
     for (const auto& end : endings) {

@@ -9,11 +9,11 @@
 #include "features/login/ClientServer.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_SwitchLineWnd.h"
-#include "features/login/ui/UI_TextNotice.h"
 #include "features/player/ClientPlayer.h"
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"
 #include "resources/AssetFolders.h"
+#include "resources/update/UI_TextNotice.h"
 #include "sandbox/login/Accounts.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -103,7 +103,8 @@ const Exhibit kRegister(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::Register); }, "register");
 const Exhibit kServers(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::ServerList); }, "servers");
-const Exhibit kSdk(UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
+const Exhibit kSdk(
+    UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
 const Exhibit kPrivacy(
     UIFlag::ui_login,
     [](Testing::Player& player) {

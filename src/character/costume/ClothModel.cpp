@@ -3,12 +3,12 @@
 #include "character/Player.h"
 #include "character/costume/BoneChains.h"
 #include "character/costume/ClothConfigData.h"
+#include "character/costume/ClothLoaders.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "engine/base/Log.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/LoadTogether.h"
 #include "resources/SkinnedInfo.h"
-#include "resources/loaders/ClothLoaders.h"
 
 namespace Modules {
 namespace {

@@ -1,6 +1,6 @@
 #include "character/states/BeatSchedule.h"
 
-#include "dance/DanceAnimData.h"
+#include "character/states/DanceAnimData.h"
 #include "engine/animation/ClipPlayer.h"
 
 namespace Modules {

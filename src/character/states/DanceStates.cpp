@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "character/Player.h"
+#include "character/states/DanceAnimData.h"
 #include "core/audio/AudioManager.h"
-#include "dance/DanceAnimData.h"
 #include "engine/animation/ClipPlayer.h"
 
 namespace Modules {

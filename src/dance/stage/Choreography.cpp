@@ -1,7 +1,8 @@
 #include "dance/stage/Choreography.h"
 
 #include "character/Player.h"
-#include "dance/DanceAnimData.h"
+#include "character/states/DanceAnimData.h"
+#include "dance/DanceLoaders.h"
 #include "dance/MusicData.h"
 #include "engine/animation/ClipPlayer.h"
 #include "resources/LoadTogether.h"

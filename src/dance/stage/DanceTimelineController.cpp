@@ -3,6 +3,7 @@
 #include "character/Player.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
+#include "dance/DanceLoaders.h"
 #include "engine/animation/Timeline.h"
 #include "engine/assets/RecordFormat.h"
 #include "engine/assets/Template.h"

@@ -5,6 +5,7 @@
 #include "dance/ClientDance.h"
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
+#include "dance/DanceLoaders.h"
 #include "dance/IDanceModule.h"
 #include "dance/track/UI_DanceTrack.h"
 #include "data/tables/Config_t_dance_tra.h"

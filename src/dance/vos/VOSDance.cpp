@@ -1,5 +1,6 @@
 #include "dance/vos/VOSDance.h"
 
+#include "dance/DanceLoaders.h"
 #include "dance/vos/UI_DanceVOS.h"
 #include "dance/vos/VOSNoteController.h"
 #include "engine/assets/Template.h"

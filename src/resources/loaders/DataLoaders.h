@@ -4,18 +4,8 @@
 #include "resources/LoadingAssetBundleBase.h"
 
 class LightmapDataAsset;
-namespace Modules {
-class DanceAnimData;
-class DanceEmotionConfig;
-class FacialModifyAsset;
-class MusicData;
-class TrackDanceEditorData;
-class VOSMusicData;
-}  // namespace Modules
-
 namespace SOAssetBundleHelp {
 inline constexpr std::string_view AssetAbsPath = "AssetData/";
-inline constexpr std::string_view FacialAssetPath = "FacialConfig/";
 inline constexpr std::string_view LightmapAssetPath = "lightmap/";
 }  // namespace SOAssetBundleHelp
 
@@ -38,13 +28,6 @@ private:
     void Dispose() override;
 };
 
-class FacialAssetBundleItem final : public DeclaredAssetBundleItem {
-public:
-    explicit FacialAssetBundleItem(const std::string& assetName);
-
-    std::shared_ptr<Modules::FacialModifyAsset> AssetData;
-};
-
 class LuaAssetBundleItem final : public LoadingAssetBundleBase {
 public:
     std::string FullPath() const override { return "lua/luascripts.u"; }
@@ -55,43 +38,4 @@ public:
 private:
     void OnLoadedComplete(AssetRequest& request) override;
     void Dispose() override {}
-};
-
-class MusicDataAssetBundleItem final : public DeclaredAssetBundleItem {
-public:
-    explicit MusicDataAssetBundleItem(const std::string& musicName);
-
-    std::shared_ptr<Modules::MusicData> AssetData;
-};
-
-class TrackLineAssetBundleItem final : public DeclaredAssetBundleItem {
-public:
-    explicit TrackLineAssetBundleItem(const std::string& musicName);
-
-    std::shared_ptr<Modules::TrackDanceEditorData> AssetData;
-};
-
-/// The key-channel chart of a song.
-class VOSMusicAssetBundleItem final : public DeclaredAssetBundleItem {
-public:
-    explicit VOSMusicAssetBundleItem(const std::string& musicName);
-
-    std::shared_ptr<Modules::VOSMusicData> AssetData;
-};
-
-class DanceAnimAssetBundleItem final : public DeclaredAssetBundleItem {
-public:
-    explicit DanceAnimAssetBundleItem(const std::string& danceAnimName);
-
-    std::shared_ptr<Modules::DanceAnimData> AssetData;
-};
-
-class MusicEmotionAssetBundleItem final : public DeclaredAssetBundleItem {
-public:
-    explicit MusicEmotionAssetBundleItem(const std::string& musicName);
-
-    /// A song need not have emotions, so a missing bundle is only worth a warning.
-    void Load(Engine::Action<> callback = {}) override;
-
-    std::shared_ptr<Modules::DanceEmotionConfig> AssetData;
 };

@@ -9,12 +9,12 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/analytics/AnalyticsManager.h"
-#include "features/login/ui/UI_TextNotice.h"
 #include "platform/Reachability.h"
 #include "resources/AssetBundleDependencies.h"
 #include "resources/AssetFolders.h"
 #include "resources/update/Downloader.h"
 #include "resources/update/PackageConfig.h"
+#include "resources/update/UI_TextNotice.h"
 #include "resources/update/UI_Updater.h"
 #include "resources/update/VersionManager.h"
 

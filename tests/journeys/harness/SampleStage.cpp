@@ -1,5 +1,6 @@
 #include "tests/journeys/harness/SampleStage.h"
 
+#include "character/costume/ClothLoaders.h"
 #include "core/utility/CameraLayer.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "engine/animation/ClipPlayer.h"
@@ -9,7 +10,6 @@
 #include "resources/SkinnedInfo.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/loaders/AnimationLoaders.h"
-#include "resources/loaders/ClothLoaders.h"
 
 namespace Testing {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/states/DanceAnimData.h"
 #include "core/settings/SettingManager.h"
-#include "dance/DanceAnimData.h"
 #include "dance/stage/DanceEmotionConfig.h"
 #include "engine/reflect/WriteJson.h"
 #include "tools/content/charts/Cameras.h"

@@ -11,8 +11,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/Centering.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/login/ui/NoticeBoard.h"
 #include "platform/Crypto.h"
+#include "resources/update/NoticeBoard.h"
 
 namespace Modules::UI {
 namespace {

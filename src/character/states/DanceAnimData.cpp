@@ -1,4 +1,4 @@
-#include "dance/DanceAnimData.h"
+#include "character/states/DanceAnimData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "resources/loaders/ClothLoaders.h"
+#include "character/costume/ClothLoaders.h"
 
 #include "character/costume/ClothConfigData.h"
 #include "engine/assets/Template.h"

@@ -1,4 +1,4 @@
-#include "features/login/ui/UI_TextNotice.h"
+#include "resources/update/UI_TextNotice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,7 @@
 #include "core/settings/LanguageSetting.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/login/ui/NoticeBoard.h"
+#include "resources/update/NoticeBoard.h"
 
 namespace Modules::UI {
 namespace {
