@@ -344,10 +344,11 @@ TEST_F(TableLookups, RelationsFitBothSexesAndNeverIncludeTheCouple) {
 TEST_F(TableLookups, MainTasksAreGroupedByLevelInOrderOfAppearance) {
     auto& tasks = GivenTable<Config_t_task>(
         {"f_TaskId;f_Story;f_TaskLevel", "1;1;5", "2;1;3", "3;1;5", "4;1;1", "4;2;1", "5;5;1"});
-    const auto& levels = tasks.AllMainTaskData();
+    const auto& levels = tasks.LevelDic();
     ASSERT_EQ(levels.size(), 2u);
-    EXPECT_EQ(levels[0].level, 5u);
-    EXPECT_THAT(ColumnOf(levels[0].config, &Item_t_task::f_TaskId), ElementsAre(1, 3));
+    const auto& [firstLevel, firstTasks] = *levels.begin();
+    EXPECT_EQ(firstLevel, 5u);
+    EXPECT_THAT(ColumnOf(firstTasks, &Item_t_task::f_TaskId), ElementsAre(1, 3));
     EXPECT_EQ(tasks.MainQuestMinLevel(), 3u);
     EXPECT_FALSE(tasks.GetLevelConfigListByLevel(1));
     EXPECT_THAT(ColumnOf(tasks.AllActiveTaskList(), &Item_t_task::f_TaskId), ElementsAre(4));

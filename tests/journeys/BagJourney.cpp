@@ -42,7 +42,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"

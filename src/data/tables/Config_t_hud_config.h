@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 
 namespace Common {
 

@@ -34,13 +34,6 @@ uint32_t Config_t_task::MainQuestMinLevel() const {
     return lowest;
 }
 
-std::vector<MainTaskData>& Config_t_task::AllMainTaskData() {
-    if (m_allMainTaskData.empty()) {
-        for (const auto& [level, tasks] : LevelDic()) m_allMainTaskData.push_back(MainTaskData::Create(level, tasks));
-    }
-    return m_allMainTaskData;
-}
-
 const RowList<Item_t_task>& Config_t_task::TasksOf(ETaskType type) const {
     return m_tasksByType.Get([this] { return GroupRows(ConfigDic().Rows(), &Row::f_Story); }).RowsOf(type);
 }

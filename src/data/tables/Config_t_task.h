@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/Table.h"
-#include "features/task/MainTaskData.h"
 #include "types/TaskTypes.h"
 
 namespace Common {
@@ -58,15 +57,12 @@ public:
     Found<const RowList<Row>> GetLevelConfigListByLevel(uint32_t level) const { return LevelDic().Find(level); }
     /// 9999 when there are no main tasks.
     uint32_t MainQuestMinLevel() const;
-    /// One record for each level. The task windows keep their selection in these.
-    std::vector<MainTaskData>& AllMainTaskData();
 
 private:
     const RowList<Row>& TasksOf(ETaskType type) const;
 
     Cached<RowGroups<ETaskType, Row>> m_tasksByType;
     Cached<RowGroups<uint32_t, Row>> m_levelDic;
-    std::vector<MainTaskData> m_allMainTaskData;
 };
 
 }  // namespace Common

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 #include "types/SceneType.h"
 
 namespace Common {

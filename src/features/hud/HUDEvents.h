@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/event/GameEventArgs.h"
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 
 namespace Modules::Event {
 

@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "engine/base/Callback.h"
 #include "engine/base/OrderedMap.h"
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 #include "types/SceneType.h"
 
 namespace Common {

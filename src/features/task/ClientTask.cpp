@@ -35,4 +35,14 @@ void ClientTask::SendActionTask(Common::ETaskAction eTaskAction) {
     Net().SendMsgActionTask(static_cast<uint8_t>(eTaskAction));
 }
 
+std::vector<MainTaskData>& ClientTask::AllMainTaskData() {
+    PATCHABLE(ClientTask::AllMainTaskData);
+    if (m_allMainTaskData.empty()) {
+        for (const auto& [level, tasks] : Config_t_task::Instance()->LevelDic()) {
+            m_allMainTaskData.push_back(MainTaskData::Create(level, tasks));
+        }
+    }
+    return m_allMainTaskData;
+}
+
 }  // namespace Modules::Client

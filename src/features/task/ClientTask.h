@@ -2,8 +2,11 @@
 /// the player did in the client that tasks count.
 #pragma once
 
+#include <vector>
+
 #include "core/module/IClientSystem.h"
 #include "features/bag/ClientItemData.h"
+#include "features/task/MainTaskData.h"
 #include "types/TaskTypes.h"
 
 namespace Modules::Client {
@@ -16,6 +19,12 @@ class ClientTask final : public IClientSystem {
     ItemDataList GetTaskRewardById(uint32_t taskId) const;
     /// Tells the server that the player did this; there is no answer.
     void SendActionTask(Common::ETaskAction eTaskAction);
+    /// One record for each level that has main tasks, in the table's order. The task windows keep their selection in
+    /// these.
+    std::vector<Common::MainTaskData>& AllMainTaskData();
+
+private:
+    std::vector<Common::MainTaskData> m_allMainTaskData;
 };
 
 }  // namespace Modules::Client

@@ -3,7 +3,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 
 namespace Engine {
 class Label;

@@ -1,4 +1,4 @@
-#include "features/hud/HUDIconEnum.h"
+#include "types/HUDIconEnum.h"
 
 #include "engine/base/Log.h"
 
