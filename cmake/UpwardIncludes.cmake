@@ -12,8 +12,7 @@ allow_upward_includes("the scene table builds a scene's parameters"
 allow_upward_includes("the updater reports to analytics"
     src/resources/update/PackageInfo.cpp
     src/resources/update/Updater.cpp)
-allow_upward_includes("core calls features: the line list, the photo upload's SDK, the player's sex in texts"
-    src/core/module/OtherModule.cpp
+allow_upward_includes("core calls features: the photo upload's SDK, the server's clock in texts"
     src/core/utility/CutImage.cpp
     src/core/utility/LocalizationText.cpp)
 allow_upward_includes("the connection restarts the game, and shows its windows and the login's state"
@@ -42,7 +41,6 @@ allow_upward_includes("shared widgets that show features' controls and records"
     src/ui/UIModule.cpp
     src/ui/billboard/Billboard_Player.cpp
     src/ui/billboard/UIBillboardManager.cpp
-    src/ui/reddot/LittleRedPointHelper.cpp
     src/ui/reddot/UI_RedPoint.cpp)
 allow_upward_includes("the login restarts the game"
     src/features/login/ClientLogin.cpp)

@@ -1,8 +1,8 @@
 #include "app/MonoHandle.h"
 
+#include "app/OtherModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientModule.h"
-#include "core/module/OtherModule.h"
 #include "dance/DanceModule.h"
 #include "engine/base/Error.h"
 #include "features/function/FunctionOpen.h"

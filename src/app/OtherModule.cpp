@@ -1,4 +1,4 @@
-#include "core/module/OtherModule.h"
+#include "app/OtherModule.h"
 
 #include "character/GeneralCharacterData.h"
 #include "core/audio/AudioManager.h"

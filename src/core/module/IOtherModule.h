@@ -7,11 +7,4 @@ namespace Modules {
 
 class IOtherModule : public IModule {};
 
-class OtherModule final : public IOtherModule {
-public:
-    void Start() override;
-    void Update() override;
-    void Clear() override;
-};
-
 }  // namespace Modules

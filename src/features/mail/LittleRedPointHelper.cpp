@@ -1,4 +1,4 @@
-#include "ui/reddot/LittleRedPointHelper.h"
+#include "features/mail/LittleRedPointHelper.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
