@@ -1,6 +1,8 @@
 /// The rights that a post in a dance club can carry; each value is a bit's number in the post's rights.
 #pragma once
 
+#include <string>
+
 #include "engine/reflect/Enum.h"
 
 namespace Common {
@@ -9,3 +11,10 @@ NAMED_ENUM(eJurisdiction, int32_t, UpdatePost, AssignPost, SendMail, KickMember,
            UpdateAnnouncement);
 
 }  // namespace Common
+
+namespace Common::Utility::LocalizationText {
+
+// Display names, in the current language. A value without a name gives the empty text.
+std::string GetDanceClubJur(eJurisdiction right);
+
+}  // namespace Common::Utility::LocalizationText

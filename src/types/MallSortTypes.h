@@ -1,6 +1,8 @@
 /// What the mall's goods are sorted by, and in which direction.
 #pragma once
 
+#include <string>
+
 #include "engine/reflect/Enum.h"
 
 namespace Common {
@@ -9,3 +11,11 @@ NAMED_ENUM(eMallGoods1ndSortType, int32_t, DefaultSort, GemSort, PtSort, GoldSor
 NAMED_ENUM(eMallGoods2ndSortType, int32_t, LowToHigh, HighToLow);
 
 }  // namespace Common
+
+namespace Common::Utility::LocalizationText {
+
+// Display names, in the current language. A value without a name gives the empty text.
+std::string GetMallSortText(eMallGoods1ndSortType type);
+std::string GetMallSortText(eMallGoods2ndSortType type);
+
+}  // namespace Common::Utility::LocalizationText

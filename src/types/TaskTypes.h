@@ -1,6 +1,8 @@
 /// The kinds of tasks, and the conditions that complete them.
 #pragma once
 
+#include <string>
+
 #include "engine/reflect/Enum.h"
 
 namespace Common {
@@ -29,3 +31,10 @@ NAMED_ENUM(ETaskAction, uint8_t, ETaskAction_None, ETaskAction_ChangeHeadImage, 
            ETaskAction_Max);
 
 }  // namespace Common
+
+namespace Common::Utility::LocalizationText {
+
+// Display names, in the current language. A value without a name gives the empty text.
+std::string GetTaskText(ETaskType type);
+
+}  // namespace Common::Utility::LocalizationText

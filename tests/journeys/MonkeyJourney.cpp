@@ -17,7 +17,6 @@
 #include "core/GameConfig.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
-#include "core/utility/LocalizationText.h"
 #include "dance/IDanceModule.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/app/Host.h"
@@ -44,6 +43,7 @@
 #include "scene/SceneBase.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "types/DanceTypes.h"
 #include "ui/window/UIManager.h"
 
 namespace {

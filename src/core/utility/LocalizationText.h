@@ -1,37 +1,10 @@
-/// Display names of the game's enumerations, and remaining and elapsed times, in the current language.
+/// Remaining and elapsed times, in the current language. The display names of an enumeration stand beside it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "types/BagSortTypes.h"
-#include "types/ChatPropsType.h"
-#include "types/CurrencyType.h"
-#include "types/DanceTypes.h"
-#include "types/Jurisdiction.h"
-#include "types/MallSortTypes.h"
-#include "types/RankingType.h"
-#include "types/TaskTypes.h"
-
 namespace Common::Utility::LocalizationText {
-
-/// A value without a name gives the empty text.
-std::string GetDanceModeText(DanceModeType mode);
-std::string GetCellRoomModeText(DanceModeType mode);
-std::string GetFilterDanceModeText(DanceModeType mode);
-std::string GetDanceDifficultyText(DanceDifficultyLevel level);
-std::string GetMallSortText(eMallGoods1ndSortType type);
-std::string GetMallSortText(eMallGoods2ndSortType type);
-std::string GetBagSortText(eBagItem1ndSortType type);
-std::string GetBagSortText(eBagItem2ndSortType type);
-std::string GetTaskText(ETaskType type);
-std::string GetRankTypeText(ERankingType type);
-std::string GetDetailTypeText(ERankingDetailType type);
-/// With a "{0}" for the value. "####" marks the place of an icon.
-std::string GetRankText(ERankingType type);
-std::string GetCurrencyTypeText(CurrencyType type);
-std::string GetDanceClubJur(eJurisdiction right);
-std::string GetChatPropsText(EChatPropsType type);
 
 /// What is left until the server time `time`, in its largest unit. A time below 1 means never.
 std::string GetStringOfOverdueTime(int32_t time, bool& overdue);

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "types/DanceTypes.h"
+#include "types/RankingType.h"
 
 namespace Common::Utility {
 namespace {

@@ -1,7 +1,6 @@
 #include "features/bag/ui/UI_BagSortCtrl.h"
 
 #include "core/script/Patchable.h"
-#include "core/utility/LocalizationText.h"
 #include "core/utility/Text.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Label.h"

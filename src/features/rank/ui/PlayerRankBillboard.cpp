@@ -1,11 +1,11 @@
 #include "features/rank/ui/PlayerRankBillboard.h"
 
 #include "core/script/Patchable.h"
-#include "core/utility/LocalizationText.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "features/player/ModelShowInfo.h"
+#include "types/RankingType.h"
 
 namespace Modules::UI {
 

@@ -2,7 +2,6 @@
 
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
-#include "core/utility/LocalizationText.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/room/ui/UI_ChooseRoomWnd.h"
+#include "types/DanceTypes.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {

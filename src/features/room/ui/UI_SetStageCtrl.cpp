@@ -2,13 +2,13 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "core/utility/LocalizationText.h"
 #include "dance/ClientDance.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/room/ui/UI_StagePicker.h"
+#include "types/DanceTypes.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 
