@@ -67,15 +67,13 @@ void ClientAttainment::OnPushMsgSyncTitleRemove(const GameMsg_S2C_Title_Remove& 
 
 void ClientAttainment::SendMsgEquipTitle(uint16_t titleId) {
     PATCHABLE(ClientAttainment::SendMsgEquipTitle, titleId);
-    tempEquipTitleId = titleId;
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgTitleEquip(titleId, Bind(this, &ClientAttainment::OnTitleEquipRes));
+    Net().SendMsgTitleEquip(Masked, titleId, WithContext(Bind(this, &ClientAttainment::OnTitleEquipRes), titleId));
 }
 
-void ClientAttainment::OnTitleEquipRes(const GameMsg_S2C_Title_EquipRes& msg) {
-    PATCHABLE(ClientAttainment::OnTitleEquipRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
-    EquipTitle = tempEquipTitleId;
+void ClientAttainment::OnTitleEquipRes(const GameMsg_S2C_Title_EquipRes& msg, uint16_t titleId) {
+    PATCHABLE(ClientAttainment::OnTitleEquipRes, msg, titleId);
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
+    EquipTitle = titleId;
     Events().FireNow(this, Event::EquipTitleResEventArgs::Create());
 }
 

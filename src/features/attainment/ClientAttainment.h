@@ -38,11 +38,10 @@ class ClientAttainment final : public IClientSystem {
 private:
     void OnPushMsgSyncTitleUpdate(const Network::GameMsg_S2C_Title_Update& msg);
     void OnPushMsgSyncTitleRemove(const Network::GameMsg_S2C_Title_Remove& msg);
-    void OnTitleEquipRes(const Network::GameMsg_S2C_Title_EquipRes& msg);
+    void OnTitleEquipRes(const Network::GameMsg_S2C_Title_EquipRes& msg, uint16_t titleId);
 
     OrderedMap<uint16_t, Network::TitleInfo> ownedTitle;
-    uint16_t tempEquipTitleId = 0;
-    FIELDS(EquipTitle, IsTipsNewTitle, newTitleList, tempEquipTitleId)
+    FIELDS(EquipTitle, IsTipsNewTitle, newTitleList)
 };
 
 }  // namespace Modules::Client

@@ -232,39 +232,36 @@ void ClientClothGroups::OnClothGroupChanged(uint8_t groupID, const ClothMap& clo
 
 void ClientClothGroups::UpdateClothGroup(const ClothMap& dicClothInfo, uint8_t groupID, bool isSelectClothGroups) {
     PATCHABLE(ClientClothGroups::UpdateClothGroup, dicClothInfo, groupID, isSelectClothGroups);
-    UIMessageMgr::ShowMsgWait(true);
-    tempIsSelectClothGroup = isSelectClothGroups;
-    updateGroupID = ResolveGroupID(groupID);
-    Net().SendMsgUpdateClothGroup(updateGroupID, isSelectClothGroups, dicClothInfo,
-                                  Bind(this, &ClientClothGroups::OnUpdateClothGroupRes));
+    const uint8_t updateGroupID = ResolveGroupID(groupID);
+    Net().SendMsgUpdateClothGroup(
+        Masked, updateGroupID, isSelectClothGroups, dicClothInfo,
+        WithContext(Bind(this, &ClientClothGroups::OnUpdateClothGroupRes), updateGroupID, isSelectClothGroups));
 }
 
-void ClientClothGroups::OnUpdateClothGroupRes(const GameMsg_S2C_Item_UpdateClothGroupRes& msg) {
-    PATCHABLE(ClientClothGroups::OnUpdateClothGroupRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
+void ClientClothGroups::OnUpdateClothGroupRes(const GameMsg_S2C_Item_UpdateClothGroupRes& msg, uint8_t groupID,
+                                              bool isSelectClothGroups) {
+    PATCHABLE(ClientClothGroups::OnUpdateClothGroupRes, msg, groupID, isSelectClothGroups);
     if (msg.m_nMsgCode != 0) {
         UIMessageMgr::ShowMessageBoxOnlyOK(Localize(std::to_string(msg.m_nMsgCode)));
-        return Events().FireNow(this, UpdateClothGroupResEventArgs::Create(false, false, updateGroupID, true));
+        return Events().FireNow(this, UpdateClothGroupResEventArgs::Create(false, false, groupID, true));
     }
-    if (tempIsSelectClothGroup) m_CurGroupID = updateGroupID;
-    OnClothGroupChanged(updateGroupID, msg.m_mapClothes, true);
+    if (isSelectClothGroups) m_CurGroupID = groupID;
+    OnClothGroupChanged(groupID, msg.m_mapClothes, true);
 }
 
 void ClientClothGroups::SelectClothGroup(uint8_t groupID) {
     PATCHABLE(ClientClothGroups::SelectClothGroup, groupID);
-    UIMessageMgr::ShowMsgWait(true);
-    updateGroupID = groupID;
-    Net().SendMsgSelectClothGroup(groupID, Bind(this, &ClientClothGroups::SelectClothGroupRes));
+    Net().SendMsgSelectClothGroup(Masked, groupID,
+                                  WithContext(Bind(this, &ClientClothGroups::SelectClothGroupRes), groupID));
 }
 
-void ClientClothGroups::SelectClothGroupRes(const GameMsg_S2C_Item_SelectClothGroupRes& msg) {
-    PATCHABLE(ClientClothGroups::SelectClothGroupRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
+void ClientClothGroups::SelectClothGroupRes(const GameMsg_S2C_Item_SelectClothGroupRes& msg, uint8_t groupID) {
+    PATCHABLE(ClientClothGroups::SelectClothGroupRes, msg, groupID);
     if (msg.m_nMsgCode != 0) {
         UIMessageMgr::ShowMessageBoxOnlyOK(Localize(std::to_string(msg.m_nMsgCode)));
         return Events().FireNow(this, SelectClothGroupResEventArgs::Create(false));
     }
-    m_CurGroupID = updateGroupID;
+    m_CurGroupID = groupID;
     Events().FireNow(this, SelectClothGroupResEventArgs::Create(true, DropMissingCloths()));
 }
 

@@ -68,8 +68,9 @@ class ClientClothGroups final : public IClientSystem {
     FIELDS(MaxGroups)
 
 private:
-    void OnUpdateClothGroupRes(const Network::GameMsg_S2C_Item_UpdateClothGroupRes& msg);
-    void SelectClothGroupRes(const Network::GameMsg_S2C_Item_SelectClothGroupRes& msg);
+    void OnUpdateClothGroupRes(const Network::GameMsg_S2C_Item_UpdateClothGroupRes& msg, uint8_t groupID,
+                               bool isSelectClothGroups);
+    void SelectClothGroupRes(const Network::GameMsg_S2C_Item_SelectClothGroupRes& msg, uint8_t groupID);
 
     uint8_t ResolveGroupID(uint8_t groupID) const;
     ItemsByPart WornIn(uint8_t groupID) const;
@@ -83,9 +84,6 @@ private:
     uint8_t m_CurGroupID = 0;
     std::map<uint8_t, ClientClothGroupsData> m_DicClothGroups;
     ItemsByPart m_DicDefaultCloth;
-    /// Of the last request.
-    uint8_t updateGroupID = 0;
-    bool tempIsSelectClothGroup = false;
 };
 
 }  // namespace Modules::Client

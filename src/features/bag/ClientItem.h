@@ -137,7 +137,7 @@ private:
     void BindFunc(SystemType type, const std::string& key, OnPointNumChange callBack);
     void Func(const RedPointInfo& info);
 
-    void UseItemResHandle(const Network::GameMsg_S2C_Item_UseRes& msg);
+    void UseItemResHandle(const Network::GameMsg_S2C_Item_UseRes& msg, uint32_t itemId, uint8_t count);
     void PushMsgItemOpenGiftHandle(const Network::GameMsg_S2C_Item_OpenGiftRes& msg);
     void ItemDecomposeRes(const Network::GameMsg_S2C_Item_DecomposeRes& msg);
     void GetExpiredItemsRes(const Network::GameMsg_S2C_Item_GetExpiredListRes& msg);
@@ -149,7 +149,7 @@ private:
     void RefreshMagazineOfPart(uint32_t itemId);
     void UpdateMagazineRewardState(EMagazineType type, uint16_t magazineId, EMagazineRewardState state);
     void SetMagazineRedPoint(EMagazineType type);
-    void OnGetMagazineRewardRes(const Network::GameMsg_S2C_Item_GetMagazineRewardRes& msg);
+    void OnGetMagazineRewardRes(const Network::GameMsg_S2C_Item_GetMagazineRewardRes& msg, uint16_t magazineId);
     void RpBindFunc();
     void MagazineRpFunc(const RedPointInfo& info);
 
@@ -160,17 +160,12 @@ private:
     OrderedMap<uint32_t, uint32_t> m_dicItemExpired;
     uint32_t m_petTicketItemID = 0;
 
-    /// Of the last use request.
-    uint32_t currItemId = 0;
-    uint8_t useItemCount = 0;
     /// Real seconds until which a decompose request is awaited.
     double m_decomposeDeadline = 0;
     /// What the awaited decompose request of `SendStackDecompose` yields.
     std::vector<ItemInfo> m_stackYield;
 
     std::map<EMagazineType, MagazineList> allMagazineData;
-    /// Of the last reward request.
-    uint16_t tempMagazineId = 0;
     bool m_isMagazineRpBound = false;
 };
 

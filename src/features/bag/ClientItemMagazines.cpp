@@ -168,21 +168,19 @@ void ClientItem::UpdateMagazineRewardState(EMagazineType type, uint16_t magazine
 
 void ClientItem::SendGetMagazineReward(uint16_t magazineId) {
     PATCHABLE(ClientItem::SendGetMagazineReward, magazineId);
-    UIMessageMgr::ShowMsgWait(true);
-    tempMagazineId = magazineId;
-    Net().SendMsgGetMagazineReward(magazineId, Bind(this, &ClientItem::OnGetMagazineRewardRes));
+    Net().SendMsgGetMagazineReward(Masked, magazineId,
+                                   WithContext(Bind(this, &ClientItem::OnGetMagazineRewardRes), magazineId));
 }
 
-void ClientItem::OnGetMagazineRewardRes(const GameMsg_S2C_Item_GetMagazineRewardRes& msg) {
-    PATCHABLE(ClientItem::OnGetMagazineRewardRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
+void ClientItem::OnGetMagazineRewardRes(const GameMsg_S2C_Item_GetMagazineRewardRes& msg, uint16_t magazineId) {
+    PATCHABLE(ClientItem::OnGetMagazineRewardRes, msg, magazineId);
     if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
 
-    const EMagazineType type = Config_t_magazine::Instance()->GetTypeByIndex(tempMagazineId);
-    UpdateMagazineRewardState(type, tempMagazineId, EMagazineRewardState::Received);
-    AddMagazineInfo(tempMagazineId).m_bGotReward = true;
+    const EMagazineType type = Config_t_magazine::Instance()->GetTypeByIndex(magazineId);
+    UpdateMagazineRewardState(type, magazineId, EMagazineRewardState::Received);
+    AddMagazineInfo(magazineId).m_bGotReward = true;
     SetMagazineRedPoint(type);
-    Events().FireNow(this, GetMagazineRewardResEventArgs::Create(tempMagazineId));
+    Events().FireNow(this, GetMagazineRewardResEventArgs::Create(magazineId));
 }
 
 // ---- Red dots

@@ -22,17 +22,14 @@ void ClientItem::SendUseItem(int64_t singleId, uint8_t count, uint8_t optional) 
     PATCHABLE(ClientItem::SendUseItem, singleId, count, optional);
     const ItemDataPtr stack = GetItemBySingleID(singleId);
     if (!stack) return;
-    currItemId = stack->ItemID();
-    useItemCount = count;
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgUseItem(singleId, count, optional, Bind(this, &ClientItem::UseItemResHandle));
+    Net().SendMsgUseItem(Masked, singleId, count, optional,
+                         WithContext(Bind(this, &ClientItem::UseItemResHandle), stack->ItemID(), count));
 }
 
-void ClientItem::UseItemResHandle(const GameMsg_S2C_Item_UseRes& msg) {
-    PATCHABLE(ClientItem::UseItemResHandle, msg);
-    UIMessageMgr::ShowMsgWait(false);
+void ClientItem::UseItemResHandle(const GameMsg_S2C_Item_UseRes& msg, uint32_t itemId, uint8_t count) {
+    PATCHABLE(ClientItem::UseItemResHandle, msg, itemId, count);
     if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageBoxOnlyOK(Localize(std::to_string(msg.m_nMsgCode)));
-    Events().FireNow(this, UseItemResEventArgs::Create(currItemId, useItemCount));
+    Events().FireNow(this, UseItemResEventArgs::Create(itemId, count));
 }
 
 void ClientItem::PushMsgItemOpenGiftHandle(const GameMsg_S2C_Item_OpenGiftRes& msg) {

@@ -298,17 +298,16 @@ void ClientBGM::OnSyncCollectMusicInfo(const Network::GameMsg_S2C_CollectMusic_S
 
 void ClientBGM::SendMsgChangeCollectMusic(uint32_t musicId, bool collect) {
     PATCHABLE(ClientBGM::SendMsgChangeCollectMusic, musicId, collect);
-    sendID = musicId;
-    sendState = collect;
-    UI::UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgCollectMusicModify(musicId, collect, Bind(this, &ClientBGM::OnChangeCollectMusicRes));
+    Net().SendMsgCollectMusicModify(Masked, musicId, collect,
+                                    WithContext(Bind(this, &ClientBGM::OnChangeCollectMusicRes), musicId, collect));
 }
 
-void ClientBGM::OnChangeCollectMusicRes(const Network::GameMsg_S2C_CollectMusic_ModifyRes& msg) {
-    PATCHABLE(ClientBGM::OnChangeCollectMusicRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
-    std::erase(collectIDList, sendID);
-    if (sendState) collectIDList.push_back(sendID);
+void ClientBGM::OnChangeCollectMusicRes(const Network::GameMsg_S2C_CollectMusic_ModifyRes& msg, uint32_t musicId,
+                                        bool collect) {
+    PATCHABLE(ClientBGM::OnChangeCollectMusicRes, msg, musicId, collect);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    std::erase(collectIDList, musicId);
+    if (collect) collectIDList.push_back(musicId);
     Events().Fire(this, CollectMusicModifyEventArgs::Create());
 }
 

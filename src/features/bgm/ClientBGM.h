@@ -104,7 +104,8 @@ private:
     void SaveCurrBGMRes(AudioAssetBundleItem& audio);
     void SaveListeningAudioRes(AudioAssetBundleItem& audio);
     void OnSyncCollectMusicInfo(const Network::GameMsg_S2C_CollectMusic_Sync& msg);
-    void OnChangeCollectMusicRes(const Network::GameMsg_S2C_CollectMusic_ModifyRes& msg);
+    void OnChangeCollectMusicRes(const Network::GameMsg_S2C_CollectMusic_ModifyRes& msg, uint32_t musicId,
+                                 bool collect);
 
     SongList allBGMDataList;
     SongList currBGMDataList;
@@ -117,9 +118,6 @@ private:
     double m_nextTryTime = 0;
 
     std::vector<uint32_t> collectIDList;
-    /// The request under way.
-    uint32_t sendID = 0;
-    bool sendState = false;
     FIELDS(recordIsPlayingBGM, recordTime, currSongTimeLength, collectIDList)
 };
 

@@ -123,13 +123,12 @@ void ClientFamily::OnSyncLoveDeclaration(const GameMsg_S2C_SyncLoveDeclaration& 
 
 void ClientFamily::SendCPBreakUp(uint32_t cpId) {
     PATCHABLE(ClientFamily::SendCPBreakUp, cpId);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgCPBreakUp(cpId, Bind(this, &ClientFamily::CPBreakUpRes));
+    Net().SendMsgCPBreakUp(Masked, cpId, Bind(this, &ClientFamily::CPBreakUpRes));
 }
 
 void ClientFamily::CPBreakUpRes(const GameMsg_S2C_CPBreakUpRes& msg) {
     PATCHABLE(ClientFamily::CPBreakUpRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     // TODO(features/family): the former partner leaves the kinfolk (RemoveKinfolkMember of SelfCpRoleId).
     CPData.reset();
     CoupleCDTime = msg.m_nCoupleCDEndTime;
@@ -138,26 +137,24 @@ void ClientFamily::CPBreakUpRes(const GameMsg_S2C_CPBreakUpRes& msg) {
 
 void ClientFamily::SendGetCPData(uint32_t roleId) {
     PATCHABLE(ClientFamily::SendGetCPData, roleId);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetCPData(roleId, Bind(this, &ClientFamily::GetCPDataRes));
+    Net().SendMsgGetCPData(Masked, roleId, Bind(this, &ClientFamily::GetCPDataRes));
 }
 
 void ClientFamily::GetCPDataRes(const GameMsg_S2C_GetCPDataRes& msg) {
     PATCHABLE(ClientFamily::GetCPDataRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     Events().FireNow(this, Event::GetCPDataResEventArgs::Create(msg.m_PlayerShowInfo, msg.m_FamilyCPData));
 }
 
 void ClientFamily::SendChangeLoveDeclaration(uint32_t cpId, const std::string& strDec) {
     PATCHABLE(ClientFamily::SendChangeLoveDeclaration, cpId, strDec);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgChangeLoveDeclaration(cpId, strDec, Bind(this, &ClientFamily::ChangeLoveDeclarationRes));
+    Net().SendMsgChangeLoveDeclaration(Masked, cpId, strDec, Bind(this, &ClientFamily::ChangeLoveDeclarationRes));
 }
 
 void ClientFamily::ChangeLoveDeclarationRes(const GameMsg_S2C_ChangeLoveDeclarationRes& msg) {
     PATCHABLE(ClientFamily::ChangeLoveDeclarationRes, msg);
     // A refusal is told to the windows too, so that they show the declaration that stands.
-    if (AcceptReply(msg.m_nMsgCode, RefusalAs::Box) && IsHasCp()) {
+    if (AcceptCode(msg.m_nMsgCode, RefusalAs::Box) && IsHasCp()) {
         CPData->m_strLoveDeclaration = msg.m_strLoveDeclaratio;
     }
     Events().FireNow(this, Event::ChangeLoveDeclarationResEventArgs::Create(msg.m_nMsgCode));

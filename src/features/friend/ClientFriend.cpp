@@ -71,13 +71,12 @@ void ClientFriend::AddInBlackList(uint32_t roleId, const std::string& roleName) 
 
 void ClientFriend::SendMsgAddBlacklist() {
     PATCHABLE(ClientFriend::SendMsgAddBlacklist);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgAddBlacklist(tempBlackRoleId, Bind(this, &ClientFriend::OnAddBlacklistRes));
+    Net().SendMsgAddBlacklist(Masked, tempBlackRoleId, Bind(this, &ClientFriend::OnAddBlacklistRes));
 }
 
 void ClientFriend::OnAddBlacklistRes(const GameMsg_S2C_AddBlacklistRes& msg) {
     PATCHABLE(ClientFriend::OnAddBlacklistRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     const uint32_t roleId = msg.m_baseInfo.m_nRoleID;
     dicBlackList[roleId] = msg.m_baseInfo;
     Clients().CFamily().CheckBlackListByLoveMsg();
@@ -100,13 +99,12 @@ void ClientFriend::RemoveBlackList(uint32_t roleId) {
 
 void ClientFriend::SendRemoveBlacklist() {
     PATCHABLE(ClientFriend::SendRemoveBlacklist);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgRemoveBlacklist(tempBlackRoleId, Bind(this, &ClientFriend::OnRemoveBlacklistRes));
+    Net().SendMsgRemoveBlacklist(Masked, tempBlackRoleId, Bind(this, &ClientFriend::OnRemoveBlacklistRes));
 }
 
 void ClientFriend::OnRemoveBlacklistRes(const GameMsg_S2C_RemoveBlacklistRes& msg) {
     PATCHABLE(ClientFriend::OnRemoveBlacklistRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     if (!dicBlackList.erase(tempBlackRoleId)) return;
     // TODO(features/party): the player is heard again in a party room (ClientRoom::SetPlayerBlackListState).
     Events().FireNow(this, Event::RemoveBlackListResEventArgs::Create(tempBlackRoleId));

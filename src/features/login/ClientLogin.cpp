@@ -116,8 +116,7 @@ void ClientLogin::ThirdLogin(LoginCallback callback) {
 void ClientLogin::SendLogin(const GameMsg_C2S_Login& request, LoginCallback callback) {
     PATCHABLE(ClientLogin::SendLogin, request, callback);
     loginCallback = std::move(callback);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgLoginSystemReqLogin(request, Bind(this, &ClientLogin::LoginResultHandle));
+    Net().SendMsgLoginSystemReqLogin(Masked, request, Bind(this, &ClientLogin::LoginResultHandle));
 }
 
 void ClientLogin::LoginResultHandle(const GameMsg_S2C_LoginResult& msg) {
@@ -127,22 +126,19 @@ void ClientLogin::LoginResultHandle(const GameMsg_S2C_LoginResult& msg) {
         // A storage that fails must not cost the player the login.
         if (m_isAccountLogin) Guarded("ClientLogin SaveAccount", [&] { SaveAccount(account, password); });
     }
-    UIMessageMgr::ShowMsgWait(false);
     if (const LoginCallback callback = std::exchange(loginCallback, {})) callback(msg.m_nMsgCode);
     Events().FireNow(this, LoginResEventArgs::Create(msg.m_nMsgCode));
 }
 
 void ClientLogin::MerrowCreateAccount(const std::string& accountName, const std::string& accountPassword) {
     PATCHABLE(ClientLogin::MerrowCreateAccount, accountName, accountPassword);
-    Net().SendMsgLoginSystemCreateAccount(accountName, DigestOf(accountPassword),
+    Net().SendMsgLoginSystemCreateAccount(Masked, accountName, DigestOf(accountPassword),
                                           Bind(this, &ClientLogin::CreateAccountHandle));
-    UIMessageMgr::ShowMsgWait(true);
 }
 
 void ClientLogin::CreateAccountHandle(const GameMsg_S2C_CreateAccountResult& msg) {
     PATCHABLE(ClientLogin::CreateAccountHandle, msg);
     Events().FireNow(this, CreateAccountResEventArgs::Create(msg.m_nMsgCode == 0, std::to_string(msg.m_nMsgCode)));
-    UIMessageMgr::ShowMsgWait(false);
 }
 
 void ClientLogin::Logout() {
@@ -318,13 +314,11 @@ void ClientLogin::OnGetGameServersInfo(const GameMsg_Account_S2C_GetGameServersI
 void ClientLogin::SendMsgSwitchLine(int32_t line) {
     PATCHABLE(ClientLogin::SendMsgSwitchLine, line);
     if (line == CurrentLine()) return;
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SwitchLine(line, Bind(this, &ClientLogin::OnSwitchLineRes));
+    Net().SwitchLine(Masked, line, Bind(this, &ClientLogin::OnSwitchLineRes));
 }
 
 void ClientLogin::OnSwitchLineRes(const GameMsg_S2C_SwitchLineRes& msg) {
     PATCHABLE(ClientLogin::OnSwitchLineRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     set_CurrentLine(msg.m_nLine);
     if (msg.m_nResult != SwitchLineResult::Switched) {
         AppInterface::SceneModule->CancelTraceRoom();

@@ -126,13 +126,11 @@ void ClientVip::VipLevelRewardCompute() {
 
 void ClientVip::SendGetVipLevelReward(uint32_t vipLevel) {
     PATCHABLE(ClientVip::SendGetVipLevelReward, vipLevel);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetVipLevelReward(vipLevel, Bind(this, &ClientVip::OnGetVipLevelRewardRes));
+    Net().SendMsgGetVipLevelReward(Masked, vipLevel, Bind(this, &ClientVip::OnGetVipLevelRewardRes));
 }
 
 void ClientVip::OnGetVipLevelRewardRes(const GameMsg_S2C_GetVipLevelRewardRes& msg) {
     PATCHABLE(ClientVip::OnGetVipLevelRewardRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     if (msg.MsgCode == 0) {
         HasGotVipRewardList.push_back(msg.VipLevel);
         Events().FireNow(this, GetVipLevelRewardResEventArgs::Create(msg.VipLevel));
@@ -160,13 +158,11 @@ void ClientVip::VipDailyRewardCompute() {
 
 void ClientVip::SendGetDailyVipReward() {
     PATCHABLE(ClientVip::SendGetDailyVipReward);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendGetDailyVipRewardRes(Bind(this, &ClientVip::OnGetDailyVipRewardRes));
+    Net().SendGetDailyVipRewardRes(Masked, Bind(this, &ClientVip::OnGetDailyVipRewardRes));
 }
 
 void ClientVip::OnGetDailyVipRewardRes(const GameMsg_S2C_GetDailyVipRewardRes& msg) {
     PATCHABLE(ClientVip::OnGetDailyVipRewardRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     if (msg.MsgCode == 0) {
         DailyRewardTime = msg.LastRewardTime;
         Events().FireNow(this, GetDailyVipRewardResEventArgs::Create(VipLevel));
@@ -176,13 +172,11 @@ void ClientVip::OnGetDailyVipRewardRes(const GameMsg_S2C_GetDailyVipRewardRes& m
 
 void ClientVip::SendMsgHideVip(bool hide) {
     PATCHABLE(ClientVip::SendMsgHideVip, hide);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgHideVipRes(hide, Bind(this, &ClientVip::OnHideVipRes));
+    Net().SendMsgHideVipRes(Masked, hide, Bind(this, &ClientVip::OnHideVipRes));
 }
 
 void ClientVip::OnHideVipRes(const GameMsg_S2C_HideVipRes& msg) {
     PATCHABLE(ClientVip::OnHideVipRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     if (msg.MsgCode == 0) Events().FireNow(this, GetHideVipEventArgs::Create(msg.HideVIP));
 }
 
@@ -190,15 +184,14 @@ void ClientVip::OnHideVipRes(const GameMsg_S2C_HideVipRes& msg) {
 
 void ClientVip::SendChangeVIPNameColor(uint32_t nameColor) {
     PATCHABLE(ClientVip::SendChangeVIPNameColor, nameColor);
-    UIMessageMgr::ShowMsgWait(true);
-    tempNameColor = static_cast<uint8_t>(nameColor);
-    Net().SendMsgChangeVIPNameColor(tempNameColor, Bind(this, &ClientVip::OnChangeVIPNameColorRes));
+    const auto color = static_cast<uint8_t>(nameColor);
+    Net().SendMsgChangeVIPNameColor(Masked, color, WithContext(Bind(this, &ClientVip::OnChangeVIPNameColorRes), color));
 }
 
-void ClientVip::OnChangeVIPNameColorRes(const GameMsg_S2C_ChangeVIPNameColorRes& msg) {
-    PATCHABLE(ClientVip::OnChangeVIPNameColorRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
-    NameColor = tempNameColor;
+void ClientVip::OnChangeVIPNameColorRes(const GameMsg_S2C_ChangeVIPNameColorRes& msg, uint8_t color) {
+    PATCHABLE(ClientVip::OnChangeVIPNameColorRes, msg, color);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    NameColor = color;
     Events().FireNow(this, ChangeVIPNameColorResEventArgs::Create());
 }
 

@@ -116,7 +116,7 @@ private:
     void OnGetVipLevelRewardRes(const Network::GameMsg_S2C_GetVipLevelRewardRes& msg);
     void OnGetDailyVipRewardRes(const Network::GameMsg_S2C_GetDailyVipRewardRes& msg);
     void OnHideVipRes(const Network::GameMsg_S2C_HideVipRes& msg);
-    void OnChangeVIPNameColorRes(const Network::GameMsg_S2C_ChangeVIPNameColorRes& msg);
+    void OnChangeVIPNameColorRes(const Network::GameMsg_S2C_ChangeVIPNameColorRes& msg, uint8_t color);
 
     void OnGetChargeInfoRes(const Network::GameMsg_S2C_GetChargeInfoRes& msg);
     void OnGetFirstChargeRewardRes(const Network::GameMsg_S2C_GetFirstChargeRewardRes& msg);
@@ -130,7 +130,6 @@ private:
     bool NoteBought(uint32_t chargeID);
 
     bool m_hasGetVipInfoOnce = false;
-    uint8_t tempNameColor = 0;
     /// The game time by which the charge information has to arrive; 0 while none is awaited.
     double m_chargeInfoDeadline = 0;
     FIELDS(VipLevel, HideVip, GrowthValue, HasGotVipRewardList, DailyRewardTime, VIPAllRewardCount, NameColor,

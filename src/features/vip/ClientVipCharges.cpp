@@ -78,13 +78,12 @@ void ClientVip::OnGetChargeInfoRes(const GameMsg_S2C_GetChargeInfoRes& msg) {
 
 void ClientVip::SendGetFirstChargeReward() {
     PATCHABLE(ClientVip::SendGetFirstChargeReward);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetFirstChargeReward(Bind(this, &ClientVip::OnGetFirstChargeRewardRes));
+    Net().SendMsgGetFirstChargeReward(Masked, Bind(this, &ClientVip::OnGetFirstChargeRewardRes));
 }
 
 void ClientVip::OnGetFirstChargeRewardRes(const GameMsg_S2C_GetFirstChargeRewardRes& msg) {
     PATCHABLE(ClientVip::OnGetFirstChargeRewardRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     CanGetFirstChargeReward = false;
     HasCharged = true;
     AnalyticsManager::Instance().Send_FirstRecharge();
@@ -144,13 +143,11 @@ uint32_t ClientVip::GiftDiamond(const Item_t_recharge& config) const {
 
 void ClientVip::SendGetMonthCardInfo() {
     PATCHABLE(ClientVip::SendGetMonthCardInfo);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetMonthCardInfo(Bind(this, &ClientVip::OnGetMonthCardInfoRes));
+    Net().SendMsgGetMonthCardInfo(Masked, Bind(this, &ClientVip::OnGetMonthCardInfoRes));
 }
 
 void ClientVip::OnGetMonthCardInfoRes(const GameMsg_S2C_GetMonthCardInfoRes& msg) {
     PATCHABLE(ClientVip::OnGetMonthCardInfoRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     MonthCardInfoDic = msg.m_mapMonthCard;
     for (const auto& [id, card] : MonthCardInfoDic) {
         if (card.m_nGetRechargeRewardsTimes != 0) SendGetMonthCardRechargeReward(id);
@@ -160,25 +157,23 @@ void ClientVip::OnGetMonthCardInfoRes(const GameMsg_S2C_GetMonthCardInfoRes& msg
 
 void ClientVip::SendGetMonthCardRechargeReward(uint32_t monthCardId) {
     PATCHABLE(ClientVip::SendGetMonthCardRechargeReward, monthCardId);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetMonthCardRechargeReward(monthCardId, Bind(this, &ClientVip::OnGetMonthCardRechargeRewardRes));
+    Net().SendMsgGetMonthCardRechargeReward(Masked, monthCardId,
+                                            Bind(this, &ClientVip::OnGetMonthCardRechargeRewardRes));
 }
 
 void ClientVip::OnGetMonthCardRechargeRewardRes(const GameMsg_S2C_GetMonthCardRechargeRewardsRes& msg) {
     PATCHABLE(ClientVip::OnGetMonthCardRechargeRewardRes, msg);
-    if (!AcceptReply(msg.m_nMsgCode)) return;
+    if (!AcceptCode(msg.m_nMsgCode)) return;
     Events().FireNow(this, GetMonthCardRechargeRewardsResEventArgs::Create(msg.m_nMonthCardID));
 }
 
 void ClientVip::SendGetMonthCardDailyReward(uint32_t monthCardId) {
     PATCHABLE(ClientVip::SendGetMonthCardDailyReward, monthCardId);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetMonthCardDailyReward(monthCardId, Bind(this, &ClientVip::OnGetMonthCardDailyRewardRes));
+    Net().SendMsgGetMonthCardDailyReward(Masked, monthCardId, Bind(this, &ClientVip::OnGetMonthCardDailyRewardRes));
 }
 
 void ClientVip::OnGetMonthCardDailyRewardRes(const GameMsg_S2C_GetMonthCardDailyRewardsRes& msg) {
     PATCHABLE(ClientVip::OnGetMonthCardDailyRewardRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     if (msg.m_nMsgCode != 0) return Log::Warning("error code : {0} ------> 获取月卡每日奖励失败", msg.m_nMsgCode);
     AnalyticsManager::Instance().Send_MonthCard(msg.m_nMonthCardID);
     if (MonthCardInfoDic.contains(msg.m_nMonthCardID)) {
@@ -191,13 +186,11 @@ void ClientVip::OnGetMonthCardDailyRewardRes(const GameMsg_S2C_GetMonthCardDaily
 
 void ClientVip::SendGetSpecialGiftInfo() {
     PATCHABLE(ClientVip::SendGetSpecialGiftInfo);
-    UIMessageMgr::ShowMsgWait(true);
-    Net().SendMsgGetpecialGiftInfo(Bind(this, &ClientVip::OnGetSpecialGiftInfoRes));
+    Net().SendMsgGetpecialGiftInfo(Masked, Bind(this, &ClientVip::OnGetSpecialGiftInfoRes));
 }
 
 void ClientVip::OnGetSpecialGiftInfoRes(const GameMsg_S2C_GetSpecialGiftInfoRes& msg) {
     PATCHABLE(ClientVip::OnGetSpecialGiftInfoRes, msg);
-    UIMessageMgr::ShowMsgWait(false);
     SpecialGiftInfoDic = msg.m_mapSpecialGift;
 }
 
