@@ -5,11 +5,6 @@
 
 namespace Modules {
 
-bool AcceptReply(uint32_t code, RefusalAs shownAs) {
-    UI::UIMessageMgr::ShowMsgWait(false);
-    return AcceptCode(code, shownAs);
-}
-
 bool AcceptCode(uint32_t code, RefusalAs shownAs) {
     if (code == 0) return true;
 

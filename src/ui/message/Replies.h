@@ -1,6 +1,6 @@
-/// How the reply to a request that raised the wait mask begins:
+/// How a reply with a result code begins; a request sent `Masked` has already lowered its wait mask:
 ///
-///     if (!AcceptReply(msg.m_nMsgCode)) return;
+///     if (!AcceptCode(msg.m_nMsgCode)) return;
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,7 @@ namespace Modules {
 
 enum class RefusalAs { Tip, Box };
 
-/// Lowers the wait mask. A result code other than 0 is a refusal, whose text is shown.
-bool AcceptReply(uint32_t code, RefusalAs shownAs = RefusalAs::Tip);
-/// The same for a request that raised no mask.
+/// A result code other than 0 is a refusal, whose text is shown.
 bool AcceptCode(uint32_t code, RefusalAs shownAs = RefusalAs::Tip);
 
 }  // namespace Modules
