@@ -9,9 +9,6 @@ allow_upward_includes("tables that keep views of the VIP feature, which read its
     src/data/tables/Config_t_vip.cpp)
 allow_upward_includes("the scene table builds a scene's parameters"
     src/data/tables/Config_t_scene.cpp)
-allow_upward_includes("the updater reports to analytics"
-    src/resources/update/PackageInfo.cpp
-    src/resources/update/Updater.cpp)
 allow_upward_includes("core calls features: the photo upload's SDK, the server's clock in texts"
     src/core/utility/CutImage.cpp
     src/core/utility/LocalizationText.cpp)

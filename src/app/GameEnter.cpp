@@ -1,5 +1,6 @@
 #include "app/GameEnter.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/EventModule.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
@@ -11,7 +12,6 @@
 #include "engine/app/Host.h"
 #include "engine/reflect/Class.h"
 #include "engine/text/Localization.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginEvents.h"

@@ -1,12 +1,12 @@
 #include "dance/ClientDance.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"

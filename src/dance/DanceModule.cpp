@@ -1,10 +1,10 @@
 #include "dance/DanceModule.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceBase.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
 #include "ui/message/UIMessageMgr.h"

@@ -1,6 +1,7 @@
 #include "scene/SceneBase.h"
 
 #include "character/Player.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StaticBatching.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/LoadTogether.h"

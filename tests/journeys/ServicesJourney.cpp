@@ -1,8 +1,8 @@
 // The outside services, from the client's bridges to their desktop and sandbox ends.
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Log.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"

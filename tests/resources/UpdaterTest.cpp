@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/GameConfig.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "engine/app/Host.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "platform/Crypto.h"
 #include "resources/update/Downloader.h"
 #include "resources/update/PackageConfig.h"

@@ -1,5 +1,6 @@
 #include "dance/vos/UI_VOSGuide.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "dance/vos/UI_VOS_Notes.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"

@@ -1,12 +1,12 @@
 #include "dance/vos/VOSDanceGuide.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/IDanceModule.h"
 #include "dance/vos/UI_VOSGuide.h"
 #include "dance/vos/VOSEvents.h"
 #include "dance/vos/VOSNoteController.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/window/UIManager.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
 #include "data/tables/Config_t_title.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"

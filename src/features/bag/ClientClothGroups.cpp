@@ -1,5 +1,6 @@
 #include "features/bag/ClientClothGroups.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,7 +9,6 @@
 #include "data/tables/Config_t_vip.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ItemMessages.h"

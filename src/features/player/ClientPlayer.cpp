@@ -1,6 +1,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/party/ClientParty.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -10,7 +11,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/chat/MarqueeEvents.h"
 #include "features/guide/GuideEvents.h"

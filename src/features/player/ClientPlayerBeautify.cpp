@@ -1,12 +1,12 @@
 // Backgrounds, action cards and note skins.
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"

@@ -1,11 +1,11 @@
 // The requests that change the profile, and the two small rewards.
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_popular_config.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"

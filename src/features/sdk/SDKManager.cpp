@@ -3,13 +3,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/sdk/GalleryManager.h"

@@ -1,12 +1,12 @@
 #include "features/vip/ClientVip.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_name_color.h"
 #include "data/tables/Config_t_vip.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"

@@ -1,5 +1,6 @@
 // Recharges, month cards and special gifts.
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"

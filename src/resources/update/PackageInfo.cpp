@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DateTime.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/utility/Strings.h"
 #include "engine/app/Host.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "platform/Url.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "resources/update/Updater.h"
 
 #include "core/GameConfig.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/utility/Format.h"
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "platform/Reachability.h"
 #include "resources/AssetBundleDependencies.h"
 #include "resources/AssetFolders.h"

@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/preview/UIPlayerManager.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
@@ -9,7 +10,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_EditBodyCtrl.h"
 #include "features/player/ClientPlayer.h"

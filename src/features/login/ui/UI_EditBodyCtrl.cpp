@@ -1,6 +1,7 @@
 #include "features/login/ui/UI_EditBodyCtrl.h"
 
 #include "character/preview/UIPlayer.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/login/ui/UI_CreateRoleWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/loaders/ModelLoaders.h"

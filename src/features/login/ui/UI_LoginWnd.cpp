@@ -1,6 +1,7 @@
 #include "features/login/ui/UI_LoginWnd.h"
 
 #include "core/GameConfig.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/Subscriptions.h"
 #include "core/module/AppCoroutine.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/analytics/AnalyticsManager.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"

@@ -1,4 +1,4 @@
-#include "features/analytics/AnalyticsManager.h"
+#include "core/analytics/AnalyticsManager.h"
 
 #include "platform/Environment.h"
 #include "platform/Reachability.h"

@@ -8,8 +8,8 @@
 
 #include "core/Singleton.h"
 #include "engine/reflect/Enum.h"
-#include "features/mall/EventMallItem.h"
 #include "platform/Analytics.h"
+#include "types/EventMallItem.h"
 #include "types/ItemInfo.h"
 
 class AnalyticsManager : public Common::Singleton<AnalyticsManager> {
