@@ -1,5 +1,5 @@
 #include "core/utility/CommonFunc.h"
-#include "core/utility/CutImage.h"
+#include "features/player/ui/CutImage.h"
 #include "core/utility/Geometry.h"
 #include "core/utility/MD5.h"
 #include "core/utility/SceneObjectExtensionMethods.h"

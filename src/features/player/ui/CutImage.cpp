@@ -1,4 +1,4 @@
-#include "core/utility/CutImage.h"
+#include "features/player/ui/CutImage.h"
 
 #include "core/DateTime.h"
 #include "engine/app/Host.h"
