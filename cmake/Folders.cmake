@@ -57,6 +57,17 @@ function(add_layer layer)
     endforeach()
 endfunction()
 
+# Every folder of src/ is in one of the layers that `top` stands on, so that a new folder is not left out of the build.
+function(check_layers_cover top)
+    get_property(sees GLOBAL PROPERTY LAYER_SEES_${top})
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
+    foreach(folder IN LISTS folders)
+        if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${folder} AND NOT folder IN_LIST sees)
+            message(FATAL_ERROR "src/${folder} is in no layer: add it to one in CMakeLists.txt")
+        endif()
+    endforeach()
+endfunction()
+
 # Sources that still include from a layer above their own, for the reason given: they see the whole of src/. The
 # list only shrinks; a file that no longer needs its place is struck from it.
 function(allow_upward_includes reason)
