@@ -47,12 +47,16 @@ bool Awaited::Answer(const GameMsgBase& msg) {
 void Awaited::Expire() {
     if (m_waiting.empty()) return;
     const double now = m_clock();
+    // Lowered once the list is settled: lowering may fire events whose handlers send again.
     std::vector<Waiting> expired;
-    std::erase_if(m_waiting, [&](Waiting& waiting) {
-        if (waiting.deadline > now) return false;
-        expired.push_back(std::move(waiting));
-        return true;
-    });
+    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+        if (waiting->deadline > now) {
+            ++waiting;
+            continue;
+        }
+        expired.push_back(std::move(*waiting));
+        waiting = m_waiting.erase(waiting);
+    }
 }
 
 void Awaited::EndAll() {

@@ -68,8 +68,6 @@ public:
     /// Ends every request: no answer can come any more.
     void EndAll();
 
-    size_t Count() const { return m_waiting.size(); }
-
 private:
     struct Waiting {
         std::span<const uint16_t> answers;
