@@ -6,11 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRoot.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/family/ui/UI_Kinfolk_Icon.h"
 #include "features/player/ClientPlayer.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "resources/ui/CommonFontLoader.h"
+#include "ui/UIStartup.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
@@ -21,9 +19,7 @@ void UIModule::Start() {
     PATCHABLE(UIModule::Start);
     LittleRedPointManager::Singleton().Running = true;
     CommonFontLoader::Initialize();
-    GoodsItemCtrl::LoadPrefab();
-    UI_VipLevel::LoadPrefab();
-    UI_Kinfolk_Icon::LoadPrefab();
+    UIStartup::StartAll();
     TextureCtrl::LoadPrefab();
     UIPlayerManager::Initialize();
     InitUI();
@@ -31,7 +27,6 @@ void UIModule::Start() {
     UIManager::ShowUISync(UIFlag::ui_login);
     m_billboardManager = MakeOwned<UIBillboardManager>();
     m_billboardManager->Init();
-    // TODO(features/rank): create the ranking control, offer it as RankCtrl and release its platform in Clear.
 }
 
 void UIModule::InitUI() {
@@ -49,6 +44,7 @@ void UIModule::Update() {
 void UIModule::Clear() {
     PATCHABLE(UIModule::Clear);
     UIManager::CleanAllWnd();
+    UIStartup::ClearAll();
     LittleRedPointManager::Singleton().Clear();
     LittleRedPointManager::Singleton().Running = false;
     if (m_billboardManager) m_billboardManager->Destroy();

@@ -22,4 +22,7 @@ struct ShowGuideRewardsArgs : EventOf<ShowGuideRewardsArgs> {
     FIELDS(GuideIdList)
 };
 
+// TODO(features/guide): a WindowShownHook starts the free guide of the window that has shown, once the strong guide
+// is finished and while that window's entry of the free-guide table is not passed.
+
 }  // namespace Modules::Event

@@ -11,7 +11,6 @@
 namespace Modules::UI {
 namespace {
 
-// TODO(features/chat): load ui_message_marquee after the system message box.
 constexpr std::array kMessageWindows{UIFlag::ui_message_loading,    UIFlag::ui_message_box,
                                      UIFlag::ui_message_tips,       UIFlag::ui_message_wait,
                                      UIFlag::ui_system_message_box, UIFlag::ui_function_message_box};

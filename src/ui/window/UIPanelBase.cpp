@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Panel.h"
 #include "ui/window/UIManager.h"
+#include "ui/window/WindowShownHook.h"
 
 namespace Modules::UI {
 namespace {
@@ -84,7 +85,7 @@ Routine UIPanelBase::OnShowWndCoroutine() {
 
 void UIPanelBase::OnReadShow() {
     PATCHABLE(UIPanelBase::OnReadShow);
-    // TODO(features/guide): start this window's free guide once the mandatory guide is finished.
+    WindowShownHook::Fire(UIID());
 }
 
 void UIPanelBase::OnHideWnd() {

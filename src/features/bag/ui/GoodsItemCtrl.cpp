@@ -18,6 +18,7 @@
 #include "features/player/ClientPlayer.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
+#include "ui/UIStartup.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
@@ -60,6 +61,12 @@ const char* QualityEffectName(EGoodItemIconType iconType) {
 }  // namespace
 
 REFLECT(GoodsItemCtrl);
+
+namespace {
+
+const UIStartup kStartup = UIStartup::Of(GoodsItemCtrl::LoadPrefab);
+
+}  // namespace
 
 void GoodsItemCtrl::LoadPrefab() {
     PATCHABLE_STATIC(GoodsItemCtrl::LoadPrefab);

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "resources/loaders/UILoaders.h"
+#include "ui/UIStartup.h"
 
 namespace Modules::UI {
 namespace {
@@ -20,6 +21,12 @@ struct BadgeTemplate {
 }  // namespace
 
 REFLECT(UI_Kinfolk_Icon);
+
+namespace {
+
+const UIStartup kStartup = UIStartup::Of(UI_Kinfolk_Icon::LoadPrefab);
+
+}  // namespace
 
 void UI_Kinfolk_Icon::LoadPrefab() {
     PATCHABLE_STATIC(UI_Kinfolk_Icon::LoadPrefab);

@@ -11,7 +11,8 @@ namespace Modules::UI {
 
 REFLECT(PlayerRankBillboard);
 
-// TODO(features/rank): the HUDEntry of hud_menu_rank, which opens UI_RankWnd.
+// TODO(features/rank): the HUDEntry of hud_menu_rank, which opens UI_RankWnd; and the ranking control, which a
+// UIStartup step creates for the UI module's RankCtrl, and whose clear step releases its platform.
 
 void PlayerRankBillboard::Show(const ModelShowInfo& info, const Node& model, Handle<Node> lookAt, ERankingType type) {
     PATCHABLE(PlayerRankBillboard::Show, info, model, lookAt, type);

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "features/vip/VipEvents.h"
 #include "resources/loaders/UILoaders.h"
+#include "ui/UIStartup.h"
 
 namespace Modules::UI {
 namespace {
@@ -21,6 +22,12 @@ struct VipBadgeTemplate {
 }  // namespace
 
 REFLECT(UI_VipLevel);
+
+namespace {
+
+const UIStartup kStartup = UIStartup::Of(UI_VipLevel::LoadPrefab);
+
+}  // namespace
 
 void UI_VipLevel::LoadPrefab() {
     PATCHABLE_STATIC(UI_VipLevel::LoadPrefab);
