@@ -21,7 +21,7 @@ namespace Modules::Client {
 using UI::UIMessageMgr;
 
 REFLECT(ClientConnent);
-CLIENT_SYSTEM(ClientConnent, CConnent);
+CLIENT_SYSTEM(ClientConnent, CConnent, 6);
 
 namespace {
 

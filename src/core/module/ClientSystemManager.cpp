@@ -8,7 +8,7 @@
 namespace Modules::Client {
 namespace {
 
-using Factories = std::array<ClientSystemManager::Factory, static_cast<size_t>(SystemPlace::Count)>;
+using Factories = std::vector<ClientSystemManager::Factory>;
 
 Factories& TheFactories() {
     static Factories factories{};
@@ -26,12 +26,17 @@ void RunOnAll(const std::vector<Handle<IClientSystem>>& systems, void (IClientSy
 }  // namespace
 
 ClientSystemManager::Registration::Registration(SystemPlace place, Factory factory) {
-    TheFactories().at(static_cast<size_t>(place)) = factory;
+    const auto index = static_cast<size_t>(place);
+    Factories& factories = TheFactories();
+    if (index >= factories.size()) factories.resize(index + 1);
+    if (index == 0 || factories[index]) Fail("two client systems, or none, at place {}", index);
+    factories[index] = factory;
 }
 
 void ClientSystemManager::Init() {
     PATCHABLE(ClientSystemManager::Init);
     systemArray.clear();
+    m_systems.resize(TheFactories().size());
     for (size_t place = 0; place < m_systems.size(); ++place) {
         const Factory create = TheFactories()[place];
         if (!create) continue;
@@ -69,9 +74,9 @@ void ClientSystemManager::RemoveAllMessage() {
 
 IClientSystem& ClientSystemManager::SystemAt(SystemPlace place) const {
     PATCHABLE(ClientSystemManager::SystemAt, place);
-    const Owned<IClientSystem>& system = m_systems.at(static_cast<size_t>(place));
-    if (!system) Fail("the client systems have not been created yet");
-    return *system;
+    const auto index = static_cast<size_t>(place);
+    if (index >= m_systems.size() || !m_systems[index]) Fail("the client systems have not been created yet");
+    return *m_systems[index];
 }
 
 }  // namespace Modules::Client

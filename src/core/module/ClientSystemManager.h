@@ -1,51 +1,23 @@
 /// Owns the client systems: creates them in their fixed order, ticks them, and replaces them all at once.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/module/IClientSystem.h"
 
 namespace Modules::Client {
 
-/// The order in which the systems are created, initialised, ticked and cleared.
-enum class SystemPlace {
-    CRedPoint,
-    CPlayer,
-    CDance,
-    CRoom,
-    CItem,
-    CConnent,
-    CLogin,
-    CServer,
-    CClothGroups,
-    CMall,
-    CFriend,
-    CMail,
-    CChat,
-    CHUD,
-    CBGM,
-    CLClub,
-    CTrainCamp,
-    CAttainment,
-    CActivity,
-    CVip,
-    CTask,
-    CDanceClub,
-    CRank,
-    CParty,
-    CFuncTip,
-    CDesignerStore,
-    CFamily,
-    CPet,
-    Count
-};
+/// A system's place in the order in which the systems are created, initialised, ticked and cleared, counted from 1.
+/// Each system names its own in `CLIENT_SYSTEM`; a place may stay free.
+enum class SystemPlace : uint8_t {};
 
 class ClientSystemManager final : public Object {
 public:
     using Factory = Owned<IClientSystem> (*)();
 
-    /// Gives a place its class. A feature does so with `CLIENT_SYSTEM`.
+    /// Gives a place its class. A feature does so with `CLIENT_SYSTEM`. Two classes at one place stop the program as it
+    /// starts.
     struct Registration {
         Registration(SystemPlace place, Factory factory);
     };
@@ -90,7 +62,8 @@ public:
 private:
     IClientSystem& SystemAt(SystemPlace place) const;
 
-    std::array<Owned<IClientSystem>, static_cast<size_t>(SystemPlace::Count)> m_systems;
+    /// By place.
+    std::vector<Owned<IClientSystem>> m_systems;
     std::vector<Handle<IClientSystem>> systemArray;
     bool isInit = false;
 };
@@ -104,11 +77,12 @@ Client::ClientSystemManager& Clients();
 
 }  // namespace Modules
 
-/// Puts a client system in its place and defines its property. It stands in the system's source file, in its namespace.
-#define CLIENT_SYSTEM(Class, Property)                                        \
+/// Puts a client system in its place and defines its property, which is declared above. It stands in the system's
+/// source file, in its namespace: `CLIENT_SYSTEM(ClientRoom, CRoom, 4)`.
+#define CLIENT_SYSTEM(Class, Property, place)                                 \
     Class& ClientSystemManager::Property() const {                            \
         PATCHABLE(ClientSystemManager::Property);                             \
-        return static_cast<Class&>(SystemAt(SystemPlace::Property));          \
+        return static_cast<Class&>(SystemAt(SystemPlace{place}));             \
     }                                                                         \
     static const ClientSystemManager::Registration k##Property##Registration( \
-        SystemPlace::Property, []() -> ::Engine::Owned<IClientSystem> { return ::Engine::MakeOwned<Class>(); })
+        SystemPlace{place}, []() -> ::Engine::Owned<IClientSystem> { return ::Engine::MakeOwned<Class>(); })

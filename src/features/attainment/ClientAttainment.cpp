@@ -27,7 +27,7 @@ using namespace Network;
 using UI::UIMessageMgr;
 
 REFLECT(ClientAttainment);
-CLIENT_SYSTEM(ClientAttainment, CAttainment);
+CLIENT_SYSTEM(ClientAttainment, CAttainment, 18);
 
 namespace {
 

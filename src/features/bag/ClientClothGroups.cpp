@@ -38,7 +38,7 @@ void ReportChangedClothes(const ItemsByPart& worn) {
 }  // namespace
 
 REFLECT(ClientClothGroups);
-CLIENT_SYSTEM(ClientClothGroups, CClothGroups);
+CLIENT_SYSTEM(ClientClothGroups, CClothGroups, 9);
 
 void ClientClothGroups::RegisterMessage() {
     PATCHABLE(ClientClothGroups::RegisterMessage);

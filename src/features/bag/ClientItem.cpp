@@ -30,7 +30,7 @@ void SetHeadFrameRedPoint(uint32_t itemId, uint32_t count) {
 }  // namespace
 
 REFLECT(ClientItem);
-CLIENT_SYSTEM(ClientItem, CItem);
+CLIENT_SYSTEM(ClientItem, CItem, 5);
 
 namespace {
 

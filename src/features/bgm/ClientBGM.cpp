@@ -45,7 +45,7 @@ void Release(const std::string& audioName) {
 }  // namespace
 
 REFLECT(ClientBGM);
-CLIENT_SYSTEM(ClientBGM, CBGM);
+CLIENT_SYSTEM(ClientBGM, CBGM, 15);
 
 bool GivenBGMData::CheckIsInRange(DateTime time) const {
     PATCHABLE(GivenBGMData::CheckIsInRange, time);

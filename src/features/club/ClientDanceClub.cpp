@@ -29,7 +29,7 @@ constexpr uint32_t kLeaderPost = 1;
 }  // namespace
 
 REFLECT(ClientDanceClub);
-CLIENT_SYSTEM(ClientDanceClub, CDanceClub);
+CLIENT_SYSTEM(ClientDanceClub, CDanceClub, 22);
 
 // TODO(features/club): SceneDanceClub, the club's base, registered with SceneClass::Of for SceneType::DanceClub.
 // TODO(features/club): hud_menu_dance_club opens the club's base or the list of clubs; hud_menu_dccd shows and counts

@@ -21,7 +21,7 @@ using namespace Network;
 using UI::UIMessageMgr;
 
 REFLECT(ClientFamily);
-CLIENT_SYSTEM(ClientFamily, CFamily);
+CLIENT_SYSTEM(ClientFamily, CFamily, 27);
 
 namespace {
 

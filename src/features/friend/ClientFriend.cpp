@@ -29,7 +29,7 @@ constexpr int kDefaultBlackListCount = 50;
 }  // namespace
 
 REFLECT(ClientFriend);
-CLIENT_SYSTEM(ClientFriend, CFriend);
+CLIENT_SYSTEM(ClientFriend, CFriend, 11);
 
 namespace {
 

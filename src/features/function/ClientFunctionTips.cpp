@@ -15,7 +15,7 @@ constexpr int64_t kSecondsPerMinute = 60;
 }  // namespace
 
 REFLECT(ClientFunctionTips);
-CLIENT_SYSTEM(ClientFunctionTips, CFuncTip);
+CLIENT_SYSTEM(ClientFunctionTips, CFuncTip, 25);
 
 bool ClientFunctionTips::IsOpen(const Item_t_activity_questionnaire& row) const {
     PATCHABLE(ClientFunctionTips::IsOpen, row);

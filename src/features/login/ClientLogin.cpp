@@ -59,7 +59,7 @@ const char* RefusalText(SwitchLineResult result) {
 }  // namespace
 
 REFLECT(ClientLogin);
-CLIENT_SYSTEM(ClientLogin, CLogin);
+CLIENT_SYSTEM(ClientLogin, CLogin, 7);
 
 void ClientLogin::RegisterMessage() {
     PATCHABLE(ClientLogin::RegisterMessage);

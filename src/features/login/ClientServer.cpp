@@ -99,7 +99,7 @@ Server DefaultServer() {
 }  // namespace
 
 REFLECT(ClientServer);
-CLIENT_SYSTEM(ClientServer, CServer);
+CLIENT_SYSTEM(ClientServer, CServer, 8);
 
 void ClientServer::RegisterMessage() {
     PATCHABLE(ClientServer::RegisterMessage);

@@ -6,6 +6,6 @@
 namespace Modules::Client {
 
 REFLECT(ClientMail);
-CLIENT_SYSTEM(ClientMail, CMail);
+CLIENT_SYSTEM(ClientMail, CMail, 12);
 
 }  // namespace Modules::Client

@@ -8,7 +8,7 @@
 namespace Modules::Client {
 
 REFLECT(ClientLuckyClub);
-CLIENT_SYSTEM(ClientLuckyClub, CLClub);
+CLIENT_SYSTEM(ClientLuckyClub, CLClub, 16);
 
 // TODO(features/mall): the HUDEntry of hud_menu_store opens UI_MallWnd, and that of hud_menu_cloth_shop
 // UI_ClothShopWnd; hud_menu_wish's has a `hint` while a free call waits.

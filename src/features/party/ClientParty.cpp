@@ -6,7 +6,7 @@
 namespace Modules::Client {
 
 REFLECT(ClientParty);
-CLIENT_SYSTEM(ClientParty, CParty);
+CLIENT_SYSTEM(ClientParty, CParty, 24);
 
 // TODO(features/party): SceneParty, the party's hall, registered with SceneClass::Of for SceneType::PartyRoom.
 

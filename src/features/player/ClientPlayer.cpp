@@ -41,7 +41,7 @@ const bool kLocalSexSourceSet = (SetLocalSexSource([] { return Clients().CPlayer
 }  // namespace
 
 REFLECT(ClientPlayer);
-CLIENT_SYSTEM(ClientPlayer, CPlayer);
+CLIENT_SYSTEM(ClientPlayer, CPlayer, 2);
 
 void ClientPlayer::Init() {
     PATCHABLE(ClientPlayer::Init);

@@ -7,7 +7,7 @@
 namespace Modules::Client {
 
 REFLECT(ClientRedPoint);
-CLIENT_SYSTEM(ClientRedPoint, CRedPoint);
+CLIENT_SYSTEM(ClientRedPoint, CRedPoint, 1);
 
 void ClientRedPoint::Init() {
     PATCHABLE(ClientRedPoint::Init);

@@ -47,7 +47,7 @@ void GiveUpTravel() {
 }  // namespace
 
 REFLECT(ClientRoom);
-CLIENT_SYSTEM(ClientRoom, CRoom);
+CLIENT_SYSTEM(ClientRoom, CRoom, 4);
 
 namespace {
 

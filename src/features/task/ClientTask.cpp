@@ -15,7 +15,7 @@ namespace Modules::Client {
 using namespace Network;
 
 REFLECT(ClientTask);
-CLIENT_SYSTEM(ClientTask, CTask);
+CLIENT_SYSTEM(ClientTask, CTask, 21);
 
 ItemDataList ClientTask::GetTaskRewardById(uint32_t taskId) const {
     PATCHABLE(ClientTask::GetTaskRewardById, taskId);

@@ -28,7 +28,7 @@ constexpr uint32_t kSecondsPerWeek = 604800;
 }  // namespace
 
 REFLECT(ClientVip);
-CLIENT_SYSTEM(ClientVip, CVip);
+CLIENT_SYSTEM(ClientVip, CVip, 20);
 
 namespace {
 
