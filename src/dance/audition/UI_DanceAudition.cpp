@@ -1,11 +1,11 @@
 #include "dance/audition/UI_DanceAudition.h"
 
 #include "core/audio/AudioManager.h"
-#include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "dance/audition/AuditionEvents.h"
 #include "data/tables/Config_t_dance_au.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UICoroutine.h"
 
 namespace Modules::UI {
@@ -61,22 +61,11 @@ void UI_DanceAudition::SetWndFlag() {
     m_UIID = UIFlag::ui_dance_audition;
 }
 
-void UI_DanceAudition::RegisterMessage() {
-    PATCHABLE(UI_DanceAudition::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-}
-
-void UI_DanceAudition::RemoveMessage() {
-    PATCHABLE(UI_DanceAudition::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-}
-
-void UI_DanceAudition::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_DanceAudition::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_DanceAudition::OnChangeUIActive),
-                  Bind(this, &UI_DanceAudition::OnChangeArrowsActive), Bind(this, &UI_DanceAudition::OnShowJudgeLevel));
+void UI_DanceAudition::Listen(Listening& on) {
+    PATCHABLE(UI_DanceAudition::Listen, on);
+    on.Event(Bind(this, &UI_DanceAudition::OnChangeUIActive));
+    on.Event(Bind(this, &UI_DanceAudition::OnChangeArrowsActive));
+    on.Event(Bind(this, &UI_DanceAudition::OnShowJudgeLevel));
 }
 
 void UI_DanceAudition::OnShowWnd(const UIWndData& data) {

@@ -1,8 +1,8 @@
 /// The arrow mode's window. It checks the keys against the group on show, and leaves the judgement in that group.
 #pragma once
 
-#include "dance/ui/DanceEffect.h"
 #include "dance/audition/UI_AuditionControls.h"
+#include "dance/ui/DanceEffect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "ui/widgets/LayoutGrids.h"
@@ -32,9 +32,7 @@ private:
     };
 
     void SetWndFlag() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
     void OnUpdate() override;
 
     Routine LoadUIEff();

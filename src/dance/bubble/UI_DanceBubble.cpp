@@ -46,16 +46,6 @@ void UI_DanceBubble::OnHideWnd() {
     m_heldByKey = {};
 }
 
-void UI_DanceBubble::RegisterMessage() {
-    PATCHABLE(UI_DanceBubble::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-}
-
-void UI_DanceBubble::RemoveMessage() {
-    PATCHABLE(UI_DanceBubble::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-}
-
 Handle<Node> UI_DanceBubble::NoteRoot() const {
     PATCHABLE(UI_DanceBubble::NoteRoot);
     return noteRoot.Get();

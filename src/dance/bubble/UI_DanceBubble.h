@@ -28,8 +28,6 @@ class UI_DanceBubble final : public UIPanelBase {
 
 private:
     void SetWndFlag() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
     void OnUpdate() override;
 
     void ReadKeyboard();

@@ -1,6 +1,5 @@
 #include "dance/track/UI_DanceTrack.h"
 
-#include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceEvents.h"
 #include "dance/track/TrackUIPools.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
+#include "ui/window/Listening.h"
 
 namespace Modules::UI {
 namespace {
@@ -67,22 +67,11 @@ void UI_DanceTrack::OnHideWnd() {
     uiPools.reset();
 }
 
-void UI_DanceTrack::RegisterMessage() {
-    PATCHABLE(UI_DanceTrack::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-}
-
-void UI_DanceTrack::RemoveMessage() {
-    PATCHABLE(UI_DanceTrack::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-}
-
-void UI_DanceTrack::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_DanceTrack::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_DanceTrack::ChangeRootActive), Bind(this, &UI_DanceTrack::OnComboChange),
-                  Bind(this, &UI_DanceTrack::OnShowLRBtn));
+void UI_DanceTrack::Listen(Listening& on) {
+    PATCHABLE(UI_DanceTrack::Listen, on);
+    on.Event(Bind(this, &UI_DanceTrack::ChangeRootActive));
+    on.Event(Bind(this, &UI_DanceTrack::OnComboChange));
+    on.Event(Bind(this, &UI_DanceTrack::OnShowLRBtn));
 }
 
 void UI_DanceTrack::OnUpdate() {

@@ -42,9 +42,7 @@ class UI_DanceTrack final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
     void OnUpdate() override;
 
     void OnPoolsLoaded();

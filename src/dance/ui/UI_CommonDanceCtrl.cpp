@@ -1,6 +1,5 @@
 #include "dance/ui/UI_CommonDanceCtrl.h"
 
-#include "core/event/Subscriptions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "ui/window/Listening.h"
 
 namespace Modules::UI {
 namespace {
@@ -88,7 +88,8 @@ REFLECT(UI_CommonDanceCtrl);
 void UI_CommonDanceCtrl::OnShow() {
     PATCHABLE(UI_CommonDanceCtrl::OnShow);
     isShow = true;
-    SubscribeEvents(true);
+    Listening on(*this, m_shown.Begin());
+    Listen(on);
 
     const auto dancers = RankedDancers();
     for (size_t i = 0; i < cellPlayers.size(); ++i) {
@@ -108,16 +109,21 @@ void UI_CommonDanceCtrl::OnHide() {
     PATCHABLE(UI_CommonDanceCtrl::OnHide);
     if (!std::exchange(isShow, false)) return;
     m_rankChecks.Stop();
-    SubscribeEvents(false);
+    m_shown.End();
     for (const auto& cell : cellPlayers) cell->Hide();
 }
 
-void UI_CommonDanceCtrl::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_CommonDanceCtrl::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_CommonDanceCtrl::OnSyncDancerScore),
-                  Bind(this, &UI_CommonDanceCtrl::OnRoleQuitHalfway),
-                  Bind(this, &UI_CommonDanceCtrl::OnDancingKickPlayer),
-                  Bind(this, &UI_CommonDanceCtrl::OnChangeShowTimeState));
+void UI_CommonDanceCtrl::OnDestroy() {
+    PATCHABLE(UI_CommonDanceCtrl::OnDestroy);
+    m_shown.End();
+}
+
+void UI_CommonDanceCtrl::Listen(Listening& on) {
+    PATCHABLE(UI_CommonDanceCtrl::Listen, on);
+    on.Event(Bind(this, &UI_CommonDanceCtrl::OnSyncDancerScore));
+    on.Event(Bind(this, &UI_CommonDanceCtrl::OnRoleQuitHalfway));
+    on.Event(Bind(this, &UI_CommonDanceCtrl::OnDancingKickPlayer));
+    on.Event(Bind(this, &UI_CommonDanceCtrl::OnChangeShowTimeState));
 }
 
 void UI_CommonDanceCtrl::OnCheckScoreRank() {

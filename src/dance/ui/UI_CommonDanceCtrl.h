@@ -18,6 +18,8 @@ struct SyncDanceScoreEventArgs;
 
 namespace Modules::UI {
 
+class Listening;
+
 class UI_Cell_DancePlayer final : public Component {
     REFLECTED(UI_Cell_DancePlayer, Component)
 
@@ -55,7 +57,8 @@ class UI_CommonDanceCtrl final : public Component {
     void OnCheckScoreRank();
 
 private:
-    void SubscribeEvents(bool subscribed);
+    void OnDestroy() override;
+    void Listen(Listening& on);
     void OnSyncDancerScore(const Event::SyncDanceScoreEventArgs& event);
     void OnRoleQuitHalfway(const Event::DanceQuitHalfwayEventArgs& event);
     void OnDancingKickPlayer(const Event::NotifyDancingKickEventArgs& event);
@@ -72,6 +75,7 @@ private:
     /// In the order of their ranks.
     std::vector<Handle<UI_Cell_DancePlayer>> tempCells;
     RoutineHandle m_rankChecks;
+    Lifespan m_shown;
 };
 
 }  // namespace Modules::UI

@@ -2,7 +2,6 @@
 
 #include "core/Messenger.h"
 #include "core/audio/AudioManager.h"
-#include "core/event/Subscriptions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
@@ -26,6 +25,7 @@
 #include "features/yacht/YachtEvents.h"
 #include "ui/animation/ActionRunner.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/Listening.h"
 
 namespace Modules::UI {
 namespace {
@@ -102,27 +102,15 @@ void UI_Dance::InitWndOnAwake() {
     InitOptions();
 }
 
-void UI_Dance::RegisterMessage() {
-    PATCHABLE(UI_Dance::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-    Messenger<int>::AddListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
-}
-
-void UI_Dance::RemoveMessage() {
-    PATCHABLE(UI_Dance::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-    Messenger<int>::RemoveListener(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
-}
-
-void UI_Dance::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_Dance::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_Dance::OnComboChange),
-                  HandlerOf<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop)),
-                  Bind(this, &UI_Dance::OnChangeComboLvl),
-                  HandlerOf<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance)),
-                  Bind(this, &UI_Dance::OnChangeShowTimeState), Bind(this, &UI_Dance::OnYachtSendStageReward));
+void UI_Dance::Listen(Listening& on) {
+    PATCHABLE(UI_Dance::Listen, on);
+    on.Event(Bind(this, &UI_Dance::OnComboChange));
+    on.Event<DanceComboBreakEventArgs>(Bind(this, &UI_Dance::onComboStop));
+    on.Event(Bind(this, &UI_Dance::OnChangeComboLvl));
+    on.Event<SendEndDanceEventArgs>(Bind(this, &UI_Dance::OnSendEndDance));
+    on.Event(Bind(this, &UI_Dance::OnChangeShowTimeState));
+    on.Event(Bind(this, &UI_Dance::OnYachtSendStageReward));
+    on.Message<int>(MessengerEventDef::ShowTotalCritScore, Bind(this, &UI_Dance::OnShowCritScores));
 }
 
 void UI_Dance::OnShowWnd(const UIWndData& data) {

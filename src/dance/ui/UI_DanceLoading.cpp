@@ -11,6 +11,7 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/vip/ClientVip.h"
+#include "ui/window/Listening.h"
 
 namespace Modules::UI {
 namespace {
@@ -68,19 +69,20 @@ void UI_Cell_DanceLoading::OnLoadingEnd() {
 
 REFLECT(UI_DanceLoading);
 
+// The loading window keeps drawing whatever opens over it.
+UI_DanceLoading::UI_DanceLoading() {
+    PATCHABLE_CONSTRUCTOR(UI_DanceLoading);
+    m_keepsDrawingUnderFullScreen = true;
+}
+
 void UI_DanceLoading::SetWndFlag() {
     PATCHABLE(UI_DanceLoading::SetWndFlag);
     m_UIID = UIFlag::ui_dance_loading;
 }
 
-void UI_DanceLoading::RegisterMessage() {
-    PATCHABLE(UI_DanceLoading::RegisterMessage);
-    Events().Subscribe(Bind(this, &UI_DanceLoading::OnPreparingProgress));
-}
-
-void UI_DanceLoading::RemoveMessage() {
-    PATCHABLE(UI_DanceLoading::RemoveMessage);
-    Events().Unsubscribe(Bind(this, &UI_DanceLoading::OnPreparingProgress));
+void UI_DanceLoading::Listen(Listening& on) {
+    PATCHABLE(UI_DanceLoading::Listen, on);
+    on.Event(Bind(this, &UI_DanceLoading::OnPreparingProgress));
 }
 
 void UI_DanceLoading::OnShowWnd(const UIWndData& data) {

@@ -43,14 +43,15 @@ private:
 class UI_DanceLoading final : public UIPanelBase {
     REFLECTED(UI_DanceLoading, UIPanelBase)
 
+    UI_DanceLoading();
+
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;
 
 private:
     void SetWndFlag() override;
     /// These replace the base's: no full-screen window switches this one off.
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
     void OnPreparingProgress(const Event::DancePreparingProgressEventArgs& event);
 
     std::vector<Bound<UI_Cell_DanceLoading>> playerArray;

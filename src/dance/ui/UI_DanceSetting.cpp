@@ -2,6 +2,7 @@
 
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -31,20 +32,10 @@ void UI_DanceSetting::InitWndOnAwake() {
     mainTag->onChooseHandle.Add(Bind(this, &UI_DanceSetting::OnTagChooseHandle));
 }
 
-void UI_DanceSetting::RegisterMessage() {
-    PATCHABLE(UI_DanceSetting::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_adjust_setting,
-                                              Bind(this, &UI_DanceSetting::OnAdjustSettingClose));
+void UI_DanceSetting::Listen(Listening& on) {
+    PATCHABLE(UI_DanceSetting::Listen, on);
+    on.Window(UIFlag::ui_adjust_setting, Bind(this, &UI_DanceSetting::OnAdjustSettingClose));
     skinSetting->RegisterMessage();
-}
-
-void UI_DanceSetting::RemoveMessage() {
-    PATCHABLE(UI_DanceSetting::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_adjust_setting,
-                                            Bind(this, &UI_DanceSetting::OnAdjustSettingClose));
-    skinSetting->RemoveMessage();
 }
 
 void UI_DanceSetting::OnReadShow() {
@@ -58,6 +49,7 @@ void UI_DanceSetting::OnReadShow() {
 void UI_DanceSetting::OnHideWnd() {
     PATCHABLE(UI_DanceSetting::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    skinSetting->RemoveMessage();
     if (std::exchange(m_hasValues, false)) operationSetting->Hide();
     skinSetting->Hide();
 }

@@ -19,8 +19,7 @@ class UI_DanceSetting final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
     void OnTagChooseHandle(int index);
     void OnAdjustSettingClose(UIFlag window, bool shown);
     void OnClickClose();

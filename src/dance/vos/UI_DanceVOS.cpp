@@ -20,6 +20,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "ui/widgets/EffectCtrl.h"
+#include "ui/window/Listening.h"
 
 namespace Modules::UI {
 namespace {
@@ -47,7 +48,12 @@ void Restart(Node& effect) {
 
 REFLECT(UI_DanceVOS);
 
-UI_DanceVOS::UI_DanceVOS() = default;
+// The round's own window keeps drawing whatever opens over it.
+UI_DanceVOS::UI_DanceVOS() {
+    PATCHABLE_CONSTRUCTOR(UI_DanceVOS);
+    m_keepsDrawingUnderFullScreen = true;
+}
+
 UI_DanceVOS::~UI_DanceVOS() = default;
 
 void UI_DanceVOS::SetWndFlag() {
@@ -152,16 +158,10 @@ void UI_DanceVOS::OnHideWnd() {
 }
 
 // The full-screen handling of other windows is not this one's.
-void UI_DanceVOS::RegisterMessage() {
-    PATCHABLE(UI_DanceVOS::RegisterMessage);
-    Events().Subscribe(Bind(this, &UI_DanceVOS::OnChangeShowTimeState));
-    Events().Subscribe(Bind(this, &UI_DanceVOS::OnVosShow));
-}
-
-void UI_DanceVOS::RemoveMessage() {
-    PATCHABLE(UI_DanceVOS::RemoveMessage);
-    Events().Unsubscribe(Bind(this, &UI_DanceVOS::OnChangeShowTimeState));
-    Events().Unsubscribe(Bind(this, &UI_DanceVOS::OnVosShow));
+void UI_DanceVOS::Listen(Listening& on) {
+    PATCHABLE(UI_DanceVOS::Listen, on);
+    on.Event(Bind(this, &UI_DanceVOS::OnChangeShowTimeState));
+    on.Event(Bind(this, &UI_DanceVOS::OnVosShow));
 }
 
 Handle<Node> UI_DanceVOS::NoteRoot() const {

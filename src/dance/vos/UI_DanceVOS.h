@@ -40,8 +40,7 @@ class UI_DanceVOS final : public UIPanelBase {
 
 private:
     void SetWndFlag() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
     void OnUpdate() override;
 
     void InitFx();

@@ -12,6 +12,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -107,17 +108,9 @@ void UI_VOSGuide::OnFingerLoaded() {
     OnSpringPanelMoveFinish();
 }
 
-void UI_VOSGuide::RegisterMessage() {
-    PATCHABLE(UI_VOSGuide::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_VOSGuide::OnCreateNote));
-}
-
-void UI_VOSGuide::RemoveMessage() {
-    PATCHABLE(UI_VOSGuide::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_VOSGuide::OnCreateNote));
-    m_hideFinger.Stop();
+void UI_VOSGuide::Listen(Listening& on) {
+    PATCHABLE(UI_VOSGuide::Listen, on);
+    on.Event(Bind(this, &UI_VOSGuide::OnCreateNote));
 }
 
 std::array<Node*, 3> UI_VOSGuide::arrowArray() const {

@@ -30,8 +30,7 @@ class UI_VOSGuide final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void ShowCurrentStepInfo();
     void ShowHelp(const char* title, const char* content, int page, bool leftShown, bool rightShown);

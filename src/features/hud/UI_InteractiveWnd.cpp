@@ -5,11 +5,12 @@
 #include "core/utility/Utility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDCircleMenu.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "scene/SceneEvents.h"
-#include "features/hud/ClientHUD.h"
-#include "features/hud/HUDCircleMenu.h"
+#include "ui/window/Listening.h"
 
 namespace Modules::UI {
 
@@ -26,16 +27,9 @@ void UI_InteractiveWnd::InitWndOnAwake() {
     WhenClicked(Mask, Bind(this, &UI_InteractiveWnd::Close));
 }
 
-void UI_InteractiveWnd::RegisterMessage() {
-    PATCHABLE(UI_InteractiveWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_InteractiveWnd::ScenePlayerChange));
-}
-
-void UI_InteractiveWnd::RemoveMessage() {
-    PATCHABLE(UI_InteractiveWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_InteractiveWnd::ScenePlayerChange));
+void UI_InteractiveWnd::Listen(Listening& on) {
+    PATCHABLE(UI_InteractiveWnd::Listen, on);
+    on.Event(Bind(this, &UI_InteractiveWnd::ScenePlayerChange));
 }
 
 void UI_InteractiveWnd::OnShowWnd(const UIWndData& data) {

@@ -27,8 +27,7 @@ class UI_InteractiveWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void ScenePlayerChange(const Event::ScenePlayerChangeEventArgs& event);
 

@@ -5,6 +5,7 @@
 #include "features/attainment/ClientAttainment.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDTopMenu.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -16,19 +17,10 @@ void UI_MainWnd::SetWndFlag() {
     m_UIID = UIFlag::ui_main;
 }
 
-void UI_MainWnd::RegisterMessage() {
-    PATCHABLE(UI_MainWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_MainWnd::OnRankWndChangeShow));
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_photo_graph,
-                                              Bind(this, &UI_MainWnd::OnPhotoGraphWndChangeShow));
-}
-
-void UI_MainWnd::RemoveMessage() {
-    PATCHABLE(UI_MainWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_MainWnd::OnRankWndChangeShow));
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph, Bind(this, &UI_MainWnd::OnPhotoGraphWndChangeShow));
+void UI_MainWnd::Listen(Listening& on) {
+    PATCHABLE(UI_MainWnd::Listen, on);
+    on.Window(UIFlag::ui_rank, Bind(this, &UI_MainWnd::OnRankWndChangeShow));
+    on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_MainWnd::OnPhotoGraphWndChangeShow));
 }
 
 void UI_MainWnd::OnReadShow() {

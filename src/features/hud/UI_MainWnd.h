@@ -23,8 +23,7 @@ class UI_MainWnd final : public UIPanelBase {
 
 private:
     void SetWndFlag() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void InitPanel();
     void SetAreasState(bool state);

@@ -8,6 +8,7 @@
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "scene/camera/SceneCameraController.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -44,23 +45,12 @@ void UI_JoyStick::InitWndOnAwake() {
     panel.onScroll.Set(Bind(this, &UI_JoyStick::OnScrollCameraPanel));
 }
 
-void UI_JoyStick::RegisterMessage() {
-    PATCHABLE(UI_JoyStick::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<PartyRoomChangeSelfModelStateEventArgs>(Bind(this, &UI_JoyStick::OnChangeSelfModelState));
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_JoyStick::OnRankWndChangeShow));
+void UI_JoyStick::Listen(Listening& on) {
+    PATCHABLE(UI_JoyStick::Listen, on);
+    on.Event<PartyRoomChangeSelfModelStateEventArgs>(Bind(this, &UI_JoyStick::OnChangeSelfModelState));
+    on.Window(UIFlag::ui_rank, Bind(this, &UI_JoyStick::OnRankWndChangeShow));
     for (const UIFlag flag : kStandStillWindows) {
-        UIManager::RegisterListener_ChangeUIState(flag, Bind(this, &UI_JoyStick::OnPhotoGraphWndChangeShow));
-    }
-}
-
-void UI_JoyStick::RemoveMessage() {
-    PATCHABLE(UI_JoyStick::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<PartyRoomChangeSelfModelStateEventArgs>(Bind(this, &UI_JoyStick::OnChangeSelfModelState));
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_JoyStick::OnRankWndChangeShow));
-    for (const UIFlag flag : kStandStillWindows) {
-        UIManager::RemoveListener_ChangeUIState(flag, Bind(this, &UI_JoyStick::OnPhotoGraphWndChangeShow));
+        on.Window(flag, Bind(this, &UI_JoyStick::OnPhotoGraphWndChangeShow));
     }
 }
 

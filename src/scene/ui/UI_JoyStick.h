@@ -13,8 +13,7 @@ class UI_JoyStick final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     /// In a party room, only those on the stage have an avatar to walk.
     void CheckInScene();

@@ -1,6 +1,5 @@
 #include "scene/ui/UI_SceneCommonWnd.h"
 
-#include "core/event/Subscriptions.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/reflect/Class.h"
@@ -10,6 +9,7 @@
 #include "scene/CurrentRoom.h"
 #include "scene/SceneActions.h"
 #include "ui/widgets/NodeBehaviours.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -51,36 +51,18 @@ void UI_SceneCommonWnd::InitWndOnAwake() {
     // PickToolChestCount reaches the day's f_ToolChestCount, and else sends SendMsgPetPickToolChest for nearbyPoint.
 }
 
-void UI_SceneCommonWnd::RegisterMessage() {
-    PATCHABLE(UI_SceneCommonWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_chat_channel,
-                                              Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_photo_graph,
-                                              Bind(this, &UI_SceneCommonWnd::OnPhotoGraphWndChangeShow));
-}
-
-void UI_SceneCommonWnd::RemoveMessage() {
-    PATCHABLE(UI_SceneCommonWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_chat_channel,
-                                            Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph,
-                                            Bind(this, &UI_SceneCommonWnd::OnPhotoGraphWndChangeShow));
-}
-
-void UI_SceneCommonWnd::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_SceneCommonWnd::SubscribeEvents, subscribed);
+void UI_SceneCommonWnd::Listen(Listening& on) {
+    PATCHABLE(UI_SceneCommonWnd::Listen, on);
     // TODO(features/pet): show and close UI_EggCatchWnd on ChangeNearbyEggStateEventArgs.
-    SetSubscribed(subscribed, Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction),
-                  Bind(this, &UI_SceneCommonWnd::OnSyncEndAction), Bind(this, &UI_SceneCommonWnd::ScenePlayerChange),
-                  Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState),
-                  HandlerOf<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes)),
-                  HandlerOf<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed)));
+    on.Event(Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction));
+    on.Event(Bind(this, &UI_SceneCommonWnd::OnSyncEndAction));
+    on.Event(Bind(this, &UI_SceneCommonWnd::ScenePlayerChange));
+    on.Event(Bind(this, &UI_SceneCommonWnd::OnChangeNearbyCollectState));
+    on.Event<PetPickToolChestResEventArgs>(Bind(this, &UI_SceneCommonWnd::OnPickToolChestRes));
+    on.Event<ShowCaptureFailedEventArgs>(Bind(this, &UI_SceneCommonWnd::ShowCaptureFailed));
+    on.Window(UIFlag::ui_chat_channel, Bind(this, &UI_SceneCommonWnd::OnChatWndChangeShow));
+    on.Window(UIFlag::ui_rank, Bind(this, &UI_SceneCommonWnd::OnRankWndChangeShow));
+    on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_SceneCommonWnd::OnPhotoGraphWndChangeShow));
 }
 
 void UI_SceneCommonWnd::OnShowWnd(const UIWndData& data) {

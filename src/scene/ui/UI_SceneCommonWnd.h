@@ -23,9 +23,7 @@ class UI_SceneCommonWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
 
     void OnSyncExecuteAction(const SyncExecuteActionEventArgs& event);
     void OnSyncEndAction(const SyncEndActionEventArgs& event);

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Panel.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowShownHook.h"
 
@@ -107,16 +108,24 @@ void UIPanelBase::Close() {
     UIManager::HideUIWnd(UIID());
 }
 
+// Everything subscribed here is bound to the showing, so that ending the showing ends every subscription.
 void UIPanelBase::RegisterMessage() {
     PATCHABLE(UIPanelBase::RegisterMessage);
-    m_showing.Begin();
-    Events().Subscribe(WhileShown(Bind(this, &UIPanelBase::OnMessengerChangeEnable)));
-    Events().Subscribe(WhileShown(Bind(this, &UIPanelBase::OnMessengerRefreshEnable)));
+    Listening on(*this, m_showing.Begin());
+    if (!m_keepsDrawingUnderFullScreen) {
+        on.Event(Bind(this, &UIPanelBase::OnMessengerChangeEnable));
+        on.Event(Bind(this, &UIPanelBase::OnMessengerRefreshEnable));
+    }
+    Listen(on);
 }
 
 void UIPanelBase::RemoveMessage() {
     PATCHABLE(UIPanelBase::RemoveMessage);
     m_showing.End();
+}
+
+void UIPanelBase::Listen(Listening& on) {
+    PATCHABLE(UIPanelBase::Listen, on);
 }
 
 Lifeline UIPanelBase::ShowingOf(Lifeline owner) const {

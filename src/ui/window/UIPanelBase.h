@@ -4,6 +4,7 @@
 ///     ... OnHideWnd
 ///
 /// The window's node is inactive from before `OnShowWnd` until `OnReadShow`, and a hidden window is kept for reuse.
+/// What a window listens to while it shows it states once, in `Listen` (see `ui/window/Listening.h`).
 #pragma once
 
 #include "core/event/IEventModule.h"
@@ -12,6 +13,8 @@
 #include "ui/window/WindowEvents.h"
 
 namespace Modules::UI {
+
+class Listening;
 
 class UIPanelBase : public Component {
     REFLECTED(UIPanelBase, Component)
@@ -48,9 +51,11 @@ class UIPanelBase : public Component {
 protected:
     virtual void InitWndOnAwake();
     virtual void InitWndOnStart();
-    /// Subscriptions last from `OnShowWnd` to `OnHideWnd`. Overrides of both call the base.
-    virtual void RegisterMessage();
-    virtual void RemoveMessage();
+    /// Opens the window's subscriptions, those of `Listen`, as it shows; `RemoveMessage` ends all of them at once.
+    virtual void RegisterMessage() final;
+    virtual void RemoveMessage() final;
+    /// States what the window listens to while it shows.
+    virtual void Listen(Listening& on);
     /// Sets `m_UIID`.
     virtual void SetWndFlag() = 0;
 
@@ -60,6 +65,8 @@ protected:
 
     UIFlag m_UIID = UIFlag::none;
     UIFlag m_PreUIID = UIFlag::none;
+    /// Set by a window that takes no part in the full-screen handling: it keeps drawing under full-screen windows.
+    bool m_keepsDrawingUnderFullScreen = false;
 
 private:
     friend class UIManager;  // which ends the showing of a window that it hides, whatever the overrides do

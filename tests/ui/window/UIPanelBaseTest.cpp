@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "core/event/GameEventArgs.h"
 #include "engine/base/Error.h"
 #include "engine/reflect/Class.h"
+#include "engine/ui/Panel.h"
 #include "tests/support/EventsTest.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
 namespace {
 
-class CountingWindow final : public UIPanelBase {
+struct RingEventArgs : Event::EventOf<RingEventArgs> {};
+
+/// Counts the rings that it hears while it shows.
+class CountingWindow : public UIPanelBase {
     REFLECTED(CountingWindow, UIPanelBase)
 
 public:
@@ -17,16 +23,38 @@ public:
 
 private:
     void SetWndFlag() override { m_UIID = UIFlag::ui_help; }
+    void Listen(Listening& on) override { on.Event<RingEventArgs>(Bind(this, &CountingWindow::Count)); }
+};
+
+/// Takes no part in the full-screen handling.
+class LoadingWindow final : public CountingWindow {
+    REFLECTED(LoadingWindow, CountingWindow)
+
+public:
+    LoadingWindow() { m_keepsDrawingUnderFullScreen = true; }
 };
 
 REFLECT(CountingWindow);
+REFLECT(LoadingWindow);
 
 class WindowShowing : public Testing::EventsTest {
 protected:
-    CountingWindow& Shown() {
-        CountingWindow& window = Node::Create("Window").AddComponent<CountingWindow>();
+    template <class Window = CountingWindow>
+    Window& Shown() {
+        Node& node = Node::Create("Window");
+        node.AddComponent<Panel>();
+        Window& window = node.AddComponent<Window>();
         window.OnShowWnd({});
         return window;
+    }
+
+    static void Ring() { Events().FireNow(nullptr, RingEventArgs::Create()); }
+
+    static bool IsDrawn(const UIPanelBase& window) { return window.GetNode().GetComponent<Panel>()->IsEnabled(); }
+
+    static void CoveredBy(UIFlag fullScreen, bool covered) {
+        Events().FireNow(nullptr, FullScreenUIEnableEvent::Create(!covered, fullScreen));
+        Events().FireNow(nullptr, FullScreenUIEnableRefresh::Create(!covered));
     }
 };
 
@@ -61,6 +89,42 @@ TEST_F(WindowShowing, OnlyTheWindowsOwnOperationsCanBeBoundToItsShowing) {
     const Action<> early = hidden.WhileShown(Bind(&hidden, &CountingWindow::Count));
     early();
     EXPECT_EQ(hidden.calls, 0);
+}
+
+TEST_F(WindowShowing, WhatAWindowListensToEndsWhenItHidesAndStartsAgainOnceWhenItShows) {
+    CountingWindow& window = Shown();
+    Ring();
+    window.OnHideWnd();
+    Ring();
+    EXPECT_EQ(window.calls, 1);
+
+    window.OnShowWnd({});
+    window.OnShowWnd({});  // a second opening while it shows subscribes nothing twice
+    Ring();
+    EXPECT_EQ(window.calls, 2);
+
+    window.GetNode().Destroy();
+    Ring();
+    EXPECT_EQ(window.calls, 2);
+}
+
+TEST_F(WindowShowing, AFullScreenWindowSwitchesOffTheDrawingOfOthersButNotOfOneThatKeepsDrawing) {
+    CountingWindow& page = Shown();
+    LoadingWindow& loading = Shown<LoadingWindow>();
+    CoveredBy(UIFlag::ui_bag, true);
+    EXPECT_FALSE(IsDrawn(page));
+    EXPECT_TRUE(IsDrawn(loading));
+    EXPECT_EQ(loading.calls, 0);
+    Ring();
+    EXPECT_EQ(loading.calls, 1);  // it still hears what it listens to
+
+    CoveredBy(UIFlag::ui_bag, false);
+    EXPECT_TRUE(IsDrawn(page));
+
+    // A hidden window hears nothing of full-screen windows.
+    page.OnHideWnd();
+    CoveredBy(UIFlag::ui_bag, true);
+    EXPECT_TRUE(IsDrawn(page));
 }
 
 }  // namespace

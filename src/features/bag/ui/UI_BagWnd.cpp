@@ -5,7 +5,6 @@
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/event/Subscriptions.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -54,6 +53,7 @@
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
 
@@ -172,25 +172,15 @@ void UI_BagWnd::InitWndOnAwake() {
     sortCtrl->Hide();
 }
 
-void UI_BagWnd::RegisterMessage() {
-    PATCHABLE(UI_BagWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
+void UI_BagWnd::Listen(Listening& on) {
+    PATCHABLE(UI_BagWnd::Listen, on);
+    on.Event(Bind(this, &UI_BagWnd::OnUpdateClothGroupRes));
+    on.Event(Bind(this, &UI_BagWnd::OnSelectClothGroupRes));
+    on.Event(Bind(this, &UI_BagWnd::OnItemDecomposeRes));
+    on.Event(Bind(this, &UI_BagWnd::OnUseItemRes));
+    on.Event(Bind(this, &UI_BagWnd::OnSyncRoomFaceInfo));
+    on.Event(Bind(this, &UI_BagWnd::OnChangeRoleNameRes));
     // TODO(features/mall): ExchangeShopResEventArgs shows the list in place.
-}
-
-void UI_BagWnd::RemoveMessage() {
-    PATCHABLE(UI_BagWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-}
-
-void UI_BagWnd::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_BagWnd::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_BagWnd::OnUpdateClothGroupRes),
-                  Bind(this, &UI_BagWnd::OnSelectClothGroupRes), Bind(this, &UI_BagWnd::OnItemDecomposeRes),
-                  Bind(this, &UI_BagWnd::OnUseItemRes), Bind(this, &UI_BagWnd::OnSyncRoomFaceInfo),
-                  Bind(this, &UI_BagWnd::OnChangeRoleNameRes));
 }
 
 void UI_BagWnd::OnShowWnd(const UIWndData& data) {

@@ -85,9 +85,7 @@ class UI_BagWnd final : public UIPanelBase, public UI_ItemPressedCtrl::IHandler,
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
 
     void LoadRows();
     void OnRowsLoaded(UIWrapContentHelper& list, UITemplateAssetBundleItem& loader,

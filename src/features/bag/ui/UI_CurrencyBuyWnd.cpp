@@ -15,6 +15,7 @@
 #include "features/bag/CurrencyEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -60,18 +61,10 @@ void UI_CurrencyBuyWnd::InitWndOnAwake() {
     WhenClicked(btnOk, Bind(this, &UI_CurrencyBuyWnd::OnOkClick));
 }
 
-void UI_CurrencyBuyWnd::RegisterMessage() {
-    PATCHABLE(UI_CurrencyBuyWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_CurrencyBuyWnd::OnPurchased));
-    Events().Subscribe(Bind(this, &UI_CurrencyBuyWnd::OnCountsPushed));
-}
-
-void UI_CurrencyBuyWnd::RemoveMessage() {
-    PATCHABLE(UI_CurrencyBuyWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_CurrencyBuyWnd::OnPurchased));
-    Events().Unsubscribe(Bind(this, &UI_CurrencyBuyWnd::OnCountsPushed));
+void UI_CurrencyBuyWnd::Listen(Listening& on) {
+    PATCHABLE(UI_CurrencyBuyWnd::Listen, on);
+    on.Event(Bind(this, &UI_CurrencyBuyWnd::OnPurchased));
+    on.Event(Bind(this, &UI_CurrencyBuyWnd::OnCountsPushed));
 }
 
 void UI_CurrencyBuyWnd::OnShowWnd(const UIWndData& data) {

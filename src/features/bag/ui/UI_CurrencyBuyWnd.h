@@ -33,8 +33,7 @@ class UI_CurrencyBuyWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void ShowOffer();
     void ShowCounts();

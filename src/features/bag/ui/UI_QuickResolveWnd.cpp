@@ -28,6 +28,7 @@
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
 
@@ -177,16 +178,9 @@ void UI_QuickResolveWnd::OnRowsLoaded() {
     ShowItemDataPanel(true);
 }
 
-void UI_QuickResolveWnd::RegisterMessage() {
-    PATCHABLE(UI_QuickResolveWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_QuickResolveWnd::OnItemDecomposeRes));
-}
-
-void UI_QuickResolveWnd::RemoveMessage() {
-    PATCHABLE(UI_QuickResolveWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_QuickResolveWnd::OnItemDecomposeRes));
+void UI_QuickResolveWnd::Listen(Listening& on) {
+    PATCHABLE(UI_QuickResolveWnd::Listen, on);
+    on.Event(Bind(this, &UI_QuickResolveWnd::OnItemDecomposeRes));
 }
 
 void UI_QuickResolveWnd::OnShowWnd(const UIWndData& data) {

@@ -90,8 +90,7 @@ class UI_QuickResolveWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnRowsLoaded();
     void ShowItemDataPanel(bool isReset);

@@ -20,6 +20,7 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/widgets/TextureCtrl.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 
 namespace Modules::UI {
@@ -80,18 +81,10 @@ void UI_UseGiftBase::InitWndOnAwake() {
     sliderCount->onChange.Add(Bind(this, &UI_UseGiftBase::OnSliderChange));
 }
 
-void UI_UseGiftBase::RegisterMessage() {
-    PATCHABLE(UI_UseGiftBase::RegisterMessage);
-    UI_PopupWnd::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_UseGiftBase::OnUseItemRes));
-    Events().Subscribe(Bind(this, &UI_UseGiftBase::OnOpenGiftRes));
-}
-
-void UI_UseGiftBase::RemoveMessage() {
-    PATCHABLE(UI_UseGiftBase::RemoveMessage);
-    UI_PopupWnd::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_UseGiftBase::OnUseItemRes));
-    Events().Unsubscribe(Bind(this, &UI_UseGiftBase::OnOpenGiftRes));
+void UI_UseGiftBase::Listen(Listening& on) {
+    PATCHABLE(UI_UseGiftBase::Listen, on);
+    on.Event(Bind(this, &UI_UseGiftBase::OnUseItemRes));
+    on.Event(Bind(this, &UI_UseGiftBase::OnOpenGiftRes));
 }
 
 void UI_UseGiftBase::OnShowWnd(const UIWndData& data) {

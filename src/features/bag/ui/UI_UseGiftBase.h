@@ -59,8 +59,7 @@ class UI_UseGiftBase : public UI_PopupWnd {
 
 protected:
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     /// The reward list of the player's sex.
     static const std::vector<ItemInfo>& RewardsOfSex(const Item_t_gift& gift);

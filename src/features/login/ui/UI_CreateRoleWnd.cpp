@@ -16,6 +16,7 @@
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -47,16 +48,9 @@ void UI_CreateRoleWnd::InitWndOnAwake() {
     }
 }
 
-void UI_CreateRoleWnd::RegisterMessage() {
-    PATCHABLE(UI_CreateRoleWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_CreateRoleWnd::CreateRoleRes));
-}
-
-void UI_CreateRoleWnd::RemoveMessage() {
-    PATCHABLE(UI_CreateRoleWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_CreateRoleWnd::CreateRoleRes));
+void UI_CreateRoleWnd::Listen(Listening& on) {
+    PATCHABLE(UI_CreateRoleWnd::Listen, on);
+    on.Event(Bind(this, &UI_CreateRoleWnd::CreateRoleRes));
 }
 
 void UI_CreateRoleWnd::OnShowWnd(const UIWndData& wndData) {

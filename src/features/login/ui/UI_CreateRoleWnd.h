@@ -54,8 +54,7 @@ class UI_CreateRoleWnd final : public UIPanelBase, public IFaceEditorHost {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void TakeDefaultLook();
     void LoadCharacterModel(SexType sex, Handle<UIPlayer>& preview, Picture& portrait);

@@ -3,7 +3,6 @@
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/event/Subscriptions.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -41,6 +40,7 @@
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UI_CommonLabelDropDwon.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UICoroutine.h"
 #include "ui/window/UIManager.h"
 
@@ -105,28 +105,18 @@ void UI_LoginWnd::InitWndOnAwake() {
     UI_TextureNotice::Create();
 }
 
-void UI_LoginWnd::RegisterMessage() {
-    PATCHABLE(UI_LoginWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-}
-
-void UI_LoginWnd::RemoveMessage() {
-    PATCHABLE(UI_LoginWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-}
-
-void UI_LoginWnd::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_LoginWnd::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_LoginWnd::OnLoginStateChange), Bind(this, &UI_LoginWnd::OnStartLogin),
-                  Bind(this, &UI_LoginWnd::OnConnectCallBack), Bind(this, &UI_LoginWnd::LoginResultHandle),
-                  Bind(this, &UI_LoginWnd::CreateAccountResultHandle),
-                  HandlerOf<RequireCreateRoleResEventArgs>(Bind(this, &UI_LoginWnd::RequireCreateRole)),
-                  Bind(this, &UI_LoginWnd::CanEnterHandle),
-                  HandlerOf<SDKLoginSucEventArgs>(Bind(this, &UI_LoginWnd::OnSDKLoginSuc)),
-                  HandlerOf<BindAccountSucEventArgs>(Bind(this, &UI_LoginWnd::OnBindAccountSuc)),
-                  Bind(this, &UI_LoginWnd::OnDropDwonSelect));
+void UI_LoginWnd::Listen(Listening& on) {
+    PATCHABLE(UI_LoginWnd::Listen, on);
+    on.Event(Bind(this, &UI_LoginWnd::OnLoginStateChange));
+    on.Event(Bind(this, &UI_LoginWnd::OnStartLogin));
+    on.Event(Bind(this, &UI_LoginWnd::OnConnectCallBack));
+    on.Event(Bind(this, &UI_LoginWnd::LoginResultHandle));
+    on.Event(Bind(this, &UI_LoginWnd::CreateAccountResultHandle));
+    on.Event<RequireCreateRoleResEventArgs>(Bind(this, &UI_LoginWnd::RequireCreateRole));
+    on.Event(Bind(this, &UI_LoginWnd::CanEnterHandle));
+    on.Event<SDKLoginSucEventArgs>(Bind(this, &UI_LoginWnd::OnSDKLoginSuc));
+    on.Event<BindAccountSucEventArgs>(Bind(this, &UI_LoginWnd::OnBindAccountSuc));
+    on.Event(Bind(this, &UI_LoginWnd::OnDropDwonSelect));
 }
 
 // ---- What is shown

@@ -13,6 +13,7 @@
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/Crowding.h"
 #include "ui/widgets/RecyclingList.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -52,16 +53,9 @@ void UI_SwitchLineWnd::InitWndOnAwake() {
     WhenClicked(btnSwitch, Bind(this, &UI_SwitchLineWnd::OnSwitchClick));
 }
 
-void UI_SwitchLineWnd::RegisterMessage() {
-    PATCHABLE(UI_SwitchLineWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<GetServerLinesInfoResEventArgs>(Bind(this, &UI_SwitchLineWnd::OnLinesArrived));
-}
-
-void UI_SwitchLineWnd::RemoveMessage() {
-    PATCHABLE(UI_SwitchLineWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<GetServerLinesInfoResEventArgs>(Bind(this, &UI_SwitchLineWnd::OnLinesArrived));
+void UI_SwitchLineWnd::Listen(Listening& on) {
+    PATCHABLE(UI_SwitchLineWnd::Listen, on);
+    on.Event<GetServerLinesInfoResEventArgs>(Bind(this, &UI_SwitchLineWnd::OnLinesArrived));
 }
 
 void UI_SwitchLineWnd::OnShowWnd(const UIWndData& data) {

@@ -47,8 +47,7 @@ class UI_SwitchLineWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnCellTemplate();
     void OnLinesArrived();

@@ -27,6 +27,7 @@
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
 
@@ -169,18 +170,10 @@ void UI_ChangeHeadIconWnd::InitWndOnAwake() {
     }
 }
 
-void UI_ChangeHeadIconWnd::RegisterMessage() {
-    PATCHABLE(UI_ChangeHeadIconWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<ChangeHeadPhotoResEventArgs>(Bind(this, &UI_ChangeHeadIconWnd::OnChangePhotoRes));
-    Events().Subscribe<ChangeHeadFrameResEventArgs>(Bind(this, &UI_ChangeHeadIconWnd::OnChangeHeadFrameRes));
-}
-
-void UI_ChangeHeadIconWnd::RemoveMessage() {
-    PATCHABLE(UI_ChangeHeadIconWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<ChangeHeadPhotoResEventArgs>(Bind(this, &UI_ChangeHeadIconWnd::OnChangePhotoRes));
-    Events().Unsubscribe<ChangeHeadFrameResEventArgs>(Bind(this, &UI_ChangeHeadIconWnd::OnChangeHeadFrameRes));
+void UI_ChangeHeadIconWnd::Listen(Listening& on) {
+    PATCHABLE(UI_ChangeHeadIconWnd::Listen, on);
+    on.Event<ChangeHeadPhotoResEventArgs>(Bind(this, &UI_ChangeHeadIconWnd::OnChangePhotoRes));
+    on.Event<ChangeHeadFrameResEventArgs>(Bind(this, &UI_ChangeHeadIconWnd::OnChangeHeadFrameRes));
 }
 
 void UI_ChangeHeadIconWnd::OnShowWnd(const UIWndData& data) {

@@ -81,8 +81,7 @@ class UI_ChangeHeadIconWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnMainTagChooseHandle(int32_t index);
     void ShowIcon();

@@ -10,6 +10,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "ui/widgets/RecyclingList.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -118,16 +119,9 @@ void UI_ChangeMoodWnd::InitWndOnAwake() {
     warpContent->onInitItem = Bind(this, &UI_ChangeMoodWnd::OnInitializeItem);
 }
 
-void UI_ChangeMoodWnd::RegisterMessage() {
-    PATCHABLE(UI_ChangeMoodWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<ChangeLabelResEventArgs>(Bind(this, &UI_ChangeMoodWnd::OnChangeLabelRes));
-}
-
-void UI_ChangeMoodWnd::RemoveMessage() {
-    PATCHABLE(UI_ChangeMoodWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<ChangeLabelResEventArgs>(Bind(this, &UI_ChangeMoodWnd::OnChangeLabelRes));
+void UI_ChangeMoodWnd::Listen(Listening& on) {
+    PATCHABLE(UI_ChangeMoodWnd::Listen, on);
+    on.Event<ChangeLabelResEventArgs>(Bind(this, &UI_ChangeMoodWnd::OnChangeLabelRes));
 }
 
 void UI_ChangeMoodWnd::OnShowWnd(const UIWndData& data) {

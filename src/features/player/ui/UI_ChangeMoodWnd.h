@@ -81,8 +81,7 @@ class UI_ChangeMoodWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnCellLoaded();
     void OnInitializeItem(Node& row, int wrapIndex, int first, int last);

@@ -19,6 +19,7 @@
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -55,18 +56,10 @@ void UI_ChangeNameWnd::InitWndOnAwake() {
     inputName->onSubmit.Add(Bind(this, &UI_ChangeNameWnd::OnNameSubmit));
 }
 
-void UI_ChangeNameWnd::RegisterMessage() {
-    PATCHABLE(UI_ChangeNameWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<ChangeRoleNameResEventArgs>(Bind(this, &UI_ChangeNameWnd::OnChangeRoleNameRes));
-    Events().Subscribe<OnClickGoToChargeEventArgs>(Bind(this, &UI_ChangeNameWnd::Close));
-}
-
-void UI_ChangeNameWnd::RemoveMessage() {
-    PATCHABLE(UI_ChangeNameWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<ChangeRoleNameResEventArgs>(Bind(this, &UI_ChangeNameWnd::OnChangeRoleNameRes));
-    Events().Unsubscribe<OnClickGoToChargeEventArgs>(Bind(this, &UI_ChangeNameWnd::Close));
+void UI_ChangeNameWnd::Listen(Listening& on) {
+    PATCHABLE(UI_ChangeNameWnd::Listen, on);
+    on.Event<ChangeRoleNameResEventArgs>(Bind(this, &UI_ChangeNameWnd::OnChangeRoleNameRes));
+    on.Event<OnClickGoToChargeEventArgs>(Bind(this, &UI_ChangeNameWnd::Close));
 }
 
 void UI_ChangeNameWnd::OnShowWnd(const UIWndData& data) {

@@ -25,8 +25,7 @@ class UI_ChangeNameWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnNameSubmit();
     void OnClickOk();

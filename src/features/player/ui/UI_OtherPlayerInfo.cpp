@@ -6,7 +6,6 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
-#include "core/event/Subscriptions.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -88,24 +88,13 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
     btnFamily->SetActive(false);
 }
 
-void UI_OtherPlayerInfo::RegisterMessage() {
-    PATCHABLE(UI_OtherPlayerInfo::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-}
-
-void UI_OtherPlayerInfo::RemoveMessage() {
-    PATCHABLE(UI_OtherPlayerInfo::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-}
-
-void UI_OtherPlayerInfo::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_OtherPlayerInfo::SubscribeEvents, subscribed);
-    SetSubscribed(
-        subscribed, Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes),
-        Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes), Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes),
-        Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes), Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
+void UI_OtherPlayerInfo::Listen(Listening& on) {
+    PATCHABLE(UI_OtherPlayerInfo::Listen, on);
+    on.Event(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
+    on.Event(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
+    on.Event(Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes));
+    on.Event(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
+    on.Event(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
 
 void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {

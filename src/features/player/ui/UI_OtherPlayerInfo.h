@@ -63,9 +63,7 @@ class UI_OtherPlayerInfo final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
 
     void OnClickClose();
     void OnClickDynamic();

@@ -29,6 +29,7 @@
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -155,16 +156,9 @@ void UI_PinchFaceWnd::InitWndOnAwake() {
     WhenClicked(btnBuyNow, Bind(this, &UI_PinchFaceWnd::OnBuyNowClick));
 }
 
-void UI_PinchFaceWnd::RegisterMessage() {
-    PATCHABLE(UI_PinchFaceWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<ChangeFaceInfoResEventArgs>(Bind(this, &UI_PinchFaceWnd::OnChangeFaceInfoRes));
-}
-
-void UI_PinchFaceWnd::RemoveMessage() {
-    PATCHABLE(UI_PinchFaceWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<ChangeFaceInfoResEventArgs>(Bind(this, &UI_PinchFaceWnd::OnChangeFaceInfoRes));
+void UI_PinchFaceWnd::Listen(Listening& on) {
+    PATCHABLE(UI_PinchFaceWnd::Listen, on);
+    on.Event<ChangeFaceInfoResEventArgs>(Bind(this, &UI_PinchFaceWnd::OnChangeFaceInfoRes));
 }
 
 void UI_PinchFaceWnd::OnShowWnd(const UIWndData& data) {

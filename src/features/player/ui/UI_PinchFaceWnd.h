@@ -60,8 +60,7 @@ class UI_PinchFaceWnd final : public UIPanelBase, public IFaceEditorHost {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void InitDefaultData();
     void LoadModel();

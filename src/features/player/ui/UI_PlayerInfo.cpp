@@ -6,7 +6,6 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
-#include "core/event/Subscriptions.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -40,6 +39,7 @@
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -94,24 +94,14 @@ void UI_PlayerInfo::InitWndOnAwake() {
                         RedPointType::PlayerInfoSystem_Kinfolk);
 }
 
-void UI_PlayerInfo::RegisterMessage() {
-    PATCHABLE(UI_PlayerInfo::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-}
-
-void UI_PlayerInfo::RemoveMessage() {
-    PATCHABLE(UI_PlayerInfo::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-}
-
-void UI_PlayerInfo::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_PlayerInfo::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes),
-                  Bind(this, &UI_PlayerInfo::OnCPBreakUpRes), Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp),
-                  Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes),
-                  Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration), Bind(this, &UI_PlayerInfo::OnSyncCPData));
+void UI_PlayerInfo::Listen(Listening& on) {
+    PATCHABLE(UI_PlayerInfo::Listen, on);
+    on.Event(Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes));
+    on.Event(Bind(this, &UI_PlayerInfo::OnCPBreakUpRes));
+    on.Event(Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp));
+    on.Event(Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes));
+    on.Event(Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration));
+    on.Event(Bind(this, &UI_PlayerInfo::OnSyncCPData));
 }
 
 void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {

@@ -54,9 +54,7 @@ class UI_PlayerInfo final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
 
     void OnClickClose();
     void OnClickDynamic();

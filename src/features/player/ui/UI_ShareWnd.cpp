@@ -16,6 +16,7 @@
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -47,16 +48,9 @@ void UI_ShareWnd::InitWndOnAwake() {
     removeLogo->onChange = Bind(this, [this](UICheckBox&) { OnRemoveLogoChange(); });
 }
 
-void UI_ShareWnd::RegisterMessage() {
-    PATCHABLE(UI_ShareWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_ShareWnd::OnPermission));
-}
-
-void UI_ShareWnd::RemoveMessage() {
-    PATCHABLE(UI_ShareWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_ShareWnd::OnPermission));
+void UI_ShareWnd::Listen(Listening& on) {
+    PATCHABLE(UI_ShareWnd::Listen, on);
+    on.Event(Bind(this, &UI_ShareWnd::OnPermission));
 }
 
 void UI_ShareWnd::OnShowWnd(const UIWndData& data) {

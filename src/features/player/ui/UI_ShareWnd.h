@@ -42,8 +42,7 @@ class UI_ShareWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnRemoveLogoChange();
     bool SaveChosen();

@@ -30,6 +30,7 @@
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
 
@@ -136,16 +137,9 @@ void UI_Title::InitWndOnAwake() {
     checkBoxUnowned->onChange = Bind(this, [this](UICheckBox&) { RefreshList(); });
 }
 
-void UI_Title::RegisterMessage() {
-    PATCHABLE(UI_Title::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_Title::OnEquipTitleRes));
-}
-
-void UI_Title::RemoveMessage() {
-    PATCHABLE(UI_Title::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_Title::OnEquipTitleRes));
+void UI_Title::Listen(Listening& on) {
+    PATCHABLE(UI_Title::Listen, on);
+    on.Event(Bind(this, &UI_Title::OnEquipTitleRes));
 }
 
 void UI_Title::OnShowWnd(const UIWndData& data) {

@@ -79,8 +79,7 @@ class UI_Title final : public UIPanelBase, public UI_Cell_Title::IWindow {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnCellLoaded();
     void RefreshList();

@@ -21,6 +21,7 @@
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
 
@@ -86,18 +87,9 @@ void UI_ChooseRoomWnd::InitWndOnAwake() {
     }
 }
 
-void UI_ChooseRoomWnd::RegisterMessage() {
-    PATCHABLE(UI_ChooseRoomWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_ChooseRoomWnd::OnGetRoomListRes));
-}
-
-void UI_ChooseRoomWnd::RemoveMessage() {
-    PATCHABLE(UI_ChooseRoomWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_ChooseRoomWnd::OnGetRoomListRes));
-    // The reply will not be heard, and waiting for it would stop the refreshes of the next showing.
-    getRoomlist = false;
+void UI_ChooseRoomWnd::Listen(Listening& on) {
+    PATCHABLE(UI_ChooseRoomWnd::Listen, on);
+    on.Event(Bind(this, &UI_ChooseRoomWnd::OnGetRoomListRes));
 }
 
 void UI_ChooseRoomWnd::OnShowWnd(const UIWndData& data) {
@@ -123,6 +115,8 @@ void UI_ChooseRoomWnd::OnReadShow() {
 void UI_ChooseRoomWnd::OnHideWnd() {
     PATCHABLE(UI_ChooseRoomWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    // The reply will not be heard, and waiting for it would stop the refreshes of the next showing.
+    getRoomlist = false;
     txBg->Clear();
     partyBg->Clear();
 }

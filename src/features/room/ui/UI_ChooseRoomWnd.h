@@ -40,8 +40,7 @@ private:
 
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
     void OnUpdate() override;
 
     void OnCommonCellLoaded();

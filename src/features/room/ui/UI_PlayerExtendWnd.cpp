@@ -6,6 +6,7 @@
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/room/ui/RoomLooks.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UICoroutine.h"
 #include "ui/window/UIManager.h"
 
@@ -39,16 +40,9 @@ void UI_PlayerExtendWnd::InitWndOnAwake() {
     RoomLooks::WhenPressed(*btnPlayerInfo, Bind(this, &UI_PlayerExtendWnd::OnPlayerInfoPress));
 }
 
-void UI_PlayerExtendWnd::RegisterMessage() {
-    PATCHABLE(UI_PlayerExtendWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_PlayerExtendWnd::OnScenePlayerChangeState));
-}
-
-void UI_PlayerExtendWnd::RemoveMessage() {
-    PATCHABLE(UI_PlayerExtendWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_PlayerExtendWnd::OnScenePlayerChangeState));
+void UI_PlayerExtendWnd::Listen(Listening& on) {
+    PATCHABLE(UI_PlayerExtendWnd::Listen, on);
+    on.Event(Bind(this, &UI_PlayerExtendWnd::OnScenePlayerChangeState));
 }
 
 void UI_PlayerExtendWnd::OnShowWnd(const UIWndData& data) {

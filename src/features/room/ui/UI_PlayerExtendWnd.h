@@ -23,8 +23,7 @@ class UI_PlayerExtendWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     Routine CloseIfUnselected();
     void OnScenePlayerChangeState(const ScenePlayerChangeEventArgs& event);

@@ -11,6 +11,7 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -95,16 +96,9 @@ void UI_RoomInviteWnd::InitWndOnAwake() {
     warpContent->onInitItem = Bind(this, &UI_RoomInviteWnd::OnInitializeItem);
 }
 
-void UI_RoomInviteWnd::RegisterMessage() {
-    PATCHABLE(UI_RoomInviteWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_RoomInviteWnd::OnGetInvitePlayerListRes));
-}
-
-void UI_RoomInviteWnd::RemoveMessage() {
-    PATCHABLE(UI_RoomInviteWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_RoomInviteWnd::OnGetInvitePlayerListRes));
+void UI_RoomInviteWnd::Listen(Listening& on) {
+    PATCHABLE(UI_RoomInviteWnd::Listen, on);
+    on.Event(Bind(this, &UI_RoomInviteWnd::OnGetInvitePlayerListRes));
 }
 
 void UI_RoomInviteWnd::OnShowWnd(const UIWndData& data) {

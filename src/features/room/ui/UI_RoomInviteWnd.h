@@ -63,8 +63,7 @@ private:
 
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnCellLoaded();
     void OnTagChooseHandle(int index);

@@ -1,6 +1,5 @@
 #include "features/room/ui/UI_RoomWait.h"
 
-#include "core/event/Subscriptions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/ClientDance.h"
@@ -26,6 +25,7 @@
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UILabelRoll.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -85,27 +85,14 @@ void UI_RoomWait::InitWndOnAwake() {
     WhenClicked(btnAdvanced, Bind(this, &UI_RoomWait::OnClickBtnAdvanced));
 }
 
-void UI_RoomWait::RegisterMessage() {
-    PATCHABLE(UI_RoomWait::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    SubscribeEvents(true);
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_photo_graph, Bind(this, &UI_RoomWait::OnPhotoWndChange));
-}
-
-void UI_RoomWait::RemoveMessage() {
-    PATCHABLE(UI_RoomWait::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    SubscribeEvents(false);
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_photo_graph, Bind(this, &UI_RoomWait::OnPhotoWndChange));
-}
-
-void UI_RoomWait::SubscribeEvents(bool subscribed) {
-    PATCHABLE(UI_RoomWait::SubscribeEvents, subscribed);
-    SetSubscribed(subscribed, HandlerOf<SyncDanceInfoEventArgs>(Bind(this, &UI_RoomWait::ResetDanceInfo)),
-                  Bind(this, &UI_RoomWait::OnDancePreparing),
-                  HandlerOf<ChangeRoomInfoResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo)),
-                  HandlerOf<ChangeRoomHostResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo)),
-                  Bind(this, &UI_RoomWait::OnChangeRoomRoleState));
+void UI_RoomWait::Listen(Listening& on) {
+    PATCHABLE(UI_RoomWait::Listen, on);
+    on.Event<SyncDanceInfoEventArgs>(Bind(this, &UI_RoomWait::ResetDanceInfo));
+    on.Event(Bind(this, &UI_RoomWait::OnDancePreparing));
+    on.Event<ChangeRoomInfoResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo));
+    on.Event<ChangeRoomHostResEventArgs>(Bind(this, &UI_RoomWait::RefreshRoomInfo));
+    on.Event(Bind(this, &UI_RoomWait::OnChangeRoomRoleState));
+    on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_RoomWait::OnPhotoWndChange));
 }
 
 void UI_RoomWait::OnShowWnd(const UIWndData& data) {

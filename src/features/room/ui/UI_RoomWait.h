@@ -33,9 +33,7 @@ private:
 
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
-    void SubscribeEvents(bool subscribed);
+    void Listen(Listening& on) override;
 
     void ResetDanceInfo();
     void RefreshRoomInfo();

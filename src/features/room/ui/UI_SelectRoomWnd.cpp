@@ -15,6 +15,7 @@
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"
 
 namespace Modules::UI {
@@ -54,16 +55,9 @@ void UI_SelectRoomWnd::InitWndOnAwake() {
     wrapContentEyHelper->FillWith<UI_CellSelectSongItem>(Bind(this, &UI_SelectRoomWnd::OnInitItem));
 }
 
-void UI_SelectRoomWnd::RegisterMessage() {
-    PATCHABLE(UI_SelectRoomWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe<ChangeDanceInfoResEventArgs>(Bind(this, &UI_SelectRoomWnd::OnChangeDanceInfoRes));
-}
-
-void UI_SelectRoomWnd::RemoveMessage() {
-    PATCHABLE(UI_SelectRoomWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe<ChangeDanceInfoResEventArgs>(Bind(this, &UI_SelectRoomWnd::OnChangeDanceInfoRes));
+void UI_SelectRoomWnd::Listen(Listening& on) {
+    PATCHABLE(UI_SelectRoomWnd::Listen, on);
+    on.Event<ChangeDanceInfoResEventArgs>(Bind(this, &UI_SelectRoomWnd::OnChangeDanceInfoRes));
 }
 
 void UI_SelectRoomWnd::OnShowWnd(const UIWndData& data) {

@@ -32,8 +32,7 @@ class UI_SelectRoomWnd final : public UIPanelBase {
 private:
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnChooseTagManagerOneHandle(int index);
     void OnChooseTagManagerTwoHandle(int index);

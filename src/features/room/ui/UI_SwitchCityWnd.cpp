@@ -13,6 +13,7 @@
 #include "features/room/ClientRoom.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/Crowding.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -44,18 +45,9 @@ void UI_SwitchCityWnd::InitWndOnAwake() {
     cellScrollView->onDragEnd.Add(Bind(this, &UI_SwitchCityWnd::OnViewDragFinished));
 }
 
-void UI_SwitchCityWnd::RegisterMessage() {
-    PATCHABLE(UI_SwitchCityWnd::RegisterMessage);
-    UIPanelBase::RegisterMessage();
-    Events().Subscribe(Bind(this, &UI_SwitchCityWnd::OnGetRoomUsageListRes));
-}
-
-void UI_SwitchCityWnd::RemoveMessage() {
-    PATCHABLE(UI_SwitchCityWnd::RemoveMessage);
-    UIPanelBase::RemoveMessage();
-    Events().Unsubscribe(Bind(this, &UI_SwitchCityWnd::OnGetRoomUsageListRes));
-    // The reply will not be heard, and waiting for it would drop the requests of the next showing.
-    bRequest = false;
+void UI_SwitchCityWnd::Listen(Listening& on) {
+    PATCHABLE(UI_SwitchCityWnd::Listen, on);
+    on.Event(Bind(this, &UI_SwitchCityWnd::OnGetRoomUsageListRes));
 }
 
 void UI_SwitchCityWnd::OnShowWnd(const UIWndData& data) {
@@ -71,6 +63,8 @@ void UI_SwitchCityWnd::OnShowWnd(const UIWndData& data) {
 void UI_SwitchCityWnd::OnHideWnd() {
     PATCHABLE(UI_SwitchCityWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    // The reply will not be heard, and waiting for it would drop the requests of the next showing.
+    bRequest = false;
     cellAsset.Destroy();
 }
 

@@ -33,8 +33,7 @@ private:
 
     void SetWndFlag() override;
     void InitWndOnAwake() override;
-    void RegisterMessage() override;
-    void RemoveMessage() override;
+    void Listen(Listening& on) override;
 
     void OnCellLoaded();
     /// Does nothing while a request is outstanding.
