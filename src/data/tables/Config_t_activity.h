@@ -44,7 +44,6 @@ struct Item_t_activity {
 class Config_t_activity : public KeyedTable<Config_t_activity, &Item_t_activity::f_ID> {
 public:
     const Index& AllActivityConfigDic() const { return ConfigDic(); }
-    // TODO(features/activity): `ActivityInfoDic` and its lookups, which need the open activities of `ClientActivity`.
 };
 
 }  // namespace Common

@@ -18,7 +18,6 @@ struct Item_t_task_activity {
 class Config_t_task_activity : public KeyedTable<Config_t_task_activity, &Item_t_task_activity::f_TaskId> {
 public:
     const Index& ActivityTaskConfigDic() const { return ConfigDic(); }
-    // TODO(features/task): `ActivityTaskDataList`, which hands out `ClientTask::ActiveTaskList`.
 };
 
 }  // namespace Common

@@ -17,6 +17,9 @@ using namespace Network;
 REFLECT(ClientTask);
 CLIENT_SYSTEM(ClientTask, CTask, 21);
 
+// TODO(features/task): `ActivityTaskDataList`, the rows of `Config_t_task_activity` that hand out `ActiveTaskList`,
+// kept here rather than in the table.
+
 ItemDataList ClientTask::GetTaskRewardById(uint32_t taskId) const {
     PATCHABLE(ClientTask::GetTaskRewardById, taskId);
     ItemDataList rewards;
