@@ -9,8 +9,6 @@ allow_upward_includes("tables that keep views of the VIP feature, which read its
     src/data/tables/Config_t_vip.cpp)
 allow_upward_includes("the scene table builds a scene's parameters"
     src/data/tables/Config_t_scene.cpp)
-allow_upward_includes("texts that read the player's server clock"
-    src/core/utility/LocalizationText.cpp)
 allow_upward_includes("the connection restarts the game, and shows its windows and the login's state"
     src/net/ClientConnent.cpp)
 allow_upward_includes("avatars that read the pet and player features"

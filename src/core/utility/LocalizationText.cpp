@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "core/DateTime.h"
-#include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
-#include "features/player/ClientPlayer.h"
+#include "engine/base/Error.h"
 
 namespace Common::Utility::LocalizationText {
 
@@ -15,8 +14,11 @@ namespace {
 
 constexpr int kLongAgoDays = 30;
 
+int32_t (*g_serverTimeSource)() = nullptr;
+
 double ServerTime() {
-    return Modules::Clients().CPlayer().SavedServerTime();
+    if (!g_serverTimeSource) Engine::Fail("there is no server time before the player's client system is made");
+    return g_serverTimeSource();
 }
 
 std::string Count(int amount, std::string_view unitKey) {
@@ -43,6 +45,10 @@ std::string GetStringOfOverdueTime(int32_t time) {
 
 std::string GetMatureDaysStr(int32_t mature) {
     return mature < 1 ? Localize("永久") : Count(TimeSpan::FromSeconds(mature).Days(), "天");
+}
+
+void SetServerTimeSource(int32_t (*source)()) {
+    g_serverTimeSource = source;
 }
 
 std::string GetPlayerLeftTime(int64_t loginTime) {

@@ -14,4 +14,7 @@ std::string GetMatureDaysStr(int32_t mature);
 /// How long ago the server time `loginTime` was.
 std::string GetPlayerLeftTime(int64_t loginTime);
 
+/// The player's client system says, once as the program starts, where the server's time in seconds is read.
+void SetServerTimeSource(int32_t (*source)());
+
 }  // namespace Common::Utility::LocalizationText

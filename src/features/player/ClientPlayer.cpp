@@ -7,6 +7,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
+#include "core/utility/LocalizationText.h"
 #include "data/LocalSex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -37,6 +38,9 @@ constexpr double kSwitchBatchSeconds = 2;
 
 // The tables choose between their male and female columns by the local role's sex.
 const bool kLocalSexSourceSet = (SetLocalSexSource([] { return Clients().CPlayer().RoleInfo()->RoleSex; }), true);
+// The texts of times left and past count from the server's time.
+const bool kServerTimeSourceSet =
+    (Utility::LocalizationText::SetServerTimeSource([] { return Clients().CPlayer().SavedServerTime(); }), true);
 
 }  // namespace
 
