@@ -1,29 +1,33 @@
 #include "net/MsgProcesser.h"
 
-#include <map>
+#include <set>
 
 #include "engine/base/Error.h"
 #include "net/Awaited.h"
+#include "net/MessageTypes.h"
 #include "net/MsgMap.h"
 
 namespace Modules::Network {
 namespace {
 
-std::map<uint16_t, MsgConstruct>& Routes() {
-    static std::map<uint16_t, MsgConstruct> routes;
+std::set<uint16_t>& Routes() {
+    static std::set<uint16_t> routes;
     return routes;
 }
 
 }  // namespace
 
-bool MsgProcesser::AddRoute(uint16_t msgId, MsgConstruct construct) {
-    if (!Routes().emplace(msgId, construct).second) Engine::Fail("Two message classes have the id {}.", msgId);
+bool MsgProcesser::AddRoute(uint16_t msgId) {
+    Routes().insert(msgId);
     return true;
 }
 
 void MsgProcesser::RegMsgConstruct(MsgMap& msgMap) const {
-    for (const auto& [msgId, construct] : Routes()) {
-        if (ContainsMsgProcesser(msgId)) msgMap.AddMsgConstructer(msgId, construct);
+    for (const uint16_t msgId : Routes()) {
+        if (!ContainsMsgProcesser(msgId)) continue;
+        const MessageType* type = MessageTypes::Find(msgId);
+        if (!type) Engine::Fail("Message {} is handled, but no class of that id has its MESSAGE_TYPE line.", msgId);
+        msgMap.AddMsgConstructer(msgId, type->construct);
     }
 }
 

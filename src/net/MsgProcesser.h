@@ -25,9 +25,9 @@ public:
 
 class MsgProcesser : public IMsgProcesser {
 public:
-    /// Called before `main`, once for each message that any code of the program handles or waits for. Two factories
-    /// for one id are fatal.
-    static bool AddRoute(uint16_t msgId, MsgConstruct construct);
+    /// Called before `main` for each message that any code of the program handles or waits for: only these are
+    /// decoded, each made by its registered type.
+    static bool AddRoute(uint16_t msgId);
 
     void RegMsgConstruct(MsgMap& msgMap) const override;
     bool ContainsMsgProcesser(uint16_t msgId) const override { return BlockOf(msgId) == m_block; }

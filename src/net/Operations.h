@@ -63,10 +63,11 @@ void QueueMessage(MessagePtr message);
 void StoreHandler(uint16_t msgId, Reply<GameMsgBase> handler);
 void Await(std::span<const uint16_t> answers, Awaited::Token token, std::vector<Awaited::Handler> handlers);
 
-/// Code that handles or waits for a message thereby has it decoded, so there is no list of factories to keep in step.
+/// Code that handles or waits for a message thereby has it decoded, so there is no list of ids to keep in step; a frame
+/// that no code takes stays unknown.
 template <class Msg>
 struct Routed {
-    static inline const bool kRouted = MsgProcesser::AddRoute(Msg::kId, &Msg::CreateMsg);
+    static inline const bool kRouted = MsgProcesser::AddRoute(Msg::kId);
 };
 
 template <class Msg, class Function>

@@ -5,9 +5,13 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <typeinfo>
 
 #include "engine/base/Error.h"
 #include "features/room/RoomMessages.h"
+#include "net/ConnectionMessages.h"
+#include "net/MsgMap.h"
+#include "net/blocks/RoomBlock.h"
 #include "tests/support/Folders.h"
 
 namespace Modules::Network {
@@ -56,6 +60,24 @@ TEST(MessageTypes, AreFoundByIdAndASecondClassOfOneIdIsFatal) {
         testing::ThrowsMessage<Engine::Error>(
             HasSubstr("GameMsg_C2S_ChangeRoomRoleState and GameMsg_C2S_Twin have the same message id 5156")));
     EXPECT_EQ(MessageTypes::Find(GameMsg_C2S_ChangeRoomRoleState::kId), ready);
+}
+
+// The room's ready exchange: the client sends the request and handles both answers; the heartbeat is handled too, but
+// in another block.
+TEST(MessageTypes, AProcesserDecodesOnlyWhatCodeOfItsBlockHandlesAndAsTheRegisteredClass) {
+    MsgMap map;
+    RoomMsgProcesser().RegMsgConstruct(map);
+    const std::pair<uint16_t, const std::type_info*> cases[] = {
+        {GameMsg_S2C_ChangeRoomRoleStateSuc::kId, &typeid(GameMsg_S2C_ChangeRoomRoleStateSuc)},
+        {GameMsg_S2C_ChangeRoomRoleStateFail::kId, &typeid(GameMsg_S2C_ChangeRoomRoleStateFail)},
+        {GameMsg_C2S_ChangeRoomRoleState::kId, nullptr},
+        {GameMsg_HeartBeatRequest::kId, nullptr},
+    };
+    for (const auto& [id, decodedAs] : cases) {
+        const MessagePtr message = map.MakeMessage(id);
+        ASSERT_EQ(message != nullptr, decodedAs != nullptr) << id;
+        if (const GameMsgBase* made = message.get()) EXPECT_EQ(typeid(*made), *decodedAs) << id;
+    }
 }
 
 }  // namespace
