@@ -54,12 +54,7 @@ Handle<Node> AddHidden(const DanceEffect& effect, Node& parent) {
 
 }  // namespace
 
-REFLECT(UI_DanceAudition);
-
-void UI_DanceAudition::SetWndFlag() {
-    PATCHABLE(UI_DanceAudition::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_audition;
-}
+WINDOW(UI_DanceAudition, ui_dance_audition);
 
 void UI_DanceAudition::Listen(Listening& on) {
     PATCHABLE(UI_DanceAudition::Listen, on);

@@ -31,7 +31,6 @@ private:
         Handle<Node> boomYellow;
     };
 
-    void SetWndFlag() override;
     void Listen(Listening& on) override;
     void OnUpdate() override;
 

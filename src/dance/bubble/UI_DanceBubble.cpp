@@ -15,15 +15,10 @@ constexpr float kKeySwipe = 60;
 
 }  // namespace
 
-REFLECT(UI_DanceBubble);
+WINDOW(UI_DanceBubble, ui_dance_bubble);
 
 UI_DanceBubble::UI_DanceBubble() = default;
 UI_DanceBubble::~UI_DanceBubble() = default;
-
-void UI_DanceBubble::SetWndFlag() {
-    PATCHABLE(UI_DanceBubble::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_bubble;
-}
 
 void UI_DanceBubble::InitWndOnAwake() {
     PATCHABLE(UI_DanceBubble::InitWndOnAwake);

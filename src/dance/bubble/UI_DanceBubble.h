@@ -27,7 +27,6 @@ class UI_DanceBubble final : public UIPanelBase {
     Handle<Node> NoteRoot() const;
 
 private:
-    void SetWndFlag() override;
     void OnUpdate() override;
 
     void ReadKeyboard();

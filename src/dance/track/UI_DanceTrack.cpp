@@ -24,15 +24,10 @@ eTrackDirection TrackDragDirection(Vec2 moved) {
     return moved.x > 0 ? eTrackDirection::Right : eTrackDirection::Left;
 }
 
-REFLECT(UI_DanceTrack);
+WINDOW(UI_DanceTrack, ui_dance_track);
 
 UI_DanceTrack::UI_DanceTrack() = default;
 UI_DanceTrack::~UI_DanceTrack() = default;
-
-void UI_DanceTrack::SetWndFlag() {
-    PATCHABLE(UI_DanceTrack::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_track;
-}
 
 void UI_DanceTrack::InitWndOnAwake() {
     PATCHABLE(UI_DanceTrack::InitWndOnAwake);

@@ -40,7 +40,6 @@ class UI_DanceTrack final : public UIPanelBase {
     Node& TransNoteRoot() const;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
     void OnUpdate() override;

@@ -77,12 +77,7 @@ void UI_Dance_ComboLv::Show(uint32_t combo, float rate) {
     lblRate->SetText(fmt::to_string(rate));
 }
 
-REFLECT(UI_Dance);
-
-void UI_Dance::SetWndFlag() {
-    PATCHABLE(UI_Dance::SetWndFlag);
-    m_UIID = UIFlag::ui_dance;
-}
+WINDOW(UI_Dance, ui_dance);
 
 void UI_Dance::InitWndOnAwake() {
     PATCHABLE(UI_Dance::InitWndOnAwake);

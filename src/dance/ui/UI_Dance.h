@@ -46,7 +46,6 @@ class UI_Dance final : public UIPanelBase {
     void HideEndEffect();
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
     void OnUpdate() override;

@@ -13,12 +13,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_DanceInfoPanel);
-
-void UI_DanceInfoPanel::SetWndFlag() {
-    PATCHABLE(UI_DanceInfoPanel::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_info;
-}
+WINDOW(UI_DanceInfoPanel, ui_dance_info);
 
 void UI_DanceInfoPanel::InitWndOnAwake() {
     PATCHABLE(UI_DanceInfoPanel::InitWndOnAwake);

@@ -20,7 +20,6 @@ class UI_DanceInfoPanel final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void ShowSong();
     void OnFinishInfoRunner();

@@ -67,17 +67,12 @@ void UI_Cell_DanceLoading::OnLoadingEnd() {
     finishObj->SetActive(true);
 }
 
-REFLECT(UI_DanceLoading);
+WINDOW(UI_DanceLoading, ui_dance_loading);
 
 // The loading window keeps drawing whatever opens over it.
 UI_DanceLoading::UI_DanceLoading() {
     PATCHABLE_CONSTRUCTOR(UI_DanceLoading);
     m_keepsDrawingUnderFullScreen = true;
-}
-
-void UI_DanceLoading::SetWndFlag() {
-    PATCHABLE(UI_DanceLoading::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_loading;
 }
 
 void UI_DanceLoading::Listen(Listening& on) {

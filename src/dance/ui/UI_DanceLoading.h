@@ -49,7 +49,6 @@ class UI_DanceLoading final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     /// These replace the base's: no full-screen window switches this one off.
     void Listen(Listening& on) override;
     void OnPreparingProgress(const Event::DancePreparingProgressEventArgs& event);

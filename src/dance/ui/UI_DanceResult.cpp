@@ -108,16 +108,11 @@ void UI_Cell_DanceResultInfo::ChangeState(bool isShowDetails) {
     detailsRoot->SetActive(isShowDetails);
 }
 
-REFLECT(UI_DanceResult);
+WINDOW(UI_DanceResult, ui_dance_result);
 
 void UI_DanceResult::Create(const std::shared_ptr<ClientDanceResult>& result) {
     PATCHABLE_STATIC(UI_DanceResult::Create, result);
     UIManager::ShowUISync(UIFlag::ui_dance_result, result);
-}
-
-void UI_DanceResult::SetWndFlag() {
-    PATCHABLE(UI_DanceResult::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_result;
 }
 
 void UI_DanceResult::InitWndOnAwake() {

@@ -62,7 +62,6 @@ class UI_DanceResult final : public UIPanelBase {
     void PlayCameraShot();
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void ShowLines();

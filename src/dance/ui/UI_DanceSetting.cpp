@@ -12,16 +12,11 @@ enum Tab { kOperation = 1, kSkins };
 
 }  // namespace
 
-REFLECT(UI_DanceSetting);
+WINDOW(UI_DanceSetting, ui_dance_setting);
 
 void UI_DanceSetting::Create() {
     PATCHABLE_STATIC(UI_DanceSetting::Create);
     UIManager::ShowUISync(UIFlag::ui_dance_setting);
-}
-
-void UI_DanceSetting::SetWndFlag() {
-    PATCHABLE(UI_DanceSetting::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_setting;
 }
 
 void UI_DanceSetting::InitWndOnAwake() {

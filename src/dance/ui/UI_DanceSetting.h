@@ -17,7 +17,6 @@ class UI_DanceSetting final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
     void OnTagChooseHandle(int index);

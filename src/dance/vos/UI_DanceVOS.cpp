@@ -46,7 +46,7 @@ void Restart(Node& effect) {
 
 }  // namespace
 
-REFLECT(UI_DanceVOS);
+WINDOW(UI_DanceVOS, ui_dance_vos);
 
 // The round's own window keeps drawing whatever opens over it.
 UI_DanceVOS::UI_DanceVOS() {
@@ -55,11 +55,6 @@ UI_DanceVOS::UI_DanceVOS() {
 }
 
 UI_DanceVOS::~UI_DanceVOS() = default;
-
-void UI_DanceVOS::SetWndFlag() {
-    PATCHABLE(UI_DanceVOS::SetWndFlag);
-    m_UIID = UIFlag::ui_dance_vos;
-}
 
 void UI_DanceVOS::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_DanceVOS::OnShowWnd, data);

@@ -39,7 +39,6 @@ class UI_DanceVOS final : public UIPanelBase {
     void ShowRankEffect(int channel, eNoteJudgeLevel level);
 
 private:
-    void SetWndFlag() override;
     void Listen(Listening& on) override;
     void OnUpdate() override;
 

@@ -33,7 +33,7 @@ void Show(Node& node, bool isShown) {
 
 }  // namespace
 
-REFLECT(UI_VOSGuide);
+WINDOW(UI_VOSGuide, ui_vos_guide);
 
 UI_VOSGuide::UI_VOSGuide() = default;
 UI_VOSGuide::~UI_VOSGuide() = default;
@@ -46,11 +46,6 @@ void UI_VOSGuide::Create(Action<> beginDancingCallback) {
 UI_VOSGuide::StepType UI_VOSGuide::CurrentStep() const {
     SCRIPT_CALLABLE(UI_VOSGuide::CurrentStep);
     return currentStep;
-}
-
-void UI_VOSGuide::SetWndFlag() {
-    PATCHABLE(UI_VOSGuide::SetWndFlag);
-    m_UIID = UIFlag::ui_vos_guide;
 }
 
 void UI_VOSGuide::InitWndOnAwake() {

@@ -28,7 +28,6 @@ class UI_VOSGuide final : public UIPanelBase {
     StepType CurrentStep() const;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

@@ -14,12 +14,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_InteractiveWnd);
-
-void UI_InteractiveWnd::SetWndFlag() {
-    PATCHABLE(UI_InteractiveWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_interactive;
-}
+WINDOW(UI_InteractiveWnd, ui_interactive);
 
 void UI_InteractiveWnd::InitWndOnAwake() {
     PATCHABLE(UI_InteractiveWnd::InitWndOnAwake);

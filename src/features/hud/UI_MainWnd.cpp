@@ -10,12 +10,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_MainWnd);
-
-void UI_MainWnd::SetWndFlag() {
-    PATCHABLE(UI_MainWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_main;
-}
+WINDOW(UI_MainWnd, ui_main);
 
 void UI_MainWnd::Listen(Listening& on) {
     PATCHABLE(UI_MainWnd::Listen, on);

@@ -22,7 +22,6 @@ class UI_MainWnd final : public UIPanelBase {
     bool IsLoadComplete = false;
 
 private:
-    void SetWndFlag() override;
     void Listen(Listening& on) override;
 
     void InitPanel();

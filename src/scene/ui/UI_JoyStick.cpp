@@ -29,12 +29,7 @@ bool IsInPartyRoom() {
 
 }  // namespace
 
-REFLECT(UI_JoyStick);
-
-void UI_JoyStick::SetWndFlag() {
-    PATCHABLE(UI_JoyStick::SetWndFlag);
-    m_UIID = UIFlag::ui_joystick;
-}
+WINDOW(UI_JoyStick, ui_joystick);
 
 void UI_JoyStick::InitWndOnAwake() {
     PATCHABLE(UI_JoyStick::InitWndOnAwake);

@@ -31,16 +31,11 @@ bool IsInAction(uint32_t roleID) {
 
 }  // namespace
 
-REFLECT(UI_SceneCommonWnd);
+WINDOW(UI_SceneCommonWnd, ui_scene_common);
 
 void UI_SceneCommonWnd::Create() {
     PATCHABLE_STATIC(UI_SceneCommonWnd::Create);
     UIManager::ShowUISync(UIFlag::ui_scene_common);
-}
-
-void UI_SceneCommonWnd::SetWndFlag() {
-    PATCHABLE(UI_SceneCommonWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_scene_common;
 }
 
 void UI_SceneCommonWnd::InitWndOnAwake() {

@@ -21,7 +21,6 @@ class UI_SceneCommonWnd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

@@ -2,6 +2,7 @@
 
 #include "core/script/Patchable.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Panel.h"
 #include "ui/window/Listening.h"
@@ -17,9 +18,30 @@ bool IsGuideWindow(UIFlag flag) {
            flag == UIFlag::ui_vos_guide;
 }
 
+std::unordered_map<const Class*, UIFlag>& Declared() {
+    static std::unordered_map<const Class*, UIFlag> flags;
+    return flags;
+}
+
 }  // namespace
 
 REFLECT(UIPanelBase);
+
+UIPanelBase::Declaration::Declaration(const Class& window, UIFlag flag) {
+    Declared()[&window] = flag;
+}
+
+UIFlag UIPanelBase::DeclaredFlag(const Class& window) {
+    PATCHABLE_STATIC(UIPanelBase::DeclaredFlag, window);
+    const auto entry = Declared().find(&window);
+    return entry == Declared().end() ? UIFlag::none : entry->second;
+}
+
+void UIPanelBase::SetWndFlag() {
+    PATCHABLE(UIPanelBase::SetWndFlag);
+    m_UIID = DeclaredFlag(GetClass());
+    if (m_UIID == UIFlag::none) Log::Error("{} is a window that no WINDOW line names", GetClass().Name());
+}
 
 UIFlag UIPanelBase::UIID() {
     PATCHABLE(UIPanelBase::UIID);

@@ -4,7 +4,10 @@
 ///     ... OnHideWnd
 ///
 /// The window's node is inactive from before `OnShowWnd` until `OnReadShow`, and a hidden window is kept for reuse.
-/// What a window listens to while it shows it states once, in `Listen` (see `ui/window/Listening.h`).
+/// What a window listens to while it shows it states once, in `Listen` (see `ui/window/Listening.h`). Its flag, which
+/// also names its layout, it states once too, beside its code:
+///
+///     WINDOW(UI_RoomWait, ui_room_wait);     // in place of REFLECT
 #pragma once
 
 #include "core/event/IEventModule.h"
@@ -40,6 +43,13 @@ class UIPanelBase : public Component {
 
     void Close();
 
+    /// The flag of a window class, `none` when no `WINDOW` line names one.
+    static UIFlag DeclaredFlag(const Class& window);
+    /// What a `WINDOW` line makes.
+    struct Declaration {
+        Declaration(const Class& window, UIFlag flag);
+    };
+
     /// The same binding of one of this window's own operations, but called only while the window shows: once it has
     /// been hidden (or is gone, or has not shown yet), the call does nothing. For replies to what the window asked.
     template <class Function>
@@ -56,8 +66,8 @@ protected:
     virtual void RemoveMessage() final;
     /// States what the window listens to while it shows.
     virtual void Listen(Listening& on);
-    /// Sets `m_UIID`.
-    virtual void SetWndFlag() = 0;
+    /// Sets `m_UIID` to the flag that the window's `WINDOW` line names.
+    virtual void SetWndFlag();
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -88,3 +98,8 @@ private:
 };
 
 }  // namespace Modules::UI
+
+/// Declares a window class with the flag that names it and its layout, in place of `REFLECT`.
+#define WINDOW(Name, Flag) \
+    REFLECT(Name);         \
+    static const ::Modules::UI::UIPanelBase::Declaration ENGINE_UNIQUE(window)(Name::StaticClass(), UIFlag::Flag)

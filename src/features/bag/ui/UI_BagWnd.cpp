@@ -88,7 +88,7 @@ int TabIndex(Filter filter) {
 
 }  // namespace
 
-REFLECT(UI_BagWnd);
+WINDOW(UI_BagWnd, ui_bag);
 
 int64_t UI_BagWnd::SelectedSingleID = UI_BagWnd::kNoSelection;
 eBagItem1ndSortType UI_BagWnd::curr1ndSort = eBagItem1ndSortType::DefaultSort;
@@ -97,11 +97,6 @@ eBagItem2ndSortType UI_BagWnd::curr2ndSort = eBagItem2ndSortType::HighToLow;
 void UI_BagWnd::CreateWnd(UIFlag preFlag, UIFlag hideFlag) {
     PATCHABLE_STATIC(UI_BagWnd::CreateWnd, preFlag, hideFlag);
     UIManager::ShowUISync(UIFlag::ui_bag, preFlag, false, {}, hideFlag);
-}
-
-void UI_BagWnd::SetWndFlag() {
-    PATCHABLE(UI_BagWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_bag;
 }
 
 uint8_t UI_BagWnd::CurrSelectGroupID() const {

@@ -83,7 +83,6 @@ class UI_BagWnd final : public UIPanelBase, public UI_ItemPressedCtrl::IHandler,
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

@@ -16,16 +16,11 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_ConsumTipsWnd);
+WINDOW(UI_ConsumTipsWnd, ui_consum_tips);
 
 void UI_ConsumTipsWnd::CreateWnd(ConsumTipsParam param) {
     PATCHABLE_STATIC(UI_ConsumTipsWnd::CreateWnd, param);
     UIManager::ShowUISync(UIFlag::ui_consum_tips, std::move(param));
-}
-
-void UI_ConsumTipsWnd::SetWndFlag() {
-    PATCHABLE(UI_ConsumTipsWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_consum_tips;
 }
 
 void UI_ConsumTipsWnd::InitWndOnAwake() {

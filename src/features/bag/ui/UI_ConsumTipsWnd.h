@@ -47,7 +47,6 @@ class UI_ConsumTipsWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void ShowRewards();

@@ -30,7 +30,7 @@ uint32_t BoughtItemId(ECurrencyPurchaseType type) {
 
 }  // namespace
 
-REFLECT(UI_CurrencyBuyWnd);
+WINDOW(UI_CurrencyBuyWnd, ui_currency_buy);
 
 void UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType type) {
     PATCHABLE_STATIC(UI_CurrencyBuyWnd::CreateWnd, type);
@@ -47,11 +47,6 @@ uint32_t UI_CurrencyBuyWnd::PriceAfter(const Item_t_currency_purchase& config, u
 uint32_t UI_CurrencyBuyWnd::PurchasesLeft(const Item_t_currency_purchase& config, uint32_t bought) {
     PATCHABLE_STATIC(UI_CurrencyBuyWnd::PurchasesLeft, config, bought);
     return config.f_Times > bought ? config.f_Times - bought : 0;
-}
-
-void UI_CurrencyBuyWnd::SetWndFlag() {
-    PATCHABLE(UI_CurrencyBuyWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_currency_buy;
 }
 
 void UI_CurrencyBuyWnd::InitWndOnAwake() {

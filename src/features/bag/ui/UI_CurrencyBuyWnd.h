@@ -31,7 +31,6 @@ class UI_CurrencyBuyWnd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

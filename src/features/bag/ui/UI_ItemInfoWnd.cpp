@@ -65,7 +65,7 @@ std::vector<uint32_t> SuitPieces(uint32_t itemId) {
 
 }  // namespace
 
-REFLECT(UI_ItemInfoWnd);
+WINDOW(UI_ItemInfoWnd, ui_item_info);
 
 void UI_ItemInfoWnd::CreateWnd(uint32_t itemId, uint32_t count, int32_t time) {
     PATCHABLE_STATIC(UI_ItemInfoWnd::CreateWnd, itemId, count, time);
@@ -83,11 +83,6 @@ void UI_ItemInfoWnd::CreateWnd(const Client::ClientItemData& item) {
 void UI_ItemInfoWnd::CreateWnd(const ItemInfo& item, EGoodItemType type) {
     PATCHABLE_STATIC(UI_ItemInfoWnd::CreateWnd, item, type);
     UIManager::ShowUISync(UIFlag::ui_item_info, UIFlag::none, false, ItemInfoData{item, type}, UIFlag::none);
-}
-
-void UI_ItemInfoWnd::SetWndFlag() {
-    PATCHABLE(UI_ItemInfoWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_item_info;
 }
 
 void UI_ItemInfoWnd::InitWndOnAwake() {

@@ -41,7 +41,6 @@ class UI_ItemInfoWnd final : public UIPanelBase {
     void SetPreviewState(bool isShow, bool isTotal);
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     Routine ShowWndAsync(ItemInfoData data);

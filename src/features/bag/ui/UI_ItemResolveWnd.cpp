@@ -19,7 +19,7 @@ constexpr int kRewardDepth = 10;
 
 }  // namespace
 
-REFLECT(UI_ItemResolveWnd);
+WINDOW(UI_ItemResolveWnd, ui_item_resolve);
 
 void UI_ItemResolveWnd::CreateWnd(const ItemResolveData& data) {
     PATCHABLE_STATIC(UI_ItemResolveWnd::CreateWnd, data);
@@ -32,11 +32,6 @@ uint32_t UI_ItemResolveWnd::TypedCount(std::string_view text, uint32_t limit) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
     if (error != std::errc() || end != text.data() + text.size()) typed = 0;
     return std::max(std::min(typed, limit), 1u);
-}
-
-void UI_ItemResolveWnd::SetWndFlag() {
-    PATCHABLE(UI_ItemResolveWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_item_resolve;
 }
 
 void UI_ItemResolveWnd::InitWndOnAwake() {

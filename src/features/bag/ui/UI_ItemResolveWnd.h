@@ -29,7 +29,6 @@ class UI_ItemResolveWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     /// The most that may be chosen: what the record holds, within the caller's limit.

@@ -46,7 +46,7 @@ int CountShown(const UI_ItemRewardWnd::ItemLists& lists) {
 
 }  // namespace
 
-REFLECT(UI_ItemRewardWnd);
+WINDOW(UI_ItemRewardWnd, ui_item_reward);
 
 void UI_ItemRewardWnd::CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback, bool isFishing) {
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, items, closeCallback, isFishing);
@@ -75,11 +75,6 @@ Vec3 UI_ItemRewardWnd::CellPosition(int index, int count) {
     const float groupUpY = count > kMaxLineCount ? kGroupUpY : 0;
     const float left = -static_cast<float>(std::min(count, kMaxLineCount) - 1) * kCellWidth / 2;
     return {left + kCellWidth * static_cast<float>(index % kMaxLineCount), groupUpY - kGroupHeight * row, 0};
-}
-
-void UI_ItemRewardWnd::SetWndFlag() {
-    PATCHABLE(UI_ItemRewardWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_item_reward;
 }
 
 void UI_ItemRewardWnd::InitWndOnAwake() {

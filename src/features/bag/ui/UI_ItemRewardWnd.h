@@ -49,7 +49,6 @@ class UI_ItemRewardWnd final : public UIPanelBase {
     void OnCancelFishingClick();
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     Routine PlaceCells(RewardParam param);

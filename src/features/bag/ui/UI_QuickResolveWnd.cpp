@@ -52,7 +52,7 @@ ItemDataPtr WithCount(const Client::ClientItemData& item, uint32_t count) {
 
 REFLECT(UI_Cell_ResolveItem);
 REFLECT(UI_ResolveItemsRow);
-REFLECT(UI_QuickResolveWnd);
+WINDOW(UI_QuickResolveWnd, ui_quick_resolve);
 
 void UI_Cell_ResolveItem::ShowUI(const ItemDataPtr& item, UI_QuickResolveWnd& wnd, EResolveClickType type) {
     PATCHABLE(UI_Cell_ResolveItem::ShowUI, item, wnd, type);
@@ -140,11 +140,6 @@ uint32_t UI_QuickResolveWnd::CurrSameTypeCanResolveMaxCount(int64_t singleId) co
     const auto chosen = std::ranges::find_if(rightItemDataList, WithSingleId(singleId));
     if (chosen == rightItemDataList.end()) return SameTypeMaxResolveCount;
     return SameTypeMaxResolveCount - std::min<uint32_t>((*chosen)->Count(), SameTypeMaxResolveCount);
-}
-
-void UI_QuickResolveWnd::SetWndFlag() {
-    PATCHABLE(UI_QuickResolveWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_quick_resolve;
 }
 
 void UI_QuickResolveWnd::InitWndOnAwake() {

@@ -88,7 +88,6 @@ class UI_QuickResolveWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

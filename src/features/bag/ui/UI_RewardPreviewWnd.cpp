@@ -23,7 +23,7 @@ namespace Modules::UI {
 
 REFLECT(UI_Cell_PreviewItem);
 REFLECT(UI_Cell_PreviewRow);
-REFLECT(UI_RewardPreviewWnd);
+WINDOW(UI_RewardPreviewWnd, ui_reward_preview);
 
 void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, eRewardPreviewType previewType) {
     PATCHABLE(UI_Cell_PreviewItem::ShowUI, entry, previewType);
@@ -85,11 +85,6 @@ void UI_RewardPreviewWnd::CreateWnd(const RewardPreviewParam& param) {
 eRewardPreviewType UI_RewardPreviewWnd::PreviewType() const {
     PATCHABLE(UI_RewardPreviewWnd::PreviewType);
     return currPreviewParam ? currPreviewParam->previewType : eRewardPreviewType::None;
-}
-
-void UI_RewardPreviewWnd::SetWndFlag() {
-    PATCHABLE(UI_RewardPreviewWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_reward_preview;
 }
 
 void UI_RewardPreviewWnd::InitWndOnAwake() {

@@ -62,7 +62,6 @@ class UI_RewardPreviewWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void OnRowsLoaded();

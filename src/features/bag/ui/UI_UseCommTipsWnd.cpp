@@ -16,7 +16,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_UseCommTipsWnd);
+WINDOW(UI_UseCommTipsWnd, ui_use_comm_tips);
 
 void UI_UseCommTipsWnd::CreateWnd(const Client::ItemDataPtr& item) {
     PATCHABLE_STATIC(UI_UseCommTipsWnd::CreateWnd, item);
@@ -29,11 +29,6 @@ uint8_t UI_UseCommTipsWnd::TypedCount(std::string_view text, uint32_t owned) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
     if (error != std::errc() || end != text.data() + text.size() || typed == 0) return 1;
     return static_cast<uint8_t>(std::min<uint32_t>(typed, owned));
-}
-
-void UI_UseCommTipsWnd::SetWndFlag() {
-    PATCHABLE(UI_UseCommTipsWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_use_comm_tips;
 }
 
 void UI_UseCommTipsWnd::InitWndOnAwake() {

@@ -27,7 +27,6 @@ class UI_UseCommTipsWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void SetCount(uint8_t count);

@@ -15,7 +15,7 @@
 namespace Modules::UI {
 
 REFLECT(UI_Cell_CoomonGift_Item);
-REFLECT(UI_UseCommonGiftWnd);
+WINDOW(UI_UseCommonGiftWnd, ui_use_common_gift);
 
 void UI_Cell_CoomonGift_Item::OnCreate() {
     PATCHABLE(UI_Cell_CoomonGift_Item::OnCreate);
@@ -30,11 +30,6 @@ void UI_Cell_CoomonGift_Item::ShowUI(const ItemInfo& entry, int index) {
 void UI_UseCommonGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseCommonGiftWnd::CreateWnd, pack);
     UIManager::ShowUISync(UIFlag::ui_use_common_gift, pack);
-}
-
-void UI_UseCommonGiftWnd::SetWndFlag() {
-    PATCHABLE(UI_UseCommonGiftWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_use_common_gift;
 }
 
 void UI_UseCommonGiftWnd::InitWndOnAwake() {

@@ -26,7 +26,6 @@ class UI_UseCommonGiftWnd final : public UI_UseGiftBase {
     void OnClickBtnOk() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void ShowContents() override;
 

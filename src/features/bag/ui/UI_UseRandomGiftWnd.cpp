@@ -34,7 +34,7 @@ bool ComesBefore(const Client::ItemDataPtr& a, const Client::ItemDataPtr& b) {
 }  // namespace
 
 REFLECT(UI_Cell_RandomGift_Item);
-REFLECT(UI_UseRandomGiftWnd);
+WINDOW(UI_UseRandomGiftWnd, ui_use_random_gift);
 
 void UI_Cell_RandomGift_Item::OnCreate() {
     PATCHABLE(UI_Cell_RandomGift_Item::OnCreate);
@@ -89,11 +89,6 @@ std::vector<Client::ItemDataPtr> UI_UseRandomGiftWnd::Contents(const std::vector
     }
     std::ranges::stable_sort(contents, ComesBefore);
     return contents;
-}
-
-void UI_UseRandomGiftWnd::SetWndFlag() {
-    PATCHABLE(UI_UseRandomGiftWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_use_random_gift;
 }
 
 void UI_UseRandomGiftWnd::InitWndOnAwake() {

@@ -38,7 +38,6 @@ class UI_UseRandomGiftWnd final : public UI_UseGiftBase {
     void OnClickBtnOk() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void OnLateUpdate() override;
     void ShowContents() override;

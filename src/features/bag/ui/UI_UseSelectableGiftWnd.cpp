@@ -16,7 +16,7 @@
 namespace Modules::UI {
 
 REFLECT(UI_Cell_SelectableGift_Item);
-REFLECT(UI_UseSelectableGiftWnd);
+WINDOW(UI_UseSelectableGiftWnd, ui_use_selectable_gift);
 
 void UI_Cell_SelectableGift_Item::OnCreate() {
     PATCHABLE(UI_Cell_SelectableGift_Item::OnCreate);
@@ -38,11 +38,6 @@ void UI_Cell_SelectableGift_Item::OnToggleSelectChange() {
 void UI_UseSelectableGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseSelectableGiftWnd::CreateWnd, pack);
     UIManager::ShowUISync(UIFlag::ui_use_selectable_gift, pack);
-}
-
-void UI_UseSelectableGiftWnd::SetWndFlag() {
-    PATCHABLE(UI_UseSelectableGiftWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_use_selectable_gift;
 }
 
 void UI_UseSelectableGiftWnd::InitWndOnAwake() {

@@ -39,7 +39,6 @@ class UI_UseSelectableGiftWnd final : public UI_UseGiftBase {
     void OnClickBtnOk() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void ShowContents() override;
     void OnToggleSelect(int index);

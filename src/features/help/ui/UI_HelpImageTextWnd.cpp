@@ -9,16 +9,11 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_HelpImageTextWnd);
+WINDOW(UI_HelpImageTextWnd, ui_help_image_text);
 
 void UI_HelpImageTextWnd::CreateWnd(HelpImageTextType type) {
     PATCHABLE_STATIC(UI_HelpImageTextWnd::CreateWnd, type);
     UIManager::ShowUISync(UIFlag::ui_help_image_text, type);
-}
-
-void UI_HelpImageTextWnd::SetWndFlag() {
-    PATCHABLE(UI_HelpImageTextWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_help_image_text;
 }
 
 void UI_HelpImageTextWnd::InitWndOnAwake() {

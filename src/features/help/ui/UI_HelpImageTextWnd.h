@@ -24,7 +24,6 @@ class UI_HelpImageTextWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void AddPage(size_t index);

@@ -7,16 +7,11 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_HelpWnd);
+WINDOW(UI_HelpWnd, ui_help);
 
 void UI_HelpWnd::CreateWnd(HelpType type) {
     PATCHABLE_STATIC(UI_HelpWnd::CreateWnd, type);
     if (type != HelpType::None) UIManager::ShowUISync(UIFlag::ui_help, type);
-}
-
-void UI_HelpWnd::SetWndFlag() {
-    PATCHABLE(UI_HelpWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_help;
 }
 
 void UI_HelpWnd::InitWndOnAwake() {

@@ -18,7 +18,6 @@ class UI_HelpWnd final : public UIPanelBase {
     void OnReadShow() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     Bound<Node> btnClose;

@@ -36,16 +36,11 @@ float UI_Cell_ModeHelp::SpriteHeight() const {
     return spPictureBottom->Height();
 }
 
-REFLECT(UI_ModeHelpCellWnd);
+WINDOW(UI_ModeHelpCellWnd, ui_mode_help_cell);
 
 void UI_ModeHelpCellWnd::CreateWnd(const HelpExData& exData) {
     PATCHABLE_STATIC(UI_ModeHelpCellWnd::CreateWnd, exData);
     UIManager::ShowUISync(UIFlag::ui_mode_help_cell, exData);
-}
-
-void UI_ModeHelpCellWnd::SetWndFlag() {
-    PATCHABLE(UI_ModeHelpCellWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_mode_help_cell;
 }
 
 void UI_ModeHelpCellWnd::InitWndOnAwake() {

@@ -46,7 +46,6 @@ class UI_ModeHelpCellWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void ShowMode();

@@ -7,12 +7,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_ModeHelpWnd);
-
-void UI_ModeHelpWnd::SetWndFlag() {
-    PATCHABLE(UI_ModeHelpWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_mode_help;
-}
+WINDOW(UI_ModeHelpWnd, ui_mode_help);
 
 void UI_ModeHelpWnd::InitWndOnAwake() {
     PATCHABLE(UI_ModeHelpWnd::InitWndOnAwake);

@@ -9,7 +9,6 @@ class UI_ModeHelpWnd final : public UIPanelBase {
     REFLECTED(UI_ModeHelpWnd, UIPanelBase)
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     Bound<Node> btnClose;

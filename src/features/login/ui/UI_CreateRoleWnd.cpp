@@ -28,12 +28,7 @@ constexpr std::string_view kBackgroundFolder = "UI_BG/";
 
 }  // namespace
 
-REFLECT(UI_CreateRoleWnd);
-
-void UI_CreateRoleWnd::SetWndFlag() {
-    PATCHABLE(UI_CreateRoleWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_create_role;
-}
+WINDOW(UI_CreateRoleWnd, ui_create_role);
 
 void UI_CreateRoleWnd::InitWndOnAwake() {
     PATCHABLE(UI_CreateRoleWnd::InitWndOnAwake);

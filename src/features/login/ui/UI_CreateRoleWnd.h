@@ -52,7 +52,6 @@ class UI_CreateRoleWnd final : public UIPanelBase, public IFaceEditorHost {
     void RestModel(const std::vector<uint32_t>& costumes, bool isRestFace);
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

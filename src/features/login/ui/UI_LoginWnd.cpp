@@ -81,12 +81,7 @@ void RestartInNewLanguage() {
 
 }  // namespace
 
-REFLECT(UI_LoginWnd);
-
-void UI_LoginWnd::SetWndFlag() {
-    PATCHABLE(UI_LoginWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_login;
-}
+WINDOW(UI_LoginWnd, ui_login);
 
 void UI_LoginWnd::InitWndOnAwake() {
     PATCHABLE(UI_LoginWnd::InitWndOnAwake);

@@ -16,16 +16,11 @@ constexpr int kCloseStripWidth = 120;
 
 }  // namespace
 
-REFLECT(UI_ServiceWebView);
+WINDOW(UI_ServiceWebView, ui_service_webview);
 
 void UI_ServiceWebView::Create(const std::string& url) {
     PATCHABLE_STATIC(UI_ServiceWebView::Create, url);
     UIManager::ShowUISync(UIFlag::ui_service_webview, url);
-}
-
-void UI_ServiceWebView::SetWndFlag() {
-    PATCHABLE(UI_ServiceWebView::SetWndFlag);
-    m_UIID = UIFlag::ui_service_webview;
 }
 
 void UI_ServiceWebView::InitWndOnAwake() {

@@ -21,7 +21,6 @@ class UI_ServiceWebView final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     std::string Url;

@@ -34,16 +34,11 @@ void UI_Cell_SwitchLine::Show(const Network::CGameServerInfo& line, bool isCurre
     ShowCrowding(*bar, *lblState, line.m_nOnlinePlayersNum, line.m_nLimitNum);
 }
 
-REFLECT(UI_SwitchLineWnd);
+WINDOW(UI_SwitchLineWnd, ui_switch_line);
 
 void UI_SwitchLineWnd::CreateUI() {
     PATCHABLE_STATIC(UI_SwitchLineWnd::CreateUI);
     UIManager::ShowUISync(UIFlag::ui_switch_line);
-}
-
-void UI_SwitchLineWnd::SetWndFlag() {
-    PATCHABLE(UI_SwitchLineWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_switch_line;
 }
 
 void UI_SwitchLineWnd::InitWndOnAwake() {

@@ -43,7 +43,7 @@ REFLECT(UI_Cell_AnimationCard);
 REFLECT(UI_Cell_ActionCard);
 REFLECT(UI_Cell_ActionCardMount);
 REFLECT(UI_Cell_ShowLove);
-REFLECT(UI_ActionCardWnd);
+WINDOW(UI_ActionCardWnd, ui_action_card);
 
 namespace {
 
@@ -264,11 +264,6 @@ void UI_Cell_ShowLove::Hide() {
 void UI_ActionCardWnd::Create(uint32_t roleID) {
     PATCHABLE_STATIC(UI_ActionCardWnd::Create, roleID);
     UIManager::ShowUISync(UIFlag::ui_action_card, roleID);
-}
-
-void UI_ActionCardWnd::SetWndFlag() {
-    PATCHABLE(UI_ActionCardWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_action_card;
 }
 
 void UI_ActionCardWnd::InitWndOnAwake() {

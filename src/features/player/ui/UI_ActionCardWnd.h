@@ -151,7 +151,6 @@ class UI_ActionCardWnd final : public UIPanelBase,
     void OnBuyShowLoveFinished();
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void OnDestroy() override;
 

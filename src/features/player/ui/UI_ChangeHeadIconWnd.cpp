@@ -52,7 +52,7 @@ std::string OwnPhotoMd5() {
 
 REFLECT(UI_Cell_ChangePhoto);
 REFLECT(UI_Cell_ChangeHeadFrame);
-REFLECT(UI_ChangeHeadIconWnd);
+WINDOW(UI_ChangeHeadIconWnd, ui_change_head_icon);
 
 // ---- A head picture
 
@@ -146,11 +146,6 @@ void UI_Cell_ChangeHeadFrame::SetSelected(uint32_t selectedId) {
 void UI_ChangeHeadIconWnd::Create() {
     PATCHABLE_STATIC(UI_ChangeHeadIconWnd::Create);
     UIManager::ShowUISync(UIFlag::ui_change_head_icon);
-}
-
-void UI_ChangeHeadIconWnd::SetWndFlag() {
-    PATCHABLE(UI_ChangeHeadIconWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_change_head_icon;
 }
 
 void UI_ChangeHeadIconWnd::InitWndOnAwake() {

@@ -79,7 +79,6 @@ class UI_ChangeHeadIconWnd final : public UIPanelBase {
     void OnSelectFrame(uint32_t id);
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

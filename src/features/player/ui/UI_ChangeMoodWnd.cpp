@@ -18,7 +18,7 @@ namespace Modules::UI {
 REFLECT(UI_Cell_PlayerMood);
 REFLECT(UI_Cell_MoodItem);
 REFLECT(UI_Cell_MoodItemRow);
-REFLECT(UI_ChangeMoodWnd);
+WINDOW(UI_ChangeMoodWnd, ui_change_mood);
 
 // ---- The slot cell
 
@@ -105,11 +105,6 @@ void UI_Cell_MoodItemRow::RefreshSelected(uint32_t id) {
 void UI_ChangeMoodWnd::Create(int32_t index) {
     PATCHABLE_STATIC(UI_ChangeMoodWnd::Create, index);
     UIManager::ShowUISync(UIFlag::ui_change_mood, index);
-}
-
-void UI_ChangeMoodWnd::SetWndFlag() {
-    PATCHABLE(UI_ChangeMoodWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_change_mood;
 }
 
 void UI_ChangeMoodWnd::InitWndOnAwake() {

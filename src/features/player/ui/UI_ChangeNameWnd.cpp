@@ -24,7 +24,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_ChangeNameWnd);
+WINDOW(UI_ChangeNameWnd, ui_change_name);
 REFLECT(UI_Cell_NameColor);
 
 void UI_ChangeNameWnd::CreateWnd() {
@@ -39,11 +39,6 @@ std::string UI_ChangeNameWnd::CleanName(std::string_view typed) {
     std::string word;
     Config_t_sensitive::Instance()->IsContainSensitiveWords(name, word);
     return name;
-}
-
-void UI_ChangeNameWnd::SetWndFlag() {
-    PATCHABLE(UI_ChangeNameWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_change_name;
 }
 
 void UI_ChangeNameWnd::InitWndOnAwake() {

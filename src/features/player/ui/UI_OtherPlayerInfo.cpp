@@ -46,7 +46,7 @@ constexpr uint32_t kCoupleCardId = 6001;
 
 }  // namespace
 
-REFLECT(UI_OtherPlayerInfo);
+WINDOW(UI_OtherPlayerInfo, ui_other_player_info);
 
 namespace {
 
@@ -62,11 +62,6 @@ void UI_OtherPlayerInfo::Create(uint32_t roleID, UIFlag hideUI) {
     PATCHABLE_STATIC(UI_OtherPlayerInfo::Create, roleID, hideUI);
     if (roleID == 0) return;
     UIManager::ShowUISync(UIFlag::ui_other_player_info, UIFlag::none, false, roleID, hideUI);
-}
-
-void UI_OtherPlayerInfo::SetWndFlag() {
-    PATCHABLE(UI_OtherPlayerInfo::SetWndFlag);
-    m_UIID = UIFlag::ui_other_player_info;
 }
 
 void UI_OtherPlayerInfo::InitWndOnAwake() {

@@ -61,7 +61,6 @@ class UI_OtherPlayerInfo final : public UIPanelBase {
     void PlayActionCard(uint32_t cardId);
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

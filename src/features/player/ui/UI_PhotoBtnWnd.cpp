@@ -19,7 +19,7 @@ float BackgroundHeight(UI_PhotoBtnWnd::ShowType type) {
 
 }  // namespace
 
-REFLECT(UI_PhotoBtnWnd);
+WINDOW(UI_PhotoBtnWnd, ui_photo_btn);
 
 void UI_PhotoBtnWnd::Create(ShowType type, Action<PhotoBtnType> callback, Vec3 position) {
     PATCHABLE_STATIC(UI_PhotoBtnWnd::Create, type, callback, position);
@@ -27,11 +27,6 @@ void UI_PhotoBtnWnd::Create(ShowType type, Action<PhotoBtnType> callback, Vec3 p
     clickCallback = std::move(callback);
     rootPos = position;
     UIManager::ShowUISync(UIFlag::ui_photo_btn);
-}
-
-void UI_PhotoBtnWnd::SetWndFlag() {
-    PATCHABLE(UI_PhotoBtnWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_photo_btn;
 }
 
 void UI_PhotoBtnWnd::InitWndOnAwake() {

@@ -20,7 +20,6 @@ class UI_PhotoBtnWnd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Choose(PhotoBtnType type);
 

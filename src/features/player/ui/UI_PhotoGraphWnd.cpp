@@ -18,7 +18,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_PhotoGraphWnd);
+WINDOW(UI_PhotoGraphWnd, ui_photo_graph);
 
 void UI_PhotoGraphWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_PhotoGraphWnd::CreateWnd);
@@ -28,11 +28,6 @@ void UI_PhotoGraphWnd::CreateWnd() {
 bool UI_PhotoGraphWnd::IsPhotoGraph() {
     PATCHABLE_STATIC(UI_PhotoGraphWnd::IsPhotoGraph);
     return isPhotoGraph;
-}
-
-void UI_PhotoGraphWnd::SetWndFlag() {
-    PATCHABLE(UI_PhotoGraphWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_photo_graph;
 }
 
 void UI_PhotoGraphWnd::InitWndOnAwake() {

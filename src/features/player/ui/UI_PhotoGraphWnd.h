@@ -21,7 +21,6 @@ class UI_PhotoGraphWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void OnBillboardChange();
     void OnClickShutter();

@@ -45,7 +45,7 @@ uint32_t Held(eConsumeItemType kind) {
 
 }  // namespace
 
-REFLECT(UI_PinchFaceWnd);
+WINDOW(UI_PinchFaceWnd, ui_pinch_face);
 
 void UI_PinchFaceWnd::CreateWnd(uint8_t groupId) {
     PATCHABLE_STATIC(UI_PinchFaceWnd::CreateWnd, groupId);
@@ -142,11 +142,6 @@ void UI_PinchFaceWnd::ShowItemPrice() {
 void UI_PinchFaceWnd::ShowBuyState() {
     PATCHABLE(UI_PinchFaceWnd::ShowBuyState);
     labBuy->SetText(changeBodyCount != 0 || changeFaceCount != 0 ? Localize("购买") : Localize("保存"));
-}
-
-void UI_PinchFaceWnd::SetWndFlag() {
-    PATCHABLE(UI_PinchFaceWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_pinch_face;
 }
 
 void UI_PinchFaceWnd::InitWndOnAwake() {

@@ -58,7 +58,6 @@ class UI_PinchFaceWnd final : public UIPanelBase, public IFaceEditorHost {
     uint32_t changeBodyCount = 0;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

@@ -55,12 +55,7 @@ constexpr const char* kVipFunction = "hud_Vip";
 
 }  // namespace
 
-REFLECT(UI_PlayerInfo);
-
-void UI_PlayerInfo::SetWndFlag() {
-    PATCHABLE(UI_PlayerInfo::SetWndFlag);
-    m_UIID = UIFlag::ui_player_info;
-}
+WINDOW(UI_PlayerInfo, ui_player_info);
 
 void UI_PlayerInfo::InitWndOnAwake() {
     PATCHABLE(UI_PlayerInfo::InitWndOnAwake);

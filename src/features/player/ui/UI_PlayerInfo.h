@@ -52,7 +52,6 @@ class UI_PlayerInfo final : public UIPanelBase {
     bool isShowIdle = true;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

@@ -18,16 +18,11 @@ constexpr int32_t kNoSlot = -1;
 
 }  // namespace
 
-REFLECT(UI_PreviewPhotoWnd);
+WINDOW(UI_PreviewPhotoWnd, ui_preview_photo);
 
 void UI_PreviewPhotoWnd::CreateWnd(const PreviewPhotoData& data) {
     PATCHABLE_STATIC(UI_PreviewPhotoWnd::CreateWnd, data);
     UIManager::ShowUISync(UIFlag::ui_preview_photo, data);
-}
-
-void UI_PreviewPhotoWnd::SetWndFlag() {
-    PATCHABLE(UI_PreviewPhotoWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_preview_photo;
 }
 
 void UI_PreviewPhotoWnd::InitWndOnAwake() {

@@ -29,7 +29,6 @@ class UI_PreviewPhotoWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void OnClickReplace(bool fromCamera);

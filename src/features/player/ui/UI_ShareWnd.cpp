@@ -27,16 +27,11 @@ constexpr int kLogoRight = 0, kLogoBottom = 10;
 
 }  // namespace
 
-REFLECT(UI_ShareWnd);
+WINDOW(UI_ShareWnd, ui_share);
 
 void UI_ShareWnd::CreateWnd(const ShareData& data) {
     PATCHABLE_STATIC(UI_ShareWnd::CreateWnd, data);
     UIManager::ShowUISync(UIFlag::ui_share, data);
-}
-
-void UI_ShareWnd::SetWndFlag() {
-    PATCHABLE(UI_ShareWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_share;
 }
 
 void UI_ShareWnd::InitWndOnAwake() {

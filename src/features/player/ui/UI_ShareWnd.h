@@ -40,7 +40,6 @@ class UI_ShareWnd final : public UIPanelBase {
     void OnSaveCallBack(const std::string& result);
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

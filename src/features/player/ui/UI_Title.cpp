@@ -46,7 +46,7 @@ constexpr int kDotDepth = 20;
 }  // namespace
 
 REFLECT(UI_Cell_Title);
-REFLECT(UI_Title);
+WINDOW(UI_Title, ui_title);
 
 // ---- A title
 
@@ -123,11 +123,6 @@ void UI_Cell_Title::ClearTitleIcon() {
 }
 
 // ---- The window
-
-void UI_Title::SetWndFlag() {
-    PATCHABLE(UI_Title::SetWndFlag);
-    m_UIID = UIFlag::ui_title;
-}
 
 void UI_Title::InitWndOnAwake() {
     PATCHABLE(UI_Title::InitWndOnAwake);

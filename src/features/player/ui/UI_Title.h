@@ -77,7 +77,6 @@ class UI_Title final : public UIPanelBase, public UI_Cell_Title::IWindow {
     void OnCellPress(Handle<Node> pressObj, bool isPressed) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

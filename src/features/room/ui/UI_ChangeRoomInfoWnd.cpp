@@ -11,16 +11,11 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_ChangeRoomInfoWnd);
+WINDOW(UI_ChangeRoomInfoWnd, ui_change_room_info);
 
 void UI_ChangeRoomInfoWnd::Create() {
     PATCHABLE_STATIC(UI_ChangeRoomInfoWnd::Create);
     UIManager::ShowUISync(UIFlag::ui_change_room_info);
-}
-
-void UI_ChangeRoomInfoWnd::SetWndFlag() {
-    PATCHABLE(UI_ChangeRoomInfoWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_change_room_info;
 }
 
 void UI_ChangeRoomInfoWnd::InitWndOnAwake() {

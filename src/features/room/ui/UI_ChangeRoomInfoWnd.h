@@ -17,7 +17,6 @@ class UI_ChangeRoomInfoWnd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void OnClickOK();

@@ -62,12 +62,7 @@ std::optional<int> NumberIn(const std::any& data) {
 
 }  // namespace
 
-REFLECT(UI_ChooseRoomWnd);
-
-void UI_ChooseRoomWnd::SetWndFlag() {
-    PATCHABLE(UI_ChooseRoomWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_choose_room;
-}
+WINDOW(UI_ChooseRoomWnd, ui_choose_room);
 
 void UI_ChooseRoomWnd::InitWndOnAwake() {
     PATCHABLE(UI_ChooseRoomWnd::InitWndOnAwake);

@@ -38,7 +38,6 @@ class UI_ChooseRoomWnd final : public UIPanelBase {
 private:
     static constexpr int perPageCount = 10;
 
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
     void OnUpdate() override;

@@ -12,12 +12,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_CreateRoomWnd);
-
-void UI_CreateRoomWnd::SetWndFlag() {
-    PATCHABLE(UI_CreateRoomWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_create_room;
-}
+WINDOW(UI_CreateRoomWnd, ui_create_room);
 
 void UI_CreateRoomWnd::InitWndOnAwake() {
     PATCHABLE(UI_CreateRoomWnd::InitWndOnAwake);

@@ -25,7 +25,7 @@ PromptTarget& Target() {
 
 }  // namespace
 
-REFLECT(UI_EnterRoomPwd);
+WINDOW(UI_EnterRoomPwd, ui_room_pwd);
 
 void UI_EnterRoomPwd::Create() {
     PATCHABLE_STATIC(UI_EnterRoomPwd::Create);
@@ -45,11 +45,6 @@ uint32_t UI_EnterRoomPwd::RoomID() {
 ERoomType UI_EnterRoomPwd::RoomType() {
     PATCHABLE_STATIC(UI_EnterRoomPwd::RoomType);
     return Target().roomType;
-}
-
-void UI_EnterRoomPwd::SetWndFlag() {
-    PATCHABLE(UI_EnterRoomPwd::SetWndFlag);
-    m_UIID = UIFlag::ui_room_pwd;
 }
 
 void UI_EnterRoomPwd::InitWndOnAwake() {

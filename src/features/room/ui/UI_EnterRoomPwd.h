@@ -22,7 +22,6 @@ class UI_EnterRoomPwd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void OnClickConfirm();

@@ -21,7 +21,6 @@ class UI_PlayerExtendWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

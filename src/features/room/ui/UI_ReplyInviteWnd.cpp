@@ -16,12 +16,7 @@ constexpr double kSecondsToAnswer = 15;
 
 }  // namespace
 
-REFLECT(UI_ReplyInviteWnd);
-
-void UI_ReplyInviteWnd::SetWndFlag() {
-    PATCHABLE(UI_ReplyInviteWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_reply_invite;
-}
+WINDOW(UI_ReplyInviteWnd, ui_reply_invite);
 
 void UI_ReplyInviteWnd::InitWndOnAwake() {
     PATCHABLE(UI_ReplyInviteWnd::InitWndOnAwake);

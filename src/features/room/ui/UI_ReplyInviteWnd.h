@@ -18,7 +18,6 @@ class UI_ReplyInviteWnd final : public UIPanelBase {
     void OnHideWnd() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     void OnClickGo();

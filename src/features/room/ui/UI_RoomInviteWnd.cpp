@@ -76,16 +76,11 @@ void UI_Cell_InvitePlayerRow::RefreshInviteState() {
     for (const auto& cell : arrayItems) cell->RefreshInviteState();
 }
 
-REFLECT(UI_RoomInviteWnd);
+WINDOW(UI_RoomInviteWnd, ui_room_invite);
 
 void UI_RoomInviteWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_RoomInviteWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_room_invite);
-}
-
-void UI_RoomInviteWnd::SetWndFlag() {
-    PATCHABLE(UI_RoomInviteWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_room_invite;
 }
 
 void UI_RoomInviteWnd::InitWndOnAwake() {

@@ -61,7 +61,6 @@ class UI_RoomInviteWnd final : public UIPanelBase {
 private:
     using InviteType = Client::ClientRoom::InviteType;
 
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

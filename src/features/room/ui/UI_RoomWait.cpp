@@ -66,12 +66,7 @@ std::string TitleOf(uint32_t musicID) {
 
 }  // namespace
 
-REFLECT(UI_RoomWait);
-
-void UI_RoomWait::SetWndFlag() {
-    PATCHABLE(UI_RoomWait::SetWndFlag);
-    m_UIID = UIFlag::ui_room_wait;
-}
+WINDOW(UI_RoomWait, ui_room_wait);
 
 void UI_RoomWait::InitWndOnAwake() {
     PATCHABLE(UI_RoomWait::InitWndOnAwake);

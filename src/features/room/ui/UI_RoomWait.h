@@ -31,7 +31,6 @@ private:
     /// Seconds within which a second click on ready or cancel is ignored.
     static constexpr double kReadyInterval = 0.5;
 
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

@@ -31,12 +31,7 @@ float ScrollValueOf(uint32_t musicID, const std::vector<std::shared_ptr<SongItem
 
 }  // namespace
 
-REFLECT(UI_SelectRoomWnd);
-
-void UI_SelectRoomWnd::SetWndFlag() {
-    PATCHABLE(UI_SelectRoomWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_select_room;
-}
+WINDOW(UI_SelectRoomWnd, ui_select_room);
 
 void UI_SelectRoomWnd::InitWndOnAwake() {
     PATCHABLE(UI_SelectRoomWnd::InitWndOnAwake);

@@ -24,16 +24,11 @@ constexpr float kSpringStrength = 16;
 
 }  // namespace
 
-REFLECT(UI_SwitchCityWnd);
+WINDOW(UI_SwitchCityWnd, ui_switch_city);
 
 void UI_SwitchCityWnd::CreateUI(ESwitchType type) {
     PATCHABLE_STATIC(UI_SwitchCityWnd::CreateUI, type);
     UIManager::ShowUISync(UIFlag::ui_switch_city, type);
-}
-
-void UI_SwitchCityWnd::SetWndFlag() {
-    PATCHABLE(UI_SwitchCityWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_switch_city;
 }
 
 void UI_SwitchCityWnd::InitWndOnAwake() {

@@ -31,7 +31,6 @@ class UI_SwitchCityWnd final : public UIPanelBase {
 private:
     static constexpr uint32_t PageMaxCount = 10;
 
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
 

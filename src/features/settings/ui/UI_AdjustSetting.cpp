@@ -20,16 +20,11 @@ constexpr float kTestVolume = 0.8f;
 
 }  // namespace
 
-REFLECT(UI_AdjustSetting);
+WINDOW(UI_AdjustSetting, ui_adjust_setting);
 
 void UI_AdjustSetting::Create() {
     PATCHABLE_STATIC(UI_AdjustSetting::Create);
     UIManager::ShowUISync(UIFlag::ui_adjust_setting);
-}
-
-void UI_AdjustSetting::SetWndFlag() {
-    PATCHABLE(UI_AdjustSetting::SetWndFlag);
-    m_UIID = UIFlag::ui_adjust_setting;
 }
 
 void UI_AdjustSetting::InitWndOnAwake() {

@@ -17,7 +17,6 @@ class UI_AdjustSetting final : public UIPanelBase {
 private:
     enum class Step { Introduction = 1, Test, Result };
 
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void ShowStep(Step step);
     void ShowResult();

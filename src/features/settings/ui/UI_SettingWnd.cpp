@@ -12,7 +12,7 @@ enum Tab { kBasic = 1, kDisplay, kSound, kSocial };
 
 }  // namespace
 
-REFLECT(UI_SettingWnd);
+WINDOW(UI_SettingWnd, ui_setting);
 
 namespace {
 
@@ -23,11 +23,6 @@ const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_setting, {.open = UI_
 void UI_SettingWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_SettingWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_setting);
-}
-
-void UI_SettingWnd::SetWndFlag() {
-    PATCHABLE(UI_SettingWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_setting;
 }
 
 void UI_SettingWnd::InitWndOnAwake() {

@@ -19,7 +19,6 @@ class UI_SettingWnd final : public UIPanelBase {
     void OnReadShow() override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
     void OnTagChooseHandle(int index);
 

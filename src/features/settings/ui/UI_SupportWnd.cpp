@@ -11,7 +11,7 @@
 
 namespace Modules::UI {
 
-REFLECT(UI_SupportWnd);
+WINDOW(UI_SupportWnd, ui_support);
 
 namespace {
 
@@ -25,11 +25,6 @@ const HUDEntry kCommunity =
 void UI_SupportWnd::Create() {
     PATCHABLE_STATIC(UI_SupportWnd::Create);
     UIManager::ShowUISync(UIFlag::ui_support);
-}
-
-void UI_SupportWnd::SetWndFlag() {
-    PATCHABLE(UI_SupportWnd::SetWndFlag);
-    m_UIID = UIFlag::ui_support;
 }
 
 void UI_SupportWnd::InitWndOnAwake() {

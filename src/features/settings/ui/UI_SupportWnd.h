@@ -14,7 +14,6 @@ class UI_SupportWnd final : public UIPanelBase {
     void OnShowWnd(const UIWndData& data) override;
 
 private:
-    void SetWndFlag() override;
     void InitWndOnAwake() override;
 
     Bound<Node> btnClose;
