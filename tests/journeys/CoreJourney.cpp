@@ -104,4 +104,17 @@ TEST_F(Journey, AHiddenWindowIsReusedAndHidingOrCleaningCancelsAnOpening) {
     EXPECT_THAT(FindNodes("ui_message_wait/EmptyMask"), testing::IsEmpty());
 }
 
+TEST_F(Journey, AWindowOpenedWithoutItsDataSaysSoAndClosesItself) {
+    Start();
+    UIManager::ShowUISync(UIFlag::ui_dance_result);
+    Step(5);
+    EXPECT_TRUE(log.TakeError("The dance result was opened without a result"));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_result));
+
+    UIManager::ShowUISync(UIFlag::ui_dance_result, std::string("a result"));
+    Step(5);
+    EXPECT_TRUE(log.TakeError("was opened with"));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_result));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dance/ui/SongStars.h"
 #include "data/tables/Config_t_music.h"
 #include "data/tables/Config_t_system_config.h"
+#include "engine/base/Log.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
@@ -127,7 +128,12 @@ void UI_DanceResult::OnShowWnd(const UIWndData& data) {
     UIPanelBase::OnShowWnd(data);
     autoQuitCD = kAutoQuitSeconds;
     lblAutoQuitCD->GetNode().SetActive(false);
-    resultInfo = *std::any_cast<std::shared_ptr<ClientDanceResult>>(data.ExData());
+    const auto* result = data.ExDataAs<std::shared_ptr<ClientDanceResult>>();
+    if (!result || !*result) {
+        Log::Error("The dance result was opened without a result");
+        return Close();
+    }
+    resultInfo = **result;
 
     ShowLines();
     ShowDailyLimit(*lblGoldLimit, resultInfo.dailyGold, kGoldLimitSetting);

@@ -7,6 +7,9 @@
 #include "ui/window/UIFlag.h"
 
 namespace Modules::UI {
+namespace Detail {
+void ReportOtherData(const std::type_info& wanted, const std::type_info& given);
+}
 
 struct UIWndData {
     /// The window that this one is opened from.
@@ -15,10 +18,12 @@ struct UIWndData {
     bool IsReturn() const;
     const std::any& ExData() const;
 
-    /// The caller's data when it is exactly a `T`, else null.
+    /// The caller's data when it is exactly a `T`, else null. Data of another type is an error, which is logged.
     template <class T>
     const T* ExDataAs() const {
-        return std::any_cast<T>(&exData);
+        const T* data = std::any_cast<T>(&exData);
+        if (!data && exData.has_value()) Detail::ReportOtherData(typeid(T), exData.type());
+        return data;
     }
 
     UIFlag preUIID = UIFlag::none;

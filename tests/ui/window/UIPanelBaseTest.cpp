@@ -127,5 +127,17 @@ TEST_F(WindowShowing, AFullScreenWindowSwitchesOffTheDrawingOfOthersButNotOfOneT
     EXPECT_TRUE(IsDrawn(page));
 }
 
+TEST_F(WindowShowing, DataOfAnotherTypeIsLoggedAndReadsAsNone) {
+    const UIWndData none;
+    EXPECT_EQ(none.ExDataAs<int>(), nullptr);
+    const UIWndData number{.exData = 7};
+    EXPECT_EQ(*number.ExDataAs<int>(), 7);
+    EXPECT_FALSE(log.TakeError("opened with"));
+
+    const UIWndData text{.exData = std::string("7")};
+    EXPECT_EQ(text.ExDataAs<int>(), nullptr);
+    EXPECT_TRUE(log.TakeError("A window that takes int was opened with"));
+}
+
 }  // namespace
 }  // namespace Modules::UI
