@@ -4,12 +4,12 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "features/hud/ClientHUD.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneTree.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
-#include "features/hud/ClientHUD.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
@@ -54,7 +54,7 @@ void SceneCapital::LoadOther() {
 Routine SceneCapital::OpenWindows() {
     co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
     co_await Clients().CHUD().LoadAsset();
-    UI_SceneCommonWnd::Create();
+    UI_SceneCommonWnd::CreateWnd();
     co_await UIManager::ShowUIAsync(UIFlag::ui_main);
     isLoadOtherComplete = true;
 }

@@ -22,7 +22,7 @@ void SceneWaitScene::LoadOther() {
 Routine SceneWaitScene::OpenWindows() {
     co_await UIManager::ShowUIAsync(UIFlag::ui_room_wait);
     co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
-    UI_SceneCommonWnd::Create();
+    UI_SceneCommonWnd::CreateWnd();
     // TODO(features/guide): open UI_GuidWnd while the guide is unfinished.
     isLoadOtherComplete = true;
 }

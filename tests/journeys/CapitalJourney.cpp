@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "features/hud/HUDUnit.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginMessages.h"
 #include "features/room/ClientRoom.h"
@@ -28,7 +29,6 @@
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
-#include "features/hud/HUDUnit.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -183,7 +183,7 @@ TEST_F(Journey, Capital) {
     Shot("chinese");
 
     // The calibration quiets the capital's music while it beats, and brings it back when left.
-    UI_AdjustSetting::Create();
+    UI_AdjustSetting::CreateWnd();
     WaitFor("ui_adjust_setting");
     Tap("step1Start");
     WaitFor("viewStep2");
@@ -306,7 +306,7 @@ TEST_F(Journey, TheSceneWindowCanBeShownAgain) {
     for (int showing = 0; showing < 2; ++showing) {
         UIManager::HideUIWnd(UIFlag::ui_scene_common);
         Step();
-        UI_SceneCommonWnd::Create();
+        UI_SceneCommonWnd::CreateWnd();
         WaitFor("ui_scene_common");
     }
     // Its stop button follows the own player's action.

@@ -137,7 +137,7 @@ const Exhibit kNotes(UIFlag::ui_dance_vos, ShowNotes);
 const Exhibit kDoublePage(
     UIFlag::ui_vos_guide,
     [](Testing::Player& player) {
-        UI_VOSGuide::Create({});
+        UI_VOSGuide::CreateWnd({});
         player.Tap("ui_vos_guide/dialogRoot");
         for (int page = 0; page < 2; ++page) {
             player.Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");

@@ -60,7 +60,7 @@ std::shared_ptr<ClientDanceResult> SampleResult(uint32_t selfID) {
 }
 
 void ShowResult(Testing::Player& player) {
-    UI_DanceResult::Create(SampleResult(SelfID()));
+    UI_DanceResult::CreateWnd(SampleResult(SelfID()));
     player.WaitFor("ui_dance_result");
     Write(player, {{"labSongName", "Neon Heart"}, {"labSinger", "The Glimmers"}, {"labScore", "102300"}});
 }
@@ -263,7 +263,7 @@ TEST_F(Journey, DanceCountDown) {
 
 TEST_F(Journey, DanceResultLines) {
     const auto result = SampleResult(LogIn());
-    UI_DanceResult::Create(result);
+    UI_DanceResult::CreateWnd(result);
     WaitFor("ui_dance_result");
     StepSeconds(1.1);
 
@@ -282,7 +282,7 @@ TEST_F(Journey, DanceResultLines) {
     EXPECT_THAT(ShownTexts("line3/detailsRoot"), ElementsAre("60", "41", "20", "9", "31", "18"));
 
     UIManager::CleanAllWnd();
-    UI_DanceResult::Create(SampleResult(999));
+    UI_DanceResult::CreateWnd(SampleResult(999));
     WaitFor("ui_dance_result");
     EXPECT_EQ(Find("winRoot").ChildCount() + Find("gradeRoot").ChildCount(), 0) << "the audience wins nothing";
 }

@@ -233,7 +233,7 @@ TEST_F(Journey, Reconnect) {
     expectPlayingOn(0);
     WaitUntil([&] { return !sandbox.Received<GameMsg_HeartBeatResponse>().empty(); }, 31);
 
-    UI_SwitchLineWnd::CreateUI();
+    UI_SwitchLineWnd::CreateWnd();
     WaitForText("Line 4");
     Tap("btnSwitch");
     WaitForText("You are on this line already");
@@ -265,7 +265,7 @@ TEST_F(Journey, LineSwitchWithAnAnswerOfNoKnownKind) {
     sandbox.GetGame().Intercept<GameMsg_C2S_SwitchLine>([](Sandbox::Session& session, const auto& request) {
         session.Send<GameMsg_S2C_SwitchLineRes>(static_cast<SwitchLineResult>(7), request.m_nLine);
     });
-    UI_SwitchLineWnd::CreateUI();
+    UI_SwitchLineWnd::CreateWnd();
     TapText("Line 3");
     Tap("btnSwitch");
     WaitForText("The line could not be switched.");

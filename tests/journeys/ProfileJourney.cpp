@@ -18,6 +18,7 @@
 #include "features/family/CoupleMessages.h"
 #include "features/friend/BlacklistMessages.h"
 #include "features/friend/ClientFriend.h"
+#include "features/hud/ClientHUD.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PhotoHelp.h"
@@ -49,7 +50,6 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/UIModule.h"
-#include "features/hud/ClientHUD.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -191,7 +191,7 @@ const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
         Role* known = game.GetStore().FindRoleNamed("Orion");
         orion = (known ? *known : game.CreateRole("Orion")).id;
     });
-    UI_OtherPlayerInfo::Create(orion);
+    UI_OtherPlayerInfo::CreateWnd(orion);
 });
 
 /// Orion, made once, and the partner of the player who is logged in.
@@ -224,13 +224,13 @@ const Exhibit kOtherCouple(
     UIFlag::ui_other_player_info,
     [](Player& player) {
         const uint32_t orion = CoupleWithOrion(player);
-        UI_OtherPlayerInfo::Create(orion);
+        UI_OtherPlayerInfo::CreateWnd(orion);
         player.Tap("ui_other_player_info/mainTagManager/5");
         player.WaitFor("ui_other_player_info/labCpDec");
     },
     "couple");
 
-const Exhibit kOwnActionCards(UIFlag::ui_action_card, [](Player&) { UI_ActionCardWnd::Create(Self()); });
+const Exhibit kOwnActionCards(UIFlag::ui_action_card, [](Player&) { UI_ActionCardWnd::CreateWnd(Self()); });
 
 const Exhibit kActionCardsForOther(
     UIFlag::ui_action_card,
@@ -240,11 +240,12 @@ const Exhibit kActionCardsForOther(
             Role* known = game.GetStore().FindRoleNamed("Orion");
             orion = (known ? *known : game.CreateRole("Orion")).id;
         });
-        UI_ActionCardWnd::Create(orion);
+        UI_ActionCardWnd::CreateWnd(orion);
     },
     "other");
 
-const Exhibit kSecondMood(UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::Create(1); }, "second");
+const Exhibit kSecondMood(
+    UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::CreateWnd(1); }, "second");
 
 TEST_F(Journey, Profile) {
     constexpr uint32_t kWave = 6002, kHeartBalloons = 6201;
@@ -396,7 +397,7 @@ TEST_F(Journey, Profile) {
     WaitForGone("ui_player_info");
 
     // Action cards for oneself: held cards first; using one closes the window and starts the action.
-    UI_ActionCardWnd::Create(Self());
+    UI_ActionCardWnd::CreateWnd(Self());
     WaitFor("ui_action_card/warpContent/0");
     EXPECT_TRUE(Shows("Wave", "ui_action_card/warpContent/0/lblName"));
     // A card that is never used up shows that it is unlocked, not a count.
@@ -418,7 +419,7 @@ TEST_F(Journey, Profile) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ExecuteAction>().back().m_nActionID, kWave);
 
     // For another player: two-player actions and show love. Orion is not in the capital, so the server says no.
-    UI_ActionCardWnd::Create(orion);
+    UI_ActionCardWnd::CreateWnd(orion);
     WaitFor("ui_action_card/warpContent/0");
     EXPECT_FALSE(Shows("Mounts", "ui_action_card/mainTag"));
     TapText("Show Love", "ui_action_card/mainTag");
@@ -547,7 +548,7 @@ TEST_F(Journey, ProfileClubs) {
     WaitForGone("ui_player_info");
 
     // Another player's club is found by its id, and shows once it has arrived.
-    UI_OtherPlayerInfo::Create(orion);
+    UI_OtherPlayerInfo::CreateWnd(orion);
     WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
     Tap("ui_other_player_info/mainTagManager/4");
     WaitUntil([] { return Shows("Moonbeam", "ui_other_player_info/danceClubInfo/labName"); });
@@ -725,7 +726,7 @@ TEST_F(Journey, OtherPlayerProfile) {
         orion = other.id;
     });
     // Role 0 opens nothing.
-    UI_OtherPlayerInfo::Create(0);
+    UI_OtherPlayerInfo::CreateWnd(0);
     Step(2);
     EXPECT_FALSE(IsShown("ui_other_player_info"));
 

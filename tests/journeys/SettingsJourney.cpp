@@ -55,7 +55,7 @@ TEST_F(Journey, Settings) {
     TapText("简体中文", "languagePop");
     WaitFor("ui_message_box/BtnOnlyOK");
     Start();
-    UI_SupportWnd::Create();
+    UI_SupportWnd::CreateWnd();
     WaitForText("社区与支持");
     Tap("btnCopyDiscord");
     EXPECT_EQ(Host::Current().Clipboard(), "https://glimmerly.example/community");
@@ -63,7 +63,7 @@ TEST_F(Journey, Settings) {
 
 TEST_F(Journey, Calibration) {
     LogIn();
-    UI_AdjustSetting::Create();
+    UI_AdjustSetting::CreateWnd();
     Tap("step1Start");
     EXPECT_EQ(AudioManager::Instance().GetBGMVolumeRatio(), 0);
 
@@ -89,7 +89,7 @@ TEST_F(Journey, Calibration) {
 
 TEST_F(Journey, DanceSettings) {
     LogIn();
-    UI_DanceSetting::Create();
+    UI_DanceSetting::CreateWnd();
     Tap("btnOffsetSub");
     for (int i = 0; i < 3; ++i) Tap("btnVosSpeedAddOne");
     Tap("btnVosKeySpaceAdd");
@@ -105,7 +105,7 @@ TEST_F(Journey, DanceSettings) {
     EXPECT_EQ(SettingManager::Instance().GetNoteAdjustValue(0), -10);
     EXPECT_EQ(SettingManager::Instance().GetVosKeySpace(0), 210);
 
-    UI_DanceSetting::Create();
+    UI_DanceSetting::CreateWnd();
     WaitFor("lblOffset");
     EXPECT_FALSE(IsShown("btnBuy") || IsShown("btnUse")) << "it opens on the timing, whichever tab it was closed on";
     EXPECT_EQ(Text("lblOffset"), "-10");
@@ -117,14 +117,16 @@ void ShowTab(Testing::Player& player, std::string_view tab) {
 }
 
 void ShowSkins(Testing::Player& player) {
-    UI_DanceSetting::Create();
+    UI_DanceSetting::CreateWnd();
     player.Tap("mainTag/tab1");
 }
 
 const Exhibit kBasic(UIFlag::ui_setting, [](Testing::Player&) { UI_SettingWnd::CreateWnd(); });
-const Exhibit kSound(UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab2"); }, "sound");
-const Exhibit kSocial(UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab3"); }, "social");
-const Exhibit kControls(UIFlag::ui_dance_setting, [](Testing::Player&) { UI_DanceSetting::Create(); });
+const Exhibit kSound(
+    UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab2"); }, "sound");
+const Exhibit kSocial(
+    UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab3"); }, "social");
+const Exhibit kControls(UIFlag::ui_dance_setting, [](Testing::Player&) { UI_DanceSetting::CreateWnd(); });
 const Exhibit kSkins(UIFlag::ui_dance_setting, ShowSkins, "skins");
 
 }  // namespace

@@ -111,8 +111,8 @@ void UI_Cell_DanceResultInfo::ChangeState(bool isShowDetails) {
 
 WINDOW(UI_DanceResult, ui_dance_result);
 
-void UI_DanceResult::Create(const std::shared_ptr<ClientDanceResult>& result) {
-    PATCHABLE_STATIC(UI_DanceResult::Create, result);
+void UI_DanceResult::CreateWnd(const std::shared_ptr<ClientDanceResult>& result) {
+    PATCHABLE_STATIC(UI_DanceResult::CreateWnd, result);
     UIManager::ShowUISync(UIFlag::ui_dance_result, result);
 }
 

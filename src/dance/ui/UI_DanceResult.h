@@ -53,7 +53,7 @@ private:
 class UI_DanceResult final : public UIPanelBase {
     REFLECTED(UI_DanceResult, UIPanelBase)
 
-    static void Create(const std::shared_ptr<ClientDanceResult>& result);
+    static void CreateWnd(const std::shared_ptr<ClientDanceResult>& result);
 
     void OnShowWnd(const UIWndData& data) override;
     void OnReadShow() override;

@@ -14,8 +14,8 @@ enum Tab { kOperation = 1, kSkins };
 
 WINDOW(UI_DanceSetting, ui_dance_setting);
 
-void UI_DanceSetting::Create() {
-    PATCHABLE_STATIC(UI_DanceSetting::Create);
+void UI_DanceSetting::CreateWnd() {
+    PATCHABLE_STATIC(UI_DanceSetting::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_dance_setting);
 }
 

@@ -11,7 +11,7 @@ namespace Modules::UI {
 class UI_DanceSetting final : public UIPanelBase {
     REFLECTED(UI_DanceSetting, UIPanelBase)
 
-    static void Create();
+    static void CreateWnd();
 
     void OnReadShow() override;
     void OnHideWnd() override;

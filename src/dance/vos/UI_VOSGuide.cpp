@@ -38,8 +38,8 @@ WINDOW(UI_VOSGuide, ui_vos_guide);
 UI_VOSGuide::UI_VOSGuide() = default;
 UI_VOSGuide::~UI_VOSGuide() = default;
 
-void UI_VOSGuide::Create(Action<> beginDancingCallback) {
-    PATCHABLE_STATIC(UI_VOSGuide::Create, beginDancingCallback);
+void UI_VOSGuide::CreateWnd(Action<> beginDancingCallback) {
+    PATCHABLE_STATIC(UI_VOSGuide::CreateWnd, beginDancingCallback);
     UIManager::ShowUISync(UIFlag::ui_vos_guide, UIFlag::none, std::any(std::move(beginDancingCallback)), UIFlag::none);
 }
 

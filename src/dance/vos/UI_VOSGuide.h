@@ -22,7 +22,7 @@ class UI_VOSGuide final : public UIPanelBase {
     ~UI_VOSGuide() override;
 
     /// `beginDancingCallback` starts the dance when the player has read the pages.
-    static void Create(Action<> beginDancingCallback);
+    static void CreateWnd(Action<> beginDancingCallback);
 
     void OnShowWnd(const UIWndData& data) override;
     StepType CurrentStep() const;

@@ -29,7 +29,7 @@ void VOSDanceGuide::SyncLoadingProgress(uint32_t /*progress*/) {}
 
 void VOSDanceGuide::SendWaitToStartMsg() {
     isEnterDancingScene = true;
-    UI::UI_VOSGuide::Create(Bind(this, &VOSDanceGuide::OnBeginDancing));
+    UI::UI_VOSGuide::CreateWnd(Bind(this, &VOSDanceGuide::OnBeginDancing));
 }
 
 void VOSDanceGuide::LoadingFull() {}

@@ -29,7 +29,7 @@ void ClientFunctionTips::OpenQuestionnaire(const Item_t_activity_questionnaire& 
     if (!IsOpen(row)) return;
     const uint32_t serverID = Clients().CServer().GetCurrentServerID();
     const uint32_t roleID = Clients().CPlayer().RoleInfo()->RoleID;
-    UI::UI_ServiceWebView::Create(row.f_Url + Utility::Text::Format("?sojumpparm={0}_{1}", serverID, roleID));
+    UI::UI_ServiceWebView::CreateWnd(row.f_Url + Utility::Text::Format("?sojumpparm={0}_{1}", serverID, roleID));
 }
 
 }  // namespace Modules::Client

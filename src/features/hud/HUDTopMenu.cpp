@@ -8,13 +8,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDPlayerInfo.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_SwitchLineWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_SwitchCityWnd.h"
-#include "features/hud/ClientHUD.h"
-#include "features/hud/HUDPlayerInfo.h"
 
 namespace Modules::UI {
 namespace {
@@ -28,8 +28,8 @@ REFLECT(HUDTopMenu);
 
 void HUDTopMenu::OnCreate() {
     PATCHABLE(HUDTopMenu::OnCreate);
-    WhenClicked(ChangeLine, Bind(this, [] { UI_SwitchLineWnd::CreateUI(); }));
-    WhenClicked(ChangeCity, Bind(this, [] { UI_SwitchCityWnd::CreateUI(UI_SwitchCityWnd::ESwitchType::Main); }));
+    WhenClicked(ChangeLine, Bind(this, [] { UI_SwitchLineWnd::CreateWnd(); }));
+    WhenClicked(ChangeCity, Bind(this, [] { UI_SwitchCityWnd::CreateWnd(UI_SwitchCityWnd::ESwitchType::Main); }));
     Events().Subscribe<GetServerLinesInfoResEventArgs>(Bind(this, &HUDTopMenu::OnGetServerLinesRes));
 }
 

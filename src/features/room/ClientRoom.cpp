@@ -179,7 +179,7 @@ void ClientRoom::SendMsgEnterRoom(ERoomType type, uint32_t roomID, const std::st
 void ClientRoom::OnEnterRoomFail(const GameMsg_S2C_EnterRoomFail& msg) {
     PATCHABLE(ClientRoom::OnEnterRoomFail, msg);
     if (msg.m_bNeedPassword) {
-        UI::UI_EnterRoomPwd::Create();
+        UI::UI_EnterRoomPwd::CreateWnd();
     } else {
         TipRefusal(msg);
     }

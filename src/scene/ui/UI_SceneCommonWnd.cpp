@@ -33,8 +33,8 @@ bool IsInAction(uint32_t roleID) {
 
 WINDOW(UI_SceneCommonWnd, ui_scene_common);
 
-void UI_SceneCommonWnd::Create() {
-    PATCHABLE_STATIC(UI_SceneCommonWnd::Create);
+void UI_SceneCommonWnd::CreateWnd() {
+    PATCHABLE_STATIC(UI_SceneCommonWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_scene_common);
 }
 

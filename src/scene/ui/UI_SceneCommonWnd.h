@@ -16,7 +16,7 @@ namespace Modules::UI {
 class UI_SceneCommonWnd final : public UIPanelBase {
     REFLECTED(UI_SceneCommonWnd, UIPanelBase)
 
-    static void Create();
+    static void CreateWnd();
 
     void OnShowWnd(const UIWndData& data) override;
 

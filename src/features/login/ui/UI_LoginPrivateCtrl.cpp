@@ -12,7 +12,7 @@ namespace Modules::UI {
 namespace {
 
 void OpenPrivacyPage() {
-    UI_ServiceWebView::Create(PackageInfo::Unquoted(PackageConfig::Current().privacyUrl));
+    UI_ServiceWebView::CreateWnd(PackageInfo::Unquoted(PackageConfig::Current().privacyUrl));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ constexpr int kCloseStripWidth = 120;
 
 WINDOW(UI_ServiceWebView, ui_service_webview);
 
-void UI_ServiceWebView::Create(const std::string& url) {
-    PATCHABLE_STATIC(UI_ServiceWebView::Create, url);
+void UI_ServiceWebView::CreateWnd(const std::string& url) {
+    PATCHABLE_STATIC(UI_ServiceWebView::CreateWnd, url);
     UIManager::ShowUISync(UIFlag::ui_service_webview, url);
 }
 

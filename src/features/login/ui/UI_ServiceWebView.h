@@ -14,7 +14,7 @@ namespace Modules::UI {
 class UI_ServiceWebView final : public UIPanelBase {
     REFLECTED(UI_ServiceWebView, UIPanelBase)
 
-    static void Create(const std::string& url);
+    static void CreateWnd(const std::string& url);
 
     void OnShowWnd(const UIWndData& data) override;
     void OnReadShow() override;

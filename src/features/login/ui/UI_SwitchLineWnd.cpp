@@ -36,8 +36,8 @@ void UI_Cell_SwitchLine::Show(const Network::CGameServerInfo& line, bool isCurre
 
 WINDOW(UI_SwitchLineWnd, ui_switch_line);
 
-void UI_SwitchLineWnd::CreateUI() {
-    PATCHABLE_STATIC(UI_SwitchLineWnd::CreateUI);
+void UI_SwitchLineWnd::CreateWnd() {
+    PATCHABLE_STATIC(UI_SwitchLineWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_switch_line);
 }
 

@@ -39,7 +39,7 @@ private:
 class UI_SwitchLineWnd final : public UIPanelBase {
     REFLECTED(UI_SwitchLineWnd, UIPanelBase)
 
-    static void CreateUI();
+    static void CreateWnd();
 
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;

@@ -48,7 +48,7 @@ WINDOW(UI_ActionCardWnd, ui_action_card);
 namespace {
 
 const HUDEntry kEntry =
-    HUDEntry::Of(HUDIconEnum::interactive_interactive, {.open = Client::ForMenuTarget<UI_ActionCardWnd::Create>});
+    HUDEntry::Of(HUDIconEnum::interactive_interactive, {.open = Client::ForMenuTarget<UI_ActionCardWnd::CreateWnd>});
 
 }  // namespace
 
@@ -261,8 +261,8 @@ void UI_Cell_ShowLove::Hide() {
 
 // ---- The window
 
-void UI_ActionCardWnd::Create(uint32_t roleID) {
-    PATCHABLE_STATIC(UI_ActionCardWnd::Create, roleID);
+void UI_ActionCardWnd::CreateWnd(uint32_t roleID) {
+    PATCHABLE_STATIC(UI_ActionCardWnd::CreateWnd, roleID);
     UIManager::ShowUISync(UIFlag::ui_action_card, roleID);
 }
 

@@ -134,7 +134,7 @@ class UI_ActionCardWnd final : public UIPanelBase,
     enum Tab : int { kActions = 1, kMounts, kShowLove };
 
     /// For the local player's own id, the window offers what that player does alone.
-    static void Create(uint32_t roleID);
+    static void CreateWnd(uint32_t roleID);
 
     void OnShowWnd(const UIWndData& data) override;
     void OnReadShow() override;

@@ -143,8 +143,8 @@ void UI_Cell_ChangeHeadFrame::SetSelected(uint32_t selectedId) {
 
 // ---- The window
 
-void UI_ChangeHeadIconWnd::Create() {
-    PATCHABLE_STATIC(UI_ChangeHeadIconWnd::Create);
+void UI_ChangeHeadIconWnd::CreateWnd() {
+    PATCHABLE_STATIC(UI_ChangeHeadIconWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_change_head_icon);
 }
 
@@ -312,7 +312,7 @@ void UI_ChangeHeadIconWnd::OnSelectPhotoIcon(uint32_t id) {
         // The choice becomes the own photo only once a picture arrives.
         const auto& cells = m_PhotoItemPool.ListData();
         const Vec3 at = cells.empty() ? Vec3(0) : cells.front()->GetNode().ToWorld(kMenuPoint);
-        return UI_PhotoBtnWnd::Create(
+        return UI_PhotoBtnWnd::CreateWnd(
             UI_PhotoBtnWnd::ShowType::AddPhoto,
             Bind(this, [this](UI_PhotoBtnWnd::PhotoBtnType type) { OnChoosePhotoBtnCallback(int32_t(type)); }), at);
     }

@@ -70,7 +70,7 @@ class UI_ChangeHeadIconWnd final : public UIPanelBase {
 
     enum Tab : int32_t { kIcons = 1, kFrames };
 
-    static void Create();
+    static void CreateWnd();
 
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;

@@ -102,8 +102,8 @@ void UI_Cell_MoodItemRow::RefreshSelected(uint32_t id) {
 
 // ---- The window
 
-void UI_ChangeMoodWnd::Create(int32_t index) {
-    PATCHABLE_STATIC(UI_ChangeMoodWnd::Create, index);
+void UI_ChangeMoodWnd::CreateWnd(int32_t index) {
+    PATCHABLE_STATIC(UI_ChangeMoodWnd::CreateWnd, index);
     UIManager::ShowUISync(UIFlag::ui_change_mood, index);
 }
 

@@ -73,7 +73,7 @@ class UI_ChangeMoodWnd final : public UIPanelBase {
 
     static constexpr size_t kSlotCount = 3;
 
-    static void Create(int32_t index);
+    static void CreateWnd(int32_t index);
 
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;

@@ -58,8 +58,8 @@ const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::interactive_player_info, {.ope
 
 }  // namespace
 
-void UI_OtherPlayerInfo::Create(uint32_t roleID, UIFlag hideUI) {
-    PATCHABLE_STATIC(UI_OtherPlayerInfo::Create, roleID, hideUI);
+void UI_OtherPlayerInfo::CreateWnd(uint32_t roleID, UIFlag hideUI) {
+    PATCHABLE_STATIC(UI_OtherPlayerInfo::CreateWnd, roleID, hideUI);
     if (roleID == 0) return;
     UIManager::ShowUISync(UIFlag::ui_other_player_info, UIFlag::none, false, roleID, hideUI);
 }

@@ -51,7 +51,7 @@ class UI_OtherPlayerInfo final : public UIPanelBase {
     enum Tab : int32_t { kHome = 1, kPhoto, kBadge, kDanceClub, kCp };
 
     /// `hideUI` is a window to hide once the page shows; `UIFlag_none` for none.
-    static void Create(uint32_t roleID, UIFlag hideUI = UIFlag_none);
+    static void CreateWnd(uint32_t roleID, UIFlag hideUI = UIFlag_none);
     static constexpr UIFlag UIFlag_none = UIFlag::none;
 
     void OnShowWnd(const UIWndData& data) override;

@@ -21,8 +21,8 @@ float BackgroundHeight(UI_PhotoBtnWnd::ShowType type) {
 
 WINDOW(UI_PhotoBtnWnd, ui_photo_btn);
 
-void UI_PhotoBtnWnd::Create(ShowType type, Action<PhotoBtnType> callback, Vec3 position) {
-    PATCHABLE_STATIC(UI_PhotoBtnWnd::Create, type, callback, position);
+void UI_PhotoBtnWnd::CreateWnd(ShowType type, Action<PhotoBtnType> callback, Vec3 position) {
+    PATCHABLE_STATIC(UI_PhotoBtnWnd::CreateWnd, type, callback, position);
     showType = type;
     clickCallback = std::move(callback);
     rootPos = position;

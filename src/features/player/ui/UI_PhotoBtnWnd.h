@@ -15,7 +15,7 @@ class UI_PhotoBtnWnd final : public UIPanelBase {
     NAMED_MEMBER_ENUM(ShowType, int32_t, ChangeGalleryPhoto, AddPhoto, ChangeGroupIcon);
     NAMED_MEMBER_ENUM(PhotoBtnType, int32_t, OpenCamera, OpenGallery, SetAvatar, DeletePhoto, SetDefault);
 
-    static void Create(ShowType type, Action<PhotoBtnType> callback, Vec3 position);
+    static void CreateWnd(ShowType type, Action<PhotoBtnType> callback, Vec3 position);
 
     void OnShowWnd(const UIWndData& data) override;
 

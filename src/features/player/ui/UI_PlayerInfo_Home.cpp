@@ -168,12 +168,12 @@ void UI_PlayerInfo_Home::ShowVisitors() {
 
 void UI_PlayerInfo_Home::OnChangeMood(int32_t index, uint32_t id) {
     PATCHABLE(UI_PlayerInfo_Home::OnChangeMood, index, id);
-    UI_ChangeMoodWnd::Create(index);
+    UI_ChangeMoodWnd::CreateWnd(index);
 }
 
 void UI_PlayerInfo_Home::OnClickChangeIcon(uint32_t roleId) {
     PATCHABLE(UI_PlayerInfo_Home::OnClickChangeIcon, roleId);
-    UI_ChangeHeadIconWnd::Create();
+    UI_ChangeHeadIconWnd::CreateWnd();
 }
 
 void UI_PlayerInfo_Home::OnClickVisitorIcon(uint32_t roleId) {
@@ -224,7 +224,7 @@ Handle<UI_Cell_PlayerInfo_Photo> UI_PlayerInfo_Home::PhotoCell(int32_t index) co
 void UI_PlayerInfo_Home::OnClickAddPhotoHandler(int32_t index, Vec3 position) {
     PATCHABLE(UI_PlayerInfo_Home::OnClickAddPhotoHandler, index, position);
     tempIndex = index;
-    UI_PhotoBtnWnd::Create(
+    UI_PhotoBtnWnd::CreateWnd(
         UI_PhotoBtnWnd::ShowType::AddPhoto,
         Bind(this, [this](UI_PhotoBtnWnd::PhotoBtnType type) { OnChoosePhotoBtnCallback(int32_t(type)); }), position);
 }

@@ -13,8 +13,8 @@ namespace Modules::UI {
 
 WINDOW(UI_ChangeRoomInfoWnd, ui_change_room_info);
 
-void UI_ChangeRoomInfoWnd::Create() {
-    PATCHABLE_STATIC(UI_ChangeRoomInfoWnd::Create);
+void UI_ChangeRoomInfoWnd::CreateWnd() {
+    PATCHABLE_STATIC(UI_ChangeRoomInfoWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_change_room_info);
 }
 

@@ -12,7 +12,7 @@ namespace Modules::UI {
 class UI_ChangeRoomInfoWnd final : public UIPanelBase {
     REFLECTED(UI_ChangeRoomInfoWnd, UIPanelBase)
 
-    static void Create();
+    static void CreateWnd();
 
     void OnShowWnd(const UIWndData& data) override;
 

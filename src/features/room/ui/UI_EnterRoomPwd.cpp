@@ -27,8 +27,8 @@ PromptTarget& Target() {
 
 WINDOW(UI_EnterRoomPwd, ui_room_pwd);
 
-void UI_EnterRoomPwd::Create() {
-    PATCHABLE_STATIC(UI_EnterRoomPwd::Create);
+void UI_EnterRoomPwd::CreateWnd() {
+    PATCHABLE_STATIC(UI_EnterRoomPwd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_room_pwd);
 }
 

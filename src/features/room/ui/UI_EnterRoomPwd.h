@@ -13,7 +13,7 @@ namespace Modules::UI {
 class UI_EnterRoomPwd final : public UIPanelBase {
     REFLECTED(UI_EnterRoomPwd, UIPanelBase)
 
-    static void Create();
+    static void CreateWnd();
     /// The room that the prompt asks for. Every enter request names it, since any of them may meet a password.
     static void Prepare(uint32_t roomID, ERoomType roomType);
     static uint32_t RoomID();

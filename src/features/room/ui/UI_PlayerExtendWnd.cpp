@@ -91,7 +91,7 @@ void UI_PlayerExtendWnd::OnAddFriendPress() {
 
 void UI_PlayerExtendWnd::OnPlayerInfoPress() {
     PATCHABLE(UI_PlayerExtendWnd::OnPlayerInfoPress);
-    if (_playerInfo) UI_OtherPlayerInfo::Create(_playerInfo->m_nRoleID);
+    if (_playerInfo) UI_OtherPlayerInfo::CreateWnd(_playerInfo->m_nRoleID);
 }
 
 }  // namespace Modules::UI

@@ -192,7 +192,7 @@ void UI_RoomWait::OnClickStart() {
 
 void UI_RoomWait::OnClickChangeRoomInfo() {
     PATCHABLE(UI_RoomWait::OnClickChangeRoomInfo);
-    UI_ChangeRoomInfoWnd::Create();
+    UI_ChangeRoomInfoWnd::CreateWnd();
 }
 
 void UI_RoomWait::OnClickReady() {
@@ -219,7 +219,7 @@ void UI_RoomWait::OnClickBtnMusicSet() {
 
 void UI_RoomWait::OnClickBtnAdvanced() {
     PATCHABLE(UI_RoomWait::OnClickBtnAdvanced);
-    UI_DanceSetting::Create();
+    UI_DanceSetting::CreateWnd();
 }
 
 }  // namespace Modules::UI

@@ -26,8 +26,8 @@ constexpr float kSpringStrength = 16;
 
 WINDOW(UI_SwitchCityWnd, ui_switch_city);
 
-void UI_SwitchCityWnd::CreateUI(ESwitchType type) {
-    PATCHABLE_STATIC(UI_SwitchCityWnd::CreateUI, type);
+void UI_SwitchCityWnd::CreateWnd(ESwitchType type) {
+    PATCHABLE_STATIC(UI_SwitchCityWnd::CreateWnd, type);
     UIManager::ShowUISync(UIFlag::ui_switch_city, type);
 }
 

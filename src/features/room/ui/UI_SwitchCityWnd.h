@@ -23,7 +23,7 @@ class UI_SwitchCityWnd final : public UIPanelBase {
     /// Whether the instances are called cities or rooms.
     NAMED_MEMBER_ENUM(ESwitchType, int32_t, Main, DanceClub);
 
-    static void CreateUI(ESwitchType type);
+    static void CreateWnd(ESwitchType type);
 
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;

@@ -22,8 +22,8 @@ constexpr float kTestVolume = 0.8f;
 
 WINDOW(UI_AdjustSetting, ui_adjust_setting);
 
-void UI_AdjustSetting::Create() {
-    PATCHABLE_STATIC(UI_AdjustSetting::Create);
+void UI_AdjustSetting::CreateWnd() {
+    PATCHABLE_STATIC(UI_AdjustSetting::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_adjust_setting);
 }
 

@@ -9,7 +9,7 @@ namespace Modules::UI {
 class UI_AdjustSetting final : public UIPanelBase {
     REFLECTED(UI_AdjustSetting, UIPanelBase)
 
-    static void Create();
+    static void CreateWnd();
 
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;

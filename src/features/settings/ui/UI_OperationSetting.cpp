@@ -20,7 +20,7 @@ void UI_OperationSetting::OnCreate() {
     WhenClicked(btnOffsetAdd, Bind(this, [this] { SetOffset(currentOffset + onStepOffset); }));
     WhenClicked(btnOffsetSub, Bind(this, [this] { SetOffset(currentOffset - onStepOffset); }));
     WhenClicked(btnDefaultAdjust, Bind(this, [this] { SetOffset(0); }));
-    WhenClicked(btnBeatAdjust, Bind(this, &UI_AdjustSetting::Create));
+    WhenClicked(btnBeatAdjust, Bind(this, &UI_AdjustSetting::CreateWnd));
 
     WhenClicked(btnVosSpeedAddOne, Bind(this, [this] { SetVosSpeed(currentSpeed + kSmallSpeedStep); }));
     WhenClicked(btnVosSpeedSubOne, Bind(this, [this] { SetVosSpeed(currentSpeed - kSmallSpeedStep); }));

@@ -16,14 +16,14 @@ WINDOW(UI_SupportWnd, ui_support);
 namespace {
 
 const HUDEntry kSupport =
-    HUDEntry::Of(HUDIconEnum::hud_menu_support, {.open = UI_SupportWnd::Create, .isHiddenUnderReview = true});
+    HUDEntry::Of(HUDIconEnum::hud_menu_support, {.open = UI_SupportWnd::CreateWnd, .isHiddenUnderReview = true});
 const HUDEntry kCommunity =
-    HUDEntry::Of(HUDIconEnum::hud_menu_community, {.open = UI_SupportWnd::Create, .isHiddenUnderReview = true});
+    HUDEntry::Of(HUDIconEnum::hud_menu_community, {.open = UI_SupportWnd::CreateWnd, .isHiddenUnderReview = true});
 
 }  // namespace
 
-void UI_SupportWnd::Create() {
-    PATCHABLE_STATIC(UI_SupportWnd::Create);
+void UI_SupportWnd::CreateWnd() {
+    PATCHABLE_STATIC(UI_SupportWnd::CreateWnd);
     UIManager::ShowUISync(UIFlag::ui_support);
 }
 

@@ -9,7 +9,7 @@ namespace Modules::UI {
 class UI_SupportWnd final : public UIPanelBase {
     REFLECTED(UI_SupportWnd, UIPanelBase)
 
-    static void Create();
+    static void CreateWnd();
 
     void OnShowWnd(const UIWndData& data) override;
 
