@@ -9,7 +9,7 @@ allow_upward_includes("tables that keep views of the VIP feature, which read its
     src/data/tables/Config_t_vip.cpp)
 allow_upward_includes("the scene table builds a scene's parameters"
     src/data/tables/Config_t_scene.cpp)
-allow_upward_includes("the connection restarts the game, and shows its windows and the login's state"
+allow_upward_includes("the connection shows its windows and the login's state"
     src/net/ClientConnent.cpp)
 allow_upward_includes("avatars that read the pet and player features"
     src/character/pet/Pet.cpp
@@ -36,5 +36,3 @@ allow_upward_includes("shared widgets that show features' controls and records"
     src/ui/billboard/Billboard_Player.cpp
     src/ui/billboard/UIBillboardManager.cpp
     src/ui/reddot/UI_RedPoint.cpp)
-allow_upward_includes("the login restarts the game"
-    src/features/login/ClientLogin.cpp)

@@ -4,6 +4,7 @@
 #include "core/event/EventModule.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/GameRestart.h"
 #include "core/module/Lifecycle.h"
 #include "core/settings/LanguageSetting.h"
 #include "core/utility/Format.h"
@@ -51,6 +52,13 @@ REFLECT(GameEnter);
 // The event module is a service, so that it outlasts every component that unsubscribes as the world ends.
 void GameEnter::OnCreate() {
     s_instance = this;
+    GameRestart::Answer(
+        [] {
+            if (s_instance) s_instance->RestartGame();
+        },
+        [] {
+            if (s_instance) s_instance->ReconnectGame();
+        });
     mEvent = &Service<EventModule>();
     AppInterface::EventModule = Service<EventModule>();
     mEvent->Start();

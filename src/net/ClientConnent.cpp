@@ -1,8 +1,8 @@
 #include "net/ClientConnent.h"
 
-#include "app/GameEnter.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/GameRestart.h"
 #include "core/module/Lifecycle.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
@@ -111,7 +111,7 @@ void ClientConnent::ShowDisconnectMsgBox() {
         return;
     }
     UIMessageMgr::ShowMessageTips(Localize("服务器无法连接,请稍后再试"));
-    if (!IsLoginWindowOpen()) return GameEnter::Instance()->RestartGame();
+    if (!IsLoginWindowOpen()) return GameRestart::Restart();
     // It went up if the login had been accepted, and no role will come to take it down.
     UIMessageMgr::HideLoadingWnd();
     // Nothing asked on the connection that has gone will be answered, so the player is not kept waiting for it.
@@ -121,9 +121,9 @@ void ClientConnent::ShowDisconnectMsgBox() {
 void ClientConnent::OnMsgBoxOKByRestartGame() {
     PATCHABLE(ClientConnent::OnMsgBoxOKByRestartGame);
     const double absence = Time::RealNow() - NetworkManager::Instance().GetDisconnectTime();
-    if (absence > kLongestAbsence && !IsLoginWindowOpen()) return GameEnter::Instance()->RestartGame();
+    if (absence > kLongestAbsence && !IsLoginWindowOpen()) return GameRestart::Restart();
     Events().FireNow(this, CleanMarqueeEventArgs::Create());
-    GameEnter::Instance()->ReconnectGame();
+    GameRestart::Reconnect();
 }
 
 }  // namespace Modules::Client

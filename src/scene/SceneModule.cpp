@@ -1,7 +1,7 @@
 #include "scene/SceneModule.h"
 
-#include "app/GameEnter.h"
 #include "core/event/IEventModule.h"
+#include "core/module/GameRestart.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/utility/Text.h"
 #include "dance/IDanceModule.h"
@@ -11,9 +11,9 @@
 #include "engine/text/Localization.h"
 #include "features/login/ClientLogin.h"
 #include "scene/CurrentRoom.h"
+#include "scene/SceneBase.h"
 #include "scene/SceneEvents.h"
 #include "scene/SceneTree.h"
-#include "scene/SceneBase.h"
 #include "scene/camera/CameraHelpers.h"
 #include "scene/ui/JoyStick.h"
 #include "scene/units/SceneUnitManager.h"
@@ -33,7 +33,7 @@ bool IsInCapital() {
 
 /// Every other room leads back to the capital, and the capital to the login.
 void LeaveBrokenScene() {
-    if (IsInCapital()) return GameEnter::Instance()->RestartGame();
+    if (IsInCapital()) return GameRestart::Restart();
     Clients().CRoom().SendMsgQuitRoom();
 }
 

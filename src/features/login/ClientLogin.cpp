@@ -1,8 +1,8 @@
 #include "features/login/ClientLogin.h"
 
-#include "app/GameEnter.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/GameRestart.h"
 #include "core/module/Lifecycle.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -164,7 +164,7 @@ void ClientLogin::OnDisconnect() {
     PATCHABLE(ClientLogin::OnDisconnect);
     if (!IsSendLogout()) return;
     set_IsSendLogout(false);
-    GameEnter::Instance()->RestartGame();
+    GameRestart::Restart();
 }
 
 void ClientLogin::PushMsgHeartBeatHandle(const GameMsg_HeartBeatRequest& msg) {

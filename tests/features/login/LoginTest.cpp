@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/GameRestart.h"
 #include "engine/base/Service.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
+#include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
@@ -108,6 +111,27 @@ TEST(LoginWire, RequestsAndPushesWithoutFields) {
     ExpectBody(GameMsg_S2C_RequireCreateRole::Of(), "");
     ExpectBody(GameMsg_C2S_Logout::Of(), "");
     ExpectBody(GameMsg_Account_C2S_GetGameServersInfo::Of(), "");
+}
+
+int restartsAsked = 0;
+
+void Disconnect() {
+    Events().FireNow(nullptr, ServerDisconnecrResEventArgs::Create());
+}
+
+TEST_F(Login, OnlyTheDisconnectThatFollowsALogoutStartsTheGameOver) {
+    GameRestart::Answer([] { ++restartsAsked; }, nullptr);
+    Disconnect();
+    EXPECT_EQ(restartsAsked, 0);
+
+    Clients().CLogin().set_IsSendLogout(true);
+    Disconnect();
+    EXPECT_EQ(restartsAsked, 1);
+    EXPECT_FALSE(Clients().CLogin().IsSendLogout());
+
+    Disconnect();
+    EXPECT_EQ(restartsAsked, 1);
+    GameRestart::Answer(nullptr, nullptr);
 }
 
 }  // namespace
