@@ -130,6 +130,8 @@ TEST_F(LayoutTest, ReportsMistakesAtTheirLine) {
         {"{node: a, component: SampleWindow}", "no node is bound to the field m_labName"},
         {"{picture: a, Picture: {texture: 'ui/bg/logo.u:missing'}}", "there is no asset"},
         {"{row: [{for: 4, button: b}]}", "need 260 more units of width"},
+        {"{node: a, component: UI_RoomWait}", "UI_RoomWait is declared as ui_room_wait, but this layout is ui"},
+        {"{node: a, UI_SupportWnd: }", "UI_SupportWnd is declared as ui_support, but this layout is ui"},
     };
     for (const auto& test : cases) {
         const auto compile = [&] { Compile(fmt::format("use: dialog\ntitle: 提示\nbody:\n  - {}", test.first)); };

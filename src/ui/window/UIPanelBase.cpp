@@ -1,5 +1,10 @@
 #include "ui/window/UIPanelBase.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "core/script/Patchable.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -23,11 +28,24 @@ std::unordered_map<const Class*, UIFlag>& Declared() {
     return flags;
 }
 
+std::unordered_map<UIFlag, const Class*>& DeclaredWindows() {
+    static std::unordered_map<UIFlag, const Class*> windows;
+    return windows;
+}
+
 }  // namespace
 
 REFLECT(UIPanelBase);
 
 UIPanelBase::Declaration::Declaration(const Class& window, UIFlag flag) {
+    // A flag names one window and its layout, so a second class under it is a mistake in the source. This runs before
+    // main, where nothing else is set up yet, so it says so on the error stream and stops.
+    const auto [first, isNew] = DeclaredWindows().emplace(flag, &window);
+    if (!isNew && first->second != &window) {
+        fmt::print(stderr, "{} and {} are both declared as the window {}\n", first->second->Name(), window.Name(),
+                   EnumName(flag));
+        std::abort();
+    }
     Declared()[&window] = flag;
 }
 

@@ -99,6 +99,16 @@ private:
 
 }  // namespace Modules::UI
 
+namespace Modules::UI {
+
+/// The flag of a window class, for its opener: `UIManager::ShowUISync(FlagOf<UI_RoomInviteWnd>())`.
+template <class Window>
+UIFlag FlagOf() {
+    return UIPanelBase::DeclaredFlag(Window::StaticClass());
+}
+
+}  // namespace Modules::UI
+
 /// Declares a window class with the flag that names it and its layout, in place of `REFLECT`.
 #define WINDOW(Name, Flag) \
     REFLECT(Name);         \

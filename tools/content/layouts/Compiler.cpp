@@ -2,12 +2,14 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
+#include "engine/reflect/Class.h"
 #include "tools/content/framework/Package.h"
 #include "tools/content/layouts/Anchoring.h"
 #include "tools/content/layouts/Arrange.h"
 #include "tools/content/layouts/Fields.h"
 #include "tools/content/layouts/Theme.h"
 #include "tools/content/pictures/Shapes.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Content {
 
@@ -139,12 +141,31 @@ private:
     CompiledLayout m_result;
 };
 
+/// A window's layout is named after its flag, and the window manager finds it by that name, so a layout can only
+/// hold the window class that is declared under its own name.
+void CheckWindowClasses(const Element& element, const std::string& layout) {
+    for (const ComponentSource& component : element.components) {
+        const Engine::Class* type = Engine::Class::Find(component.type);
+        if (!type || !type->IsA(Modules::UI::UIPanelBase::StaticClass())) continue;
+        const Modules::UI::UIFlag flag = Modules::UI::UIPanelBase::DeclaredFlag(*type);
+        // A class that no WINDOW line names sets its flag itself, as the stand-ins of tests do; a test of the game's
+        // own layouts sees that each of its windows has a WINDOW line.
+        if (flag == Modules::UI::UIFlag::none) continue;
+        if (Common::EnumName(flag) != layout) {
+            component.fields.Fail(fmt::format("the window class {} is declared as {}, but this layout is {}",
+                                              component.type, Common::EnumName(flag), layout));
+        }
+    }
+    for (const Element& child : element.children) CheckWindowClasses(child, layout);
+}
+
 }  // namespace
 
 CompiledLayout CompileLayout(const Source& file, const std::string& name, bool isBuiltIn, const Theme& theme,
                              Reader& reader) {
     try {
         Element root = ReadLayout(file, name, theme);
+        CheckWindowClasses(root, name);
         Arrange(root, theme);
         return Compiler(theme, reader, isBuiltIn).Compile(root);
     } catch (const SourceError& error) {
