@@ -18,6 +18,7 @@
 #include "scene/ISceneModule.h"
 #include "scene/SceneActions.h"
 #include "scene/ScenePlayer.h"
+#include "scene/SceneStepHook.h"
 #include "scene/SceneTree.h"
 #include "scene/camera/SceneCameraController.h"
 #include "scene/things/SceneCouples.h"
@@ -203,7 +204,7 @@ void SceneBase::FinishLoad() {
 
 void SceneBase::LoadComplete() {
     CreateCameraCtrl();
-    // TODO(features/guide): show a waiting level-up notice with ClientFunctionTips::CheckPushFunctionTip.
+    SceneStepHook::Fire(SceneStep::Loaded);
     isLoadComplete = true;
 }
 

@@ -8,6 +8,7 @@
 #include "features/player/ClientPlayer.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/ISceneModule.h"
+#include "scene/SceneStepHook.h"
 #include "scene/SceneTree.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
 #include "ui/message/UIMessageMgr.h"
@@ -62,7 +63,7 @@ Routine SceneCapital::OpenWindows() {
 void SceneCapital::LoadComplete() {
     if (GetsEntrance()) {
         BeginEntrance();
-        // TODO(features/guide): show a waiting level-up notice with ClientFunctionTips::CheckPushFunctionTip.
+        SceneStepHook::Fire(SceneStep::Loaded);
         isLoadComplete = true;
         return;
     }

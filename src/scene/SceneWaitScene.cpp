@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingManager.h"
 #include "scene/CurrentRoom.h"
+#include "scene/SceneStepHook.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
 #include "ui/window/UIManager.h"
 
@@ -23,7 +24,7 @@ Routine SceneWaitScene::OpenWindows() {
     co_await UIManager::ShowUIAsync(UIFlag::ui_room_wait);
     co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
     UI_SceneCommonWnd::CreateWnd();
-    // TODO(features/guide): open UI_GuidWnd while the guide is unfinished.
+    SceneStepHook::Fire(SceneStep::WaitingRoomReady);
     isLoadOtherComplete = true;
 }
 

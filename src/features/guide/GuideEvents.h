@@ -24,5 +24,8 @@ struct ShowGuideRewardsArgs : EventOf<ShowGuideRewardsArgs> {
 
 // TODO(features/guide): a WindowShownHook starts the free guide of the window that has shown, once the strong guide
 // is finished and while that window's entry of the free-guide table is not passed.
+// TODO(features/guide): a SceneStepHook of SceneStep::Loaded shows a waiting level-up notice with
+// ClientFunctionTips::CheckPushFunctionTip.
+// TODO(features/guide): a SceneStepHook of SceneStep::WaitingRoomReady opens UI_GuidWnd while the guide is unfinished.
 
 }  // namespace Modules::Event
