@@ -69,8 +69,7 @@ void SceneCapital::LoadComplete() {
     }
     SceneBase::LoadComplete();
     if (!HasFinishedGuide()) return OpenGuide();
-    // TODO(features/guide): unless this asks its question, let ClientFunctionTips::CheckShow.
-    AppInterface::SceneModule->CheckEnterTraceRoom();
+    if (!AppInterface::SceneModule->CheckEnterTraceRoom()) SceneStepHook::Fire(SceneStep::CapitalReady);
 }
 
 void SceneCapital::BeginEntrance() {

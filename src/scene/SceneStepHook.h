@@ -10,6 +10,8 @@ enum class SceneStep {
     Loaded,
     /// The waiting room's own windows are up.
     WaitingRoomReady,
+    /// The player is in the capital with the guide finished, and the capital has asked nothing of them.
+    CapitalReady,
 };
 
 class SceneStepHook {

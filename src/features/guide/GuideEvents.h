@@ -27,5 +27,6 @@ struct ShowGuideRewardsArgs : EventOf<ShowGuideRewardsArgs> {
 // TODO(features/guide): a SceneStepHook of SceneStep::Loaded shows a waiting level-up notice with
 // ClientFunctionTips::CheckPushFunctionTip.
 // TODO(features/guide): a SceneStepHook of SceneStep::WaitingRoomReady opens UI_GuidWnd while the guide is unfinished.
+// TODO(features/guide): a SceneStepHook of SceneStep::CapitalReady lets ClientFunctionTips::CheckShow.
 
 }  // namespace Modules::Event

@@ -48,7 +48,6 @@ void UI_SceneCommonWnd::InitWndOnAwake() {
 
 void UI_SceneCommonWnd::Listen(Listening& on) {
     PATCHABLE(UI_SceneCommonWnd::Listen, on);
-    // TODO(features/pet): show and close UI_EggCatchWnd on ChangeNearbyEggStateEventArgs.
     on.Event(Bind(this, &UI_SceneCommonWnd::OnSyncExecuteAction));
     on.Event(Bind(this, &UI_SceneCommonWnd::OnSyncEndAction));
     on.Event(Bind(this, &UI_SceneCommonWnd::ScenePlayerChange));
