@@ -3,6 +3,8 @@
 ///     const SceneStepHook kHook = SceneStepHook::On(SceneStep::Loaded, ShowWaitingNotice);
 #pragma once
 
+#include "engine/base/Hooks.h"
+
 namespace Modules {
 
 enum class SceneStep {
@@ -14,17 +16,6 @@ enum class SceneStep {
     CapitalReady,
 };
 
-class SceneStepHook {
-public:
-    using Handler = void (*)();
-
-    static SceneStepHook On(SceneStep step, Handler handler);
-
-    /// Runs every handler of `step`. One handler that throws does not keep the others from running.
-    static void Fire(SceneStep step);
-
-private:
-    SceneStepHook() = default;
-};
+using SceneStepHook = Engine::Hooks<SceneStep>;
 
 }  // namespace Modules

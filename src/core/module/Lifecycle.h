@@ -4,6 +4,8 @@
 ///     const LifecycleHook kHook = LifecycleHook::On(Lifecycle::Restart, LeaveTheService);
 #pragma once
 
+#include "engine/base/Hooks.h"
+
 namespace Modules {
 
 enum class Lifecycle {
@@ -17,18 +19,6 @@ enum class Lifecycle {
     Restart,
 };
 
-class LifecycleHook {
-public:
-    using Handler = void (*)();
-
-    static LifecycleHook On(Lifecycle moment, Handler handler);
-
-    /// Runs every handler of `moment`. Handlers do not depend on one another's order, and one that throws does not keep
-    /// the others from running.
-    static void Fire(Lifecycle moment);
-
-private:
-    LifecycleHook() = default;
-};
+using LifecycleHook = Engine::Hooks<Lifecycle>;
 
 }  // namespace Modules

@@ -3,21 +3,12 @@
 ///     const WindowShownHook kHook = WindowShownHook::On(StartFreeGuide);
 #pragma once
 
+#include "engine/base/Hooks.h"
 #include "ui/window/UIFlag.h"
 
 namespace Modules {
 
-class WindowShownHook {
-public:
-    using Handler = void (*)(UI::UIFlag window);
-
-    static WindowShownHook On(Handler handler);
-
-    /// The window's base calls it once the window is visible. One handler that throws does not keep the others out.
-    static void Fire(UI::UIFlag window);
-
-private:
-    WindowShownHook() = default;
-};
+/// Fired by the window's base once the window is visible.
+using WindowShownHook = Engine::Hooks<Engine::Unkeyed, UI::UIFlag>;
 
 }  // namespace Modules
