@@ -1,39 +1,27 @@
 #include "ui/UIStartup.h"
 
-#include <vector>
-
-#include "engine/base/Error.h"
+#include "engine/base/Hooks.h"
 
 namespace Modules {
 namespace {
 
-struct Steps {
-    UIStartup::Step start;
-    UIStartup::Step clear;
-};
-
-std::vector<Steps>& Registered() {
-    static std::vector<Steps> steps;
-    return steps;
-}
+enum class Moment { Start, Clear };
+using Steps = Engine::Hooks<Moment>;
 
 }  // namespace
 
 UIStartup UIStartup::Of(Step start, Step clear) {
-    Registered().push_back({start, clear});
+    if (start) Steps::On(Moment::Start, start);
+    if (clear) Steps::On(Moment::Clear, clear);
     return {};
 }
 
 void UIStartup::StartAll() {
-    for (const Steps& steps : Registered()) {
-        if (steps.start) Engine::Guarded("UIStartup", steps.start);
-    }
+    Steps::Fire(Moment::Start);
 }
 
 void UIStartup::ClearAll() {
-    for (const Steps& steps : Registered()) {
-        if (steps.clear) Engine::Guarded("UIStartup", steps.clear);
-    }
+    Steps::Fire(Moment::Clear);
 }
 
 }  // namespace Modules
