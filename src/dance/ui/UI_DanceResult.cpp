@@ -113,7 +113,7 @@ WINDOW(UI_DanceResult, ui_dance_result);
 
 void UI_DanceResult::CreateWnd(const std::shared_ptr<ClientDanceResult>& result) {
     PATCHABLE_STATIC(UI_DanceResult::CreateWnd, result);
-    UIManager::ShowUISync(UIFlag::ui_dance_result, result);
+    UIManager::ShowUISync(FlagOf<UI_DanceResult>(), result);
 }
 
 void UI_DanceResult::InitWndOnAwake() {

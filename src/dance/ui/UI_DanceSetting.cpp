@@ -16,7 +16,7 @@ WINDOW(UI_DanceSetting, ui_dance_setting);
 
 void UI_DanceSetting::CreateWnd() {
     PATCHABLE_STATIC(UI_DanceSetting::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_dance_setting);
+    UIManager::ShowUISync(FlagOf<UI_DanceSetting>());
 }
 
 void UI_DanceSetting::InitWndOnAwake() {

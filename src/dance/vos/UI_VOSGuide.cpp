@@ -40,7 +40,7 @@ UI_VOSGuide::~UI_VOSGuide() = default;
 
 void UI_VOSGuide::CreateWnd(Action<> beginDancingCallback) {
     PATCHABLE_STATIC(UI_VOSGuide::CreateWnd, beginDancingCallback);
-    UIManager::ShowUISync(UIFlag::ui_vos_guide, UIFlag::none, std::any(std::move(beginDancingCallback)), UIFlag::none);
+    UIManager::ShowUISync(FlagOf<UI_VOSGuide>(), UIFlag::none, std::any(std::move(beginDancingCallback)), UIFlag::none);
 }
 
 UI_VOSGuide::StepType UI_VOSGuide::CurrentStep() const {

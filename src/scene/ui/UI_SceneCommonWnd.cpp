@@ -35,7 +35,7 @@ WINDOW(UI_SceneCommonWnd, ui_scene_common);
 
 void UI_SceneCommonWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_SceneCommonWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_scene_common);
+    UIManager::ShowUISync(FlagOf<UI_SceneCommonWnd>());
 }
 
 void UI_SceneCommonWnd::InitWndOnAwake() {

@@ -96,7 +96,7 @@ eBagItem2ndSortType UI_BagWnd::curr2ndSort = eBagItem2ndSortType::HighToLow;
 
 void UI_BagWnd::CreateWnd(UIFlag preFlag, UIFlag hideFlag) {
     PATCHABLE_STATIC(UI_BagWnd::CreateWnd, preFlag, hideFlag);
-    UIManager::ShowUISync(UIFlag::ui_bag, preFlag, false, {}, hideFlag);
+    UIManager::ShowUISync(FlagOf<UI_BagWnd>(), preFlag, false, {}, hideFlag);
 }
 
 uint8_t UI_BagWnd::CurrSelectGroupID() const {

@@ -20,7 +20,7 @@ WINDOW(UI_ConsumTipsWnd, ui_consum_tips);
 
 void UI_ConsumTipsWnd::CreateWnd(ConsumTipsParam param) {
     PATCHABLE_STATIC(UI_ConsumTipsWnd::CreateWnd, param);
-    UIManager::ShowUISync(UIFlag::ui_consum_tips, std::move(param));
+    UIManager::ShowUISync(FlagOf<UI_ConsumTipsWnd>(), std::move(param));
 }
 
 void UI_ConsumTipsWnd::InitWndOnAwake() {

@@ -34,7 +34,7 @@ WINDOW(UI_CurrencyBuyWnd, ui_currency_buy);
 
 void UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType type) {
     PATCHABLE_STATIC(UI_CurrencyBuyWnd::CreateWnd, type);
-    UIManager::ShowUISync(UIFlag::ui_currency_buy, type);
+    UIManager::ShowUISync(FlagOf<UI_CurrencyBuyWnd>(), type);
 }
 
 uint32_t UI_CurrencyBuyWnd::PriceAfter(const Item_t_currency_purchase& config, uint32_t bought) {

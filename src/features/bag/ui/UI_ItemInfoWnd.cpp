@@ -82,7 +82,7 @@ void UI_ItemInfoWnd::CreateWnd(const Client::ClientItemData& item) {
 
 void UI_ItemInfoWnd::CreateWnd(const ItemInfo& item, EGoodItemType type) {
     PATCHABLE_STATIC(UI_ItemInfoWnd::CreateWnd, item, type);
-    UIManager::ShowUISync(UIFlag::ui_item_info, UIFlag::none, false, ItemInfoData{item, type}, UIFlag::none);
+    UIManager::ShowUISync(FlagOf<UI_ItemInfoWnd>(), UIFlag::none, false, ItemInfoData{item, type}, UIFlag::none);
 }
 
 void UI_ItemInfoWnd::InitWndOnAwake() {

@@ -23,7 +23,7 @@ WINDOW(UI_ItemResolveWnd, ui_item_resolve);
 
 void UI_ItemResolveWnd::CreateWnd(const ItemResolveData& data) {
     PATCHABLE_STATIC(UI_ItemResolveWnd::CreateWnd, data);
-    UIManager::ShowUISync(UIFlag::ui_item_resolve, data);
+    UIManager::ShowUISync(FlagOf<UI_ItemResolveWnd>(), data);
 }
 
 uint32_t UI_ItemResolveWnd::TypedCount(std::string_view text, uint32_t limit) {

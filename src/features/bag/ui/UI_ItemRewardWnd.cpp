@@ -52,12 +52,12 @@ void UI_ItemRewardWnd::CreateWnd(const std::vector<ItemInfo>& items, Action<> cl
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, items, closeCallback, isFishing);
     RewardParam param{.closeCallback = std::move(closeCallback), .isFishingReward = isFishing};
     param.dicItemList[EGoodItemType::Item] = items;
-    UIManager::ShowUISync(UIFlag::ui_item_reward, std::move(param));
+    UIManager::ShowUISync(FlagOf<UI_ItemRewardWnd>(), std::move(param));
 }
 
 void UI_ItemRewardWnd::CreateWnd(const ItemLists& lists, Action<> closeCallback) {
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, lists, closeCallback);
-    UIManager::ShowUISync(UIFlag::ui_item_reward, RewardParam{lists, std::move(closeCallback), false});
+    UIManager::ShowUISync(FlagOf<UI_ItemRewardWnd>(), RewardParam{lists, std::move(closeCallback), false});
 }
 
 void UI_ItemRewardWnd::CreateWnd(uint32_t taskId, Action<> closeCallback) {

@@ -107,7 +107,7 @@ void UI_Cell_ResolveItem::OnDestroy() {
 
 void UI_QuickResolveWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_QuickResolveWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_quick_resolve);
+    UIManager::ShowUISync(FlagOf<UI_QuickResolveWnd>());
 }
 
 uint8_t UI_QuickResolveWnd::SameTypeMaxCount() const {

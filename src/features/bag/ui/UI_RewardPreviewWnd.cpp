@@ -79,7 +79,7 @@ void UI_Cell_PreviewItem::OnDestroy() {
 
 void UI_RewardPreviewWnd::CreateWnd(const RewardPreviewParam& param) {
     PATCHABLE_STATIC(UI_RewardPreviewWnd::CreateWnd, param);
-    UIManager::ShowUISync(UIFlag::ui_reward_preview, param);
+    UIManager::ShowUISync(FlagOf<UI_RewardPreviewWnd>(), param);
 }
 
 eRewardPreviewType UI_RewardPreviewWnd::PreviewType() const {

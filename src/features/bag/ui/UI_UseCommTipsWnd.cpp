@@ -20,7 +20,7 @@ WINDOW(UI_UseCommTipsWnd, ui_use_comm_tips);
 
 void UI_UseCommTipsWnd::CreateWnd(const Client::ItemDataPtr& item) {
     PATCHABLE_STATIC(UI_UseCommTipsWnd::CreateWnd, item);
-    UIManager::ShowUISync(UIFlag::ui_use_comm_tips, item);
+    UIManager::ShowUISync(FlagOf<UI_UseCommTipsWnd>(), item);
 }
 
 uint8_t UI_UseCommTipsWnd::TypedCount(std::string_view text, uint32_t owned) {

@@ -69,7 +69,7 @@ void UI_Cell_RandomGift_Item::OnSelfClick() {
 
 void UI_UseRandomGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseRandomGiftWnd::CreateWnd, pack);
-    UIManager::ShowUISync(UIFlag::ui_use_random_gift, pack);
+    UIManager::ShowUISync(FlagOf<UI_UseRandomGiftWnd>(), pack);
 }
 
 std::vector<Client::ItemDataPtr> UI_UseRandomGiftWnd::Contents(const std::vector<uint32_t>& dropIds) {

@@ -37,7 +37,7 @@ void UI_Cell_SelectableGift_Item::OnToggleSelectChange() {
 
 void UI_UseSelectableGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseSelectableGiftWnd::CreateWnd, pack);
-    UIManager::ShowUISync(UIFlag::ui_use_selectable_gift, pack);
+    UIManager::ShowUISync(FlagOf<UI_UseSelectableGiftWnd>(), pack);
 }
 
 void UI_UseSelectableGiftWnd::InitWndOnAwake() {

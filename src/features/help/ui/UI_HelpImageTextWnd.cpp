@@ -13,7 +13,7 @@ WINDOW(UI_HelpImageTextWnd, ui_help_image_text);
 
 void UI_HelpImageTextWnd::CreateWnd(HelpImageTextType type) {
     PATCHABLE_STATIC(UI_HelpImageTextWnd::CreateWnd, type);
-    UIManager::ShowUISync(UIFlag::ui_help_image_text, type);
+    UIManager::ShowUISync(FlagOf<UI_HelpImageTextWnd>(), type);
 }
 
 void UI_HelpImageTextWnd::InitWndOnAwake() {

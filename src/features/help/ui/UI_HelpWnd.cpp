@@ -11,7 +11,7 @@ WINDOW(UI_HelpWnd, ui_help);
 
 void UI_HelpWnd::CreateWnd(HelpType type) {
     PATCHABLE_STATIC(UI_HelpWnd::CreateWnd, type);
-    if (type != HelpType::None) UIManager::ShowUISync(UIFlag::ui_help, type);
+    if (type != HelpType::None) UIManager::ShowUISync(FlagOf<UI_HelpWnd>(), type);
 }
 
 void UI_HelpWnd::InitWndOnAwake() {

@@ -40,7 +40,7 @@ WINDOW(UI_ModeHelpCellWnd, ui_mode_help_cell);
 
 void UI_ModeHelpCellWnd::CreateWnd(const HelpExData& exData) {
     PATCHABLE_STATIC(UI_ModeHelpCellWnd::CreateWnd, exData);
-    UIManager::ShowUISync(UIFlag::ui_mode_help_cell, exData);
+    UIManager::ShowUISync(FlagOf<UI_ModeHelpCellWnd>(), exData);
 }
 
 void UI_ModeHelpCellWnd::InitWndOnAwake() {

@@ -20,7 +20,7 @@ WINDOW(UI_ServiceWebView, ui_service_webview);
 
 void UI_ServiceWebView::CreateWnd(const std::string& url) {
     PATCHABLE_STATIC(UI_ServiceWebView::CreateWnd, url);
-    UIManager::ShowUISync(UIFlag::ui_service_webview, url);
+    UIManager::ShowUISync(FlagOf<UI_ServiceWebView>(), url);
 }
 
 void UI_ServiceWebView::InitWndOnAwake() {

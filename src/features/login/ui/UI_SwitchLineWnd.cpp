@@ -38,7 +38,7 @@ WINDOW(UI_SwitchLineWnd, ui_switch_line);
 
 void UI_SwitchLineWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_SwitchLineWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_switch_line);
+    UIManager::ShowUISync(FlagOf<UI_SwitchLineWnd>());
 }
 
 void UI_SwitchLineWnd::InitWndOnAwake() {

@@ -263,7 +263,7 @@ void UI_Cell_ShowLove::Hide() {
 
 void UI_ActionCardWnd::CreateWnd(uint32_t roleID) {
     PATCHABLE_STATIC(UI_ActionCardWnd::CreateWnd, roleID);
-    UIManager::ShowUISync(UIFlag::ui_action_card, roleID);
+    UIManager::ShowUISync(FlagOf<UI_ActionCardWnd>(), roleID);
 }
 
 void UI_ActionCardWnd::InitWndOnAwake() {

@@ -145,7 +145,7 @@ void UI_Cell_ChangeHeadFrame::SetSelected(uint32_t selectedId) {
 
 void UI_ChangeHeadIconWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_ChangeHeadIconWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_change_head_icon);
+    UIManager::ShowUISync(FlagOf<UI_ChangeHeadIconWnd>());
 }
 
 void UI_ChangeHeadIconWnd::InitWndOnAwake() {

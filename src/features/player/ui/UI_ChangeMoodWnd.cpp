@@ -104,7 +104,7 @@ void UI_Cell_MoodItemRow::RefreshSelected(uint32_t id) {
 
 void UI_ChangeMoodWnd::CreateWnd(int32_t index) {
     PATCHABLE_STATIC(UI_ChangeMoodWnd::CreateWnd, index);
-    UIManager::ShowUISync(UIFlag::ui_change_mood, index);
+    UIManager::ShowUISync(FlagOf<UI_ChangeMoodWnd>(), index);
 }
 
 void UI_ChangeMoodWnd::InitWndOnAwake() {

@@ -29,7 +29,7 @@ REFLECT(UI_Cell_NameColor);
 
 void UI_ChangeNameWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_ChangeNameWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_change_name);
+    UIManager::ShowUISync(FlagOf<UI_ChangeNameWnd>());
 }
 
 std::string UI_ChangeNameWnd::CleanName(std::string_view typed) {

@@ -61,7 +61,7 @@ const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::interactive_player_info, {.ope
 void UI_OtherPlayerInfo::CreateWnd(uint32_t roleID, UIFlag hideUI) {
     PATCHABLE_STATIC(UI_OtherPlayerInfo::CreateWnd, roleID, hideUI);
     if (roleID == 0) return;
-    UIManager::ShowUISync(UIFlag::ui_other_player_info, UIFlag::none, false, roleID, hideUI);
+    UIManager::ShowUISync(FlagOf<UI_OtherPlayerInfo>(), UIFlag::none, false, roleID, hideUI);
 }
 
 void UI_OtherPlayerInfo::InitWndOnAwake() {

@@ -26,7 +26,7 @@ void UI_PhotoBtnWnd::CreateWnd(ShowType type, Action<PhotoBtnType> callback, Vec
     showType = type;
     clickCallback = std::move(callback);
     rootPos = position;
-    UIManager::ShowUISync(UIFlag::ui_photo_btn);
+    UIManager::ShowUISync(FlagOf<UI_PhotoBtnWnd>());
 }
 
 void UI_PhotoBtnWnd::InitWndOnAwake() {

@@ -22,7 +22,7 @@ WINDOW(UI_PhotoGraphWnd, ui_photo_graph);
 
 void UI_PhotoGraphWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_PhotoGraphWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_photo_graph);
+    UIManager::ShowUISync(FlagOf<UI_PhotoGraphWnd>());
 }
 
 bool UI_PhotoGraphWnd::IsPhotoGraph() {

@@ -49,7 +49,7 @@ WINDOW(UI_PinchFaceWnd, ui_pinch_face);
 
 void UI_PinchFaceWnd::CreateWnd(uint8_t groupId) {
     PATCHABLE_STATIC(UI_PinchFaceWnd::CreateWnd, groupId);
-    UIManager::ShowUISync(UIFlag::ui_pinch_face, std::to_string(groupId));
+    UIManager::ShowUISync(FlagOf<UI_PinchFaceWnd>(), std::to_string(groupId));
 }
 
 PartMap UI_PinchFaceWnd::RemoveSurplusBody(const PartMap& parts) {

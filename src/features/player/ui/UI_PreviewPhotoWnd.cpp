@@ -22,7 +22,7 @@ WINDOW(UI_PreviewPhotoWnd, ui_preview_photo);
 
 void UI_PreviewPhotoWnd::CreateWnd(const PreviewPhotoData& data) {
     PATCHABLE_STATIC(UI_PreviewPhotoWnd::CreateWnd, data);
-    UIManager::ShowUISync(UIFlag::ui_preview_photo, data);
+    UIManager::ShowUISync(FlagOf<UI_PreviewPhotoWnd>(), data);
 }
 
 void UI_PreviewPhotoWnd::InitWndOnAwake() {

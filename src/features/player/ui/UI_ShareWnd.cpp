@@ -31,7 +31,7 @@ WINDOW(UI_ShareWnd, ui_share);
 
 void UI_ShareWnd::CreateWnd(const ShareData& data) {
     PATCHABLE_STATIC(UI_ShareWnd::CreateWnd, data);
-    UIManager::ShowUISync(UIFlag::ui_share, data);
+    UIManager::ShowUISync(FlagOf<UI_ShareWnd>(), data);
 }
 
 void UI_ShareWnd::InitWndOnAwake() {

@@ -15,7 +15,7 @@ WINDOW(UI_ChangeRoomInfoWnd, ui_change_room_info);
 
 void UI_ChangeRoomInfoWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_ChangeRoomInfoWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_change_room_info);
+    UIManager::ShowUISync(FlagOf<UI_ChangeRoomInfoWnd>());
 }
 
 void UI_ChangeRoomInfoWnd::InitWndOnAwake() {

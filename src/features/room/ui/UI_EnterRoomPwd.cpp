@@ -29,7 +29,7 @@ WINDOW(UI_EnterRoomPwd, ui_room_pwd);
 
 void UI_EnterRoomPwd::CreateWnd() {
     PATCHABLE_STATIC(UI_EnterRoomPwd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_room_pwd);
+    UIManager::ShowUISync(FlagOf<UI_EnterRoomPwd>());
 }
 
 void UI_EnterRoomPwd::Prepare(uint32_t roomID, ERoomType roomType) {

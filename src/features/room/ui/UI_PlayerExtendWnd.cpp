@@ -25,7 +25,7 @@ WINDOW(UI_PlayerExtendWnd, ui_player_extend);
 void UI_PlayerExtendWnd::CreateWnd(Vec3 point, const std::shared_ptr<RoomPlayerInfo>& player) {
     PATCHABLE_STATIC(UI_PlayerExtendWnd::CreateWnd, point, player);
     if (!player) return Log::Error("Error PlayerInfo");
-    UIManager::ShowUISync(UIFlag::ui_player_extend, MenuOpening{point, player});
+    UIManager::ShowUISync(FlagOf<UI_PlayerExtendWnd>(), MenuOpening{point, player});
 }
 
 void UI_PlayerExtendWnd::InitWndOnAwake() {

@@ -80,7 +80,7 @@ WINDOW(UI_RoomInviteWnd, ui_room_invite);
 
 void UI_RoomInviteWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_RoomInviteWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_room_invite);
+    UIManager::ShowUISync(FlagOf<UI_RoomInviteWnd>());
 }
 
 void UI_RoomInviteWnd::InitWndOnAwake() {

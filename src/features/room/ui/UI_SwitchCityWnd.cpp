@@ -28,7 +28,7 @@ WINDOW(UI_SwitchCityWnd, ui_switch_city);
 
 void UI_SwitchCityWnd::CreateWnd(ESwitchType type) {
     PATCHABLE_STATIC(UI_SwitchCityWnd::CreateWnd, type);
-    UIManager::ShowUISync(UIFlag::ui_switch_city, type);
+    UIManager::ShowUISync(FlagOf<UI_SwitchCityWnd>(), type);
 }
 
 void UI_SwitchCityWnd::InitWndOnAwake() {

@@ -24,7 +24,7 @@ WINDOW(UI_AdjustSetting, ui_adjust_setting);
 
 void UI_AdjustSetting::CreateWnd() {
     PATCHABLE_STATIC(UI_AdjustSetting::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_adjust_setting);
+    UIManager::ShowUISync(FlagOf<UI_AdjustSetting>());
 }
 
 void UI_AdjustSetting::InitWndOnAwake() {

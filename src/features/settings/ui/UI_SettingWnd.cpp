@@ -22,7 +22,7 @@ const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_setting, {.open = UI_
 
 void UI_SettingWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_SettingWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_setting);
+    UIManager::ShowUISync(FlagOf<UI_SettingWnd>());
 }
 
 void UI_SettingWnd::InitWndOnAwake() {

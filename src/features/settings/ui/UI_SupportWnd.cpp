@@ -24,7 +24,7 @@ const HUDEntry kCommunity =
 
 void UI_SupportWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_SupportWnd::CreateWnd);
-    UIManager::ShowUISync(UIFlag::ui_support);
+    UIManager::ShowUISync(FlagOf<UI_SupportWnd>());
 }
 
 void UI_SupportWnd::InitWndOnAwake() {
