@@ -230,6 +230,34 @@ TEST_F(WithoutGraphicsTest, PicturesSurviveEncodingAndDamagedOnesNameTheirFile) 
     EXPECT_THAT([&] { Image::Decode(png, "cut.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("cut.png")));
 }
 
+/// A QOI file of a few bytes whose header claims `width` by `height` pixels.
+std::vector<uint8_t> TinyQoi(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = {'q', 'o', 'i', 'f'};
+    for (const uint32_t side : {width, height}) {
+        for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<uint8_t>(side >> shift));
+    }
+    bytes.insert(bytes.end(), {4, 0, 0xFE, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 1});
+    return bytes;
+}
+
+TEST_F(WithoutGraphicsTest, AQoiHeaderIsCheckedBeforeItsPictureIsMade) {
+    const struct {
+        uint32_t width, height;
+        const char* refusal;
+    } cases[] = {
+        {20000, 20000, "too large"},
+        {16384, 16384, "damaged"},  // within the limit, but more than four bytes can hold
+        {4096, 1, "damaged"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.width << "x" << test.height);
+        const std::vector<uint8_t> bytes = TinyQoi(test.width, test.height);
+        EXPECT_THAT([&] { Image::Decode(bytes, "tiny.qoi"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(test.refusal)));
+    }
+    EXPECT_EQ(Image::Decode(TinyQoi(62, 4), "run.qoi").Pixels().size(), 248u) << "as many pixels as four bytes can hold";
+}
+
 TEST_F(WithoutGraphicsTest, ParticlesFollowTheirTimetableAndRestartWhenEnabled) {
     auto& emitter = Node::Create("Effect").AddComponent<ParticleSystem>();
     emitter.delay = 0.5f;

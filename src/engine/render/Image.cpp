@@ -41,10 +41,29 @@ DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view f
     return decoded;
 }
 
-DecodedPixels DecodeQoi(std::span<const uint8_t> bytes) {
+uint32_t BigEndianAt(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+/// The library allocates what the header claims before it reads a pixel, and fills up what the data lacks, so the
+/// claim is checked first: against the size limit, and against the most that the data can hold, which is one run of
+/// 62 pixels a byte.
+void CheckQoiHeader(std::span<const uint8_t> bytes, std::string_view fileName) {
+    constexpr size_t kWidthAt = 4;
+    constexpr size_t kHeightAt = 8;
+    constexpr uint64_t kMostPixelsAByte = 62;
+    if (bytes.size() < QOI_HEADER_SIZE + sizeof(qoi_padding)) Fail("{}: the picture is damaged", fileName);
+    const uint32_t width = BigEndianAt(bytes, kWidthAt);
+    const uint32_t height = BigEndianAt(bytes, kHeightAt);
+    if (std::max(width, height) > kLargestSide) Fail("{}: the picture is too large", fileName);
+    const uint64_t dataBytes = bytes.size() - QOI_HEADER_SIZE - sizeof(qoi_padding);
+    if (uint64_t{width} * height > dataBytes * kMostPixelsAByte) Fail("{}: the picture is damaged", fileName);
+}
+
+DecodedPixels DecodeQoi(std::span<const uint8_t> bytes, std::string_view fileName) {
+    CheckQoiHeader(bytes, fileName);
     // The library would fill up a file that was cut short.
-    const bool isWhole =
-        bytes.size() > sizeof(qoi_padding) && std::ranges::equal(bytes.last(sizeof(qoi_padding)), qoi_padding);
+    const bool isWhole = std::ranges::equal(bytes.last(sizeof(qoi_padding)), qoi_padding);
     qoi_desc header{};
     DecodedPixels decoded;
     if (isWhole) decoded.pixels.reset(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &header, kChannels));
@@ -79,7 +98,7 @@ Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
     if (!isQoi && !text.starts_with("\x89PNG") && !text.starts_with("\xFF\xD8")) {
         Fail("{}: not a PNG, JPEG or QOI picture", fileName);
     }
-    const DecodedPixels decoded = isQoi ? DecodeQoi(bytes) : DecodePngOrJpeg(bytes, fileName);
+    const DecodedPixels decoded = isQoi ? DecodeQoi(bytes, fileName) : DecodePngOrJpeg(bytes, fileName);
     if (!decoded.pixels) Fail("{}: the picture is damaged", fileName);
 
     if (std::max(decoded.width, decoded.height) > kLargestSide) Fail("{}: the picture is too large", fileName);
