@@ -11,9 +11,7 @@ allow_upward_includes("the scene table builds a scene's parameters"
     src/data/tables/Config_t_scene.cpp)
 allow_upward_includes("the connection shows its windows and the login's state"
     src/net/ClientConnent.cpp)
-allow_upward_includes("avatars that read the pet and player features"
-    src/character/pet/Pet.cpp
-    src/character/preview/UIPet.cpp
+allow_upward_includes("avatars that read the player feature"
     src/character/preview/UIPlayer.cpp)
 allow_upward_includes("scenes and the room feature include each other; scenes read the player, bag, pet, VIP and HUD"
     src/scene/SceneActions.cpp

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "character/cards/PlayerActionCard.h"
+#include "character/pet/ClientPetData.h"
 #include "character/pet/Pet.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/World.h"
-#include "features/pet/ClientPetData.h"
 #include "tests/support/SampleAvatars.h"
 
 namespace Testing {

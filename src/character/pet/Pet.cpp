@@ -1,8 +1,8 @@
 #include "character/pet/Pet.h"
 
+#include "character/pet/ClientPetData.h"
 #include "character/pet/PetStateFactory.h"
 #include "engine/animation/ClipPlayer.h"
-#include "features/pet/ClientPetData.h"
 #include "resources/loaders/ModelLoaders.h"
 
 namespace Modules {

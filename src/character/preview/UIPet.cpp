@@ -1,9 +1,9 @@
 #include "character/preview/UIPet.h"
 
+#include "character/pet/ClientPetData.h"
 #include "character/pet/Pet.h"
 #include "character/preview/PreviewCamera.h"
 #include "engine/base/Service.h"
-#include "features/pet/ClientPetData.h"
 
 namespace Modules {
 namespace {

@@ -1,10 +1,10 @@
 #include "dance/stage/DancerController.h"
 
 #include "character/Player.h"
+#include "character/pet/ClientPetData.h"
 #include "core/module/AppInterface.h"
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceAnimController.h"
-#include "features/pet/ClientPetData.h"
 #include "features/room/RoomPlayerInfo.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/UIBillboardManager.h"

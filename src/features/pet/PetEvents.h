@@ -7,6 +7,12 @@
 #include "scene/things/EggData.h"
 #include "types/ItemInfo.h"
 
+// TODO(features/pet): ClientPet, which keeps a ClientPetData for each owned pet, with the level, mood, experience and
+// work of the server's record.
+// TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
+// TODO(features/pet): the HUDEntry of hud_menu_pet, which opens UI_PetMain.
+// TODO(features/pet): UI_EggCatchWnd shows and closes on ChangeNearbyEggStateEventArgs, which the scene fires.
+
 namespace Modules::Event {
 
 /// The local player has come near an egg or another one, or has left them all.

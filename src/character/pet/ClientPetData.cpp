@@ -1,4 +1,4 @@
-#include "features/pet/ClientPetData.h"
+#include "character/pet/ClientPetData.h"
 
 #include <fmt/format.h>
 
@@ -6,10 +6,6 @@
 #include "core/utility/Strings.h"
 
 namespace Modules::Client {
-
-// TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
-// TODO(features/pet): the HUDEntry of hud_menu_pet, which opens UI_PetMain.
-// TODO(features/pet): UI_EggCatchWnd shows and closes on ChangeNearbyEggStateEventArgs, which the scene fires.
 
 ClientPetData::ClientPetData(const Item_t_sprite& row, uint8_t star) : CurrentStar(star), m_configData(&row) {
     PATCHABLE_CONSTRUCTOR(ClientPetData, row, star);

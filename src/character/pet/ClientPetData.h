@@ -1,4 +1,5 @@
-/// One pet, as much of it as is needed to show it.
+/// One pet, as much of it as is needed to show it: the avatars, scenes and dance build one from a pet's row and star,
+/// and the pets' client system keeps one for each pet that the player owns.
 #pragma once
 
 #include "core/Game.h"
@@ -7,7 +8,6 @@
 
 namespace Modules::Client {
 
-// TODO(features/pet): the level, mood, experience and work of an owned pet, from the server's record.
 class ClientPetData {
 public:
     static constexpr uint8_t kFullStar = 4;
