@@ -78,7 +78,7 @@ void OnCreateRole(Session& session, const GameMsg_C2S_CreateRole& request) {
     std::vector<uint16_t> parts;
     for (const auto& [part, repaintId] : request.listItem) parts.push_back(repaintId);
 
-    if (!session.account || session.account->roleId != 0) return refuse(kCannotCreate);
+    if (!session.account || session.account->roleId != 0 || !game.GetStore().CanAddRole()) return refuse(kCannotCreate);
     if (const uint32_t code = NameRefusal(game, request.roleName)) return refuse(code);
     if (const uint32_t code = LookRefusal(request.roleSex, parts, request.listFaceData)) return refuse(code);
 

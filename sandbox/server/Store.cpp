@@ -1,6 +1,7 @@
 #include "sandbox/server/Store.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/reflect/ReadJson.h"
 #include "engine/reflect/WriteJson.h"
@@ -9,6 +10,11 @@ namespace Sandbox {
 namespace {
 
 using Engine::Json;
+
+std::map<std::string, const Engine::Type*>& KnownSections() {
+    static std::map<std::string, const Engine::Type*> known;
+    return known;
+}
 
 constexpr uint32_t kFirstRoleId = 10001;
 
@@ -26,8 +32,28 @@ Json SaveAll(const std::deque<Record>& records) {
     return list;
 }
 
+/// Reading is lenient, taking a number for a text for one: what a section reads must be what it would have written.
+bool HasTheShapeOf(const Json& stored, const Json& written) {
+    if (stored.is_number() || written.is_number()) return stored.is_number() && written.is_number();
+    if (stored.type() != written.type()) return false;
+    if (stored.is_array()) {
+        if (stored.size() != written.size()) return false;
+        for (size_t i = 0; i < stored.size(); ++i) {
+            if (!HasTheShapeOf(stored[i], written[i])) return false;
+        }
+    }
+    if (stored.is_object()) {
+        for (const auto& [key, value] : stored.items()) {
+            const auto found = written.find(key);
+            if (found != written.end() && !HasTheShapeOf(value, *found)) return false;
+        }
+    }
+    return true;
+}
+
 template <class Record>
 void LoadAll(std::deque<Record>& records, const Json& list) {
+    if (!list.is_array()) Engine::Fail("a list of records is expected");
     for (Json json : list) {
         Record& record = records.emplace_back();
         record.LoadSections(json.at("sections"));
@@ -55,8 +81,26 @@ Engine::Ref Sections::Find(const std::string& name, const Engine::Type& type) {
     return entry.value.ref;
 }
 
+bool Sections::Know(const char* name, const Engine::Type& type) {
+    KnownSections().emplace(name, &type);
+    return true;
+}
+
 void Sections::LoadSections(const Json& json) {
-    for (const auto& [name, section] : json.items()) m_entries[name].stored = ToText(section);
+    if (!json.is_object()) Engine::Fail("sections must be an object");
+    for (const auto& [name, section] : json.items()) {
+        Entry& entry = m_entries[name];
+        entry.stored = ToText(section);
+        const auto known = KnownSections().find(name);
+        if (known == KnownSections().end()) continue;
+        try {
+            entry.value = known->second->Create();
+            Engine::ReadJson(entry.value.ref, section);
+            if (!HasTheShapeOf(section, Engine::WriteJson(entry.value.ref))) Engine::Fail("a value of the wrong kind");
+        } catch (const std::exception& error) {
+            Engine::Fail("section '{}': {}", name, error.what());
+        }
+    }
 }
 
 Json Sections::SaveSections() const {
@@ -82,6 +126,10 @@ void Store::Load(std::string_view text) {
     LoadAll(m_accounts, json.at("accounts"));
     LoadAll(m_roles, json.at("roles"));
     LoadSections(json.at("world"));
+    std::set<uint32_t> roleIds;
+    for (const Role& role : m_roles) {
+        if (!roleIds.insert(role.id).second) Engine::Fail("two roles have the id {}", role.id);
+    }
 }
 
 void Store::Save() {
@@ -111,8 +159,17 @@ Role* Store::FindRoleNamed(std::string_view name) {
     return FindBy(m_roles, name, &Role::name);
 }
 
+uint32_t Store::LargestRoleId() const {
+    return m_roles.empty() ? kFirstRoleId - 1 : std::ranges::max_element(m_roles, {}, &Role::id)->id;
+}
+
+bool Store::CanAddRole() const {
+    return LargestRoleId() < std::numeric_limits<uint32_t>::max();
+}
+
 Role& Store::AddRole(std::string name) {
-    const uint32_t id = m_roles.empty() ? kFirstRoleId : std::ranges::max_element(m_roles, {}, &Role::id)->id + 1;
+    if (!CanAddRole()) Engine::Fail("every role id has been handed out");
+    const uint32_t id = LargestRoleId() + 1;
     Role& role = m_roles.emplace_back();
     role.id = id;
     role.name = std::move(name);

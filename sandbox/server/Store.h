@@ -23,14 +23,21 @@ public:
     /// Made with its defaults on first use. Changes need no further call: the store saves whatever differs.
     template <Engine::HasFields T>
     T& Section() {
+        (void)kKnown<T>;
         return Find(T::kSection, Engine::TypeOf<T>()).template As<T>();
     }
 
+    /// Throws when a section is not what its kind reads.
     void LoadSections(const Engine::Json& json);
     Engine::Json SaveSections() const;
 
 private:
-    /// A section stays text until somebody asks for it, so the store needs no list of them.
+    /// Every kind of section that this program uses is known before the store loads, so that each is checked then.
+    /// A section of a kind it does not know stays text, for the programs that do.
+    static bool Know(const char* name, const Engine::Type& type);
+    template <class T>
+    static inline const bool kKnown = Know(T::kSection, Engine::TypeOf<T>());
+
     struct Entry {
         std::string stored;
         Engine::Value value;
@@ -63,6 +70,8 @@ public:
     Account* FindAccount(std::string_view name);
     Account& AddAccount(std::string name);
 
+    /// False once the largest role id has been handed out.
+    bool CanAddRole() const;
     Role* FindRole(uint32_t id);
     Role* FindRoleNamed(std::string_view name);
     std::deque<Role>& Roles() { return m_roles; }
@@ -73,6 +82,7 @@ private:
     friend class Game;
 
     Role& AddRole(std::string name);
+    uint32_t LargestRoleId() const;
     void Load(std::string_view text);
 
     Platform::Path m_file;

@@ -152,5 +152,17 @@ TEST_F(SandboxLogin, FromTheAccountToTheRoleOnAnotherLine) {
     });
 }
 
+TEST_F(SandboxLogin, ARoleIsRefusedOnceEveryIdHasBeenHandedOut) {
+    Server(options).Run([](Game& game) {
+        game.CreateRole("Last").id = std::numeric_limits<uint32_t>::max();
+        Player player(game);
+        player.Ask(GameMsg_C2S_CreateAccount::Of("dancer", DigestOf("secret-1")));
+        player.Ask(AccountLogin("dancer", "secret-1"));
+        player.Ask(NewRole("Aurora"));
+        EXPECT_THAT(player.ids, ElementsAre(GameMsg_S2C_CreateRoleFail::kId));
+        EXPECT_FALSE(game.GetStore().FindRoleNamed("Aurora"));
+    });
+}
+
 }  // namespace
 }  // namespace Sandbox

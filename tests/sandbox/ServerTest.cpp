@@ -76,9 +76,34 @@ TEST_F(SandboxServer, SectionsOutliveTheServerEvenThroughRunsThatIgnoreThem) {
 }
 
 TEST_F(SandboxServer, ADamagedStoreIsLeftAlone) {
-    Platform::WriteAtomically(options.storeFile, "{\"accounts\": [");
-    EXPECT_THROW(Server{options}, Engine::Error);
-    EXPECT_EQ(Platform::ReadText(options.storeFile), "{\"accounts\": [");
+    const auto store = [](std::string_view accounts, std::string_view roles) {
+        return fmt::format(R"({{"accounts": [{}], "roles": [{}], "world": {{}}}})", accounts, roles);
+    };
+    const std::string role = R"({"id": 10001, "name": "Mira", "simulated": false, "sections": {}})";
+    for (const std::string& damaged : {
+             std::string("{\"accounts\": ["),
+             store(R"({"name": "mira", "roleId": 0, "sections": {"credential": {"salt": 7, "hash": "00"}}})", ""),
+             store("", R"({"id": 10001, "name": "Mira", "simulated": false, "sections": "x"})"),
+             store("", role + ", " + role),
+             std::string(R"({"accounts": {"mira": {"name": "mira", "roleId": 0, "sections": {}}}, "roles": [],
+                             "world": {}})"),
+         }) {
+        Platform::WriteAtomically(options.storeFile, damaged);
+        EXPECT_THROW(Server{options}, Engine::Error) << damaged;
+        EXPECT_EQ(Platform::ReadText(options.storeFile), damaged);
+    }
+}
+
+TEST_F(SandboxServer, HandsOutNoRoleIdPastTheLargest) {
+    Platform::WriteAtomically(
+        options.storeFile,
+        R"({"accounts": [], "roles": [{"id": 4294967295, "name": "Last", "simulated": false, "sections": {}}],
+            "world": {}})");
+    Server(options).Run([](Game& game) {
+        EXPECT_FALSE(game.GetStore().CanAddRole());
+        EXPECT_THROW(game.CreateRole("Next"), Engine::Error);
+        EXPECT_FALSE(game.GetStore().FindRole(0));
+    });
 }
 
 TEST_F(SandboxServer, ARoleIsPlayedByOneSessionWhoseTimersEndWithIt) {
