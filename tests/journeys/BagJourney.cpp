@@ -96,9 +96,13 @@ const Exhibit kPetCoinBuy(
 const Exhibit kFewRewards(UIFlag::ui_item_reward, [](Player&) {
     UI_ItemRewardWnd::CreateWnd({{kGown, 1}, {kGold, 5000}, {kWings, 1, kWeek}});
 });
-const Exhibit kManyRewards(UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd(ManyRewards()); }, "many");
+const Exhibit kManyRewards(
+    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd(ManyRewards()); }, "many");
 const Exhibit kFishingRewards(
-    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true); },
+    UIFlag::ui_item_reward,
+    [](Player&) {
+        UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true);
+    },
     "fishing");
 RewardPreviewParam PrizePool() {
     return {eRewardPreviewType::None,
@@ -150,14 +154,27 @@ const Exhibit kResolveBack(
 
 const Exhibit kQuickResolve(UIFlag::ui_quick_resolve, [](Player&) { UI_QuickResolveWnd::CreateWnd(); });
 
-const Exhibit kGownInfo(UIFlag::ui_item_info,
-                        [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
+const Exhibit kGownInfo(UIFlag::ui_item_info, [](Player&) {
+    UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item);
+});
 const Exhibit kGoldInfo(
-    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({kGold, 5000}, EGoodItemType::Item); }, "gold");
+    UIFlag::ui_item_info,
+    [](Player&) {
+        UI_ItemInfoWnd::CreateWnd({kGold, 5000}, EGoodItemType::Item);
+    },
+    "gold");
 const Exhibit kTitleInfo(
-    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({1, 1, kWeek}, EGoodItemType::Title); }, "title");
+    UIFlag::ui_item_info,
+    [](Player&) {
+        UI_ItemInfoWnd::CreateWnd({1, 1, kWeek}, EGoodItemType::Title);
+    },
+    "title");
 const Exhibit kPrimpInfo(
-    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({2, 1}, EGoodItemType::Primp); }, "primp");
+    UIFlag::ui_item_info,
+    [](Player&) {
+        UI_ItemInfoWnd::CreateWnd({2, 1}, EGoodItemType::Primp);
+    },
+    "primp");
 const Exhibit kConsumTips(UIFlag::ui_consum_tips, [](Player&) { UI_ConsumTipsWnd::CreateWnd(BrushOffer()); });
 
 TEST_F(Journey, CurrencyPurchase) {
@@ -209,6 +226,12 @@ TEST_F(Journey, CostConfirmation) {
     EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(IsShown("ui_consum_tips"));
     Tap("ui_consum_tips/btnCancel");
+    WaitForGone("ui_consum_tips");
+    EXPECT_EQ(confirmed, 0);
+    // Its close button closes it too, though the window binds only its own buttons.
+    UI_ConsumTipsWnd::CreateWnd(BrushOffer(Bind(&feature, [&] { ++confirmed; })));
+    WaitFor("ui_consum_tips/btnClose");
+    Tap("ui_consum_tips/btnClose");
     WaitForGone("ui_consum_tips");
     EXPECT_EQ(confirmed, 0);
 
@@ -438,9 +461,10 @@ TEST_F(Journey, ResolveCount) {
     const Client::ItemDataPtr item = Salvage();
     const std::vector<ItemInfo> unit = item->ResolveReward();
     ASSERT_FALSE(unit.empty());
-    UI_ItemResolveWnd::CreateWnd(
-        SalvageData(EResolveClickType::BagItem, Bind(&bag, [&](EResolveClickType type, int64_t singleId,
-                                                               uint32_t count) { chosen = {type, singleId, count}; })));
+    UI_ItemResolveWnd::CreateWnd(SalvageData(EResolveClickType::BagItem,
+                                             Bind(&bag, [&](EResolveClickType type, int64_t singleId, uint32_t count) {
+                                                 chosen = {type, singleId, count};
+                                             })));
     WaitFor("ui_item_resolve/btnOk");
     EXPECT_EQ(Text("ui_item_resolve/labOk"), "Salvage");
     // The yield follows the count, and the count stays within what the stack holds.

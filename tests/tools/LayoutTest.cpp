@@ -134,8 +134,10 @@ TEST_F(LayoutTest, ReportsMistakesAtTheirLine) {
         {"{node: a, UI_SupportWnd: }", "UI_SupportWnd is declared as ui_support, but this layout is ui"},
     };
     for (const auto& test : cases) {
-        const auto compile = [&] { Compile(fmt::format("use: dialog\ntitle: 提示\nbody:\n  - {}", test.first)); };
-        EXPECT_THAT(Testing::SourceErrorOf(compile), AllOf(testing::StartsWith("ui.yaml:4: "), HasSubstr(test.second)));
+        const auto compile = [&] {
+            Compile(fmt::format("use: dialog\ntitle: 提示\nonClose: false\nbody:\n  - {}", test.first));
+        };
+        EXPECT_THAT(Testing::SourceErrorOf(compile), AllOf(testing::StartsWith("ui.yaml:5: "), HasSubstr(test.second)));
     }
 }
 

@@ -1,6 +1,6 @@
 /// Attaches callbacks to the pointer events of any node.
 ///
-///     WhenClicked(btnClose, Bind(this, &UI_ExampleWnd::Close));
+///     WhenClicked(btnOk, Bind(this, &UI_ExampleWnd::OnClickOk));
 ///     Listener::Of(cell).onPress.Add(Bind(this, &UI_ExampleWnd::OnCellPress));
 #pragma once
 

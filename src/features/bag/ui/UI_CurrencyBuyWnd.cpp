@@ -51,7 +51,6 @@ uint32_t UI_CurrencyBuyWnd::PurchasesLeft(const Item_t_currency_purchase& config
 
 void UI_CurrencyBuyWnd::InitWndOnAwake() {
     PATCHABLE(UI_CurrencyBuyWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_CurrencyBuyWnd::Close));
     WhenClicked(btnCancel, Bind(this, &UI_CurrencyBuyWnd::Close));
     WhenClicked(btnOk, Bind(this, &UI_CurrencyBuyWnd::OnOkClick));
 }

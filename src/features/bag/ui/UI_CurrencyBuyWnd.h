@@ -40,11 +40,10 @@ private:
     void OnPurchased(const CurrencyPurchaseResEventArgs& event);
     void OnCountsPushed(const SyncCurrencyPurchaseEventArgs& event);
 
-    Bound<Node> btnClose, btnCancel, btnOk;
+    Bound<Node> btnCancel, btnOk;
     Bound<Label> labTitle, labTips, labConsumeCount, labGetCount;
     Bound<Sprite> spriteConsumeCurrency, spriteGetCurrency;
-    FIELDS(btnClose, btnCancel, btnOk, labTitle, labTips, labConsumeCount, labGetCount, spriteConsumeCurrency,
-           spriteGetCurrency)
+    FIELDS(btnCancel, btnOk, labTitle, labTips, labConsumeCount, labGetCount, spriteConsumeCurrency, spriteGetCurrency)
 
     ECurrencyPurchaseType buyType = ECurrencyPurchaseType::ECurrencyPurchaseType_None;
     /// Purchases left today.

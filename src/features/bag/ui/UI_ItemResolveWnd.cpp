@@ -36,8 +36,7 @@ uint32_t UI_ItemResolveWnd::TypedCount(std::string_view text, uint32_t limit) {
 
 void UI_ItemResolveWnd::InitWndOnAwake() {
     PATCHABLE(UI_ItemResolveWnd::InitWndOnAwake);
-    for (const Handle<Node>& button : {btnClose, btnCancel, btnMask})
-        WhenClicked(button, Bind(this, &UI_ItemResolveWnd::Close));
+    for (const Handle<Node>& button : {btnCancel, btnMask}) WhenClicked(button, Bind(this, &UI_ItemResolveWnd::Close));
     WhenClicked(btnMax, Bind(this, &UI_ItemResolveWnd::OnMaxClick));
     WhenClicked(btnMin, Bind(this, &UI_ItemResolveWnd::OnMinClick));
     WhenClicked(btnAdd, Bind(this, &UI_ItemResolveWnd::OnAddClick));

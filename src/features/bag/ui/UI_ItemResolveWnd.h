@@ -42,14 +42,14 @@ private:
     void OnCountChange();
     void OnOkClick();
 
-    Bound<Node> btnClose, btnMask;
+    Bound<Node> btnMask;
     Bound<TextInput> inputCount;
     Bound<Node> btnMax, btnMin, btnAdd, btnReduce, btnCancel, btnOk;
     Bound<GoodsItemCtrl> goodsItem;
     Bound<Grid> rewardGrid;
     Bound<Label> labTitle, labOk;
-    FIELDS(btnClose, btnMask, inputCount, btnMax, btnMin, btnAdd, btnReduce, btnCancel, btnOk, goodsItem, rewardGrid,
-           labTitle, labOk)
+    FIELDS(btnMask, inputCount, btnMax, btnMin, btnAdd, btnReduce, btnCancel, btnOk, goodsItem, rewardGrid, labTitle,
+           labOk)
 
     std::optional<ItemResolveData> currResolveData;
     Client::ItemDataPtr ItemData;

@@ -89,7 +89,6 @@ eRewardPreviewType UI_RewardPreviewWnd::PreviewType() const {
 
 void UI_RewardPreviewWnd::InitWndOnAwake() {
     PATCHABLE(UI_RewardPreviewWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_RewardPreviewWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_RewardPreviewWnd::Close));
     wrapContentHelp->onInitItem = Bind(this, &UI_RewardPreviewWnd::OnInitializeItem);
 }

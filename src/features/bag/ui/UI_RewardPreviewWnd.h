@@ -67,9 +67,9 @@ private:
     void OnRowsLoaded();
     void OnInitializeItem(Node& row, int wrapIndex, int first, int last);
 
-    Bound<Node> btnClose, btnMask;
+    Bound<Node> btnMask;
     Bound<UIWrapContentHelper> wrapContentHelp;
-    FIELDS(btnClose, btnMask, wrapContentHelp)
+    FIELDS(btnMask, wrapContentHelp)
 
     std::vector<ItemInfo> rewardList;
     std::optional<RewardPreviewParam> currPreviewParam;

@@ -33,8 +33,7 @@ uint8_t UI_UseCommTipsWnd::TypedCount(std::string_view text, uint32_t owned) {
 
 void UI_UseCommTipsWnd::InitWndOnAwake() {
     PATCHABLE(UI_UseCommTipsWnd::InitWndOnAwake);
-    for (const Handle<Node>& button : {btnMask, btnCancel, btnClose})
-        WhenClicked(button, Bind(this, &UI_UseCommTipsWnd::Close));
+    for (const Handle<Node>& button : {btnMask, btnCancel}) WhenClicked(button, Bind(this, &UI_UseCommTipsWnd::Close));
     WhenClicked(btnUse, Bind(this, &UI_UseCommTipsWnd::OnClickUse));
     WhenClicked(btnAddCount, Bind(this, &UI_UseCommTipsWnd::OnClickAdd));
     WhenClicked(btnReduceCount, Bind(this, &UI_UseCommTipsWnd::OnClickReduce));

@@ -37,12 +37,12 @@ private:
     void OnCountSubmit();
     void OnClickUse();
 
-    Bound<Node> btnMask, btnUse, btnCancel, btnClose, btnAddCount, btnReduceCount, btnMax, btnMin;
+    Bound<Node> btnMask, btnUse, btnCancel, btnAddCount, btnReduceCount, btnMax, btnMin;
     Bound<TextInput> inputCount;
     Bound<TextureCtrl> txCtrl;
     Bound<Label> labItemName, labHaveCount, labItemDes;
-    FIELDS(btnMask, btnUse, btnCancel, btnClose, btnAddCount, btnReduceCount, btnMax, btnMin, inputCount, txCtrl,
-           labItemName, labHaveCount, labItemDes)
+    FIELDS(btnMask, btnUse, btnCancel, btnAddCount, btnReduceCount, btnMax, btnMin, inputCount, txCtrl, labItemName,
+           labHaveCount, labItemDes)
 
     Client::ItemDataPtr CurrUseItemData;
     /// How many the player has.

@@ -18,7 +18,6 @@ void UI_HelpImageTextWnd::CreateWnd(HelpImageTextType type) {
 
 void UI_HelpImageTextWnd::InitWndOnAwake() {
     PATCHABLE(UI_HelpImageTextWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_HelpImageTextWnd::Close));
     WhenClicked(mask, Bind(this, &UI_HelpImageTextWnd::Close));
     pages->onCenter.Add(Bind(this, &UI_HelpImageTextWnd::OnCenter));
     m_pagePool = {pageTemplate, pages->GetNode()};

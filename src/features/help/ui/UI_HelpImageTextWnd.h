@@ -30,7 +30,6 @@ private:
     void OnCenter(Node& page);
     void ShowCaption();
 
-    Bound<Node> btnClose;
     Bound<Node> mask;
     Bound<ScrollView> scrollView;
     Bound<Centering> pages;
@@ -38,7 +37,7 @@ private:
     Bound<UICheckBox> dotTemplate;
     Bound<Grid> dotGrid;
     Bound<Label> labCaption;
-    FIELDS(btnClose, mask, scrollView, pages, pageTemplate, dotTemplate, dotGrid, labCaption)
+    FIELDS(mask, scrollView, pages, pageTemplate, dotTemplate, dotGrid, labCaption)
 
     HelpImageTextType m_type = HelpImageTextType::None;
     MonoPool<TextureCtrl> m_pagePool;

@@ -45,7 +45,6 @@ void UI_ModeHelpCellWnd::CreateWnd(const HelpExData& exData) {
 
 void UI_ModeHelpCellWnd::InitWndOnAwake() {
     PATCHABLE(UI_ModeHelpCellWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_ModeHelpCellWnd::Close));
     m_cellPool = {cellTemplate, grid->GetNode()};
 }
 

@@ -50,13 +50,12 @@ private:
 
     void ShowMode();
 
-    Bound<Node> btnClose;
     Bound<UI_Cell_ModeHelp> cellTemplate;
     Bound<ScrollView> scrollView;
     Bound<Grid> grid;
     Bound<Label> labModeName;
     Bound<CommonEmojiLabel> labTitle;
-    FIELDS(btnClose, cellTemplate, scrollView, grid, labModeName, labTitle)
+    FIELDS(cellTemplate, scrollView, grid, labModeName, labTitle)
 
     HelpExData m_exData;
     MonoPool<UI_Cell_ModeHelp> m_cellPool;

@@ -11,7 +11,6 @@ WINDOW(UI_ModeHelpWnd, ui_mode_help);
 
 void UI_ModeHelpWnd::InitWndOnAwake() {
     PATCHABLE(UI_ModeHelpWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_ModeHelpWnd::Close));
     WhenClicked(mask, Bind(this, &UI_ModeHelpWnd::Close));
 
     const auto opens = [](HelpExData page) { return Unowned([page] { UI_ModeHelpCellWnd::CreateWnd(page); }); };

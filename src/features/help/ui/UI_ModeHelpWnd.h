@@ -11,13 +11,12 @@ class UI_ModeHelpWnd final : public UIPanelBase {
 private:
     void InitWndOnAwake() override;
 
-    Bound<Node> btnClose;
     Bound<Node> mask;
     Bound<Node> btnVOS;
     Bound<Node> btnBubble;
     Bound<Node> btnAudition;
     Bound<Node> btnTrack;
-    FIELDS(btnClose, mask, btnVOS, btnBubble, btnAudition, btnTrack)
+    FIELDS(mask, btnVOS, btnBubble, btnAudition, btnTrack)
 };
 
 }  // namespace Modules::UI

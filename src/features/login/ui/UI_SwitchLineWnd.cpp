@@ -43,7 +43,6 @@ void UI_SwitchLineWnd::CreateWnd() {
 
 void UI_SwitchLineWnd::InitWndOnAwake() {
     PATCHABLE(UI_SwitchLineWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_SwitchLineWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_SwitchLineWnd::Close));
     WhenClicked(btnSwitch, Bind(this, &UI_SwitchLineWnd::OnSwitchClick));
 }

@@ -60,10 +60,9 @@ private:
     UITemplateAssetBundleItem cellAsset{"cell_switch_line"};
 
     Bound<UIWrapContentHelper> warpContent;
-    Bound<Node> btnClose;
     Bound<Node> btnMask;
     Bound<Node> btnSwitch;
-    FIELDS(currentLine, chooseLine, serverLines, warpContent, btnClose, btnMask, btnSwitch)
+    FIELDS(currentLine, chooseLine, serverLines, warpContent, btnMask, btnSwitch)
 };
 
 }  // namespace Modules::UI

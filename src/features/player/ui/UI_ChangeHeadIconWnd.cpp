@@ -150,7 +150,6 @@ void UI_ChangeHeadIconWnd::CreateWnd() {
 
 void UI_ChangeHeadIconWnd::InitWndOnAwake() {
     PATCHABLE(UI_ChangeHeadIconWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_ChangeHeadIconWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_ChangeHeadIconWnd::Close));
     WhenClicked(btnConfirm, Bind(this, &UI_ChangeHeadIconWnd::OnClickConfirm));
     mainTagManager->onChooseHandle.Add(Bind(this, &UI_ChangeHeadIconWnd::OnMainTagChooseHandle));

@@ -107,15 +107,15 @@ private:
     MonoPool<UI_Cell_ChangePhoto> m_PhotoItemPool;
     MonoPool<UI_Cell_ChangeHeadFrame> m_HeadFrameItemPool;
 
-    Bound<Node> btnClose, btnMask, btnConfirm;
+    Bound<Node> btnMask, btnConfirm;
     Bound<TextureCtrl> txHeadIcon, txHeadFrame;
     Bound<UI_TagManager> mainTagManager;
     Bound<Node> iconRoot, frameRoot, iconGrid, frameGrid;
     Bound<UI_Cell_ChangePhoto> iconCell;
     Bound<UI_Cell_ChangeHeadFrame> frameCell;
     Bound<Label> labGetPath;
-    FIELDS(btnClose, btnMask, btnConfirm, txHeadIcon, txHeadFrame, mainTagManager, iconRoot, frameRoot, iconGrid,
-           frameGrid, iconCell, frameCell, labGetPath)
+    FIELDS(btnMask, btnConfirm, txHeadIcon, txHeadFrame, mainTagManager, iconRoot, frameRoot, iconGrid, frameGrid,
+           iconCell, frameCell, labGetPath)
 };
 
 }  // namespace Modules::UI

@@ -43,7 +43,7 @@ std::string UI_ChangeNameWnd::CleanName(std::string_view typed) {
 
 void UI_ChangeNameWnd::InitWndOnAwake() {
     PATCHABLE(UI_ChangeNameWnd::InitWndOnAwake);
-    for (const Bound<Node>* button : {&btnClose, &btnMask, &btnCancel}) {
+    for (const Bound<Node>* button : {&btnMask, &btnCancel}) {
         WhenClicked(*button, Bind(this, &UI_ChangeNameWnd::Close));
     }
     WhenClicked(btnOk, Bind(this, &UI_ChangeNameWnd::OnClickOk));

@@ -34,11 +34,11 @@ private:
 
     uint32_t itemId = 0;
 
-    Bound<Node> btnClose, btnMask, btnOk, btnCancel, btnAddCard;
+    Bound<Node> btnMask, btnOk, btnCancel, btnAddCard;
     Bound<TextInput> inputName;
     Bound<Sprite> spriteIcon;
     Bound<Label> labCount;
-    FIELDS(btnClose, btnMask, btnOk, btnCancel, btnAddCard, inputName, spriteIcon, labCount)
+    FIELDS(btnMask, btnOk, btnCancel, btnAddCard, inputName, spriteIcon, labCount)
 };
 
 class UI_Cell_NameColor final : public Component {

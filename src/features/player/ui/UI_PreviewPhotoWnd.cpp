@@ -27,7 +27,6 @@ void UI_PreviewPhotoWnd::CreateWnd(const PreviewPhotoData& data) {
 
 void UI_PreviewPhotoWnd::InitWndOnAwake() {
     PATCHABLE(UI_PreviewPhotoWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_PreviewPhotoWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_PreviewPhotoWnd::Close));
     WhenClicked(btnReplace, Bind(this, [this] { OnClickReplace(false); }));
     WhenClicked(btnCamera, Bind(this, [this] { OnClickReplace(true); }));

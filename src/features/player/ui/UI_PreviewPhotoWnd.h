@@ -39,9 +39,9 @@ private:
     std::optional<PreviewPhotoData> currData;
     int32_t tempIndex = -1;
 
-    Bound<Node> btnClose, btnMask, btnReplace, btnSetAvatar, btnCamera, btnDelete, btnRoot;
+    Bound<Node> btnMask, btnReplace, btnSetAvatar, btnCamera, btnDelete, btnRoot;
     Bound<Picture> photoInfo;
-    FIELDS(btnClose, btnMask, btnReplace, btnSetAvatar, btnCamera, btnDelete, btnRoot, photoInfo)
+    FIELDS(btnMask, btnReplace, btnSetAvatar, btnCamera, btnDelete, btnRoot, photoInfo)
 };
 
 }  // namespace Modules::UI

@@ -36,7 +36,6 @@ void UI_ShareWnd::CreateWnd(const ShareData& data) {
 
 void UI_ShareWnd::InitWndOnAwake() {
     PATCHABLE(UI_ShareWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_ShareWnd::Close));
     WhenClicked(btnSave, Bind(this, &UI_ShareWnd::OnClickSave));
     WhenClicked(btnFacebook, Bind(this, [this] { Share(ShareClickState::ShareFB); }));
     WhenClicked(btnIns, Bind(this, [this] { Share(ShareClickState::ShareIn); }));

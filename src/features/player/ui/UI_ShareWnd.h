@@ -56,9 +56,9 @@ private:
 
     Bound<Picture> shareOriginalTx;
     Bound<TextureCtrl> logoTx;
-    Bound<Node> btnClose, btnFacebook, btnIns, btnSave;
+    Bound<Node> btnFacebook, btnIns, btnSave;
     Bound<UICheckBox> removeLogo;
-    FIELDS(shareOriginalTx, logoTx, btnClose, btnFacebook, btnIns, btnSave, removeLogo)
+    FIELDS(shareOriginalTx, logoTx, btnFacebook, btnIns, btnSave, removeLogo)
 };
 
 }  // namespace Modules::UI

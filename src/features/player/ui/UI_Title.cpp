@@ -126,7 +126,6 @@ void UI_Cell_Title::ClearTitleIcon() {
 
 void UI_Title::InitWndOnAwake() {
     PATCHABLE(UI_Title::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_Title::Close));
     warpContent->onInitItem = Bind(this, &UI_Title::OnInitMailItem);
     checkBoxOwned->onChange = Bind(this, [this](UICheckBox&) { RefreshList(); });
     checkBoxUnowned->onChange = Bind(this, [this](UICheckBox&) { RefreshList(); });

@@ -97,14 +97,13 @@ private:
     Handle<UIPlayer> mSelfPlayer;
     UITemplateAssetBundleItem cellAsset{"ui_cell_title"};
 
-    Bound<Node> btnClose;
     Bound<UIWrapContentHelper> warpContent;
     Bound<UICharacterTextureCtrl> characterCtrl;
     Bound<UICheckBox> checkBoxOwned, checkBoxUnowned;
     Bound<Label> lblCount;
     Bound<EffectCtrl> titleRoot;
     Bound<UI_PressItemInfoCtrl> itemInfoCtrl;
-    FIELDS(currShowTitleId, btnClose, warpContent, characterCtrl, checkBoxOwned, checkBoxUnowned, lblCount, titleRoot,
+    FIELDS(currShowTitleId, warpContent, characterCtrl, checkBoxOwned, checkBoxUnowned, lblCount, titleRoot,
            itemInfoCtrl)
 };
 

@@ -21,7 +21,6 @@ void UI_ChangeRoomInfoWnd::CreateWnd() {
 void UI_ChangeRoomInfoWnd::InitWndOnAwake() {
     PATCHABLE(UI_ChangeRoomInfoWnd::InitWndOnAwake);
     WhenClicked(btnOK, Bind(this, &UI_ChangeRoomInfoWnd::OnClickOK));
-    WhenClicked(btnClose, Bind(this, &UI_ChangeRoomInfoWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_ChangeRoomInfoWnd::Close));
 }
 

@@ -22,8 +22,8 @@ private:
     void OnClickOK();
 
     Bound<TextInput> inputName, inputPwd;
-    Bound<Node> btnOK, btnClose, btnMask;
-    FIELDS(inputName, inputPwd, btnOK, btnClose, btnMask)
+    Bound<Node> btnOK, btnMask;
+    FIELDS(inputName, inputPwd, btnOK, btnMask)
 };
 
 }  // namespace Modules::UI

@@ -16,7 +16,7 @@ WINDOW(UI_CreateRoomWnd, ui_create_room);
 
 void UI_CreateRoomWnd::InitWndOnAwake() {
     PATCHABLE(UI_CreateRoomWnd::InitWndOnAwake);
-    for (const auto& button : {btnClose, btnMask, btnCancelCreate}) {
+    for (const auto& button : {btnMask, btnCancelCreate}) {
         WhenClicked(button, Bind(this, &UI_CreateRoomWnd::Close));
     }
     WhenClicked(btnLeftMode, Bind(this, [this] { StepMode(-1); }));

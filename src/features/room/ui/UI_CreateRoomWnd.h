@@ -31,12 +31,12 @@ private:
     int currMode = 1;
     DanceModeType DanceMode = DanceModeType::VOS;
 
-    Bound<Node> btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode;
+    Bound<Node> btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode;
     Bound<UI_StagePicker> stagePicker;
     Bound<TextInput> inputRoomName, inputRoomPassword;
     Bound<Label> labCurrMode;
-    FIELDS(currMode, DanceMode, btnClose, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode,
-           stagePicker, inputRoomName, inputRoomPassword, labCurrMode)
+    FIELDS(currMode, DanceMode, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode, stagePicker,
+           inputRoomName, inputRoomPassword, labCurrMode)
 };
 
 }  // namespace Modules::UI

@@ -51,7 +51,6 @@ void UI_EnterRoomPwd::InitWndOnAwake() {
     PATCHABLE(UI_EnterRoomPwd::InitWndOnAwake);
     WhenClicked(btnConfirm, Bind(this, &UI_EnterRoomPwd::OnClickConfirm));
     WhenClicked(btnCancel, Bind(this, &UI_EnterRoomPwd::OnClickCancel));
-    WhenClicked(btnClose, Bind(this, &UI_EnterRoomPwd::Close));
     WhenClicked(btnCloseMask, Bind(this, &UI_EnterRoomPwd::Close));
 }
 

@@ -28,8 +28,8 @@ private:
     void OnClickCancel();
 
     Bound<TextInput> inputPassword;
-    Bound<Node> btnConfirm, btnCancel, btnClose, btnCloseMask;
-    FIELDS(inputPassword, btnConfirm, btnCancel, btnClose, btnCloseMask)
+    Bound<Node> btnConfirm, btnCancel, btnCloseMask;
+    FIELDS(inputPassword, btnConfirm, btnCancel, btnCloseMask)
 };
 
 }  // namespace Modules::UI

@@ -20,7 +20,6 @@ WINDOW(UI_ReplyInviteWnd, ui_reply_invite);
 
 void UI_ReplyInviteWnd::InitWndOnAwake() {
     PATCHABLE(UI_ReplyInviteWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_ReplyInviteWnd::Close));
     WhenClicked(btnCannel, Bind(this, &UI_ReplyInviteWnd::Close));
     WhenClicked(btnOK, Bind(this, &UI_ReplyInviteWnd::OnClickGo));
 }

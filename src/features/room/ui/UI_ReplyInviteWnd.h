@@ -27,8 +27,8 @@ private:
     RoutineHandle m_timer;
 
     Bound<Label> lblContent;
-    Bound<Node> btnClose, btnCannel, btnOK;
-    FIELDS(info, lblContent, btnClose, btnCannel, btnOK)
+    Bound<Node> btnCannel, btnOK;
+    FIELDS(info, lblContent, btnCannel, btnOK)
 };
 
 }  // namespace Modules::UI

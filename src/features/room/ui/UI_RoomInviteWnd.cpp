@@ -85,7 +85,6 @@ void UI_RoomInviteWnd::CreateWnd() {
 
 void UI_RoomInviteWnd::InitWndOnAwake() {
     PATCHABLE(UI_RoomInviteWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_RoomInviteWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_RoomInviteWnd::Close));
     tagManager->onChooseHandle.Add(Bind(this, &UI_RoomInviteWnd::OnTagChooseHandle));
     warpContent->onInitItem = Bind(this, &UI_RoomInviteWnd::OnInitializeItem);

@@ -87,10 +87,10 @@ private:
     UITemplateAssetBundleItem cellAsset{"ui_cell_room_invite_row"};
     std::vector<Handle<UI_Cell_InvitePlayerRow>> cellRowList;
 
-    Bound<Node> btnClose, btnMask;
+    Bound<Node> btnMask;
     Bound<UI_TagManager> tagManager;
     Bound<UIWrapContentHelper> warpContent;
-    FIELDS(inviteType, isGetFriendList, isGetFreePlayerList, btnClose, btnMask, tagManager, warpContent)
+    FIELDS(inviteType, isGetFriendList, isGetFreePlayerList, btnMask, tagManager, warpContent)
 };
 
 }  // namespace Modules::UI

@@ -35,7 +35,6 @@ WINDOW(UI_SelectRoomWnd, ui_select_room);
 
 void UI_SelectRoomWnd::InitWndOnAwake() {
     PATCHABLE(UI_SelectRoomWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_SelectRoomWnd::Close));
     WhenClicked(btnComplete, Bind(this, &UI_SelectRoomWnd::OnCompleteClick));
     tagManagerOne->onChooseHandle.Add(Bind(this, &UI_SelectRoomWnd::OnChooseTagManagerOneHandle));
     tagManagerTwo->onChooseHandle.Add(Bind(this, &UI_SelectRoomWnd::OnChooseTagManagerTwoHandle));

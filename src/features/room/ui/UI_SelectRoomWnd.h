@@ -60,15 +60,15 @@ private:
     std::vector<Handle<UI_CellSelectSongItem>> cellSelectSongList;
 
     Bound<TextureCtrl> txBg;
-    Bound<Node> btnClose, btnComplete;
+    Bound<Node> btnComplete;
     Bound<UI_TagManager> tagManagerOne, tagManagerTwo;
     Bound<UI_CellSelectSongItem> cellSelectSong;
     Bound<ScrollView> scrollViewSong;
     Bound<UIWrapContentEyHelper> wrapContentEyHelper;
     Bound<UI_SetStageCtrl> stageCtrl;
     Bound<Centering> centerChild;
-    FIELDS(setType, musicType, currSelectSong, txBg, btnClose, btnComplete, tagManagerOne, tagManagerTwo,
-           cellSelectSong, scrollViewSong, wrapContentEyHelper, stageCtrl, centerChild)
+    FIELDS(setType, musicType, currSelectSong, txBg, btnComplete, tagManagerOne, tagManagerTwo, cellSelectSong,
+           scrollViewSong, wrapContentEyHelper, stageCtrl, centerChild)
 };
 
 }  // namespace Modules::UI

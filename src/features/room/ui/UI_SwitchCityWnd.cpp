@@ -33,7 +33,6 @@ void UI_SwitchCityWnd::CreateWnd(ESwitchType type) {
 
 void UI_SwitchCityWnd::InitWndOnAwake() {
     PATCHABLE(UI_SwitchCityWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_SwitchCityWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_SwitchCityWnd::Close));
     WhenClicked(btnSwitch, Bind(this, &UI_SwitchCityWnd::OnClickBtnSwitch));
     cellScrollView->onPull.Add(Bind(this, &UI_SwitchCityWnd::OnViewConstraint));

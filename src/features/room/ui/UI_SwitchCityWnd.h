@@ -57,12 +57,12 @@ private:
     UITemplateAssetBundleItem cellAsset{"cell_switch_city"};
     std::vector<Handle<UI_Cell_SwitchCity>> cellList;
 
-    Bound<Node> btnClose, btnMask, btnSwitch;
+    Bound<Node> btnMask, btnSwitch;
     Bound<ScrollView> cellScrollView;
     Bound<Grid> cellGrid;
     Bound<Label> labTitle;
-    FIELDS(currType, currentPage, totalCount, currentID, chooseID, btnClose, btnMask, btnSwitch, cellScrollView,
-           cellGrid, labTitle)
+    FIELDS(currType, currentPage, totalCount, currentID, chooseID, btnMask, btnSwitch, cellScrollView, cellGrid,
+           labTitle)
 };
 
 class UI_Cell_SwitchCity final : public Component {

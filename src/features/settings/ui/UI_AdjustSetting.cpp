@@ -29,7 +29,7 @@ void UI_AdjustSetting::CreateWnd() {
 
 void UI_AdjustSetting::InitWndOnAwake() {
     PATCHABLE(UI_AdjustSetting::InitWndOnAwake);
-    for (const Bound<Node>& button : {btnClose, btnCloseCollider, step1Close})
+    for (const Bound<Node>& button : {btnCloseCollider, step1Close})
         WhenClicked(button, Bind(this, &UI_AdjustSetting::Close));
     WhenClicked(step1Start, Bind(this, [this] { ShowStep(Step::Test); }));
     WhenClicked(step3Retry, Bind(this, [this] { ShowStep(Step::Test); }));

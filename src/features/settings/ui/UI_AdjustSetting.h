@@ -24,7 +24,6 @@ private:
     void OnPressTap(Node& button, bool pressed);
     void RestoreMusic();
 
-    Bound<Node> btnClose;
     Bound<Node> btnCloseCollider;
     Bound<Node> viewStep1;
     Bound<Node> viewStep2;
@@ -38,8 +37,8 @@ private:
     Bound<Node> step3Close;
     Bound<Node> step3Retry;
     Bound<Node> step3Save;
-    FIELDS(btnClose, btnCloseCollider, viewStep1, viewStep2, viewStep3, step1Close, step1Start, autoTimeObj, step2Close,
-           btnTap, lblResult, step3Close, step3Retry, step3Save)
+    FIELDS(btnCloseCollider, viewStep1, viewStep2, viewStep3, step1Close, step1Start, autoTimeObj, step2Close, btnTap,
+           lblResult, step3Close, step3Retry, step3Save)
 
     int saveAdjustValue = 0;  // milliseconds
     float bgmVolRatio = 1;

@@ -27,7 +27,6 @@ void UI_SettingWnd::CreateWnd() {
 
 void UI_SettingWnd::InitWndOnAwake() {
     PATCHABLE(UI_SettingWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_SettingWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_SettingWnd::Close));
     tagManager->onChooseHandle.Add(Bind(this, &UI_SettingWnd::OnTagChooseHandle));
 }

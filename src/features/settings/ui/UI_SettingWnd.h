@@ -22,14 +22,13 @@ private:
     void InitWndOnAwake() override;
     void OnTagChooseHandle(int index);
 
-    Bound<Node> btnClose;
     Bound<Node> btnMask;
     Bound<UI_TagManager> tagManager;
     Bound<UI_Setting_Basic> basic;
     Bound<UI_Setting_Display> display;
     Bound<UI_Setting_Sound> sound;
     Bound<UI_Setting_Social> social;
-    FIELDS(btnClose, btnMask, tagManager, basic, display, sound, social)
+    FIELDS(btnMask, tagManager, basic, display, sound, social)
 };
 
 }  // namespace Modules::UI

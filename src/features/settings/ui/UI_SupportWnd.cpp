@@ -29,7 +29,6 @@ void UI_SupportWnd::CreateWnd() {
 
 void UI_SupportWnd::InitWndOnAwake() {
     PATCHABLE(UI_SupportWnd::InitWndOnAwake);
-    WhenClicked(btnClose, Bind(this, &UI_SupportWnd::Close));
     WhenClicked(btnMask, Bind(this, &UI_SupportWnd::Close));
     WhenClicked(btnFacebook, Bind(this, [this] { Platform::OpenWebLink(facebookUrl); }));
     WhenClicked(btnDiscord, Bind(this, [this] { Platform::OpenWebLink(discordUrl); }));

@@ -16,7 +16,6 @@ class UI_SupportWnd final : public UIPanelBase {
 private:
     void InitWndOnAwake() override;
 
-    Bound<Node> btnClose;
     Bound<Node> btnMask;
     Bound<Node> btnFacebook;
     Bound<Node> btnDiscord;
@@ -26,8 +25,8 @@ private:
     Bound<Label> lblDiscord;
     std::string facebookUrl;
     std::string discordUrl;
-    FIELDS(btnClose, btnMask, btnFacebook, btnDiscord, btnCopyFacebook, btnCopyDiscord, lblFacebook, lblDiscord,
-           facebookUrl, discordUrl)
+    FIELDS(btnMask, btnFacebook, btnDiscord, btnCopyFacebook, btnCopyDiscord, lblFacebook, lblDiscord, facebookUrl,
+           discordUrl)
 };
 
 }  // namespace Modules::UI
