@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 
@@ -139,19 +140,20 @@ private:
         const bool stalls = fault == WebFault::StallHalfway;
         const int64_t delivered = stalls || fault == WebFault::CutHalfway ? promised / 2 : promised;
         response.set_content_provider(promised, kBinary, [=, this](size_t, size_t, httplib::DataSink& sink) {
-            if (!Stream(file, start, delivered, sink)) return false;
+            if (!Stream(file, start, delivered, fault == WebFault::Garbled, sink)) return false;
             while (stalls && !m_stopping && sink.is_writable()) std::this_thread::sleep_for(kIdleStep);
             return delivered == promised;
         });
     }
 
-    bool Stream(const Platform::Path& file, int64_t start, int64_t count, httplib::DataSink& sink) const {
+    bool Stream(const Platform::Path& file, int64_t start, int64_t count, bool garbled, httplib::DataSink& sink) const {
         std::ifstream stream(file, std::ios::binary);
         stream.seekg(start);
         std::string block(kBlockSize, '\0');
         for (; count > 0; count -= kBlockSize) {
             const int64_t size = std::min(count, kBlockSize);
             stream.read(block.data(), size);
+            if (garbled) std::ranges::for_each(block, [](char& byte) { byte = static_cast<char>(~byte); });
             if (m_stopping || !sink.write(block.data(), size)) return false;
         }
         return true;

@@ -14,6 +14,7 @@ enum class WebFault {
     CutHalfway,    ///< Half of what was asked for, then the connection closes.
     StallHalfway,  ///< Half of what was asked for, then silence.
     Surplus,       ///< More bytes than the file has.
+    Garbled,       ///< As many bytes as asked for, but each one altered.
 };
 
 /// Files are served by threads of their own; pages wait for `Poll`, so that they may use the game.

@@ -29,6 +29,10 @@ const std::string kUpdateFailed = "检测更新失败";
 const std::string kNoNetwork = "请检查网络连接状态";
 const auto kOffersDownload = StartsWith("发现内容更新");
 
+std::string HashOf(std::string_view contents) {
+    return Platform::ToHex(Platform::Md5(Platform::AsBytes(contents)));
+}
+
 /// No two places in it are alike, so a piece in the wrong place shows.
 std::string Numbered(size_t size) {
     std::string text;
@@ -224,18 +228,48 @@ TEST_F(Updating, OneFailingFileCostsOnlyItself) {
 
 TEST_F(Updating, FilesThatNeedNoBytesAreInstalledWithoutAsking) {
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
-    site.PublishList("1_0_1", "v>1_0_1\nempty.u,h0,0,\nwhole.u,h1,5,\n");
-    WriteAtomically(Installed("h1"), "whole");
+    const std::string lines = fmt::format("empty.u,{},0,\nwhole.u,{},5,\n", HashOf(""), HashOf("whole"));
+    site.PublishList("1_0_1", "v>1_0_1\n" + lines);
+    WriteAtomically(Installed(HashOf("whole")), "whole");
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     EXPECT_EQ(ReadText(Installed("empty.u")), "");
     EXPECT_EQ(ReadText(Installed("whole.u")), "whole");
-    EXPECT_THAT(*ReadText(Installed("filelocal.v")), testing::HasSubstr("empty.u,h0,0,\nwhole.u,h1,5,\n"));
+    EXPECT_THAT(*ReadText(Installed("filelocal.v")), testing::HasSubstr(lines));
+}
+
+TEST_F(Updating, AFileOfOtherBytesThanListedIsFetchedAgainAndNeverInstalled) {
+    site.Publish("1_0_1", {{"a.u", "12345"}});
+    sandbox.Web().Misbehave("a.u", WebFault::Garbled);
+    {
+        UpdaterRun run(sandbox);
+        EXPECT_THAT(run.Proceed(), kOffersDownload);
+        EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    }
+    EXPECT_EQ(ReadText(Installed("a.u")), "12345");
+    EXPECT_EQ(RequestsFor("a.u"), (std::vector<int64_t>{0, 0}));
+
+    site.Publish("1_0_2", {{"a.u", "67890"}});
+    sandbox.Web().Misbehave("a.u", WebFault::Garbled, WebPort::kAlways);
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("something error begin"));
+    EXPECT_EQ(RequestsFor("a.u").size(), 7u);
+    EXPECT_EQ(ReadText(Installed("a.u")), "12345");
+    EXPECT_FALSE(fs::exists(Installed(HashOf("67890"))));
+
+    // A whole temporary file of other bytes, left by an earlier run, is fetched again from the start.
+    sandbox.Web().Behave();
+    WriteAtomically(Installed(HashOf("67890")), "abcde");
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_EQ(ReadText(Installed("a.u")), "67890");
+    EXPECT_EQ(RequestsFor("a.u"), std::vector<int64_t>{0});
 }
 
 TEST_F(Updating, ATemporaryFileLongerThanListedFailsOnceAndIsThenFetchedWhole) {
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     site.Publish("1_0_1", {{"long.u", "12345"}});
-    const Platform::Path temporary = Installed(Platform::ToHex(Platform::Md5(Platform::AsBytes("12345"))));
+    const Platform::Path temporary = Installed(HashOf("12345"));
     WriteAtomically(temporary, "1234567");
     UpdaterRun run(sandbox);
     EXPECT_EQ(run.Proceed(), kUpdateFailed);

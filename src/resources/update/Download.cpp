@@ -1,6 +1,8 @@
 #include "resources/update/Download.h"
 
+#include "core/utility/Strings.h"
 #include "engine/base/Log.h"
+#include "platform/Crypto.h"
 
 namespace fs = std::filesystem;
 namespace Log = Engine::Log;
@@ -10,6 +12,7 @@ namespace {
 constexpr int32_t kMaxRetries = 6;
 constexpr int kWholeFile = 200;
 constexpr int kPartialFile = 206;
+constexpr const char* kOtherBytes = "the file's MD5 is not the listed one";
 
 }  // namespace
 
@@ -114,7 +117,19 @@ void Download::CheckError() {
     if (error.empty()) Install();
     std::error_code ignored;
     if (!error.empty()) fs::remove(tempPath(), ignored);
+    if (error == kOtherBytes && m_nRetryTimes < kMaxRetries) {
+        // Other bytes than the listed ones are fetched again from the start, and never installed.
+        Log::Info("retry: {} : {}", error, m_order.url);
+        ++m_nRetryTimes;
+        return Start();
+    }
     std::exchange(m_order.completed, nullptr)(*this, error.empty());
+}
+
+bool Download::HoldsListedFile() const {
+    const auto bytes = Platform::ReadBytes(tempPath());
+    return bytes && std::ssize(*bytes) == m_order.len &&
+           Platform::ToHex(Platform::Md5(*bytes)) == Common::ToLower(m_order.hash);
 }
 
 void Download::Install() {
@@ -123,6 +138,8 @@ void Download::Install() {
         error = "File does not exist.";
     } else if (*length != m_order.len) {
         error = "Download file length is abnormal:" + m_order.savePath.string();
+    } else if (!HoldsListedFile()) {
+        error = kOtherBytes;
     } else {
         std::error_code failure;
         fs::rename(tempPath(), m_order.savePath, failure);

@@ -14,7 +14,7 @@ public:
         int32_t id = 0;
         std::string url;
         Platform::Path savePath;
-        /// Only names the temporary file: the lists do not say how it was computed, so the length is the one check.
+        /// The MD5 of the file's bytes, in hexadecimal, as the lists give it. It also names the temporary file.
         std::string hash;
         int64_t len = 0;
         std::chrono::milliseconds stallTimeout{};
@@ -50,6 +50,8 @@ private:
     void Receive();
     /// Whether the reply's body is the file's bytes from `position` on.
     bool AcceptReply();
+    /// Whether the temporary file holds the listed bytes: their length and their MD5.
+    bool HoldsListedFile() const;
     void CheckError();
     void Install();
 
