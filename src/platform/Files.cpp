@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,10 +51,20 @@ void WriteAtomically(const Path& file, ByteView contents, FileAccess access) {
         std::filesystem::remove(scratch, ignored);
         throw;
     }
+    SyncFolder(file.parent_path());
 }
 
 void WriteAtomically(const Path& file, std::string_view contents, FileAccess access) {
     WriteAtomically(file, AsBytes(contents), access);
+}
+
+void SyncFolder(const Path& folder) {
+    const Path path = folder.empty() ? Path(".") : folder;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const std::error_code error(errno, std::generic_category());
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) throw std::filesystem::filesystem_error("cannot flush the folder", path, error);
 }
 
 std::optional<int64_t> FileSize(const Path& file) {

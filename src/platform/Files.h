@@ -18,10 +18,14 @@ enum class FileAccess { Shared, OwnerOnly };
 std::optional<Bytes> ReadBytes(const Path& file);
 std::optional<std::string> ReadText(const Path& file);
 
-/// Replaces the file in one step, creating its folder: a crash leaves the old contents or the new, never a mix.
-/// Throws `std::filesystem::filesystem_error`.
+/// Replaces the file in one step, creating its folder: a crash leaves the old contents or the new, never a mix, and
+/// once it returns the new contents survive a power loss. Throws `std::filesystem::filesystem_error`.
 void WriteAtomically(const Path& file, ByteView contents, FileAccess access = FileAccess::Shared);
 void WriteAtomically(const Path& file, std::string_view contents, FileAccess access = FileAccess::Shared);
+
+/// Returns once the folder's entries are on the disk, so that a file renamed or created in it is found there after a
+/// power loss. Throws `std::filesystem::filesystem_error`.
+void SyncFolder(const Path& folder);
 
 /// Empty unless the path names a regular file.
 std::optional<int64_t> FileSize(const Path& file);

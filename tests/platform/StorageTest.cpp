@@ -4,6 +4,7 @@
 #include "platform/ProtectedStorage.h"
 #include "platform/Url.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/SyncLog.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace Platform {
@@ -35,6 +36,18 @@ TEST_F(Storage, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(ReadText(DataFolder() / "taken/file"), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder())), 1);
     EXPECT_FALSE(ReadText(DataFolder() / "taken"));
+}
+
+TEST_F(Storage, AWrittenFileSurvivesAPowerLoss) {
+    const Path folder = std::filesystem::canonical(DataFolder()) / "store";
+    WriteAtomically(folder / "file", "old");
+    Testing::SyncLog syncs;
+    WriteAtomically(folder / "file", "new");
+    const std::vector<std::string> flushed = syncs.Take();
+    ASSERT_EQ(flushed.size(), 2u);
+    EXPECT_THAT(flushed[0], testing::AllOf(testing::StartsWith((folder / "file.").string()), testing::EndsWith(".tmp")))
+        << "the contents, under the name they are written under";
+    EXPECT_EQ(flushed[1], folder.string() + "/") << "then the folder, which holds the new name";
 }
 
 TEST_F(Storage, PreferencesKeepTheirValuesAndTypesAcrossRuns) {

@@ -10,6 +10,7 @@
 #include "tests/journeys/harness/UpdateSite.h"
 #include "tests/journeys/harness/UpdaterRun.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/SyncLog.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -264,6 +265,25 @@ TEST_F(Updating, AFileOfOtherBytesThanListedIsFetchedAgainAndNeverInstalled) {
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
     EXPECT_EQ(ReadText(Installed("a.u")), "67890");
     EXPECT_EQ(RequestsFor("a.u"), std::vector<int64_t>{0});
+}
+
+TEST_F(Updating, AFileIsOnTheDiskBeforeTheJournalListsIt) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    site.Publish("1_0_1", {{"ui/a.u", "12345"}});
+    Testing::SyncLog syncs;
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+
+    // By the download folder, without the cached file lists, which are only fetched again when lost.
+    const std::string folder = fs::canonical(Installed("")).string() + "/";
+    std::vector<std::string> flushed;
+    for (const std::string& path : syncs.Take()) {
+        if (path.starts_with(folder) && !path.starts_with(folder + "config/"))
+            flushed.push_back(path.substr(folder.size()));
+    }
+    EXPECT_THAT(flushed, ElementsAre("ui/" + HashOf("12345"), "ui/", "filelocal.v", "filelocal.v.cache", ""))
+        << "the file, its name, the journal's new line, and the journal rewritten and renamed";
 }
 
 TEST_F(Updating, ATemporaryFileLongerThanListedFailsOnceAndIsThenFetchedWhole) {

@@ -141,8 +141,13 @@ void Download::Install() {
     } else if (!HoldsListedFile()) {
         error = kOtherBytes;
     } else {
-        std::error_code failure;
-        fs::rename(tempPath(), m_order.savePath, failure);
-        if (failure) error = failure.message();
+        // The bytes reach the disk before the name, and the name before the journal lists the file.
+        try {
+            Platform::OutputFile(tempPath()).Sync();
+            fs::rename(tempPath(), m_order.savePath);
+            Platform::SyncFolder(m_order.savePath.parent_path());
+        } catch (const fs::filesystem_error& failure) {
+            error = failure.what();
+        }
     }
 }

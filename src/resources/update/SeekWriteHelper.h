@@ -11,7 +11,8 @@ public:
     void AddWriteTask(int32_t offset, std::string text) { m_tasks.push_back({offset, std::move(text)}); }
     /// Continues where the task before it ends.
     void AddWriteTask(std::string text) { AddWriteTask(kContinue, std::move(text)); }
-    /// Performs the tasks in order. A failure is logged, drops the rest and gives false.
+    /// Performs the tasks in order, and returns once they are on the disk. A failure is logged, drops the rest and
+    /// gives false.
     bool EndWrite();
 
 private:

@@ -160,6 +160,7 @@ bool VersionFileHelper::SaveConfig() const {
         file.Write(Platform::AsBytes(ToText()));
         file.Sync();
         std::filesystem::rename(draft, m_strFilePath);
+        Platform::SyncFolder(m_strFilePath.parent_path());
     });
 }
 
