@@ -57,6 +57,10 @@ UIFlag OverlayOf(DanceType type) {
     return type == DanceType::Yacht ? UIFlag::ui_dance_yacht : UIFlag::none;
 }
 
+UIFlag ResultWindowOf(DanceType type) {
+    return type == DanceType::TrainCamp ? UIFlag::ui_dance_result_traincamp : UIFlag::ui_dance_result;
+}
+
 }  // namespace
 
 DanceMode::DanceMode(DanceModeType mode, Owned<DanceBase> (*create)()) {
@@ -104,6 +108,15 @@ void DanceBase::RegisterMessenger() {
 
 void DanceBase::SyncStartDancingMsg() {
     DeleteQuitHalfwayPlayer();
+}
+
+// Opening them later then only shows them: the count-down, the song's first frame and the result make none of it.
+Routine DanceBase::MakeWindowsAhead() {
+    std::vector<UIFlag> windows{UIFlag::ui_dance_info, UIFlag::ui_dance};
+    if (const UIFlag overlay = OverlayOf(m_param.danceType); overlay != UIFlag::none) windows.push_back(overlay);
+    // The guide's round ends without a result.
+    if (m_param.danceType != DanceType::VOSGuide) windows.push_back(ResultWindowOf(m_param.danceType));
+    for (const UIFlag window : windows) co_await UIManager::MakeAhead(window);
 }
 
 void DanceBase::ShowDanceUI() {
@@ -180,8 +193,7 @@ Routine DanceBase::WaitToShowResultUI(std::shared_ptr<ClientDanceResult> result)
     Events().FireNow(this, ShowDanceFontEventArgs::Create(FontFor(Dances().MinResultType())));
     co_await Seconds(kSecondsBeforeResult);
 
-    const bool isTraining = m_param.danceType == DanceType::TrainCamp;
-    const UIFlag window = isTraining ? UIFlag::ui_dance_result_traincamp : UIFlag::ui_dance_result;
+    const UIFlag window = ResultWindowOf(m_param.danceType);
     UIManager::HideUIWnd(OverlayOf(m_param.danceType));
     UIManager::HideUIWnd(UIFlag::ui_dance);
     co_await UIManager::ShowUIAsync(window, result);

@@ -145,6 +145,8 @@ private:
 
     // ---- The round's course
 
+    /// The windows that the round opens once it has loaded, made under its loading screen.
+    Routine MakeWindowsAhead();
     void SyncStartDancingMsg();
     Routine CountDown();
     void ReadMusicClock();

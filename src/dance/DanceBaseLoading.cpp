@@ -81,6 +81,7 @@ Routine DanceBase::LoadAsset() {
 
     ReportProgress(80);
     co_await LoadOther();
+    co_await MakeWindowsAhead();
     LoadLightmap();
     co_await NextFrame();
 

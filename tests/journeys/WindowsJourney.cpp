@@ -1,12 +1,14 @@
 #include "core/event/IEventModule.h"
 #include "core/utility/Text.h"
 #include "engine/reflect/Class.h"
+#include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/help/ui/UI_HelpWnd.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleLayout.h"
@@ -15,6 +17,7 @@
 #include "types/CurrencyType.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/message/UI_SystemMessageBoxWnd.h"
+#include "ui/window/UICoroutine.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -230,6 +233,118 @@ TEST_F(Journey, AWindowsFirstFrameOnTheScreenTakesNoMemory) {
     }
     sandbox.onStepping = nullptr;
     sandbox.onStepped = nullptr;
+}
+
+/// Watches windows frame by frame: whether each was made, and unseen, before its opening began, and what the client
+/// allocated in the frame in which it first stood on the screen.
+class FirstFrames final : public Object {
+public:
+    struct Window {
+        UIFlag flag;
+        bool isMadeAhead = false;
+        bool isOpened = false;
+        bool isShown = false;
+        uint64_t firstFrame = 0;
+    };
+
+    FirstFrames(Player& player, std::initializer_list<UIFlag> flags) : m_player(player) {
+        for (const UIFlag flag : flags) windows.push_back({flag});
+        // The sandbox steps between the two; only the client's heap is counted.
+        player.sandbox.onStepping = Bind(this, &FirstFrames::EndFrame);
+        player.sandbox.onStepped = Bind(this, &FirstFrames::BeginFrame);
+    }
+    ~FirstFrames() override {
+        m_player.sandbox.onStepping = nullptr;
+        m_player.sandbox.onStepped = nullptr;
+    }
+
+    std::vector<Window> windows;
+
+private:
+    void BeginFrame() {
+        ResumeCounting();
+        m_mark = AllocationCount();
+    }
+
+    void EndFrame() {
+        const uint64_t frame = AllocationCount() - m_mark;
+        PauseCounting();
+        for (Window& window : windows) Watch(window, frame);
+    }
+
+    static void Watch(Window& window, uint64_t frame) {
+        if (window.isShown) return;
+        if (const Handle<UIPanelBase> shown = UIManager::GetUIWnd(window.flag);
+            shown && shown->GetNode().IsActiveInWorld()) {
+            window.isShown = true;
+            window.firstFrame = frame;
+            return;
+        }
+        window.isOpened = window.isOpened || UIManager::ContainsShowing(window.flag);
+        if (window.isOpened) return;
+        const Handle<Node> made = World::Current().Find(fmt::format("UIRoot/Panel/{}", EnumName(window.flag)));
+        window.isMadeAhead = made && !made->IsActiveInWorld();
+    }
+
+    Player& m_player;
+    uint64_t m_mark = 0;
+};
+
+// The windows that a round opens once it has loaded are made under its loading screen, so that the count-down, the
+// song's first frame and the result make nothing that their layouts hold; the HUD of the song shows what its layout
+// holds and takes no memory at all in its first frame.
+TEST_F(Journey, ARoundsWindowsAreMadeUnderItsLoadingScreen) {
+    if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    FirstFrames frames(*this, {UIFlag::ui_dance_info, UIFlag::ui_dance, UIFlag::ui_dance_result});
+    floor.Start(DanceModeType::Track, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    floor.WaitForMusic();
+    floor.WaitForResult();
+    WaitUntil([&] { return frames.windows.back().isShown; });
+    for (const FirstFrames::Window& window : frames.windows) {
+        SCOPED_TRACE(EnumName(window.flag));
+        EXPECT_TRUE(window.isShown);
+        EXPECT_TRUE(window.isMadeAhead);
+    }
+    EXPECT_EQ(frames.windows[1].firstFrame, 0u) << "the HUD of the song";
+}
+
+int CopiesOf(std::string_view window) {
+    const Handle<Node> panel = World::Current().Find("UIRoot/Panel");
+    return static_cast<int>(std::ranges::count(panel->Children(), window, &Node::Name));
+}
+
+// Made unseen and without the wait mask, and shown by its opening as it was made; one whose layout is broken is left to
+// its opening, which says so.
+TEST_F(Journey, AWindowMadeAheadIsOpenedAsItWasMade) {
+    Start();
+    UIManager::CleanAllWnd();
+    InstallSampleWindows();
+    StartRoutine(UICoroutine::uiCoroutine(), UIManager::MakeAhead(kDialog));
+    Step();
+    EXPECT_EQ(CopiesOf(kDialogPath), 1);
+    EXPECT_FALSE(IsShown(kDialogPath));
+    EXPECT_FALSE(IsMasked());
+    EXPECT_FALSE(UIManager::ContainsShowing(kDialog));
+
+    UIManager::ShowUISync(kDialog);
+    WaitFor(kDialogPath);
+    EXPECT_EQ(CopiesOf(kDialogPath), 1);
+    EXPECT_EQ(Text("ui_support/labData"), "Opened");
+    Tap("ui_support/btnClose");
+    EXPECT_FALSE(IsMasked());
+
+    UIManager::CleanAllWnd();
+    Download(kPagePath, Content::BundleWriter().Add("ui_share.template", "{ broken").Pack());
+    StartRoutine(UICoroutine::uiCoroutine(), UIManager::MakeAhead(kPage));
+    Step(5);
+    EXPECT_TRUE(log.TakeError("malformed"));
+    UIManager::ShowUISync(kPage);
+    Step(5);
+    EXPECT_TRUE(log.TakeError("UIWnd can not be null"));
+    EXPECT_TRUE(log.TakeError("malformed"));
+    EXPECT_FALSE(IsMasked());
 }
 
 TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {

@@ -16,8 +16,9 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* wan
     return extracted;
 }
 
-/// The components that one change of activation reaches. A component that hears of it may switch other nodes, so each
-/// depth of such nesting keeps lists of its own, and their memory is kept for the next change.
+/// The components that one change of activation, or of the hierarchy, reaches. A component that hears of it may switch
+/// or move other nodes, so each depth of such nesting keeps lists of its own, and their memory is kept for the next
+/// change.
 struct ActivationLists {
     std::vector<Component*> parentsFirst;
     std::vector<Component*> childrenFirst;
@@ -206,8 +207,14 @@ std::unique_ptr<Node> Node::Detach() {
     return Extract(std::exchange(m_parent, nullptr)->m_children, this);
 }
 
+// Gathered first, since a component that hears of it may add or remove others; in a kept list, so that moving a
+// window to the top as it shows takes no memory.
 void Node::NotifyHierarchyChanged() {
-    for (Component* component : GetComponentsInTree<Component>()) {
+    const ActivationScope scope;
+    std::vector<Component*>& components = scope.Lists().parentsFirst;
+    ForEachComponentInTree<Component>(Inactive::Include,
+                                      [&](Component& component) { components.push_back(&component); });
+    for (Component* component : components) {
         if (component->m_created && !component->m_ending) component->Run(&Component::OnHierarchyChanged);
     }
 }

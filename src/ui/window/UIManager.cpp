@@ -86,6 +86,28 @@ Routine UIManager::ShowWndAsync(Handle<UIPack> pack, UIWndData data, UIFlag hide
     HideWndSync(hideID);
 }
 
+// The making runs on the window host, as an opening does, so that destroying all windows ends it too.
+Routine UIManager::MakeAhead(UIFlag flag) {
+    PATCHABLE_STATIC_ROUTINE(UIManager::MakeAhead, flag);
+    co_await Instance().StartMaking(flag);
+}
+
+RoutineHandle UIManager::StartMaking(UIFlag flag) {
+    PATCHABLE(UIManager::StartMaking, flag);
+    if (m_dicShowing.contains(flag) || m_dicHideing.contains(flag)) return {};
+    UIPack& pack = *(m_dicHideing[flag] = MakeOwned<UIPack>(flag));
+    return UICoroutine::uiCoroutine().StartRoutine(MakeWnd(pack));
+}
+
+Routine UIManager::MakeWnd(Handle<UIPack> pack) {
+    PATCHABLE_ROUTINE(UIManager::MakeWnd, pack);
+    co_await pack->PrepareUI();
+    if (!pack || pack->UIWnd) co_return;
+    // Not kept, so that its opening loads it again and reports what is wrong.
+    const auto entry = m_dicHideing.find(pack->m_UIFlag);
+    if (entry != m_dicHideing.end() && entry->second.get() == pack.Get()) Take(m_dicHideing, pack->m_UIFlag)->Destory();
+}
+
 void UIManager::HideUIWnd(UIFlag hideID) {
     PATCHABLE_STATIC(UIManager::HideUIWnd, hideID);
     Instance().HideWndSync(hideID);

@@ -24,6 +24,10 @@ public:
     static void ShowUISync(UIFlag showID, UIFlag preID, bool bReturn, std::any exData, UIFlag hideID);
     /// An opening to wait for. The routine ends when the opening has ended, failed or been cancelled.
     static Routine ShowUIAsync(UIFlag showID, std::any exData = {}, UIFlag hideID = UIFlag::none);
+    /// Loads and makes a window that is not showing, under the caller's own wait (a loading screen), so that its first
+    /// opening only shows it. The routine ends when the window has been made or could not be; one that could not is
+    /// left to its opening, which reports it. A window that is showing, or has been made, is left as it is.
+    static Routine MakeAhead(UIFlag flag);
     /// Also cancels the window's opening.
     static void HideUIWnd(UIFlag hideID);
     /// Destroys every window, with the masks, routines and listeners. The message windows stay.
@@ -47,6 +51,8 @@ private:
 
     RoutineHandle Open(UIFlag showID, UIWndData data, UIFlag hideID);
     Routine ShowWndAsync(Handle<UIPack> pack, UIWndData data, UIFlag hideID);
+    RoutineHandle StartMaking(UIFlag flag);
+    Routine MakeWnd(Handle<UIPack> pack);
     void CleanAllWndSync();
     void LoadUIMsgObj(UIFlag flag);
     void NotifyListeners(UIFlag flag, bool shown);
