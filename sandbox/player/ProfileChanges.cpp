@@ -6,7 +6,7 @@
 #include "data/tables/Config_t_head_icon.h"
 #include "data/tables/Config_t_mood.h"
 #include "data/tables/Config_t_popular_config.h"
-#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/PlayerMessages.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/room/Roommates.h"
@@ -84,7 +84,7 @@ void OnChangeHeadFrame(Session& session, const GameMsg_C2S_ChangeHeadFrame& requ
 
 void OnChangeLabels(Session& session, const GameMsg_C2S_ChangeLabel& request) {
     const auto answer = [&](uint32_t code) { session.Send<GameMsg_S2C_ChangeLabelRes>(code); };
-    for (const uint32_t label : Modules::Client::ClientPlayer::GetLabelGroupList(request.m_nLabelGroup)) {
+    for (const uint32_t label : Modules::Client::ClientPlayerProfile::GetLabelGroupList(request.m_nLabelGroup)) {
         if (label != 0 && !Config_t_mood::Instance()->GetConfig(label)) return answer(kNoSuchLabel);
     }
     session.GetRole().Section<Profile>().packedLabels = request.m_nLabelGroup;

@@ -18,6 +18,8 @@
 #include "engine/text/Localization.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLooks.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "features/room/RoomPlayerInfo.h"
 #include "resources/LoadTogether.h"
 #include "resources/lighting/LightMapDataLoader.h"
@@ -158,13 +160,14 @@ void DanceBase::CreateDancers() {
         dancers.push_back(MakeOwned<DancerController>(std::move(data), player));
     }
     while (dancers.size() < kPlaces) {
-        dancers.push_back(MakeOwned<DancerController>(Clients().CPlayer().GetRandomNpcPlayerData(), nullptr));
+        dancers.push_back(MakeOwned<DancerController>(Clients().CPlayer().Looks().GetRandomNpcPlayerData(), nullptr));
     }
 }
 
 Routine DanceBase::LoadCharacter() {
     CreateDancers();
-    const bool hideEffects = Clients().CPlayer().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_ScenePlayerEffects);
+    const bool hideEffects =
+        Clients().CPlayer().Switches().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_ScenePlayerEffects);
     for (const auto& dancer : dancers) dancer->Load(hideEffects, Bind(this, &DanceBase::OnLoadCharacterFinish));
     co_await Until([this] { return nowLoadCharacterCount == kPlaces; });
 

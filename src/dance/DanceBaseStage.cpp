@@ -12,6 +12,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "features/room/RoomPlayerInfo.h"
 #include "scene/SceneTree.h"
 #include "ui/message/UIMessageMgr.h"
@@ -129,7 +130,8 @@ void DanceBase::OnChangeShowtimeState(const ChangeShowtimeStateEventArgs& event)
 }
 
 void DanceBase::ChangeStageActive(bool isOpen) {
-    const bool isSwitchedOff = Clients().CPlayer().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_DanceScene);
+    const bool isSwitchedOff =
+        Clients().CPlayer().Switches().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_DanceScene);
     if (!isOpen) {
         m_camera->layerMask &= ~kStageMask;
     } else if (!IsInShowTime() && !isSwitchedOff) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "features/hud/ClientHUD.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerGuide.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneStepHook.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kFlightClip = "Take 001";
 constexpr double kPauseAfterFlight = 1;
 
 bool HasFinishedGuide() {
-    return Clients().CPlayer().FinishStrongGuide;
+    return Clients().CPlayer().Guide().FinishStrongGuide;
 }
 
 bool GetsEntrance() {
@@ -36,7 +37,7 @@ bool GetsEntrance() {
 
 // TODO(features/guide): open UI_GuidWnd instead. Without it nothing else would ever end the guide.
 void OpenGuide() {
-    Clients().CPlayer().SendAllGuideSkip();
+    Clients().CPlayer().Guide().SendAllGuideSkip();
 }
 
 void ShowControls(bool show) {

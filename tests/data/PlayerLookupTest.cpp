@@ -14,6 +14,7 @@
 #include "engine/base/Error.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLevelRoad.h"
 #include "features/vip/ClientVip.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
@@ -96,14 +97,14 @@ TEST_F(PlayerLookups, AFinishedFreeLevelRoadCountsDownBeforeItHides) {
     };
     for (const auto& given : cases) {
         LogIn(Girl, given.now);
-        auto& player = Clients().CPlayer();
-        player.IsLvRecharege = given.paid;
-        player.GotLVBasicReward = given.basic;
-        player.GotLVAdvanceReward = given.advanced;
-        player.LevelRoadGotTime = 1000;
-        player.IsShowLevelRoadTime = !given.countsDown;
-        EXPECT_EQ(player.IsOpenLevelReward(), given.open) << "case " << &given - cases;
-        EXPECT_EQ(player.IsShowLevelRoadTime, given.countsDown) << "case " << &given - cases;
+        auto& road = Clients().CPlayer().LevelRoad();
+        road.IsLvRecharege = given.paid;
+        road.GotLVBasicReward = given.basic;
+        road.GotLVAdvanceReward = given.advanced;
+        road.LevelRoadGotTime = 1000;
+        road.IsShowLevelRoadTime = !given.countsDown;
+        EXPECT_EQ(road.IsOpenLevelReward(), given.open) << "case " << &given - cases;
+        EXPECT_EQ(road.IsShowLevelRoadTime, given.countsDown) << "case " << &given - cases;
     }
 }
 

@@ -30,6 +30,7 @@
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
 #include "features/player/PlayerMessages.h"
 #include "features/task/ClientTask.h"
 #include "resources/BundleLoader.h"
@@ -1034,7 +1035,7 @@ TEST_F(Journey, BagCards) {
     WaitFor("ui_item_reward/0");
     EXPECT_TRUE(Shows("x1", "ui_item_reward/0"));
     Shot("backdrop");
-    WaitUntil([&] { return std::ranges::count(Clients().CPlayer().UnlockBackGround, kPetalRain) == 1; });
+    WaitUntil([&] { return std::ranges::count(Clients().CPlayer().Beautify().UnlockBackGround, kPetalRain) == 1; });
     EXPECT_FALSE(Stack(kBackdropCard));
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
@@ -1042,7 +1043,7 @@ TEST_F(Journey, BagCards) {
     // Both stay after logging in again.
     LogIn();
     EXPECT_TRUE(Clients().CAttainment().GetTitleInfoById(kCrowdFavourite));
-    EXPECT_EQ(std::ranges::count(Clients().CPlayer().UnlockBackGround, kPetalRain), 1);
+    EXPECT_EQ(std::ranges::count(Clients().CPlayer().Beautify().UnlockBackGround, kPetalRain), 1);
     EXPECT_FALSE(Stack(kTitleCard));
     sandbox.Run([&](Game& game) { EXPECT_FALSE(Sandbox::CountOf(*game.GetStore().FindRole(roleId), kBackdropCard)); });
 }

@@ -3,6 +3,7 @@
 #include "core/script/ScriptPatchHost.h"
 #include "features/help/ui/UI_HelpWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLevelRoad.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "tests/journeys/harness/Journey.h"
@@ -22,14 +23,14 @@ TEST_F(Journey, ScriptPatch) {
     ScriptPatchHost::Instance()->FixByString(R"(
         Classes.UI_HelpWnd.__Hotfix0_OnShowWnd = function(self, data)
             Classes.UIPanelBase.OnShowWnd(self, data)
-            self.labContent.text = "Patched, with " .. Clients():CPlayer().GotLVBasicReward .. " rewards"
+            self.labContent.text = "Patched, with " .. Clients():CPlayer():LevelRoad().GotLVBasicReward .. " rewards"
         end
         Classes.UIPanelBase.__Hotfix0_Close = function(self)
             Classes.UIMessageMgr.ShowMessageBoxOKCancel("Close it?", function() Classes.UIManager.HideUIWnd("ui_help") end)
         end
         Classes.UI_HelpWnd.__Hotfix0_OnReadShow = function(self) self:NoSuchOperation() end
     )");
-    Clients().CPlayer().GotLVBasicReward = 7;
+    Clients().CPlayer().LevelRoad().GotLVBasicReward = 7;
     UI_HelpWnd::CreateWnd(HelpType::Bingo);
     WaitForText("Patched, with 7 rewards");
     Shot("patched");

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Atlas.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -332,8 +333,8 @@ TEST_F(Journey, DanceBubbleMistakes) {
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         Sandbox::UnlockBeautify(game, role, EBeautifyType::NoteSkin, kAurora);
     });
-    Clients().CPlayer().SendBeautifySetting(kAurora, EBeautifyType::NoteSkin);
-    WaitUntil([] { return Clients().CPlayer().DanceSkinID == kAurora; });
+    Clients().CPlayer().Beautify().SendBeautifySetting(kAurora, EBeautifyType::NoteSkin);
+    WaitUntil([] { return Clients().CPlayer().Beautify().DanceSkinID == kAurora; });
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Bubble, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
     BubblePlayer player(floor);

@@ -21,6 +21,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
+#include "features/player/ClientPlayerGuide.h"
 #include "features/player/PlayerMessages.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
@@ -445,7 +447,7 @@ TEST_F(Journey, DanceVosLeftInMidHold) {
 TEST_F(Journey, DanceVosInTheAuroraSkin) {
     DanceFloor floor(*this);
     floor.OpenRoom();
-    Clients().CPlayer().DanceSkinID = 1;
+    Clients().CPlayer().Beautify().DanceSkinID = 1;
     SettingManager::Instance().SetVosKeySpace(250);
     floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
     floor.WaitForMusic();
@@ -482,7 +484,7 @@ TEST_F(Journey, DanceVosInTheAuroraSkin) {
 TEST_F(Journey, DanceVosInAMissingSkin) {
     DanceFloor floor(*this);
     floor.OpenRoom();
-    Clients().CPlayer().DanceSkinID = 7;
+    Clients().CPlayer().Beautify().DanceSkinID = 7;
     floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
     floor.WaitForMusic();
     EXPECT_TRUE(log.TakeError("there is no bundle"));
@@ -519,7 +521,7 @@ TEST_F(Journey, DanceVosWithABrokenChart) {
 TEST_F(Journey, DanceVosWithoutAnyKeyRow) {
     DanceFloor floor(*this);
     floor.OpenRoom();
-    Clients().CPlayer().DanceSkinID = 1;
+    Clients().CPlayer().Beautify().DanceSkinID = 1;
     for (const char* skin : {"ui/ui_vos_skin_0.u", "ui/ui_vos_skin_1.u"}) {
         Platform::WriteAtomically(AssetFolders::GetSaveFilePath(skin), "not a bundle");
     }
@@ -668,7 +670,7 @@ TEST_F(Journey, DanceGuide) {
     const auto guides = sandbox.Received<Network::GameMsg_C2S_SyncGuideInfo>();
     ASSERT_FALSE(guides.empty());
     EXPECT_EQ(guides.back().m_nID, 1006);
-    EXPECT_TRUE(Clients().CPlayer().FinishDanceGuide);
+    EXPECT_TRUE(Clients().CPlayer().Guide().FinishDanceGuide);
     EXPECT_TRUE(FindNodes("ui_vos_guide").empty());
 }
 

@@ -8,6 +8,7 @@
 #include "dance/ui/UIDanceInfoParam.h"
 #include "dance/ui/UI_DanceResult.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/yacht/YachtEvents.h"
@@ -136,7 +137,7 @@ TEST_F(Journey, DanceOptions) {
         Bind(&costumes,
              [&costumes](const DancerHideCostumesEffectEventArgs& event) { costumes.hidden.push_back(event.IsHide); }));
     Open(*this, UIFlag::ui_dance);
-    const auto isSet = [](EPlayerSwitch option) { return Clients().CPlayer().IsOpenPlayerSwitch(option); };
+    const auto isSet = [](EPlayerSwitch option) { return Clients().CPlayer().Switches().IsOpenPlayerSwitch(option); };
 
     Fire<ChangeShowtimeStateEventArgs>(true, 8.0f);
     Tap("toggleScene");

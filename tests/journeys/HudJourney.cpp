@@ -5,7 +5,14 @@
 #include "engine/ui/Sprite.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/function/ClientFunctionTips.h"
+#include "features/hud/ClientHUD.h"
+#include "features/hud/HUDSurveyPanel.h"
+#include "features/hud/HUDUnit.h"
+#include "features/hud/UI_HideCtrl.h"
+#include "features/hud/UI_MainWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/PlayerEvents.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/ClientRoom.h"
@@ -20,11 +27,6 @@
 #include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
-#include "features/hud/ClientHUD.h"
-#include "features/hud/HUDSurveyPanel.h"
-#include "features/hud/HUDUnit.h"
-#include "features/hud/UI_HideCtrl.h"
-#include "features/hud/UI_MainWnd.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -288,9 +290,9 @@ TEST_F(Journey, MainScreenSmallPanels) {
     RebuildMainScreen(*this);
 
     Client::ClientPlayer& player = Clients().CPlayer();
-    player.IsShowLevelRoadTime = true;
-    player.LevelRoadGotTime = player.SavedServerTime();
-    const uint32_t hours = (player.LevelRoadHideTime() - player.LevelRoadGotTime) / 3600;
+    player.LevelRoad().IsShowLevelRoadTime = true;
+    player.LevelRoad().LevelRoadGotTime = player.Clock().SavedServerTime();
+    const uint32_t hours = (player.LevelRoad().LevelRoadHideTime() - player.LevelRoad().LevelRoadGotTime) / 3600;
     ASSERT_GT(hours, 24u);
     EXPECT_EQ(Text("labLevelRoadTips"), "Levels to a reward: 1");
     Clients().CRedPoint().SetTargetNum(SystemType::LevelRoad, RedPointType::LevelRoad_Num, 1);

@@ -6,6 +6,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemEvents.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerCurrencies.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/bag/Inventory.h"
 #include "tests/journeys/harness/Journey.h"
@@ -92,7 +93,7 @@ TEST_F(Journey, ItemRequests) {
     EXPECT_EQ(Bag().GetMagazineRewardState(2), EMagazineRewardState::Received);
 
     for (int purchase = 0; purchase < 6; ++purchase) {
-        Clients().CPlayer().SendCurrencyPurchase(ECurrencyPurchaseType::ECurrencyPurchaseType_Gold);
+        Clients().CPlayer().Currencies().SendCurrencyPurchase(ECurrencyPurchaseType::ECurrencyPurchaseType_Gold);
         Step(kRoundTrip);
     }
     WaitForText("No purchases are left today");

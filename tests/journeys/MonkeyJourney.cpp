@@ -34,6 +34,7 @@
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerGuide.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/RoomMessages.h"
 #include "platform/Environment.h"
@@ -518,7 +519,7 @@ private:
                     });
                     return m.Rest(1);
                 },
-                [] { return Clients().CPlayer().FinishStrongGuide; }},
+                [] { return Clients().CPlayer().Guide().FinishStrongGuide; }},
             // Nothing opens the camera yet; its shutter leads on to sharing.
             Errand{UIFlag::ui_share,
                    [](Monkey& m) {

@@ -9,7 +9,14 @@
 #include "features/bgm/ClientBGM.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerData.h"
+#include "features/player/ClientPlayerGuide.h"
+#include "features/player/ClientPlayerLevelRoad.h"
+#include "features/player/ClientPlayerOthers.h"
+#include "features/player/ClientPlayerProfile.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/reddot/ClientRedPoint.h"
@@ -77,34 +84,34 @@ TEST_F(Journey, ProfileChanges) {
     });
     EXPECT_TRUE(Clients().CLogin().IsLoginLoadingFull());
 
-    Me().SendChangeRoleName("Taken");
+    Me().Profile().SendChangeRoleName("Taken");
     ExpectRefusal(*this, "That name is taken");
-    Me().SendMsgChangeHeadFrame(1004);
+    Me().Profile().SendMsgChangeHeadFrame(1004);
     ExpectRefusal(*this, "You do not own that frame");
     Heard<ChangeLabelResEventArgs> labelReplies;
-    Me().SendMsgChangeLabelGroup(3, 5, 99);
+    Me().Profile().SendMsgChangeLabelGroup(3, 5, 99);
     ExpectRefusal(*this, "There is no such mood");
     EXPECT_EQ(labelReplies.events.size(), 1u);
     EXPECT_EQ(std::tuple(MyRole().RoleName, MyRole().HeadFrame), std::tuple("Stella", 0));
     EXPECT_THAT(MyRole().LabelGroup, ElementsAre(0, 0, 0));
 
     const uint32_t liquid = Clients().CItem().GetItemAllCount(1005);
-    Me().SendChangeRoleName("Nova");
-    Me().SendMsgChangeSignature("Hello");
-    Me().SendMsgChangeHeadPhoto(4);
-    Me().SendMsgChangeLabelGroup(3, 5, 8);
-    Me().SendEquipAnimCard(6002);
-    Me().SendChangeFaceInfo(0, 2, {262}, {10, 50, 90});
+    Me().Profile().SendChangeRoleName("Nova");
+    Me().Profile().SendMsgChangeSignature("Hello");
+    Me().Profile().SendMsgChangeHeadPhoto(4);
+    Me().Profile().SendMsgChangeLabelGroup(3, 5, 8);
+    Me().Beautify().SendEquipAnimCard(6002);
+    Me().Profile().SendChangeFaceInfo(0, 2, {262}, {10, 50, 90});
     Step(kReplyFrames);
     EXPECT_EQ(Clients().CItem().GetItemAllCount(1005), liquid - 2);
     EXPECT_EQ(MyRole().RoleFaceData.at(2), 90) << "by the room's face sync";
-    Me().SendChangeRoleName("Vega");
+    Me().Profile().SendChangeRoleName("Vega");
     ExpectRefusal(*this, "You need a rename card");
 
     const auto expectChanged = [] {
         EXPECT_EQ(std::tuple(MyRole().RoleName, MyRole().Signature, MyRole().HeadIcon), std::tuple("Nova", "Hello", 4));
         EXPECT_THAT(MyRole().LabelGroup, ElementsAre(3, 5, 8));
-        EXPECT_EQ(Me().EquipedAnimCardId, 6002u);
+        EXPECT_EQ(Me().Beautify().EquipedAnimCardId, 6002u);
     };
     expectChanged();
     Clients().CLogin().SendMsgSwitchLine(1);
@@ -119,29 +126,29 @@ TEST_F(Journey, BackgroundsAndGiftCodes) {
     const auto dots = [] { return Clients().CRedPoint().RootNum(SystemType::PlayerInfoSystem); };
     const uint32_t dotsBefore = dots();
     const int32_t gold = MyRole().GoldCount;
-    Me().SendBeautifySetting(1, EBeautifyType::Background);
+    Me().Beautify().SendBeautifySetting(1, EBeautifyType::Background);
     WaitForText("You do not own that yet");
-    Me().SendBeautifyBuy(2, EBeautifyType::Background);
+    Me().Beautify().SendBeautifyBuy(2, EBeautifyType::Background);
     WaitForText("You cannot afford that");
-    Me().SendBeautifyBuy(1, EBeautifyType::Background);
+    Me().Beautify().SendBeautifyBuy(1, EBeautifyType::Background);
     OnServer(*this, [](Game& game, Role& role) { Sandbox::UnlockBeautify(game, role, EBeautifyType::Background, 3); });
-    Me().SendBeautifySetting(3, EBeautifyType::Background);
+    Me().Beautify().SendBeautifySetting(3, EBeautifyType::Background);
     Step(kReplyFrames);
     EXPECT_EQ(MyRole().GoldCount, gold - 5000);
     EXPECT_EQ(dots(), dotsBefore + 2);
-    Me().RemoveNewPrimp(3);
+    Me().Beautify().RemoveNewPrimp(3);
     EXPECT_EQ(dots(), dotsBefore + 1);
 
     std::vector<PrimpData> list;
-    Me().GetAllPrimpByType(list, EPrimpType::Background);
+    Me().Beautify().GetAllPrimpByType(list, EPrimpType::Background);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(std::tuple(list[0].primpConfig->f_Index, list[1].primpConfig->f_Index), std::tuple(3, 1));
 
     Heard<ExchangeGiftCodeResEventArgs> exchanges;
     const uint32_t gems = MyRole().GemCount;
-    for (const char* code : {"WELCOME", "WELCOME", "nonsense"}) Me().SendMsgExchangeGiftCode(code);
-    Me().SendMsgGetFirstBindReward();
-    Me().SendMsgGetFirstBindReward();
+    for (const char* code : {"WELCOME", "WELCOME", "nonsense"}) Me().Profile().SendMsgExchangeGiftCode(code);
+    Me().Profile().SendMsgGetFirstBindReward();
+    Me().Profile().SendMsgGetFirstBindReward();
     WaitForText("You have already had that reward");
     ASSERT_EQ(exchanges.events.size(), 3u);
     EXPECT_EQ(std::tuple(exchanges.events[0].RewardID, exchanges.events[1].MsgCode, exchanges.events[2].MsgCode),
@@ -152,13 +159,13 @@ TEST_F(Journey, BackgroundsAndGiftCodes) {
 TEST_F(Journey, SwitchesGoOutTogether) {
     using enum EPlayerSwitch;
     LogIn();
-    Me().SetPlayerSwitch(EPlayerSwitch_DanceNPC, false);
-    Me().SetPlayerSwitch(EPlayerSwitch_DanceMusic, true);
-    Me().SetPlayerSwitch(EPlayerSwitch_DanceMusic, false);
+    Me().Switches().SetPlayerSwitch(EPlayerSwitch_DanceNPC, false);
+    Me().Switches().SetPlayerSwitch(EPlayerSwitch_DanceMusic, true);
+    Me().Switches().SetPlayerSwitch(EPlayerSwitch_DanceMusic, false);
     StepSeconds(3);
-    Me().SetPlayerSwitch(EPlayerSwitch_FriendApply, true);
+    Me().Switches().SetPlayerSwitch(EPlayerSwitch_FriendApply, true);
     StepSeconds(1.5);
-    Me().SetPlayerSwitch(EPlayerSwitch_KinfolkInvite, true);
+    Me().Switches().SetPlayerSwitch(EPlayerSwitch_KinfolkInvite, true);
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_UpdatePlayerSwitch>().empty());
     StepSeconds(1);
     const auto sent = sandbox.Received<GameMsg_C2S_UpdatePlayerSwitch>();
@@ -166,8 +173,8 @@ TEST_F(Journey, SwitchesGoOutTogether) {
     EXPECT_EQ(sent[0].m_mapPlayerSwitch.size(), 2u);
 
     LogIn();
-    EXPECT_TRUE(Me().IsOpenPlayerSwitch(EPlayerSwitch_KinfolkInvite));
-    EXPECT_FALSE(Me().HasPlayerSwitchType(EPlayerSwitch_DanceNPC));
+    EXPECT_TRUE(Me().Switches().IsOpenPlayerSwitch(EPlayerSwitch_KinfolkInvite));
+    EXPECT_FALSE(Me().Switches().HasPlayerSwitchType(EPlayerSwitch_DanceNPC));
 }
 
 TEST_F(Journey, OtherPlayersRecords) {
@@ -176,19 +183,19 @@ TEST_F(Journey, OtherPlayersRecords) {
         other = game.CreateRole("Milo", [](Role& role) { role.Section<Profile>().sex = SexType::Boy; }).id;
     });
     Heard<GetPlayerInfoResEventArgs> records;
-    Me().GetOtherPlayerInfoAsync(other);
+    Me().Others().GetOtherPlayerInfoAsync(other);
     Step(kReplyFrames);
     const auto milo = records.events.at(0).PlayerInfo;
     EXPECT_EQ(std::tuple(milo->Name(), milo->Sex(), milo->VisitorList().at(0).m_nRoleID),
               std::tuple("Milo", SexType::Boy, self));
-    Me().set_SavedServerTime(milo->InitTime + 30);
-    EXPECT_EQ(Me().GetOtherPlayerInfo(other), milo);
-    Me().set_SavedServerTime(milo->InitTime + 31);
-    EXPECT_EQ(Me().GetOtherPlayerInfo(other), nullptr);
+    Me().Clock().set_SavedServerTime(milo->InitTime + 30);
+    EXPECT_EQ(Me().Others().GetOtherPlayerInfo(other), milo);
+    Me().Clock().set_SavedServerTime(milo->InitTime + 31);
+    EXPECT_EQ(Me().Others().GetOtherPlayerInfo(other), nullptr);
 
     Heard<GetPlayerShowInfoResEventArgs> looks;
-    Me().SendMsgGetPlayerShowInfo(other, UIFlag::ui_help);
-    Me().SendMsgGetPlayerShowInfo(self, UIFlag::ui_guid);
+    Me().Others().SendMsgGetPlayerShowInfo(other, UIFlag::ui_help);
+    Me().Others().SendMsgGetPlayerShowInfo(self, UIFlag::ui_guid);
     Step(kReplyFrames);
     ASSERT_EQ(looks.events.size(), 2u);
     EXPECT_EQ(std::tuple(looks.events[0].PlayerModelShowInfo.m_nRoleID, looks.events[0].CurrUIFlag),
@@ -201,19 +208,19 @@ TEST_F(Journey, GuideReports) {
     LogIn([](Game&, Role& role) { role.Section<Profile>().guide = {3}; });
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SyncGuideInfo>().size(), 5u);
-    EXPECT_TRUE(Me().FinishStrongGuide);
+    EXPECT_TRUE(Me().Guide().FinishStrongGuide);
 
     sandbox.ForgetReceived();
     sandbox.GetGame().Intercept<GameMsg_C2S_SyncGuideInfo>([](Session& session, const auto& request) {
         session.Send<GameMsg_S2C_SyncGuideInfoRes>(request.m_nID == 1008 ? 1 : 0);
     });
     const auto report = [](uint32_t id) {
-        Me().SendGuideSyncGuideInfo(id, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);
+        Me().Guide().SendGuideSyncGuideInfo(id, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);
     };
     for (const uint32_t id : {1007, 1008, 1008}) report(id);
     Step(kReplyFrames);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SyncGuideInfo>().size(), 2u);
-    EXPECT_THAT(Me().AllGuideInfo.m_setWeakGuide, ElementsAre(1002, 1003, 1004, 1005, 1006, 1007));
+    EXPECT_THAT(Me().Guide().AllGuideInfo.m_setWeakGuide, ElementsAre(1002, 1003, 1004, 1005, 1006, 1007));
     report(1008);
     Step(kReplyFrames);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SyncGuideInfo>().size(), 3u) << "a refused step can be reported again";
@@ -222,7 +229,7 @@ TEST_F(Journey, GuideReports) {
 TEST_F(Journey, LevelRoad) {
     LogIn();
     const auto dot = [] { return Clients().CRedPoint().RootNum(SystemType::LevelRoad); };
-    Me().SendGetLVReward();
+    Me().LevelRoad().SendGetLVReward();
     WaitForText("No reward is waiting");
     OnServer(*this, [](Game& game, Role& role) {
         for (const uint32_t exp : {100, 200, 50}) Sandbox::AddExp(game, role, exp);
@@ -233,14 +240,14 @@ TEST_F(Journey, LevelRoad) {
 
     Heard<GetLevelRewardResEventArgs> rewards;
     const int32_t gold = MyRole().GoldCount;
-    Me().SendGetLVReward();
+    Me().LevelRoad().SendGetLVReward();
     Step(kReplyFrames);
     EXPECT_THAT(rewards.events.at(0).RewardList, ElementsAre(ItemInfo{1, 1000}, ItemInfo{1, 1500}));
     EXPECT_EQ(std::tuple(MyRole().GoldCount, dot()), std::tuple(gold + 2500, 0));
 
     OnServer(*this, [](Game& game, Role& role) { Sandbox::DeliverPurchase(game, role, 5001, "order"); });
-    EXPECT_EQ(std::tuple(Me().IsLvRecharege, dot()), std::tuple(true, 1));
-    Me().SendGetLVReward();
+    EXPECT_EQ(std::tuple(Me().LevelRoad().IsLvRecharege, dot()), std::tuple(true, 1));
+    Me().LevelRoad().SendGetLVReward();
     Step(kReplyFrames);
     EXPECT_THAT(rewards.events.at(1).RewardList, ElementsAre(ItemInfo{3, 20}, ItemInfo{3, 30}));
 }

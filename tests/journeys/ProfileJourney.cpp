@@ -21,6 +21,10 @@
 #include "features/hud/ClientHUD.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
+#include "features/player/ClientPlayerOthers.h"
+#include "features/player/ClientPlayerPhotos.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/PhotoHelp.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/TitleMessages.h"
@@ -244,14 +248,13 @@ const Exhibit kActionCardsForOther(
     },
     "other");
 
-const Exhibit kSecondMood(
-    UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::CreateWnd(1); }, "second");
+const Exhibit kSecondMood(UIFlag::ui_change_mood, [](Player&) { UI_ChangeMoodWnd::CreateWnd(1); }, "second");
 
 TEST_F(Journey, Profile) {
     constexpr uint32_t kWave = 6002, kHeartBalloons = 6201;
     uint32_t orion = 0;
     LogIn([&](Game& game, Role& role) {
-        role.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayer::SetLabelGroupValue(2, 0, 0);
+        role.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayerProfile::SetLabelGroupValue(2, 0, 0);
         Sandbox::Grant(game, role, {{kWave, 2}, {kHeartBalloons, 1}});
         orion = game.CreateRole("Orion").id;
     });
@@ -578,7 +581,7 @@ TEST_F(Journey, ProfilePhotos) {
     Tap("ui_player_info/photo0/btnClickAdd");
     TapText("Choose a picture", "ui_photo_btn");
     WaitForText("That picture cannot be read. Please choose another.");
-    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
+    EXPECT_EQ(Clients().CPlayer().Photos().GetPhotoMD5(1), "0");
 
     // An upload that the photo server does not take leaves the slot empty, and no task hears of it.
     Platform::WriteAtomically(pictures.Path() / "Beach.png", Image(64, 64, {40, 160, 220}).EncodePng());
@@ -587,14 +590,14 @@ TEST_F(Journey, ProfilePhotos) {
     TapText("Choose a picture", "ui_photo_btn");
     WaitInRealTime([&] { return Shows("The photo could not be uploaded. Please try again later."); });
     EXPECT_TRUE(log.TakeWarning("HTTP 503"));
-    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
+    EXPECT_EQ(Clients().CPlayer().Photos().GetPhotoMD5(1), "0");
     EXPECT_TRUE(IsShown("ui_player_info/photo0/btnClickAdd"));
     EXPECT_EQ(TimesDone(*this, Common::ETaskAction::ETaskAction_UploadImage), 0u);
 
     // A picture goes to the photo server first, and only then into the slot.
     Tap("ui_player_info/photo0/btnClickAdd");
     TapText("Choose a picture", "ui_photo_btn");
-    WaitInRealTime([] { return Clients().CPlayer().GetPhotoMD5(1) != "0"; });
+    WaitInRealTime([] { return Clients().CPlayer().Photos().GetPhotoMD5(1) != "0"; });
     WaitFor("ui_player_info/photo0/txPhoto");
     EXPECT_FALSE(IsShown("ui_player_info/photo0/btnClickAdd"));
     WaitUntil([&] { return TimesDone(*this, Common::ETaskAction::ETaskAction_UploadImage) == 1; });
@@ -604,17 +607,17 @@ TEST_F(Journey, ProfilePhotos) {
                                 Bind(&owner, [&](const std::vector<std::string>& digests) { listed = digests; }));
     WaitInRealTime([&] { return listed.has_value(); });
     ASSERT_GE(listed->size(), 2u);
-    EXPECT_EQ(listed->at(1), Clients().CPlayer().GetPhotoMD5(1));
+    EXPECT_EQ(listed->at(1), Clients().CPlayer().Photos().GetPhotoMD5(1));
 
     Tap("ui_player_info/photo0/txPhoto");
     WaitFor("ui_preview_photo/btnDelete");
     Shot("preview");
 
     // The album photo becomes the head picture once the photo server has it as the head photo.
-    const std::string album = Clients().CPlayer().GetPhotoMD5(1);
+    const std::string album = Clients().CPlayer().Photos().GetPhotoMD5(1);
     Tap("ui_preview_photo/btnSetAvatar");
     WaitInRealTime([] { return MyRole().HeadIcon == 0; });
-    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(0), album);
+    EXPECT_EQ(Clients().CPlayer().Photos().GetPhotoMD5(0), album);
     WaitUntil([&] { return TimesDone(*this, Common::ETaskAction::ETaskAction_ChangeHeadImage) == 1; });
     // It is the head photo already, so a second tap sends nothing.
     const size_t headChanges = sandbox.Received<GameMsg_C2S_ChangeHeadPhoto>().size();
@@ -627,12 +630,12 @@ TEST_F(Journey, ProfilePhotos) {
     Tap("ui_preview_photo/btnDelete");
     WaitInRealTime([&] { return Shows("The photo could not be deleted. Please try again later."); });
     EXPECT_TRUE(log.TakeWarning("HTTP 503"));
-    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), album);
+    EXPECT_EQ(Clients().CPlayer().Photos().GetPhotoMD5(1), album);
     EXPECT_TRUE(IsShown("ui_preview_photo"));
     Tap("ui_preview_photo/btnDelete");
     WaitForText("The photo has been deleted.");
     WaitForGone("ui_preview_photo");
-    EXPECT_EQ(Clients().CPlayer().GetPhotoMD5(1), "0");
+    EXPECT_EQ(Clients().CPlayer().Photos().GetPhotoMD5(1), "0");
     WaitFor("ui_player_info/photo0/btnClickAdd");
 
     // A picked head photo is uploaded at once, and then worn as icon 0.
@@ -641,7 +644,7 @@ TEST_F(Journey, ProfilePhotos) {
     Tap(*FindNodes("ui_change_head_icon/iconCell(Clone)").front());
     TapText("Choose a picture", "ui_photo_btn");
     WaitInRealTime([] { return MyRole().HeadIcon == 0; });
-    EXPECT_NE(Clients().CPlayer().GetPhotoMD5(0), "0");
+    EXPECT_NE(Clients().CPlayer().Photos().GetPhotoMD5(0), "0");
 }
 
 TEST_F(Journey, ProfileHeadPicture) {
@@ -722,7 +725,7 @@ TEST_F(Journey, OtherPlayerProfile) {
     LogIn([&](Game& game, Role&) {
         Role& other = game.CreateRole("Orion");
         other.Section<Sandbox::Profile>().signature = "[ff0000]Hi[-] from Orion";
-        other.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayer::SetLabelGroupValue(3, 0, 8);
+        other.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayerProfile::SetLabelGroupValue(3, 0, 8);
         orion = other.id;
     });
     // Role 0 opens nothing.
@@ -766,7 +769,7 @@ TEST_F(Journey, OtherPlayerProfile) {
     WaitForGone("ui_other_player_info");
     Step(2);
     EXPECT_FALSE(IsShown("ui_player_info"));
-    EXPECT_TRUE(Client::ClientPlayer::ShowPlayerInfoQueue().empty());
+    EXPECT_TRUE(Client::ClientPlayerOthers::ShowPlayerInfoQueue().empty());
 }
 
 TEST_F(Journey, ProfileLooks) {
@@ -793,7 +796,7 @@ TEST_F(Journey, ProfileLooks) {
     EXPECT_EQ(MyRole().GoldCount, gold - 5000);
     TapText("Use", "ui_player_info/viewPrimp");
     WaitForText("It is on!");
-    EXPECT_EQ(Clients().CPlayer().EquipedBackGround, kStarryNight);
+    EXPECT_EQ(Clients().CPlayer().Beautify().EquipedBackGround, kStarryNight);
     Shot("backgrounds");
 
     // With nothing left to pay with, the next one is refused before it is asked for, and by the server if asked.
@@ -811,7 +814,7 @@ TEST_F(Journey, ProfileLooks) {
     Tap("ui_consum_tips/btnCancel");
     WaitForGone("ui_consum_tips");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_BeautifyBuy>().size(), 1u);
-    Clients().CPlayer().SendBeautifyBuy(kPetals, EBeautifyType::Background);
+    Clients().CPlayer().Beautify().SendBeautifyBuy(kPetals, EBeautifyType::Background);
     WaitUntil([&] { return Shows("You cannot afford that") && !Shows("You cannot afford that!"); });
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_BeautifyBuy>().size(), 2u);
     EXPECT_TRUE(Shows("Buy", "ui_player_info/viewPrimp"));
@@ -824,14 +827,14 @@ TEST_F(Journey, ProfileLooks) {
     TapText("Use", "ui_player_info/viewPrimp");
     TapText("Cancel");
     Step(kRoundTrip);
-    EXPECT_EQ(Clients().CPlayer().EquipedAnimCardId, 0u);
+    EXPECT_EQ(Clients().CPlayer().Beautify().EquipedAnimCardId, 0u);
     TapText("Use", "ui_player_info/viewPrimp");
     TapText("OK");
-    WaitUntil([] { return Clients().CPlayer().EquipedAnimCardId == kWave; });
+    WaitUntil([] { return Clients().CPlayer().Beautify().EquipedAnimCardId == kWave; });
 
     LogIn();
-    EXPECT_EQ(Clients().CPlayer().EquipedBackGround, kStarryNight);
-    EXPECT_EQ(Clients().CPlayer().EquipedAnimCardId, kWave);
+    EXPECT_EQ(Clients().CPlayer().Beautify().EquipedBackGround, kStarryNight);
+    EXPECT_EQ(Clients().CPlayer().Beautify().EquipedAnimCardId, kWave);
 }
 
 TEST_F(Journey, ProfileSharing) {
@@ -923,7 +926,7 @@ TEST_F(Journey, ProfileFaceEditing) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeFaceInfo>().size(), 1u);
     std::vector<uint8_t> asked = saved;
     ++asked.at(0);
-    Clients().CPlayer().SendChangeFaceInfo(0, 1, {}, asked);
+    Clients().CPlayer().Profile().SendChangeFaceInfo(0, 1, {}, asked);
     WaitForText("You need more brushes or beauty liquid");
     EXPECT_EQ(MyRole().RoleFaceData, saved);
     // Wherever a drag leaves a slider, its number is a whole one.

@@ -5,6 +5,7 @@
 #include "engine/app/Host.h"
 #include "engine/scene/Time.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
 #include "features/player/PlayerMessages.h"
 #include "features/settings/ui/UI_AdjustSetting.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -100,7 +101,7 @@ TEST_F(Journey, DanceSettings) {
     Tap("btnBuy");
     WaitForText("Purchase complete!");
     Tap("btnUse");
-    WaitUntil([] { return Clients().CPlayer().DanceSkinID == 1; });
+    WaitUntil([] { return Clients().CPlayer().Beautify().DanceSkinID == 1; });
     Tap("ui_dance_setting/btnClose");
     EXPECT_EQ(SettingManager::Instance().GetNoteAdjustValue(0), -10);
     EXPECT_EQ(SettingManager::Instance().GetVosKeySpace(0), 210);
@@ -122,10 +123,8 @@ void ShowSkins(Testing::Player& player) {
 }
 
 const Exhibit kBasic(UIFlag::ui_setting, [](Testing::Player&) { UI_SettingWnd::CreateWnd(); });
-const Exhibit kSound(
-    UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab2"); }, "sound");
-const Exhibit kSocial(
-    UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab3"); }, "social");
+const Exhibit kSound(UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab2"); }, "sound");
+const Exhibit kSocial(UIFlag::ui_setting, [](Testing::Player& player) { ShowTab(player, "tab3"); }, "social");
 const Exhibit kControls(UIFlag::ui_dance_setting, [](Testing::Player&) { UI_DanceSetting::CreateWnd(); });
 const Exhibit kSkins(UIFlag::ui_dance_setting, ShowSkins, "skins");
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/tweens/Tweener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -75,7 +76,7 @@ void BubbleNoteUIPool::LoadEffects(Action<> callback) {
     loadFinishCallback = std::move(callback);
     totalEffectCount = 2;
     loadEffectCount = 0;
-    if (Clients().CPlayer().RoleInfo()) skinID = static_cast<uint16_t>(Clients().CPlayer().DanceSkinID);
+    if (Clients().CPlayer().RoleInfo()) skinID = static_cast<uint16_t>(Clients().CPlayer().Beautify().DanceSkinID);
     const auto skin = Config_t_dance_skin::Instance()->GetConfig(skinID);
     const bool hasAtlas = skin && skin->f_BubbleAtlas != 0;
     if (hasAtlas) totalEffectCount = 3;

@@ -12,6 +12,7 @@
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "resources/LoadTogether.h"
 #include "resources/loaders/AnimationLoaders.h"
 #include "resources/loaders/DataLoaders.h"
@@ -138,7 +139,8 @@ void DanceTimelineController::SetVirtualCameraLookAt(const Player& leader) {
 void DanceTimelineController::BeginCamera() {
     isBegin = true;
     if (m_dance.player) m_dance.player->Play();
-    ChangeVirtualCameraState(!Clients().CPlayer().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_DanceCameraMove));
+    ChangeVirtualCameraState(
+        !Clients().CPlayer().Switches().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_DanceCameraMove));
 }
 
 void DanceTimelineController::ChangeVirtualCameraState(bool isOpen) {

@@ -20,6 +20,7 @@
 #include "engine/ui/pointer/PointerRouter.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/yacht/YachtEvents.h"
@@ -240,12 +241,15 @@ void UI_Dance::InitOptions() {
         toggle.SetValueSilently(value);
         toggle.onChange.Add(std::move(onChange));
     };
-    init(*toggleScene, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceScene), Bind(this, &UI_Dance::OnClickSceneToggle));
-    init(*toggleMusic, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceMusic), Bind(this, &UI_Dance::OnClickMusicToggle));
-    init(*toggleCam, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceCameraMove),
+    init(*toggleScene, !player.Switches().IsOpenPlayerSwitch(EPlayerSwitch_DanceScene),
+         Bind(this, &UI_Dance::OnClickSceneToggle));
+    init(*toggleMusic, !player.Switches().IsOpenPlayerSwitch(EPlayerSwitch_DanceMusic),
+         Bind(this, &UI_Dance::OnClickMusicToggle));
+    init(*toggleCam, !player.Switches().IsOpenPlayerSwitch(EPlayerSwitch_DanceCameraMove),
          Bind(this, &UI_Dance::OnClickCamToggle));
-    init(*toggleNpc, !player.IsOpenPlayerSwitch(EPlayerSwitch_DanceNPC), Bind(this, &UI_Dance::OnClickNpcToggle));
-    init(*toggleOptimize, player.IsOpenPlayerSwitch(EPlayerSwitch_ScenePlayerEffects),
+    init(*toggleNpc, !player.Switches().IsOpenPlayerSwitch(EPlayerSwitch_DanceNPC),
+         Bind(this, &UI_Dance::OnClickNpcToggle));
+    init(*toggleOptimize, player.Switches().IsOpenPlayerSwitch(EPlayerSwitch_ScenePlayerEffects),
          Bind(this, &UI_Dance::OnClickOptimizeToggle));
     init(*toggleBubbleNumb, SettingManager::Instance().IsOpenBubbleNumb(),
          Bind(this, &UI_Dance::OnClickBubbleNumbToggle));
@@ -264,31 +268,31 @@ void UI_Dance::InitOptions() {
 void UI_Dance::OnClickSceneToggle() {
     PATCHABLE(UI_Dance::OnClickSceneToggle);
     if (isInShowTime) return toggleScene->SetValueSilently(!toggleScene->Value());
-    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceScene, !toggleScene->Value());
+    Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_DanceScene, !toggleScene->Value());
     if (Dance()) Dance()->ChangeStageActive(toggleScene->Value());
 }
 
 void UI_Dance::OnClickCamToggle() {
     PATCHABLE(UI_Dance::OnClickCamToggle);
-    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceCameraMove, !toggleCam->Value());
+    Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_DanceCameraMove, !toggleCam->Value());
     if (Dance()) Dance()->ChangeVirtualCameraState(toggleCam->Value());
 }
 
 void UI_Dance::OnClickMusicToggle() {
     PATCHABLE(UI_Dance::OnClickMusicToggle);
-    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceMusic, !toggleMusic->Value());
+    Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_DanceMusic, !toggleMusic->Value());
     AudioManager::Instance().IsHitMute = !toggleMusic->Value();
 }
 
 void UI_Dance::OnClickNpcToggle() {
     PATCHABLE(UI_Dance::OnClickNpcToggle);
-    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_DanceNPC, !toggleNpc->Value());
+    Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_DanceNPC, !toggleNpc->Value());
     if (Dance()) Dance()->OnChangeNPCState(toggleNpc->Value());
 }
 
 void UI_Dance::OnClickOptimizeToggle() {
     PATCHABLE(UI_Dance::OnClickOptimizeToggle);
-    Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_ScenePlayerEffects, toggleOptimize->Value());
+    Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_ScenePlayerEffects, toggleOptimize->Value());
     Events().FireNow(this, DancerHideCostumesEffectEventArgs::Create(toggleOptimize->Value()));
 }
 

@@ -8,6 +8,8 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
+#include "features/player/ClientPlayerCurrencies.h"
 #include "features/player/PlayerEvents.h"
 #include "ui/message/UIMessageMgr.h"
 
@@ -46,8 +48,8 @@ void UI_Cell_Skin::Init(const Item_t_dance_skin& skin, UI_SkinSetting& tab) {
 void UI_Cell_Skin::Show() {
     PATCHABLE(UI_Cell_Skin::Show);
     const Client::ClientPlayer& player = Clients().CPlayer();
-    const bool owned = player.OwnNoteSkin(skinConfig->f_SkinID);
-    const bool inUse = owned && player.DanceSkinID == skinConfig->f_SkinID;
+    const bool owned = player.Beautify().OwnNoteSkin(skinConfig->f_SkinID);
+    const bool inUse = owned && player.Beautify().DanceSkinID == skinConfig->f_SkinID;
     const bool forSale = !owned && skinConfig->f_Type == kBought && priceItem;
 
     ownedObj->SetActive(owned);
@@ -62,7 +64,7 @@ void UI_Cell_Skin::Show() {
 void UI_Cell_Skin::OnClickBuy() {
     PATCHABLE(UI_Cell_Skin::OnClickBuy);
     const auto currency = static_cast<CurrencyType>(priceItem->m_nItemID);
-    if (Clients().CPlayer().CheckCurrencyEnoughAndTurnBuy(currency, priceItem->m_nCount))
+    if (Clients().CPlayer().Currencies().CheckCurrencyEnoughAndTurnBuy(currency, priceItem->m_nCount))
         wnd->BuySkin(skinConfig->f_SkinID);
 }
 
@@ -110,12 +112,12 @@ void UI_SkinSetting::RefreshCellUsed() {
 
 void UI_SkinSetting::UsedSkin(uint32_t id) {
     PATCHABLE(UI_SkinSetting::UsedSkin, id);
-    Clients().CPlayer().SendBeautifySetting(id, EBeautifyType::NoteSkin);
+    Clients().CPlayer().Beautify().SendBeautifySetting(id, EBeautifyType::NoteSkin);
 }
 
 void UI_SkinSetting::BuySkin(uint32_t id) {
     PATCHABLE(UI_SkinSetting::BuySkin, id);
-    Clients().CPlayer().SendBeautifyBuy(id, EBeautifyType::NoteSkin);
+    Clients().CPlayer().Beautify().SendBeautifyBuy(id, EBeautifyType::NoteSkin);
 }
 
 void UI_SkinSetting::OnNoteSkinSettingRes() {

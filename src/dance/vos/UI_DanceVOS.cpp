@@ -19,6 +19,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/player/ClientPlayerBeautify.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/Listening.h"
 
@@ -63,7 +64,7 @@ void UI_DanceVOS::OnShowWnd(const UIWndData& data) {
     TakeNoteTexture();
     if (uiSkin) return;
     set_ReadyShow(false);
-    LoadSkin(static_cast<uint16_t>(Clients().CPlayer().DanceSkinID));
+    LoadSkin(static_cast<uint16_t>(Clients().CPlayer().Beautify().DanceSkinID));
 }
 
 void UI_DanceVOS::TakeNoteTexture() {

@@ -8,6 +8,7 @@
 #include "dance/vos/VOSEvents.h"
 #include "dance/vos/VOSNoteController.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerGuide.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -41,8 +42,8 @@ void VOSDanceGuide::OnBeginDancing() {
 
 void VOSDanceGuide::OnEndDance() {
     Client::ClientPlayer& player = Clients().CPlayer();
-    player.FinishDanceGuide = true;
-    player.SendGuideSyncGuideInfo(kDanceGuideID, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);
+    player.Guide().FinishDanceGuide = true;
+    player.Guide().SendGuideSyncGuideInfo(kDanceGuideID, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);
     Events().FireNow(this, OnFinishVOSGuideDanceEventArgs::Create());
     onCloseRewardWndCallback();
     AnalyticsManager::Instance().Send_Guide(kGuideDanced);

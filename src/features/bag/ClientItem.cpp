@@ -15,6 +15,8 @@
 #include "features/mall/ClientLuckyClub.h"
 #include "features/pet/PetItemData.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerCurrencies.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
@@ -168,7 +170,7 @@ ItemDataPtr ClientItem::GetItemBySingleID(int64_t singleId) const {
 
 ItemDataPtr ClientItem::GetItemByItemID(uint32_t itemId) const {
     PATCHABLE(ClientItem::GetItemByItemID, itemId);
-    if (auto currency = Clients().CPlayer().GetBaseCurrencyCount(itemId)) return currency;
+    if (auto currency = Clients().CPlayer().Currencies().GetBaseCurrencyCount(itemId)) return currency;
     const ItemDataList& stacks = StacksOf(itemId);
     return stacks.empty() ? nullptr : stacks.front();
 }
@@ -198,7 +200,7 @@ const ItemDataList& ClientItem::StacksOf(uint32_t itemId) const {
 
 uint32_t ClientItem::GetItemAllCount(uint32_t itemId) const {
     PATCHABLE(ClientItem::GetItemAllCount, itemId);
-    if (const auto balance = Clients().CPlayer().BalanceOf(itemId)) return *balance;
+    if (const auto balance = Clients().CPlayer().Currencies().BalanceOf(itemId)) return *balance;
     const auto found = m_dicItemsCount.find(itemId);
     return found == m_dicItemsCount.end() ? 0 : found->second;
 }
@@ -220,7 +222,7 @@ bool ClientItem::CheckBagHasForeverById(uint32_t itemId) const {
 
 bool ClientItem::IsTimeOverdue(int32_t expiredTime) const {
     PATCHABLE(ClientItem::IsTimeOverdue, expiredTime);
-    return expiredTime > 0 && Clients().CPlayer().SavedServerTime() >= expiredTime;
+    return expiredTime > 0 && Clients().CPlayer().Clock().SavedServerTime() >= expiredTime;
 }
 
 uint32_t ClientItem::PetTicketItemID() const {

@@ -7,6 +7,7 @@
 #include "features/friend/ClientFriend.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomPlayerInfo.h"
 #include "net/NetworkModule.h"
@@ -62,7 +63,7 @@ bool ClientFamily::IsCp(uint32_t roleId) const {
 bool ClientFamily::CoupleIsInCD() const {
     PATCHABLE(ClientFamily::CoupleIsInCD);
     if (IsHasCp()) return false;
-    return Clients().CPlayer().SavedServerTime() < int64_t(CoupleCDTime);
+    return Clients().CPlayer().Clock().SavedServerTime() < int64_t(CoupleCDTime);
 }
 
 void ClientFamily::SetCPRedPoint() {

@@ -6,6 +6,7 @@
 #include "features/login/ClientServer.h"
 #include "features/login/ui/UI_ServiceWebView.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 
 namespace Modules::Client {
 namespace {
@@ -20,7 +21,7 @@ CLIENT_SYSTEM(ClientFunctionTips, CFuncTip, 25);
 bool ClientFunctionTips::IsOpen(const Item_t_activity_questionnaire& row) const {
     PATCHABLE(ClientFunctionTips::IsOpen, row);
     const ClientPlayer& player = Clients().CPlayer();
-    const int64_t age = int64_t{player.SavedServerTime()} - player.RoleInfo()->CretaeRoleTime;
+    const int64_t age = int64_t{player.Clock().SavedServerTime()} - player.RoleInfo()->CretaeRoleTime;
     return row.f_StartTime * kSecondsPerMinute <= age && age <= row.f_EndTime * kSecondsPerMinute;
 }
 

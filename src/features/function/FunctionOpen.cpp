@@ -9,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "features/function/TimeWindows.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/ClientVip.h"
 #include "scene/ISceneModule.h"
@@ -34,9 +35,10 @@ bool Holds(const Item_t_function_open& condition) {
         case ConditionType::None: return true;
         case ConditionType::PlayerLevel: return level && Clients().CPlayer().NowLevel >= *level;
         case ConditionType::VipLevel: return level && Clients().CVip().VipLevel >= *level;
-        case ConditionType::DateWindow: return IsInTime(condition.f_Require, Clients().CPlayer().CurDtServerTime());
+        case ConditionType::DateWindow:
+            return IsInTime(condition.f_Require, Clients().CPlayer().Clock().CurDtServerTime());
         case ConditionType::WeeklyWindow:
-            return CheckRegularTime(condition.f_Require, Clients().CPlayer().CurDtServerTime());
+            return CheckRegularTime(condition.f_Require, Clients().CPlayer().Clock().CurDtServerTime());
     }
     return false;
 }

@@ -13,7 +13,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/function/FunctionOpen.h"
+#include "features/hud/ClientHUD.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/reddot/ClientRedPoint.h"
@@ -22,7 +25,6 @@
 #include "features/vip/ui/UI_VipLevel.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/UIModule.h"
-#include "features/hud/ClientHUD.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/CountDownLabels.h"
 
@@ -122,10 +124,10 @@ void HUDPlayerInfo::OnRoleNameChanged(const ChangeRoleNameResEventArgs& event) {
 
 void HUDPlayerInfo::RefreshLevelRoadTips() {
     PATCHABLE(HUDPlayerInfo::RefreshLevelRoadTips);
-    if (!Clients().CPlayer().IsOpenLevelRoad || !IsOffered(kLevelRoad)) return HideLevelRoad();
+    if (!Clients().CPlayer().LevelRoad().IsOpenLevelRoad || !IsOffered(kLevelRoad)) return HideLevelRoad();
     btnLevelRoad->SetActive(true);
     const bool isRewardReady = Clients().CRedPoint().RootNum(SystemType::LevelRoad) != 0;
-    const int levelsToGo = isRewardReady ? 0 : Clients().CPlayer().GetNextLevelRoad();
+    const int levelsToGo = isRewardReady ? 0 : Clients().CPlayer().LevelRoad().GetNextLevelRoad();
     levelRoadRoot->SetActive(levelsToGo != 0);
     labLevelRoadTips->SetText(Utility::Text::Format(Localize("再升{0}级可领奖励"), levelsToGo));
     ShowLevelRoadCountDown();
@@ -134,8 +136,8 @@ void HUDPlayerInfo::RefreshLevelRoadTips() {
 void HUDPlayerInfo::ShowLevelRoadCountDown() {
     PATCHABLE(HUDPlayerInfo::ShowLevelRoadCountDown);
     const Client::ClientPlayer& player = Clients().CPlayer();
-    const int64_t seconds = int64_t{player.LevelRoadHideTime()} - player.SavedServerTime();
-    if (!player.IsShowLevelRoadTime || seconds <= 0) return levelCountDown->Hide();
+    const int64_t seconds = int64_t{player.LevelRoad().LevelRoadHideTime()} - player.Clock().SavedServerTime();
+    if (!player.LevelRoad().IsShowLevelRoadTime || seconds <= 0) return levelCountDown->Hide();
     levelCountDown->Show("{0:D2}:{1:D2}:{2:D2}", static_cast<double>(seconds), true, true);
 }
 

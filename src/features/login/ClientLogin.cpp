@@ -12,6 +12,7 @@
 #include "features/login/LoginMessages.h"
 #include "features/login/SDKLoginRes.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/sdk/SDKManager.h"
 #include "net/ConnectionEvents.h"
 #include "net/ConnectionMessages.h"
@@ -169,7 +170,7 @@ void ClientLogin::OnDisconnect() {
 
 void ClientLogin::PushMsgHeartBeatHandle(const GameMsg_HeartBeatRequest& msg) {
     PATCHABLE(ClientLogin::PushMsgHeartBeatHandle, msg);
-    Clients().CPlayer().set_SavedServerTime(msg.m_nServerTime);
+    Clients().CPlayer().Clock().set_SavedServerTime(msg.m_nServerTime);
     Net().SendMsgLoginHeartBeatResponse();
 }
 

@@ -1,23 +1,31 @@
 #include "features/player/ClientPlayer.h"
-#include "features/party/ClientParty.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "core/utility/ConvertTime.h"
 #include "core/utility/LocalizationText.h"
 #include "data/LocalSex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Time.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/chat/MarqueeEvents.h"
 #include "features/guide/GuideEvents.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginMessages.h"
+#include "features/party/ClientParty.h"
+#include "features/player/ClientPlayerBeautify.h"
+#include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerCurrencies.h"
+#include "features/player/ClientPlayerGuide.h"
+#include "features/player/ClientPlayerLevelRoad.h"
+#include "features/player/ClientPlayerLooks.h"
+#include "features/player/ClientPlayerOthers.h"
+#include "features/player/ClientPlayerPhotos.h"
+#include "features/player/ClientPlayerProfile.h"
+#include "features/player/ClientPlayerSwitches.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
@@ -34,60 +42,126 @@ using UI::UIMessageMgr;
 namespace {
 
 constexpr uint8_t kDeviceType = 2;
-constexpr double kSwitchBatchSeconds = 2;
 
 // The tables choose between their male and female columns by the local role's sex.
 const bool kLocalSexSourceSet = (SetLocalSexSource([] { return Clients().CPlayer().RoleInfo()->RoleSex; }), true);
 // The texts of times left and past count from the server's time.
 const bool kServerTimeSourceSet =
-    (Utility::LocalizationText::SetServerTimeSource([] { return Clients().CPlayer().SavedServerTime(); }), true);
+    (Utility::LocalizationText::SetServerTimeSource([] { return Clients().CPlayer().Clock().SavedServerTime(); }),
+     true);
 
 }  // namespace
 
 REFLECT(ClientPlayer);
 CLIENT_SYSTEM(ClientPlayer, CPlayer, 2);
 
+ClientPlayer::ClientPlayer()
+    : m_clock(MakeOwned<ClientPlayerClock>(*this)),
+      m_currencies(MakeOwned<ClientPlayerCurrencies>(*this)),
+      m_switches(MakeOwned<ClientPlayerSwitches>()),
+      m_looks(MakeOwned<ClientPlayerLooks>(*this)),
+      m_photos(MakeOwned<ClientPlayerPhotos>(*this)),
+      m_profile(MakeOwned<ClientPlayerProfile>(*this)),
+      m_beautify(MakeOwned<ClientPlayerBeautify>()),
+      m_others(MakeOwned<ClientPlayerOthers>(*this)),
+      m_guide(MakeOwned<ClientPlayerGuide>()),
+      m_levelRoad(MakeOwned<ClientPlayerLevelRoad>(*this)) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayer);
+}
+
+ClientPlayer::~ClientPlayer() = default;
+
+// ---- The concerns
+
+ClientPlayerClock& ClientPlayer::Clock() const {
+    PATCHABLE(ClientPlayer::Clock);
+    return *m_clock;
+}
+
+ClientPlayerCurrencies& ClientPlayer::Currencies() const {
+    PATCHABLE(ClientPlayer::Currencies);
+    return *m_currencies;
+}
+
+ClientPlayerSwitches& ClientPlayer::Switches() const {
+    PATCHABLE(ClientPlayer::Switches);
+    return *m_switches;
+}
+
+ClientPlayerLooks& ClientPlayer::Looks() const {
+    PATCHABLE(ClientPlayer::Looks);
+    return *m_looks;
+}
+
+ClientPlayerPhotos& ClientPlayer::Photos() const {
+    PATCHABLE(ClientPlayer::Photos);
+    return *m_photos;
+}
+
+ClientPlayerProfile& ClientPlayer::Profile() const {
+    PATCHABLE(ClientPlayer::Profile);
+    return *m_profile;
+}
+
+ClientPlayerBeautify& ClientPlayer::Beautify() const {
+    PATCHABLE(ClientPlayer::Beautify);
+    return *m_beautify;
+}
+
+ClientPlayerOthers& ClientPlayer::Others() const {
+    PATCHABLE(ClientPlayer::Others);
+    return *m_others;
+}
+
+ClientPlayerGuide& ClientPlayer::Guide() const {
+    PATCHABLE(ClientPlayer::Guide);
+    return *m_guide;
+}
+
+ClientPlayerLevelRoad& ClientPlayer::LevelRoad() const {
+    PATCHABLE(ClientPlayer::LevelRoad);
+    return *m_levelRoad;
+}
+
+// ---- The client system
+
 void ClientPlayer::Init() {
     PATCHABLE(ClientPlayer::Init);
-    IsEnterGuideDance = false;
-    ShowPlayerInfoQueue().clear();
+    Guide().IsEnterGuideDance = false;
+    ClientPlayerOthers::ShowPlayerInfoQueue().clear();
 }
 
 void ClientPlayer::RegisterMessage() {
     PATCHABLE(ClientPlayer::RegisterMessage);
     Net().RegPushMsgRequireCreateRole(Bind(this, &ClientPlayer::PushMsgRequireCreateRoleHandle));
     Net().RegPushMsgCreateRoleSucceed(Bind(this, &ClientPlayer::PushMsgCreateRoleSucceedHandle));
-    Net().RegPushMsgSyncBeautifyInfo(Bind(this, &ClientPlayer::OnPushMsgSyncBeautifyInfo));
-    Net().RegPushMsgNotifyUnlockBeautify(Bind(this, &ClientPlayer::OnPushMsgUnlockBeautify));
-    Net().RegPushMsgSyncVisitorList(Bind(this, &ClientPlayer::OnPushMsgVisitorList));
-    Net().RegPushMsgRefreshCurrency(Bind(this, &ClientPlayer::OnPushMsgRefreshCurrency));
+    Net().RegPushMsgSyncBeautifyInfo(Bind(m_beautify.get(), &ClientPlayerBeautify::OnPushMsgSyncBeautifyInfo));
+    Net().RegPushMsgNotifyUnlockBeautify(Bind(m_beautify.get(), &ClientPlayerBeautify::OnPushMsgUnlockBeautify));
+    Net().RegPushMsgSyncVisitorList(Bind(m_profile.get(), &ClientPlayerProfile::OnPushMsgVisitorList));
+    Net().RegPushMsgRefreshCurrency(Bind(m_currencies.get(), &ClientPlayerCurrencies::OnPushMsgRefreshCurrency));
     Net().RegPushMsgRefreshLevel(Bind(this, &ClientPlayer::OnPushMsgRefreshLevel));
     Net().RegPushMsgRefreshExp(Bind(this, &ClientPlayer::OnPushMsgRefreshExp));
-    Net().RegPushMsgSyncCurrencyPurchase(Bind(this, &ClientPlayer::OnSyncCurrencyPurchase));
-    Net().RegPushMsgSyncLevelRoadInfo(Bind(this, &ClientPlayer::OnSyncLevelRoadInfo));
-    Events().Subscribe(Bind(this, &ClientPlayer::OnSyncRoomFaceInfo));
-    Events().Subscribe(Bind(this, &ClientPlayer::RechargeOrderBack));
+    Net().RegPushMsgSyncCurrencyPurchase(Bind(m_currencies.get(), &ClientPlayerCurrencies::OnSyncCurrencyPurchase));
+    Net().RegPushMsgSyncLevelRoadInfo(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::OnSyncLevelRoadInfo));
+    Events().Subscribe(Bind(m_looks.get(), &ClientPlayerLooks::OnSyncRoomFaceInfo));
+    Events().Subscribe(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::RechargeOrderBack));
 }
 
 void ClientPlayer::RemoveMessage() {
     PATCHABLE(ClientPlayer::RemoveMessage);
-    Events().Unsubscribe(Bind(this, &ClientPlayer::OnSyncRoomFaceInfo));
-    Events().Unsubscribe(Bind(this, &ClientPlayer::RechargeOrderBack));
+    Events().Unsubscribe(Bind(m_looks.get(), &ClientPlayerLooks::OnSyncRoomFaceInfo));
+    Events().Unsubscribe(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::RechargeOrderBack));
 }
 
 void ClientPlayer::Clear() {
     PATCHABLE(ClientPlayer::Clear);
-    dicPlayerSwitch.clear();
-    recordSwitchDic.clear();
-    bSwitchChange = false;
-    switchChangeTime = 0;
-    m_guideReports.clear();
-    CurFinishGuide = 0;
+    Switches().Clear();
+    Guide().Clear();
 }
 
 void ClientPlayer::Update() {
     PATCHABLE(ClientPlayer::Update);
-    if (bSwitchChange && Time::Now() - switchChangeTime > kSwitchBatchSeconds) SendMsgPlayerSwitch();
+    Switches().Update();
 }
 
 // ---- The way in
@@ -120,7 +194,7 @@ void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSu
     role.SerializeAttr(*attributes);
     SetRoleInfo(role);
     Clients().CLogin().set_CurrentLine(role.LoginLine);
-    AllGuideInfo = {};
+    Guide().AllGuideInfo = {};
     if (auto packet = msg.GetPacketBuffer(PlayerInfoPacket::kName)) ReadPlayerInfo(*packet);
 
     Clients().CLogin().GetServerLinesInfo();
@@ -129,20 +203,20 @@ void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSu
     Events().FireNow(this, IsOpenMarqueeEventArgs::Create(true));
     Events().FireNow(this, InitGuideDataSuccessArgs::Create());
 
-    GetPhotoData();
+    Photos().GetPhotoData();
     StartBackgroundMusic();
     // TODO(features/chat): give the role's id to the instant-messaging options, and log in there.
     AnalyticsManager::Instance().Login(std::to_string(role.RoleID));
-    AnalyticsManager::Instance().CalibrateTime(int64_t{SavedServerTime()} * 1000);
+    AnalyticsManager::Instance().CalibrateTime(int64_t{Clock().SavedServerTime()} * 1000);
 }
 
 void ClientPlayer::ReadPlayerInfo(ReadBuffer& packet) {
     PATCHABLE(ClientPlayer::ReadPlayerInfo, packet);
     PlayerInfoPacket info;
     WireReader{packet}(info);
-    for (const auto& [type, open] : info.switches) dicPlayerSwitch[type] = open;
-    AllGuideInfo = info.guide;
-    StartGuide();
+    for (const auto& [type, open] : info.switches) Switches().dicPlayerSwitch[type] = open;
+    Guide().AllGuideInfo = info.guide;
+    Guide().StartGuide();
     ClientParty& party = Clients().CParty();
     party.TotalGiftValue = info.totalGiftValue;
     party.CurrentGiftValue = info.currentGiftValue;
@@ -153,7 +227,7 @@ void ClientPlayer::StartBackgroundMusic() {
     PATCHABLE(ClientPlayer::StartBackgroundMusic);
     AudioManager::Instance().BgmAudioSource().SetLoop(false);
     ClientBGM::Song seasonal;
-    Clients().CBGM().CheckGivenTimeBgm(CurDtServerTime(), seasonal, GivenType::Main);
+    Clients().CBGM().CheckGivenTimeBgm(Clock().CurDtServerTime(), seasonal, GivenType::Main);
     Clients().CBGM().SetDataState(true, seasonal);
 }
 
@@ -168,35 +242,12 @@ void ClientPlayer::SetRoleInfo(const RoleInfoData& role) {
     PATCHABLE(ClientPlayer::SetRoleInfo, role);
     m_RoleInfo = std::make_shared<RoleInfoData>(role);
     NowLevel = role.RoleLevel;
-    set_SavedServerTime(m_RoleInfo->ServerTime);
+    Clock().set_SavedServerTime(m_RoleInfo->ServerTime);
 }
 
 bool ClientPlayer::IsSelf(uint32_t roleID) const {
     PATCHABLE(ClientPlayer::IsSelf, roleID);
     return m_RoleInfo && m_RoleInfo->RoleID == roleID;
-}
-
-int32_t ClientPlayer::SavedServerTime() const {
-    PATCHABLE(ClientPlayer::SavedServerTime);
-    if (!m_RoleInfo) return 0;
-    return m_RoleInfo->ServerTime + static_cast<int32_t>(Time::RealNow() - m_TimeSinceStartup);
-}
-
-void ClientPlayer::set_SavedServerTime(int32_t seconds) {
-    PATCHABLE(ClientPlayer::set_SavedServerTime, seconds);
-    if (!m_RoleInfo) return;
-    m_RoleInfo->ServerTime = seconds;
-    m_TimeSinceStartup = Time::RealNow();
-}
-
-DateTime ClientPlayer::CurDtServerTime() const {
-    PATCHABLE(ClientPlayer::CurDtServerTime);
-    return Utility::ConvertTime::ConvertIntDateTime(SavedServerTime());
-}
-
-int32_t ClientPlayer::GetTodayTime() const {
-    PATCHABLE(ClientPlayer::GetTodayTime);
-    return static_cast<int32_t>(Utility::ConvertTime::Stamp(CurDtServerTime().Date()));
 }
 
 // ---- Level and experience
@@ -218,7 +269,7 @@ void ClientPlayer::OnPushMsgRefreshLevel(const GameMsg_S2C_RefreshLevel& msg) {
     ChangeExp(msg.m_nExp);
     listOldLevel.push_back(OriginLevel);
     listNewLevel.push_back(NowLevel);
-    SetLevelRoadRedPoint();
+    LevelRoad().SetLevelRoadRedPoint();
     Events().FireNow(this, RefreshLevelEventArgs::Create());
 }
 
@@ -232,37 +283,6 @@ void ClientPlayer::ChangeExp(uint32_t exp) {
     PATCHABLE(ClientPlayer::ChangeExp, exp);
     AnalyticsManager::Instance().Send_RoleExpChange(RoleInfo()->RoleExp, exp);
     RoleInfo()->RoleExp = exp;
-}
-
-// ---- Switches
-
-bool ClientPlayer::HasPlayerSwitchType(EPlayerSwitch type) const {
-    PATCHABLE(ClientPlayer::HasPlayerSwitchType, type);
-    return dicPlayerSwitch.contains(type);
-}
-
-bool ClientPlayer::IsOpenPlayerSwitch(EPlayerSwitch type) const {
-    PATCHABLE(ClientPlayer::IsOpenPlayerSwitch, type);
-    return HasPlayerSwitchType(type) && dicPlayerSwitch.at(type);
-}
-
-void ClientPlayer::SetPlayerSwitch(EPlayerSwitch type, bool open) {
-    PATCHABLE(ClientPlayer::SetPlayerSwitch, type, open);
-    if (IsOpenPlayerSwitch(type) == open) return;
-    dicPlayerSwitch[type] = open;
-    const bool undoesWaitingChange = recordSwitchDic.erase(type) != 0;
-    if (undoesWaitingChange) return;
-
-    recordSwitchDic[type] = open;
-    if (!std::exchange(bSwitchChange, true)) switchChangeTime = Time::Now();
-}
-
-void ClientPlayer::SendMsgPlayerSwitch() {
-    PATCHABLE(ClientPlayer::SendMsgPlayerSwitch);
-    if (!recordSwitchDic.empty()) Net().SendMsgUpdatePlayerSwitch(recordSwitchDic);
-    recordSwitchDic.clear();
-    bSwitchChange = false;
-    switchChangeTime = 0;
 }
 
 }  // namespace Modules::Client

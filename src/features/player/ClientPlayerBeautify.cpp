@@ -1,4 +1,4 @@
-// Backgrounds, action cards and note skins.
+#include "features/player/ClientPlayerBeautify.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
@@ -8,7 +8,6 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
 #include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/reddot/ClientRedPoint.h"
@@ -35,8 +34,10 @@ EPrimpStatus StatusOf(bool inUse, bool owned) {
 
 }  // namespace
 
-void ClientPlayer::OnPushMsgSyncBeautifyInfo(const GameMSG_S2C_SyncBeautifyInfo& msg) {
-    PATCHABLE(ClientPlayer::OnPushMsgSyncBeautifyInfo, msg);
+REFLECT(ClientPlayerBeautify);
+
+void ClientPlayerBeautify::OnPushMsgSyncBeautifyInfo(const GameMSG_S2C_SyncBeautifyInfo& msg) {
+    PATCHABLE(ClientPlayerBeautify::OnPushMsgSyncBeautifyInfo, msg);
     // A copy, so that a type that the push lacks reads as 0 or empty.
     auto [inUse, owned] = msg.m_beautifyInfo;
     EquipedAnimCardId = inUse[EBeautifyType::ActionCard];
@@ -46,14 +47,14 @@ void ClientPlayer::OnPushMsgSyncBeautifyInfo(const GameMSG_S2C_SyncBeautifyInfo&
     OwnerNoteSkinID = owned[EBeautifyType::NoteSkin];
 }
 
-void ClientPlayer::OnPushMsgUnlockBeautify(const GameMsg_S2C_NotifyUnlockBeautify& msg) {
-    PATCHABLE(ClientPlayer::OnPushMsgUnlockBeautify, msg);
+void ClientPlayerBeautify::OnPushMsgUnlockBeautify(const GameMsg_S2C_NotifyUnlockBeautify& msg) {
+    PATCHABLE(ClientPlayerBeautify::OnPushMsgUnlockBeautify, msg);
     UnlockBeautify(msg.m_nType, msg.m_nID);
 }
 
 // Action cards are not kept here: they are items of the bag.
-void ClientPlayer::UnlockBeautify(EBeautifyType type, uint32_t id) {
-    PATCHABLE(ClientPlayer::UnlockBeautify, type, id);
+void ClientPlayerBeautify::UnlockBeautify(EBeautifyType type, uint32_t id) {
+    PATCHABLE(ClientPlayerBeautify::UnlockBeautify, type, id);
     if (type == EBeautifyType::NoteSkin && std::ranges::count(OwnerNoteSkinID, id) == 0) OwnerNoteSkinID.push_back(id);
     if (type == EBeautifyType::Background && std::ranges::count(UnlockBackGround, id) == 0) {
         UnlockBackGround.push_back(id);
@@ -62,62 +63,62 @@ void ClientPlayer::UnlockBeautify(EBeautifyType type, uint32_t id) {
     }
 }
 
-void ClientPlayer::SendBeautifySetting(uint32_t id, EBeautifyType type) {
-    PATCHABLE(ClientPlayer::SendBeautifySetting, id, type);
-    Net().SendMsgBeautifySetting(Masked, type, id, Bind(this, &ClientPlayer::OnBeautifySettingRes));
+void ClientPlayerBeautify::SendBeautifySetting(uint32_t id, EBeautifyType type) {
+    PATCHABLE(ClientPlayerBeautify::SendBeautifySetting, id, type);
+    Net().SendMsgBeautifySetting(Masked, type, id, Bind(this, &ClientPlayerBeautify::OnBeautifySettingRes));
 }
 
-void ClientPlayer::OnBeautifySettingRes(const GameMsg_S2C_BeautifySettingRes& msg) {
-    PATCHABLE(ClientPlayer::OnBeautifySettingRes, msg);
+void ClientPlayerBeautify::OnBeautifySettingRes(const GameMsg_S2C_BeautifySettingRes& msg) {
+    PATCHABLE(ClientPlayerBeautify::OnBeautifySettingRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     if (msg.m_nBeautifyType == EBeautifyType::NoteSkin) DanceSkinID = msg.m_nBeautifyID;
     if (msg.m_nBeautifyType == EBeautifyType::Background) EquipedBackGround = msg.m_nBeautifyID;
     Events().FireNow(this, BeautifySettingResEventArgs::Create());
 }
 
-void ClientPlayer::SendBeautifyBuy(uint32_t id, EBeautifyType type) {
-    PATCHABLE(ClientPlayer::SendBeautifyBuy, id, type);
-    Net().SendMsgBeautifyBuy(Masked, type, id, Bind(this, &ClientPlayer::OnBeautifyBuyRes));
+void ClientPlayerBeautify::SendBeautifyBuy(uint32_t id, EBeautifyType type) {
+    PATCHABLE(ClientPlayerBeautify::SendBeautifyBuy, id, type);
+    Net().SendMsgBeautifyBuy(Masked, type, id, Bind(this, &ClientPlayerBeautify::OnBeautifyBuyRes));
 }
 
-void ClientPlayer::OnBeautifyBuyRes(const GameMsg_S2C_BeautifyBuyRes& msg) {
-    PATCHABLE(ClientPlayer::OnBeautifyBuyRes, msg);
+void ClientPlayerBeautify::OnBeautifyBuyRes(const GameMsg_S2C_BeautifyBuyRes& msg) {
+    PATCHABLE(ClientPlayerBeautify::OnBeautifyBuyRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     UnlockBeautify(msg.m_nBeautifyType, msg.m_nBeautifyID);
     Events().FireNow(this, BeautifyBuyResEventArgs::Create());
 }
 
-void ClientPlayer::SendEquipAnimCard(uint32_t cardItemID) {
-    PATCHABLE(ClientPlayer::SendEquipAnimCard, cardItemID);
+void ClientPlayerBeautify::SendEquipAnimCard(uint32_t cardItemID) {
+    PATCHABLE(ClientPlayerBeautify::SendEquipAnimCard, cardItemID);
     Net().SendMsgEquipAnimCard(Masked, cardItemID,
-                               WithContext(Bind(this, &ClientPlayer::OnEquipAnimCardRes), cardItemID));
+                               WithContext(Bind(this, &ClientPlayerBeautify::OnEquipAnimCardRes), cardItemID));
 }
 
-void ClientPlayer::OnEquipAnimCardRes(const GameMsg_S2C_EquipAnimCardRes& msg, uint32_t cardItemID) {
-    PATCHABLE(ClientPlayer::OnEquipAnimCardRes, msg, cardItemID);
+void ClientPlayerBeautify::OnEquipAnimCardRes(const GameMsg_S2C_EquipAnimCardRes& msg, uint32_t cardItemID) {
+    PATCHABLE(ClientPlayerBeautify::OnEquipAnimCardRes, msg, cardItemID);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     EquipedAnimCardId = cardItemID;
     Events().FireNow(this, EquipAnimCardResEventArgs::Create());
 }
 
-bool ClientPlayer::OwnNoteSkin(uint32_t id) const {
-    PATCHABLE(ClientPlayer::OwnNoteSkin, id);
+bool ClientPlayerBeautify::OwnNoteSkin(uint32_t id) const {
+    PATCHABLE(ClientPlayerBeautify::OwnNoteSkin, id);
     return id == 0 || std::ranges::count(OwnerNoteSkinID, id) != 0;
 }
 
-void ClientPlayer::AddNewPrimp(uint32_t id) {
-    PATCHABLE(ClientPlayer::AddNewPrimp, id);
+void ClientPlayerBeautify::AddNewPrimp(uint32_t id) {
+    PATCHABLE(ClientPlayerBeautify::AddNewPrimp, id);
     newPrimpList.push_back(static_cast<uint8_t>(id));
     SetNewBackgroundDot(id, 1);
 }
 
-void ClientPlayer::RemoveNewPrimp(uint32_t id) {
-    PATCHABLE(ClientPlayer::RemoveNewPrimp, id);
+void ClientPlayerBeautify::RemoveNewPrimp(uint32_t id) {
+    PATCHABLE(ClientPlayerBeautify::RemoveNewPrimp, id);
     if (std::erase(newPrimpList, static_cast<uint8_t>(id)) != 0) SetNewBackgroundDot(id, 0);
 }
 
-void ClientPlayer::GetAllPrimpByType(std::vector<PrimpData>& list, EPrimpType type) const {
-    PATCHABLE(ClientPlayer::GetAllPrimpByType, list, type);
+void ClientPlayerBeautify::GetAllPrimpByType(std::vector<PrimpData>& list, EPrimpType type) const {
+    PATCHABLE(ClientPlayerBeautify::GetAllPrimpByType, list, type);
     list.clear();
     if (type == EPrimpType::Background) {
         for (const auto& row : Config_t_primp::Instance()->Array()) {

@@ -1,4 +1,4 @@
-// The four balances, and buying more of them.
+#include "features/player/ClientPlayerCurrencies.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -24,24 +24,30 @@ using UI::UIMessageMgr;
 
 using enum CurrencyType;
 
-bool ClientPlayer::CheckCurrencyEnough(CurrencyType type, uint32_t count) const {
-    PATCHABLE(ClientPlayer::CheckCurrencyEnough, type, count);
+REFLECT(ClientPlayerCurrencies);
+
+ClientPlayerCurrencies::ClientPlayerCurrencies(ClientPlayer& player) : m_player(player) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayerCurrencies, player);
+}
+
+bool ClientPlayerCurrencies::CheckCurrencyEnough(CurrencyType type, uint32_t count) const {
+    PATCHABLE(ClientPlayerCurrencies::CheckCurrencyEnough, type, count);
     switch (type) {
-        case CurrencyType_Gold: return std::cmp_greater_equal(RoleInfo()->GoldCount, count);
-        case CurrencyType_Pt: return RoleInfo()->PtCount >= count;
-        case CurrencyType_Gem: return RoleInfo()->GemCount >= count;
-        case CurrencyType_PetCoin: return RoleInfo()->PetCoinCount >= count;
+        case CurrencyType_Gold: return std::cmp_greater_equal(m_player.RoleInfo()->GoldCount, count);
+        case CurrencyType_Pt: return m_player.RoleInfo()->PtCount >= count;
+        case CurrencyType_Gem: return m_player.RoleInfo()->GemCount >= count;
+        case CurrencyType_PetCoin: return m_player.RoleInfo()->PetCoinCount >= count;
         default: return false;
     }
 }
 
-bool ClientPlayer::CheckCurrencyEnoughAndTurnBuy(CurrencyType type, uint32_t price) {
-    PATCHABLE(ClientPlayer::CheckCurrencyEnoughAndTurnBuy, type, price);
+bool ClientPlayerCurrencies::CheckCurrencyEnoughAndTurnBuy(CurrencyType type, uint32_t price) {
+    PATCHABLE(ClientPlayerCurrencies::CheckCurrencyEnoughAndTurnBuy, type, price);
     if (CheckCurrencyEnough(type, price)) return true;
     switch (type) {
         case CurrencyType_Gem:
             UIMessageMgr::ShowMessageBoxOKCancel(Localize("您的钻石不足，是否前去充值？"),
-                                                 Bind(this, &ClientPlayer::GoToCharge));
+                                                 Bind(this, &ClientPlayerCurrencies::GoToCharge));
             break;
         case CurrencyType_PetCoin:
             UIMessageMgr::ShowMessageTips(Localize("货币不足!"));
@@ -55,14 +61,14 @@ bool ClientPlayer::CheckCurrencyEnoughAndTurnBuy(CurrencyType type, uint32_t pri
     return false;
 }
 
-void ClientPlayer::GoToCharge() {
-    PATCHABLE(ClientPlayer::GoToCharge);
+void ClientPlayerCurrencies::GoToCharge() {
+    PATCHABLE(ClientPlayerCurrencies::GoToCharge);
     FunctionOpen::Instance().OpenFunction("hud_charge");
     Events().FireNow(this, OnClickGoToChargeEventArgs::Create());
 }
 
-uint32_t ClientPlayer::CurrencyToGemByCurrencyType(CurrencyType type, uint32_t count) const {
-    PATCHABLE(ClientPlayer::CurrencyToGemByCurrencyType, type, count);
+uint32_t ClientPlayerCurrencies::CurrencyToGemByCurrencyType(CurrencyType type, uint32_t count) const {
+    PATCHABLE(ClientPlayerCurrencies::CurrencyToGemByCurrencyType, type, count);
     const auto& rates = Config_t_popular_config::Instance()->First();
     const auto atRate = [count](uint32_t perGem) -> uint32_t {
         if (perGem == 0) return 0;
@@ -77,9 +83,9 @@ uint32_t ClientPlayer::CurrencyToGemByCurrencyType(CurrencyType type, uint32_t c
     }
 }
 
-std::optional<uint32_t> ClientPlayer::BalanceOf(uint32_t itemID) const {
-    PATCHABLE(ClientPlayer::BalanceOf, itemID);
-    const Found<RoleInfoData> role = RoleInfo();
+std::optional<uint32_t> ClientPlayerCurrencies::BalanceOf(uint32_t itemID) const {
+    PATCHABLE(ClientPlayerCurrencies::BalanceOf, itemID);
+    const Found<RoleInfoData> role = m_player.RoleInfo();
     switch (Config_t_consume::Instance()->GetConsumeItemType(itemID)) {
         case eConsumeItemType::Gold: return role ? std::max(role->GoldCount, 0) : 0;
         case eConsumeItemType::Pt: return role ? role->PtCount : 0;
@@ -89,52 +95,54 @@ std::optional<uint32_t> ClientPlayer::BalanceOf(uint32_t itemID) const {
     }
 }
 
-std::shared_ptr<ClientItemData> ClientPlayer::GetBaseCurrencyCount(uint32_t itemID) const {
-    PATCHABLE(ClientPlayer::GetBaseCurrencyCount, itemID);
+std::shared_ptr<ClientItemData> ClientPlayerCurrencies::GetBaseCurrencyCount(uint32_t itemID) const {
+    PATCHABLE(ClientPlayerCurrencies::GetBaseCurrencyCount, itemID);
     const auto balance = BalanceOf(itemID);
     return balance ? ClientItemData::CreateItem(itemID, *balance) : nullptr;
 }
 
-uint8_t ClientPlayer::GetCurrencyBuyCountByType(ECurrencyPurchaseType type) const {
-    PATCHABLE(ClientPlayer::GetCurrencyBuyCountByType, type);
+uint8_t ClientPlayerCurrencies::GetCurrencyBuyCountByType(ECurrencyPurchaseType type) const {
+    PATCHABLE(ClientPlayerCurrencies::GetCurrencyBuyCountByType, type);
     return dicECurrencyPurchase.contains(type) ? dicECurrencyPurchase.at(type) : 0;
 }
 
-void ClientPlayer::SendCurrencyPurchase(ECurrencyPurchaseType type) {
-    PATCHABLE(ClientPlayer::SendCurrencyPurchase, type);
-    Net().SendMsgCurrencyPurchase(Masked, type, WithContext(Bind(this, &ClientPlayer::OnCurrencyPurchaseRes), type));
+void ClientPlayerCurrencies::SendCurrencyPurchase(ECurrencyPurchaseType type) {
+    PATCHABLE(ClientPlayerCurrencies::SendCurrencyPurchase, type);
+    Net().SendMsgCurrencyPurchase(Masked, type,
+                                  WithContext(Bind(this, &ClientPlayerCurrencies::OnCurrencyPurchaseRes), type));
 }
 
-void ClientPlayer::OnCurrencyPurchaseRes(const GameMsg_S2C_CurrencyPurchaseRes& msg, ECurrencyPurchaseType type) {
-    PATCHABLE(ClientPlayer::OnCurrencyPurchaseRes, msg, type);
+void ClientPlayerCurrencies::OnCurrencyPurchaseRes(const GameMsg_S2C_CurrencyPurchaseRes& msg,
+                                                   ECurrencyPurchaseType type) {
+    PATCHABLE(ClientPlayerCurrencies::OnCurrencyPurchaseRes, msg, type);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     ++dicECurrencyPurchase[type];
     Events().FireNow(this, CurrencyPurchaseResEventArgs::Create());
 }
 
-void ClientPlayer::OnSyncCurrencyPurchase(const GameMsg_S2C_SyncCurrencyPurchase& msg) {
-    PATCHABLE(ClientPlayer::OnSyncCurrencyPurchase, msg);
+void ClientPlayerCurrencies::OnSyncCurrencyPurchase(const GameMsg_S2C_SyncCurrencyPurchase& msg) {
+    PATCHABLE(ClientPlayerCurrencies::OnSyncCurrencyPurchase, msg);
     dicECurrencyPurchase = msg.m_mapCurrencyPurchase;
     Events().FireNow(this, SyncCurrencyPurchaseEventArgs::Create());
 }
 
-void ClientPlayer::OnPushMsgRefreshCurrency(const GameMsg_S2C_RefreshCurrency& msg) {
-    PATCHABLE(ClientPlayer::OnPushMsgRefreshCurrency, msg);
+void ClientPlayerCurrencies::OnPushMsgRefreshCurrency(const GameMsg_S2C_RefreshCurrency& msg) {
+    PATCHABLE(ClientPlayerCurrencies::OnPushMsgRefreshCurrency, msg);
     switch (msg.m_nCurrencyType) {
         case CurrencyType_Gold:
-            RoleInfo()->GoldCount = static_cast<int32_t>(msg.m_nValue);
+            m_player.RoleInfo()->GoldCount = static_cast<int32_t>(msg.m_nValue);
             Events().FireNow(this, RefreshGoldEventArgs::Create());
             break;
         case CurrencyType_Pt:
-            RoleInfo()->PtCount = msg.m_nValue;
+            m_player.RoleInfo()->PtCount = msg.m_nValue;
             Events().FireNow(this, RefreshPtEventArgs::Create());
             break;
         case CurrencyType_Gem:
-            RoleInfo()->GemCount = msg.m_nValue;
+            m_player.RoleInfo()->GemCount = msg.m_nValue;
             Events().FireNow(this, RefreshGemEventArgs::Create());
             break;
         case CurrencyType_PetCoin:
-            RoleInfo()->PetCoinCount = msg.m_nValue;
+            m_player.RoleInfo()->PetCoinCount = msg.m_nValue;
             Events().FireNow(this, RefreshPetCoinEventArgs::Create());
             break;
         default: break;

@@ -1,7 +1,7 @@
 #include "features/player/ClientPlayerData.h"
 
 #include "core/script/Patchable.h"
-#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 
 namespace Modules::Client {
 
@@ -9,7 +9,7 @@ std::shared_ptr<ClientPlayerData> ClientPlayerData::Create(const PlayerInfo& rec
     PATCHABLE_STATIC(ClientPlayerData::Create, record, time);
     auto data = std::make_shared<ClientPlayerData>();
     data->playerInfo = record;
-    data->labelGroupList = ClientPlayer::GetLabelGroupList(record.m_nLabelGroup);
+    data->labelGroupList = ClientPlayerProfile::GetLabelGroupList(record.m_nLabelGroup);
     data->InitTime = time;
     return data;
 }

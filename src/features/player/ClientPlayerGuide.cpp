@@ -1,11 +1,10 @@
-// The progress of the guide.
+#include "features/player/ClientPlayerGuide.h"
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_main_guid.h"
 #include "engine/base/Log.h"
 #include "features/guide/GuideEvents.h"
-#include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/sdk/SDKManager.h"
 #include "net/NetworkModule.h"
@@ -28,8 +27,16 @@ void CloseGuideWindow() {
 
 }  // namespace
 
-void ClientPlayer::StartGuide() {
-    PATCHABLE(ClientPlayer::StartGuide);
+REFLECT(ClientPlayerGuide);
+
+void ClientPlayerGuide::Clear() {
+    PATCHABLE(ClientPlayerGuide::Clear);
+    m_guideReports.clear();
+    CurFinishGuide = 0;
+}
+
+void ClientPlayerGuide::StartGuide() {
+    PATCHABLE(ClientPlayerGuide::StartGuide);
     FinishDanceGuide = AllGuideInfo.HasPassed(kDanceGuide);
     const uint16_t finished = AllGuideInfo.m_nCurGuideID;
     if (finished == 0) {
@@ -44,8 +51,8 @@ void ClientPlayer::StartGuide() {
     }
 }
 
-void ClientPlayer::SkipRetiredGuides() {
-    PATCHABLE(ClientPlayer::SkipRetiredGuides);
+void ClientPlayerGuide::SkipRetiredGuides() {
+    PATCHABLE(ClientPlayerGuide::SkipRetiredGuides);
     Log::Info("skip 1002 1004 1005 1006");
     SendAllGuideSkip();
     for (const uint16_t id : kRetiredWeakGuides) {
@@ -54,8 +61,8 @@ void ClientPlayer::SkipRetiredGuides() {
     }
 }
 
-void ClientPlayer::SendGuideSyncGuideInfo(uint32_t id, EGuideStepSignType signType, ESkipGuideType skipType) {
-    PATCHABLE(ClientPlayer::SendGuideSyncGuideInfo, id, signType, skipType);
+void ClientPlayerGuide::SendGuideSyncGuideInfo(uint32_t id, EGuideStepSignType signType, ESkipGuideType skipType) {
+    PATCHABLE(ClientPlayerGuide::SendGuideSyncGuideInfo, id, signType, skipType);
     const auto step = static_cast<uint16_t>(id);
     CurSkipType = skipType;
     if (step == CurFinishGuide) {
@@ -64,11 +71,11 @@ void ClientPlayer::SendGuideSyncGuideInfo(uint32_t id, EGuideStepSignType signTy
     }
     CurFinishGuide = step;
     m_guideReports.push_back({step, skipType});
-    Net().SendSyncGuideInfo(Bind(this, &ClientPlayer::SendGuideSyncGuideInfoRes), step);
+    Net().SendSyncGuideInfo(Bind(this, &ClientPlayerGuide::SendGuideSyncGuideInfoRes), step);
 }
 
-void ClientPlayer::SendGuideSyncGuideInfoRes(const GameMsg_S2C_SyncGuideInfoRes& msg) {
-    PATCHABLE(ClientPlayer::SendGuideSyncGuideInfoRes, msg);
+void ClientPlayerGuide::SendGuideSyncGuideInfoRes(const GameMsg_S2C_SyncGuideInfoRes& msg) {
+    PATCHABLE(ClientPlayerGuide::SendGuideSyncGuideInfoRes, msg);
     if (m_guideReports.empty()) return;
     const GuideReport report = m_guideReports.front();
     m_guideReports.pop_front();
@@ -86,8 +93,8 @@ void ClientPlayer::SendGuideSyncGuideInfoRes(const GameMsg_S2C_SyncGuideInfoRes&
     if (report.id != 0) Events().FireNow(this, ImOldPlayerEventClick::Create());
 }
 
-void ClientPlayer::FinishStrongStep(uint16_t id) {
-    PATCHABLE(ClientPlayer::FinishStrongStep, id);
+void ClientPlayerGuide::FinishStrongStep(uint16_t id) {
+    PATCHABLE(ClientPlayerGuide::FinishStrongStep, id);
     FinishStrongGuide = Config_t_main_guid::Instance()->HasFinishedStrongGuide(id);
     Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());
     AllGuideInfo.m_nCurGuideID = id;
@@ -97,13 +104,13 @@ void ClientPlayer::FinishStrongStep(uint16_t id) {
     SDKManager::Singleton().SendEvent_CompleteGuide();
 }
 
-void ClientPlayer::SendAllGuideSkip() {
-    PATCHABLE(ClientPlayer::SendAllGuideSkip);
-    Net().SendSkipAllGuide(Masked, Bind(this, &ClientPlayer::SendAllGuideSkipRes));
+void ClientPlayerGuide::SendAllGuideSkip() {
+    PATCHABLE(ClientPlayerGuide::SendAllGuideSkip);
+    Net().SendSkipAllGuide(Masked, Bind(this, &ClientPlayerGuide::SendAllGuideSkipRes));
 }
 
-void ClientPlayer::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {
-    PATCHABLE(ClientPlayer::SendAllGuideSkipRes, msg);
+void ClientPlayerGuide::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {
+    PATCHABLE(ClientPlayerGuide::SendAllGuideSkipRes, msg);
     FinishStrongGuide = true;
     Events().FireNow(this, ShowGuideRewardsArgs::Create(msg.m_listGuide));
     Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());

@@ -1,4 +1,4 @@
-// The level road: rewards by role level, on a free and a paid track.
+#include "features/player/ClientPlayerLevelRoad.h"
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_popular_config.h"
 #include "data/tables/Config_t_recharge.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/reddot/ClientRedPoint.h"
@@ -20,14 +21,20 @@ namespace Modules::Client {
 using namespace Network;
 using UI::UIMessageMgr;
 
-uint32_t ClientPlayer::LevelRoadHideTime() const {
-    PATCHABLE(ClientPlayer::LevelRoadHideTime);
+REFLECT(ClientPlayerLevelRoad);
+
+ClientPlayerLevelRoad::ClientPlayerLevelRoad(ClientPlayer& player) : m_player(player) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayerLevelRoad, player);
+}
+
+uint32_t ClientPlayerLevelRoad::LevelRoadHideTime() const {
+    PATCHABLE(ClientPlayerLevelRoad::LevelRoadHideTime);
     return LevelRoadGotTime + Config_t_popular_config::Instance()->First().f_LevelRoadHideTime;
 }
 
-int ClientPlayer::GetNextLevelRoad() const {
-    PATCHABLE(ClientPlayer::GetNextLevelRoad);
-    const uint16_t level = RoleInfo()->RoleLevel;
+int ClientPlayerLevelRoad::GetNextLevelRoad() const {
+    PATCHABLE(ClientPlayerLevelRoad::GetNextLevelRoad);
+    const uint16_t level = m_player.RoleInfo()->RoleLevel;
     for (const auto* row : Config_t_level::Instance()->AllLevelReward()) {
         if (row->f_RoleLevel <= level) continue;
         const auto basic = row->BasicReward();
@@ -36,20 +43,21 @@ int ClientPlayer::GetNextLevelRoad() const {
     return 0;
 }
 
-bool ClientPlayer::IsOpenLevelReward() {
-    PATCHABLE(ClientPlayer::IsOpenLevelReward);
+bool ClientPlayerLevelRoad::IsOpenLevelReward() {
+    PATCHABLE(ClientPlayerLevelRoad::IsOpenLevelReward);
     const uint16_t taken = IsLvRecharege ? GotLVAdvanceReward : GotLVBasicReward;
     const bool rewardsLeft = std::ranges::any_of(Config_t_level::Instance()->AllLevelReward(),
                                                  [taken](const Item_t_level* row) { return taken < row->f_RoleLevel; });
     // A player who has finished the free track still gets some time to buy the paid one.
-    IsShowLevelRoadTime = !rewardsLeft && !IsLvRecharege && std::cmp_less(SavedServerTime(), LevelRoadHideTime());
+    IsShowLevelRoadTime =
+        !rewardsLeft && !IsLvRecharege && std::cmp_less(m_player.Clock().SavedServerTime(), LevelRoadHideTime());
     return rewardsLeft || IsShowLevelRoadTime;
 }
 
-void ClientPlayer::SetLevelRoadRedPoint() {
-    PATCHABLE(ClientPlayer::SetLevelRoadRedPoint);
+void ClientPlayerLevelRoad::SetLevelRoadRedPoint() {
+    PATCHABLE(ClientPlayerLevelRoad::SetLevelRoadRedPoint);
     const auto isDue = [this](const Item_t_level* row) {
-        if (row->f_RoleLevel > RoleInfo()->RoleLevel) return false;
+        if (row->f_RoleLevel > m_player.RoleInfo()->RoleLevel) return false;
         if (IsLvRecharege) return GotLVAdvanceReward < row->f_RoleLevel;
         return GotLVBasicReward < row->f_RoleLevel && row->BasicReward();
     };
@@ -57,27 +65,27 @@ void ClientPlayer::SetLevelRoadRedPoint() {
     Clients().CRedPoint().SetTargetNum(SystemType::LevelRoad, RedPointType::LevelRoad_Num, anyDue ? 1 : 0);
 }
 
-void ClientPlayer::SendGetLVReward() {
-    PATCHABLE(ClientPlayer::SendGetLVReward);
-    Net().SendMsgGetLVReward(Masked, Bind(this, &ClientPlayer::GetLvRewardRes));
+void ClientPlayerLevelRoad::SendGetLVReward() {
+    PATCHABLE(ClientPlayerLevelRoad::SendGetLVReward);
+    Net().SendMsgGetLVReward(Masked, Bind(this, &ClientPlayerLevelRoad::GetLvRewardRes));
 }
 
-void ClientPlayer::GetLvRewardRes(const GameMsg_S2C_GetLVRewardRes& msg) {
-    PATCHABLE(ClientPlayer::GetLvRewardRes, msg);
+void ClientPlayerLevelRoad::GetLvRewardRes(const GameMsg_S2C_GetLVRewardRes& msg) {
+    PATCHABLE(ClientPlayerLevelRoad::GetLvRewardRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     const auto levels = Config_t_level::Instance();
     const std::vector<ItemInfo> rewards = levels->GetLevelRewardByLevelDiff(
         GotLVBasicReward, msg.m_nGotLVBasicReward, GotLVAdvanceReward, msg.m_nGotLVAdvanceReward);
     GotLVBasicReward = msg.m_nGotLVBasicReward;
     GotLVAdvanceReward = msg.m_nGotLVAdvanceReward;
-    LevelRoadGotTime = SavedServerTime();
+    LevelRoadGotTime = m_player.Clock().SavedServerTime();
     IsOpenLevelRoad = IsOpenLevelReward();
     SetLevelRoadRedPoint();
     Events().FireNow(this, GetLevelRewardResEventArgs::Create(rewards));
 }
 
-void ClientPlayer::OnSyncLevelRoadInfo(const GameMsg_S2C_SyncLevelRoadInfo& msg) {
-    PATCHABLE(ClientPlayer::OnSyncLevelRoadInfo, msg);
+void ClientPlayerLevelRoad::OnSyncLevelRoadInfo(const GameMsg_S2C_SyncLevelRoadInfo& msg) {
+    PATCHABLE(ClientPlayerLevelRoad::OnSyncLevelRoadInfo, msg);
     GotLVBasicReward = msg.m_nGotBasicLevel;
     GotLVAdvanceReward = msg.m_nGotAdvanceLevel;
     IsLvRecharege = msg.m_bRecharge;
@@ -88,8 +96,8 @@ void ClientPlayer::OnSyncLevelRoadInfo(const GameMsg_S2C_SyncLevelRoadInfo& msg)
     IsOpenLevelReward();
 }
 
-void ClientPlayer::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
-    PATCHABLE(ClientPlayer::RechargeOrderBack, event);
+void ClientPlayerLevelRoad::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
+    PATCHABLE(ClientPlayerLevelRoad::RechargeOrderBack, event);
     if (Config_t_recharge::Instance()->ChargeType(event.OrderRes.m_nChargeID) != ChargeType::LevelRoad) return;
     IsLvRecharege = true;
     IsShowLevelRoadTime = false;

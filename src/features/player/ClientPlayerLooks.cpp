@@ -1,4 +1,4 @@
-// What avatars are built from, and the role's photos.
+#include "features/player/ClientPlayerLooks.h"
 
 #include "character/GeneralCharacterData.h"
 #include "character/PlayerData.h"
@@ -12,7 +12,6 @@
 #include "engine/base/Random.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/player/ClientPlayer.h"
-#include "features/player/PhotoHelp.h"
 #include "features/room/RoomEvents.h"
 #include "features/vip/ClientVip.h"
 
@@ -22,14 +21,18 @@ namespace {
 
 constexpr uint8_t kFaceSliders = 14;
 constexpr float kFaceValueScale = 100;
-constexpr int kPhotoSlots = 4;
-constexpr const char* kNoPhoto = "0";
 
 }  // namespace
 
-PlayerBaseInfo ClientPlayer::GetSelfPlayerBaseInfo() const {
-    PATCHABLE(ClientPlayer::GetSelfPlayerBaseInfo);
-    const RoleInfoData& role = *RoleInfo();
+REFLECT(ClientPlayerLooks);
+
+ClientPlayerLooks::ClientPlayerLooks(ClientPlayer& player) : m_player(player) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayerLooks, player);
+}
+
+PlayerBaseInfo ClientPlayerLooks::GetSelfPlayerBaseInfo() const {
+    PATCHABLE(ClientPlayerLooks::GetSelfPlayerBaseInfo);
+    const RoleInfoData& role = *m_player.RoleInfo();
     return {.m_nRoleID = role.RoleID,
             .m_nSex = role.RoleSex,
             .m_nVIPLevel = Clients().CVip().VipLevel,
@@ -40,13 +43,13 @@ PlayerBaseInfo ClientPlayer::GetSelfPlayerBaseInfo() const {
             .m_strRoleName = role.RoleName};
 }
 
-PlayerData ClientPlayer::GetSelfPlayerData() const {
-    PATCHABLE(ClientPlayer::GetSelfPlayerData);
-    return {.sex = RoleInfo()->RoleSex, .defaultCloths = RoleInfo()->RoleClothData};
+PlayerData ClientPlayerLooks::GetSelfPlayerData() const {
+    PATCHABLE(ClientPlayerLooks::GetSelfPlayerData);
+    return {.sex = m_player.RoleInfo()->RoleSex, .defaultCloths = m_player.RoleInfo()->RoleClothData};
 }
 
-PlayerData ClientPlayer::GetDefaultPlayerData(SexType sex) const {
-    PATCHABLE(ClientPlayer::GetDefaultPlayerData, sex);
+PlayerData ClientPlayerLooks::GetDefaultPlayerData(SexType sex) const {
+    PATCHABLE(ClientPlayerLooks::GetDefaultPlayerData, sex);
     const auto bodies = Config_t_character::Instance();
     PlayerData data{.sex = sex};
     if (const auto body = sex == SexType::Boy ? bodies->Boy() : bodies->Girl()) {
@@ -61,8 +64,8 @@ PlayerData ClientPlayer::GetDefaultPlayerData(SexType sex) const {
     return data;
 }
 
-PlayerData ClientPlayer::GetRandomNpcPlayerData() const {
-    PATCHABLE(ClientPlayer::GetRandomNpcPlayerData);
+PlayerData ClientPlayerLooks::GetRandomNpcPlayerData() const {
+    PATCHABLE(ClientPlayerLooks::GetRandomNpcPlayerData);
     const auto& partners = Config_t_dance_partner::Instance()->Array();
     if (partners.empty()) {
         Log::Error("ClientPlayer, there are no dance partners");
@@ -84,45 +87,22 @@ PlayerData ClientPlayer::GetRandomNpcPlayerData() const {
     return data;
 }
 
-std::shared_ptr<ShowModelData> ClientPlayer::SelfShowModelData(bool isContainVehicle) {
-    PATCHABLE(ClientPlayer::SelfShowModelData, isContainVehicle);
+std::shared_ptr<ShowModelData> ClientPlayerLooks::SelfShowModelData(bool isContainVehicle) {
+    PATCHABLE(ClientPlayerLooks::SelfShowModelData, isContainVehicle);
     const ClientClothGroups& outfits = Clients().CClothGroups();
     std::vector<uint32_t> worn = isContainVehicle ? outfits.GetCurrentEquipedClothByID(kCurrentClothGroup)
                                                   : outfits.GetCurrentEquipedClothByID_FilterVehicle();
     if (!m_ModelData) m_ModelData = std::make_shared<ShowModelData>();
-    m_ModelData->Clone(RoleInfo()->RoleSex, std::move(worn), RoleInfo()->RoleFaceData, RoleInfo()->RoleClothData);
+    m_ModelData->Clone(m_player.RoleInfo()->RoleSex, std::move(worn), m_player.RoleInfo()->RoleFaceData,
+                       m_player.RoleInfo()->RoleClothData);
     return m_ModelData;
 }
 
-void ClientPlayer::OnSyncRoomFaceInfo(const SyncRoomFaceInfoEventArgs& event) {
-    PATCHABLE(ClientPlayer::OnSyncRoomFaceInfo, event);
-    if (!IsSelf(event.RoleID)) return;
-    if (!event.ListModelItem.empty()) RoleInfo()->RoleClothData = event.ListModelItem;
-    if (!event.ListFaceData.empty()) RoleInfo()->RoleFaceData = event.ListFaceData;
-}
-
-// ---- Photos
-
-void ClientPlayer::GetPhotoData() {
-    PATCHABLE(ClientPlayer::GetPhotoData);
-    PhotoHelp::GetPhotoJsonData(RoleInfo()->RoleID,
-                                Bind(this, [this](const std::vector<std::string>& digests) { PhotoList = digests; }));
-}
-
-std::string ClientPlayer::GetPhotoMD5(int index) const {
-    PATCHABLE(ClientPlayer::GetPhotoMD5, index);
-    return index >= 0 && index < std::ssize(PhotoList) ? PhotoList[index] : kNoPhoto;
-}
-
-void ClientPlayer::UpdatePhotoMD5(int index, const std::string& md5) {
-    PATCHABLE(ClientPlayer::UpdatePhotoMD5, index, md5);
-    if (std::ssize(PhotoList) < kPhotoSlots) PhotoList.resize(kPhotoSlots, kNoPhoto);
-    if (index >= 0 && index < std::ssize(PhotoList)) PhotoList[index] = md5;
-}
-
-bool ClientPlayer::IsHeadMD5(int index) const {
-    PATCHABLE(ClientPlayer::IsHeadMD5, index);
-    return index >= 0 && index < std::ssize(PhotoList) && PhotoList[index] == PhotoList.front();
+void ClientPlayerLooks::OnSyncRoomFaceInfo(const SyncRoomFaceInfoEventArgs& event) {
+    PATCHABLE(ClientPlayerLooks::OnSyncRoomFaceInfo, event);
+    if (!m_player.IsSelf(event.RoleID)) return;
+    if (!event.ListModelItem.empty()) m_player.RoleInfo()->RoleClothData = event.ListModelItem;
+    if (!event.ListFaceData.empty()) m_player.RoleInfo()->RoleFaceData = event.ListFaceData;
 }
 
 }  // namespace Modules::Client

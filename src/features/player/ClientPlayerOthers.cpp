@@ -1,9 +1,10 @@
-// Other players' records and looks.
+#include "features/player/ClientPlayerOthers.h"
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Service.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
@@ -21,49 +22,56 @@ struct PagesToReturnTo {
 
 }  // namespace
 
-std::deque<uint32_t>& ClientPlayer::ShowPlayerInfoQueue() {
-    PATCHABLE_STATIC(ClientPlayer::ShowPlayerInfoQueue);
+REFLECT(ClientPlayerOthers);
+
+ClientPlayerOthers::ClientPlayerOthers(ClientPlayer& player) : m_player(player) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayerOthers, player);
+}
+
+std::deque<uint32_t>& ClientPlayerOthers::ShowPlayerInfoQueue() {
+    PATCHABLE_STATIC(ClientPlayerOthers::ShowPlayerInfoQueue);
     return Service<PagesToReturnTo>().roleIds;
 }
 
-std::shared_ptr<ClientPlayerData> ClientPlayer::GetOtherPlayerInfo(uint32_t roleID) const {
-    PATCHABLE(ClientPlayer::GetOtherPlayerInfo, roleID);
+std::shared_ptr<ClientPlayerData> ClientPlayerOthers::GetOtherPlayerInfo(uint32_t roleID) const {
+    PATCHABLE(ClientPlayerOthers::GetOtherPlayerInfo, roleID);
     const auto cached = dicOtherPlayer.find(roleID);
     if (cached == dicOtherPlayer.end()) return nullptr;
-    return SavedServerTime() - cached->second->InitTime <= PlayerDataLimitTime ? cached->second : nullptr;
+    return m_player.Clock().SavedServerTime() - cached->second->InitTime <= PlayerDataLimitTime ? cached->second
+                                                                                                : nullptr;
 }
 
-void ClientPlayer::GetOtherPlayerInfoAsync(uint32_t roleID) {
-    PATCHABLE(ClientPlayer::GetOtherPlayerInfoAsync, roleID);
+void ClientPlayerOthers::GetOtherPlayerInfoAsync(uint32_t roleID) {
+    PATCHABLE(ClientPlayerOthers::GetOtherPlayerInfoAsync, roleID);
     const auto cached = GetOtherPlayerInfo(roleID);
     if (!cached) return SendMsgGetOtherPlayerInfo(roleID);
     Events().FireNow(this, GetPlayerInfoResEventArgs::Create(cached));
 }
 
-void ClientPlayer::SendMsgGetOtherPlayerInfo(uint32_t roleID) {
-    PATCHABLE(ClientPlayer::SendMsgGetOtherPlayerInfo, roleID);
+void ClientPlayerOthers::SendMsgGetOtherPlayerInfo(uint32_t roleID) {
+    PATCHABLE(ClientPlayerOthers::SendMsgGetOtherPlayerInfo, roleID);
     if (roleID == 0) return;
-    Net().SendMsgGetRoleInfo(roleID, Bind(this, &ClientPlayer::OnGetOtherPlayerResHandle));
+    Net().SendMsgGetRoleInfo(roleID, Bind(this, &ClientPlayerOthers::OnGetOtherPlayerResHandle));
 }
 
-void ClientPlayer::OnGetOtherPlayerResHandle(const GameMsg_S2C_GetRoleInfoRes& msg) {
-    PATCHABLE(ClientPlayer::OnGetOtherPlayerResHandle, msg);
-    const auto data = ClientPlayerData::Create(msg.m_playerInfo, SavedServerTime());
+void ClientPlayerOthers::OnGetOtherPlayerResHandle(const GameMsg_S2C_GetRoleInfoRes& msg) {
+    PATCHABLE(ClientPlayerOthers::OnGetOtherPlayerResHandle, msg);
+    const auto data = ClientPlayerData::Create(msg.m_playerInfo, m_player.Clock().SavedServerTime());
     dicOtherPlayer[data->RoleID()] = data;
     Events().FireNow(this, GetPlayerInfoResEventArgs::Create(data));
 }
 
-void ClientPlayer::SendMsgGetPlayerShowInfo(uint32_t roleID, UI::UIFlag flag) {
-    PATCHABLE(ClientPlayer::SendMsgGetPlayerShowInfo, roleID, flag);
+void ClientPlayerOthers::SendMsgGetPlayerShowInfo(uint32_t roleID, UI::UIFlag flag) {
+    PATCHABLE(ClientPlayerOthers::SendMsgGetPlayerShowInfo, roleID, flag);
     if (roleID == 0) return;
     std::vector<UI::UIFlag>& askers = m_lookAskers[roleID];
     if (std::ranges::count(askers, flag) == 0) askers.push_back(flag);
-    Net().SendMsgGetPlayerShowInfo(roleID, Bind(this, &ClientPlayer::OnGetPlayerShowInfoRes));
+    Net().SendMsgGetPlayerShowInfo(roleID, Bind(this, &ClientPlayerOthers::OnGetPlayerShowInfoRes));
 }
 
 // The first reply for a role serves all who wait for it, so that a lost one puts nothing out of step.
-void ClientPlayer::OnGetPlayerShowInfoRes(const GameMsg_S2C_GetPlayerShowInfoRes& msg) {
-    PATCHABLE(ClientPlayer::OnGetPlayerShowInfoRes, msg);
+void ClientPlayerOthers::OnGetPlayerShowInfoRes(const GameMsg_S2C_GetPlayerShowInfoRes& msg) {
+    PATCHABLE(ClientPlayerOthers::OnGetPlayerShowInfoRes, msg);
     const ModelShowInfo& look = msg.m_aPlayerShowInfo;
     const std::vector<UI::UIFlag> askers = m_lookAskers[look.m_nRoleID];
     m_lookAskers.erase(look.m_nRoleID);

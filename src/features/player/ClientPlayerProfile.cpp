@@ -1,4 +1,4 @@
-// The requests that change the profile, and the two small rewards.
+#include "features/player/ClientPlayerProfile.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
@@ -29,120 +29,128 @@ AnalyticsManager::Properties Spent(eConsumeItemType kind, uint16_t count) {
 
 }  // namespace
 
-void ClientPlayer::SendMsgChangeHeadPhoto(uint8_t headPhotoID) {
-    PATCHABLE(ClientPlayer::SendMsgChangeHeadPhoto, headPhotoID);
-    Net().SendMsgChangeHeadPhoto(Masked, headPhotoID,
-                                 WithContext(Bind(this, &ClientPlayer::OnChangeHeadPhotoRes), headPhotoID));
+REFLECT(ClientPlayerProfile);
+
+ClientPlayerProfile::ClientPlayerProfile(ClientPlayer& player) : m_player(player) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayerProfile, player);
 }
 
-void ClientPlayer::OnChangeHeadPhotoRes(const GameMsg_S2C_ChangeHeadPhotoRes& msg, uint8_t headPhotoID) {
-    PATCHABLE(ClientPlayer::OnChangeHeadPhotoRes, msg, headPhotoID);
+void ClientPlayerProfile::SendMsgChangeHeadPhoto(uint8_t headPhotoID) {
+    PATCHABLE(ClientPlayerProfile::SendMsgChangeHeadPhoto, headPhotoID);
+    Net().SendMsgChangeHeadPhoto(Masked, headPhotoID,
+                                 WithContext(Bind(this, &ClientPlayerProfile::OnChangeHeadPhotoRes), headPhotoID));
+}
+
+void ClientPlayerProfile::OnChangeHeadPhotoRes(const GameMsg_S2C_ChangeHeadPhotoRes& msg, uint8_t headPhotoID) {
+    PATCHABLE(ClientPlayerProfile::OnChangeHeadPhotoRes, msg, headPhotoID);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    RoleInfo()->HeadIcon = headPhotoID;
+    m_player.RoleInfo()->HeadIcon = headPhotoID;
     Events().FireNow(this, ChangeHeadPhotoResEventArgs::Create());
 }
 
-void ClientPlayer::SendMsgChangeHeadFrame(uint32_t headFrameID) {
-    PATCHABLE(ClientPlayer::SendMsgChangeHeadFrame, headFrameID);
+void ClientPlayerProfile::SendMsgChangeHeadFrame(uint32_t headFrameID) {
+    PATCHABLE(ClientPlayerProfile::SendMsgChangeHeadFrame, headFrameID);
     Net().SendMsgChangeHeadFrame(Masked, headFrameID,
-                                 WithContext(Bind(this, &ClientPlayer::OnChangeHeadFrameRes), headFrameID));
+                                 WithContext(Bind(this, &ClientPlayerProfile::OnChangeHeadFrameRes), headFrameID));
 }
 
-void ClientPlayer::OnChangeHeadFrameRes(const GameMsg_S2C_ChangeHeadFrameRes& msg, uint32_t headFrameID) {
-    PATCHABLE(ClientPlayer::OnChangeHeadFrameRes, msg, headFrameID);
+void ClientPlayerProfile::OnChangeHeadFrameRes(const GameMsg_S2C_ChangeHeadFrameRes& msg, uint32_t headFrameID) {
+    PATCHABLE(ClientPlayerProfile::OnChangeHeadFrameRes, msg, headFrameID);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    RoleInfo()->HeadFrame = headFrameID;
+    m_player.RoleInfo()->HeadFrame = headFrameID;
     Events().FireNow(this, ChangeHeadFrameResEventArgs::Create());
 }
 
-void ClientPlayer::SendChangeRoleName(const std::string& name) {
-    PATCHABLE(ClientPlayer::SendChangeRoleName, name);
-    Net().SendMsgChangeRoleName(Masked, name, Bind(this, &ClientPlayer::OnChangeRoleNameRes));
+void ClientPlayerProfile::SendChangeRoleName(const std::string& name) {
+    PATCHABLE(ClientPlayerProfile::SendChangeRoleName, name);
+    Net().SendMsgChangeRoleName(Masked, name, Bind(this, &ClientPlayerProfile::OnChangeRoleNameRes));
 }
 
-void ClientPlayer::OnChangeRoleNameRes(const GameMsg_S2C_ChangeRoleNameRes& msg) {
-    PATCHABLE(ClientPlayer::OnChangeRoleNameRes, msg);
+void ClientPlayerProfile::OnChangeRoleNameRes(const GameMsg_S2C_ChangeRoleNameRes& msg) {
+    PATCHABLE(ClientPlayerProfile::OnChangeRoleNameRes, msg);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    RoleInfo()->RoleName = msg.m_strName;
+    m_player.RoleInfo()->RoleName = msg.m_strName;
     Events().FireNow(this, ChangeRoleNameResEventArgs::Create(msg.m_strName));
 }
 
-void ClientPlayer::SendMsgChangeSignature(const std::string& signature) {
-    PATCHABLE(ClientPlayer::SendMsgChangeSignature, signature);
-    Net().SendMsgChangeRoleSingature(Masked, signature, Bind(this, &ClientPlayer::OnChangeSignatureRes));
+void ClientPlayerProfile::SendMsgChangeSignature(const std::string& signature) {
+    PATCHABLE(ClientPlayerProfile::SendMsgChangeSignature, signature);
+    Net().SendMsgChangeRoleSingature(Masked, signature, Bind(this, &ClientPlayerProfile::OnChangeSignatureRes));
 }
 
-void ClientPlayer::OnChangeSignatureRes(const GameMsg_S2C_ChangeRoleSignatureRes& msg) {
-    PATCHABLE(ClientPlayer::OnChangeSignatureRes, msg);
+void ClientPlayerProfile::OnChangeSignatureRes(const GameMsg_S2C_ChangeRoleSignatureRes& msg) {
+    PATCHABLE(ClientPlayerProfile::OnChangeSignatureRes, msg);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    RoleInfo()->Signature = msg.m_szNewSignature;
+    m_player.RoleInfo()->Signature = msg.m_szNewSignature;
     Events().FireNow(this, ChangeSingatureResEventArgs::Create());
 }
 
-void ClientPlayer::SendMsgChangeLabelGroup(uint32_t first, uint32_t second, uint32_t third) {
-    PATCHABLE(ClientPlayer::SendMsgChangeLabelGroup, first, second, third);
+void ClientPlayerProfile::SendMsgChangeLabelGroup(uint32_t first, uint32_t second, uint32_t third) {
+    PATCHABLE(ClientPlayerProfile::SendMsgChangeLabelGroup, first, second, third);
     const uint32_t labels = SetLabelGroupValue(first, second, third);
-    Net().SendMsgChangeLabel(Masked, labels, WithContext(Bind(this, &ClientPlayer::OnChangeLabelRes), labels));
+    Net().SendMsgChangeLabel(Masked, labels, WithContext(Bind(this, &ClientPlayerProfile::OnChangeLabelRes), labels));
 }
 
-void ClientPlayer::OnChangeLabelRes(const GameMsg_S2C_ChangeLabelRes& msg, uint32_t labels) {
-    PATCHABLE(ClientPlayer::OnChangeLabelRes, msg, labels);
-    if (AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) RoleInfo()->SetLabelGroup(labels);
+void ClientPlayerProfile::OnChangeLabelRes(const GameMsg_S2C_ChangeLabelRes& msg, uint32_t labels) {
+    PATCHABLE(ClientPlayerProfile::OnChangeLabelRes, msg, labels);
+    if (AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) m_player.RoleInfo()->SetLabelGroup(labels);
     Events().FireNow(this, ChangeLabelResEventArgs::Create());
 }
 
-uint32_t ClientPlayer::SetLabelGroupValue(uint32_t first, uint32_t second, uint32_t third) {
-    PATCHABLE_STATIC(ClientPlayer::SetLabelGroupValue, first, second, third);
+uint32_t ClientPlayerProfile::SetLabelGroupValue(uint32_t first, uint32_t second, uint32_t third) {
+    PATCHABLE_STATIC(ClientPlayerProfile::SetLabelGroupValue, first, second, third);
     return (first * kLabelBase + second) * kLabelBase + third;
 }
 
-std::vector<uint32_t> ClientPlayer::GetLabelGroupList(uint32_t packed) {
-    PATCHABLE_STATIC(ClientPlayer::GetLabelGroupList, packed);
+std::vector<uint32_t> ClientPlayerProfile::GetLabelGroupList(uint32_t packed) {
+    PATCHABLE_STATIC(ClientPlayerProfile::GetLabelGroupList, packed);
     return {packed / kLabelBase / kLabelBase, packed / kLabelBase % kLabelBase, packed % kLabelBase};
 }
 
-void ClientPlayer::SendChangeFaceInfo(uint16_t modelPrice, uint16_t facePrice, const std::vector<uint16_t>& modelItems,
-                                      const std::vector<uint8_t>& faceData) {
-    PATCHABLE(ClientPlayer::SendChangeFaceInfo, modelPrice, facePrice, modelItems, faceData);
-    Net().SendMsgChangeFaceInfo(Masked, modelPrice, facePrice, modelItems, faceData,
-                                WithContext(Bind(this, &ClientPlayer::OnChangeFaceInfoRes), modelPrice, facePrice));
+void ClientPlayerProfile::SendChangeFaceInfo(uint16_t modelPrice, uint16_t facePrice,
+                                             const std::vector<uint16_t>& modelItems,
+                                             const std::vector<uint8_t>& faceData) {
+    PATCHABLE(ClientPlayerProfile::SendChangeFaceInfo, modelPrice, facePrice, modelItems, faceData);
+    Net().SendMsgChangeFaceInfo(
+        Masked, modelPrice, facePrice, modelItems, faceData,
+        WithContext(Bind(this, &ClientPlayerProfile::OnChangeFaceInfoRes), modelPrice, facePrice));
 }
 
-void ClientPlayer::OnChangeFaceInfoRes(const GameMsg_S2C_ChangeFaceInfoRes& msg, uint16_t modelPrice,
-                                       uint16_t facePrice) {
-    PATCHABLE(ClientPlayer::OnChangeFaceInfoRes, msg, modelPrice, facePrice);
+void ClientPlayerProfile::OnChangeFaceInfoRes(const GameMsg_S2C_ChangeFaceInfoRes& msg, uint16_t modelPrice,
+                                              uint16_t facePrice) {
+    PATCHABLE(ClientPlayerProfile::OnChangeFaceInfoRes, msg, modelPrice, facePrice);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     AnalyticsManager::Instance().Send_FaceMakeup(
         {Spent(eConsumeItemType::Cosmetolo, facePrice), Spent(eConsumeItemType::Brush, modelPrice)});
     Events().FireNow(this, ChangeFaceInfoResEventArgs::Create());
 }
 
-void ClientPlayer::OnPushMsgVisitorList(const GameMsg_S2C_SyncVisitorList& msg) {
-    PATCHABLE(ClientPlayer::OnPushMsgVisitorList, msg);
+void ClientPlayerProfile::OnPushMsgVisitorList(const GameMsg_S2C_SyncVisitorList& msg) {
+    PATCHABLE(ClientPlayerProfile::OnPushMsgVisitorList, msg);
     VisitorList = msg.m_listVisitor;
 }
 
 // ---- Rewards
 
-void ClientPlayer::SendMsgGetFirstBindReward() {
-    PATCHABLE(ClientPlayer::SendMsgGetFirstBindReward);
-    Net().SendMsgGetFirstBindReward(Masked, Bind(this, &ClientPlayer::OnGetFirstBindRewardRes));
+void ClientPlayerProfile::SendMsgGetFirstBindReward() {
+    PATCHABLE(ClientPlayerProfile::SendMsgGetFirstBindReward);
+    Net().SendMsgGetFirstBindReward(Masked, Bind(this, &ClientPlayerProfile::OnGetFirstBindRewardRes));
 }
 
-void ClientPlayer::OnGetFirstBindRewardRes(const GameMsg_S2C_GetFirstBindRewardRes& msg) {
-    PATCHABLE(ClientPlayer::OnGetFirstBindRewardRes, msg);
+void ClientPlayerProfile::OnGetFirstBindRewardRes(const GameMsg_S2C_GetFirstBindRewardRes& msg) {
+    PATCHABLE(ClientPlayerProfile::OnGetFirstBindRewardRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     UI::UI_ItemRewardWnd::CreateWnd(
         Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_FirstBindReward));
 }
 
-void ClientPlayer::SendMsgExchangeGiftCode(const std::string& code) {
-    PATCHABLE(ClientPlayer::SendMsgExchangeGiftCode, code);
-    Net().SendMsgExchangeGiftCode(Masked, code, Bind(this, &ClientPlayer::OnExchangeGiftCodeRes));
+void ClientPlayerProfile::SendMsgExchangeGiftCode(const std::string& code) {
+    PATCHABLE(ClientPlayerProfile::SendMsgExchangeGiftCode, code);
+    Net().SendMsgExchangeGiftCode(Masked, code, Bind(this, &ClientPlayerProfile::OnExchangeGiftCodeRes));
 }
 
-void ClientPlayer::OnExchangeGiftCodeRes(const GameMsg_S2C_ExchangeGiftCodeRes& msg) {
-    PATCHABLE(ClientPlayer::OnExchangeGiftCodeRes, msg);
+void ClientPlayerProfile::OnExchangeGiftCodeRes(const GameMsg_S2C_ExchangeGiftCodeRes& msg) {
+    PATCHABLE(ClientPlayerProfile::OnExchangeGiftCodeRes, msg);
     Events().FireNow(this, ExchangeGiftCodeResEventArgs::Create(msg.m_nMsgCode, msg.m_nRewardID));
 }
 

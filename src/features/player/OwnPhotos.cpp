@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerPhotos.h"
 #include "features/player/PhotoEvents.h"
 #include "features/player/PhotoHelp.h"
 #include "features/sdk/GalleryManager.h"
@@ -41,7 +42,7 @@ void Upload(const std::shared_ptr<Texture>& picture, int index, Action<bool> don
             if (!succeeded) {
                 UI::UIMessageMgr::ShowMessageTips(Localize("上传照片失败，请稍后再试"));
             } else if (Clients().CPlayer().RoleInfo()) {
-                Clients().CPlayer().UpdatePhotoMD5(index - 1, sent);
+                Clients().CPlayer().Photos().UpdatePhotoMD5(index - 1, sent);
                 PhotoHelp::Singleton().UpdatePhotoItem(picture, Self(), index, sent);
                 auto event = Event::OnUpdatePhotoListEventArgs::Create(index);
                 event->Tx = picture;
@@ -59,7 +60,7 @@ void Delete(int index, Action<bool> done) {
             if (!succeeded) {
                 UI::UIMessageMgr::ShowMessageTips(Localize("删除照片失败，请稍后再试"));
             } else if (Clients().CPlayer().RoleInfo()) {
-                Clients().CPlayer().UpdatePhotoMD5(index - 1, "0");
+                Clients().CPlayer().Photos().UpdatePhotoMD5(index - 1, "0");
                 Events().FireNow({}, Event::OnDeletePhotoEventArgs::Create(index));
             }
             if (done) done(succeeded);

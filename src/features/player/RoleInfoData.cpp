@@ -2,7 +2,7 @@
 
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
-#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/RoleMessages.h"
 
 namespace Modules::Client {
@@ -18,7 +18,7 @@ void RoleInfoData::SerializeAttr(Network::Util::ReadBuffer& packet) {
 
 void RoleInfoData::SetLabelGroup(uint32_t packedLabels) {
     PATCHABLE(RoleInfoData::SetLabelGroup, packedLabels);
-    LabelGroup = ClientPlayer::GetLabelGroupList(packedLabels);
+    LabelGroup = ClientPlayerProfile::GetLabelGroupList(packedLabels);
 }
 
 }  // namespace Modules::Client

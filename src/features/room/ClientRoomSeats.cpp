@@ -11,6 +11,7 @@
 #include "engine/text/Markup.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerGuide.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"
@@ -205,7 +206,7 @@ float ClientRoom::GetInvitePlayerCDTime(uint32_t roleID) const {
 
 void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     PATCHABLE(ClientRoom::NotifyInviteeHandle, msg);
-    if (!Clients().CPlayer().FinishStrongGuide) return;
+    if (!Clients().CPlayer().Guide().FinishStrongGuide) return;
     if (Clients().CFriend().IsInBlackList(msg.m_info.m_nRoleID)) return;
     // TODO(features/friend): test IsRefuseFriendRoomApply instead for a friend.
     // Without friends yet, every inviter counts as a stranger while the photo mode is on.

@@ -10,6 +10,7 @@
 #include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
@@ -146,7 +147,7 @@ bool ClientVip::CanReceived(uint32_t time1, uint32_t time2) const {
 GetRewardState ClientVip::GetDailyRewardState(uint32_t targetLevel) const {
     PATCHABLE(ClientVip::GetDailyRewardState, targetLevel);
     if (targetLevel != VipLevel) return GetRewardState::NoEnoughLevel;
-    const bool due = CanReceived(DailyRewardTime, Clients().CPlayer().SavedServerTime());
+    const bool due = CanReceived(DailyRewardTime, Clients().CPlayer().Clock().SavedServerTime());
     return due ? GetRewardState::NoGet : GetRewardState::HasGot;
 }
 

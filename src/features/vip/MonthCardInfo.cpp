@@ -4,6 +4,7 @@
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_monthcard.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/vip/ClientVip.h"
 
 namespace Common {
@@ -11,7 +12,8 @@ namespace {
 
 int DaysFromToday(uint32_t serverSeconds) {
     using namespace Utility::ConvertTime;
-    return DiffDays(Modules::Clients().CPlayer().CurDtServerTime().Date(), ConvertIntDateTime(serverSeconds).Date());
+    return DiffDays(Modules::Clients().CPlayer().Clock().CurDtServerTime().Date(),
+                    ConvertIntDateTime(serverSeconds).Date());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/LocalSex.h"
 #include "data/tables/Config_t_specialgift.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/vip/ClientVip.h"
 
 namespace Common {
@@ -16,7 +17,7 @@ using Utility::ConvertTime::Stamp;
 constexpr int64_t kSecondsPerDay = 86400;
 
 int64_t Now() {
-    return Modules::Clients().CPlayer().SavedServerTime();
+    return Modules::Clients().CPlayer().Clock().SavedServerTime();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/tables/Config_t_showlove.h"
 #include "engine/scene/Time.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "scene/CurrentRoom.h"
 
 namespace Modules {
@@ -51,7 +52,7 @@ void ShowLoveMarkers::Update() {
 void ShowLoveMarkers::CheckShowLove() {
     if (showLoveDic.empty()) return;
     const auto first = showLoveDic.begin();
-    if (int64_t{Clients().CPlayer().SavedServerTime()} < first->first) return;
+    if (int64_t{Clients().CPlayer().Clock().SavedServerTime()} < first->first) return;
     CurrentRoom().RemoveShowLoveInfo(first->second.showLoveInfo);
     RecycleShowLoveModel(first);
 }

@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "features/family/FamilyEvents.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
@@ -43,7 +44,7 @@ TEST_F(CoupleClient, ThePartnerIsTheOtherOfTheTwoWhicheverSideThePlayerIsOn) {
 
 TEST_F(CoupleClient, TheCoolDownCountsOnlyWithoutACouple) {
     ClientFamily& family = Clients().CFamily();
-    Clients().CPlayer().set_SavedServerTime(1000);
+    Clients().CPlayer().Clock().set_SavedServerTime(1000);
     Push<GameMsg_S2C_SyncCoupleCDTime>(2000u);
     EXPECT_TRUE(family.CoupleIsInCD());
     Push<GameMsg_S2C_SyncCPData>(FamilyCPData{7, kSelf, kPartner, 0, ""});

@@ -16,6 +16,7 @@
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/UIStartup.h"
@@ -139,7 +140,7 @@ void GoodsItemCtrl::Show(const Client::ClientItemData& reward, bool isShowTime, 
     // A stack's expiry is a moment, and its days are those that are left: a lapsed one shows no days rather than for
     // ever. Any other record's time is a time limit already.
     int32_t time = reward.ExpiredTime();
-    if (reward.SingleID() != 0 && time > 0) time = std::max(time - Clients().CPlayer().SavedServerTime(), 1);
+    if (reward.SingleID() != 0 && time > 0) time = std::max(time - Clients().CPlayer().Clock().SavedServerTime(), 1);
     Show(ItemInfo{reward.ItemID(), reward.Count(), time}, EGoodItemType::Item, isShowTime, std::move(act), iconType);
 }
 

@@ -40,6 +40,7 @@
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLooks.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
 #include "features/room/RoomEvents.h"
@@ -230,7 +231,7 @@ Routine UI_BagWnd::LoadModel() {
     PATCHABLE_ROUTINE(UI_BagWnd::LoadModel);
     if (mSelfCharacter) co_return;
     characterCtrl->GetNode().SetActive(false);
-    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().SelfShowModelData(true);
+    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().Looks().SelfShowModelData(true);
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
         // A preview that arrives after the bag hid has nobody to show it.
         if (!isOpen) return AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(shown.Number());

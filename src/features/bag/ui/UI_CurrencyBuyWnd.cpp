@@ -14,6 +14,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/CurrencyEvents.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerCurrencies.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -88,7 +89,7 @@ void UI_CurrencyBuyWnd::ShowCounts() {
     PATCHABLE(UI_CurrencyBuyWnd::ShowCounts);
     const auto config = Config_t_currency_purchase::Instance()->GetConfig(buyType);
     if (!config) return;
-    const uint32_t bought = Clients().CPlayer().GetCurrencyBuyCountByType(buyType);
+    const uint32_t bought = Clients().CPlayer().Currencies().GetCurrencyBuyCountByType(buyType);
     currCount = PurchasesLeft(*config, bought);
     labTips->SetText(Utility::Text::FormatLocalized("[A7D9FF]今日还可购买[FFFFFF]{0}次", currCount));
     // The next purchase is charged at the price of today's count, so that is the price on show.
@@ -101,10 +102,10 @@ void UI_CurrencyBuyWnd::OnOkClick() {
     if (!config) return;
     if (currCount == 0) return UIMessageMgr::ShowMessageTips(Localize("今日购买次数已用完!"));
     Client::ClientPlayer& player = Clients().CPlayer();
-    const uint32_t price = PriceAfter(*config, player.GetCurrencyBuyCountByType(buyType));
-    if (!player.CheckCurrencyEnough(static_cast<CurrencyType>(config->f_CurrencyType), price))
+    const uint32_t price = PriceAfter(*config, player.Currencies().GetCurrencyBuyCountByType(buyType));
+    if (!player.Currencies().CheckCurrencyEnough(static_cast<CurrencyType>(config->f_CurrencyType), price))
         return UIMessageMgr::ShowMessageTips(Localize("货币不足"));
-    player.SendCurrencyPurchase(buyType);
+    player.Currencies().SendCurrencyPurchase(buyType);
 }
 
 void UI_CurrencyBuyWnd::OnPurchased(const CurrencyPurchaseResEventArgs& event) {

@@ -26,6 +26,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerLooks.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -76,7 +78,7 @@ void UI_ItemInfoWnd::CreateWnd(const Client::ClientItemData& item) {
     PATCHABLE_STATIC(UI_ItemInfoWnd::CreateWnd, item);
     // A stack's expiry is a moment; the window speaks of the time that is left.
     int32_t time = item.ExpiredTime();
-    if (item.SingleID() != 0 && time > 0) time = std::max(time - Clients().CPlayer().SavedServerTime(), 1);
+    if (item.SingleID() != 0 && time > 0) time = std::max(time - Clients().CPlayer().Clock().SavedServerTime(), 1);
     CreateWnd(ItemInfo{item.ItemID(), item.Count(), time}, EGoodItemType::Item);
 }
 
@@ -191,7 +193,7 @@ Routine UI_ItemInfoWnd::ShowItem(Client::ItemDataPtr item) {
             LoadOwnModel();
         } else {
             const SexType other = sex == SexType::Boy ? SexType::Girl : SexType::Boy;
-            LoadModel(other, {}, Clients().CPlayer().GetDefaultPlayerData(other).defaultFacialValues);
+            LoadModel(other, {}, Clients().CPlayer().Looks().GetDefaultPlayerData(other).defaultFacialValues);
         }
         if (mPlayerCharacter) mPlayerCharacter->PutOnOneCostumes(item->ItemID(), true);
         co_return;

@@ -13,6 +13,7 @@
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_EditBodyCtrl.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLooks.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -79,7 +80,7 @@ void UI_CreateRoleWnd::OnHideWnd() {
 
 void UI_CreateRoleWnd::TakeDefaultLook() {
     PATCHABLE(UI_CreateRoleWnd::TakeDefaultLook);
-    data = Clients().CPlayer().GetDefaultPlayerData(currSexType);
+    data = Clients().CPlayer().Looks().GetDefaultPlayerData(currSexType);
     ConvertFacial(data.defaultFacialValues, *face);
     body = PartsOf(data.defaultCloths);
 }
@@ -87,7 +88,7 @@ void UI_CreateRoleWnd::TakeDefaultLook() {
 void UI_CreateRoleWnd::LoadCharacterModel(SexType sex, Handle<UIPlayer>& preview, Picture& portrait) {
     PATCHABLE(UI_CreateRoleWnd::LoadCharacterModel, sex, preview, portrait);
     if (preview) return;
-    const PlayerData defaults = Clients().CPlayer().GetDefaultPlayerData(sex);
+    const PlayerData defaults = Clients().CPlayer().Looks().GetDefaultPlayerData(sex);
     const ShowModelData model{sex, CostumesOf(PartsOf(defaults.defaultCloths)), defaults.defaultFacialValues};
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(model, Bind(this, [&](UIPlayer& shown) {
                                                               preview = shown;

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerOthers.h"
 #include "features/player/VisitorInfo.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/vip/ui/UI_VipLevel.h"
@@ -59,7 +59,7 @@ void PlayCard(Player& model, uint32_t cardId) {
 }
 
 void ShowPageOpenedBefore() {
-    auto& queue = Client::ClientPlayer::ShowPlayerInfoQueue();
+    auto& queue = Client::ClientPlayerOthers::ShowPlayerInfoQueue();
     if (queue.empty()) return;
     const uint32_t roleId = queue.front();
     queue.pop_front();

@@ -18,6 +18,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerPhotos.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/OwnPhotos.h"
 #include "features/player/PhotoHelp.h"
 #include "features/player/PlayerEvents.h"
@@ -45,7 +47,7 @@ const Client::RoleInfoData& Role() {
 }
 
 std::string OwnPhotoMd5() {
-    return Clients().CPlayer().GetPhotoMD5(0);
+    return Clients().CPlayer().Photos().GetPhotoMD5(0);
 }
 
 }  // namespace
@@ -341,7 +343,7 @@ void UI_ChangeHeadIconWnd::OnTextureCallback(std::shared_ptr<Texture> texture) {
                           ForgetAvatarItem();
                           txHeadIcon->SetTexture(texture);
                           RefreshIconCells();
-                          Clients().CPlayer().SendMsgChangeHeadPhoto(0);
+                          Clients().CPlayer().Profile().SendMsgChangeHeadPhoto(0);
                       }));
 }
 
@@ -359,12 +361,12 @@ void UI_ChangeHeadIconWnd::OnSelectFrame(uint32_t id) {
 void UI_ChangeHeadIconWnd::OnClickConfirm() {
     PATCHABLE(UI_ChangeHeadIconWnd::OnClickConfirm);
     if (currentTagIndex == kFrames) {
-        if (currentFrameID != Role().HeadFrame) Clients().CPlayer().SendMsgChangeHeadFrame(currentFrameID);
+        if (currentFrameID != Role().HeadFrame) Clients().CPlayer().Profile().SendMsgChangeHeadFrame(currentFrameID);
         return;
     }
     // Only a built-in icon is confirmed here: a picked photo was sent when the server took it.
     if (currentIconID != 0 && currentIconID != Role().HeadIcon) {
-        Clients().CPlayer().SendMsgChangeHeadPhoto(currentIconID);
+        Clients().CPlayer().Profile().SendMsgChangeHeadPhoto(currentIconID);
     }
 }
 

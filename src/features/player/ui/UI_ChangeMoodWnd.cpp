@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/PlayerEvents.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"
@@ -188,7 +189,7 @@ void UI_ChangeMoodWnd::OnCloseClick() {
     bool changed = false;
     for (size_t i = 0; i < stored.size() && i < kSlotCount; ++i) changed = changed || stored[i] != labelList[i];
     if (!changed) return Close();
-    Clients().CPlayer().SendMsgChangeLabelGroup(labelList[0], labelList[1], labelList[2]);
+    Clients().CPlayer().Profile().SendMsgChangeLabelGroup(labelList[0], labelList[1], labelList[2]);
 }
 
 void UI_ChangeMoodWnd::OnChangeLabelRes() {

@@ -15,6 +15,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/PlayerEvents.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
@@ -81,7 +82,7 @@ void UI_ChangeNameWnd::OnClickOk() {
     OnNameSubmit();
     if (inputName->Text().empty()) return UIMessageMgr::ShowMessageTips(Localize("输入为空"));
     if (Clients().CItem().GetItemAllCount(itemId) > 0) {
-        return Clients().CPlayer().SendChangeRoleName(inputName->Text());
+        return Clients().CPlayer().Profile().SendChangeRoleName(inputName->Text());
     }
     // TODO(features/mall): when ClientMall::GetGoodsByID sells the card, UI_QuickBuyWnd::CreateWnd(itemId, 1,
     // ShowCount).

@@ -25,6 +25,7 @@
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
+#include "features/player/ClientPlayerOthers.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_OtherPlayer_CP.h"
@@ -106,7 +107,7 @@ void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
     isWaiting = true;
     UIMessageMgr::ShowMsgWait(true);
     ShowBlackButtons();
-    Clients().CPlayer().GetOtherPlayerInfoAsync(roleID);
+    Clients().CPlayer().Others().GetOtherPlayerInfoAsync(roleID);
 }
 
 void UI_OtherPlayerInfo::ShowBlackButtons() {

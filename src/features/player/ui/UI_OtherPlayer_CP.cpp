@@ -13,6 +13,7 @@
 #include "features/family/ClientFamily.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
+#include "features/player/ClientPlayerOthers.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/window/UIManager.h"
@@ -61,7 +62,7 @@ void UI_OtherPlayer_CP::ShowCpInfo(const ModelShowInfo& partner, const FamilyCPD
 
 void UI_OtherPlayer_CP::OnOpenPlayerInfo(uint32_t roleId) {
     PATCHABLE(UI_OtherPlayer_CP::OnOpenPlayerInfo, roleId);
-    if (selfInfo) Client::ClientPlayer::ShowPlayerInfoQueue().push_back(selfInfo->RoleID());
+    if (selfInfo) Client::ClientPlayerOthers::ShowPlayerInfoQueue().push_back(selfInfo->RoleID());
     UIManager::HideUIWnd(UIFlag::ui_other_player_info);
     const bool isSelf = roleId == Clients().CPlayer().RoleInfo()->RoleID;
     AppInterface::UIModule->ShowPlayerInfoUI(roleId, isSelf);

@@ -15,8 +15,8 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
+#include "features/player/ClientPlayerOthers.h"
 #include "features/player/PhotoHelp.h"
 #include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_AvatarIcon.h"
@@ -151,7 +151,7 @@ void UI_OtherPlayer_Home::OnClickChangePhotoHandler(int32_t index, Vec3 position
 
 void UI_OtherPlayer_Home::OnClickVisitorIcon(uint32_t roleId) {
     PATCHABLE(UI_OtherPlayer_Home::OnClickVisitorIcon, roleId);
-    Client::ClientPlayer::ShowPlayerInfoQueue().push_back(playerRoleID);
+    Client::ClientPlayerOthers::ShowPlayerInfoQueue().push_back(playerRoleID);
     UIManager::HideUIWnd(UIFlag::ui_other_player_info);
     AppInterface::UIModule->ShowPlayerInfoUI(roleId, false);
 }

@@ -24,6 +24,7 @@
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/PlayerEvents.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
@@ -225,7 +226,7 @@ void UI_PinchFaceWnd::OnBuyNowClick() {
     if (Held(eConsumeItemType::Brush) < brushes) return UIMessageMgr::ShowMessageTips(Localize("您的化妆刷不足!"));
     std::vector<uint16_t> repaintIds;
     for (const auto& [part, repaintId] : faceParts) repaintIds.push_back(repaintId);
-    Clients().CPlayer().SendChangeFaceInfo(uint16_t(brushes), uint16_t(liquid), repaintIds, ValuesOf(*face));
+    Clients().CPlayer().Profile().SendChangeFaceInfo(uint16_t(brushes), uint16_t(liquid), repaintIds, ValuesOf(*face));
 }
 
 void UI_PinchFaceWnd::OnChangeFaceInfoRes() {

@@ -26,6 +26,8 @@
 #include "features/family/FamilyEvents.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
+#include "features/player/ClientPlayerLooks.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/UI_PlayerInfo_CP.h"
@@ -169,7 +171,7 @@ void UI_PlayerInfo::OnGetPlayerShowInfoRes(const GetPlayerShowInfoResEventArgs& 
     characterCpCtrl->GetNode().SetLocalPosition(characterCtrl->GetNode().LocalPosition());
     cpModelRoleId = partner.m_nRoleID;
     ShowModelOfTab();
-    m_animCp->Reset(*Clients().CPlayer().SelfShowModelData(false), partnerModel,
+    m_animCp->Reset(*Clients().CPlayer().Looks().SelfShowModelData(false), partnerModel,
                     Bind(this, &UI_PlayerInfo::OnCoupleModelLoaded), kCoupleCardId);
 }
 
@@ -220,7 +222,7 @@ void UI_PlayerInfo::LoadModel() {
     PATCHABLE(UI_PlayerInfo::LoadModel);
     if (uiPlayerModel) return;
     // TODO(features/pet): the carried pet goes with the model, from ClientPet::CarryPetID.
-    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().SelfShowModelData(true);
+    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().Looks().SelfShowModelData(true);
     // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
         uiPlayerModel = shown;
@@ -242,7 +244,7 @@ void UI_PlayerInfo::DestroyModel() {
 void UI_PlayerInfo::OnMainTagChooseHandle(int32_t index) {
     PATCHABLE(UI_PlayerInfo::OnMainTagChooseHandle, index);
     currTagIndex = index;
-    const uint32_t equipped = Clients().CPlayer().EquipedBackGround;
+    const uint32_t equipped = Clients().CPlayer().Beautify().EquipedBackGround;
     if (uint8_t(equipped) != tempBackGroundId) ShowEquipedBackGround(equipped);
     if (!isShow) {
         PlayerPages::SlideBack(*twPosInfo, *twPosCharacter);
@@ -284,7 +286,7 @@ void UI_PlayerInfo::ResetModel() {
     PATCHABLE(UI_PlayerInfo::ResetModel);
     if (!uiPlayerModel) return;
     const Handle<Player> model = uiPlayerModel->Model();
-    const uint32_t equipped = Clients().CPlayer().EquipedAnimCardId;
+    const uint32_t equipped = Clients().CPlayer().Beautify().EquipedAnimCardId;
     if (isPlayPrimpAmin && equipped != 0) {
         model->RideDownVehicle();
         if (tempCardId != equipped) PlayActionCard(equipped);

@@ -19,6 +19,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/family/ClientFamily.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerOthers.h"
 #include "features/player/ModelShowInfo.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/vip/ClientVip.h"
@@ -57,7 +58,7 @@ void UI_PlayerInfo_CP::Show() {
     const uint32_t partner = family.SelfCpRoleId();
     if (partner != cpRoleId) {
         cpRoleId = partner;
-        if (partner != 0) Clients().CPlayer().SendMsgGetPlayerShowInfo(partner, UIFlag::ui_player_info);
+        if (partner != 0) Clients().CPlayer().Others().SendMsgGetPlayerShowInfo(partner, UIFlag::ui_player_info);
     }
     selfIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame);
     Utility::SetVipRoleNameColor(*labSelfName, Clients().CVip().NameColor, role.RoleName);
@@ -92,7 +93,7 @@ void UI_PlayerInfo_CP::OnOpenCpData(uint32_t roleId) {
     PATCHABLE(UI_PlayerInfo_CP::OnOpenCpData, roleId);
     UIManager::HideUIWnd(UIFlag::ui_player_info);
     AppInterface::UIModule->ShowPlayerInfoUI(roleId, false);
-    Client::ClientPlayer::ShowPlayerInfoQueue().push_back(0);
+    Client::ClientPlayerOthers::ShowPlayerInfoQueue().push_back(0);
 }
 
 void UI_PlayerInfo_CP::OnContentSubmit() {

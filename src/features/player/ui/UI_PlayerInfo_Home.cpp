@@ -18,6 +18,9 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerOthers.h"
+#include "features/player/ClientPlayerPhotos.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/OwnPhotos.h"
 #include "features/player/PhotoEvents.h"
 #include "features/player/PlayerEvents.h"
@@ -114,7 +117,7 @@ void UI_PlayerInfo_Home::Show() {
                                                           Bind(this, &UI_PlayerInfo_Home::OnClickChangePhotoHandler)};
     for (size_t i = 0; i < photoInfo.size(); ++i) {
         const int32_t slot = kFirstAlbumSlot + int32_t(i);
-        photoInfo[i]->Init(role.RoleID, slot, player.GetPhotoMD5(slot - 1), photoHandler);
+        photoInfo[i]->Init(role.RoleID, slot, player.Photos().GetPhotoMD5(slot - 1), photoHandler);
     }
     ShowVisitors();
 }
@@ -162,7 +165,7 @@ void UI_PlayerInfo_Home::ShowMoods() {
 
 void UI_PlayerInfo_Home::ShowVisitors() {
     PATCHABLE(UI_PlayerInfo_Home::ShowVisitors);
-    PlayerPages::ShowVisitors(visitorAvatarList, Clients().CPlayer().VisitorList, *visitorGrid,
+    PlayerPages::ShowVisitors(visitorAvatarList, Clients().CPlayer().Profile().VisitorList, *visitorGrid,
                               Bind(this, &UI_PlayerInfo_Home::OnClickVisitorIcon));
 }
 
@@ -180,7 +183,7 @@ void UI_PlayerInfo_Home::OnClickVisitorIcon(uint32_t roleId) {
     PATCHABLE(UI_PlayerInfo_Home::OnClickVisitorIcon, roleId);
     UIManager::HideUIWnd(UIFlag::ui_player_info);
     AppInterface::UIModule->ShowPlayerInfoUI(roleId, false);
-    Client::ClientPlayer::ShowPlayerInfoQueue().push_back(0);
+    Client::ClientPlayerOthers::ShowPlayerInfoQueue().push_back(0);
 }
 
 void UI_PlayerInfo_Home::OnSignatureSubmit() {
@@ -190,7 +193,7 @@ void UI_PlayerInfo_Home::OnSignatureSubmit() {
     const std::string text = CleanSignature(inputSignature->Text());
     inputSignature->SetText(text);
     if (text == stored) return;
-    Clients().CPlayer().SendMsgChangeSignature(text);
+    Clients().CPlayer().Profile().SendMsgChangeSignature(text);
 }
 
 void UI_PlayerInfo_Home::OnChangeHeadPhotoRes() {

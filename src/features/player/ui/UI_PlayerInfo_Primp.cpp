@@ -15,6 +15,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerBeautify.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PlayerInfo.h"
 #include "types/RedPointType.h"
@@ -118,7 +119,7 @@ void UI_Cell_Primp::Hide() {
 void UI_Cell_Primp::ForgetNewBackground() {
     PATCHABLE(UI_Cell_Primp::ForgetNewBackground);
     if (CurrPrimpData && CurrPrimpData->primpType == EPrimpType::Background && CurrPrimpData->primpConfig) {
-        Clients().CPlayer().RemoveNewPrimp(CurrPrimpData->primpConfig->f_Index);
+        Clients().CPlayer().Beautify().RemoveNewPrimp(CurrPrimpData->primpConfig->f_Index);
     }
 }
 
@@ -220,7 +221,7 @@ void UI_PlayerInfo_Primp::OnTagChooseHandle(int index) {
 
 void UI_PlayerInfo_Primp::RefreshPanel(bool reset) {
     PATCHABLE(UI_PlayerInfo_Primp::RefreshPanel, reset);
-    Clients().CPlayer().GetAllPrimpByType(primpDataList, currType);
+    Clients().CPlayer().Beautify().GetAllPrimpByType(primpDataList, currType);
     if (reset) return wrapContent->ShowItems(primpDataList.size());
     wrapContent->RefreshItems(primpDataList.size());
 }
@@ -253,18 +254,19 @@ void UI_PlayerInfo_Primp::OnClickUsePrimp(UI_Cell_Primp& cell) {
         const std::string text = Utility::Text::FormatLocalized(
             "使用此动作，将会消耗1张[FFA234]{0}动作卡[-]，是否继续?", data.cardConfig->f_name());
         return UIMessageMgr::ShowMessageBoxOKCancel(
-            text, Bind(this, [this] { Clients().CPlayer().SendEquipAnimCard(tempCardItemId); }));
+            text, Bind(this, [this] { Clients().CPlayer().Beautify().SendEquipAnimCard(tempCardItemId); }));
     }
     if (data.primpConfig) {
-        Clients().CPlayer().SendBeautifySetting(data.primpConfig->f_Index, EBeautifyType::Background);
+        Clients().CPlayer().Beautify().SendBeautifySetting(data.primpConfig->f_Index, EBeautifyType::Background);
     }
 }
 
 void UI_PlayerInfo_Primp::OnClickRemovePrimp(UI_Cell_Primp& cell) {
     PATCHABLE(UI_PlayerInfo_Primp::OnClickRemovePrimp, cell);
     if (!cell.CurrPrimpData) return;
-    if (cell.CurrPrimpData->primpType == EPrimpType::AnimCard) return Clients().CPlayer().SendEquipAnimCard(0);
-    Clients().CPlayer().SendBeautifySetting(0, EBeautifyType::Background);
+    if (cell.CurrPrimpData->primpType == EPrimpType::AnimCard)
+        return Clients().CPlayer().Beautify().SendEquipAnimCard(0);
+    Clients().CPlayer().Beautify().SendBeautifySetting(0, EBeautifyType::Background);
 }
 
 void UI_PlayerInfo_Primp::OnClickBuyPrimp(UI_Cell_Primp& cell) {
@@ -286,14 +288,14 @@ void UI_PlayerInfo_Primp::OnClickBuyPrimp(UI_Cell_Primp& cell) {
 
 void UI_PlayerInfo_Primp::OnOkBuyBackground() {
     PATCHABLE(UI_PlayerInfo_Primp::OnOkBuyBackground);
-    Clients().CPlayer().SendBeautifyBuy(tempBuyId, EBeautifyType::Background);
+    Clients().CPlayer().Beautify().SendBeautifyBuy(tempBuyId, EBeautifyType::Background);
 }
 
 void UI_PlayerInfo_Primp::OnEquipAnimCardRes() {
     PATCHABLE(UI_PlayerInfo_Primp::OnEquipAnimCardRes);
     UIMessageMgr::ShowMessageTips(Localize("使用成功!"));
     RefreshPanel(false);
-    const uint32_t equipped = Clients().CPlayer().EquipedAnimCardId;
+    const uint32_t equipped = Clients().CPlayer().Beautify().EquipedAnimCardId;
     if (_wnd) _wnd->PlayActionCard(equipped);
     if (equipped == 0) CurrShowPrimp = nullptr;
 }
@@ -302,7 +304,7 @@ void UI_PlayerInfo_Primp::OnBeautifySettingRes() {
     PATCHABLE(UI_PlayerInfo_Primp::OnBeautifySettingRes);
     UIMessageMgr::ShowMessageTips(Localize("使用成功!"));
     RefreshPanel(false);
-    const uint32_t equipped = Clients().CPlayer().EquipedBackGround;
+    const uint32_t equipped = Clients().CPlayer().Beautify().EquipedBackGround;
     if (_wnd) _wnd->ShowEquipedBackGround(equipped);
     if (equipped == 0) CurrShowPrimp = nullptr;
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerPhotos.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/player/OwnPhotos.h"
 #include "features/player/PhotoHelp.h"
 #include "ui/window/UIManager.h"
@@ -62,13 +64,13 @@ void UI_PreviewPhotoWnd::OnClickReplace(bool fromCamera) {
 
 void UI_PreviewPhotoWnd::OnClickSetAvatar() {
     PATCHABLE(UI_PreviewPhotoWnd::OnClickSetAvatar);
-    if (!currData || Clients().CPlayer().IsHeadMD5(tempIndex - 1)) return;
+    if (!currData || Clients().CPlayer().Photos().IsHeadMD5(tempIndex - 1)) return;
     const std::shared_ptr<Texture> picture = photoInfo->GetTexture();
     if (!picture) return;
     tempIndex = PhotoHelp::kHeadPhotoIndex;
     // The head picture changes to the uploaded photo only once the photo server has it.
     OwnPhotos::Upload(picture, PhotoHelp::kHeadPhotoIndex, Bind(this, [](bool uploaded) {
-                          if (uploaded) Clients().CPlayer().SendMsgChangeHeadPhoto(0);
+                          if (uploaded) Clients().CPlayer().Profile().SendMsgChangeHeadPhoto(0);
                       }));
 }
 

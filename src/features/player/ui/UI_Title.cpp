@@ -21,6 +21,8 @@
 #include "features/attainment/ClientAttainment.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerLooks.h"
 #include "types/RedPointType.h"
 #include "ui/UIModule.h"
 #include "ui/reddot/UI_RedPoint.h"
@@ -76,7 +78,7 @@ void UI_Cell_Title::Show(const Client::TitleData& data, uint16_t currShowTitleId
     timeRoot->SetActive(owned.has_value());
     if (owned && owned->m_nExpireTime != 0) {
         spriteTime->SetActive(false);
-        const double left = double(owned->m_nExpireTime) - Clients().CPlayer().SavedServerTime();
+        const double left = double(owned->m_nExpireTime) - Clients().CPlayer().Clock().SavedServerTime();
         labTime->Show(std::string(kCountDownFormat), left, true, true);
     } else {
         spriteTime->SetActive(owned.has_value());
@@ -242,7 +244,7 @@ void UI_Title::LoadModel() {
     PATCHABLE(UI_Title::LoadModel);
     if (mSelfPlayer) return;
     characterCtrl->GetNode().SetActive(false);
-    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().SelfShowModelData(false);
+    const std::shared_ptr<ShowModelData> model = Clients().CPlayer().Looks().SelfShowModelData(false);
     // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
         mSelfPlayer = shown;

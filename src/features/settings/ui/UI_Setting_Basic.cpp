@@ -10,6 +10,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerProfile.h"
 #include "features/sdk/SDKEvents.h"
 #include "features/sdk/SDKManager.h"
 #include "platform/Preferences.h"
@@ -108,7 +109,7 @@ void UI_Setting_Basic::OnCameraSliderChange() {
 void UI_Setting_Basic::OnBindAccountSuc() {
     PATCHABLE(UI_Setting_Basic::OnBindAccountSuc);
     bindRoot->SetActive(false);
-    Clients().CPlayer().SendMsgGetFirstBindReward();
+    Clients().CPlayer().Profile().SendMsgGetFirstBindReward();
 }
 
 }  // namespace Modules::UI

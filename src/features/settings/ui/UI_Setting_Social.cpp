@@ -4,6 +4,7 @@
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerSwitches.h"
 
 namespace Modules::UI {
 
@@ -13,10 +14,10 @@ void UI_Setting_Social::OnCreate() {
     PATCHABLE(UI_Setting_Social::OnCreate);
     using enum EPlayerSwitch;
     friendApply->onChange = [](UICheckBox& box) {
-        Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_FriendApply, box.value());
+        Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_FriendApply, box.value());
     };
     KinfolkApply->onChange = [](UICheckBox& box) {
-        Clients().CPlayer().SetPlayerSwitch(EPlayerSwitch_KinfolkInvite, box.value());
+        Clients().CPlayer().Switches().SetPlayerSwitch(EPlayerSwitch_KinfolkInvite, box.value());
     };
     StrangerPrivateChat->onChange = [](UICheckBox& box) {
         SettingManager::Instance().set_IsRefuseStrangerPrivateChat(box.value());
@@ -32,8 +33,10 @@ void UI_Setting_Social::OnCreate() {
 void UI_Setting_Social::Show() {
     PATCHABLE(UI_Setting_Social::Show);
     const SettingManager& settings = SettingManager::Instance();
-    friendApply->Set(Clients().CPlayer().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_FriendApply), false);
-    KinfolkApply->Set(Clients().CPlayer().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_KinfolkInvite), false);
+    friendApply->Set(Clients().CPlayer().Switches().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_FriendApply),
+                     false);
+    KinfolkApply->Set(Clients().CPlayer().Switches().IsOpenPlayerSwitch(EPlayerSwitch::EPlayerSwitch_KinfolkInvite),
+                      false);
     StrangerPrivateChat->Set(settings.IsRefuseStrangerPrivateChat(), false);
     StrangerRoomApply->Set(settings.IsRefuseStrangerRoomApply(), false);
     FriendRoomApply->Set(settings.IsRefuseFriendRoomApply(), false);

@@ -4,6 +4,7 @@
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerSwitches.h"
 
 namespace Modules::UI {
 namespace {
@@ -38,7 +39,9 @@ void UI_Setting_Sound::OnCreate() {
             row.label->SetText(VolumeText(row.slider->Value()));
         }));
     }
-    checkBoxHit->onChange = [](UICheckBox& box) { Clients().CPlayer().SetPlayerSwitch(kMuteHits, !box.value()); };
+    checkBoxHit->onChange = [](UICheckBox& box) {
+        Clients().CPlayer().Switches().SetPlayerSwitch(kMuteHits, !box.value());
+    };
 }
 
 void UI_Setting_Sound::Show() {
@@ -47,7 +50,7 @@ void UI_Setting_Sound::Show() {
         row.slider->SetValue(AudioManager::Instance().GetAudioVolume(row.channel));
         row.label->SetText(VolumeText(row.slider->Value()));
     }
-    checkBoxHit->Set(!Clients().CPlayer().IsOpenPlayerSwitch(kMuteHits), false);
+    checkBoxHit->Set(!Clients().CPlayer().Switches().IsOpenPlayerSwitch(kMuteHits), false);
 }
 
 }  // namespace Modules::UI

@@ -1,0 +1,42 @@
+#include "features/player/ClientPlayerClock.h"
+
+#include "core/script/Patchable.h"
+#include "core/utility/ConvertTime.h"
+#include "engine/scene/Time.h"
+#include "features/player/ClientPlayer.h"
+
+namespace Modules::Client {
+
+REFLECT(ClientPlayerClock);
+
+ClientPlayerClock::ClientPlayerClock(ClientPlayer& player) : m_player(player) {
+    PATCHABLE_CONSTRUCTOR(ClientPlayerClock, player);
+}
+
+// The role keeps the server's seconds of the last synchronisation, and the clock the real time at which they came.
+int32_t ClientPlayerClock::SavedServerTime() const {
+    PATCHABLE(ClientPlayerClock::SavedServerTime);
+    const Found<RoleInfoData> role = m_player.RoleInfo();
+    if (!role) return 0;
+    return role->ServerTime + static_cast<int32_t>(Time::RealNow() - m_TimeSinceStartup);
+}
+
+void ClientPlayerClock::set_SavedServerTime(int32_t seconds) {
+    PATCHABLE(ClientPlayerClock::set_SavedServerTime, seconds);
+    const Found<RoleInfoData> role = m_player.RoleInfo();
+    if (!role) return;
+    role->ServerTime = seconds;
+    m_TimeSinceStartup = Time::RealNow();
+}
+
+DateTime ClientPlayerClock::CurDtServerTime() const {
+    PATCHABLE(ClientPlayerClock::CurDtServerTime);
+    return Utility::ConvertTime::ConvertIntDateTime(SavedServerTime());
+}
+
+int32_t ClientPlayerClock::GetTodayTime() const {
+    PATCHABLE(ClientPlayerClock::GetTodayTime);
+    return static_cast<int32_t>(Utility::ConvertTime::Stamp(CurDtServerTime().Date()));
+}
+
+}  // namespace Modules::Client
