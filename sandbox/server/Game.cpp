@@ -85,14 +85,22 @@ void Game::Dispatch(Session& session, const GameMsgBase& request) {
         return Engine::Log::Error("Sandbox, request {} from a client that has not entered the game", request.MsgId());
     }
     Engine::Guarded(fmt::format("Sandbox request {}", request.MsgId()), [&] { entry.handle(session, request); });
+    MarkChanged(session);
 }
 
 void Game::RunEnterHooks(Session& session) {
     Run(m_handlers.onEnter, session);
+    MarkChanged(session);
 }
 
 void Game::RunLeaveHooks(Session& session) {
     Run(m_handlers.onLeave, session);
+    MarkChanged(session);
+}
+
+void Game::MarkChanged(Session& session) {
+    if (session.account) session.account->MarkChanged();
+    if (session.HasRole()) session.GetRole().MarkChanged();
 }
 
 void Game::SaveStore() {

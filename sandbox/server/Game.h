@@ -67,6 +67,8 @@ private:
     void Dispatch(Session& session, const GameMsgBase& request);
     void RunEnterHooks(Session& session);
     void RunLeaveHooks(Session& session);
+    /// What a handler did to the session's account or role through the session's own pointers is saved as well.
+    void MarkChanged(Session& session);
     void SaveStore();
 
     Handlers m_handlers = Handlers::OfAllFeatures();

@@ -23,13 +23,10 @@ std::string ToText(const Json& json, int indent = -1) {
 }
 
 template <class Record>
-Json SaveAll(const std::deque<Record>& records) {
-    Json list = Json::array();
-    for (const Record& record : records) {
-        list.push_back(Engine::WriteJson(Engine::RefTo(record)));
-        list.back()["sections"] = record.SaveSections();
-    }
-    return list;
+Json RecordJson(const Record& record) {
+    Json json = Engine::WriteJson(Engine::RefTo(record));
+    json["sections"] = record.SaveSections();
+    return json;
 }
 
 /// Reading is lenient, taking a number for a text for one: what a section reads must be what it would have written.
@@ -62,10 +59,13 @@ void LoadAll(std::deque<Record>& records, const Json& list) {
     }
 }
 
+/// The record found may be changed through the pointer, so the store looks at it again.
 template <class Record, class Key, class Member>
 Record* FindBy(std::deque<Record>& records, const Key& key, Member member) {
     const auto found = std::ranges::find(records, key, member);
-    return found == records.end() ? nullptr : &*found;
+    if (found == records.end()) return nullptr;
+    found->MarkChanged();
+    return &*found;
 }
 
 }  // namespace
@@ -111,11 +111,24 @@ Json Sections::SaveSections() const {
     return json;
 }
 
+template <class Record>
+void Store::Keep(Record& record) {
+    record.m_changes = &m_changedRecords;
+    record.m_write = [](const Sections& kept) {
+        if constexpr (std::is_same_v<Record, Store>) {
+            return kept.SaveSections();
+        } else {
+            return RecordJson(static_cast<const Record&>(kept));
+        }
+    };
+    record.MarkChanged();
+}
+
 Store::Store(Platform::Path file) : m_file(std::move(file)) {
+    Keep(*this);
     if (m_file.empty() || !std::filesystem::exists(m_file)) return;
-    m_savedText = Platform::ReadText(m_file).value_or("");
     try {
-        Load(m_savedText);
+        Load(Platform::ReadText(m_file).value_or(""));
     } catch (const std::exception& error) {
         Engine::Fail("{} is damaged; mend or delete it: {}", m_file.string(), error.what());
     }
@@ -130,15 +143,40 @@ void Store::Load(std::string_view text) {
     for (const Role& role : m_roles) {
         if (!roleIds.insert(role.id).second) Engine::Fail("two roles have the id {}", role.id);
     }
+    for (Account& account : m_accounts) Keep(account);
+    for (Role& role : m_roles) Keep(role);
+    RefreshTexts();
+}
+
+bool Store::RefreshTexts() {
+    bool changed = std::exchange(m_added, false);
+    for (Sections* record : std::exchange(m_changedRecords, {})) {
+        record->m_changed = false;
+        std::string text = ToText(record->m_write(*record));
+        if (text == record->m_savedText) continue;
+        record->m_savedText = std::move(text);
+        changed = true;
+    }
+    return changed;
 }
 
 void Store::Save() {
-    if (m_file.empty()) return;
-    const Json json = {{"accounts", SaveAll(m_accounts)}, {"roles", SaveAll(m_roles)}, {"world", SaveSections()}};
-    std::string text = ToText(json, 1);
-    if (text == m_savedText) return;
+    if (m_file.empty() || !RefreshTexts()) return;
+
+    // One record a line, so that the file stays readable and a record that has not changed keeps its text.
+    std::string text = "{";
+    const auto append = [&](std::string_view name, const auto& records) {
+        text += fmt::format("\"{}\": [", name);
+        for (const Sections& record : records) {
+            text += &record == &records.front() ? "\n" : ",\n";
+            text += record.m_savedText;
+        }
+        text += "\n],\n";
+    };
+    append("accounts", m_accounts);
+    append("roles", m_roles);
+    text += "\"world\": " + m_savedText + "}\n";
     Platform::WriteAtomically(m_file, text, Platform::FileAccess::OwnerOnly);
-    m_savedText = std::move(text);
 }
 
 Account* Store::FindAccount(std::string_view name) {
@@ -148,7 +186,14 @@ Account* Store::FindAccount(std::string_view name) {
 Account& Store::AddAccount(std::string name) {
     Account& account = m_accounts.emplace_back();
     account.name = std::move(name);
+    Keep(account);
+    m_added = true;
     return account;
+}
+
+std::deque<Role>& Store::Roles() {
+    for (Role& role : m_roles) role.MarkChanged();
+    return m_roles;
 }
 
 Role* Store::FindRole(uint32_t id) {
@@ -173,6 +218,8 @@ Role& Store::AddRole(std::string name) {
     Role& role = m_roles.emplace_back();
     role.id = id;
     role.name = std::move(name);
+    Keep(role);
+    m_added = true;
     return role;
 }
 

@@ -18,13 +18,26 @@
 
 namespace Sandbox {
 
+/// Not copied: the store keeps track of each record by its address.
 class Sections {
 public:
-    /// Made with its defaults on first use. Changes need no further call: the store saves whatever differs.
+    Sections() = default;
+    Sections(const Sections&) = delete;
+    Sections& operator=(const Sections&) = delete;
+
+    /// Made with its defaults on first use. Changes need no further call: the store looks at the record again.
     template <Engine::HasFields T>
     T& Section() {
         (void)kKnown<T>;
+        MarkChanged();
         return Find(T::kSection, Engine::TypeOf<T>()).template As<T>();
+    }
+
+    /// Has the store look at this record when it next saves. `Section` and the store's lookups do so themselves, and
+    /// the game does it for the records of a session that it has handled.
+    void MarkChanged() {
+        if (!m_changed && m_changes) m_changes->push_back(this);
+        m_changed = true;
     }
 
     /// Throws when a section is not what its kind reads.
@@ -43,9 +56,17 @@ private:
         Engine::Value value;
     };
 
+    friend class Store;
+
     Engine::Ref Find(const std::string& name, const Engine::Type& type);
 
     std::map<std::string, Entry> m_entries;
+    /// The store's list of the records to look at, which this one is on while `m_changed`.
+    std::vector<Sections*>* m_changes = nullptr;
+    /// The record with its sections, as the file has it, and its text there.
+    Engine::Json (*m_write)(const Sections& record) = nullptr;
+    bool m_changed = false;
+    std::string m_savedText;
 };
 
 struct Account : Sections {
@@ -74,8 +95,9 @@ public:
     bool CanAddRole() const;
     Role* FindRole(uint32_t id);
     Role* FindRoleNamed(std::string_view name);
-    std::deque<Role>& Roles() { return m_roles; }
+    std::deque<Role>& Roles();
 
+    /// Writes the file when a record that was looked at has changed, or one was added.
     void Save();
 
 private:
@@ -84,9 +106,15 @@ private:
     Role& AddRole(std::string name);
     uint32_t LargestRoleId() const;
     void Load(std::string_view text);
+    /// From now on the record's changes are looked at.
+    template <class Record>
+    void Keep(Record& record);
+    /// Brings the saved text of each record that was looked at up to date. Tells whether any changed.
+    bool RefreshTexts();
 
     Platform::Path m_file;
-    std::string m_savedText;
+    bool m_added = false;
+    std::vector<Sections*> m_changedRecords;
     std::deque<Account> m_accounts;
     std::deque<Role> m_roles;
 };

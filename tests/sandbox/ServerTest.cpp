@@ -1,6 +1,7 @@
 #include "sandbox/server/Server.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "net/ConnectionMessages.h"
 #include "net/MessageQueue.h"
@@ -28,6 +29,11 @@ struct Hello : Message<Hello, GameMsgType{0x2710}> {
 
 struct Unheard : Message<Unheard, GameMsgType{0x2711}> {};
 
+struct Rename : Message<Rename, GameMsgType{0x2712}> {
+    std::string name;
+    FIELDS(name)
+};
+
 WebReply EchoForm(Game&, const WebRequest& request) {
     return {request.clientAddress + request.fields.at("text") + request.fields.at("file")};
 }
@@ -41,6 +47,7 @@ void OnHello(Session& session, const Hello& hello) {
 const Feature kTest("test", [](Handlers& on) {
     on.Web("/test/echo", EchoForm);
     on.Request(OnHello);
+    on.Request<Rename>([](Session& session, const Rename& rename) { session.account->name = rename.name; });
     on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entered"); }, Turn::Last);
     on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entering"); });
     on.Leave([](Session& session) { session.GetGame().State<Diary>().push_back(session.GetRole().name + " left"); });
@@ -72,6 +79,35 @@ TEST_F(SandboxServer, SectionsOutliveTheServerEvenThroughRunsThatIgnoreThem) {
         EXPECT_THAT(store.FindRole(roleId)->Section<Savings>().coins[7], testing::ElementsAre(1, -2));
         EXPECT_NE(store.FindRoleNamed("Another")->id, roleId);
         EXPECT_EQ(store.FindRoleNamed("Another")->Section<Savings>().note, "new");
+    });
+}
+
+TEST_F(SandboxServer, WritesTheStoreWhenAndOnlyWhenSomethingChanged) {
+    // Each writing makes a new file.
+    const auto fileNumber = [&] {
+        struct stat status{};
+        stat(options.storeFile.c_str(), &status);
+        return status.st_ino;
+    };
+    Server(options).Run([&](Game& game) {
+        game.State<Company>().isExpected = false;
+        Session& session = game.OpenSession();
+        session.account = &game.GetStore().AddAccount("mira");
+        session.Enter(game.CreateRole("Mira"));
+        game.Advance(2);
+        const auto first = fileNumber();
+        game.Advance(10);
+        EXPECT_EQ(fileNumber(), first) << "nothing changed";
+
+        // Through the session's own pointer, while the session stays, and in the world's section.
+        session.Request(Rename::Of("aurora"));
+        game.GetStore().Section<Savings>().note = "world";
+        game.Advance(2);
+        EXPECT_THAT(Platform::ReadText(options.storeFile).value_or(""), testing::HasSubstr(R"("aurora")"));
+    });
+    Server(options).Run([](Game& game) {
+        EXPECT_TRUE(game.GetStore().FindAccount("aurora"));
+        EXPECT_EQ(game.GetStore().Section<Savings>().note, "world");
     });
 }
 
