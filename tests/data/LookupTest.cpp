@@ -41,6 +41,7 @@
 #include "data/tables/Config_t_yacht_level.h"
 #include "data/tables/Config_t_yacht_place.h"
 #include "data/tables/Config_t_yacht_travel.h"
+#include "features/vip/SpecialGiftChargeInfo.h"
 #include "scene/SceneParam.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/WorldTest.h"
@@ -328,7 +329,8 @@ TEST_F(TableLookups, VipProgressNeverWrapsOrDividesByZero) {
 
 TEST_F(TableLookups, AGiftWithoutAProductHidesOnlyItself) {
     GivenTable<Config_t_recharge>({"f_ID", "30"});
-    const auto& gifts = GivenTable<Config_t_specialgift>({"f_ID;f_RechargeID", "1;99", "2;30"}).SpecialGiftConfigDic();
+    GivenTable<Config_t_specialgift>({"f_ID;f_RechargeID", "1;99", "2;30"});
+    const auto gifts = SpecialGiftChargeInfo::OfEveryGift();
     ASSERT_THAT(gifts, ElementsAre(testing::Key(2)));
     EXPECT_EQ(gifts.at(2).ChargeConfig->f_ID, 30u);
     EXPECT_TRUE(log.TakeError("gift 1 has no product 99"));

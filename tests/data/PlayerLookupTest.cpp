@@ -16,6 +16,8 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/vip/ClientVip.h"
+#include "features/vip/MonthCardInfo.h"
+#include "features/vip/SpecialGiftChargeInfo.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 
@@ -149,9 +151,9 @@ TEST_F(PlayerLookups, TheFirstBonusIsShownUntilTheProductHasBeenBought) {
 }
 
 TEST_F(PlayerLookups, AMonthCardPaysOnceADayUntilTheDayBeforeItEnds) {
-    const auto& cards = GivenTable<Config_t_monthcard>({"f_CardID", "1", "2"});
+    GivenTable<Config_t_monthcard>({"f_CardID", "1", "2"});
     LogIn(Boy, At("2024-03-10 00:30"));
-    EXPECT_FALSE(cards.HasReward());
+    EXPECT_FALSE(MonthCardInfo::AnyHasReward());
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"2024-03-11 00:10", "2024-03-09 23:50", true},
         {"2024-03-11 00:10", "2024-03-10 00:10", false},
@@ -159,15 +161,15 @@ TEST_F(PlayerLookups, AMonthCardPaysOnceADayUntilTheDayBeforeItEnds) {
     };
     for (const auto& [expiry, lastTaken, waiting] : cases) {
         Clients().CVip().MonthCardInfoDic[2] = {2, At(expiry), At(lastTaken)};
-        EXPECT_EQ(cards.HasReward(), waiting) << expiry << ", " << lastTaken;
+        EXPECT_EQ(MonthCardInfo::AnyHasReward(), waiting) << expiry << ", " << lastTaken;
     }
 }
 
 TEST_F(PlayerLookups, ASpecialGiftsLimitRenewsWithItsPeriod) {
     GivenTable<Config_t_recharge>({"f_ID", "0"});
-    const auto& gifts = GivenTable<Config_t_specialgift>(
-                            {"f_ID;f_LimitType;f_LimitValue;f_StartTime", "1;1;2;2024-03-01", "2;2;2;2024-03-01"})
-                            .SpecialGiftConfigDic();
+    GivenTable<Config_t_specialgift>(
+        {"f_ID;f_LimitType;f_LimitValue;f_StartTime", "1;1;2;2024-03-01", "2;2;2;2024-03-01"});
+    const auto gifts = SpecialGiftChargeInfo::OfEveryGift();
     const std::tuple<uint8_t, const char*, uint32_t, uint32_t> cases[] = {
         {1, "2024-03-09 12:00:00", 1, 1}, {1, "2024-03-09 11:59:59", 1, 2}, {2, "2024-03-01 08:00", 1, 1},
         {2, "2024-02-01 08:00", 1, 2},    {2, "2024-03-01 08:00", 3, 0},

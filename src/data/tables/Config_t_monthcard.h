@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "data/Table.h"
-#include "engine/base/OrderedMap.h"
-#include "features/vip/MonthCardInfo.h"
 
 namespace Common {
 
@@ -32,14 +30,8 @@ public:
         std::string charge;
     };
 
-    const Engine::OrderedMap<uint32_t, MonthCardInfo>& MonthCardInfoDic() const;
     /// The card's rewards for the local player's sex.
     std::optional<RewardData> CurRewardConfig(uint32_t id) const;
-    /// Whether any card has a daily reward waiting.
-    bool HasReward() const;
-
-private:
-    Cached<Engine::OrderedMap<uint32_t, MonthCardInfo>> m_monthCardInfoDic;
 };
 
 }  // namespace Common

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "data/Table.h"
-#include "engine/base/OrderedMap.h"
-#include "features/vip/SpecialGiftChargeInfo.h"
 #include "types/ChargeType.h"
 
 namespace Common {
@@ -29,13 +27,6 @@ struct Item_t_specialgift {
     std::string f_LimitDiscription() const { return Localized(f_LimitDiscription_old); }
 };
 
-class Config_t_specialgift : public Table<Config_t_specialgift, Item_t_specialgift, &Item_t_specialgift::f_ID> {
-public:
-    /// Leaves out a gift whose product the recharge table lacks.
-    const Engine::OrderedMap<uint32_t, SpecialGiftChargeInfo>& SpecialGiftConfigDic() const;
-
-private:
-    Cached<Engine::OrderedMap<uint32_t, SpecialGiftChargeInfo>> m_specialGiftConfigDic;
-};
+class Config_t_specialgift : public Table<Config_t_specialgift, Item_t_specialgift, &Item_t_specialgift::f_ID> {};
 
 }  // namespace Common

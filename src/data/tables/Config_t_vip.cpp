@@ -4,14 +4,6 @@
 
 namespace Common {
 
-const Engine::OrderedMap<uint32_t, VipInfo>& Config_t_vip::VipInfoDic() const {
-    return m_vipInfoDic.Get([this] {
-        Engine::OrderedMap<uint32_t, VipInfo> levels;
-        for (const Row* level : ConfigDic()) levels[level->f_VIP] = {level};
-        return levels;
-    });
-}
-
 uint32_t Config_t_vip::MaxLevel() const {
     return Array().empty() ? 0 : static_cast<uint32_t>(Array().size() - 1);
 }

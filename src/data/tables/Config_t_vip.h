@@ -4,8 +4,6 @@
 #include "core/utility/ConvertExcel.h"
 #include "data/Table.h"
 #include "data/tables/Config_t_vip_privilege.h"
-#include "engine/base/OrderedMap.h"
-#include "features/vip/VipInfo.h"
 
 namespace Common {
 
@@ -57,7 +55,6 @@ public:
     };
     enum class RewardType { eLevel, eDaily };
 
-    const Engine::OrderedMap<uint32_t, VipInfo>& VipInfoDic() const;
     static const RowIndex<uint32_t, Item_t_vip_privilege>& PrivilegeDic() {
         return Config_t_vip_privilege::Instance()->ConfigDic();
     }
@@ -77,8 +74,6 @@ public:
 private:
     Found<const Row> Expected(uint32_t level) const;
     uint32_t NextThreshold(uint32_t vipLevel) const;
-
-    Cached<Engine::OrderedMap<uint32_t, VipInfo>> m_vipInfoDic;
 };
 
 }  // namespace Common

@@ -7,7 +7,6 @@
 #include "core/utility/Text.h"
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_functions.h"
-#include "data/tables/Config_t_monthcard.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
@@ -21,6 +20,7 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/vip/ClientVip.h"
+#include "features/vip/MonthCardInfo.h"
 #include "features/vip/VipEvents.h"
 #include "features/vip/ui/UI_VipLevel.h"
 #include "resources/update/PackageConfig.h"
@@ -88,7 +88,7 @@ void HUDPlayerInfo::SetPlayerInfo() {
 std::vector<LittleRedPoint> HUDPlayerInfo::GetLittleRedPoint() {
     PATCHABLE(HUDPlayerInfo::GetLittleRedPoint);
     return {{*VipRoot, {25, 14, 0}, [] { return Clients().CVip().VIPAllRewardCount != 0; }},
-            {*MonthCard, {45, -10, 0}, [] { return Config_t_monthcard::Instance()->HasReward(); }}};
+            {*MonthCard, {45, -10, 0}, [] { return MonthCardInfo::AnyHasReward(); }}};
 }
 
 void HUDPlayerInfo::ShowName() {

@@ -13,6 +13,7 @@
 #include "features/player/ClientPlayerClock.h"
 #include "features/reddot/ClientRedPoint.h"
 #include "features/vip/VipEvents.h"
+#include "features/vip/VipInfo.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"

@@ -18,6 +18,19 @@ int DaysFromToday(uint32_t serverSeconds) {
 
 }  // namespace
 
+Engine::OrderedMap<uint32_t, MonthCardInfo> MonthCardInfo::OfEveryCard() {
+    Engine::OrderedMap<uint32_t, MonthCardInfo> cards;
+    for (const Item_t_monthcard* card : Config_t_monthcard::Instance()->ConfigDic()) cards[card->f_CardID] = {card};
+    return cards;
+}
+
+bool MonthCardInfo::AnyHasReward() {
+    const auto table = Config_t_monthcard::Instance();
+    if (!table) return false;
+    return std::ranges::any_of(table->ConfigDic().Rows(),
+                               [](const Item_t_monthcard* card) { return MonthCardInfo{card}.HasReward(); });
+}
+
 Found<const MonthCard> MonthCardInfo::MonthCardData() const {
     const auto& held = Modules::Clients().CVip().MonthCardInfoDic;
     const auto card = held.find(static_cast<uint8_t>(MonthCardConfig->f_CardID));

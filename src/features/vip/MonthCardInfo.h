@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/Found.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/reflect/Fields.h"
 #include "features/vip/VipTypes.h"
 
@@ -22,6 +23,11 @@ struct MonthCard {
 };
 
 struct MonthCardInfo {
+    /// A view of each row of the month-card table, by card id, in the table's order.
+    static Engine::OrderedMap<uint32_t, MonthCardInfo> OfEveryCard();
+    /// Whether any card has a daily reward waiting, as the main screen's red dot shows.
+    static bool AnyHasReward();
+
     /// None when the player has never bought the card. Not to be kept.
     Found<const MonthCard> MonthCardData() const;
     /// A card with less than a whole day left counts as expired.

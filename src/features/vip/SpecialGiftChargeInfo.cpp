@@ -3,7 +3,9 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "data/LocalSex.h"
+#include "data/tables/Config_t_recharge.h"
 #include "data/tables/Config_t_specialgift.h"
+#include "engine/base/Log.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/vip/ClientVip.h"
@@ -21,6 +23,19 @@ int64_t Now() {
 }
 
 }  // namespace
+
+Engine::OrderedMap<uint32_t, SpecialGiftChargeInfo> SpecialGiftChargeInfo::OfEveryGift() {
+    Engine::OrderedMap<uint32_t, SpecialGiftChargeInfo> gifts;
+    for (const Item_t_specialgift& gift : Config_t_specialgift::Instance()->Array()) {
+        if (const auto product = Config_t_recharge::Instance()->GetConfig(gift.f_RechargeID)) {
+            gifts[gift.f_ID] = {&gift, product};
+        } else {
+            Engine::Log::Error("SpecialGiftChargeInfo OfEveryGift, gift {} has no product {}", gift.f_ID,
+                               gift.f_RechargeID);
+        }
+    }
+    return gifts;
+}
 
 Found<const SpecialGift> SpecialGiftChargeInfo::SpecialGiftData() const {
     const auto& bought = Modules::Clients().CVip().SpecialGiftInfoDic;

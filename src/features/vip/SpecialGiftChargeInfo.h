@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Found.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/reflect/Fields.h"
 
 namespace Common {
@@ -21,6 +22,10 @@ struct SpecialGift {
 };
 
 struct SpecialGiftChargeInfo {
+    /// A view of each special gift, by id, in the table's order. A gift whose product the recharge table lacks is left
+    /// out, and logged.
+    static Engine::OrderedMap<uint32_t, SpecialGiftChargeInfo> OfEveryGift();
+
     /// None when the player has never bought the gift. Not to be kept.
     Found<const SpecialGift> SpecialGiftData() const;
     bool IsOnGiftTime() const;

@@ -8,6 +8,12 @@ namespace Common {
 using Utility::ConvertExcel::ParseByteArray;
 using Utility::ConvertExcel::ParseRewards;
 
+Engine::OrderedMap<uint32_t, VipInfo> VipInfo::OfEveryLevel() {
+    Engine::OrderedMap<uint32_t, VipInfo> levels;
+    for (const Item_t_vip* level : Config_t_vip::Instance()->ConfigDic()) levels[level->f_VIP] = {level};
+    return levels;
+}
+
 const std::string& VipInfo::LevelRewardConfig() const {
     return ForLocalSex(config->f_VIPRewardM, config->f_VIPRewardF);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Found.h"
+#include "engine/base/OrderedMap.h"
 #include "types/ItemInfo.h"
 
 namespace Common {
@@ -13,6 +14,9 @@ namespace Common {
 struct Item_t_vip;
 
 struct VipInfo {
+    /// A view of each row of the VIP table, by level, in the table's order.
+    static Engine::OrderedMap<uint32_t, VipInfo> OfEveryLevel();
+
     const std::string& LevelRewardConfig() const;
     std::vector<ItemInfo> LevelRewardList() const;
     /// Despite the name, the weekly reward.
