@@ -2,8 +2,6 @@
 # to add to: a new upward include fails to compile, and the way out is an event, an injected callback, or moving the
 # code or the type to the layer where it belongs (docs/architecture.md).
 
-allow_upward_includes("the scene table builds a scene's parameters"
-    src/data/tables/Config_t_scene.cpp)
 allow_upward_includes("the connection shows its windows and the login's state"
     src/net/ClientConnent.cpp)
 allow_upward_includes("avatars that read the player feature"

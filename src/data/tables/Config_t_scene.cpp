@@ -1,7 +1,5 @@
 #include "data/tables/Config_t_scene.h"
 
-#include "scene/SceneParam.h"
-
 namespace Common {
 
 SceneParam Config_t_scene::GetSceneParamByID(uint32_t id) const {
