@@ -2,8 +2,6 @@
 # to add to: a new upward include fails to compile, and the way out is an event, an injected callback, or moving the
 # code or the type to the layer where it belongs (docs/architecture.md).
 
-allow_upward_includes("the connection shows its windows and the login's state"
-    src/net/ClientConnent.cpp)
 allow_upward_includes("avatars that read the player feature"
     src/character/preview/UIPlayer.cpp)
 allow_upward_includes("scenes and the room feature include each other; scenes read the player, bag, pet, VIP and HUD"

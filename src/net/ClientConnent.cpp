@@ -8,17 +8,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
-#include "features/login/ClientLogin.h"
 #include "net/ConnectionEvents.h"
 #include "net/ConnectionMessages.h"
+#include "net/ConnectionPrompts.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkModule.h"
-#include "ui/message/UIMessageMgr.h"
-#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
-
-using UI::UIMessageMgr;
 
 REFLECT(ClientConnent);
 CLIENT_SYSTEM(ClientConnent, CConnent, 6);
@@ -28,8 +24,8 @@ namespace {
 /// Seconds offline after which the game starts over rather than reconnect.
 constexpr double kLongestAbsence = 3000;
 
-bool IsLoginWindowOpen() {
-    return UI::UIManager::ContainsShowing(UI::UIFlag::ui_login);
+const Network::ConnectionPrompts& Prompts() {
+    return Network::ConnectionPrompts::Current();
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ void ClientConnent::ConnectServer(const std::string& host, int port) {
         NetworkManager::Instance().CloseSocket();
     }
     set_NowConnectType(ConnectType::None);
-    UIMessageMgr::ShowMsgWait(true);
+    Prompts().showMsgWait(true, false);
     connectHost = host;
     connectPort = port;
     // The connection outlives this system, so its reports go to whichever is current.
@@ -84,8 +80,8 @@ void ClientConnent::DisConnent() {
 void ClientConnent::MsgCallbackConnect(const GameMsg_Connect& msg) {
     PATCHABLE(ClientConnent::MsgCallbackConnect, msg);
     Log::Info("Server Connent Succeed: {}", msg.m_bSucceed ? "True" : "False");
-    UIMessageMgr::ShowMsgWait(false);
-    if (!msg.m_bSucceed) UIMessageMgr::ShowMessageBoxOnlyOK(Localize("服务器无法连接,请稍后再试"));
+    Prompts().showMsgWait(false, false);
+    if (!msg.m_bSucceed) Prompts().showMessageBox(Localize("服务器无法连接,请稍后再试"));
     set_NowConnectType(msg.m_bSucceed ? ConnectType::ConnectSucc : ConnectType::ConnectFail);
     Events().FireNow(this, ConnectServerResEventArgs::Create(msg.m_bSucceed));
 }
@@ -95,7 +91,7 @@ void ClientConnent::MsgCallbackDisconnect(const GameMsg_Disconnect& msg) {
     Log::Info("Server OnDisconnect!! ");
     set_NowConnectType(ConnectType::ConnectFail);
     LifecycleHook::Fire(Lifecycle::ConnectionLost);
-    if (Clients().CLogin().IsSendLogout()) {
+    if (Prompts().isSendLogout()) {
         Events().FireNow(this, ServerDisconnecrResEventArgs::Create());
     } else {
         ShowDisconnectMsgBox();
@@ -105,23 +101,23 @@ void ClientConnent::MsgCallbackDisconnect(const GameMsg_Disconnect& msg) {
 void ClientConnent::ShowDisconnectMsgBox() {
     PATCHABLE(ClientConnent::ShowDisconnectMsgBox);
     NetworkManager::Instance().CloseSocket();
-    if (Clients().CLogin().IsLogined()) {
-        UIMessageMgr::ShowSystemMessageBoxOnlyOK(Localize("服务器开了个小差，重新连接"),
-                                                 [] { Clients().CConnent().OnMsgBoxOKByRestartGame(); });
+    if (Prompts().isLogined()) {
+        Prompts().showSystemMessageBox(Localize("服务器开了个小差，重新连接"),
+                                       [] { Clients().CConnent().OnMsgBoxOKByRestartGame(); });
         return;
     }
-    UIMessageMgr::ShowMessageTips(Localize("服务器无法连接,请稍后再试"));
-    if (!IsLoginWindowOpen()) return GameRestart::Restart();
+    Prompts().showMessageTips(Localize("服务器无法连接,请稍后再试"));
+    if (!Prompts().isLoginWindowOpen()) return GameRestart::Restart();
     // It went up if the login had been accepted, and no role will come to take it down.
-    UIMessageMgr::HideLoadingWnd();
+    Prompts().hideLoadingWnd();
     // Nothing asked on the connection that has gone will be answered, so the player is not kept waiting for it.
-    UIMessageMgr::ShowMsgWait(false, true);
+    Prompts().showMsgWait(false, true);
 }
 
 void ClientConnent::OnMsgBoxOKByRestartGame() {
     PATCHABLE(ClientConnent::OnMsgBoxOKByRestartGame);
     const double absence = Time::RealNow() - NetworkManager::Instance().GetDisconnectTime();
-    if (absence > kLongestAbsence && !IsLoginWindowOpen()) return GameRestart::Restart();
+    if (absence > kLongestAbsence && !Prompts().isLoginWindowOpen()) return GameRestart::Restart();
     Events().FireNow(this, CleanMarqueeEventArgs::Create());
     GameRestart::Reconnect();
 }
