@@ -21,9 +21,9 @@ TEST_F(Journey, ScriptPatch) {
     EXPECT_TRUE(log.Contains("The sample script patch is in force."));
 
     ScriptPatchHost::Instance()->FixByString(R"(
-        Classes.UI_HelpWnd.__Hotfix0_OnShowWnd = function(self, data)
-            Classes.UIPanelBase.OnShowWnd(self, data)
-            self.labContent.text = "Patched, with " .. Clients():CPlayer():LevelRoad().GotLVBasicReward .. " rewards"
+        Classes.UI_HelpWnd.__Hotfix0_OnShow = function(self, type)
+            local rewards = Clients():CPlayer():LevelRoad().GotLVBasicReward
+            self.labContent.text = "Patched, with " .. rewards .. " rewards"
         end
         Classes.UIPanelBase.__Hotfix0_Close = function(self)
             Classes.UIMessageMgr.ShowMessageBoxOKCancel("Close it?", function() Classes.UIManager.HideUIWnd("ui_help") end)

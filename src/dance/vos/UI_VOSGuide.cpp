@@ -40,7 +40,7 @@ UI_VOSGuide::~UI_VOSGuide() = default;
 
 void UI_VOSGuide::CreateWnd(Action<> beginDancingCallback) {
     PATCHABLE_STATIC(UI_VOSGuide::CreateWnd, beginDancingCallback);
-    UIManager::ShowUISync(FlagOf<UI_VOSGuide>(), UIFlag::none, std::any(std::move(beginDancingCallback)), UIFlag::none);
+    UIManager::Show<UI_VOSGuide>(std::move(beginDancingCallback));
 }
 
 UI_VOSGuide::StepType UI_VOSGuide::CurrentStep() const {
@@ -57,10 +57,9 @@ void UI_VOSGuide::InitWndOnAwake() {
     WhenClicked(btnTurnRight, Bind(this, &UI_VOSGuide::OnClickTurnRight));
 }
 
-void UI_VOSGuide::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_VOSGuide::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    if (const auto* callback = data.ExDataAs<Action<>>()) beginDancingEvent = *callback;
+void UI_VOSGuide::OnShow(const Action<>* beginDancingCallback) {
+    PATCHABLE(UI_VOSGuide::OnShow, beginDancingCallback);
+    if (beginDancingCallback) beginDancingEvent = *beginDancingCallback;
     currentStep = StepType::FirstTips;
     // The keys stand as far apart as the player has set them.
     const std::array<Node*, 4> keys = channelArray();

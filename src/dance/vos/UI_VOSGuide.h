@@ -7,14 +7,14 @@
 #include "engine/base/Callback.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 class EffectAssetBundleItem;
 
 namespace Modules::UI {
 
-class UI_VOSGuide final : public UIPanelBase {
-    REFLECTED(UI_VOSGuide, UIPanelBase)
+class UI_VOSGuide final : public OpenedWith<Action<>> {
+    REFLECTED(UI_VOSGuide, OpenedWith<Action<>>)
 
     NAMED_MEMBER_ENUM(StepType, int32_t, FirstTips, Single, Long, Double, BeginDance, Dancing, End);
 
@@ -24,7 +24,7 @@ class UI_VOSGuide final : public UIPanelBase {
     /// `beginDancingCallback` starts the dance when the player has read the pages.
     static void CreateWnd(Action<> beginDancingCallback);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const Action<>* beginDancingCallback) override;
     StepType CurrentStep() const;
 
 private:

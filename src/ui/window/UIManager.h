@@ -28,6 +28,15 @@ public:
     /// opening only shows it. The routine ends when the window has been made or could not be; one that could not is
     /// left to its opening, which reports it. A window that is showing, or has been made, is left as it is.
     static Routine MakeAhead(UIFlag flag);
+    /// Opens a window with its own record (`ui/window/OpenedWith.h`), which its `OnShow` receives.
+    template <class Window>
+    static void Show(typename Window::Opening opening, UIFlag preID = UIFlag::none, UIFlag hideID = UIFlag::none) {
+        ShowUISync(FlagOf<Window>(), preID, false, std::any(std::move(opening)), hideID);
+    }
+    template <class Window>
+    static Routine ShowAsync(typename Window::Opening opening, UIFlag hideID = UIFlag::none) {
+        return ShowUIAsync(FlagOf<Window>(), std::any(std::move(opening)), hideID);
+    }
     /// Also cancels the window's opening.
     static void HideUIWnd(UIFlag hideID);
     /// Destroys every window, with the masks, routines and listeners. The message windows stay.

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Panel.h"
 #include "ui/window/Listening.h"
+#include "ui/window/OpenedWith.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowShownHook.h"
 
@@ -117,6 +118,7 @@ void UIPanelBase::OnShowWnd(const UIWndData& data) {
     RegisterMessage();
     if (!data.IsReturn()) m_PreUIID = data.PreUIID();
     m_bReadyShow = true;
+    ShowOpening(data.ExData());
 }
 
 Routine UIPanelBase::OnShowWndCoroutine() {
@@ -168,6 +170,10 @@ void UIPanelBase::Listen(Listening& on) {
     PATCHABLE(UIPanelBase::Listen, on);
 }
 
+void UIPanelBase::ShowOpening(const std::any& data) {
+    PATCHABLE(UIPanelBase::ShowOpening, data);
+}
+
 Lifeline UIPanelBase::ShowingOf(Lifeline owner) const {
     PATCHABLE(UIPanelBase::ShowingOf, owner);
     // The showing ends with this window, not with another object, which could be gone while this window shows.
@@ -211,5 +217,13 @@ void UIPanelBase::EnableRenderComponents(bool isEnable) {
     for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) renderer->SetEnabled(isEnable);
     for (Panel* panel : GetNode().GetComponentsInTree<Panel>()) panel->SetEnabled(isEnable);
 }
+
+namespace Detail {
+
+void ReportOtherData(UIFlag window, const std::type_info& wanted, const std::type_info& given) {
+    Log::Error("{} takes {} but was opened with {}", EnumName(window), ShortName(wanted), ShortName(given));
+}
+
+}  // namespace Detail
 
 }  // namespace Modules::UI

@@ -4,8 +4,9 @@
 ///     ... OnHideWnd
 ///
 /// The window's node is inactive from before `OnShowWnd` until `OnReadShow`, and a hidden window is kept for reuse.
-/// What a window listens to while it shows it states once, in `Listen` (see `ui/window/Listening.h`). Its flag, which
-/// also names its layout, it states once too, beside its code:
+/// What a window listens to while it shows it states once, in `Listen` (see `ui/window/Listening.h`); a window opened
+/// with data derives from `OpenedWith<Record>` (`ui/window/OpenedWith.h`). Its flag, which also names its layout, it
+/// states once too, beside its code:
 ///
 ///     WINDOW(UI_RoomWait, ui_room_wait);     // in place of REFLECT
 #pragma once
@@ -82,6 +83,8 @@ private:
     friend class UIManager;  // which ends the showing of a window that it hides, whatever the overrides do
 
     Lifeline ShowingOf(Lifeline owner) const;
+    /// The last step of `OnShowWnd`: hands the opening's data to a window that takes some.
+    virtual void ShowOpening(const std::any& data);
     void OnMessengerChangeEnable(const FullScreenUIEnableEvent& event);
     void OnMessengerRefreshEnable(const FullScreenUIEnableRefresh& event);
     void ResetRenderComponents();

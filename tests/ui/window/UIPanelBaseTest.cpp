@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "tests/support/EventsTest.h"
 #include "ui/window/Listening.h"
+#include "ui/window/OpenedWith.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
@@ -127,16 +128,46 @@ TEST_F(WindowShowing, AFullScreenWindowSwitchesOffTheDrawingOfOthersButNotOfOneT
     EXPECT_TRUE(IsDrawn(page));
 }
 
-TEST_F(WindowShowing, DataOfAnotherTypeIsLoggedAndReadsAsNone) {
-    const UIWndData none;
-    EXPECT_EQ(none.ExDataAs<int>(), nullptr);
-    const UIWndData number{.exData = 7};
-    EXPECT_EQ(*number.ExDataAs<int>(), 7);
-    EXPECT_FALSE(log.TakeError("opened with"));
+using Tab = std::variant<int, std::string>;
 
-    const UIWndData text{.exData = std::string("7")};
-    EXPECT_EQ(text.ExDataAs<int>(), nullptr);
-    EXPECT_TRUE(log.TakeError("A window that takes int was opened with"));
+/// Keeps what its openings handed it.
+class TabWindow final : public OpenedWith<Tab> {
+    REFLECTED(TabWindow, OpenedWith<Tab>)
+
+public:
+    void OnShow(const Tab* opening) override { openings.push_back(opening ? std::optional(*opening) : std::nullopt); }
+    std::vector<std::optional<Tab>> openings;
+
+private:
+    void SetWndFlag() override { m_UIID = UIFlag::ui_help; }
+};
+
+REFLECT(TabWindow);
+
+TEST_F(WindowShowing, AWindowGetsItsRecordOrOneOfItsKindsAndOtherDataAsNoneWithOneError) {
+    struct Case {
+        std::any data;
+        std::optional<Tab> shown;
+        bool isError;
+    };
+    const Case cases[] = {
+        {Tab(2), Tab(2), false},                         // what a typed opener hands
+        {3, Tab(3), false},                              // one of its kinds, by flag
+        {std::string("party"), Tab("party"), false},     //
+        {{}, std::nullopt, false},                       // no data
+        {2u, std::nullopt, true},                        // a kind that it does not take
+        {std::vector<std::any>{1}, std::nullopt, true},  //
+    };
+    TabWindow& window = Shown<TabWindow>();
+    window.openings.clear();
+    for (const Case& opening : cases) {
+        window.OnShowWnd({.exData = opening.data});
+        ASSERT_EQ(window.openings.size(), 1u);
+        EXPECT_EQ(window.openings.front(), opening.shown) << opening.data.type().name();
+        EXPECT_EQ(log.TakeError("ui_help takes variant<int"), opening.isError) << opening.data.type().name();
+        EXPECT_TRUE(window.ReadyShow());
+        window.openings.clear();
+    }
 }
 
 }  // namespace

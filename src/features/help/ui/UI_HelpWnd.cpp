@@ -11,7 +11,7 @@ WINDOW(UI_HelpWnd, ui_help);
 
 void UI_HelpWnd::CreateWnd(HelpType type) {
     PATCHABLE_STATIC(UI_HelpWnd::CreateWnd, type);
-    if (type != HelpType::None) UIManager::ShowUISync(FlagOf<UI_HelpWnd>(), type);
+    if (type != HelpType::None) UIManager::Show<UI_HelpWnd>(type);
 }
 
 void UI_HelpWnd::InitWndOnAwake() {
@@ -20,10 +20,8 @@ void UI_HelpWnd::InitWndOnAwake() {
     WhenClicked(mask, Bind(this, &UI_HelpWnd::Close));
 }
 
-void UI_HelpWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_HelpWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const HelpType* type = data.ExDataAs<HelpType>();
+void UI_HelpWnd::OnShow(const HelpType* type) {
+    PATCHABLE(UI_HelpWnd::OnShow, type);
     m_type = type ? *type : HelpType::None;
 
     const auto help = Config_t_help::Instance()->GetConfig(m_type);

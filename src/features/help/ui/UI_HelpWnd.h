@@ -5,16 +5,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {
 
-class UI_HelpWnd final : public UIPanelBase {
-    REFLECTED(UI_HelpWnd, UIPanelBase)
+class UI_HelpWnd final : public OpenedWith<HelpType> {
+    REFLECTED(UI_HelpWnd, OpenedWith<HelpType>)
 
     static void CreateWnd(HelpType type);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const HelpType* type) override;
     void OnReadShow() override;
 
 private:

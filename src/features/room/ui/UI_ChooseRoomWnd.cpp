@@ -1,7 +1,6 @@
 #include "features/room/ui/UI_ChooseRoomWnd.h"
 
 #include "core/module/ClientSystemManager.h"
-#include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "engine/assets/Template.h"
@@ -53,11 +52,12 @@ ERoomType CurrentRoomType() {
     return IsPartyTab() ? ERoomType::ERoomType_Party : ERoomType::ERoomType_Common;
 }
 
-std::optional<int> NumberIn(const std::any& data) {
-    if (const auto* number = std::any_cast<int>(&data)) return *number;
-    if (const auto* text = std::any_cast<std::string>(&data)) return TryParse<int>(*text);
-    const auto* args = std::any_cast<FunctionArgs>(&data);
-    return args && !args->empty() ? NumberIn(args->front()) : std::nullopt;
+std::optional<int> NumberIn(const LobbyOpening& opening) {
+    if (const auto* number = std::get_if<int>(&opening)) return *number;
+    if (const auto* text = std::get_if<std::string>(&opening)) return TryParse<int>(*text);
+    const FunctionArgs& args = std::get<FunctionArgs>(opening);
+    const std::optional<LobbyOpening> first = args.empty() ? std::nullopt : RecordIn<LobbyOpening>(args.front());
+    return first ? NumberIn(*first) : std::nullopt;
 }
 
 }  // namespace
@@ -87,15 +87,14 @@ void UI_ChooseRoomWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_ChooseRoomWnd::OnGetRoomListRes));
 }
 
-void UI_ChooseRoomWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ChooseRoomWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_ChooseRoomWnd::OnShow(const LobbyOpening* opening) {
+    PATCHABLE(UI_ChooseRoomWnd::OnShow, opening);
     txBg->Show("UI_ChooseRoomBG", UIDefined::Str_BGTxFolderName);
     partyBg->Show("UI_PartyRoomBG", UIDefined::Str_BGTxFolderName);
     if (!wrapContentEyHelper->WasInitPrefab()) commonCellAsset.Load(Bind(this, &UI_ChooseRoomWnd::OnCommonCellLoaded));
     // TODO(features/party): fill wrapContentParty with UI_Cell_Party cards of "ui_cell_party", from partyRoomList.
 
-    const auto tab = static_cast<RoomTag>(NumberIn(data.ExData()).value_or(0));
+    const auto tab = static_cast<RoomTag>((opening ? NumberIn(*opening) : std::nullopt).value_or(0));
     if (tab == RoomTag::CommonRoom || tab == RoomTag::PartyRoom) SelectedTab() = tab;
     tagManager->SetSelectedIndex(static_cast<int>(SelectedTab()));
     ShowTabLooks();

@@ -1,9 +1,10 @@
 /// The lobby: the open rooms a page at a time, and the ways into one. Dragging past an end of the list turns the page.
 #pragma once
 
+#include "core/module/IFunctionOpenModule.h"
 #include "features/room/RoomEvents.h"
 #include "resources/loaders/UILoaders.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class ScrollView;
@@ -22,16 +23,18 @@ namespace Modules::UI {
 class UI_Cell_Room;
 class UI_CommonCurrency;
 
-/// Its window data may name a `RoomTag`: as a number or a text, alone or as the first of a function's arguments.
-class UI_ChooseRoomWnd final : public UIPanelBase {
-    REFLECTED(UI_ChooseRoomWnd, UIPanelBase)
+/// What may name the lobby's tab, a `RoomTag`: a number or a text, alone or as the first of a function's arguments.
+using LobbyOpening = std::variant<int, std::string, FunctionArgs>;
+
+class UI_ChooseRoomWnd final : public OpenedWith<LobbyOpening> {
+    REFLECTED(UI_ChooseRoomWnd, OpenedWith<LobbyOpening>)
 
     NAMED_MEMBER_ENUM(RoomTag, int32_t, CommonRoom = 1, PartyRoom);
 
     /// A room of the selected tab's type.
     void EnterRoom(uint32_t roomID, const std::string& password);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const LobbyOpening* opening) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 
