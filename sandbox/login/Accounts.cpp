@@ -1,5 +1,7 @@
 #include "sandbox/login/Accounts.h"
 
+#include "core/utility/Strings.h"
+#include "engine/base/Log.h"
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"
 
@@ -13,22 +15,47 @@ constexpr size_t kRandomBytes = 16;
 /// Keeps platform users' accounts apart from those that players name.
 constexpr std::string_view kPlatformPrefix = "platform:";
 
-/// What proves a login. The store must not hold the proof itself, which a client could send as it stands.
+/// A derivation that costs a guess some 16 MB and tens of milliseconds.
+const Platform::ScryptCost kCost;
+constexpr size_t kKeySize = 32;
+
+Platform::ScryptCost CostIn(std::string_view derivation) {
+    const std::vector<std::string_view> parts = Common::Split(derivation, '/');
+    if (parts.size() != 4 || parts[0] != "scrypt") Engine::Fail("no such key derivation as '{}'", derivation);
+    const auto n = Common::TryParse<uint64_t>(parts[1]);
+    const auto r = Common::TryParse<uint32_t>(parts[2]);
+    const auto p = Common::TryParse<uint32_t>(parts[3]);
+    if (!n || !r || !p) Engine::Fail("no such key derivation as '{}'", derivation);
+    return {.n = *n, .r = *r, .p = *p};
+}
+
+/// What proves a login. The store must not hold the proof itself, which a client could send as it stands, nor anything
+/// from which guesses at it are cheap to try.
 struct Credential {
     static constexpr const char* kSection = "credential";
     std::string salt;
     std::string hash;
-    FIELDS(salt, hash)
+    /// How `hash` was derived from the proof and the salt, as "scrypt/n/r/p". Empty in the records of old, whose hash
+    /// is an MD5 of the salt and the proof; such a record is derived afresh at the login that it accepts.
+    std::string derivation;
+    FIELDS(salt, hash, derivation)
 
     void Set(ByteView proof) {
         salt = Platform::ToHex(Platform::RandomBytes(kRandomBytes));
+        derivation = fmt::format("scrypt/{}/{}/{}", kCost.n, kCost.r, kCost.p);
         hash = HashOf(proof);
     }
 
-    bool Accepts(ByteView proof) const { return hash == HashOf(proof); }
+    /// Throws when the record cannot be read.
+    bool Accepts(ByteView proof) {
+        if (hash != HashOf(proof)) return false;
+        if (derivation.empty()) Set(proof);
+        return true;
+    }
 
     std::string HashOf(ByteView proof) const {
-        return Platform::ToHex(Platform::Md5(Platform::AsBytes(salt + Platform::ToHex(proof))));
+        if (derivation.empty()) return Platform::ToHex(Platform::Md5(Platform::AsBytes(salt + Platform::ToHex(proof))));
+        return Platform::ToHex(Platform::Scrypt(proof, Platform::AsBytes(salt), CostIn(derivation), kKeySize));
     }
 };
 
@@ -36,9 +63,16 @@ std::string PlatformAccountName(const std::string& platformUserId) {
     return std::string(kPlatformPrefix) + platformUserId;
 }
 
+/// A record that cannot be read refuses the login, as a wrong proof does.
 Account* Authenticate(Store& store, const std::string& name, ByteView proof) {
     Account* account = store.FindAccount(name);
-    return account && account->Section<Credential>().Accepts(proof) ? account : nullptr;
+    if (!account) return nullptr;
+    try {
+        return account->Section<Credential>().Accepts(proof) ? account : nullptr;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Sandbox, the credential of account '{}' cannot be read: {}", name, error.what());
+        return nullptr;
+    }
 }
 
 void KeepBeating(Session& session) {

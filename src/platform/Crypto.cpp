@@ -66,6 +66,15 @@ Md5Digest Md5(ByteView data) {
     return digest;
 }
 
+Bytes Scrypt(ByteView secret, ByteView salt, const ScryptCost& cost, size_t size) {
+    constexpr uint64_t kMostMemory = 64 << 20;
+    Bytes key(size);
+    Require(EVP_PBE_scrypt(reinterpret_cast<const char*>(secret.data()), secret.size(), salt.data(), salt.size(),
+                           cost.n, cost.r, cost.p, kMostMemory, key.data(), key.size()) == 1,
+            "scrypt");
+    return key;
+}
+
 std::string ToHex(ByteView data) {
     return fmt::format("{:02x}", fmt::join(data, ""));
 }

@@ -13,6 +13,17 @@ using Md5Digest = std::array<uint8_t, 16>;
 
 Md5Digest Md5(ByteView data);
 
+/// What a guess at a secret costs under `Scrypt`: `n` is a power of two; the memory taken is 128 `n` `r` bytes.
+struct ScryptCost {
+    uint64_t n = 1 << 14;
+    uint32_t r = 8;
+    uint32_t p = 1;
+};
+
+/// A key of `size` bytes derived from the secret and the salt, slow and memory-hard to derive, so that the keys of
+/// stored secrets are dear to try guesses against. Throws when the cost is not one it can pay.
+Bytes Scrypt(ByteView secret, ByteView salt, const ScryptCost& cost, size_t size);
+
 /// Lower-case, two digits for each byte.
 std::string ToHex(ByteView data);
 

@@ -12,6 +12,13 @@ TEST(Crypto, Md5MatchesThePublishedDigests) {
     EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(Crypto, ScryptMatchesThePublishedKeyAndRefusesACostItCannotPay) {
+    EXPECT_EQ(ToHex(Scrypt(AsBytes("password"), AsBytes("NaCl"), {.n = 1024, .r = 8, .p = 16}, 64)),
+              "fdbabe1c9d3472007856e7190d01e9fe7c6ad7cbc8237830e77376634b373162"
+              "2eaf30d92e22a3886ff109279d9830dac727afb94a83ee6d8360cbdfa2cc0640");
+    EXPECT_THROW(Scrypt(AsBytes("password"), AsBytes("NaCl"), {.n = 1000}, 32), std::exception);
+}
+
 TEST(Crypto, Base64ReadsWhatItWritesAndRefusesTheRest) {
     for (const auto& [plain, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(ToBase64(AsBytes(plain)), text);

@@ -1,7 +1,9 @@
 // What the sandbox sends a player from the account's creation to the role on another line, in what order.
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/reflect/ReadJson.h"
 #include "features/bag/ItemMessages.h"
 #include "features/login/LoginMessages.h"
 #include "features/player/RoleMessages.h"
@@ -149,6 +151,50 @@ TEST_F(SandboxLogin, FromTheAccountToTheRoleOnAnotherLine) {
         later.Ask(GameMsg_C2S_Logout());
         EXPECT_FALSE(later.session);
         EXPECT_FALSE(game.SessionOf(roleId));
+    });
+}
+
+TEST_F(SandboxLogin, StoresASlowKeyOfThePasswordAndDerivesAnOldRecordAfreshAtItsLogin) {
+    const std::string oldHash =
+        Platform::ToHex(Platform::Md5(Platform::AsBytes("0011" + Platform::ToHex(DigestOf("secret-1")))));
+    const auto account = [](std::string_view name, std::string_view credential) {
+        return fmt::format(R"({{"name": "{}", "roleId": 0, "sections": {{"credential": {}}}}})", name, credential);
+    };
+    Platform::WriteAtomically(
+        options.storeFile,
+        fmt::format(R"({{"accounts": [{}, {}], "roles": [], "world": {{}}}})",
+                    account("old", fmt::format(R"({{"salt": "0011", "hash": "{}"}})", oldHash)),
+                    account("damaged", R"({"salt": "0011", "hash": "00", "derivation": "scrypt/many/8/1"})")));
+    const auto credentialOf = [&](const std::string& name) {
+        const Engine::Json store = Engine::ParseJson(Platform::ReadText(options.storeFile).value_or(""));
+        for (const Engine::Json& stored : store.at("accounts")) {
+            if (stored.at("name") == name) return stored.at("sections").at("credential");
+        }
+        return Engine::Json();
+    };
+
+    for (int run = 0; run < 2; ++run) {
+        Server(options).Run([&](Game& game) {
+            Player player(game);
+            player.Ask(AccountLogin("old", "secret-2"));
+            player.Ask(AccountLogin("old", "secret-1"));
+            player.Ask(AccountLogin("damaged", "secret-1"));
+            EXPECT_THAT(player.loginCodes, ElementsAre(kWrongPassword, 0u, kWrongPassword));
+            EXPECT_TRUE(log.TakeError("cannot be read"));
+            if (run == 0) player.Ask(GameMsg_C2S_CreateAccount::Of("new", DigestOf("secret-3")));
+        });
+        for (const std::string name : {"old", "new"}) {
+            const Engine::Json credential = credentialOf(name);
+            EXPECT_EQ(credential.value("derivation", ""), "scrypt/16384/8/1") << name;
+            EXPECT_EQ(credential.value("hash", "").size(), 64u) << name;
+        }
+        EXPECT_NE(credentialOf("old").at("hash"), oldHash);
+    }
+    Server(options).Run([](Game& game) {
+        Player player(game);
+        player.Ask(AccountLogin("new", "secret-1"));
+        player.Ask(AccountLogin("new", "secret-3"));
+        EXPECT_THAT(player.loginCodes, ElementsAre(kWrongPassword, 0u));
     });
 }
 
