@@ -13,7 +13,6 @@ struct GameMsg_C2S_ChangeDanceInfo : Message<GameMsg_C2S_ChangeDanceInfo, GameMs
     DanceInfo m_danceInfo;
     FIELDS(m_danceInfo)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeDanceInfo);
 
 /// Also pushed on entering a room, and after another member's change.
 struct GameMsg_S2C_ChangeDanceInfoSuc
@@ -21,57 +20,47 @@ struct GameMsg_S2C_ChangeDanceInfoSuc
     DanceInfo m_danceInfo;
     FIELDS(m_danceInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeDanceInfoSuc);
 
 struct GameMsg_S2C_ChangeDanceInfoFail
     : Message<GameMsg_S2C_ChangeDanceInfoFail, GameMsgType::MSG_S2C_ChangeDanceInfoFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeDanceInfoFail);
 
 // ---- Starting
 
 struct GameMsg_C2S_RequestToStart : Message<GameMsg_C2S_RequestToStart, GameMsgType::MSG_C2S_RequestToStart> {};
-MESSAGE_TYPE(GameMsg_C2S_RequestToStart);
 
 struct GameMsg_S2C_RequestToStartFail
     : Message<GameMsg_S2C_RequestToStartFail, GameMsgType::MSG_S2C_RequestToStartFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_RequestToStartFail);
 
 struct GameMsg_S2C_Preparing : Message<GameMsg_S2C_Preparing, GameMsgType::MSG_S2C_Preparing> {
     DanceInfo m_info;
     std::string m_strCheckCode;
     FIELDS(m_info, m_strCheckCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_Preparing);
 
 struct GameMsg_C2S_PreparingProgress : Message<GameMsg_C2S_PreparingProgress, GameMsgType::MSG_C2S_PreparingProgress> {
     uint8_t m_nRate = 0;
     FIELDS(m_nRate)
 };
-MESSAGE_TYPE(GameMsg_C2S_PreparingProgress);
 
 struct GameMsg_S2C_PreparingProgress : Message<GameMsg_S2C_PreparingProgress, GameMsgType::MSG_S2C_PreparingProgress> {
     uint32_t m_nRoleID = 0;
     uint8_t m_nRate = 0;
     FIELDS(m_nRoleID, m_nRate)
 };
-MESSAGE_TYPE(GameMsg_S2C_PreparingProgress);
 
 struct GameMsg_C2S_WaitToStart : Message<GameMsg_C2S_WaitToStart, GameMsgType::MSG_C2S_WaitToStart> {};
-MESSAGE_TYPE(GameMsg_C2S_WaitToStart);
 
 /// Every dancer has loaded.
 struct GameMsg_S2C_EnterDancingScene : Message<GameMsg_S2C_EnterDancingScene, GameMsgType::MSG_S2C_EnterDancingScene> {
 };
-MESSAGE_TYPE(GameMsg_S2C_EnterDancingScene);
 
 struct GameMsg_S2C_StartDancing : Message<GameMsg_S2C_StartDancing, GameMsgType::MSG_S2C_StartDancing> {};
-MESSAGE_TYPE(GameMsg_S2C_StartDancing);
 
 // ---- Dancing
 
@@ -92,7 +81,6 @@ struct GameMsg_C2S_SyncRoundScore : Message<GameMsg_C2S_SyncRoundScore, GameMsgT
     /// The digest, in a message that has been read.
     std::string receivedDigest;
 };
-MESSAGE_TYPE(GameMsg_C2S_SyncRoundScore);
 
 /// A dancer's running total.
 struct GameMsg_S2C_SyncRoundScore : Message<GameMsg_S2C_SyncRoundScore, GameMsgType::MSG_S2C_SyncRoundScore> {
@@ -103,12 +91,10 @@ struct GameMsg_S2C_SyncRoundScore : Message<GameMsg_S2C_SyncRoundScore, GameMsgT
     int32_t m_nScore = 0;
     FIELDS(m_nRoleID, m_nRound, m_nRank, m_nCurCombo, m_nScore)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncRoundScore);
 
 // ---- Ending
 
 struct GameMsg_C2S_WaitToEnd : Message<GameMsg_C2S_WaitToEnd, GameMsgType::MSG_C2S_WaitToEnd> {};
-MESSAGE_TYPE(GameMsg_C2S_WaitToEnd);
 
 struct GameMsg_S2C_DanceReward : Message<GameMsg_S2C_DanceReward, GameMsgType::MSG_S2C_DanceReward> {
     std::vector<ItemInfo> m_listDanceReward;
@@ -116,30 +102,25 @@ struct GameMsg_S2C_DanceReward : Message<GameMsg_S2C_DanceReward, GameMsgType::M
     uint32_t m_nDailyGold = 0;
     FIELDS(m_listDanceReward, m_nDailyExp, m_nDailyGold)
 };
-MESSAGE_TYPE(GameMsg_S2C_DanceReward);
 
 /// The best comes first.
 struct GameMsg_S2C_EndDancing : Message<GameMsg_S2C_EndDancing, GameMsgType::MSG_S2C_EndDancing> {
     std::vector<DancingResult> m_listResult;
     FIELDS(m_listResult)
 };
-MESSAGE_TYPE(GameMsg_S2C_EndDancing);
 
 // ---- Leaving, at any time
 
 struct GameMsg_C2S_QuitHalfway : Message<GameMsg_C2S_QuitHalfway, GameMsgType::MSG_C2S_QuitHalfway> {};
-MESSAGE_TYPE(GameMsg_C2S_QuitHalfway);
 
 struct GameMsg_S2C_QuitHalfway : Message<GameMsg_S2C_QuitHalfway, GameMsgType::MSG_S2C_QuitHalfway> {
     uint32_t m_nRoleID = 0;
     FIELDS(m_nRoleID)
 };
-MESSAGE_TYPE(GameMsg_S2C_QuitHalfway);
 
 struct GameMsg_S2C_NotifyDancingKick : Message<GameMsg_S2C_NotifyDancingKick, GameMsgType::MSG_S2C_NotifyDancingKick> {
     std::vector<uint32_t> m_listPlayers;
     FIELDS(m_listPlayers)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyDancingKick);
 
 }  // namespace Modules::Network

@@ -13,19 +13,15 @@ struct GameMsg_Connect : Message<GameMsg_Connect, GameMsgType::MSG_SYSTEM_Connec
 
     void Layout(auto& wire) { wire(nConnCode); }
 };
-MESSAGE_TYPE(GameMsg_Connect);
 
 /// Never on the wire: the connection posts it when it is lost.
 struct GameMsg_Disconnect : Message<GameMsg_Disconnect, GameMsgType::MSG_SYSTEM_Disconnect> {};
-MESSAGE_TYPE(GameMsg_Disconnect);
 
 struct GameMsg_HeartBeatRequest : Message<GameMsg_HeartBeatRequest, GameMsgType::MSG_ACCOUNT_HeartBeatRequest> {
     int32_t m_nServerTime = 0;
     FIELDS(m_nServerTime)
 };
-MESSAGE_TYPE(GameMsg_HeartBeatRequest);
 
 struct GameMsg_HeartBeatResponse : Message<GameMsg_HeartBeatResponse, GameMsgType::MSG_ACCOUNT_HeartBeatResponse> {};
-MESSAGE_TYPE(GameMsg_HeartBeatResponse);
 
 }  // namespace Modules::Network

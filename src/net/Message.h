@@ -1,4 +1,4 @@
-/// Declaring a message. It can then be both read and written (net/Wire.h has the layouts), and the line after it
+/// Declaring a message. It can then be both read and written (net/Wire.h has the layouts), and its declaration
 /// registers it among all the program's message types (net/MessageTypes.h).
 ///
 ///     struct GameMsg_S2C_ChangeRoleNameRes : Message<GameMsg_S2C_ChangeRoleNameRes,
@@ -7,8 +7,9 @@
 ///         std::string m_strName;
 ///         FIELDS(m_nMsgCode, m_strName)
 ///     };
-///     MESSAGE_TYPE(GameMsg_S2C_ChangeRoleNameRes);
 #pragma once
+
+#include <typeinfo>
 
 #include "net/GameMsgType.h"
 #include "net/MessageTypes.h"
@@ -16,7 +17,16 @@
 
 namespace Modules::Network {
 
-template <class Self, GameMsgType kType>
+/// A message of a test, which stays out of the program's message types, says so.
+enum class Listing { Listed, Unlisted };
+
+namespace Detail {
+/// Naming a static member as its argument makes the compiler define that member, and so run its initialiser.
+template <const bool&>
+struct Defined {};
+}  // namespace Detail
+
+template <class Self, GameMsgType kType, Listing kListing = Listing::Listed>
 class Message : public GameMsgBase {
 public:
     static constexpr uint16_t kId = static_cast<uint16_t>(kType);
@@ -53,6 +63,14 @@ protected:
     }
 
 private:
+    /// A function, since `Self` is complete only once its declaration ends, after this class has been made.
+    static const std::type_info& Type() { return typeid(Self); }
+
+    /// Registers the class before `main`, once however many files include its declaration. The declaration of a
+    /// message instantiates this class and with it the alias, which needs the member defined.
+    static inline const bool kListed = kListing == Listing::Listed && MessageTypes::Add(kId, Type(), &CreateMsg);
+    using Registration = Detail::Defined<kListed>;
+
     /// Private, so that a declaration that names another message as `Self` does not compile.
     Message() : GameMsgBase(kType) {}
     friend Self;
@@ -64,9 +82,3 @@ private:
 };
 
 }  // namespace Modules::Network
-
-/// Registers a message class; it follows the declaration, in the same namespace. Once per program, however many files
-/// include the declaration.
-#define MESSAGE_TYPE(Name)                                   \
-    [[maybe_unused]] inline const bool k##Name##Registered = \
-        ::Modules::Network::MessageTypes::Add({Name::kId, #Name, &Name::CreateMsg})

@@ -1,10 +1,11 @@
-/// Every message type of the program, client and sandbox alike. Each registers itself on the line that follows its
-/// declaration, so that code which routes, names or makes messages by id needs no list of them.
+/// Every message type of the program, client and sandbox alike. Each registers itself by being declared, so that code
+/// which routes, names or makes messages by id needs no list of them.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <string_view>
+#include <string>
+#include <typeinfo>
 
 #include "net/GameMsgBase.h"
 
@@ -13,7 +14,7 @@ namespace Modules::Network {
 struct MessageType {
     uint16_t id = 0;
     /// The name of the class, as logs and tests show it.
-    std::string_view name;
+    std::string name;
     MsgConstruct construct = nullptr;
 };
 
@@ -21,6 +22,8 @@ namespace MessageTypes {
 
 /// Called before `main`, once for each message class. A second class with an id already taken is fatal.
 bool Add(const MessageType& type);
+/// The same for a class, named as logs show it.
+bool Add(uint16_t id, const std::type_info& type, MsgConstruct construct);
 
 /// The type of that id, or nothing.
 const MessageType* Find(uint16_t id);

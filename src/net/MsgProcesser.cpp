@@ -26,7 +26,7 @@ void MsgProcesser::RegMsgConstruct(MsgMap& msgMap) const {
     for (const uint16_t msgId : Routes()) {
         if (!ContainsMsgProcesser(msgId)) continue;
         const MessageType* type = MessageTypes::Find(msgId);
-        if (!type) Engine::Fail("Message {} is handled, but no class of that id has its MESSAGE_TYPE line.", msgId);
+        if (!type) Engine::Fail("Message {} is handled, but no message class of that id is declared.", msgId);
         msgMap.AddMsgConstructer(msgId, type->construct);
     }
 }

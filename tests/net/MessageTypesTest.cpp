@@ -33,7 +33,7 @@ std::set<std::string> DeclaredMessages() {
     return names;
 }
 
-TEST(MessageTypes, EveryDeclaredMessageIsRegisteredByItsLine) {
+TEST(MessageTypes, EveryDeclaredMessageIsRegisteredByItsDeclaration) {
     std::set<std::string> registered;
     for (const auto& [id, type] : MessageTypes::All()) {
         registered.emplace(type.name);
@@ -44,7 +44,7 @@ TEST(MessageTypes, EveryDeclaredMessageIsRegisteredByItsLine) {
 
     std::vector<std::string> unregistered;
     std::ranges::set_difference(declared, registered, std::back_inserter(unregistered));
-    EXPECT_THAT(unregistered, testing::IsEmpty()) << "Each needs its MESSAGE_TYPE line after its declaration.";
+    EXPECT_THAT(unregistered, testing::IsEmpty()) << "Each should be registered by its declaration.";
 }
 
 TEST(MessageTypes, AreFoundByIdAndASecondClassOfOneIdIsFatal) {

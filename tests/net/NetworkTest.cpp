@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Note : Message<Note, GameMsgType{0x02F0}> {
+struct Note : Message<Note, GameMsgType{0x02F0}, Listing::Unlisted> {
     std::string text;
     FIELDS(text)
 };
@@ -180,8 +180,9 @@ TEST_F(Network, ALossIsReportedOnceAndLeavesNothingInTheNextStream) {
 TEST_F(Network, AMaskedRequestLowersItsMaskOnceHoweverItsWaitEnds) {
     enum class End { Reply, AnsweringPush, Clear, Disconnect, Limit };
     const std::pair<End, const char*> cases[] = {
-        {End::Reply, "reply"},           {End::AnsweringPush, "answering push"}, {End::Clear, "clear"},
-        {End::Disconnect, "disconnect"}, {End::Limit, "limit"},
+        {End::Reply, "reply"}, {End::AnsweringPush, "answering push"},
+        {End::Clear, "clear"}, {End::Disconnect, "disconnect"},
+        {End::Limit, "limit"},
     };
     for (const auto& [end, name] : cases) {
         SCOPED_TRACE(name);
@@ -233,7 +234,8 @@ TEST_F(Network, AnOwnHandlerHearsOnlyItsAnswerWithTheContextOfItsRequest) {
     sandbox.Sockets().SendRaw(Testing::FrameOf(GameMsg_HeartBeatRequest::Of(9)));
     EXPECT_THAT(Heard(1), ElementsAre("slot9"));
 
-    // A handler whose owner has gone, as a window's does when it hides, hears nothing; the mask is lowered all the same.
+    // A handler whose owner has gone, as a window's does when it hides, hears nothing; the mask is lowered all the
+    // same.
     MaskCount::raised = MaskCount::lowered = 0;
     Object window;
     SendNote(Masked, "abcd", WithContext(Bind(&window, withContext), std::string("hidden")));
@@ -246,10 +248,12 @@ TEST_F(Network, AnOwnHandlerHearsOnlyItsAnswerWithTheContextOfItsRequest) {
 TEST_F(Network, EachAnswerEndsTheOldestRequestThatItAnswers) {
     Connect();
     for (const char* asked : {"a", "bb", "ccc"}) {
-        SendNote(Masked, asked, WithContext(Bind(&module, [this](const GameMsg_HeartBeatRequest& msg, int order) {
-                     heard.push_back(std::to_string(order) + ":" + std::to_string(msg.m_nServerTime));
-                 }),
-                                           static_cast<int>(std::strlen(asked))));
+        SendNote(Masked, asked,
+                 WithContext(Bind(&module,
+                                  [this](const GameMsg_HeartBeatRequest& msg, int order) {
+                                      heard.push_back(std::to_string(order) + ":" + std::to_string(msg.m_nServerTime));
+                                  }),
+                             static_cast<int>(std::strlen(asked))));
     }
     EXPECT_THAT(Heard(3), ElementsAre("1:1", "2:2", "3:3"));
     EXPECT_EQ(MaskCount::raised, 3);

@@ -13,7 +13,7 @@ using Platform::Bytes;
 using Platform::ByteView;
 using testing::ElementsAre;
 
-struct Nested : Message<Nested, GameMsgType{0x2704}> {
+struct Nested : Message<Nested, GameMsgType{0x2704}, Listing::Unlisted> {
     std::vector<std::vector<std::string>> texts;
     FIELDS(texts)
 };

@@ -12,7 +12,7 @@ using Testing::FromHex;
 enum class Colour : uint8_t { Red = 1, Blue = 32 };
 enum class WideColour { Green = 3 };
 
-struct Scalars : Message<Scalars, GameMsgType{0x2701}> {
+struct Scalars : Message<Scalars, GameMsgType{0x2701}, Listing::Unlisted> {
     bool flag = false;
     Colour colour{};
     int16_t small = 0;
@@ -23,7 +23,7 @@ struct Scalars : Message<Scalars, GameMsgType{0x2701}> {
     FIELDS(flag, colour, small, number, large, real, text)
 };
 
-struct Collections : Message<Collections, GameMsgType{0x2702}> {
+struct Collections : Message<Collections, GameMsgType{0x2702}, Listing::Unlisted> {
     std::vector<bool> flags;
     std::vector<std::shared_ptr<ItemInfo>> items;
     Engine::OrderedMap<uint8_t, std::vector<uint16_t>> parts;
@@ -32,7 +32,7 @@ struct Collections : Message<Collections, GameMsgType{0x2702}> {
     FIELDS(flags, items, parts, ids, raw)
 };
 
-struct Irregular : Message<Irregular, GameMsgType{0x2703}> {
+struct Irregular : Message<Irregular, GameMsgType{0x2703}, Listing::Unlisted> {
     Colour colour{};
     WideColour wide{};
     std::vector<uint8_t> few;

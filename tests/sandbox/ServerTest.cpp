@@ -22,14 +22,14 @@ struct Savings {
     FIELDS(coins, note)
 };
 
-struct Hello : Message<Hello, GameMsgType{0x2710}> {
+struct Hello : Message<Hello, GameMsgType{0x2710}, Listing::Unlisted> {
     std::string name;
     FIELDS(name)
 };
 
-struct Unheard : Message<Unheard, GameMsgType{0x2711}> {};
+struct Unheard : Message<Unheard, GameMsgType{0x2711}, Listing::Unlisted> {};
 
-struct Rename : Message<Rename, GameMsgType{0x2712}> {
+struct Rename : Message<Rename, GameMsgType{0x2712}, Listing::Unlisted> {
     std::string name;
     FIELDS(name)
 };

@@ -18,14 +18,12 @@ struct GameMsg_S2C_Item_Sync : Message<GameMsg_S2C_Item_Sync, GameMsgType::MSG_S
     std::vector<Item> m_listItems;
     FIELDS(m_bEnd, m_listItems)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_Sync);
 
 struct GameMsg_S2C_Item_Update : Message<GameMsg_S2C_Item_Update, GameMsgType::MSG_S2C_Item_Update> {
     std::vector<int64_t> m_setDelete;
     std::vector<Item> m_setUpdate;
     FIELDS(m_setDelete, m_setUpdate)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_Update);
 
 struct GameMsg_C2S_Item_Use : Message<GameMsg_C2S_Item_Use, GameMsgType::MSG_C2S_Item_Use> {
     int64_t m_nSingleID = 0;
@@ -34,37 +32,31 @@ struct GameMsg_C2S_Item_Use : Message<GameMsg_C2S_Item_Use, GameMsgType::MSG_C2S
     uint8_t m_nOptional = 0;
     FIELDS(m_nSingleID, m_nCount, m_nOptional)
 };
-MESSAGE_TYPE(GameMsg_C2S_Item_Use);
 
 struct GameMsg_S2C_Item_UseRes : Message<GameMsg_S2C_Item_UseRes, GameMsgType::MSG_S2C_Item_UseRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_UseRes);
 
 /// What an opened gift pack gave.
 struct GameMsg_S2C_Item_OpenGiftRes : Message<GameMsg_S2C_Item_OpenGiftRes, GameMsgType::MSG_S2C_Item_OpenGiftRes> {
     std::vector<ItemInfo> m_listItems;
     FIELDS(m_listItems)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_OpenGiftRes);
 
 struct GameMsg_C2S_Item_Decompose : Message<GameMsg_C2S_Item_Decompose, GameMsgType::MSG_C2S_Item_Decompose> {
     /// How many pieces of each stack, by single id.
     std::map<int64_t, uint8_t> m_mapItems;
     FIELDS(m_mapItems)
 };
-MESSAGE_TYPE(GameMsg_C2S_Item_Decompose);
 
 struct GameMsg_S2C_Item_DecomposeRes : Message<GameMsg_S2C_Item_DecomposeRes, GameMsgType::MSG_S2C_Item_DecomposeRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_DecomposeRes);
 
 struct GameMsg_C2S_Item_GetExpiredList
     : Message<GameMsg_C2S_Item_GetExpiredList, GameMsgType::MSG_C2S_Item_GetExpiredList> {};
-MESSAGE_TYPE(GameMsg_C2S_Item_GetExpiredList);
 
 struct GameMsg_S2C_Item_GetExpiredListRes
     : Message<GameMsg_S2C_Item_GetExpiredListRes, GameMsgType::MSG_S2C_Item_GetExpiredListRes> {
@@ -72,7 +64,6 @@ struct GameMsg_S2C_Item_GetExpiredListRes
     Engine::OrderedMap<uint32_t, uint32_t> m_mapExpiredItemList;
     FIELDS(m_mapExpiredItemList)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_GetExpiredListRes);
 
 // ---- Saved outfits
 
@@ -82,7 +73,6 @@ struct GameMsg_S2C_Item_SyncClothGroup
     std::vector<Common::ClothGroupInfo> m_listClothGroup;
     FIELDS(m_nCurGroupID, m_listClothGroup)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_SyncClothGroup);
 
 /// The server changed an outfit by itself, as when a piece of it expires.
 struct GameMsg_S2C_Item_NotifyUpdateClothGroup
@@ -92,21 +82,18 @@ struct GameMsg_S2C_Item_NotifyUpdateClothGroup
     Common::ClothMap m_mapClothes;
     FIELDS(m_nCurGroupID, m_mapClothes)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_NotifyUpdateClothGroup);
 
 struct GameMsg_C2S_Item_SelectClothGroup
     : Message<GameMsg_C2S_Item_SelectClothGroup, GameMsgType::MSG_C2S_Item_SelectClothGroup> {
     uint8_t m_nGroupID = 0;
     FIELDS(m_nGroupID)
 };
-MESSAGE_TYPE(GameMsg_C2S_Item_SelectClothGroup);
 
 struct GameMsg_S2C_Item_SelectClothGroupRes
     : Message<GameMsg_S2C_Item_SelectClothGroupRes, GameMsgType::MSG_S2C_Item_SelectClothGroupRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_SelectClothGroupRes);
 
 struct GameMsg_C2S_Item_UpdateClothGroup
     : Message<GameMsg_C2S_Item_UpdateClothGroup, GameMsgType::MSG_C2S_Item_UpdateClothGroup> {
@@ -116,7 +103,6 @@ struct GameMsg_C2S_Item_UpdateClothGroup
     Common::ClothMap m_mapClothes;
     FIELDS(m_nGroupID, m_bSelectClothGroup, m_mapClothes)
 };
-MESSAGE_TYPE(GameMsg_C2S_Item_UpdateClothGroup);
 
 struct GameMsg_S2C_Item_UpdateClothGroupRes
     : Message<GameMsg_S2C_Item_UpdateClothGroupRes, GameMsgType::MSG_S2C_Item_UpdateClothGroupRes> {
@@ -124,7 +110,6 @@ struct GameMsg_S2C_Item_UpdateClothGroupRes
     Common::ClothMap m_mapClothes;
     FIELDS(m_nMsgCode, m_mapClothes)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_UpdateClothGroupRes);
 
 // ---- Magazines
 
@@ -132,20 +117,17 @@ struct GameMsg_S2C_Item_SyncMagazine : Message<GameMsg_S2C_Item_SyncMagazine, Ga
     std::vector<Common::MagazineInfo> m_listMagazine;
     FIELDS(m_listMagazine)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_SyncMagazine);
 
 struct GameMsg_C2S_Item_GetMagazineReward
     : Message<GameMsg_C2S_Item_GetMagazineReward, GameMsgType::MSG_C2S_Item_GetMagazineReward> {
     uint16_t m_nMagazineID = 0;
     FIELDS(m_nMagazineID)
 };
-MESSAGE_TYPE(GameMsg_C2S_Item_GetMagazineReward);
 
 struct GameMsg_S2C_Item_GetMagazineRewardRes
     : Message<GameMsg_S2C_Item_GetMagazineRewardRes, GameMsgType::MSG_S2C_Item_GetMagazineRewardRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_Item_GetMagazineRewardRes);
 
 }  // namespace Modules::Network

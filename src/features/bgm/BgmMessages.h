@@ -11,7 +11,6 @@ struct GameMsg_S2C_CollectMusic_Sync : Message<GameMsg_S2C_CollectMusic_Sync, Ga
     std::vector<uint32_t> m_setMusic;
     FIELDS(m_setMusic)
 };
-MESSAGE_TYPE(GameMsg_S2C_CollectMusic_Sync);
 
 struct GameMsg_C2S_CollectMusic_Modify
     : Message<GameMsg_C2S_CollectMusic_Modify, GameMsgType::MSG_C2S_CollectMusic_Modify> {
@@ -19,13 +18,11 @@ struct GameMsg_C2S_CollectMusic_Modify
     bool m_bCollect = false;
     FIELDS(m_nMusicID, m_bCollect)
 };
-MESSAGE_TYPE(GameMsg_C2S_CollectMusic_Modify);
 
 struct GameMsg_S2C_CollectMusic_ModifyRes
     : Message<GameMsg_S2C_CollectMusic_ModifyRes, GameMsgType::MSG_S2C_CollectMusic_ModifyRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_CollectMusic_ModifyRes);
 
 }  // namespace Modules::Network

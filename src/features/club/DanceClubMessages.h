@@ -11,14 +11,12 @@ struct GameMsg_S2C_DanceTroupe_SyncInfo
     DanceTroupeInfo m_info;
     FIELDS(m_info)
 };
-MESSAGE_TYPE(GameMsg_S2C_DanceTroupe_SyncInfo);
 
 struct GameMsg_C2S_DanceTroupe_SearchTroupe
     : Message<GameMsg_C2S_DanceTroupe_SearchTroupe, GameMsgType::MSG_C2S_DanceTroupe_SearchTroupe> {
     uint32_t m_nDanceTroupeID = 0;
     FIELDS(m_nDanceTroupeID)
 };
-MESSAGE_TYPE(GameMsg_C2S_DanceTroupe_SearchTroupe);
 
 /// The club travels only when it was found.
 struct GameMsg_S2C_DanceTroupe_SearchTroupeRes
@@ -32,6 +30,5 @@ struct GameMsg_S2C_DanceTroupe_SearchTroupeRes
         if (m_bFound) wire(m_info);
     }
 };
-MESSAGE_TYPE(GameMsg_S2C_DanceTroupe_SearchTroupeRes);
 
 }  // namespace Modules::Network

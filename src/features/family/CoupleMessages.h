@@ -35,44 +35,37 @@ struct GameMsg_S2C_SyncCPData : Message<GameMsg_S2C_SyncCPData, GameMsgType::MSG
     FamilyCPData m_FamilyCPData;
     FIELDS(m_FamilyCPData)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncCPData);
 
 /// Keyed by the sender's role id.
 struct GameMsg_S2C_SyncLoveMessage : Message<GameMsg_S2C_SyncLoveMessage, GameMsgType::MSG_S2C_SyncLoveMessage> {
     OrderedMap<uint32_t, FamilyLoveMessageData> m_mapFamilyLoveMessageData;
     FIELDS(m_mapFamilyLoveMessageData)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncLoveMessage);
 
 struct GameMsg_S2C_SyncCoupleCDTime : Message<GameMsg_S2C_SyncCoupleCDTime, GameMsgType::MSG_S2C_SyncCoupleCDTime> {
     /// Server seconds.
     uint32_t m_nCoupleCDEndTime = 0;
     FIELDS(m_nCoupleCDEndTime)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncCoupleCDTime);
 
 struct GameMsg_C2S_CPBreakUp : Message<GameMsg_C2S_CPBreakUp, GameMsgType::MSG_C2S_CPBreakUp> {
     uint32_t m_nCPID = 0;
     FIELDS(m_nCPID)
 };
-MESSAGE_TYPE(GameMsg_C2S_CPBreakUp);
 
 struct GameMsg_S2C_CPBreakUpRes : Message<GameMsg_S2C_CPBreakUpRes, GameMsgType::MSG_S2C_CPBreakUpRes> {
     uint32_t m_nMsgCode = 0;
     uint32_t m_nCoupleCDEndTime = 0;
     FIELDS(m_nMsgCode, m_nCoupleCDEndTime)
 };
-MESSAGE_TYPE(GameMsg_S2C_CPBreakUpRes);
 
 /// The partner has ended the couple.
 struct GameMsg_S2C_NotifyCPBreakUp : Message<GameMsg_S2C_NotifyCPBreakUp, GameMsgType::MSG_S2C_NotifyCPBreakUp> {};
-MESSAGE_TYPE(GameMsg_S2C_NotifyCPBreakUp);
 
 struct GameMsg_C2S_GetCPData : Message<GameMsg_C2S_GetCPData, GameMsgType::MSG_C2S_GetCPData> {
     uint32_t m_nRoleID = 0;
     FIELDS(m_nRoleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetCPData);
 
 /// Both records travel also with a refusal.
 struct GameMsg_S2C_GetCPDataRes : Message<GameMsg_S2C_GetCPDataRes, GameMsgType::MSG_S2C_GetCPDataRes> {
@@ -82,7 +75,6 @@ struct GameMsg_S2C_GetCPDataRes : Message<GameMsg_S2C_GetCPDataRes, GameMsgType:
     FamilyCPData m_FamilyCPData;
     FIELDS(m_nMsgCode, m_PlayerShowInfo, m_FamilyCPData)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetCPDataRes);
 
 struct GameMsg_C2S_ChangeLoveDeclaration
     : Message<GameMsg_C2S_ChangeLoveDeclaration, GameMsgType::MSG_C2S_ChangeLoveDeclaration> {
@@ -90,7 +82,6 @@ struct GameMsg_C2S_ChangeLoveDeclaration
     std::string m_strLoveDeclaration;
     FIELDS(m_nCPID, m_strLoveDeclaration)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeLoveDeclaration);
 
 /// Carries the declaration in force.
 struct GameMsg_S2C_ChangeLoveDeclarationRes
@@ -99,13 +90,11 @@ struct GameMsg_S2C_ChangeLoveDeclarationRes
     std::string m_strLoveDeclaratio;
     FIELDS(m_nMsgCode, m_strLoveDeclaratio)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeLoveDeclarationRes);
 
 struct GameMsg_S2C_SyncLoveDeclaration
     : Message<GameMsg_S2C_SyncLoveDeclaration, GameMsgType::MSG_S2C_SyncLoveDeclaration> {
     std::string m_strLoveDeclaration;
     FIELDS(m_strLoveDeclaration)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncLoveDeclaration);
 
 }  // namespace Modules::Network

@@ -12,13 +12,11 @@ struct GameMsg_S2C_SyncBlacklist : Message<GameMsg_S2C_SyncBlacklist, GameMsgTyp
     std::vector<PlayerBaseInfo> m_listBlacklist;
     FIELDS(m_listBlacklist)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncBlacklist);
 
 struct GameMsg_C2S_AddBlacklist : Message<GameMsg_C2S_AddBlacklist, GameMsgType::MSG_C2S_AddBlacklist> {
     uint32_t m_nRoleID = 0;
     FIELDS(m_nRoleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_AddBlacklist);
 
 /// The record travels also with a refusal.
 struct GameMsg_S2C_AddBlacklistRes : Message<GameMsg_S2C_AddBlacklistRes, GameMsgType::MSG_S2C_AddBlacklistRes> {
@@ -26,7 +24,6 @@ struct GameMsg_S2C_AddBlacklistRes : Message<GameMsg_S2C_AddBlacklistRes, GameMs
     PlayerBaseInfo m_baseInfo;
     FIELDS(m_nMsgCode, m_baseInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_AddBlacklistRes);
 
 /// Another player has put the local player on a blacklist.
 struct GameMsg_S2C_NotifyAddBlacklist
@@ -34,13 +31,11 @@ struct GameMsg_S2C_NotifyAddBlacklist
     uint32_t m_nRoleID = 0;
     FIELDS(m_nRoleID)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyAddBlacklist);
 
 struct GameMsg_C2S_RemoveBlacklist : Message<GameMsg_C2S_RemoveBlacklist, GameMsgType::MSG_C2S_RemoveBlacklist> {
     uint32_t m_nRoleID = 0;
     FIELDS(m_nRoleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_RemoveBlacklist);
 
 /// Names no player: the client remembers whom it asked about.
 struct GameMsg_S2C_RemoveBlacklistRes
@@ -48,6 +43,5 @@ struct GameMsg_S2C_RemoveBlacklistRes
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_RemoveBlacklistRes);
 
 }  // namespace Modules::Network

@@ -23,41 +23,34 @@ struct GameMsg_C2S_Login : Message<GameMsg_C2S_Login, GameMsgType::MSG_ACCOUNT_L
     PasswordDigest m_arPwd{};
     FIELDS(m_nLine, m_nPID, m_nPUID, m_strToken, m_strAccountName, m_strDeviceId, m_extend, m_arPwd)
 };
-MESSAGE_TYPE(GameMsg_C2S_Login);
 
 struct GameMsg_S2C_LoginResult : Message<GameMsg_S2C_LoginResult, GameMsgType::MSG_ACCOUNT_LoginResult> {
     uint32_t m_nMsgCode = 0;
     std::string m_strRecTag;
     FIELDS(m_nMsgCode, m_strRecTag)
 };
-MESSAGE_TYPE(GameMsg_S2C_LoginResult);
 
 struct GameMsg_C2S_CreateAccount : Message<GameMsg_C2S_CreateAccount, GameMsgType::MSG_ACCOUNT_CreateAccount> {
     std::string m_strAccount;
     PasswordDigest m_arPwd{};
     FIELDS(m_strAccount, m_arPwd)
 };
-MESSAGE_TYPE(GameMsg_C2S_CreateAccount);
 
 struct GameMsg_S2C_CreateAccountResult
     : Message<GameMsg_S2C_CreateAccountResult, GameMsgType::MSG_ACCOUNT_CreateAccountResult> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_CreateAccountResult);
 
 /// Follows an accepted login whose account has no role yet.
 struct GameMsg_S2C_RequireCreateRole : Message<GameMsg_S2C_RequireCreateRole, GameMsgType::MSG_S2C_RequireCreateRole> {
 };
-MESSAGE_TYPE(GameMsg_S2C_RequireCreateRole);
 
 /// The server answers by closing the connection.
 struct GameMsg_C2S_Logout : Message<GameMsg_C2S_Logout, GameMsgType::MSG_ACCOUNT_C2S_PlayerLogout> {};
-MESSAGE_TYPE(GameMsg_C2S_Logout);
 
 struct GameMsg_Account_C2S_GetGameServersInfo
     : Message<GameMsg_Account_C2S_GetGameServersInfo, GameMsgType::MSG_Account_C2S_GetGameServersInfo> {};
-MESSAGE_TYPE(GameMsg_Account_C2S_GetGameServersInfo);
 
 struct GameMsg_Account_S2C_GetGameServersInfoRes
     : Message<GameMsg_Account_S2C_GetGameServersInfoRes, GameMsgType::MSG_Account_S2C_GetGameServersInfoRes> {
@@ -65,13 +58,11 @@ struct GameMsg_Account_S2C_GetGameServersInfoRes
     std::vector<CGameServerInfo> m_listLines;
     FIELDS(m_currentLine, m_listLines)
 };
-MESSAGE_TYPE(GameMsg_Account_S2C_GetGameServersInfoRes);
 
 struct GameMsg_C2S_SwitchLine : Message<GameMsg_C2S_SwitchLine, GameMsgType::MSG_C2S_SwitchLine> {
     int32_t m_nLine = 0;
     FIELDS(m_nLine)
 };
-MESSAGE_TYPE(GameMsg_C2S_SwitchLine);
 
 enum class SwitchLineResult : uint8_t { Switched, NoSuchLine, LineFull, Unknown };
 
@@ -80,6 +71,5 @@ struct GameMsg_S2C_SwitchLineRes : Message<GameMsg_S2C_SwitchLineRes, GameMsgTyp
     int32_t m_nLine = 0;
     FIELDS(m_nResult, m_nLine)
 };
-MESSAGE_TYPE(GameMsg_S2C_SwitchLineRes);
 
 }  // namespace Modules::Network

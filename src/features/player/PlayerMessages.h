@@ -19,20 +19,17 @@ struct GameMsg_S2C_RefreshCurrency : Message<GameMsg_S2C_RefreshCurrency, GameMs
     uint32_t m_nValue = 0;
     FIELDS(m_nCurrencyType, m_nValue)
 };
-MESSAGE_TYPE(GameMsg_S2C_RefreshCurrency);
 
 struct GameMsg_S2C_RefreshLevel : Message<GameMsg_S2C_RefreshLevel, GameMsgType::MSG_S2C_RefreshLevel> {
     uint16_t m_nLevel = 0;
     uint32_t m_nExp = 0;
     FIELDS(m_nLevel, m_nExp)
 };
-MESSAGE_TYPE(GameMsg_S2C_RefreshLevel);
 
 struct GameMsg_S2C_RefreshExp : Message<GameMsg_S2C_RefreshExp, GameMsgType::MSG_S2C_RefreshExp> {
     uint32_t m_nExp = 0;
     FIELDS(m_nExp)
 };
-MESSAGE_TYPE(GameMsg_S2C_RefreshExp);
 
 struct GameMsg_S2C_SyncCurrencyPurchase
     : Message<GameMsg_S2C_SyncCurrencyPurchase, GameMsgType::MSG_S2C_SyncCurrencyPurchase> {
@@ -40,20 +37,17 @@ struct GameMsg_S2C_SyncCurrencyPurchase
     OrderedMap<ECurrencyPurchaseType, uint8_t> m_mapCurrencyPurchase;
     FIELDS(m_mapCurrencyPurchase)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncCurrencyPurchase);
 
 struct GameMsg_C2S_CurrencyPurchase : Message<GameMsg_C2S_CurrencyPurchase, GameMsgType::MSG_C2S_CurrencyPurchase> {
     ECurrencyPurchaseType m_nType = ECurrencyPurchaseType::ECurrencyPurchaseType_None;
     FIELDS(m_nType)
 };
-MESSAGE_TYPE(GameMsg_C2S_CurrencyPurchase);
 
 struct GameMsg_S2C_CurrencyPurchaseRes
     : Message<GameMsg_S2C_CurrencyPurchaseRes, GameMsgType::MSG_S2C_CurrencyPurchaseRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_CurrencyPurchaseRes);
 
 /// Has no reply.
 struct GameMsg_C2S_UpdatePlayerSwitch
@@ -61,7 +55,6 @@ struct GameMsg_C2S_UpdatePlayerSwitch
     PlayerSwitches m_mapPlayerSwitch;
     FIELDS(m_mapPlayerSwitch)
 };
-MESSAGE_TYPE(GameMsg_C2S_UpdatePlayerSwitch);
 
 // ---- The profile
 
@@ -69,21 +62,18 @@ struct GameMsg_C2S_ChangeRoleName : Message<GameMsg_C2S_ChangeRoleName, GameMsgT
     std::string m_strName;
     FIELDS(m_strName)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoleName);
 
 struct GameMsg_S2C_ChangeRoleNameRes : Message<GameMsg_S2C_ChangeRoleNameRes, GameMsgType::MSG_S2C_ChangeRoleNameRes> {
     uint32_t m_nMsgCode = 0;
     std::string m_strName;
     FIELDS(m_nMsgCode, m_strName)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoleNameRes);
 
 struct GameMsg_C2S_ChangeRoleSignature
     : Message<GameMsg_C2S_ChangeRoleSignature, GameMsgType::MSG_C2S_ChangeRoleSignature> {
     std::string m_szNewSignature;
     FIELDS(m_szNewSignature)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoleSignature);
 
 struct GameMsg_S2C_ChangeRoleSignatureRes
     : Message<GameMsg_S2C_ChangeRoleSignatureRes, GameMsgType::MSG_S2C_ChangeRoleSignatureRes> {
@@ -91,45 +81,38 @@ struct GameMsg_S2C_ChangeRoleSignatureRes
     std::string m_szNewSignature;
     FIELDS(m_nMsgCode, m_szNewSignature)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoleSignatureRes);
 
 struct GameMsg_C2S_ChangeHeadPhoto : Message<GameMsg_C2S_ChangeHeadPhoto, GameMsgType::MSG_C2S_ChangeHeadPhoto> {
     uint8_t m_nHeadPhotoID = 0;
     FIELDS(m_nHeadPhotoID)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeHeadPhoto);
 
 struct GameMsg_S2C_ChangeHeadPhotoRes
     : Message<GameMsg_S2C_ChangeHeadPhotoRes, GameMsgType::MSG_S2C_ChangeHeadPhotoRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeHeadPhotoRes);
 
 struct GameMsg_C2S_ChangeHeadFrame : Message<GameMsg_C2S_ChangeHeadFrame, GameMsgType::MSG_C2S_ChangeHeadFrame> {
     uint32_t m_nHeadFrameID = 0;
     FIELDS(m_nHeadFrameID)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeHeadFrame);
 
 struct GameMsg_S2C_ChangeHeadFrameRes
     : Message<GameMsg_S2C_ChangeHeadFrameRes, GameMsgType::MSG_S2C_ChangeHeadFrameRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeHeadFrameRes);
 
 struct GameMsg_C2S_ChangeLabel : Message<GameMsg_C2S_ChangeLabel, GameMsgType::MSG_C2S_ChangeLabel> {
     uint32_t m_nLabelGroup = 0;
     FIELDS(m_nLabelGroup)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeLabel);
 
 struct GameMsg_S2C_ChangeLabelRes : Message<GameMsg_S2C_ChangeLabelRes, GameMsgType::MSG_S2C_ChangeLabelRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeLabelRes);
 
 struct GameMsg_C2S_ChangeFaceInfo : Message<GameMsg_C2S_ChangeFaceInfo, GameMsgType::MSG_C2S_ChangeFaceInfo> {
     /// In brushes, and in beauty liquid.
@@ -139,19 +122,16 @@ struct GameMsg_C2S_ChangeFaceInfo : Message<GameMsg_C2S_ChangeFaceInfo, GameMsgT
     std::vector<uint8_t> m_listFaceData;
     FIELDS(m_nModelItemPrice, m_nFaceDataPrice, m_listModelItem, m_listFaceData)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeFaceInfo);
 
 struct GameMsg_S2C_ChangeFaceInfoRes : Message<GameMsg_S2C_ChangeFaceInfoRes, GameMsgType::MSG_S2C_ChangeFaceInfoRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeFaceInfoRes);
 
 struct GameMsg_S2C_SyncVisitorList : Message<GameMsg_S2C_SyncVisitorList, GameMsgType::MSG_S2C_SyncVisitorList> {
     std::vector<VisitorInfo> m_listVisitor;
     FIELDS(m_listVisitor)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncVisitorList);
 
 // ---- Beautify items
 
@@ -159,14 +139,12 @@ struct GameMSG_S2C_SyncBeautifyInfo : Message<GameMSG_S2C_SyncBeautifyInfo, Game
     BeautifyInfo m_beautifyInfo;
     FIELDS(m_beautifyInfo)
 };
-MESSAGE_TYPE(GameMSG_S2C_SyncBeautifyInfo);
 
 struct GameMsg_C2S_BeautifySetting : Message<GameMsg_C2S_BeautifySetting, GameMsgType::MSG_C2S_BeautifySetting> {
     EBeautifyType m_nBeautifyType = EBeautifyType::None;
     uint32_t m_nBeautifyID = 0;
     FIELDS(m_nBeautifyType, m_nBeautifyID)
 };
-MESSAGE_TYPE(GameMsg_C2S_BeautifySetting);
 
 struct GameMsg_S2C_BeautifySettingRes
     : Message<GameMsg_S2C_BeautifySettingRes, GameMsgType::MSG_S2C_BeautifySettingRes> {
@@ -175,14 +153,12 @@ struct GameMsg_S2C_BeautifySettingRes
     uint32_t m_nBeautifyID = 0;
     FIELDS(m_nMsgCode, m_nBeautifyType, m_nBeautifyID)
 };
-MESSAGE_TYPE(GameMsg_S2C_BeautifySettingRes);
 
 struct GameMsg_C2S_BeautifyBuy : Message<GameMsg_C2S_BeautifyBuy, GameMsgType::MSG_C2S_BeautifyBuy> {
     EBeautifyType m_nBeautifyType = EBeautifyType::None;
     uint32_t m_nBeautifyID = 0;
     FIELDS(m_nBeautifyType, m_nBeautifyID)
 };
-MESSAGE_TYPE(GameMsg_C2S_BeautifyBuy);
 
 struct GameMsg_S2C_BeautifyBuyRes : Message<GameMsg_S2C_BeautifyBuyRes, GameMsgType::MSG_S2C_BeautifyBuyRes> {
     uint32_t m_nMsgCode = 0;
@@ -190,7 +166,6 @@ struct GameMsg_S2C_BeautifyBuyRes : Message<GameMsg_S2C_BeautifyBuyRes, GameMsgT
     uint32_t m_nBeautifyID = 0;
     FIELDS(m_nMsgCode, m_nBeautifyType, m_nBeautifyID)
 };
-MESSAGE_TYPE(GameMsg_S2C_BeautifyBuyRes);
 
 struct GameMsg_S2C_NotifyUnlockBeautify
     : Message<GameMsg_S2C_NotifyUnlockBeautify, GameMsgType::MSG_S2C_NotifyUnlockBeautify> {
@@ -198,20 +173,17 @@ struct GameMsg_S2C_NotifyUnlockBeautify
     uint32_t m_nID = 0;
     FIELDS(m_nType, m_nID)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyUnlockBeautify);
 
 struct GameMsg_C2S_EquipAnimCard : Message<GameMsg_C2S_EquipAnimCard, GameMsgType::MSG_C2S_EquipAnimCard> {
     /// 0 takes the card off.
     uint32_t m_nCardID = 0;
     FIELDS(m_nCardID)
 };
-MESSAGE_TYPE(GameMsg_C2S_EquipAnimCard);
 
 struct GameMsg_S2C_EquipAnimCardRes : Message<GameMsg_S2C_EquipAnimCardRes, GameMsgType::MSG_S2C_EquipAnimCardRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_EquipAnimCardRes);
 
 // ---- Other players
 
@@ -219,26 +191,22 @@ struct GameMsg_C2S_GetRoleInfo : Message<GameMsg_C2S_GetRoleInfo, GameMsgType::M
     uint32_t m_nRoleID = 0;
     FIELDS(m_nRoleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetRoleInfo);
 
 struct GameMsg_S2C_GetRoleInfoRes : Message<GameMsg_S2C_GetRoleInfoRes, GameMsgType::MSG_S2C_GetRoleInfoRes> {
     PlayerInfo m_playerInfo;
     FIELDS(m_playerInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetRoleInfoRes);
 
 struct GameMsg_C2S_GetPlayerShowInfo : Message<GameMsg_C2S_GetPlayerShowInfo, GameMsgType::MSG_C2S_GetPlayerShowInfo> {
     uint32_t m_nQueryRoleID = 0;
     FIELDS(m_nQueryRoleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetPlayerShowInfo);
 
 struct GameMsg_S2C_GetPlayerShowInfoRes
     : Message<GameMsg_S2C_GetPlayerShowInfoRes, GameMsgType::MSG_S2C_GetPlayerShowInfoRes> {
     ModelShowInfo m_aPlayerShowInfo;
     FIELDS(m_aPlayerShowInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetPlayerShowInfoRes);
 
 // ---- Rewards
 
@@ -246,7 +214,6 @@ struct GameMsg_C2S_ExchangeGiftCode : Message<GameMsg_C2S_ExchangeGiftCode, Game
     std::string m_strGiftCode;
     FIELDS(m_strGiftCode)
 };
-MESSAGE_TYPE(GameMsg_C2S_ExchangeGiftCode);
 
 struct GameMsg_S2C_ExchangeGiftCodeRes
     : Message<GameMsg_S2C_ExchangeGiftCodeRes, GameMsgType::MSG_S2C_ExchangeGiftCodeRes> {
@@ -255,18 +222,15 @@ struct GameMsg_S2C_ExchangeGiftCodeRes
     uint16_t m_nRewardID = 0;
     FIELDS(m_nMsgCode, m_nRewardID)
 };
-MESSAGE_TYPE(GameMsg_S2C_ExchangeGiftCodeRes);
 
 struct GameMsg_C2S_GetFirstBindReward
     : Message<GameMsg_C2S_GetFirstBindReward, GameMsgType::MSG_C2S_GetFirstBindReward> {};
-MESSAGE_TYPE(GameMsg_C2S_GetFirstBindReward);
 
 struct GameMsg_S2C_GetFirstBindRewardRes
     : Message<GameMsg_S2C_GetFirstBindRewardRes, GameMsgType::MSG_S2C_GetFirstBindRewardRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetFirstBindRewardRes);
 
 // ---- The guide and the level road
 
@@ -275,25 +239,20 @@ struct GameMsg_C2S_SyncGuideInfo : Message<GameMsg_C2S_SyncGuideInfo, GameMsgTyp
     uint16_t m_nID = 0;
     FIELDS(m_nID)
 };
-MESSAGE_TYPE(GameMsg_C2S_SyncGuideInfo);
 
 struct GameMsg_S2C_SyncGuideInfoRes : Message<GameMsg_S2C_SyncGuideInfoRes, GameMsgType::MSG_S2C_SyncGuideInfoRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncGuideInfoRes);
 
 struct GameMsg_C2S_SkipGuide : Message<GameMsg_C2S_SkipGuide, GameMsgType::MSG_C2S_SkipGuide> {};
-MESSAGE_TYPE(GameMsg_C2S_SkipGuide);
 
 struct GameMsg_S2C_SkipGuideRes : Message<GameMsg_S2C_SkipGuideRes, GameMsgType::MSG_S2C_SkipGuideRes> {
     std::vector<uint16_t> m_listGuide;
     FIELDS(m_listGuide)
 };
-MESSAGE_TYPE(GameMsg_S2C_SkipGuideRes);
 
 struct GameMsg_C2S_GetLVReward : Message<GameMsg_C2S_GetLVReward, GameMsgType::MSG_C2S_GetLVReward> {};
-MESSAGE_TYPE(GameMsg_C2S_GetLVReward);
 
 struct GameMsg_S2C_GetLVRewardRes : Message<GameMsg_S2C_GetLVRewardRes, GameMsgType::MSG_S2C_GetLVRewardRes> {
     uint32_t m_nMsgCode = 0;
@@ -301,7 +260,6 @@ struct GameMsg_S2C_GetLVRewardRes : Message<GameMsg_S2C_GetLVRewardRes, GameMsgT
     uint16_t m_nGotLVAdvanceReward = 0;
     FIELDS(m_nMsgCode, m_nGotLVBasicReward, m_nGotLVAdvanceReward)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetLVRewardRes);
 
 struct GameMsg_S2C_SyncLevelRoadInfo : Message<GameMsg_S2C_SyncLevelRoadInfo, GameMsgType::MSG_S2C_SyncLevelRoadInfo> {
     bool m_bRecharge = false;
@@ -310,6 +268,5 @@ struct GameMsg_S2C_SyncLevelRoadInfo : Message<GameMsg_S2C_SyncLevelRoadInfo, Ga
     uint32_t m_nGotRewardTime = 0;
     FIELDS(m_bRecharge, m_nGotBasicLevel, m_nGotAdvanceLevel, m_nGotRewardTime)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncLevelRoadInfo);
 
 }  // namespace Modules::Network

@@ -20,13 +20,11 @@ struct GameMsg_C2S_CreateRole : Message<GameMsg_C2S_CreateRole, GameMsgType::MSG
     std::vector<uint8_t> listFaceData;
     FIELDS(roleName, roleSex, deviceType, listItem, listFaceData)
 };
-MESSAGE_TYPE(GameMsg_C2S_CreateRole);
 
 struct GameMsg_S2C_CreateRoleFail : Message<GameMsg_S2C_CreateRoleFail, GameMsgType::MSG_S2C_CreateRoleFail> {
     uint32_t msgCode = 0;
     FIELDS(msgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_CreateRoleFail);
 
 /// Every role push has this packet.
 struct AttributePacket {
@@ -74,6 +72,5 @@ struct GameMsg_S2C_CreateRoleSuc : Message<GameMsg_S2C_CreateRoleSuc, GameMsgTyp
     void Layout(WireReader& wire);
     void Layout(WireWriter& wire) const;
 };
-MESSAGE_TYPE(GameMsg_S2C_CreateRoleSuc);
 
 }  // namespace Modules::Network

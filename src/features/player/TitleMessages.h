@@ -19,25 +19,21 @@ struct GameMsg_S2C_Title_Update : Message<GameMsg_S2C_Title_Update, GameMsgType:
     std::vector<TitleInfo> m_listUpdate;
     FIELDS(m_nEquipTitleID, m_listUpdate)
 };
-MESSAGE_TYPE(GameMsg_S2C_Title_Update);
 
 struct GameMsg_S2C_Title_Remove : Message<GameMsg_S2C_Title_Remove, GameMsgType::MSG_S2C_Title_Remove> {
     std::vector<uint16_t> m_listRemove;
     FIELDS(m_listRemove)
 };
-MESSAGE_TYPE(GameMsg_S2C_Title_Remove);
 
 /// 0 takes the worn title off.
 struct GameMsg_C2S_Title_Equip : Message<GameMsg_C2S_Title_Equip, GameMsgType::MSG_C2S_Title_Equip> {
     uint16_t m_nTitleID = 0;
     FIELDS(m_nTitleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_Title_Equip);
 
 struct GameMsg_S2C_Title_EquipRes : Message<GameMsg_S2C_Title_EquipRes, GameMsgType::MSG_S2C_Title_EquipRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_Title_EquipRes);
 
 }  // namespace Modules::Network

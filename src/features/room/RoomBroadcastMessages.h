@@ -14,7 +14,6 @@ struct GameMsg_S2C_UpdateRoomRoleName
     std::string m_strName;
     FIELDS(m_nRoleID, m_strName)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateRoomRoleName);
 
 struct GameMsg_S2C_UpdateRoomRoleLevel
     : Message<GameMsg_S2C_UpdateRoomRoleLevel, GameMsgType::MSG_S2C_UpdateRoomRoleLevel> {
@@ -22,7 +21,6 @@ struct GameMsg_S2C_UpdateRoomRoleLevel
     uint16_t m_nLevel = 0;
     FIELDS(m_nRoleID, m_nLevel)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateRoomRoleLevel);
 
 struct GameMsg_S2C_UpdateRoomEquipedItems
     : Message<GameMsg_S2C_UpdateRoomEquipedItems, GameMsgType::MSG_S2C_UpdateRoomEquipedItems> {
@@ -30,7 +28,6 @@ struct GameMsg_S2C_UpdateRoomEquipedItems
     std::vector<uint32_t> m_listItems;
     FIELDS(m_nRoleID, m_listItems)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateRoomEquipedItems);
 
 struct GameMsg_S2C_UpdateRoomVIPInfo : Message<GameMsg_S2C_UpdateRoomVIPInfo, GameMsgType::MSG_S2C_UpdateRoomVIPInfo> {
     uint32_t m_nRoleID = 0;
@@ -39,7 +36,6 @@ struct GameMsg_S2C_UpdateRoomVIPInfo : Message<GameMsg_S2C_UpdateRoomVIPInfo, Ga
     uint8_t m_nNameColor = 0;
     FIELDS(m_nRoleID, m_nVIPLevel, m_bHideVIP, m_nNameColor)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateRoomVIPInfo);
 
 /// An empty list has not changed.
 struct GameMsg_S2C_UpdatFaceRemapintInfo
@@ -49,7 +45,6 @@ struct GameMsg_S2C_UpdatFaceRemapintInfo
     std::vector<uint8_t> m_listFaceData;
     FIELDS(m_nRoleID, m_listModelItem, m_listFaceData)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdatFaceRemapintInfo);
 
 struct GameMsg_S2C_UpdateDanceTroupeName
     : Message<GameMsg_S2C_UpdateDanceTroupeName, GameMsgType::MSG_S2C_UpdateDanceTroupeName> {
@@ -57,7 +52,6 @@ struct GameMsg_S2C_UpdateDanceTroupeName
     std::string m_strName;
     FIELDS(m_nRoleID, m_strName)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateDanceTroupeName);
 
 struct GameMsg_S2C_ChangeEquipedTitle
     : Message<GameMsg_S2C_ChangeEquipedTitle, GameMsgType::MSG_S2C_ChangeEquipedTitle> {
@@ -65,7 +59,6 @@ struct GameMsg_S2C_ChangeEquipedTitle
     uint16_t m_nTitleID = 0;
     FIELDS(m_nRoleID, m_nTitleID)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeEquipedTitle);
 
 /// Player A's partner is now B, or nobody for 0.
 struct GameMsg_S2C_ChangeCPInfo : Message<GameMsg_S2C_ChangeCPInfo, GameMsgType::MSG_S2C_ChangeCPInfo> {
@@ -73,7 +66,6 @@ struct GameMsg_S2C_ChangeCPInfo : Message<GameMsg_S2C_ChangeCPInfo, GameMsgType:
     uint32_t m_nRoleIDB = 0;
     FIELDS(m_nRoleIDA, m_nRoleIDB)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeCPInfo);
 
 struct GameMsg_S2C_UpdateCarriedSprite
     : Message<GameMsg_S2C_UpdateCarriedSprite, GameMsgType::MSG_S2C_UpdateCarriedSprite> {
@@ -83,7 +75,6 @@ struct GameMsg_S2C_UpdateCarriedSprite
     std::string m_strSpriteName;
     FIELDS(m_nRoleID, m_nSpriteID, m_nSpriteStar, m_strSpriteName)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateCarriedSprite);
 
 struct GameMsg_S2C_UpdateSpriteState : Message<GameMsg_S2C_UpdateSpriteState, GameMsgType::MSG_S2C_UpdateSpriteState> {
     uint32_t m_nRoleID = 0;
@@ -91,7 +82,6 @@ struct GameMsg_S2C_UpdateSpriteState : Message<GameMsg_S2C_UpdateSpriteState, Ga
     PetClothSkillType m_nClothSkill{};
     FIELDS(m_nRoleID, m_nStarLvevl, m_nClothSkill)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateSpriteState);
 
 struct GameMsg_S2C_UpdateKinfolkDisplay
     : Message<GameMsg_S2C_UpdateKinfolkDisplay, GameMsgType::MSG_S2C_UpdateKinfolkDisplay> {
@@ -99,7 +89,6 @@ struct GameMsg_S2C_UpdateKinfolkDisplay
     KinfolkDisplayInfo m_kinfolkDisplayInfo;
     FIELDS(m_nRoleID, m_kinfolkDisplayInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateKinfolkDisplay);
 
 struct GameMsg_S2C_UpdateFishingStatus
     : Message<GameMsg_S2C_UpdateFishingStatus, GameMsgType::MSG_S2C_UpdateFishingStatus> {
@@ -108,7 +97,6 @@ struct GameMsg_S2C_UpdateFishingStatus
     uint16_t m_nPoint = 0;
     FIELDS(m_nRoleID, m_nPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateFishingStatus);
 
 // ---- The scene
 
@@ -117,48 +105,41 @@ struct GameMsg_S2C_UpdateShowLoveInfo
     ShowLoveInfo m_showLoveInfo;
     FIELDS(m_showLoveInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateShowLoveInfo);
 
 struct GameMsg_S2C_SyncToolChestRefreshPoint
     : Message<GameMsg_S2C_SyncToolChestRefreshPoint, GameMsgType::MSG_S2C_SyncToolChestRefreshPoint> {
     PickUpPoints m_mapToolChestPoint;
     FIELDS(m_mapToolChestPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncToolChestRefreshPoint);
 
 struct GameMsg_S2C_NotifyRemoveToolChestPoint
     : Message<GameMsg_S2C_NotifyRemoveToolChestPoint, GameMsgType::MSG_S2C_NotifyRemoveToolChestPoint> {
     uint16_t m_nPoint = 0;
     FIELDS(m_nPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyRemoveToolChestPoint);
 
 struct GameMsg_S2C_SyncSpriteEggRefreshPoint
     : Message<GameMsg_S2C_SyncSpriteEggRefreshPoint, GameMsgType::MSG_S2C_SyncSpriteEggRefreshPoint> {
     PickUpPoints m_mapCatchEggPoint;
     FIELDS(m_mapCatchEggPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncSpriteEggRefreshPoint);
 
 struct GameMsg_S2C_NotifyRemoveSpriteEggPoint
     : Message<GameMsg_S2C_NotifyRemoveSpriteEggPoint, GameMsgType::MSG_S2C_NotifyRemoveSpriteEggPoint> {
     uint16_t m_nPoint = 0;
     FIELDS(m_nPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyRemoveSpriteEggPoint);
 
 struct GameMsg_S2C_SyncSpriteToolChestRefreshPoint
     : Message<GameMsg_S2C_SyncSpriteToolChestRefreshPoint, GameMsgType::MSG_S2C_SyncSpriteToolChestRefreshPoint> {
     PickUpPoints m_mapToolChestPoint;
     FIELDS(m_mapToolChestPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncSpriteToolChestRefreshPoint);
 
 struct GameMsg_S2C_NotifyRemoveSpriteToolChestPoint
     : Message<GameMsg_S2C_NotifyRemoveSpriteToolChestPoint, GameMsgType::MSG_S2C_NotifyRemoveSpriteToolChestPoint> {
     uint16_t m_nPoint = 0;
     FIELDS(m_nPoint)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyRemoveSpriteToolChestPoint);
 
 }  // namespace Modules::Network

@@ -17,7 +17,6 @@ struct GameMsg_C2S_GetRoomList : Message<GameMsg_C2S_GetRoomList, GameMsgType::M
     int32_t m_nExtend = 0;
     FIELDS(m_nRoomType, m_nPage, m_bAll, m_nExtend)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetRoomList);
 
 struct GameMsg_S2C_GetRoomListRes : Message<GameMsg_S2C_GetRoomListRes, GameMsgType::MSG_S2C_GetRoomListRes> {
     uint16_t m_nCurPage = 0;
@@ -26,13 +25,11 @@ struct GameMsg_S2C_GetRoomListRes : Message<GameMsg_S2C_GetRoomListRes, GameMsgT
     std::vector<RoomBriefInfo> m_RoomInfoList;
     FIELDS(m_nCurPage, m_nTotalCount, m_RoomInfoList)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetRoomListRes);
 
 struct GameMsg_C2S_GetRoomUsageList : Message<GameMsg_C2S_GetRoomUsageList, GameMsgType::MSG_C2S_GetRoomUsageList> {
     uint16_t m_nPage = 0;
     FIELDS(m_nPage)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetRoomUsageList);
 
 struct GameMsg_S2C_GetRoomUsageListRes
     : Message<GameMsg_S2C_GetRoomUsageListRes, GameMsgType::MSG_S2C_GetRoomUsageListRes> {
@@ -41,7 +38,6 @@ struct GameMsg_S2C_GetRoomUsageListRes
     std::vector<RoomUsageInfo> m_listInfo;
     FIELDS(m_nCurPage, m_nTotalCount, m_listInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetRoomUsageListRes);
 
 // ---- Entering and leaving
 
@@ -50,20 +46,17 @@ struct GameMsg_C2S_CreateRoom : Message<GameMsg_C2S_CreateRoom, GameMsgType::MSG
     CreateRoomInfo m_info;
     FIELDS(m_nRoomType, m_info)
 };
-MESSAGE_TYPE(GameMsg_C2S_CreateRoom);
 
 /// The only way into any room: it also answers entering, switching, quitting and logging in.
 struct GameMsg_S2C_CreateRoomSuc : Message<GameMsg_S2C_CreateRoomSuc, GameMsgType::MSG_S2C_CreateRoomSuc> {
     RoomInfo m_info;
     FIELDS(m_info)
 };
-MESSAGE_TYPE(GameMsg_S2C_CreateRoomSuc);
 
 struct GameMsg_S2C_CreateRoomFail : Message<GameMsg_S2C_CreateRoomFail, GameMsgType::MSG_S2C_CreateRoomFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_CreateRoomFail);
 
 struct GameMsg_C2S_EnterRoom : Message<GameMsg_C2S_EnterRoom, GameMsgType::MSG_C2S_EnterRoom> {
     ERoomType m_nRoomType{};
@@ -71,72 +64,60 @@ struct GameMsg_C2S_EnterRoom : Message<GameMsg_C2S_EnterRoom, GameMsgType::MSG_C
     std::string m_strPassword;
     FIELDS(m_nRoomType, m_nRoomID, m_strPassword)
 };
-MESSAGE_TYPE(GameMsg_C2S_EnterRoom);
 
 struct GameMsg_S2C_EnterRoomFail : Message<GameMsg_S2C_EnterRoomFail, GameMsgType::MSG_S2C_EnterRoomFail> {
     uint32_t m_nMsgCode = 0;
     bool m_bNeedPassword = false;
     FIELDS(m_nMsgCode, m_bNeedPassword)
 };
-MESSAGE_TYPE(GameMsg_S2C_EnterRoomFail);
 
 struct GameMsg_S2C_NotifyEnterPlayer : Message<GameMsg_S2C_NotifyEnterPlayer, GameMsgType::MSG_S2C_NotifyEnterPlayer> {
     RoomPlayerInfo m_playerInfo;
     FIELDS(m_playerInfo)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyEnterPlayer);
 
 struct GameMsg_C2S_QuickEnterRoom : Message<GameMsg_C2S_QuickEnterRoom, GameMsgType::MSG_C2S_QuickEnterRoom> {
     ERoomType m_nRoomType{};
     FIELDS(m_nRoomType)
 };
-MESSAGE_TYPE(GameMsg_C2S_QuickEnterRoom);
 
 struct GameMsg_S2C_QuickEnterRoomFail
     : Message<GameMsg_S2C_QuickEnterRoomFail, GameMsgType::MSG_S2C_QuickEnterRoomFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_QuickEnterRoomFail);
 
 struct GameMsg_C2S_SwitchRoom : Message<GameMsg_C2S_SwitchRoom, GameMsgType::MSG_C2S_SwitchRoom> {
     uint32_t m_nRoomID = 0;
     FIELDS(m_nRoomID)
 };
-MESSAGE_TYPE(GameMsg_C2S_SwitchRoom);
 
 struct GameMsg_S2C_SwitchRoomFail : Message<GameMsg_S2C_SwitchRoomFail, GameMsgType::MSG_S2C_SwitchRoomFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_SwitchRoomFail);
 
 struct GameMsg_C2S_QuitRoom : Message<GameMsg_C2S_QuitRoom, GameMsgType::MSG_C2S_QuitRoom> {};
-MESSAGE_TYPE(GameMsg_C2S_QuitRoom);
 
 struct GameMsg_S2C_QuitRoomSuc : Message<GameMsg_S2C_QuitRoomSuc, GameMsgType::MSG_S2C_QuitRoomSuc> {
     ERoomQuitType m_nQuitType{};
     FIELDS(m_nQuitType)
 };
-MESSAGE_TYPE(GameMsg_S2C_QuitRoomSuc);
 
 struct GameMsg_S2C_QuitRoomFail : Message<GameMsg_S2C_QuitRoomFail, GameMsgType::MSG_S2C_QuitRoomFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_QuitRoomFail);
 
 struct GameMsg_C2S_KickPlayer : Message<GameMsg_C2S_KickPlayer, GameMsgType::MSG_C2S_KickPlayer> {
     int16_t m_nPos = 0;
     FIELDS(m_nPos)
 };
-MESSAGE_TYPE(GameMsg_C2S_KickPlayer);
 
 struct GameMsg_S2C_KickPlayerFail : Message<GameMsg_S2C_KickPlayerFail, GameMsgType::MSG_S2C_KickPlayerFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_KickPlayerFail);
 
 /// The host's state and position are those after the player has left.
 struct GameMsg_S2C_NotifyQuitePlayer : Message<GameMsg_S2C_NotifyQuitePlayer, GameMsgType::MSG_S2C_NotifyQuitePlayer> {
@@ -148,13 +129,11 @@ struct GameMsg_S2C_NotifyQuitePlayer : Message<GameMsg_S2C_NotifyQuitePlayer, Ga
     std::string m_strPassword;
     FIELDS(m_nQuitType, m_nPlayerPos, m_nHostState, m_nHostPos, m_strPassword)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyQuitePlayer);
 
 struct GameMsg_C2S_TraceRoomRole : Message<GameMsg_C2S_TraceRoomRole, GameMsgType::MSG_C2S_TraceRoomRole> {
     uint32_t m_nTargetID = 0;
     FIELDS(m_nTargetID)
 };
-MESSAGE_TYPE(GameMsg_C2S_TraceRoomRole);
 
 struct GameMsg_S2C_TraceRoomRoleRes : Message<GameMsg_S2C_TraceRoomRoleRes, GameMsgType::MSG_S2C_TraceRoomRoleRes> {
     uint32_t m_nMsgCode = 0;
@@ -163,7 +142,6 @@ struct GameMsg_S2C_TraceRoomRoleRes : Message<GameMsg_S2C_TraceRoomRoleRes, Game
     int32_t m_nLine = 0;
     FIELDS(m_nMsgCode, m_nRoomType, m_nRoomID, m_nLine)
 };
-MESSAGE_TYPE(GameMsg_S2C_TraceRoomRoleRes);
 
 // ---- The room, its host and its seats
 
@@ -172,7 +150,6 @@ struct GameMsg_C2S_ChangeRoomInfo : Message<GameMsg_C2S_ChangeRoomInfo, GameMsgT
     std::string m_strRoomPwd;
     FIELDS(m_strRoomName, m_strRoomPwd)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoomInfo);
 
 struct GameMsg_S2C_ChangeRoomInfoSuc : Message<GameMsg_S2C_ChangeRoomInfoSuc, GameMsgType::MSG_S2C_ChangeRoomInfoSuc> {
     std::string m_strRoomName;
@@ -180,20 +157,17 @@ struct GameMsg_S2C_ChangeRoomInfoSuc : Message<GameMsg_S2C_ChangeRoomInfoSuc, Ga
     bool m_bHasPwd = false;
     FIELDS(m_strRoomName, m_strRoomPwd, m_bHasPwd)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomInfoSuc);
 
 struct GameMsg_S2C_ChangeRoomInfoFail
     : Message<GameMsg_S2C_ChangeRoomInfoFail, GameMsgType::MSG_S2C_ChangeRoomInfoFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomInfoFail);
 
 struct GameMsg_C2S_ChangeRoomHost : Message<GameMsg_C2S_ChangeRoomHost, GameMsgType::MSG_C2S_ChangeRoomHost> {
     int16_t m_nNewHostPos = 0;
     FIELDS(m_nNewHostPos)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoomHost);
 
 struct GameMsg_S2C_ChangeRoomHostSuc : Message<GameMsg_S2C_ChangeRoomHostSuc, GameMsgType::MSG_S2C_ChangeRoomHostSuc> {
     int16_t m_nOldHostPos = 0;
@@ -203,14 +177,12 @@ struct GameMsg_S2C_ChangeRoomHostSuc : Message<GameMsg_S2C_ChangeRoomHostSuc, Ga
     std::string m_strPassword;
     FIELDS(m_nOldHostPos, m_nOldHostState, m_nNewHostPos, m_nNewHostState, m_strPassword)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomHostSuc);
 
 struct GameMsg_S2C_ChangeRoomHostFail
     : Message<GameMsg_S2C_ChangeRoomHostFail, GameMsgType::MSG_S2C_ChangeRoomHostFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomHostFail);
 
 struct GameMsg_C2S_ChangeRoomPosState
     : Message<GameMsg_C2S_ChangeRoomPosState, GameMsgType::MSG_C2S_ChangeRoomPosState> {
@@ -218,14 +190,12 @@ struct GameMsg_C2S_ChangeRoomPosState
     bool m_bOpen = false;
     FIELDS(m_nPos, m_bOpen)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoomPosState);
 
 struct GameMsg_S2C_ChangeRoomPosStateRes
     : Message<GameMsg_S2C_ChangeRoomPosStateRes, GameMsgType::MSG_S2C_ChangeRoomPosStateRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomPosStateRes);
 
 struct GameMsg_S2C_SyncChangeRoomPosState
     : Message<GameMsg_S2C_SyncChangeRoomPosState, GameMsgType::MSG_S2C_SyncChangeRoomPosState> {
@@ -233,14 +203,12 @@ struct GameMsg_S2C_SyncChangeRoomPosState
     bool m_bOpen = false;
     FIELDS(m_nPos, m_bOpen)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncChangeRoomPosState);
 
 struct GameMsg_C2S_ChangeRoomRoleType
     : Message<GameMsg_C2S_ChangeRoomRoleType, GameMsgType::MSG_C2S_ChangeRoomRoleType> {
     bool m_bDancer = false;
     FIELDS(m_bDancer)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoomRoleType);
 
 struct GameMsg_S2C_ChangeRoomRoleTypeSuc
     : Message<GameMsg_S2C_ChangeRoomRoleTypeSuc, GameMsgType::MSG_S2C_ChangeRoomRoleTypeSuc> {
@@ -249,21 +217,18 @@ struct GameMsg_S2C_ChangeRoomRoleTypeSuc
     ERoomRoleType m_nRoomRoleType{};
     FIELDS(m_nOldPos, m_nNewPos, m_nRoomRoleType)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomRoleTypeSuc);
 
 struct GameMsg_S2C_ChangeRoomRoleTypeFail
     : Message<GameMsg_S2C_ChangeRoomRoleTypeFail, GameMsgType::MSG_S2C_ChangeRoomRoleTypeFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomRoleTypeFail);
 
 struct GameMsg_C2S_ChangeRoomRoleState
     : Message<GameMsg_C2S_ChangeRoomRoleState, GameMsgType::MSG_C2S_ChangeRoomRoleState> {
     ERoomRoleState m_nNewState{};
     FIELDS(m_nNewState)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeRoomRoleState);
 
 struct GameMsg_S2C_ChangeRoomRoleStateSuc
     : Message<GameMsg_S2C_ChangeRoomRoleStateSuc, GameMsgType::MSG_S2C_ChangeRoomRoleStateSuc> {
@@ -271,28 +236,24 @@ struct GameMsg_S2C_ChangeRoomRoleStateSuc
     ERoomRoleState m_nNewState{};
     FIELDS(m_nRolePos, m_nNewState)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomRoleStateSuc);
 
 struct GameMsg_S2C_ChangeRoomRoleStateFail
     : Message<GameMsg_S2C_ChangeRoomRoleStateFail, GameMsgType::MSG_S2C_ChangeRoomRoleStateFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeRoomRoleStateFail);
 
 struct GameMsg_C2S_ChangePlayerPos : Message<GameMsg_C2S_ChangePlayerPos, GameMsgType::MSG_C2S_ChangePlayerPos> {
     uint32_t m_nTargetRoleID = 0;
     int16_t m_nNowPos = 0;
     FIELDS(m_nTargetRoleID, m_nNowPos)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangePlayerPos);
 
 struct GameMsg_S2C_ChangePlayerPosRes
     : Message<GameMsg_S2C_ChangePlayerPosRes, GameMsgType::MSG_S2C_ChangePlayerPosRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangePlayerPosRes);
 
 struct GameMsg_S2C_SyncChangePlayerPos
     : Message<GameMsg_S2C_SyncChangePlayerPos, GameMsgType::MSG_S2C_SyncChangePlayerPos> {
@@ -300,44 +261,37 @@ struct GameMsg_S2C_SyncChangePlayerPos
     int16_t m_nNowPos = 0;
     FIELDS(m_nRoleID, m_nNowPos)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncChangePlayerPos);
 
 // ---- Invitations
 
 struct GameMsg_C2S_GetInviteeList : Message<GameMsg_C2S_GetInviteeList, GameMsgType::MSG_C2S_GetInviteeList> {};
-MESSAGE_TYPE(GameMsg_C2S_GetInviteeList);
 
 struct GameMsg_S2C_GetInviteeListSuc : Message<GameMsg_S2C_GetInviteeListSuc, GameMsgType::MSG_S2C_GetInviteeListSuc> {
     std::vector<InviteeInfo> m_listPlayers;
     FIELDS(m_listPlayers)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetInviteeListSuc);
 
 struct GameMsg_S2C_GetInviteeListFail
     : Message<GameMsg_S2C_GetInviteeListFail, GameMsgType::MSG_S2C_GetInviteeListFail> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetInviteeListFail);
 
 struct GameMsg_C2S_InvitePlayer : Message<GameMsg_C2S_InvitePlayer, GameMsgType::MSG_C2S_InvitePlayer> {
     ERoomInviteType mInviteType{};
     std::vector<uint32_t> mInviteList;
     FIELDS(mInviteType, mInviteList)
 };
-MESSAGE_TYPE(GameMsg_C2S_InvitePlayer);
 
 struct GameMsg_S2C_InvitePlayerRes : Message<GameMsg_S2C_InvitePlayerRes, GameMsgType::MSG_S2C_InvitePlayerRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_InvitePlayerRes);
 
 struct GameMsg_S2C_NotifyInvitee : Message<GameMsg_S2C_NotifyInvitee, GameMsgType::MSG_S2C_NotifyInvitee> {
     RoomInviterInfo m_info;
     FIELDS(m_info)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyInvitee);
 
 // ---- Moves and actions in the scene
 
@@ -345,34 +299,29 @@ struct GameMsg_C2S_PlayerMoveTo : Message<GameMsg_C2S_PlayerMoveTo, GameMsgType:
     PlayerPosition m_PlayerPosition;
     FIELDS(m_PlayerPosition)
 };
-MESSAGE_TYPE(GameMsg_C2S_PlayerMoveTo);
 
 struct GameMsg_S2C_NotifyPlayerMoveTo
     : Message<GameMsg_S2C_NotifyPlayerMoveTo, GameMsgType::MSG_S2C_NotifyPlayerMoveTo> {
     PlayerPositions m_mapPlayerPosition;
     FIELDS(m_mapPlayerPosition)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyPlayerMoveTo);
 
 struct GameMsg_C2S_ExecuteAction : Message<GameMsg_C2S_ExecuteAction, GameMsgType::MSG_C2S_ExecuteAction> {
     uint32_t m_nActionID = 0;
     uint32_t m_nTargetRoleID = 0;
     FIELDS(m_nActionID, m_nTargetRoleID)
 };
-MESSAGE_TYPE(GameMsg_C2S_ExecuteAction);
 
 struct GameMsg_S2C_ExecuteActionRes : Message<GameMsg_S2C_ExecuteActionRes, GameMsgType::MSG_S2C_ExecuteActionRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ExecuteActionRes);
 
 struct GameMsg_S2C_NotifyExecuteAction
     : Message<GameMsg_S2C_NotifyExecuteAction, GameMsgType::MSG_S2C_NotifyExecuteAction> {
     ExecuteActionInfo m_action;
     FIELDS(m_action)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyExecuteAction);
 
 struct GameMsg_S2C_NotifyActionInvitee
     : Message<GameMsg_S2C_NotifyActionInvitee, GameMsgType::MSG_S2C_NotifyActionInvitee> {
@@ -380,7 +329,6 @@ struct GameMsg_S2C_NotifyActionInvitee
     uint32_t m_nInviter = 0;
     FIELDS(m_nActionID, m_nInviter)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyActionInvitee);
 
 struct GameMsg_C2S_ActionInviteeResponse
     : Message<GameMsg_C2S_ActionInviteeResponse, GameMsgType::MSG_C2S_ActionInviteeResponse> {
@@ -389,23 +337,19 @@ struct GameMsg_C2S_ActionInviteeResponse
     bool m_bAccept = false;
     FIELDS(m_nActionID, m_nInviter, m_bAccept)
 };
-MESSAGE_TYPE(GameMsg_C2S_ActionInviteeResponse);
 
 struct GameMsg_S2C_ActionInviteeResponseRes
     : Message<GameMsg_S2C_ActionInviteeResponseRes, GameMsgType::MSG_S2C_ActionInviteeResponseRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ActionInviteeResponseRes);
 
 struct GameMsg_C2S_EndAction : Message<GameMsg_C2S_EndAction, GameMsgType::MSG_C2S_EndAction> {};
-MESSAGE_TYPE(GameMsg_C2S_EndAction);
 
 struct GameMsg_S2C_NotifyEndAction : Message<GameMsg_S2C_NotifyEndAction, GameMsgType::MSG_S2C_NotifyEndAction> {
     ExecuteActionInfo m_action;
     FIELDS(m_action)
 };
-MESSAGE_TYPE(GameMsg_S2C_NotifyEndAction);
 
 struct GameMsg_C2S_LaunchShowLove : Message<GameMsg_C2S_LaunchShowLove, GameMsgType::MSG_C2S_LaunchShowLove> {
     uint32_t m_nTargetID = 0;
@@ -413,12 +357,10 @@ struct GameMsg_C2S_LaunchShowLove : Message<GameMsg_C2S_LaunchShowLove, GameMsgT
     uint32_t m_nShowID = 0;
     FIELDS(m_nTargetID, m_nShowID)
 };
-MESSAGE_TYPE(GameMsg_C2S_LaunchShowLove);
 
 struct GameMsg_S2C_LaunchShowLoveRes : Message<GameMsg_S2C_LaunchShowLoveRes, GameMsgType::MSG_S2C_LaunchShowLoveRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_LaunchShowLoveRes);
 
 }  // namespace Modules::Network

@@ -11,6 +11,5 @@ struct GameMsg_C2S_Task_Action : Message<GameMsg_C2S_Task_Action, GameMsgType::M
     uint8_t m_nTaskAction = 0;
     FIELDS(m_nTaskAction)
 };
-MESSAGE_TYPE(GameMsg_C2S_Task_Action);
 
 }  // namespace Modules::Network

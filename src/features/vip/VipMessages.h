@@ -29,13 +29,11 @@ struct GameMsg_S2C_SyncVipData : Message<GameMsg_S2C_SyncVipData, GameMsgType::M
     RoleVipData m_vipData;
     FIELDS(m_vipData)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncVipData);
 
 struct GameMSG_C2S_GetVipLevelReward : Message<GameMSG_C2S_GetVipLevelReward, GameMsgType::MSG_C2S_GetVipLevelReward> {
     uint8_t m_nVipLevel = 0;
     FIELDS(m_nVipLevel)
 };
-MESSAGE_TYPE(GameMSG_C2S_GetVipLevelReward);
 
 struct GameMsg_S2C_GetVipLevelRewardRes
     : Message<GameMsg_S2C_GetVipLevelRewardRes, GameMsgType::MSG_S2C_GetVipLevelRewardRes> {
@@ -43,11 +41,9 @@ struct GameMsg_S2C_GetVipLevelRewardRes
     uint8_t VipLevel = 0;
     FIELDS(MsgCode, VipLevel)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetVipLevelRewardRes);
 
 struct GameMsg_C2S_GetDailyVipReward : Message<GameMsg_C2S_GetDailyVipReward, GameMsgType::MSG_C2S_GetDailyVipReward> {
 };
-MESSAGE_TYPE(GameMsg_C2S_GetDailyVipReward);
 
 struct GameMsg_S2C_GetDailyVipRewardRes
     : Message<GameMsg_S2C_GetDailyVipRewardRes, GameMsgType::MSG_S2C_GetDailyVipRewardRes> {
@@ -55,34 +51,29 @@ struct GameMsg_S2C_GetDailyVipRewardRes
     uint32_t LastRewardTime = 0;
     FIELDS(MsgCode, LastRewardTime)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetDailyVipRewardRes);
 
 struct GameMsg_C2S_HideVip : Message<GameMsg_C2S_HideVip, GameMsgType::MSG_C2S_HideVip> {
     bool m_bHideVIP = false;
     FIELDS(m_bHideVIP)
 };
-MESSAGE_TYPE(GameMsg_C2S_HideVip);
 
 struct GameMsg_S2C_HideVipRes : Message<GameMsg_S2C_HideVipRes, GameMsgType::MSG_S2C_HideVipRes> {
     uint32_t MsgCode = 0;
     bool HideVIP = false;
     FIELDS(MsgCode, HideVIP)
 };
-MESSAGE_TYPE(GameMsg_S2C_HideVipRes);
 
 struct GameMsg_C2S_ChangeVIPNameColor
     : Message<GameMsg_C2S_ChangeVIPNameColor, GameMsgType::MSG_C2S_ChangeVIPNameColor> {
     uint8_t m_nNameColor = 0;
     FIELDS(m_nNameColor)
 };
-MESSAGE_TYPE(GameMsg_C2S_ChangeVIPNameColor);
 
 struct GameMsg_S2C_ChangeVIPNameColorRes
     : Message<GameMsg_S2C_ChangeVIPNameColorRes, GameMsgType::MSG_S2C_ChangeVIPNameColorRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_ChangeVIPNameColorRes);
 
 // ---- Month cards and special gifts
 
@@ -96,7 +87,6 @@ void ReadByUniqueKey(WireReader& wire, OrderedMap<uint8_t, Record>& records) {
 }
 
 struct GameMsg_C2S_GetMonthCardInfo : Message<GameMsg_C2S_GetMonthCardInfo, GameMsgType::MSG_C2S_GetMonthCardInfo> {};
-MESSAGE_TYPE(GameMsg_C2S_GetMonthCardInfo);
 
 struct GameMsg_S2C_GetMonthCardInfoRes
     : Message<GameMsg_S2C_GetMonthCardInfoRes, GameMsgType::MSG_S2C_GetMonthCardInfoRes> {
@@ -105,14 +95,12 @@ struct GameMsg_S2C_GetMonthCardInfoRes
 
     void Layout(WireReader& wire) { ReadByUniqueKey(wire, m_mapMonthCard); }
 };
-MESSAGE_TYPE(GameMsg_S2C_GetMonthCardInfoRes);
 
 struct GameMsg_C2S_GetMonthCardDailyRewards
     : Message<GameMsg_C2S_GetMonthCardDailyRewards, GameMsgType::MSG_C2S_GetMonthCardDailyRewards> {
     uint8_t m_nMonthCardID = 0;
     FIELDS(m_nMonthCardID)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetMonthCardDailyRewards);
 
 struct GameMsg_S2C_GetMonthCardDailyRewardsRes
     : Message<GameMsg_S2C_GetMonthCardDailyRewardsRes, GameMsgType::MSG_S2C_GetMonthCardDailyRewardsRes> {
@@ -122,14 +110,12 @@ struct GameMsg_S2C_GetMonthCardDailyRewardsRes
     std::vector<ItemInfo> m_listDailyRewards;
     FIELDS(m_nMsgCode, m_nMonthCardID, m_nGotDailyRewardsTime, m_listDailyRewards)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetMonthCardDailyRewardsRes);
 
 struct GameMsg_C2S_GetMonthCardRechargeRewards
     : Message<GameMsg_C2S_GetMonthCardRechargeRewards, GameMsgType::MSG_C2S_GetMonthCardRechargeRewards> {
     uint8_t m_nMonthCardID = 0;
     FIELDS(m_nMonthCardID)
 };
-MESSAGE_TYPE(GameMsg_C2S_GetMonthCardRechargeRewards);
 
 struct GameMsg_S2C_GetMonthCardRechargeRewardsRes
     : Message<GameMsg_S2C_GetMonthCardRechargeRewardsRes, GameMsgType::MSG_S2C_GetMonthCardRechargeRewardsRes> {
@@ -139,11 +125,9 @@ struct GameMsg_S2C_GetMonthCardRechargeRewardsRes
     std::vector<ItemInfo> m_listDailyRewards;
     FIELDS(m_nMsgCode, m_nMonthCardID, m_nCanGetTimes, m_listDailyRewards)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetMonthCardRechargeRewardsRes);
 
 struct GameMsg_C2S_GetSpecialGiftInfo
     : Message<GameMsg_C2S_GetSpecialGiftInfo, GameMsgType::MSG_C2S_GetSpecialGiftInfo> {};
-MESSAGE_TYPE(GameMsg_C2S_GetSpecialGiftInfo);
 
 struct GameMsg_S2C_GetSpecialGiftInfoRes
     : Message<GameMsg_S2C_GetSpecialGiftInfoRes, GameMsgType::MSG_S2C_GetSpecialGiftInfoRes> {
@@ -152,7 +136,6 @@ struct GameMsg_S2C_GetSpecialGiftInfoRes
 
     void Layout(WireReader& wire) { ReadByUniqueKey(wire, m_mapSpecialGift); }
 };
-MESSAGE_TYPE(GameMsg_S2C_GetSpecialGiftInfoRes);
 
 /// A special gift has been bought.
 struct GameMsg_S2C_SyncSpecialGiftRewards
@@ -161,12 +144,10 @@ struct GameMsg_S2C_SyncSpecialGiftRewards
     SpecialGift m_SpecialGift;
     FIELDS(m_listRewards, m_SpecialGift)
 };
-MESSAGE_TYPE(GameMsg_S2C_SyncSpecialGiftRewards);
 
 // ---- Recharges
 
 struct GameMsg_C2S_GetChargeInfo : Message<GameMsg_C2S_GetChargeInfo, GameMsgType::MSG_C2S_GetChargeInfo> {};
-MESSAGE_TYPE(GameMsg_C2S_GetChargeInfo);
 
 struct GameMsg_S2C_GetChargeInfoRes : Message<GameMsg_S2C_GetChargeInfoRes, GameMsgType::MSG_S2C_GetChargeInfoRes> {
     /// The products that have been bought at least once.
@@ -175,18 +156,15 @@ struct GameMsg_S2C_GetChargeInfoRes : Message<GameMsg_S2C_GetChargeInfoRes, Game
     bool m_bHasCharged = false;
     FIELDS(m_setChargeID, m_bCanGetFirstChargeReward, m_bHasCharged)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetChargeInfoRes);
 
 struct GameMsg_C2S_GetFirstChargeReward
     : Message<GameMsg_C2S_GetFirstChargeReward, GameMsgType::MSG_C2S_GetFirstChargeReward> {};
-MESSAGE_TYPE(GameMsg_C2S_GetFirstChargeReward);
 
 struct GameMsg_S2C_GetFirstChargeRewardRes
     : Message<GameMsg_S2C_GetFirstChargeRewardRes, GameMsgType::MSG_S2C_GetFirstChargeRewardRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
-MESSAGE_TYPE(GameMsg_S2C_GetFirstChargeRewardRes);
 
 /// A payment has gone through.
 struct GameMsg_S2C_UpdateCharge : Message<GameMsg_S2C_UpdateCharge, GameMsgType::MSG_S2C_UpdateCharge> {
@@ -198,6 +176,5 @@ struct GameMsg_S2C_UpdateCharge : Message<GameMsg_S2C_UpdateCharge, GameMsgType:
     std::string m_strPidName;
     FIELDS(m_nMsgCode, m_nChargeID, m_bCanGetFirstChargeReward, m_strOrderId, m_nGetGem, m_strPidName)
 };
-MESSAGE_TYPE(GameMsg_S2C_UpdateCharge);
 
 }  // namespace Modules::Network
