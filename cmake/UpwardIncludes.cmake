@@ -11,10 +11,6 @@ allow_upward_includes("scenes and the room feature include each other; scenes re
     src/scene/SceneBasePlayers.cpp
     src/scene/SceneCapital.cpp
     src/scene/SceneModule.cpp
-    src/scene/ScenePlayer.cpp
-    src/scene/ScenePlayerPets.cpp
-    src/scene/SceneWaitScene.cpp
-    src/scene/things/SceneCouples.cpp
     src/scene/things/SceneEggs.cpp
     src/scene/things/ShowLoveMarkers.cpp
     src/scene/ui/UI_JoyStick.cpp

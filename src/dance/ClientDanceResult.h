@@ -1,9 +1,10 @@
 /// What the result windows show of a finished round.
 #pragma once
 
+#include "core/Game.h"
 #include "dance/DanceRecords.h"
-#include "features/player/PlayerBaseInfo.h"
 #include "types/ItemInfo.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Common {
 

@@ -20,7 +20,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ClientPlayerSwitches.h"
-#include "features/room/RoomPlayerInfo.h"
+#include "scene/RoomPlayerInfo.h"
 #include "resources/LoadTogether.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/loaders/AudioLoaders.h"

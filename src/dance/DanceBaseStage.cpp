@@ -13,7 +13,7 @@
 #include "engine/text/Markup.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerSwitches.h"
-#include "features/room/RoomPlayerInfo.h"
+#include "scene/RoomPlayerInfo.h"
 #include "scene/SceneTree.h"
 #include "ui/message/UIMessageMgr.h"
 

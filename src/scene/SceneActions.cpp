@@ -4,11 +4,13 @@
 #include "character/cards/PlayerActionCard.h"
 #include "character/cards/SceneActionData.h"
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "scene/CurrentRoom.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/units/SceneUnitManager.h"
@@ -145,14 +147,14 @@ void SceneActions::JudgeUseCard(const Item_t_animation_card& config, uint32_t ro
 
     const bool isAlone = roleID == m_scene.SelfRoleID();
     switch (config.f_type) {
-        case ActionCardType::Action: return Clients().CRoom().SendMsgExecuteAction(config.f_id, isAlone ? 0 : roleID);
+        case ActionCardType::Action: return CurrentRoom().SendMsgExecuteAction(config.f_id, isAlone ? 0 : roleID);
         case ActionCardType::Vehicle:
             if (!Clients().CClothGroups().IsInCurrentClothGroup(config.f_item)) {
                 return WearLongestLastingVehicle(config.f_item);
             }
             [[fallthrough]];
         case ActionCardType::PetVehicle:
-            return isAlone ? WearVehicle(0) : Clients().CRoom().SendMsgExecuteAction(config.f_id, roleID);
+            return isAlone ? WearVehicle(0) : CurrentRoom().SendMsgExecuteAction(config.f_id, roleID);
         default: return;
     }
 }

@@ -10,12 +10,12 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StaticBatching.h"
-#include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/LoadTogether.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/SceneActions.h"
 #include "scene/ScenePlayer.h"
 #include "scene/SceneStepHook.h"
@@ -114,7 +114,7 @@ Routine SceneBase::LoadInStages() {
     if (!m_stageRoot) co_return loadFailHandler();
     UIMessageMgr::ShowLoadingWnd(kStageLoaded, false);
 
-    if (IsMainScene()) co_await Until([] { return Clients().CLogin().IsLoginLoadingFull(); });
+    if (IsMainScene()) co_await Until([] { return CurrentRoom().IsLoginLoadingFull(); });
     co_await Seconds(kBreathSeconds);
     UIMessageMgr::ShowLoadingWnd(kLoginArrived, false);
 

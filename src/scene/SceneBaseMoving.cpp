@@ -2,8 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
-#include "scene/CurrentRoom.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/ui/JoyStick.h"
@@ -45,7 +45,7 @@ void SceneBase::ClickMoveTo(const Vec3& point, Action<> finishMove) {
 }
 
 void SceneBase::SelfPlayerSyncPosition(const Vec3& position) {
-    Clients().CRoom().SendMsgPlayerMoveTo(position, SelfPlayer()->Model().Euler().y);
+    CurrentRoom().SendMsgPlayerMoveTo(position, SelfPlayer()->Model().Euler().y);
 }
 
 void SceneBase::OnClickScene() {

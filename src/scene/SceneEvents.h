@@ -1,4 +1,4 @@
-/// What scenes tell the windows and the client systems. What the room tells the scenes is in RoomEvents.h.
+/// What scenes tell the windows and the client systems. What the room tells the scenes is in RoomSyncEvents.h.
 #pragma once
 
 #include "core/event/GameEventArgs.h"

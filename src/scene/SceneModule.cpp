@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
-#include "features/login/ClientLogin.h"
-#include "scene/CurrentRoom.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneEvents.h"
 #include "scene/SceneTree.h"
@@ -34,7 +34,7 @@ bool IsInCapital() {
 /// Every other room leads back to the capital, and the capital to the login.
 void LeaveBrokenScene() {
     if (IsInCapital()) return GameRestart::Restart();
-    Clients().CRoom().SendMsgQuitRoom();
+    CurrentRoom().SendMsgQuitRoom();
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void SceneModule::QuitScene() {
 
 void SceneModule::TraceRoom(ERoomType traceRoomType, uint32_t traceRoomID, int32_t traceLine) {
     if (traceLine == kOfflineLine) return UIMessageMgr::ShowMessageTips(Localize("你的好友不在线"));
-    const bool isSameLine = traceLine == Clients().CLogin().CurrentLine();
+    const bool isSameLine = traceLine == CurrentRoom().CurrentLine();
     if (isSameLine && traceRoomType == CurrentRoom().RoomType() && traceRoomID == CurrentRoom().RoomNumb()) {
         return UIMessageMgr::ShowMessageTips(Localize("你和你的好友在同一个房间"));
     }
@@ -164,12 +164,12 @@ void SceneModule::TraceRoom(ERoomType traceRoomType, uint32_t traceRoomID, int32
 
 void SceneModule::ChangeLineAndTraceRoom() {
     NeedTraceRoom = true;
-    Clients().CLogin().SendMsgSwitchLine(TraceLine);
+    CurrentRoom().SendMsgSwitchLine(TraceLine);
 }
 
 void SceneModule::QuitRoomAndTraceRoom() {
     NeedTraceRoom = true;
-    Clients().CRoom().SendMsgQuitRoom();
+    CurrentRoom().SendMsgQuitRoom();
 }
 
 bool SceneModule::CheckEnterTraceRoom() {
@@ -180,7 +180,7 @@ bool SceneModule::CheckEnterTraceRoom() {
 }
 
 void SceneModule::EnterTraceRoom() {
-    Clients().CRoom().SendMsgEnterRoom(TraceRoomType, TraceRoomID, "");
+    CurrentRoom().SendMsgEnterRoom(TraceRoomType, TraceRoomID, "");
 }
 
 }  // namespace Modules

@@ -5,7 +5,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Node.h"
-#include "features/room/RoomPlayerInfo.h"
+#include "scene/RoomPlayerInfo.h"
 
 namespace Engine {
 class NavAgent;

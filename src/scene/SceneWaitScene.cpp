@@ -1,7 +1,7 @@
 #include "scene/SceneWaitScene.h"
 
 #include "core/settings/SettingManager.h"
-#include "scene/CurrentRoom.h"
+#include "scene/RoomView.h"
 #include "scene/SceneStepHook.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
 #include "ui/window/UIManager.h"
@@ -31,7 +31,7 @@ Routine SceneWaitScene::OpenWindows() {
 void SceneWaitScene::LoadComplete() {
     SceneBase::LoadComplete();
     if (SettingManager::Instance().IsAutoDanceRoomReady()) {
-        Clients().CRoom().SendMsgChangeRoomRoleState(ERoomRoleState::ERoomRoleState_Ready);
+        CurrentRoom().SendMsgChangeRoomRoleState(ERoomRoleState::ERoomRoleState_Ready);
     }
 }
 

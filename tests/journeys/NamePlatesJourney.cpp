@@ -3,7 +3,7 @@
 #include "engine/ui/UiRoot.h"
 #include "features/player/ModelShowInfo.h"
 #include "features/rank/ui/PlayerRankBillboard.h"
-#include "features/room/RoomPlayerInfo.h"
+#include "scene/RoomPlayerInfo.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleStage.h"
 #include "ui/UIModule.h"

@@ -5,7 +5,7 @@
 #include "core/module/AppInterface.h"
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceAnimController.h"
-#include "features/room/RoomPlayerInfo.h"
+#include "scene/RoomPlayerInfo.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/UIBillboardManager.h"
 

@@ -12,9 +12,9 @@
 #include "data/tables/Config_t_drop.h"
 #include "engine/text/Localization.h"
 #include "features/hud/HUDFunctions.h"
-#include "features/room/RoomPlayerInfo.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/DanceClubBlock.h"
+#include "scene/RoomPlayerInfo.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::Client {

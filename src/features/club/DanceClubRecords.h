@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "features/player/PlayerBaseInfo.h"
+#include "core/Game.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Common {
 

@@ -1,10 +1,11 @@
 /// The couple's records and messages: the couple itself, love messages, the break-up and the love declaration.
 #pragma once
 
+#include "core/Game.h"
 #include "engine/base/OrderedMap.h"
 #include "features/player/ModelShowInfo.h"
-#include "features/player/PlayerBaseInfo.h"
 #include "net/Message.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Common {
 

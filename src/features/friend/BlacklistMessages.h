@@ -3,8 +3,9 @@
 
 #include <vector>
 
-#include "features/player/PlayerBaseInfo.h"
+#include "core/Game.h"
 #include "net/Message.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Modules::Network {
 

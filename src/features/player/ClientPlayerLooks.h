@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "engine/base/Object.h"
 #include "engine/reflect/Fields.h"
-#include "features/player/PlayerBaseInfo.h"
+#include "types/PlayerBaseInfo.h"
 #include "types/SexType.h"
 
 namespace Modules {

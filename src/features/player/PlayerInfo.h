@@ -3,9 +3,10 @@
 
 #include <vector>
 
-#include "features/player/PlayerBaseInfo.h"
+#include "core/Game.h"
 #include "features/player/VisitorInfo.h"
 #include "net/Wire.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Common {
 

@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "engine/base/OrderedMap.h"
-#include "features/room/RoomPlayerInfo.h"
+#include "scene/RoomPlayerInfo.h"
 #include "types/DanceTypes.h"
 #include "types/ShowLoveInfo.h"
 
 namespace Common {
 
-NAMED_ENUM(ERoomType, uint8_t, ERoomType_None, ERoomType_MainScene, ERoomType_Common, ERoomType_Pet, ERoomType_Perform,
-           ERoomType_DanceTroupe = 30, ERoomType_YachtTravel, ERoomType_Party, ERoomType_Max);
 NAMED_ENUM(ERoomQuitType, uint8_t, ERoomQuitType_Active, ERoomQuitType_SwitchRoom, ERoomQuitType_Logout,
            ERoomQuitType_PrepareEnterRoom, ERoomQuitType_HostKick, ERoomQuitType_RoomDestroy, ERoomQuitType_DancingKick,
            ERoomQuitType_QuitDanceGroup, ERoomQuitType_DanceGroupDismiss);
@@ -21,23 +19,6 @@ NAMED_ENUM(ERoomInviteType, uint8_t, ERoomInviteType_OnLine, ERoomInviteType_Fri
 constexpr bool HasSeats(ERoomType type) {
     return type == ERoomType::ERoomType_Common || type == ERoomType::ERoomType_Party;
 }
-
-/// By role id.
-using PlayerPositions = OrderedMap<uint32_t, PlayerPosition>;
-/// The table row of what lies at each of a scene's points.
-using PickUpPoints = OrderedMap<uint16_t, uint8_t>;
-
-struct ExecuteActionInfo {
-    bool Involves(uint32_t roleID) const { return m_nRoleID == roleID || m_nTargetRoleID == roleID; }
-    bool operator==(const ExecuteActionInfo&) const = default;
-
-    uint32_t m_nRoleID = 0;
-    /// The partner, the index of an interaction point, or 0 for neither.
-    uint32_t m_nTargetRoleID = 0;
-    /// A row of `Config_t_animation_card`.
-    uint32_t m_nActionID = 0;
-    FIELDS(m_nRoleID, m_nTargetRoleID, m_nActionID)
-};
 
 struct RoomInfo {
     ERoomType m_nType{};

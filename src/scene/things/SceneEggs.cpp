@@ -9,7 +9,8 @@
 #include "engine/scene/Time.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/pet/PetEvents.h"
-#include "scene/CurrentRoom.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/units/SceneFlagBase.h"
@@ -59,7 +60,7 @@ void SceneEggs::InitEgg() {
         eggModelDic[*pos] = MakeOwned<EggData>(*pos, *point);
         SetOnGround(*point);
     }
-    LayEggs(Clients().CRoom().AllEggPoint());
+    LayEggs(CurrentRoom().AllEggPoint());
 }
 
 void SceneEggs::ClearAllEgg() {

@@ -1,11 +1,13 @@
 #include "scene/things/ShowLoveMarkers.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_showlove.h"
 #include "engine/scene/Time.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "scene/CurrentRoom.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
 
 namespace Modules {
 

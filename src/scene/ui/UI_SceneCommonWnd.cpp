@@ -1,12 +1,14 @@
 #include "scene/ui/UI_SceneCommonWnd.h"
 
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/pet/PetEvents.h"
 #include "features/player/ClientPlayer.h"
-#include "scene/CurrentRoom.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
 #include "scene/SceneActions.h"
 #include "ui/widgets/NodeBehaviours.h"
 #include "ui/window/Listening.h"
@@ -89,7 +91,7 @@ void UI_SceneCommonWnd::ScenePlayerChange(const ScenePlayerChangeEventArgs& even
 
 void UI_SceneCommonWnd::OnClickBtnRemoveAction() {
     PATCHABLE(UI_SceneCommonWnd::OnClickBtnRemoveAction);
-    Clients().CRoom().SendMsgEndAction();
+    CurrentRoom().SendMsgEndAction();
 }
 
 // ---- Pets

@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_scene_interaction.h"
@@ -9,12 +10,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
-#include "scene/CurrentRoom.h"
+#include "features/hud/ClientHUD.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/units/ModulePool.h"
-#include "features/hud/ClientHUD.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
@@ -101,7 +102,7 @@ void SceneUnitManager::DoClickUnit(const RayHit& hit) {
 void SceneUnitManager::OnGroundClicked(const Vec3& point) {
     const Handle<ScenePlayer> self = Scene().SelfPlayer();
     const PlayerActionCard* card = self ? self->PlayerMode()->ActionCard().get() : nullptr;
-    if (card && card->CardType() == ActionCardType::SceneAction) return Clients().CRoom().SendMsgEndAction();
+    if (card && card->CardType() == ActionCardType::SceneAction) return CurrentRoom().SendMsgEndAction();
     Scene().ClickMoveTo(point);
 }
 
@@ -142,7 +143,7 @@ void SceneUnitManager::PlayActionAt(const SceneFlagBase& point) {
     if (CurrentRoom().IsHavePlayerInteractionByIndex(index))
         return UIMessageMgr::ShowMessageTips(Localize("此位置已有玩家!"));
     if (const auto row = Config_t_scene_interaction::Instance()->GetConfig(CurrentRoom().SceneID(), index)) {
-        Clients().CRoom().SendMsgExecuteAction(row->f_CardID, index);
+        CurrentRoom().SendMsgExecuteAction(row->f_CardID, index);
     }
 }
 

@@ -15,8 +15,8 @@
 #include "engine/ui/UiRoot.h"
 #include "features/family/ui/UI_Kinfolk_Icon.h"
 #include "features/player/ModelShowInfo.h"
-#include "features/room/RoomPlayerInfo.h"
 #include "resources/loaders/ModelLoaders.h"
+#include "scene/RoomPlayerInfo.h"
 #include "ui/widgets/EffectCtrl.h"
 
 namespace Modules::UI {

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "features/rank/ui/PlayerRankBillboard.h"
-#include "features/room/RoomPlayerInfo.h"
 #include "resources/loaders/UILoaders.h"
+#include "scene/RoomPlayerInfo.h"
 #include "ui/billboard/Billboard_Player.h"
 
 namespace Modules::UI {

@@ -3,7 +3,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "features/family/ClientFamily.h"
-#include "features/player/PlayerBaseInfo.h"
+#include "types/PlayerBaseInfo.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "features/room/RoomPlayerInfo.h"
 #include "features/hud/HUDCircleMenu.h"
+#include "scene/RoomPlayerInfo.h"
 
 namespace {
 

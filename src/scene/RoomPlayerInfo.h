@@ -3,33 +3,17 @@
 
 #include <vector>
 
+#include "core/Game.h"
 #include "data/tables/Config_t_sprite.h"
-#include "engine/base/Math.h"
-#include "features/family/KinfolkDisplayInfo.h"
-#include "features/player/PlayerBaseInfo.h"
+#include "types/KinfolkDisplayInfo.h"
+#include "types/PlayerBaseInfo.h"
+#include "types/RoomTypes.h"
 
 namespace Modules {
 struct PlayerData;
 }
 
 namespace Common {
-
-NAMED_ENUM(ERoomRoleType, uint8_t, ERoomRoleType_None, ERoomRoleType_Dancer, ERoomRoleType_Audience, ERoomRoleType_Max);
-NAMED_ENUM(ERoomRoleState, uint8_t, ERoomRoleState_None, ERoomRoleState_Wait, ERoomRoleState_Ready, ERoomRoleState_Busy,
-           ERoomRoleState_Playing, ERoomRoleState_Max);
-
-struct PlayerPosition {
-    Vec3 Point() const { return {m_fPosX, m_fPosY, m_fPosZ}; }
-    bool IsFinite() const;
-    bool operator==(const PlayerPosition&) const = default;
-
-    float m_fPosX = 0;
-    float m_fPosY = 0;
-    float m_fPosZ = 0;
-    /// About the vertical axis.
-    float m_fAngle = 0;
-    FIELDS(m_fPosX, m_fPosY, m_fPosZ, m_fAngle)
-};
 
 struct RoomPlayerInfo : PlayerBaseInfo {
     Vec3 PlayerPosition() const { return m_position.Point(); }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/Game.h"
 #include "engine/reflect/Fields.h"
 #include "types/SexType.h"
 
