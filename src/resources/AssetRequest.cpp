@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Routine.h"
 #include "platform/Files.h"
+#include "resources/AssetFolders.h"
 #include "resources/BundleLoader.h"
+#include "resources/update/InstalledFiles.h"
 
 using namespace Engine;
 
@@ -15,6 +17,16 @@ std::shared_ptr<Bundle> OpenIfPresent(const Platform::Path& file) {
         return nullptr;
     }
     return Bundle::Open(file, [](std::string_view other) { return BundleLoader::Instance().FindOpenBundle(other); });
+}
+
+/// A downloaded bundle that does not open, and is not the file that was installed, is downloaded again.
+std::shared_ptr<Bundle> OpenBundle(const std::string& keyPath, const Platform::Path& file, bool isDownloaded) {
+    try {
+        return OpenIfPresent(file);
+    } catch (const Error&) {
+        if (isDownloaded) InstalledFiles::ForgetIfDamaged(keyPath);
+        throw;
+    }
 }
 
 }  // namespace
@@ -62,7 +74,9 @@ AssetRequest::Opener AssetRequest::BeginLoading() {
         return
             [path = m_keyPath]() -> std::shared_ptr<Engine::Bundle> { Engine::Fail("\"{}\" is no bundle path", path); };
     }
-    return [file = BundleLoader::GetAssetPathBySyncLoad(m_keyPath)] { return OpenIfPresent(file); };
+    Platform::Path file = BundleLoader::GetAssetPathBySyncLoad(m_keyPath);
+    const bool isDownloaded = file == AssetFolders::GetSaveFilePath(m_keyPath);
+    return [path = m_keyPath, file = std::move(file), isDownloaded] { return OpenBundle(path, file, isDownloaded); };
 }
 
 void AssetRequest::FinishLoading(const Opener& open) {

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Spoil.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
@@ -70,7 +71,7 @@ TEST_F(Journey, RestartRunsOnceAndDropsWhatTheOldSystemsAwaited) {
 
 TEST_F(Journey, ADamagedTableEndsStartUpWithAMessage) {
     Start();
-    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("data/t_item.u"), "not a bundle");
+    Testing::Spoil(AssetFolders::GetSaveFilePath("data/t_item.u"));
     Launch();
     WaitInRealTime([&] { return IsShown("btnConfirm"); });
     EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("t_item")));

@@ -7,6 +7,7 @@
 #include "resources/ui/CommonFontLoader.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/Spoil.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(Journey, LabelsShareTheFontOfItsBundle) {
 
 TEST_F(Journey, ADamagedFontBundleLeavesLabelsTheFontOfStartUp) {
     Start();
-    Platform::WriteAtomically(AssetFolders::GetSaveFilePath(kFontBundle), "not a bundle");
+    Testing::Spoil(AssetFolders::GetSaveFilePath(kFontBundle));
     Launch();
     WaitInRealTime([] { return IsShown("ui_login"); });
     EXPECT_TRUE(log.TakeError("ui/font_zhenghei.u has no font_zhenghei; labels keep the font of start-up"));

@@ -18,6 +18,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
+#include "tests/journeys/harness/Spoil.h"
 #include "tests/journeys/harness/UpdateSite.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
@@ -103,8 +104,7 @@ const Exhibit kRegister(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::Register); }, "register");
 const Exhibit kServers(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::ServerList); }, "servers");
-const Exhibit kSdk(
-    UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
+const Exhibit kSdk(UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
 const Exhibit kPrivacy(
     UIFlag::ui_login,
     [](Testing::Player& player) {
@@ -414,7 +414,7 @@ TEST_F(Journey, LoginWithAnOutdatedVersion) {
 
 TEST_F(Journey, LoginWithoutItsPlayEffect) {
     Start();
-    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("effect/login_ui/play.u"), "damaged");
+    Testing::Spoil(AssetFolders::GetSaveFilePath("effect/login_ui/play.u"));
     LaunchToLogin(*this);
     Tap("playRoot");
     WaitFor("loginCtrl");

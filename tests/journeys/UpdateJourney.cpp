@@ -109,4 +109,28 @@ TEST_F(Journey, Update) {
     EXPECT_TRUE(ReadText(Updater::GetSaveFilePath("extra/song.u")) == song + "3");
 }
 
+TEST_F(Journey, CutBundlesAreDownloadedAgainBeforeTheGameStarts) {
+    Start();
+    Quit();
+    namespace fs = std::filesystem;
+    std::vector<std::string> cut;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(Updater::GetSaveFilePath("ui"))) {
+        if (file.path().extension() != ".u") continue;
+        fs::resize_file(file.path(), file.file_size() / 2);
+        cut.push_back(file.path().lexically_relative(Updater::GetSaveFilePath("")).string());
+    }
+    ASSERT_THAT(cut, testing::Not(testing::IsEmpty()));
+
+    Launch();
+    WaitInRealTime([] { return Shows("The download is"); });
+    Shot("repair");
+    TapText("Download");
+    WaitInRealTime(HasStarted);
+    for (const std::string& path : cut) {
+        EXPECT_TRUE(ReadText(Updater::GetSaveFilePath(path)) == ReadText(Updater::GetBaseFilePath(path))) << path;
+        EXPECT_TRUE(log.TakeWarning(path)) << path;
+    }
+    EXPECT_FALSE(log.Contains("not a bundle"));
+}
+
 }  // namespace

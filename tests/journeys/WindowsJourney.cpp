@@ -87,6 +87,13 @@ void InstallSampleWindows() {
     InstallSampleLayout(kDialogPath, "dialog.yaml");
 }
 
+/// Left in the download folder, they would not be the length that the journal lists, and the next start would
+/// download the real windows again.
+void RemoveSampleWindows() {
+    for (const std::string_view window : {kPagePath, kDialogPath})
+        std::filesystem::remove(AssetFolders::GetSaveFilePath(fmt::format("ui/{}.u", window)));
+}
+
 bool IsMasked() {
     return !FindNodes("ui_message_wait/ObjRoot").empty();
 }
@@ -199,6 +206,7 @@ TEST_F(Journey, Windows) {
         AnswersBoxes(*this, screen);
         ShowsTipsAndLoading(*this, screen);
         ShowsHelp(*this, screen);
+        RemoveSampleWindows();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "resources/loaders/DataLoaders.h"
 #include "resources/loaders/ImageLoaders.h"
 #include "resources/loaders/UILoaders.h"
+#include "resources/update/VersionFileHelper.h"
 #include "tests/resources/BundleFixture.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST_F(BundleLoaderTest, ALoadThatCannotSucceedStillCompletesAndNamesTheFile) {
         EXPECT_EQ(Read(path), "nothing") << path;
         EXPECT_TRUE(log.TakeError(path)) << path;
     }
+}
+
+TEST_F(BundleLoaderTest, ADownloadedBundleThatDoesNotOpenLeavesTheJournalUnlessItIsAsInstalled) {
+    const auto install = [](const std::string& path, const std::string& bytes) {
+        Platform::WriteAtomically(AssetFolders::GetSaveFilePath(path), bytes);
+        return fmt::format("{},{},{},\n", path, Platform::ToHex(Platform::Md5(Platform::AsBytes(bytes))), bytes.size());
+    };
+    Download("a.u", {{"a.txt", "downloaded a"}});
+    const std::string whole = *Platform::ReadText(AssetFolders::GetSaveFilePath("a.u"));
+    const Platform::Path journal = AssetFolders::GetSaveFilePath("filelocal.v");
+    Platform::WriteAtomically(journal, "v>1_0_1\n" + install("a.u", whole) + install("b.u", "torn"));
+    std::string spoilt = whole;
+    spoilt.replace(spoilt.size() - 22, 22, 22, '#');  // its directory's end, for bytes that only the MD5 tells apart
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("a.u"), spoilt);
+    Platform::WriteAtomically(AssetFolders::GetSaveFilePath("shared.u"), "not listed");
+
+    for (const char* path : {"a.u", "b.u", "shared.u"}) {
+        EXPECT_EQ(Read(path), "nothing") << path;
+        EXPECT_TRUE(log.TakeError(path)) << path;
+    }
+    EXPECT_TRUE(log.TakeWarning("a.u is damaged"));
+    VersionFileHelper listed;
+    listed.LoadFromCache(journal);
+    EXPECT_FALSE(listed.GetItem("a.u")) << "so that the next update downloads it";
+    EXPECT_TRUE(listed.GetItem("b.u")) << "as it was published, so that downloading it again would mend nothing";
 }
 
 TEST_F(BundleLoaderTest, AFailedOpenIsTriedAgainAndKeepsTheCountsRight) {

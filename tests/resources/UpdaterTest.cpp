@@ -177,9 +177,10 @@ TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
     EXPECT_TRUE(log.TakeError("filelist.v") && log.TakeError("lost.u") && log.TakeError("End With .Meta : a.meta"));
     EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
 
-    WriteAtomically(Installed("ui/packed.u"), "patched");
+    // Of the length that the journal lists, so that it does not count as damaged.
+    WriteAtomically(Installed("ui/packed.u"), "edited");
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
-    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "patched");
+    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "edited");
 
     WriteAtomically(Packaged("salist"), "heading\nui/packed.u\n");
     WriteAtomically(Packaged("vm"), "another package");
@@ -284,6 +285,27 @@ TEST_F(Updating, AFileIsOnTheDiskBeforeTheJournalListsIt) {
     }
     EXPECT_THAT(flushed, ElementsAre("ui/" + HashOf("12345"), "ui/", "filelocal.v", "filelocal.v.cache", ""))
         << "the file, its name, the journal's new line, and the journal rewritten and renamed";
+}
+
+TEST_F(Updating, AnInstalledFileOfAnotherLengthIsDownloadedAgainAndALostOneIsLeftToThePackage) {
+    const Testing::UpdateSite::Files files = {{"ui/a.u", Numbered(3000)}, {"ui/b.u", "bbbb"}, {"ui/c.u", "cccc"}};
+    site.Publish("1_0_1", files);
+    {
+        UpdaterRun run(sandbox);
+        EXPECT_THAT(run.Proceed(), kOffersDownload);
+        EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    }
+    fs::resize_file(Installed("ui/a.u"), 1000);
+    fs::remove(Installed("ui/b.u"));
+    sandbox.Web().TakeVisits();
+
+    UpdaterRun run(sandbox);
+    EXPECT_EQ(run.Proceed(), "发现内容更新，总计需要下载 2.00KB 内容");
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_TRUE(log.TakeWarning("ui/a.u"));
+    EXPECT_TRUE(ReadText(Installed("ui/a.u")) == files.at("ui/a.u"));
+    EXPECT_EQ(RequestsFor(".u"), std::vector<int64_t>{0})
+        << "only the file cut short: a lost one is left to the package, as after a copy of it that failed";
 }
 
 TEST_F(Updating, ATemporaryFileLongerThanListedFailsOnceAndIsThenFetchedWhole) {

@@ -137,6 +137,20 @@ void VersionFileHelper::SetItem(int32_t version, const VFileEx& item) {
     m_lastLineIsOpen = false;
 }
 
+bool VersionFileHelper::RemoveItem(std::string_view localPath) {
+    const auto found = DicInfos.find(localPath);
+    if (found == DicInfos.end()) return false;
+    VFileEx& item = *found->second;
+    SeekWriteHelper writer(m_strFilePath);
+    writer.BeginWrite();
+    if (item.m_nSeekIndex != VFileEx::kNoLine) writer.AddWriteTask(item.m_nSeekIndex, std::string(KEY_DELETE));
+    for (const int32_t line : item.m_skippedLines) writer.AddWriteTask(line, std::string(KEY_DELETE));
+    if (!writer.EndWrite()) return false;
+    TakeOutOfGroup(item);
+    DicInfos.erase(found);
+    return true;
+}
+
 void VersionFileHelper::AddFile(int32_t version, std::string_view localPath, std::string hash, int32_t size) {
     const std::vector<std::string_view> names = Common::Split(localPath, '/');
     const std::vector<std::string> folders(names.begin(), names.end() - 1);

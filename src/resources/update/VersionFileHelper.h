@@ -28,6 +28,9 @@ public:
     void SetItemWithoutWrite(int32_t version, const VFileEx& item);
     /// The same, and appends its record to the file and marks the line that it supersedes as dead.
     void SetItem(int32_t version, const VFileEx& item);
+    /// Marks the lines of that path's entry dead and forgets it, so that the file counts as never installed. False when
+    /// there is none, or the file cannot be written.
+    bool RemoveItem(std::string_view localPath);
     /// For whoever publishes a list.
     void AddFile(int32_t version, std::string_view localPath, std::string hash, int32_t size);
 

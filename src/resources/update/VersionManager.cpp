@@ -47,7 +47,7 @@ Routine VersionManager::ItorRunpipeline(Platform::Path savePath, Engine::Action<
 
     m_ClientVersion = std::make_unique<VersionFileHelper>();
     m_ClientVersion->LoadFromCache(savePath / CONFIG_VERSION_LOCAL);
-    const Paths needDownLoad = FilterVersionDifference(*m_ServerVersion, *m_ClientVersion);
+    const Paths needDownLoad = FilterVersionDifference(*m_ServerVersion, *m_ClientVersion, &savePath);
     Log::Info("Version Check Finish");
     onFinish(ErrorInfo::None, needDownLoad);
 }
@@ -172,12 +172,21 @@ std::unique_ptr<VersionFileHelper> VersionManager::Merge(FileLists lists) {
 }
 
 VersionManager::Paths VersionManager::FilterVersionDifference(const VersionFileHelper& server,
-                                                              const VersionFileHelper& journal) {
+                                                              const VersionFileHelper& journal,
+                                                              const Platform::Path* installedIn) {
+    const auto isIntact = [installedIn](const VFileEx& local) {
+        const auto size = installedIn ? Platform::FileSize(*installedIn / local.LocalPath()) : std::nullopt;
+        if (!size || *size == local.m_nSize) return true;
+        Log::Warning("VersionManager, {} is damaged, and is downloaded again", local.LocalPath());
+        return false;
+    };
     Paths paths;
     for (const auto& [path, item] : server.GetItems()) {
         if (item->m_strHash == VFile::kDeleted) continue;
         const VFileEx* local = journal.GetItem(path);
-        if (!local || VFileEx::Equals(*local, *item) != VFileEx::Match::Same) paths.emplace_back(path);
+        if (!local || VFileEx::Equals(*local, *item) != VFileEx::Match::Same || !isIntact(*local)) {
+            paths.emplace_back(path);
+        }
     }
     return paths;
 }

@@ -33,7 +33,10 @@ class VersionManager final : public Engine::Component {
 
     /// The server view: the newest entry of each path. Null when there is no list.
     static std::unique_ptr<VersionFileHelper> Merge(FileLists lists);
-    static Paths FilterVersionDifference(const VersionFileHelper& server, const VersionFileHelper& journal);
+    /// With `installedIn`, also the paths whose file there is of another length than the journal says: cut short, or
+    /// damaged. A missing one is left to the packaged copy, as after a copy of the package that failed.
+    static Paths FilterVersionDifference(const VersionFileHelper& server, const VersionFileHelper& journal,
+                                         const Platform::Path* installedIn = nullptr);
 
     /// Seconds, for each list request.
     int32_t m_nNetTimeOut = 10;
