@@ -560,6 +560,31 @@ TEST_F(Journey, ProfileClubs) {
     Shot("other club");
 }
 
+bool IsMasked() {
+    return !FindNodes("ui_message_wait/ObjRoot").empty();
+}
+
+// The page of another player waits under the wait mask for the record that it asked for, and shows one at hand at once,
+// without asking.
+TEST_F(Journey, ProfileOfAnotherPlayerWaitsForItsRecord) {
+    uint32_t orion = 0;
+    LogIn([&](Game& game, Role&) { orion = game.CreateRole("Orion").id; });
+    sandbox.Sockets().HoldReplies();
+    UI_OtherPlayerInfo::CreateWnd(orion);
+    // Longer than the opening, which holds a mask of its own.
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsMasked());
+    sandbox.Sockets().ReleaseReplies();
+    WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    WaitUntil([] { return !IsMasked(); });
+    Tap("ui_other_player_info/btnClose");
+
+    UI_OtherPlayerInfo::CreateWnd(orion);
+    WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    Tap("ui_other_player_info/btnClose");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetRoleInfo>().size(), 1u);
+}
+
 /// How often the server heard that the local player did this.
 uint32_t TimesDone(Player& player, Common::ETaskAction action) {
     uint32_t times = 0;

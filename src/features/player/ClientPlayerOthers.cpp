@@ -48,6 +48,12 @@ void ClientPlayerOthers::GetOtherPlayerInfoAsync(uint32_t roleID) {
     Events().FireNow(this, GetPlayerInfoResEventArgs::Create(cached));
 }
 
+void ClientPlayerOthers::AwaitOtherPlayerInfo(uint32_t roleID) {
+    PATCHABLE(ClientPlayerOthers::AwaitOtherPlayerInfo, roleID);
+    if (roleID == 0 || GetOtherPlayerInfo(roleID)) return GetOtherPlayerInfoAsync(roleID);
+    Net().SendMsgGetRoleInfo(Masked, roleID, Bind(this, &ClientPlayerOthers::OnGetOtherPlayerResHandle));
+}
+
 void ClientPlayerOthers::SendMsgGetOtherPlayerInfo(uint32_t roleID) {
     PATCHABLE(ClientPlayerOthers::SendMsgGetOtherPlayerInfo, roleID);
     if (roleID == 0) return;

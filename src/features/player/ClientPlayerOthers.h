@@ -36,6 +36,9 @@ class ClientPlayerOthers final : public Object {
     std::shared_ptr<ClientPlayerData> GetOtherPlayerInfo(uint32_t roleID) const;
     /// Answers with `GetPlayerInfoResEventArgs`; inside the call when the record is at hand.
     void GetOtherPlayerInfoAsync(uint32_t roleID);
+    /// The same for a page that waits for the record: a request raises the wait mask until its reply has come, the
+    /// connection has gone or twenty seconds have passed, and a record at hand raises none.
+    void AwaitOtherPlayerInfo(uint32_t roleID);
     void SendMsgGetOtherPlayerInfo(uint32_t roleID);
     /// Answers with a `GetPlayerShowInfoResEventArgs` that names the window.
     void SendMsgGetPlayerShowInfo(uint32_t roleID, UI::UIFlag flag);

@@ -27,6 +27,7 @@
 #include "features/login/ui/UI_SDKLoginCtrl.h"
 #include "features/login/ui/UI_TextureNotice.h"
 #include "features/sdk/SDKManager.h"
+#include "net/Awaited.h"
 #include "net/ClientConnent.h"
 #include "net/ConnectionEvents.h"
 #include "platform/Browser.h"
@@ -241,10 +242,11 @@ Routine UI_LoginWnd::IECheckCanLogin() {
         co_return UIMessageMgr::ShowMessageBoxOnlyOK(Localize("请检查网络连接状态"));
     }
 
-    UIMessageMgr::ShowMsgWait(true);
+    // Down once the transfer has ended, or the check has been stopped.
+    Network::Awaited::Token waiting(true);
     Platform::HttpTransfer transfer({.url = package.PackageInfoUrl(), .timeout = kPackageTimeout});
     co_await Until([&] { return transfer.IsDone(); });
-    UIMessageMgr::ShowMsgWait(false);
+    waiting.Lower();
 
     const Platform::HttpResponse response = transfer.TakeResponse();
     if (!response.Succeeded()) co_return ReportPackageFailure(response.error);

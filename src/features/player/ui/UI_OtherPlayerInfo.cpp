@@ -32,7 +32,6 @@
 #include "features/player/ui/UI_OtherPlayer_Home.h"
 #include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "ui/UIModule.h"
-#include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
@@ -103,11 +102,8 @@ void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
     PlayerPages::ResetSlides(*twPosInfo, *twPosCharacter);
     tagGrid->SetActive(false);
     if (roleID == 0) return Close();
-    // Lowered exactly once: when the record arrives, or when the page hides first.
-    isWaiting = true;
-    UIMessageMgr::ShowMsgWait(true);
     ShowBlackButtons();
-    Clients().CPlayer().Others().GetOtherPlayerInfoAsync(roleID);
+    Clients().CPlayer().Others().AwaitOtherPlayerInfo(roleID);
 }
 
 void UI_OtherPlayerInfo::ShowBlackButtons() {
@@ -138,15 +134,9 @@ void UI_OtherPlayerInfo::OnRemoveBlackListRes(const RemoveBlackListResEventArgs&
     if (playerInfo && event.RoleID == roleID) ShowBlackButtons();
 }
 
-void UI_OtherPlayerInfo::LowerWaitMask() {
-    PATCHABLE(UI_OtherPlayerInfo::LowerWaitMask);
-    if (std::exchange(isWaiting, false)) UIMessageMgr::ShowMsgWait(false);
-}
-
 void UI_OtherPlayerInfo::OnHideWnd() {
     PATCHABLE(UI_OtherPlayerInfo::OnHideWnd);
     UIPanelBase::OnHideWnd();
-    LowerWaitMask();
     playerInfo = nullptr;
     DestroyModel();
     DestroyCoupleModel();
@@ -161,7 +151,6 @@ void UI_OtherPlayerInfo::OnGetPlayerInfoRes(const GetPlayerInfoResEventArgs& eve
     PATCHABLE(UI_OtherPlayerInfo::OnGetPlayerInfoRes, event);
     // Only the record of the role asked for, and only once an opening.
     if (isGetPlayerData || !event.PlayerInfo || event.PlayerInfo->RoleID() != roleID) return;
-    LowerWaitMask();
     isGetPlayerData = true;
     playerInfo = event.PlayerInfo;
     mainTagManager->SetTagStatus(kDanceClub, playerInfo->DanceClubId() != 0);

@@ -71,7 +71,6 @@ private:
     void OnMainTagChooseHandle(int32_t index);
     void LoadModel();
     void DestroyModel();
-    void LowerWaitMask();
     void OnGetCPDataRes(const Event::GetCPDataResEventArgs& event);
     void OnSearchDanceClubRes(const Event::ShowDanceClubInfoEventArgs& event);
     void OnClickCancelBlack();
@@ -84,7 +83,6 @@ private:
 
     bool isShow = true;
     bool isGetPlayerData = false;
-    bool isWaiting = false;
     uint32_t roleID = 0;
     int32_t currTagIndex = kHome;
     Handle<UIPlayer> uiPlayerModel;
