@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/app/Host.h"
+#include "engine/reflect/ReadJson.h"
 #include "platform/Crypto.h"
 #include "resources/update/Downloader.h"
 #include "resources/update/PackageConfig.h"
@@ -142,7 +144,13 @@ TEST_F(Updating, OnlyAPatchSignedForThePackageRuns) {
     const Platform::Bytes genuine = *Platform::ReadBytes(published);
     Platform::Bytes altered = genuine;
     altered[3] ^= 1;
-    const Platform::Bytes foreign = ScriptPatchFile::Pack("print(1)", "482913570", Platform::RandomBytes(32));
+    // The package's own key, so that only the signature is wrong.
+    const std::string patchKey = Engine::ParseJson(*ReadText(site.Folder() / "package" / PackageConfig::kPackagedFile))
+                                     .at("list")
+                                     .at(0)
+                                     .at("patchKey");
+    ASSERT_EQ(patchKey.size(), 16u);
+    const Platform::Bytes foreign = ScriptPatchFile::Pack("print(1)", patchKey, Platform::RandomBytes(32));
     for (const Platform::Bytes& patch :
          {altered, foreign, Platform::Bytes(genuine.begin(), genuine.end() - 64), Platform::Bytes()}) {
         WriteAtomically(published, patch);

@@ -1,9 +1,13 @@
 #include "tools/content/framework/Builder.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Error.h"
+#include "engine/reflect/ReadJson.h"
+#include "platform/Files.h"
+#include "resources/update/PackageConfig.h"
 #include "tests/support/Folders.h"
 #include "tools/content/framework/Workspace.h"
 
@@ -13,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Each "poems/<name>.yaml" becomes a bundle, which starts with the shared motto.
 void PlanPoems(Plan& plan) {
@@ -118,6 +123,25 @@ TEST(DamagedBundle, IsRefusedByNameAndSoIsADamagedPictureInAGoodOne) {
     }
     const auto bundle = Engine::Bundle::FromBytes("good.u", BundleWriter().Add("Stage.png", "\x89PNG\r\n").Pack());
     EXPECT_THAT([&] { bundle->LoadAll(); }, testing::ThrowsMessage<Engine::Error>(HasSubstr("Stage.png")));
+}
+
+TEST(Deployment, MakesThePatchKeyAndTheSdkPasswordForItsBuildAndCommitsNeither) {
+    const std::string committed =
+        Platform::ReadText(Testing::SourceFolder() / "content/deployment/packages.yaml").value();
+    EXPECT_THAT(committed, Not(HasSubstr("patchKey")));
+    EXPECT_THAT(committed, Not(HasSubstr("sdkPassword")));
+
+    const Platform::Path built = Testing::ContentFolder();
+    const std::string patchKey = Platform::ReadText(built / "patch.key").value();
+    const std::string sdkPassword = Platform::ReadText(built / "sdk-password").value();
+    EXPECT_EQ(patchKey.size(), 16u);
+    EXPECT_THAT(sdkPassword, testing::MatchesRegex("[A-Z]{7}"));
+    const Engine::Json config =
+        Engine::ParseJson(Platform::ReadText(built / "package" / PackageConfig::kPackagedFile).value());
+    for (const Engine::Json& record : config.at("list")) {
+        EXPECT_EQ(record.at("patchKey"), patchKey);
+        EXPECT_EQ(record.at("sdkPassword"), sdkPassword);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ using VersionUtil::CombineUrl;
 
 constexpr const char* kPackageList = "deployment/packages.yaml";
 constexpr const char* kSigningKey = "patch-signing.key";
+constexpr const char* kPatchKey = "patch.key";
+constexpr const char* kSdkPassword = "sdk-password";
+constexpr size_t kPatchKeyLength = 16;
+/// Seven capital letters.
+constexpr size_t kSdkPasswordLength = 7;
 constexpr const char* kContentVersion = "1_0_0";
 
 /// What the app reads straight from its package, and so is never copied or updated.
@@ -36,23 +41,63 @@ std::string HashOf(std::string_view bytes) {
 }
 
 /// Made by the first build, and kept beside the package and the server's files but in neither.
+Bytes KeptSecret(Reader& reader, const char* name, const std::function<bool(const Bytes&)>& fits,
+                 const std::function<Bytes()>& make) {
+    const Platform::Path file = reader.OutputFolder() / name;
+    if (auto secret = Platform::ReadBytes(file); secret && fits(*secret)) return *secret;
+    Bytes secret = make();
+    Platform::WriteAtomically(file, secret, Platform::FileAccess::OwnerOnly);
+    return secret;
+}
+
 Bytes SigningKey(Reader& reader) {
-    const Platform::Path file = reader.OutputFolder() / kSigningKey;
-    if (auto key = Platform::ReadBytes(file); key && key->size() == Platform::Ed25519::kKeySize) return *key;
-    Bytes key = Platform::RandomBytes(Platform::Ed25519::kKeySize);
-    Platform::WriteAtomically(file, key, Platform::FileAccess::OwnerOnly);
-    return key;
+    return KeptSecret(
+        reader, kSigningKey, [](const Bytes& key) { return key.size() == Platform::Ed25519::kKeySize; },
+        [] { return Platform::RandomBytes(Platform::Ed25519::kKeySize); });
+}
+
+/// The key that patches are enciphered with, and the password that platform logins send: the same for every
+/// package of a build, and written only into the package's configuration.
+struct PackageSecrets {
+    std::string patchKey;
+    std::string sdkPassword;
+};
+
+PackageSecrets SecretsOf(Reader& reader) {
+    // The cipher takes 16 bytes of the key text: 16 digits of Base64 carry 96 random bits.
+    const auto patchKey = KeptSecret(
+        reader, kPatchKey, [](const Bytes& key) { return key.size() == kPatchKeyLength; },
+        [] { return Platform::ToBytes(Platform::ToBase64(Platform::RandomBytes(kPatchKeyLength / 4 * 3))); });
+    const auto isPassword = [](const Bytes& password) {
+        return password.size() == kSdkPasswordLength &&
+               std::ranges::all_of(password, [](uint8_t c) { return c >= 'A' && c <= 'Z'; });
+    };
+    const auto sdkPassword = KeptSecret(reader, kSdkPassword, isPassword, [] {
+        Bytes password = Platform::RandomBytes(kSdkPasswordLength);
+        for (uint8_t& letter : password) letter = static_cast<uint8_t>('A' + letter % 26);
+        return password;
+    });
+    return {std::string(Platform::AsText(patchKey)), std::string(Platform::AsText(sdkPassword))};
 }
 
 Source InformationSource(Reader& reader, const Source& record) {
     return reader.Yaml("deployment/" + Stem(record["assetPath"].Text()) + ".yaml");
 }
 
+/// The record as the package's configuration has it: with the build's secrets where the record names none.
+nlohmann::json RecordWithSecrets(Reader& reader, const Source& record) {
+    nlohmann::json json = record.ToJson();
+    const PackageSecrets secrets = SecretsOf(reader);
+    if (!json.contains("patchKey")) json["patchKey"] = secrets.patchKey;
+    if (!json.contains("sdkPassword")) json["sdkPassword"] = secrets.sdkPassword;
+    return json;
+}
+
 /// The record as the client will have it once the update server has answered.
 PackageInfo ReadPackage(Reader& reader, const Source& record) {
     PackageInfo package;
     try {
-        Engine::ReadJson(Engine::RefTo(package), Engine::Json(record.ToJson()));
+        Engine::ReadJson(Engine::RefTo(package), Engine::Json(RecordWithSecrets(reader, record)));
     } catch (const Engine::Error& error) {
         record.Fail(error.what());
     }
@@ -64,9 +109,11 @@ PackageInfo ReadPackage(Reader& reader, const Source& record) {
 void WriteConfiguration(Job& job) {
     const Bytes privateKey = SigningKey(job);
     const Source records = job.Yaml(kPackageList);
-    nlohmann::json list = records.ToJson();
-    for (nlohmann::json& record : list)
-        record["patchPublicKey"] = Platform::ToBase64(Platform::Ed25519::PublicKeyOf(privateKey));
+    nlohmann::json list = nlohmann::json::array();
+    for (const Source& record : records.Items()) {
+        list.push_back(RecordWithSecrets(job, record));
+        list.back()["patchPublicKey"] = Platform::ToBase64(Platform::Ed25519::PublicKeyOf(privateKey));
+    }
     job.Write(CombineUrl({"package", PackageConfig::kPackagedFile}), nlohmann::json{{"list", list}}.dump(2));
 
     for (const Source& record : records.Items()) {
