@@ -15,7 +15,8 @@
 #include "dance/stage/DanceTimelineController.h"
 #include "dance/stage/DancerController.h"
 #include "dance/stage/EndDanceShot.h"
-#include "dance/ui/UIDanceInfoParam.h"
+#include "dance/ui/UI_DanceInfoPanel.h"
+#include "dance/ui/UI_DanceResult.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "features/bgm/ClientBGM.h"
@@ -125,7 +126,7 @@ void DanceBase::ShowDanceUI() {
 
 Routine DanceBase::CountDown() {
     const UIDanceInfoParam param{Bind(this, &DanceBase::BeginIfAnyoneIsLeft)};
-    co_await UIManager::ShowUIAsync(UIFlag::ui_dance_info, param);
+    co_await UIManager::ShowAsync<UI_DanceInfoPanel>(param);
     // The others will not wait for a count-down that cannot be shown.
     if (!UIManager::ContainsShowing(UIFlag::ui_dance_info)) BeginIfAnyoneIsLeft();
 }
@@ -196,7 +197,11 @@ Routine DanceBase::WaitToShowResultUI(std::shared_ptr<ClientDanceResult> result)
     const UIFlag window = ResultWindowOf(m_param.danceType);
     UIManager::HideUIWnd(OverlayOf(m_param.danceType));
     UIManager::HideUIWnd(UIFlag::ui_dance);
-    co_await UIManager::ShowUIAsync(window, result);
+    if (window == FlagOf<UI_DanceResult>()) {
+        co_await UIManager::ShowAsync<UI_DanceResult>(result);
+    } else {
+        co_await UIManager::ShowUIAsync(window, result);  // the training camp's, still to be built
+    }
     // That window is the only way out.
     if (!UIManager::ContainsShowing(window)) Dances().FinishDance();
 }

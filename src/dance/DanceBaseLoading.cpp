@@ -12,6 +12,7 @@
 #include "dance/stage/DanceTimelineController.h"
 #include "dance/stage/DancerController.h"
 #include "dance/stage/EndDanceShot.h"
+#include "dance/ui/UI_DanceLoading.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -63,7 +64,7 @@ Routine DanceBase::LoadAsset() {
     co_await NextFrame();
     UIManager::CleanAllWnd();
     co_await NextFrame();
-    UIManager::ShowUISync(UIFlag::ui_dance_loading, m_param.dancerList);
+    UIManager::Show<UI_DanceLoading>(m_param.dancerList);
     co_await NextFrame();
 
     ReportProgress(20);

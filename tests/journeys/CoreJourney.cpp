@@ -115,7 +115,8 @@ TEST_F(Journey, AWindowOpenedWithoutItsDataSaysSoAndClosesItself) {
 
     UIManager::ShowUISync(UIFlag::ui_dance_result, std::string("a result"));
     Step(5);
-    EXPECT_TRUE(log.TakeError("was opened with"));
+    EXPECT_TRUE(log.TakeError("ui_dance_result takes shared_ptr<ClientDanceResult> but was opened with basic_string"));
+    EXPECT_TRUE(log.TakeError("The dance result was opened without a result"));
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance_result));
 }
 

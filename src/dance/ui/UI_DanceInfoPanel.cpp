@@ -26,10 +26,8 @@ void UI_DanceInfoPanel::InitWndOnAwake() {
     }
 }
 
-void UI_DanceInfoPanel::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_DanceInfoPanel::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* param = data.ExDataAs<UIDanceInfoParam>();
+void UI_DanceInfoPanel::OnShow(const UIDanceInfoParam* param) {
+    PATCHABLE(UI_DanceInfoPanel::OnShow, param);
     OnHideCallback = param ? param->callback : Action<>();
     ShowSong();
     lightAsset.Load("UIFX_SongInfo", Bind(this, [this] { lightAsset.AddTo(*effectRoot); }));

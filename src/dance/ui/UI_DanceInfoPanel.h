@@ -1,10 +1,11 @@
-/// Presents the song and counts down to its start. Its data is a `UIDanceInfoParam`.
+/// Presents the song and counts down to its start.
 #pragma once
 
 #include "dance/ui/DanceEffect.h"
+#include "dance/ui/UIDanceInfoParam.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace UIAnimation::Actions {
 class ActionRunner;
@@ -12,10 +13,10 @@ class ActionRunner;
 
 namespace Modules::UI {
 
-class UI_DanceInfoPanel final : public UIPanelBase {
-    REFLECTED(UI_DanceInfoPanel, UIPanelBase)
+class UI_DanceInfoPanel final : public OpenedWith<UIDanceInfoParam> {
+    REFLECTED(UI_DanceInfoPanel, OpenedWith<UIDanceInfoParam>)
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const UIDanceInfoParam* param) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

@@ -21,11 +21,10 @@ bool IsGuide() {
     return dance && dance->ModeType() == DanceModeType::VOS_Guide;
 }
 
-DanceParameter::Dancers DancersToShow(const UIWndData& data) {
+DanceParameter::Dancers DancersToShow(const DanceParameter::Dancers* dancers) {
     if (IsGuide()) return {};
     const auto& room = Clients().CRoom().CurrRoomData();
     if (room.RoomType() != ERoomType::ERoomType_Common) return {room.SelfInfo()};
-    const DanceParameter::Dancers* dancers = data.ExDataAs<DanceParameter::Dancers>();
     return dancers ? *dancers : DanceParameter::Dancers();
 }
 
@@ -80,13 +79,12 @@ void UI_DanceLoading::Listen(Listening& on) {
     on.Event(Bind(this, &UI_DanceLoading::OnPreparingProgress));
 }
 
-void UI_DanceLoading::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_DanceLoading::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const DanceParameter::Dancers dancers = DancersToShow(data);
+void UI_DanceLoading::OnShow(const DanceParameter::Dancers* dancers) {
+    PATCHABLE(UI_DanceLoading::OnShow, dancers);
+    const DanceParameter::Dancers shown = DancersToShow(dancers);
     for (size_t i = 0; i < playerArray.size(); ++i) {
         playerArray[i]->Hide();
-        if (i < dancers.size() && dancers[i]) playerArray[i]->Show(*dancers[i]);
+        if (i < shown.size() && shown[i]) playerArray[i]->Show(*shown[i]);
     }
     if (!IsGuide()) cellGrid->Reposition();
 }

@@ -1,10 +1,11 @@
 /// Shows how far each dancer is with loading the round. Its data is the round's `dancerList`.
 #pragma once
 
+#include "dance/DanceParameter.h"
 #include "engine/ui/Label.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/UI_ProgressBar.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Common {
 struct RoomPlayerInfo;
@@ -40,12 +41,12 @@ private:
     FIELDS(avatarIcon, lblLevel, lblName, loadingBar, finishObj, PlayerRoleID)
 };
 
-class UI_DanceLoading final : public UIPanelBase {
-    REFLECTED(UI_DanceLoading, UIPanelBase)
+class UI_DanceLoading final : public OpenedWith<DanceParameter::Dancers> {
+    REFLECTED(UI_DanceLoading, OpenedWith<DanceParameter::Dancers>)
 
     UI_DanceLoading();
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const DanceParameter::Dancers* dancers) override;
     void OnHideWnd() override;
 
 private:

@@ -113,7 +113,7 @@ WINDOW(UI_DanceResult, ui_dance_result);
 
 void UI_DanceResult::CreateWnd(const std::shared_ptr<ClientDanceResult>& result) {
     PATCHABLE_STATIC(UI_DanceResult::CreateWnd, result);
-    UIManager::ShowUISync(FlagOf<UI_DanceResult>(), result);
+    UIManager::Show<UI_DanceResult>(result);
 }
 
 void UI_DanceResult::InitWndOnAwake() {
@@ -123,12 +123,10 @@ void UI_DanceResult::InitWndOnAwake() {
     WhenClicked(btnDetails, Bind(this, &UI_DanceResult::OnClickBtnDetails));
 }
 
-void UI_DanceResult::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_DanceResult::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_DanceResult::OnShow(const std::shared_ptr<ClientDanceResult>* result) {
+    PATCHABLE(UI_DanceResult::OnShow, result);
     autoQuitCD = kAutoQuitSeconds;
     lblAutoQuitCD->GetNode().SetActive(false);
-    const auto* result = data.ExDataAs<std::shared_ptr<ClientDanceResult>>();
     if (!result || !*result) {
         Log::Error("The dance result was opened without a result");
         return Close();

@@ -5,7 +5,7 @@
 #include "dance/ui/DanceEffect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace UIAnimation::Actions {
 class ActionRunner;
@@ -50,12 +50,12 @@ private:
     ClientDanceResultPlayer resultPlayerData;
 };
 
-class UI_DanceResult final : public UIPanelBase {
-    REFLECTED(UI_DanceResult, UIPanelBase)
+class UI_DanceResult final : public OpenedWith<std::shared_ptr<ClientDanceResult>> {
+    REFLECTED(UI_DanceResult, OpenedWith<std::shared_ptr<ClientDanceResult>>)
 
     static void CreateWnd(const std::shared_ptr<ClientDanceResult>& result);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const std::shared_ptr<ClientDanceResult>* result) override;
     void OnReadShow() override;
     void OnHideWnd() override;
     /// The opening animation calls this.

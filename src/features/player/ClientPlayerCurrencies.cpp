@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/CurrencyEvents.h"
+#include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
@@ -51,8 +52,7 @@ bool ClientPlayerCurrencies::CheckCurrencyEnoughAndTurnBuy(CurrencyType type, ui
             break;
         case CurrencyType_PetCoin:
             UIMessageMgr::ShowMessageTips(Localize("货币不足!"));
-            UI::UIManager::ShowUISync(UI::UIFlag::ui_currency_buy,
-                                      ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
+            UI::UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
             break;
         case CurrencyType_Gold:
         case CurrencyType_Pt: UIMessageMgr::ShowMessageTips(Localize("货币不足!")); break;

@@ -15,6 +15,7 @@
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"
+#include "features/room/ui/UI_ReplyInviteWnd.h"
 #include "net/NetworkModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
@@ -214,7 +215,7 @@ void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     if (SettingManager::Instance().IsRefuseStrangerRoomApply()) return;
     if (IsInDance()) return;
     if (!IsInTargetRoom(SceneType::Main) || !HasSeats(msg.m_info.m_nRoomType)) return;
-    UI::UIManager::ShowUISync(UI::UIFlag::ui_reply_invite, msg.m_info);
+    UI::UIManager::Show<UI::UI_ReplyInviteWnd>(msg.m_info);
 }
 
 }  // namespace Modules::Client

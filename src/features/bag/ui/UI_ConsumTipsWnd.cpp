@@ -20,7 +20,7 @@ WINDOW(UI_ConsumTipsWnd, ui_consum_tips);
 
 void UI_ConsumTipsWnd::CreateWnd(ConsumTipsParam param) {
     PATCHABLE_STATIC(UI_ConsumTipsWnd::CreateWnd, param);
-    UIManager::ShowUISync(FlagOf<UI_ConsumTipsWnd>(), std::move(param));
+    UIManager::Show<UI_ConsumTipsWnd>(std::move(param));
 }
 
 void UI_ConsumTipsWnd::InitWndOnAwake() {
@@ -33,14 +33,10 @@ void UI_ConsumTipsWnd::InitWndOnAwake() {
     m_poolItems = MonoPool<GoodsItemCtrl>(prefab->GetComponent<GoodsItemCtrl>(), &gridReward->GetNode());
 }
 
-void UI_ConsumTipsWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ConsumTipsWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_ConsumTipsWnd::OnShow(const ConsumTipsParam* param) {
+    PATCHABLE(UI_ConsumTipsWnd::OnShow, param);
     // Shown again without data, it asks the last question again.
-    if (data.ExData().has_value()) {
-        const auto* param = data.ExDataAs<ConsumTipsParam>();
-        currConsumTipsParam = param ? std::optional(*param) : std::nullopt;
-    }
+    if (param) currConsumTipsParam = *param;
     if (!currConsumTipsParam) return;
     ShowRewards();
     ShowCost();

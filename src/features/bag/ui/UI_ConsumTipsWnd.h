@@ -7,7 +7,7 @@
 #include "core/pool/MonoPool.h"
 #include "engine/base/Callback.h"
 #include "types/ItemInfo.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Grid;
@@ -37,12 +37,12 @@ struct ConsumTipsParam {
     FIELDS(getTips, rewardList, consumItem, consumTips, okCallBack, rewardType)
 };
 
-class UI_ConsumTipsWnd final : public UIPanelBase {
-    REFLECTED(UI_ConsumTipsWnd, UIPanelBase)
+class UI_ConsumTipsWnd final : public OpenedWith<ConsumTipsParam> {
+    REFLECTED(UI_ConsumTipsWnd, OpenedWith<ConsumTipsParam>)
 
     static void CreateWnd(ConsumTipsParam param);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ConsumTipsParam* param) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

@@ -35,7 +35,7 @@ WINDOW(UI_CurrencyBuyWnd, ui_currency_buy);
 
 void UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType type) {
     PATCHABLE_STATIC(UI_CurrencyBuyWnd::CreateWnd, type);
-    UIManager::ShowUISync(FlagOf<UI_CurrencyBuyWnd>(), type);
+    UIManager::Show<UI_CurrencyBuyWnd>(type);
 }
 
 uint32_t UI_CurrencyBuyWnd::PriceAfter(const Item_t_currency_purchase& config, uint32_t bought) {
@@ -62,10 +62,8 @@ void UI_CurrencyBuyWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_CurrencyBuyWnd::OnCountsPushed));
 }
 
-void UI_CurrencyBuyWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_CurrencyBuyWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* type = data.ExDataAs<ECurrencyPurchaseType>();
+void UI_CurrencyBuyWnd::OnShow(const ECurrencyPurchaseType* type) {
+    PATCHABLE(UI_CurrencyBuyWnd::OnShow, type);
     if (!type) return;
     buyType = *type;
     ShowOffer();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "types/CurrencyPurchaseType.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -19,8 +19,8 @@ struct SyncCurrencyPurchaseEventArgs;
 
 namespace Modules::UI {
 
-class UI_CurrencyBuyWnd final : public UIPanelBase {
-    REFLECTED(UI_CurrencyBuyWnd, UIPanelBase)
+class UI_CurrencyBuyWnd final : public OpenedWith<ECurrencyPurchaseType> {
+    REFLECTED(UI_CurrencyBuyWnd, OpenedWith<ECurrencyPurchaseType>)
 
     static void CreateWnd(ECurrencyPurchaseType type);
     /// The price of a purchase after `bought` others on the same day: the last entry once the list runs out.
@@ -28,7 +28,7 @@ class UI_CurrencyBuyWnd final : public UIPanelBase {
     /// Never below 0, even when the server counted more purchases than the table allows.
     static uint32_t PurchasesLeft(const Item_t_currency_purchase& config, uint32_t bought);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ECurrencyPurchaseType* type) override;
 
 private:
     void InitWndOnAwake() override;

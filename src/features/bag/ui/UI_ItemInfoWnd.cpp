@@ -84,7 +84,7 @@ void UI_ItemInfoWnd::CreateWnd(const Client::ClientItemData& item) {
 
 void UI_ItemInfoWnd::CreateWnd(const ItemInfo& item, EGoodItemType type) {
     PATCHABLE_STATIC(UI_ItemInfoWnd::CreateWnd, item, type);
-    UIManager::ShowUISync(FlagOf<UI_ItemInfoWnd>(), UIFlag::none, false, ItemInfoData{item, type}, UIFlag::none);
+    UIManager::Show<UI_ItemInfoWnd>({item, type});
 }
 
 void UI_ItemInfoWnd::InitWndOnAwake() {
@@ -94,13 +94,11 @@ void UI_ItemInfoWnd::InitWndOnAwake() {
     WhenClicked(btnPreview->GetNode(), Bind(this, &UI_ItemInfoWnd::OnPreviewClick));
 }
 
-void UI_ItemInfoWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ItemInfoWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_ItemInfoWnd::OnShow(const ItemInfoData* info) {
+    PATCHABLE(UI_ItemInfoWnd::OnShow, info);
     showTime = Time::Now();
     isTotalPreview = false;
     characterCtrl->GetNode().SetActive(false);
-    const auto* info = data.ExDataAs<ItemInfoData>();
     m_showing.Stop();
     m_showing = AppCoroutine::Coroutine().StartRoutine(ShowWndAsync(info ? *info : ItemInfoData{}));
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/Routine.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/ItemWndData.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -25,15 +25,15 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 
-class UI_ItemInfoWnd final : public UIPanelBase {
-    REFLECTED(UI_ItemInfoWnd, UIPanelBase)
+class UI_ItemInfoWnd final : public OpenedWith<ItemInfoData> {
+    REFLECTED(UI_ItemInfoWnd, OpenedWith<ItemInfoData>)
 
     static void CreateWnd(uint32_t itemId, uint32_t count, int32_t time);
     /// A bag stack's days are those that are left.
     static void CreateWnd(const Client::ClientItemData& item);
     static void CreateWnd(const ItemInfo& item, EGoodItemType type);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ItemInfoData* info) override;
     void OnHideWnd() override;
 
     /// The panel stands in the middle when there is no avatar beside it.

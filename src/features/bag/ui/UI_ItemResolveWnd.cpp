@@ -23,7 +23,7 @@ WINDOW(UI_ItemResolveWnd, ui_item_resolve);
 
 void UI_ItemResolveWnd::CreateWnd(const ItemResolveData& data) {
     PATCHABLE_STATIC(UI_ItemResolveWnd::CreateWnd, data);
-    UIManager::ShowUISync(FlagOf<UI_ItemResolveWnd>(), data);
+    UIManager::Show<UI_ItemResolveWnd>(data);
 }
 
 uint32_t UI_ItemResolveWnd::TypedCount(std::string_view text, uint32_t limit) {
@@ -48,11 +48,9 @@ void UI_ItemResolveWnd::InitWndOnAwake() {
     m_poolItems = MonoPool<GoodsItemCtrl>(prefab->GetComponent<GoodsItemCtrl>(), &rewardGrid->GetNode());
 }
 
-void UI_ItemResolveWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ItemResolveWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_ItemResolveWnd::OnShow(const ItemResolveData* resolve) {
+    PATCHABLE(UI_ItemResolveWnd::OnShow, resolve);
     currCount = 1;
-    const auto* resolve = data.ExDataAs<ItemResolveData>();
     currResolveData = resolve ? std::optional(*resolve) : std::nullopt;
     if (!currResolveData || !currResolveData->itemData) return;
     ItemData = currResolveData->itemData;

@@ -5,7 +5,7 @@
 
 #include "core/pool/MonoPool.h"
 #include "features/bag/ui/ItemWndData.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Grid;
@@ -17,14 +17,14 @@ namespace Modules::UI {
 
 class GoodsItemCtrl;
 
-class UI_ItemResolveWnd final : public UIPanelBase {
-    REFLECTED(UI_ItemResolveWnd, UIPanelBase)
+class UI_ItemResolveWnd final : public OpenedWith<ItemResolveData> {
+    REFLECTED(UI_ItemResolveWnd, OpenedWith<ItemResolveData>)
 
     static void CreateWnd(const ItemResolveData& data);
     /// A typed count: at least 1, at most `limit`; what is no number counts as 0.
     static uint32_t TypedCount(std::string_view text, uint32_t limit);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ItemResolveData* resolve) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

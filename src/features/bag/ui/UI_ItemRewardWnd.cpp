@@ -52,12 +52,12 @@ void UI_ItemRewardWnd::CreateWnd(const std::vector<ItemInfo>& items, Action<> cl
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, items, closeCallback, isFishing);
     RewardParam param{.closeCallback = std::move(closeCallback), .isFishingReward = isFishing};
     param.dicItemList[EGoodItemType::Item] = items;
-    UIManager::ShowUISync(FlagOf<UI_ItemRewardWnd>(), std::move(param));
+    UIManager::Show<UI_ItemRewardWnd>(std::move(param));
 }
 
 void UI_ItemRewardWnd::CreateWnd(const ItemLists& lists, Action<> closeCallback) {
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, lists, closeCallback);
-    UIManager::ShowUISync(FlagOf<UI_ItemRewardWnd>(), RewardParam{lists, std::move(closeCallback), false});
+    UIManager::Show<UI_ItemRewardWnd>({lists, std::move(closeCallback), false});
 }
 
 void UI_ItemRewardWnd::CreateWnd(uint32_t taskId, Action<> closeCallback) {
@@ -89,10 +89,8 @@ void UI_ItemRewardWnd::InitWndOnAwake() {
     m_monoGoodsItemCtrls = MonoPool<GoodsItemCtrl>(prefab->GetComponent<GoodsItemCtrl>(), itemRoot, &GetNode());
 }
 
-void UI_ItemRewardWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ItemRewardWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* param = data.ExDataAs<RewardParam>();
+void UI_ItemRewardWnd::OnShow(const RewardParam* param) {
+    PATCHABLE(UI_ItemRewardWnd::OnShow, param);
     if (!param) return;
     CreatItemCell.Stop();
     CreatItemCell = AppCoroutine::Coroutine().StartRoutine(PlaceCells(*param));

@@ -8,7 +8,7 @@
 #include "engine/scene/Routine.h"
 #include "types/ItemInfo.h"
 #include "types/ItemTypes.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class ScrollView;
@@ -18,18 +18,21 @@ namespace Modules::UI {
 
 class GoodsItemCtrl;
 
-class UI_ItemRewardWnd final : public UIPanelBase {
-    REFLECTED(UI_ItemRewardWnd, UIPanelBase)
+/// What the reward window shows, and what it calls when it closes.
+struct ItemRewardParam {
+    /// Shown kind by kind, in the order in which the kinds were added.
+    OrderedMap<EGoodItemType, std::vector<ItemInfo>> dicItemList;
+    Action<> closeCallback;
+    bool isFishingReward = false;
+    FIELDS(dicItemList, closeCallback, isFishingReward)
+};
+
+class UI_ItemRewardWnd final : public OpenedWith<ItemRewardParam> {
+    REFLECTED(UI_ItemRewardWnd, OpenedWith<ItemRewardParam>)
 
     using ItemLists = OrderedMap<EGoodItemType, std::vector<ItemInfo>>;
 
-    struct RewardParam {
-        /// Shown kind by kind, in the order in which the kinds were added.
-        ItemLists dicItemList;
-        Action<> closeCallback;
-        bool isFishingReward = false;
-        FIELDS(dicItemList, closeCallback, isFishingReward)
-    };
+    using RewardParam = ItemRewardParam;
 
     /// The usual form: items only.
     static void CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback = {}, bool isFishing = false);
@@ -40,7 +43,7 @@ class UI_ItemRewardWnd final : public UIPanelBase {
     /// Where cell number `index` of `count` goes; rows are centred, and a short last row starts at the left column.
     static Vec3 CellPosition(int index, int count);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ItemRewardParam* param) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

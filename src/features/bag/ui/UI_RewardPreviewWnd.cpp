@@ -79,7 +79,7 @@ void UI_Cell_PreviewItem::OnDestroy() {
 
 void UI_RewardPreviewWnd::CreateWnd(const RewardPreviewParam& param) {
     PATCHABLE_STATIC(UI_RewardPreviewWnd::CreateWnd, param);
-    UIManager::ShowUISync(FlagOf<UI_RewardPreviewWnd>(), param);
+    UIManager::Show<UI_RewardPreviewWnd>(param);
 }
 
 eRewardPreviewType UI_RewardPreviewWnd::PreviewType() const {
@@ -93,10 +93,8 @@ void UI_RewardPreviewWnd::InitWndOnAwake() {
     wrapContentHelp->onInitItem = Bind(this, &UI_RewardPreviewWnd::OnInitializeItem);
 }
 
-void UI_RewardPreviewWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_RewardPreviewWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* param = data.ExDataAs<RewardPreviewParam>();
+void UI_RewardPreviewWnd::OnShow(const RewardPreviewParam* param) {
+    PATCHABLE(UI_RewardPreviewWnd::OnShow, param);
     currPreviewParam = param ? std::optional(*param) : std::nullopt;
     rewardList = param ? param->rewardList : std::vector<ItemInfo>();
     if (!wrapContentHelp->WasInitPrefab()) {

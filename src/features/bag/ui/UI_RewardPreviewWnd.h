@@ -5,7 +5,7 @@
 #include "features/bag/ClientItemData.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/widgets/RewardPreviewParam.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -52,13 +52,13 @@ class UI_Cell_PreviewRow final : public Component {
     FIELDS(arrayItems)
 };
 
-class UI_RewardPreviewWnd final : public UIPanelBase {
-    REFLECTED(UI_RewardPreviewWnd, UIPanelBase)
+class UI_RewardPreviewWnd final : public OpenedWith<RewardPreviewParam> {
+    REFLECTED(UI_RewardPreviewWnd, OpenedWith<RewardPreviewParam>)
 
     static void CreateWnd(const RewardPreviewParam& param);
     eRewardPreviewType PreviewType() const;
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const RewardPreviewParam* param) override;
     void OnHideWnd() override;
 
 private:

@@ -20,7 +20,7 @@ WINDOW(UI_UseCommTipsWnd, ui_use_comm_tips);
 
 void UI_UseCommTipsWnd::CreateWnd(const Client::ItemDataPtr& item) {
     PATCHABLE_STATIC(UI_UseCommTipsWnd::CreateWnd, item);
-    UIManager::ShowUISync(FlagOf<UI_UseCommTipsWnd>(), item);
+    UIManager::Show<UI_UseCommTipsWnd>(item);
 }
 
 uint8_t UI_UseCommTipsWnd::TypedCount(std::string_view text, uint32_t owned) {
@@ -42,10 +42,8 @@ void UI_UseCommTipsWnd::InitWndOnAwake() {
     inputCount->onSubmit.Add(Bind(this, &UI_UseCommTipsWnd::OnCountSubmit));
 }
 
-void UI_UseCommTipsWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_UseCommTipsWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* item = data.ExDataAs<Client::ItemDataPtr>();
+void UI_UseCommTipsWnd::OnShow(const Client::ItemDataPtr* item) {
+    PATCHABLE(UI_UseCommTipsWnd::OnShow, item);
     CurrUseItemData = item ? *item : nullptr;
     if (!CurrUseItemData) return;
     const auto row = CurrUseItemData->ConfigData();

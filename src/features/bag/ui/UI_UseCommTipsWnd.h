@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/bag/ClientItemData.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -14,8 +14,8 @@ class TextureCtrl;
 
 namespace Modules::UI {
 
-class UI_UseCommTipsWnd final : public UIPanelBase {
-    REFLECTED(UI_UseCommTipsWnd, UIPanelBase)
+class UI_UseCommTipsWnd final : public OpenedWith<Client::ItemDataPtr> {
+    REFLECTED(UI_UseCommTipsWnd, OpenedWith<Client::ItemDataPtr>)
 
     static constexpr uint8_t kMaxUseCount = 99;
 
@@ -23,7 +23,7 @@ class UI_UseCommTipsWnd final : public UIPanelBase {
     /// A typed count: 1 for what is no number from 1 to 255, else at most what the player has.
     static uint8_t TypedCount(std::string_view text, uint32_t owned);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const Client::ItemDataPtr* item) override;
     void OnHideWnd() override;
 
 private:

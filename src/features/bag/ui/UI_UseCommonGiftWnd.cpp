@@ -29,7 +29,7 @@ void UI_Cell_CoomonGift_Item::ShowUI(const ItemInfo& entry, int index) {
 
 void UI_UseCommonGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseCommonGiftWnd::CreateWnd, pack);
-    UIManager::ShowUISync(FlagOf<UI_UseCommonGiftWnd>(), pack);
+    UIManager::Show<UI_UseCommonGiftWnd>(pack);
 }
 
 void UI_UseCommonGiftWnd::InitWndOnAwake() {

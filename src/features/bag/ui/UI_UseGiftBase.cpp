@@ -87,10 +87,8 @@ void UI_UseGiftBase::Listen(Listening& on) {
     on.Event(Bind(this, &UI_UseGiftBase::OnOpenGiftRes));
 }
 
-void UI_UseGiftBase::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_UseGiftBase::OnShowWnd, data);
-    UI_PopupWnd::OnShowWnd(data);
-    const auto* pack = data.ExDataAs<Client::ItemDataPtr>();
+void UI_UseGiftBase::OnShow(const Client::ItemDataPtr* pack) {
+    PATCHABLE(UI_UseGiftBase::OnShow, pack);
     if (!pack || !*pack) return;
     const Client::ClientItemData& item = **pack;
     itemID = item.ItemID();

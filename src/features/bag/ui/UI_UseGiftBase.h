@@ -4,6 +4,7 @@
 
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/UI_PopupWnd.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Grid;
@@ -46,15 +47,18 @@ protected:
     ItemInfo _itemInfo;
 };
 
-class UI_UseGiftBase : public UI_PopupWnd {
-    REFLECTED(UI_UseGiftBase, UI_PopupWnd)
+/// A pop-up window opened with a pack of the bag.
+using UI_PopupOfItem = OpenedWith<Client::ItemDataPtr, UI_PopupWnd>;
+
+class UI_UseGiftBase : public UI_PopupOfItem {
+    REFLECTED(UI_UseGiftBase, UI_PopupOfItem)
 
     /// At most this many packs open at once.
     static constexpr uint32_t kMaxUseCount = 99;
     /// The count at a slider position, for `maxCount` packs: halves go to the even count.
     static uint32_t CountAt(float position, uint32_t maxCount);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const Client::ItemDataPtr* pack) override;
     void OnHideWnd() override;
 
 protected:

@@ -69,7 +69,7 @@ void UI_Cell_RandomGift_Item::OnSelfClick() {
 
 void UI_UseRandomGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseRandomGiftWnd::CreateWnd, pack);
-    UIManager::ShowUISync(FlagOf<UI_UseRandomGiftWnd>(), pack);
+    UIManager::Show<UI_UseRandomGiftWnd>(pack);
 }
 
 std::vector<Client::ItemDataPtr> UI_UseRandomGiftWnd::Contents(const std::vector<uint32_t>& dropIds) {
@@ -96,12 +96,6 @@ void UI_UseRandomGiftWnd::InitWndOnAwake() {
     UI_UseGiftBase::InitWndOnAwake();
     prefabCell->GetNode().SetActive(false);
     m_poolItems = MonoPool<UI_Cell_RandomGift_Item>(prefabCell, &centerGrid->GetNode());
-}
-
-void UI_UseRandomGiftWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_UseRandomGiftWnd::OnShowWnd, data);
-    if (!data.ExDataAs<Client::ItemDataPtr>()) return UIPanelBase::OnShowWnd(data);
-    UI_UseGiftBase::OnShowWnd(data);
 }
 
 void UI_UseRandomGiftWnd::ShowContents() {

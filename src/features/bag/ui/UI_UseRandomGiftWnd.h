@@ -33,7 +33,6 @@ class UI_UseRandomGiftWnd final : public UI_UseGiftBase {
     /// What the draws give, each item of one time limit once, the permanent and the longest lasting first.
     static std::vector<Client::ItemDataPtr> Contents(const std::vector<uint32_t>& dropIds);
 
-    void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;
     void OnClickBtnOk() override;
 

@@ -37,7 +37,7 @@ void UI_Cell_SelectableGift_Item::OnToggleSelectChange() {
 
 void UI_UseSelectableGiftWnd::CreateWnd(const Client::ItemDataPtr& pack) {
     PATCHABLE_STATIC(UI_UseSelectableGiftWnd::CreateWnd, pack);
-    UIManager::ShowUISync(FlagOf<UI_UseSelectableGiftWnd>(), pack);
+    UIManager::Show<UI_UseSelectableGiftWnd>(pack);
 }
 
 void UI_UseSelectableGiftWnd::InitWndOnAwake() {
@@ -47,10 +47,10 @@ void UI_UseSelectableGiftWnd::InitWndOnAwake() {
     m_poolItems = MonoPool<UI_Cell_SelectableGift_Item>(prefabCell, &centerGrid->GetNode());
 }
 
-void UI_UseSelectableGiftWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_UseSelectableGiftWnd::OnShowWnd, data);
+void UI_UseSelectableGiftWnd::OnShow(const Client::ItemDataPtr* pack) {
+    PATCHABLE(UI_UseSelectableGiftWnd::OnShow, pack);
     nowSelectIndex = 0;
-    UI_UseGiftBase::OnShowWnd(data);
+    UI_UseGiftBase::OnShow(pack);
 }
 
 void UI_UseSelectableGiftWnd::ShowContents() {

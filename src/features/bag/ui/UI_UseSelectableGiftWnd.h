@@ -33,7 +33,7 @@ class UI_UseSelectableGiftWnd final : public UI_UseGiftBase {
 
     static void CreateWnd(const Client::ItemDataPtr& pack);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const Client::ItemDataPtr* pack) override;
     void OnReadShow() override;
     void OnHideWnd() override;
     void OnClickBtnOk() override;

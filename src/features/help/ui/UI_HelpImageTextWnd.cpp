@@ -13,7 +13,7 @@ WINDOW(UI_HelpImageTextWnd, ui_help_image_text);
 
 void UI_HelpImageTextWnd::CreateWnd(HelpImageTextType type) {
     PATCHABLE_STATIC(UI_HelpImageTextWnd::CreateWnd, type);
-    UIManager::ShowUISync(FlagOf<UI_HelpImageTextWnd>(), type);
+    UIManager::Show<UI_HelpImageTextWnd>(type);
 }
 
 void UI_HelpImageTextWnd::InitWndOnAwake() {
@@ -24,10 +24,9 @@ void UI_HelpImageTextWnd::InitWndOnAwake() {
     m_dotPool = {dotTemplate, dotGrid->GetNode()};
 }
 
-void UI_HelpImageTextWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_HelpImageTextWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    if (const auto* type = data.ExDataAs<HelpImageTextType>()) m_type = *type;
+void UI_HelpImageTextWnd::OnShow(const HelpImageTextType* type) {
+    PATCHABLE(UI_HelpImageTextWnd::OnShow, type);
+    if (type) m_type = *type;
 
     m_rows = {};
     if (m_type != HelpImageTextType::None) m_rows = Config_t_help_image_text::Instance()->GetConfigByType(m_type);

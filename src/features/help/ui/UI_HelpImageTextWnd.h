@@ -9,17 +9,17 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {
 
-class UI_HelpImageTextWnd final : public UIPanelBase {
-    REFLECTED(UI_HelpImageTextWnd, UIPanelBase)
+class UI_HelpImageTextWnd final : public OpenedWith<HelpImageTextType> {
+    REFLECTED(UI_HelpImageTextWnd, OpenedWith<HelpImageTextType>)
 
     static void CreateWnd(HelpImageTextType type);
 
     /// Without data it shows the pages of its last opening.
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const HelpImageTextType* type) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

@@ -40,7 +40,7 @@ WINDOW(UI_ModeHelpCellWnd, ui_mode_help_cell);
 
 void UI_ModeHelpCellWnd::CreateWnd(const HelpExData& exData) {
     PATCHABLE_STATIC(UI_ModeHelpCellWnd::CreateWnd, exData);
-    UIManager::ShowUISync(FlagOf<UI_ModeHelpCellWnd>(), exData);
+    UIManager::Show<UI_ModeHelpCellWnd>(exData);
 }
 
 void UI_ModeHelpCellWnd::InitWndOnAwake() {
@@ -48,10 +48,8 @@ void UI_ModeHelpCellWnd::InitWndOnAwake() {
     m_cellPool = {cellTemplate, grid->GetNode()};
 }
 
-void UI_ModeHelpCellWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ModeHelpCellWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const HelpExData* exData = data.ExDataAs<HelpExData>();
+void UI_ModeHelpCellWnd::OnShow(const HelpExData* exData) {
+    PATCHABLE(UI_ModeHelpCellWnd::OnShow, exData);
     if (!exData) return;
     m_exData = *exData;
     ShowMode();

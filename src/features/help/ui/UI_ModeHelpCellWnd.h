@@ -8,7 +8,7 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "types/DanceTypes.h"
 #include "ui/widgets/CommonEmojiLabel.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {
 
@@ -36,12 +36,12 @@ private:
     FIELDS(spHelp, spPictureBottom, labHelp, spTextBottom)
 };
 
-class UI_ModeHelpCellWnd final : public UIPanelBase {
-    REFLECTED(UI_ModeHelpCellWnd, UIPanelBase)
+class UI_ModeHelpCellWnd final : public OpenedWith<HelpExData> {
+    REFLECTED(UI_ModeHelpCellWnd, OpenedWith<HelpExData>)
 
     static void CreateWnd(const HelpExData& exData);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const HelpExData* exData) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

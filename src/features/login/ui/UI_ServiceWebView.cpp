@@ -20,7 +20,7 @@ WINDOW(UI_ServiceWebView, ui_service_webview);
 
 void UI_ServiceWebView::CreateWnd(const std::string& url) {
     PATCHABLE_STATIC(UI_ServiceWebView::CreateWnd, url);
-    UIManager::ShowUISync(FlagOf<UI_ServiceWebView>(), url);
+    UIManager::Show<UI_ServiceWebView>(url);
 }
 
 void UI_ServiceWebView::InitWndOnAwake() {
@@ -28,10 +28,8 @@ void UI_ServiceWebView::InitWndOnAwake() {
     WhenClicked(btnClose, Bind(this, &UI_ServiceWebView::Close));
 }
 
-void UI_ServiceWebView::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ServiceWebView::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const std::string* url = data.ExDataAs<std::string>();
+void UI_ServiceWebView::OnShow(const std::string* url) {
+    PATCHABLE(UI_ServiceWebView::OnShow, url);
     Url = url ? *url : PackageInfo::Unquoted(PackageConfig::Current().serviceUrl);
     lblUrl->SetText(Literal(Url));
 }

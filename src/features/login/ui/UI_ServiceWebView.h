@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/WebView.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -11,12 +11,12 @@ class Label;
 namespace Modules::UI {
 
 /// Its data is the page's address; without any, it shows the terms of service.
-class UI_ServiceWebView final : public UIPanelBase {
-    REFLECTED(UI_ServiceWebView, UIPanelBase)
+class UI_ServiceWebView final : public OpenedWith<std::string> {
+    REFLECTED(UI_ServiceWebView, OpenedWith<std::string>)
 
     static void CreateWnd(const std::string& url);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const std::string* url) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

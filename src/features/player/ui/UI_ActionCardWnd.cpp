@@ -263,7 +263,7 @@ void UI_Cell_ShowLove::Hide() {
 
 void UI_ActionCardWnd::CreateWnd(uint32_t roleID) {
     PATCHABLE_STATIC(UI_ActionCardWnd::CreateWnd, roleID);
-    UIManager::ShowUISync(FlagOf<UI_ActionCardWnd>(), roleID);
+    UIManager::Show<UI_ActionCardWnd>(roleID);
 }
 
 void UI_ActionCardWnd::InitWndOnAwake() {
@@ -284,10 +284,8 @@ void UI_ActionCardWnd::OnDestroy() {
     UIPanelBase::OnDestroy();
 }
 
-void UI_ActionCardWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ActionCardWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const uint32_t* target = data.ExDataAs<uint32_t>();
+void UI_ActionCardWnd::OnShow(const uint32_t* target) {
+    PATCHABLE(UI_ActionCardWnd::OnShow, target);
     roleID = target ? *target : 0;
     isSelf = roleID == Clients().CPlayer().RoleInfo()->RoleID;
     showTime = Time::Now();

@@ -5,7 +5,7 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_showlove.h"
 #include "resources/loaders/UILoaders.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -125,18 +125,18 @@ private:
     FIELDS(lblName, lblCount, lblBtn, labPrice, btnUse, chooseObj, spriteLock, spriteCurrency, txIcon)
 };
 
-class UI_ActionCardWnd final : public UIPanelBase,
+class UI_ActionCardWnd final : public OpenedWith<uint32_t>,
                                public UI_Cell_ActionCard::IHandler,
                                public UI_Cell_ActionCardMount::IHandler,
                                public UI_Cell_ShowLove::IHandler {
-    REFLECTED(UI_ActionCardWnd, UIPanelBase)
+    REFLECTED(UI_ActionCardWnd, OpenedWith<uint32_t>)
 
     enum Tab : int { kActions = 1, kMounts, kShowLove };
 
     /// For the local player's own id, the window offers what that player does alone.
     static void CreateWnd(uint32_t roleID);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const uint32_t* target) override;
     void OnReadShow() override;
 
     void OnClickQuickBuy(const Common::Item_t_animation_card& card) override;

@@ -105,7 +105,7 @@ void UI_Cell_MoodItemRow::RefreshSelected(uint32_t id) {
 
 void UI_ChangeMoodWnd::CreateWnd(int32_t index) {
     PATCHABLE_STATIC(UI_ChangeMoodWnd::CreateWnd, index);
-    UIManager::ShowUISync(FlagOf<UI_ChangeMoodWnd>(), index);
+    UIManager::Show<UI_ChangeMoodWnd>(index);
 }
 
 void UI_ChangeMoodWnd::InitWndOnAwake() {
@@ -120,10 +120,8 @@ void UI_ChangeMoodWnd::Listen(Listening& on) {
     on.Event<ChangeLabelResEventArgs>(Bind(this, &UI_ChangeMoodWnd::OnChangeLabelRes));
 }
 
-void UI_ChangeMoodWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ChangeMoodWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const int32_t* index = data.ExDataAs<int32_t>();
+void UI_ChangeMoodWnd::OnShow(const int32_t* index) {
+    PATCHABLE(UI_ChangeMoodWnd::OnShow, index);
     currentIndex = index && *index >= 0 && *index < int32_t(kSlotCount) ? *index : 0;
     labelList = Clients().CPlayer().RoleInfo()->LabelGroup;
     labelList.resize(kSlotCount, 0);

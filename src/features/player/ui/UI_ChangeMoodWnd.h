@@ -2,7 +2,7 @@
 #pragma once
 
 #include "resources/loaders/UILoaders.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -68,14 +68,14 @@ private:
     std::vector<Handle<UI_Cell_MoodItem>> arrayItems;
 };
 
-class UI_ChangeMoodWnd final : public UIPanelBase {
-    REFLECTED(UI_ChangeMoodWnd, UIPanelBase)
+class UI_ChangeMoodWnd final : public OpenedWith<int32_t> {
+    REFLECTED(UI_ChangeMoodWnd, OpenedWith<int32_t>)
 
     static constexpr size_t kSlotCount = 3;
 
     static void CreateWnd(int32_t index);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const int32_t* index) override;
     void OnHideWnd() override;
 
 private:

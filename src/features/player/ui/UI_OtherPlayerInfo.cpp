@@ -61,7 +61,7 @@ const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::interactive_player_info, {.ope
 void UI_OtherPlayerInfo::CreateWnd(uint32_t roleID, UIFlag hideUI) {
     PATCHABLE_STATIC(UI_OtherPlayerInfo::CreateWnd, roleID, hideUI);
     if (roleID == 0) return;
-    UIManager::ShowUISync(FlagOf<UI_OtherPlayerInfo>(), UIFlag::none, false, roleID, hideUI);
+    UIManager::Show<UI_OtherPlayerInfo>(roleID, UIFlag::none, hideUI);
 }
 
 void UI_OtherPlayerInfo::InitWndOnAwake() {
@@ -92,11 +92,9 @@ void UI_OtherPlayerInfo::Listen(Listening& on) {
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
 
-void UI_OtherPlayerInfo::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_OtherPlayerInfo::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_OtherPlayerInfo::OnShow(const uint32_t* role) {
+    PATCHABLE(UI_OtherPlayerInfo::OnShow, role);
     isGetPlayerData = false;
-    const uint32_t* role = data.ExDataAs<uint32_t>();
     roleID = role ? *role : 0;
     isShow = true;
     PlayerPages::ResetSlides(*twPosInfo, *twPosCharacter);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/event/GameEventArgs.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class PositionTween;
@@ -45,8 +45,8 @@ class UI_OtherPlayer_Photo;
 /// Fired whenever the page hides.
 struct CloseOtherPlayerWndEventArgs : EventOf<CloseOtherPlayerWndEventArgs> {};
 
-class UI_OtherPlayerInfo final : public UIPanelBase {
-    REFLECTED(UI_OtherPlayerInfo, UIPanelBase)
+class UI_OtherPlayerInfo final : public OpenedWith<uint32_t> {
+    REFLECTED(UI_OtherPlayerInfo, OpenedWith<uint32_t>)
 
     enum Tab : int32_t { kHome = 1, kPhoto, kBadge, kDanceClub, kCp };
 
@@ -54,7 +54,7 @@ class UI_OtherPlayerInfo final : public UIPanelBase {
     static void CreateWnd(uint32_t roleID, UIFlag hideUI = UIFlag_none);
     static constexpr UIFlag UIFlag_none = UIFlag::none;
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const uint32_t* role) override;
     void OnHideWnd() override;
 
     void ShowEquipedBackGround(uint32_t backGroundId);

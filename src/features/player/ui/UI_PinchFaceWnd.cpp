@@ -50,7 +50,7 @@ WINDOW(UI_PinchFaceWnd, ui_pinch_face);
 
 void UI_PinchFaceWnd::CreateWnd(uint8_t groupId) {
     PATCHABLE_STATIC(UI_PinchFaceWnd::CreateWnd, groupId);
-    UIManager::ShowUISync(FlagOf<UI_PinchFaceWnd>(), std::to_string(groupId));
+    UIManager::Show<UI_PinchFaceWnd>(std::to_string(groupId));
 }
 
 PartMap UI_PinchFaceWnd::RemoveSurplusBody(const PartMap& parts) {
@@ -157,10 +157,8 @@ void UI_PinchFaceWnd::Listen(Listening& on) {
     on.Event<ChangeFaceInfoResEventArgs>(Bind(this, &UI_PinchFaceWnd::OnChangeFaceInfoRes));
 }
 
-void UI_PinchFaceWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_PinchFaceWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const std::string* group = data.ExDataAs<std::string>();
+void UI_PinchFaceWnd::OnShow(const std::string* group) {
+    PATCHABLE(UI_PinchFaceWnd::OnShow, group);
     clothGroupsId = group ? uint8_t(std::clamp(std::atoi(group->c_str()), 0, 255)) : 255;
     InitDefaultData();
     txBg->Show("UI_PinchFaceBG", "UI_BG/");

@@ -6,7 +6,7 @@
 
 #include "features/player/EditedLook.h"
 #include "features/player/ui/UI_EditFaceCtrl.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -24,8 +24,8 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 
-class UI_PinchFaceWnd final : public UIPanelBase, public IFaceEditorHost {
-    REFLECTED(UI_PinchFaceWnd, UIPanelBase)
+class UI_PinchFaceWnd final : public OpenedWith<std::string>, public IFaceEditorHost {
+    REFLECTED(UI_PinchFaceWnd, OpenedWith<std::string>)
 
     /// 255 stands for the outfit worn now.
     static void CreateWnd(uint8_t clothGroupsId = 255);
@@ -35,7 +35,7 @@ class UI_PinchFaceWnd final : public UIPanelBase, public IFaceEditorHost {
     /// The brushes for the paints that the bag holds none of.
     static uint64_t GetModeItemPrice(const PartMap& body);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const std::string* group) override;
     void OnHideWnd() override;
 
     PartMap& CurrBodyData() override;

@@ -24,7 +24,7 @@ WINDOW(UI_PreviewPhotoWnd, ui_preview_photo);
 
 void UI_PreviewPhotoWnd::CreateWnd(const PreviewPhotoData& data) {
     PATCHABLE_STATIC(UI_PreviewPhotoWnd::CreateWnd, data);
-    UIManager::ShowUISync(FlagOf<UI_PreviewPhotoWnd>(), data);
+    UIManager::Show<UI_PreviewPhotoWnd>(data);
 }
 
 void UI_PreviewPhotoWnd::InitWndOnAwake() {
@@ -36,13 +36,10 @@ void UI_PreviewPhotoWnd::InitWndOnAwake() {
     WhenClicked(btnDelete, Bind(this, &UI_PreviewPhotoWnd::OnClickDelete));
 }
 
-void UI_PreviewPhotoWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_PreviewPhotoWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    if (!data.ExData().has_value()) return;
-    const PreviewPhotoData* shown = data.ExDataAs<PreviewPhotoData>();
-    currData = shown ? std::optional(*shown) : std::nullopt;
-    if (!currData) return;
+void UI_PreviewPhotoWnd::OnShow(const PreviewPhotoData* shown) {
+    PATCHABLE(UI_PreviewPhotoWnd::OnShow, shown);
+    if (!shown) return;
+    currData = *shown;
     btnRoot->SetActive(Clients().CPlayer().IsSelf(currData->roleId));
     tempIndex = currData->index;
     photoInfo->SetTexture(currData->texture2D);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Picture;
@@ -20,12 +20,12 @@ struct PreviewPhotoData {
     std::shared_ptr<Texture> texture2D;
 };
 
-class UI_PreviewPhotoWnd final : public UIPanelBase {
-    REFLECTED(UI_PreviewPhotoWnd, UIPanelBase)
+class UI_PreviewPhotoWnd final : public OpenedWith<PreviewPhotoData> {
+    REFLECTED(UI_PreviewPhotoWnd, OpenedWith<PreviewPhotoData>)
 
     static void CreateWnd(const PreviewPhotoData& data);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const PreviewPhotoData* shown) override;
     void OnHideWnd() override;
 
 private:

@@ -31,7 +31,7 @@ WINDOW(UI_ShareWnd, ui_share);
 
 void UI_ShareWnd::CreateWnd(const ShareData& data) {
     PATCHABLE_STATIC(UI_ShareWnd::CreateWnd, data);
-    UIManager::ShowUISync(FlagOf<UI_ShareWnd>(), data);
+    UIManager::Show<UI_ShareWnd>(data);
 }
 
 void UI_ShareWnd::InitWndOnAwake() {
@@ -47,14 +47,12 @@ void UI_ShareWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_ShareWnd::OnPermission));
 }
 
-void UI_ShareWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ShareWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_ShareWnd::OnShow(const ShareData* shared) {
+    PATCHABLE(UI_ShareWnd::OnShow, shared);
     logoTx->Show("logo", "Share/");
     currLogoTx = logoTx->mTexture->GetTexture();
     removeLogo->Set(false, false);
     OnRemoveLogoChange();
-    const ShareData* shared = data.ExDataAs<ShareData>();
     currShareData = shared ? std::optional(*shared) : std::nullopt;
     currOriginalTx = shared ? shared->shareOriginalTx : nullptr;
     currWatermarkTx = shared ? shared->shareWatermarkTx : nullptr;

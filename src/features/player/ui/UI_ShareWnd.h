@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Picture;
@@ -27,14 +27,14 @@ struct ShareData {
     std::shared_ptr<Texture> shareWatermarkTx;
 };
 
-class UI_ShareWnd final : public UIPanelBase {
-    REFLECTED(UI_ShareWnd, UIPanelBase)
+class UI_ShareWnd final : public OpenedWith<ShareData> {
+    REFLECTED(UI_ShareWnd, OpenedWith<ShareData>)
 
     NAMED_MEMBER_ENUM(ShareClickState, int32_t, None, SaveImage, ShareFB, ShareIn);
 
     static void CreateWnd(const ShareData& data);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ShareData* shared) override;
     void OnHideWnd() override;
     /// The platform's answer to a save: "0" is success.
     void OnSaveCallBack(const std::string& result);

@@ -11,21 +11,12 @@
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
-namespace {
-
-struct MenuOpening {
-    Vec3 _pos;
-    std::shared_ptr<RoomPlayerInfo> player;
-};
-
-}  // namespace
-
 WINDOW(UI_PlayerExtendWnd, ui_player_extend);
 
 void UI_PlayerExtendWnd::CreateWnd(Vec3 point, const std::shared_ptr<RoomPlayerInfo>& player) {
     PATCHABLE_STATIC(UI_PlayerExtendWnd::CreateWnd, point, player);
     if (!player) return Log::Error("Error PlayerInfo");
-    UIManager::ShowUISync(FlagOf<UI_PlayerExtendWnd>(), MenuOpening{point, player});
+    UIManager::Show<UI_PlayerExtendWnd>({point, player});
 }
 
 void UI_PlayerExtendWnd::InitWndOnAwake() {
@@ -40,10 +31,8 @@ void UI_PlayerExtendWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_PlayerExtendWnd::OnScenePlayerChangeState));
 }
 
-void UI_PlayerExtendWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_PlayerExtendWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* opening = data.ExDataAs<MenuOpening>();
+void UI_PlayerExtendWnd::OnShow(const PlayerMenuOpening* opening) {
+    PATCHABLE(UI_PlayerExtendWnd::OnShow, opening);
     if (!opening) return;
     root->SetPosition(opening->_pos);
     _playerInfo = opening->player;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/room/RoomEvents.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Grid;
@@ -10,13 +10,19 @@ class Grid;
 
 namespace Modules::UI {
 
-class UI_PlayerExtendWnd final : public UIPanelBase {
-    REFLECTED(UI_PlayerExtendWnd, UIPanelBase)
+/// Where the menu opens, and over whom.
+struct PlayerMenuOpening {
+    Vec3 _pos;
+    std::shared_ptr<RoomPlayerInfo> player;
+};
+
+class UI_PlayerExtendWnd final : public OpenedWith<PlayerMenuOpening> {
+    REFLECTED(UI_PlayerExtendWnd, OpenedWith<PlayerMenuOpening>)
 
     /// At that point of the world.
     static void CreateWnd(Vec3 point, const std::shared_ptr<RoomPlayerInfo>& player);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const PlayerMenuOpening* opening) override;
     void OnReadShow() override;
     void OnHideWnd() override;
 

@@ -24,10 +24,8 @@ void UI_ReplyInviteWnd::InitWndOnAwake() {
     WhenClicked(btnOK, Bind(this, &UI_ReplyInviteWnd::OnClickGo));
 }
 
-void UI_ReplyInviteWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ReplyInviteWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    const auto* invitation = data.ExDataAs<RoomInviterInfo>();
+void UI_ReplyInviteWnd::OnShow(const RoomInviterInfo* invitation) {
+    PATCHABLE(UI_ReplyInviteWnd::OnShow, invitation);
     if (!invitation) {
         Log::Error("The invitation window was opened without an invitation");
         return Close();

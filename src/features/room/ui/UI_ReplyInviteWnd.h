@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/room/RoomRecords.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -11,10 +11,10 @@ class Label;
 namespace Modules::UI {
 
 /// Its window data is a `RoomInviterInfo`.
-class UI_ReplyInviteWnd final : public UIPanelBase {
-    REFLECTED(UI_ReplyInviteWnd, UIPanelBase)
+class UI_ReplyInviteWnd final : public OpenedWith<RoomInviterInfo> {
+    REFLECTED(UI_ReplyInviteWnd, OpenedWith<RoomInviterInfo>)
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const RoomInviterInfo* invitation) override;
     void OnHideWnd() override;
 
 private:

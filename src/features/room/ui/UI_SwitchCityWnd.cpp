@@ -28,7 +28,7 @@ WINDOW(UI_SwitchCityWnd, ui_switch_city);
 
 void UI_SwitchCityWnd::CreateWnd(ESwitchType type) {
     PATCHABLE_STATIC(UI_SwitchCityWnd::CreateWnd, type);
-    UIManager::ShowUISync(FlagOf<UI_SwitchCityWnd>(), type);
+    UIManager::Show<UI_SwitchCityWnd>(type);
 }
 
 void UI_SwitchCityWnd::InitWndOnAwake() {
@@ -44,10 +44,9 @@ void UI_SwitchCityWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_SwitchCityWnd::OnGetRoomUsageListRes));
 }
 
-void UI_SwitchCityWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_SwitchCityWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    if (const auto* type = data.ExDataAs<ESwitchType>()) currType = *type;
+void UI_SwitchCityWnd::OnShow(const ESwitchType* type) {
+    PATCHABLE(UI_SwitchCityWnd::OnShow, type);
+    if (type) currType = *type;
     labTitle->SetText(Localize(currType == ESwitchType::Main ? "切换城市" : "切换房间"));
     currentID = chooseID = Clients().CRoom().CurrRoomData().RoomNumb();
     if (cellList.empty()) cellAsset.Load(Bind(this, &UI_SwitchCityWnd::OnCellLoaded));

@@ -4,7 +4,7 @@
 
 #include "features/room/RoomEvents.h"
 #include "resources/loaders/UILoaders.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Grid;
@@ -17,15 +17,17 @@ namespace Modules::UI {
 
 class UI_Cell_SwitchCity;
 
-class UI_SwitchCityWnd final : public UIPanelBase {
-    REFLECTED(UI_SwitchCityWnd, UIPanelBase)
+/// Whether the instances are called cities or rooms.
+NAMED_ENUM(SwitchCityType, int32_t, Main, DanceClub);
 
-    /// Whether the instances are called cities or rooms.
-    NAMED_MEMBER_ENUM(ESwitchType, int32_t, Main, DanceClub);
+class UI_SwitchCityWnd final : public OpenedWith<SwitchCityType> {
+    REFLECTED(UI_SwitchCityWnd, OpenedWith<SwitchCityType>)
+
+    using ESwitchType = SwitchCityType;
 
     static void CreateWnd(ESwitchType type);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ESwitchType* type) override;
     void OnHideWnd() override;
 
 private:
