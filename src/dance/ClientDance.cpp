@@ -25,7 +25,6 @@ bool IsListedUnder(const Item_t_music& song, MusicLanguage language) {
 
 }  // namespace
 
-REFLECT(ClientDance);
 CLIENT_SYSTEM(ClientDance, CDance, 3);
 
 void ClientDanceData::ChangeDanceInfo(const DanceInfo& info) {

@@ -16,7 +16,6 @@
 
 namespace Modules::Client {
 
-REFLECT(ClientConnent);
 CLIENT_SYSTEM(ClientConnent, CConnent, 6);
 
 namespace {

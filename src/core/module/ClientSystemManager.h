@@ -78,8 +78,9 @@ Client::ClientSystemManager& Clients();
 }  // namespace Modules
 
 /// Puts a client system in its place and defines its property, which is declared above. It stands in the system's
-/// source file, in its namespace: `CLIENT_SYSTEM(ClientRoom, CRoom, 4)`.
+/// source file, in its namespace, in place of `REFLECT`: `CLIENT_SYSTEM(ClientRoom, CRoom, 4)`.
 #define CLIENT_SYSTEM(Class, Property, place)                                 \
+    REFLECT(Class);                                                           \
     Class& ClientSystemManager::Property() const {                            \
         PATCHABLE(ClientSystemManager::Property);                             \
         return static_cast<Class&>(SystemAt(SystemPlace{place}));             \

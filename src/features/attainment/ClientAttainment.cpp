@@ -26,7 +26,6 @@ namespace Modules::Client {
 using namespace Network;
 using UI::UIMessageMgr;
 
-REFLECT(ClientAttainment);
 CLIENT_SYSTEM(ClientAttainment, CAttainment, 18);
 
 namespace {

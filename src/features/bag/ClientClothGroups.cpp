@@ -37,7 +37,6 @@ void ReportChangedClothes(const ItemsByPart& worn) {
 
 }  // namespace
 
-REFLECT(ClientClothGroups);
 CLIENT_SYSTEM(ClientClothGroups, CClothGroups, 9);
 
 void ClientClothGroups::RegisterMessage() {

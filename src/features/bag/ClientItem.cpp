@@ -31,7 +31,6 @@ void SetHeadFrameRedPoint(uint32_t itemId, uint32_t count) {
 
 }  // namespace
 
-REFLECT(ClientItem);
 CLIENT_SYSTEM(ClientItem, CItem, 5);
 
 namespace {

@@ -44,7 +44,6 @@ void Release(const std::string& audioName) {
 
 }  // namespace
 
-REFLECT(ClientBGM);
 CLIENT_SYSTEM(ClientBGM, CBGM, 15);
 
 bool GivenBGMData::CheckIsInRange(DateTime time) const {

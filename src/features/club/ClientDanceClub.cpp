@@ -28,7 +28,6 @@ constexpr uint32_t kLeaderPost = 1;
 
 }  // namespace
 
-REFLECT(ClientDanceClub);
 CLIENT_SYSTEM(ClientDanceClub, CDanceClub, 22);
 
 // TODO(features/club): SceneDanceClub, the club's base, registered with SceneClass::Of for SceneType::DanceClub.

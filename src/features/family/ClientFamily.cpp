@@ -21,7 +21,6 @@ namespace Modules::Client {
 using namespace Network;
 using UI::UIMessageMgr;
 
-REFLECT(ClientFamily);
 CLIENT_SYSTEM(ClientFamily, CFamily, 27);
 
 namespace {

@@ -28,7 +28,6 @@ constexpr int kDefaultBlackListCount = 50;
 
 }  // namespace
 
-REFLECT(ClientFriend);
 CLIENT_SYSTEM(ClientFriend, CFriend, 11);
 
 namespace {

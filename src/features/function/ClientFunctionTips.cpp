@@ -15,7 +15,6 @@ constexpr int64_t kSecondsPerMinute = 60;
 
 }  // namespace
 
-REFLECT(ClientFunctionTips);
 CLIENT_SYSTEM(ClientFunctionTips, CFuncTip, 25);
 
 bool ClientFunctionTips::IsOpen(const Item_t_activity_questionnaire& row) const {

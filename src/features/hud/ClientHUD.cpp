@@ -26,7 +26,6 @@ constexpr std::array kPanels{"ui_menu_unit", "ui_main_top_right", "ui_main_playe
 
 }  // namespace
 
-REFLECT(ClientHUD);
 CLIENT_SYSTEM(ClientHUD, CHUD, 14);
 
 ClientHUD::ClientHUD() = default;

@@ -59,7 +59,6 @@ const char* RefusalText(SwitchLineResult result) {
 
 }  // namespace
 
-REFLECT(ClientLogin);
 CLIENT_SYSTEM(ClientLogin, CLogin, 7);
 
 void ClientLogin::RegisterMessage() {

@@ -98,7 +98,6 @@ Server DefaultServer() {
 
 }  // namespace
 
-REFLECT(ClientServer);
 CLIENT_SYSTEM(ClientServer, CServer, 8);
 
 void ClientServer::RegisterMessage() {

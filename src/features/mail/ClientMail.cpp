@@ -5,7 +5,6 @@
 
 namespace Modules::Client {
 
-REFLECT(ClientMail);
 CLIENT_SYSTEM(ClientMail, CMail, 12);
 
 }  // namespace Modules::Client

@@ -7,7 +7,6 @@
 
 namespace Modules::Client {
 
-REFLECT(ClientLuckyClub);
 CLIENT_SYSTEM(ClientLuckyClub, CLClub, 16);
 
 // TODO(features/mall): the HUDEntry of hud_menu_store opens UI_MallWnd, and that of hud_menu_cloth_shop

@@ -5,7 +5,6 @@
 
 namespace Modules::Client {
 
-REFLECT(ClientParty);
 CLIENT_SYSTEM(ClientParty, CParty, 24);
 
 // TODO(features/party): SceneParty, the party's hall, registered with SceneClass::Of for SceneType::PartyRoom.

@@ -52,7 +52,6 @@ const bool kServerTimeSourceSet =
 
 }  // namespace
 
-REFLECT(ClientPlayer);
 CLIENT_SYSTEM(ClientPlayer, CPlayer, 2);
 
 ClientPlayer::ClientPlayer()

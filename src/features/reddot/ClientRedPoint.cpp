@@ -6,7 +6,6 @@
 
 namespace Modules::Client {
 
-REFLECT(ClientRedPoint);
 CLIENT_SYSTEM(ClientRedPoint, CRedPoint, 1);
 
 void ClientRedPoint::Init() {

@@ -46,7 +46,6 @@ void GiveUpTravel() {
 
 }  // namespace
 
-REFLECT(ClientRoom);
 CLIENT_SYSTEM(ClientRoom, CRoom, 4);
 
 namespace {

@@ -14,7 +14,6 @@ namespace Modules::Client {
 
 using namespace Network;
 
-REFLECT(ClientTask);
 CLIENT_SYSTEM(ClientTask, CTask, 21);
 
 // TODO(features/task): `ActivityTaskDataList`, the rows of `Config_t_task_activity` that hand out `ActiveTaskList`,

@@ -29,7 +29,6 @@ constexpr uint32_t kSecondsPerWeek = 604800;
 
 }  // namespace
 
-REFLECT(ClientVip);
 CLIENT_SYSTEM(ClientVip, CVip, 20);
 
 namespace {
