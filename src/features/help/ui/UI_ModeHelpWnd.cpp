@@ -1,11 +1,25 @@
-#include "features/help/ui/UI_ModeHelpWnd.h"
-
+// The menu of the four dance modes' help. Only its flag opens it, so the class needs no header.
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/help/ui/UI_ModeHelpCellWnd.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
+
+class UI_ModeHelpWnd final : public UIPanelBase {
+    REFLECTED(UI_ModeHelpWnd, UIPanelBase)
+
+private:
+    void InitWndOnAwake() override;
+
+    Bound<Node> mask;
+    Bound<Node> btnVOS;
+    Bound<Node> btnBubble;
+    Bound<Node> btnAudition;
+    Bound<Node> btnTrack;
+    FIELDS(mask, btnVOS, btnBubble, btnAudition, btnTrack)
+};
 
 WINDOW(UI_ModeHelpWnd, ui_mode_help);
 
