@@ -4,18 +4,12 @@
 
 allow_upward_includes("avatars that read the player feature"
     src/character/preview/UIPlayer.cpp)
-allow_upward_includes("scenes and the room feature include each other; scenes read the player, bag, pet, VIP and HUD"
-    src/scene/SceneActions.cpp
+allow_upward_includes("scenes that read the local player's role, clock and guide"
     src/scene/SceneBase.cpp
-    src/scene/SceneBaseMoving.cpp
-    src/scene/SceneBasePlayers.cpp
     src/scene/SceneCapital.cpp
-    src/scene/SceneModule.cpp
-    src/scene/things/SceneEggs.cpp
     src/scene/things/ShowLoveMarkers.cpp
     src/scene/ui/UI_JoyStick.cpp
-    src/scene/ui/UI_SceneCommonWnd.cpp
-    src/scene/units/SceneUnitManager.cpp)
+    src/scene/ui/UI_SceneCommonWnd.cpp)
 allow_upward_includes("shared widgets that show features' controls and records"
     src/ui/UIModule.cpp
     src/ui/billboard/Billboard_Player.cpp

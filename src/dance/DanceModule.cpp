@@ -7,12 +7,16 @@
 #include "engine/base/Log.h"
 #include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
+#include "scene/SceneStepHook.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules {
 namespace {
 
 constexpr uint32_t kGuideSong = 29999;
+
+/// A round still held when the server puts the player into another room ends, and leaves the stage to that room.
+const SceneStepHook kRoomEntered = SceneStepHook::On(SceneStep::RoomEntered, [] { Dances().DisposeFinish(); });
 
 }  // namespace
 

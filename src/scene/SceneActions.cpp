@@ -4,21 +4,17 @@
 #include "character/cards/PlayerActionCard.h"
 #include "character/cards/SceneActionData.h"
 #include "core/event/IEventModule.h"
-#include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/ClientItem.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
+#include "scene/Wardrobe.h"
 #include "scene/units/SceneUnitManager.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules {
-
-using namespace Client;
 
 namespace {
 
@@ -38,23 +34,6 @@ std::shared_ptr<SceneActionData> PlaceOfAction(uint32_t index) {
         .config = Config_t_scene_interaction::Instance()->GetConfig(CurrentRoom().SceneID(), index),
         .SceneFurnitureRoot = units.SceneFurnitureRoot(),
     });
-}
-
-/// 0 takes the vehicle off.
-void WearVehicle(int64_t singleID) {
-    ClientClothGroups& outfits = Clients().CClothGroups();
-    outfits.UpdateClothGroup(outfits.GetChangedClothGroupData(singleID, ItemCoustum_2rdType::Vehicle),
-                             kCurrentClothGroup, false);
-}
-
-void WearLongestLastingVehicle(uint32_t itemID) {
-    ItemDataList copies;
-    Clients().CItem().GetSameItemIDInBag(itemID, copies);
-    if (copies.empty()) return;
-    const auto lastsUntil = [](const ItemDataPtr& copy) {
-        return copy->ExpiredTime() < 0 ? std::numeric_limits<int32_t>::max() : copy->ExpiredTime();
-    };
-    WearVehicle((*std::ranges::max_element(copies, {}, lastsUntil))->SingleID());
 }
 
 }  // namespace
@@ -149,12 +128,12 @@ void SceneActions::JudgeUseCard(const Item_t_animation_card& config, uint32_t ro
     switch (config.f_type) {
         case ActionCardType::Action: return CurrentRoom().SendMsgExecuteAction(config.f_id, isAlone ? 0 : roleID);
         case ActionCardType::Vehicle:
-            if (!Clients().CClothGroups().IsInCurrentClothGroup(config.f_item)) {
-                return WearLongestLastingVehicle(config.f_item);
+            if (!LocalWardrobe().IsInCurrentClothGroup(config.f_item)) {
+                return LocalWardrobe().WearLongestLastingVehicle(config.f_item);
             }
             [[fallthrough]];
         case ActionCardType::PetVehicle:
-            return isAlone ? WearVehicle(0) : CurrentRoom().SendMsgExecuteAction(config.f_id, roleID);
+            return isAlone ? LocalWardrobe().TakeOffVehicle() : CurrentRoom().SendMsgExecuteAction(config.f_id, roleID);
         default: return;
     }
 }

@@ -27,9 +27,6 @@ class Camera;
 }
 
 namespace Modules::Event {
-struct ChangeRoleNameResEventArgs;
-struct ChangeVIPNameColorResEventArgs;
-struct EquipTitleResEventArgs;
 struct ScenePlayerChangeEventArgs;
 struct SyncChangeCPInfoEventArgs;
 struct SyncChangeEquipedTitleEventArgs;
@@ -160,9 +157,6 @@ private:
     void SyncRoomRoleEquiped(const Event::SyncRoomRoleEquipedEventArgs& event);
     void SyncRoomRoleFaceInfo(const Event::SyncRoomFaceInfoEventArgs& event);
     void SyncChangeEquipedTitle(const Event::SyncChangeEquipedTitleEventArgs& event);
-    void OnChangeTitleRes(const Event::EquipTitleResEventArgs& event);
-    void OnChangeVIPNameColorRes(const Event::ChangeVIPNameColorResEventArgs& event);
-    void OnChangeRoleNameRes(const Event::ChangeRoleNameResEventArgs& event);
     void OnChangeCPInfo(const Event::SyncChangeCPInfoEventArgs& event);
     void OnUpdatePetCarried(const Event::UpdateRoomPetCarriedEventArgs& event);
     void OnUpdatePetName(const Event::UpdateRoomPetNameEventArgs& event);

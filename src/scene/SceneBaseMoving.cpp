@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/pointer/PointerRouter.h"
-#include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomView.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneHooks.h"
 #include "scene/ScenePlayer.h"
 #include "scene/ui/JoyStick.h"
 #include "scene/units/SceneUnitManager.h"
@@ -49,7 +49,9 @@ void SceneBase::SelfPlayerSyncPosition(const Vec3& position) {
 }
 
 void SceneBase::OnClickScene() {
-    if (UI::UI_PhotoGraphWnd::IsPhotoGraph()) return;
+    bool ignore = false;
+    SceneTapHook::Fire(ignore);
+    if (ignore) return;
     const Ray ray = m_sceneCamera->ScreenToRay(PointerRouter::Get().Current().position);
     if (const auto hit = CastRay(ray, kTapReach)) AppInterface::SceneModule->UnitManager().DoClickUnit(*hit);
 }

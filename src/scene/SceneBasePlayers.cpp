@@ -1,16 +1,11 @@
 #include "character/Player.h"
 #include "core/event/IEventModule.h"
-#include "core/module/ClientSystemManager.h"
 #include "engine/base/Log.h"
-#include "features/attainment/AttainmentEvents.h"
-#include "features/attainment/ClientAttainment.h"
-#include "features/player/PlayerEvents.h"
-#include "features/vip/ClientVip.h"
-#include "features/vip/VipEvents.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneActions.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneHooks.h"
 #include "scene/ScenePlayer.h"
 #include "scene/camera/SceneCameraController.h"
 #include "scene/things/SceneCouples.h"
@@ -169,9 +164,6 @@ void SceneBase::RegisterMessage() {
     m_actions->RegisterMessage();
     Follow(&SceneBase::SyncRoomRoleFaceInfo);
     Follow(&SceneBase::SyncChangeEquipedTitle);
-    Follow(&SceneBase::OnChangeTitleRes);
-    Follow(&SceneBase::OnChangeVIPNameColorRes);
-    Follow(&SceneBase::OnChangeRoleNameRes);
     Follow(&SceneBase::OnChangeCPInfo);
     Follow(&SceneBase::OnUpdatePetCarried);
     Follow(&SceneBase::OnUpdatePetName);
@@ -180,6 +172,7 @@ void SceneBase::RegisterMessage() {
     m_eggs->RegisterMessage();
     Follow(&SceneBase::OnUpdateKinfolkDisplay);
     m_showLove->RegisterMessage();
+    SceneFollowHook::Fire(*this, *m_subscriber);
 }
 
 void SceneBase::RemoveMessage() {
@@ -243,24 +236,6 @@ void SceneBase::OnUpdatePetSkill(const UpdateRoomPetSkillEventArgs& event) {
     if (!avatar) return;
     avatar->StopMove();
     avatar->PetUseSkill();
-}
-
-void SceneBase::OnChangeRoleNameRes(const ChangeRoleNameResEventArgs& event) {
-    if (!SelfHaveAvatar()) return;
-    SelfPlayer()->PlayerData()->m_strRoleName = event.RoleName;
-    SelfPlayer()->RefreshPlayerInfo();
-}
-
-void SceneBase::OnChangeTitleRes(const EquipTitleResEventArgs&) {
-    if (!SelfHaveAvatar()) return;
-    SelfPlayer()->PlayerData()->m_nTitleID = Clients().CAttainment().EquipTitle;
-    SelfPlayer()->RefreshPlayerTitle();
-}
-
-void SceneBase::OnChangeVIPNameColorRes(const ChangeVIPNameColorResEventArgs&) {
-    if (!SelfHaveAvatar()) return;
-    SelfPlayer()->PlayerData()->m_nNameColor = Clients().CVip().NameColor;
-    SelfPlayer()->RefreshPlayerInfo();
 }
 
 }  // namespace Modules

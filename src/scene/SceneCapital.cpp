@@ -4,7 +4,6 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
-#include "features/hud/ClientHUD.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerGuide.h"
 #include "resources/update/PackageConfig.h"
@@ -27,6 +26,12 @@ constexpr std::string_view kFlightNode = "EnterCamera";
 constexpr std::string_view kFlightClip = "Take 001";
 constexpr double kPauseAfterFlight = 1;
 
+Routine (*g_prepare)() = nullptr;
+
+Routine NothingToPrepare() {
+    co_return;
+}
+
 bool HasFinishedGuide() {
     return Clients().CPlayer().Guide().FinishStrongGuide;
 }
@@ -48,6 +53,10 @@ void ShowControls(bool show) {
 
 }  // namespace
 
+SceneCapital::Preparation::Preparation(Routine (*prepare)()) {
+    g_prepare = prepare;
+}
+
 void SceneCapital::LoadOther() {
     StageRoot()->SetLayerOfTree(SceneTree::kCapitalLayer);
     StartRoutine(OpenWindows());
@@ -55,7 +64,7 @@ void SceneCapital::LoadOther() {
 
 Routine SceneCapital::OpenWindows() {
     co_await UIManager::ShowUIAsync(UIFlag::ui_joystick);
-    co_await Clients().CHUD().LoadAsset();
+    co_await (g_prepare ? g_prepare() : NothingToPrepare());
     UI_SceneCommonWnd::CreateWnd();
     co_await UIManager::ShowUIAsync(UIFlag::ui_main);
     isLoadOtherComplete = true;

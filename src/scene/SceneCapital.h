@@ -9,6 +9,12 @@ class SceneCapital final : public SceneBase {
 public:
     using SceneBase::SceneBase;
 
+    /// What the capital waits for before it opens the main window, registered beside it: the HUD loads its parts.
+    class Preparation {
+    public:
+        explicit Preparation(Routine (*prepare)());
+    };
+
     void Destroy() override;
 
 private:

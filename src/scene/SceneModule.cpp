@@ -4,7 +4,6 @@
 #include "core/module/GameRestart.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/utility/Text.h"
-#include "dance/IDanceModule.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -13,6 +12,7 @@
 #include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneEvents.h"
+#include "scene/SceneStepHook.h"
 #include "scene/SceneTree.h"
 #include "scene/camera/CameraHelpers.h"
 #include "scene/ui/JoyStick.h"
@@ -83,7 +83,7 @@ void SceneModule::OnJoyStickCtrl(float angle, float runRatio) {
 void SceneModule::OnRoomCreate() {
     UIMessageMgr::ShowMsgWait(false);
     UIMessageMgr::ShowLoadingWnd(0, false);
-    Dances().DisposeFinish();
+    SceneStepHook::Fire(SceneStep::RoomEntered);
     EnterWaitRoom();
 }
 

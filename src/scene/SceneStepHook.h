@@ -8,6 +8,8 @@
 namespace Modules {
 
 enum class SceneStep {
+    /// The player is in another room, whose scene is about to be entered.
+    RoomEntered,
     /// A scene has finished loading, and the player is about to be let in.
     Loaded,
     /// The waiting room's own windows are up.

@@ -8,19 +8,26 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "features/attainment/AttainmentEvents.h"
+#include "features/attainment/ClientAttainment.h"
 #include "features/hud/HUDUnit.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginMessages.h"
+#include "features/player/PlayerEvents.h"
+#include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/room/RoomEvents.h"
 #include "features/room/RoomMessages.h"
 #include "features/settings/ui/UI_AdjustSetting.h"
+#include "features/vip/ClientVip.h"
+#include "features/vip/VipEvents.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneHooks.h"
 #include "scene/ScenePlayer.h"
 #include "scene/camera/SceneCameraController.h"
 #include "scene/things/SceneCouples.h"
@@ -316,6 +323,34 @@ TEST_F(Journey, TheSceneWindowCanBeShownAgain) {
     Tap("btnRemoveAction");
     WaitForGone("btnRemoveAction");
     WaitUntil([] { return !Scene().PlayerIsInAction(Scene().SelfRoleID()); });
+}
+
+TEST_F(Journey, TheOwnAvatarFollowsWhatThePlayerChangesOfThemselves) {
+    LogIn();
+    WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
+    const RoomPlayerInfo& own = *Self().PlayerData();
+    Clients().CVip().NameColor = 3;
+    Events().FireNow({}, ChangeVIPNameColorResEventArgs::Create());
+    Clients().CAttainment().EquipTitle = 2;
+    Events().FireNow({}, EquipTitleResEventArgs::Create());
+    Events().FireNow({}, ChangeRoleNameResEventArgs::Create("Nova"));
+    EXPECT_EQ(own.m_nNameColor, 3);
+    EXPECT_EQ(own.m_nTitleID, 2);
+    EXPECT_EQ(own.m_strRoleName, "Nova");
+
+    // While she frames a picture, a tap on the scene is let go.
+    const auto tapIgnored = [] {
+        bool ignore = false;
+        SceneTapHook::Fire(ignore);
+        return ignore;
+    };
+    EXPECT_FALSE(tapIgnored());
+    UI_PhotoGraphWnd::CreateWnd();
+    WaitFor("ui_photo_graph/btnShutter");
+    EXPECT_TRUE(tapIgnored());
+    Tap("ui_photo_graph/btnClose");
+    WaitForGone("ui_photo_graph");
+    EXPECT_FALSE(tapIgnored());
 }
 
 namespace {

@@ -10,10 +10,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "features/function/FunctionOpen.h"
+#include "features/hud/HUDEvents.h"
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"
+#include "scene/SceneCapital.h"
 #include "scene/SceneEvents.h"
-#include "features/hud/HUDEvents.h"
 
 namespace Modules::Client {
 namespace {
@@ -23,6 +24,9 @@ using UI::UIFlag;
 // TODO(features/chat): "ui_main_chat" and "ui_main_chat_unit".
 constexpr std::array kPanels{"ui_menu_unit", "ui_main_top_right", "ui_main_player_info", "ui_player_list",
                              "top_currency_bar"};
+
+/// The main window is made of these panels, so the capital waits for them before it opens it.
+const SceneCapital::Preparation kPreparation([] { return Clients().CHUD().LoadAsset(); });
 
 }  // namespace
 

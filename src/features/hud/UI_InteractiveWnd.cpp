@@ -10,11 +10,25 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "scene/SceneEvents.h"
+#include "scene/SceneHooks.h"
 #include "ui/window/Listening.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 
 WINDOW(UI_InteractiveWnd, ui_interactive);
+
+namespace {
+
+/// A tap on another player's avatar offers what one can do with them, beside the tap.
+void OfferInteractions(uint32_t roleID, Vec3 screenPosition) {
+    Clients().CHUD().set_CurrentInteractiveRoleID(roleID);
+    UIManager::ShowUISync(FlagOf<UI_InteractiveWnd>(), screenPosition);
+}
+
+const PlayerTapHook kTaps = PlayerTapHook::On(OfferInteractions);
+
+}  // namespace
 
 void UI_InteractiveWnd::InitWndOnAwake() {
     PATCHABLE(UI_InteractiveWnd::InitWndOnAwake);

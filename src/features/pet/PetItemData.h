@@ -5,6 +5,12 @@
 
 #include "engine/reflect/Fields.h"
 
+// TODO(features/pet): ClientPet, which keeps a ClientPetData for each owned pet, with the level, mood, experience and
+// work of the server's record.
+// TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
+// TODO(features/pet): the HUDEntry of hud_menu_pet, which opens UI_PetMain.
+// TODO(features/pet): UI_EggCatchWnd shows and closes on ChangeNearbyEggStateEventArgs, which the scene fires.
+
 namespace Modules::Network {
 
 struct PetItemData {

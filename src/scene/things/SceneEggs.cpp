@@ -7,12 +7,12 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/Time.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/pet/PetEvents.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneHooks.h"
 #include "scene/ScenePlayer.h"
+#include "scene/things/PickUpEvents.h"
 #include "scene/units/SceneFlagBase.h"
 #include "ui/window/UICoroutine.h"
 
@@ -160,7 +160,7 @@ void SceneEggs::ShowResult(const std::vector<ItemInfo>& rewards) {
     if (rewards.empty())
         Events().FireNow(this, ShowCaptureFailedEventArgs::Create());
     else
-        UI::UI_ItemRewardWnd::CreateWnd(rewards);
+        CatchRewardHook::Fire(rewards);
 }
 
 }  // namespace Modules

@@ -2,7 +2,6 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
-#include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_scene_interaction.h"
@@ -10,10 +9,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
-#include "features/hud/ClientHUD.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomView.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneHooks.h"
 #include "scene/ScenePlayer.h"
 #include "scene/units/ModulePool.h"
 #include "ui/message/UIMessageMgr.h"
@@ -109,8 +108,7 @@ void SceneUnitManager::OnGroundClicked(const Vec3& point) {
 void SceneUnitManager::ShowInvitation(std::string_view roleID, const Vec3& screenPosition) {
     const std::optional<uint32_t> target = TryParse<uint32_t>(roleID);
     if (!target) return;
-    Clients().CHUD().set_CurrentInteractiveRoleID(*target);
-    UIManager::ShowUISync(UIFlag::ui_interactive, screenPosition);
+    PlayerTapHook::Fire(*target, screenPosition);
 }
 
 void SceneUnitManager::OnUnitClicked(SceneFlagBase& point) {

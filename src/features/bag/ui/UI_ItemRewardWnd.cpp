@@ -11,10 +11,15 @@
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/task/ClientTask.h"
+#include "scene/SceneHooks.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 namespace {
+
+/// What a catch in a scene has won.
+const CatchRewardHook kCatchReward =
+    CatchRewardHook::On([](const std::vector<ItemInfo>& items) { UI_ItemRewardWnd::CreateWnd(items); });
 
 constexpr float kGroupHeight = 130;
 constexpr float kGroupUpY = 50;

@@ -12,6 +12,7 @@
 #include "features/player/ui/CutImage.h"
 #include "features/player/ui/UI_ShareWnd.h"
 #include "features/task/ClientTask.h"
+#include "scene/SceneHooks.h"
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/widgets/UICheckBox.h"
 #include "ui/window/UIManager.h"
@@ -19,6 +20,13 @@
 namespace Modules::UI {
 
 WINDOW(UI_PhotoGraphWnd, ui_photo_graph);
+
+namespace {
+
+/// While the player frames a picture, a tap on the scene moves nobody.
+const SceneTapHook kTaps = SceneTapHook::On([](bool& ignore) { ignore = ignore || UI_PhotoGraphWnd::IsPhotoGraph(); });
+
+}  // namespace
 
 void UI_PhotoGraphWnd::CreateWnd() {
     PATCHABLE_STATIC(UI_PhotoGraphWnd::CreateWnd);

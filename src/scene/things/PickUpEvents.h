@@ -1,4 +1,5 @@
-/// What the scenes and the pets' client system tell about eggs and collect points. All are fired at once.
+/// What the scenes and the pets' client system tell about the eggs, collect points and tool chests that lie in a scene.
+/// All are fired at once.
 #pragma once
 
 #include <optional>
@@ -6,12 +7,6 @@
 #include "core/event/GameEventArgs.h"
 #include "scene/things/EggData.h"
 #include "types/ItemInfo.h"
-
-// TODO(features/pet): ClientPet, which keeps a ClientPetData for each owned pet, with the level, mood, experience and
-// work of the server's record.
-// TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
-// TODO(features/pet): the HUDEntry of hud_menu_pet, which opens UI_PetMain.
-// TODO(features/pet): UI_EggCatchWnd shows and closes on ChangeNearbyEggStateEventArgs, which the scene fires.
 
 namespace Modules::Event {
 
