@@ -4,6 +4,8 @@
 #include "engine/reflect/Class.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RectMath.h"
 #include "platform/Files.h"
 #include "tests/support/LogWatch.h"
@@ -154,6 +156,68 @@ protected:
         Platform::WriteAtomically(Testing::ShotsFolder() / ("Theme." + name + ".png"),
                                   application.Screenshot().EncodePng());
         EXPECT_THAT(DefaultFont()->MissingGlyphs(), testing::IsEmpty());
+        EXPECT_THAT(WidgetsThatShowNothing(), testing::IsEmpty()) << name;
+    }
+
+    /// The sprites, pictures, swatches and labels that are meant to show but leave the screen as it was when they are
+    /// made transparent: they draw nothing, or nothing that is seen.
+    std::vector<std::string> WidgetsThatShowNothing() {
+        const Image shown = application.Screenshot();
+        std::vector<std::string> unseen;
+        for (Widget* widget : window->GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
+            if (!IsMeantToShow(*widget)) continue;
+            const Color color = widget->GetColor();
+            widget->SetColor({color.r, color.g, color.b, 0});
+            application.Step(0);
+            if (AreAlikeWithin(shown, application.Screenshot(), *widget)) unseen.push_back(PathOf(widget->GetNode()));
+            widget->SetColor(color);
+        }
+        application.Step(0);
+        return unseen;
+    }
+
+    bool IsMeantToShow(const Widget& widget) const {
+        // A bare widget only holds, anchors or fades others.
+        if (typeid(widget) == typeid(Widget) || !widget.IsVisible() || widget.GetColor().a <= 0) return false;
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        return (!label || !label->PlainText().empty()) && IsWithinClip(widget);
+    }
+
+    /// Wholly inside its panel's clip, short of the edges where the clip fades it out.
+    bool IsWithinClip(const Widget& widget) const {
+        const Panel& panel = *widget.GetPanel();
+        if (!panel.Clips()) return true;
+        const Rect clip = BoxInWindow(panel);
+        const Rect box = BoxInWindow(widget);
+        return box.Min() == glm::max(box.Min(), clip.Min() + panel.Softness()) &&
+               box.Max() == glm::min(box.Max(), clip.Max() - panel.Softness());
+    }
+
+    Rect BoxInWindow(const Frame& frame) const {
+        return Transformed(frame.LocalRect(), *RelativeMatrix(frame.GetNode(), *window));
+    }
+
+    bool AreAlikeWithin(const Image& one, const Image& other, const Widget& widget) const {
+        const Rect box = BoxInWindow(widget);
+        const Vec2 half = UiRoot::ViewSize() / 2.0f;
+        const float scale = static_cast<float>(one.Width()) / UiRoot::ViewSize().x;
+        const int left = std::max(0, static_cast<int>(std::floor((box.x + half.x) * scale)));
+        const int right = std::min(one.Width(), static_cast<int>(std::ceil((box.Max().x + half.x) * scale)));
+        const int bottom = std::max(0, static_cast<int>(std::floor((box.y + half.y) * scale)));
+        const int top = std::min(one.Height(), static_cast<int>(std::ceil((box.Max().y + half.y) * scale)));
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (one.At(x, y) != other.At(x, y)) return false;
+            }
+        }
+        return true;
+    }
+
+    std::string PathOf(const Node& node) const {
+        std::string path = node.Name();
+        for (Handle<Node> parent = node.Parent(); parent && parent.Get() != window.Get(); parent = parent->Parent())
+            path = parent->Name() + "/" + path;
+        return path;
     }
 };
 
