@@ -37,13 +37,24 @@ TEST(FuzzFinds, StayMended) {
 
 TEST(FuzzSeeds, GoThroughTheirTargets) {
     for (const Fuzz::Target& target : Fuzz::Targets()) {
-        if (!target.seeds) continue;
         SCOPED_TRACE(target.name);
+        // From nothing, a fuzzer seldom gets past the first checks of a format.
+        ASSERT_TRUE(target.seeds);
         std::vector<std::string> seeds;
         ASSERT_NO_THROW(seeds = target.seeds());
         EXPECT_THAT(seeds, testing::Not(testing::IsEmpty()));
         for (const std::string& seed : seeds) EXPECT_NO_THROW(target.run(AsInput(seed)));
     }
+}
+
+TEST(FuzzSeeds, HoldPicturesOfEachFormat) {
+    std::set<std::string> formats;
+    for (const std::string& seed : Fuzz::FindTarget("picture")->seeds()) {
+        for (const char* signature : {"\x89PNG", "\xFF\xD8", "qoif"}) {
+            if (seed.starts_with(signature)) formats.insert(signature);
+        }
+    }
+    EXPECT_EQ(formats.size(), 3u);
 }
 
 /// The first byte cuts the stream; then comes the frame, whose id follows its size.

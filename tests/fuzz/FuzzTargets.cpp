@@ -4,9 +4,11 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "core/utility/Strings.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Error.h"
 #include "engine/base/Utf8.h"
@@ -20,8 +22,10 @@
 #include "platform/Files.h"
 #include "resources/update/VersionFileHelper.h"
 #include "resources/update/VersionListHelper.h"
+#include "resources/update/VersionUtil.h"
 #include "sandbox/server/Handlers.h"
 #include "tests/fuzz/Requests.h"
+#include "tests/support/Folders.h"
 #include "tools/content/framework/BundleWriter.h"
 
 namespace Fuzz {
@@ -242,12 +246,13 @@ void BundleFile(Input input) {
     }
 }
 
+constexpr std::array kAssetFiles = {"a.clip", "a.timeline", "a.navmesh", "a.template", "a.atlas",
+                                    "a.wav",  "a.ogg",      "a.glb",     "a.json",     "a.material"};
+
 /// The first byte picks the decoder that the rest goes to, as if it were a file of that kind inside a bundle.
 void AssetFile(Input input) {
-    static constexpr std::array kFiles = {"a.clip", "a.timeline", "a.navmesh", "a.template", "a.atlas",
-                                          "a.wav",  "a.ogg",      "a.glb",     "a.json",     "a.material"};
     if (input.empty()) return;
-    const char* file = kFiles[input[0] % kFiles.size()];
+    const char* file = kAssetFiles[input[0] % kAssetFiles.size()];
     const std::string bytes(AsText(input.subspan(1)));
     Engine::Guarded("Fuzz Asset", [&] {
         Engine::Bundle::FromBytes("fuzz.u", Content::BundleWriter().Add(file, bytes).Pack())->LoadAll();
@@ -278,15 +283,166 @@ void Markup(Input input) {
             "literal text inside markup does not show as written");
 }
 
+// ---- Seeds, from what the content build wrote
+
+/// Longer inputs are cut by tools/scripts/fuzz, which would leave a bundle without its directory.
+constexpr size_t kLongestSeed = 16384;
+/// Of each kind, so that the seeds stay quick to replay.
+constexpr size_t kSeedsOfAKind = 4;
+
+Platform::Path Built(std::string_view path) {
+    return Testing::ContentFolder() / path;
+}
+
+/// Its lines from the first on, as many whole ones as fit in `size` bytes.
+std::string Head(std::string_view text, size_t size) {
+    if (text.size() <= size) return std::string(text);
+    const size_t end = text.rfind('\n', size - 1);
+    return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+/// The package's bundles, in a stable order.
+const std::vector<Platform::Path>& PackagedBundles() {
+    static const std::vector<Platform::Path> bundles = [] {
+        std::vector<Platform::Path> found;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(Built("package"))) {
+            if (file.is_regular_file() && file.path().extension() == ".u") found.push_back(file.path());
+        }
+        std::ranges::sort(found);
+        return found;
+    }();
+    return bundles;
+}
+
+/// A few small bundles of each folder.
+std::vector<std::string> BundleSeeds() {
+    std::map<Platform::Path, size_t> taken;
+    std::vector<std::string> seeds;
+    for (const Platform::Path& bundle : PackagedBundles()) {
+        if (Platform::FileSize(bundle) > static_cast<int64_t>(kLongestSeed)) continue;
+        if (taken[bundle.parent_path()]++ < kSeedsOfAKind) seeds.push_back(*Platform::ReadText(bundle));
+    }
+    return seeds;
+}
+
+/// By extension, with its dot: a few of the small files that the packaged bundles hold.
+const std::map<std::string, std::vector<std::string>>& FilesInBundles() {
+    static const std::map<std::string, std::vector<std::string>> files = [] {
+        std::map<std::string, std::vector<std::string>> found;
+        for (const Platform::Path& path : PackagedBundles()) {
+            const auto bundle = Engine::Bundle::FromBytes(path.string(), *Platform::ReadText(path));
+            for (const std::string& entry : bundle->Entries()) {
+                std::vector<std::string>& ofKind = found[Platform::Path(entry).extension().string()];
+                if (ofKind.size() == kSeedsOfAKind) continue;
+                std::string bytes = bundle->Read(entry);
+                if (bytes.size() < kLongestSeed) ofKind.push_back(std::move(bytes));
+            }
+        }
+        return found;
+    }();
+    return files;
+}
+
+std::vector<std::string> FilesOfKind(const std::string& extension) {
+    const auto found = FilesInBundles().find(extension);
+    return found == FilesInBundles().end() ? std::vector<std::string>() : found->second;
+}
+
+/// Each file of a kind that the asset target takes, behind the byte that picks its decoder.
+std::vector<std::string> AssetSeeds() {
+    std::vector<std::string> seeds;
+    for (size_t kind = 0; kind < kAssetFiles.size(); ++kind) {
+        for (const std::string& bytes : FilesOfKind(Platform::Path(kAssetFiles[kind]).extension().string()))
+            seeds.push_back(static_cast<char>(kind) + bytes);
+    }
+    return seeds;
+}
+
+/// The small QOI and PNG pictures of the bundles, and a corner of a JPEG one, since those are large.
+std::vector<std::string> PictureSeeds() {
+    constexpr int kCorner = 48;
+    std::vector<std::string> seeds = FilesOfKind(".qoi");
+    std::ranges::copy(FilesOfKind(".png"), std::back_inserter(seeds));
+    for (const Platform::Path& path : PackagedBundles()) {
+        const auto bundle = Engine::Bundle::FromBytes(path.string(), *Platform::ReadText(path));
+        for (const std::string& entry : bundle->Entries()) {
+            if (!entry.ends_with(".jpg")) continue;
+            const std::string bytes = bundle->Read(entry);
+            const Engine::Image whole =
+                Engine::Image::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, entry);
+            Engine::Image corner(kCorner, kCorner);
+            corner.Paste(0, kCorner - whole.Height(), whole);
+            const std::vector<uint8_t> jpeg = corner.EncodeJpeg();
+            seeds.emplace_back(jpeg.begin(), jpeg.end());
+            return seeds;
+        }
+    }
+    return seeds;
+}
+
+std::string PackagedFileList() {
+    return Platform::ReadText(Built("package") / VersionUtil::CONFIG_VERSION_SINGLE).value_or("");
+}
+
+std::vector<std::string> FileListSeeds() {
+    return {Head(PackagedFileList(), kLongestSeed)};
+}
+
+std::vector<std::string> VersionListSeeds() {
+    const Platform::Path list = Built("server/content/android") / VersionUtil::CONFIG_VERSION_MAIN;
+    return {Platform::ReadText(list).value_or("")};
+}
+
+/// The packaged list as the first run leaves it in the journal, and a journal into which an update has since
+/// written, each followed by a list of what is installed next.
+std::vector<std::string> JournalSeeds() {
+    constexpr size_t kHalf = kLongestSeed / 2;
+    const std::string packaged = Head(PackagedFileList(), kHalf);
+    VersionFileHelper list;
+    list.LoadFromStr(packaged);
+    VersionFileHelper newer;
+    for (int count = 0; const auto& [path, item] : list.GetItems()) {
+        if (count++ % 3 == 0)
+            newer.AddFile(VersionUtil::TransVersion_Str2Num("1_0_1"), path, "0f" + item->m_strHash, 1);
+    }
+    const std::string update = Head(newer.ToText(), kHalf / 2);
+
+    const Platform::Path& file = JournalFile();
+    Platform::WriteAtomically(file, packaged);
+    VersionFileHelper journal;
+    journal.LoadFromCache(file);
+    VersionFileHelper installed;
+    installed.LoadFromStr(update);
+    for (const auto& [path, item] : installed.GetItems()) journal.SetItem(item->Version(), *item);
+    const std::string written = Platform::ReadText(file).value_or("");
+    return {packaged + '\0' + update, Head(written, kHalf) + '\0' + Head(update, kHalf / 4)};
+}
+
+/// The texts of the game that hold markup.
+std::vector<std::string> MarkupSeeds() {
+    constexpr size_t kMost = 32;
+    std::vector<std::string> seeds;
+    for (const Platform::Path& path : PackagedBundles()) {
+        if (path.string().find("/localize/") == std::string::npos) continue;
+        const auto bundle = Engine::Bundle::FromBytes(path.string(), *Platform::ReadText(path));
+        for (const std::string& entry : bundle->Entries()) {
+            for (const std::string_view line : Common::Split(bundle->Read(entry), '\n')) {
+                if (line.find('[') != std::string_view::npos && seeds.size() < kMost) seeds.emplace_back(line);
+            }
+        }
+    }
+    return seeds;
+}
+
 const std::array kTargets = {
     Target{"frames", &Frames, &FrameSeeds},
-    Target{"file-list", &FileList},
-    Target{"version-list", &VersionList},
-    Target{"journal", &Journal},
-    Target{"bundle", &BundleFile},
-    Target{"asset", &AssetFile},
-    Target{"picture", &Picture},
-    Target{"markup", &Markup},
+    Target{"file-list", &FileList, &FileListSeeds},
+    Target{"version-list", &VersionList, &VersionListSeeds},
+    Target{"journal", &Journal, &JournalSeeds},
+    Target{"bundle", &BundleFile, &BundleSeeds},
+    Target{"asset", &AssetFile, &AssetSeeds},
+    Target{"picture", &Picture, &PictureSeeds},
+    Target{"markup", &Markup, &MarkupSeeds},
     Target{"requests", &Requests, &RequestSeeds},
 };
 
