@@ -102,7 +102,8 @@ void OnLogin(Session& session, const GameMsg_C2S_Login& request) {
     session.Leave();
     if (!session.account) KeepBeating(session);
     session.account = account;
-    session.Send<GameMsg_S2C_LoginResult>(0, "");
+    session.webSession = Platform::ToHex(Platform::RandomBytes(kRandomBytes));
+    session.Send<GameMsg_S2C_LoginResult>(0, session.webSession);
 
     Role* role = store.FindRole(account->roleId);
     if (!role) return session.Send<GameMsg_S2C_RequireCreateRole>();

@@ -4,6 +4,7 @@
 #include "core/utility/Strings.h"
 #include "engine/render/Image.h"
 #include "platform/Crypto.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {
@@ -12,6 +13,7 @@ namespace {
 constexpr uint32_t kAlbumSlots = 4;
 constexpr size_t kLargestPicture = 2 << 20;
 const WebReply kBadRequest{"false", 400};
+const WebReply kForbidden{"false", 403};
 
 struct Picture {
     std::string md5;
@@ -75,9 +77,25 @@ WebReply ListPhotos(Game& game, const WebRequest& request) {
     return {Engine::Json{{"data", digests}}.dump()};
 }
 
+/// The player's session, when the request carries the proof that the player's login was given.
+Engine::Handle<Session> Sender(Game& game, const WebRequest& request) {
+    const std::string& proof = request.Field("session");
+    if (proof.empty()) return nullptr;
+    for (const Engine::Handle<Session>& player : game.Players()) {
+        if (player->webSession == proof) return player;
+    }
+    return nullptr;
+}
+
+bool IsFromPlayer(Game& game, const WebRequest& request) {
+    const Engine::Handle<Session> sender = Sender(game, request);
+    return sender && sender->GetRole().id == Number(request, "playerid");
+}
+
 WebReply UploadPhoto(Game& game, const WebRequest& request) {
     const uint32_t slot = Number(request, "index");
     if (slot < 1 || slot > kAlbumSlots) return kBadRequest;
+    if (!IsFromPlayer(game, request)) return kForbidden;
     return StorePicture(game, PhotoKey(request), request);
 }
 
@@ -86,10 +104,19 @@ WebReply DownloadPhoto(Game& game, const WebRequest& request) {
 }
 
 WebReply DeletePhoto(Game& game, const WebRequest& request) {
+    if (!IsFromPlayer(game, request)) return kForbidden;
     return {PicturesOf(game).erase(PhotoKey(request)) ? "true" : "false"};
 }
 
+/// A club's badge is its leader's to change.
+bool IsFromLeader(Game& game, const WebRequest& request) {
+    const Engine::Handle<Session> sender = Sender(game, request);
+    const Club* club = game.GetStore().Section<Clubs>().Find(Number(request, "groupid"));
+    return sender && club && club->leader == sender->GetRole().id;
+}
+
 WebReply UploadBadge(Game& game, const WebRequest& request) {
+    if (!IsFromLeader(game, request)) return kForbidden;
     return StorePicture(game, BadgeKey(request), request);
 }
 

@@ -16,6 +16,8 @@ public:
     Account* account = nullptr;
     /// Counted from 0.
     int32_t line = 0;
+    /// Given with the accepted login: the photo server takes uploads and deletions of this player's only with it.
+    std::string webSession;
     /// Hears what is sent to this player. A simulated player answers from a timer, not from inside the call.
     Engine::CallbackList<const GameMsgBase&> onSend;
     Engine::CallbackList<> onClose;

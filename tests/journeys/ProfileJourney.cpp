@@ -93,6 +93,27 @@ void Upload(Player& player, const Platform::Bytes& jpeg, uint32_t roleId, int in
     ASSERT_TRUE(*uploaded);
 }
 
+/// Puts up a photo of another role, which is online, with the proof that its own login was given.
+void UploadForAnother(Player& player, const Platform::Bytes& jpeg, uint32_t& roleId, int index) {
+    player.sandbox.Run([&](Game& game) {
+        Sandbox::Session& session = game.OpenSession();
+        session.Enter(game.CreateRole("Vega"));
+        session.webSession = "vega's proof";
+        roleId = session.GetRole().id;
+    });
+    const WebServer::Form form{{PhotoHelp::ParamServerId, PhotoHelp::Singleton().ServerID()},
+                               {PhotoHelp::ParamPlayerId, roleId},
+                               {PhotoHelp::ParamIndex, index},
+                               {PhotoHelp::ParamFile, jpeg},
+                               {PhotoHelp::ParamSession, "vega's proof"}};
+    std::optional<bool> uploaded;
+    Object waiter;
+    WebServer::Instance()->Post(PhotoHelp::WebPage, PhotoHelp::WebMethod_UploadPhoto, form,
+                                Bind(&waiter, [&](const WebServer::Reply& reply) { uploaded = reply.Succeeded(); }));
+    player.WaitInRealTime([&] { return uploaded.has_value(); });
+    ASSERT_TRUE(*uploaded);
+}
+
 TEST_F(Journey, PhotoCache) {
     LogIn();
     PhotoHelp& photos = PhotoHelp::Singleton();
@@ -143,15 +164,16 @@ TEST_F(Journey, PhotoCache) {
     EXPECT_TRUE(empty->bLoading);
 
     // A download that answers after the entry got a newer picture leaves the newer one.
-    const PhotoItemPtr other = photos.GetPhotoItem(300, 2, 0, "0", false);
-    Upload(*this, album, 300, 2);
+    uint32_t vega = 0;
+    UploadForAnother(*this, album, vega, 2);
+    const PhotoItemPtr other = photos.GetPhotoItem(vega, 2, 0, "0", false);
     other->Load();
     ASSERT_TRUE(other->bLoading);
     const auto newer = std::make_shared<Texture>(Image(4, 4));
-    photos.UpdatePhotoItem(newer, 300, 2, "new");
+    photos.UpdatePhotoItem(newer, vega, 2, "new");
     // The sandbox answers in turn, so once a later request has its answer the earlier one has come too.
     bool listed = false;
-    PhotoHelp::GetPhotoJsonData(300, Bind(&owner, [&](const std::vector<std::string>&) { listed = true; }));
+    PhotoHelp::GetPhotoJsonData(vega, Bind(&owner, [&](const std::vector<std::string>&) { listed = true; }));
     WaitInRealTime([&] { return listed; });
     Step(2);
     EXPECT_EQ(other->Tx2D(), newer);

@@ -11,6 +11,7 @@
 #include "net/ClientConnent.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/sdk/Payments.h"
 #include "tests/journeys/harness/Journey.h"
 
@@ -138,32 +139,54 @@ Analytics Login, 256
 }
 
 TEST_F(Journey, PhotoServer) {
-    Start();
+    uint32_t clubId = 0;
+    const uint32_t self =
+        LogIn([&](Sandbox::Game& game, Sandbox::Role& role) { clubId = Sandbox::FoundClub(game, role, "Stars", ""); });
     WaitInRealTime([] { return Clients().CServer().InsideIP() == "127.0.0.1"; });
+    const std::string proof = Clients().CLogin().WebSession();
+    ASSERT_EQ(proof.size(), 32u);
 
     const Platform::Bytes jpeg = Image(8, 6).EncodeJpeg();
-    const WebServer::Form slot{{"serverid", 1}, {"playerid", 300}, {"index", 2}};
-    const auto with = [&](WebServer::Field field) {
-        WebServer::Form form = slot;
-        form.push_back(std::move(field));
-        return form;
+    const WebServer::Form slot{{"serverid", 1}, {"playerid", self}, {"index", 2}};
+    const auto with = [&](WebServer::Form fields, const WebServer::Form& form = {}) {
+        fields.insert(fields.begin(), form.empty() ? slot.begin() : form.begin(),
+                      form.empty() ? slot.end() : form.end());
+        return fields;
     };
     EXPECT_EQ(PostPhoto(*this, "downloadjson", slot).Text(), "");
-    EXPECT_FALSE(PostPhoto(*this, "upload", with({"file", Platform::ToBytes("no picture")})).Succeeded());
-    EXPECT_TRUE(PostPhoto(*this, "upload", with({"file", jpeg})).Succeeded());
+    EXPECT_FALSE(
+        PostPhoto(*this, "upload", with({{"file", Platform::ToBytes("no picture")}, {"session", proof}})).Succeeded());
+    // Only with the proof of this player's login.
+    const WebServer::Form another{{"serverid", 1}, {"playerid", self + 1}, {"index", 2}};
+    for (const WebServer::Form& refused : {with({{"file", jpeg}}), with({{"file", jpeg}, {"session", "0" + proof}}),
+                                           with({{"file", jpeg}, {"session", proof}}, another)}) {
+        EXPECT_EQ(PostPhoto(*this, "upload", refused).status, 403);
+    }
+    EXPECT_EQ(PostPhoto(*this, "downloadjson", slot).Text(), "");
+    EXPECT_TRUE(PostPhoto(*this, "upload", with({{"file", jpeg}, {"session", proof}})).Succeeded());
 
     const std::string md5 = Platform::ToHex(Platform::Md5(jpeg));
     EXPECT_EQ(PostPhoto(*this, "downloadjson", slot).Text(), fmt::format(R"({{"data":["0","{}","0","0"]}})", md5));
-    const WebServer::Reply photo = PostPhoto(*this, "downloadphoto", with({"textureMD5", "AABB"}));
+    const WebServer::Reply photo = PostPhoto(*this, "downloadphoto", with({{"textureMD5", "AABB"}}));
     EXPECT_EQ(photo.body, jpeg);
     ASSERT_TRUE(photo.texture);
     EXPECT_EQ(photo.texture->Width(), 8);
-    EXPECT_EQ(PostPhoto(*this, "downloadphoto", with({"textureMD5", md5})).Text(), "same");
+    EXPECT_EQ(PostPhoto(*this, "downloadphoto", with({{"textureMD5", md5}})).Text(), "same");
 
-    PostPhoto(*this, "deletephoto", slot);
+    EXPECT_EQ(PostPhoto(*this, "deletephoto", slot).status, 403);
+    EXPECT_TRUE(PostPhoto(*this, "downloadphoto", slot).texture);
+    PostPhoto(*this, "deletephoto", with({{"session", proof}}));
     EXPECT_FALSE(PostPhoto(*this, "downloadphoto", slot).texture);
-    PostPhoto(*this, "uploaddancegrouptexture", {{"serverid", 1}, {"groupid", 4}, {"file", jpeg}});
-    EXPECT_EQ(PostPhoto(*this, "downloaddancegrouptexture", {{"serverid", 1}, {"groupid", 4}}).body, jpeg);
+
+    // A club's badge is its leader's.
+    const WebServer::Form badge{{"serverid", 1}, {"groupid", clubId}, {"file", jpeg}};
+    EXPECT_EQ(PostPhoto(*this, "uploaddancegrouptexture", badge).status, 403);
+    EXPECT_EQ(PostPhoto(*this, "uploaddancegrouptexture",
+                        with({{"session", proof}}, {{"serverid", 1}, {"groupid", clubId + 1}, {"file", jpeg}}))
+                  .status,
+              403);
+    PostPhoto(*this, "uploaddancegrouptexture", with({{"session", proof}}, badge));
+    EXPECT_EQ(PostPhoto(*this, "downloaddancegrouptexture", {{"serverid", 1}, {"groupid", clubId}}).body, jpeg);
 
     EXPECT_TRUE(WebServer::Save(jpeg, Platform::DataFolder() / "notice/", "a.txt"));
     EXPECT_EQ(WebServer::Load("notice", "a.txt"), jpeg);

@@ -122,6 +122,7 @@ void ClientLogin::SendLogin(const GameMsg_C2S_Login& request, LoginCallback call
 void ClientLogin::LoginResultHandle(const GameMsg_S2C_LoginResult& msg) {
     PATCHABLE(ClientLogin::LoginResultHandle, msg);
     if (msg.m_nMsgCode == 0) {
+        m_webSession = msg.m_strRecTag;
         set_IsLoginLoadingFull(false);
         // A storage that fails must not cost the player the login.
         if (m_isAccountLogin) Guarded("ClientLogin SaveAccount", [&] { SaveAccount(account, password); });
@@ -181,6 +182,11 @@ const std::string& ClientLogin::StrAccount() const {
 const std::string& ClientLogin::StrPassword() const {
     SCRIPT_CALLABLE(ClientLogin::StrPassword);
     return password;
+}
+
+const std::string& ClientLogin::WebSession() const {
+    SCRIPT_CALLABLE(ClientLogin::WebSession);
+    return m_webSession;
 }
 
 bool ClientLogin::IsLogined() const {
@@ -333,10 +339,11 @@ void ClientLogin::ReplaceClientSystems() {
     PATCHABLE(ClientLogin::ReplaceClientSystems);
     Clients().ClearAllData();
     Clients().Init();
-    // No login follows a line switch, yet a later reconnect needs these.
+    // No login follows a line switch, yet the photo server and a later reconnect need these.
     ClientLogin& successor = Clients().CLogin();
     successor.account = account;
     successor.password = password;
+    successor.m_webSession = m_webSession;
 }
 
 }  // namespace Modules::Client

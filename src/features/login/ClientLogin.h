@@ -44,6 +44,10 @@ class ClientLogin final : public IClientSystem {
     const std::string& StrAccount() const;
     const std::string& StrPassword() const;
 
+    /// What the game server gave with the accepted login, and the photo server asks of this player's uploads and
+    /// deletions. It is as good as the login, so it is never logged.
+    const std::string& WebSession() const;
+
     /// The server has accepted the login and told whether a role exists.
     bool IsLogined() const;
     void set_IsLogined(bool value);
@@ -93,6 +97,7 @@ private:
 
     std::string account;
     std::string password;
+    std::string m_webSession;
     std::vector<Account> AccountsList;
     LoginCallback loginCallback;
     bool m_isAccountLogin = false;

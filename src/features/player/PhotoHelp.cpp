@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/render/Texture.h"
+#include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "net/WebServer.h"
 
@@ -69,6 +70,7 @@ void PhotoHelp::UploadPhotoTexture(Platform::Bytes jpeg, const std::string& md5,
     form->emplace_back(ParamIndex, index);
     form->emplace_back(ParamTextureMD5, md5);
     form->emplace_back(ParamFile, std::move(jpeg));
+    form->emplace_back(ParamSession, Clients().CLogin().WebSession());
     WebServer& server = *WebServer::Instance();
     // The server's answer says nothing that matters: any success took the picture.
     server.Post(WebPage, WebMethod_UploadPhoto, *form,
@@ -95,6 +97,7 @@ void PhotoHelp::DeleteWebPhoto(uint32_t roleId, int index, Action<bool> callback
     std::optional<WebServer::Form> form = FormFor(roleId);
     if (!form) return callback(false);
     form->emplace_back(ParamIndex, index);
+    form->emplace_back(ParamSession, Clients().CLogin().WebSession());
     WebServer& server = *WebServer::Instance();
     server.Post(WebPage, WebMethod_DeletePhoto, *form, Bind(&server, [callback](const WebServer::Reply& reply) {
                     callback(reply.Succeeded() && reply.Text() != "false");

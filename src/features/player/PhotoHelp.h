@@ -30,6 +30,8 @@ public:
     static constexpr const char* ParamIndex = "index";
     static constexpr const char* ParamTextureMD5 = "textureMD5";
     static constexpr const char* ParamFile = "file";
+    /// Uploads and deletions carry the login's proof, `ClientLogin::WebSession`.
+    static constexpr const char* ParamSession = "session";
     /// Beyond this many, pictures that nobody shows are dropped.
     static constexpr int MaxPhotoNumb = 50;
     static constexpr int kHeadPhotoIndex = 1;
