@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameConfig.h"
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/app/Host.h"
@@ -258,6 +259,33 @@ TEST_F(Journey, Reconnect) {
     EXPECT_FALSE(Clients().CPlayer().RoleInfo());
     Tap("playRoot");
     expectPlayingOn(0);
+}
+
+// Each login's result reaches the callback of the login that asked for it, and one that no login waits for still
+// reaches the game.
+TEST_F(Journey, LoginResultsReachTheLoginsThatAskedForThem) {
+    const uint32_t roleId = LogIn();
+    std::vector<std::string> heard;
+    Engine::Object listener;
+    const auto hear = [&](std::string name) {
+        return Engine::Bind(&listener,
+                            [&heard, name](uint32_t code) { heard.push_back(fmt::format("{} {}", name, code)); });
+    };
+    Modules::Events().Subscribe<Modules::Event::LoginResEventArgs>(
+        Engine::Bind(&listener, [&heard](const Modules::Event::LoginResEventArgs& event) {
+            heard.push_back(fmt::format("event {}", event.Code));
+        }));
+    Clients().CLogin().MerrowLogin("nobody", "wrong", hear("first"));
+    Clients().CLogin().MerrowLogin("nobody", "wrong", hear("second"));
+    WaitUntil([&] { return heard.size() == 4; });
+    const uint32_t refused = Sandbox::kWrongPassword;
+    EXPECT_THAT(heard, ElementsAre(fmt::format("first {}", refused), fmt::format("event {}", refused),
+                                   fmt::format("second {}", refused), fmt::format("event {}", refused)));
+
+    sandbox.GetGame().SessionOf(roleId)->Send<GameMsg_S2C_LoginResult>(Sandbox::kWrongPassword, "");
+    WaitUntil([&] { return heard.size() == 5; });
+    EXPECT_EQ(heard.back(), fmt::format("event {}", refused));
+    WaitUntil([] { return FindNodes("ui_message_wait/ObjRoot").empty(); }, 1);
 }
 
 TEST_F(Journey, LineSwitchWithAnAnswerOfNoKnownKind) {

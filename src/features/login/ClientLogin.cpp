@@ -64,6 +64,7 @@ CLIENT_SYSTEM(ClientLogin, CLogin, 7);
 void ClientLogin::RegisterMessage() {
     PATCHABLE(ClientLogin::RegisterMessage);
     Net().RegPushMsgLoginHeartBeatRequest(Bind(this, &ClientLogin::PushMsgHeartBeatHandle));
+    Net().RegPushMsgLoginResult(Bind(this, &ClientLogin::LoginResultHandle));
     Events().Subscribe<SDKLogoutCallbackEventArgs>(Bind(this, &ClientLogin::OnSDKLogoutHandle));
     Events().Subscribe<ServerDisconnecrResEventArgs>(Bind(this, &ClientLogin::OnDisconnect));
 }
@@ -115,20 +116,25 @@ void ClientLogin::ThirdLogin(LoginCallback callback) {
 
 void ClientLogin::SendLogin(const GameMsg_C2S_Login& request, LoginCallback callback) {
     PATCHABLE(ClientLogin::SendLogin, request, callback);
-    loginCallback = std::move(callback);
-    Net().SendMsgLoginSystemReqLogin(Masked, request, Bind(this, &ClientLogin::LoginResultHandle));
+    Net().SendMsgLoginSystemReqLogin(Masked, request,
+                                     WithContext(Bind(this, &ClientLogin::OnLoginRes), std::move(callback)));
 }
 
-void ClientLogin::LoginResultHandle(const GameMsg_S2C_LoginResult& msg) {
-    PATCHABLE(ClientLogin::LoginResultHandle, msg);
+void ClientLogin::OnLoginRes(const GameMsg_S2C_LoginResult& msg, const LoginCallback& callback) {
+    PATCHABLE(ClientLogin::OnLoginRes, msg, callback);
     if (msg.m_nMsgCode == 0) {
         m_webSession = msg.m_strRecTag;
         set_IsLoginLoadingFull(false);
         // A storage that fails must not cost the player the login.
         if (m_isAccountLogin) Guarded("ClientLogin SaveAccount", [&] { SaveAccount(account, password); });
     }
-    if (const LoginCallback callback = std::exchange(loginCallback, {})) callback(msg.m_nMsgCode);
+    if (callback) callback(msg.m_nMsgCode);
     Events().FireNow(this, LoginResEventArgs::Create(msg.m_nMsgCode));
+}
+
+void ClientLogin::LoginResultHandle(const GameMsg_S2C_LoginResult& msg) {
+    PATCHABLE(ClientLogin::LoginResultHandle, msg);
+    OnLoginRes(msg, {});
 }
 
 void ClientLogin::MerrowCreateAccount(const std::string& accountName, const std::string& accountPassword) {

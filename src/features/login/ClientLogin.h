@@ -24,7 +24,7 @@ namespace Modules::Client {
 class ClientLogin final : public IClientSystem {
     REFLECTED(ClientLogin, IClientSystem)
 
-    /// Hears the result code, before `LoginResEventArgs` is fired.
+    /// Hears the result code of the login that it was given to, before `LoginResEventArgs` is fired.
     using LoginCallback = Action<uint32_t>;
 
     void RegisterMessage() override;
@@ -85,6 +85,9 @@ class ClientLogin final : public IClientSystem {
 
 private:
     void SendLogin(const Network::GameMsg_C2S_Login& request, LoginCallback callback);
+    /// The result of a login that this client sent, with that login's callback.
+    void OnLoginRes(const Network::GameMsg_S2C_LoginResult& msg, const LoginCallback& callback);
+    /// One that no login waits for, which only the event tells of.
     void LoginResultHandle(const Network::GameMsg_S2C_LoginResult& msg);
     void CreateAccountHandle(const Network::GameMsg_S2C_CreateAccountResult& msg);
     void SendLogout();
@@ -99,7 +102,6 @@ private:
     std::string password;
     std::string m_webSession;
     std::vector<Account> AccountsList;
-    LoginCallback loginCallback;
     bool m_isAccountLogin = false;
     bool m_isLogined = false;
     bool m_isLoginLoadingFull = false;

@@ -19,6 +19,8 @@ public:
     Request<struct GameMsg_C2S_CancelCharge, struct GameMsg_S2C_CancelChargeRes> SendMsgChancelCharge;
 
     Push<struct GameMsg_HeartBeatRequest> RegPushMsgLoginHeartBeatRequest;
+    /// A result that no login of this client waits for.
+    Push<struct GameMsg_S2C_LoginResult> RegPushMsgLoginResult;
 
     template <class Nothing = std::nullptr_t>
     void RemoveAllLoginRegisterMsg() const {
