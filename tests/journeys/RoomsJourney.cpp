@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/IFunctionOpenModule.h"
 #include "dance/ClientDance.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Toggle.h"
 #include "features/bgm/ClientBGM.h"
+#include "features/hud/ClientHUD.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"
@@ -15,7 +17,6 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
-#include "features/hud/ClientHUD.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -207,6 +208,31 @@ TEST_F(Journey, Rooms) {
         WaitForText("The host has removed you from the room.");
         Shot("kicked");
     });
+}
+
+// The function table and scripts name the lobby's tab by a number, a text of one or the first of the table's
+// arguments; an opening that names none shows the tab of the last.
+TEST_F(Journey, TheLobbyOpensOnTheTabThatItsOpeningNames) {
+    LogIn();
+    struct Case {
+        std::any data;
+        bool isParty;
+    };
+    const Case cases[] = {
+        {Modules::FunctionArgs{std::string("2")}, true},
+        {1, false},
+        {std::string("2"), true},
+        {Modules::FunctionArgs{}, true},
+        {{}, true},
+        {Modules::FunctionArgs{1}, false},
+    };
+    for (const Case& opening : cases) {
+        UIManager::ShowUISync(UIFlag::ui_choose_room, opening.data);
+        WaitFor("ui_choose_room");
+        EXPECT_EQ(IsShown("ui_choose_room/partyBg"), opening.isParty) << opening.data.type().name();
+        UIManager::HideUIWnd(UIFlag::ui_choose_room);
+        WaitForGone("ui_choose_room");
+    }
 }
 
 TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
