@@ -2,6 +2,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
+#include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Label.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/ClientAttainment.h"
+#include "features/bag/ClientClothGroups.h"
+#include "features/bag/ItemMessages.h"
 #include "features/hud/HUDUnit.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginMessages.h"
@@ -23,6 +26,7 @@
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "resources/BundleLoader.h"
+#include "sandbox/bag/Bag.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
@@ -351,6 +355,37 @@ TEST_F(Journey, TheOwnAvatarFollowsWhatThePlayerChangesOfThemselves) {
     Tap("ui_photo_graph/btnClose");
     WaitForGone("ui_photo_graph");
     EXPECT_FALSE(tapIgnored());
+}
+
+TEST_F(Journey, ARideCardPutsOnTheCopyThatLastsLongestAndTakesTheRideOffAgain) {
+    constexpr uint32_t kScooter = 82202;
+    // Two copies, which run out in a day and in two.
+    int64_t lasting = 0;
+    LogIn([&](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::ChangeBag(game, role, [&](Sandbox::Bag& bag) {
+            const uint32_t now = game.NowSeconds();
+            for (const uint32_t expiry : {now + 86400, now + 2 * 86400}) {
+                lasting = ++bag.lastSingleId;
+                bag.stacks[lasting] = {.m_nID = lasting, .m_nType = kScooter, .m_nCount = 1, .m_nExpiredTime = expiry};
+            }
+        });
+    });
+    WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
+    const Item_t_animation_card& card = *Config_t_animation_card::Instance()->GetConfig(kScooter);
+    const auto putOn = [&] {
+        const auto asked = sandbox.Received<GameMsg_C2S_Item_UpdateClothGroup>();
+        if (asked.empty()) return int64_t{-1};
+        const auto ride = asked.back().m_mapClothes.find(ItemCoustum_2rdType::Vehicle);
+        return ride == asked.back().m_mapClothes.end() ? int64_t{0} : ride->second;
+    };
+    const auto rides = [] { return Clients().CClothGroups().IsInCurrentClothGroup(kScooter); };
+
+    Scene().JudgeUseCard(card, Scene().SelfRoleID());
+    WaitUntil(rides);
+    EXPECT_EQ(putOn(), lasting);
+    Scene().JudgeUseCard(card, Scene().SelfRoleID());
+    WaitUntil([&] { return !rides(); });
+    EXPECT_EQ(putOn(), 0);
 }
 
 namespace {
