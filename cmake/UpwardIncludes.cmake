@@ -13,5 +13,4 @@ allow_upward_includes("scenes that read the local player's role, clock and guide
 allow_upward_includes("shared widgets that show features' controls and records"
     src/ui/UIModule.cpp
     src/ui/billboard/Billboard_Player.cpp
-    src/ui/billboard/UIBillboardManager.cpp
-    src/ui/reddot/UI_RedPoint.cpp)
+    src/ui/billboard/UIBillboardManager.cpp)

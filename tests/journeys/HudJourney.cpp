@@ -14,7 +14,6 @@
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/PlayerEvents.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/VipEvents.h"
 #include "resources/AssetFolders.h"
@@ -27,6 +26,7 @@
 #include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "ui/reddot/ClientRedPoint.h"
 #include "ui/window/UIManager.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "features/player/ClientPlayerSwitches.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "net/ClientConnent.h"
@@ -30,6 +29,7 @@
 #include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Journey.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace {
 

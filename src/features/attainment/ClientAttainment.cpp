@@ -11,7 +11,6 @@
 #include "features/attainment/AttainmentEvents.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/RoomEvents.h"
 #include "net/NetworkModule.h"
@@ -19,6 +18,7 @@
 #include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::Client {

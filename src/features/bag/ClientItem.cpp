@@ -17,9 +17,9 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 namespace {

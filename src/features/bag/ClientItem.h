@@ -11,10 +11,10 @@
 #include "features/bag/ItemUseTypes.h"
 #include "features/bag/MagazineData.h"
 #include "features/bag/MagazineInfo.h"
-#include "features/reddot/RedPointSystemBase.h"
 #include "net/blocks/ItemBlock.h"
 #include "types/BagSortTypes.h"
 #include "types/SystemType.h"
+#include "ui/reddot/RedPointSystemBase.h"
 
 namespace Modules::Client {
 

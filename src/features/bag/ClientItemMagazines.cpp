@@ -7,10 +7,10 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ItemMessages.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 namespace {

@@ -8,13 +8,13 @@
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FamilyBlock.h"
 #include "scene/RoomPlayerInfo.h"
 #include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 

@@ -10,10 +10,10 @@
 #include "features/bag/ClientItem.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 

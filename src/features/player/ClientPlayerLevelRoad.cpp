@@ -10,11 +10,11 @@
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 

@@ -11,6 +11,7 @@
 #include "data/tables/Config_t_title.h"
 #include "data/tables/Config_t_traincamp_theme.h"
 #include "types/RedPointType.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 namespace {
@@ -19,6 +20,38 @@ namespace Keys = RedPointType;
 using Utility::Text::Format;
 
 constexpr uint32_t kPrimpWithRedPoint = 1;
+
+// The trees, in the order in which they are made.
+const RedPointTree kActivitySevenDay = RedPointTree::Of<ActivitySevenDayRPSystem>(SystemType::ActivitySevenDay);
+const RedPointTree kTaskSystem = RedPointTree::Of<TaskRPSystem>(SystemType::TaskSystem);
+const RedPointTree kDanceClubSystem = RedPointTree::Of<DanceClubRPSystem>(SystemType::DanceClubSystem);
+const RedPointTree kAttainmentSystem = RedPointTree::Of<AttainmentRPSystem>(SystemType::AttainmentSystem);
+const RedPointTree kRechargeCumulative = RedPointTree::Of<RechargeCumulativeRPSystem>(SystemType::RechargeCumulative);
+const RedPointTree kActivityGroupBuy = RedPointTree::Of<ActivityGroupBuyRPSystem>(SystemType::ActivityGroupBuy);
+const RedPointTree kVIP = RedPointTree::Of<VipRPSystem>(SystemType::VIP);
+const RedPointTree kRoomExtendSystem = RedPointTree::Of<RoomBtnExtendRPSystem>(SystemType::RoomExtendSystem);
+const RedPointTree kTrainCampSystem = RedPointTree::Of<TrainCampRPSystem>(SystemType::TrainCampSystem);
+const RedPointTree kSocialSystem = RedPointTree::Of<SocialRPSystem>(SystemType::SocialSystem);
+const RedPointTree kPlayerInfoSystem = RedPointTree::Of<PlayerInfoRPSystem>(SystemType::PlayerInfoSystem);
+const RedPointTree kHUD = RedPointTree::Of<HUDHintSystem>(SystemType::HUD);
+const RedPointTree kActivityHub = RedPointTree::Of<ActivityHubRPSystem>(SystemType::ActivityHub);
+const RedPointTree kBp = RedPointTree::Of<ActivityBpRPSystem>(SystemType::Bp);
+const RedPointTree kBag = RedPointTree::Of<BagRPSystem>(SystemType::Bag);
+const RedPointTree kBingo = RedPointTree::Of<BingoRPSystem>(SystemType::Bingo);
+const RedPointTree kCelebration = RedPointTree::Of<CelebrationRPSystem>(SystemType::Celebration);
+const RedPointTree kDesignerStore = RedPointTree::Of<DesignerRPSystem>(SystemType::DesignerStore);
+const RedPointTree kDancerParty = RedPointTree::Of<ActivityDancerPartyRPSystem>(SystemType::DancerParty);
+const RedPointTree kKeepCharge = RedPointTree::Of<ActivityKeepChargeRPSystem>(SystemType::KeepCharge);
+const RedPointTree kDailyCheckIn = RedPointTree::Of<ActivityDailyCheckInRPSystem>(SystemType::DailyCheckIn);
+const RedPointTree kLevelRoad = RedPointTree::Of<LevelRoadRPSystem>(SystemType::LevelRoad);
+const RedPointTree kFriendToghter = RedPointTree::Of<ActivityFriendToghterRPSystem>(SystemType::FriendToghter);
+const RedPointTree kKeepSign = RedPointTree::Of<ActivityKeepSignInRPSystem>(SystemType::KeepSign);
+const RedPointTree kMagazine = RedPointTree::Of<MagazineRPSystem>(SystemType::Magazine);
+const RedPointTree kFightSprite = RedPointTree::Of<ActivityFightSpriteRPSystem>(SystemType::FightSprite);
+const RedPointTree kActivityDisCount = RedPointTree::Of<ActivityDisCountRPSystem>(SystemType::ActivityDisCount);
+const RedPointTree kPetSystem = RedPointTree::Of<PetRpSystem>(SystemType::PetSystem);
+const RedPointTree kFamilySystem = RedPointTree::Of<FamilyRPSystem>(SystemType::FamilySystem);
+const RedPointTree kClothShopSystem = RedPointTree::Of<ClothShopRPSystem>(SystemType::ClothShopSystem);
 
 }  // namespace
 

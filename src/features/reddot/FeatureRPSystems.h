@@ -1,7 +1,7 @@
 /// The red-dot tree of each feature. These only name their nodes; the features set the counts.
 #pragma once
 
-#include "features/reddot/RedPointSystemBase.h"
+#include "ui/reddot/RedPointSystemBase.h"
 
 namespace Modules::Client {
 

@@ -1,8 +1,8 @@
 #include "features/reddot/MoreButtonRedPoint.h"
 
 #include "core/module/ClientSystemManager.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/room/ClientRoom.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Common::MoreButtonRedPoint {
 namespace {

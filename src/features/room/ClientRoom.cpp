@@ -9,12 +9,12 @@
 #include "engine/text/Localization.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
 #include "scene/ISceneModule.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::Client {

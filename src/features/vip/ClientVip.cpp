@@ -11,12 +11,12 @@
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/vip/VipEvents.h"
 #include "features/vip/VipInfo.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 

@@ -4,7 +4,7 @@
 #include "core/script/Patchable.h"
 #include "engine/base/Service.h"
 #include "engine/ui/Sprite.h"
-#include "features/reddot/ClientRedPoint.h"
+#include "ui/reddot/ClientRedPoint.h"
 #include "ui/reddot/RedPointTemplate.h"
 
 namespace Modules::UI {

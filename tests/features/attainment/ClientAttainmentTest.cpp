@@ -5,12 +5,12 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_title.h"
 #include "features/player/ClientPlayer.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/room/RoomEvents.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 namespace {

@@ -6,9 +6,9 @@
 #include "features/bag/CurrencyEvents.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/pet/PetItemData.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "tests/data/GivenTable.h"
 #include "tests/features/bag/BagFixture.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 namespace {

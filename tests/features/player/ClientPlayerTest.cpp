@@ -8,9 +8,9 @@
 #include "features/player/ClientPlayerCurrencies.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/ClientPlayerPhotos.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace {
 

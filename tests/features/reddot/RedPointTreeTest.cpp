@@ -5,10 +5,10 @@
 #include "data/tables/Config_t_magazine.h"
 #include "data/tables/Config_t_primp.h"
 #include "data/tables/Config_t_task.h"
-#include "features/reddot/ClientRedPoint.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace {
 

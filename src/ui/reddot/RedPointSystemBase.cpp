@@ -1,4 +1,4 @@
-#include "features/reddot/RedPointSystemBase.h"
+#include "ui/reddot/RedPointSystemBase.h"
 
 #include <algorithm>
 #include <span>

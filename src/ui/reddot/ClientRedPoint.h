@@ -3,10 +3,33 @@
 ///     Clients().CRedPoint().SetTargetNum(SystemType::Bag, RedPointType::BagSystem_Gift, giftCount);
 #pragma once
 
+#include <concepts>
+
 #include "core/module/IClientSystem.h"
-#include "features/reddot/RedPointSystemBase.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"
+#include "ui/reddot/RedPointSystemBase.h"
+
+namespace Modules {
+
+/// Makes a feature's red-dot tree known to `ClientRedPoint`, which makes the trees in the order of registration:
+///
+///     const RedPointTree kTree = RedPointTree::Of<TaskRPSystem>(SystemType::TaskSystem);
+class RedPointTree {
+public:
+    template <std::derived_from<Client::RedPointSystemBase> Tree>
+    static RedPointTree Of(SystemType type) {
+        return RedPointTree(type, []() -> Owned<Client::RedPointSystemBase> { return MakeOwned<Tree>(); });
+    }
+
+    /// A new one of each tree, in place of one of its type.
+    static void MakeAll(OrderedMap<SystemType, Owned<Client::RedPointSystemBase>>& trees);
+
+private:
+    RedPointTree(SystemType type, Owned<Client::RedPointSystemBase> (*make)());
+};
+
+}  // namespace Modules
 
 namespace Modules::Client {
 
