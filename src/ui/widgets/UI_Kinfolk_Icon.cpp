@@ -1,4 +1,4 @@
-#include "features/family/ui/UI_Kinfolk_Icon.h"
+#include "ui/widgets/UI_Kinfolk_Icon.h"
 
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
