@@ -18,6 +18,8 @@ constexpr uint32_t kGuideSong = 29999;
 /// A round still held when the server puts the player into another room ends, and leaves the stage to that room.
 const SceneStepHook kRoomEntered = SceneStepHook::On(SceneStep::RoomEntered, [] { Dances().DisposeFinish(); });
 
+const bool kAnswersIsInDance = (AnswerIsInDance([] { return AppInterface::DanceModule && Dances().Dance(); }), true);
+
 }  // namespace
 
 DanceModule::DanceModule() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/module/AppInterface.h"
+#include "core/module/DanceRound.h"
 #include "core/module/IModule.h"
 #include "dance/DanceParameter.h"
 #include "dance/NoteTypes.h"
@@ -37,11 +38,6 @@ public:
 
 inline IDanceModule& Dances() {
     return *AppInterface::DanceModule;
-}
-
-/// True from the start of a round's loading until it is finished.
-inline bool IsInDance() {
-    return AppInterface::DanceModule && Dances().Dance();
 }
 
 }  // namespace Modules

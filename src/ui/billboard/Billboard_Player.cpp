@@ -1,10 +1,10 @@
 #include "ui/billboard/Billboard_Player.h"
 
 #include "core/effects/FollowPosition.h"
+#include "core/module/DanceRound.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "core/utility/Utility.h"
-#include "dance/IDanceModule.h"
 #include "data/tables/Config_t_kinfolk_relation.h"
 #include "data/tables/Config_t_title.h"
 #include "engine/base/Log.h"
