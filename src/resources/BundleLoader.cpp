@@ -14,7 +14,8 @@ std::shared_ptr<AssetRequest> BundleLoader::LoadAssetBundle(std::string_view pat
     Entry& entry = m_cacheRequests[key];
     if (!entry.request) {
         IHandler& handler = *this;
-        entry = {std::make_shared<AssetRequest>(handler, key), AssetBundleDependencies::GetDependencies(key)};
+        entry = {m_source ? m_source->MakeRequest(handler, key) : std::make_shared<AssetRequest>(handler, key),
+                 AssetBundleDependencies::GetDependencies(key)};
     }
     for (const std::string& dependency : entry.dependencies) LoadAssetBundle(dependency, {}, true);
 
@@ -22,11 +23,7 @@ std::shared_ptr<AssetRequest> BundleLoader::LoadAssetBundle(std::string_view pat
     const std::shared_ptr<AssetRequest> request = entry.request;
     if (request->State() != AssetRequest::eAssetRequestState::LoadedSucceed) request->TryToRequest();
     ++request->RefCount;
-    if (deferCompletion && callback) {
-        deferCompletion(key, Engine::Unowned([request, callback] { callback(*request); }));
-    } else {
-        request->RegisterFinishHandle(std::move(callback));
-    }
+    request->RegisterFinishHandle(std::move(callback));
     return request;
 }
 

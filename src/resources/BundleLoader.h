@@ -9,6 +9,16 @@
 #include "core/Singleton.h"
 #include "resources/AssetRequest.h"
 
+/// Makes the requests that open bundles. Without one, the loader's requests open their files at once.
+class IBundleSource {
+public:
+    /// A request for `keyPath` that tells `handler` how its open has ended.
+    virtual std::shared_ptr<AssetRequest> MakeRequest(AssetRequest::IHandler& handler, std::string keyPath) = 0;
+
+protected:
+    ~IBundleSource() = default;
+};
+
 class BundleLoader final : public Engine::Object,
                            public Common::Singleton<BundleLoader>,
                            private AssetRequest::IHandler {
@@ -16,7 +26,7 @@ public:
     static constexpr std::string_view VersionName = "version.dat";
 
     /// Adds a reference, also when the bundle cannot be opened; letter case does not matter. Whatever `async` says, the
-    /// open has ended and `callback` has run when this returns.
+    /// open has ended and `callback` has run when this returns, unless another source makes the requests.
     std::shared_ptr<AssetRequest> LoadAssetBundle(std::string_view path, AssetRequest::FinishHandle callback = {},
                                                   bool async = false);
     void DeleteAssetBundle(std::string_view path);
@@ -34,8 +44,8 @@ public:
     static std::filesystem::path GetAssetPathBySyncLoad(std::string_view path);
     static void ReadLocalVersion(const Engine::Action<std::string>& callback);
 
-    /// Lets a test play a slow disk: while set, it is handed each load's path and completion, to run when it likes.
-    Engine::Action<const std::string&, Engine::Action<>> deferCompletion;
+    /// Requests made from now on come from `source` until it is set back to null, which is the loader's own again.
+    void SetSource(IBundleSource* source) { m_source = source; }
 
 private:
     struct Entry {
@@ -56,4 +66,5 @@ private:
     std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> m_cacheRequests;
     std::vector<Engine::Handle<AssetRequest>> asyncLoadingRequests;
     std::vector<Engine::Handle<AssetRequest>> completeRequests;
+    IBundleSource* m_source = nullptr;
 };

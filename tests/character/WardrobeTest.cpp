@@ -49,6 +49,7 @@ TEST_F(WardrobeTest, AnItemPushesOffWhatClashesWithItAndBodyPartsFillTheGaps) {
 TEST_F(WardrobeTest, TheLastRequestWinsWhicheverLoadsFirst) {
     for (const char* first : {"g_coat_02", "g_coat_03", "g_dress_01"}) {
         Enter({kShorts});
+        Step();  // so that the last girl's clothes are closed, and have to be read again
         SlowDisk disk;
         girl->LoadAndPutOnCostume({kTShirt, kDress, kSweater});
         disk.Finish(first);
@@ -118,6 +119,7 @@ TEST_F(WardrobeTest, AnAvatarDestroyedWhileLoadingHearsNothingMore) {
     girl->PrepareAnim("zou", [] { ADD_FAILURE(); });
     disk.Finish("g_dress_02");
     girl->Destroy();
+    Step();  // so that her body is closed, and has to be read again
 
     girl = MakeOwned<Player>(SampleBody(SexType::Girl));
     girl->LoadAsset([] { ADD_FAILURE(); });

@@ -338,7 +338,7 @@ TEST_F(Journey, AvatarPreviewsOnASlowDisk) {
     AnimationCouple& couple = Node::Create("Couple").AddComponent<AnimationCouple>();
     int shown = 0;
     const Action<> count = Bind(&couple, [&] { ++shown; });
-    couple.Reset(Boy(), Boy(), count, kWaltz);
+    couple.Reset(Boy({10401}), Boy(), count, kWaltz);  // in a suit that nobody has worn, so that it loads
     couple.Reset(Boy(), Girl(), count, kCouplePose);
     WaitUntil([&] {
         disk.Finish();
@@ -347,6 +347,8 @@ TEST_F(Journey, AvatarPreviewsOnASlowDisk) {
     EXPECT_EQ(shown, 1);
 
     // Whatever is still loading when its window closes is given back too.
+    couple.DestroyUICharacter();
+    Step();  // so that their bodies close, and the next couple's are read again
     couple.Reset(Girl(), Girl(), count, kStroll);
     Previews().DestroyUIPlayer(Preview(Boy({10402}), SamplePet(kBunny))->Number());
     couple.Destroy();
