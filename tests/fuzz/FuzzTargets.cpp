@@ -426,7 +426,8 @@ std::vector<std::string> MarkupSeeds() {
         if (path.string().find("/localize/") == std::string::npos) continue;
         const auto bundle = Engine::Bundle::FromBytes(path.string(), *Platform::ReadText(path));
         for (const std::string& entry : bundle->Entries()) {
-            for (const std::string_view line : Common::Split(bundle->Read(entry), '\n')) {
+            const std::string text = bundle->Read(entry);
+            for (const std::string_view line : Common::Split(text, '\n')) {
                 if (line.find('[') != std::string_view::npos && seeds.size() < kMost) seeds.emplace_back(line);
             }
         }
