@@ -3,6 +3,10 @@
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
 #include <qoi.h>
+// The reader is compiled in here, not taken from the shared library, so that the fuzzers measure and steer their way
+// through the PNG and JPEG decoders as they do through the QOI one.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
