@@ -255,7 +255,24 @@ TEST_F(WithoutGraphicsTest, AQoiHeaderIsCheckedBeforeItsPictureIsMade) {
         EXPECT_THAT([&] { Image::Decode(bytes, "tiny.qoi"); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(test.refusal)));
     }
-    EXPECT_EQ(Image::Decode(TinyQoi(62, 4), "run.qoi").Pixels().size(), 248u) << "as many pixels as four bytes can hold";
+    EXPECT_EQ(Image::Decode(TinyQoi(62, 4), "run.qoi").Pixels().size(), 248u)
+        << "as many pixels as four bytes can hold";
+}
+
+TEST_F(WithoutGraphicsTest, AJpegHuffmanTableOfMoreCodesThanItHoldsIsRefusedBeforeItIsRead) {
+    for (const bool afterAScan : {false, true}) {
+        std::vector<uint8_t> jpeg = {0xFF, 0xD8};
+        if (afterAScan) jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0, 2, 0x12, 0xFF, 0, 0x34, 0xFF, 0xD0, 0x56});
+        constexpr int kCodes = 257;
+        const int length = 2 + 1 + 16 + kCodes;
+        jpeg.insert(jpeg.end(), {0xFF, 0xC4, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0});
+        jpeg.insert(jpeg.end(), {255, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        jpeg.insert(jpeg.end(), kCodes, 7);
+        jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+        EXPECT_THAT([&] { Image::Decode(jpeg, "codes.jpg"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("codes.jpg: the picture is damaged")))
+            << afterAScan;
+    }
 }
 
 TEST_F(WithoutGraphicsTest, ParticlesFollowTheirTimetableAndRestartWhenEnabled) {

@@ -33,8 +33,47 @@ struct DecodedPixels {
     std::unique_ptr<void, decltype(&std::free)> pixels{nullptr, std::free};
 };
 
+/// The reader builds each Huffman table of a JPEG file from its 16 counts of codes without checking that they add up
+/// to no more than the 256 codes that a table holds, and writes past the table when they do. So every table is checked
+/// first, those between the scans of a progressive file too.
+void CheckJpegTables(std::span<const uint8_t> bytes, std::string_view fileName) {
+    constexpr uint8_t kHuffmanTables = 0xC4;
+    constexpr uint8_t kStartOfScan = 0xDA;
+    constexpr uint8_t kEndOfImage = 0xD9;
+    constexpr size_t kCounts = 16;
+    constexpr unsigned kMostCodes = 256;
+    // Inside a scan's data, 0xFF is followed by 0 or by a restart marker, which carry no length.
+    const auto isInScan = [](uint8_t next) { return next == 0 || (next >= 0xD0 && next <= 0xD7); };
+
+    size_t at = 2;  // past the start of the image
+    while (at + 4 <= bytes.size()) {
+        const uint8_t marker = bytes[at + 1];
+        // The reader passes over bytes between segments, and over fill before a marker, to the next marker.
+        if (bytes[at] != 0xFF || marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == kEndOfImage) return;
+        const size_t end = at + 2 + (size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+        if (marker == kHuffmanTables) {
+            if (end > bytes.size()) Fail("{}: the picture is damaged", fileName);
+            for (size_t table = at + 4; table < end;) {
+                if (table + 1 + kCounts > end) Fail("{}: the picture is damaged", fileName);
+                unsigned codes = 0;
+                for (size_t count = 0; count < kCounts; ++count) codes += bytes[table + 1 + count];
+                if (codes > kMostCodes) Fail("{}: the picture is damaged", fileName);
+                table += 1 + kCounts + codes;
+            }
+        }
+        at = end;
+        if (marker != kStartOfScan) continue;
+        while (at + 1 < bytes.size() && (bytes[at] != 0xFF || isInScan(bytes[at + 1]))) ++at;
+    }
+}
+
 DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view fileName) {
     const int size = static_cast<int>(bytes.size());
+    if (bytes[0] == 0xFF) CheckJpegTables(bytes, fileName);
     DecodedPixels decoded;
     if (stbi_info_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr) &&
         std::max(decoded.width, decoded.height) > kLargestSide) {
