@@ -11,6 +11,4 @@ allow_upward_includes("scenes that read the local player's role, clock and guide
     src/scene/ui/UI_JoyStick.cpp
     src/scene/ui/UI_SceneCommonWnd.cpp)
 allow_upward_includes("shared widgets that show features' controls and records"
-    src/ui/UIModule.cpp
-    src/ui/billboard/Billboard_Player.cpp
-    src/ui/billboard/UIBillboardManager.cpp)
+    src/ui/UIModule.cpp)

@@ -1,8 +1,8 @@
 /// A role as other players see it.
 #pragma once
 
-#include "features/player/ModelShowInfo.h"
 #include "sandbox/server/Game.h"
+#include "types/ModelShowInfo.h"
 
 namespace Sandbox {
 

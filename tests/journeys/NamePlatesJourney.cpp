@@ -1,13 +1,13 @@
 #include "core/event/IEventModule.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
-#include "features/player/ModelShowInfo.h"
-#include "features/rank/ui/PlayerRankBillboard.h"
 #include "scene/RoomPlayerInfo.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleStage.h"
+#include "types/ModelShowInfo.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/PlayerRankBillboard.h"
 #include "ui/window/UIManager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "core/Game.h"
 #include "engine/base/OrderedMap.h"
-#include "features/player/ModelShowInfo.h"
 #include "net/Message.h"
+#include "types/ModelShowInfo.h"
 #include "types/PlayerBaseInfo.h"
 
 namespace Common {

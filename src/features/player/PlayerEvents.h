@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/event/GameEventArgs.h"
-#include "features/player/ModelShowInfo.h"
 #include "types/ItemInfo.h"
+#include "types/ModelShowInfo.h"
 #include "ui/window/UIFlag.h"
 
 namespace Modules::Client {

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "features/player/BeautifyInfo.h"
-#include "features/player/ModelShowInfo.h"
 #include "features/player/PlayerInfo.h"
 #include "features/player/PlayerSwitch.h"
 #include "net/Message.h"
 #include "types/CurrencyPurchaseType.h"
 #include "types/CurrencyType.h"
+#include "types/ModelShowInfo.h"
 
 namespace Modules::Network {
 

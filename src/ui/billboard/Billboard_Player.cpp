@@ -13,9 +13,9 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
-#include "features/player/ModelShowInfo.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/RoomPlayerInfo.h"
+#include "types/ModelShowInfo.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UI_Kinfolk_Icon.h"
 

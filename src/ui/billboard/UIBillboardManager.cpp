@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "features/rank/ui/PlayerRankBillboard.h"
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomPlayerInfo.h"
 #include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/PlayerRankBillboard.h"
 
 namespace Modules::UI {
 namespace {

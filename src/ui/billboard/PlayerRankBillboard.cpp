@@ -1,18 +1,15 @@
-#include "features/rank/ui/PlayerRankBillboard.h"
+#include "ui/billboard/PlayerRankBillboard.h"
 
 #include "core/script/Patchable.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
-#include "features/player/ModelShowInfo.h"
+#include "types/ModelShowInfo.h"
 #include "types/RankingType.h"
 
 namespace Modules::UI {
 
 REFLECT(PlayerRankBillboard);
-
-// TODO(features/rank): the HUDEntry of hud_menu_rank, which opens UI_RankWnd; and the ranking control, which a
-// UIStartup step creates for the UI module's RankCtrl, and whose clear step releases its platform.
 
 void PlayerRankBillboard::Show(const ModelShowInfo& info, const Node& model, Handle<Node> lookAt, ERankingType type) {
     PATCHABLE(PlayerRankBillboard::Show, info, model, lookAt, type);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/Game.h"
+#include "engine/reflect/Fields.h"
 #include "types/PlayerBaseInfo.h"
 
 namespace Common {
