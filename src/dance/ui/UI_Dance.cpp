@@ -1,5 +1,4 @@
-#include "dance/ui/UI_Dance.h"
-
+// The HUD of every dance: the song, the combo, the live ranking, the display options and the way out.
 #include "core/Messenger.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
@@ -14,10 +13,15 @@
 #include "dance/ui/UI_DanceRankCtrl.h"
 #include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Spectrum.h"
+#include "engine/scene/Metronome.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
+#include "engine/ui/tweens/Tweens.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerSwitches.h"
@@ -27,8 +31,111 @@
 #include "ui/animation/ActionRunner.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
+
+/// The counter's look at one combo level.
+class UI_Dance_ComboLv final : public Component {
+    REFLECTED(UI_Dance_ComboLv, Component)
+
+    void Show(uint32_t combo, float rate);
+
+    Bound<Label> lblCombo;
+    Bound<Label> lblRate;
+    Bound<ScaleTween> tsCombo;
+    FIELDS(lblCombo, lblRate, tsCombo)
+};
+
+class UI_Dance final : public UIPanelBase {
+    REFLECTED(UI_Dance, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
+    void OnHideWnd() override;
+    void HideEndEffect();
+
+private:
+    void InitWndOnAwake() override;
+    void Listen(Listening& on) override;
+    void OnUpdate() override;
+
+    // ---- The song
+    void InitInfo();
+    void UpdateBysecond();
+    void ChangeUILine(const Spectrum& spectrumData);
+
+    // ---- The combo
+    void ChangeComboLevel(int level);
+    void ShowCombo(bool visible);
+    void OnComboChange(const Event::DanceComboChangeEventArgs& event);
+    void OnChangeComboLvl(const Event::DanceComboLevelChangeEventArgs& event);
+    void onComboStop();
+    void OnShowCritScores(int score);
+    void OnFinishCritAction();
+
+    // ---- The options
+    void InitOptions();
+    void OnClickSceneToggle();
+    void OnClickCamToggle();
+    void OnClickMusicToggle();
+    void OnClickNpcToggle();
+    void OnClickOptimizeToggle();
+    void OnClickBubbleNumbToggle();
+    void OnChangeShowTimeState(const Event::ChangeShowtimeStateEventArgs& event);
+    void OnYachtSendStageReward(const Event::YachtSendStageRewardEventArgs& event);
+    void OnClickHideBtnList();
+    void OnShowBtnListPress(Node& handle, bool pressed);
+    void OnShowBtnListDrag(Node& handle, Vec2 delta);
+
+    // ---- Leaving
+    void onClickBackBtn();
+    void OkHandle();
+    void OnSendEndDance();
+
+    Bound<Node> btnBack;
+    Bound<Toggle> toggleOptimize;
+    Bound<Toggle> toggleScene;
+    Bound<Toggle> toggleCam;
+    Bound<Toggle> toggleMusic;
+    Bound<Toggle> toggleNpc;
+    Bound<Toggle> toggleBubbleNumb;
+    /// Its click does nothing.
+    Bound<Node> chatBtn;
+    Bound<Node> btnHideList;
+    Bound<Node> hideBtnRoot;
+    Bound<Node> showBtnRoot;
+    Bound<Label> lblSongName;
+    Bound<Label> lblSongTime;
+    Bound<Node> comboNode;
+    Bound<UI_DanceRankCtrl> rankCtrl;
+    Bound<UI_CommonDanceCtrl> commonCtrl;
+    std::vector<Bound<UI_Dance_ComboLv>> combolvlObjs;
+    Bound<UIAnimation::Actions::ActionRunner> critAction;
+    Bound<Label> lblCritScores;
+    Bound<Node> lineRoot;
+    /// The spectrum's gain, and how fast its bars follow.
+    float lineSpeed = 1;
+    float timeSpeed = 1;
+    Handle<Node> completeEffect;
+    Handle<Node> allCombeEffect;
+    Handle<Node> allPerfectEffect;
+    FIELDS(btnBack, toggleOptimize, toggleScene, toggleCam, toggleMusic, toggleNpc, toggleBubbleNumb, chatBtn,
+           btnHideList, hideBtnRoot, showBtnRoot, lblSongName, lblSongTime, comboNode, rankCtrl, commonCtrl,
+           combolvlObjs, critAction, lblCritScores, lineRoot, lineSpeed, timeSpeed, completeEffect, allCombeEffect,
+           allPerfectEffect)
+
+    Handle<UI_Dance_ComboLv> m_comboView;
+    bool comboVisable = false;
+    uint32_t currentCombo = 0;
+    float currentComboRate = 1;
+
+    std::vector<Handle<Sprite>> linesArray;
+    Metronome m_clock;
+    bool isEnding = false;
+    bool isInShowTime = false;
+    Vec2 pressPos{0};
+};
 namespace {
 
 using enum EPlayerSwitch;

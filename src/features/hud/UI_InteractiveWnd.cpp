@@ -1,5 +1,4 @@
-#include "features/hud/UI_InteractiveWnd.h"
-
+// The menu that opens on a player: their portrait, in a ring of things to do with them.
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
@@ -13,8 +12,30 @@
 #include "scene/SceneHooks.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
+
+/// Its player is `ClientHUD::CurrentInteractiveRoleID`.
+class UI_InteractiveWnd final : public UIPanelBase {
+    REFLECTED(UI_InteractiveWnd, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
+    void OnHideWnd() override;
+
+private:
+    void InitWndOnAwake() override;
+    void Listen(Listening& on) override;
+
+    void ScenePlayerChange(const Event::ScenePlayerChangeEventArgs& event);
+
+    Bound<HUDCircleMenu> menu;
+    Bound<Node> Mask;
+    Bound<UI_AvatarIcon> avatarIcon;
+    Bound<Label> PlayerName;
+    FIELDS(menu, Mask, avatarIcon, PlayerName)
+};
 
 WINDOW(UI_InteractiveWnd, ui_interactive);
 

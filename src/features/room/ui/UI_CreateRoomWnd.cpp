@@ -1,5 +1,4 @@
-#include "features/room/ui/UI_CreateRoomWnd.h"
-
+// Asks for a new waiting room's scene, mode, name and password. It goes away with the scene that the room replaces.
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/Label.h"
@@ -9,8 +8,35 @@
 #include "features/room/ui/RoomLooks.h"
 #include "features/room/ui/UI_StagePicker.h"
 #include "types/DanceTypes.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
+
+class UI_CreateRoomWnd final : public UIPanelBase {
+    REFLECTED(UI_CreateRoomWnd, UIPanelBase)
+
+    void OnShowWnd(const UIWndData& data) override;
+    void OnHideWnd() override;
+
+private:
+    void InitWndOnAwake() override;
+
+    void StepMode(int step);
+    void ShowMode();
+    void OnSubmitName();
+    void OnClickCreate();
+
+    /// The chosen mode as a number, always the same value as `DanceMode`.
+    int currMode = 1;
+    DanceModeType DanceMode = DanceModeType::VOS;
+
+    Bound<Node> btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode;
+    Bound<UI_StagePicker> stagePicker;
+    Bound<TextInput> inputRoomName, inputRoomPassword;
+    Bound<Label> labCurrMode;
+    FIELDS(currMode, DanceMode, btnMask, btnCancelCreate, btnCreateRoom, btnLeftMode, btnRightMode, stagePicker,
+           inputRoomName, inputRoomPassword, labCurrMode)
+};
 
 WINDOW(UI_CreateRoomWnd, ui_create_room);
 
