@@ -13,6 +13,7 @@
 
 #include "core/event/IEventModule.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/WidgetTypes.h"
 #include "ui/window/UIWndData.h"
 #include "ui/window/WindowEvents.h"
 

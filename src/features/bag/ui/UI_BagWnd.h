@@ -14,11 +14,6 @@
 #include "types/BagSortTypes.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class TextInput;
-class Label;
-class PositionTween;
-}  // namespace Engine
 namespace Common {
 class TextureCtrl;
 class UI_TagManager;

@@ -9,10 +9,6 @@
 #include "types/ItemInfo.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Grid;
-class Label;
-}  // namespace Engine
 namespace Common {
 class CommonEmojiLabel;
 }

@@ -4,11 +4,6 @@
 #include "types/CurrencyPurchaseType.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-}  // namespace Engine
-
 namespace Common {
 struct Item_t_currency_purchase;
 }

@@ -8,11 +8,6 @@
 #include "features/bag/ui/ItemWndData.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-class Picture;
-class Sprite;
-}  // namespace Engine
 namespace Common {
 class EffectCtrl;
 class TextureCtrl;

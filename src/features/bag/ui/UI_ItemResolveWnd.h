@@ -7,12 +7,6 @@
 #include "features/bag/ui/ItemWndData.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Grid;
-class Label;
-class TextInput;
-}  // namespace Engine
-
 namespace Modules::UI {
 
 class GoodsItemCtrl;

@@ -10,10 +10,6 @@
 #include "types/ItemTypes.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class ScrollView;
-}
-
 namespace Modules::UI {
 
 class GoodsItemCtrl;

@@ -4,10 +4,6 @@
 
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class ScaleTween;
-}
-
 namespace Modules::UI {
 
 class UI_PopupWnd : public UIPanelBase {

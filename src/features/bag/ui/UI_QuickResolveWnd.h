@@ -8,12 +8,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Grid;
-class Label;
-class Picture;
-class Sprite;
-}  // namespace Engine
 namespace Common {
 class EffectCtrl;
 class TextureCtrl;

@@ -7,10 +7,6 @@
 #include "ui/widgets/RewardPreviewParam.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-}  // namespace Engine
 namespace Common {
 class EffectCtrl;
 class TextureCtrl;

@@ -4,10 +4,6 @@
 #include "features/bag/ClientItemData.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-class TextInput;
-}  // namespace Engine
 namespace Common {
 class TextureCtrl;
 }

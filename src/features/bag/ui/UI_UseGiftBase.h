@@ -6,12 +6,6 @@
 #include "features/bag/ui/UI_PopupWnd.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Grid;
-class Label;
-class ScrollView;
-class Slider;
-}  // namespace Engine
 namespace Common {
 class TextureCtrl;
 struct Item_t_gift;

@@ -10,9 +10,6 @@
 namespace Common {
 class TextureCtrl;
 }
-namespace Engine {
-class Picture;
-}
 namespace Modules {
 class UIPlayer;
 }

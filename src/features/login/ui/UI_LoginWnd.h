@@ -6,10 +6,6 @@
 #include "features/login/LoginEvents.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Grid;
-class Label;
-}  // namespace Engine
 namespace Common {
 class EffectCtrl;
 class UI_CommonLabelDropDwon;

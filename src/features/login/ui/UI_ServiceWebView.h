@@ -4,10 +4,6 @@
 #include "platform/WebView.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Modules::UI {
 
 /// Its data is the page's address; without any, it shows the terms of service.

@@ -5,10 +5,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Label;
-class ProgressBar;
-}  // namespace Engine
 namespace Common {
 class UIWrapContentHelper;
 }

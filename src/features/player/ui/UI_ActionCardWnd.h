@@ -7,10 +7,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-}  // namespace Engine
 namespace Common {
 class TextureCtrl;
 class UI_TagManager;

@@ -7,12 +7,6 @@
 #include "features/player/PhotoItem.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-class Texture;
-}  // namespace Engine
-
 namespace Common {
 class TextureCtrl;
 class UI_TagManager;

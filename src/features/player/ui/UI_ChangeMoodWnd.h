@@ -4,10 +4,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Common {
 struct Item_t_mood;
 class UIWrapContentHelper;

@@ -4,12 +4,6 @@
 #include "features/vip/VipTypes.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-class TextInput;
-}  // namespace Engine
-
 namespace Modules::UI {
 
 class UI_ChangeNameWnd final : public UIPanelBase {

@@ -5,10 +5,6 @@
 #include "core/event/GameEventArgs.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class PositionTween;
-}
-
 namespace Common {
 class EffectCtrl;
 class UI_TagManager;

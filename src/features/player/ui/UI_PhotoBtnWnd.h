@@ -3,10 +3,6 @@
 
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Modules::UI {
 
 class UI_PhotoBtnWnd final : public UIPanelBase {

@@ -8,10 +8,6 @@
 #include "features/player/ui/UI_EditFaceCtrl.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Common {
 class TextureCtrl;
 }

@@ -4,10 +4,6 @@
 
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class PositionTween;
-}
-
 namespace Common {
 class EffectCtrl;
 class UI_TagManager;

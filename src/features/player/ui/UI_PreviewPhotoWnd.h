@@ -6,11 +6,6 @@
 
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Picture;
-class Texture;
-}  // namespace Engine
-
 namespace Modules::UI {
 
 struct PreviewPhotoData {

@@ -5,11 +5,6 @@
 
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Picture;
-class Texture;
-}  // namespace Engine
-
 namespace Common {
 class TextureCtrl;
 class UICheckBox;

@@ -3,10 +3,6 @@
 
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class TextInput;
-}
-
 namespace Modules::UI {
 
 class UI_ChangeRoomInfoWnd final : public UIPanelBase {

@@ -6,11 +6,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class ScrollView;
-class Slider;
-class TextInput;
-}  // namespace Engine
 namespace Common {
 class TextureCtrl;
 class UICheckBox;

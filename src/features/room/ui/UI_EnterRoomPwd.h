@@ -4,10 +4,6 @@
 #include "features/room/RoomRecords.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class TextInput;
-}
-
 namespace Modules::UI {
 
 class UI_EnterRoomPwd final : public UIPanelBase {

@@ -4,10 +4,6 @@
 #include "features/room/RoomEvents.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Grid;
-}
-
 namespace Modules::UI {
 
 /// Where the menu opens, and over whom.

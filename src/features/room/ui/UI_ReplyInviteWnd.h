@@ -4,10 +4,6 @@
 #include "features/room/RoomRecords.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Modules::UI {
 
 /// Its window data is a `RoomInviterInfo`.

@@ -5,9 +5,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Label;
-}
 namespace Common {
 class UI_TagManager;
 class UIWrapContentHelper;

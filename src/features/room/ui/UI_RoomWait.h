@@ -3,10 +3,6 @@
 
 #include "ui/window/UIPanelBase.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-}  // namespace Engine
 namespace Common {
 class EffectCtrl;
 class UILabelRoll;

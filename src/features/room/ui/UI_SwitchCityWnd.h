@@ -6,13 +6,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/OpenedWith.h"
 
-namespace Engine {
-class Grid;
-class Label;
-class ProgressBar;
-class ScrollView;
-}  // namespace Engine
-
 namespace Modules::UI {
 
 class UI_Cell_SwitchCity;
