@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Sprite.h"
 #include "features/player/ClientPlayer.h"
+#include "features/room/RoomMessages.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "scene/ISceneModule.h"
@@ -261,6 +262,29 @@ TEST_F(Journey, DanceStartedOverARunningOne) {
     TapText("OK");
     floor.WaitForRoom();
     ExpectNothingLeft(*this);
+}
+
+/// The box that asks whether to leave the room goes when the round starts under it, and after the round the leave box
+/// answers again.
+TEST_F(Journey, DanceStartedUnderTheLeaveBox) {
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    Tap("ui_room_wait/btnClose");
+    WaitForText("Leave the room?");
+    floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
+    Step();
+    EXPECT_FALSE(Testing::Shows("Leave the room?"));
+    floor.WaitForMusic();
+    EXPECT_FALSE(Testing::Shows("Leave the room?"));
+
+    Tap("ui_dance/btnBack");
+    TapText("OK");
+    floor.WaitForRoom();
+    sandbox.ForgetReceived();
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    WaitForScene(SceneType::Main);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_QuitRoom>().size(), 1u);
 }
 
 /// A rival who leaves while the round loads is taken off the stage once the dancers have loaded; the player's own id in

@@ -104,6 +104,7 @@ void UI_RoomWait::OnShowWnd(const UIWndData& data) {
 void UI_RoomWait::OnHideWnd() {
     PATCHABLE(UI_RoomWait::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    CloseLeaveBox();
     effectStart->Clear();
     effectReady->Clear();
 }
@@ -154,6 +155,7 @@ void UI_RoomWait::OnChangeRoomRoleState(const ChangeRoomRoleStateResEventArgs& e
 void UI_RoomWait::OnDancePreparing(const DancePreparingEventArgs& event) {
     PATCHABLE(UI_RoomWait::OnDancePreparing, event);
     Room().ResetAllDancersWaiteState();
+    CloseLeaveBox();
 
     DanceParameter dance;
     dance.stageAssetName = Config_t_scene::Instance()->GetSceneRes(event.Info.m_nScene);
@@ -176,12 +178,27 @@ void UI_RoomWait::OnPhotoWndChange(UIFlag window, bool isShown) {
 
 void UI_RoomWait::OnClickClose() {
     PATCHABLE(UI_RoomWait::OnClickClose);
-    UIMessageMgr::ShowMessageBoxOKCancel(Localize("是否退出房间?"), Bind(this, &UI_RoomWait::OkQuitRoom));
+    asksToLeave = true;
+    UIMessageMgr::ShowMessageBoxOKCancel(Localize("是否退出房间?"), Bind(this, &UI_RoomWait::OkQuitRoom),
+                                         Bind(this, &UI_RoomWait::CancelQuitRoom));
 }
 
 void UI_RoomWait::OkQuitRoom() {
     PATCHABLE(UI_RoomWait::OkQuitRoom);
+    asksToLeave = false;
     Clients().CRoom().SendMsgQuitRoom();
+}
+
+void UI_RoomWait::CancelQuitRoom() {
+    PATCHABLE(UI_RoomWait::CancelQuitRoom);
+    asksToLeave = false;
+}
+
+void UI_RoomWait::CloseLeaveBox() {
+    PATCHABLE(UI_RoomWait::CloseLeaveBox);
+    if (!asksToLeave) return;
+    asksToLeave = false;
+    UIMessageMgr::HideMessageBoxImmediate();
 }
 
 void UI_RoomWait::OnClickStart() {

@@ -40,6 +40,9 @@ private:
 
     void OnClickClose();
     void OkQuitRoom();
+    void CancelQuitRoom();
+    /// The question whether to leave does not outlast the room's screen: a round that starts under it takes it away.
+    void CloseLeaveBox();
     void OnClickStart();
     void OnClickChangeRoomInfo();
     /// Asks for the other state, whichever of the two buttons is showing.
@@ -50,6 +53,7 @@ private:
 
     bool isHost = false;
     double changeReadyTime = 0;
+    bool asksToLeave = false;  // the leave box that this window opened is up
 
     Bound<Node> topRoot, menuRoot, ChatRoot, lockObj;
     Bound<Node> btnClose, btnStart, changeInfoBtn, btnReady, btnCancel, btnAdvanced, btnModeHelp, btnMusicSet;
