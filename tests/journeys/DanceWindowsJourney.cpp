@@ -97,11 +97,15 @@ TEST_F(Journey, DanceComboAndPopUps) {
     LogIn();
     Open(*this, UIFlag::ui_dance);
     EXPECT_FALSE(IsShown("lblCombo"));
+    Fire<DanceComboChangeEventArgs>(0u, 1.0f);
+    Step();
+    EXPECT_FALSE(IsShown("lblCombo")) << "a count of none is no combo";
 
     Fire<DanceComboChangeEventArgs>(1u, 1.0f);
     Fire<DanceComboBreakEventArgs>();
+    Fire<DanceComboChangeEventArgs>(0u, 1.0f);
     Step();
-    EXPECT_FALSE(IsShown("lblCombo"));
+    EXPECT_FALSE(IsShown("lblCombo")) << "a miss that reports the count it leaves, as the modes do";
     Fire<DanceComboChangeEventArgs>(1u, 1.0f);
     Step();
     EXPECT_EQ(Text("lblCombo") + " x" + Text("lblRate"), "1 x1") << "the same combo shows again after a break";

@@ -310,6 +310,8 @@ void UI_Dance::OnComboChange(const DanceComboChangeEventArgs& event) {
     if (comboVisable && event.Combo == currentCombo && event.ComboRatio == currentComboRate) return;
     currentCombo = event.Combo;
     currentComboRate = event.ComboRatio;
+    // A count of none is no combo: the display waits for the note that starts one.
+    if (currentCombo == 0) return ShowCombo(false);
     ShowCombo(true);
     m_comboView->Show(currentCombo, currentComboRate);
     m_comboView->tsCombo->Replay();
