@@ -47,7 +47,8 @@ ClientDanceResultPlayer Line(uint32_t roleID, const char* name, DancingResult re
     return {{.m_nRoleID = roleID, .m_nSex = SexType::Girl, .m_nHeadPhoto = 1, .m_strRoleName = name}, result};
 }
 
-/// The player shares the first place, and is listed last. A result is role, place, grade, score and the counts.
+/// The player shares the first place, and is listed before the other who has it. A result is role, place, grade, score
+/// and the counts.
 std::shared_ptr<ClientDanceResult> SampleResult(uint32_t selfID) {
     const auto result = std::make_shared<ClientDanceResult>();
     result->playerList = {Line(901, "[b]Milo", {901, 4, 4, 21400, 60, 41, 20, 9, 31, 18}),
@@ -273,7 +274,7 @@ TEST_F(Journey, DanceResultLines) {
     StepSeconds(1.1);
 
     EXPECT_THAT(ShownTexts("cellResult/lblName"), ElementsAre("Stella", "星野", "Juniper", "[b]Milo"));
-    EXPECT_EQ(FindNodes("winRoot/UIFX_Win(Clone)").size(), 1u) << "a shared first place wins";
+    EXPECT_TRUE(FindNodes("winRoot/UIFX_Win(Clone)").empty()) << "of a shared first place, the line listed last wins";
     EXPECT_EQ(FindNodes("gradeRoot/S").size(), 1u);
     std::vector<std::string> marks;
     for (const Node* mark : FindNodes("spACAP")) marks.push_back(mark->GetComponent<Sprite>()->SpriteName());
@@ -290,6 +291,31 @@ TEST_F(Journey, DanceResultLines) {
     UI_DanceResult::CreateWnd(SampleResult(999));
     WaitFor("ui_dance_result");
     EXPECT_EQ(Find("winRoot").ChildCount() + Find("gradeRoot").ChildCount(), 0) << "the audience wins nothing";
+
+    struct Case {
+        const char* what;
+        std::vector<ClientDanceResultPlayer> lines;
+        bool wins;
+    };
+    const uint32_t self = SelfID();
+    const Case cases[] = {
+        {"alone with a score", {Line(self, "Stella", {self, 1, 3, 5200})}, true},
+        {"alone at 0", {Line(self, "Stella", {self, 1, 5, 0})}, false},
+        {"listed last of two first places",
+         {Line(901, "Milo", {901, 1, 4, 900}), Line(self, "Stella", {self, 1, 4, 900})},
+         true},
+        {"everybody at 0", {Line(self, "Stella", {self, 1, 5, 0}), Line(901, "Milo", {901, 1, 5, 0})}, false},
+        {"second", {Line(self, "Stella", {self, 2, 3, 800}), Line(901, "Milo", {901, 1, 2, 900})}, false},
+    };
+    for (const Case& each : cases) {
+        UIManager::CleanAllWnd();
+        auto shown = std::make_shared<ClientDanceResult>();
+        shown->playerList = each.lines;
+        UI_DanceResult::CreateWnd(shown);
+        WaitFor("ui_dance_result");
+        StepSeconds(1.1);
+        EXPECT_EQ(FindNodes("winRoot/UIFX_Win(Clone)").size(), each.wins ? 1u : 0u) << each.what;
+    }
 }
 
 }  // namespace

@@ -151,11 +151,19 @@ void UI_DanceResult::ShowLines() {
     auto& lines = resultInfo.playerList;
     std::ranges::stable_sort(lines, {}, [](const ClientDanceResultPlayer& line) { return line.Result.m_nPlace; });
     m_ownResult.reset();
+    std::optional<size_t> selfIndex;
+    std::optional<size_t> firstIndex;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (Clients().CPlayer().IsSelf(lines[i].PlayerInfo.m_nRoleID)) m_ownResult = lines[i].Result;
+        if (Clients().CPlayer().IsSelf(lines[i].PlayerInfo.m_nRoleID)) {
+            selfIndex = i;
+            m_ownResult = lines[i].Result;
+        }
+        if (lines[i].Result.m_nPlace == 1) firstIndex = i;
         if (i < cellResult.size()) cellResult[i]->Show(lines[i]);
     }
-    isWin = m_ownResult && m_ownResult->m_nPlace == 1;
+    // Of lines that share the first place, the one listed last has won. A round in which the player scored nothing
+    // has not been won, even alone.
+    isWin = selfIndex && selfIndex == firstIndex && m_ownResult->m_nScore > 0;
 }
 
 void UI_DanceResult::ShowRewards() {
