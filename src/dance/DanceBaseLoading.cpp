@@ -21,12 +21,12 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ClientPlayerSwitches.h"
-#include "scene/RoomPlayerInfo.h"
 #include "resources/LoadTogether.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/loaders/AudioLoaders.h"
 #include "resources/loaders/DataLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
+#include "scene/RoomPlayerInfo.h"
 #include "scene/SceneTree.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
@@ -150,7 +150,19 @@ Routine DanceBase::LoadStage() {
     m_stage->SetLayerOfTree(SceneTree::kPlateLayer);
 }
 
+namespace {
+
+/// How often a computer dancer is drawn again when it would look like one already on the stage.
+constexpr int kPartnerDraws = 8;
+
+bool LooksAlike(const PlayerData& one, const PlayerData& other) {
+    return one.sex == other.sex && std::ranges::is_permutation(one.putonCloths, other.putonCloths);
+}
+
+}  // namespace
+
 void DanceBase::CreateDancers() {
+    std::vector<PlayerData> onStage;
     for (const auto& player : m_param.dancerList) {
         if (dancers.size() == kPlaces) {
             Log::Warning("There is no place on the stage for role {}", player->m_nRoleID);
@@ -158,10 +170,21 @@ void DanceBase::CreateDancers() {
         }
         PlayerData data = player->GetCharacterPlayerData();
         data.loadVehicle = false;
+        onStage.push_back(data);
         dancers.push_back(MakeOwned<DancerController>(std::move(data), player));
     }
+    // Each computer dancer is a random partner, drawn again while it would wear what a dancer on the stage wears, so
+    // that no two stand there as clones while the table has partners enough.
+    const auto looksNew = [&](const PlayerData& data) {
+        return std::ranges::none_of(onStage, [&](const PlayerData& other) { return LooksAlike(data, other); });
+    };
     while (dancers.size() < kPlaces) {
-        dancers.push_back(MakeOwned<DancerController>(Clients().CPlayer().Looks().GetRandomNpcPlayerData(), nullptr));
+        PlayerData data = Clients().CPlayer().Looks().GetRandomNpcPlayerData();
+        for (int draw = 1; draw < kPartnerDraws && !looksNew(data); ++draw) {
+            data = Clients().CPlayer().Looks().GetRandomNpcPlayerData();
+        }
+        onStage.push_back(data);
+        dancers.push_back(MakeOwned<DancerController>(std::move(data), nullptr));
     }
 }
 

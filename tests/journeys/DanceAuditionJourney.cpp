@@ -113,7 +113,10 @@ TEST_F(Journey, DanceAudition) {
         TapAt(ScreenCenter(Find("drumBeat")));
         StepSeconds(0.2);
         EXPECT_EQ(Text("lbl_PerfectCount"), std::to_string(group + 1));
-        if (group == 7) Shot("perfect");
+        if (group == 7) {
+            floor.ExpectStageInOrder();
+            ShotAtBothSizes("perfect");
+        }
     }
     EXPECT_EQ(FindNodes("ui_dance/ShowTime").size(), 1u) << "show time has its banner";
     EXPECT_GE(stage.moves.size(), 4u) << "the leader dances several moves";
@@ -147,7 +150,7 @@ TEST_F(Journey, DanceAudition) {
     for (const auto& dancer : floor.Round().Dancers())
         EXPECT_EQ(dancer->Body()->LocalPosition(), DanceBase::SetDancerPosition(dancer->Pos))
             << "each has glided there";
-    Shot("result");
+    ShotAtBothSizes("result");
     EXPECT_EQ(Text("labScore"), fmt::format("Score  {}", kFullScore));
     Tap("ui_dance_result/btnClose");
     floor.WaitForRoom();

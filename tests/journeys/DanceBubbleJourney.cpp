@@ -285,7 +285,9 @@ TEST_F(Journey, DanceBubble) {
 
     std::set<std::string> shots;
     const auto shootOnce = [&](const std::string& name) {
-        if (shots.insert(name).second) Shot(name);
+        if (!shots.insert(name).second) return;
+        floor.ExpectStageInOrder();
+        ShotAtBothSizes(name);
     };
     for (size_t i = 0; i < player.notes.size(); ++i) {
         const BubbleNote& note = player.notes[i];
@@ -323,7 +325,7 @@ TEST_F(Journey, DanceBubble) {
     EXPECT_EQ(result.m_nMiss, 0);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
     StepSeconds(3);
-    Shot("result");
+    ShotAtBothSizes("result");
     TapText("Continue");
     floor.WaitForRoom();
 }

@@ -159,7 +159,9 @@ TEST_F(Journey, DanceTrack) {
 
     std::set<std::string> shots;
     const auto shootOnce = [&](const std::string& name) {
-        if (shots.insert(name).second) Shot(name);
+        if (!shots.insert(name).second) return;
+        floor.ExpectStageInOrder();
+        ShotAtBothSizes(name);
     };
     for (size_t i = 0; i < player.notes.size(); ++i) {
         const TrackNote& note = player.notes[i];
@@ -182,7 +184,7 @@ TEST_F(Journey, DanceTrack) {
     EXPECT_EQ(sandbox.Received<RoundScore>().size(), marks);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
     StepSeconds(3);
-    Shot("result");
+    ShotAtBothSizes("result");
     TapText("Continue");
     floor.WaitForRoom();
 }

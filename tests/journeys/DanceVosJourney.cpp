@@ -321,7 +321,9 @@ TEST_F(Journey, DanceVos) {
 
     std::set<std::string> shots;
     const auto shootOnce = [&](const std::string& name) {
-        if (shots.insert(name).second) Shot(name);
+        if (!shots.insert(name).second) return;
+        floor.ExpectStageInOrder();
+        ShotAtBothSizes(name);
     };
     bool wasInShowTime = false;
     for (size_t i = 0; i < player.notes.size(); ++i) {
@@ -346,7 +348,7 @@ TEST_F(Journey, DanceVos) {
     EXPECT_EQ(result.m_nMiss, 0);
     EXPECT_EQ(Dances().MinResultType(), DanceResultType::AP);
     StepSeconds(3);
-    Shot("result");
+    ShotAtBothSizes("result");
     TapText("Continue");
     floor.WaitForRoom();
 }
@@ -719,7 +721,7 @@ TEST_F(Journey, DanceTogether) {
             EXPECT_NE(line.Result.m_nRoleID, duet.PartnerId()) << "the leaver has no place in the result";
         }
         StepSeconds(3);
-        Shot("result");
+        ShotAtBothSizes("result");
         TapText("Continue");
         floor.WaitForRoom();
     });

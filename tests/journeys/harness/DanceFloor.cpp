@@ -1,15 +1,21 @@
 #include "tests/journeys/harness/DanceFloor.h"
 
+#include <gtest/gtest.h>
+
+#include "character/Player.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/ClientDance.h"
 #include "dance/DanceEvents.h"
+#include "dance/stage/DancerController.h"
+#include "engine/ui/Frame.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
+#include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -86,6 +92,38 @@ void DanceFloor::WaitForMusic(Caller caller) {
 
 void DanceFloor::StepTo(float musicTime) {
     while (!Round().IsMusicOver() && Now() + 1.5 * Player::kFrame < musicTime) m_player.Step();
+}
+
+void DanceFloor::ExpectStageInOrder() const {
+    const auto& dancers = Round().Dancers();
+    for (size_t i = 0; i < dancers.size(); ++i) {
+        for (size_t j = i + 1; j < dancers.size(); ++j) {
+            const PlayerData& one = dancers[i]->Avatar().CreateData();
+            const PlayerData& other = dancers[j]->Avatar().CreateData();
+            EXPECT_FALSE(one.sex == other.sex && std::ranges::is_permutation(one.putonCloths, other.putonCloths))
+                << "dancers " << i << " and " << j << " are dressed alike";
+        }
+    }
+
+    std::vector<std::pair<std::string, Rect>> parts;
+    // The spectrum's bars, the places of the ranking and the combo's levels; their panels span the screen.
+    for (const char* path :
+         {"ui_dance/hideBtnRoot", "ui_dance/songPlate", "ui_dance/lineRoot", "ui_dance/btnBack", "ui_dance/dancer0",
+          "ui_dance/dancer1", "ui_dance/dancer2", "ui_dance/dancer3", "ui_dance/level0", "ui_dance/level1",
+          "ui_dance/level2", "ui_dance/level3", "ui_dance/level4"}) {
+        for (const Node* node : FindNodes(path)) {
+            if (const auto frame = node->GetComponent<Frame>()) parts.emplace_back(path, ScreenRect(*frame));
+        }
+    }
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(parts[i].second.Overlaps(parts[j].second))
+                << parts[i].first << " covers " << parts[j].first << ": " << parts[i].second.x << ","
+                << parts[i].second.y << " " << parts[i].second.width << "x" << parts[i].second.height << " / "
+                << parts[j].second.x << "," << parts[j].second.y << " " << parts[j].second.width << "x"
+                << parts[j].second.height;
+        }
+    }
 }
 
 DancingResult DanceFloor::WaitForResult(Caller caller) {

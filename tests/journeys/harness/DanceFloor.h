@@ -50,6 +50,9 @@ public:
     /// Waits until the round has ended and the waiting room is on the screen again.
     void WaitForRoom(Caller caller = Caller::current());
 
+    /// No two dancers on the stage wear the same, and none of the dance screen's parts covers another.
+    void ExpectStageInOrder() const;
+
     // Set these beforehand.
     int rivals = 0;
     int32_t stage = kNeonStage;

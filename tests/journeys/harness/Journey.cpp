@@ -1,6 +1,7 @@
 #include "tests/journeys/harness/Journey.h"
 
 #include "engine/base/Service.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
 
 namespace Testing {
@@ -17,6 +18,14 @@ bool NeedsTranslation(const std::string& key) {
 
 Engine::Image Journey::Shot(std::string_view name) {
     return SaveShot(fmt::format("{}.{}", testing::UnitTest::GetInstance()->current_test_info()->name(), name));
+}
+
+void Journey::ShotAtBothSizes(std::string_view name) {
+    const Engine::Vec2 size = Engine::Screen::Size();
+    Shot(name);
+    Resize({960, 540});
+    Shot(fmt::format("{}.small", name));
+    Resize({static_cast<int>(size.x), static_cast<int>(size.y)});
 }
 
 void Journey::TearDown() {

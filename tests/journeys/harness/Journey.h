@@ -18,6 +18,8 @@ class Journey : public WatchedTest, public Player {
 public:
     /// Leaves `build/shots/<the test's name>.<name>.png`.
     Engine::Image Shot(std::string_view name);
+    /// The same, then again at 960×540 as `<name>.small`, and back to the size it had.
+    void ShotAtBothSizes(std::string_view name);
 
 protected:
     void TearDown() override;
