@@ -10,6 +10,7 @@
 
 #include "benchmarks/Figures.h"
 #include "engine/base/Log.h"
+#include "platform/Crypto.h"
 #include "resources/update/VersionManager.h"
 #include "tests/journeys/harness/UpdateSite.h"
 #include "tests/journeys/harness/UpdaterRun.h"
@@ -54,13 +55,15 @@ struct LargeUpdate {
     explicit LargeUpdate(int fileCount) {
         Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
         const int size = kUpdateMegabytes * kMegabyte / fileCount;
-        std::string list = "v>1_0_1\n";
         for (int i = 0; i < fileCount; ++i) {
             names.push_back(fmt::format("{}.u", i));
-            list += fmt::format("{},hash{},{},\n", names.back(), i, size);
             Platform::WriteAtomically(site.ContentFile("1_0_1/" + names.back()), "");
             std::filesystem::resize_file(site.ContentFile("1_0_1/" + names.back()), size);
         }
+        // Every file holds as many zeros, so they share one digest, which the updater checks before installing.
+        const std::string hash = Platform::ToHex(*Platform::Md5OfFile(site.ContentFile("1_0_1/" + names.front())));
+        std::string list = "v>1_0_1\n";
+        for (const std::string& name : names) list += fmt::format("{},{},{},\n", name, hash, size);
         site.PublishList("1_0_1", list);
     }
 

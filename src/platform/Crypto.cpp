@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -63,6 +64,22 @@ bool FinishGcm(EVP_CIPHER_CTX* context) {
 Md5Digest Md5(ByteView data) {
     Md5Digest digest{};
     Require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_md5(), nullptr) == 1, "MD5");
+    return digest;
+}
+
+std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file) {
+    constexpr std::streamsize kPiece = 1 << 16;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    Held<EVP_MD_CTX> context(EVP_MD_CTX_new());
+    Require(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1, "MD5");
+    std::array<char, kPiece> piece;
+    while (in.read(piece.data(), kPiece) || in.gcount() > 0) {
+        Require(EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(in.gcount())) == 1, "MD5");
+    }
+    if (in.bad()) return std::nullopt;
+    Md5Digest digest{};
+    Require(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) == 1, "MD5");
     return digest;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace Platform {
 using Md5Digest = std::array<uint8_t, 16>;
 
 Md5Digest Md5(ByteView data);
+/// The digest of a file's bytes, read a piece at a time, so that a large file takes no more memory than a small one.
+/// Nothing when the file cannot be read.
+std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file);
 
 /// What a guess at a secret costs under `Scrypt`: `n` is a power of two; the memory taken is 128 `n` `r` bytes.
 struct ScryptCost {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Files.h"
 #include "platform/Xxtea.h"
+#include "tests/support/Folders.h"
 
 namespace Platform {
 namespace {
@@ -10,6 +12,17 @@ namespace {
 TEST(Crypto, Md5MatchesThePublishedDigests) {
     EXPECT_EQ(ToHex(Md5({})), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Crypto, AFilesDigestIsTheDigestOfItsBytesAcrossPieces) {
+    Testing::TemporaryFolder folder;
+    Bytes bytes(200'003);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    WriteAtomically(folder / "large", bytes);
+    WriteAtomically(folder / "empty", std::string_view());
+    EXPECT_EQ(Md5OfFile(folder / "large"), Md5(bytes));
+    EXPECT_EQ(Md5OfFile(folder / "empty"), Md5({}));
+    EXPECT_EQ(Md5OfFile(folder / "missing"), std::nullopt);
 }
 
 TEST(Crypto, ScryptMatchesThePublishedKeyAndRefusesACostItCannotPay) {

@@ -127,9 +127,8 @@ void Download::CheckError() {
 }
 
 bool Download::HoldsListedFile() const {
-    const auto bytes = Platform::ReadBytes(tempPath());
-    return bytes && std::ssize(*bytes) == m_order.len &&
-           Platform::ToHex(Platform::Md5(*bytes)) == Common::ToLower(m_order.hash);
+    const auto digest = Platform::Md5OfFile(tempPath());
+    return digest && Platform::ToHex(*digest) == Common::ToLower(m_order.hash);
 }
 
 void Download::Install() {
