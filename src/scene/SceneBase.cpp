@@ -4,13 +4,12 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppCoroutine.h"
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StaticBatching.h"
-#include "features/player/ClientPlayer.h"
 #include "resources/LoadTogether.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -74,7 +73,7 @@ SceneBase::SceneBase(Common::SceneParam param)
     : m_sceneParam(std::move(param)),
       m_sceneRoot(AppInterface::SceneModule->SceneRoot()),
       m_sceneCamera(AppInterface::SceneModule->SceneCamera()),
-      m_selfRoleID(Clients().CPlayer().RoleInfo()->RoleID),
+      m_selfRoleID(LocalRole::RoleID()),
       m_actions(MakeOwned<SceneActions>(*this)),
       m_couples(MakeOwned<SceneCouples>(*this)),
       m_eggs(MakeOwned<SceneEggs>(*this)),

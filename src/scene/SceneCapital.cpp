@@ -1,11 +1,9 @@
 #include "scene/SceneCapital.h"
 
 #include "core/GameConfig.h"
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneStepHook.h"
@@ -32,17 +30,8 @@ Routine NothingToPrepare() {
     co_return;
 }
 
-bool HasFinishedGuide() {
-    return Clients().CPlayer().Guide().FinishStrongGuide;
-}
-
 bool GetsEntrance() {
-    return !HasFinishedGuide() && GameConfig::OpenGuide() && !PackageConfig::Current().IosState;
-}
-
-// TODO(features/guide): open UI_GuidWnd instead. Without it nothing else would ever end the guide.
-void OpenGuide() {
-    Clients().CPlayer().Guide().SendAllGuideSkip();
+    return !LocalRole::HasFinishedGuide() && GameConfig::OpenGuide() && !PackageConfig::Current().IosState;
 }
 
 void ShowControls(bool show) {
@@ -78,7 +67,7 @@ void SceneCapital::LoadComplete() {
         return;
     }
     SceneBase::LoadComplete();
-    if (!HasFinishedGuide()) return OpenGuide();
+    if (!LocalRole::HasFinishedGuide()) return SceneStepHook::Fire(SceneStep::GuideDue);
     if (!AppInterface::SceneModule->CheckEnterTraceRoom()) SceneStepHook::Fire(SceneStep::CapitalReady);
 }
 
@@ -103,7 +92,7 @@ void SceneCapital::OnEntranceFinished() {
     ShowControls(true);
     EndFlight();
     CreateCameraCtrl();
-    if (!HasFinishedGuide()) OpenGuide();
+    if (!LocalRole::HasFinishedGuide()) SceneStepHook::Fire(SceneStep::GuideDue);
 }
 
 void SceneCapital::EndFlight() {

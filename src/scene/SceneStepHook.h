@@ -16,6 +16,8 @@ enum class SceneStep {
     WaitingRoomReady,
     /// The player is in the capital with the guide finished, and the capital has asked nothing of them.
     CapitalReady,
+    /// The player is in the capital, and the guide is not finished: the guide takes over.
+    GuideDue,
 };
 
 using SceneStepHook = Engine::Hooks<SceneStep>;

@@ -1,12 +1,11 @@
 #include "ui/UIModule.h"
 
 #include "character/preview/UIPlayerManager.h"
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRoot.h"
-#include "features/player/ClientPlayer.h"
 #include "resources/ui/CommonFontLoader.h"
 #include "ui/UIStartup.h"
 #include "ui/reddot/LittleRedPoint.h"
@@ -68,7 +67,7 @@ Handle<UIBillboardManager> UIModule::BillboardManager() const {
 
 void UIModule::ShowPlayerInfoUI(uint32_t roleID, bool isSelf) {
     PATCHABLE(UIModule::ShowPlayerInfoUI, roleID, isSelf);
-    if (isSelf || Clients().CPlayer().IsSelf(roleID)) return UIManager::ShowUISync(UIFlag::ui_player_info);
+    if (isSelf || LocalRole::IsSelf(roleID)) return UIManager::ShowUISync(UIFlag::ui_player_info);
     if (roleID != 0) UIManager::ShowUISync(UIFlag::ui_other_player_info, roleID);
 }
 

@@ -6,12 +6,11 @@
 #include "character/pet/Pet.h"
 #include "character/preview/PreviewCamera.h"
 #include "core/event/IEventModule.h"
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "data/tables/Config_t_character.h"
 #include "data/tables/Config_t_check_camera.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/base/Service.h"
-#include "features/player/ClientPlayer.h"
 
 namespace Modules {
 namespace {
@@ -33,8 +32,7 @@ struct PreviewCount {
 
 std::vector<uint16_t> BodyPartsOf(const ShowModelData& data) {
     if (data.defaultCostumes) return *data.defaultCostumes;
-    const auto role = Clients().CPlayer().RoleInfo();
-    if (role && role->RoleSex == data.sexType) return role->RoleClothData;
+    if (const auto* own = LocalRole::BodyPartsOf(data.sexType)) return *own;
     const auto characters = Config_t_character::Instance();
     const auto row = data.sexType == SexType::Boy ? characters->Boy() : characters->Girl();
     return row ? row->GetClothList() : std::vector<uint16_t>();

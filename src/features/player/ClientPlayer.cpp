@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "core/utility/LocalizationText.h"
 #include "data/LocalSex.h"
@@ -45,6 +46,25 @@ constexpr uint8_t kDeviceType = 2;
 
 // The tables choose between their male and female columns by the local role's sex.
 const bool kLocalSexSourceSet = (SetLocalSexSource([] { return Clients().CPlayer().RoleInfo()->RoleSex; }), true);
+
+// The scenes, avatars and shared windows read the role through a view below the features.
+std::optional<uint32_t> LocalRoleId() {
+    const Found<RoleInfoData> role = Clients().CPlayer().RoleInfo();
+    return role ? std::optional(role->RoleID) : std::nullopt;
+}
+
+const std::vector<uint16_t>* LocalBodyParts() {
+    const Found<RoleInfoData> role = Clients().CPlayer().RoleInfo();
+    return role ? &role->RoleClothData : nullptr;
+}
+
+const bool kLocalRoleSourceSet =
+    (LocalRole::ReadFrom({.roleId = LocalRoleId,
+                          .serverTime = [] { return Clients().CPlayer().Clock().SavedServerTime(); },
+                          .bodyParts = LocalBodyParts,
+                          .sex = [] { return Clients().CPlayer().RoleInfo()->RoleSex; },
+                          .hasFinishedGuide = [] { return Clients().CPlayer().Guide().FinishStrongGuide; }}),
+     true);
 // The texts of times left and past count from the server's time.
 const bool kServerTimeSourceSet =
     (Utility::LocalizationText::SetServerTimeSource([] { return Clients().CPlayer().Clock().SavedServerTime(); }),

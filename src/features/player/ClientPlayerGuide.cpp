@@ -1,13 +1,16 @@
 #include "features/player/ClientPlayerGuide.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_main_guid.h"
 #include "engine/base/Log.h"
 #include "features/guide/GuideEvents.h"
+#include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/sdk/SDKManager.h"
 #include "net/NetworkModule.h"
+#include "scene/SceneStepHook.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
@@ -24,6 +27,10 @@ constexpr uint16_t kDanceGuide = 1006;
 void CloseGuideWindow() {
     if (UI::UIManager::ContainsShowing(UI::UIFlag::ui_guid)) UI::UIManager::HideUIWnd(UI::UIFlag::ui_guid);
 }
+
+// TODO(features/guide): open UI_GuidWnd instead. Without it nothing else would ever end the guide.
+const SceneStepHook kGuideDue =
+    SceneStepHook::On(SceneStep::GuideDue, [] { Clients().CPlayer().Guide().SendAllGuideSkip(); });
 
 }  // namespace
 

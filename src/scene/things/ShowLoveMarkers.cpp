@@ -1,11 +1,9 @@
 #include "scene/things/ShowLoveMarkers.h"
 
 #include "core/event/IEventModule.h"
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "data/tables/Config_t_showlove.h"
 #include "engine/scene/Time.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 
@@ -54,7 +52,7 @@ void ShowLoveMarkers::Update() {
 void ShowLoveMarkers::CheckShowLove() {
     if (showLoveDic.empty()) return;
     const auto first = showLoveDic.begin();
-    if (int64_t{Clients().CPlayer().Clock().SavedServerTime()} < first->first) return;
+    if (int64_t{LocalRole::ServerTime()} < first->first) return;
     CurrentRoom().RemoveShowLoveInfo(first->second.showLoveInfo);
     RecycleShowLoveModel(first);
 }

@@ -1,10 +1,9 @@
 #include "scene/ui/UI_JoyStick.h"
 
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
@@ -54,7 +53,7 @@ void UI_JoyStick::Listen(Listening& on) {
 void UI_JoyStick::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_JoyStick::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
-    selfRoleID = Clients().CPlayer().RoleInfo()->RoleID;
+    selfRoleID = LocalRole::RoleID();
     if (!IsInPartyRoom()) return;
     joystickObj->SetLocalPosition(kPlaceInPartyRoom);
     CheckInScene();

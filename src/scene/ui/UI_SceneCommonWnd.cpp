@@ -1,11 +1,10 @@
 #include "scene/ui/UI_SceneCommonWnd.h"
 
-#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneActions.h"
@@ -64,7 +63,7 @@ void UI_SceneCommonWnd::Listen(Listening& on) {
 void UI_SceneCommonWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_SceneCommonWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
-    selfRoleID = Clients().CPlayer().RoleInfo()->RoleID;
+    selfRoleID = LocalRole::RoleID();
     btnRemoveAction->SetActive(IsInAction(selfRoleID));
     btnPickup->SetActive(false);
     captureFailedObj->SetActive(false);

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "data/tables/Config_t_level.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
+#include "features/player/ClientPlayerGuide.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/ClientPlayerPhotos.h"
 #include "tests/data/GivenTable.h"
@@ -41,6 +43,24 @@ TEST_F(ClientPlayerTest, TheServersClockRunsOnInWholeSeconds) {
     EXPECT_EQ(player.Clock().SavedServerTime(), 86400 + 102);
     // Before a login the time zone is eight seconds.
     EXPECT_EQ(player.Clock().GetTodayTime(), 86400 - 8);
+}
+
+TEST_F(ClientPlayerTest, TheCodeBelowTheFeaturesReadsTheRoleItHas) {
+    EXPECT_ANY_THROW(LocalRole::RoleID());
+    EXPECT_FALSE(LocalRole::IsSelf(0));
+    EXPECT_EQ(LocalRole::BodyPartsOf(SexType::Boy), nullptr);
+
+    player.SetRoleInfo({.ServerTime = 500, .RoleID = 7, .RoleSex = SexType::Girl, .RoleClothData = {3, 4}});
+    EXPECT_EQ(LocalRole::RoleID(), 7u);
+    EXPECT_TRUE(LocalRole::IsSelf(7));
+    EXPECT_FALSE(LocalRole::IsSelf(0));
+    EXPECT_EQ(LocalRole::ServerTime(), 500);
+    ASSERT_NE(LocalRole::BodyPartsOf(SexType::Girl), nullptr);
+    EXPECT_THAT(*LocalRole::BodyPartsOf(SexType::Girl), testing::ElementsAre(3, 4));
+    EXPECT_EQ(LocalRole::BodyPartsOf(SexType::Boy), nullptr);
+    EXPECT_FALSE(LocalRole::HasFinishedGuide());
+    player.Guide().FinishStrongGuide = true;
+    EXPECT_TRUE(LocalRole::HasFinishedGuide());
 }
 
 TEST_F(ClientPlayerTest, TheFirstPhotoOfARoleIsNotLost) {
