@@ -357,35 +357,62 @@ TEST_F(Journey, TheOwnAvatarFollowsWhatThePlayerChangesOfThemselves) {
     EXPECT_FALSE(tapIgnored());
 }
 
-TEST_F(Journey, ARideCardPutsOnTheCopyThatLastsLongestAndTakesTheRideOffAgain) {
-    constexpr uint32_t kScooter = 82202;
-    // Two copies, which run out in a day and in two.
-    int64_t lasting = 0;
-    LogIn([&](Sandbox::Game& game, Sandbox::Role& role) {
+namespace {
+
+constexpr uint32_t kScooter = 82202;
+
+/// Logs in with a copy of the scooter for each expiry (0 lasts for ever, others are days from now), in place of the
+/// starter bag's, and returns the copies' single ids in that order.
+std::vector<int64_t> LogInWithScooters(Testing::Journey& journey, const std::vector<uint32_t>& days) {
+    std::vector<int64_t> copies;
+    journey.LogIn([&](Sandbox::Game& game, Sandbox::Role& role) {
         Sandbox::ChangeBag(game, role, [&](Sandbox::Bag& bag) {
             const uint32_t now = game.NowSeconds();
-            for (const uint32_t expiry : {now + 86400, now + 2 * 86400}) {
-                lasting = ++bag.lastSingleId;
-                bag.stacks[lasting] = {.m_nID = lasting, .m_nType = kScooter, .m_nCount = 1, .m_nExpiredTime = expiry};
+            std::erase_if(bag.stacks, [](const auto& stack) { return stack.second.m_nType == kScooter; });
+            copies.clear();
+            for (const uint32_t day : days) {
+                const int64_t id = ++bag.lastSingleId;
+                const uint32_t expiry = day == 0 ? 0 : now + day * 86400;
+                bag.stacks[id] = {.m_nID = id, .m_nType = kScooter, .m_nCount = 1, .m_nExpiredTime = expiry};
+                copies.push_back(id);
             }
         });
     });
-    WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
-    const Item_t_animation_card& card = *Config_t_animation_card::Instance()->GetConfig(kScooter);
-    const auto putOn = [&] {
-        const auto asked = sandbox.Received<GameMsg_C2S_Item_UpdateClothGroup>();
-        if (asked.empty()) return int64_t{-1};
-        const auto ride = asked.back().m_mapClothes.find(ItemCoustum_2rdType::Vehicle);
-        return ride == asked.back().m_mapClothes.end() ? int64_t{0} : ride->second;
-    };
-    const auto rides = [] { return Clients().CClothGroups().IsInCurrentClothGroup(kScooter); };
+    journey.WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
+    return copies;
+}
 
-    Scene().JudgeUseCard(card, Scene().SelfRoleID());
-    WaitUntil(rides);
-    EXPECT_EQ(putOn(), lasting);
-    Scene().JudgeUseCard(card, Scene().SelfRoleID());
-    WaitUntil([&] { return !rides(); });
-    EXPECT_EQ(putOn(), 0);
+/// The ride that the last change of outfit asked for: -1 before any, 0 for none.
+int64_t RideAskedFor(Testing::SandboxLink& sandbox) {
+    const auto asked = sandbox.Received<GameMsg_C2S_Item_UpdateClothGroup>();
+    if (asked.empty()) return -1;
+    const auto ride = asked.back().m_mapClothes.find(ItemCoustum_2rdType::Vehicle);
+    return ride == asked.back().m_mapClothes.end() ? int64_t{0} : ride->second;
+}
+
+bool RidesTheScooter() { return Clients().CClothGroups().IsInCurrentClothGroup(kScooter); }
+
+const Item_t_animation_card& ScooterCard() { return *Config_t_animation_card::Instance()->GetConfig(kScooter); }
+
+}  // namespace
+
+TEST_F(Journey, ARideCardPutsOnTheCopyThatLastsLongestAndTakesTheRideOffAgain) {
+    const std::vector<int64_t> copies = LogInWithScooters(*this, {1, 2});
+
+    Scene().JudgeUseCard(ScooterCard(), Scene().SelfRoleID());
+    WaitUntil(RidesTheScooter);
+    EXPECT_EQ(RideAskedFor(sandbox), copies[1]);
+    Scene().JudgeUseCard(ScooterCard(), Scene().SelfRoleID());
+    WaitUntil([] { return !RidesTheScooter(); });
+    EXPECT_EQ(RideAskedFor(sandbox), 0);
+}
+
+TEST_F(Journey, ARideCardPrefersThePermanentCopy) {
+    const std::vector<int64_t> copies = LogInWithScooters(*this, {0, 2});
+
+    Scene().JudgeUseCard(ScooterCard(), Scene().SelfRoleID());
+    WaitUntil(RidesTheScooter);
+    EXPECT_EQ(RideAskedFor(sandbox), copies[0]);
 }
 
 namespace {

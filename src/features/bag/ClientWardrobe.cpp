@@ -30,7 +30,8 @@ public:
         Clients().CItem().GetSameItemIDInBag(itemID, copies);
         if (copies.empty()) return;
         const auto lastsUntil = [](const ItemDataPtr& copy) {
-            return copy->ExpiredTime() < 0 ? std::numeric_limits<int32_t>::max() : copy->ExpiredTime();
+            const bool permanent = copy->IsForever() || copy->ExpiredTime() < 0;
+            return permanent ? std::numeric_limits<int32_t>::max() : copy->ExpiredTime();
         };
         WearVehicle((*std::ranges::max_element(copies, {}, lastsUntil))->SingleID());
     }
