@@ -844,6 +844,8 @@ TEST_F(Journey, ProfileLooks) {
     TapText("Use", "ui_player_info/viewPrimp");
     WaitForText("It is on!");
     EXPECT_EQ(Clients().CPlayer().Beautify().EquipedBackGround, kStarryNight);
+    // It plays behind the page.
+    EXPECT_EQ(FindNodes("ui_player_info/bgRoot/backdrop_stars(Clone)").size(), 1u);
     Shot("backgrounds");
 
     // With nothing left to pay with, the next one is refused before it is asked for, and by the server if asked.
