@@ -2,6 +2,7 @@
 
 #include "data/tables/Config_t_scene.h"
 #include "features/room/RoomMessages.h"
+#include "sandbox/room/Crowd.h"
 #include "sandbox/room/Roommates.h"
 
 namespace Sandbox {
@@ -128,6 +129,11 @@ void Room::Add(Session& session) {
     if (IsCity()) {
         info.m_nRoomPos = static_cast<int16_t>(members.size());
         info.m_position = ArrivalSpot(static_cast<int>(std::ranges::count(members, false, &Member::IsSimulated)));
+        // The crowd arrives apart, clear of the players who are there.
+        if (session.GetRole().simulated) {
+            const auto spot = session.GetGame().State<Crowd>().ChooseSpot(*this, info.m_nRoleID, std::nullopt);
+            if (spot) info.m_position = {spot->x, spot->y, spot->z, kFacingAhead};
+        }
     } else {
         info.m_bHost = members.empty();
         info.m_nRoomPos = FreeSeat(ERoomRoleType_Dancer).value();

@@ -4,6 +4,7 @@
 
 #include "dance/DanceMessages.h"
 #include "features/room/RoomMessages.h"
+#include "sandbox/room/Crowd.h"
 #include "sandbox/room/Room.h"
 
 namespace Sandbox {
@@ -17,10 +18,6 @@ constexpr float kShortestThought = 1;
 constexpr float kLongestThought = 2;
 constexpr float kShortestRest = 5;
 constexpr float kLongestRest = 14;
-
-// The ring of the square between the arrivals and the fountain, in metres.
-constexpr float kInnerRadius = 3;
-constexpr float kOuterRadius = 6;
 
 }  // namespace
 
@@ -64,14 +61,20 @@ void SimulatedPlayer::Think() {
 }
 
 void SimulatedPlayer::Stroll() {
-    if (m_game.Now() < m_nextStroll || RoomOf(*m_session).IsBusy(m_session->GetRole().id)) return;
-    Random& random = m_game.GetRandom();
-    m_nextStroll = m_game.Now() + random.Range(kShortestRest, kLongestRest);
+    Room& room = RoomOf(*m_session);
+    const uint32_t self = m_session->GetRole().id;
+    if (room.IsBusy(self)) return;
+    const Vec3 here = MemberOf(*m_session).info.m_position.Point();
+    // Somebody who has come too close, or into a player's view, is made way for at once.
+    Crowd& crowd = m_game.State<Crowd>();
+    if (m_game.Now() < m_nextStroll && crowd.IsClear(room, self, here)) return;
+    m_nextStroll = m_game.Now() + m_game.GetRandom().Range(kShortestRest, kLongestRest);
 
-    const float bearing = glm::radians(random.Range(0.f, 360.f));
-    const Vec3 target = Vec3(std::sin(bearing), 0, std::cos(bearing)) * random.Range(kInnerRadius, kOuterRadius);
-    const Vec3 way = target - MemberOf(*m_session).info.PlayerPosition();
-    const PlayerPosition position{target.x, target.y, target.z, glm::degrees(std::atan2(way.x, way.z))};
+    const std::optional<Vec3> target = crowd.ChooseSpot(room, self, here);
+    if (!target) return;
+    crowd.Walk(self, here, *target);
+    const Vec3 way = *target - here;
+    const PlayerPosition position{target->x, target->y, target->z, glm::degrees(std::atan2(way.x, way.z))};
     m_session->Request(GameMsg_C2S_PlayerMoveTo::Of(position));
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -85,6 +87,17 @@ bool InPlainView(const Node& node, float height = 0.5f) {
     return OnTheScreen(point) && hit && &hit->collider->GetNode() == &node;
 }
 
+/// Whether the first thing that a tap there meets is somebody's avatar.
+bool TapMeetsSomebody(Vec2 point) {
+    const auto hit = CastRay(Scene().SceneCamera()->ScreenToRay(point), 500);
+    if (!hit) return false;
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
+        if (avatar && &hit->collider->GetNode() == &avatar->Model()) return true;
+    }
+    return false;
+}
+
 /// Another player whose avatar stands in plain view, clear of the windows' edges.
 Handle<ScenePlayer> SomebodyInView() {
     for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
@@ -161,8 +174,13 @@ TEST_F(Journey, Capital) {
     WaitUntil([&] { return Scene().PlayerIsInAction(Scene().SelfRoleID()); });
     StepSeconds(1);
     Shot("seated");
-    // A tap on the ground stands her up.
-    TapAt(OnScreen(bench.Position() + 3.0f * bench.Forward()));
+    // A tap on the ground, where nobody stands, stands her up.
+    Vec3 ground = bench.Position() + 3.0f * bench.Forward();
+    for (float turn = 30; TapMeetsSomebody(OnScreen(ground)); turn += 30) {
+        ASSERT_LT(turn, 360) << "the crowd stands all round the bench";
+        ground = bench.Position() + 3.0f * (glm::angleAxis(glm::radians(turn), Vec3(0, 1, 0)) * bench.Forward());
+    }
+    TapAt(OnScreen(ground));
     WaitUntil([&] { return !Scene().PlayerIsInAction(Scene().SelfRoleID()); });
 
     // A tap on somebody opens the player menu on him.
@@ -241,6 +259,72 @@ void Settle(Testing::Player& player) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Where a point of the ground lies as the camera sees it: `ahead` from the player away from the camera, `aside`
+/// across.
+struct Seen {
+    float ahead;
+    float aside;
+};
+
+Seen SeenFromTheCamera(const Vec3& point) {
+    const Vec3 camera = Scene().SceneCamera()->GetNode().Position();
+    const Vec3 forward = Normalized(Vec3(Where(Self()).x - camera.x, 0, Where(Self()).z - camera.z));
+    const Vec3 from = point - Where(Self());
+    return {glm::dot(from, forward), glm::dot(from, Vec3(forward.z, 0, -forward.x))};
+}
+
+float GroundDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+}  // namespace
+
+TEST_F(Journey, TheCrowdKeepsClearOfThePlayerAndWearsItsPlatesOverhead) {
+    LogIn();
+    WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
+    const float cameraDistance = GroundDistance(Scene().SceneCamera()->GetNode().Position(), Where(Self()));
+    std::set<std::string> faults;
+    int looks = 0;
+    for (int moment = 0; moment < 90; ++moment) {
+        StepSeconds(0.5);
+        for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+            if (player->m_nRoleID == Scene().SelfRoleID()) continue;
+            const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
+            if (!avatar || !avatar->IsLoadComplete()) continue;
+            ++looks;
+            const Vec3 feet = Where(*avatar);
+            const std::string& name = player->m_strRoleName;
+            if (GroundDistance(feet, Where(Self())) < 1.2f) faults.insert(name + " walks into the player");
+            const Seen seen = SeenFromTheCamera(feet);
+            if (seen.ahead < 1.5f && seen.ahead > -cameraDistance && std::abs(seen.aside) < 1.5f) {
+                faults.insert(name + " stands before the camera");
+            }
+            for (const auto& other : Clients().CRoom().CurrRoomData().AllPlayer()) {
+                const Handle<ScenePlayer> otherAvatar = Scene().FindPlayer(other->m_nRoleID);
+                if (other == player || !otherAvatar || !otherAvatar->IsLoadComplete()) continue;
+                if (GroundDistance(feet, Where(*otherAvatar)) < 0.6f) faults.insert(name + " walks into somebody");
+            }
+            const Handle<Billboard_Player> plate =
+                AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(player->m_nRoleID);
+            if (!plate) {
+                faults.insert(name + " has no plate");
+                continue;
+            }
+            const Vec3 over = plate->GetNode().Position();
+            const float height = over.y - feet.y;
+            if (GroundDistance(over, feet) > 0.5f || height < 1.2f || height > 2.6f) {
+                faults.insert(fmt::format("{}'s plate is off their head by {:.2f}, {:.2f}", name,
+                                          GroundDistance(over, feet), height));
+            }
+        }
+    }
+    EXPECT_GT(looks, 90);
+    EXPECT_THAT(faults, testing::IsEmpty());
+    Shot("crowd");
+}
 
 TEST_F(Journey, LeavingASceneWhileItLoadsLeavesNothingBehind) {
     LogIn();
@@ -390,9 +474,13 @@ int64_t RideAskedFor(Testing::SandboxLink& sandbox) {
     return ride == asked.back().m_mapClothes.end() ? int64_t{0} : ride->second;
 }
 
-bool RidesTheScooter() { return Clients().CClothGroups().IsInCurrentClothGroup(kScooter); }
+bool RidesTheScooter() {
+    return Clients().CClothGroups().IsInCurrentClothGroup(kScooter);
+}
 
-const Item_t_animation_card& ScooterCard() { return *Config_t_animation_card::Instance()->GetConfig(kScooter); }
+const Item_t_animation_card& ScooterCard() {
+    return *Config_t_animation_card::Instance()->GetConfig(kScooter);
+}
 
 }  // namespace
 

@@ -1,0 +1,39 @@
+/// Where the simulated players of a city stand and walk: on the ring of the square, apart from each other, off the
+/// paths to anybody and out of the strip between a real player and the camera behind them. `game.State<Crowd>()`.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/base/Random.h"
+#include "sandbox/room/Room.h"
+
+namespace Sandbox {
+
+class Crowd {
+public:
+    explicit Crowd(Game& game) : m_game(game) {}
+
+    /// A spot that `self` may walk to from `from`, or arrive at without a walk; none when every spot tried was taken.
+    std::optional<Vec3> ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from);
+    /// Whether `self` may stay where it stands.
+    bool IsClear(const Room& room, uint32_t self, const Vec3& at) const;
+    /// Records a walk that `self` sets off on now.
+    void Walk(uint32_t self, const Vec3& from, const Vec3& to);
+
+private:
+    struct Path {
+        Vec3 from;
+        Vec3 to;
+        double until = 0;
+    };
+
+    bool IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to) const;
+    /// What somebody takes up of the ground: the whole of a walk until it ends, then the spot.
+    Path TakenBy(const Member& member) const;
+
+    Game& m_game;
+    std::map<uint32_t, Path> m_walks;
+};
+
+}  // namespace Sandbox
