@@ -68,17 +68,6 @@ function(check_layers_cover top)
     endforeach()
 endfunction()
 
-# Sources that still include from a layer above their own, for the reason given: they see the whole of src/. The
-# list only shrinks; a file that no longer needs its place is struck from it.
-function(allow_upward_includes reason)
-    foreach(file IN LISTS ARGN)
-        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${file})
-            message(FATAL_ERROR "${file} no longer exists: strike it from cmake/UpwardIncludes.cmake")
-        endif()
-        set_property(SOURCE ${file} APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src)
-    endforeach()
-endfunction()
-
 function(add_program name main)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
     file(GLOB main CONFIGURE_DEPENDS ${main})
