@@ -4,6 +4,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
+#include "dance/ClientDance.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/stage/DancerController.h"
@@ -155,7 +156,10 @@ public:
     void Enter(const VOSNote& note, Level level) {
         const int base = note.IsDouble() ? 400 : note.IsLong() || note.Type == eVOSNoteType::滑键 ? 300 : 200;
         ScoreSheet::Enter(base, note.NoteType == eNoteType::Critical, level);
+        ++judgements;
     }
+
+    int judgements = 0;
 };
 
 /// How a note is played.
@@ -388,17 +392,18 @@ TEST_F(Journey, DanceVosCutShort) {
     player.Play(0);
     floor.StepTo(player.notes.at(1)->PrefectTime - 0.3f);
 
-    // The notes in flight are judged as they stand, and sent before the end.
+    // The notes in flight were never judged, and count for nothing.
     AudioManager::Instance().Stop(AudioChannel::BGM);
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(result.m_nScore, player.sheet.total);
-    EXPECT_GT(result.m_nMiss, 0);
+    EXPECT_EQ(result.m_nMiss, 0);
     EXPECT_TRUE(FindNodes("ui_dance_vos").empty());
 }
 
-/// A long note still held when the music stops is judged as it stands: every step that it has left counts as held.
-TEST_F(Journey, DanceVosCutShortInMidHold) {
+/// A long note held across the end of the music counts the steps judged while it played and no more, and the last
+/// round goes out with them under a digest that the server takes.
+TEST_F(Journey, DanceVosHeldAcrossTheEnd) {
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
     VosPlayer player(floor);
@@ -410,14 +415,27 @@ TEST_F(Journey, DanceVosCutShortInMidHold) {
     for (size_t i = 0; i < index; ++i) player.Play(i);
     const VOSNote& head = **start;
     const VOSNote& end = *player.notes[head.endIndex];
+    const int steps = (end.Beat - head.Beat) * head.Slots() + end.Note - head.Note + 1;
+    ASSERT_GE(steps, 3);
+    // Held past the press and one more step, and the music stops halfway to the step after.
+    const float stepTime = floor.Round().musicData->OneBeatTime() / static_cast<float>(head.Slots());
     floor.StepTo(head.PrefectTime);
     Input::Current().Push(KeyEvent{kKeys[int(head.Channel) - 1], true});
-    floor.StepTo((head.PrefectTime + end.PrefectTime) / 2);
-    const int steps = (end.Beat - head.Beat) * head.Slots() + end.Note - head.Note + 1;
-    for (int step = 0; step < steps; ++step) player.sheet.Enter(head, Level::Perfect);
+    floor.StepTo(head.PrefectTime + stepTime * 1.5f);
+    for (int step = 0; step < 2; ++step) player.sheet.Enter(head, Level::Perfect);
 
     AudioManager::Instance().Stop(AudioChannel::BGM);
     EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
+    EXPECT_EQ(Clients().CDance().SelfTotalScore, player.sheet.total);
+    int sent = 0;
+    size_t judgements = 0;
+    for (const RoundScore& round : sandbox.Received<RoundScore>()) {
+        sent += round.m_nScore;
+        judgements += round.m_vectRanks.size();
+        EXPECT_EQ(round.receivedDigest, round.Digest(Clients().CDance().danceData.CheckKey)) << round.m_nRound;
+    }
+    EXPECT_EQ(sent, player.sheet.total);
+    EXPECT_EQ(judgements, size_t(player.sheet.judgements));
     Input::Current().Push(KeyEvent{kKeys[int(head.Channel) - 1], false});
 }
 

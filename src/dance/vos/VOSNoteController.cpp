@@ -426,27 +426,12 @@ void VOSNoteController::EndShowTime() {
     if (!nextNote) Events().FireNow(this, OnVosShowUIEventArgs::Create(false));
 }
 
-/// Notes still in flight are judged as they stand, so that the last round goes out before the end.
+/// The round ends with the score as it stands: a note still in flight, or the steps that a held long note has left,
+/// count for nothing. What was judged goes out in the last round before the end.
 void VOSNoteController::EndDance() {
     danceState = DanceModelState::End;
     for (const Handle<UI_VOS_Single>& widget : std::exchange(uiNoteList, {})) {
-        if (!widget) continue;
-        const VOSNote& note = *widget->Note();
-        if (note.IsLongStart()) {
-            while (widget->CurrentComboNumb < widget->MaxComboNumb) {
-                ++widget->CurrentComboNumb;
-                const bool isFirst = widget->CurrentComboNumb == 1;
-                const bool isHeld = widget->IsCheck && !widget->IsMiss;
-                const eNoteJudgeLevel rank = !widget->IsCheck ? eNoteJudgeLevel::Miss
-                                             : isFirst        ? widget->judgeLevel
-                                             : isHeld         ? eNoteJudgeLevel::Perfect
-                                                              : eNoteJudgeLevel::Miss;
-                calcNoteScore(*widget, rank, false);
-            }
-        } else if (!note.IsLong()) {
-            calcNoteScore(*widget, widget->judgeLevel, false);
-        }
-        if (NotePool) NotePool->RecycleSingleNote(*widget);
+        if (widget && NotePool) NotePool->RecycleSingleNote(*widget);
     }
     SendOpenRound();
     if (isShowtime) EndShowTime();
