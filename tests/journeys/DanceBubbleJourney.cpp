@@ -177,7 +177,8 @@ public:
         const int digit = bubble.DisplayNumb();
         EXPECT_EQ(digit, numbers[index]) << "note " << index;
         Press(note, digit, true);
-        if (note.Channel == eNoteChannel::Long && attempt.holdsOn) return Enter(index, attempt.level, Level::Perfect);
+        // Only the press of a note held to the end of the round is judged.
+        if (note.Channel == eNoteChannel::Long && attempt.holdsOn) return sheet.Enter(note, attempt.level);
         if (note.Channel == eNoteChannel::Long) {
             const float end = TimeOf(note) + note.Duration * 15 / bpm;
             m_floor.StepTo(attempt.letsGoEarly ? (TimeOf(note) + end) / 2 : end + 0.1f);
@@ -436,12 +437,20 @@ TEST_F(Journey, DanceBubbleCutShort) {
     ASSERT_NE(hold, player.notes.end());
     player.Play(hold - player.notes.begin(), {.holdsOn = true});
     floor.StepTo(player.TimeOf(*hold) + 0.1f);
+    std::vector<Handle<UI_BubbleNoteBase>> out;
+    for (Node* node : Find("ui_dance_bubble/noteRoot").Children()) {
+        const auto bubble = node->GetComponent<UI_BubbleNoteBase>();
+        if (bubble && bubble->bubbleNote) out.emplace_back(bubble);
+    }
+    ASSERT_GE(out.size(), 2u);
 
-    // The bubbles on the screen are judged as they stand: the held one ends Perfect, and is sent before the end.
+    // The round ends with the score as it stands: the held bubble counts its press, the others nothing, and every
+    // bubble still out goes back to the pool.
     AudioManager::Instance().Stop(AudioChannel::BGM);
     const DancingResult result = floor.WaitForResult();
 
     EXPECT_EQ(result.m_nScore, player.sheet.total);
+    for (const Handle<UI_BubbleNoteBase>& bubble : out) EXPECT_FALSE(bubble && bubble->bubbleNote);
     EXPECT_TRUE(FindNodes("ui_dance_bubble").empty());
 }
 
@@ -516,9 +525,20 @@ TEST_F(Journey, DanceBubbleWithoutBursts) {
     EXPECT_TRUE(log.TakeError("no bursts"));
     log.TakeError("not a bundle");
 
-    // The bubbles play on, only without their bursts and rings.
+    // The bubbles play on, only without their bursts and rings: a critical bubble keeps its closing circle.
     BubblePlayer player(floor);
-    for (size_t i = 0; i < 12; ++i) player.Play(i);
+    const auto critical = std::ranges::find_if(player.notes, [](const BubbleNote& note) {
+        return note.Type == eNoteType::Critical && note.Channel == eNoteChannel::Single;
+    });
+    ASSERT_NE(critical, player.notes.end());
+    const size_t upTo = static_cast<size_t>(critical - player.notes.begin());
+    for (size_t i = 0; i < upTo; ++i) player.Play(i);
+    floor.StepTo(player.TimeOf(*critical) - 0.1f);
+    const auto bubble =
+        Find("ui_dance_bubble/noteRoot/" + std::to_string(critical->NodeNumb)).GetComponent<UI_SingleNote>();
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->tweenScale_circle->GetNode().GetComponent<Sprite>()->IsEnabled());
+    for (size_t i = upTo; i < upTo + 4; ++i) player.Play(i);
     AudioManager::Instance().Stop(AudioChannel::BGM);
     EXPECT_EQ(floor.WaitForResult().m_nScore, player.sheet.total);
     EXPECT_GT(player.sheet.total, 0);

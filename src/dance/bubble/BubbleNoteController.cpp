@@ -113,7 +113,8 @@ void BubbleNoteController::Update(float audioTime) {
         if (!noteQueue.empty()) nextNote = noteQueue.front(), noteQueue.pop_front();
     } else if ((!nextNote || isMusicOver) && isBeginMusic &&
                (sourceTime == 0 || sourceTime >= musicEndTime || isMusicOver)) {
-        // Notes that the music never reached are dropped; those on the screen are judged as they stand.
+        // The round ends with the score as it stands: notes that the music never reached, and bubbles still out,
+        // count for nothing.
         return EndDance();
     }
     if (isShowtime && sourceTime >= showtimeEndTime) QuitShowtime();
@@ -208,20 +209,24 @@ void BubbleNoteController::ClosePass() {
     }
 }
 
+/// The round ends with the score as it stands: the bubbles still out were never judged and count for nothing. They
+/// go back to the pool, the hold effects with them.
 void BubbleNoteController::JudgeWhatIsLeft() {
-    for (const Handle<UI_SingleNote>& widget : std::exchange(singleNoteUIList, {})) {
-        if (widget && !widget->IsInPool) calcNoteScore(*widget->bubbleNote, widget->ClickRank(), true);
-    }
-    for (const Handle<UI_SlideNote>& widget : std::exchange(slideNoteUIList, {})) {
-        if (widget && !widget->IsInPool) calcNoteScore(*widget->bubbleNote, widget->FinishRank(), true);
-    }
-    for (const Handle<UI_DoubleNote>& widget : std::exchange(doubleNoteUIList, {})) {
-        if (widget && !widget->IsInPool) calcNoteScore(*widget->bubbleNote, widget->ClickRank(), true);
-    }
-    for (const Handle<UI_LongNote>& widget : std::exchange(longNoteUIList, {})) {
-        if (!widget || widget->IsInPool) continue;
-        if (widget->PressRank() == Level::Miss) calcNoteScore(*widget->bubbleNote, Level::Miss, false);
-        calcNoteScore(*widget->bubbleNote, widget->FinishRank(), true);
+    if (NotePool) {
+        for (const Handle<UI_SingleNote>& widget : std::exchange(singleNoteUIList, {})) {
+            if (widget) NotePool->DisposeSingleNote(*widget);
+        }
+        for (const Handle<UI_SlideNote>& widget : std::exchange(slideNoteUIList, {})) {
+            if (widget) NotePool->DisposeSlideNote(*widget);
+        }
+        for (const Handle<UI_DoubleNote>& widget : std::exchange(doubleNoteUIList, {})) {
+            if (widget) NotePool->DisposeDoubleNote(*widget);
+        }
+        for (const Handle<UI_LongNote>& widget : std::exchange(longNoteUIList, {})) {
+            if (!widget) continue;
+            if (widget->HoldObject) NotePool->DisposeLongHoldObj(*std::exchange(widget->HoldObject, nullptr));
+            NotePool->DisposeLongNote(*widget);
+        }
     }
     if (playLoopAudioIndex >= 0) AudioManager::Instance().Stop(AudioChannel::Hit, true);
     playLoopAudioIndex = -1;
@@ -244,8 +249,10 @@ void BubbleNoteController::CreateNextNote() {
     if (!nextNote || !NotePool) return;
     const BubbleNote& note = totalNote[*nextNote];
     const bool isCritLook = note.IsCritical() && m_scoring && !m_scoring->IsMissCrit();
+    // The ring takes the place of the closing circle; without the ring's effect the circle is drawn.
+    const bool hidesCircle = isCritLook && NotePool->HasCritRound();
     const auto showCircle = [&](const ScaleTween& ring) {
-        if (Sprite* sprite = CircleSprite(ring)) sprite->SetEnabled(!isCritLook);
+        if (Sprite* sprite = CircleSprite(ring)) sprite->SetEnabled(!hidesCircle);
     };
     const Vec3 position{note.Position, 0};
     const std::string name = std::to_string(note.NodeNumb);

@@ -76,6 +76,8 @@ public:
     void DisposeDoubleNote(UI::UI_DoubleNote& ui_note);
     void DisposeLongNote(UI::UI_LongNote& ui_note);
 
+    /// Whether a critical bubble's ring can be shown: without its effect the closing circle stays.
+    bool HasCritRound() const { return bool(critRoundTemplate); }
     Node& GetCritRoundObj();
     void DisposeCritRound(Node& obj);
     /// At a place under the note root.
