@@ -81,6 +81,7 @@ TEST_F(Journey, ItemRequests) {
     Bag().SendItemDecompose({{StackOf(kHorn), 2}, {StackOf(kWings), 1}});
     WaitForText("That item cannot be salvaged");
     for (int tap = 0; tap < 2; ++tap) Bag().SendItemDecompose({{StackOf(kHorn), 2}, {StackOf(kHoodie), 1}});
+    WaitForText("The last salvage is not done yet");
     Step(kRoundTrip);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Item_Decompose>().size(), 2u);
     EXPECT_EQ(Bag().GetItemAllCount(kStardust), 7u);
@@ -133,7 +134,10 @@ TEST_F(Journey, AStackSalvageTellsWhatItGaveOnlyToItsOwnAnswer) {
     const std::vector<ItemInfo> unit = Bag().GetItemByItemID(kHorn)->ResolveReward();
     ASSERT_EQ(unit.size(), 1u);
 
+    // A second salvage before the answer is refused with a tip, and the answer tells the first one's yield.
     Bag().SendStackDecompose(StackOf(kHorn), 2);
+    Bag().SendStackDecompose(StackOf(kHorn), 1);
+    WaitForText("The last salvage is not done yet");
     Step(kRoundTrip);
     EXPECT_THAT(yields, ElementsAre(ElementsAre(ItemInfo{unit[0].m_nItemID, 2 * unit[0].m_nCount, unit[0].m_nMatune})));
 

@@ -140,6 +140,8 @@ private:
     void UseItemResHandle(const Network::GameMsg_S2C_Item_UseRes& msg, uint32_t itemId, uint8_t count);
     void PushMsgItemOpenGiftHandle(const Network::GameMsg_S2C_Item_OpenGiftRes& msg);
     void ItemDecomposeRes(const Network::GameMsg_S2C_Item_DecomposeRes& msg);
+    /// True while a decompose request awaits its answer, which a tip then tells.
+    bool RefusesDecompose() const;
     void GetExpiredItemsRes(const Network::GameMsg_S2C_Item_GetExpiredListRes& msg);
 
     void InitMagazineData();

@@ -40,11 +40,18 @@ void ClientItem::PushMsgItemOpenGiftHandle(const GameMsg_S2C_Item_OpenGiftRes& m
 void ClientItem::SendItemDecompose(const std::map<int64_t, uint8_t>& items) {
     PATCHABLE(ClientItem::SendItemDecompose, items);
     // No mask covers this request, and a second tap must not destroy twice as much.
-    if (items.empty() || Time::RealNow() < m_decomposeDeadline) return;
+    if (items.empty() || RefusesDecompose()) return;
     m_decomposeDeadline = Time::RealNow() + kDecomposeTimeOutSeconds;
     // Nothing of a request that was given up carries over to this one.
     m_stackYield.clear();
     Net().SendMsgItemDecompose(items, Bind(this, &ClientItem::ItemDecomposeRes));
+}
+
+bool ClientItem::RefusesDecompose() const {
+    PATCHABLE(ClientItem::RefusesDecompose);
+    if (Time::RealNow() >= m_decomposeDeadline) return false;
+    UIMessageMgr::ShowMessageTips(Localize("上一次分解尚未完成"));
+    return true;
 }
 
 void ClientItem::ItemDecomposeRes(const GameMsg_S2C_Item_DecomposeRes& msg) {

@@ -99,7 +99,8 @@ std::vector<ItemInfo> ClientItem::SalvageYield(const ClientItemData& item, uint3
 void ClientItem::SendStackDecompose(int64_t singleId, uint32_t count) {
     PATCHABLE(ClientItem::SendStackDecompose, singleId, count);
     const ItemDataPtr stack = GetItemBySingleID(singleId);
-    if (!stack || count == 0 || Time::RealNow() < m_decomposeDeadline) return;
+    // Refused before the awaited request's yield is replaced.
+    if (!stack || count == 0 || RefusesDecompose()) return;
     const auto pieces = static_cast<uint8_t>(std::min<uint32_t>(count, std::numeric_limits<uint8_t>::max()));
     SendItemDecompose({{singleId, pieces}});
     m_stackYield = SalvageYield(*stack, pieces);
