@@ -187,6 +187,30 @@ TEST_F(VosTest, MissingLongPiecesAreWarnedAndLeftUnlinked) {
     EXPECT_EQ(prepared.totalNote.at(0)->endIndex, -1);
 }
 
+/// A slot beyond its beat would give a long note fewer than no steps, and the round would never count up to its end.
+TEST_F(VosTest, NotesBeyondTheirBeatAreLeftOutAndTheRestPlayed) {
+    chart.HardVOSNotes = {Tap(1, 0, Channel::A),
+                          Piece(2, 9, Channel::C, eVOSLongType::Start, "late"),
+                          Piece(3, 0, Channel::C, eVOSLongType::End, "late"),
+                          Piece(4, 2, Channel::B, eVOSLongType::Start, "backwards"),
+                          Piece(4, 0, Channel::B, eVOSLongType::End, "backwards"),
+                          Tap(5, 4, Channel::B),
+                          Piece(6, 0, Channel::D, eVOSLongType::Start, "fine"),
+                          Piece(6, 2, Channel::D, eVOSLongType::End, "fine"),
+                          Tap(7, 0, Channel::A)};
+    Testing::LogWatch log;
+    const VOSChart prepared = Prepare();
+    EXPECT_TRUE(log.TakeWarning("A long key note that does not reach its end is left out: 2 9"));
+    EXPECT_TRUE(log.TakeWarning("A long key note that does not reach its end is left out: 4 2"));
+    EXPECT_TRUE(log.TakeWarning("A key note beyond its beat is left out: 5 4"));
+
+    std::vector<std::pair<int, int>> kept;
+    for (const VOSNotePtr& note : prepared.totalNote) kept.emplace_back(note->Beat, note->Note);
+    EXPECT_EQ(kept, (std::vector<std::pair<int, int>>{{1, 0}, {6, 0}, {6, 2}, {7, 0}}));
+    EXPECT_EQ(prepared.totalNote[1]->endIndex, 2);
+    EXPECT_EQ(Begin(prepared).TotalComboNum(), 1u + 3u + 1u);
+}
+
 TEST_F(VosTest, PerfectPlayEarnsTheFullScore) {
     const VOSChart prepared = Prepare();
     VOSScoring scoring = Begin(prepared);

@@ -1,6 +1,8 @@
 #include "dance/vos/VOSChart.h"
 
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "core/settings/SettingManager.h"
 #include "data/tables/Config_t_system_config.h"
@@ -20,6 +22,36 @@ bool IsPiece(const VOSNote& note, std::initializer_list<eVOSLongType> types) {
     return note.IsLong() && std::ranges::count(types, note.longNoteType) > 0;
 }
 
+bool FitsItsBeat(const VOSNote& note) {
+    return note.Note >= 0 && note.Note < note.Slots();
+}
+
+/// The long notes that cannot be played: a piece lies beyond its beat, or the end does not come after the start.
+/// Their steps would not count up to the end.
+std::set<std::string> BrokenLongNotes(const std::vector<VOSNotePtr>& notes) {
+    std::set<std::string> broken;
+    std::map<std::string, const VOSNote*> starts;
+    for (const VOSNotePtr& note : notes) {
+        if (!note->IsLong()) continue;
+        if (!FitsItsBeat(*note)) broken.insert(note->startNote);
+        if (note->longNoteType == eVOSLongType::Start) starts.emplace(note->startNote, note.get());
+    }
+    for (const VOSNotePtr& note : notes) {
+        if (!note->IsLong() || note->longNoteType != eVOSLongType::End) continue;
+        const auto start = starts.find(note->startNote);
+        if (start == starts.end() || broken.contains(note->startNote)) continue;
+        const VOSNote& head = *start->second;
+        const int64_t steps = int64_t{head.Slots()} * (note->Beat - head.Beat) + note->Note - head.Note + 1;
+        if (steps < 1) broken.insert(note->startNote);
+    }
+    for (const std::string& name : broken) {
+        const auto start = starts.find(name);
+        Log::Warning("A long key note that does not reach its end is left out: {}",
+                     start == starts.end() ? name : VOSChart::Where(*start->second));
+    }
+    return broken;
+}
+
 }  // namespace
 
 VOSChart::VOSChart(const MusicData& song, const VOSMusicData& chart, DanceDifficultyLevel difficulty, float leadTime,
@@ -35,8 +67,15 @@ VOSChart::VOSChart(const MusicData& song, const VOSMusicData& chart, DanceDiffic
     if (judgeBounds.empty()) judgeBounds = Config_t_system_config::Instance()->BubbleJudgeRange();
     const JudgeRanges bands = MakeJudgeRanges(judgeBounds);
 
+    const std::vector<VOSNotePtr> notes = isKnown ? vosMusicData->GetScoreNotes(level) : std::vector<VOSNotePtr>{};
+    const std::set<std::string> brokenLongs = BrokenLongNotes(notes);
     int16_t k = 0;
-    for (const VOSNotePtr& note : isKnown ? vosMusicData->GetScoreNotes(level) : std::vector<VOSNotePtr>{}) {
+    for (const VOSNotePtr& note : notes) {
+        if (note->IsLong() && brokenLongs.contains(note->startNote)) continue;
+        if (note->Channel != eVOSChannel::Type && !FitsItsBeat(*note)) {
+            Log::Warning("A key note beyond its beat is left out: {}", Where(*note));
+            continue;
+        }
         Place(*note);
         if (note->Channel == eVOSChannel::Type) {
             if (note->typeNoteType != eVOSTypeNote::Start) continue;
