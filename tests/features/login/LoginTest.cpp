@@ -10,6 +10,7 @@
 #include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/WireBytes.h"
 
 namespace Modules::Client {
@@ -83,6 +84,16 @@ TEST_F(Login, ARefreshedListKeepsTheChoiceOnlyUnderTheSameIdAndName) {
     Clients().CServer().UpdateData(R"([{"id": "7", "name": "a", "port": "1", "status": "0"},
                                        {"id": "2", "name": "renamed", "port": "1", "status": "0"}])");
     EXPECT_EQ(Clients().CServer().GetCurrentServerID(), 7u);
+}
+
+TEST_F(Login, AServerWithoutAStatusIsANormalOne) {
+    Testing::LogWatch log;
+    Clients().CServer().UpdateData(R"([{"id": "7", "name": "plain", "port": "1"}])");
+    EXPECT_TRUE(log.Contains("server 'plain' has no status and counts as normal"));
+    ASSERT_EQ(Clients().CServer().ServerDataList().size(), 1u);
+    const ClientServerData& plain = *Clients().CServer().ServerDataList()[0];
+    EXPECT_EQ(plain.serverStatus, ServerStatus::normal);
+    EXPECT_TRUE(Clients().CServer().CanLogin(plain));
 }
 
 TEST_F(Login, AnUnknownAddressIsOnNoWhiteList) {
