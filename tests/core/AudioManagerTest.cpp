@@ -19,6 +19,8 @@ constexpr double kBuffer = Mixer::kBufferSeconds * 1.001;
 /// Draws as time passes, and remembers the last sample.
 struct TestDevice : AudioDevice {
     bool Update(double realSeconds) override {
+        // A lost output draws nothing, and its time is not made up.
+        if (isLost) return false;
         std::vector<float> buffer(Mixer::kBufferFrames * Mixer::kChannels);
         for (owed += realSeconds; owed >= Mixer::kBufferSeconds; owed -= Mixer::kBufferSeconds) {
             Service<AudioSystem>().GetMixer()->Render(buffer);
@@ -30,6 +32,7 @@ struct TestDevice : AudioDevice {
     double owed = 0;
     float level = 0;
     bool changed = false;
+    bool isLost = false;
 };
 
 /// Every sound is a constant level, so the level that is heard tells which of them play.
@@ -98,15 +101,41 @@ TEST_F(AudioManagerTest, AChangeOfOutputKeepsThePlaceAndThePause) {
     StepSeconds(1);
     EXPECT_NEAR(audio.GetBGMAudioTime(), 3, 2 * kFrame);
 
+    // While the output is lost the song does not go on, though the clock that fills in between its ticks would: the
+    // new output takes the song up where it was last heard.
+    device->isLost = true;
+    StepSeconds(1);
+    device->isLost = false;
+    device->changed = true;
+    Step();
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 3, kBuffer + 2 * kFrame);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), audio.BgmAudioSource().Position(), kBuffer + 2 * kFrame);
+    StepSeconds(1);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 4, kBuffer + 2 * kFrame);
+
     audio.PauseBGM();
     device->changed = true;
     EXPECT_EQ(HeardAfter(1), 0);
-    EXPECT_NEAR(audio.GetBGMAudioTime(), 3, 2 * kFrame);
+    EXPECT_NEAR(audio.GetBGMAudioTime(), 4, kBuffer + 2 * kFrame);
 
     audio.PlayAudio("other", AudioChannel::BGM);
     device->changed = true;
     Step();
     EXPECT_LT(audio.GetBGMAudioTime(), 2 * kFrame);
+}
+
+TEST_F(AudioManagerTest, VolumesAreHeldBetweenSilenceAndFull) {
+    for (const AudioChannel channel : {AudioChannel::BGM, AudioChannel::Effect, AudioChannel::Hit}) {
+        for (const auto& [asked, kept] : {std::pair(1.5f, 1.0f), std::pair(-0.5f, 0.0f), std::pair(0.25f, 0.25f)}) {
+            audio.SetAudioVolume(channel, asked);
+            EXPECT_EQ(audio.GetAudioVolume(channel), kept) << int(channel) << " " << asked;
+        }
+    }
+    // Stored and heard so too.
+    audio.SetAudioVolume(AudioChannel::BGM, 1.5f);
+    EXPECT_EQ(Service<Platform::Preferences>().GetFloat("BGMVolumeValue", 0), 1.0f);
+    audio.PlayAudio("song", AudioChannel::BGM);
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.5f);
 }
 
 TEST_F(AudioManagerTest, TwoOneShotsSoundAtOnceBesideTheLoop) {
