@@ -34,7 +34,9 @@ using namespace Modules;
 using namespace Modules::UI;
 using namespace Testing;
 using Level = eNoteJudgeLevel;
+using ::testing::AllOf;
 using ::testing::Each;
+using ::testing::SizeIs;
 using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 using UI::UIFlag;
 
@@ -331,6 +333,18 @@ TEST_F(Journey, DanceBubble) {
     floor.WaitForRoom();
 }
 
+/// How many numbers the bubbles after the one just played show at that moment of music: those whose time has come
+/// and whose ring has not closed yet, two on a pair.
+size_t NumbersOut(const BubblePlayer& player, float now, size_t played) {
+    size_t numbers = 0;
+    for (size_t i = played + 1; i < player.notes.size(); ++i) {
+        const BubbleNote& note = player.notes[i];
+        if (!IsPlayed(note) || note.DisplayTime > now || player.TimeOf(note) < now) continue;
+        numbers += note.Channel == eNoteChannel::Double ? 2 : 1;
+    }
+    return numbers;
+}
+
 TEST_F(Journey, DanceBubbleMistakes) {
     // With the aurora note skin, whose bubbles take its own sprites.
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
@@ -359,11 +373,15 @@ TEST_F(Journey, DanceBubbleMistakes) {
         player.hands = static_cast<BubblePlayer::Hands>(played % 3);
         player.Play(i, attempt);
         // The HUD's "Order" hides the numbers of the bubbles out, and of those that come later, and shows them again.
+        // Every number that is out, and no fewer.
+        const auto numbersAre = [&](float alpha) {
+            return AllOf(SizeIs(NumbersOut(player, floor.Now(), i)), Each(alpha));
+        };
         if (played == 3 || played == 6) {
             Tap("toggleBubbleNumb");
-            EXPECT_THAT(NumberAlphas(*this), Each(played == 3 ? 0.f : 1.f)) << played;
+            EXPECT_THAT(NumberAlphas(*this), numbersAre(played == 3 ? 0.f : 1.f)) << played;
         }
-        if (played == 5) EXPECT_THAT(NumberAlphas(*this), Each(0.f));
+        if (played == 5) EXPECT_THAT(NumberAlphas(*this), numbersAre(0.f));
         if (played == 9) {
             floor.StepTo(player.TimeOf(player.notes.at(i + 1)) - 0.2f);
             Shot("aurora");
