@@ -134,18 +134,35 @@ TEST_F(TrackScoringTest, AHoldAnnouncesItsRatioButScoresNothingYet) {
 TEST_F(TrackScoringTest, AnEarlyEndSendsTheOpenMarkAndBadNumbersChangeNothing) {
     Add(Channel::Single, Level::Perfect, 1);
     Add(Channel::Single, Level::Perfect, 2);
+    std::vector<uint32_t> combos;
+    int breaks = 0;
+    Events().Subscribe<DanceComboChangeEventArgs>(
+        Bind(this, [&](const DanceComboChangeEventArgs& event) { combos.push_back(event.Combo); }));
+    Events().Subscribe<DanceComboBreakEventArgs>(Bind(this, [&](const DanceComboBreakEventArgs&) { ++breaks; }));
     TrackScoring scoring = Begin();
 
+    // Neither a number past the chart nor a hold of a note that is not long judges anything.
     scoring.CalculeNoteScore(2);
     EXPECT_TRUE(log.TakeError("NoteNumb: 2 note find!!"));
+    scoring.CalculeNoteScore(-1);
+    EXPECT_TRUE(log.TakeError("NoteNumb: -1 note find!!"));
     scoring.CalculeLongNoteHoldScore(0);
     EXPECT_TRUE(log.TakeError("Note isNot LongNote NoteNumb: 0"));
+    EXPECT_TRUE(combos.empty());
+    EXPECT_EQ(breaks, 0);
+
     scoring.CalculeNoteScore(0);
     EXPECT_TRUE(sent.empty());
     scoring.SendOpenMark();
     scoring.SendOpenMark();
 
+    // The first note alone was judged: one round of one mark, and a combo of one.
     EXPECT_EQ(Sent(&RoundScore::m_nScore), std::vector{200});
+    EXPECT_EQ(Sent(&RoundScore::m_nRound), std::vector<uint16_t>{1});
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].m_vectRanks.size(), 1u);
+    EXPECT_EQ(combos, std::vector<uint32_t>{1});
+    EXPECT_EQ(breaks, 0);
 }
 
 }  // namespace
