@@ -79,10 +79,10 @@ TEST_F(Journey, Calibration) {
     }
     WaitFor("viewStep3");
     const int measured = std::stoi(Text("lblResult"));
-    // Each press reaches the window on the frame after it was made, a lag of the journey's own. The window reports
-    // whole steps of 10 ms, so it can be trusted to half a step; the beats and taps, which fall on frames, are given
-    // as much again.
-    EXPECT_NEAR(measured, 100 + 1000 * kFrame, 10);
+    // Each press reaches the window on the frame after it was made, a lag of the journey's own. The window times the
+    // beats and the taps by the frames that they fall on and reports whole steps of 10 ms, so it can be trusted to a
+    // frame and half a step: 22 ms at 60 frames a second, about what a player notices.
+    EXPECT_NEAR(measured, 100 + 1000 * kFrame, 1000 * kFrame + 5);
     EXPECT_FALSE(Service<Platform::Preferences>().GetFloat("HitVolumeValue") == 0.8f);
 
     Tap("step3Save");
