@@ -123,8 +123,10 @@ TEST_F(Journey, Rooms) {
         Tap("ui_choose_room/btnCreateRoom");
         Tap("stageRight");
         Tap("btnRightMode");
+        // The name's markup goes as the name is submitted, markup that its removal leaves behind too.
         Type("inputRoomName", "[[b]b]Afterglow");
         Type("inputRoomPassword", "4711");
+        EXPECT_EQ(Text("inputRoomName"), "Afterglow");
         Shot("create");
         Tap("ui_create_room/btnCreateRoom");
         WaitForRoom(*this);
