@@ -47,9 +47,19 @@ TEST_F(StageLookTest, TheLatestStageKeepsItsLightingUntilItGoesItself) {
 
 TEST_F(StageLookTest, AStageWithoutFogClearsItAndOneWithoutDataChangesNothing) {
     LoadStage("TestStage");
+    const Lighting before = lighting;
     LoadStage("Nowhere").Destroy();
     EXPECT_TRUE(log.TakeError("nowhere_lightmap"));
+    // Neither the fog nor the sky, the lightmaps or the ambient light.
     EXPECT_TRUE(lighting.fog.enabled);
+    EXPECT_EQ(std::tuple(lighting.fog.color, lighting.fog.mode, lighting.fog.startDistance, lighting.fog.endDistance),
+              std::tuple(before.fog.color, before.fog.mode, before.fog.startDistance, before.fog.endDistance));
+    EXPECT_EQ(lighting.sky, before.sky);
+    ASSERT_EQ(lighting.lightmaps.size(), before.lightmaps.size());
+    for (size_t i = 0; i < before.lightmaps.size(); ++i)
+        EXPECT_EQ(lighting.lightmaps[i].color, before.lightmaps[i].color);
+    EXPECT_EQ(std::pair(lighting.ambientFromAbove, lighting.ambientFromBelow),
+              std::pair(before.ambientFromAbove, before.ambientFromBelow));
 
     const auto clear = std::make_shared<LightmapDataAsset>();
     clear->Maps = {{.Index = 0}, {.Index = 2}};
