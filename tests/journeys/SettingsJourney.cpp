@@ -36,7 +36,8 @@ TEST_F(Journey, Settings) {
     Tap("checkBoxHit");
     EXPECT_EQ(Text("lblValue_BGMusic"), "79");
     EXPECT_NEAR(AudioManager::Instance().GetAudioVolume(AudioChannel::BGM), 0.79f, 1e-4f);
-    // The voice row is there, and touches none of the others.
+    // The voice row is there, shows its number, and touches none of the others.
+    EXPECT_EQ(Text("lblValue_VoiceSound"), "0");
     Tap("btnAddVoiceSound");
     EXPECT_NEAR(AudioManager::Instance().GetAudioVolume(AudioChannel::BGM), 0.79f, 1e-4f);
     EXPECT_EQ(Text("lblValue_BGMusic"), "79");

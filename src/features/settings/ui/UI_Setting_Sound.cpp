@@ -39,6 +39,9 @@ void UI_Setting_Sound::OnCreate() {
             row.label->SetText(VolumeText(row.slider->Value()));
         }));
     }
+    // The voice row sets no volume, but its label still reads what its slider shows.
+    sliderVoiceSound->onChange.Add(
+        Bind(this, [this] { lblValue_VoiceSound->SetText(VolumeText(sliderVoiceSound->Value())); }));
     checkBoxHit->onChange = [](UICheckBox& box) {
         Clients().CPlayer().Switches().SetPlayerSwitch(kMuteHits, !box.value());
     };
@@ -50,6 +53,7 @@ void UI_Setting_Sound::Show() {
         row.slider->SetValue(AudioManager::Instance().GetAudioVolume(row.channel));
         row.label->SetText(VolumeText(row.slider->Value()));
     }
+    lblValue_VoiceSound->SetText(VolumeText(sliderVoiceSound->Value()));
     checkBoxHit->Set(!Clients().CPlayer().Switches().IsOpenPlayerSwitch(kMuteHits), false);
 }
 
