@@ -768,8 +768,9 @@ TEST_F(Journey, PlayerPagesShrink) {
 }
 
 TEST_F(Journey, OtherPlayerProfile) {
-    uint32_t orion = 0;
+    uint32_t orion = 0, vega = 0;
     LogIn([&](Game& game, Role&) {
+        vega = game.CreateRole("Vega").id;
         Role& other = game.CreateRole("Orion");
         other.Section<Sandbox::Profile>().signature = "[ff0000]Hi[-] from Orion";
         other.Section<Sandbox::Profile>().packedLabels = Client::ClientPlayerProfile::SetLabelGroupValue(3, 0, 8);
@@ -787,6 +788,7 @@ TEST_F(Journey, OtherPlayerProfile) {
     EXPECT_TRUE(Shows("Night owl", "ui_other_player_info/lblMood0"));
     EXPECT_TRUE(Shows("Party animal", "ui_other_player_info/lblMood1"));
     EXPECT_FALSE(IsShown("ui_other_player_info/mood2"));
+    EXPECT_FALSE(IsShown("ui_other_player_info/lblNoMood"));
     Shot("orion");
 
     // Blacklisting is asked about first, and the two buttons swap on the answer.
@@ -817,6 +819,14 @@ TEST_F(Journey, OtherPlayerProfile) {
     Step(2);
     EXPECT_FALSE(IsShown("ui_player_info"));
     EXPECT_TRUE(Client::ClientPlayerOthers::ShowPlayerInfoQueue().empty());
+
+    // A player without moods is said to have none.
+    AppInterface::UIModule->ShowPlayerInfoUI(vega, false);
+    WaitUntil([] { return Shows("Vega", "ui_other_player_info/lblName"); });
+    EXPECT_TRUE(Shows("No moods yet", "ui_other_player_info/lblNoMood"));
+    EXPECT_FALSE(IsShown("ui_other_player_info/mood0"));
+    StepSeconds(2);
+    Shot("vega");
 }
 
 TEST_F(Journey, ProfileLooks) {

@@ -103,6 +103,7 @@ void UI_OtherPlayer_Home::ShowMoods(const Client::ClientPlayerData& data) {
         lblMoods[shown]->GetNode().Parent()->SetActive(true);
         lblMoods[shown++]->SetText(mood->f_Name());
     }
+    lblNoMood->GetNode().SetActive(shown == 0);
 }
 
 void UI_OtherPlayer_Home::ShowVisitors(const Client::ClientPlayerData& data) {

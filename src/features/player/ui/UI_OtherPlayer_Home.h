@@ -55,6 +55,8 @@ private:
     std::vector<Handle<UI_AvatarIcon>> visitorAvatarList;
 
     Bound<Label> lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblSignture, lblRewardValue;
+    /// Says so when the player has no mood to show.
+    Bound<Label> lblNoMood;
     Handle<Label> lblAC, lblAP;
     Bound<ProgressBar> sliderExp;
     Bound<TextureCtrl> txHeadFrame, txHeadIcon;
@@ -63,7 +65,7 @@ private:
     std::vector<Handle<UI_Cell_PlayerInfo_Photo>> photoInfo;
     Bound<Node> visitorGrid, vipLevelParent;
     FIELDS(lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblSignture, lblAC, lblAP, lblRewardValue, sliderExp,
-           txHeadFrame, txHeadIcon, lblMoods, vipShow, photoInfo, visitorGrid, vipLevelParent)
+           txHeadFrame, txHeadIcon, lblMoods, lblNoMood, vipShow, photoInfo, visitorGrid, vipLevelParent)
 };
 
 }  // namespace Modules::UI
