@@ -94,6 +94,24 @@ void DanceFloor::StepTo(float musicTime) {
     while (!Round().IsMusicOver() && Now() + 1.5 * Player::kFrame < musicTime) m_player.Step();
 }
 
+namespace {
+
+/// Where a widget is on the screen; a row of them, such as the spectrum's bars, spans all of them.
+Rect RectAround(const Node& node) {
+    if (const auto frame = node.GetComponent<Frame>()) return ScreenRect(*frame);
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Node* child : node.Children()) {
+        const Rect each = RectAround(*child);
+        if (each.width < 0) continue;
+        min = glm::min(min, each.Min());
+        max = glm::max(max, each.Max());
+    }
+    return Rect::FromCorners(min, max);
+}
+
+}  // namespace
+
 void DanceFloor::ExpectStageInOrder() const {
     const auto& dancers = Round().Dancers();
     for (size_t i = 0; i < dancers.size(); ++i) {
@@ -111,9 +129,7 @@ void DanceFloor::ExpectStageInOrder() const {
          {"ui_dance/hideBtnRoot", "ui_dance/songPlate", "ui_dance/lineRoot", "ui_dance/btnBack", "ui_dance/dancer0",
           "ui_dance/dancer1", "ui_dance/dancer2", "ui_dance/dancer3", "ui_dance/level0", "ui_dance/level1",
           "ui_dance/level2", "ui_dance/level3", "ui_dance/level4"}) {
-        for (const Node* node : FindNodes(path)) {
-            if (const auto frame = node->GetComponent<Frame>()) parts.emplace_back(path, ScreenRect(*frame));
-        }
+        for (const Node* node : FindNodes(path)) parts.emplace_back(path, RectAround(*node));
     }
     for (size_t i = 0; i < parts.size(); ++i) {
         for (size_t j = i + 1; j < parts.size(); ++j) {
