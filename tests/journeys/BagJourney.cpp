@@ -78,7 +78,7 @@ uint32_t Gems() {
     return Clients().CPlayer().RoleInfo()->GemCount;
 }
 
-int32_t Gold() {
+uint32_t Gold() {
     return Clients().CPlayer().RoleInfo()->GoldCount;
 }
 

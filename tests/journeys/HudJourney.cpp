@@ -151,6 +151,20 @@ TEST_F(Journey, MainScreen) {
     EXPECT_EQ(FindNodes(PathOf(hud_menu_setting)).size(), 1u);
 }
 
+TEST_F(Journey, TheTopBarShowsTheLargestBalancesAsTheyAre) {
+    using enum Common::CurrencyType;
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        for (const auto type : {CurrencyType_Gold, CurrencyType_Pt, CurrencyType_Gem}) {
+            Sandbox::AddCurrency(game, role, type, std::numeric_limits<uint32_t>::max());
+        }
+    });
+    WaitFor("CurrencyBarRoot/slot0/count");
+    for (const char* slot : {"slot0", "slot1", "slot2"}) {
+        EXPECT_EQ(Text(fmt::format("CurrencyBarRoot/{}/count", slot)), "4294967295") << slot;
+    }
+    Shot("largest");
+}
+
 TEST_F(Journey, MainScreenLeadsToCitiesAndRooms) {
     LogIn();
     Tap("ChangeCity");

@@ -112,7 +112,7 @@ void GoodsItemCtrl::Show(const ItemInfo& reward, EGoodItemType showType, bool is
     goodIconType = iconType;
     itemInfo = reward;
     const Description good = Describe(reward.m_nItemID, showType);
-    goodsCount = static_cast<int32_t>(reward.m_nCount);
+    goodsCount = reward.m_nCount;
     goodsTime = reward.m_nMatune;
     itemQuality = showType == EGoodItemType::Item ? good.quality : EItemQuality::Quality_None;
     mAct = std::move(act);

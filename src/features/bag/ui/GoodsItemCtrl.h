@@ -67,7 +67,7 @@ private:
     FIELDS(txIcon, labCount, labDay, ItemName, bg, effectCtrl, spriteItemQuality)
 
     std::optional<ItemInfo> itemInfo;
-    int32_t goodsCount = 0;
+    uint32_t goodsCount = 0;
     /// Seconds; 0 or less is permanent.
     int32_t goodsTime = 0;
     EGoodItemType goodType = EGoodItemType::None;
