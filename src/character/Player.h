@@ -142,6 +142,8 @@ public:
     const Costumes& CurrentCostumeDic() const { return m_currentCostumeDic; }
     /// The vehicle that was last asked for, which may still be loading; null for none. Not to be kept.
     CharacterVehicle* CurrentVehicle() const;
+    /// The vehicle that the avatar sits on now, loaded and mounted; null while it is off it or has none.
+    CharacterVehicle* RiddenVehicle() const;
     /// The parts keep this up to date.
     std::vector<Handle<SkinnedMeshRenderer>>& CostumeSmrList() { return m_costumeSmrList; }
 

@@ -118,10 +118,12 @@ void Player::DestroyCostumeAnim() {
 // ---- Standing, walking and resting
 
 const std::string& Player::GetIdleAnimName() {
-    if (!IsUsingCostumesAnim(CostumeAnim_Idle)) {
+    // A vehicle's pose is only for sitting on it.
+    const bool offTheVehicle = IdlesWith(Vehicle) && !RiddenVehicle();
+    if (!IsUsingCostumesAnim(CostumeAnim_Idle) || offTheVehicle) {
         m_idleAnimName = "idle";
-    } else if (IdlesWith(Vehicle) && CurrentVehicle()) {
-        m_idleAnimName = CurrentVehicle()->GetAnimIdleName();
+    } else if (IdlesWith(Vehicle)) {
+        m_idleAnimName = RiddenVehicle()->GetAnimIdleName();
     } else {
         m_idleAnimName = Format("fs_{0}_daiji", ItemThatPlays(CostumeAnim_Idle));
     }
@@ -129,11 +131,12 @@ const std::string& Player::GetIdleAnimName() {
 }
 
 const std::string& Player::GetMoveAnimName() {
-    if (IsUsingCostumesAnim(CostumeAnim_Move)) {
-        const CostumesAnimData& move = *GetCostumesAnimData(CostumeAnim_Move);
-        const bool rides = IdlesWith(Vehicle) && CurrentVehicle();
-        m_moveAnimName = rides ? CurrentVehicle()->GetAnimMoveName() : Format("fs_{0}_zoulu", move.CostumeID);
-        m_moveSpeed = move.MoveSpeed;
+    const CostumesAnimData* move = GetCostumesAnimData(CostumeAnim_Move);
+    const bool offTheVehicle = move && move->ItemType == Vehicle && !RiddenVehicle();
+    if (IsUsingCostumesAnim(CostumeAnim_Move) && !offTheVehicle) {
+        CharacterVehicle* ridden = IdlesWith(Vehicle) ? RiddenVehicle() : nullptr;
+        m_moveAnimName = ridden ? ridden->GetAnimMoveName() : Format("fs_{0}_zoulu", move->CostumeID);
+        m_moveSpeed = move->MoveSpeed;
     } else {
         const bool runs = IsRunningScene();
         m_moveAnimName = runs ? "paobu" : "zou";

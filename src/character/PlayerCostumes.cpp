@@ -198,7 +198,11 @@ void Player::TakeOffItemsWhere(const std::function<bool(const CostumeBase&)>& co
 
 void Player::Wear(const std::shared_ptr<CostumeBase>& part) {
     m_currentCostumeDic[part->ItemType()] = part;
-    if (part->Costume() != CostumeType::Vehicle || m_isRideOnVehicle) part->PutOn(*this);
+    if (part->Costume() != CostumeType::Vehicle) return part->PutOn(*this);
+    if (!m_isRideOnVehicle) return;
+    part->PutOn(*this);
+    // The rider's pose comes with the vehicle, which may arrive long after its animations were offered.
+    NeedCheckAnim = true;
 }
 
 void Player::WearBodyPart(Slot type) {
@@ -236,6 +240,11 @@ CharacterVehicle* Player::CurrentVehicle() const {
         if (IsWanted(Slot::Vehicle, part->ItemID())) return dynamic_cast<CharacterVehicle*>(part.get());
     }
     return nullptr;
+}
+
+CharacterVehicle* Player::RiddenVehicle() const {
+    CharacterVehicle* vehicle = CurrentVehicle();
+    return vehicle && vehicle->IsPutOn() ? vehicle : nullptr;
 }
 
 }  // namespace Modules

@@ -58,11 +58,13 @@ void Player::DestroyCardAnimationItem() {
 
 void Player::RideOnVehicle() {
     m_isRideOnVehicle = true;
+    NeedCheckAnim = true;
     if (CharacterVehicle* vehicle = WornVehicle()) vehicle->PutOn(*this);
 }
 
 void Player::RideDownVehicle() {
     m_isRideOnVehicle = false;
+    NeedCheckAnim = true;
     if (CharacterVehicle* vehicle = WornVehicle()) vehicle->PutOff();
 }
 

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "character/Player.h"
+#include "character/costume/CharacterVehicle.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -7,6 +9,7 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "data/tables/Config_t_scene.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -510,6 +513,37 @@ bool AsksAboutTheTrip() {
 }
 
 }  // namespace
+
+TEST_F(Journey, TheScooterPoseComesAndGoesWithTheScooter) {
+    LogInWithScooters(*this, {0});
+    const auto onIt = [] {
+        const CharacterVehicle* scooter = Self().PlayerMode()->CurrentVehicle();
+        return scooter && scooter->IsPutOn();
+    };
+    const auto inThePose = [] { return Self().PlayerMode()->CharacterAim()->IsPlaying("ride_82202_daiji_g"); };
+    const auto together = [&] { return onIt() == inThePose(); };
+
+    Scene().JudgeUseCard(ScooterCard(), Scene().SelfRoleID());
+    WaitUntil([&] { return onIt() && inThePose(); });
+    Self().PlayerMode()->RideDownVehicle();
+    WaitUntil([&] { return !inThePose(); });
+    EXPECT_FALSE(onIt());
+    Self().PlayerMode()->RideOnVehicle();
+    WaitUntil([&] { return onIt() && inThePose(); });
+
+    // The ride is restored with the role, and the pose with it.
+    LogIn();
+    WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
+    WaitUntil([&] { return onIt() && inThePose(); });
+    StepSeconds(1);
+    EXPECT_TRUE(together());
+
+    // Taken off, the scooter takes the pose with it.
+    Scene().JudgeUseCard(ScooterCard(), Scene().SelfRoleID());
+    WaitUntil([] { return !RidesTheScooter(); });
+    WaitUntil([&] { return !inThePose(); });
+    EXPECT_FALSE(onIt());
+}
 
 TEST_F(Journey, ATripToAFriendThatTheServerRefusesIsForgotten) {
     LogIn();

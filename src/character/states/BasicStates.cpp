@@ -38,7 +38,7 @@ void PlayerIdleState::Update() {
 
 void PlayerIdleState::PlayIdle() {
     StartAnim(m_idleAnim, [this](const auto&) {
-        CharacterVehicle* vehicle = PlayerCtrl->CurrentVehicle();
+        CharacterVehicle* vehicle = PlayerCtrl->RiddenVehicle();
         if (vehicle) vehicle->PlayIdleAnim();
         m_canPlayIdleShow = !vehicle;
     });
@@ -82,7 +82,7 @@ void PlayerMoveState::Update() {
 void PlayerMoveState::PlayMove() {
     m_walk.SetSpeed(PlayerCtrl->MoveSpeed());
     StartAnim(m_moveAnimName, [this](const auto&) {
-        if (CharacterVehicle* vehicle = PlayerCtrl->CurrentVehicle()) vehicle->PlayMoveAnim();
+        if (CharacterVehicle* vehicle = PlayerCtrl->RiddenVehicle()) vehicle->PlayMoveAnim();
     });
 }
 
