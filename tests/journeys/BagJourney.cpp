@@ -1013,6 +1013,13 @@ TEST_F(Journey, BagCards) {
     Tap("ui_bag/btnFind");
     WaitUntil([&] { return ShownItems(*this) == std::vector{kTitleCard, kBackdropCard}; });
 
+    // A tap on an item that cannot be worn shows it in its window.
+    Tap(fmt::format("ui_bag/{}", kTitleCard));
+    WaitFor("ui_item_info/labName");
+    StepSeconds(1);  // past the guard against a double tap
+    Tap("ui_item_info/btnClose");
+    WaitForGone("ui_item_info");
+
     // A title card: both pieces are used, the title is the role's and the reward window shows it.
     WaitFor(fmt::format("ui_bag/{}/btnUse", kTitleCard));
     Tap(fmt::format("ui_bag/{}/btnUse", kTitleCard));

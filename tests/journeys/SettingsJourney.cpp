@@ -61,6 +61,9 @@ TEST_F(Journey, Settings) {
     WaitForText("社区与支持");
     Tap("btnCopyDiscord");
     EXPECT_EQ(Host::Current().Clipboard(), "https://glimmerly.example/community");
+    WaitForText("已复制");
+    Tap("btnDiscord");
+    EXPECT_THAT(environment.Machine().openedLinks, testing::ElementsAre("https://glimmerly.example/community"));
 }
 
 TEST_F(Journey, Calibration) {

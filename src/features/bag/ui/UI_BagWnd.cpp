@@ -33,6 +33,7 @@
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
 #include "features/bag/ui/UI_QuickResolveWnd.h"
 #include "features/bag/ui/UI_UseCommTipsWnd.h"
@@ -449,7 +450,8 @@ void UI_BagWnd::OnCellClick(const ItemInfo& itemInfo, EGoodItemType type, Node& 
         selectedItem = cell;
         cell->RefreshCellItemStyle(true);
     }
-    if (!item->IsEquip()) return;
+    // What cannot be tried on is shown in its own window.
+    if (!item->IsEquip()) return UI_ItemInfoWnd::CreateWnd(*item);
     const TryOnResult result = fittingClothLogic->TryOnCloth(item);
     if (result == TryOnResult::Unchanged) return;
     if (mSelfCharacter) {

@@ -3,10 +3,12 @@
 #include "core/script/Patchable.h"
 #include "engine/app/Host.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/hud/HUDFunctions.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -14,6 +16,16 @@ namespace Modules::UI {
 WINDOW(UI_SupportWnd, ui_support);
 
 namespace {
+
+/// Each button says what it did, since neither a browser opening elsewhere nor the clipboard shows in the game.
+void Open(const std::string& url) {
+    if (!Platform::OpenWebLink(url)) UIMessageMgr::ShowMessageTips(Localize("无法打开该网页"));
+}
+
+void Copy(const std::string& url) {
+    Host::Current().SetClipboard(url);
+    UIMessageMgr::ShowMessageTips(Localize("已复制"));
+}
 
 const HUDEntry kSupport =
     HUDEntry::Of(HUDIconEnum::hud_menu_support, {.open = UI_SupportWnd::CreateWnd, .isHiddenUnderReview = true});
@@ -30,10 +42,10 @@ void UI_SupportWnd::CreateWnd() {
 void UI_SupportWnd::InitWndOnAwake() {
     PATCHABLE(UI_SupportWnd::InitWndOnAwake);
     WhenClicked(btnMask, Bind(this, &UI_SupportWnd::Close));
-    WhenClicked(btnFacebook, Bind(this, [this] { Platform::OpenWebLink(facebookUrl); }));
-    WhenClicked(btnDiscord, Bind(this, [this] { Platform::OpenWebLink(discordUrl); }));
-    WhenClicked(btnCopyFacebook, Bind(this, [this] { Host::Current().SetClipboard(facebookUrl); }));
-    WhenClicked(btnCopyDiscord, Bind(this, [this] { Host::Current().SetClipboard(discordUrl); }));
+    WhenClicked(btnFacebook, Bind(this, [this] { Open(facebookUrl); }));
+    WhenClicked(btnDiscord, Bind(this, [this] { Open(discordUrl); }));
+    WhenClicked(btnCopyFacebook, Bind(this, [this] { Copy(facebookUrl); }));
+    WhenClicked(btnCopyDiscord, Bind(this, [this] { Copy(discordUrl); }));
 }
 
 void UI_SupportWnd::OnShowWnd(const UIWndData& data) {
