@@ -288,6 +288,29 @@ TEST_F(Journey, LoginResultsReachTheLoginsThatAskedForThem) {
     WaitUntil([] { return FindNodes("ui_message_wait/ObjRoot").empty(); }, 1);
 }
 
+TEST_F(Journey, TheFirstLineSwitchLandsOnTheChosenLine) {
+    const uint32_t roleId = LogIn();
+    Tap("ChangeLine");
+    WaitForText("Line 4");
+    TapText("Line 2", "ui_switch_line");
+    Tap("btnSwitch");
+    WaitForText("You have switched lines");
+    WaitForScene(Common::SceneType::Main);
+    StepSeconds(1);
+    EXPECT_EQ(sandbox.GetGame().SessionOf(roleId)->line, 1);
+    EXPECT_EQ(Clients().CLogin().CurrentLine(), 1);
+    EXPECT_EQ(Text("ChangeLine/LineLabel"), "Line 2");
+    Shot("switched");
+
+    // The answer's line holds from the moment it comes, before the server has said anything else.
+    sandbox.GetGame().Intercept<GameMsg_C2S_SwitchLine>([](Sandbox::Session& session, const auto& request) {
+        session.Send<GameMsg_S2C_SwitchLineRes>(SwitchLineResult::Switched, request.m_nLine);
+    });
+    Clients().CLogin().SendMsgSwitchLine(2);
+    WaitForText("You have switched lines");
+    EXPECT_EQ(Clients().CLogin().CurrentLine(), 2);
+}
+
 TEST_F(Journey, LineSwitchWithAnAnswerOfNoKnownKind) {
     LogIn();
     sandbox.GetGame().Intercept<GameMsg_C2S_SwitchLine>([](Sandbox::Session& session, const auto& request) {

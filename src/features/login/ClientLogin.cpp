@@ -345,11 +345,13 @@ void ClientLogin::ReplaceClientSystems() {
     PATCHABLE(ClientLogin::ReplaceClientSystems);
     Clients().ClearAllData();
     Clients().Init();
-    // No login follows a line switch, yet the photo server and a later reconnect need these.
+    // No login follows a line switch, yet the photo server and a later reconnect need these, and everybody the line
+    // that the switch has landed on.
     ClientLogin& successor = Clients().CLogin();
     successor.account = account;
     successor.password = password;
     successor.m_webSession = m_webSession;
+    successor.m_currentLine = m_currentLine;
 }
 
 }  // namespace Modules::Client
