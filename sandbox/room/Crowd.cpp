@@ -17,6 +17,9 @@ constexpr float kPassingSpace = 1.2f;
 constexpr float kCameraReach = 11;
 constexpr float kViewAhead = 2.5f;
 constexpr float kViewHalfWidth = 2.5f;
+/// Kept round where the camera stands behind a real player, where anybody would fill the screen.
+constexpr float kCameraDistance = 8;
+constexpr float kCameraRoom = 4;
 /// Slower than the avatars walk, so that a walk counts for a little longer than it lasts.
 constexpr float kWalkingSpeed = 1.5f;
 
@@ -53,7 +56,8 @@ bool IsInStrip(const PlayerPosition& player, float yaw, Vec2 point) {
     const Vec2 from = point - Ground(player.Point());
     const float ahead = glm::dot(from, forward);
     const float aside = forward.y * from.x - forward.x * from.y;
-    return ahead > -kCameraReach && ahead < kViewAhead && std::abs(aside) < kViewHalfWidth;
+    const bool byTheCamera = glm::distance(from, -kCameraDistance * forward) < kCameraRoom;
+    return byTheCamera || (ahead > -kCameraReach && ahead < kViewAhead && std::abs(aside) < kViewHalfWidth);
 }
 
 /// Whether `point` stands between a real player and the camera: the camera as the client places it, or behind them
