@@ -34,16 +34,12 @@ std::string MemberOf(const json& entry, const char* name) {
     return entry.contains(name) ? TextOf(entry[name]) : "";
 }
 
-/// Null unless the id and the port are numbers, and so is the status where there is one. A server without a status
-/// is a normal one.
+/// Null unless the id, the port and the status are numbers.
 Server ReadServer(const json& entry) {
     const auto id = TryParse<uint32_t>(MemberOf(entry, "id"));
     const auto port = TryParse<int32_t>(MemberOf(entry, "port"));
-    const bool hasStatus = entry.contains("status");
-    const auto status = hasStatus ? TryParse<uint8_t>(MemberOf(entry, "status")) : uint8_t{0};
+    const auto status = TryParse<uint8_t>(MemberOf(entry, "status"));
     if (!id || !port || !status) return nullptr;
-    if (!hasStatus)
-        Log::Info("ClientServer UpdateData, server '{}' has no status and counts as normal", MemberOf(entry, "name"));
 
     const auto server = std::make_shared<ClientServerData>();
     server->id = *id;

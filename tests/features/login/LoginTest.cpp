@@ -10,7 +10,6 @@
 #include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
 #include "tests/support/ClientSystemsTest.h"
-#include "tests/support/LogWatch.h"
 #include "tests/support/WireBytes.h"
 
 namespace Modules::Client {
@@ -86,14 +85,17 @@ TEST_F(Login, ARefreshedListKeepsTheChoiceOnlyUnderTheSameIdAndName) {
     EXPECT_EQ(Clients().CServer().GetCurrentServerID(), 7u);
 }
 
-TEST_F(Login, AServerWithoutAStatusIsANormalOne) {
-    Testing::LogWatch log;
-    Clients().CServer().UpdateData(R"([{"id": "7", "name": "plain", "port": "1"}])");
-    EXPECT_TRUE(log.Contains("server 'plain' has no status and counts as normal"));
-    ASSERT_EQ(Clients().CServer().ServerDataList().size(), 1u);
-    const ClientServerData& plain = *Clients().CServer().ServerDataList()[0];
-    EXPECT_EQ(plain.serverStatus, ServerStatus::normal);
-    EXPECT_TRUE(Clients().CServer().CanLogin(plain));
+TEST_F(Login, AServerWithoutANumericIdPortOrStatusIsPassedOverAndNamed) {
+    for (const char* row :
+         {R"({"id": "7", "name": "bad", "port": "1"})", R"({"id": "7", "name": "bad", "status": "0"})",
+          R"({"name": "bad", "port": "1", "status": "0"})",
+          R"({"id": "7", "name": "bad", "port": "1", "status": "busy"})"}) {
+        Clients().CServer().UpdateData(
+            fmt::format(R"([{}, {{"id": "2", "name": "good", "port": "1", "status": "0"}}])", row));
+        EXPECT_TRUE(log.TakeError("server 'bad' lacks a numeric id, port or status")) << row;
+        ASSERT_EQ(Clients().CServer().ServerDataList().size(), 1u) << row;
+        EXPECT_EQ(Clients().CServer().ServerDataList()[0]->name, "good") << row;
+    }
 }
 
 TEST_F(Login, AnUnknownAddressIsOnNoWhiteList) {
