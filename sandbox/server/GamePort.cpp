@@ -13,8 +13,24 @@ namespace Sandbox {
 using asio::ip::tcp;
 
 struct GamePort::Listener {
+    explicit Listener(int wanted) {
+        // The address may be reused, so that a port whose last connections are still closing can be taken again.
+        asio::error_code error;
+        if (wanted > 0) {
+            acceptor.open(tcp::v4());
+            acceptor.set_option(tcp::acceptor::reuse_address(true));
+            if (!acceptor.bind({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(wanted)}, error)) {
+                acceptor.listen(asio::socket_base::max_listen_connections, error);
+                if (!error) return;
+            }
+            Engine::Log::Info("Sandbox: game port {} is taken ({}), choosing another", wanted, error.message());
+            acceptor.close();
+        }
+        acceptor = tcp::acceptor(context, {asio::ip::address_v4::loopback(), 0});
+    }
+
     asio::io_context context{1};
-    tcp::acceptor acceptor{context, {asio::ip::address_v4::loopback(), 0}};
+    tcp::acceptor acceptor{context};
 };
 
 class GamePort::Connection final : public Engine::Object,
@@ -122,7 +138,7 @@ private:
     Platform::Bytes m_held;
 };
 
-GamePort::GamePort(Game& game) : m_game(game), m_listener(std::make_unique<Listener>()) {
+GamePort::GamePort(Game& game, int wantedPort) : m_game(game), m_listener(std::make_unique<Listener>(wantedPort)) {
     Accept();
 }
 

@@ -18,8 +18,8 @@ public:
         bool closing = false;
     };
 
-    /// Listens on a free port of the loopback address.
-    explicit GamePort(Game& game);
+    /// Listens on `wantedPort` of the loopback address, or on a free one when that is taken or none is given.
+    explicit GamePort(Game& game, int wantedPort = 0);
     ~GamePort();
 
     int Port() const;

@@ -1,9 +1,34 @@
 #include "sandbox/server/Server.h"
 
+#include <nlohmann/json.hpp>
+
 #include "resources/update/PackageConfig.h"
 #include "sandbox/server/Addresses.h"
 
 namespace Sandbox {
+namespace {
+
+/// Where a server with a store keeps the ports it listened on, so that a restart takes them again and a running
+/// client finds it where it was.
+Platform::Path PortsFile(const Platform::Path& storeFile) {
+    if (storeFile.empty()) return {};
+    return storeFile.parent_path() / (storeFile.stem().string() + ".ports.json");
+}
+
+Ports ReadPorts(const Platform::Path& file) {
+    if (file.empty()) return {};
+    const auto text = Platform::ReadText(file);
+    if (!text) return {};
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto port = [&](const char* name) {
+        if (!json.is_object() || !json.contains(name) || !json[name].is_number_integer()) return 0;
+        const auto value = json[name].get<int64_t>();
+        return value > 0 && value < 65536 ? static_cast<int>(value) : 0;
+    };
+    return {.web = port("web"), .game = port("game")};
+}
+
+}  // namespace
 
 using Common::TableSet;
 
@@ -15,8 +40,14 @@ Server::Server(const ServerOptions& options)
     : m_contentFolder(options.contentFolder), m_tables(TableSet::Load(m_contentFolder / "package")) {
     const TableSet::Scope use(m_tables);
     m_game.emplace(options.storeFile, UnixNow(), options.random);
-    m_sockets.emplace(*m_game);
-    m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port());
+    const Platform::Path portsFile = PortsFile(options.storeFile);
+    const Ports wanted = ReadPorts(portsFile);
+    m_sockets.emplace(*m_game, wanted.game);
+    m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web);
+    const Ports chosen{.web = m_web->Port(), .game = m_sockets->Port()};
+    if (!portsFile.empty() && (chosen.web != wanted.web || chosen.game != wanted.game)) {
+        Platform::WriteAtomically(portsFile, nlohmann::json{{"web", chosen.web}, {"game", chosen.game}}.dump());
+    }
 }
 
 Server::~Server() {

@@ -1,5 +1,5 @@
-/// The whole sandbox: game, update and photo server, on free loopback ports. Its owner steps it, so its clock can
-/// follow a test's as well as the wall's.
+/// The whole sandbox: game, update and photo server, on loopback ports that it keeps beside its store. Its owner steps
+/// it, so its clock can follow a test's as well as the wall's.
 #pragma once
 
 #include "data/TableSet.h"
@@ -14,7 +14,8 @@ double UnixNow();
 struct ServerOptions {
     /// What the content builder wrote: "package" and "server".
     Platform::Path contentFolder;
-    /// With none, nothing outlives the server.
+    /// With none, nothing outlives the server, and it listens on free ports; with one, the ports it chose are kept
+    /// beside it (as "<store's name>.ports.json") and taken again on the next start while they are free.
     Platform::Path storeFile;
     Engine::Random random;
 };

@@ -45,17 +45,29 @@ public:
         int times;
     };
 
-    Server(Game& game, Platform::Path served, int gamePort) : folder(std::move(served)), m_game(game) {
+    Server(Game& game, Platform::Path served, int gamePort, int wantedPort) : folder(std::move(served)), m_game(game) {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
         m_http.Get(".*", serve).Post(".*", serve);
         // Stopping waits for idle connections, so none are kept; and the default options let two servers share a port.
+        // The address alone may be reused, so that a port whose last connections are still closing can be taken again.
         m_http.set_keep_alive_max_count(1);
-        m_http.set_socket_options([](socket_t) {});
+        m_http.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        });
         m_http.set_tcp_nodelay(true);
         m_http.set_payload_max_length(kMaxUploadSize);
-        ports = {.web = m_http.bind_to_any_port("127.0.0.1"), .game = gamePort};
+        ports = {.web = -1, .game = gamePort};
+        if (wantedPort > 0) {
+            if (m_http.bind_to_port("127.0.0.1", wantedPort)) {
+                ports.web = wantedPort;
+            } else {
+                Engine::Log::Info("Sandbox: web port {} is taken, choosing another", wantedPort);
+            }
+        }
+        if (ports.web < 0) ports.web = m_http.bind_to_any_port("127.0.0.1");
         if (ports.web < 0) Engine::Fail("the web server found no free port");
         m_thread = std::thread([this] { m_http.listen_after_bind(); });
         while (!m_http.is_running()) std::this_thread::yield();
@@ -165,8 +177,8 @@ private:
     std::thread m_thread;
 };
 
-WebPort::WebPort(Game& game, Platform::Path folder, int gamePort)
-    : m_server(std::make_unique<Server>(game, std::move(folder), gamePort)) {}
+WebPort::WebPort(Game& game, Platform::Path folder, int gamePort, int wantedPort)
+    : m_server(std::make_unique<Server>(game, std::move(folder), gamePort, wantedPort)) {}
 
 WebPort::~WebPort() = default;
 

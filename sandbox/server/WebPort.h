@@ -27,8 +27,8 @@ public:
 
     static constexpr int kAlways = -1;
 
-    /// Listens on a free port of the loopback address.
-    WebPort(Game& game, Platform::Path folder, int gamePort);
+    /// Listens on `wantedPort` of the loopback address, or on a free one when that is taken or none is given.
+    WebPort(Game& game, Platform::Path folder, int gamePort, int wantedPort = 0);
     ~WebPort();
 
     int Port() const;

@@ -255,5 +255,36 @@ TEST_F(SandboxServer, AnswersPagesAndServesNothingOutsideItsFolder) {
     EXPECT_THAT(ask("/packages/develop.json"), testing::HasSubstr(fmt::format("\"{}\"", server.Sockets().Port())));
 }
 
+TEST_F(SandboxServer, TakesItsPortsAgainAfterARestartAndOthersOnlyWhileTheyAreTaken) {
+    const auto portsOf = [](Server& server) { return std::pair(server.Sockets().Port(), server.Web().Port()); };
+    std::pair<int, int> first;
+    {
+        Server server(options);
+        first = portsOf(server);
+        // Connections that the server closes leave its ports busy for a while; that must not keep it from them.
+        const MsgMap msgMap;
+        MessageQueue received;
+        TCPConnect client(msgMap, received);
+        client.Connect("127.0.0.1", server.Sockets().Port());
+        ASSERT_TRUE(ServeUntil(server, [&] { return client.IsConnected(); }));
+        std::string answer;
+        Engine::Object owner;
+        Platform::SendHttp(
+            {fmt::format("http://127.0.0.1:{}/packages/develop.json", server.Web().Port())},
+            Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { answer = response.Text(); }),
+            Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { answer = response.error; }));
+        ASSERT_TRUE(ServeUntil(server, [&] { return !answer.empty(); }));
+        server.Sockets().DropConnections();
+        ASSERT_TRUE(ServeUntil(server, [&] { return !client.IsConnected(); }));
+    }
+    Server again(options);
+    EXPECT_EQ(portsOf(again), first);
+    Server beside(options);
+    EXPECT_NE(portsOf(beside).first, first.first);
+    EXPECT_NE(portsOf(beside).second, first.second);
+    EXPECT_NE(portsOf(beside).first, 0);
+    EXPECT_NE(portsOf(beside).second, 0);
+}
+
 }  // namespace
 }  // namespace Sandbox
