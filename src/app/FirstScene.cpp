@@ -2,11 +2,13 @@
 
 #include "app/GameEnter.h"
 #include "core/GameConfig.h"
+#include "engine/app/Host.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/Environment.h"
+#include "platform/Preferences.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
 #include "scene/SceneTree.h"
@@ -14,6 +16,7 @@
 using namespace Engine;
 
 void LoadFirstScene() {
+    Host::Current().frameCap = Service<Platform::Preferences>().GetInt("FrameCap", Host::Current().frameCap);
     Resources::Use(Bundle::Open(Platform::PackageFolder() / "resources.zip"));
     // The package's own font files, which updates never replace. The windows of start-up draw with them as they
     // stand; from the UI module's start, labels share the font of its bundle, which names these files too.

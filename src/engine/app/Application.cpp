@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/Host.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,9 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kHardwareSamples = 4;
-/// Paces frames where the display does not.
-constexpr auto kShortestFrame = std::chrono::milliseconds(4);
-constexpr auto kMinimizedFrame = std::chrono::milliseconds(33);
 
 /// Every load needs large buffers for a moment. Left to itself the allocator would take fresh pages from the system for
 /// each, which costs as much as decoding a picture into them.
@@ -74,9 +72,12 @@ int Application::Main(const ApplicationOptions& options, const std::function<voi
 void Application::Run() {
     Clock::time_point frameStart = Clock::now();
     while (!Host::Current().IsQuitRequested()) {
-        const bool minimized = m_window && m_window->IsMinimized();
-        std::this_thread::sleep_until(frameStart + (minimized ? kMinimizedFrame : kShortestFrame));
+        const FramePacing pacing{.cap = Host::Current().frameCap,
+                                 .displayRate = m_window ? m_window->DisplayRate() : 0,
+                                 .inBackground = m_window && m_window->IsInBackground()};
+        std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - frameStart, m_lastSwap));
         const Clock::time_point previous = std::exchange(frameStart, Clock::now());
+        const bool minimized = m_window && m_window->IsMinimized();
         Step(std::chrono::duration<double>(frameStart - previous).count(), !minimized);
     }
 }
@@ -95,7 +96,7 @@ void Application::Draw() {
 
     if (m_display == Display::Offscreen) return m_device->Finish();
     m_device->Present(*m_screen);
-    m_window->Swap();
+    m_lastSwap = m_window->Swap();
 }
 
 Image Application::Screenshot() const {

@@ -1,6 +1,7 @@
 /// The program's shell: a world, the window that shows it, and the frame loop.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ private:
     Display m_display;
     int m_samples;
     bool m_drawsThisFrame = false;
+    std::chrono::nanoseconds m_lastSwap{0};
 };
 
 }  // namespace Engine

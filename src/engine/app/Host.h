@@ -21,6 +21,7 @@ public:
     std::string productName;
     std::string version;
     bool keepAwake = false;  ///< Keeps the screen saver away.
+    int frameCap = 60;       ///< Frames a second at most, where the display would allow more.
 
     CallbackList<bool> onFocus;  ///< The window gained or lost the keyboard.
     CallbackList<bool> onPause;  ///< The window was minimised or came back. Frames go on, undrawn.

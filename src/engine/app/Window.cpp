@@ -106,15 +106,28 @@ void Window::Poll() {
     Screen::SetSize(width, height);
 }
 
-void Window::Swap() {
+std::chrono::nanoseconds Window::Swap() {
+    const auto start = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(m_window.get());
+    return std::chrono::steady_clock::now() - start;
+}
+
+bool Window::IsInBackground() const {
+    return m_minimized || !m_focused || (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_HIDDEN) != 0;
+}
+
+int Window::DisplayRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(m_window.get(), &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
     const Uint8 what = event.window.event;
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) Input::Current().ReleaseAll();
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        Host::Current().onFocus(what == SDL_WINDOWEVENT_FOCUS_GAINED);
+        m_focused = what == SDL_WINDOWEVENT_FOCUS_GAINED;
+        Host::Current().onFocus(m_focused);
     }
     const bool minimized = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
     if (std::exchange(m_minimized, minimized) != minimized) Host::Current().onPause(minimized);

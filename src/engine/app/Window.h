@@ -1,6 +1,7 @@
 /// The desktop window with its OpenGL ES context, and the source of the player's input.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,8 +27,13 @@ public:
 
     /// Hands what has happened to `Input`, `Host` and `Screen`, and carries out what they ask for.
     void Poll();
-    void Swap();
+    /// Returns how long the swap took.
+    std::chrono::nanoseconds Swap();
     bool IsMinimized() const { return m_minimized; }
+    /// Minimised, hidden, or without the keyboard.
+    bool IsInBackground() const;
+    /// Of the display that the window is on, in frames a second; 0 where it is not known.
+    int DisplayRate() const;
 
 private:
     struct Video {
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     bool m_minimized = false;
+    bool m_focused = true;
     std::optional<Rect> m_textEntry;
     std::vector<std::optional<int64_t>> m_fingers;  ///< The system's id of each touch, by ours.
 };

@@ -1,0 +1,45 @@
+#include "engine/app/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::nanoseconds;
+
+TEST(FramePacer, ShortestFrameFollowsTheCapTheDisplayAndTheBackground) {
+    struct Case {
+        FramePacing pacing;
+        nanoseconds shortest;
+    };
+    const Case cases[] = {
+        {{.cap = 60}, nanoseconds(1s) / 60},                            // display's rate unknown
+        {{.cap = 60, .displayRate = 144}, nanoseconds(1s) / 60},        // the cap is lower
+        {{.cap = 144, .displayRate = 60}, nanoseconds(1s) / 60},        // the display is slower
+        {{.cap = 60, .displayRate = 60, .inBackground = true}, 100ms},  // 10 a second
+        {{.cap = 5, .displayRate = 60, .inBackground = true}, 200ms},   // a cap below the background's
+        {{.cap = 0}, 1s},                                               // nonsense settings stay finite
+        {{.cap = 1'000'000}, 1ms},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.pacing.cap << " " << each.pacing.displayRate << " "
+                                        << each.pacing.inBackground);
+        EXPECT_EQ(ShortestFrame(each.pacing), each.shortest);
+    }
+}
+
+TEST(FramePacer, SleepsTheRemainderUnlessTheSwapWaitedForTheDisplay) {
+    const FramePacing seen{.cap = 60, .displayRate = 60};
+    // A swap that returns at once: the rest of the frame is slept.
+    EXPECT_EQ(FrameRemainder(seen, 4ms, 100us), nanoseconds(1s) / 60 - 4ms);
+    // A swap that waited most of a refresh: the display paces, and a sleep would miss the next refresh.
+    EXPECT_EQ(FrameRemainder(seen, 16ms, 12ms), 0ns);
+    // A frame longer than the cap's is not slept after.
+    EXPECT_EQ(FrameRemainder(seen, 30ms, 0ns), 0ns);
+    // In the background the sleep holds even behind a waiting swap, which a hidden window may not do.
+    EXPECT_EQ(FrameRemainder({.cap = 60, .displayRate = 60, .inBackground = true}, 20ms, 15ms), 80ms);
+}
+
+}  // namespace
+}  // namespace Engine
