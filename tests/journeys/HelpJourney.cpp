@@ -80,6 +80,10 @@ TEST_F(Journey, HelpOfTheDanceModes) {
     const float picture = Find("grid/spHelp").GetComponent<Sprite>()->Height();
     EXPECT_NEAR(ScreenCenter(*bottoms[0]).y - ScreenCenter(*bottoms[1]).y, picture + 22 + 7, 0.1f);
     EXPECT_THAT(Text("grid"), testing::StartsWith("Enter the arrows in order"));
+    // The keys are told beside the touches.
+    EXPECT_THAT(Text("grid"), testing::HasSubstr("arrow keys"));
+    EXPECT_THAT(Text("grid"), testing::HasSubstr("press Space"));
+    Shot("arrows");
 }
 
 const Exhibit kText(UIFlag::ui_help, [](Player&) { UI_HelpWnd::CreateWnd(HelpType::GroupBuy); });
