@@ -51,7 +51,7 @@ AttributePacket AttributesOf(Session& session) {
                      .RoleSex = profile.sex,
                      .RoleLevel = profile.level,
                      .RoleExp = profile.exp,
-                     .GoldCount = Balance(role, CurrencyType::CurrencyType_Gold),
+                     .GoldCount = static_cast<int32_t>(Balance(role, CurrencyType::CurrencyType_Gold)),
                      .PetCoinCount = Balance(role, CurrencyType::CurrencyType_PetCoin),
                      .GemCount = Balance(role, CurrencyType::CurrencyType_Gem),
                      .PtCount = Balance(role, CurrencyType::CurrencyType_Pt),

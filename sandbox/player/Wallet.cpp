@@ -9,8 +9,8 @@ namespace {
 
 using Common::CurrencyType;
 
-/// A balance stops at the largest that its field holds.
-constexpr uint32_t kMaxBalance = std::numeric_limits<uint32_t>::max();
+/// The client holds gold as a signed number.
+constexpr uint32_t kMaxBalance = std::numeric_limits<int32_t>::max();
 
 /// A new role has enough to try things out.
 struct Wallet {

@@ -78,7 +78,7 @@ uint32_t Gems() {
     return Clients().CPlayer().RoleInfo()->GemCount;
 }
 
-uint32_t Gold() {
+int32_t Gold() {
     return Clients().CPlayer().RoleInfo()->GoldCount;
 }
 

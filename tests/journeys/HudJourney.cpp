@@ -152,6 +152,7 @@ TEST_F(Journey, MainScreen) {
 }
 
 TEST_F(Journey, TheTopBarShowsTheLargestBalancesAsTheyAre) {
+    // Gold is a signed balance, so the sandbox keeps every balance within what a signed field holds.
     using enum Common::CurrencyType;
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         for (const auto type : {CurrencyType_Gold, CurrencyType_Pt, CurrencyType_Gem}) {
@@ -160,7 +161,7 @@ TEST_F(Journey, TheTopBarShowsTheLargestBalancesAsTheyAre) {
     });
     WaitFor("CurrencyBarRoot/slot0/count");
     for (const char* slot : {"slot0", "slot1", "slot2"}) {
-        EXPECT_EQ(Text(fmt::format("CurrencyBarRoot/{}/count", slot)), "4294967295") << slot;
+        EXPECT_EQ(Text(fmt::format("CurrencyBarRoot/{}/count", slot)), "2147483647") << slot;
     }
     Shot("largest");
 }

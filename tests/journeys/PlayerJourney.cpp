@@ -125,7 +125,7 @@ TEST_F(Journey, BackgroundsAndGiftCodes) {
     LogIn();
     const auto dots = [] { return Clients().CRedPoint().RootNum(SystemType::PlayerInfoSystem); };
     const uint32_t dotsBefore = dots();
-    const uint32_t gold = MyRole().GoldCount;
+    const int32_t gold = MyRole().GoldCount;
     Me().Beautify().SendBeautifySetting(1, EBeautifyType::Background);
     WaitForText("You do not own that yet");
     Me().Beautify().SendBeautifyBuy(2, EBeautifyType::Background);
@@ -239,7 +239,7 @@ TEST_F(Journey, LevelRoad) {
     EXPECT_EQ(Me().OldLevel() + Me().NewLevel(), 0u);
 
     Heard<GetLevelRewardResEventArgs> rewards;
-    const uint32_t gold = MyRole().GoldCount;
+    const int32_t gold = MyRole().GoldCount;
     Me().LevelRoad().SendGetLVReward();
     Step(kReplyFrames);
     EXPECT_THAT(rewards.events.at(0).RewardList, ElementsAre(ItemInfo{1, 1000}, ItemInfo{1, 1500}));

@@ -845,7 +845,7 @@ TEST_F(Journey, ProfileLooks) {
     for (const char* name : {"Starry Night", "Petal Rain", "Champion's Glow"}) EXPECT_EQ(timesShown(name), 1) << name;
 
     // A background is bought after its price is confirmed, then put on.
-    const uint32_t gold = MyRole().GoldCount;
+    const int32_t gold = MyRole().GoldCount;
     TapText("Buy", "ui_player_info/viewPrimp");
     WaitFor("ui_consum_tips/btnOk");
     Tap("ui_consum_tips/btnOk");

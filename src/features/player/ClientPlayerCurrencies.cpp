@@ -34,7 +34,7 @@ ClientPlayerCurrencies::ClientPlayerCurrencies(ClientPlayer& player) : m_player(
 bool ClientPlayerCurrencies::CheckCurrencyEnough(CurrencyType type, uint32_t count) const {
     PATCHABLE(ClientPlayerCurrencies::CheckCurrencyEnough, type, count);
     switch (type) {
-        case CurrencyType_Gold: return m_player.RoleInfo()->GoldCount >= count;
+        case CurrencyType_Gold: return std::cmp_greater_equal(m_player.RoleInfo()->GoldCount, count);
         case CurrencyType_Pt: return m_player.RoleInfo()->PtCount >= count;
         case CurrencyType_Gem: return m_player.RoleInfo()->GemCount >= count;
         case CurrencyType_PetCoin: return m_player.RoleInfo()->PetCoinCount >= count;
@@ -87,7 +87,7 @@ std::optional<uint32_t> ClientPlayerCurrencies::BalanceOf(uint32_t itemID) const
     PATCHABLE(ClientPlayerCurrencies::BalanceOf, itemID);
     const Found<RoleInfoData> role = m_player.RoleInfo();
     switch (Config_t_consume::Instance()->GetConsumeItemType(itemID)) {
-        case eConsumeItemType::Gold: return role ? role->GoldCount : 0;
+        case eConsumeItemType::Gold: return role ? std::max(role->GoldCount, 0) : 0;
         case eConsumeItemType::Pt: return role ? role->PtCount : 0;
         case eConsumeItemType::Gem: return role ? role->GemCount : 0;
         case eConsumeItemType::PetCoin: return role ? role->PetCoinCount : 0;
@@ -130,7 +130,7 @@ void ClientPlayerCurrencies::OnPushMsgRefreshCurrency(const GameMsg_S2C_RefreshC
     PATCHABLE(ClientPlayerCurrencies::OnPushMsgRefreshCurrency, msg);
     switch (msg.m_nCurrencyType) {
         case CurrencyType_Gold:
-            m_player.RoleInfo()->GoldCount = msg.m_nValue;
+            m_player.RoleInfo()->GoldCount = static_cast<int32_t>(msg.m_nValue);
             Events().FireNow(this, RefreshGoldEventArgs::Create());
             break;
         case CurrencyType_Pt:

@@ -30,7 +30,7 @@ struct RoleInfoData {
     SexType RoleSex = SexType::Boy;
     uint16_t RoleLevel = 0;
     uint32_t RoleExp = 0;
-    uint32_t GoldCount = 0;
+    int32_t GoldCount = 0;
     uint32_t PetCoinCount = 0;
     uint32_t GemCount = 0;
     uint32_t PtCount = 0;

@@ -68,16 +68,14 @@ TEST_F(BagStore, UpdatesKeepTheTotalsAndAnnounceEachItemOnceInOrder) {
     EXPECT_THAT(heard, ElementsAre("brush", "serum", "chip", "ticket"));
 }
 
-TEST_F(BagStore, CurrenciesComeFromTheRoleAsTheUnsignedBalancesTheyAre) {
+TEST_F(BagStore, CurrenciesComeFromTheRoleAndDebtPaysForNothing) {
     Clients().CPlayer().RoleInfo()->GoldCount = 70;
     EXPECT_EQ(Bag().GetItemByItemID(kGold)->Count(), 70u);
     EXPECT_TRUE(Bag().CheckItemEnough(ItemInfo{kGold, 70}));
     EXPECT_FALSE(Bag().CheckItemEnough(ItemInfo{kGold, 71}));
 
-    constexpr uint32_t kMost = std::numeric_limits<uint32_t>::max();
-    Clients().CPlayer().RoleInfo()->GoldCount = kMost;
-    EXPECT_EQ(Bag().GetItemAllCount(kGold), kMost);
-    EXPECT_TRUE(Bag().CheckItemEnough(ItemInfo{kGold, kMost}));
+    Clients().CPlayer().RoleInfo()->GoldCount = -5;
+    EXPECT_FALSE(Bag().CheckItemEnough(ItemInfo{kGold, 1}));
     EXPECT_TRUE(Bag().CheckItemEnough(std::nullopt));
 }
 

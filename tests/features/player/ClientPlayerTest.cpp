@@ -25,11 +25,10 @@ protected:
     ClientPlayer& player = Clients().CPlayer();
 };
 
-TEST_F(ClientPlayerTest, BalancesAreUnsignedAndPricesInGemsRoundUp) {
-    constexpr uint32_t kMost = std::numeric_limits<uint32_t>::max();
-    player.SetRoleInfo({.GoldCount = kMost, .GemCount = 5});
+TEST_F(ClientPlayerTest, ADebtPaysForNothingAndPricesInGemsRoundUp) {
+    player.SetRoleInfo({.GoldCount = -1, .GemCount = 5});
     const ClientPlayerCurrencies& currencies = player.Currencies();
-    EXPECT_TRUE(currencies.CheckCurrencyEnough(CurrencyType_Gold, kMost));
+    EXPECT_FALSE(currencies.CheckCurrencyEnough(CurrencyType_Gold, 0));
     EXPECT_TRUE(currencies.CheckCurrencyEnough(CurrencyType_Gem, 5));
     EXPECT_FALSE(currencies.CheckCurrencyEnough(CurrencyType_Gem, 6));
     EXPECT_FALSE(currencies.CheckCurrencyEnough(Max, 0));
