@@ -70,16 +70,17 @@ int Application::Main(const ApplicationOptions& options, const std::function<voi
 }
 
 void Application::Run() {
-    Clock::time_point frameStart = Clock::now();
-    while (!Host::Current().IsQuitRequested()) {
-        const FramePacing pacing{.cap = Host::Current().frameCap,
-                                 .displayRate = m_window ? m_window->DisplayRate() : 0,
-                                 .inBackground = m_window && m_window->IsInBackground()};
-        std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - frameStart, m_lastSwap));
-        const Clock::time_point previous = std::exchange(frameStart, Clock::now());
-        const bool minimized = m_window && m_window->IsMinimized();
-        Step(std::chrono::duration<double>(frameStart - previous).count(), !minimized);
-    }
+    while (!Host::Current().IsQuitRequested()) RunFrame();
+}
+
+void Application::RunFrame() {
+    const FramePacing pacing{.cap = Host::Current().frameCap,
+                             .displayRate = m_window ? m_window->DisplayRate() : 0,
+                             .inBackground = m_window && m_window->IsInBackground()};
+    std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
+    const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
+    const bool minimized = m_window && m_window->IsMinimized();
+    Step(std::chrono::duration<double>(m_frameStart - previous).count(), !minimized);
 }
 
 void Application::Step(double seconds, bool draw) {

@@ -42,6 +42,8 @@ public:
 
     /// Steps in real time until the player or the game asks to quit.
     void Run();
+    /// One frame in real time, after as long a rest as the display and the frame cap ask for.
+    void RunFrame();
     /// One frame. Without `draw` the cameras rest, and everything else happens as usual.
     void Step(double seconds, bool draw = true);
 
@@ -63,6 +65,7 @@ private:
     int m_samples;
     bool m_drawsThisFrame = false;
     std::chrono::nanoseconds m_lastSwap{0};
+    std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
 };
 
 }  // namespace Engine

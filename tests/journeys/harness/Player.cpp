@@ -1,5 +1,7 @@
 #include "tests/journeys/harness/Player.h"
 
+#include <chrono>
+
 #include "app/GameEnter.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/LanguageSetting.h"
@@ -54,7 +56,7 @@ void Player::Launch(ScreenSize screen, void (*loadScene)()) {
     Quit();
     m_client = std::make_unique<Application>(ApplicationOptions{.productName = "Glimmerly",
                                                                 .version = GLIMMERLY_VERSION,
-                                                                .display = Display::Offscreen,
+                                                                .display = display,
                                                                 .width = screen.width,
                                                                 .height = screen.height,
                                                                 .samples = samples});
@@ -112,6 +114,14 @@ void Player::ChooseLanguage(Language language) {
 void Player::Resize(ScreenSize screen) {
     Screen::SetSize(screen.width, screen.height);
     Step();
+}
+
+int Player::RunInRealTime(double seconds) {
+    if (!m_client) Fail("the client has not been started");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int frames = 0;
+    for (; std::chrono::steady_clock::now() < end; ++frames) m_client->RunFrame();
+    return frames;
 }
 
 void Player::Step(int frames) {

@@ -71,6 +71,8 @@ public:
     /// Until a scene of that type is the current one and has loaded.
     void WaitForScene(Common::SceneType type, Caller caller = Caller::current());
     void WaitForText(std::string_view text, Caller caller = Caller::current());
+    /// Runs the client as its program does, in real time, paced and drawn, for so many seconds. Gives the frames.
+    int RunInRealTime(double seconds);
 
     // ---- Touches wait until their target is there, on the screen and not covered.
 
@@ -106,6 +108,8 @@ public:
     /// Of anti-aliasing, from the next launch. Screenshots look as the game does on a graphics card; with none given,
     /// the client chooses as it does for players, which is none where the processor draws.
     std::optional<int> samples = 4;
+    /// From the next launch.
+    Engine::Display display = Engine::Display::Offscreen;
 
 protected:
     /// The client is about to end.
