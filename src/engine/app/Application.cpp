@@ -79,8 +79,8 @@ void Application::RunFrame() {
                              .inBackground = m_window && m_window->IsInBackground()};
     std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
     const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
-    const bool minimized = m_window && m_window->IsMinimized();
-    Step(std::chrono::duration<double>(m_frameStart - previous).count(), !minimized);
+    const bool hidden = m_window && m_window->IsHidden();
+    Step(std::chrono::duration<double>(m_frameStart - previous).count(), !hidden);
 }
 
 void Application::Step(double seconds, bool draw) {

@@ -112,8 +112,12 @@ std::chrono::nanoseconds Window::Swap() {
     return std::chrono::steady_clock::now() - start;
 }
 
+bool Window::IsHidden() const {
+    return m_minimized || (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_HIDDEN) != 0;
+}
+
 bool Window::IsInBackground() const {
-    return m_minimized || !m_focused || (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_HIDDEN) != 0;
+    return !m_focused || IsHidden();
 }
 
 int Window::DisplayRate() const {

@@ -29,8 +29,9 @@ public:
     void Poll();
     /// Returns how long the swap took.
     std::chrono::nanoseconds Swap();
-    bool IsMinimized() const { return m_minimized; }
-    /// Minimised, hidden, or without the keyboard.
+    /// Minimised or hidden: nothing of it can be seen.
+    bool IsHidden() const;
+    /// Hidden, or without the keyboard.
     bool IsInBackground() const;
     /// Of the display that the window is on, in frames a second; 0 where it is not known.
     int DisplayRate() const;
