@@ -4,12 +4,18 @@
 #include "dance/track/UI_DanceTrack.h"
 #include "dance/track/UI_TrackNote.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Frame.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
+#include "sandbox/attainment/Titles.h"
+#include "sandbox/room/Company.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -326,3 +332,52 @@ void ShowNotes(Testing::Player& player) {
 const Exhibit kNotes(UIFlag::ui_dance_track, ShowNotes);
 
 }  // namespace
+
+/// The player's plate, title and all, stays under the song's bar through the round's camera shots, close ones too.
+TEST_F(Journey, DanceTitlePlateUnderTheSongBar) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::GrantTitle(game, role, 2);
+        role.Section<Sandbox::Titles>().worn = 2;
+    });
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Track, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    const Camera& camera = *floor.Round().DanceCamera();
+    // The bottom of the spectrum that hangs under the song's name, and the highest title under it on the screen.
+    const auto measure = [&] {
+        float bar = 0;
+        float title = 0;
+        const std::vector<Node*> spectrum = FindNodes("ui_dance/lineRoot");
+        if (spectrum.empty()) return std::pair(bar, title);
+        bar = Testing::ScreenRect(*spectrum.front()->Children().front()->GetComponent<Frame>()).y;
+        for (const Node* plate : FindNodes("SceneBillboard/obj_Title")) {
+            // A close shot may leave the plate above the screen, where it covers nothing.
+            const float y = camera.WorldToScreen(plate->Position()).y;
+            if (y <= Screen::Size().y) title = std::max(title, y);
+        }
+        return std::pair(bar, title);
+    };
+    float bar = 0;
+    float highest = 0;
+    float highestAt = 0;
+    bool isShown = false;
+    while (!floor.Round().IsMusicOver()) {
+        StepSeconds(0.25);
+        const auto [barNow, title] = measure();
+        if (barNow == 0) continue;
+        bar = barNow;
+        if (title > highest) std::tie(highest, highestAt) = std::pair(title, floor.Now());
+        if (isShown || title + 40 < bar) continue;
+        // The first shot that brings the plate up to the bar, at the smaller size too.
+        isShown = true;
+        ShotAtBothSizes("plate");
+        Resize({960, 540});
+        Step();
+        const auto [smallBar, smallTitle] = measure();
+        EXPECT_LT(smallTitle + 22 * 0.75f, smallBar) << "at 960×540 the title reaches into the song's bar";
+        Resize({1280, 720});
+    }
+    EXPECT_TRUE(isShown) << "no shot brought the plate near the bar ";
+    ASSERT_GT(highest, 0) << "the title was never seen";
+    EXPECT_LT(highest + 22, bar) << "at " << highestAt << " s the title reaches into the song's bar";
+}

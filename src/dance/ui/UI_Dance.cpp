@@ -1,6 +1,10 @@
 // The HUD of every dance: the song, the combo, the live ranking, the display options and the way out.
+#include <algorithm>
+#include <limits>
+
 #include "core/Messenger.h"
 #include "core/audio/AudioManager.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
@@ -9,15 +13,20 @@
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
+#include "dance/stage/DancerController.h"
 #include "dance/ui/UI_CommonDanceCtrl.h"
 #include "dance/ui/UI_DanceRankCtrl.h"
 #include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Spectrum.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Metronome.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
@@ -28,7 +37,10 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/yacht/YachtEvents.h"
+#include "ui/UIModule.h"
 #include "ui/animation/ActionRunner.h"
+#include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/UIBillboardManager.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIPanelBase.h"
@@ -59,6 +71,8 @@ private:
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
     void OnUpdate() override;
+    /// Once all has moved in the frame, the dancers' plates are lowered where the camera shows them in the top band.
+    void KeepPlatesUnderBand();
 
     // ---- The song
     void InitInfo();
@@ -223,6 +237,7 @@ void UI_Dance::OnShowWnd(const UIWndData& data) {
     ChangeComboLevel(0);
     rankCtrl->Init();
     PrepareLabels(GetNode(), kNumerals, kLongestNumber);
+    World::Current().On(Phase::Simulate).Add(Bind(this, &UI_Dance::KeepPlatesUnderBand));
 }
 
 void UI_Dance::OnReadShow() {
@@ -236,6 +251,7 @@ void UI_Dance::OnReadShow() {
 void UI_Dance::OnHideWnd() {
     PATCHABLE(UI_Dance::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    World::Current().On(Phase::Simulate).Remove(Bind(this, &UI_Dance::KeepPlatesUnderBand));
     m_clock.Stop();
     commonCtrl->OnHide();
     AudioManager::Instance().IsHitMute = false;
@@ -279,6 +295,23 @@ void UI_Dance::OnUpdate() {
     if (m_clock.Tick()) UpdateBysecond();
     const AudioSource& music = AudioManager::Instance().BgmAudioSource();
     if (music.IsPlaying()) ChangeUILine(music.GetSpectrum());
+}
+
+void UI_Dance::KeepPlatesUnderBand() {
+    PATCHABLE(UI_Dance::KeepPlatesUnderBand);
+    const Handle<DanceBase> dance = Dance();
+    const Handle<Frame> band = linesArray.empty() ? nullptr : linesArray.front()->GetNode().GetComponent<Frame>();
+    if (!dance || !dance->DanceCamera() || !band) return;
+    // The band's bottom edge, where its spectrum's bars stand.
+    float bottom = std::numeric_limits<float>::max();
+    for (const Vec3& corner : band->WorldCorners())
+        bottom = std::min(bottom, UiRoot::Current()->WorldToScreen(corner).y);
+    UIBillboardManager& plates = *AppInterface::UIModule->BillboardManager();
+    for (const auto& dancer : dance->Dancers()) {
+        if (const Handle<Billboard_Player> plate = plates.FindPlayerBillboard(dancer->RoleID())) {
+            plate->KeepUnder(*dance->DanceCamera(), bottom);
+        }
+    }
 }
 
 void UI_Dance::ChangeUILine(const Spectrum& spectrumData) {

@@ -8,6 +8,7 @@
 #include "data/tables/Config_t_kinfolk_relation.h"
 #include "data/tables/Config_t_title.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Markup.h"
@@ -23,6 +24,11 @@ namespace Modules::UI {
 namespace {
 
 constexpr Vec3 kAboveBone{0, 0.42f, 0};
+/// How far the plate's top reaches over its title's (or name's) middle, in pixels of a screen 720 high.
+constexpr float kTopOverMiddle = 24;
+constexpr float kReferenceHeight = 720;
+constexpr int kLoweringSteps = 4;
+constexpr float kSlackMetres = 0.001f;
 
 }  // namespace
 
@@ -67,6 +73,23 @@ void Billboard_Player::Hide() {
     ClearKinfolk();
 }
 
+void Billboard_Player::KeepUnder(const Camera& camera, float ceiling) {
+    PATCHABLE(Billboard_Player::KeepUnder, camera, ceiling);
+    if (!GetNode().IsActiveSelf()) return;
+    const Node& top = hasTitle ? obj_Title->GetNode() : lbl_Name->GetNode();
+    const float screenHeight = camera.PixelSize().y;
+    const float highest = ceiling - kTopOverMiddle * screenHeight / kReferenceHeight;
+    const Vec3 onScreen = camera.WorldToScreen(top.Position());
+    if (onScreen.z <= 0 || onScreen.y > screenHeight || onScreen.y <= highest) return;
+    // Lowered straight down, by the pixels that a metre down spans there; perspective bends that, so a few steps.
+    for (int step = 0; step < kLoweringSteps; ++step) {
+        const float y = camera.WorldToScreen(top.Position()).y;
+        const float pixelsPerMetre = y - camera.WorldToScreen(top.Position() - Vec3(0, 1, 0)).y;
+        if (y <= highest || pixelsPerMetre <= 0) return;
+        GetNode().SetPosition(GetNode().Position() - Vec3(0, (y - highest) / pixelsPerMetre + kSlackMetres, 0));
+    }
+}
+
 void Billboard_Player::OnUpdate() {
     PATCHABLE(Billboard_Player::OnUpdate);
     if (IsInDance()) return;
@@ -105,7 +128,8 @@ void Billboard_Player::PrepareKinfolk() {
 void Billboard_Player::ShowTitle() {
     PATCHABLE(Billboard_Player::ShowTitle);
     obj_Title->Clear();
-    if (playerInfo->m_nTitleID == 0) return;
+    hasTitle = playerInfo->m_nTitleID != 0;
+    if (!hasTitle) return;
     const auto title = Config_t_title::Instance()->GetConfig(playerInfo->m_nTitleID);
     if (!title) return;
     const Handle<Node> titleObj =

@@ -12,6 +12,10 @@ struct ModelShowInfo;
 struct RoomPlayerInfo;
 }  // namespace Common
 
+namespace Engine {
+class Camera;
+}
+
 namespace Modules::UI {
 
 class UI_Kinfolk_Icon;
@@ -24,6 +28,9 @@ class Billboard_Player final : public Billboard {
     void Show(const ModelShowInfo& info, Handle<Node> target, Handle<Node> lookAt);
     void ChangeTarget(Handle<Node> bone, const Vec3& offset);
     void Hide() override;
+    /// Lowers the plate, where `camera` shows its top above the screen's line `ceiling` (in pixels from the bottom),
+    /// until the top stands just under the line. A plate wholly above the screen or behind the camera stays.
+    void KeepUnder(const Camera& camera, float ceiling);
 
     uint32_t RoleID = 0;
 
@@ -48,6 +55,8 @@ private:
     std::shared_ptr<RoomPlayerInfo> playerInfo;
     float time = 0;
     bool isShowName = true;
+    /// A worn title stands over the name and is the plate's top.
+    bool hasTitle = false;
     bool isSetKinfolk = false;
     std::string kinfolkStr;
     Handle<UI_Kinfolk_Icon> kinfolkIcon;
