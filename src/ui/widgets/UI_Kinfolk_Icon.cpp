@@ -10,16 +10,9 @@
 #include "engine/ui/Sprite.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/UIStartup.h"
+#include "ui/widgets/SharedTemplate.h"
 
 namespace Modules::UI {
-namespace {
-
-struct BadgeTemplate {
-    std::unique_ptr<UITemplateAssetBundleItem> loader;
-};
-
-}  // namespace
-
 REFLECT(UI_Kinfolk_Icon);
 
 namespace {
@@ -30,16 +23,13 @@ const UIStartup kStartup = UIStartup::Of(UI_Kinfolk_Icon::LoadPrefab);
 
 void UI_Kinfolk_Icon::LoadPrefab() {
     PATCHABLE_STATIC(UI_Kinfolk_Icon::LoadPrefab);
-    auto& loader = Service<BadgeTemplate>().loader;
-    loader = std::make_unique<UITemplateAssetBundleItem>("ui_kinfolk_icon");
-    loader->Load();
+    Service<SharedTemplate<UI_Kinfolk_Icon>>().Load("ui_kinfolk_icon");
 }
 
 Handle<UI_Kinfolk_Icon> UI_Kinfolk_Icon::Create(uint32_t roleId, uint8_t relationType, uint8_t level, Node& parent) {
     PATCHABLE_STATIC(UI_Kinfolk_Icon::Create, roleId, relationType, level, parent);
-    const auto& loader = Service<BadgeTemplate>().loader;
-    if (!loader || !loader->Template) return nullptr;
-    const auto badge = SceneObjectExtensionMethods::AddChild(parent, *loader->Template).GetComponent<UI_Kinfolk_Icon>();
+    const Handle<UI_Kinfolk_Icon> badge = Service<SharedTemplate<UI_Kinfolk_Icon>>().AddTo(parent);
+    if (!badge) return nullptr;
     badge->ShowKinfoIcon(roleId, relationType, level);
     return badge;
 }

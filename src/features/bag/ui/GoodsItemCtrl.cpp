@@ -21,16 +21,13 @@
 #include "resources/loaders/UILoaders.h"
 #include "ui/UIStartup.h"
 #include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/SharedTemplate.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIFlag.h"
 
 namespace Modules::UI {
 namespace {
-
-struct TileTemplate {
-    std::unique_ptr<UITemplateAssetBundleItem> assetItem;
-};
 
 /// What the tables say of a good. One without a row has none of it.
 struct Description {
@@ -71,21 +68,17 @@ const UIStartup kStartup = UIStartup::Of(GoodsItemCtrl::LoadPrefab);
 
 void GoodsItemCtrl::LoadPrefab() {
     PATCHABLE_STATIC(GoodsItemCtrl::LoadPrefab);
-    auto& assetItem = Service<TileTemplate>().assetItem;
-    assetItem = std::make_unique<UITemplateAssetBundleItem>(UIFlag::ui_goods_item);
-    assetItem->Load();
+    Service<SharedTemplate<GoodsItemCtrl>>().Load(UIFlag::ui_goods_item);
 }
 
 Handle<Node> GoodsItemCtrl::Prefab() {
     PATCHABLE_STATIC(GoodsItemCtrl::Prefab);
-    const auto& assetItem = Service<TileTemplate>().assetItem;
-    return assetItem && assetItem->Template ? &assetItem->Template->Root() : nullptr;
+    return Service<SharedTemplate<GoodsItemCtrl>>().Root();
 }
 
 Handle<GoodsItemCtrl> GoodsItemCtrl::Create(Node& parent) {
     PATCHABLE_STATIC(GoodsItemCtrl::Create, parent);
-    if (!Prefab()) return nullptr;
-    return SceneObjectExtensionMethods::AddChild(parent, *Prefab()).GetComponent<GoodsItemCtrl>();
+    return Service<SharedTemplate<GoodsItemCtrl>>().AddTo(parent);
 }
 
 std::string GoodsItemCtrl::GetItemQualityIconName(EGoodItemIconType iconType, EItemQuality quality) {

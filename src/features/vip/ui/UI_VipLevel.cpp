@@ -9,15 +9,12 @@
 #include "features/vip/VipEvents.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/UIStartup.h"
+#include "ui/widgets/SharedTemplate.h"
 
 namespace Modules::UI {
 namespace {
 
 constexpr uint8_t kFirstGrandLevel = 7;
-
-struct VipBadgeTemplate {
-    std::unique_ptr<UITemplateAssetBundleItem> loader;
-};
 
 }  // namespace
 
@@ -31,16 +28,13 @@ const UIStartup kStartup = UIStartup::Of(UI_VipLevel::LoadPrefab);
 
 void UI_VipLevel::LoadPrefab() {
     PATCHABLE_STATIC(UI_VipLevel::LoadPrefab);
-    auto& loader = Service<VipBadgeTemplate>().loader;
-    loader = std::make_unique<UITemplateAssetBundleItem>("ui_vip_level");
-    loader->Load();
+    Service<SharedTemplate<UI_VipLevel>>().Load("ui_vip_level");
 }
 
 Handle<UI_VipLevel> UI_VipLevel::Create(uint32_t roleId, uint8_t level, Node& parent) {
     PATCHABLE_STATIC(UI_VipLevel::Create, roleId, level, parent);
-    const auto& loader = Service<VipBadgeTemplate>().loader;
-    if (!loader || !loader->Template) return nullptr;
-    const auto badge = SceneObjectExtensionMethods::AddChild(parent, *loader->Template).GetComponent<UI_VipLevel>();
+    const Handle<UI_VipLevel> badge = Service<SharedTemplate<UI_VipLevel>>().AddTo(parent);
+    if (!badge) return nullptr;
     badge->ShowVipLevel(roleId, level);
     return badge;
 }
