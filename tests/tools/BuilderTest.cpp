@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(BuilderTest, WritesBundlesThatTheClientReadsAndTheirDependencies) {
-    Run();
+    // A job that fails says why here, before the bundle it did not write is looked for.
+    ASSERT_THAT(Run().errors, IsEmpty());
     EXPECT_EQ(Engine::Bundle::Open(Built("one.u"))->Read("poem.txt"), "Dance: first");
     EXPECT_EQ(ReadFile(Built("depc.txt")), "dHdvLnU6b25lLnUK");  // "two.u:one.u\n"
     EXPECT_THAT(Engine::Bundle::Open(Built("resources.zip"))->Entries(), IsEmpty());
