@@ -1,6 +1,7 @@
 #include "tests/journeys/harness/Player.h"
 
 #include <chrono>
+#include <thread>
 
 #include "app/GameEnter.h"
 #include "core/module/ClientSystemManager.h"
@@ -126,7 +127,19 @@ int Player::RunInRealTime(double seconds) {
 
 void Player::Step(int frames) {
     if (!m_client) Fail("the client has not been started");
-    while (frames-- > 0) m_client->Step(kFrame, false);
+    while (frames-- > 0) {
+        m_client->Step(kFrame, false);
+        if (keepsRealTime) KeepPace();
+    }
+}
+
+/// A frame that ran late does not make the next ones hurry.
+void Player::KeepPace() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrame));
+    m_frameDue = std::max(m_frameDue + frame, now);
+    std::this_thread::sleep_until(m_frameDue);
 }
 
 void Player::StepSeconds(double seconds) {

@@ -2,6 +2,7 @@
 /// player does. What it cannot do it throws, naming the caller's line. Paths are those of `Sight.h`.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +111,9 @@ public:
     std::optional<int> samples = 4;
     /// From the next launch.
     Engine::Display display = Engine::Display::Offscreen;
+    /// Each step takes at least its frame's time on the wall's clock, so that the client keeps time with a server that
+    /// runs on that clock, such as a `SandboxProcess`, and a wait's patience is real seconds.
+    bool keepsRealTime = false;
 
 protected:
     /// The client is about to end.
@@ -121,7 +125,10 @@ private:
     Engine::Vec2 Reach(const std::function<Aim()>& aim, Caller caller);
     void Touch(Engine::Vec2 point, double seconds, const std::function<void()>& whileHeld = {});
 
+    void KeepPace();
+
     std::unique_ptr<Engine::Application> m_client;
+    std::chrono::steady_clock::time_point m_frameDue;
 };
 
 }  // namespace Testing

@@ -1,0 +1,117 @@
+// The sandbox as a program of its own, killed outright and started again on its store, while the player is in the
+// capital and while a round is danced: the client says the connection was lost, reconnects once the player agrees,
+// and logs in again to what the store had written.
+#include "core/module/ClientSystemManager.h"
+#include "core/module/DanceRound.h"
+#include "features/login/ClientLogin.h"
+#include "features/login/ClientServer.h"
+#include "features/player/ClientPlayer.h"
+#include "net/ClientConnent.h"
+#include "platform/Files.h"
+#include "sandbox/server/Store.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ReadyMadeRole.h"
+#include "tests/journeys/harness/SandboxProcess.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using Common::SceneType;
+using Testing::DanceFloor;
+using Testing::SandboxProcess;
+
+constexpr const char* kLostText = "The connection to the server was lost";
+constexpr const char* kBackText = "The network had a hiccup. You are connected again.";
+
+const Client::RoleInfoData& MyRole() {
+    return *Clients().CPlayer().RoleInfo();
+}
+
+/// What the program's store holds of the role, read as the program reads it when it starts.
+std::string StoredNameOf(const SandboxProcess& server, uint32_t roleId) {
+    Sandbox::Store store(server.StoreFile());
+    const Sandbox::Role* role = store.FindRole(roleId);
+    return role ? role->name : "";
+}
+
+/// The program and a player who logs in to it.
+class Operator {
+public:
+    explicit Operator(Journey& journey) : m_journey(journey) {
+        server.Arrange([this](Sandbox::Game& game) { roleId = Testing::ReadyMadeRole(game, "Stella").id; });
+        server.Start();
+        journey.sandbox.packageConfigFile = server.PackageConfigFile();
+        journey.keepsRealTime = true;
+    }
+
+    /// As `LogIn` does, against the program.
+    void LogIn() {
+        m_journey.Start();
+        const auto selected = Clients().CServer().GetSelectServer();
+        Clients().CConnent().ConnectServer(selected->ip, selected->port);
+        m_journey.WaitUntil([] { return Clients().CConnent().IsConnented(); });
+        Clients().CLogin().MerrowLogin(Testing::AccountOf("Stella"), Testing::kReadyMadePassword);
+        m_journey.WaitForScene(SceneType::Main);
+        EXPECT_EQ(MyRole().RoleID, roleId);
+    }
+
+    /// Kills the program, waits for the box that says so, and starts the program again before the player answers.
+    void KillAndRecover(const std::string& shot) {
+        server.Kill();
+        m_journey.WaitForText(kLostText);
+        EXPECT_FALSE(Clients().CConnent().IsConnented());
+        m_journey.Shot(shot);
+        server.Start();
+        m_journey.TapText("OK");
+        m_journey.WaitForText(kBackText);
+        m_journey.WaitForScene(SceneType::Main);
+        EXPECT_TRUE(Clients().CLogin().IsLogined());
+        EXPECT_FALSE(IsInDance());
+        EXPECT_EQ(MyRole().RoleID, roleId);
+    }
+
+    SandboxProcess server;
+    uint32_t roleId = 0;
+
+private:
+    Journey& m_journey;
+};
+
+TEST_F(Journey, RecoveryFromAKilledServer) {
+    Operator op(*this);
+    op.LogIn();
+    const auto portsBefore = Platform::ReadText(op.server.PortsFile());
+
+    // A rename that the store has written before the kill is there after it.
+    Tap("ui_main/avatarIcon");
+    WaitFor("ui_player_info/viewHome");
+    Tap("ui_player_info/btnChangeName");
+    WaitFor("ui_change_name");
+    Type("inputName", "Nova");
+    Tap("ui_change_name/btnOk");
+    WaitForText("Your name has been changed.");
+    WaitUntil([&] { return StoredNameOf(op.server, op.roleId) == "Nova"; });
+    op.KillAndRecover("lost in the capital");
+    EXPECT_EQ(Platform::ReadText(op.server.PortsFile()), portsBefore);
+    EXPECT_EQ(MyRole().RoleName, "Nova");
+    Tap("ui_main/avatarIcon");
+    WaitFor("ui_player_info/viewHome");
+    EXPECT_TRUE(Testing::Shows("Nova", "ui_player_info/lblName"));
+    UI::UIManager::HideUIWnd(UI::UIFlag::ui_player_info);
+    WaitForGone("ui_player_info");
+    Shot("back in the capital");
+
+    // Mid-round the dance ends with the connection, and the role comes back to the capital.
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+    floor.Start(DanceFloor::Mode::Track, DanceFloor::kNeonHeart, DanceFloor::Difficulty::Easy);
+    floor.WaitForMusic();
+    StepSeconds(2);
+    op.KillAndRecover("lost mid-round");
+    EXPECT_EQ(MyRole().RoleName, "Nova");
+    Shot("back from the round");
+}
+
+}  // namespace
