@@ -7,6 +7,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
 #include "engine/input/Key.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -54,6 +55,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/UIModule.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -944,6 +946,9 @@ TEST_F(Journey, ProfileFaceEditing) {
     UI_PinchFaceWnd::CreateWnd();
     WaitFor("ui_pinch_face/btnBuyNow");
     EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
+    // The close-up frames the whole face as the role creation's does, in a picture of the same height.
+    const auto preview = Find("ui_pinch_face/characterCtrl").GetComponent<UICharacterTextureCtrl>()->TargetPlayer();
+    EXPECT_EQ(preview->PlayerCamer()->GetComponent<Camera>()->fieldOfView, 15);
 
     // A preset moves the sliders to its face and is marked; the reset goes back to the role's own face.
     Tap("ui_pinch_face/12");

@@ -239,11 +239,11 @@ Handle<Node> UIPlayer::PlayerCamer() const {
     return m_camera ? &m_camera->GetNode() : nullptr;
 }
 
-void UIPlayer::ChangeCameraFOVValueOfEditFace() {
-    WhenLoaded(Bind(this, [this] {
+void UIPlayer::ChangeCameraFOVValueOfEditFace(std::optional<float> fieldOfView) {
+    WhenLoaded(Bind(this, [this, fieldOfView] {
         if (!m_camera) return;
         m_fitToRepeat.reset();
-        m_camera->fieldOfView = kEditFaceCameraFOV;
+        m_camera->fieldOfView = fieldOfView.value_or(kEditFaceCameraFOV);
         m_camera->GetNode().SetLocalPosition(BySex(m_model->PlayerSex(), kFaceCameraPosBoy, kFaceCameraPosGirl));
         m_camera->GetNode().SetLocalEuler(kFaceCameraRotation);
     }));

@@ -63,8 +63,9 @@ public:
     /// The camera's node; empty while nobody has asked for one.
     Handle<Node> PlayerCamer() const;
     UIPlayerCameraType CameraType() const { return UIPlayerCameraType::None; }
-    /// A close-up of the face, until the next fit.
-    void ChangeCameraFOVValueOfEditFace();
+    /// A close-up of the face, until the next fit. A window whose picture frames it otherwise gives its own field of
+    /// view, which holds from the same moment.
+    void ChangeCameraFOVValueOfEditFace(std::optional<float> fieldOfView = std::nullopt);
     /// Fits camera, avatar and pet to the worn item that needs it most.
     void CheckCameraFOVValue(bool isCheckVehicle);
 

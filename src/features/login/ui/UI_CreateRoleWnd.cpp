@@ -224,8 +224,7 @@ void UI_CreateRoleWnd::ShowCurrentTypeItem() {
 
 void UI_CreateRoleWnd::CloseInOnFace() {
     PATCHABLE(UI_CreateRoleWnd::CloseInOnFace);
-    CurCharacter()->ChangeCameraFOVValueOfEditFace();
-    CurCharacter()->PlayerCamer()->GetComponent<Camera>()->fieldOfView = closeUpFieldOfView;
+    CurCharacter()->ChangeCameraFOVValueOfEditFace(closeUpFieldOfView);
 }
 
 void UI_CreateRoleWnd::UpdateBtnState() {

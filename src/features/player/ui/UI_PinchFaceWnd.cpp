@@ -164,7 +164,7 @@ void UI_PinchFaceWnd::OnShow(const std::string* group) {
     txBg->Show("UI_PinchFaceBG", "UI_BG/");
     LoadModel();
     pinchFaceCtrl->Show(Clients().CPlayer().RoleInfo()->RoleSex, *this);
-    if (mSelfCharacter) mSelfCharacter->ChangeCameraFOVValueOfEditFace();
+    if (mSelfCharacter) mSelfCharacter->ChangeCameraFOVValueOfEditFace(closeUpFieldOfView);
     ShowFacePrice();
     ShowItemPrice();
 }

@@ -70,13 +70,16 @@ private:
     std::shared_ptr<FaceMap> face = std::make_shared<FaceMap>();
     uint32_t currSelectPreinstall = 0;
     uint8_t clothGroupsId = 255;
+    /// Of the face's close-up, in degrees: the layout frames the face as the role creation does, in a taller picture.
+    float closeUpFieldOfView = 10;
 
     Bound<TextureCtrl> txBg;
     Bound<UI_EditFaceCtrl> pinchFaceCtrl;
     Bound<UICharacterTextureCtrl> characterCtrl;
     Bound<Node> btnBack, btnRest, btnBuyNow;
     Bound<Label> labBuy, labItemPrice, labFacePrice;
-    FIELDS(txBg, pinchFaceCtrl, characterCtrl, btnBack, btnRest, btnBuyNow, labBuy, labItemPrice, labFacePrice)
+    FIELDS(txBg, pinchFaceCtrl, characterCtrl, btnBack, btnRest, btnBuyNow, labBuy, labItemPrice, labFacePrice,
+           closeUpFieldOfView)
 };
 
 }  // namespace Modules::UI
