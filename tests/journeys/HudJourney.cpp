@@ -12,8 +12,10 @@
 #include "features/hud/UI_MainWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
+#include "features/player/ClientPlayerCurrencies.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/PlayerEvents.h"
+#include "features/player/PlayerMessages.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/VipEvents.h"
 #include "resources/AssetFolders.h"
@@ -26,6 +28,7 @@
 #include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/support/WireBytes.h"
 #include "ui/reddot/ClientRedPoint.h"
 #include "ui/window/UIManager.h"
 
@@ -164,6 +167,18 @@ TEST_F(Journey, TheTopBarShowsTheLargestBalancesAsTheyAre) {
         EXPECT_EQ(Text(fmt::format("CurrencyBarRoot/{}/count", slot)), "2147483647") << slot;
     }
     Shot("largest");
+
+    // A debt of gold, which the sandbox never makes but a server may push, reads the same in the bar and the bag.
+    Network::GameMsg_S2C_RefreshCurrency debt;
+    debt.m_nCurrencyType = CurrencyType_Gold;
+    debt.m_nValue = std::numeric_limits<uint32_t>::max();
+    sandbox.Sockets().SendRaw(Testing::FrameOf(debt));
+    WaitUntil([] { return Clients().CPlayer().RoleInfo()->GoldCount == -1; });
+    EXPECT_EQ(Text("CurrencyBarRoot/slot0/count"), "-1");
+    UIManager::ShowUISync(UIFlag::ui_bag);
+    WaitFor("ui_bag/labGold");
+    EXPECT_EQ(Text("ui_bag/labGold"), "-1");
+    EXPECT_FALSE(Clients().CPlayer().Currencies().CheckCurrencyEnough(CurrencyType_Gold, 0));
 }
 
 TEST_F(Journey, MainScreenLeadsToCitiesAndRooms) {

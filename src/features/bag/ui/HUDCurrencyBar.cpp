@@ -11,6 +11,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
+#include "features/player/ClientPlayer.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
 
@@ -22,19 +23,27 @@ void SubscribeToEach(const auto& handler) {
     (Events().Subscribe<Args>(handler), ...);
 }
 
+/// Gold is the one signed balance: a debt shows as the negative number that it is, as the windows' currency strip
+/// shows it, though it pays for nothing. Every other amount is the unsigned count that the bag gives.
+std::string AmountText(uint32_t itemId, uint32_t count) {
+    const auto role = Clients().CPlayer().RoleInfo();
+    const bool isGold = Config_t_consume::Instance()->GetConsumeItemType(itemId) == eConsumeItemType::Gold;
+    return std::to_string(role && isGold ? int64_t(role->GoldCount) : int64_t(count));
+}
+
 }  // namespace
 
 void CurrencyShow::Init(uint32_t item, uint32_t itemCount) {
     PATCHABLE(CurrencyShow::Init, item, itemCount);
     itemId = item;
     icon->SetSpriteName(Utility::Text::GetCurrencyIconNameByCommonAtlas(itemId));
-    count->SetText(std::to_string(itemCount));
+    count->SetText(AmountText(itemId, itemCount));
     if (btn) btn->GetNode().SetActive(ShowAddBtn);
 }
 
 void CurrencyShow::Refresh() const {
     PATCHABLE(CurrencyShow::Refresh);
-    count->SetText(std::to_string(Clients().CItem().GetItemAllCount(itemId)));
+    count->SetText(AmountText(itemId, Clients().CItem().GetItemAllCount(itemId)));
 }
 
 void CurrencyShow::OnTouchCurrency() const {
