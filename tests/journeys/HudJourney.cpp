@@ -183,10 +183,19 @@ TEST_F(Journey, TheTopBarShowsTheLargestBalancesAsTheyAre) {
 
 TEST_F(Journey, MainScreenLeadsToCitiesAndRooms) {
     LogIn();
+    // The city button by the player's panel opens the city list, on which the current city is marked and chosen.
+    EXPECT_EQ(Text("ChangeCity/CityLabel"), "City 1");
     Tap("ChangeCity");
+    WaitForText("Switch City");
+    WaitUntil([&] { return Shows("City 2", "ui_switch_city"); });
+    Shot("cities");
+    Tap("btnSwitch");
+    WaitForText("You are in this city already.");
+    EXPECT_TRUE(IsShown("ui_switch_city"));
     TapText("City 2", "ui_switch_city");
     Tap("btnSwitch");
     WaitUntil([&] { return Text("ChangeCity/CityLabel") == "City 2"; });
+    EXPECT_EQ(Clients().CRoom().CurrRoomData().RoomNumb(), 2u);
 
     TapText("Dance", "ui_main");
     Tap("btnQuickJoin");
