@@ -6,8 +6,6 @@
 #include <deque>
 
 #include "benchmarks/Figures.h"
-#include "core/event/EventModule.h"
-#include "core/module/AppInterface.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/scrolling/ScrollView.h"
@@ -104,15 +102,9 @@ private:
     std::deque<Handle<DFSItemCtrl>> m_free;
 };
 
-struct Running {
-    Running() { Modules::AppInterface::EventModule = events; }
-    Modules::Event::EventModule events;
-};
-
 // Opening: the owner gives back the cells, hands over the whole list and draws the first frame.
 void ChatChannelOpen(benchmark::State& state) {
     constexpr double kBudgetMs = 50;
-    Running running;
     World world;
     Testing::UiStage stage;
     Channel channel(stage);
@@ -134,7 +126,6 @@ BENCHMARK(ChatChannelOpen)->Unit(benchmark::kMillisecond)->Iterations(50);
 void ChatChannelScroll(benchmark::State& state) {
     constexpr double kBudgetMs = 2;
     constexpr float kStep = 560.0f / 60;
-    Running running;
     World world;
     Testing::UiStage stage;
     Channel channel(stage);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Messenger.h"
-#include "core/event/IEventModule.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -44,14 +43,7 @@ void DFSItemCtrl::RefreshItemName(int index) {
     GetNode().SetName(std::to_string(index));
 }
 
-void DynamicFlexibleSizeScrollView::OnEnable() {
-    Modules::Events().Subscribe<Modules::Event::ChatChannelReposionEventArgs>(
-        Bind(this, &DynamicFlexibleSizeScrollView::Reposition));
-}
-
 void DynamicFlexibleSizeScrollView::OnDisable() {
-    Modules::Events().Unsubscribe<Modules::Event::ChatChannelReposionEventArgs>(
-        Bind(this, &DynamicFlexibleSizeScrollView::Reposition));
     if (m_isMoving) {
         m_moving.Stop();
         m_isMoving = false;

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/event/GameEventArgs.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -28,13 +27,6 @@ class Panel;
 class ScrollView;
 class Widget;
 }  // namespace Engine
-
-namespace Modules::Event {
-
-/// Asks the chat lists to lay their cells out again.
-struct ChatChannelReposionEventArgs : EventOf<ChatChannelReposionEventArgs> {};
-
-}  // namespace Modules::Event
 
 namespace Common {
 
@@ -98,6 +90,7 @@ class DynamicFlexibleSizeScrollView : public Component {
     void RemoveFirst();
     void RemoveLast();
     void OnDragFinished();
+    /// Resets the scroll view and lays the cells out again; the owner calls it when its chat asks for that.
     void Reposition();
     /// Shifts the panel by the height of a line.
     void AutoDragUIPanelByData(const DFSLine& line);
@@ -145,7 +138,6 @@ class DynamicFlexibleSizeScrollView : public Component {
     Callback<bool(const DFSLine&)> isOwnLine;
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override { CheckList(); }
 

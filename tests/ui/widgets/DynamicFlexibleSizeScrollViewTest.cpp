@@ -7,7 +7,6 @@
 #include "core/Messenger.h"
 #include "engine/ui/controls/Grid.h"
 #include "tests/support/ControlsTest.h"
-#include "tests/support/EventsTest.h"
 
 namespace Common {
 namespace {
@@ -21,7 +20,7 @@ struct TestLine {
     bool own = false;
 };
 
-class DynamicFlexibleSizeScrollViewTest : protected Testing::RunningEvents, public Testing::ControlsTest {
+class DynamicFlexibleSizeScrollViewTest : public Testing::ControlsTest {
 protected:
     static constexpr Vec2 kViewSize{400, 300};
 
