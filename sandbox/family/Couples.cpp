@@ -1,8 +1,11 @@
 #include "sandbox/family/Couples.h"
 
 #include "data/tables/Config_t_family_const.h"
+#include "data/tables/Config_t_kinfolk_relation.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/text/Markup.h"
+#include "sandbox/family/Kinfolk.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
 
 namespace Sandbox {
@@ -11,7 +14,37 @@ namespace {
 using namespace Common;
 using namespace Modules::Network;
 
-enum Refusal : uint32_t { kNoSuchRole = 55801, kNotYourCouple, kDeclarationTooLong };
+enum Refusal : uint32_t {
+    kNoSuchRole = 55801,
+    kNotYourCouple,
+    kDeclarationTooLong,
+    kAlreadyACouple = 55804,
+    kInCoolDown,
+    kLevelTooLow,
+    kIsKinfolk,
+    kEmptyLoveMessage,
+    kLoveMessageTooLong,
+    kLoveWallFull,
+    kNoSuchLoveMessage = 55821,
+    kTheyAreACouple,
+    kTheyAreInCoolDown,
+};
+
+/// Seconds that a simulated player takes to answer a confession.
+constexpr double kSimulatedAnswerDelay = 2.0;
+
+/// The confessions that wait for the role's answer, one from each sender.
+struct LoveMessages {
+    static constexpr const char* kSection = "love messages";
+    struct Waiting {
+        uint32_t sender = 0;
+        uint32_t time = 0;
+        std::string text;
+        FIELDS(sender, time, text)
+    };
+    std::vector<Waiting> list;
+    FIELDS(list)
+};
 
 /// The ids of couples never come back.
 struct CoupleIds {
@@ -24,10 +57,87 @@ void Tell(Game& game, uint32_t roleId, const auto& message) {
     if (const Engine::Handle<Session> session = game.SessionOf(roleId)) session->Send(message);
 }
 
+FamilyLoveMessageData Described(Game& game, const LoveMessages::Waiting& waiting) {
+    Role* sender = game.GetStore().FindRole(waiting.sender);
+    return {sender ? BaseInfoOf(*sender) : PlayerBaseInfo(), waiting.time, waiting.text};
+}
+
 void SendCouple(Session& session) {
+    Game& game = session.GetGame();
     const Couple& couple = session.GetRole().Section<Couple>();
     session.Send<GameMsg_S2C_SyncCPData>(couple.data);
     session.Send<GameMsg_S2C_SyncCoupleCDTime>(couple.coolDownEnd);
+    OrderedMap<uint32_t, FamilyLoveMessageData> waiting;
+    for (const auto& message : session.GetRole().Section<LoveMessages>().list) {
+        waiting[message.sender] = Described(game, message);
+    }
+    if (!waiting.empty()) session.Send<GameMsg_S2C_SyncLoveMessage>(waiting);
+}
+
+bool InCoolDown(Game& game, Role& role) {
+    return game.NowSeconds() < role.Section<Couple>().coolDownEnd;
+}
+
+/// What stands between the role and a couple, as the code of the refusal; 0 for nothing.
+uint32_t CoupleBarOf(Game& game, Role& role, bool self) {
+    if (role.Section<Couple>().data.m_nCPID != 0) return self ? kAlreadyACouple : kTheyAreACouple;
+    if (InCoolDown(game, role)) return self ? kInCoolDown : kTheyAreInCoolDown;
+    if (role.Section<Profile>().level < Config_t_family_const::Instance()->First().f_CoupleMinLevel)
+        return kLevelTooLow;
+    return 0;
+}
+
+void OnSendLoveMessage(Session& session, const GameMsg_C2S_SendLoveMessage& request) {
+    using Reply = GameMsg_S2C_SendLoveMessageRes;
+    Game& game = session.GetGame();
+    Role& self = session.GetRole();
+    Role* target = game.GetStore().FindRole(request.m_nRoleID);
+    if (!target || target == &self) return session.Send<Reply>(kNoSuchRole);
+    if (const uint32_t bar = CoupleBarOf(game, self, true)) return session.Send<Reply>(bar);
+    if (const uint32_t bar = CoupleBarOf(game, *target, false)) return session.Send<Reply>(bar);
+    if (self.Section<Kinfolk>().Find(target->id)) return session.Send<Reply>(kIsKinfolk);
+    // Markup is no part of a confession; the length is counted in bytes, as the client counts it.
+    const std::string text = Engine::StripMarkup(request.m_strLoveMessage);
+    const auto& limits = Config_t_popular_config::Instance()->First();
+    if (text.empty()) return session.Send<Reply>(kEmptyLoveMessage);
+    if (text.size() > limits.f_LoveMessageLength) return session.Send<Reply>(kLoveMessageTooLong);
+    auto& waiting = target->Section<LoveMessages>().list;
+    std::erase_if(waiting, [&](const LoveMessages::Waiting& earlier) { return earlier.sender == self.id; });
+    if (waiting.size() >= limits.f_LoveMessageCount) return session.Send<Reply>(kLoveWallFull);
+    waiting.push_back({self.id, game.NowSeconds(), text});
+    session.Send<Reply>(0);
+    Tell(game, target->id,
+         GameMsg_S2C_SyncLoveMessage::Of(
+             OrderedMap<uint32_t, FamilyLoveMessageData>{{self.id, Described(game, waiting.back())}}));
+    if (!target->simulated) return;
+    const uint32_t targetId = target->id, senderId = self.id;
+    game.After(kSimulatedAnswerDelay, Engine::Bind(&game, [&game, targetId, senderId] {
+                   if (const Engine::Handle<Session> simulated = game.SessionOf(targetId))
+                       simulated->Request(GameMsg_C2S_AnswerLoveMessage::Of(senderId, true));
+               }));
+}
+
+void OnAnswerLoveMessage(Session& session, const GameMsg_C2S_AnswerLoveMessage& request) {
+    using Reply = GameMsg_S2C_AnswerLoveMessageRes;
+    Game& game = session.GetGame();
+    Role& self = session.GetRole();
+    auto& waiting = self.Section<LoveMessages>().list;
+    const auto found = std::ranges::find(waiting, request.m_nRoleID, &LoveMessages::Waiting::sender);
+    if (found == waiting.end()) return session.Send<Reply>(kNoSuchLoveMessage);
+    Role* sender = game.GetStore().FindRole(request.m_nRoleID);
+    if (!request.m_bAccept || !sender) {
+        waiting.erase(found);
+        return session.Send<Reply>(sender ? 0 : kNoSuchRole);
+    }
+    if (const uint32_t bar = CoupleBarOf(game, self, true)) return session.Send<Reply>(bar);
+    if (const uint32_t bar = CoupleBarOf(game, *sender, false)) {
+        waiting.erase(found);
+        return session.Send<Reply>(bar);
+    }
+    // A couple is made once: the other confessions have nothing left to ask.
+    waiting.clear();
+    session.Send<Reply>(0);
+    MakeCouple(game, *sender, self);
 }
 
 /// The caller's couple, when it is the one named.
@@ -57,6 +167,12 @@ void OnBreakUp(Session& session, const GameMsg_C2S_CPBreakUp& request) {
     session.Send<GameMsg_S2C_CPBreakUpRes>(0, coolDownEnd);
     if (!partner) return;
     partner->Section<Couple>() = {.coolDownEnd = coolDownEnd};
+    // The relation goes quietly: each side hears of the break-up by its own message.
+    for (auto [side, former] : {std::pair(&session.GetRole(), partner->id), std::pair(partner, session.GetRole().id)}) {
+        Kinfolk& kinfolk = side->Section<Kinfolk>();
+        std::erase_if(kinfolk.members, [&](const KinfolkMember& member) { return member.roleId == former; });
+        if (kinfolk.display == former) kinfolk.display = 0;
+    }
     Tell(game, partner->id, GameMsg_S2C_NotifyCPBreakUp());
     Tell(game, partner->id, GameMsg_S2C_SyncCoupleCDTime::Of(coolDownEnd));
 }
@@ -84,6 +200,8 @@ const Feature kCouples("couples", [](Handlers& on) {
     on.Request(OnGetCPData);
     on.Request(OnBreakUp);
     on.Request(OnChangeDeclaration);
+    on.Request(OnSendLoveMessage);
+    on.Request(OnAnswerLoveMessage);
 });
 
 }  // namespace
@@ -97,6 +215,13 @@ void MakeCouple(Game& game, Role& first, Role& second) {
     const FamilyCPData data{++game.GetStore().Section<CoupleIds>().last, first.id, second.id, game.NowSeconds(), ""};
     for (Role* role : {&first, &second}) {
         role->Section<Couple>().data = data;
+        role->Section<LoveMessages>().list.clear();
+        Kinfolk& kinfolk = role->Section<Kinfolk>();
+        const uint32_t partner = role == &first ? second.id : first.id;
+        std::erase_if(kinfolk.invites, [&](const KinfolkInvite& invite) { return invite.m_nInviterID == partner; });
+        // Both sides count as the sender of a couple, as the clients take it.
+        if (!kinfolk.Find(partner))
+            kinfolk.members.push_back({partner, {Config_t_kinfolk_relation::kCouple, true, 1, 0}});
         Tell(game, role->id, GameMsg_S2C_SyncCPData::Of(data));
     }
 }

@@ -3,6 +3,7 @@
 #include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/family/Kinfolk.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/room/Room.h"
@@ -17,6 +18,7 @@ RoomPlayerInfo DescribeRole(Game& game, Role& role) {
     info.m_listFaceData = profile.faceValues;
     info.m_listClothes = WornItems(role);
     info.m_nTitleID = WornTitle(game, role);
+    info.m_kinfolkDisplayInfo = DisplayOf(game, role);
     return info;
 }
 

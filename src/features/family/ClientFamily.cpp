@@ -1,8 +1,11 @@
 #include "features/family/ClientFamily.h"
 
+#include <algorithm>
+
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "data/tables/Config_t_kinfolk_relation.h"
 #include "features/family/FamilyEvents.h"
 #include "features/friend/ClientFriend.h"
 #include "features/hud/HUDFunctions.h"
@@ -40,6 +43,19 @@ void ClientFamily::RegisterMessage() {
     Net().RegPushMsgSyncCoupleCDTime(Bind(this, &ClientFamily::OnSyncCoupleCDTime));
     Net().RegPushMsgNotifyCPBreakUp(Bind(this, &ClientFamily::OnNotifyCPBreakUp));
     Net().RegPushMsgSyncLoveDeclaration(Bind(this, &ClientFamily::OnSyncLoveDeclaration));
+    Net().RegPushMsgSyncKinfolkMemberInfo(Bind(this, &ClientFamily::OnSyncKinfolkMemberInfo));
+    Net().RegPushMsgSyncKinfolkInviteList(Bind(this, &ClientFamily::OnSyncKinfolkInviteList));
+    Net().RegPushMsgNotifyKinfolkInvite(Bind(this, &ClientFamily::OnNotifyKinfolkInvite));
+    Net().RegPushMsgNotifyKinfolkMemberIn(Bind(this, &ClientFamily::OnNotifyKinfolkMemberIn));
+    Net().RegPushMsgNotifyUpdateKinfolkIntimacy(Bind(this, &ClientFamily::OnNotifyUpdateKinfolkIntimacy));
+    Net().RegPushMsgNotifyDeleteKinfolkMember(Bind(this, &ClientFamily::OnNotifyDeleteKinfolkMember));
+    InitKinfolkGift();
+    Events().Subscribe(Bind(this, &ClientFamily::OnNotifyKinfolkRelationLevelUp));
+}
+
+void ClientFamily::RemoveMessage() {
+    PATCHABLE(ClientFamily::RemoveMessage);
+    Events().Unsubscribe(Bind(this, &ClientFamily::OnNotifyKinfolkRelationLevelUp));
 }
 
 bool ClientFamily::IsHasCp() const {
@@ -86,8 +102,9 @@ void ClientFamily::OnSyncCPData(const GameMsg_S2C_SyncCPData& msg) {
     if (IsHasCp()) {
         if (CurrLoveMessageList) CurrLoveMessageList->clear();
         SetCPRedPoint();
-        // TODO(features/family): the partner becomes a kinfolk member of relation type 1 (AddKinfolkMember), and
-        // the partner's kinfolk invitation goes (RemoveInviteMember).
+        const uint32_t partner = SelfCpRoleId();
+        AddKinfolkMember(partner, Config_t_kinfolk_relation::kCouple, true);
+        RemoveInviteMember(partner);
     }
     Events().FireNow(this, Event::SyncCPDataEventArgs::Create());
 }
@@ -110,7 +127,7 @@ void ClientFamily::OnSyncCoupleCDTime(const GameMsg_S2C_SyncCoupleCDTime& msg) {
 void ClientFamily::OnNotifyCPBreakUp(const GameMsg_S2C_NotifyCPBreakUp& msg) {
     PATCHABLE(ClientFamily::OnNotifyCPBreakUp, msg);
     const uint32_t partner = SelfCpRoleId();
-    // TODO(features/family): the former partner leaves the kinfolk (RemoveKinfolkMember).
+    RemoveKinfolkMember(partner);
     CPData.reset();
     Events().FireNow(this, Event::NotifyCPBreakUpEventArgs::Create(partner));
 }
@@ -121,6 +138,43 @@ void ClientFamily::OnSyncLoveDeclaration(const GameMsg_S2C_SyncLoveDeclaration& 
     Events().FireNow(this, Event::SyncLoveDeclarationEventArgs::Create());
 }
 
+void ClientFamily::SendSendLoveMessage(uint32_t roleId, const std::string& loveMessage) {
+    PATCHABLE(ClientFamily::SendSendLoveMessage, roleId, loveMessage);
+    Net().SendMsgSendLoveMessage(Masked, roleId, loveMessage, Bind(this, &ClientFamily::SendLoveMessageRes));
+}
+
+void ClientFamily::SendLoveMessageRes(const GameMsg_S2C_SendLoveMessageRes& msg) {
+    PATCHABLE(ClientFamily::SendLoveMessageRes, msg);
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
+    Events().FireNow(this, Event::SendLoveMessageResEventArgs::Create());
+}
+
+void ClientFamily::SendAnswerLoveMessage(uint32_t roleId, bool accept) {
+    PATCHABLE(ClientFamily::SendAnswerLoveMessage, roleId, accept);
+    answerLoveRoleId = roleId;
+    bAccept = accept;
+    Net().SendMsgAnswerLoveMessage(Masked, roleId, accept, Bind(this, &ClientFamily::AnswerLoveMessageRes));
+}
+
+void ClientFamily::AnswerLoveMessageRes(const GameMsg_S2C_AnswerLoveMessageRes& msg) {
+    PATCHABLE(ClientFamily::AnswerLoveMessageRes, msg);
+    if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
+    if (CurrLoveMessageList) {
+        // Accepting makes a couple, which no other confession can then become.
+        auto& messages = *CurrLoveMessageList;
+        if (bAccept) {
+            messages.clear();
+        } else if (const auto found = std::ranges::find_if(
+                       messages,
+                       [&](const auto& message) { return message.m_PlayerBaseInfo.m_nRoleID == answerLoveRoleId; });
+                   found != messages.end()) {
+            messages.erase(found);
+        }
+    }
+    Events().FireNow(this, Event::AnswerLoveMessageResEventArgs::Create(answerLoveRoleId, bAccept));
+    SetCPRedPoint();
+}
+
 void ClientFamily::SendCPBreakUp(uint32_t cpId) {
     PATCHABLE(ClientFamily::SendCPBreakUp, cpId);
     Net().SendMsgCPBreakUp(Masked, cpId, Bind(this, &ClientFamily::CPBreakUpRes));
@@ -129,7 +183,7 @@ void ClientFamily::SendCPBreakUp(uint32_t cpId) {
 void ClientFamily::CPBreakUpRes(const GameMsg_S2C_CPBreakUpRes& msg) {
     PATCHABLE(ClientFamily::CPBreakUpRes, msg);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    // TODO(features/family): the former partner leaves the kinfolk (RemoveKinfolkMember of SelfCpRoleId).
+    RemoveKinfolkMember(SelfCpRoleId());
     CPData.reset();
     CoupleCDTime = msg.m_nCoupleCDEndTime;
     Events().FireNow(this, Event::CPBreakUpResEventArgs::Create());

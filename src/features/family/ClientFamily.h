@@ -1,5 +1,6 @@
-/// The local player's couple: the partner, the anniversary and the love declaration, the confessions that wait for an
-/// answer, and the cool-down after a break-up, during which no new couple can be formed.
+/// The local player's family: the kinfolk, with their relations, levels and intimacy, the invitations that wait, the
+/// kinfolk shown on the name plate and gifts; and the couple: the partner, the anniversary and the love declaration,
+/// the confessions that wait for an answer, and the cool-down after a break-up, during which no new couple can form.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,11 @@
 
 #include "core/module/IClientSystem.h"
 #include "features/family/CoupleMessages.h"
+#include "features/family/KinfolkInfo.h"
+
+namespace Modules::Event {
+struct NotifyKinfolkRelationLevelUpEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::Client {
 
@@ -14,6 +20,9 @@ class ClientFamily final : public IClientSystem {
     REFLECTED(ClientFamily, IClientSystem)
 
     void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    // The couple.
 
     bool IsHasCp() const;
     /// The partner; 0 without a couple.
@@ -26,6 +35,8 @@ class ClientFamily final : public IClientSystem {
     /// Drops the confessions of players on the blacklist.
     void CheckBlackListByLoveMsg();
 
+    void SendSendLoveMessage(uint32_t roleId, const std::string& loveMessage);
+    void SendAnswerLoveMessage(uint32_t roleId, bool accept);
     void SendCPBreakUp(uint32_t cpId);
     /// Fires `GetCPDataResEventArgs` with that player's couple.
     void SendGetCPData(uint32_t roleId);
@@ -37,17 +48,100 @@ class ClientFamily final : public IClientSystem {
     /// Server seconds until which the cool-down runs.
     uint32_t CoupleCDTime = 0;
 
+    // The kinfolk.
+
+    /// A couple partner alone counts.
+    bool IsHasKinfolk() const;
+    bool IsHasKinfolkInvite() const;
+    bool IsKinfolk(uint32_t roleId) const;
+    KinfolkInfoPtr GetKinfolkInfo(uint32_t roleId) const;
+    KinfolkInfoPtr GetKinfolkInfoById(uint32_t roleId) const;
+    KinfolkInfoPtr GetCpRelationInfo() const;
+    /// In the order the members came; the couple partner only when asked for.
+    std::vector<KinfolkInfoPtr> AllKinfolkInfo(bool isContainCP) const;
+    const std::vector<KinfolkInvite>& KinfolkInviteList() const;
+    std::optional<KinfolkInvite> GetKinfolkInviteById(uint32_t roleId) const;
+    uint32_t CurrDisplayRoleID() const;
+    const std::vector<uint32_t>& KinfolkGiftList() const;
+    /// That player's kinfolk when fetched in the last 30 seconds of server time; none otherwise.
+    OtherKinfolkPtr GetOtherPlayerKinfolkInfo(uint32_t roleID) const;
+
+    /// A member already there stays as it is; a new one starts at level 1 with no intimacy.
+    void AddKinfolkMember(uint32_t roleId, uint8_t relationType, bool isSender);
+    /// The shown kinfolk goes too when it was that member.
+    void RemoveKinfolkMember(uint32_t roleId);
+    void RefreshKinfolkMember(uint32_t roleId, uint8_t level, uint32_t exp);
+    /// The newest invitation stands first.
+    void AddInviteMember(uint32_t roleId, uint8_t relationType);
+    void RemoveInviteMember(uint32_t roleId);
+    void SetKinfolkInviteRedPoint();
+
+    /// At most one every five seconds.
+    void SendInviteKinfolk(uint32_t roleId, uint8_t relationType);
+    void SendReplyKinfolkInvite(bool isAllow, uint32_t roleId);
+    void SendBatchRefuseKinfolkInvite();
+    void SendSendKinfolkGift(uint32_t roleId, uint32_t itemId, uint8_t itemCount);
+    void SendDeleteKinfolkMember(uint32_t roleId);
+    void SendLookKinfolkMember(uint32_t roleId);
+    /// From the cache when it is fresh, at once and without asking.
+    void GetLookKinfolkMemberAsync(uint32_t roleId);
+    void SendDisplayKinfolkSetting(uint32_t roleId);
+
+    /// Seconds for which another player's kinfolk are reused.
+    uint32_t KinfolkDataLimitTime = 30;
+
 private:
     void OnSyncCPData(const Network::GameMsg_S2C_SyncCPData& msg);
     void OnSyncLoveMessage(const Network::GameMsg_S2C_SyncLoveMessage& msg);
     void OnSyncCoupleCDTime(const Network::GameMsg_S2C_SyncCoupleCDTime& msg);
     void OnNotifyCPBreakUp(const Network::GameMsg_S2C_NotifyCPBreakUp& msg);
     void OnSyncLoveDeclaration(const Network::GameMsg_S2C_SyncLoveDeclaration& msg);
+    void SendLoveMessageRes(const Network::GameMsg_S2C_SendLoveMessageRes& msg);
+    void AnswerLoveMessageRes(const Network::GameMsg_S2C_AnswerLoveMessageRes& msg);
     void CPBreakUpRes(const Network::GameMsg_S2C_CPBreakUpRes& msg);
     void GetCPDataRes(const Network::GameMsg_S2C_GetCPDataRes& msg);
     void ChangeLoveDeclarationRes(const Network::GameMsg_S2C_ChangeLoveDeclarationRes& msg);
 
-    FIELDS(CPData, CoupleCDTime)
+    void InitKinfolkGift();
+    void OnSyncKinfolkMemberInfo(const Network::GameMsg_S2C_Kinfolk_SyncMemberInfo& msg);
+    void OnSyncKinfolkInviteList(const Network::GameMsg_S2C_Kinfolk_SyncInviteList& msg);
+    void OnNotifyKinfolkInvite(const Network::GameMsg_S2C_Kinfolk_NotifyInvite& msg);
+    void OnNotifyKinfolkMemberIn(const Network::GameMsg_S2C_Kinfolk_NotifyMemberIn& msg);
+    void OnNotifyUpdateKinfolkIntimacy(const Network::GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy& msg);
+    void OnNotifyDeleteKinfolkMember(const Network::GameMsg_S2C_Kinfolk_NotifyDeleteMember& msg);
+    void InviteKinfolkRes(const Network::GameMsg_S2C_Kinfolk_InviteRes& msg);
+    void ReplyKinfolkInviteRes(const Network::GameMsg_S2C_Kinfolk_ReplyInviteRes& msg);
+    void BatchRefuseKinfolkInviteRes(const Network::GameMsg_S2C_Kinfolk_BatchRefuseInviteRes& msg);
+    void SendKinfolkGiftRes(const Network::GameMsg_S2C_Kinfolk_SendGiftRes& msg);
+    void DeleteKinfolkMemberRes(const Network::GameMsg_S2C_Kinfolk_DeleteMemberRes& msg);
+    void LookKinfolkMemberRes(const Network::GameMsg_S2C_Kinfolk_LookMemberRes& msg);
+    void DisplayKinfolkSettingRes(const Network::GameMsg_S2C_Kinfolk_DisplaySettingRes& msg);
+    /// Tells the room that the level of the shown relation changed.
+    void UpdateShownKinfolkLevel(const KinfolkInfo& member);
+    void OnNotifyKinfolkRelationLevelUp(const Event::NotifyKinfolkRelationLevelUpEventArgs& event);
+
+    /// The sender of the confession last answered, and the answer.
+    uint32_t answerLoveRoleId = 0;
+    bool bAccept = false;
+
+    /// Other players' kinfolk by role id; an entry is replaced by the next look at that player.
+    OrderedMap<uint32_t, OtherKinfolkPtr> dicOtherPlayerKinfolk;
+    /// Newest first; none until the first invitation.
+    std::optional<std::vector<KinfolkInvite>> m_kinfolkInviteList;
+    uint32_t m_currDisplayRoleID = 0;
+    std::vector<uint32_t> m_kinfolkGiftList;
+    /// By the member's role id, in the order the members came; the couple partner is among them.
+    OrderedMap<uint32_t, KinfolkInfoPtr> MemberRelationDic;
+    /// Frame clock of the last invitation; never at first.
+    std::optional<double> sendInviteKinfolkTime;
+    bool replyIsAllow = false;
+    uint32_t sendItemID = 0;
+    uint8_t sendCount = 0;
+    uint32_t lookRoleId = 0;
+    uint32_t displayKinfolkRoleId = 0;
+
+    FIELDS(CPData, CoupleCDTime, answerLoveRoleId, bAccept, m_currDisplayRoleID, replyIsAllow, sendItemID, sendCount,
+           lookRoleId, displayKinfolkRoleId)
 };
 
 }  // namespace Modules::Client

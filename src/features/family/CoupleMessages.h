@@ -49,6 +49,34 @@ struct GameMsg_S2C_SyncCoupleCDTime : Message<GameMsg_S2C_SyncCoupleCDTime, Game
     FIELDS(m_nCoupleCDEndTime)
 };
 
+/// A confession: the first step to a couple.
+struct GameMsg_C2S_SendLoveMessage : Message<GameMsg_C2S_SendLoveMessage, GameMsgType::MSG_C2S_SendLoveMessage> {
+    uint32_t m_nRoleID = 0;
+    std::string m_strLoveMessage;
+    FIELDS(m_nRoleID, m_strLoveMessage)
+};
+
+struct GameMsg_S2C_SendLoveMessageRes
+    : Message<GameMsg_S2C_SendLoveMessageRes, GameMsgType::MSG_S2C_SendLoveMessageRes> {
+    uint32_t m_nMsgCode = 0;
+    FIELDS(m_nMsgCode)
+};
+
+/// Accepting makes the two a couple.
+struct GameMsg_C2S_AnswerLoveMessage : Message<GameMsg_C2S_AnswerLoveMessage, GameMsgType::MSG_C2S_AnswerLoveMessage> {
+    /// The confession's sender.
+    uint32_t m_nRoleID = 0;
+    bool m_bAccept = false;
+    FIELDS(m_nRoleID, m_bAccept)
+};
+
+/// Names nobody: the client remembers whom it answered.
+struct GameMsg_S2C_AnswerLoveMessageRes
+    : Message<GameMsg_S2C_AnswerLoveMessageRes, GameMsgType::MSG_S2C_AnswerLoveMessageRes> {
+    uint32_t m_nMsgCode = 0;
+    FIELDS(m_nMsgCode)
+};
+
 struct GameMsg_C2S_CPBreakUp : Message<GameMsg_C2S_CPBreakUp, GameMsgType::MSG_C2S_CPBreakUp> {
     uint32_t m_nCPID = 0;
     FIELDS(m_nCPID)

@@ -80,7 +80,7 @@ void ClientFriend::OnAddBlacklistRes(const GameMsg_S2C_AddBlacklistRes& msg) {
     dicBlackList[roleId] = msg.m_baseInfo;
     Clients().CFamily().CheckBlackListByLoveMsg();
     // TODO(features/friend): the player's application goes (RemoveApplyData, CheckApplyRedPoint).
-    // TODO(features/family): and so does the player's kinfolk invitation (ClientFamily::RemoveInviteMember).
+    Clients().CFamily().RemoveInviteMember(roleId);
     // TODO(features/party): and the player's voice in a party room (ClientRoom::SetPlayerBlackListState).
     Events().FireNow(this, Event::AddInBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("屏蔽成功"));

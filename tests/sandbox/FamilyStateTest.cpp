@@ -1,0 +1,107 @@
+// Kinfolk and couples are kept with both roles, follow the tables and the bag, and refuse what cannot be.
+#include <gmock/gmock.h>
+
+#include "features/family/CoupleMessages.h"
+#include "features/family/KinfolkMessages.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/family/Couples.h"
+#include "sandbox/family/Kinfolk.h"
+#include "sandbox/player/Profile.h"
+#include "tests/sandbox/StoreTest.h"
+
+namespace Sandbox {
+namespace {
+
+using namespace Modules::Network;
+using testing::ElementsAre;
+
+/// The result codes of the family's replies to one session, in order.
+class Codes {
+public:
+    explicit Codes(Session& session) {
+        session.onSend.Add(Engine::Bind(&session, [this](const GameMsgBase& message) {
+            Note<GameMsg_S2C_Kinfolk_InviteRes, GameMsg_S2C_Kinfolk_ReplyInviteRes, GameMsg_S2C_Kinfolk_SendGiftRes,
+                 GameMsg_S2C_Kinfolk_DeleteMemberRes, GameMsg_S2C_Kinfolk_DisplaySettingRes,
+                 GameMsg_S2C_SendLoveMessageRes, GameMsg_S2C_AnswerLoveMessageRes>(message);
+        }));
+    }
+
+    std::vector<uint32_t> codes;
+
+private:
+    template <class... Replies>
+    void Note(const GameMsgBase& message) {
+        ((message.MsgId() == Replies::kId ? codes.push_back(static_cast<const Replies&>(message).m_nMsgCode) : void()),
+         ...);
+    }
+};
+
+class FamilyState : public StoreTest {};
+
+TEST_F(FamilyState, AnAcceptedInvitationBindsBothSidesAndGiftsRaiseTheirIntimacyTogether) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        Role& lena = game.CreateRole("Lena");
+        Session& miraSession = game.OpenSession();
+        Session& lenaSession = game.OpenSession();
+        const Codes mine(miraSession), theirs(lenaSession);
+        miraSession.Enter(mira);
+        lenaSession.Enter(lena);
+
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(2)));  // brothers, for two girls
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(1)));  // a couple comes by confession
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(3)));
+        lenaSession.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(true, mira.id));
+        lenaSession.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(true, mira.id));
+        EXPECT_THAT(mine.codes, ElementsAre(55813, 55812, 0));
+        EXPECT_THAT(theirs.codes, ElementsAre(0, 55816));
+        ASSERT_TRUE(lena.Section<Kinfolk>().Find(mira.id));
+        EXPECT_TRUE(lena.Section<Kinfolk>().Find(mira.id)->relation.m_bSender) << "Mira offered it";
+
+        Grant(game, mira, {{4102, 5}});
+        miraSession.Request(GameMsg_C2S_Kinfolk_SendGift::Of(lena.id, 4102u, uint8_t(4)));
+        miraSession.Request(GameMsg_C2S_Kinfolk_SendGift::Of(lena.id, 4102u, uint8_t(4)));
+        miraSession.Request(GameMsg_C2S_Kinfolk_SendGift::Of(lena.id, 4102u, uint8_t(0)));
+        EXPECT_THAT(mine.codes, ElementsAre(55813, 55812, 0, 0, 55819, 55818));
+        EXPECT_EQ(CountOf(mira, 4102), 1u);
+        const Common::KinfolkRelation& relation = lena.Section<Kinfolk>().Find(mira.id)->relation;
+        EXPECT_EQ(std::pair(relation.m_nLevel, relation.m_nExp), std::pair(uint8_t(2), 200u));
+
+        lenaSession.Request(GameMsg_C2S_Kinfolk_DisplaySetting::Of(mira.id));
+        EXPECT_EQ(DisplayOf(game, lena).m_strKinfolkName, "Mira");
+        miraSession.Request(GameMsg_C2S_Kinfolk_DeleteMember::Of(lena.id));
+        EXPECT_FALSE(lena.Section<Kinfolk>().Find(mira.id));
+        EXPECT_EQ(DisplayOf(game, lena).m_strKinfolkName, "") << "the shown member went with the relation";
+    });
+}
+
+TEST_F(FamilyState, AnAcceptedConfessionMakesACoupleAndABreakUpStartsBothCoolDowns) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        Role& leo = game.CreateRole("Leo");
+        Session& miraSession = game.OpenSession();
+        Session& leoSession = game.OpenSession();
+        const Codes mine(miraSession), theirs(leoSession);
+        miraSession.Enter(mira);
+        leoSession.Enter(leo);
+
+        miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("hi")));
+        mira.Section<Profile>().level = leo.Section<Profile>().level = 3;
+        miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("[ff0000][-]")));
+        miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("be mine")));
+        leoSession.Request(GameMsg_C2S_AnswerLoveMessage::Of(mira.id, true));
+        EXPECT_THAT(mine.codes, ElementsAre(55806, 55808, 0));
+        EXPECT_THAT(theirs.codes, ElementsAre(0));
+        EXPECT_EQ(leo.Section<Couple>().PartnerOf(leo.id), mira.id);
+        ASSERT_TRUE(mira.Section<Kinfolk>().Find(leo.id)) << "a couple is a relation of its own type";
+        EXPECT_EQ(mira.Section<Kinfolk>().Find(leo.id)->relation.m_nRelationType, 1);
+
+        leoSession.Request(GameMsg_C2S_CPBreakUp::Of(leo.Section<Couple>().data.m_nCPID));
+        EXPECT_FALSE(mira.Section<Kinfolk>().Find(leo.id));
+        miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("again?")));
+        EXPECT_THAT(mine.codes, ElementsAre(55806, 55808, 0, 55805));
+    });
+}
+
+}  // namespace
+}  // namespace Sandbox
