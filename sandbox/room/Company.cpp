@@ -93,6 +93,14 @@ Role& RoleNamed(Game& game, const std::string& name, SexType sex) {
     return role;
 }
 
+}  // namespace
+
+Role& SimulatedRoleNamed(Game& game, const std::string& name, SexType sex) {
+    return RoleNamed(game, name, sex);
+}
+
+namespace {
+
 void Welcome(Session& session) {
     if (!session.GetRole().simulated) session.GetGame().State<Company>().Arrive();
 }

@@ -28,4 +28,8 @@ private:
     size_t m_regulars = 0;
 };
 
+/// A role that the sandbox plays, made once with a look and clothes and kept from run to run, for a feature's own
+/// simulated players; it does not come into the capital by itself.
+Role& SimulatedRoleNamed(Game& game, const std::string& name, Common::SexType sex);
+
 }  // namespace Sandbox

@@ -12,7 +12,7 @@
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/hud/HUDFunctions.h"
-#include "features/mall/ClientLuckyClub.h"
+#include "features/luckyclub/ClientLuckyClub.h"
 #include "features/pet/PetItemData.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"

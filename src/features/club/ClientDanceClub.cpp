@@ -12,6 +12,8 @@
 #include "data/tables/Config_t_drop.h"
 #include "engine/text/Localization.h"
 #include "features/hud/HUDFunctions.h"
+#include "features/luckyclub/ClientLuckyClub.h"
+#include "features/player/ClientPlayer.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/DanceClubBlock.h"
 #include "scene/RoomPlayerInfo.h"
@@ -47,6 +49,9 @@ const HUDEntry kInvite = HUDEntry::Of(
 void ClientDanceClub::RegisterMessage() {
     PATCHABLE(ClientDanceClub::RegisterMessage);
     Net().RegPushMsgDanceTroupeSyncInfo(Bind(this, &ClientDanceClub::OnSyncDanceTroupeInfo));
+    Net().RegPushMsgNotifyMemberIn(Bind(this, &ClientDanceClub::OnNotifyMemberIn));
+    Net().RegPushMsgNotifyMemberOut(Bind(this, &ClientDanceClub::OnNotifyMemberOut));
+    Net().RegPushMsgNotifyDismiss(Bind(this, &ClientDanceClub::OnNotifyDismiss));
 }
 
 bool ClientDanceClub::IsJoinDanceClub() const {
@@ -104,11 +109,65 @@ uint32_t ClientDanceClub::GetMemberLimitByLevel(uint32_t level) const {
     return row ? row->f_UpperLimit : 0;
 }
 
+std::optional<DanceTroupeMember> ClientDanceClub::GetMemberById(uint32_t roleId) const {
+    PATCHABLE(ClientDanceClub::GetMemberById, roleId);
+    if (!DanceClubInfo || roleId == 0) return std::nullopt;
+    const auto& members = DanceClubInfo->m_listMember;
+    const auto member = std::ranges::find(members, roleId, &DanceTroupeMember::m_nRoleID);
+    if (member == members.end()) return std::nullopt;
+    return *member;
+}
+
+std::optional<DanceTroupePost> ClientDanceClub::GetPostInfoById(uint32_t postId) const {
+    PATCHABLE(ClientDanceClub::GetPostInfoById, postId);
+    if (!DanceClubInfo) return std::nullopt;
+    const auto& posts = DanceClubInfo->m_listPost;
+    const auto post = std::ranges::find(posts, postId, &DanceTroupePost::m_nID);
+    if (post == posts.end()) return std::nullopt;
+    return *post;
+}
+
 void ClientDanceClub::OnSyncDanceTroupeInfo(const GameMsg_S2C_DanceTroupe_SyncInfo& msg) {
     PATCHABLE(ClientDanceClub::OnSyncDanceTroupeInfo, msg);
-    // TODO(features/club): the first sync outside a club runs the join steps and fires
-    // OnJoinDanceTroupeSuccessEventArgs.
+    const bool wasInClub = DanceClubInfo.has_value();
     DanceClubInfo = msg.m_info;
+    if (wasInClub) return;
+    Clients().CLClub().AddDanceTroupeAssistDicary();
+    Events().FireNow(this, Event::OnJoinDanceTroupeSuccessEventArgs::Create());
+    // TODO(features/club): a leader who may reply to applications asks for them (SendGetApplyList), and the sign-in
+    // red dot is set (SetSiginRedPoint).
+}
+
+void ClientDanceClub::OnNotifyMemberIn(const GameMsg_S2C_DanceTroupe_NotifyMemberIn& msg) {
+    PATCHABLE(ClientDanceClub::OnNotifyMemberIn, msg);
+    if (!DanceClubInfo) return;
+    if (!GetMemberById(msg.m_member.m_nRoleID)) DanceClubInfo->m_listMember.push_back(msg.m_member);
+    Events().FireNow(this, Event::PushMsgDanceClubBaseInfoEventArgs::Create());
+}
+
+void ClientDanceClub::OnNotifyMemberOut(const GameMsg_S2C_DanceTroupe_NotifyMemberOut& msg) {
+    PATCHABLE(ClientDanceClub::OnNotifyMemberOut, msg);
+    if (!DanceClubInfo) return;
+    if (Clients().CPlayer().IsSelf(msg.m_nRoleID)) {
+        Clients().CLClub().RemoveAllDanceClubAssistDiary();
+        DanceClubInfo.reset();
+        Events().FireNow(this, Event::NotifyDismissEventArgs::Create());
+        // TODO(features/club): the club's red dots are counted again (RefAllDanceClubRp).
+        return;
+    }
+    Clients().CLClub().RemoveAssistDiary(msg.m_nRoleID);
+    std::erase_if(DanceClubInfo->m_listMember,
+                  [&](const DanceTroupeMember& member) { return member.m_nRoleID == msg.m_nRoleID; });
+    Events().FireNow(this, Event::PushMsgDanceClubBaseInfoEventArgs::Create());
+}
+
+void ClientDanceClub::OnNotifyDismiss(const GameMsg_S2C_DanceTroupe_NotifyDismiss& msg) {
+    PATCHABLE(ClientDanceClub::OnNotifyDismiss, msg);
+    // A dismissal leaves the wish diary as it was.
+    DanceClubInfo.reset();
+    // TODO(features/club): the applications', sign-in and club tasks' red dots before the event, and
+    // RefAllDanceClubRp after it.
+    Events().FireNow(this, Event::NotifyDismissEventArgs::Create());
 }
 
 void ClientDanceClub::SendSearchDanceTroupe(uint32_t danceTroupeId, Event::SearchClubType type) {

@@ -22,6 +22,10 @@ class ClientDanceClub final : public IClientSystem {
     std::optional<DanceTroupeMember> LeaderInfo() const;
     /// 0 for a level the table does not have.
     uint32_t GetMemberLimitByLevel(uint32_t level) const;
+    /// None for role id 0 and outside a club.
+    std::optional<DanceTroupeMember> GetMemberById(uint32_t roleId) const;
+    /// The club's own record of the post; none outside a club.
+    std::optional<DanceTroupePost> GetPostInfoById(uint32_t postId) const;
     /// Answers with `ShowDanceClubInfoEventArgs`, or a tip when there is no such club.
     void SendSearchDanceTroupe(uint32_t danceTroupeId, Event::SearchClubType type);
 
@@ -38,6 +42,9 @@ class ClientDanceClub final : public IClientSystem {
 
 private:
     void OnSyncDanceTroupeInfo(const Network::GameMsg_S2C_DanceTroupe_SyncInfo& msg);
+    void OnNotifyMemberIn(const Network::GameMsg_S2C_DanceTroupe_NotifyMemberIn& msg);
+    void OnNotifyMemberOut(const Network::GameMsg_S2C_DanceTroupe_NotifyMemberOut& msg);
+    void OnNotifyDismiss(const Network::GameMsg_S2C_DanceTroupe_NotifyDismiss& msg);
     void OnSearchDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg);
 
     Event::SearchClubType currSearchClubType = Event::SearchClubType::None;

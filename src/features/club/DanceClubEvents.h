@@ -16,4 +16,11 @@ struct ShowDanceClubInfoEventArgs : EventOf<ShowDanceClubInfoEventArgs> {
     FIELDS(DanceClubInfo, SearchType)
 };
 
+/// The player has joined a club: its first information arrived while the player was in none.
+struct OnJoinDanceTroupeSuccessEventArgs : EventOf<OnJoinDanceTroupeSuccessEventArgs> {};
+/// The player is in no club any more: it was dismissed, or the player quit or was removed.
+struct NotifyDismissEventArgs : EventOf<NotifyDismissEventArgs> {};
+/// The club's members or base information changed.
+struct PushMsgDanceClubBaseInfoEventArgs : EventOf<PushMsgDanceClubBaseInfoEventArgs> {};
+
 }  // namespace Modules::Event

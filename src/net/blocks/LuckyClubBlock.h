@@ -1,4 +1,4 @@
-/// The lucky club block: the lucky club: roulette and clothing shop.
+/// The lucky club block: the roulette, the exchange shops, the clothing shop and its wishes.
 #pragma once
 
 #include "net/Operations.h"
@@ -11,7 +11,7 @@ class LuckyClubOperations {
 public:
     Request<struct GameMsg_C2S_LuckClub_GetRouletteInfo, struct GameMsg_S2C_LuckClub_GetRouletteInfo>
         SendMsgGetRouletteInfo;
-    // TODO(features/mall): report the draw to analytics before this request is sent.
+    /// The lucky club reports the draw to analytics before it sends this.
     Request<struct GameMsg_C2S_LuckClub_RouletteCall, struct GameMsg_S2C_LuckClub_RouletteCallRes> SendMsgRouletteCall;
     Request<struct GameMsg_C2S_ExchangeShop_Exchange, struct GameMsg_S2C_ExchangeShop_ExchangeRes>
         SendMsgRouletteExchange;

@@ -22,6 +22,13 @@ TEST(DanceClubWire, TheOwnClubWithItsPostsAndMembersMatchesItsBytes) {
                    kAlHex + "01000000 02 01 03000000 04000000 05000000 06000000");
 }
 
+TEST(DanceClubWire, MembersComingAndGoingMatchTheirBytes) {
+    ExpectBody(GameMsg_S2C_DanceTroupe_NotifyMemberIn::Of(DanceTroupeMember{kAl, 3, 1, false, 7, 8, 9, 10}),
+               kAlHex + "03000000 01 00 07000000 08000000 09000000 0a000000");
+    ExpectBody(GameMsg_S2C_DanceTroupe_NotifyMemberOut::Of(0x2711u, 0x01020304u), "11270000 04030201");
+    ExpectBody(GameMsg_S2C_DanceTroupe_NotifyDismiss(), "");
+}
+
 TEST(DanceClubWire, AClubFoundByItsIdTravelsOnlyWhenFound) {
     ExpectBody(GameMsg_C2S_DanceTroupe_SearchTroupe::Of(0x01020304u), "04030201");
     const DanceTroupeListInfo found{kAl, 0x2712, "舞", true, 2, 3, 4, false, 5, 6, "a"};
