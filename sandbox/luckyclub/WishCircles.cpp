@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/club/Clubs.h"
+#include "sandbox/family/Kinfolk.h"
 
 namespace Sandbox {
 
@@ -15,7 +16,14 @@ std::vector<uint32_t> CircleOf(Game& game, uint32_t roleId, Common::EClothingSho
         if (!club) return circle;
         for (const auto& [memberId, joined] : club->members) circle.push_back(memberId);
     }
-    // TODO(features/family): the kinfolk circle, from the roles that are kinfolk of this one.
+    if (type == EClothingShopType_Kinfolk) {
+        Role* role = game.GetStore().FindRole(roleId);
+        if (!role) return circle;
+        const std::vector<KinfolkMember>& members = role->Section<Kinfolk>().members;
+        if (members.empty()) return circle;
+        circle.push_back(roleId);
+        for (const KinfolkMember& member : members) circle.push_back(member.roleId);
+    }
     return circle;
 }
 

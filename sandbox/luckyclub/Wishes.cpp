@@ -1,5 +1,5 @@
 // Wishes for wish chips within a role's kinfolk or troupe, the gifts that grant them, and the givers' assist diaries.
-// A troupe that a real player is in has a simulated member who grants its wishes.
+// The simulated players of a circle grant its wishes, and a troupe that a real player is in has one.
 
 #include <algorithm>
 
@@ -91,20 +91,21 @@ bool IsChip(uint32_t itemId) {
 
 // ---- The troupe's helper
 
-/// Grants every wish of the troupe that it can, by the requests a client would send.
-void Help(Game& game, uint32_t helperId, uint32_t wisherId) {
+/// Gives the wisher the wished chip, by the request a client would send.
+void Help(Game& game, uint32_t helperId, uint32_t wisherId, EClothingShopType type) {
     Role* helper = game.GetStore().FindRole(helperId);
     Role* wisher = game.GetStore().FindRole(wisherId);
     if (!helper || !wisher) return;
-    const auto wish = TodayOf(game, *wisher).wishes.find(EClothingShopType_DanceTroupe);
-    if (wish == TodayOf(game, *wisher).wishes.end()) return;
+    const Wishes& wishes = TodayOf(game, *wisher);
+    const auto wish = wishes.wishes.find(type);
+    if (wish == wishes.wishes.end()) return;
     Engine::Handle<Session> session = game.SessionOf(helperId);
     const bool isVisit = !session;
     if (isVisit) {
         session = game.OpenSession();
         session->Enter(*helper);
     }
-    session->Request(GameMsg_C2S_ClothingShop_Send::Of(wisherId, wish->second.chip, EClothingShopType_DanceTroupe));
+    session->Request(GameMsg_C2S_ClothingShop_Send::Of(wisherId, wish->second.chip, type));
     if (isVisit) session->Close();
 }
 
@@ -130,14 +131,14 @@ void EnsureHelper(Session& session) {
     Grant(game, helper, chips);
 }
 
-void CallHelpers(Game& game, Role& wisher) {
-    const Club* club = game.GetStore().Section<Clubs>().Of(wisher.id);
-    if (!club) return;
-    for (const auto& [memberId, joined] : club->members) {
+/// The simulated players of the wisher's circle grant a wish once they notice it.
+void CallHelpers(Game& game, Role& wisher, EClothingShopType type) {
+    for (const uint32_t memberId : CircleOf(game, wisher.id, type)) {
         const Role* member = game.GetStore().FindRole(memberId);
-        if (!member || !member->simulated) continue;
-        game.After(kHelperDelay,
-                   Engine::Bind(&game, [&game, memberId, wisherId = wisher.id] { Help(game, memberId, wisherId); }));
+        if (!member || !member->simulated || memberId == wisher.id) continue;
+        game.After(kHelperDelay, Engine::Bind(&game, [&game, memberId, wisherId = wisher.id, type] {
+            Help(game, memberId, wisherId, type);
+        }));
     }
 }
 
@@ -159,7 +160,7 @@ void OnWish(Session& session, const GameMsg_C2S_ClothingShop_Wish& request) {
     if (!IsChip(request.m_nWishItemType)) return answer(kNotAChip);
     wishes.wishes[request.m_nShopType] = {request.m_nWishItemType, 0};
     answer(0);
-    if (request.m_nShopType == EClothingShopType_DanceTroupe) CallHelpers(game, role);
+    CallHelpers(game, role, request.m_nShopType);
 }
 
 void OnGetWishList(Session& session, const GameMsg_C2S_ClothingShop_GetWishList& request) {

@@ -14,6 +14,7 @@
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/friend/ClientFriend.h"
+#include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
@@ -129,7 +130,7 @@ void ClientFamily::RemoveKinfolkMember(uint32_t roleId) {
     if (!MemberRelationDic.erase(roleId)) return;
     // Whichever way the relation ended, the name plate no longer shows that member.
     if (m_currDisplayRoleID == roleId) m_currDisplayRoleID = 0;
-    // TODO(features/luckyclub): the wish-assist diary drops that role's entries (ClientLuckyClub::RemoveAssistDiary).
+    Clients().CLClub().RemoveAssistDiary(roleId);
 }
 
 void ClientFamily::RefreshKinfolkMember(uint32_t roleId, uint8_t level, uint32_t exp) {

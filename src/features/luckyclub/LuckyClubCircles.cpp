@@ -1,15 +1,16 @@
 #include "features/luckyclub/LuckyClubCircles.h"
 
+#include "core/module/ClientSystemManager.h"
+#include "features/family/ClientFamily.h"
+
 namespace Modules::Client::LuckyClubCircles {
 
-// TODO(features/family): the kinfolk relation (ClientFamily::IsHasKinfolk, IsKinfolk); until it comes the player has
-// no kinfolk, so the kinfolk circle stays empty and its wishes are refused before they are sent.
 bool HasKinfolk() {
-    return false;
+    return Clients().CFamily().IsHasKinfolk();
 }
 
-bool IsKinfolk(uint32_t) {
-    return false;
+bool IsKinfolk(uint32_t roleId) {
+    return Clients().CFamily().IsKinfolk(roleId);
 }
 
 }  // namespace Modules::Client::LuckyClubCircles
