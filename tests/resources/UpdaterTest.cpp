@@ -11,6 +11,7 @@
 #include "resources/update/ScriptPatchFile.h"
 #include "tests/journeys/harness/UpdateSite.h"
 #include "tests/journeys/harness/UpdaterRun.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/SyncLog.h"
 #include "tests/support/TestEnvironment.h"
@@ -194,6 +195,28 @@ TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
     WriteAtomically(Packaged("vm"), "another package");
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
+}
+
+TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
+    // At a file a frame for each of the ten workers, the package's thousand files took seconds in a window in the
+    // background, which is drawn ten times a second, before the login window and its music.
+    constexpr int kFiles = 400;
+    std::string list = "heading\n";
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string path = fmt::format("ui/small{}.u", i);
+        WriteAtomically(Packaged(path), std::to_string(i));
+        list += path + "\n";
+    }
+    WriteAtomically(Packaged("salist"), list);
+    UpdaterRun run(sandbox);
+    int copyingFrames = 0;
+    ASSERT_TRUE(Testing::Eventually([&] {
+        run.Step();
+        copyingFrames += run.GetUpdater().GetStep() == Updater::Step::CheckDecompress;
+        return run.IsComplete();
+    }));
+    EXPECT_LT(copyingFrames, kFiles / 10) << "a worker copies no more than a file a frame";
+    EXPECT_EQ(ReadText(Installed("ui/small399.u")), "399");
 }
 
 TEST_F(Updating, AFileArrivesWholeHoweverTheServerMisbehaves) {

@@ -1,4 +1,5 @@
 /// The updater's copy of the package's files into the download folder, on the first run and for each new package.
+#include <chrono>
 #include <future>
 
 #include "engine/app/Host.h"
@@ -17,6 +18,10 @@ using Engine::Routine;
 namespace {
 
 constexpr int kCopyWorkers = 10;
+/// How long a worker may wait in one frame for copies that end at once. Most files take far less, so the package is not
+/// copied at a file a frame for each worker, which a window in the background, drawn ten times a second, made last
+/// seconds before the login window and its music.
+constexpr auto kCopySlice = std::chrono::milliseconds(1);
 
 /// Leaves no partial file, which would hide the good one in the package. Runs on any thread.
 std::error_code CopyFile(const fs::path& from, const fs::path& to) {
@@ -94,6 +99,7 @@ Routine Updater::RequestDecompress() {
 
 Routine Updater::DecompressThread(std::shared_ptr<std::deque<std::string>> queue, int32_t maxCount) {
     OnMessage(Localize("正在获取版本信息..."));
+    auto sliceEnd = std::chrono::steady_clock::now() + kCopySlice;
     while (!queue->empty()) {
         const std::string path = std::move(queue->front());
         queue->pop_front();
@@ -101,7 +107,11 @@ Routine Updater::DecompressThread(std::shared_ptr<std::deque<std::string>> queue
             Log::Error("Updater DecompressThread, Path End With .Meta : {}", path);
         } else {
             const auto copy = std::async(std::launch::async, CopyFile, GetBaseFilePath(path), GetSaveFilePath(path));
-            co_await Engine::Until([&] { return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+            if (copy.wait_until(sliceEnd) != std::future_status::ready) {
+                co_await Engine::Until(
+                    [&] { return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+                sliceEnd = std::chrono::steady_clock::now() + kCopySlice;
+            }
         }
         OnProgress(static_cast<float>(++decompressCount) / maxCount);
     }
