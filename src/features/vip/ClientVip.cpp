@@ -7,6 +7,7 @@
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_name_color.h"
 #include "data/tables/Config_t_vip.h"
+#include "features/chat/ClientChat.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
@@ -84,7 +85,7 @@ void ClientVip::OnSyncVipData(const GameMsg_S2C_SyncVipData& msg) {
     Events().FireNow(this, VipGrowthEventArgs::Create());
     VipLevelRewardCompute();
     VipDailyRewardCompute();
-    // TODO(features/chat): hand the level to `ClientChat::RefreshVipChatProps`.
+    Clients().CChat().RefreshVipChatProps(VipLevel);
     m_hasGetVipInfoOnce = true;
 }
 

@@ -10,8 +10,8 @@ struct ChatMsgProcesser final : BlockProcesser<NetMsgTypeDef::MSG_TYPE_CHAT> {};
 class ChatOperations {
 public:
     Request<struct GameMsg_C2S_Chat> SendMsgChat;
-    Request<struct GameMsg_C2S_Chat_UseProps> SendMsgChangeChatProps;
-    Request<struct GameMsg_C2S_Chat_BuyProps> SendMsgBuyChatProps;
+    Request<struct GameMsg_C2S_Chat_UseProps, AnsweredBy<struct GameMsg_S2C_Chat_UsePropsRes>> SendMsgChangeChatProps;
+    Request<struct GameMsg_C2S_Chat_BuyProps, AnsweredBy<struct GameMsg_S2C_Chat_BuyPropsRes>> SendMsgBuyChatProps;
 
     Push<struct GameMsg_S2C_ChatRes> ObservedChatMsgResponse;
     Push<struct GameMsg_S2C_Chat_Private2Self> ObservedChatPrivateSelf;
