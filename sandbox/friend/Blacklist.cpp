@@ -3,6 +3,7 @@
 
 #include "data/tables/Config_t_popular_config.h"
 #include "features/friend/BlacklistMessages.h"
+#include "sandbox/friend/Blacklist.h"
 #include "sandbox/player/Records.h"
 
 namespace Sandbox {
@@ -12,14 +13,6 @@ using namespace Common;
 using namespace Modules::Network;
 
 enum Refusal : uint32_t { kNoSuchPlayer = 18261, kBlacklistFull, kAlreadyBlacklisted, kNotBlacklisted };
-
-struct Blacklist {
-    static constexpr const char* kSection = "blacklist";
-    std::vector<uint32_t> roles;
-    FIELDS(roles)
-
-    bool Holds(uint32_t roleId) const { return std::ranges::count(roles, roleId) != 0; }
-};
 
 void SendBlacklist(Session& session) {
     std::vector<PlayerBaseInfo> players;

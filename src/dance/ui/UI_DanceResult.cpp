@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "types/DanceTypes.h"
@@ -72,8 +73,7 @@ void UI_Cell_DanceResultInfo::Show(const ClientDanceResultPlayer& player) {
     avatarIcon->ShowIcon(info.m_nRoleID, info.m_nHeadPhoto, info.m_nHeadFrame);
 
     const bool isSelf = Clients().CPlayer().IsSelf(info.m_nRoleID);
-    // TODO(features/friend): hide it for friends too.
-    btnAddFriend->SetActive(!isSelf);
+    btnAddFriend->SetActive(!isSelf && !Clients().CFriend().IsFriend(info.m_nRoleID));
     spBgSelf->GetNode().SetActive(isSelf);
     spBgOther->GetNode().SetActive(!isSelf);
 
@@ -99,8 +99,8 @@ void UI_Cell_DanceResultInfo::ShowCounts(const DancingResult& result) {
 
 void UI_Cell_DanceResultInfo::OnClickAddFriend() {
     PATCHABLE(UI_Cell_DanceResultInfo::OnClickAddFriend);
-    // TODO(features/friend): `ClientFriend::SendMsgFriendApply` with the line's role id, sex and name.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    const PlayerBaseInfo& info = resultPlayerData.PlayerInfo;
+    Clients().CFriend().SendMsgFriendApply(info.m_nRoleID, info.m_nSex, info.m_strRoleName);
 }
 
 void UI_Cell_DanceResultInfo::ChangeState(bool isShowDetails) {

@@ -7,6 +7,7 @@
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/scene/Node.h"
+#include "features/friend/ClientFriend.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/hud/UI_MainFuncIcon.h"
 #include "features/player/ClientPlayer.h"
@@ -40,7 +41,7 @@ void HUDCircleMenu::Init(uint32_t roleID, const RoomPlayerInfo& player) {
     const auto self = Clients().CRoom().CurrRoomData().SelfInfo();
     const bool isHost = self && self->m_bHost;
     const bool isSelf = Clients().CPlayer().IsSelf(roleID);
-    const bool isFriend = false;  // TODO(features/friend): ask ClientFriend.
+    const bool isFriend = Clients().CFriend().IsFriend(roleID);
     for (const Handle<UI_MainFuncIconBase>& icon : m_FuncIcons) {
         const HUDIconEnum entry = icon->eFuncEnum();
         const bool shows = Config_t_hud_config::Instance()->IsHUDIconActive(entry) &&

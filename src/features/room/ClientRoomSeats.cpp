@@ -179,8 +179,11 @@ void ClientRoom::ChangeRoomRoleStateSucHandle(const GameMsg_S2C_ChangeRoomRoleSt
 void ClientRoom::GetInvitePlayerList(InviteType type) {
     PATCHABLE(ClientRoom::GetInvitePlayerList, type);
     if (type == InviteType::FreePlayer) SendMsgGetInviteeList();
-    // TODO(features/friend): list the friends who are online. Until then nobody has any.
-    if (type == InviteType::Friend) Events().FireNow(this, GetInvitePlayerListEventArgs::Create());
+    if (type != InviteType::Friend) return;
+    std::vector<InviteeInfo> online;
+    for (const FriendDataPtr& friendData : Clients().CFriend().GetFriendListByOnline())
+        online.push_back(friendData->GetBaseInfo());
+    Events().FireNow(this, GetInvitePlayerListEventArgs::Create(online));
 }
 
 void ClientRoom::SendMsgGetInviteeList() {
@@ -209,10 +212,10 @@ void ClientRoom::NotifyInviteeHandle(const GameMsg_S2C_NotifyInvitee& msg) {
     PATCHABLE(ClientRoom::NotifyInviteeHandle, msg);
     if (!Clients().CPlayer().Guide().FinishStrongGuide) return;
     if (Clients().CFriend().IsInBlackList(msg.m_info.m_nRoleID)) return;
-    // TODO(features/friend): test IsRefuseFriendRoomApply instead for a friend.
-    // Without friends yet, every inviter counts as a stranger while the photo mode is on.
     if (UI::UI_PhotoGraphWnd::IsPhotoGraph()) return;
-    if (SettingManager::Instance().IsRefuseStrangerRoomApply()) return;
+    const bool isFriend = Clients().CFriend().IsFriend(msg.m_info.m_nRoleID);
+    const SettingManager& settings = SettingManager::Instance();
+    if (isFriend ? settings.IsRefuseFriendRoomApply() : settings.IsRefuseStrangerRoomApply()) return;
     if (IsInDance()) return;
     if (!IsInTargetRoom(SceneType::Main) || !HasSeats(msg.m_info.m_nRoomType)) return;
     UI::UIManager::Show<UI::UI_ReplyInviteWnd>(msg.m_info);

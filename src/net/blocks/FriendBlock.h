@@ -44,6 +44,10 @@ public:
     void SendMsgMakeLikeOrDislike(uint32_t roleId, uint8_t type, Callback res) const {
         Request<Msg, GameMsg_S2C_MakeLikeOrDislike>()(type, roleId, std::move(res));
     }
+    template <class Msg = struct GameMsg_C2S_MakeLikeOrDislike, class Callback>
+    void SendMsgMakeLikeOrDislike(MaskedTag, uint32_t roleId, uint8_t type, Callback res) const {
+        Request<Msg, GameMsg_S2C_MakeLikeOrDislike>()(Masked, type, roleId, std::move(res));
+    }
 };
 
 }  // namespace Modules::Network

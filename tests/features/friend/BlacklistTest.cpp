@@ -3,11 +3,11 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "features/family/ClientFamily.h"
-#include "types/PlayerBaseInfo.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Modules::Client {
 namespace {

@@ -76,9 +76,7 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
     // UI_ChatChannelWnd::Create and the player's PlayerBaseInfo, and hides this window, ui_social and
     // ui_social_request.
     btnChat->SetActive(false);
-    // TODO(features/friend): btnAddFriend shows while the role is no friend (ClientFriend::IsFriend), and sends
-    // ClientFriend::SendMsgFriendApply.
-    btnAddFriend->SetActive(false);
+    WhenClicked(btnAddFriend, Bind(this, &UI_OtherPlayerInfo::OnClickAddFriend));
     // TODO(features/family): btnFamily (OnFamilyClick) opens UI_OtherKinfolkWnd::CreateWnd with playerInfo.
     btnFamily->SetActive(false);
 }
@@ -109,6 +107,13 @@ void UI_OtherPlayerInfo::ShowBlackButtons() {
     const bool isBlack = Clients().CFriend().IsInBlackList(roleID);
     btnCancelBlack->SetActive(isBlack);
     btnAddBlack->SetActive(!isBlack);
+    btnAddFriend->SetActive(!Clients().CFriend().IsFriend(roleID));
+}
+
+void UI_OtherPlayerInfo::OnClickAddFriend() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickAddFriend);
+    // The name is known once the record has arrived.
+    if (playerInfo) Clients().CFriend().SendMsgFriendApply(roleID, playerInfo->Sex(), playerInfo->Name());
 }
 
 void UI_OtherPlayerInfo::OnClickCancelBlack() {

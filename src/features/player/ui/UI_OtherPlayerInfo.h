@@ -71,6 +71,7 @@ private:
     void OnSearchDanceClubRes(const Event::ShowDanceClubInfoEventArgs& event);
     void OnClickCancelBlack();
     void OnClickAddBlackList();
+    void OnClickAddFriend();
     void ShowBlackButtons();
     void OnAddInBlackListRes(const Event::AddInBlackListResEventArgs& event);
     void OnRemoveBlackListRes(const Event::RemoveBlackListResEventArgs& event);

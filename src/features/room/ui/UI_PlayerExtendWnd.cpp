@@ -1,8 +1,10 @@
 #include "features/room/ui/UI_PlayerExtendWnd.h"
 
+#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Grid.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/room/ui/RoomLooks.h"
 #include "ui/message/UIMessageMgr.h"
@@ -36,7 +38,7 @@ void UI_PlayerExtendWnd::OnShow(const PlayerMenuOpening* opening) {
     if (!opening) return;
     root->SetPosition(opening->_pos);
     _playerInfo = opening->player;
-    // TODO(features/friend): hide btnAddFriend when ClientFriend::IsFriend.
+    btnAddFriend->SetActive(!_playerInfo || !Clients().CFriend().IsFriend(_playerInfo->m_nRoleID));
     btnGrid->Reposition();
 }
 
@@ -74,8 +76,8 @@ void UI_PlayerExtendWnd::OnChatPress() {
 
 void UI_PlayerExtendWnd::OnAddFriendPress() {
     PATCHABLE(UI_PlayerExtendWnd::OnAddFriendPress);
-    // TODO(features/friend): ClientFriend::SendMsgFriendApply with the player's role id, sex and name.
-    if (_playerInfo) UIMessageMgr::ShowSystemUnopenedMsgTip();
+    if (_playerInfo)
+        Clients().CFriend().SendMsgFriendApply(_playerInfo->m_nRoleID, _playerInfo->m_nSex, _playerInfo->m_strRoleName);
 }
 
 void UI_PlayerExtendWnd::OnPlayerInfoPress() {
