@@ -5,6 +5,7 @@
 #include "features/friend/FriendMessages.h"
 #include "features/player/ClientPlayerSwitches.h"
 #include "sandbox/friend/Blacklist.h"
+#include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/player/Wallet.h"
@@ -84,13 +85,22 @@ void Unfriend(Role& a, Role& b) {
     std::erase_if(FriendsOf(b).friends, [&](const FriendLink& link) { return link.roleId == a.id; });
 }
 
-/// A simulated player takes every application after a moment, as a friendly player would.
+/// A simulated player takes every application after a moment, as a friendly player would, and writes a line.
 void AcceptLater(Game& game, Role& target, uint32_t applicant) {
     const Handle<Session> session = game.SessionOf(target.id);
     if (!session) return;
     constexpr double kThinking = 1.5;
     game.After(kThinking, Bind(&*session, [session, applicant] {
                    session->Request(GameMsg_C2S_AcceptApplication::Of(applicant));
+                   Game& game = session->GetGame();
+                   Role* friendRole = game.GetStore().FindRole(applicant);
+                   if (!friendRole || !FriendsOf(session->GetRole()).IsFriend(applicant)) return;
+                   Post(game, *friendRole,
+                        {.m_nSenderID = session->GetRole().id,
+                         .m_strSenderName = session->GetRole().name,
+                         .m_strTitle = "Thanks!",
+                         .m_strContent = "Thanks for the friend request. See you on the dance floor!",
+                         .m_nType = EMailType::EMailType_PlayerSend});
                }));
 }
 
