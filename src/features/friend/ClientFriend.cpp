@@ -324,8 +324,9 @@ void ClientFriend::OnRemoveFriendRes(const GameMsg_S2C_RemoveFriendRes& msg) {
     PATCHABLE(ClientFriend::OnRemoveFriendRes, msg);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     RemoveFriendData(msg.m_nFriendRoleID);
-    // TODO(features/family): the kinfolk relation goes with the friend (ClientFamily::IsKinfolk and
-    // RemoveKinfolkMember), and so does that player's kinfolk invitation (ClientFamily::RemoveInviteMember).
+    ClientFamily& family = Clients().CFamily();
+    if (family.IsKinfolk(msg.m_nFriendRoleID)) family.RemoveKinfolkMember(msg.m_nFriendRoleID);
+    family.RemoveInviteMember(msg.m_nFriendRoleID);
     Events().FireNow(this, Event::FriendRemoveResEventArgs::Create());
 }
 
@@ -499,7 +500,7 @@ void ClientFriend::OnPushMsgFriendAccepted(const GameMsg_S2C_NotifyHasBeenAccept
 
 void ClientFriend::OnPushMsgRemoveFriend(const GameMsg_S2C_HasBeenRemovedFriend& msg) {
     PATCHABLE(ClientFriend::OnPushMsgRemoveFriend, msg);
-    // TODO(features/family): that player's kinfolk invitation goes (ClientFamily::RemoveInviteMember).
+    Clients().CFamily().RemoveInviteMember(msg.m_nRoleID);
     RemoveFriendData(msg.m_nRoleID);
     Events().FireNow(this, Event::FriendRemoveResEventArgs::Create());
 }
