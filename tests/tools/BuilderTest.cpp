@@ -115,6 +115,24 @@ TEST_F(BuilderTest, ReportsAMistakeUntilItIsMended) {
     EXPECT_EQ(Engine::Bundle::Open(Built("one.u"))->Read("poem.txt"), "Dance: first");
 }
 
+TEST_F(BuilderTest, JobsThatWriteOneFileAtOnceAreToldSoAndNothingElse) {
+    // Each writes its own draft of the file and reads what it opened to its end, so that none of them fails midway.
+    constexpr int kWriters = 8;
+    const auto plan = [](Plan& plan) {
+        for (int i = 0; i < kWriters; ++i) {
+            plan.Add(fmt::format("writer {}", i),
+                     [i](Job& job) { job.Write("package/same.u", std::string(1000 + i, 'x')); });
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::filesystem::remove_all(folder / "out");
+        const BuildReport report = Build({folder / "content", folder / "out", folder.Path(), kWriters},
+                                         {{.name = "writers", .plan = plan}});
+        ASSERT_THAT(report.errors, Not(IsEmpty()));
+        for (const std::string& error : report.errors) EXPECT_THAT(error, HasSubstr("is written by both")) << round;
+    }
+}
+
 TEST(DamagedBundle, IsRefusedByNameAndSoIsADamagedPictureInAGoodOne) {
     const std::string packed = BundleWriter().Add("poem.txt", std::string(4000, 'x')).Pack();
     for (const std::string& bytes :

@@ -1,6 +1,7 @@
 #include "tools/content/framework/Workspace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,10 +27,13 @@ std::string InputName(InputKind kind, std::string_view path) {
     return fmt::format("{}{}", static_cast<char>(kind), path);
 }
 
+// What was opened is read to its end, as another job may put a new file in its place meanwhile.
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream || !fs::is_regular_file(file)) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    std::string bytes(fs::file_size(file), '\0');
+    stream.seekg(0, std::ios::end);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    stream.seekg(0);
     stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!stream) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
     return bytes;
@@ -39,7 +43,9 @@ void WriteFileIfChanged(const fs::path& file, std::string_view bytes) {
     if (fs::is_regular_file(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes) return;
 
     fs::create_directories(file.parent_path());
-    const fs::path draft = file.string() + ".draft";
+    // A draft of its own, since two jobs may write one file at once; that is reported once both have finished.
+    static std::atomic<uint64_t> drafts = 0;
+    const fs::path draft = fmt::format("{}.{}.draft", file.string(), drafts++);
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();
