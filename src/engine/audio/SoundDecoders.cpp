@@ -1,10 +1,11 @@
 #include "engine/audio/SoundDecoders.h"
 
 #include <SDL.h>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Error.h"
@@ -31,6 +32,35 @@ void CheckOggPages(std::string_view bytes) {
     }
     Fail("not a complete Ogg stream");
 }
+
+/// The bytes of a sound file, read by the decoder as a file that it may seek in.
+struct MemoryFile {
+    std::string_view bytes;
+    size_t at = 0;
+
+    static size_t Read(void* to, size_t size, size_t count, void* self) {
+        MemoryFile& file = *static_cast<MemoryFile*>(self);
+        if (size == 0) return 0;
+        const size_t items = std::min(count, (file.bytes.size() - file.at) / size);
+        std::memcpy(to, file.bytes.data() + file.at, items * size);
+        file.at += items * size;
+        return items;
+    }
+
+    static int Seek(void* self, ogg_int64_t offset, int origin) {
+        MemoryFile& file = *static_cast<MemoryFile*>(self);
+        const ogg_int64_t base = origin == SEEK_CUR   ? ogg_int64_t(file.at)
+                                 : origin == SEEK_END ? ogg_int64_t(file.bytes.size())
+                                                      : 0;
+        if (base + offset < 0 || base + offset > ogg_int64_t(file.bytes.size())) return -1;
+        file.at = size_t(base + offset);
+        return 0;
+    }
+
+    static long Tell(void* self) { return long(static_cast<MemoryFile*>(self)->at); }
+};
+
+constexpr ov_callbacks kMemoryFile{MemoryFile::Read, MemoryFile::Seek, nullptr, MemoryFile::Tell};
 
 }  // namespace
 
@@ -61,22 +91,42 @@ PcmSound DecodeWav(std::string_view bytes) {
 
 PcmSound DecodeOgg(std::string_view bytes) {
     CheckOggPages(bytes);
-    int error = 0;
-    const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> stream(
-        stb_vorbis_open_memory(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), &error,
-                               nullptr),
-        stb_vorbis_close);
-    if (!stream) Fail("not an Ogg Vorbis sound (decoder error {})", error);
+    MemoryFile source{bytes};
+    OggVorbis_File file;
+    if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, kMemoryFile); error != 0) {
+        Fail("not an Ogg Vorbis sound (decoder error {})", error);
+    }
+    const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> owner(&file, ov_clear);
 
-    const stb_vorbis_info format = stb_vorbis_get_info(stream.get());
-    const size_t frames = stb_vorbis_stream_length_in_samples(stream.get());
-    if (frames > kMostFrames) Fail("the Ogg Vorbis sound claims to hold {} frames", frames);
-    PcmSound sound{.sampleRate = static_cast<int>(format.sample_rate),
-                   .channels = std::min(format.channels, kMostChannels)};
-    sound.samples.resize(frames * sound.channels);
-    const size_t decoded = stb_vorbis_get_samples_short_interleaved(stream.get(), sound.channels, sound.samples.data(),
-                                                                    static_cast<int>(sound.samples.size()));
-    if (decoded != frames) Fail("the Ogg Vorbis sound breaks off after {} of its {} frames", decoded, frames);
+    const vorbis_info& format = *ov_info(&file, -1);
+    if (format.channels > kMostChannels) Fail("an Ogg Vorbis sound of {} channels is not played", format.channels);
+    const ogg_int64_t frames = ov_pcm_total(&file, -1);
+    if (frames < 0 || frames > ogg_int64_t(kMostFrames)) {
+        Fail("the Ogg Vorbis sound claims to hold {} frames", frames);
+    }
+    PcmSound sound{.sampleRate = static_cast<int>(format.rate), .channels = format.channels};
+    sound.samples.resize(size_t(frames) * sound.channels);
+
+    const auto out = reinterpret_cast<char*>(sound.samples.data());
+    const size_t size = sound.samples.size() * sizeof(int16_t);
+    constexpr int kBigEndian = std::endian::native == std::endian::big;
+    size_t decoded = 0;
+    while (decoded < size) {
+        int link = 0;
+        const long read = ov_read(&file, out + decoded, int(std::min<size_t>(size - decoded, 1 << 20)), kBigEndian,
+                                  sizeof(int16_t), 1, &link);
+        if (read <= 0) break;
+        const vorbis_info& linked = *ov_info(&file, link);
+        if (linked.channels != format.channels || linked.rate != format.rate) {
+            Fail("the Ogg Vorbis sound changes its format after {} of its {} frames",
+                 decoded / sizeof(int16_t) / sound.channels, frames);
+        }
+        decoded += size_t(read);
+    }
+    const size_t framesDecoded = decoded / sizeof(int16_t) / sound.channels;
+    if (framesDecoded != size_t(frames)) {
+        Fail("the Ogg Vorbis sound breaks off after {} of its {} frames", framesDecoded, frames);
+    }
     return sound;
 }
 
