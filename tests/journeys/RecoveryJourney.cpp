@@ -3,6 +3,7 @@
 // and logs in again to what the store had written.
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
+#include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
@@ -23,6 +24,7 @@ using Testing::DanceFloor;
 using Testing::SandboxProcess;
 
 constexpr const char* kLostText = "The connection to the server was lost";
+constexpr const char* kUnreachableText = "The server cannot be reached";
 constexpr const char* kBackText = "The network had a hiccup. You are connected again.";
 
 const Client::RoleInfoData& MyRole() {
@@ -49,6 +51,12 @@ public:
     /// As `LogIn` does, against the program.
     void LogIn() {
         m_journey.Start();
+        LogInFromTheLoginWindow();
+    }
+
+    /// In the client that runs, past its login window.
+    void LogInFromTheLoginWindow() {
+        UI::UIManager::HideUIWnd(UI::UIFlag::ui_login);
         const auto selected = Clients().CServer().GetSelectServer();
         Clients().CConnent().ConnectServer(selected->ip, selected->port);
         m_journey.WaitUntil([] { return Clients().CConnent().IsConnented(); });
@@ -84,7 +92,14 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     op.LogIn();
     const auto portsBefore = Platform::ReadText(op.server.PortsFile());
 
-    // A rename that the store has written before the kill is there after it.
+    // A purchase and a rename that the store has written before the kill are there after it. The store writes them
+    // together, so the rename in the file vouches for the purchase too.
+    UI::UI_CurrencyBuyWnd::CreateWnd(Common::ECurrencyPurchaseType::ECurrencyPurchaseType_Gold);
+    Tap("ui_currency_buy/btnOk");
+    WaitForText("Purchase complete!");
+    Tap("ui_currency_buy/btnCancel");
+    WaitForGone("ui_currency_buy");
+    const int32_t gold = MyRole().GoldCount;
     Tap("ui_main/avatarIcon");
     WaitFor("ui_player_info/viewHome");
     Tap("ui_player_info/btnChangeName");
@@ -96,6 +111,7 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     op.KillAndRecover("lost in the capital");
     EXPECT_EQ(Platform::ReadText(op.server.PortsFile()), portsBefore);
     EXPECT_EQ(MyRole().RoleName, "Nova");
+    EXPECT_EQ(MyRole().GoldCount, gold);
     Tap("ui_main/avatarIcon");
     WaitFor("ui_player_info/viewHome");
     EXPECT_TRUE(Testing::Shows("Nova", "ui_player_info/lblName"));
@@ -112,6 +128,18 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     op.KillAndRecover("lost mid-round");
     EXPECT_EQ(MyRole().RoleName, "Nova");
     Shot("back from the round");
+
+    // A player who answers before the server is back is told that it cannot be reached, and starts again at the login.
+    op.server.Kill();
+    WaitForText(kLostText);
+    TapText("OK");
+    WaitForText(kUnreachableText);
+    WaitFor("ui_login");
+    EXPECT_FALSE(Clients().CLogin().IsLogined());
+    op.server.Start();
+    op.LogInFromTheLoginWindow();
+    EXPECT_EQ(MyRole().RoleName, "Nova");
+    EXPECT_EQ(MyRole().GoldCount, gold);
 }
 
 }  // namespace
