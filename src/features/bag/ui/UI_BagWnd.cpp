@@ -31,15 +31,17 @@
 #include "features/bag/ui/UI_BagSortCtrl.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
+#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
 #include "features/bag/ui/UI_QuickResolveWnd.h"
 #include "features/bag/ui/UI_UseCommTipsWnd.h"
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
+#include "features/luckyclub/LuckyClubEvents.h"
+#include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/PlayerEvents.h"
@@ -151,12 +153,7 @@ void UI_BagWnd::InitWndOnAwake() {
     fashionTagManager->onChooseHandle.Add(Bind(this, &UI_BagWnd::OnFashionTagChoose));
     jewelryTwoTag->onChooseHandle.Add(Bind(this, &UI_BagWnd::OnJewelryTagChoose));
     functionTagManager->onChooseHandle.Add(Bind(this, &UI_BagWnd::OnFunctionTagChoose));
-    // TODO(features/mall): the exchange shortcuts panel's two buttons open the exchange shop on its roulette and
-    // salvage pages.
-    for (const std::string_view name : {"btnExchangeRoulette", "btnExchangeResolve"}) {
-        if (const Handle<Node> button = exchangeCtrl->FindDescendant(name))
-            WhenClicked(button, Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); }));
-    }
+    exchangeCtrl->GetComponent<ExchangeMallCtrl>()->Init();
     exchangeCtrl->SetActive(false);
     const auto& tabs = mainTagManager->TagArray();
     const size_t giftTab = TabIndex(ItemBagFilter_Main::Gift) - 1;
@@ -177,7 +174,7 @@ void UI_BagWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_BagWnd::OnUseItemRes));
     on.Event(Bind(this, &UI_BagWnd::OnSyncRoomFaceInfo));
     on.Event(Bind(this, &UI_BagWnd::OnChangeRoleNameRes));
-    // TODO(features/mall): ExchangeShopResEventArgs shows the list in place.
+    on.Event<ExchangeShopResEventArgs>(Bind(this, [this] { ShowCurrTagItems(false); }));
 }
 
 void UI_BagWnd::OnShowWnd(const UIWndData& data) {
@@ -639,7 +636,7 @@ void UI_BagWnd::OnResolveClick() {
 
 void UI_BagWnd::OnExchangeMallClick() {
     PATCHABLE(UI_BagWnd::OnExchangeMallClick);
-    exchangeCtrl->SetActive(!exchangeCtrl->IsActiveSelf());
+    exchangeCtrl->GetComponent<ExchangeMallCtrl>()->Show();
 }
 
 void UI_BagWnd::OnUpdateClothGroupRes(const UpdateClothGroupResEventArgs& event) {

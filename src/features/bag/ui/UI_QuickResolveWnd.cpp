@@ -23,6 +23,7 @@
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
+#include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -332,8 +333,7 @@ void UI_QuickResolveWnd::OnClickRest() {
 
 void UI_QuickResolveWnd::OnClickExchange() {
     PATCHABLE(UI_QuickResolveWnd::OnClickExchange);
-    // TODO(features/mall): open the decomposition exchange shop, UI_ExchangeShopWnd.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_ExchangeShopWnd::CreateWnd(EExchangeShopType::EExchangeShopType_Decompose);
 }
 
 void UI_QuickResolveWnd::OnClickHelp() {
