@@ -30,8 +30,25 @@ class Widget;
 
 namespace Common {
 
-/// One line as the view holds it: the owner's record, shared with whoever else lists it.
-using DFSLine = std::shared_ptr<void>;
+/// One line as the view holds it: the owner's record, shared with whoever else lists it, and known by identity.
+class DFSLine {
+public:
+    DFSLine() = default;
+    DFSLine(std::nullptr_t) {}
+    template <class T>
+    DFSLine(std::shared_ptr<T> record) : m_record(std::move(record)) {}
+
+    explicit operator bool() const { return m_record != nullptr; }
+    bool operator==(const DFSLine&) const = default;
+    template <class T>
+    std::shared_ptr<T> As() const {
+        return std::static_pointer_cast<T>(m_record);
+    }
+    FIELDS()
+
+private:
+    std::shared_ptr<void> m_record;
+};
 
 /// The base of the view's cells: it carries its line and the widget whose visibility counts.
 class DFSItemCtrl : public Component {
@@ -45,7 +62,7 @@ class DFSItemCtrl : public Component {
     const DFSLine& Data() const { return data; }
     template <class T>
     std::shared_ptr<T> DataAs() const {
-        return std::static_pointer_cast<T>(data);
+        return data.As<T>();
     }
 
     Handle<Widget> widget;

@@ -56,7 +56,7 @@ protected:
             for (const Handle<DFSItemCtrl>& cell : cells) GiveBack(*cell);
             cells.clear();
         });
-        view->isOwnLine = Unowned([](const DFSLine& line) { return std::static_pointer_cast<TestLine>(line)->own; });
+        view->isOwnLine = Unowned([](const DFSLine& line) { return line.As<TestLine>()->own; });
         view->DragOnBottom = Bind(this, [this] { ++bottoms; });
         Messenger<bool, int>::AddListener(DynamicFlexibleSizeScrollView::Str_RefreshTipCount,
                                           Bind(this, [this](bool waiting, int count) { tip = {waiting, count}; }));

@@ -1,0 +1,325 @@
+#include "features/chat/ui/ChatChannelUnitCtrl.h"
+
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/scrolling/ScrollView.h"
+#include "engine/ui/tweens/Tweens.h"
+#include "ui/widgets/DynamicFlexibleSizeScrollView.h"
+#include "ui/widgets/LayoutGrids.h"
+#include "ui/widgets/RecyclingList.h"
+#include "ui/widgets/TextureCtrl.h"
+#include "ui/widgets/UI_TagManager.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "core/utility/ConvertTime.h"
+#include "core/utility/Text.h"
+#include "core/utility/Utility.h"
+#include "engine/reflect/Class.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAnimation.h"
+#include "engine/ui/pointer/Listener.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/ui/ChatChannelParts.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
+#include "features/chat/ui/UI_ChatProp.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "features/vip/ui/UI_VipLevel.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+
+namespace {
+
+/// How far a bubble reaches past its text: left, bottom, right, top.
+constexpr Vec4 kBubblePadding{18, 10, 14, 10};
+/// The gaps between the voice indicator and its text.
+constexpr float kIndicatorGap = 2;
+constexpr float kStickerScale = 0.9f;
+
+Rect RectIn(const Widget& widget, const Node& space) {
+    const auto corners = widget.WorldCorners();
+    const Vec3 a = space.ToLocal(corners[0]);
+    const Vec3 b = space.ToLocal(corners[2]);
+    return Rect::FromCorners(glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b)));
+}
+
+}  // namespace
+
+REFLECT(UI_ChatChannelUnit);
+REFLECT(ChatChannelUnitCtrl);
+
+// ---- The cell
+
+void ChatChannelUnitCtrl::SetData(const DFSLine& info, int index) {
+    PATCHABLE(ChatChannelUnitCtrl::SetData, info, index);
+    if (!info) return;
+    Index = index;
+    if (!UIManager::ContainsShowing(UIFlag::ui_chat_channel)) return;
+    HideUI(true);
+    DFSItemCtrl::SetData(info, index);
+    const Client::ChatInfoPtr line = DataAs<Client::ChatInfo>();
+    UI_ChatChannelUnit& unit = GetInstanceUnit(*line);
+    const Handle<UIPanelBase> wnd = UIManager::GetUIWnd(UIFlag::ui_chat_channel);
+    unit.Init(line, wnd ? dynamic_cast<UI_ChatChannelWnd*>(wnd.Get()) : nullptr);
+    height = unit.ContentHeight();
+    // The widget whose visibility counts covers what the line shows.
+    if (widget) {
+        if (const std::optional<Rect> bounds = BoundsOfWidgets(unit.GetNode(), GetNode())) {
+            widget->SetPivot({0.5f, 0.5f});
+            widget->SetSize(bounds->Size());
+            widget->GetNode().SetLocalPosition({bounds->Center(), 0});
+        }
+    }
+    GetNode().SetActive(true);
+}
+
+UI_ChatChannelUnit& ChatChannelUnitCtrl::GetInstanceUnit(const Client::ChatInfo& info) const {
+    PATCHABLE(ChatChannelUnitCtrl::GetInstanceUnit, info);
+    if (info.SenderIsSelf()) return *MyUnit;
+    if (info.Channel != Client::EChatShowTag::System && info.sender && info.sender->m_nRoleID != 0) return *OtherUnit;
+    return *SystemUnit;
+}
+
+void ChatChannelUnitCtrl::HideUI(bool keepLayoutsOff) {
+    PATCHABLE(ChatChannelUnitCtrl::HideUI, keepLayoutsOff);
+    for (UI_ChatChannelUnit* unit : {OtherUnit.Get(), MyUnit.Get(), SystemUnit.Get()}) {
+        unit->OnHide();
+        if (!keepLayoutsOff) unit->GetNode().SetActive(true);
+    }
+    GetNode().SetActive(false);
+}
+
+bool ChatChannelUnitCtrl::IsVisable() const {
+    PATCHABLE(ChatChannelUnitCtrl::IsVisable);
+    return widget && widget->IsVisible();
+}
+
+// ---- One layout
+
+void UI_ChatChannelUnit::OnCreate() {
+    PATCHABLE(UI_ChatChannelUnit::OnCreate);
+    if (Vip) Vip->SetActive(false);
+    WhenClicked(*Bubble, Bind(this, &UI_ChatChannelUnit::OnBubblePress));
+}
+
+void UI_ChatChannelUnit::Init(const Client::ChatInfoPtr& info, UI_ChatChannelWnd* wnd,
+                              const std::shared_ptr<Atlas>& fpsAtlas) {
+    PATCHABLE(UI_ChatChannelUnit::Init, info, wnd, fpsAtlas);
+    GetNode().SetActive(false);
+    m_info = info;
+    IsSelf = info->SenderIsSelf();
+    baseWnd = wnd ? Handle<UI_ChatChannelWnd>(*wnd) : Handle<UI_ChatChannelWnd>{};
+    m_playing = false;
+    if (fpsAtlas && FrameAnim) FrameAnim->GetNode().GetComponent<Sprite>()->SetAtlas(fpsAtlas);
+
+    // The unit goes on first: labels measure while they are running.
+    GetNode().SetActive(true);
+    std::vector<Client::StickerInfo> stickers;
+    Clients().CChat().MergeContent(*info, *Content, stickers, false);
+    if (info->Channel != Client::EChatShowTag::System) {
+        LoadUserAvatar();
+        InitBubbleWidget();
+        InitChatProp();
+        ShowTime();
+    }
+    CheckHornBg();
+    PlaceStickers(stickers);
+}
+
+void UI_ChatChannelUnit::LoadUserAvatar() {
+    PATCHABLE(UI_ChatChannelUnit::LoadUserAvatar);
+    if (!m_info->sender) return;
+    const PlayerBaseInfo& sender = *m_info->sender;
+    if (RoleName) {
+        Utility::SetVipRoleNameColor(*RoleName, sender.m_nNameColor, sender.m_strRoleName);
+        RoleName->GetNode().SetActive(true);
+    }
+    if (avatarIcon) {
+        avatarIcon->ShowIcon(sender.m_nRoleID, sender.m_nHeadPhoto, sender.m_nHeadFrame,
+                             Bind(this, &UI_ChatChannelUnit::OnBtnClick));
+    }
+    if (!Vip) return;
+    // The badge follows what the line says of it, so a sender who hides it shows none.
+    const uint8_t level = m_info->VipLevel();
+    Vip->SetActive(level != 0);
+    if (level == 0) return;
+    if (vipLevel) {
+        vipLevel->ShowVipLevel(sender.m_nRoleID, level);
+    } else {
+        vipLevel = UI_VipLevel::Create(sender.m_nRoleID, level, *Vip);
+    }
+}
+
+void UI_ChatChannelUnit::InitBubbleWidget() {
+    PATCHABLE(UI_ChatChannelUnit::InitBubbleWidget);
+    if (Sex && m_info->sender)
+        Sex->SetSpriteName(fmt::format("hud_chat_sex{}", static_cast<int>(m_info->sender->m_nSex)));
+
+    Content->SetPivot({0, 1});
+    const float width = Content->Size().x;
+    if (IsSelf) Content->GetNode().SetLocalPosition({kOwnTextRight - width, 0, 0});
+
+    if (const auto color = Clients().CChat().GetChatPropConfig(m_info->ColorID, ChatPropShowType::Text)) {
+        if (!color->Res().empty()) Content->SetText(Utility::Text::FormatColor(color->Res(), Content->Text()));
+    }
+
+    // Voice lines have the playing indicator beside the text, inside the bubble.
+    const Rect text = RectIn(*Content, GetNode());
+    Rect bubble = text;
+    if (FrameAnim) {
+        Sprite& indicator = *FrameAnim->GetNode().GetComponent<Sprite>();
+        FrameAnim->GetNode().SetActive(m_info->IsVoice);
+        if (m_info->IsVoice) {
+            const float left = IsSelf ? text.x - kIndicatorGap - kIndicatorWidth : text.x + text.width + kIndicatorGap;
+            indicator.SetPivot({0, 0.5f});
+            indicator.SetSize({kIndicatorWidth, std::min(text.height, kIndicatorWidth)});
+            indicator.GetNode().SetLocalPosition({left, text.y + text.height / 2, 0});
+            FrameAnim->Pause();
+            const Rect drawn = Rect{left, text.y, kIndicatorWidth, text.height};
+            bubble = Rect::FromCorners(glm::min(text.Min(), drawn.Min()), glm::max(text.Max(), drawn.Max()));
+        } else {
+            indicator.SetSize({0, indicator.Size().y});
+        }
+    }
+    const Vec2 min = bubble.Min() - Vec2(kBubblePadding.x, kBubblePadding.y);
+    const Vec2 max = bubble.Max() + Vec2(kBubblePadding.z, kBubblePadding.w);
+    Bubble->SetPivot({0.5f, 0.5f});
+    Bubble->SetSize(max - min);
+    Bubble->GetNode().SetLocalPosition({(min + max) / 2.0f, 0});
+    // An own line's bubble is mirrored, so that its tail points at the own head icon.
+    Bubble->GetNode().SetLocalEuler({0, IsSelf ? 180.0f : 0.0f, 0});
+}
+
+void UI_ChatChannelUnit::InitChatProp() {
+    PATCHABLE(UI_ChatChannelUnit::InitChatProp);
+    Client::ClientChat& chat = Clients().CChat();
+    uint8_t bubbleID = m_info->BubbleID;
+    if (IsSelf) {
+        const auto& using_ = chat.UsingPropsMap();
+        if (const auto own = using_.find(EChatPropsType::EChatPropsType_Bubble); own != using_.end()) {
+            bubbleID = own->second;
+        }
+    }
+    const auto config = chat.GetChatPropConfig(bubbleID, ChatPropShowType::Bubble);
+    if (!config) return;
+    chat.GetBubble(config, Bind(this, [this, icon = config->Icon()](const std::shared_ptr<Atlas>& atlas) {
+                       if (!atlas) return;
+                       Bubble->SetAtlas(atlas);
+                       Bubble->SetSpriteName(icon);
+                   }));
+}
+
+void UI_ChatChannelUnit::ShowTime() {
+    PATCHABLE(UI_ChatChannelUnit::ShowTime);
+    if (!ChatTime) return;
+    const DateTime at = Utility::ConvertTime::ConvertIntDateTime(m_info->time);
+    ChatTime->SetText(m_info->IsHistory ? fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", at.Month(), at.Day(),
+                                                      at.Year(), at.Hour(), at.Minute(), at.Second())
+                                        : fmt::format("{:02}:{:02}:{:02}", at.Hour(), at.Minute(), at.Second()));
+}
+
+void UI_ChatChannelUnit::CheckHornBg() {
+    PATCHABLE(UI_ChatChannelUnit::CheckHornBg);
+    if (!HornBg) return;
+    HornBg->GetNode().SetActive(m_info->FlagType != Client::EChatFlag::None);
+    if (m_info->Channel == Client::EChatShowTag::System) return;
+    if (m_info->FlagType == Client::EChatFlag::Horn) HornBg->SetSpriteName("Horn_bg_1");
+    if (m_info->FlagType == Client::EChatFlag::BigHorn) HornBg->SetSpriteName("Horn_bg_2");
+}
+
+void UI_ChatChannelUnit::PlaceStickers(const std::vector<Client::StickerInfo>& stickers) {
+    PATCHABLE(UI_ChatChannelUnit::PlaceStickers, stickers);
+    if (!baseWnd) return;
+    for (const Client::StickerInfo& placement : stickers) {
+        const Handle<UI_ChatSticker> sticker = baseWnd->GetStickerUnit(Content->GetNode());
+        if (!sticker) continue;
+        sticker->GetNode().SetLocalScale({kStickerScale, kStickerScale, 1});
+        sticker->Show(placement);
+        StickerList.push_back(sticker);
+    }
+}
+
+float UI_ChatChannelUnit::ContentHeight() const {
+    PATCHABLE(UI_ChatChannelUnit::ContentHeight);
+    return Content->Size().y;
+}
+
+void UI_ChatChannelUnit::OnBtnClick(uint32_t roleID) {
+    PATCHABLE(UI_ChatChannelUnit::OnBtnClick, roleID);
+    if (IsSelf || !m_info || !m_info->sender || !baseWnd || !baseWnd->Menu()) return;
+    const Vec3 at = avatarIcon->GetNode().Position();
+    baseWnd->Menu()->Show(at.x, at.y, at.z, *m_info->sender, *baseWnd);
+}
+
+void UI_ChatChannelUnit::OnBubblePress() {
+    PATCHABLE(UI_ChatChannelUnit::OnBubblePress);
+    if (m_info && m_info->IsVoice && baseWnd) baseWnd->OnVoiceClick(*this);
+}
+
+void UI_ChatChannelUnit::OnVoiceClick() {
+    PATCHABLE(UI_ChatChannelUnit::OnVoiceClick);
+    if (!m_info || !m_info->IsVoice) return;
+    Clients().CChat().PlayVoice(m_info->RequestID, Bind(this, &UI_ChatChannelUnit::OnVoiceStarted));
+}
+
+void UI_ChatChannelUnit::OnVoiceStarted(bool wasPlaying) {
+    PATCHABLE(UI_ChatChannelUnit::OnVoiceStarted, wasPlaying);
+    // A tap on the message that plays stops it: then nothing is animated.
+    m_playing = !wasPlaying;
+    if (!FrameAnim) return;
+    if (m_playing) {
+        FrameAnim->Play();
+    } else {
+        FrameAnim->Pause();
+    }
+}
+
+bool UI_ChatChannelUnit::IsPlaying() const {
+    SCRIPT_CALLABLE(UI_ChatChannelUnit::IsPlaying);
+    return m_playing;
+}
+
+void UI_ChatChannelUnit::OnPlayComplete(uint64_t requestID) {
+    PATCHABLE(UI_ChatChannelUnit::OnPlayComplete, requestID);
+    if (!m_info || m_info->RequestID != requestID) return;
+    m_playing = false;
+    if (FrameAnim) FrameAnim->Pause();
+}
+
+void UI_ChatChannelUnit::StopPlay() {
+    PATCHABLE(UI_ChatChannelUnit::StopPlay);
+    if (m_info) OnPlayComplete(m_info->RequestID);
+}
+
+void UI_ChatChannelUnit::OnHide() {
+    PATCHABLE(UI_ChatChannelUnit::OnHide);
+    if (baseWnd) {
+        for (const Handle<UI_ChatSticker>& sticker : StickerList) {
+            if (sticker) baseWnd->RecycleStickerUnit(*sticker);
+        }
+    }
+    StickerList.clear();
+    GetNode().SetActive(false);
+    m_info = nullptr;
+    baseWnd = {};
+    m_playing = false;
+    Content->SetText("");
+}
+
+float ChatChannelUnitCtrl::GetContentHeight() const {
+    SCRIPT_CALLABLE(ChatChannelUnitCtrl::GetContentHeight);
+    return height;
+}
+const std::optional<PlayerBaseInfo>* UI_ChatChannelUnit::PlayerData() const {
+    PATCHABLE(UI_ChatChannelUnit::PlayerData);
+    return m_info ? &m_info->sender : nullptr;
+}
+const Client::ChatInfoPtr& UI_ChatChannelUnit::Info() const {
+    SCRIPT_CALLABLE(UI_ChatChannelUnit::Info);
+    return m_info;
+}
+
+}  // namespace Modules::UI
