@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    egl fmt freetype2 glesv2 kissfft-float libcrypto libcurl libsecret-1 libzip lua5.4-c++ sdl2 stb vorbisfile)
+    egl fmt freetype2 glesv2 kissfft-float libcrypto libcurl libsecret-1 libzip lua5.4-c++ opus sdl2 stb vorbisfile)
 pkg_check_modules(SANDBOX REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(BUILDER REQUIRED IMPORTED_TARGET ogg vorbis vorbisenc yaml-cpp)
 

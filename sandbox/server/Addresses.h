@@ -9,12 +9,14 @@ namespace Sandbox {
 struct Ports {
     int web = 0;
     int game = 0;
+    int messaging = 0;
 };
 
 /// As content/deployment has them.
-inline constexpr Ports kPublishedPorts{.web = 47300, .game = 47301};
+inline constexpr Ports kPublishedPorts{.web = 47300, .game = 47301, .messaging = 47302};
 
-/// Replaces the published ports in a JSON text: the web port in addresses, the game port as a whole text value.
+/// Replaces the published ports in a JSON text: the web and messaging ports in addresses, the game port as a whole
+/// text value.
 std::string WithPorts(std::string json, Ports ports);
 
 }  // namespace Sandbox

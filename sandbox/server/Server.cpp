@@ -25,7 +25,20 @@ Ports ReadPorts(const Platform::Path& file) {
         const auto value = json[name].get<int64_t>();
         return value > 0 && value < 65536 ? static_cast<int>(value) : 0;
     };
-    return {.web = port("web"), .game = port("game")};
+    return {.web = port("web"), .game = port("game"), .messaging = port("messaging")};
+}
+
+/// The settings that the package gives its clients for the messaging and voice provider, which the stand-in asks of
+/// them in turn.
+MessagingCredentials CredentialsOf(const Platform::Path& contentFolder) {
+    const auto text = Platform::ReadText(contentFolder / "package" / PackageConfig::kPackagedFile);
+    const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!json.is_object() || !json.contains("list") || !json["list"].is_array() || json["list"].empty()) return {};
+    const auto& record = json["list"][0];
+    if (!record.is_object()) return {};
+    return {.appKey = record.value("imAppKey", ""),
+            .appSecret = record.value("imAppSecret", ""),
+            .password = record.value("imPassword", "")};
 }
 
 }  // namespace
@@ -44,14 +57,19 @@ Server::Server(const ServerOptions& options)
     const Ports wanted = ReadPorts(portsFile);
     m_sockets.emplace(*m_game, wanted.game);
     m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web);
-    const Ports chosen{.web = m_web->Port(), .game = m_sockets->Port()};
-    if (!portsFile.empty() && (chosen.web != wanted.web || chosen.game != wanted.game)) {
-        Platform::WriteAtomically(portsFile, nlohmann::json{{"web", chosen.web}, {"game", chosen.game}}.dump());
+    m_messaging.emplace(CredentialsOf(m_contentFolder), [this] { return m_game->Now(); }, wanted.messaging);
+    const Ports chosen{.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()};
+    if (!portsFile.empty() &&
+        (chosen.web != wanted.web || chosen.game != wanted.game || chosen.messaging != wanted.messaging)) {
+        Platform::WriteAtomically(
+            portsFile,
+            nlohmann::json{{"web", chosen.web}, {"game", chosen.game}, {"messaging", chosen.messaging}}.dump());
     }
 }
 
 Server::~Server() {
     const TableSet::Scope use(m_tables);
+    m_messaging.reset();
     m_web.reset();
     m_sockets.reset();
     m_game.reset();
@@ -61,13 +79,16 @@ void Server::WritePackageConfig(const Platform::Path& file) const {
     const Platform::Path built = m_contentFolder / "package" / PackageConfig::kPackagedFile;
     const auto config = Platform::ReadText(built);
     if (!config) Engine::Fail("cannot read {}; build the content first", built.string());
-    Platform::WriteAtomically(file, WithPorts(*config, {.web = m_web->Port(), .game = m_sockets->Port()}));
+    Platform::WriteAtomically(
+        file, WithPorts(*config,
+                        {.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()}));
 }
 
 void Server::Poll(std::chrono::milliseconds patience) {
     const TableSet::Scope use(m_tables);
     m_sockets->Poll(patience);
     m_web->Poll();
+    m_messaging->Poll();
 }
 
 void Server::Advance(double seconds) {

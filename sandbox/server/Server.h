@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/TableSet.h"
+#include "sandbox/messaging/MessagingPort.h"
 #include "sandbox/server/GamePort.h"
 #include "sandbox/server/WebPort.h"
 
@@ -36,6 +37,8 @@ public:
     Game& GetGame() { return *m_game; }
     GamePort& Sockets() { return *m_sockets; }
     WebPort& Web() { return *m_web; }
+    /// The messaging and voice provider's stand-in.
+    MessagingPort& Messaging() { return *m_messaging; }
 
     /// Writes the package's configuration with this server's address in it, for a client to start with.
     void WritePackageConfig(const Platform::Path& file) const;
@@ -51,6 +54,7 @@ private:
     std::optional<Game> m_game;
     std::optional<GamePort> m_sockets;
     std::optional<WebPort> m_web;
+    std::optional<MessagingPort> m_messaging;
 };
 
 }  // namespace Sandbox

@@ -10,6 +10,9 @@
 namespace Platform {
 
 class IAnalytics;
+class IAudioCapture;
+class IMessaging;
+class IVoiceChat;
 class IBrowser;
 class IGallery;
 class IKeyring;
@@ -30,6 +33,10 @@ struct Environment {
     std::shared_ptr<ISdk> sdk;                    ///< Without one, the desktop's serves.
     std::shared_ptr<IAnalytics> analytics;        ///< Without one, events go to the log.
     std::function<void()> requestRelaunch;        ///< Has the program start anew once it has quit.
+    std::shared_ptr<IMessaging> messaging;        ///< Without one, the desktop's serves.
+    std::shared_ptr<IVoiceChat> voiceChat;        ///< Without one, the desktop's serves.
+    /// Without one, voice is recorded from the system's default capture device.
+    std::function<std::unique_ptr<IAudioCapture>()> microphone;
 };
 
 /// The package folder beside the program's own, the XDG data folder, and the desktop's services.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +39,7 @@ void Mixer::Render(std::span<float> output) {
     for (Playback* playback : m_playbacks) {
         if (playback->playing) Mix(*playback, output);
     }
+    for (AudioStream* stream : m_streams) stream->Mix(output);
     for (float& sample : output) sample = Limit(sample);
     m_framesRendered += std::ssize(output) / kChannels;
 }

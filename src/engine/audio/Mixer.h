@@ -11,6 +11,7 @@
 namespace Engine {
 
 class AudioClip;
+class AudioStream;
 
 /// `Render` runs on the device's thread; everything else, and every `Voice`, belongs to the frame thread.
 class Mixer {
@@ -29,6 +30,7 @@ public:
 
 private:
     friend class Voice;
+    friend class AudioStream;
 
     struct Frame {
         float left = 0;
@@ -53,9 +55,11 @@ private:
     /// Silences a playback, leaving its last frame to die away so that the cut makes no click.
     void Cut(Playback& playback);
 
-    /// Guards the playbacks and the residue. The frame thread holds it only to copy a few numbers.
+    /// Guards the playbacks, the streams and the residue. The frame thread holds it only to copy a few numbers, and a
+    /// stream only to put in what arrived.
     std::mutex m_mutex;
     std::vector<Playback*> m_playbacks;
+    std::vector<AudioStream*> m_streams;
     Frame m_residue;
     std::atomic<int64_t> m_framesRendered = 0;
 };

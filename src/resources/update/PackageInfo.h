@@ -25,6 +25,12 @@ struct PackageInfo {
     std::string sdkServer;
     /// The questionnaire that the main screen's survey icon opens.
     std::string surveyUrl;
+    /// The messaging and voice provider: its address ("host:port"), the app's key and secret there, and the password
+    /// that every player logs in with. Secrets: never logged.
+    std::string imServer;
+    std::string imAppKey;
+    std::string imAppSecret;
+    std::string imPassword;
 
     // ---- From the update server, which overwrites what the configuration gave.
     /// The folder of script patches on the file server.
@@ -49,7 +55,7 @@ struct PackageInfo {
     std::vector<std::string> parallelHotfix;
 
     FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, sdkServer, surveyUrl,
-           versionDay, IosState, iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl,
+           imServer, imAppKey, imAppSecret, imPassword, versionDay, IosState, iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl,
            photoServer, ftpUrl, awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
 
     /// Where to ask for the package information; different each second, so that no cache answers.

@@ -22,9 +22,16 @@ constexpr const char* kPackageList = "deployment/packages.yaml";
 constexpr const char* kSigningKey = "patch-signing.key";
 constexpr const char* kPatchKey = "patch.key";
 constexpr const char* kSdkPassword = "sdk-password";
+constexpr const char* kMessagingSecrets = "messaging-secrets";
 constexpr size_t kPatchKeyLength = 16;
 /// Seven capital letters.
 constexpr size_t kSdkPasswordLength = 7;
+/// The messaging provider's app key is five capital letters and 40 capital hexadecimal digits, its secret 176 digits
+/// of Base64, and the password of its logins nine letters and digits.
+constexpr std::string_view kAppKeyPrefix = "GLMRY";
+constexpr size_t kAppKeyDigits = 40;
+constexpr size_t kAppSecretBytes = 132;
+constexpr size_t kMessagingPasswordLength = 9;
 constexpr const char* kContentVersion = "1_0_0";
 
 /// What the app reads straight from its package, and so is never copied or updated.
@@ -61,7 +68,39 @@ Bytes SigningKey(Reader& reader) {
 struct PackageSecrets {
     std::string patchKey;
     std::string sdkPassword;
+    std::string imAppKey;
+    std::string imAppSecret;
+    std::string imPassword;
 };
+
+/// Key, secret and password, one to a line.
+std::vector<std::string> MessagingSecretsOf(Reader& reader) {
+    const auto lines = [](const Bytes& bytes) {
+        std::vector<std::string> result;
+        std::string_view text = Platform::AsText(bytes);
+        for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+            result.emplace_back(text.substr(0, end));
+            text.remove_prefix(end + 1);
+        }
+        return result;
+    };
+    const auto fits = [&](const Bytes& bytes) {
+        const auto secrets = lines(bytes);
+        return secrets.size() == 3 && secrets[0].size() == kAppKeyPrefix.size() + kAppKeyDigits &&
+               secrets[1].size() == (kAppSecretBytes / 3) * 4 && secrets[2].size() == kMessagingPasswordLength;
+    };
+    return lines(KeptSecret(reader, kMessagingSecrets, fits, [] {
+        std::string hex = Platform::ToHex(Platform::RandomBytes(kAppKeyDigits / 2));
+        std::ranges::transform(hex, hex.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+        constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+        std::string password;
+        for (const uint8_t byte : Platform::RandomBytes(kMessagingPasswordLength)) {
+            password += kAlphabet[byte % kAlphabet.size()];
+        }
+        return Platform::ToBytes(std::string(kAppKeyPrefix) + hex + "\n" +
+                                 Platform::ToBase64(Platform::RandomBytes(kAppSecretBytes)) + "\n" + password + "\n");
+    }));
+}
 
 PackageSecrets SecretsOf(Reader& reader) {
     // The cipher takes 16 bytes of the key text: 16 digits of Base64 carry 96 random bits.
@@ -77,7 +116,9 @@ PackageSecrets SecretsOf(Reader& reader) {
         for (uint8_t& letter : password) letter = static_cast<uint8_t>('A' + letter % 26);
         return password;
     });
-    return {std::string(Platform::AsText(patchKey)), std::string(Platform::AsText(sdkPassword))};
+    const std::vector<std::string> messaging = MessagingSecretsOf(reader);
+    return {std::string(Platform::AsText(patchKey)), std::string(Platform::AsText(sdkPassword)), messaging[0],
+            messaging[1], messaging[2]};
 }
 
 Source InformationSource(Reader& reader, const Source& record) {
@@ -90,6 +131,9 @@ nlohmann::json RecordWithSecrets(Reader& reader, const Source& record) {
     const PackageSecrets secrets = SecretsOf(reader);
     if (!json.contains("patchKey")) json["patchKey"] = secrets.patchKey;
     if (!json.contains("sdkPassword")) json["sdkPassword"] = secrets.sdkPassword;
+    if (!json.contains("imAppKey")) json["imAppKey"] = secrets.imAppKey;
+    if (!json.contains("imAppSecret")) json["imAppSecret"] = secrets.imAppSecret;
+    if (!json.contains("imPassword")) json["imPassword"] = secrets.imPassword;
     return json;
 }
 

@@ -1,0 +1,171 @@
+#include "sandbox/messaging/VoiceRelay.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
+
+namespace Sandbox {
+namespace {
+
+using Engine::Json;
+
+constexpr int32_t kInitOk = 0;
+constexpr int32_t kInitFail = 1;
+constexpr int32_t kJoinOk = 2;
+constexpr int32_t kJoinFail = 3;
+constexpr int32_t kLeaveAll = 5;
+constexpr int32_t kOtherMicOn = 16;
+constexpr int32_t kOtherMicOff = 17;
+constexpr int32_t kOtherSpeakOn = 20;
+constexpr int32_t kOtherSpeakOff = 21;
+constexpr int32_t kListenOff = 27;
+constexpr int32_t kListenOn = 28;
+constexpr int32_t kLocalMicOn = 29;
+constexpr int32_t kLocalMicOff = 30;
+
+constexpr int32_t kListenerRole = 3;
+constexpr int32_t kWrongCredentials = 1001;
+constexpr int32_t kBadChannel = 2001;
+
+}  // namespace
+
+VoiceRelay::VoiceRelay(MessagingCredentials credentials) : m_credentials(std::move(credentials)) {}
+
+void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame) {
+    Member& member = m_members[&client];
+    const Json& head = frame.head;
+    const std::string op = head.value("op", "");
+    if (op == "vc.start") {
+        member.started = !m_credentials.appKey.empty() && head.value("appKey", "") == m_credentials.appKey &&
+                         head.value("appSecret", "") == m_credentials.appSecret;
+        if (!member.started) Engine::Log::Warning("Sandbox voice, a client with the wrong app key or secret");
+        return Note(client, member.started ? kInitOk : kInitFail, member.started ? 0 : kWrongCredentials, "", "");
+    }
+    if (!member.started) return;
+    if (op == "vc.join") return Join(client, member, head);
+    if (op == "vc.leaveAll") return Leave(client, member);
+    if (member.channel.empty()) return;
+    if (op == "vc.audio") return Relay(client, member, frame);
+    if (op == "vc.speaking") return SetSpeaking(member, head.value("on", false));
+    if (op == "vc.mic") return SetMic(client, member, head.value("mute", true), head.value("tell", false));
+    if (op == "vc.role") {
+        member.role = head.value("role", kListenerRole);
+        if (member.role == kListenerRole) SetSpeaking(member, false);
+        return;
+    }
+    if (op == "vc.vad") {
+        member.wantsVad = head.value("on", false);
+        return;
+    }
+    if (op == "vc.listen") {
+        const std::string user = head.value("user", "");
+        const bool on = head.value("on", true);
+        if (on) {
+            member.unheard.erase(user);
+        } else {
+            member.unheard.insert(user);
+        }
+        return Note(client, on ? kListenOn : kListenOff, 0, member.channel, user);
+    }
+    Engine::Log::Warning("Sandbox voice, an unknown request '{}'", op);
+}
+
+void VoiceRelay::OnClosed(MessagingClient& client) {
+    const auto found = m_members.find(&client);
+    if (found == m_members.end()) return;
+    Member& member = found->second;
+    if (!member.channel.empty()) {
+        SetSpeaking(member, false);
+        if (!member.micMuted) ForOthers(member, [&](MessagingClient& other, Member&) {
+            Note(other, kOtherMicOff, 0, member.channel, member.userId);
+        });
+    }
+    m_members.erase(found);
+}
+
+void VoiceRelay::Join(MessagingClient& client, Member& member, const Json& head) {
+    const std::string channel = head.value("channel", "");
+    const std::string user = head.value("user", "");
+    if (channel.empty() || user.empty()) return Note(client, kJoinFail, kBadChannel, channel, user);
+    // Single-channel mode: joining one leaves the last.
+    if (!member.channel.empty() && member.channel != channel) Leave(client, member);
+    member.userId = user;
+    member.channel = channel;
+    member.role = head.value("role", kListenerRole);
+    member.micMuted = true;
+    member.speaking = false;
+    Note(client, kJoinOk, 0, channel, user);
+    // The newcomer learns whose microphones are on and who is speaking.
+    ForOthers(member, [&](MessagingClient&, Member& other) {
+        if (!other.micMuted) Note(client, kOtherMicOn, 0, channel, other.userId);
+        if (other.speaking && member.wantsVad) Note(client, kOtherSpeakOn, 0, channel, other.userId);
+    });
+}
+
+void VoiceRelay::Leave(MessagingClient& client, Member& member) {
+    if (!member.channel.empty()) {
+        SetSpeaking(member, false);
+        if (!member.micMuted) ForOthers(member, [&](MessagingClient& other, Member&) {
+            Note(other, kOtherMicOff, 0, member.channel, member.userId);
+        });
+    }
+    member.channel.clear();
+    member.micMuted = true;
+    member.unheard.clear();
+    Note(client, kLeaveAll, 0, "", "");
+}
+
+void VoiceRelay::SetMic(MessagingClient& client, Member& member, bool mute, bool tell) {
+    member.micMuted = mute;
+    if (mute) SetSpeaking(member, false);
+    Note(client, mute ? kLocalMicOff : kLocalMicOn, 0, member.channel, member.userId);
+    if (!tell) return;
+    ForOthers(member, [&](MessagingClient& other, Member&) {
+        Note(other, mute ? kOtherMicOff : kOtherMicOn, 0, member.channel, member.userId);
+    });
+}
+
+void VoiceRelay::SetSpeaking(Member& member, bool speaking) {
+    if (member.micMuted || member.role == kListenerRole) speaking = false;
+    if (member.speaking == speaking || member.channel.empty()) return;
+    member.speaking = speaking;
+    ForOthers(member, [&](MessagingClient& other, Member& listener) {
+        if (listener.wantsVad) Note(other, speaking ? kOtherSpeakOn : kOtherSpeakOff, 0, member.channel, member.userId);
+    });
+}
+
+void VoiceRelay::Relay(MessagingClient&, Member& member, const Platform::ServiceFrame& frame) {
+    // A listener cannot be heard, nor can a muted microphone, whatever its client sends.
+    if (member.role == kListenerRole || member.micMuted || frame.body.empty()) return;
+    Json head{{"op", "vc.audio"}, {"user", member.userId}, {"seq", frame.head.value("seq", uint64_t{0})}};
+    if (frame.head.contains("t")) head["t"] = frame.head["t"];
+    const Platform::ServiceFrame relayed{std::move(head), frame.body};
+    ForOthers(member, [&](MessagingClient& other, Member& listener) {
+        if (listener.unheard.contains(member.userId)) return;
+        other.Send(relayed);
+        ++m_relayed;
+    });
+}
+
+template <class Each>
+void VoiceRelay::ForOthers(const Member& member, Each each) {
+    for (auto& [client, other] : m_members) {
+        if (&other == &member || other.channel != member.channel || other.channel.empty()) continue;
+        each(*client, other);
+    }
+}
+
+std::set<std::string> VoiceRelay::MembersOf(const std::string& channel) const {
+    std::set<std::string> users;
+    for (const auto& [client, member] : m_members) {
+        if (member.channel == channel) users.insert(member.userId);
+    }
+    return users;
+}
+
+void VoiceRelay::Note(MessagingClient& client, int32_t code, int32_t error, const std::string& channel,
+                      const std::string& user) {
+    client.Send({{{"op", "vc.note"}, {"text", fmt::format("{},{},{},{}", code, error, channel, user)}}, {}});
+}
+
+}  // namespace Sandbox

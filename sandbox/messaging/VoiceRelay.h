@@ -1,0 +1,54 @@
+/// The voice-chat service's stand-in: channels of users with their roles, the microphone states and speaking notices
+/// that it passes on, and the live voice that it relays to the others of a channel.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "sandbox/messaging/MessagingPort.h"
+
+namespace Sandbox {
+
+class VoiceRelay {
+public:
+    explicit VoiceRelay(MessagingCredentials credentials);
+
+    void OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame);
+    void OnClosed(MessagingClient& client);
+
+    /// For tests.
+    std::set<std::string> MembersOf(const std::string& channel) const;
+    uint64_t RelayedPackets() const { return m_relayed; }
+
+private:
+    struct Member {
+        bool started = false;
+        std::string userId;
+        std::string channel;
+        int32_t role = 0;
+        bool micMuted = true;
+        bool speaking = false;
+        bool wantsVad = false;
+        /// Users whose voice this one does not want.
+        std::set<std::string> unheard;
+    };
+
+    void Join(MessagingClient& client, Member& member, const Engine::Json& head);
+    void Leave(MessagingClient& client, Member& member);
+    void SetMic(MessagingClient& client, Member& member, bool mute, bool tell);
+    void SetSpeaking(Member& member, bool speaking);
+    void Relay(MessagingClient& client, Member& member, const Platform::ServiceFrame& frame);
+
+    /// To every other member of the channel.
+    template <class Each>
+    void ForOthers(const Member& member, Each each);
+    static void Note(MessagingClient& client, int32_t code, int32_t error, const std::string& channel,
+                     const std::string& user);
+
+    MessagingCredentials m_credentials;
+    std::map<MessagingClient*, Member> m_members;
+    uint64_t m_relayed = 0;
+};
+
+}  // namespace Sandbox

@@ -1,0 +1,297 @@
+/// The desktop messaging and voice services against the sandbox's stand-in, over loopback.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Service.h"
+#include "platform/Files.h"
+#include "platform/messaging/Messaging.h"
+#include "platform/voice/VoiceChat.h"
+#include "platform/voice/VoiceCodec.h"
+#include "sandbox/messaging/MessagingService.h"
+#include "sandbox/messaging/VoiceRelay.h"
+#include "tests/support/Folders.h"
+#include "tests/support/ToneCapture.h"
+#include "tests/support/WorldTest.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Sandbox::MessagingCredentials kCredentials{.appKey = "GLMRYKEY", .appSecret = "c2VjcmV0", .password = "pw"};
+const MessagingSetup kSetup{.appKey = kCredentials.appKey, .appSecret = kCredentials.appSecret, .zone = "china"};
+
+/// What one client has been told.
+struct Heard {
+    std::vector<int32_t> logins;
+    std::vector<MessagingSendStatus> statuses;
+    std::vector<MessagingMessage> messages;
+    std::vector<MessagingVoiceUpload> uploads;
+    std::vector<MessagingDownload> downloads;
+    std::vector<MessagingHistory> histories;
+    std::vector<std::pair<int32_t, std::string>> joins;
+    std::vector<std::string> played;
+};
+
+class MessagingTest : public Testing::WorldTest {
+protected:
+    struct Client : Engine::Object {
+        std::shared_ptr<IMessaging> service;
+        Heard heard;
+    };
+
+    std::unique_ptr<Client> Connect(const MessagingSetup& setup = kSetup) {
+        auto client = std::make_unique<Client>();
+        client->service = MakeDesktopMessaging(Address(), (folder / "records").string());
+        Heard& heard = client->heard;
+        IMessaging& service = *client->service;
+        service.onLogin.Add(Engine::Bind(client.get(), [&heard](int32_t code) { heard.logins.push_back(code); }));
+        service.onSendStatus.Add(Engine::Bind(client.get(), [&heard](const auto& s) { heard.statuses.push_back(s); }));
+        service.onMessage.Add(Engine::Bind(client.get(), [&heard](const auto& m) { heard.messages.push_back(m); }));
+        service.onVoiceUpload.Add(Engine::Bind(client.get(), [&heard](const auto& u) { heard.uploads.push_back(u); }));
+        service.onDownload.Add(Engine::Bind(client.get(), [&heard](const auto& d) { heard.downloads.push_back(d); }));
+        service.onHistory.Add(Engine::Bind(client.get(), [&heard](const auto& h) { heard.histories.push_back(h); }));
+        service.onJoinChatRoom.Add(
+            Engine::Bind(client.get(), [&heard](int32_t code, const std::string& room) { heard.joins.emplace_back(code, room); }));
+        service.onPlayComplete.Add(
+            Engine::Bind(client.get(), [&heard](int32_t, const std::string& path) { heard.played.push_back(path); }));
+        EXPECT_EQ(service.Start(setup), MessagingResult::Success);
+        return client;
+    }
+
+    std::unique_ptr<Client> LogIn(const std::string& user) {
+        auto client = Connect();
+        EXPECT_EQ(client->service->Login(user, kCredentials.password, ""), MessagingResult::Success);
+        EXPECT_TRUE(StepUntil([&] { return !client->heard.logins.empty(); }));
+        EXPECT_THAT(client->heard.logins, ElementsAre(0));
+        return client;
+    }
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port.Port()); }
+
+    /// Steps frames, and the stand-in between them, until the condition holds; false after 10 s of real time.
+    template <class Condition>
+    bool StepUntil(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            port.Poll();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            Step();
+        }
+        return true;
+    }
+
+    Testing::TemporaryFolder folder;
+    Sandbox::MessagingPort port{kCredentials, [] { return 1'800'000'000.0; }};
+};
+
+TEST_F(MessagingTest, ATextReachesTheRoomButNotItsSenderWhoGetsTheStatus) {
+    auto stella = LogIn("5_812");
+    auto orion = LogIn("5_813");
+    for (Client* client : {stella.get(), orion.get()}) {
+        ASSERT_EQ(client->service->JoinChatRoom("Glimmerly_Dev_5_0_World"), MessagingResult::Success);
+    }
+    ASSERT_TRUE(StepUntil([&] { return orion->heard.joins.size() == 1 && stella->heard.joins.size() == 1; }));
+
+    uint64_t requestId = 0;
+    ASSERT_EQ(stella->service->SendTextMessage("Glimmerly_Dev_5_0_World", MessagingChatType::Room, "hello", "{\"a\":1}",
+                                               requestId),
+              MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !orion->heard.messages.empty() && !stella->heard.statuses.empty(); }));
+    // Ids pass 2^53, and must come through whole.
+    EXPECT_GT(requestId, uint64_t{1} << 53);
+    EXPECT_EQ(stella->heard.statuses[0].requestId, requestId);
+    EXPECT_EQ(stella->heard.statuses[0].code, 0);
+    const MessagingMessage& message = orion->heard.messages[0];
+    EXPECT_EQ(message.senderId, "5_812");
+    EXPECT_EQ(message.content, "hello");
+    EXPECT_EQ(message.attachment, "{\"a\":1}");
+    EXPECT_EQ(message.requestId, requestId);
+    EXPECT_THAT(stella->heard.messages, IsEmpty());
+}
+
+TEST_F(MessagingTest, TheServiceRefusesWhatAClientMayNotDo) {
+    // A wrong secret ends the connection before any login.
+    auto stranger = Connect({.appKey = kCredentials.appKey, .appSecret = "wrong", .zone = "china"});
+    ASSERT_EQ(stranger->service->Login("5_900", kCredentials.password, ""), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stranger->heard.logins.empty(); }));
+    EXPECT_NE(stranger->heard.logins[0], 0);
+
+    auto wrongPassword = Connect();
+    ASSERT_EQ(wrongPassword->service->Login("5_901", "guess", ""), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !wrongPassword->heard.logins.empty(); }));
+    EXPECT_NE(wrongPassword->heard.logins[0], 0);
+
+    auto stella = LogIn("5_812");
+    uint64_t requestId = 0;
+    // A room that the sender has not joined takes nothing from it.
+    ASSERT_EQ(stella->service->SendTextMessage("Glimmerly_Dev_5_0_World", MessagingChatType::Room, "hi", "", requestId),
+              MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stella->heard.statuses.empty(); }));
+    EXPECT_NE(stella->heard.statuses[0].code, 0);
+    EXPECT_EQ(stella->service->JoinChatRoom(""), MessagingResult::InvalidParam);
+    EXPECT_EQ(Connect()->service->JoinChatRoom("room"), MessagingResult::NotLoggedIn);
+}
+
+TEST_F(MessagingTest, PrivateLinesAreDeliveredAndKeptInTheHistoryOfBoth) {
+    auto stella = LogIn("5_812");
+    uint64_t first = 0;
+    uint64_t second = 0;
+    // Orion is not there yet: the line waits in the history.
+    ASSERT_EQ(stella->service->SendTextMessage("5_813", MessagingChatType::Private, "one", "", first),
+              MessagingResult::Success);
+    auto orion = LogIn("5_813");
+    ASSERT_EQ(stella->service->SendTextMessage("5_813", MessagingChatType::Private, "two", "", second),
+              MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return orion->heard.messages.size() == 1; }));
+    EXPECT_EQ(orion->heard.messages[0].content, "two");
+
+    ASSERT_EQ(orion->service->QueryHistory("5_812", MessagingChatType::Private, 0, 100, 0), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !orion->heard.histories.empty(); }));
+    const MessagingHistory& history = orion->heard.histories[0];
+    EXPECT_EQ(history.targetId, "5_812");
+    ASSERT_EQ(history.records.size(), 2u);
+    EXPECT_EQ(history.records[0].content, "one");
+    EXPECT_EQ(history.records[0].requestId, first);
+    EXPECT_EQ(history.records[1].requestId, second);
+}
+
+TEST_F(MessagingTest, ARecordedToneIsUploadedFetchedByItsIdAndPlaysAtItsPitch) {
+    const Testing::FakeMicrophone microphone({.frequency = 440});
+    auto stella = LogIn("5_812");
+    auto orion = LogIn("5_813");
+    auto stranger = LogIn("5_814");
+
+    uint64_t requestId = 0;
+    ASSERT_EQ(stella->service->StartRecordVoice("5_813", MessagingChatType::Private, requestId),
+              MessagingResult::Success);
+    EXPECT_EQ(stella->service->StartRecordVoice("5_813", MessagingChatType::Private, requestId), MessagingResult::Busy);
+    StepSeconds(2);
+    ASSERT_EQ(stella->service->StopRecordAndSend("{\"voice\":1}"), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stella->heard.uploads.empty() && !orion->heard.messages.empty(); }));
+    EXPECT_EQ(stella->heard.uploads[0].code, 0);
+    EXPECT_EQ(stella->heard.uploads[0].duration, 2u);
+    EXPECT_TRUE(FileExists(stella->heard.uploads[0].localPath));
+    const MessagingMessage& message = orion->heard.messages[0];
+    EXPECT_EQ(message.bodyKind, MessagingBodyKind::Voice);
+    EXPECT_EQ(message.duration, 2u);
+    EXPECT_EQ(message.attachment, "{\"voice\":1}");
+
+    // Only the two of the conversation may fetch it.
+    const std::string strangersCopy = (folder / "stranger").string();
+    ASSERT_EQ(stranger->service->DownloadFile(requestId, strangersCopy), MessagingResult::Success);
+    const std::string path = (folder / "fetched").string();
+    ASSERT_EQ(orion->service->DownloadFile(requestId, path), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !orion->heard.downloads.empty() && !stranger->heard.downloads.empty(); }));
+    EXPECT_NE(stranger->heard.downloads[0].code, 0);
+    EXPECT_FALSE(FileExists(strangersCopy));
+    ASSERT_EQ(orion->heard.downloads[0].code, 0);
+    EXPECT_EQ(orion->heard.downloads[0].message.requestId, requestId);
+
+    const std::vector<int16_t> samples = VoiceFile::Decode(ReadBytes(path).value());
+    EXPECT_NEAR(static_cast<double>(samples.size()) / kVoiceSampleRate, 2.0, 0.05);
+    EXPECT_NEAR(Testing::PitchOf(samples, kVoiceSampleRate), 440, 5);
+
+    ASSERT_EQ(orion->service->StartPlayAudio(path), MessagingResult::Success);
+    EXPECT_TRUE(orion->service->IsPlaying());
+    ASSERT_TRUE(StepUntil([&] { return !orion->heard.played.empty(); }));
+    EXPECT_THAT(orion->heard.played, ElementsAre(path));
+    EXPECT_EQ(orion->service->StartPlayAudio((folder / "missing").string()), MessagingResult::NotFound);
+}
+
+TEST_F(MessagingTest, ATapTooShortOrCancelledSendsNothing) {
+    const Testing::FakeMicrophone microphone({.frequency = 300});
+    auto stella = LogIn("5_812");
+    uint64_t requestId = 0;
+    ASSERT_EQ(stella->service->StartRecordVoice("5_813", MessagingChatType::Private, requestId),
+              MessagingResult::Success);
+    Step(3);
+    EXPECT_EQ(stella->service->StopRecordAndSend(""), MessagingResult::TooShort);
+    ASSERT_EQ(stella->service->StartRecordVoice("5_813", MessagingChatType::Private, requestId),
+              MessagingResult::Success);
+    StepSeconds(1);
+    EXPECT_EQ(stella->service->CancelRecording(), MessagingResult::Success);
+    EXPECT_FALSE(stella->service->IsRecording());
+    EXPECT_EQ(stella->service->StopRecordAndSend(""), MessagingResult::InvalidParam);
+    StepSeconds(0.2);
+    port.Poll();
+    EXPECT_THAT(port.Messaging().Accepted(), IsEmpty());
+}
+
+class VoiceChatTest : public MessagingTest {
+protected:
+    struct Talker : Engine::Object {
+        std::shared_ptr<IVoiceChat> service;
+        std::vector<std::string> notes;
+
+        bool Heard(std::string_view prefix) const {
+            return std::ranges::any_of(notes, [&](const std::string& note) { return note.starts_with(prefix); });
+        }
+    };
+
+    std::unique_ptr<Talker> Join(const std::string& user, VoiceChatRole role) {
+        auto talker = std::make_unique<Talker>();
+        talker->service = MakeDesktopVoiceChat(Address(), mixer);
+        talker->service->onNotify.Add(
+            Engine::Bind(talker.get(), [notes = &talker->notes](const std::string& note) { notes->push_back(note); }));
+        talker->service->Init(kCredentials.appKey, kCredentials.appSecret, "china", "");
+        EXPECT_TRUE(StepUntil([&] { return talker->Heard("0,0"); }));
+        talker->service->JoinChannelSingleMode(user, "Party_Dev_5_812_37", role, false);
+        EXPECT_TRUE(StepUntil([&] { return talker->Heard("2,0,Party_Dev_5_812_37," + user); }));
+        talker->service->SetAutoSendStatus(true);
+        talker->service->SetVadCallbackOn(true);
+        return talker;
+    }
+
+    std::shared_ptr<Engine::Mixer> mixer = std::make_shared<Engine::Mixer>();
+};
+
+TEST_F(VoiceChatTest, OneSpeaksTheOtherHearsAndIsToldUntilTheMicrophoneIsMuted) {
+    const Testing::FakeMicrophone microphone({.frequency = 220});
+    auto stella = Join("Dev_5_812", VoiceChatRole::Host);
+    auto orion = Join("Dev_5_813", VoiceChatRole::Free);
+
+    stella->service->SetMicrophoneMute(false);
+    ASSERT_TRUE(StepUntil([&] { return orion->Heard("16,0,Party_Dev_5_812_37,Dev_5_812"); }));
+    EXPECT_TRUE(stella->Heard("29,0"));
+    ASSERT_TRUE(StepUntil([&] { return orion->Heard("20,0,Party_Dev_5_812_37,Dev_5_812"); }));
+    ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > kVoiceSampleRate / 2; }));
+
+    stella->service->SetMicrophoneMute(true);
+    ASSERT_TRUE(StepUntil([&] { return orion->Heard("21,0") && orion->Heard("17,0"); }));
+    StepSeconds(0.1);
+    port.Poll();
+    const int64_t heard = orion->service->HeardSamples();
+    StepSeconds(0.5);
+    port.Poll();
+    EXPECT_EQ(orion->service->HeardSamples(), heard);
+}
+
+TEST_F(VoiceChatTest, AListenerIsNotHeardAndAnUnheardPlayerIsLeftOut) {
+    const Testing::FakeMicrophone microphone({.frequency = 220});
+    auto stella = Join("Dev_5_812", VoiceChatRole::Listener);
+    auto orion = Join("Dev_5_813", VoiceChatRole::Free);
+    stella->service->SetMicrophoneMute(false);
+    StepSeconds(0.5);
+    port.Poll();
+    EXPECT_EQ(orion->service->HeardSamples(), 0);
+
+    orion->service->SetListenOtherVoice("Dev_5_812", false);
+    ASSERT_TRUE(StepUntil([&] { return orion->Heard("27,0,Party_Dev_5_812_37,Dev_5_812"); }));
+    stella->service->SetUserRole(VoiceChatRole::Free);
+    StepSeconds(0.5);
+    port.Poll();
+    EXPECT_EQ(orion->service->HeardSamples(), 0);
+    EXPECT_EQ(port.Voice().RelayedPackets(), 0u);
+
+    stella->service->LeaveChannelAll();
+    ASSERT_TRUE(StepUntil([&] { return stella->Heard("5,0"); }));
+    EXPECT_THAT(port.Voice().MembersOf("Party_Dev_5_812_37"), ElementsAre("Dev_5_813"));
+}
+
+}  // namespace
+}  // namespace Platform
