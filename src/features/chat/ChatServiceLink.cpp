@@ -1,45 +1,56 @@
 #include "features/chat/ChatServiceLink.h"
 
-#include "engine/base/Log.h"
+#include "features/chat/service/IMManager.h"
 
 namespace Modules::Client::ChatServiceLink {
 
-// TODO(features/chat/service): each of these calls the messaging service's wrapper, `IMManager`.
-
-std::string GetChannelID(EChatShowTag) {
-    return "";
+std::string GetChannelID(EChatShowTag tag) {
+    return IMManager::Instance().GetChannelID(tag);
 }
 
 std::string GameIDOf(const std::string& imID) {
-    const size_t split = imID.find('_');
-    if (split == std::string::npos) return "";
-    const size_t end = imID.find('_', split + 1);
-    return imID.substr(split + 1, end == std::string::npos ? std::string::npos : end - split - 1);
+    return IMManager::CovertIMID2GameID(imID);
 }
 
-void JoinInCurrentChannel() {}
-
-void JoinGuildChannel(uint32_t) {}
-
-void LeaveGuildChannel() {}
-
-bool SendMessage(const std::string&, int32_t, EChatShowTag, const std::optional<std::string>&, int32_t) {
-    Engine::Log::Warning("ChatServiceLink SendMessage, the messaging service is not there");
-    return false;
+void JoinInCurrentChannel() {
+    IMManager::Instance().JoinInCurrentChannel();
 }
 
-void OnHoldVoice(int32_t, EChatShowTag, int32_t, const std::optional<std::string>&) {}
+void JoinGuildChannel(uint32_t clubID) {
+    IMManager::Instance().JoinGuildChannel(clubID);
+}
 
-void GetAudioByRequestID(uint64_t, Engine::Action<const std::string&>) {}
+void LeaveGuildChannel() {
+    IMManager::Instance().LeaveGuildChannel();
+}
 
-void GetWhisperHistory(const std::string&) {}
+bool SendMessage(const std::string& content, int32_t serverTime, EChatShowTag tag,
+                 const std::optional<std::string>& receiver, int32_t chatType) {
+    return IMManager::Instance().SendMessage(content, serverTime, tag, receiver, chatType);
+}
+
+void OnHoldVoice(int32_t serverTime, EChatShowTag tag, int32_t chatType, const std::optional<std::string>& target) {
+    IMManager::Instance().OnHoldVoice(serverTime, tag, chatType, target);
+}
+
+void GetAudioByRequestID(uint64_t requestID, Engine::Action<const std::string&> handler) {
+    IMManager::Instance().GetAudioByRequestID(requestID, std::move(handler));
+}
+
+void GetWhisperHistory(const std::string& receiver) {
+    IMManager::Instance().GetWhisperHistory(receiver);
+}
 
 bool IsPlaying() {
-    return false;
+    return IMManager::Instance().IsPlaying();
 }
 
-void PlayAudio(const std::string&) {}
+void PlayAudio(const std::string& path) {
+    IMManager::Instance().PlayAudio(path);
+}
 
-void StopPlayAudio() {}
+void StopPlayAudio() {
+    IMManager::Instance().StopPlayAudio();
+}
 
 }  // namespace Modules::Client::ChatServiceLink

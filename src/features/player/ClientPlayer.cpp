@@ -12,6 +12,8 @@
 #include "engine/base/Log.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/chat/MarqueeEvents.h"
+#include "features/chat/service/IMManager.h"
+#include "features/chat/service/IMOptions.h"
 #include "features/guide/GuideEvents.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
@@ -224,7 +226,8 @@ void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSu
 
     Photos().GetPhotoData();
     StartBackgroundMusic();
-    // TODO(features/chat): give the role's id to the instant-messaging options, and log in there.
+    IMOptions::Instance().SetRoleID(role.RoleID);
+    IMManager::Instance().Login();
     AnalyticsManager::Instance().Login(std::to_string(role.RoleID));
     AnalyticsManager::Instance().CalibrateTime(int64_t{Clock().SavedServerTime()} * 1000);
 }

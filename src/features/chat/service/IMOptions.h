@@ -14,7 +14,7 @@ public:
     static inline bool LogEnable = false;
 
     /// Empty until `SetRoleID`.
-    const std::string& IMID() const { return id; }
+    const std::string& IMID() const;
     /// The package's setting, the same for every player. Never log it.
     static const std::string& IMPW();
 

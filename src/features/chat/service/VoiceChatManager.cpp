@@ -52,7 +52,18 @@ const LifecycleHook kLostHook = LifecycleHook::On(Lifecycle::ConnectionLost, Lea
 
 REFLECT(VoiceChatManager);
 
+VoiceChatManager& VoiceChatManager::Singleton() {
+    PATCHABLE_STATIC(VoiceChatManager::Singleton);
+    return *Instance();
+}
+
+Platform::IVoiceChat& VoiceChatManager::Service() {
+    PATCHABLE(VoiceChatManager::Service);
+    return *m_service;
+}
+
 void VoiceChatManager::OnCreate() {
+    PATCHABLE(VoiceChatManager::OnCreate);
     MonoSingleton::OnCreate();
     if (&*Instance() != this) return;
     m_service = Platform::CurrentEnvironment().voiceChat;
@@ -62,20 +73,24 @@ void VoiceChatManager::OnCreate() {
 }
 
 void VoiceChatManager::OnDestroy() {
+    PATCHABLE(VoiceChatManager::OnDestroy);
     if (m_service) LeaveChannel();
 }
 
 void VoiceChatManager::OnApplicationPause(bool paused) {
+    PATCHABLE(VoiceChatManager::OnApplicationPause, paused);
     paused ? PauseChannel() : ResumeChannel();
 }
 
 void VoiceChatManager::ReadPackage() {
+    PATCHABLE(VoiceChatManager::ReadPackage);
     packageName = IsRelease() ? "IN" : "Dev";
     serverID = Clients().CServer().GetCurrentServerID();
     roleIDParamHeadLenght = static_cast<int32_t>(packageName.size() + std::to_string(serverID).size() + 2);
 }
 
 void VoiceChatManager::Init() {
+    PATCHABLE(VoiceChatManager::Init);
     ReadPackage();
     userMicMuteState.clear();
     userSpeakState.clear();
@@ -86,10 +101,12 @@ void VoiceChatManager::Init() {
 }
 
 std::string VoiceChatManager::UserID(uint32_t roleID) const {
+    PATCHABLE(VoiceChatManager::UserID, roleID);
     return fmt::format("{}_{}_{}", packageName, serverID, roleID);
 }
 
 void VoiceChatManager::JoinChannelSingleMode(int32_t roleType, uint32_t roleID, uint32_t roomID, uint32_t hostID) {
+    PATCHABLE(VoiceChatManager::JoinChannelSingleMode, roleType, roleID, roomID, hostID);
     selfRoleID = roleID;
     ReadPackage();
     currentChannelID = fmt::format("Party_{}_{}_{}_{}", packageName, serverID, hostID, roomID);
@@ -97,11 +114,13 @@ void VoiceChatManager::JoinChannelSingleMode(int32_t roleType, uint32_t roleID, 
 }
 
 void VoiceChatManager::LeaveChannel() {
+    PATCHABLE(VoiceChatManager::LeaveChannel);
     if (!isInitSDK || !isInChannel) return;
     m_service->LeaveChannelAll();
 }
 
 void VoiceChatManager::PauseChannel() {
+    PATCHABLE(VoiceChatManager::PauseChannel);
     if (!isInitSDK || !isInChannel || m_isPaused) return;
     m_isPaused = true;
     m_speakerMutedBeforePause = m_service->GetSpeakerMute();
@@ -111,6 +130,7 @@ void VoiceChatManager::PauseChannel() {
 }
 
 void VoiceChatManager::ResumeChannel() {
+    PATCHABLE(VoiceChatManager::ResumeChannel);
     if (!isInitSDK || !isInChannel || !m_isPaused) return;
     m_isPaused = false;
     m_service->ResumeChannel();
@@ -120,47 +140,57 @@ void VoiceChatManager::ResumeChannel() {
 }
 
 void VoiceChatManager::ChangeRoleTypeListener() {
+    PATCHABLE(VoiceChatManager::ChangeRoleTypeListener);
     m_service->SetUserRole(VoiceChatRole::Listener);
 }
 
 void VoiceChatManager::ChangeRoleTypeFree() {
+    PATCHABLE(VoiceChatManager::ChangeRoleTypeFree);
     m_service->SetUserRole(VoiceChatRole::Free);
 }
 
 void VoiceChatManager::SetSpeakerMute(bool mute) {
+    PATCHABLE(VoiceChatManager::SetSpeakerMute, mute);
     m_service->SetSpeakerMute(mute);
 }
 
 bool VoiceChatManager::GetSpeakerMute() const {
+    PATCHABLE(VoiceChatManager::GetSpeakerMute);
     return m_service->GetSpeakerMute();
 }
 
 void VoiceChatManager::SetMicrophoneMute(bool mute) {
+    PATCHABLE(VoiceChatManager::SetMicrophoneMute, mute);
     userMicMuteState[selfRoleID] = mute;
     m_service->SetMicrophoneMute(mute);
 }
 
 bool VoiceChatManager::GetMicrophoneMute() const {
+    PATCHABLE(VoiceChatManager::GetMicrophoneMute);
     if (!isInitSDK || !isInChannel) return true;
     return m_service->GetMicrophoneMute();
 }
 
 void VoiceChatManager::SetListenOtherVoice(uint32_t roleID, bool on) {
+    PATCHABLE(VoiceChatManager::SetListenOtherVoice, roleID, on);
     if (!isInitSDK || !isInChannel) return;
     m_service->SetListenOtherVoice(UserID(roleID), on);
 }
 
 bool VoiceChatManager::GetUserMicMuteState(uint32_t roleID) const {
+    PATCHABLE(VoiceChatManager::GetUserMicMuteState, roleID);
     const auto found = userMicMuteState.find(roleID);
     return found == userMicMuteState.end() || found->second;
 }
 
 bool VoiceChatManager::GetUserSpeakState(uint32_t roleID) const {
+    PATCHABLE(VoiceChatManager::GetUserSpeakState, roleID);
     const auto found = userSpeakState.find(roleID);
     return found != userSpeakState.end() && found->second;
 }
 
 uint32_t VoiceChatManager::GetParamRoleID(const std::string& param) const {
+    PATCHABLE(VoiceChatManager::GetParamRoleID, param);
     if (roleIDParamHeadLenght < 0 || param.size() <= static_cast<size_t>(roleIDParamHeadLenght)) return 0;
     const std::string_view digits = std::string_view(param).substr(static_cast<size_t>(roleIDParamHeadLenght));
     uint32_t roleID = 0;
@@ -169,6 +199,7 @@ uint32_t VoiceChatManager::GetParamRoleID(const std::string& param) const {
 }
 
 void VoiceChatManager::OnJoined() {
+    PATCHABLE(VoiceChatManager::OnJoined);
     isInChannel = true;
     if (AppInterface::SceneModule && AppInterface::SceneModule->GetCurrentSceneType() != SceneType::PartyRoom) {
         return LeaveChannel();
@@ -182,12 +213,14 @@ void VoiceChatManager::OnJoined() {
 }
 
 void VoiceChatManager::SetOtherMic(uint32_t roleID, bool mute) {
+    PATCHABLE(VoiceChatManager::SetOtherMic, roleID, mute);
     tempRoleID = roleID;
     userMicMuteState[roleID] = mute;
     Events().FireNow(this, Event::VoiceChatChangeMicMuteEventArgs::Create(roleID, mute));
 }
 
 void VoiceChatManager::OnVoiceMessage(const std::string& text) {
+    PATCHABLE(VoiceChatManager::OnVoiceMessage, text);
     // Four parts, split at the first three commas; the last may hold commas of its own.
     std::vector<std::string_view> parts;
     std::string_view rest = text;

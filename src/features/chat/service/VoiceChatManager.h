@@ -22,10 +22,10 @@ public:
     static constexpr int32_t kRoleFree = 1;
     static constexpr int32_t kRoleListener = 3;
 
-    static VoiceChatManager& Singleton() { return *Instance(); }
+    static VoiceChatManager& Singleton();
 
     /// The service, for tests.
-    Platform::IVoiceChat& Service() { return *m_service; }
+    Platform::IVoiceChat& Service();
 
     void Init();
     void JoinChannelSingleMode(int32_t roleType, uint32_t roleID, uint32_t roomID, uint32_t hostID);
