@@ -11,6 +11,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
+#include "sandbox/rank/Scores.h"
 #include "sandbox/room/Room.h"
 
 namespace Sandbox {
@@ -162,7 +163,10 @@ void OnSendGift(Session& session, const GameMsg_C2S_Kinfolk_SendGift& request) {
         return refuse(theirs ? kNotAGift : kNotKinfolk);
     }
     if (!Take(game, self, {ItemInfo{request.m_nItemType, request.m_nItemCount}})) return refuse(kNotEnoughGifts);
-    const uint32_t exp = mine->relation.m_nExp + item->f_Assignment * request.m_nItemCount;
+    const uint32_t worth = item->f_Assignment * request.m_nItemCount;
+    AddRankScore(game, self, ERankingType::ERankingType_GoldMaster, worth);
+    AddRankScore(game, *other, ERankingType::ERankingType_GiftValue, worth);
+    const uint32_t exp = mine->relation.m_nExp + worth;
     const uint8_t level = LevelOf(exp);
     for (KinfolkMember* side : {mine, theirs}) {
         side->relation.m_nExp = exp;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "features/player/PlayerMessages.h"
+#include "sandbox/rank/Scores.h"
 
 namespace Sandbox {
 namespace {
@@ -52,6 +53,8 @@ void AddCurrency(Game& game, Role& role, CurrencyType type, uint32_t amount) {
 bool SpendCurrency(Game& game, Role& role, CurrencyType type, uint32_t amount) {
     if (Balance(role, type) < amount) return false;
     SetBalance(game, role, type, Balance(role, type) - amount);
+    if (type == CurrencyType::CurrencyType_Gem)
+        AddRankScore(game, role, Common::ERankingType::ERankingType_Gem, amount);
     return true;
 }
 
