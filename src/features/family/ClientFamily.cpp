@@ -5,12 +5,18 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/Text.h"
+#include "data/tables/Config_t_family_const.h"
 #include "data/tables/Config_t_kinfolk_relation.h"
+#include "engine/text/Localization.h"
 #include "features/family/FamilyEvents.h"
+#include "features/family/ui/UI_CpConfessionWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FamilyBlock.h"
 #include "scene/RoomPlayerInfo.h"
@@ -28,11 +34,24 @@ CLIENT_SYSTEM(ClientFamily, CFamily, 27);
 
 namespace {
 
-// TODO(features/family): its `open` checks both players, and opens UI_CpConfessionWnd.
+/// The couple's rules come first: both old enough, the player over any break-up, and the target no kinfolk.
+void Confess(uint32_t roleId) {
+    const ClientFamily& family = Clients().CFamily();
+    const auto target = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(roleId);
+    if (!target) return;
+    const uint16_t minLevel = Config_t_family_const::Instance()->First().f_CoupleMinLevel;
+    if (Clients().CPlayer().RoleInfo()->RoleLevel < minLevel || target->m_nLevel < minLevel)
+        return UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("双方等级达到{0}级才能表白", minLevel));
+    if (family.CoupleIsInCD()) return UIMessageMgr::ShowMessageTips(Localize("您当前处于分手期，无法表白"));
+    if (family.IsKinfolk(roleId)) return UIMessageMgr::ShowMessageTips(Localize("对方是您的亲友，无法表白"));
+    UI::UI_CpConfessionWnd::CreateWnd(roleId, target->m_strRoleName);
+}
+
 const HUDEntry kConfess =
-    HUDEntry::Of(HUDIconEnum::interactive_cp, {.isOffered = [](const HUDMenuTarget& target) {
-                     return !target.isSelf && target.player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
-                 }});
+    HUDEntry::Of(HUDIconEnum::interactive_cp,
+                 {.open = ForMenuTarget<Confess>, .isOffered = [](const HUDMenuTarget& target) {
+                      return !target.isSelf && target.player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
+                  }});
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/text/Localization.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
+#include "features/family/ui/UI_RelationLevelUpWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
@@ -350,8 +351,7 @@ void ClientFamily::UpdateShownKinfolkLevel(const KinfolkInfo& member) {
 
 void ClientFamily::OnNotifyKinfolkRelationLevelUp(const Event::NotifyKinfolkRelationLevelUpEventArgs& event) {
     PATCHABLE(ClientFamily::OnNotifyKinfolkRelationLevelUp, event);
-    // TODO(features/family): UI_RelationLevelUpWnd::CreateWnd with event.Info.
-    (void)event;
+    UI::UI_RelationLevelUpWnd::CreateWnd(event.Info);
 }
 
 }  // namespace Modules::Client

@@ -20,6 +20,7 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/family/FamilyEvents.h"
+#include "features/family/ui/UI_OtherKinfolkWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
 #include "features/hud/HUDFunctions.h"
@@ -77,8 +78,7 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
     // ui_social_request.
     btnChat->SetActive(false);
     WhenClicked(btnAddFriend, Bind(this, &UI_OtherPlayerInfo::OnClickAddFriend));
-    // TODO(features/family): btnFamily (OnFamilyClick) opens UI_OtherKinfolkWnd::CreateWnd with playerInfo.
-    btnFamily->SetActive(false);
+    WhenClicked(btnFamily, Bind(this, [this] { UI_OtherKinfolkWnd::CreateWnd(playerInfo); }));
 }
 
 void UI_OtherPlayerInfo::Listen(Listening& on) {

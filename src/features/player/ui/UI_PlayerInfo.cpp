@@ -24,6 +24,8 @@
 #include "features/club/ClientDanceClub.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
+#include "features/family/ui/UI_CpApplyListWnd.h"
+#include "features/family/ui/UI_KinfolkWnd.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
@@ -319,14 +321,12 @@ void UI_PlayerInfo::OnClickTitle() {
 
 void UI_PlayerInfo::OnClickFamily() {
     PATCHABLE(UI_PlayerInfo::OnClickFamily);
-    // TODO(features/family): UI_KinfolkWnd::CreateWnd.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_KinfolkWnd::CreateWnd();
 }
 
 void UI_PlayerInfo::OnLoveLetterClick() {
     PATCHABLE(UI_PlayerInfo::OnLoveLetterClick);
-    // TODO(features/family): UI_CpApplyListWnd::CreateWnd.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_CpApplyListWnd::CreateWnd();
 }
 
 }  // namespace Modules::UI
