@@ -9,6 +9,7 @@
 #include "data/tables/Config_t_kinfolk_relation.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/friend/Friends.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/rank/Scores.h"
@@ -31,6 +32,7 @@ enum Refusal : uint32_t {
     kNotAGift,
     kNotEnoughGifts,
     kCoupleIsNoKinfolkToEnd,
+    kNotFriends = 55824,
 };
 
 /// Places in the family window beside the couple's.
@@ -103,7 +105,7 @@ void OnInvite(Session& session, const GameMsg_C2S_Kinfolk_Invite& request) {
     if (self.Section<Kinfolk>().Find(other->id)) return session.Send<Reply>(kAlreadyKinfolk);
     if (KinfolkCount(self) >= kMaxKinfolk || KinfolkCount(*other) >= kMaxKinfolk)
         return session.Send<Reply>(kKinfolkFull);
-    // TODO(features/friend): refuse players who are not friends, once friendships are kept here.
+    if (!self.Section<Friends>().IsFriend(other->id)) return session.Send<Reply>(kNotFriends);
 
     std::vector<KinfolkInvite>& invites = other->Section<Kinfolk>().invites;
     std::erase_if(invites, [&](const KinfolkInvite& invite) { return invite.m_nInviterID == self.id; });
@@ -252,6 +254,17 @@ void JoinKinfolk(Game& game, Role& sender, Role& receiver, uint8_t relationType)
     std::erase_if(sender.Section<Kinfolk>().invites,
                   [&](const KinfolkInvite& invite) { return invite.m_nInviterID == receiver.id; });
     Tell(game, sender.id, GameMsg_S2C_Kinfolk_NotifyMemberIn::Of(receiver.id, relationType, false));
+}
+
+void ForgetKinfolk(Role& a, Role& b) {
+    for (auto [side, other] : {std::pair(&a, b.id), std::pair(&b, a.id)}) {
+        Kinfolk& kinfolk = side->Section<Kinfolk>();
+        std::erase_if(kinfolk.members, [&](const KinfolkMember& member) {
+            return member.roleId == other && member.relation.m_nRelationType != Config_t_kinfolk_relation::kCouple;
+        });
+        std::erase_if(kinfolk.invites, [&](const KinfolkInvite& invite) { return invite.m_nInviterID == other; });
+        if (kinfolk.display == other && !kinfolk.Find(other)) kinfolk.display = 0;
+    }
 }
 
 void LeaveKinfolk(Game& game, Role& leaver, Role& other) {

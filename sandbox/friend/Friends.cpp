@@ -1,4 +1,5 @@
 #include "sandbox/friend/Friends.h"
+#include "sandbox/family/Kinfolk.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ void TellFriendsOfState(Game& game, Role& role, EFriendState state) {
 void Unfriend(Role& a, Role& b) {
     std::erase_if(FriendsOf(a).friends, [&](const FriendLink& link) { return link.roleId == b.id; });
     std::erase_if(FriendsOf(b).friends, [&](const FriendLink& link) { return link.roleId == a.id; });
+    ForgetKinfolk(a, b);
 }
 
 /// A simulated player takes every application after a moment, as a friendly player would, and writes a line.

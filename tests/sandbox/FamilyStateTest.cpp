@@ -6,6 +6,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
+#include "sandbox/friend/Friends.h"
 #include "sandbox/player/Profile.h"
 #include "tests/sandbox/StoreTest.h"
 
@@ -42,18 +43,21 @@ TEST_F(FamilyState, AnAcceptedInvitationBindsBothSidesAndGiftsRaiseTheirIntimacy
     Server(options).Run([](Game& game) {
         Role& mira = game.CreateRole("Mira");
         Role& lena = game.CreateRole("Lena");
+        Befriend(game, mira, lena);
         Session& miraSession = game.OpenSession();
         Session& lenaSession = game.OpenSession();
         const Codes mine(miraSession), theirs(lenaSession);
         miraSession.Enter(mira);
         lenaSession.Enter(lena);
 
-        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(2)));  // brothers, for two girls
+        const uint32_t stranger = game.CreateRole("Noa").id;
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(stranger, uint8_t(3)));  // kin are chosen among friends
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(2)));    // brothers, for two girls
         miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(1)));  // a couple comes by confession
         miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(3)));
         lenaSession.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(true, mira.id));
         lenaSession.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(true, mira.id));
-        EXPECT_THAT(mine.codes, ElementsAre(55813, 55812, 0));
+        EXPECT_THAT(mine.codes, ElementsAre(55824, 55813, 55812, 0));
         EXPECT_THAT(theirs.codes, ElementsAre(0, 55816));
         ASSERT_TRUE(lena.Section<Kinfolk>().Find(mira.id));
         EXPECT_TRUE(lena.Section<Kinfolk>().Find(mira.id)->relation.m_bSender) << "Mira offered it";
@@ -62,7 +66,7 @@ TEST_F(FamilyState, AnAcceptedInvitationBindsBothSidesAndGiftsRaiseTheirIntimacy
         miraSession.Request(GameMsg_C2S_Kinfolk_SendGift::Of(lena.id, 4102u, uint8_t(4)));
         miraSession.Request(GameMsg_C2S_Kinfolk_SendGift::Of(lena.id, 4102u, uint8_t(4)));
         miraSession.Request(GameMsg_C2S_Kinfolk_SendGift::Of(lena.id, 4102u, uint8_t(0)));
-        EXPECT_THAT(mine.codes, ElementsAre(55813, 55812, 0, 0, 55819, 55818));
+        EXPECT_THAT(mine.codes, ElementsAre(55824, 55813, 55812, 0, 0, 55819, 55818));
         EXPECT_EQ(CountOf(mira, 4102), 1u);
         const Common::KinfolkRelation& relation = lena.Section<Kinfolk>().Find(mira.id)->relation;
         EXPECT_EQ(std::pair(relation.m_nLevel, relation.m_nExp), std::pair(uint8_t(2), 200u));

@@ -10,6 +10,7 @@
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
 #include "ui/reddot/ClientRedPoint.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
 namespace {
@@ -94,6 +95,10 @@ TEST_F(KinfolkClient, OnlyARiseOfLevelIsANoticeAndAStrangersPushChangesNothing) 
     EXPECT_EQ(std::pair(updates, levelUps), std::pair(1, 0));
     Push<GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy>(3u, uint8_t(3), 900u);
     EXPECT_EQ(std::pair(updates, levelUps), std::pair(2, 1));
+    EXPECT_TRUE(UI::UIManager::ContainsShowing(UI::UIFlag::ui_relation_level_up)) << "the notice opens";
+    // This test has no fonts for the notice's labels.
+    while (log.TakeError("No default font has been set")) {
+    }
     Push<GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy>(3u, uint8_t(1), 0u);
     EXPECT_EQ(std::pair(updates, levelUps), std::pair(3, 1)) << "a fall is no level-up";
     EXPECT_EQ(held->m_nExp, 0u) << "everyone who holds the record sees the change";

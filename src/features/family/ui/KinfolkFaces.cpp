@@ -1,18 +1,24 @@
 #include "features/family/ui/KinfolkFaces.h"
 
+#include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
+#include "features/friend/ClientFriend.h"
+#include "features/friend/FriendData.h"
 
 namespace Modules::UI {
 
 std::vector<PlayerBaseInfo> FriendFaces() {
-    // TODO(features/friend): the friend list (ClientFriend::FriendList).
-    return {};
+    std::vector<PlayerBaseInfo> faces;
+    for (const Client::FriendDataPtr& friendData : Clients().CFriend().FriendList) {
+        if (friendData) faces.push_back(friendData->GetBaseInfo());
+    }
+    return faces;
 }
 
 std::optional<PlayerBaseInfo> FriendFaceOf(uint32_t roleId) {
-    // TODO(features/friend): the friend record of that role (ClientFriend::GetFriendData).
-    (void)roleId;
-    return std::nullopt;
+    const Client::FriendDataPtr friendData = Clients().CFriend().GetFriendData(roleId);
+    if (!friendData) return std::nullopt;
+    return friendData->GetBaseInfo();
 }
 
 std::string CallOf(uint8_t relationType, bool kinfolkIsSender) {

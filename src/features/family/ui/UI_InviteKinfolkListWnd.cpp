@@ -9,6 +9,7 @@
 #include "features/family/ClientFamily.h"
 #include "features/family/ui/KinfolkFaces.h"
 #include "features/family/ui/UI_InviteKinfolkWnd.h"
+#include "features/friend/FriendEvents.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"
@@ -73,8 +74,7 @@ void UI_InviteKinfolkListWnd::InitWndOnAwake() {
 
 void UI_InviteKinfolkListWnd::Listen(Listening& on) {
     PATCHABLE(UI_InviteKinfolkListWnd::Listen, on);
-    // TODO(features/friend): FriendRemoveResEventArgs calls OnFriendRemoved.
-    (void)on;
+    on.Event<Event::FriendRemoveResEventArgs>(Bind(this, &UI_InviteKinfolkListWnd::OnFriendRemoved));
 }
 
 void UI_InviteKinfolkListWnd::OnShow(const std::vector<PlayerBaseInfo>* friends) {
