@@ -272,7 +272,7 @@ TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
     WaitForText("[FF0000]Renamed");
 
     Tap("btnFindRoom");
-    WaitForText("Type a room number first.");
+    WaitForText("You have not typed anything yet.");
     Type("inputFindRoom", "12a");
     Tap("btnFindRoom");
     WaitForText("That is not a room number.");
