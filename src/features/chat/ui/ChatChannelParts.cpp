@@ -18,13 +18,20 @@
 #include "engine/reflect/Class.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/chat/ChatFriends.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 
 namespace Modules::UI {
+
+namespace {
+
+/// How far right of the head icon the menu's middle lies, and how far from the window's middle it may go up or down.
+constexpr float kBesideIcon = 140;
+constexpr float kLowestCentre = 220;
+
+}  // namespace
 
 REFLECT(UI_UnreadPanel);
 REFLECT(UI_TargetMenu);
@@ -83,10 +90,14 @@ void UI_TargetMenu::OnCreate() {
 void UI_TargetMenu::Show(float x, float y, float z, const PlayerBaseInfo& player, UI_ChatChannelWnd& window) {
     PATCHABLE(UI_TargetMenu::Show, x, y, z, player, window);
     GetNode().SetPosition({x, y, z});
+    // Beside the head icon, and wholly inside the chat window however low the line is.
+    Vec3 local = GetNode().LocalPosition() + Vec3(kBesideIcon, 0, 0);
+    local.y = std::clamp(local.y, -kLowestCentre, kLowestCentre);
+    GetNode().SetLocalPosition(local);
     Parent = Handle<UI_ChatChannelWnd>(&window);
     RoleSnap = player;
-    if (GotFriend) GotFriend->SetActive(!Client::ChatFriends::IsFriend(player.m_nRoleID));
-    if (AddBlackList) AddBlackList->SetActive(!Client::ChatFriends::IsInBlackList(player.m_nRoleID));
+    if (GotFriend) GotFriend->SetActive(!Clients().CFriend().IsFriend(player.m_nRoleID));
+    if (AddBlackList) AddBlackList->SetActive(!Clients().CFriend().IsInBlackList(player.m_nRoleID));
     GetNode().SetActive(true);
 }
 

@@ -237,7 +237,10 @@ void UI_ChatChannelUnit::PlaceStickers(const std::vector<Client::StickerInfo>& s
         const Handle<UI_ChatSticker> sticker = baseWnd->GetStickerUnit(Content->GetNode());
         if (!sticker) continue;
         sticker->GetNode().SetLocalScale({kStickerScale, kStickerScale, 1});
-        sticker->Show(placement);
+        // The layout gives the top of the sticker's line; the sticker stands in the middle of it.
+        Client::StickerInfo centred = placement;
+        centred.pos.y -= Content->LinePitch() / 2;
+        sticker->Show(centred);
         StickerList.push_back(sticker);
     }
 }

@@ -249,6 +249,12 @@ void UI_ChatSimpleWnd::OnShowWnd(const UIWndData& data) {
     RefreshChatShow();
 }
 
+void UI_ChatSimpleWnd::OnReadShow() {
+    PATCHABLE(UI_ChatSimpleWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    RefreshChatShow();
+}
+
 void UI_ChatSimpleWnd::InitChatInfo() {
     PATCHABLE(UI_ChatSimpleWnd::InitChatInfo);
     infoList.clear();
@@ -320,6 +326,8 @@ void UI_ChatSimpleWnd::OnPhotoGraphWndChangeShow(UIFlag window, bool shown) {
 void UI_ChatSimpleWnd::OnRefreshChat(const Event::ChatRefreshEventArgs& event) {
     PATCHABLE(UI_ChatSimpleWnd::OnRefreshChat, event);
     if (!event.Info || event.Info->Channel != Client::EChatShowTag::Current) return;
+    // A line told of after the strip copied the chat's list is in it already.
+    if (std::ranges::find(infoList, event.Info) != infoList.end()) return;
     Append(event.Info);
     if (event.Info->SenderIsSelf() || !commonDFSSV->IsLocked()) RefreshChatShow();
 }

@@ -80,6 +80,8 @@ class UI_ChatSimpleWnd final : public UIPanelBase, public UI_Cell_ChatSimple::IH
     static void Create();
 
     void OnShowWnd(const UIWndData& data) override;
+    /// The strip's node is active from here on, so the list is drawn now.
+    void OnReadShow() override;
     void InitChatInfo();
     void RefreshChatShow();
     void ShowEmojiPanel();

@@ -21,9 +21,9 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/chat/ChatFriends.h"
 #include "features/chat/ClientChat.h"
 #include "features/friend/ClientFriend.h"
+#include "features/friend/FriendData.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"
@@ -32,27 +32,36 @@ namespace Modules::UI {
 
 namespace {
 
-/// Where the list and the strangers' header stand, by which group is open.
-constexpr Vec3 kFriendListAt{40, -6, 0}, kStrangerListAt{40, -61, 0};
-constexpr Vec3 kStrangerHeaderAt{88, -55, 0};
+/// Where the list and the strangers' header stand below the friends' header, from the list's top left corner: the
+/// open group's list follows its header, and the strangers' header follows the friends' list when that is open.
+constexpr Vec3 kFriendListAt{0, -68, 0}, kStrangerListAt{0, -124, 0};
+constexpr Vec3 kStrangerHeaderAt{0, -68, 0};
+constexpr float kListGap = 6;
+constexpr size_t kMostRowsShown = 6;
 constexpr float kHeaderSlideSeconds = 0.2f;
 constexpr double kHideScrollAfter = 0.2;
 constexpr float kSpringStrength = 10;
 
 /// The player's friends, in the friends system's order.
 std::vector<PlayerBaseInfo> Friends() {
-    // TODO(features/friend): one row per friend of ClientFriend::FriendList (ClientFriendData::GetBaseInfo).
-    return {};
+    std::vector<PlayerBaseInfo> rows;
+    for (const auto& data : Clients().CFriend().FriendList) {
+        if (data) rows.push_back(data->GetBaseInfo());
+    }
+    return rows;
+}
+
+bool IsFriend(uint32_t roleID) {
+    return Clients().CFriend().IsFriend(roleID);
 }
 
 bool IsOnlineFriend(uint32_t roleID) {
-    // TODO(features/friend): ClientFriend::IsFriendOnline.
-    (void)roleID;
-    return false;
+    return Clients().CFriend().IsFriendOnline(roleID);
 }
 
 bool IsOfflineFriend(uint32_t roleID) {
-    return Client::ChatFriends::IsFriend(roleID) && !IsOnlineFriend(roleID);
+    const auto data = Clients().CFriend().GetFriendData(roleID);
+    return data && !data->IsOnline();
 }
 
 }  // namespace
@@ -155,8 +164,7 @@ void UI_PopFriends::InitWrap() {
 
 void UI_PopFriends::InitWnd() {
     PATCHABLE(UI_PopFriends::InitWnd);
-    const ShowTag group =
-        !CurSelectRole || Client::ChatFriends::IsFriend(CurSelectRole->m_nRoleID) ? ShowTag::Friend : ShowTag::Stranger;
+    const ShowTag group = !CurSelectRole || IsFriend(CurSelectRole->m_nRoleID) ? ShowTag::Friend : ShowTag::Stranger;
     // Choosing the group that is already the chosen one opens it when it is closed.
     CurSelectType = group;
     OnTypeSelect(group);
@@ -167,7 +175,7 @@ void UI_PopFriends::InitWnd() {
     lblFriendCount->SetText(fmt::format("{}/{}", online, friendRows.size()));
     int strangers = 0;
     for (const auto& [roleID, whisper] : Clients().CChat().WhisperChatInfoMapping()) {
-        if (!Client::ChatFriends::IsFriend(roleID)) ++strangers;
+        if (!IsFriend(roleID)) ++strangers;
     }
     lblStrangerCount->SetText(fmt::format("({})", strangers));
 }
@@ -235,14 +243,14 @@ void UI_PopFriends::CheckData() {
     } else {
         const auto& whispers = chat.WhisperChatInfoMapping();
         for (auto entry = whispers.rbegin(); entry != whispers.rend(); ++entry) {
-            if (!Client::ChatFriends::IsFriend(entry->first)) UnitData.push_back(entry->second->Target);
+            if (!IsFriend(entry->first)) UnitData.push_back(entry->second->Target);
         }
     }
     std::ranges::stable_sort(UnitData, [this](const auto& a, const auto& b) { return SortByUpdateTime(a, b); });
     if (CurSelectType == ShowTag::Stranger && CurSelectRole && RowOf(CurSelectRole->m_nRoleID) < 0) {
         // A stranger chosen before any line with them still shows, at the top.
         const auto whisper = chat.GetWhisperInfoByID(CurSelectRole->m_nRoleID);
-        if (!whisper || !Client::ChatFriends::IsFriend(CurSelectRole->m_nRoleID)) {
+        if (!whisper || !IsFriend(CurSelectRole->m_nRoleID)) {
             UnitData.insert(UnitData.begin(), *CurSelectRole);
         }
     }
@@ -289,11 +297,11 @@ void UI_PopFriends::OpenPanelView() {
     const bool friendsOpen = CurSelectType == ShowTag::Friend;
     viewRoot->SetLocalPosition(friendsOpen ? kFriendListAt : kStrangerListAt);
     // With the friends open, the strangers' header slides below their list.
-    const float listBottom =
-        -static_cast<float>(WrapHelper->cellHeight * std::min<size_t>(UnitData.size(), kRowsInView + 1));
+    const float listHeight =
+        static_cast<float>(WrapHelper->cellHeight) * static_cast<float>(std::min(UnitData.size(), kMostRowsShown));
     tagStranger->SetLocalPosition(kStrangerHeaderAt);
     if (friendsOpen) {
-        PositionTween::Begin(*tagStranger, kHeaderSlideSeconds, kStrangerHeaderAt + Vec3(0, listBottom, 0));
+        PositionTween::Begin(*tagStranger, kHeaderSlideSeconds, kFriendListAt - Vec3(0, listHeight + kListGap, 0));
     }
     if (trFriendArrow) friendsOpen ? trFriendArrow->PlayForward() : trFriendArrow->PlayReverse();
     if (trStrangerArrow) friendsOpen ? trStrangerArrow->PlayReverse() : trStrangerArrow->PlayForward();

@@ -1,0 +1,184 @@
+// The chat windows: lines of others, the own and the system's in their cells, stickers, a voice line, a line that reads
+// like markup, the unread badge while the player reads older lines, the player menu, the private tab with the partner
+// list, the emoji picker and the settings.
+
+#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/ui/ChatChannelParts.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
+#include "features/chat/ui/UI_ChatSimpleWnd.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/widgets/DynamicFlexibleSizeScrollView.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Common;
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+using Client::ChatInfo;
+using Client::EChatShowTag;
+
+PlayerBaseInfo Speaker(uint32_t roleID, std::string name, SexType sex, uint8_t vip = 0) {
+    PlayerBaseInfo player;
+    player.m_nRoleID = roleID;
+    player.m_strRoleName = std::move(name);
+    player.m_nSex = sex;
+    player.m_nVIPLevel = vip;
+    return player;
+}
+
+/// A line as the messaging service hands it to the chat system.
+Client::ChatInfoPtr Line(EChatShowTag tag, std::optional<PlayerBaseInfo> sender, std::string content) {
+    auto line = std::make_shared<ChatInfo>();
+    line->Channel = tag;
+    line->sender = std::move(sender);
+    line->Content = std::move(content);
+    line->time = 1'700'000'000;
+    return line;
+}
+
+/// What the chat system does with a line that the messaging service delivered: files it, and tells the windows.
+void Deliver(const Client::ChatInfoPtr& line) {
+    Clients().CChat().OnChatResponseTest(line, "");
+}
+
+UI_ChatChannelWnd& ChatWindow() {
+    return static_cast<UI_ChatChannelWnd&>(*UIManager::GetUIWnd(UIFlag::ui_chat_channel));
+}
+
+DynamicFlexibleSizeScrollView& ChatList(Journey& player) {
+    return *player.Find("ui_chat_channel/ChatDFSSV").GetComponent<DynamicFlexibleSizeScrollView>();
+}
+
+const PlayerBaseInfo kMira = Speaker(20001, "Mira", SexType::Girl, 3);
+const PlayerBaseInfo kOrion = Speaker(20002, "Orion", SexType::Boy);
+
+TEST_F(Journey, ChatWindows) {
+    LogIn();
+    const PlayerBaseInfo self = Speaker(LocalRole::RoleID(), "Stella", SexType::Girl);
+    for (int i = 0; i < 24; ++i) {
+        Deliver(
+            Line(EChatShowTag::World, i % 2 ? kMira : kOrion,
+                 i % 3 ? "Anyone up for a duet in room 3?" : "今晚的舞会几点开始？我想穿新衣服去跳舞，大家一起来吧！"));
+    }
+    Deliver(Line(EChatShowTag::World, kMira, "[ff0000]not red[-] #002 stays a smile"));
+    auto voice = Line(EChatShowTag::World, kOrion, "");
+    voice->IsVoice = true;
+    voice->VoiceDuration = 5;
+    voice->RequestID = 77;
+    Deliver(voice);
+    Deliver(Line(EChatShowTag::World, self, "See you there! #001"));
+
+    UIManager::ShowUISync(UIFlag::ui_chat_channel, EChatShowTag::World);
+    WaitFor("ui_chat_channel/ChatDFSSV");
+    StepSeconds(0.5);
+    DynamicFlexibleSizeScrollView& list = ChatList(*this);
+    EXPECT_EQ(list.Lines().size(), 27u);
+    EXPECT_LE(list.Cells().size(), 14u) << "only the cells around what shows";
+    EXPECT_FALSE(list.IsLocked());
+    const std::string shown = Text("ui_chat_channel/ChatDFSSV");
+    EXPECT_NE(shown.find("[ff0000]not red[-]"), std::string::npos) << "what a player wrote shows as written";
+    EXPECT_NE(shown.find("5\u2033"), std::string::npos) << "the voice line shows its seconds";
+    Shot("world");
+
+    // Reading older lines: others' new lines wait below and are counted, and the badge brings the view down.
+    Drag("ui_chat_channel/ChatDFSSV", {0, -260});
+    StepSeconds(1);
+    ASSERT_TRUE(list.IsLocked());
+    for (int i = 0; i < 3; ++i) Deliver(Line(EChatShowTag::World, kMira, fmt::format("New line {}", i + 1)));
+    Step();
+    EXPECT_EQ(Find("ui_chat_channel/UnreadPanel").GetComponent<UI_UnreadPanel>()->UnreadCount(), 3);
+    // A line of another tab never joins the list shown.
+    Deliver(Line(EChatShowTag::Guild, kMira, "club only"));
+    Step();
+    EXPECT_EQ(Find("ui_chat_channel/UnreadPanel").GetComponent<UI_UnreadPanel>()->UnreadCount(), 3);
+    Shot("unread");
+    UI_UnreadPanel& unread = *Find("ui_chat_channel/UnreadPanel").GetComponent<UI_UnreadPanel>();
+    Tap("ui_chat_channel/unreadBadge");
+    StepSeconds(2);
+    EXPECT_EQ(unread.UnreadCount(), 0) << "the glide reached the newest line";
+    EXPECT_FALSE(IsShown("ui_chat_channel/unreadBadge"));
+    EXPECT_NE(Text("ui_chat_channel/ChatDFSSV").find("New line 3"), std::string::npos);
+
+    // Sending without a horn on the horn tab is refused with its tip, and the text stays.
+    TapText("Horn");
+    Type("ui_chat_channel/ChatInput", "hello");
+    Tap("ui_chat_channel/SendMsg");
+    WaitForText("Only horns can speak on the horn channel");
+    EXPECT_EQ(Find("ui_chat_channel/ChatInput").GetComponent<TextInput>()->Text(), "hello");
+
+    // The emoji picker puts a code into the input line.
+    TapText("World");
+    Tap("ui_chat_channel/EmojiBtn");
+    StepSeconds(0.5);
+    Shot("emoji");
+    Tap("ui_chat_channel/unit2");
+    EXPECT_EQ(Find("ui_chat_channel/ChatInput").GetComponent<TextInput>()->Text(), "#003");
+    Tap("ui_chat_channel/EmojiBtn");
+
+    // Another player's head icon opens the menu, whose whisper entry opens the private chat with the partner list.
+    Tap("ui_chat_channel/oAvatar");
+    WaitFor("ui_chat_channel/TargetMenu");
+    Shot("menu");
+    Tap("ui_chat_channel/menuWhisper");
+    WaitFor("ui_pop_friends");
+    ASSERT_TRUE(ChatWindow().CurWhisperRoleSnap());
+    EXPECT_EQ(Clients().CChat().CurrentSelectChannel, EChatShowTag::Private);
+    StepSeconds(0.5);
+    Shot("private");
+
+    // The settings' shops.
+    Tap("ui_chat_channel/Setting");
+    WaitFor("ui_chat_setting");
+    StepSeconds(0.5);
+    Shot("settings");
+    TapText("Bubble");
+    StepSeconds(0.5);
+    Shot("bubbles");
+    Tap("ui_chat_setting/btnClose");
+    WaitForGone("ui_chat_setting");
+
+    Tap("ui_chat_channel/BtnClose");
+    WaitForGone("ui_chat_channel");
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_pop_friends)) << "the partner list goes with the chat window";
+}
+
+TEST_F(Journey, ChatStrip) {
+    LogIn();
+    const PlayerBaseInfo self = Speaker(LocalRole::RoleID(), "Stella", SexType::Girl);
+    for (int i = 0; i < 6; ++i) Deliver(Line(EChatShowTag::Current, i % 2 ? kMira : kOrion, "Nice moves! #004"));
+    Deliver(Line(EChatShowTag::World, kMira, "a world line"));
+    UI_ChatSimpleWnd::Create();
+    WaitFor("ui_chat_simple/commonDFSSV");
+    StepSeconds(0.5);
+    auto& strip = static_cast<UI_ChatSimpleWnd&>(*UIManager::GetUIWnd(UIFlag::ui_chat_simple));
+    EXPECT_EQ(strip.Lines().size(), 6u) << "only the room's lines";
+
+    auto gift = std::make_shared<Client::GiftChatInfo>();
+    gift->sender = Speaker(20003, "#101", SexType::Boy);
+    gift->giftReceiver = self;
+    gift->giftCount = 3;
+    strip.AddGiftLine(gift);
+    Deliver(Line(EChatShowTag::Current, self, "Thanks!"));
+    StepSeconds(0.5);
+    const std::string shown = Text("ui_chat_simple/commonDFSSV");
+    EXPECT_NE(shown.find("#101 gave Stella"), std::string::npos)
+        << "a name that reads like a sticker code stays a name";
+    Shot("strip");
+
+    Tap("ui_chat_simple/btnChatShrink");
+    WaitFor("ui_chat_channel");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("ui_chat_simple/commonDFSSV")) << "the strip gives way to the chat window";
+    Tap("ui_chat_channel/BtnClose");
+    WaitFor("ui_chat_simple/commonDFSSV");
+}
+
+}  // namespace
