@@ -109,8 +109,7 @@ void UI_TargetMenu::TalkTo() {
 
 void UI_TargetMenu::OnAddFriendClick() {
     PATCHABLE(UI_TargetMenu::OnAddFriendClick);
-    // TODO(features/friend): ClientFriend::SendMsgFriendApply(RoleSnap.m_nRoleID, RoleSnap.m_nSex,
-    // RoleSnap.m_strRoleName).
+    Clients().CFriend().SendMsgFriendApply(RoleSnap.m_nRoleID, RoleSnap.m_nSex, RoleSnap.m_strRoleName);
     Close();
 }
 

@@ -25,6 +25,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ClientChat.h"
+#include "features/chat/service/IMManager.h"
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/ChatChannelUnitCtrl.h"
 #include "features/chat/ui/ChatPropEvents.h"
@@ -146,7 +147,7 @@ void UI_ChatChannelWnd::OnShowWnd(const UIWndData& data) {
     UIPanelBase::OnShowWnd(data);
     Client::ClientChat& chat = Clients().CChat();
     chat.SendStickerHandler = Bind(this, &UI_ChatChannelWnd::SendSticker);
-    // TODO(features/chat/service): set the messaging wrapper's voice-play completion hook to OnVoicePlayComplete.
+    Client::IMManager::Instance().OnVoicePlayComplete = Bind(this, &UI_ChatChannelWnd::OnVoicePlayComplete);
 
     isPartyRoom = CurrentRoom().RoomType() == ERoomType::ERoomType_Party;
     if (!isPartyRoom && chat.CurrentSelectChannel == EChatShowTag::Audience) {
@@ -184,7 +185,7 @@ void UI_ChatChannelWnd::OnReadShow() {
 
 void UI_ChatChannelWnd::OnHideWnd() {
     PATCHABLE(UI_ChatChannelWnd::OnHideWnd);
-    // TODO(features/chat/service): clear the messaging wrapper's voice-play completion hook.
+    Client::IMManager::Instance().OnVoicePlayComplete = {};
     m_popOpener.Stop();
     Client::ClientChat& chat = Clients().CChat();
     chat.LastSelectChannel = chat.CurrentSelectChannel;
@@ -544,8 +545,7 @@ void UI_ChatChannelWnd::StopRecording(bool cancel) {
     PATCHABLE(UI_ChatChannelWnd::StopRecording, cancel);
     if (!m_recording) return;
     m_recording = false;
-    // TODO(features/chat/service): IMManager::OnLeaveVoice(cancel) stops the recording and sends or drops it.
-    (void)cancel;
+    Client::IMManager::Instance().OnLeaveVoice(cancel);
 }
 
 void UI_ChatChannelWnd::OnVoiceClick(UI_ChatChannelUnit& cell) {
