@@ -2,58 +2,13 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/Files.h"
-#include "tests/support/Folders.h"
-
-extern char** environ;
+#include "tests/journeys/harness/SandboxProcess.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class SandboxProgram {
-public:
-    SandboxProgram(const fs::path& store, const fs::path& config) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "glimmerly-sandbox";
-        std::vector<std::string> args{program.string(), "--content", Testing::ContentFolder().string(), "--store",
-                                      store.string(),   "--package-config", config.string()};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) m_pid = 0;
-    }
-
-    ~SandboxProgram() { Kill(); }
-
-    bool Running() const { return m_pid > 0; }
-
-    void Kill() {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = 0;
-    }
-
-private:
-    pid_t m_pid = 0;
-};
-
-bool WaitForFile(const fs::path& file) {
-    for (int tries = 0; tries < 1000; ++tries) {
-        if (fs::exists(file)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 /// A socket connected to the loopback address, or -1.
 int ConnectTo(int port) {
@@ -67,40 +22,27 @@ int ConnectTo(int port) {
     return -1;
 }
 
-/// What a client would be started with.
-std::string ConfigOf(const fs::path& config) {
-    return Platform::ReadText(config).value_or("");
+int GamePortIn(const std::string& ports) {
+    const auto at = ports.find("\"game\":");
+    return at == std::string::npos ? 0 : std::stoi(ports.substr(at + 7));
 }
 
 TEST(SandboxProgram, KilledAndStartedAgainItListensWhereItDidSoThatAClientFindsItThere) {
-    Testing::TemporaryFolder folder;
-    const fs::path store = folder / "store.json";
-    const fs::path config = folder / "config.json";
-    std::string firstConfig;
-    int connection = -1;
-    {
-        SandboxProgram first(store, config);
-        ASSERT_TRUE(first.Running());
-        ASSERT_TRUE(WaitForFile(config));
-        firstConfig = ConfigOf(config);
-        const auto ports = Platform::ReadText(folder / "store.ports.json");
-        ASSERT_TRUE(ports);
-        const auto at = ports->find("\"game\":");
-        ASSERT_NE(at, std::string::npos);
-        const int gamePort = std::stoi(ports->substr(at + 7));
-        connection = ConnectTo(gamePort);
-        ASSERT_GE(connection, 0);
-        first.Kill();
-    }
+    Testing::SandboxProcess program;
+    program.Start();
+    const auto firstConfig = Platform::ReadText(program.PackageConfigFile());
+    const auto ports = Platform::ReadText(program.PortsFile());
+    ASSERT_TRUE(firstConfig && ports);
+    const int gamePort = GamePortIn(*ports);
+    ASSERT_NE(gamePort, 0);
+    const int connection = ConnectTo(gamePort);
+    ASSERT_GE(connection, 0);
+    program.Kill();
+
     // The connection that the killed program held still keeps its port busy, closing.
-    fs::remove(config);
-    const auto portsBefore = Platform::ReadText(folder / "store.ports.json");
-    SandboxProgram second(store, config);
-    ASSERT_TRUE(second.Running());
-    ASSERT_TRUE(WaitForFile(config));
-    EXPECT_EQ(ConfigOf(config), firstConfig);
-    EXPECT_EQ(Platform::ReadText(folder / "store.ports.json"), portsBefore);
-    const int gamePort = std::stoi(portsBefore->substr(portsBefore->find("\"game\":") + 7));
+    program.Start();
+    EXPECT_EQ(Platform::ReadText(program.PackageConfigFile()), firstConfig);
+    EXPECT_EQ(Platform::ReadText(program.PortsFile()), ports);
     const int again = ConnectTo(gamePort);
     EXPECT_GE(again, 0);
     close(again);
