@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/app/Host.h"
@@ -198,8 +201,8 @@ TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
 }
 
 TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
-    // At a file a frame for each of the ten workers, the package's thousand files took seconds in a window in the
-    // background, which is drawn ten times a second, before the login window and its music.
+    // At a file a frame for each of the ten workers, the package's thousand files took a hundred frames, ten seconds in
+    // a window in the background, which is drawn ten times a second, before the login window and its music.
     constexpr int kFiles = 400;
     std::string list = "heading\n";
     for (int i = 0; i < kFiles; ++i) {
@@ -212,6 +215,8 @@ TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
     int copyingFrames = 0;
     ASSERT_TRUE(Testing::Eventually([&] {
         run.Step();
+        // The copies run on while the frames are drawn, as they would be on a display.
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
         copyingFrames += run.GetUpdater().GetStep() == Updater::Step::CheckDecompress;
         return run.IsComplete();
     }));

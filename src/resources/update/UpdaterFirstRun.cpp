@@ -1,6 +1,8 @@
 /// The updater's copy of the package's files into the download folder, on the first run and for each new package.
 #include <chrono>
 #include <future>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
@@ -18,10 +20,9 @@ using Engine::Routine;
 namespace {
 
 constexpr int kCopyWorkers = 10;
-/// How long a worker may wait in one frame for copies that end at once. Most files take far less, so the package is not
-/// copied at a file a frame for each worker, which a window in the background, drawn ten times a second, made last
-/// seconds before the login window and its music.
-constexpr auto kCopySlice = std::chrono::milliseconds(1);
+/// The files that a worker's request copies, one after another. At a file a request the package's thousand files took a
+/// hundred frames, which a window in the background, drawn ten times a second, made a silent title screen of ten seconds.
+constexpr size_t kCopyBatch = 16;
 
 /// Leaves no partial file, which would hide the good one in the package. Runs on any thread.
 std::error_code CopyFile(const fs::path& from, const fs::path& to) {
@@ -99,20 +100,25 @@ Routine Updater::RequestDecompress() {
 
 Routine Updater::DecompressThread(std::shared_ptr<std::deque<std::string>> queue, int32_t maxCount) {
     OnMessage(Localize("正在获取版本信息..."));
-    auto sliceEnd = std::chrono::steady_clock::now() + kCopySlice;
     while (!queue->empty()) {
-        const std::string path = std::move(queue->front());
-        queue->pop_front();
-        if (path.ends_with(".meta")) {
-            Log::Error("Updater DecompressThread, Path End With .Meta : {}", path);
-        } else {
-            const auto copy = std::async(std::launch::async, CopyFile, GetBaseFilePath(path), GetSaveFilePath(path));
-            if (copy.wait_until(sliceEnd) != std::future_status::ready) {
-                co_await Engine::Until(
-                    [&] { return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-                sliceEnd = std::chrono::steady_clock::now() + kCopySlice;
+        std::vector<std::pair<fs::path, fs::path>> batch;
+        int32_t taken = 0;
+        for (; !queue->empty() && batch.size() < kCopyBatch; ++taken) {
+            const std::string path = std::move(queue->front());
+            queue->pop_front();
+            if (path.ends_with(".meta")) {
+                Log::Error("Updater DecompressThread, Path End With .Meta : {}", path);
+            } else {
+                batch.emplace_back(GetBaseFilePath(path), GetSaveFilePath(path));
             }
         }
-        OnProgress(static_cast<float>(++decompressCount) / maxCount);
+        if (!batch.empty()) {
+            const auto copy = std::async(std::launch::async, [batch = std::move(batch)] {
+                for (const auto& [from, to] : batch) CopyFile(from, to);
+            });
+            co_await Engine::Until([&] { return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        }
+        decompressCount += taken;
+        OnProgress(static_cast<float>(decompressCount) / maxCount);
     }
 }
