@@ -109,4 +109,13 @@ std::string ClientMailData::SendTimeString() const {
     return SendTime().ToString("yyyy-MM-dd HH:mm");
 }
 
+int64_t ClientMailData::DaysToExpiry(int64_t serverNow) const {
+    PATCHABLE(ClientMailData::DaysToExpiry, serverNow);
+    constexpr int64_t kDay = 24 * 3600;
+    // Signed, so that a mail past its time shows 0 rather than wrapping round to years.
+    const int64_t remaining = int64_t(mail->m_nExpiredTime) - serverNow;
+    if (remaining <= 0) return 0;
+    return remaining / kDay + (remaining % kDay != 0 ? 1 : 0);
+}
+
 }  // namespace Modules::Client
