@@ -103,6 +103,17 @@ TEST_F(MailClient, ADeleteRemovesWhatItAskedForEvenIfAnotherDeleteWasAskedSince)
     EXPECT_THAT(ListedIds(), ElementsAre(2, 3)) << "a refusal keeps the mails";
 }
 
+TEST(MailExpiry, APartOfADayCountsAsOneAndAnExpiredMailShowsNone) {
+    constexpr int64_t kDay = 24 * 3600, kNow = 1'800'000'000;
+    const std::pair<int64_t, int64_t> cases[] = {
+        {2 * kDay, 2}, {2 * kDay + 1, 3}, {4 * kDay + 1800, 5}, {1, 1}, {0, 0}, {-1, 0}, {-kNow, 0}};
+    for (const auto& [left, days] : cases) {
+        auto mail = Mail(1, EMailState_Init, false, 0);
+        mail->m_nExpiredTime = uint32_t(kNow + left);
+        EXPECT_EQ(ClientMailData(mail).DaysToExpiry(kNow), days) << left;
+    }
+}
+
 TEST(MailWire, LayoutsMatchTheirBytes) {
     ExpectBody(GameMsg_C2S_Mail_GetItem::Of(int64_t{0x0102030405060708}), "0807060504030201");
     ExpectBody(GameMsg_C2S_Mail_Read::Of(int64_t{-2}), "feffffffffffffff");

@@ -1,0 +1,174 @@
+#include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
+#include "features/friend/ClientFriend.h"
+#include "features/friend/FriendMessages.h"
+#include "features/friend/ui/UI_SocialWnd.h"
+#include "features/mail/ClientMail.h"
+#include "features/mail/MailMessages.h"
+#include "features/player/ClientPlayer.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/mail/Mailbox.h"
+#include "sandbox/player/Wallet.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using namespace Modules::Network;
+using UI::UI_SocialWnd;
+using UI::UIFlag;
+
+/// The main screen's icon; an icon's node has its order in front of its name.
+std::string HudIcon(HUDIconEnum icon) {
+    return fmt::format("{:02}_{}", Common::Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
+}
+
+void Alone(Sandbox::Game& game, Sandbox::Role&) {
+    game.State<Sandbox::Company>().isExpected = false;
+}
+
+void OpenSocial(Player& player) {
+    player.Tap(HudIcon(HUDIconEnum::hud_menu_social));
+    player.WaitFor("ui_social");
+}
+
+const Exhibit kSearchTab(
+    UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kSearchTab); }, "search");
+const Exhibit kMailTab(
+    UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kMailTab); }, "mail");
+const Exhibit kPairingTab(
+    UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kPairingTab); }, "pairing");
+
+}  // namespace
+
+TEST_F(Journey, Friends) {
+    Duet duet(*this, Alone);
+    const uint32_t partner = duet.PartnerId();
+
+    // Stella finds Orion by name and asks.
+    duet.First([&] {
+        OpenSocial(*this);
+        TapText("Search", "ui_social/mainTagManager");
+        Type("ui_social/searchView/inputSearch", Duet::kSecondName);
+        Tap("ui_social/searchView/btnSearchName");
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_social/searchView/player0/lblName"); });
+        EXPECT_FALSE(IsShown("ui_social/searchView/player1"));
+        Tap("ui_social/searchView/player0/btnAdd");
+        WaitForText("Ask Orion to be friends?");
+        Tap("ui_message_box/BtnOK");
+        WaitForText("Asked Orion to be friends.");
+        EXPECT_FALSE(IsShown("ui_social/searchView/player0/btnAdd")) << "one application is enough";
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_FriendApplication>().size(), 1u);
+        Shot("asked");
+    });
+
+    // Orion sees the request, and accepts it.
+    duet.Second([&] {
+        WaitUntil([] { return Clients().CFriend().HasNotApplyFriends(); });
+        OpenSocial(*this);
+        Tap("ui_social/btnRequestView");
+        WaitUntil([] { return Shows(Duet::kFirstName, "ui_social_request/lblName"); });
+        Shot("requests");
+        Tap("ui_social_request/btnAccept");
+        WaitForText("Stella is your friend now!");
+        WaitUntil([] { return !IsShown("ui_social_request/lblName"); });
+        Tap("ui_social_request/btnClose");
+        WaitUntil([] { return Shows(Duet::kFirstName, "ui_social/friendView/friend0/lblName"); });
+        EXPECT_TRUE(Shows("Idle", "ui_social/friendView/friend0/labOffLineTime")) << "Stella is online";
+    });
+
+    // Both see the other online; Stella sends the day's gold, once.
+    duet.First([&] {
+        WaitUntil([&] { return Clients().CFriend().IsFriend(partner); });
+        TapText("Friends", "ui_social/mainTagManager");
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_social/friendView/friend0/lblName"); });
+        EXPECT_TRUE(Shows("Idle", "ui_social/friendView/friend0/labOffLineTime"));
+        EXPECT_TRUE(Clients().CFriend().IsFriendOnline(partner));
+        Tap("ui_social/friendView/friend0/btnSendGift");
+        WaitForText("Gold sent!");
+        WaitForGone("ui_social/friendView/friend0/btnSendGift");
+        EXPECT_EQ(Clients().CFriend().SendGoldTimes, 4);
+        Shot("friends");
+    });
+
+    duet.Second([&] {
+        WaitUntil([&] { return Clients().CPlayer().RoleInfo()->GoldCount > 0; });
+        Shot("friends");
+    });
+
+    // Stella blacklists Orion from his page; he stays her friend and shows on her blacklist.
+    duet.First([&] {
+        Tap("ui_social/friendView/friend0/avatarIcon");
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_other_player_info/lblName"); });
+        Tap("ui_other_player_info/btnAddBlack");
+        WaitForText("Put Orion on your blacklist?");
+        TapText("Block");
+        WaitForText("Blocked.");
+        EXPECT_TRUE(Clients().CFriend().IsInBlackList(partner));
+        EXPECT_TRUE(Clients().CFriend().IsFriend(partner));
+        Tap("ui_other_player_info/btnClose");
+        WaitFor("ui_social");
+        Tap("ui_social/btnBlackList");
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_social_black/lblName"); });
+        EXPECT_EQ(Text("ui_social_black/lblTitle"), "Blacklist (1/50)");
+        StepSeconds(3);
+        Shot("blacklist");
+        // TODO(features/chat): Orion's private line no longer reaches Stella.
+    });
+}
+
+TEST_F(Journey, Mail) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        role.Section<Sandbox::Mailbox>().welcomed = true;
+        Sandbox::Post(game, role,
+                      {.m_nSenderID = 0,
+                       .m_strTitle = R"(@@1{"code":18300})",
+                       .m_strContent = R"(@@1{"code":18301})",
+                       .m_nType = Common::EMailType::EMailType_GM,
+                       .m_listItems = {{50401, 1, 0}, {50103, 1, 0}}});
+        Sandbox::Post(game, role,
+                      {.m_nSenderID = 7,
+                       .m_strSenderName = "Mika",
+                       .m_strTitle = "[ff0000]Gift[-] for you",
+                       .m_strContent = "Open it!",
+                       .m_nType = Common::EMailType::EMailType_PlayerSend_Gift,
+                       .m_listItems = {{50103, 2, 0}}});
+    });
+    Tap(HudIcon(HUDIconEnum::hud_menu_email));
+    WaitFor("ui_social/mailView/unSelectMailObj");
+    EXPECT_TRUE(Clients().CMail().HasNewSystemMail && Clients().CMail().HasNewFriendMail);
+    Shot("mailbox");
+
+    // The welcome with two attachments: read, taken into the bag, then deleted.
+    TapText("Welcome to the dance");
+    WaitFor("ui_social/mailView/mailInfoRoot");
+    WaitUntil([] { return Shows("<From: System>", "ui_social/mailView/lblMailSender"); });
+    WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Mail_Read>().size() == 1; });
+    Shot("chosen");
+    Tap("ui_social/mailView/btnReceiveMail");
+    WaitFor("ui_item_reward");
+    Shot("taken");
+    WaitUntil([] { return FindNodes("ui_item_reward/itemRoot/txIcon").size() == 2; });
+    EXPECT_TRUE(Clients().CMail().GetMail(1)->IsGetItem());
+    Tap("ui_item_reward/btnOk");
+    WaitFor("ui_social/mailView/btnReceiveMailGrey");
+    Tap("ui_social/mailView/btnDeleteMail");
+    WaitFor("ui_social/mailView/unSelectMailObj");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Mail_Delete>().size(), 1u);
+
+    // A player's gift shows its title as written, and is not deleted while its attachment waits.
+    TapText("[ff0000]Gift[-] for you");
+    WaitUntil([] { return Shows("<From: Mika>", "ui_social/mailView/lblMailSender"); });
+    Tap("ui_social/mailView/btnDeleteMail");
+    WaitForText("Take the attachments first");
+    EXPECT_TRUE(Clients().CMail().GetMail(2)) << "refused, and kept";
+    Shot("refused");
+}
+
+}  // namespace Testing
