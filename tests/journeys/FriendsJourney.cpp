@@ -6,6 +6,7 @@
 #include "features/mail/ClientMail.h"
 #include "features/mail/MailMessages.h"
 #include "features/player/ClientPlayer.h"
+#include "sandbox/friend/Blacklist.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Wallet.h"
@@ -169,6 +170,65 @@ TEST_F(Journey, Mail) {
     WaitForText("Take the attachments first");
     EXPECT_TRUE(Clients().CMail().GetMail(2)) << "refused, and kept";
     Shot("refused");
+}
+
+TEST_F(Journey, FriendSearchAndPairing) {
+    // The simulated players of the capital are there to be found and met; two of them ask the newcomer.
+    LogIn();
+    WaitUntil([] { return Clients().CFriend().HasNotApplyFriends(); });
+    OpenSocial(*this);
+    TapText("Search", "ui_social/mainTagManager");
+    // The first showing looks around at once; a second look within five seconds is refused.
+    WaitUntil([] { return IsShown("ui_social/searchView/player0/lblName"); });
+    Tap("ui_social/searchView/btnFiltrate");
+    WaitForText("Not so fast! Try again in a moment.");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetNearbyRole>().size(), 1u);
+
+    // Searching oneself, or nothing, asks the server nothing.
+    Tap("ui_social/searchView/btnSearchName");
+    WaitForText("Type a name or an id first.");
+    Type("ui_social/searchView/inputSearch", Clients().CPlayer().RoleInfo()->RoleName);
+    Tap("ui_social/searchView/btnSearchName");
+    WaitForText("That is you!");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_FindPlayer>().empty());
+
+    // A player who has blacklisted Stella refuses her, and the add button stays for another try.
+    Sandbox::Store& store = sandbox.GetGame().GetStore();
+    const auto hasApplied = [](uint32_t roleId) {
+        return std::ranges::any_of(Clients().CFriend().ApplyList,
+                                   [&](const auto& data) { return data->RoleID() == roleId; });
+    };
+    const auto blocker = std::ranges::find_if(
+        store.Roles(), [&](const Sandbox::Role& role) { return role.simulated && !hasApplied(role.id); });
+    ASSERT_NE(blocker, store.Roles().end());
+    const std::string blockerName = blocker->name;
+    blocker->Section<Sandbox::Blacklist>().roles.push_back(Clients().CPlayer().RoleInfo()->RoleID);
+    Type("ui_social/searchView/inputSearch", blockerName);
+    Tap("ui_social/searchView/btnSearchName");
+    WaitUntil([&] { return Shows(blockerName, "ui_social/searchView/player0/lblName"); });
+    Tap("ui_social/searchView/player0/btnAdd");
+    Tap("ui_message_box/BtnOK");
+    WaitForText("One of you has blacklisted the other");
+    Tap("ui_message_box/BtnOnlyOK");
+    EXPECT_TRUE(IsShown("ui_social/searchView/player0/btnAdd")) << "a refusal is no application";
+    Shot("search");
+
+    // Pairing: each verdict shows the next player, and once nobody is left nothing more is judged.
+    TapText("Meet", "ui_social/mainTagManager");
+    WaitUntil([] { return IsShown("ui_social/visitView/lblName"); });
+    Shot("pairing");
+    for (int shown = 0; shown < 20 && IsShown("ui_social/visitView/playerRoot"); ++shown) {
+        const size_t verdicts = sandbox.Received<GameMsg_C2S_MakeLikeOrDislike>().size();
+        Tap("ui_social/visitView/btnDislike");
+        WaitUntil([&] { return sandbox.Received<GameMsg_C2S_MakeLikeOrDislike>().size() == verdicts + 1; });
+        Step(2);
+    }
+    WaitForText("Tap to look for more players");
+    const size_t verdicts = sandbox.Received<GameMsg_C2S_MakeLikeOrDislike>().size();
+    TapAt(ScreenCenter(Find("ui_social/visitView/btnLike")));
+    Step(3);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_MakeLikeOrDislike>().size(), verdicts) << "nobody is shown";
+    Shot("pairingDone");
 }
 
 }  // namespace Testing

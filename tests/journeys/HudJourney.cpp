@@ -258,11 +258,12 @@ TEST_F(Journey, PlayerMenu) {
     WaitUntil([&] { return guest() != nullptr; });
     OpenMenuOn(stroller->m_nRoleID);
     StepSeconds(1);
-    // With the profile on top, the five entries stand a fifth of a turn apart: the ride third, the host's button
-    // fourth.
+    // With the profile on top, the six entries stand a sixth of a turn apart: the friend request third, the ride
+    // fourth, the host's button fifth.
     const float radius = Find(PathOf(interactive_player_info)).LocalPosition().y;
-    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, radius * std::cos(glm::radians(144.f)), 0.1);
-    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, radius * std::cos(glm::radians(216.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_add)).LocalPosition().y, radius * std::cos(glm::radians(120.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, radius * std::cos(glm::radians(180.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, radius * std::cos(glm::radians(240.f)), 0.1);
     Shot("host");
     TapText("Kick");
     TapText("OK");

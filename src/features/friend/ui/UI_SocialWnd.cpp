@@ -38,9 +38,9 @@ WINDOW(UI_SocialWnd, ui_social);
 namespace {
 
 const HUDEntry kSocial = HUDEntry::Of(HUDIconEnum::hud_menu_social, {.open = [] { UI_SocialWnd::Create(); }});
-const HUDEntry kMail = HUDEntry::Of(HUDIconEnum::hud_menu_email,
-                                    {.open = [] { UI_SocialWnd::Create(UI_SocialWnd::kMailTab); },
-                                     .hint = [] { return Clients().CMail().HasNewMail; }});
+const HUDEntry kMail =
+    HUDEntry::Of(HUDIconEnum::hud_menu_email, {.open = [] { UI_SocialWnd::Create(UI_SocialWnd::kMailTab); },
+                                               .hint = [] { return Clients().CMail().HasNewMail; }});
 
 }  // namespace
 
@@ -112,6 +112,8 @@ void UI_SocialWnd::OnMainTagChooseHandle(int index) {
     PATCHABLE(UI_SocialWnd::OnMainTagChooseHandle, index);
     currIndex = index;
     HideAll();
+    // The request button's dot belongs with the friend tab.
+    btnRequest->SetActive(index == kFriendsTab);
     switch (index) {
         case kFriendsTab: return friendView->Show();
         case kSearchTab: return searchView->Show();

@@ -12,6 +12,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
@@ -34,6 +35,8 @@ namespace {
 using namespace Client;
 using enum EFriendState;
 
+/// Of the chat window opened from a friend.
+constexpr int32_t kChatDepth = 30;
 constexpr Color kOnlineColor = Color::FromBytes(57, 253, 255);
 constexpr Color kOfflineColor = Color::FromBytes(255, 38, 104);
 
@@ -288,8 +291,7 @@ void UI_Social_FriendView::SendFriendPresent(uint32_t roleId) {
 
 void UI_Social_FriendView::GoChat(const PlayerBaseInfo& player) {
     PATCHABLE(UI_Social_FriendView::GoChat, player);
-    // TODO(features/chat): UI_ChatChannelWnd::Create on a private talk with the player, at depth 30.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_ChatChannelWnd::Create(player, kChatDepth);
 }
 
 void UI_Social_FriendView::DeleteFriend(uint32_t roleId, const std::string& name) {
