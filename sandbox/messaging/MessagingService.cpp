@@ -102,7 +102,8 @@ void MessagingService::Logout(Session& session) {
 }
 
 void MessagingService::Join(MessagingClient& client, Session& session, const std::string& roomId) {
-    if (roomId.empty()) return Answer(client, {{"op", "join"}, {"room", roomId}, {"code", Code(MessagingCode::InvalidParam)}});
+    if (roomId.empty())
+        return Answer(client, {{"op", "join"}, {"room", roomId}, {"code", Code(MessagingCode::InvalidParam)}});
     session.rooms.insert(roomId);
     m_rooms[roomId].insert(session.userId);
     Answer(client, {{"op", "join"}, {"room", roomId}, {"code", 0}});
@@ -115,7 +116,9 @@ void MessagingService::Leave(MessagingClient& client, Session& session, const st
         if (members->second.empty()) m_rooms.erase(members);
     }
     if (tell) {
-        Answer(client, {{"op", "leave"}, {"room", roomId}, {"code", Code(wasIn ? MessagingCode::Success : MessagingCode::NotFound)}});
+        Answer(client, {{"op", "leave"},
+                        {"room", roomId},
+                        {"code", Code(wasIn ? MessagingCode::Success : MessagingCode::NotFound)}});
     }
 }
 
@@ -193,9 +196,9 @@ void MessagingService::Download(MessagingClient& client, Session& session, const
     // Only those whom the message was for may fetch it: the two of a private conversation, or the room's members.
     const Json& message = file->second.message;
     const std::string receiver = message.value("receiver", "");
-    const bool mayHear = message.value("sender", "") == session.userId ||
-                         (message.value("chatType", 0) == kPrivateChat ? receiver == session.userId
-                                                                       : session.rooms.contains(receiver));
+    const bool mayHear =
+        message.value("sender", "") == session.userId ||
+        (message.value("chatType", 0) == kPrivateChat ? receiver == session.userId : session.rooms.contains(receiver));
     if (!mayHear) {
         answer["code"] = Code(MessagingCode::Refused);
         return Answer(client, std::move(answer));

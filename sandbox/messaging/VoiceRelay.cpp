@@ -76,9 +76,10 @@ void VoiceRelay::OnClosed(MessagingClient& client) {
     Member& member = found->second;
     if (!member.channel.empty()) {
         SetSpeaking(member, false);
-        if (!member.micMuted) ForOthers(member, [&](MessagingClient& other, Member&) {
-            Note(other, kOtherMicOff, 0, member.channel, member.userId);
-        });
+        if (!member.micMuted)
+            ForOthers(member, [&](MessagingClient& other, Member&) {
+                Note(other, kOtherMicOff, 0, member.channel, member.userId);
+            });
     }
     m_members.erase(found);
 }
@@ -105,9 +106,10 @@ void VoiceRelay::Join(MessagingClient& client, Member& member, const Json& head)
 void VoiceRelay::Leave(MessagingClient& client, Member& member) {
     if (!member.channel.empty()) {
         SetSpeaking(member, false);
-        if (!member.micMuted) ForOthers(member, [&](MessagingClient& other, Member&) {
-            Note(other, kOtherMicOff, 0, member.channel, member.userId);
-        });
+        if (!member.micMuted)
+            ForOthers(member, [&](MessagingClient& other, Member&) {
+                Note(other, kOtherMicOff, 0, member.channel, member.userId);
+            });
     }
     member.channel.clear();
     member.micMuted = true;

@@ -80,8 +80,7 @@ void Server::WritePackageConfig(const Platform::Path& file) const {
     const auto config = Platform::ReadText(built);
     if (!config) Engine::Fail("cannot read {}; build the content first", built.string());
     Platform::WriteAtomically(
-        file, WithPorts(*config,
-                        {.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()}));
+        file, WithPorts(*config, {.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()}));
 }
 
 void Server::Poll(std::chrono::milliseconds patience) {

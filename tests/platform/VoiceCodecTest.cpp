@@ -11,7 +11,8 @@ namespace {
 std::vector<int16_t> ToneSamples(double frequency, double seconds) {
     std::vector<int16_t> samples(static_cast<size_t>(seconds * kVoiceSampleRate));
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kVoiceSampleRate));
+        samples[i] =
+            static_cast<int16_t>(12000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kVoiceSampleRate));
     }
     return samples;
 }

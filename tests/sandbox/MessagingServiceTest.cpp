@@ -54,8 +54,8 @@ protected:
         service.onVoiceUpload.Add(Engine::Bind(client.get(), [&heard](const auto& u) { heard.uploads.push_back(u); }));
         service.onDownload.Add(Engine::Bind(client.get(), [&heard](const auto& d) { heard.downloads.push_back(d); }));
         service.onHistory.Add(Engine::Bind(client.get(), [&heard](const auto& h) { heard.histories.push_back(h); }));
-        service.onJoinChatRoom.Add(
-            Engine::Bind(client.get(), [&heard](int32_t code, const std::string& room) { heard.joins.emplace_back(code, room); }));
+        service.onJoinChatRoom.Add(Engine::Bind(
+            client.get(), [&heard](int32_t code, const std::string& room) { heard.joins.emplace_back(code, room); }));
         service.onPlayComplete.Add(
             Engine::Bind(client.get(), [&heard](int32_t, const std::string& path) { heard.played.push_back(path); }));
         EXPECT_EQ(service.Start(setup), MessagingResult::Success);

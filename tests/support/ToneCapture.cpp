@@ -105,7 +105,8 @@ double PitchOf(std::span<const int16_t> samples, int sampleRate) {
     int crossings = 0;
     for (size_t i = skip + 1; i < samples.size() - skip; ++i) {
         if (samples[i - 1] >= 0 || samples[i] < 0) continue;
-        const double at = static_cast<double>(i - 1) + samples[i - 1] / static_cast<double>(samples[i - 1] - samples[i]);
+        const double at =
+            static_cast<double>(i - 1) + samples[i - 1] / static_cast<double>(samples[i - 1] - samples[i]);
         if (!first) first = at;
         last = at;
         ++crossings;

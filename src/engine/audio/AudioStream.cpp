@@ -25,7 +25,8 @@ AudioStream::~AudioStream() {
 void AudioStream::Push(std::span<const int16_t> samples) {
     constexpr float kScale = 1.0f / 32768;
     const std::lock_guard lock(m_mixer->m_mutex);
-    for (const int16_t sample : samples) m_ring[static_cast<size_t>(m_written++ % std::ssize(m_ring))] = sample * kScale;
+    for (const int16_t sample : samples)
+        m_ring[static_cast<size_t>(m_written++ % std::ssize(m_ring))] = sample * kScale;
     // The ring keeps one sample more than may wait, for the blend with the next.
     const int64_t longest = std::ssize(m_ring) - 2;
     if (m_written - m_read > longest) {

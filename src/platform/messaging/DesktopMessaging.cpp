@@ -26,10 +26,14 @@ constexpr size_t kShortestRecordingFrames = 15;
 constexpr size_t kLongestRecordingFrames = 3000;
 
 Json ToJson(const MessagingMessage& message) {
-    return {{"chatType", int32_t(message.chatType)}, {"sender", message.senderId},
-            {"receiver", message.receiverId},        {"requestId", message.requestId},
-            {"bodyKind", int32_t(message.bodyKind)}, {"createTime", message.createTime},
-            {"content", message.content},            {"attachment", message.attachment},
+    return {{"chatType", int32_t(message.chatType)},
+            {"sender", message.senderId},
+            {"receiver", message.receiverId},
+            {"requestId", message.requestId},
+            {"bodyKind", int32_t(message.bodyKind)},
+            {"createTime", message.createTime},
+            {"content", message.content},
+            {"attachment", message.attachment},
             {"duration", message.duration}};
 }
 
@@ -86,8 +90,7 @@ public:
         return MessagingResult::Success;
     }
 
-    MessagingResult Login(const std::string& userId, const std::string& password,
-                          const std::string& token) override {
+    MessagingResult Login(const std::string& userId, const std::string& password, const std::string& token) override {
         if (!m_link) return MessagingResult::NotStarted;
         if (userId.empty()) return MessagingResult::InvalidParam;
         if (m_loggedInAs == userId) return MessagingResult::AlreadyLoggedIn;
@@ -244,11 +247,9 @@ private:
         m_link = std::make_unique<ServiceLink>(m_address);
         m_link->onFrame.Add(Engine::Bind(this, &DesktopMessaging::OnFrame));
         m_link->onLost.Add(Engine::Bind(this, &DesktopMessaging::OnLost));
-        m_link->Send({{{"op", "start"},
-                       {"appKey", m_setup.appKey},
-                       {"appSecret", m_setup.appSecret},
-                       {"zone", m_setup.zone}},
-                      {}});
+        m_link->Send(
+            {{{"op", "start"}, {"appKey", m_setup.appKey}, {"appSecret", m_setup.appSecret}, {"zone", m_setup.zone}},
+             {}});
     }
 
     void Ask(Json head) {
@@ -359,14 +360,12 @@ private:
         m_loggedInAs.clear();
         m_loggingInAs.clear();
         for (const auto& [requestId, path] : std::exchange(m_uploads, {})) {
-            onVoiceUpload(MessagingVoiceUpload{.requestId = requestId,
-                                               .code = int32_t(MessagingResult::NoConnection),
-                                               .localPath = path});
+            onVoiceUpload(MessagingVoiceUpload{
+                .requestId = requestId, .code = int32_t(MessagingResult::NoConnection), .localPath = path});
         }
         for (const auto& [requestId, path] : std::exchange(m_downloads, {})) {
-            onDownload(MessagingDownload{.code = int32_t(MessagingResult::NoConnection),
-                                         .message = {.requestId = requestId},
-                                         .path = path});
+            onDownload(MessagingDownload{
+                .code = int32_t(MessagingResult::NoConnection), .message = {.requestId = requestId}, .path = path});
         }
         if (wasLoggingIn) onLogin(int32_t(MessagingResult::NoConnection));
         if (wasLoggedIn) onLogout();

@@ -111,8 +111,7 @@ public:
 
     virtual MessagingResult Start(const MessagingSetup& setup) = 0;
     /// `Success` means the notice `onLogin` follows; `AlreadyLoggedIn` that it does not.
-    virtual MessagingResult Login(const std::string& userId, const std::string& password,
-                                  const std::string& token) = 0;
+    virtual MessagingResult Login(const std::string& userId, const std::string& password, const std::string& token) = 0;
     virtual void Logout() = 0;
 
     virtual MessagingResult JoinChatRoom(const std::string& roomId) = 0;

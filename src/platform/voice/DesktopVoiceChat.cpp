@@ -26,8 +26,7 @@ constexpr int kSpeakingHangFrames = 15;
 constexpr double kLevelReportSeconds = 0.1;
 
 int64_t SteadyMicroseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -70,8 +69,8 @@ private:
             m_isSpeaking = speaking;
             m_link.Send({{{"op", "vc.speaking"}, {"on", speaking}}, {}});
         }
-        m_link.Send({{{"op", "vc.audio"}, {"seq", m_sequence++}, {"t", SteadyMicroseconds()}},
-                     m_encoder.Encode(frame)});
+        m_link.Send(
+            {{{"op", "vc.audio"}, {"seq", m_sequence++}, {"t", SteadyMicroseconds()}}, m_encoder.Encode(frame)});
     }
 
     ServiceLink& m_link;

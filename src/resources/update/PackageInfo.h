@@ -55,8 +55,9 @@ struct PackageInfo {
     std::vector<std::string> parallelHotfix;
 
     FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, sdkServer, surveyUrl,
-           imServer, imAppKey, imAppSecret, imPassword, versionDay, IosState, iosUrl, androidUrl, privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl,
-           photoServer, ftpUrl, awsFolderName, awsVersionName, parallelVersions, parallelHotfix)
+           imServer, imAppKey, imAppSecret, imPassword, versionDay, IosState, iosUrl, androidUrl, privacyUrl,
+           serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl, awsFolderName, awsVersionName,
+           parallelVersions, parallelHotfix)
 
     /// Where to ask for the package information; different each second, so that no cache answers.
     std::string PackageInfoUrl() const;

@@ -1,7 +1,7 @@
 #include "features/chat/service/IMManager.h"
 
-#include <filesystem>
 #include <fmt/format.h>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "core/GameConfig.h"
@@ -307,8 +307,8 @@ bool IMManager::SendMessage(const std::string& content, int32_t serverTime, ECha
     TempW8Send = PendingLine(tag, serverTime, false);
     TempW8Send.RequestID = RequestID;
     const std::string attachment = GetVoiceParam();
-    const MessagingResult result =
-        m_service->SendTextMessage(receiverID, static_cast<MessagingChatType>(chatType), content, attachment, RequestID);
+    const MessagingResult result = m_service->SendTextMessage(receiverID, static_cast<MessagingChatType>(chatType),
+                                                              content, attachment, RequestID);
     if (result != MessagingResult::Success) {
         IMOptions::LogError(fmt::format("SendMessage {}", static_cast<int32_t>(result)));
         TempW8Send = {};

@@ -1,7 +1,7 @@
 #include "features/chat/service/VoiceChatManager.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "core/GameConfig.h"
 #include "core/audio/AudioManager.h"
@@ -242,9 +242,7 @@ void VoiceChatManager::OnVoiceMessage(const std::string& text) {
             m_service->SetReleaseMicWhenMute(true);
             m_service->SetMicLevelCallback(kMicLevelScale);
             return Events().FireNow(this, Event::VoiceChatInitSucEventArgs::Create());
-        case VoiceChatEvent::InitFail:
-            isInitSDK = false;
-            return Log::Error("----------------init error：{}", *error);
+        case VoiceChatEvent::InitFail: isInitSDK = false; return Log::Error("----------------init error：{}", *error);
         case VoiceChatEvent::JoinOk: return OnJoined();
         case VoiceChatEvent::JoinFail: return Log::Error("----------------Join Channcel Error ：{}", *error);
         case VoiceChatEvent::LeaveAll:

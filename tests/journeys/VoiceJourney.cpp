@@ -1,0 +1,166 @@
+/// Voice between two players: a recorded message that one sends and the other plays, and live voice in a channel.
+#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/service/IMManager.h"
+#include "features/chat/service/VoiceChatManager.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
+#include "platform/Files.h"
+#include "platform/voice/VoiceChat.h"
+#include "platform/voice/VoiceCodec.h"
+#include "resources/update/PackageConfig.h"
+#include "sandbox/messaging/MessagingService.h"
+#include "sandbox/messaging/VoiceRelay.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/support/ToneCapture.h"
+
+namespace {
+
+using namespace Testing;
+using Common::PlayerBaseInfo;
+using Modules::Clients;
+using Modules::Client::ChatInfoPtr;
+using Modules::Client::IMManager;
+using Modules::Client::VoiceChatManager;
+using Modules::UI::UI_ChatChannelWnd;
+
+constexpr double kPitch = 440;
+
+PlayerBaseInfo Partner(const Duet& duet) {
+    PlayerBaseInfo partner;
+    partner.m_nRoleID = duet.PartnerId();
+    partner.m_strRoleName = duet.IsFirst() ? Duet::kSecondName : Duet::kFirstName;
+    return partner;
+}
+
+/// The voice line of the private conversation with the partner, once there is one.
+ChatInfoPtr VoiceLineWith(const Duet& duet) {
+    const auto whisper = Clients().CChat().GetWhisperInfoByID(duet.PartnerId());
+    if (!whisper || whisper->RoleID() != duet.PartnerId()) return nullptr;
+    for (const ChatInfoPtr& line : whisper->ChatList) {
+        if (line->IsVoice) return line;
+    }
+    return nullptr;
+}
+
+TEST_F(Journey, VoiceMessage) {
+    const FakeMicrophone microphone({.frequency = kPitch});
+    Duet duet(*this);
+
+    duet.First([&] {
+        UI_ChatChannelWnd::Create(Partner(duet), 0);
+        WaitFor("ui_chat_channel");
+        // Held for two seconds and let go away from the cancel area: sent.
+        Hold("MicBtn", 2.0, [&] { EXPECT_TRUE(IMManager::Instance().IsRecording()); });
+        WaitInRealTime([&] { return VoiceLineWith(duet) != nullptr; });
+        EXPECT_EQ(VoiceLineWith(duet)->VoiceDuration, 2u);
+        const auto& accepted = sandbox.Messaging().Messaging().Accepted();
+        ASSERT_EQ(accepted.size(), 1u);
+        EXPECT_EQ(accepted[0].value("bodyKind", 0), 5);
+        StepSeconds(1);
+        Shot("sent");
+    });
+
+    duet.Second([&] {
+        WaitInRealTime([&] { return VoiceLineWith(duet) != nullptr; });
+        const uint64_t requestID = VoiceLineWith(duet)->RequestID;
+        UI_ChatChannelWnd::Create(Partner(duet), 0);
+        WaitFor("ui_chat_channel");
+        Tap("OtherUnit/Bubble");
+        WaitInRealTime([&] { return IMManager::Instance().IsPlaying(); });
+        Shot("playing");
+        // What plays is what was said: the fetched file holds two seconds of the tone.
+        const std::string path = IMManager::Instance().DownloadedAudio.at(requestID);
+        const std::vector<int16_t> samples = Platform::VoiceFile::Decode(Platform::ReadBytes(path).value());
+        EXPECT_NEAR(static_cast<double>(samples.size()) / Platform::kVoiceSampleRate, 2.0, 0.05);
+        EXPECT_NEAR(PitchOf(samples, Platform::kVoiceSampleRate), kPitch, kPitch * 0.01);
+        WaitInRealTime([&] { return !IMManager::Instance().IsPlaying(); });
+    });
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kRoomNumber = 37;
+
+/// What one side of the channel has been told, in the service's words.
+struct Notices : Engine::Object {
+    std::vector<std::string> texts;
+    bool Has(std::string_view prefix) const {
+        return std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(prefix); });
+    }
+};
+
+TEST_F(Journey, RoomVoice) {
+    const FakeMicrophone microphone({.frequency = 220});
+    Duet duet(*this);
+    const uint32_t self = Modules::LocalRole::RoleID();
+    const uint32_t host = duet.IsFirst() ? self : duet.PartnerId();
+
+    // The wrapper keeps a channel only in a party room: joined from the capital, it leaves again at once.
+    duet.Both([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        voice.Init();
+        WaitInRealTime([&] { return voice.isInitSDK; });
+        voice.JoinChannelSingleMode(VoiceChatManager::kRoleFree, self, kRoomNumber, host);
+        WaitInRealTime([&] { return !voice.isInChannel && voice.currentChannelID.starts_with("Party_Dev_"); });
+    });
+    duet.First([&] {
+        EXPECT_TRUE(sandbox.Messaging().Voice().MembersOf(VoiceChatManager::Singleton().currentChannelID).empty());
+    });
+
+    // The service itself, as the party room's wrapper drives it there; its notices go to the wrapper.
+    const std::shared_ptr<Platform::IVoiceChat> service =
+        Platform::MakeDesktopVoiceChat(PackageConfig::Current().imServer);
+    Notices notices;
+    service->onNotify.Add(Engine::Bind(&notices, [&notices](const std::string& text) {
+        notices.texts.push_back(text);
+        VoiceChatManager::Singleton().OnVoiceMessage(text);
+    }));
+    const PackageInfo& package = PackageConfig::Current();
+    const std::string channel = VoiceChatManager::Singleton().currentChannelID;
+    duet.Both([&] {
+        service->Init(package.imAppKey, package.imAppSecret, "china", "");
+        WaitInRealTime([&] { return notices.Has("0,0"); });
+        service->JoinChannelSingleMode(fmt::format("Dev_1_{}", self), channel,
+                                       duet.IsFirst() ? Platform::VoiceChatRole::Host : Platform::VoiceChatRole::Free,
+                                       false);
+        WaitInRealTime([&] { return notices.Has("2,0," + channel); });
+        service->SetAutoSendStatus(true);
+        service->SetVadCallbackOn(true);
+    });
+
+    duet.First([&] {
+        service->SetMicrophoneMute(false);
+        WaitInRealTime([&] { return notices.Has("29,0"); });
+    });
+    duet.Second([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        // Stella speaks: her microphone is on and she is heard speaking.
+        WaitInRealTime([&] { return !voice.GetUserMicMuteState(host) && voice.GetUserSpeakState(host); });
+        WaitInRealTime([&] { return service->HeardSamples() > Platform::kVoiceSampleRate; });
+        EXPECT_FALSE(voice.GetUserSpeakState(self));
+    });
+
+    duet.First([&] {
+        service->SetMicrophoneMute(true);
+        WaitInRealTime([&] { return notices.Has("30,0"); });
+    });
+    duet.Second([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        // Muted, she falls silent: the notices say so and nothing more is heard.
+        WaitInRealTime([&] { return voice.GetUserMicMuteState(host) && !voice.GetUserSpeakState(host); });
+        StepSeconds(0.5);
+        const int64_t heard = service->HeardSamples();
+        StepSeconds(1);
+        EXPECT_EQ(service->HeardSamples(), heard);
+    });
+    duet.Both([&] {
+        service->LeaveChannelAll();
+        WaitInRealTime([&] { return notices.Has("5,0"); });
+    });
+}
+
+}  // namespace
