@@ -48,6 +48,7 @@ public:
 
     /// The tone begins with the next block; returns the steady clock's time at which that block starts.
     std::chrono::steady_clock::time_point Speak();
+    void Hush() { m_speaking = false; }
 
 private:
     Tone m_tone;

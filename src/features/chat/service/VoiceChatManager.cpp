@@ -201,9 +201,8 @@ uint32_t VoiceChatManager::GetParamRoleID(const std::string& param) const {
 void VoiceChatManager::OnJoined() {
     PATCHABLE(VoiceChatManager::OnJoined);
     isInChannel = true;
-    if (AppInterface::SceneModule && AppInterface::SceneModule->GetCurrentSceneType() != SceneType::PartyRoom) {
-        return LeaveChannel();
-    }
+    const Handle<ISceneModule>& scenes = AppInterface::SceneModule;
+    if (!scenes || scenes->GetCurrentSceneType() != SceneType::PartyRoom) return LeaveChannel();
     m_service->SetAutoSendStatus(true);
     m_service->SetVadCallbackOn(true);
     SetMicrophoneMute(true);
