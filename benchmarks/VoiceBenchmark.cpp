@@ -35,8 +35,7 @@ public:
               std::vector<float> buffer(Engine::Mixer::kBufferFrames * Engine::Mixer::kChannels);
               auto next = Clock::now();
               while (!stop.stop_requested()) {
-                  next += std::chrono::microseconds(
-                      static_cast<int64_t>(Engine::Mixer::kBufferSeconds * 1e6));
+                  next += std::chrono::microseconds(static_cast<int64_t>(Engine::Mixer::kBufferSeconds * 1e6));
                   std::this_thread::sleep_until(next);
                   mixer->Render(buffer);
                   const bool loud = std::ranges::any_of(buffer, [](float sample) { return std::abs(sample) > 0.05f; });
@@ -70,7 +69,8 @@ void LiveVoiceLatency(benchmark::State& state) {
     Testing::RealTimeToneCapture* microphone = nullptr;
     Platform::Environment environment = Platform::CurrentEnvironment();
     environment.microphone = [&microphone] {
-        auto capture = std::make_unique<Testing::RealTimeToneCapture>(Testing::Tone{.frequency = 300, .amplitude = 0.5});
+        auto capture =
+            std::make_unique<Testing::RealTimeToneCapture>(Testing::Tone{.frequency = 300, .amplitude = 0.5});
         microphone = capture.get();
         return capture;
     };
@@ -102,7 +102,8 @@ void LiveVoiceLatency(benchmark::State& state) {
     stella.service = Platform::MakeDesktopVoiceChat(address, std::make_shared<Engine::Mixer>());
     orion.service = Platform::MakeDesktopVoiceChat(address, listenerMixer);
     for (Talker* talker : {&stella, &orion}) {
-        talker->service->onNotify.Add(Engine::Bind(talker, [talker](const std::string& text) { talker->notices.push_back(text); }));
+        talker->service->onNotify.Add(
+            Engine::Bind(talker, [talker](const std::string& text) { talker->notices.push_back(text); }));
         talker->service->Init(kCredentials.appKey, kCredentials.appSecret, "china", "");
     }
     stepUntil([&] { return stella.Has("0,0") && orion.Has("0,0"); });

@@ -13,6 +13,7 @@
 #include "sandbox/messaging/VoiceRelay.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 #include "tests/support/ToneCapture.h"
 
 namespace {
@@ -51,8 +52,14 @@ TEST_F(Journey, VoiceMessage) {
     duet.First([&] {
         UI_ChatChannelWnd::Create(Partner(duet), 0);
         WaitFor("ui_chat_channel");
-        // Held for two seconds and let go away from the cancel area: sent.
-        Hold("MicBtn", 2.0, [&] { EXPECT_TRUE(IMManager::Instance().IsRecording()); });
+        // Held for two seconds and let go away from the tip: sent.
+        Engine::Vec2 toTip{0};
+        Hold("MicBtn", 2.0, [&] {
+            EXPECT_TRUE(IMManager::Instance().IsRecording());
+            EXPECT_TRUE(Shows("Recording... slide up to cancel"));
+            toTip = ScreenCenter(Find("MicCancel")) - ScreenCenter(Find("MicBtn"));
+            Shot("recording");
+        });
         WaitInRealTime([&] { return VoiceLineWith(duet) != nullptr; });
         EXPECT_EQ(VoiceLineWith(duet)->VoiceDuration, 2u);
         const auto& accepted = sandbox.Messaging().Messaging().Accepted();
@@ -60,6 +67,13 @@ TEST_F(Journey, VoiceMessage) {
         EXPECT_EQ(accepted[0].value("bodyKind", 0), 5);
         StepSeconds(1);
         Shot("sent");
+
+        // Dragged onto the tip and let go there: cancelled, and nothing more is sent.
+        Drag("MicBtn", toTip);
+        WaitForText("Voice message cancelled");
+        EXPECT_FALSE(IMManager::Instance().IsRecording());
+        StepSeconds(0.5);
+        EXPECT_EQ(sandbox.Messaging().Messaging().Accepted().size(), 1u);
     });
 
     duet.Second([&] {

@@ -32,8 +32,9 @@ struct FakeMessaging : Platform::IMessaging {
     MessagingResult JoinChatRoom(const std::string& room) override { return Call("join " + room); }
     MessagingResult LeaveChatRoom(const std::string& room) override { return Call("leave " + room); }
     MessagingResult LeaveAllChatRooms() override { return Call("leaveAll"); }
-    MessagingResult SendTextMessage(const std::string& receiver, Platform::MessagingChatType, const std::string& content,
-                                    const std::string& attachment, uint64_t& requestId) override {
+    MessagingResult SendTextMessage(const std::string& receiver, Platform::MessagingChatType,
+                                    const std::string& content, const std::string& attachment,
+                                    uint64_t& requestId) override {
         attachments.push_back(attachment);
         if (sendResult == MessagingResult::Success) requestId = ++lastId;
         return Call("send " + receiver + " " + content, sendResult);

@@ -22,8 +22,7 @@ struct FakeVoiceChat : Platform::IVoiceChat {
     void Init(const std::string&, const std::string&, const std::string& region, const std::string&) override {
         calls.push_back("init " + region);
     }
-    void JoinChannelSingleMode(const std::string& user, const std::string& channel, VoiceChatRole role,
-                               bool) override {
+    void JoinChannelSingleMode(const std::string& user, const std::string& channel, VoiceChatRole role, bool) override {
         calls.push_back(fmt::format("join {} {} {}", user, channel, int32_t(role)));
     }
     void LeaveChannelAll() override { calls.push_back("leaveAll"); }
@@ -87,8 +86,10 @@ protected:
         server->id = 5;
         Events().FireNow(nullptr, Event::SelectServerEventArgs::Create(server));
         AppInterface::SceneModule = scenes;
-        Events().Subscribe<Event::VoiceChatChangeVoiceStateEventArgs>(Unowned(
-            [this](const Event::VoiceChatChangeVoiceStateEventArgs& event) { speaking.emplace_back(event.RoleID, event.IsOn); }));
+        Events().Subscribe<Event::VoiceChatChangeVoiceStateEventArgs>(
+            Unowned([this](const Event::VoiceChatChangeVoiceStateEventArgs& event) {
+                speaking.emplace_back(event.RoleID, event.IsOn);
+            }));
         Events().Subscribe<Event::VoiceChatInitSucEventArgs>(Unowned([this] { ++started; }));
         Events().Subscribe<Event::VoiceChatJoinChannelSucEventArgs>(Unowned([this] { ++joined; }));
     }
@@ -153,11 +154,11 @@ TEST_F(VoiceWrapper, AJoinOutsideThePartyRoomLeavesAtOnce) {
 
 TEST_F(VoiceWrapper, NoticesChangeStatesOnceAndMalformedOnesNothing) {
     InChannel();
-    for (const char* text : {"20,0,Party_Dev_5_812_37,Dev_5_812", "20,0,Party_Dev_5_812_37,Dev_5_812",
-                             "16,0,Party_Dev_5_812_37,Dev_5_812", "22,4,,", "22,7,,", "22,0,,",
-                             "21,0,Party_Dev_5_812_37,Dev_5_812", "21,0,Party_Dev_5_812_37,Dev_5_812",
-                             // Neither of these means anything.
-                             "20,0,Party_Dev_5_812_37", "31,0,,Dev_5_900", "2x,0,,Dev_5_900", "20,,,Dev_5_900"}) {
+    for (const char* text :
+         {"20,0,Party_Dev_5_812_37,Dev_5_812", "20,0,Party_Dev_5_812_37,Dev_5_812", "16,0,Party_Dev_5_812_37,Dev_5_812",
+          "22,4,,", "22,7,,", "22,0,,", "21,0,Party_Dev_5_812_37,Dev_5_812", "21,0,Party_Dev_5_812_37,Dev_5_812",
+          // Neither of these means anything.
+          "20,0,Party_Dev_5_812_37", "31,0,,Dev_5_900", "2x,0,,Dev_5_900", "20,,,Dev_5_900"}) {
         Tell(text);
     }
     EXPECT_THAT(speaking, ElementsAre(std::pair(812u, true), std::pair(813u, true), std::pair(813u, false),

@@ -25,6 +25,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ClientChat.h"
+#include "features/chat/service/ChatMicDragDrop.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/ChatChannelUnitCtrl.h"
@@ -96,9 +97,11 @@ void UI_ChatChannelWnd::InitWndOnAwake() {
     for (const HornButton& entry : HornButtonList) {
         if (entry.btn) WhenClicked(*entry.btn, Bind(this, &UI_ChatChannelWnd::OnHornEntryClick));
     }
-    Listener::Of(MicBtn).onPress.Add(Bind(this, &UI_ChatChannelWnd::OnMicPress));
-    Listener::Of(MicCancel).onDragOver.Add(Bind(this, [this](Node&) { m_overCancel = true; }));
-    Listener::Of(MicCancel).onDragOut.Add(Bind(this, [this](Node&) { m_overCancel = false; }));
+    ChatMicDragDrop& mic = *MicBtn->GetComponent<ChatMicDragDrop>();
+    mic.OnClickDown.Add(Bind(this, [this] { OnMicPress(*MicBtn, true); }));
+    mic.OnDragMoveHandler.Add(Bind(this, [this](bool inside) { m_overCancel = inside; }));
+    mic.OnDropReleaseHandler.Add(Bind(this, &UI_ChatChannelWnd::StopRecording));
+    mic.OnClickUp.Add(Bind(this, [this] { OnMicPress(*MicBtn, false); }));
     ToggleManager->onChooseHandle.Add(Bind(this, &UI_ChatChannelWnd::OnTabChosen));
     ChatPropManager->onChooseHandle.Add(Bind(this, &UI_ChatChannelWnd::OnChatPropTab));
     ChatInput->onChange.Add(Bind(this, &UI_ChatChannelWnd::OnInputChange));
