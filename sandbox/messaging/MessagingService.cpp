@@ -157,6 +157,7 @@ void MessagingService::SendMessage(MessagingClient& client, Session& session, co
     status["code"] = 0;
     Answer(client, std::move(status));
     Deliver(message, session.userId);
+    if (chatType == kPrivateChat && onPrivate) onPrivate(message);
 }
 
 void MessagingService::Post(const std::string& senderId, Json message) {
@@ -234,6 +235,12 @@ void MessagingService::History(MessagingClient& client, Session& session, const 
 std::set<std::string> MessagingService::MembersOf(const std::string& roomId) const {
     const auto members = m_rooms.find(roomId);
     return members == m_rooms.end() ? std::set<std::string>{} : members->second;
+}
+
+std::vector<std::string> MessagingService::Rooms() const {
+    std::vector<std::string> rooms;
+    for (const auto& [room, members] : m_rooms) rooms.push_back(room);
+    return rooms;
 }
 
 std::string MessagingService::PairKey(const std::string& one, const std::string& other) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Json.h"
 #include "platform/Bytes.h"
 #include "sandbox/messaging/MessagingPort.h"
@@ -44,6 +45,11 @@ public:
     const std::vector<Engine::Json>& Accepted() const { return m_accepted; }
     bool IsLoggedIn(const std::string& userId) const { return m_clients.contains(userId); }
     std::set<std::string> MembersOf(const std::string& roomId) const;
+    /// The rooms that somebody is in.
+    std::vector<std::string> Rooms() const;
+
+    /// Hears every private message that a client sent, once it is delivered.
+    Engine::Action<const Engine::Json&> onPrivate;
 
 private:
     struct Session {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "resources/update/PackageConfig.h"
+#include "sandbox/messaging/MessagingService.h"
 #include "sandbox/server/Addresses.h"
 
 namespace Sandbox {
@@ -58,6 +59,7 @@ Server::Server(const ServerOptions& options)
     m_sockets.emplace(*m_game, wanted.game);
     m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web);
     m_messaging.emplace(CredentialsOf(m_contentFolder), [this] { return m_game->Now(); }, wanted.messaging);
+    m_talk.emplace(*m_game, m_messaging->Messaging());
     const Ports chosen{.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()};
     if (!portsFile.empty() &&
         (chosen.web != wanted.web || chosen.game != wanted.game || chosen.messaging != wanted.messaging)) {
@@ -69,6 +71,7 @@ Server::Server(const ServerOptions& options)
 
 Server::~Server() {
     const TableSet::Scope use(m_tables);
+    m_talk.reset();
     m_messaging.reset();
     m_web.reset();
     m_sockets.reset();

@@ -4,6 +4,7 @@
 
 #include "data/TableSet.h"
 #include "sandbox/messaging/MessagingPort.h"
+#include "sandbox/messaging/SimulatedTalk.h"
 #include "sandbox/server/GamePort.h"
 #include "sandbox/server/WebPort.h"
 
@@ -55,6 +56,7 @@ private:
     std::optional<GamePort> m_sockets;
     std::optional<WebPort> m_web;
     std::optional<MessagingPort> m_messaging;
+    std::optional<SimulatedTalk> m_talk;
 };
 
 }  // namespace Sandbox
