@@ -15,8 +15,8 @@ void Serve(const Sandbox::ServerOptions& options, const Platform::Path& packageC
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     Sandbox::Server server(options);
     if (!packageConfig.empty()) server.WritePackageConfig(packageConfig);
-    Engine::Log::Info("Sandbox, game server on 127.0.0.1:{}, web server on 127.0.0.1:{}", server.Sockets().Port(),
-                      server.Web().Port());
+    Engine::Log::Info("Sandbox, game server on 127.0.0.1:{}, web server on 127.0.0.1:{}, messaging on 127.0.0.1:{}",
+                      server.Sockets().Port(), server.Web().Port(), server.Messaging().Port());
     while (!stopRequested) {
         server.Poll(kLongestWait);
         server.Advance(std::max(0.0, Sandbox::UnixNow() - server.GetGame().Now()));
@@ -28,7 +28,7 @@ void Serve(const Sandbox::ServerOptions& options, const Platform::Path& packageC
 int main(int argc, char** argv) {
     Sandbox::ServerOptions options;
     Platform::Path packageConfig;
-    CLI::App app("Local stand-ins for Glimmerly's game, update and photo servers.");
+    CLI::App app("Local stand-ins for Glimmerly's game, update, photo and messaging servers.");
     app.add_option("--content", options.contentFolder, "The content builder's output folder")->required();
     app.add_option("--store", options.storeFile, "The file that keeps accounts and roles");
     app.add_option("--package-config", packageConfig,

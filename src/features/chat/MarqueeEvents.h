@@ -12,7 +12,5 @@ struct IsOpenMarqueeEventArgs : EventOf<IsOpenMarqueeEventArgs> {
 
 // TODO(features/chat): the marquee's window, ui_message_marquee, loads with the message windows, after the system
 // message box.
-// TODO(features/chat): the messaging service's wrappers register with `LifecycleHook::On`: on `Lifecycle::Restart` they
-// log out of the service, and on `Lifecycle::ConnectionLost` they leave the voice channel and all chat rooms.
 
 }  // namespace Modules::Event
