@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "features/chat/ClientChat.h"
+#include "features/chat/service/IMManager.h"
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
@@ -113,6 +114,12 @@ TEST_F(Journey, ChatWindows) {
     Tap("ui_chat_channel/SendMsg");
     WaitForText("Only horns can speak on the horn channel");
     EXPECT_EQ(Find("ui_chat_channel/ChatInput").GetComponent<TextInput>()->Text(), "hello");
+    // Recording is refused as a text is: on the club tab without a club nothing is recorded.
+    TapText("Club");
+    Hold("ui_chat_channel/MicBtn", 0.5);
+    WaitForText("Join a dance club first");
+    EXPECT_FALSE(Client::IMManager::Instance().IsRecording());
+    StepSeconds(4);
 
     // The emoji picker puts a code into the input line.
     TapText("World");
