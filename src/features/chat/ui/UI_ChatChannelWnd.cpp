@@ -265,7 +265,13 @@ void UI_ChatChannelWnd::RefreshInput() {
     BottomPanel->SetActive(tag != EChatShowTag::System && tag != EChatShowTag::Audience);
     MicBtn->SetActive(tag != EChatShowTag::Horn);
     ChatInput->SetText("");
-    InputLabel->GetNode().SetLocalPosition({kInputLabelX, 0, 0});
+    if (InputSlides()) InputLabel->GetNode().SetLocalPosition({kInputLabelX, 0, 0});
+}
+
+bool UI_ChatChannelWnd::InputSlides() const {
+    PATCHABLE(UI_ChatChannelWnd::InputSlides);
+    // A label that keeps the field's width scrolls its text itself; one that grows with its text slides instead.
+    return InputLabel->Overflow() == TextOverflow::Grow;
 }
 
 void UI_ChatChannelWnd::RefreshChatShow() {
@@ -420,7 +426,7 @@ void UI_ChatChannelWnd::SendSticker(const Client::ChatPropConfig& prop) {
 void UI_ChatChannelWnd::OnInputChange() {
     PATCHABLE(UI_ChatChannelWnd::OnInputChange);
     const float width = InputLabel->Size().x;
-    if (width >= kInputSlideWidth) {
+    if (InputSlides() && width >= kInputSlideWidth) {
         InputLabel->GetNode().SetLocalPosition({kInputLabelX - width + kInputSlideWidth, 0, 0});
     }
 }

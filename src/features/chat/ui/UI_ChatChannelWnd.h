@@ -112,6 +112,7 @@ private:
     /// Whether the player may speak on the current tab; tells the player why not.
     bool CanSpeakHere();
     void OnInputChange();
+    bool InputSlides() const;
     void OnInputFocus(bool focus);
 
     // Horns.
