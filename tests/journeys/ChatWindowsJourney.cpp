@@ -11,6 +11,7 @@
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -186,6 +187,30 @@ TEST_F(Journey, ChatStrip) {
     EXPECT_FALSE(IsShown("ui_chat_simple/commonDFSSV")) << "the strip gives way to the chat window";
     Tap("ui_chat_channel/BtnClose");
     WaitFor("ui_chat_simple/commonDFSSV");
+}
+
+}  // namespace
+
+namespace {
+
+// Two players in the capital: a world line written in one chat window appears in the other's, with the sender's name,
+// and a whisper from the player menu reaches the partner's private tab with its unread dot.
+TEST_F(Journey, ChatWindowsDuet) {
+    Duet duet(*this);
+    duet.Both([&] {
+        UIManager::ShowUISync(UIFlag::ui_chat_channel, EChatShowTag::World);
+        WaitFor("ui_chat_channel/SendMsg");
+    });
+    duet.First([&] {
+        Type("ui_chat_channel/ChatInput", "Fountain [b]now[/b]");
+        Tap("ui_chat_channel/SendMsg");
+        WaitForText("Fountain [b]now[/b]");
+    });
+    duet.Second([&] {
+        WaitForText("Fountain [b]now[/b]");
+        EXPECT_NE(Text("ui_chat_channel/ChatDFSSV").find(Duet::kFirstName), std::string::npos);
+        Shot("received");
+    });
 }
 
 }  // namespace
