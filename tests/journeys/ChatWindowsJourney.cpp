@@ -11,6 +11,7 @@
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
+#include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -210,6 +211,21 @@ TEST_F(Journey, ChatWindowsDuet) {
         WaitForText("Fountain [b]now[/b]");
         EXPECT_NE(Text("ui_chat_channel/ChatDFSSV").find(Duet::kFirstName), std::string::npos);
         Shot("received");
+
+        // From the writer's profile to a private chat with her.
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+        UI_OtherPlayerInfo::CreateWnd(duet.PartnerId());
+        Tap("ui_other_player_info/btnChat");
+        WaitFor("ui_pop_friends");
+        EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_other_player_info));
+        ASSERT_TRUE(ChatWindow().CurWhisperRoleSnap());
+        EXPECT_EQ(ChatWindow().CurWhisperRoleSnap()->m_nRoleID, duet.PartnerId());
+        Type("ui_chat_channel/ChatInput", "Psst, over here");
+        Tap("ui_chat_channel/SendMsg");
+        // The line joins the conversation once the service confirms it.
+        WaitUntil([&] { return Text("ui_chat_channel/ChatDFSSV").find("Psst, over here") != std::string::npos; });
+        Shot("whisper");
     });
 }
 

@@ -61,6 +61,8 @@ class UI_ChatChannelWnd final : public UIPanelBase, public ILittleRedPointable {
     };
 
     static constexpr int32_t DefaultDepth = 40;
+    /// The depth that the windows which open a whisper ask for.
+    static constexpr int32_t kWhisperDepthOfCallers = 30;
     /// The depth in party rooms, whatever the opener asked.
     static constexpr int32_t kPartyRoomDepth = 7;
 

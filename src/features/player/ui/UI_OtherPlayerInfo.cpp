@@ -18,6 +18,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_OtherKinfolkWnd.h"
@@ -73,10 +74,7 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
     mainTagManager->onChooseHandle.Add(Bind(this, &UI_OtherPlayerInfo::OnMainTagChooseHandle));
     WhenClicked(btnCancelBlack, Bind(this, &UI_OtherPlayerInfo::OnClickCancelBlack));
     WhenClicked(btnAddBlack, Bind(this, &UI_OtherPlayerInfo::OnClickAddBlackList));
-    // TODO(features/chat): btnChat (OnClickChat) empties ShowPlayerInfoQueue, opens a whisper with
-    // UI_ChatChannelWnd::Create and the player's PlayerBaseInfo, and hides this window, ui_social and
-    // ui_social_request.
-    btnChat->SetActive(false);
+    WhenClicked(btnChat, Bind(this, &UI_OtherPlayerInfo::OnClickChat));
     WhenClicked(btnAddFriend, Bind(this, &UI_OtherPlayerInfo::OnClickAddFriend));
     WhenClicked(btnFamily, Bind(this, [this] { UI_OtherKinfolkWnd::CreateWnd(playerInfo); }));
 }
@@ -114,6 +112,18 @@ void UI_OtherPlayerInfo::OnClickAddFriend() {
     PATCHABLE(UI_OtherPlayerInfo::OnClickAddFriend);
     // The name is known once the record has arrived.
     if (playerInfo) Clients().CFriend().SendMsgFriendApply(roleID, playerInfo->Sex(), playerInfo->Name());
+}
+
+void UI_OtherPlayerInfo::OnClickChat() {
+    PATCHABLE(UI_OtherPlayerInfo::OnClickChat);
+    // The name is known once the record has arrived.
+    if (!playerInfo) return;
+    const PlayerBaseInfo partner = playerInfo->BaseInfo();
+    Client::ClientPlayerOthers::ShowPlayerInfoQueue().clear();
+    for (const UIFlag flag : {UIFlag::ui_other_player_info, UIFlag::ui_social, UIFlag::ui_social_request}) {
+        if (UIManager::ContainsShowing(flag)) UIManager::HideUIWnd(flag);
+    }
+    UI_ChatChannelWnd::Create(partner, UI_ChatChannelWnd::kWhisperDepthOfCallers);
 }
 
 void UI_OtherPlayerInfo::OnClickCancelBlack() {

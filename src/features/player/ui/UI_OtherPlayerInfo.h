@@ -72,6 +72,8 @@ private:
     void OnClickCancelBlack();
     void OnClickAddBlackList();
     void OnClickAddFriend();
+    /// A private chat with the player, above the windows under the chat window.
+    void OnClickChat();
     void ShowBlackButtons();
     void OnAddInBlackListRes(const Event::AddInBlackListResEventArgs& event);
     void OnRemoveBlackListRes(const Event::RemoveBlackListResEventArgs& event);

@@ -4,6 +4,7 @@
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Grid.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/room/ui/RoomLooks.h"
@@ -70,8 +71,7 @@ void UI_PlayerExtendWnd::OnScenePlayerChangeState(const ScenePlayerChangeEventAr
 
 void UI_PlayerExtendWnd::OnChatPress() {
     PATCHABLE(UI_PlayerExtendWnd::OnChatPress);
-    // TODO(features/chat): UI_ChatChannelWnd::Create for a private talk with _playerInfo->Clone(), at depth 30.
-    if (_playerInfo) UIMessageMgr::ShowSystemUnopenedMsgTip();
+    if (_playerInfo) UI_ChatChannelWnd::Create(_playerInfo->Clone(), UI_ChatChannelWnd::kWhisperDepthOfCallers);
 }
 
 void UI_PlayerExtendWnd::OnAddFriendPress() {
