@@ -71,7 +71,7 @@ void SendCouple(Session& session) {
     for (const auto& message : session.GetRole().Section<LoveMessages>().list) {
         waiting[message.sender] = Described(game, message);
     }
-    if (!waiting.empty()) session.Send<GameMsg_S2C_SyncLoveMessage>(waiting);
+    session.Send<GameMsg_S2C_SyncLoveMessage>(waiting);
 }
 
 bool InCoolDown(Game& game, Role& role) {

@@ -1,6 +1,16 @@
+// Where the rankings plug into the main screen and the window system.
+#include "features/hud/HUDFunctions.h"
+#include "features/rank/TotalRankCtrl.h"
+#include "features/rank/ui/UI_RankWnd.h"
+#include "ui/UIStartup.h"
+
 namespace Modules {
+namespace {
 
-// TODO(features/rank): the HUDEntry of hud_menu_rank, which opens UI_RankWnd; and the ranking control, which a
-// UIStartup step creates for the UI module's RankCtrl, and whose clear step releases its platform.
+const HUDEntry kRank = HUDEntry::Of(HUDIconEnum::hud_menu_rank, {.open = UI::UI_RankWnd::CreateWnd});
 
+/// The hall lasts as long as the window system, and its platforms go when the windows are cleared.
+const UIStartup kHall = UIStartup::Of(nullptr, [] { UI::TotalRankCtrl::Instance().DisposePlatform(); });
+
+}  // namespace
 }  // namespace Modules

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/rank/ClientRank.h"
 #include "features/rank/RankEvents.h"
@@ -166,7 +167,8 @@ void TotalRankCtrl::OnLoadStageFinished() {
     cameraNode.SetLocalEuler(kCameraTurn);
     Root()->SetLayerOfTree(kLayer);
     Camera& camera = cameraNode.AddComponent<Camera>();
-    camera.layerMask = 1u << kLayer;
+    // The name plates stand in the scene's layer of widgets, which the camera draws besides its own.
+    camera.layerMask = 1u << kLayer | 1u << UiRoot::kSceneLayer;
     camera.depth = 1;
     camera.nearPlane = 1;
     camera.fieldOfView = 30;
@@ -250,15 +252,16 @@ void TotalRankCtrl::OnDragMakePlatformRotate(const Event::TotalRankDragEventArgs
 void TotalRankCtrl::DisposePlatform() {
     PATCHABLE(TotalRankCtrl::DisposePlatform);
     isLoadPlatformFinished = false;
+    // The platforms first: a destroyed ring would take them along before they had given back their plates.
+    for (const Handle<PlatformCtrl>& platform : std::exchange(PlatformCtrlList, {})) {
+        if (platform) platform->Dispose();
+    }
     if (PlatformAssetItem) {
         std::exchange(PlatformAssetItem, nullptr)->Destroy();
         if (PlatformRoot) PlatformRoot->Destroy();
         if (PlatformObj) PlatformObj->Destroy();
         PlatformRoot = nullptr;
         PlatformObj = nullptr;
-    }
-    for (const Handle<PlatformCtrl>& platform : std::exchange(PlatformCtrlList, {})) {
-        if (platform) platform->Dispose();
     }
 }
 

@@ -148,6 +148,7 @@ void UI_CellKinfolkGift::Show(uint32_t item, Handle<Component> owner) {
     }
     itemId = item;
     handler = owner;
+    GetNode().SetName(std::to_string(itemId));
     const auto row = Config_t_item::Instance()->GetConfig(itemId);
     if (!row) return Log::Warning("kinfolk gift {} has no item row", itemId);
     labName->SetText(row->f_Name());

@@ -1,0 +1,80 @@
+// The rankings against the sandbox's own players: every board by day and by month, paging, and the hall of the
+// leaders on their turning platforms.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "engine/render/Camera.h"
+#include "features/rank/ClientRank.h"
+#include "features/rank/RankMessages.h"
+#include "features/rank/TotalRankCtrl.h"
+#include "features/rank/ui/UI_RankWnd.h"
+#include "sandbox/club/Clubs.h"
+#include "sandbox/player/Wallet.h"
+#include "sandbox/rank/Scores.h"
+#include "sandbox/vip/Vip.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using enum ERankingType;
+
+/// A hall with a leader of each of the five rankings, the player among them, and more spenders than a page holds.
+void Leads(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::AddRankScore(game, role, ERankingType_GiftValue, 9000);
+    game.CreateRole("Vera").Section<Sandbox::Vip>().growth = 1200;
+    Sandbox::Role& founder = game.CreateRole("Cleo");
+    Sandbox::FoundClub(game, founder, "Starlight", "");
+    game.GetStore().Section<Sandbox::Clubs>().Of(founder.id)->info.m_nVillaExp = 3000;
+    for (int i = 0; i < 24; ++i) {
+        Sandbox::Role& fan = game.CreateRole("Fan" + std::to_string(i));
+        Sandbox::AddRankScore(game, fan, ERankingType_Gem, 100 + uint32_t(i) * 10);
+    }
+}
+
+bool HallHasLoaded() {
+    const auto& platforms = UI::TotalRankCtrl::Instance().Platforms();
+    return !platforms.empty() && std::ranges::all_of(platforms, [](const auto& platform) {
+        return platform && platform->IsLoadModelComplete();
+    });
+}
+
+TEST_F(Journey, Rank) {
+    LogIn(Leads);
+    UI::UI_RankWnd::CreateWnd();
+    WaitFor("ui_rank");
+
+    // It opens on the hall of the day.
+    WaitUntil(HallHasLoaded);
+    const auto& hall = Clients().CRank().CurrRankData().generalItemDataDic;
+    EXPECT_EQ(hall.size(), 5u);
+    EXPECT_TRUE(hall.contains(ERankingType_GiftValue));
+    StepSeconds(1);
+    Shot("hall");
+    // A drag turns the ring; when it ends the ring turns again by itself.
+    Drag("ui_rank/totalDrag", {-200, 0});
+    StepSeconds(1);
+    Shot("hallTurned");
+
+    // Each board by day, then by month.
+    for (const char* board : {"Big Spenders", "VIPs", "Dance Clubs", "Most Loved", "Most Generous"}) {
+        const size_t asked = sandbox.Received<GameMsg_C2S_Ranking_GetData>().size();
+        TapText(board, "ui_rank/oneTagManager");
+        WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Ranking_GetData>().size() > asked; });
+        StepSeconds(0.5);
+        Shot(std::string("day.") + board);
+    }
+    TapText("Big Spenders", "ui_rank/oneTagManager");
+    WaitForText("NO.4");
+    Tap("ui_rank/twoTagManager/tab0");
+    WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Ranking_GetData>().back().m_nDetailType == 1; });
+    StepSeconds(0.5);
+    Shot("month");
+    EXPECT_GE(Clients().CRank().TotalPages(), 1) << "twenty-four fans and the regulars fill more than a page";
+}
+
+}  // namespace
+}  // namespace Modules
