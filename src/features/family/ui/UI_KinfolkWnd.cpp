@@ -16,6 +16,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/KinfolkFaces.h"
@@ -41,6 +42,8 @@ namespace {
 constexpr std::array<uint32_t, 5> kGiftCounts{1, 10, 20, 50, 99};
 constexpr int kInviteDotDepth = 20;
 const Vec3 kInviteDotPosition{28, 30, 0};
+/// Of the private chat that a kinfolk's chat button opens.
+constexpr int32_t kChatDepth = 30;
 
 template <class Handler>
 Handler* HandlerOf(const Handle<Component>& owner) {
@@ -325,7 +328,7 @@ void UI_KinfolkInfoCtrl::OnDeleteClick() {
 void UI_KinfolkInfoCtrl::OnChatClick() {
     PATCHABLE(UI_KinfolkInfoCtrl::OnChatClick);
     if (!_data) return;
-    // TODO(features/chat): UI_ChatChannelWnd::Create with the friend's base record and depth 30.
+    if (_friendData) UI_ChatChannelWnd::Create(*_friendData, kChatDepth);
     Hide();
     UIManager::HideUIWnd(UIFlag::ui_kinfolk);
     UIManager::HideUIWnd(UIFlag::ui_player_info);

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/KinfolkFaces.h"
@@ -19,6 +20,12 @@
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
+namespace {
+
+/// Of the private chat that the choice opens.
+constexpr int32_t kChatDepth = 30;
+
+}  // namespace
 
 REFLECT(UI_CellOtherKinfolk);
 
@@ -52,8 +59,9 @@ void UI_CellOtherKinfolk::OnChoice(int choice) {
     UIManager::HideUIWnd(UIFlag::ui_other_kinfolk);
     if (choice == static_cast<int>(UI_KinfolkBtnWnd::KinfolkBtnType::OpenHome)) {
         AppInterface::UIModule->ShowPlayerInfoUI(kinfolkInfo->m_nRoleID, false);
+    } else if (choice == static_cast<int>(UI_KinfolkBtnWnd::KinfolkBtnType::Chat)) {
+        UI_ChatChannelWnd::Create(kinfolkInfo->Clone(), kChatDepth);
     }
-    // TODO(features/chat): the choice Chat opens UI_ChatChannelWnd::Create with the record and depth 30.
 }
 
 void UI_CellOtherKinfolk::OnDestroy() {

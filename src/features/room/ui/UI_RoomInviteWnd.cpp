@@ -7,9 +7,11 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
+#include "ui/widgets/UI_Kinfolk_Icon.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -36,7 +38,14 @@ void UI_Cell_InvitePlayer::Show(const InviteeInfo& player, Action<uint32_t> hand
     lblName->SetText(Literal(player.m_strRoleName));
     lblLevel->SetText(Utility::Text::FormatLv(player.m_nLevel));
     avatarIcon->ShowIcon(player.m_nRoleID, player.m_nHeadPhoto, player.m_nHeadFrame);
-    // TODO(features/family): show a UI_Kinfolk_Icon under kinfolkIconRoot for one of the player's kinfolk.
+    const Client::KinfolkInfoPtr kin = Clients().CFamily().GetKinfolkInfo(player.m_nRoleID);
+    if (!kin) {
+        if (kinfolkIcon) kinfolkIcon->Hide();
+    } else if (kinfolkIcon) {
+        kinfolkIcon->ShowKinfoIcon(kin->roleId, kin->m_nRelationType, kin->m_nLevel);
+    } else {
+        kinfolkIcon = UI_Kinfolk_Icon::Create(kin->roleId, kin->m_nRelationType, kin->m_nLevel, *kinfolkIconRoot);
+    }
     RefreshInviteState();
 }
 

@@ -13,6 +13,7 @@ class UIWrapContentHelper;
 namespace Modules::UI {
 
 class UI_AvatarIcon;
+class UI_Kinfolk_Icon;
 
 class UI_Cell_InvitePlayer final : public Component {
     REFLECTED(UI_Cell_InvitePlayer, Component)
@@ -28,6 +29,8 @@ private:
 
     std::optional<InviteeInfo> inviteInfo;
     Action<uint32_t> viewHandler;
+    /// The player's relation with this one, when they are kin.
+    Handle<UI_Kinfolk_Icon> kinfolkIcon;
 
     Bound<UI_AvatarIcon> avatarIcon;
     Bound<Node> spInvite, kinfolkIconRoot;
