@@ -6,7 +6,9 @@
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "character/Player.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "features/rank/ClientRank.h"
@@ -71,6 +73,10 @@ void RankHallFrameWithFiveLeaders(benchmark::State& state) {
     state.counters["leaders"] = static_cast<double>(LoadedPlatforms());
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     if (LoadedPlatforms() < kLeaders) state.SkipWithError("The hall has lost a leader");
+    for (const auto& [type, leader] : Clients().CRank().CurrRankData().generalItemDataDic) {
+        if (!leader->character() || !leader->character()->CharacterAim()->IsPlaying())
+            state.SkipWithError("A leader stands still");
+    }
     Benchmarks::Figure(state, "The rank hall's frame with five avatars, 99th percentile, GL aside",
                        cpu[cpu.size() * 99 / 100], kFrameBudgetMs, "ms");
 }

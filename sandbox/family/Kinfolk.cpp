@@ -39,6 +39,8 @@ enum Refusal : uint32_t {
 constexpr size_t kMaxKinfolk = 6;
 /// Seconds that a simulated player takes to answer.
 constexpr double kSimulatedAnswerDelay = 2.0;
+/// Seconds after the player enters at which a simulated friend offers a relation.
+constexpr double kSimulatedInviteDelay = 20.0;
 
 void Tell(Game& game, uint32_t roleId, const auto& message) {
     if (const Engine::Handle<Session> session = game.SessionOf(roleId)) session->Send(message);
@@ -76,12 +78,35 @@ void TellDisplay(Game& game, Role& role) {
     }
 }
 
+/// A simulated friend who is not kin yet offers the player the first relation that suits their sexes, once a visit.
+void InviteAsSimulatedFriend(Game& game, uint32_t playerId) {
+    Role* player = game.GetStore().FindRole(playerId);
+    if (!player || !game.SessionOf(playerId)) return;
+    Kinfolk& mine = player->Section<Kinfolk>();
+    if (!mine.invites.empty()) return;
+    for (const FriendLink& link : player->Section<Friends>().friends) {
+        Role* other = game.GetStore().FindRole(link.roleId);
+        if (!other || !other->simulated || mine.Find(other->id) || KinfolkCount(*other) >= kMaxKinfolk) continue;
+        const auto offered = Config_t_kinfolk_relation::Instance()->GetKinfolkRelation(other->Section<Profile>().sex,
+                                                                                       player->Section<Profile>().sex);
+        if (offered.empty()) continue;
+        const uint8_t type = offered.front()->f_RelationType;
+        mine.invites.insert(mine.invites.begin(), KinfolkInvite{other->id, type});
+        return Tell(game, playerId, GameMsg_S2C_Kinfolk_NotifyInvite::Of(other->id, type));
+    }
+}
+
 void SendKinfolk(Session& session) {
     const Kinfolk& kinfolk = session.GetRole().Section<Kinfolk>();
     OrderedMap<uint32_t, KinfolkRelation> members;
     for (const KinfolkMember& member : kinfolk.members) members[member.roleId] = member.relation;
     session.Send<GameMsg_S2C_Kinfolk_SyncMemberInfo>(kinfolk.display, members);
     session.Send<GameMsg_S2C_Kinfolk_SyncInviteList>(kinfolk.invites);
+    if (session.GetRole().simulated) return;
+    Game& game = session.GetGame();
+    const uint32_t playerId = session.GetRole().id;
+    game.After(kSimulatedInviteDelay,
+               Engine::Bind(&game, [&game, playerId] { InviteAsSimulatedFriend(game, playerId); }));
 }
 
 /// A simulated player takes every invitation, after a moment's thought, as a client would.

@@ -64,6 +64,8 @@ TEST_F(Journey, Family) {
         Tap("ui_cp_confession/btnSend");
         WaitForText("Your love letter is on its way. Wait for the answer.");
         WaitForGone("ui_cp_confession");
+        // Pressed without leaving the input first, the letter still loses its markup.
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_SendLoveMessage>().back().m_strLoveMessage, "Dance with me forever?");
     });
     duet.Second([&] {
         WaitUntil([] {

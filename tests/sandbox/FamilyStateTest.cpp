@@ -52,8 +52,8 @@ TEST_F(FamilyState, AnAcceptedInvitationBindsBothSidesAndGiftsRaiseTheirIntimacy
 
         const uint32_t stranger = game.CreateRole("Noa").id;
         miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(stranger, uint8_t(3)));  // kin are chosen among friends
-        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(2)));    // brothers, for two girls
-        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(1)));  // a couple comes by confession
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(2)));   // brothers, for two girls
+        miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(1)));   // a couple comes by confession
         miraSession.Request(GameMsg_C2S_Kinfolk_Invite::Of(lena.id, uint8_t(3)));
         lenaSession.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(true, mira.id));
         lenaSession.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(true, mira.id));
@@ -104,6 +104,27 @@ TEST_F(FamilyState, AnAcceptedConfessionMakesACoupleAndABreakUpStartsBothCoolDow
         EXPECT_FALSE(mira.Section<Kinfolk>().Find(leo.id));
         miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("again?")));
         EXPECT_THAT(mine.codes, ElementsAre(55806, 55808, 0, 55805));
+    });
+}
+
+TEST_F(FamilyState, ASimulatedFriendOffersARelationAndTakesOne) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        Role& bot = game.CreateRole("Bot");
+        bot.simulated = true;
+        Befriend(game, mira, bot);
+        Session& session = game.OpenSession();
+        session.Enter(mira);
+        game.Advance(25);
+        ASSERT_EQ(mira.Section<Kinfolk>().invites.size(), 1u);
+        EXPECT_EQ(mira.Section<Kinfolk>().invites.front().m_nInviterID, bot.id);
+
+        // And one offered to it is accepted after a moment.
+        game.OpenSession().Enter(bot);
+        session.Request(GameMsg_C2S_Kinfolk_ReplyInvite::Of(false, bot.id));
+        session.Request(GameMsg_C2S_Kinfolk_Invite::Of(bot.id, uint8_t(3)));
+        game.Advance(3);
+        EXPECT_TRUE(mira.Section<Kinfolk>().Find(bot.id));
     });
 }
 

@@ -174,6 +174,7 @@ void TotalRankCtrl::OnLoadStageFinished() {
     camera.fieldOfView = 30;
     camera.farPlane = 50;
     StageCamera = camera;
+    if (isPlatformWaitingForCamera) OnLoadPlatformFinished();
 }
 
 void TotalRankCtrl::ShowPlatformModel() {
@@ -196,8 +197,13 @@ std::vector<Vec3> TotalRankCtrl::InitPosFromCircularRing(const Vec3& center, siz
 
 void TotalRankCtrl::OnLoadPlatformFinished() {
     PATCHABLE(TotalRankCtrl::OnLoadPlatformFinished);
-    // A ring taken down while its platform was on its way is not built; neither is one without its camera.
-    if (!PlatformAssetItem || !StageCamera) return;
+    // A ring taken down while its platform was on its way is not built; one whose camera is still to come waits for it.
+    if (!PlatformAssetItem) return;
+    if (!StageCamera) {
+        isPlatformWaitingForCamera = true;
+        return;
+    }
+    isPlatformWaitingForCamera = false;
     isLoadPlatformFinished = true;
     Node& ring = Node::Create("PlatformRoot", Root());
     Place(ring, Root(), kPlatformRootPosition);
@@ -252,6 +258,7 @@ void TotalRankCtrl::OnDragMakePlatformRotate(const Event::TotalRankDragEventArgs
 void TotalRankCtrl::DisposePlatform() {
     PATCHABLE(TotalRankCtrl::DisposePlatform);
     isLoadPlatformFinished = false;
+    isPlatformWaitingForCamera = false;
     // The platforms first: a destroyed ring would take them along before they had given back their plates.
     for (const Handle<PlatformCtrl>& platform : std::exchange(PlatformCtrlList, {})) {
         if (platform) platform->Dispose();

@@ -94,6 +94,8 @@ private:
     std::vector<Vec3> PlatformPositionArray;
     std::vector<Handle<PlatformCtrl>> PlatformCtrlList;
     bool isLoadPlatformFinished = false;
+    /// The platform came before the stage's camera, and the ring is built once the camera is there.
+    bool isPlatformWaitingForCamera = false;
     bool isAutoRotate = false;
     /// Degrees a second.
     float autoRotateSpeed = 10;
@@ -101,8 +103,8 @@ private:
     float m_DragLimit = 0.5f;
     /// Degrees that the ring has turned about its vertical axis.
     float ringAngle = 0;
-    FIELDS(isInitData, isLoadStageFinished, isLoadPlatformFinished, isAutoRotate, autoRotateSpeed, m_DragLimit,
-           ringAngle)
+    FIELDS(isInitData, isLoadStageFinished, isLoadPlatformFinished, isPlatformWaitingForCamera, isAutoRotate,
+           autoRotateSpeed, m_DragLimit, ringAngle)
 };
 
 }  // namespace Modules::UI

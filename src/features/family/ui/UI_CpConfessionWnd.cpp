@@ -45,7 +45,8 @@ void UI_CpConfessionWnd::InitWndOnAwake() {
     WhenClicked(btnSend, Bind(this, &UI_CpConfessionWnd::OnSendClick));
     contentLen = Config_t_popular_config::Instance()->First().f_LoveMessageLength;
     inputContent->limit = int(contentLen);
-    inputContent->submitsOnLeave = true;
+    // Submitting is the Enter key; the send button cleans the letter for itself.
+    inputContent->submitsOnLeave = false;
     inputContent->onSubmit.Add(Bind(this, &UI_CpConfessionWnd::OnContentSubmit));
 }
 

@@ -69,6 +69,8 @@ void UI_CellKinfolkRequest::OnRefuseClick() {
 void UI_CellKinfolkRequest::DropVoidInvitation() {
     PATCHABLE(UI_CellKinfolkRequest::DropVoidInvitation);
     UIMessageMgr::ShowMessageTips(Localize("对方玩家已移除你的好友，该条邀请已经失效"));
+    // Gone for good, with its red dot: it would only come back on the next opening.
+    if (invite) Clients().CFamily().RemoveInviteMember(invite->m_nInviterID);
     Hide();
     if (wnd) wnd->Reposition();
 }
