@@ -31,6 +31,7 @@ using namespace Testing;
 using namespace Network;
 using Sandbox::Game;
 using Sandbox::Role;
+using UI::UIFlag;
 
 constexpr uint32_t kCake = 4102;
 
@@ -49,6 +50,18 @@ void OpenOwnPage(Player& player) {
     AppInterface::UIModule->ShowPlayerInfoUI(0, true);
     player.WaitFor("ui_player_info/viewHome");
 }
+
+const Exhibit kLetter(
+    UIFlag::ui_cp_confession, [](Player&) { UI::UI_CpConfessionWnd::CreateWnd(10002, Duet::kSecondName); }, "toOrion");
+
+const Exhibit kLevelUp(
+    UIFlag::ui_relation_level_up,
+    [](Player& player) {
+        UI::UI_RelationLevelUpWnd::CreateWnd(
+            std::make_shared<Client::KinfolkInfo>(Client::KinfolkInfo{10002, 6, false, 3, 900}));
+        player.StepSeconds(0.3);
+    },
+    "bestFriends");
 
 TEST_F(Journey, Family) {
     Duet duet(*this, Friends);
