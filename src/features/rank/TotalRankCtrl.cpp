@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/rank/ClientRank.h"
 #include "features/rank/RankEvents.h"
@@ -33,6 +34,8 @@ constexpr float kRingRadius = 2;
 /// Seconds a platform takes to turn once about itself.
 constexpr float kPlatformSpin = 4;
 constexpr float kDegreesToRadians = 0.017453292f;
+/// Depths that one name plate's widgets take up.
+constexpr int kPlateDepthBand = 100;
 
 void Place(Node& node, Handle<Node> parent, const Vec3& position) {
     node.SetParent(parent);
@@ -84,6 +87,26 @@ void PlatformCtrl::LoadCharacterCallback() {
 bool PlatformCtrl::IsLoadModelComplete() const {
     SCRIPT_CALLABLE(PlatformCtrl::IsLoadModelComplete);
     return isLoadModelComplete;
+}
+
+float PlatformCtrl::DistanceToCamera() const {
+    PATCHABLE(PlatformCtrl::DistanceToCamera);
+    if (!targetCam || !Parent) return 0;
+    return glm::distance(targetCam->GetNode().Position(), Parent->Position());
+}
+
+void PlatformCtrl::SetPlateDepthBand(int band) {
+    PATCHABLE(PlatformCtrl::SetPlateDepthBand, band);
+    const Handle<PlayerRankBillboard> plate = currRankData ? currRankData->billboard_Player : nullptr;
+    if (!plate || band == plateBand) return;
+    if (plateDepths.empty()) {
+        for (Widget* widget : plate->GetNode().GetComponentsInTree<Widget>())
+            plateDepths.emplace_back(widget, widget->Depth());
+    }
+    plateBand = band;
+    for (const auto& [widget, depth] : plateDepths) {
+        if (widget) widget->SetDepth(depth + band * kPlateDepthBand);
+    }
 }
 
 void PlatformCtrl::OnUpdate() {
@@ -245,6 +268,17 @@ void TotalRankCtrl::Update() {
     if (!PlatformRoot || !isAutoRotate) return;
     ringAngle = std::fmod(ringAngle + Time::Delta() * autoRotateSpeed, 360.0f);
     PlatformRoot->SetLocalEuler(Vec3(0, ringAngle, 0));
+    OrderPlates();
+}
+
+void TotalRankCtrl::OrderPlates() {
+    PATCHABLE(TotalRankCtrl::OrderPlates);
+    std::vector<std::pair<float, PlatformCtrl*>> byDistance;
+    for (const Handle<PlatformCtrl>& platform : PlatformCtrlList) {
+        if (platform) byDistance.emplace_back(platform->DistanceToCamera(), platform.Get());
+    }
+    std::ranges::sort(byDistance, std::greater{}, &std::pair<float, PlatformCtrl*>::first);
+    for (size_t band = 0; band < byDistance.size(); ++band) byDistance[band].second->SetPlateDepthBand(int(band));
 }
 
 void TotalRankCtrl::OnDragMakePlatformRotate(const Event::TotalRankDragEventArgs& event) {
@@ -253,6 +287,7 @@ void TotalRankCtrl::OnDragMakePlatformRotate(const Event::TotalRankDragEventArgs
     if (!PlatformRoot) return;
     ringAngle = std::fmod(ringAngle - m_DragLimit * event.DeltaPos.x, 360.0f);
     PlatformRoot->SetLocalEuler(Vec3(0, ringAngle, 0));
+    OrderPlates();
 }
 
 void TotalRankCtrl::DisposePlatform() {

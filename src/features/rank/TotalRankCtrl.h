@@ -14,6 +14,7 @@ class ModelAssetBundleItem;
 
 namespace Engine {
 class Camera;
+class Widget;
 }  // namespace Engine
 
 namespace Modules::Event {
@@ -34,6 +35,10 @@ class PlatformCtrl final : public Component {
     void Dispose();
     /// The leader's avatar has been placed.
     bool IsLoadModelComplete() const;
+    /// Metres from the hall's camera to the platform.
+    float DistanceToCamera() const;
+    /// Nearer plates draw over farther ones: a plate's widgets keep their own order within its band of depths.
+    void SetPlateDepthBand(int band);
 
 private:
     void LoadCharacter();
@@ -46,7 +51,10 @@ private:
     Handle<Node> Parent;
     bool isLoadModelComplete = false;
     Vec3 LookAtDirection{1000, 1000, 1004};
-    FIELDS(currRankType, isLoadModelComplete, LookAtDirection)
+    /// The plate's widgets with the depths of its template; the band they stand in now.
+    std::vector<std::pair<Handle<Widget>, int>> plateDepths;
+    int plateBand = -1;
+    FIELDS(currRankType, isLoadModelComplete, LookAtDirection, plateBand)
 };
 
 class TotalRankCtrl final : public Object {
@@ -81,6 +89,8 @@ class TotalRankCtrl final : public Object {
 private:
     void OnLoadStageFinished();
     void OnLoadPlatformFinished();
+    /// Sorts the plates' depths by the platforms' distance.
+    void OrderPlates();
 
     Handle<Node> root;
     Handle<Node> StageObj;
