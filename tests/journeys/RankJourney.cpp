@@ -73,6 +73,12 @@ TEST_F(Journey, Rank) {
     WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Ranking_GetData>().back().m_nDetailType == 1; });
     StepSeconds(0.5);
     Shot("month");
+
+    // Pulling the list past its end asks for the next page, which then shows.
+    Drag("ui_rank/sliderInPage/view", {0, 2400});
+    WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Ranking_GetData>().back().m_nPage == 1; });
+    WaitForText("NO.21");
+    Shot("page2");
     EXPECT_GE(Clients().CRank().TotalPages(), 1) << "twenty-four fans and the regulars fill more than a page";
 }
 
