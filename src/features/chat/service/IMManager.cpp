@@ -106,10 +106,13 @@ IMManager::IMManager() {
     const Platform::Path& dataFolder = Platform::CurrentEnvironment().dataFolder;
     const Platform::Path voiceFolder = dataFolder / kVoiceFolder;
     const Platform::Path recordFolder = dataFolder / kRecordFolder;
-    std::error_code ignored;
-    std::filesystem::create_directories(voiceFolder, ignored);
-    std::filesystem::create_directories(recordFolder, ignored);
-    VoiceSavePath = voiceFolder.string();
+    // Without a data folder nothing is kept, and no folder is made where the program happens to run.
+    if (!dataFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(voiceFolder, ignored);
+        std::filesystem::create_directories(recordFolder, ignored);
+        VoiceSavePath = voiceFolder.string();
+    }
 
     const PackageInfo& package = PackageConfig::Current();
     m_service = Platform::CurrentEnvironment().messaging;
@@ -428,6 +431,7 @@ void IMManager::GetAudioByRequestID(uint64_t requestID, OnGetVoiceCompleteHandle
         if (handler) handler(known->second);
         return;
     }
+    if (VoiceSavePath.empty()) return Log::Warning("IMManager, no folder to keep voice message {} in", requestID);
     const std::string path = GetDownloadAudioFile(requestID);
     if (Platform::FileExists(path)) {
         DownloadedAudio[requestID] = path;
