@@ -45,6 +45,13 @@ ChatInfoPtr VoiceLineWith(const Duet& duet) {
     return nullptr;
 }
 
+/// What the messaging stand-in took of voice; the simulated players only talk.
+size_t VoiceMessagesSent(SandboxLink& sandbox) {
+    constexpr int32_t kVoiceBody = 5;
+    return std::ranges::count_if(sandbox.Messaging().Messaging().Accepted(),
+                                 [](const auto& message) { return message.value("bodyKind", 0) == kVoiceBody; });
+}
+
 TEST_F(Journey, VoiceMessage) {
     const FakeMicrophone microphone({.frequency = kPitch});
     Duet duet(*this);
@@ -62,9 +69,7 @@ TEST_F(Journey, VoiceMessage) {
         });
         WaitInRealTime([&] { return VoiceLineWith(duet) != nullptr; });
         EXPECT_EQ(VoiceLineWith(duet)->VoiceDuration, 2u);
-        const auto& accepted = sandbox.Messaging().Messaging().Accepted();
-        ASSERT_EQ(accepted.size(), 1u);
-        EXPECT_EQ(accepted[0].value("bodyKind", 0), 5);
+        EXPECT_EQ(VoiceMessagesSent(sandbox), 1u);
         StepSeconds(1);
         Shot("sent");
 
@@ -73,7 +78,7 @@ TEST_F(Journey, VoiceMessage) {
         WaitForText("Voice message cancelled");
         EXPECT_FALSE(IMManager::Instance().IsRecording());
         StepSeconds(0.5);
-        EXPECT_EQ(sandbox.Messaging().Messaging().Accepted().size(), 1u);
+        EXPECT_EQ(VoiceMessagesSent(sandbox), 1u);
     });
 
     duet.Second([&] {
