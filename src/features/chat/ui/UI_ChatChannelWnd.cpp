@@ -71,7 +71,7 @@ void UI_ChatChannelWnd::Create(const PlayerBaseInfo& target, int32_t depth) {
         }
         return;
     }
-    UIManager::ShowUISync(UIFlag::ui_chat_channel, ChatWndParams{target, depth});
+    UIManager::Show<UI_ChatChannelWnd>(ChatWndParams{target, depth});
 }
 
 void UI_ChatChannelWnd::Create(uint32_t roleID, int32_t depth) {
@@ -80,7 +80,7 @@ void UI_ChatChannelWnd::Create(uint32_t roleID, int32_t depth) {
         if (player && player->m_nRoleID == roleID) return Create(player->Clone(), depth);
     }
     if (UIManager::ContainsShowing(UIFlag::ui_chat_channel)) return;
-    UIManager::ShowUISync(UIFlag::ui_chat_channel, ChatWndParams{std::nullopt, depth});
+    UIManager::Show<UI_ChatChannelWnd>(ChatWndParams{std::nullopt, depth});
 }
 
 void UI_ChatChannelWnd::InitWndOnAwake() {
@@ -145,9 +145,8 @@ void UI_ChatChannelWnd::Listen(Listening& on) {
     on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_ChatChannelWnd::OnPhotoWndChange));
 }
 
-void UI_ChatChannelWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ChatChannelWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
+void UI_ChatChannelWnd::OnShow(const ChatWndOpening* opening) {
+    PATCHABLE(UI_ChatChannelWnd::OnShow, opening);
     Client::ClientChat& chat = Clients().CChat();
     chat.SendStickerHandler = Bind(this, &UI_ChatChannelWnd::SendSticker);
     Client::IMManager::Instance().OnVoicePlayComplete = Bind(this, &UI_ChatChannelWnd::OnVoicePlayComplete);
@@ -162,11 +161,12 @@ void UI_ChatChannelWnd::OnShowWnd(const UIWndData& data) {
     }
 
     DynamicDepth = DefaultDepth;
-    const std::any& extra = data.ExData();
-    if (const auto* params = std::any_cast<ChatWndParams>(&extra); params && params->target) {
+    const auto* params = opening ? std::get_if<ChatWndParams>(opening) : nullptr;
+    const auto* tag = opening ? std::get_if<EChatShowTag>(opening) : nullptr;
+    if (params && params->target) {
         DynamicDepth = params->Depth;
         Jump2Whisper(*params->target);
-    } else if (const auto* tag = std::any_cast<EChatShowTag>(&extra)) {
+    } else if (tag) {
         OnToggleShowReset(*tag);
     } else {
         OnToggleShowReset(chat.CurrentSelectChannel);

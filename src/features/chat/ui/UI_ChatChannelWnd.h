@@ -5,13 +5,14 @@
 
 #include <deque>
 #include <optional>
+#include <variant>
 
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ui/ChatWindowDepth.h"
 #include "types/ChatPropShowType.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -51,14 +52,18 @@ struct HornButton {
     FIELDS(count, icon, btn, id)
 };
 
-class UI_ChatChannelWnd final : public UIPanelBase, public ILittleRedPointable {
-    REFLECTED(UI_ChatChannelWnd, UIPanelBase)
+/// What the chat window opens on: a private chat with `target`, above other windows by `Depth`.
+struct ChatWndParams {
+    std::optional<PlayerBaseInfo> target;
+    int32_t Depth = 0;
+    FIELDS(target, Depth)
+};
 
-    /// What the window opens on: a private chat with `target`, above other windows by `Depth`.
-    struct ChatWndParams {
-        std::optional<PlayerBaseInfo> target;
-        int32_t Depth = 0;
-    };
+/// The chat window opens on a whisper, on a tab, or (with none) on the tab chosen last.
+using ChatWndOpening = std::variant<ChatWndParams, Client::EChatShowTag>;
+
+class UI_ChatChannelWnd final : public OpenedWith<ChatWndOpening>, public ILittleRedPointable {
+    REFLECTED(UI_ChatChannelWnd, OpenedWith<ChatWndOpening>)
 
     static constexpr int32_t DefaultDepth = 40;
     /// The depth that the windows which open a whisper ask for.
@@ -81,7 +86,7 @@ class UI_ChatChannelWnd final : public UIPanelBase, public ILittleRedPointable {
     Handle<UI_TargetMenu> Menu() const;
     void CheckHideHorn();
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const ChatWndOpening* opening) override;
     void OnReadShow() override;
     void OnHideWnd() override;
     /// The private tab's dot, lit while a partner has unread lines.

@@ -16,7 +16,6 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "core/utility/Strings.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/chat/ChatEvents.h"
@@ -38,7 +37,7 @@ WINDOW(UI_ChatSettingWnd, ui_chat_setting);
 
 void UI_ChatSettingWnd::CreateWnd(int32_t depth) {
     PATCHABLE_STATIC(UI_ChatSettingWnd::CreateWnd, depth);
-    UIManager::ShowUISync(UIFlag::ui_chat_setting, UIFlag::none, false, std::to_string(depth), UIFlag::none);
+    UIManager::Show<UI_ChatSettingWnd>(depth);
 }
 
 void UI_ChatSettingWnd::InitWndOnAwake() {
@@ -59,15 +58,10 @@ void UI_ChatSettingWnd::Listen(Listening& on) {
     on.Event<Event::OnClickGoToChargeEventArgs>(Bind(this, &UI_ChatSettingWnd::OnClickGoToCharge));
 }
 
-void UI_ChatSettingWnd::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_ChatSettingWnd::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    // The depth comes as a text; anything else leaves the depths as they are.
+void UI_ChatSettingWnd::OnShow(const int32_t* depth) {
+    PATCHABLE(UI_ChatSettingWnd::OnShow, depth);
     LowerPanels(m_raised);
-    if (const auto* text = std::any_cast<std::string>(&data.ExData())) {
-        if (const std::optional<int32_t> depth = TryParse<int32_t>(*text))
-            m_raised = RaisePanels(GetNode(), *depth, true);
-    }
+    if (depth) m_raised = RaisePanels(GetNode(), *depth, true);
     TagManager->SetSelectedIndex(kEmojiTab);
     OnTagChange(kEmojiTab);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/chat/ui/ChatWindowDepth.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Common {
 class UI_TagManager;
@@ -19,13 +19,14 @@ class UIBubblePropCtrl;
 class UIColorPropCtrl;
 class UIEmojiPropCtrl;
 
-class UI_ChatSettingWnd final : public UIPanelBase {
-    REFLECTED(UI_ChatSettingWnd, UIPanelBase)
+/// The settings open above the windows under them by a depth.
+class UI_ChatSettingWnd final : public OpenedWith<int32_t> {
+    REFLECTED(UI_ChatSettingWnd, OpenedWith<int32_t>)
 
     /// Opens above the windows under it by `depth`.
     static void CreateWnd(int32_t depth);
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const int32_t* depth) override;
     void OnHideWnd() override;
     void OnTagChange(int index);
 

@@ -106,7 +106,7 @@ bool UI_PopFriendUnit::CheckReadPoint() const {
 void UI_PopFriends::Create(const PopFriendParam& param) {
     PATCHABLE_STATIC(UI_PopFriends::Create, param);
     if (!UIManager::ContainsShowing(UIFlag::ui_pop_friends)) {
-        UIManager::ShowUISync(UIFlag::ui_pop_friends, param);
+        UIManager::Show<UI_PopFriends>(param);
         return;
     }
     if (const auto wnd = UIManager::GetUIWnd(UIFlag::ui_pop_friends)) {
@@ -123,10 +123,9 @@ void UI_PopFriends::InitWndOnAwake() {
     WhenClicked(btnStranger, Bind(this, &UI_PopFriends::OnClickStranger));
 }
 
-void UI_PopFriends::OnShowWnd(const UIWndData& data) {
-    PATCHABLE(UI_PopFriends::OnShowWnd, data);
-    UIPanelBase::OnShowWnd(data);
-    if (const auto* param = std::any_cast<PopFriendParam>(&data.ExData())) {
+void UI_PopFriends::OnShow(const PopFriendParam* param) {
+    PATCHABLE(UI_PopFriends::OnShow, param);
+    if (param) {
         CurSelectRole = param->RoleSnap;
         GetNode().SetPosition({param->ShowPos, 0});
         OnUnitSelectHandler = param->UnitSelect;

@@ -9,7 +9,7 @@
 #include "features/chat/ui/ChatWindowDepth.h"
 #include "types/PlayerBaseInfo.h"
 #include "ui/reddot/LittleRedPoint.h"
-#include "ui/window/UIPanelBase.h"
+#include "ui/window/OpenedWith.h"
 
 namespace Engine {
 class Label;
@@ -41,6 +41,7 @@ struct PopFriendParam {
     OnUnitSelect UnitSelect;
     OnTagChange TagChange;
     int32_t Depth = 40;
+    FIELDS(RoleSnap, ShowPos, UnitSelect, TagChange, Depth)
 };
 
 /// One partner row.
@@ -64,8 +65,8 @@ private:
     std::optional<PlayerBaseInfo> m_data;
 };
 
-class UI_PopFriends final : public UIPanelBase, public ILittleRedPointable {
-    REFLECTED(UI_PopFriends, UIPanelBase)
+class UI_PopFriends final : public OpenedWith<PopFriendParam>, public ILittleRedPointable {
+    REFLECTED(UI_PopFriends, OpenedWith<PopFriendParam>)
 
     /// Seconds within which a second press of a group header is ignored.
     static constexpr double kHeaderInterval = 0.5;
@@ -78,7 +79,7 @@ class UI_PopFriends final : public UIPanelBase, public ILittleRedPointable {
     void OnTypeChange(ShowTag tag);
     void CheckDefaultSelect();
 
-    void OnShowWnd(const UIWndData& data) override;
+    void OnShow(const PopFriendParam* param) override;
     void OnReadShow() override;
     void OnHideWnd() override;
     std::vector<LittleRedPoint> GetLittleRedPoint() override;
