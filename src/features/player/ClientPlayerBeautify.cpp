@@ -6,6 +6,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
 #include "data/tables/Config_t_animation_card.h"
+#include "features/mall/ClientMall.h"
 #include "data/tables/Config_t_primp.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/PlayerEvents.h"
@@ -132,8 +133,8 @@ void ClientPlayerBeautify::GetAllPrimpByType(std::vector<PrimpData>& list, EPrim
         for (const auto& row : Config_t_animation_card::Instance()->Array()) {
             if (row.f_ShowInRoleInfo != 1) continue;
             const bool owned = Clients().CItem().GetItemAllCount(row.f_item) > 0;
-            // TODO(features/mall): `isCanBuy` holds when the mall has goods of the card's item.
-            list.push_back({.primpStatus = StatusOf(row.f_item == EquipedAnimCardId, owned),
+            list.push_back({.isCanBuy = Clients().CMall().GetGoodsByID(row.f_item) != nullptr,
+                            .primpStatus = StatusOf(row.f_item == EquipedAnimCardId, owned),
                             .primpType = type,
                             .cardConfig = &row});
         }

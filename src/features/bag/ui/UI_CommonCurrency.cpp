@@ -10,6 +10,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
 
@@ -51,10 +52,12 @@ void UI_CommonCurrency::OnCreate() {
     PATCHABLE(UI_CommonCurrency::OnCreate);
     if (btnBuyGem) WhenClicked(btnBuyGem, Bind(this, &UI_CommonCurrency::OnClickBuyGem));
     if (btnBuyPetCoin) WhenClicked(btnBuyPetCoin, Bind(this, &UI_CommonCurrency::OnClickBuyPetCoin));
-    // TODO(features/mall): open UI_QuickBuyWnd for one Cosmetolo or Brush, and rewrite its label when it is bought.
-    for (const Handle<Node>& button : {btnBuyCosmentolo, btnBuyBrush}) {
-        if (button) WhenClicked(button, Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); }));
-    }
+    // The label follows the bag's refresh event once the purchase is in the bag.
+    const auto buyOne = [](eConsumeItemType kind) {
+        return [kind] { UI_QuickBuyWnd::CreateWnd(Config_t_consume::Instance()->GetConsumeItemID(kind), 1); };
+    };
+    if (btnBuyCosmentolo) WhenClicked(btnBuyCosmentolo, Bind(this, buyOne(eConsumeItemType::Cosmetolo)));
+    if (btnBuyBrush) WhenClicked(btnBuyBrush, Bind(this, buyOne(eConsumeItemType::Brush)));
 }
 
 void UI_CommonCurrency::OnEnable() {

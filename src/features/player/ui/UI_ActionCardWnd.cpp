@@ -12,7 +12,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
+#include "core/utility/Text.h"
 #include "features/bag/ClientItem.h"
+#include "features/mall/ClientMall.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ActionCardDefine.h"
 #include "features/player/ClientPlayer.h"
@@ -114,10 +117,13 @@ void UI_Cell_ActionCard::Show(const Item_t_animation_card& card, bool isSelf, ui
     if (count != 0) {
         spriteCurrency->GetNode().SetActive(false);
         lblBtn->SetText(Localize("使用"));
+    } else if (const Client::GoodsPtr goods = Clients().CMall().GetGoodsByID(card.f_item)) {
+        isBuy = true;
+        lblBtn->SetText(Localize(card.f_cost != 0 ? "购买" : "解锁"));
+        spriteCurrency->GetNode().SetActive(true);
+        spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(goods->GetCurrencyType()));
+        labPrice->SetText(std::to_string(goods->FirstPrice().OriginalPrice()));
     } else {
-        // TODO(features/mall): when ClientMall::GetGoodsByID sells f_item, the button buys: isBuy, "购买" for a card
-        // with a cost and "解锁" for one without, spriteCurrency the goods' currency icon and labPrice the first price
-        // tier's m_OriginalPrice.
         isShowBtn = false;
         spriteCurrency->GetNode().SetActive(false);
     }
@@ -221,9 +227,13 @@ void UI_Cell_ShowLove::Show(const Item_t_showlove& card, uint32_t showLoveId, IH
     if (count > 0) {
         spriteCurrency->GetNode().SetActive(false);
         lblBtn->SetText(Localize("使用"));
+    } else if (const Client::GoodsPtr goods = Clients().CMall().GetGoodsByID(card.f_ItemType)) {
+        isBuy = true;
+        lblBtn->SetText(Localize("购买"));
+        spriteCurrency->GetNode().SetActive(true);
+        spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(goods->GetCurrencyType()));
+        labPrice->SetText(std::to_string(goods->FirstPrice().OriginalPrice()));
     } else {
-        // TODO(features/mall): when ClientMall::GetGoodsByID sells f_ItemType, the button buys: isBuy, "购买",
-        // spriteCurrency the goods' currency icon and labPrice the first price tier's OriginalPrice.
         isShowBtn = false;
         spriteCurrency->GetNode().SetActive(false);
     }
@@ -411,8 +421,7 @@ void UI_ActionCardWnd::OnChangeRideState(bool isPutOn, const Item_t_animation_ca
 void UI_ActionCardWnd::OnClickQuickBuy(const Item_t_animation_card& card) {
     PATCHABLE(UI_ActionCardWnd::OnClickQuickBuy, card);
     clickCard = &card;
-    // TODO(features/mall): UI_QuickBuyWnd::CreateWnd(card.f_item, 1, OnBuyCardFinished, card.f_cost == 1).
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_QuickBuyWnd::CreateWnd(card.f_item, 1, Bind(this, &UI_ActionCardWnd::OnBuyCardFinished), card.f_cost == 1);
 }
 
 void UI_ActionCardWnd::OnBuyCardFinished() {
@@ -441,8 +450,7 @@ void UI_ActionCardWnd::OnClickUseCard(const Item_t_showlove& card) {
 void UI_ActionCardWnd::OnClickQuickBuyShowLove(const Item_t_showlove& card) {
     PATCHABLE(UI_ActionCardWnd::OnClickQuickBuyShowLove, card);
     currShowLoveCard = &card;
-    // TODO(features/mall): UI_QuickBuyWnd::CreateWnd(card.f_ItemType, 1, OnBuyShowLoveFinished, true).
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_QuickBuyWnd::CreateWnd(card.f_ItemType, 1, Bind(this, &UI_ActionCardWnd::OnBuyShowLoveFinished), true);
 }
 
 void UI_ActionCardWnd::OnBuyShowLoveFinished() {

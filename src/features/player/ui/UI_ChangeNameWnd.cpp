@@ -14,6 +14,8 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
+#include "features/mall/ClientMall.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "features/player/PlayerEvents.h"
@@ -84,15 +86,15 @@ void UI_ChangeNameWnd::OnClickOk() {
     if (Clients().CItem().GetItemAllCount(itemId) > 0) {
         return Clients().CPlayer().Profile().SendChangeRoleName(inputName->Text());
     }
-    // TODO(features/mall): when ClientMall::GetGoodsByID sells the card, UI_QuickBuyWnd::CreateWnd(itemId, 1,
-    // ShowCount).
+    if (Clients().CMall().GetGoodsByID(itemId)) {
+        return UI_QuickBuyWnd::CreateWnd(itemId, 1, Bind(this, &UI_ChangeNameWnd::ShowCount));
+    }
     UIMessageMgr::ShowMessageTips(Localize("您的改名卡不足!"));
 }
 
 void UI_ChangeNameWnd::OnClickAddCard() {
     PATCHABLE(UI_ChangeNameWnd::OnClickAddCard);
-    // TODO(features/mall): UI_QuickBuyWnd::CreateWnd(itemId, 1, ShowCount), which calls ShowCount after a purchase.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_QuickBuyWnd::CreateWnd(itemId, 1, Bind(this, &UI_ChangeNameWnd::ShowCount));
 }
 
 void UI_ChangeNameWnd::OnChangeRoleNameRes() {

@@ -23,6 +23,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
+#include "features/mall/ClientMall.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "features/player/PlayerEvents.h"
@@ -219,9 +221,15 @@ void UI_PinchFaceWnd::OnBuyNowClick() {
     if (brushes > kLargestCost || liquid > kLargestCost) {
         return UIMessageMgr::ShowMessageTips(Localize("这次改动的花费太高了，请少改一些"));
     }
-    // TODO(features/mall): open UI_QuickBuyWnd::CreateWnd for the shortfall, with this save as its completion.
-    if (Held(eConsumeItemType::Cosmetolo) < liquid) return UIMessageMgr::ShowMessageTips(Localize("您的美容液不足!"));
-    if (Held(eConsumeItemType::Brush) < brushes) return UIMessageMgr::ShowMessageTips(Localize("您的化妆刷不足!"));
+    // What is missing can be bought at once, after which the save is tried again.
+    const auto buyMissing = [this](eConsumeItemType kind, uint64_t needed, const char* tip) {
+        const uint32_t itemId = Config_t_consume::Instance()->GetConsumeItemID(kind);
+        if (!Clients().CMall().GetGoodsByID(itemId)) return UIMessageMgr::ShowMessageTips(Localize(tip));
+        UI_QuickBuyWnd::CreateWnd(itemId, static_cast<uint32_t>(needed - Held(kind)),
+                                  Bind(this, &UI_PinchFaceWnd::OnBuyNowClick));
+    };
+    if (Held(eConsumeItemType::Cosmetolo) < liquid) return buyMissing(eConsumeItemType::Cosmetolo, liquid, "您的美容液不足!");
+    if (Held(eConsumeItemType::Brush) < brushes) return buyMissing(eConsumeItemType::Brush, brushes, "您的化妆刷不足!");
     std::vector<uint16_t> repaintIds;
     for (const auto& [part, repaintId] : faceParts) repaintIds.push_back(repaintId);
     Clients().CPlayer().Profile().SendChangeFaceInfo(uint16_t(brushes), uint16_t(liquid), repaintIds, ValuesOf(*face));

@@ -13,6 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
+#include "features/mall/ClientMall.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
@@ -269,12 +271,21 @@ void UI_PlayerInfo_Primp::OnClickRemovePrimp(UI_Cell_Primp& cell) {
     Clients().CPlayer().Beautify().SendBeautifySetting(0, EBeautifyType::Background);
 }
 
+void UI_PlayerInfo_Primp::OnBuyAnimCardFinished() {
+    PATCHABLE(UI_PlayerInfo_Primp::OnBuyAnimCardFinished);
+    UIMessageMgr::ShowMessageTips(Localize("购买成功!"));
+    RefreshPanel(false);
+}
+
 void UI_PlayerInfo_Primp::OnClickBuyPrimp(UI_Cell_Primp& cell) {
     PATCHABLE(UI_PlayerInfo_Primp::OnClickBuyPrimp, cell);
     if (!cell.CurrPrimpData) return;
     const PrimpData& data = *cell.CurrPrimpData;
-    // TODO(features/mall): an action card the mall sells opens UI_QuickBuyWnd::CreateWnd for its goods, count 1,
-    // with OnBuyAnimCardFinished ("购买成功!" and RefreshPanel(false)) as the completion.
+    if (data.primpType == EPrimpType::AnimCard && data.cardConfig &&
+        Clients().CMall().GetGoodsByID(data.cardConfig->f_item)) {
+        return UI_QuickBuyWnd::CreateWnd(data.cardConfig->f_item, 1,
+                                         Bind(this, &UI_PlayerInfo_Primp::OnBuyAnimCardFinished));
+    }
     if (data.primpType != EPrimpType::Background || !data.primpConfig) return;
     tempBuyId = data.primpConfig->f_Index;
     UI_ConsumTipsWnd::CreateWnd(

@@ -84,6 +84,7 @@ private:
     void RefreshPanel(bool reset);
     void OnInitializeItem(Node& row, int wrapIndex, int first, int last);
     void OnOkBuyBackground();
+    void OnBuyAnimCardFinished();
     void OnEquipAnimCardRes();
     void OnBeautifySettingRes();
     void OnBeautifyBuyRes();
