@@ -350,7 +350,11 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(Shows("0/1", "labCount"));
     Type("inputName", "Vega");
     Tap("ui_change_name/btnOk");
-    WaitForText("You need a rename card.");
+    // Without a card the mall offers one at once.
+    WaitFor("ui_quick_buy/btnBuy");
+    EXPECT_TRUE(Shows("Rename Card", "ui_quick_buy/labName"));
+    Tap("ui_quick_buy/btnCancel");
+    WaitForGone("ui_quick_buy");
     Tap("ui_change_name/btnCancel");
     WaitForGone("ui_change_name");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeRoleName>().size(), 2u);
@@ -985,7 +989,11 @@ TEST_F(Journey, ProfileFaceEditing) {
     WaitUntil([&] { return Clients().CItem().GetItemAllCount(kLiquid) == 0; });
     Tap("ui_pinch_face/ChinBigSmall/btnAdd");
     Tap("ui_pinch_face/btnBuyNow");
-    WaitForText("You need more beauty liquid.");
+    // The window offers the missing liquid from the mall; declined, nothing is sent.
+    WaitFor("ui_quick_buy/btnBuy");
+    EXPECT_TRUE(Shows("Beauty Serum", "ui_quick_buy/labName"));
+    Tap("ui_quick_buy/btnCancel");
+    WaitForGone("ui_quick_buy");
     Step(kRoundTrip);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeFaceInfo>().size(), 1u);
     std::vector<uint8_t> asked = saved;
