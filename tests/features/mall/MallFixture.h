@@ -35,7 +35,8 @@ protected:
                                          .RoleSex = SexType::Girl,
                                          .GoldCount = gold,
                                          .GemCount = gems,
-                                         .PtCount = points});
+                                         .PtCount = points,
+                                         .RoleClothData = {201, 211, 221, 231, 1}});
     }
 
     static ClientMall& Mall() { return Clients().CMall(); }
