@@ -8,7 +8,7 @@ namespace Sandbox {
 
 /// Only a friend of the giver receives a gift.
 bool CanReceiveGift(Game& game, Role& giver, Role& receiver);
-/// Into the receiver's bag, whether online or not.
+/// A mail to the receiver with the goods attached, whether online or not.
 void DeliverGift(Game& game, Role& giver, Role& receiver, const std::vector<ItemInfo>& items);
 
 }  // namespace Sandbox
