@@ -17,7 +17,7 @@ using testing::Pair;
 constexpr uint32_t kHeartTeeHeld = 50102, kHood = 50501, kDress = 50401, kMascot = 50601, kBackpack = 81203;
 // Sold but not held.
 constexpr uint32_t kCatEars = 80901, kBobHair = 50002;
-constexpr uint32_t kBoyHair = 10001;
+constexpr uint32_t kBoyHair = 10001, kOrangeHoodie = 10103;
 
 class MallFitting : public MallFixture {
 protected:
@@ -26,7 +26,8 @@ protected:
                    "50401;3;0;0;10;100;0;0;1;0;1;3;;;0", "50601;3;0;0;10;100;0;0;1;0;1;4;;;0",
                    "81203;3;0;0;10;100;0;0;1;0;1;5;;;0", "80901;3;10;0;90;100;0;0;1;0;1;6;;;0",
                    "50002;3;0;0;10;100;0;0;1;1;1;7;;;0", "50001;3;0;0;10;100;0;0;1;0;1;8;;;0",
-                   "1001;3;0;0;10;100;0;0;1;0;1;9;;;0", "10101;3;0;0;10;100;0;0;1;0;1;10;;;0"});
+                   "1001;3;0;0;10;100;0;0;1;0;1;9;;;0", "10101;3;0;0;10;100;0;0;1;0;1;10;;;0",
+                   "10103;3;0;0;10;100;0;0;1;0;1;11;;;0"});
         for (const uint32_t id : {kHeartTeeHeld, kHood, kDress, kMascot, kBackpack}) Sync({{id, id, 1}});
     }
     ~MallFitting() override { Cart().CleanAll(); }
@@ -126,11 +127,11 @@ TEST_F(MallFitting, TheOtherSexStartsFromItsDefaultBodyAndGivesOnlyWhatWasAdded)
     std::vector<uint32_t> start{1, 2, 3};
     fitting.GetOriginClothItemList(start);
     EXPECT_THAT(start, testing::Contains(kBoyHair));
-    EXPECT_EQ(Tap(kSailor), FittingClothesLogicOfMall::PutOn);  // a girl's coat: not for this model
-    EXPECT_EQ(Tap(kStarJacket), FittingClothesLogicOfMall::PutOn);
+    EXPECT_EQ(Tap(kHeartTeeHeld), FittingClothesLogicOfMall::PutOn);  // a girl's tee: not for this model
+    EXPECT_EQ(Tap(kOrangeHoodie), FittingClothesLogicOfMall::PutOn);
     ASSERT_TRUE(fitting.SetSendAllFittingClothesData());
     ASSERT_EQ(Cart().GetGoodsByType(SendAll).size(), 1u);
-    EXPECT_EQ(Cart().GetGoodsByType(SendAll)[0]->m_Goods->ItemID(), kStarJacket);
+    EXPECT_EQ(Cart().GetGoodsByType(SendAll)[0]->m_Goods->ItemID(), kOrangeHoodie);
 }
 
 }  // namespace
