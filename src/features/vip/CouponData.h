@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Game.h"
 #include "data/Found.h"
 #include "data/tables/Config_t_coupon.h"
 #include "data/tables/Config_t_item.h"

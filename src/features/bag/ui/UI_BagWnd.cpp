@@ -42,6 +42,7 @@
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/luckyclub/LuckyClubEvents.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
+#include "features/mall/ui/UI_MallWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/PlayerEvents.h"
@@ -591,10 +592,7 @@ void UI_BagWnd::JumpFun(QiutType qiutType) {
     // Carried out once: a later save must not close the bag or open the mall.
     currQiutType = QiutType::None;
     switch (qiutType) {
-        case QiutType::OpenMall:
-            // TODO(features/mall): UI_MallWnd::CreateWnd with the bag as the window to return to and to hide.
-            UIMessageMgr::ShowSystemUnopenedMsgTip();
-            return;
+        case QiutType::OpenMall: return UI_MallWnd::CreateWnd(FlagOf<UI_BagWnd>(), FlagOf<UI_BagWnd>());
         case QiutType::Close: return GoBack();
         default: return;
     }

@@ -35,6 +35,7 @@
 #include "features/chat/ui/UI_ChatSettingWnd.h"
 #include "features/chat/ui/UI_PopFriends.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/vip/VipEvents.h"
 #include "scene/RoomView.h"
 #include "ui/message/UIMessageMgr.h"
@@ -477,10 +478,10 @@ void UI_ChatChannelWnd::AskToBuyHorn(EChatFlag flag) {
     PATCHABLE(UI_ChatChannelWnd::AskToBuyHorn, flag);
     const auto index = static_cast<size_t>(flag);
     if (index >= HornButtonList.size()) return;
-    UIMessageMgr::ShowMessageBoxOKCancel(Localize("道具数量不足，是否购买？"), Bind(this, [flag] {
-                                             // TODO(features/mall): UI_QuickBuyWnd::CreateWnd(HornButtonList[flag].id,
-                                             // 1, then SwitchChatFlag(flag), true).
-                                             (void)flag;
+    const uint32_t hornId = HornButtonList[index].id;
+    UIMessageMgr::ShowMessageBoxOKCancel(Localize("道具数量不足，是否购买？"), Bind(this, [this, flag, hornId] {
+                                             UI_QuickBuyWnd::CreateWnd(
+                                                 hornId, 1, Bind(this, [this, flag] { SwitchChatFlag(flag); }), true);
                                          }));
 }
 

@@ -24,6 +24,7 @@
 #include "features/family/ui/UI_KinfolkRequestListWnd.h"
 #include "features/family/ui/UI_KinfolkSettingWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/vip/ClientVip.h"
@@ -304,10 +305,7 @@ void UI_KinfolkInfoCtrl::RefreshExp(const Client::KinfolkInfoPtr& record) {
 
 void UI_KinfolkInfoCtrl::OnBuyClick(uint32_t itemId) {
     PATCHABLE(UI_KinfolkInfoCtrl::OnBuyClick, itemId);
-    // TODO(features/mall): UI_QuickBuyWnd::CreateWnd with the item, count 1 and the count choice shown; after a
-    // purchase, OnRefreshGiftCount of the item.
-    (void)itemId;
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_QuickBuyWnd::CreateWnd(itemId, 1, Bind(this, [this, itemId] { OnRefreshGiftCount(itemId); }), true);
 }
 
 void UI_KinfolkInfoCtrl::OnUseClick(uint32_t itemId) {

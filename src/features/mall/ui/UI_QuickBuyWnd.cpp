@@ -231,9 +231,9 @@ void UI_QuickBuyWnd::OnBuyClick() {
         return Close();
     }
     if (goodData->IsLimitBuyCount() && m_MaxBuyCount == 0) {
-        UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized(
-            "此商品最大库存为{0}，您已经购买{1}", goodData->LimitBuyCount(),
-            Clients().CMall().GetLimitBuyCountById(goodData->ItemID())));
+        UIMessageMgr::ShowMessageTips(
+            Utility::Text::FormatLocalized("此商品最大库存为{0}，您已经购买{1}", goodData->LimitBuyCount(),
+                                           Clients().CMall().GetLimitBuyCountById(goodData->ItemID())));
         return Close();
     }
     ShoppingCartData& cart = ShoppingCartData::Singleton();
@@ -251,17 +251,17 @@ void UI_QuickBuyWnd::OnBuyClick() {
     }
     const uint64_t covered = cart.GetTotalPriceByType(currency);
     const uint32_t shortfall = wallet.CurrencyToGemByCurrencyType(currency, ForCheck(cost - std::min(cost, covered)));
-    const std::string text = Utility::Text::FormatLocalized("{0}不足，差额部分已换算成####[FFA234]{1}[-]，是否购买?",
-                                                            Utility::LocalizationText::GetCurrencyTypeText(currency),
-                                                            shortfall);
+    const std::string text =
+        Utility::Text::FormatLocalized("{0}不足，差额部分已换算成####[FFA234]{1}[-]，是否购买?",
+                                       Utility::LocalizationText::GetCurrencyTypeText(currency), shortfall);
     buyTips->Show(text, QuickBuy, Bind(this, &UI_QuickBuyWnd::OnConfirmShortfall), false);
 }
 
 void UI_QuickBuyWnd::OnConfirmShortfall() {
     PATCHABLE(UI_QuickBuyWnd::OnConfirmShortfall);
     const uint64_t gems = ShoppingCartData::Singleton().GetTotalPriceByType(CurrencyType::CurrencyType_Gem);
-    if (gems <= UINT32_MAX &&
-        Clients().CPlayer().Currencies().CheckCurrencyEnoughAndTurnBuy(CurrencyType::CurrencyType_Gem, ForCheck(gems))) {
+    if (gems <= UINT32_MAX && Clients().CPlayer().Currencies().CheckCurrencyEnoughAndTurnBuy(
+                                  CurrencyType::CurrencyType_Gem, ForCheck(gems))) {
         return Buy();
     }
     buyTips->Hide();

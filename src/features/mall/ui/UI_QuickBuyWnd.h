@@ -79,9 +79,9 @@ private:
     Bound<Grid> priceTable, balanceTable;
     Bound<UI_MallBuyTips> buyTips;
     FIELDS(btnMask, btnCancel, btnBuy, txIcon, labName, labDes, labOwned, labLimit, labCount, countArea, tierArea,
-           btnAdd, btnReduce, inputCount, toggleTier0, toggleTier1, toggleTier2, labTier0, labTier1, labTier2, labPrice0,
-           labPrice1, labPrice2, labPrice3, labGold, labPt, labGem, labPetCoin, rowPetCoinPrice, rowPetCoin, priceTable,
-           balanceTable, buyTips)
+           btnAdd, btnReduce, inputCount, toggleTier0, toggleTier1, toggleTier2, labTier0, labTier1, labTier2,
+           labPrice0, labPrice1, labPrice2, labPrice3, labGold, labPt, labGem, labPetCoin, rowPetCoinPrice, rowPetCoin,
+           priceTable, balanceTable, buyTips)
 
     Client::GoodsPtr goodData;
     Client::CartLinePtr goods;

@@ -7,6 +7,7 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/friend/ui/UI_SocialWnd.h"
+#include "features/mall/ui/UI_MallWnd.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -29,7 +30,7 @@ void UI_RoomWait_Extend::OnCreate() {
     const Action<> notOpenYet = Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); });
     WhenPressed(*btnWechat, notOpenYet);
     WhenPressed(*btnBag, Bind(this, [] { UI_BagWnd::CreateWnd(); }));
-    WhenPressed(*btnMall, notOpenYet);             // TODO(features/mall): open ui_mall.
+    WhenPressed(*btnMall, Bind(this, [] { UI_MallWnd::CreateWnd(); }));
     WhenPressed(*btnSocial, Bind(this, [] { UI_SocialWnd::Create(); }));
     WhenPressed(*btnTask, notOpenYet);             // TODO(features/task): open ui_task.
     if (btnPet) WhenPressed(*btnPet, notOpenYet);  // TODO(features/pet): UI_PetMain::Create(ui_pet_system, false).
