@@ -2,14 +2,19 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
+#include "features/bag/ClothGroupInfo.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/MallMessages.h"
 #include "features/mall/ShoppingCartData.h"
+#include "features/mall/ui/UI_MallWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/RoleInfoData.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -88,6 +93,143 @@ TEST_F(Journey, MallQuickBuy) {
     Tap("ui_quick_buy/btnCancel");
     WaitForGone("ui_quick_buy");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Mall_Buy>().size(), 1u);
+}
+
+constexpr uint32_t kDress = 50401, kHood = 50501, kGown = 50402, kStarlitHair = 50003, kScarf = 82701, kCatEars = 80901,
+                   kCoupon = 5001;
+
+UI_MallWnd& MallWnd(Player& player) {
+    return *player.Find("ui_mall").GetComponent<UI_MallWnd>();
+}
+
+/// The path of a goods' cell in the list on show; rows are named by their number.
+std::string CellOf(Player& player, uint32_t itemId) {
+    const Client::GoodsList& goods = MallWnd(player).CurrGoods();
+    const auto found = std::ranges::find_if(goods, [&](const Client::GoodsPtr& g) { return g->ItemID() == itemId; });
+    if (found == goods.end()) throw std::runtime_error(fmt::format("the mall does not show {}", itemId));
+    const auto index = static_cast<int>(found - goods.begin());
+    const char* root = MallWnd(player).IsHaveTwoTag() ? "tagRoot" : "otherRoot";
+    return fmt::format("ui_mall/{}/{}/item{}", root, index / UI_MallWnd::kCellsPerRow,
+                       index % UI_MallWnd::kCellsPerRow);
+}
+
+std::vector<uint32_t> ShownIds(Player& player) {
+    std::vector<uint32_t> ids;
+    for (const Client::GoodsPtr& goods : MallWnd(player).CurrGoods()) ids.push_back(goods->ItemID());
+    return ids;
+}
+
+TEST_F(Journey, Mall) {
+    uint32_t friendId = 0;
+    LogIn([&](Game& game, Role& role) {
+        SetBalance(game, role, CurrencyType::CurrencyType_Pt, 100);
+        Sandbox::Grant(game, role, {{kCoupon, 1}});
+        Role& other = game.CreateRole("Milo", [](Role& milo) { milo.simulated = true; });
+        Sandbox::Befriend(game, role, other);
+        friendId = other.id;
+    });
+    ASSERT_NE(friendId, 0u);
+    // The friend's presence may come before the friend list that names them.
+    while (log.TakeError("update friend state not findRole")) {
+    }
+    Tap(HudIcon(HUDIconEnum::hud_menu_store));
+    WaitFor("ui_mall/btnBuyAll");
+    WaitUntil([&] { return !ShownIds(*this).empty(); });
+    // Recommended goods come first by display order.
+    EXPECT_EQ(MallWnd(*this).CurrMainFilter(), MallFilter_Main::Recommend);
+    Shot("recommended");
+
+    // Two tabs, a sub-tab, a sort and a search.
+    TapText("Clothes", "ui_mall/mainTagManager");
+    WaitUntil([&] { return MallWnd(*this).CurrMainFilter() == MallFilter_Main::Clothing; });
+    TapText("Suits", "ui_mall/clothTagManager");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kDress, kGown, kHood}; });
+    Tap("ui_mall/btnSort");
+    TapText("Gems", "ui_mall/sortCtrl");
+    Tap("ui_mall/btnSort");
+    TapText("Ascending", "ui_mall/sortCtrl");
+    // Goods in gems first, cheaper first by their first tier: the gown's 200 for a week, the dress's 600 for a month.
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kGown, kDress, kHood}; });
+    Shot("suits");
+    Type("ui_mall/inputSearch", "Scarf");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kScarf}; });
+
+    // A suit on the model, then hair and a scarf: three lines in three currencies.
+    Tap(CellOf(*this, kScarf));
+    TapText("Hair", "ui_mall/clothTagManager");
+    WaitUntil([&] { return std::ranges::count(ShownIds(*this), kStarlitHair) == 1; });
+    Tap(CellOf(*this, kStarlitHair));
+    TapText("Suits", "ui_mall/clothTagManager");
+    WaitUntil([&] { return ShownIds(*this).size() == 3; });
+    Tap(CellOf(*this, kGown));
+    EXPECT_TRUE(MallWnd(*this).Fitting().WhetherToChange());
+    StepSeconds(1);
+    Shot("fitted");
+    Tap("ui_mall/btnBuyAll");
+    WaitFor("ui_shopping_cart/btnBuy");
+    EXPECT_EQ(Client::ShoppingCartData::Singleton().GetGoodsByType(OpenShoppingCartType::BuyAll).size(), 3u);
+
+    // The coupon takes 10 gems off the gown's 150.
+    Tap("ui_shopping_cart/btnCoupon");
+    WaitForText("10 Gems Off");
+    TapText("10 Gems Off", "ui_shopping_cart/couponCtrl");
+    WaitUntil([&] { return Text("ui_shopping_cart/labGemTotal") == "140"; });
+    Tap("ui_shopping_cart/btnCouponClose");
+    Shot("cart");
+    const uint32_t gems = Gems();
+    const int32_t gold = Clients().CPlayer().RoleInfo()->GoldCount;
+    // 300 points with 100 held: the other 200 are 20 gems.
+    Tap("ui_shopping_cart/btnBuy");
+    WaitForText("Not enough Points: the rest costs");
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGemPrice"), "160");
+    Shot("shortfall");
+    Tap("ui_shopping_cart/buyTips/btnOk");
+    WaitForGone("ui_shopping_cart");
+    WaitUntil([&] { return Clients().CItem().GetItemAllCount(kGown) == 1; });
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kScarf), 1u);
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kStarlitHair), 1u);
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kCoupon), 0u);
+    EXPECT_EQ(Client::ShoppingCartData::Singleton().currSelectCouponId, 0u);
+    EXPECT_EQ(Points(), 0u);
+    EXPECT_EQ(Gems(), gems - 160);
+    EXPECT_EQ(Clients().CPlayer().RoleInfo()->GoldCount, gold - 3000);
+    // Worn at once, as the purchase asked.
+    WaitUntil([] {
+        const auto worn = Clients().CClothGroups().GetCurrentEquipedClothByID(kCurrentClothGroup);
+        return std::ranges::count(worn, kGown) == 1 && std::ranges::count(worn, kScarf) == 1;
+    });
+    const auto bought = sandbox.Received<GameMsg_C2S_Mall_Buy>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].m_nBuyType, static_cast<uint8_t>(EBuyType::EBuyType_SaveMould));
+    EXPECT_EQ(bought[0].m_nCouponID, kCoupon);
+    EXPECT_EQ(bought[0].m_listItems.size(), 3u);
+    Shot("bought");
+
+    // A gift of cat ears to a friend, paid in gems.
+    Type("ui_mall/inputSearch", "Cat Ears");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kCatEars}; });
+    Tap(CellOf(*this, kCatEars) + "/btnBuy");
+    WaitFor("ui_shopping_cart/btnSend");
+    Tap("ui_shopping_cart/btnSend");
+    WaitForText("Gifts are paid in gems only");
+    Tap("ui_shopping_cart/sendTips/btnOk");
+    WaitForText("Milo");
+    Tap("ui_shopping_cart/sendCtrl/btnSend");
+    WaitForText("Choose whom to give it to!");
+    Tap("ui_shopping_cart/sendCtrl/toggleSelect");
+    Shot("gift");
+    Tap("ui_shopping_cart/sendCtrl/btnSend");
+    WaitForGone("ui_shopping_cart");
+    const auto given = sandbox.Received<GameMsg_C2S_Mall_Send>();
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].m_nTargetRoleID, friendId);
+    sandbox.Run([&](Game& game) {
+        const auto& mails = game.GetStore().FindRole(friendId)->Section<Sandbox::Mailbox>().mails;
+        ASSERT_FALSE(mails.empty());
+        EXPECT_EQ(mails.back().m_listItems.at(0).m_nItemID, kCatEars);
+    });
 }
 
 }  // namespace
