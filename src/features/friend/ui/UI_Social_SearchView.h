@@ -53,9 +53,10 @@ private:
     IHandler* viewHandler = nullptr;
 
     Bound<UI_AvatarIcon> avatarIcon;
-    Bound<Label> lblName, lblLevel, lblDistance;
+    /// The server tells no state of players found, so it stays empty.
+    Bound<Label> lblName, lblLevel, lblOnlineState, lblDistance;
     Bound<Node> btnAdd;
-    FIELDS(avatarIcon, lblName, lblLevel, lblDistance, btnAdd)
+    FIELDS(avatarIcon, lblName, lblLevel, lblOnlineState, lblDistance, btnAdd)
 };
 
 class UI_Cell_SearchFriendRow final : public Component {
