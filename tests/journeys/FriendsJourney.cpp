@@ -6,6 +6,7 @@
 #include "features/mail/ClientMail.h"
 #include "features/mail/MailMessages.h"
 #include "features/player/ClientPlayer.h"
+#include "features/rank/ui/UI_RankPreviewWnd.h"
 #include "sandbox/friend/Blacklist.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
@@ -15,6 +16,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 namespace {
@@ -23,6 +25,7 @@ using namespace Modules;
 using namespace Modules::Network;
 using UI::UI_SocialWnd;
 using UI::UIFlag;
+using UI::UIManager;
 
 /// The main screen's icon; an icon's node has its order in front of its name.
 std::string HudIcon(HUDIconEnum icon) {
@@ -45,7 +48,36 @@ const Exhibit kMailTab(
 const Exhibit kPairingTab(
     UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kPairingTab); }, "pairing");
 
+const Exhibit kRankPreview(UIFlag::ui_rank_preview, [](Player&) {
+    UI::UI_RankPreviewWnd::CreateWnd({ERankingDetailType::ERankingDetailType_Month, ERankingType::ERankingType_Gem});
+});
+
 }  // namespace
+
+TEST_F(Journey, RankPreview) {
+    LogIn(Alone);
+    UI::UI_RankPreviewWnd::CreateWnd({ERankingDetailType::ERankingDetailType_Month, ERankingType::ERankingType_Gem});
+    WaitUntil([] { return IsShown("ui_rank_preview/2/labRank"); });
+    // The first three places have medals; the others say which places they are.
+    EXPECT_FALSE(IsShown("ui_rank_preview/0/labRank"));
+    EXPECT_EQ(Text("ui_rank_preview/2/labRank"), "4-10");
+    EXPECT_FALSE(IsShown("ui_rank_preview/3"));
+    EXPECT_TRUE(IsShown("ui_rank_preview/0/gridReward/1")) << "gems and a second reward";
+    EXPECT_FALSE(IsShown("ui_rank_preview/0/gridReward/2"));
+    EXPECT_EQ(Text("ui_rank_preview/labMyRank"), "Not ranked");
+    EXPECT_EQ(Text("ui_rank_preview/labTips"), "Rewards are mailed when the ranking closes.");
+    Shot("month");
+    Tap("ui_rank_preview/btnClose");
+    WaitForGone("ui_rank_preview");
+    // Reopened without a board, it shows the same one; a board without rows shows none.
+    UIManager::ShowUISync(UIFlag::ui_rank_preview);
+    WaitUntil([] { return IsShown("ui_rank_preview/2/labRank"); });
+    Tap("ui_rank_preview/btnMask");
+    WaitForGone("ui_rank_preview");
+    UI::UI_RankPreviewWnd::CreateWnd({ERankingDetailType::ERankingDetailType_Day, ERankingType::ERankingType_VIP});
+    WaitFor("ui_rank_preview/labMyRank");
+    EXPECT_FALSE(IsShown("ui_rank_preview/0"));
+}
 
 TEST_F(Journey, Friends) {
     Duet duet(*this, Alone);
