@@ -67,15 +67,14 @@ void UI_SocialWnd::InitWndOnStart() {
     UIPanelBase::InitWndOnStart();
     UI_RedPoint::Create(*btnRequest, kDotDepth, kDotPosition, SystemType::SocialSystem,
                         RedPointType::SocialSystem_Apply);
-    for (const auto& tab : mainTagManager->TagArray()) {
-        if (!tab.m_Cell) continue;
-        if (tab.m_Panel == friendView->GetNode())
-            UI_RedPoint::Create(tab.m_Cell->GetNode(), kDotDepth, kDotPosition, SystemType::SocialSystem,
-                                RedPointType::SocialSystem_Apply);
-        if (tab.m_Panel == mailView->GetNode())
-            UI_RedPoint::Create(tab.m_Cell->GetNode(), kDotDepth, kDotPosition, SystemType::SocialSystem,
-                                RedPointType::SocialSystem_Mail);
-    }
+    // The tabs in their order: friends, search, mail, pairing.
+    const auto& tabs = mainTagManager->TagArray();
+    const auto dotOn = [&](size_t tab, const char* key) {
+        if (tab < tabs.size() && tabs[tab].m_Cell)
+            UI_RedPoint::Create(tabs[tab].m_Cell->GetNode(), kDotDepth, kDotPosition, SystemType::SocialSystem, key);
+    };
+    dotOn(kFriendsTab - 1, RedPointType::SocialSystem_Apply);
+    dotOn(kMailTab - 1, RedPointType::SocialSystem_Mail);
 }
 
 void UI_SocialWnd::Listen(Listening& on) {
