@@ -151,7 +151,13 @@ TEST_F(Journey, Friends) {
         EXPECT_EQ(Text("ui_social_black/lblTitle"), "Blacklist (1/50)");
         StepSeconds(3);
         Shot("blacklist");
-        // TODO(features/chat): Orion's private line no longer reaches Stella.
+    });
+
+    // Being blacklisted by a friend ends the friendship on Orion's side: his open list lets her go.
+    duet.Second([&] {
+        WaitUntil([&] { return !Clients().CFriend().IsFriend(partner); });
+        WaitForGone("ui_social/friendView/friend0");
+        // TODO(features/chat): Orion's private line no longer reaches Stella, once two clients can talk in a journey.
     });
 }
 

@@ -20,6 +20,7 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/rank/RankEvents.h"
 #include "features/rank/TotalRankCtrl.h"
+#include "features/rank/ui/UI_RankPreviewWnd.h"
 #include "features/vip/ui/UI_VipLevel.h"
 #include "types/RankingType.h"
 #include "ui/UIModule.h"
@@ -326,7 +327,7 @@ void UI_RankWnd::HideModel() {
 
 void UI_RankWnd::OnPreviewClick() {
     PATCHABLE(UI_RankWnd::OnPreviewClick);
-    // TODO(features/rank): UI_RankPreviewWnd::CreateWnd with a RankPreviewData of currDetailType and currRankingType.
+    UI_RankPreviewWnd::CreateWnd({currDetailType, currRankingType});
 }
 
 void UI_RankWnd::OnHideWnd() {
