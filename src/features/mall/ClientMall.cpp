@@ -102,6 +102,11 @@ void ClientMall::InitData() {
 void ClientMall::InitMallGoods() {
     PATCHABLE(ClientMall::InitMallGoods);
     if (!isInitData) InitData();
+    // Built afresh from the table, so that a second build lists each goods once.
+    m_DicAllGoods.clear();
+    for (auto& [filter, list] : m_DicFilter_Main) list.clear();
+    for (auto& [filter, list] : m_DicFilter_Clothing) list.clear();
+    for (auto& [filter, list] : m_DicFilter_Jewelry) list.clear();
     for (const Item_t_mall& row : Config_t_mall::Instance()->Array()) {
         GoodsPtr goods = ClientGoodsData::Create(row);
         if (!goods) continue;
