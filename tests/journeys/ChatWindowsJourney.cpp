@@ -123,6 +123,16 @@ TEST_F(Journey, ChatWindows) {
     EXPECT_FALSE(Client::IMManager::Instance().IsRecording());
     StepSeconds(4);
 
+    // A horn the player owns is chosen at once, and its entry shows how many there are.
+    Tap("ui_chat_channel/HornBtn");
+    EXPECT_NE(Text("ui_chat_channel/hornCount1"), "0");
+    Tap("ui_chat_channel/Horn");
+    EXPECT_EQ(ChatWindow().HornType(), Client::EChatFlag::Horn);
+    EXPECT_FALSE(IsShown("ui_chat_channel/HornSelectPanel"));
+    Tap("ui_chat_channel/HornBtn");
+    Tap("ui_chat_channel/None");
+    EXPECT_EQ(ChatWindow().HornType(), Client::EChatFlag::None);
+
     // The emoji picker puts a code into the input line.
     TapText("World");
     Tap("ui_chat_channel/EmojiBtn");
