@@ -95,6 +95,7 @@ TEST_F(Journey, MallQuickBuy) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Mall_Buy>().size(), 1u);
 }
 
+constexpr uint32_t kTangerineHoodie = 10103;
 constexpr uint32_t kDress = 50401, kHood = 50501, kGown = 50402, kStarlitHair = 50003, kScarf = 82701, kCatEars = 80901,
                    kCoupon = 5001;
 
@@ -225,6 +226,24 @@ TEST_F(Journey, Mall) {
     const auto given = sandbox.Received<GameMsg_C2S_Mall_Send>();
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0].m_nTargetRoleID, friendId);
+    // The model of the other sex tries on a hoodie, and the outfit is offered as a gift.
+    Tap("ui_mall/btnSex");
+    WaitUntil([&] { return !MallWnd(*this).IsSelfSex() && MallWnd(*this).CurCharacter(); });
+    EXPECT_TRUE(Shows("Give Outfit", "ui_mall/labBuyAll"));
+    // Still on the clothes' suits, now the boys'.
+    TapText("Top", "ui_mall/clothTagManager");
+    WaitUntil([&] { return std::ranges::count(ShownIds(*this), kTangerineHoodie) == 1; });
+    Tap(CellOf(*this, kTangerineHoodie));
+    EXPECT_TRUE(MallWnd(*this).IsTryOnByItem(*Clients().CMall().GetGoodsByID(kTangerineHoodie)));
+    StepSeconds(1);
+    Shot("other sex");
+    Tap("ui_mall/btnBuyAll");
+    WaitFor("ui_shopping_cart/btnSend");
+    EXPECT_FALSE(IsShown("ui_shopping_cart/btnBuy"));
+    EXPECT_TRUE(Shows("Give", "ui_shopping_cart/labTitle"));
+    Tap("ui_shopping_cart/btnClose");
+    WaitForGone("ui_shopping_cart");
+
     sandbox.Run([&](Game& game) {
         const auto& mails = game.GetStore().FindRole(friendId)->Section<Sandbox::Mailbox>().mails;
         ASSERT_FALSE(mails.empty());
