@@ -10,7 +10,4 @@ struct IsOpenMarqueeEventArgs : EventOf<IsOpenMarqueeEventArgs> {
     FIELDS(IsOpenMarquee)
 };
 
-// TODO(features/chat): the marquee's window, ui_message_marquee, loads with the message windows, after the system
-// message box.
-
 }  // namespace Modules::Event

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::array kMessageWindows{UIFlag::ui_message_loading,    UIFlag::ui_message_box,
                                      UIFlag::ui_message_tips,       UIFlag::ui_message_wait,
-                                     UIFlag::ui_system_message_box, UIFlag::ui_function_message_box};
+                                     UIFlag::ui_system_message_box, UIFlag::ui_message_marquee,
+                                     UIFlag::ui_function_message_box};
 
 template <class Map>
 typename Map::mapped_type Take(Map& packs, UIFlag flag) {

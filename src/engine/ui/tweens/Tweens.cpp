@@ -62,4 +62,14 @@ void AlphaTween::SetValue(float value) {
     SetAlphaOfTree(GetNode(), Clamp01(value));
 }
 
+REFLECT(HeightTween);
+
+float HeightTween::Value() const {
+    return GetNode().GetComponent<Widget>()->Height();
+}
+
+void HeightTween::SetValue(float value) {
+    GetNode().GetComponent<Widget>()->SetHeight(value);
+}
+
 }  // namespace Engine

@@ -47,4 +47,14 @@ class AlphaTween : public ValueTween<AlphaTween, float> {
     FIELDS(from, to)
 };
 
+/// Of the node's widget, which must have one.
+class HeightTween : public ValueTween<HeightTween, float> {
+    REFLECTED(HeightTween, Tweener)
+
+    float Value() const;
+    void SetValue(float value);
+
+    FIELDS(from, to)
+};
+
 }  // namespace Engine

@@ -1,0 +1,106 @@
+#include "features/chat/ui/UI_MarqueeWnd.h"
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/tweens/Tweens.h"
+#include "features/chat/ChatEvents.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/MarqueeEvents.h"
+#include "net/ConnectionEvents.h"
+
+namespace Modules::UI {
+
+REFLECT(UI_MarqueeWnd);
+
+void UI_MarqueeWnd::OnCreate() {
+    PATCHABLE(UI_MarqueeWnd::OnCreate);
+    Events().Subscribe<ShowMarqueeEventArgs>(Bind(this, &UI_MarqueeWnd::OnMarqueeInfo));
+    Events().Subscribe(Bind(this, &UI_MarqueeWnd::OnChangeMarqueeActive));
+    Events().Subscribe<CleanMarqueeEventArgs>(Bind(this, &UI_MarqueeWnd::OnCleanMarquee));
+}
+
+void UI_MarqueeWnd::OnFirstFrame() {
+    PATCHABLE(UI_MarqueeWnd::OnFirstFrame);
+    rootPanel = root->GetComponent<Panel>();
+    panelWidth = panel->ClipSize().x;
+    m_labelHome = lblContent->GetNode().LocalPosition();
+    root->SetActive(false);
+}
+
+bool UI_MarqueeWnd::IsDisplaying() const {
+    SCRIPT_CALLABLE(UI_MarqueeWnd::IsDisplaying);
+    return isDisplaying;
+}
+
+void UI_MarqueeWnd::OnMarqueeInfo() {
+    PATCHABLE(UI_MarqueeWnd::OnMarqueeInfo);
+    if (isDisplaying) return;
+    root->SetActive(true);
+    StopMove();
+    isDisplaying = true;
+    thSpBG->onFinish.Set(Bind(this, &UI_MarqueeWnd::OnDisplayFinished));
+    thSpBG->SetEnabled(false);
+    thSpBG->SetValue(thSpBG->from);
+    thSpBG->Sample(0);
+    thSpBG->PlayForward();
+}
+
+void UI_MarqueeWnd::OnDisplayFinished() {
+    PATCHABLE(UI_MarqueeWnd::OnDisplayFinished);
+    if (const Client::ChatInfoPtr info = Clients().CChat().GetOneAdminInfo()) return ShowUI(*info);
+    HideUI();
+}
+
+void UI_MarqueeWnd::ShowUI(const Client::ChatInfo& info) {
+    PATCHABLE(UI_MarqueeWnd::ShowUI, info);
+    lblContent->SetText(info.Content);
+    const float distance = panelWidth + lblContent->Size().x;
+    StopMove();
+    tweenMoveTo =
+        PositionTween::Begin(lblContent->GetNode(), distance / oneSecondMovePixel, m_labelHome - Vec3(distance, 0, 0));
+    tweenMoveTo->onFinish.Set(Bind(this, &UI_MarqueeWnd::OnMoveToFinished));
+}
+
+void UI_MarqueeWnd::OnMoveToFinished() {
+    PATCHABLE(UI_MarqueeWnd::OnMoveToFinished);
+    OnDisplayFinished();
+}
+
+void UI_MarqueeWnd::StopMove() {
+    PATCHABLE(UI_MarqueeWnd::StopMove);
+    if (tweenMoveTo) {
+        tweenMoveTo->onFinish.Clear();
+        tweenMoveTo->SetEnabled(false);
+    }
+    lblContent->GetNode().SetLocalPosition(m_labelHome);
+}
+
+void UI_MarqueeWnd::HideUI() {
+    PATCHABLE(UI_MarqueeWnd::HideUI);
+    isDisplaying = false;
+    thSpBG->onFinish.Set(Bind(this, &UI_MarqueeWnd::OnHideFinished));
+    thSpBG->PlayReverse();
+}
+
+void UI_MarqueeWnd::OnHideFinished() {
+    PATCHABLE(UI_MarqueeWnd::OnHideFinished);
+    root->SetActive(false);
+}
+
+void UI_MarqueeWnd::OnChangeMarqueeActive(const Event::IsOpenMarqueeEventArgs& event) {
+    PATCHABLE(UI_MarqueeWnd::OnChangeMarqueeActive, event);
+    // Only what shows changes: a sequence goes on scrolling unseen.
+    if (rootPanel) rootPanel->SetAlpha(event.IsOpenMarquee ? 1 : 0);
+}
+
+void UI_MarqueeWnd::OnCleanMarquee() {
+    PATCHABLE(UI_MarqueeWnd::OnCleanMarquee);
+    if (!isDisplaying) return;
+    StopMove();
+    HideUI();
+}
+
+}  // namespace Modules::UI
