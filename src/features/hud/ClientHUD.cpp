@@ -21,9 +21,8 @@ namespace {
 
 using UI::UIFlag;
 
-// TODO(features/chat): "ui_main_chat" and "ui_main_chat_unit".
-constexpr std::array kPanels{"ui_menu_unit", "ui_main_top_right", "ui_main_player_info", "ui_player_list",
-                             "top_currency_bar"};
+constexpr std::array kPanels{"ui_menu_unit",     "ui_main_top_right", "ui_main_player_info", "ui_player_list",
+                             "top_currency_bar", "ui_main_chat",      "ui_main_chat_unit"};
 
 /// The main window is made of these panels, so the capital waits for them before it opens it.
 const SceneCapital::Preparation kPreparation([] { return Clients().CHUD().LoadAsset(); });

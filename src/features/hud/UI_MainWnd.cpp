@@ -3,6 +3,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "features/attainment/ClientAttainment.h"
+#include "features/chat/hud/HUDChat.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDTopMenu.h"
 #include "ui/window/Listening.h"
@@ -29,7 +30,8 @@ void UI_MainWnd::OnReadShow() {
 void UI_MainWnd::InitPanel() {
     PATCHABLE(UI_MainWnd::InitPanel);
     if (std::exchange(m_hasPanels, true)) return;
-    // TODO(features/chat): add "ui_main_chat" under ChatRoot as ChatPanel, which hides and shows with the areas.
+    if (const Handle<Node> chat = Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot))
+        ChatPanel = chat->GetComponent<HUDChat>();
     TopPanel->Init();
     m_objTopRightPanel = Clients().CHUD().AddPanel("ui_main_top_right", *TopRightRoot);
 }
@@ -57,6 +59,7 @@ void UI_MainWnd::Show() {
 void UI_MainWnd::SetAreasState(bool state) {
     PATCHABLE(UI_MainWnd::SetAreasState, state);
     for (const Bound<Node>& root : {LeftRoot, OtherRoot, TopRightRoot, BottomRightRoot}) root->SetActive(state);
+    if (ChatPanel) ChatPanel->SetShowState(state);
     SetTopPanelState(state);
     SetTopRightPanelState(state);
 }

@@ -5,6 +5,7 @@
 
 namespace Modules::UI {
 
+class HUDChat;
 class HUDTopMenu;
 
 class UI_MainWnd final : public UIPanelBase {
@@ -32,6 +33,7 @@ private:
     Bound<Node> ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot;
     Bound<HUDTopMenu> TopPanel;
     Handle<Node> m_objTopRightPanel;
+    Handle<HUDChat> ChatPanel;
     bool m_hasPanels = false;
     FIELDS(IsLoadComplete, ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot, TopPanel)
 };

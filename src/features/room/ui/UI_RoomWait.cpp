@@ -10,6 +10,8 @@
 #include "data/tables/Config_t_scene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "features/chat/hud/HUDChat.h"
+#include "features/hud/ClientHUD.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
@@ -93,7 +95,10 @@ void UI_RoomWait::Listen(Listening& on) {
 void UI_RoomWait::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_RoomWait::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
-    // TODO(features/chat): put ClientHUD's "ui_main_chat" template under ChatRoot, and keep its HUDChat as ChatPanel.
+    if (!ChatPanel) {
+        if (const Handle<Node> chat = Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot))
+            ChatPanel = chat->GetComponent<HUDChat>();
+    }
     effectStart->Show("UI_START", kEffectFolder);
     effectReady->Show("UI_Ready", kEffectFolder);
     ResetDanceInfo();

@@ -14,6 +14,7 @@ struct DancePreparingEventArgs;
 
 namespace Modules::UI {
 
+class HUDChat;
 class UI_RoomWait_Extend;
 class UI_RoomWait_PlayerList;
 
@@ -56,6 +57,7 @@ private:
     bool asksToLeave = false;  // the leave box that this window opened is up
 
     Bound<Node> topRoot, menuRoot, ChatRoot, lockObj;
+    Handle<HUDChat> ChatPanel;
     Bound<Node> btnClose, btnStart, changeInfoBtn, btnReady, btnCancel, btnAdvanced, btnModeHelp, btnMusicSet;
     Bound<Label> lblRoomNumb, lblRoomName, lblDanceModel;
     Bound<UILabelRoll> lblMusicName;
