@@ -1,6 +1,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/chat/ChatProps.h"
 #include "sandbox/server/Game.h"
 #include "tests/journeys/harness/Duet.h"
@@ -13,9 +14,26 @@ using namespace Common;
 using namespace Modules::Network;
 using namespace Testing;
 using Modules::Clients;
+using Modules::Client::EChatFlag;
 using Modules::Client::EChatShowTag;
 
 constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
+
+/// A horn and a big horn for each player.
+void WithHorns(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::Grant(game, role, {{1001, 2}, {1002, 1}});
+}
+
+void OpenChat(Player& player, std::string_view tab) {
+    player.Tap("ui_main/btnChat");
+    player.WaitFor("ui_chat_channel");
+    player.TapText(tab);
+}
+
+void Say(Player& player, std::string_view text) {
+    player.Type("ui_chat_channel/ChatInput", text);
+    player.Tap("ui_chat_channel/SendMsg");
+}
 
 void MakeGameMaster(Sandbox::Game& game, Sandbox::Role& role) {
     game.GetStore().Section<Sandbox::GameMasters>().roles.push_back(role.id);
@@ -42,4 +60,63 @@ TEST_F(Journey, MarqueeScrollsAnnouncementsOneAfterAnother) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>()[0].m_nChannel, static_cast<uint8_t>(EChatShowTag::World))
         << "a line for the server carries its tab";
     WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
+}
+
+TEST_F(Journey, Chat) {
+    Duet duet(*this, WithHorns);
+
+    // A world line reaches both: the sender once the service confirms it, the other in the main screen's panel.
+    duet.First([&] {
+        OpenChat(*this, "World");
+        Say(*this, "Hello everyone #002");
+        WaitForText("Hello everyone");
+        Shot("world");
+    });
+    duet.Second([&] {
+        WaitForText(": Hello everyone");
+        EXPECT_TRUE(Shows("Stella", "ui_main/line0"));
+    });
+
+    // A word nobody may show is masked for whoever reads it, and the panel keeps the two newest lines.
+    duet.Second([&] {
+        Clients().CChat().SendChatContent("Stella you idiot", EChatShowTag::World, EChatFlag::None, false);
+        WaitForText(": stella you *****");
+        Shot("panel");
+    });
+    duet.First([&] {
+        WaitForText("stella you *****");
+        // Speaking again at once is refused with the interval's tip.
+        Say(*this, "One more");
+        Say(*this, "And another");
+        WaitForText("You can speak in World once every 3 s.");
+        Shot("refused");
+    });
+
+    // A big horn scrolls by for everyone, on the other's main screen too.
+    duet.First([&] {
+        Clients().CChat().SendChatContent("Party in room 3 tonight!", EChatShowTag::World, EChatFlag::BigHorn, false);
+        WaitUntil([this] { return sandbox.Received<GameMsg_C2S_Chat>().size() == 1; });
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>()[0].m_nChannel, 3) << "a horn goes on the horn channel";
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+    });
+    duet.Second([&] {
+        WaitUntil([] { return IsShown("ui_main/BigRoot"); });
+        EXPECT_TRUE(Shows("Party in room 3 tonight!", "ui_main/BigRoot"));
+        Shot("horn");
+    });
+    duet.First([&] { WaitUntil([] { return IsShown("ui_main/BigRoot"); }); });
+
+    // A small horn stays in the panel's strip above the lines, and the panel slides out of the way and back.
+    duet.Second([&] {
+        Clients().CChat().SendChatContent("Who wants to dance?", EChatShowTag::World, EChatFlag::Horn, false);
+        WaitUntil([] { return Shows("Who wants to dance?", "ui_main/HornRoot"); });
+        Tap("ui_main/BtnHide");
+        StepSeconds(0.5);
+        EXPECT_TRUE(IsShown("ui_main/LiteShowRoot"));
+        Shot("slid");
+        Tap("ui_main/BtnHide");
+        StepSeconds(0.5);
+        EXPECT_FALSE(IsShown("ui_main/LiteShowRoot"));
+    });
 }

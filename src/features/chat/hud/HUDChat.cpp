@@ -157,6 +157,11 @@ Handle<HUDChatUnit> HUDChat::MakeUnit(Node& parent) {
     return node->GetComponent<HUDChatUnit>();
 }
 
+const Client::ChatInfoList& HUDChat::ChatInfoList() const {
+    SCRIPT_CALLABLE(HUDChat::ChatInfoList);
+    return m_chatInfoList;
+}
+
 void HUDChat::SetShowState(bool show) {
     PATCHABLE(HUDChat::SetShowState, show);
     GetNode().SetActive(show);
@@ -291,6 +296,8 @@ void HUDChat::RefreshChatShow() {
     for (size_t i = 0; i < std::min(count, ChatUnit.size()); ++i) {
         if (ChatUnit[i]) ChatUnit[i]->SetData(m_chatInfoList[count - 1 - i], static_cast<int>(i));
     }
+    // The strip's background shows only with a horn in it.
+    HornRoot->SetActive(SmallHornInfo != nullptr);
     if (!SmallHornNode) return;
     SmallHornNode->GetNode().SetActive(false);
     if (SmallHornInfo) SmallHornNode->SetData(SmallHornInfo, 0);

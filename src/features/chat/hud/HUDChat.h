@@ -79,7 +79,7 @@ class HUDChat final : public Component, public ILittleRedPointable {
            LiteShowRoot, BigRoot, HornRoot, PanelBtn, ChatNode, SmallHornContent, BigHornContent)
 
     /// The lines shown now, newest last.
-    const Client::ChatInfoList& ChatInfoList() const { return m_chatInfoList; }
+    const Client::ChatInfoList& ChatInfoList() const;
 
 private:
     void OnCreate() override;
