@@ -4,7 +4,10 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/base/Service.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PanelStack.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
@@ -153,7 +156,8 @@ Handle<HUDChatUnit> HUDChat::MakeUnit(Node& parent) {
     const Handle<Node> node = Clients().CHUD().AddPanel(kUnitTemplate, parent);
     if (!node) return nullptr;
     node->SetLocalPosition(Vec3(0));
-    node->SetActive(false);
+    // Made now, its emoji template too, and left hidden: the first line that it shows loads nothing.
+    Service<PanelStack>().MakeAhead(*node);
     return node->GetComponent<HUDChatUnit>();
 }
 
