@@ -97,6 +97,11 @@ TEST_F(Journey, Chat) {
         Clients().CChat().SendChatContent("Party in room 3 tonight!", EChatShowTag::World, EChatFlag::BigHorn, false);
         WaitUntil([this] { return sandbox.Received<GameMsg_C2S_Chat>().size() == 1; });
         EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>()[0].m_nChannel, 3) << "a horn goes on the horn channel";
+        // The chat window's banner shows it too, and goes by itself.
+        WaitUntil([] { return Shows("Party in room 3 tonight!", "ui_chat_channel/HornRoot"); });
+        Shot("banner");
+        StepSeconds(5.5);
+        EXPECT_FALSE(IsShown("ui_chat_channel/HornRoot"));
         Tap("ui_chat_channel/BtnClose");
         WaitForGone("ui_chat_channel");
     });

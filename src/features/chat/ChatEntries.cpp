@@ -1,12 +1,18 @@
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/hud/HUDFunctions.h"
 
 namespace Modules {
 namespace {
 
-// TODO(features/chat): its `open` opens the private channel.
+/// A private chat with a player of the room, in the chat window at its own depth.
+void Whisper(uint32_t roleID) {
+    UI::UI_ChatChannelWnd::Create(roleID, UI::UI_ChatChannelWnd::DefaultDepth);
+}
+
 const HUDEntry kPrivateChat =
     HUDEntry::Of(HUDIconEnum::interactive_private_chat,
-                 {.isOffered = [](const Client::HUDMenuTarget& target) { return !target.isSelf; }});
+                 {.open = Client::ForMenuTarget<Whisper>,
+                  .isOffered = [](const Client::HUDMenuTarget& target) { return !target.isSelf; }});
 
 }  // namespace
 }  // namespace Modules

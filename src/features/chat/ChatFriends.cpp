@@ -2,19 +2,18 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/friend/ClientFriend.h"
+#include "features/friend/FriendData.h"
 
 namespace Modules::Client::ChatFriends {
 
 bool IsFriend(uint32_t roleID) {
-    // TODO(features/friend): the friend list, `ClientFriend::IsFriend`.
-    (void)roleID;
-    return false;
+    return Clients().CFriend().IsFriend(roleID);
 }
 
 std::optional<PlayerBaseInfo> FriendData(uint32_t roleID) {
-    // TODO(features/friend): the friend's record, `ClientFriend::GetFriendData`.
-    (void)roleID;
-    return std::nullopt;
+    const auto data = Clients().CFriend().GetFriendData(roleID);
+    if (!data) return std::nullopt;
+    return data->GetBaseInfo();
 }
 
 bool IsInBlackList(uint32_t roleID) {

@@ -24,6 +24,7 @@
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ChatServiceLink.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/club/DanceClubEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "net/NetworkModule.h"
@@ -409,14 +410,17 @@ void ClientChat::OnSceneChange() {
     ChatServiceLink::JoinInCurrentChannel();
 }
 
+// The club tells of the player's own membership only, whoever ended it: expelling somebody else keeps the channel.
 void ClientChat::ObserveDanceClubEvent() {
     PATCHABLE(ClientChat::ObserveDanceClubEvent);
-    // TODO(features/club): subscribe OnJoinGuild to creating and joining a club, and OnLeaveGuild to its dismissal and
-    // to the player's own expulsion, once the club fires those events.
+    Events().Subscribe<OnJoinDanceTroupeSuccessEventArgs>(Bind(this, &ClientChat::OnJoinGuild));
+    Events().Subscribe<NotifyDismissEventArgs>(Bind(this, &ClientChat::OnLeaveGuild));
 }
 
 void ClientChat::UnobserveDanceClubEvent() {
     PATCHABLE(ClientChat::UnobserveDanceClubEvent);
+    Events().Unsubscribe<OnJoinDanceTroupeSuccessEventArgs>(Bind(this, &ClientChat::OnJoinGuild));
+    Events().Unsubscribe<NotifyDismissEventArgs>(Bind(this, &ClientChat::OnLeaveGuild));
 }
 
 void ClientChat::OnJoinGuild() {

@@ -1,5 +1,7 @@
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 
+#include "features/chat/ui/HornPanel.h"
+
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/player/ui/UI_AvatarIcon.h"
@@ -342,8 +344,11 @@ void UI_ChatChannelWnd::OnChatHornPush(const Event::ChatHornPushEventArgs& event
     PATCHABLE(UI_ChatChannelWnd::OnChatHornPush, event);
     if (CurrentTag() == EChatShowTag::Private) return;
     if (!event.Info) return CheckHideHorn();
-    HornRoot->SetActive(true);
-    // TODO(features/chat): hand the line and the sticker template to the horn banner (HornPanel::Init).
+    if (const Handle<HornPanel> horn = HornRoot->GetComponent<HornPanel>()) {
+        horn->Init(event.Info, StickerTemplate->GetComponent<UI_ChatSticker>());
+    } else {
+        HornRoot->SetActive(true);
+    }
 }
 
 void UI_ChatChannelWnd::CheckHideHorn() {
