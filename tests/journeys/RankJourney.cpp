@@ -79,6 +79,22 @@ TEST_F(Journey, Rank) {
     WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Ranking_GetData>().back().m_nPage == 1; });
     WaitForText("NO.21");
     Shot("page2");
+
+    // The rewards of the board and period shown.
+    Tap("ui_rank/btnPreview");
+    WaitFor("ui_rank_preview");
+    Tap("ui_rank_preview/btnClose");
+    WaitForGone("ui_rank_preview");
+
+    // Closed and opened again, it shows the board and period it showed last, from their first page.
+    Tap("ui_rank/btnClose");
+    WaitForGone("ui_rank");
+    UI::UI_RankWnd::CreateWnd();
+    WaitUntil([&] {
+        const auto asked = sandbox.Received<GameMsg_C2S_Ranking_GetData>().back();
+        return asked.m_nPage == 0 && asked.m_nType == ERankingType_Gem && asked.m_nDetailType == 1;
+    });
+    WaitForText("NO.4");
     EXPECT_GE(Clients().CRank().TotalPages(), 1) << "twenty-four fans and the regulars fill more than a page";
 }
 
