@@ -63,6 +63,23 @@ DynamicFlexibleSizeScrollView& ChatList(Journey& player) {
 const PlayerBaseInfo kMira = Speaker(20001, "Mira", SexType::Girl, 3);
 const PlayerBaseInfo kOrion = Speaker(20002, "Orion", SexType::Boy);
 
+/// The world tab with lines of others, a sticker, a voice message and the player's own line.
+const Exhibit kChatWorld(
+    UIFlag::ui_chat_channel,
+    [](Player& player) {
+        for (int i = 0; i < 6; ++i)
+            Deliver(Line(EChatShowTag::World, i % 2 ? kMira : kOrion, "Anyone up for a duet? #002"));
+        auto voice = Line(EChatShowTag::World, kOrion, "");
+        voice->IsVoice = true;
+        voice->VoiceDuration = 9;
+        Deliver(voice);
+        Deliver(Line(EChatShowTag::World, Speaker(LocalRole::RoleID(), "Stella", SexType::Girl), "On my way! #001"));
+        UIManager::ShowUISync(UIFlag::ui_chat_channel, EChatShowTag::World);
+        player.WaitFor("ui_chat_channel/SendMsg");
+        player.StepSeconds(0.5);
+    },
+    "world");
+
 TEST_F(Journey, ChatWindows) {
     LogIn();
     const PlayerBaseInfo self = Speaker(LocalRole::RoleID(), "Stella", SexType::Girl);

@@ -38,6 +38,8 @@ constexpr Vec4 kBubblePadding{18, 10, 14, 10};
 /// The gaps between the voice indicator and its text.
 constexpr float kIndicatorGap = 2;
 constexpr float kStickerScale = 0.9f;
+/// The width of a row of the chat window's list, from its left edge.
+constexpr float kRowWidth = 660;
 
 Rect RectIn(const Widget& widget, const Node& space) {
     const auto corners = widget.WorldCorners();
@@ -65,12 +67,13 @@ void ChatChannelUnitCtrl::SetData(const DFSLine& info, int index) {
     const Handle<UIPanelBase> wnd = UIManager::GetUIWnd(UIFlag::ui_chat_channel);
     unit.Init(line, wnd ? dynamic_cast<UI_ChatChannelWnd*>(wnd.Get()) : nullptr);
     height = unit.ContentHeight();
-    // The widget whose visibility counts covers what the line shows.
+    // The widget whose visibility counts spans the row, as high as what the line shows, so that every line
+    // starts at the list's left edge whichever side its layout draws on.
     if (widget) {
         if (const std::optional<Rect> bounds = BoundsOfWidgets(unit.GetNode(), GetNode())) {
-            widget->SetPivot({0.5f, 0.5f});
-            widget->SetSize(bounds->Size());
-            widget->GetNode().SetLocalPosition({bounds->Center(), 0});
+            widget->SetPivot({0, 0.5f});
+            widget->SetSize({kRowWidth, bounds->height});
+            widget->GetNode().SetLocalPosition({0, bounds->Center().y, 0});
         }
     }
     GetNode().SetActive(true);
