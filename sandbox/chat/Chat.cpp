@@ -1,6 +1,7 @@
 // The game server's side of chat: horns for everybody, the copy of a private line, the commands of lines that begin
 // with "//", and each role's chat props.
 #include <algorithm>
+#include <charconv>
 
 #include "data/tables/Config_t_chat.h"
 #include "features/chat/ChatMessages.h"
@@ -51,8 +52,20 @@ enum Notice : uint32_t { kNoHorn = 15111, kNotAllowed, kUnknownCommand };
 
 constexpr double kWelcomeDelay = 8;
 
-/// "//announce text" scrolls in every player's marquee, "//system text" is a system line for everybody. Only roles that
-/// the world names as game masters may use them.
+/// Gives the game master a prop, "//unlock <kind> <id>", as a reward would.
+void Unlock(Session& session, std::string_view arguments) {
+    uint32_t kind = 0;
+    uint32_t id = 0;
+    const size_t space = arguments.find(' ');
+    if (space == std::string_view::npos) return TellSystem(session, kUnknownCommand);
+    std::from_chars(arguments.data(), arguments.data() + space, kind);
+    std::from_chars(arguments.data() + space + 1, arguments.data() + arguments.size(), id);
+    if (!GrantChatProp(session, static_cast<uint8_t>(kind), static_cast<uint8_t>(id)))
+        TellSystem(session, kUnknownCommand);
+}
+
+/// "//announce text" scrolls in every player's marquee, "//system text" is a system line for everybody, "//unlock"
+/// gives a prop. Only roles that the world names as game masters may use them.
 void RunCommand(Session& session, std::string_view line) {
     Game& game = session.GetGame();
     if (!IsGameMaster(game, session.GetRole().id)) return TellSystem(session, kNotAllowed);
@@ -64,6 +77,7 @@ void RunCommand(Session& session, std::string_view line) {
         return SendToEverybody(game, GameMsg_S2C_Chat_Announce::Of(static_cast<uint8_t>(EChatChannel::Admin), text));
     if (command == "system" && !text.empty())
         return SendToEverybody(game, GameMsg_S2C_Chat_Announce::Of(static_cast<uint8_t>(EChatChannel::System), text));
+    if (command == "unlock") return Unlock(session, text);
     TellSystem(session, kUnknownCommand);
 }
 
@@ -85,10 +99,11 @@ void OnChat(Session& session, const GameMsg_C2S_Chat& request) {
         if (const Engine::Handle<Session> other = game.SessionOf(receiver->id))
             other->Send(LineOf(role, EChatChannel::Private, request));
         return session.Send<GameMsg_S2C_Chat_Private2Self>(BaseInfoOf(*receiver), request.m_bIsVoice,
-                                                          request.m_strText);
+                                                           request.m_strText);
     }
-    const EChatChannel channel =
-        request.m_nChannel == static_cast<uint8_t>(EChatShowTag::Guild) ? EChatChannel::DanceGroup : EChatChannel::Current;
+    const EChatChannel channel = request.m_nChannel == static_cast<uint8_t>(EChatShowTag::Guild)
+                                     ? EChatChannel::DanceGroup
+                                     : EChatChannel::Current;
     SendToEverybody(game, LineOf(role, channel, request));
 }
 

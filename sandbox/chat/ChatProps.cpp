@@ -90,6 +90,19 @@ void OnUse(Session& session, const GameMsg_C2S_Chat_UseProps& request) {
     session.Send<GameMsg_S2C_Chat_UsePropsRes>(0);
 }
 
+}  // namespace
+
+bool GrantChatProp(Session& session, uint8_t kind, uint8_t id) {
+    ChatProps& props = session.GetRole().Section<ChatProps>();
+    if (!Config_t_chat::Instance()->GetConfig(id, ShownTypeOf(kind))) return false;
+    if (props.Owns(static_cast<EChatPropsType>(kind), id)) return false;
+    props.owned[kind].push_back(id);
+    session.Send<GameMsg_S2C_Chat_NotifyUnlockProps>(kind, id);
+    return true;
+}
+
+namespace {
+
 const Feature kChatProps("chat props", [](Handlers& on) {
     on.Enter(SendProps);
     on.Request(OnBuy);

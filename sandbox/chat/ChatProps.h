@@ -29,4 +29,7 @@ struct GameMasters {
 
 bool IsGameMaster(Game& game, uint32_t roleId);
 
+/// Gives the role a prop of the table that it does not own yet, and tells it. False for no such prop, or one owned.
+bool GrantChatProp(Session& session, uint8_t kind, uint8_t id);
+
 }  // namespace Sandbox

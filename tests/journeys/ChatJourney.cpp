@@ -60,6 +60,17 @@ TEST_F(Journey, MarqueeScrollsAnnouncementsOneAfterAnother) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>()[0].m_nChannel, static_cast<uint8_t>(EChatShowTag::World))
         << "a line for the server carries its tab";
     WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
+
+    // A game master can hand out a prop, which the server then tells of; a player who is none cannot.
+    Clients().CChat().SendChatContent("//unlock 2 3", EChatShowTag::World, Modules::Client::EChatFlag::None, false);
+    WaitUntil([] { return Clients().CChat().IsUnLockProps(EChatPropsType::EChatPropsType_Bubble, 3); });
+    sandbox.Run([](Sandbox::Game& game) { game.GetStore().Section<Sandbox::GameMasters>().roles.clear(); });
+    Clients().CChat().SendChatContent("//unlock 2 4", EChatShowTag::World, Modules::Client::EChatFlag::None, false);
+    WaitUntil([] {
+        const auto& system = *Clients().CChat().GetInfoListByTag(EChatShowTag::System, 0);
+        return !system.empty() && system.back()->Content == "You may not use that command";
+    });
+    EXPECT_FALSE(Clients().CChat().IsUnLockProps(EChatPropsType::EChatPropsType_Bubble, 4));
 }
 
 TEST_F(Journey, Chat) {

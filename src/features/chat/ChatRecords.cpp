@@ -153,9 +153,9 @@ void ChannelLimitInfo::SetContent(const std::string& content) {
     ++DuplicateContentCounter;
 }
 
-bool ChannelLimitInfo::CheckReset(int32_t resetLimit, DateTime now) {
-    PATCHABLE(ChannelLimitInfo::CheckReset, resetLimit, now);
-    if (static_cast<int64_t>((now - Time).TotalSeconds()) < resetLimit) return false;
+bool ChannelLimitInfo::CheckReset(int32_t ResetLimit, DateTime now) {
+    PATCHABLE(ChannelLimitInfo::CheckReset, ResetLimit, now);
+    if (static_cast<int64_t>((now - Time).TotalSeconds()) < ResetLimit) return false;
     DuplicateContentCounter = 0;
     return true;
 }

@@ -103,8 +103,8 @@ public:
     void SetContent(const std::string& content);
     bool IsShutUp() const;
     void SetShutUp(bool value);
-    /// Resets the counter when at least `resetLimit` whole seconds passed since `Time`.
-    bool CheckReset(int32_t resetLimit, DateTime now);
+    /// Resets the counter when at least `ResetLimit` whole seconds passed since `Time`.
+    bool CheckReset(int32_t ResetLimit, DateTime now);
 
 private:
     std::string m_content;

@@ -46,6 +46,8 @@ constexpr float kMainScreenRegion = 410;
 constexpr float kWindowRegion = 330;
 constexpr int kMainScreenContentWidth = 40;
 constexpr size_t kWarpColumns = 30;
+/// The tip of the seventh same line in a row, which mutes the player.
+constexpr const char* SendChatSpeakLimit = "你已无视系统提示，连续发送相同内容超过5次，禁言30分钟。";
 
 bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
@@ -531,7 +533,7 @@ bool ClientChat::CanSendContent(EChatShowTag tag, ChannelLimitInfo& limit) {
         return false;
     }
     if (NeedShutUp(limit)) {
-        UIMessageMgr::ShowMessageTips(Localize("你已无视系统提示，连续发送相同内容超过5次，禁言30分钟。"));
+        UIMessageMgr::ShowMessageTips(Localize(SendChatSpeakLimit));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ChatMessages.h"
 #include "features/friend/BlacklistMessages.h"
+#include "features/friend/FriendMessages.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
@@ -213,6 +214,24 @@ TEST_F(ChatClient, HistoryJoinsAConversationWithoutTakingItsLinesTwice) {
     std::vector<std::string> lines;
     for (const auto& line : Chat().GetWhisperInfoByID(7)->ChatList) lines.push_back(line->Content);
     EXPECT_THAT(lines, ElementsAre("old", "hi", "again"));
+}
+
+TEST_F(ChatClient, AFriendsFirstLineStartsTheConversationAndAsksForTheHistoryOnce) {
+    auto friendInfo = std::make_shared<CFriendBaseInfo>();
+    friendInfo->m_nRoleID = 7;
+    friendInfo->m_strRoleName = "Mira";
+    Push<GameMsg_S2C_FriendList>(std::vector{friendInfo});
+    Push<GameMsg_S2C_ChatRes>(1, false, 0, 0, 0, 0, Player(7), "first");
+    Push<GameMsg_S2C_ChatRes>(1, false, 0, 0, 0, 0, Player(7), "second");
+    ASSERT_TRUE(Chat().GetWhisperInfoByID(7)) << "the line does not wait for the history";
+    EXPECT_EQ(Chat().GetWhisperInfoByID(7)->ChatList.size(), 2u);
+    EXPECT_THAT(Chat().getHistoryList, ElementsAre(7u));
+    EXPECT_EQ(Chat().GetAllUnreadCount(true), 1);
+    EXPECT_EQ(Chat().GetUnreadCount(true), 2);
+
+    Chat().AddHistory({}, "1_7");
+    EXPECT_THAT(Chat().getHistoryList, IsEmpty()) << "an empty answer may be asked for again";
+    EXPECT_EQ(Chat().GetWhisperInfoByID(7)->ChatList.size(), 2u);
 }
 
 TEST_F(ChatClient, UnreadCountsAddUpPerPartner) {
