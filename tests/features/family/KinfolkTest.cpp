@@ -6,7 +6,11 @@
 #include "features/friend/BlacklistMessages.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
+#include "features/room/RoomMessages.h"
 #include "net/NetworkManager.h"
+#include "scene/RoomSyncEvents.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -106,6 +110,35 @@ TEST_F(KinfolkClient, OnlyARiseOfLevelIsANoticeAndAStrangersPushChangesNothing) 
     Push<GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy>(9u, uint8_t(5), 1u);
     EXPECT_EQ(updates, 3);
     EXPECT_FALSE(family.IsKinfolk(9));
+}
+
+TEST_F(KinfolkClient, TheShownMembersNewLevelReachesOnlyThePlatesThatShowThisRelation) {
+    Clients().CPlayer().SetRoleInfo({.RoleID = kSelf, .RoleName = "Me"});
+    const auto entry = [](uint32_t roleId, const std::string& shows) {
+        auto player = std::make_shared<RoomPlayerInfo>();
+        player->m_nRoleID = roleId;
+        player->m_strRoleName = roleId == kSelf ? "Me" : "Them";
+        player->m_kinfolkDisplayInfo = {2, false, 1, shows};
+        return player;
+    };
+    RoomInfo room;
+    room.m_nType = ERoomType::ERoomType_MainScene;
+    room.m_listPlayers = {entry(kSelf, "Them"), entry(3, "Someone else")};
+    Push<GameMsg_S2C_CreateRoomSuc>(room);
+    Push<GameMsg_S2C_Kinfolk_SyncMemberInfo>(3u, OrderedMap<uint32_t, KinfolkRelation>{{3, {2, false, 1, 0}}});
+    std::vector<uint32_t> refreshed;
+    Events().Subscribe<Event::UpdateRoomKinfolkDisplayEventArgs>(Bind(
+        &listener, [&](const Event::UpdateRoomKinfolkDisplayEventArgs& event) { refreshed.push_back(event.RoleID); }));
+
+    Push<GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy>(3u, uint8_t(1), 50u);
+    EXPECT_TRUE(refreshed.empty()) << "the level stayed";
+    Push<GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy>(3u, uint8_t(2), 250u);
+    const ClientRoomData& shown = Clients().CRoom().CurrRoomData();
+    EXPECT_THAT(refreshed, ElementsAre(kSelf)) << "the member's plate shows somebody else";
+    EXPECT_EQ(shown.SelfInfo()->m_kinfolkDisplayInfo.m_nKinfolkLevel, 2);
+    EXPECT_EQ(shown.GetRoomPlayerByID(3)->m_kinfolkDisplayInfo.m_nKinfolkLevel, 1);
+    while (log.TakeError("No default font has been set")) {
+    }
 }
 
 TEST_F(KinfolkClient, AGiftAnnouncesTheItemsWorthAndTheServersLevel) {
