@@ -17,6 +17,7 @@
 #include "resources/update/PackageConfig.h"
 #include "scene/camera/SceneCameraController.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 namespace {
@@ -40,8 +41,7 @@ void UI_Setting_Basic::OnCreate() {
     WhenClicked(btnBindApple, Bind(this, [] { SDKManager::Singleton().BindAccount(BindType::Apple); }));
     WhenClicked(btnBindFB, Bind(this, [] { SDKManager::Singleton().BindAccount(BindType::Facebook); }));
     WhenClicked(btnBindGoogle, Bind(this, [] { SDKManager::Singleton().BindAccount(BindType::Google); }));
-    // TODO(features/vip): open the gift-code window.
-    WhenClicked(btnCDKey, Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); }));
+    WhenClicked(btnCDKey, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_cdkey); }));
     if (PackageConfig::Current().IosState) btnCDKey->SetActive(false);
 
     sliderCamera->onChange.Add(Bind(this, &UI_Setting_Basic::OnCameraSliderChange));
