@@ -1,6 +1,9 @@
 #include "core/module/ClientSystemManager.h"
+#include "engine/base/Service.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
+#include "platform/Preferences.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/chat/ChatProps.h"
 #include "sandbox/server/Game.h"
@@ -16,6 +19,7 @@ using namespace Testing;
 using Modules::Clients;
 using Modules::Client::EChatFlag;
 using Modules::Client::EChatShowTag;
+using Modules::UI::UI_ChatChannelWnd;
 
 constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
 
@@ -25,7 +29,7 @@ void WithHorns(Sandbox::Game& game, Sandbox::Role& role) {
 }
 
 void OpenChat(Player& player, std::string_view tab) {
-    player.Tap("ui_main/btnChat");
+    player.Tap("ui_main/lines");
     player.WaitFor("ui_chat_channel");
     player.TapText(tab);
 }
@@ -122,6 +126,53 @@ TEST_F(Journey, Chat) {
         Shot("horn");
     });
     duet.First([&] { WaitUntil([] { return IsShown("ui_main/BigRoot"); }); });
+
+    // A private line: the partner's panel shows an unread dot, and its handle opens the chat on the partner list.
+    duet.First([&] {
+        PlayerBaseInfo orion;
+        orion.m_nRoleID = duet.PartnerId();
+        orion.m_strRoleName = Duet::kSecondName;
+        UI_ChatChannelWnd::Create(orion, UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends");
+        Say(*this, "Psst, room 3 at eight #101");
+        WaitUntil([&] {
+            const auto whisper = Clients().CChat().GetWhisperInfoByID(duet.PartnerId());
+            return whisper && !whisper->ChatList.empty();
+        });
+        EXPECT_FALSE(Clients().CChat().HasUnreadMsg()) << "one's own line is read";
+        Shot("whisper");
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+    });
+    duet.Second([&] {
+        WaitUntil([] { return Clients().CChat().HasUnreadMsg(); });
+        EXPECT_EQ(Clients().CChat().GetAllUnreadCount(false), 1) << "one stranger waits";
+        StepSeconds(1.5);
+        EXPECT_TRUE(IsShown("ui_main/RedRoot/icon")) << "the panel's unread dot";
+        Tap("ui_main/BtnHide");
+        WaitFor("ui_chat_channel");
+        // Answering the partner reads the line.
+        PlayerBaseInfo stella;
+        stella.m_nRoleID = duet.PartnerId();
+        stella.m_strRoleName = Duet::kFirstName;
+        UI_ChatChannelWnd::Create(stella, UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends");
+        Tap("ui_chat_channel/ChatInput");
+        WaitUntil([] { return !Clients().CChat().HasUnreadMsg(); });
+        EXPECT_TRUE(Shows("Psst, room 3 at eight", "ui_chat_channel"));
+        Shot("unread");
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+
+        // The filter of the "all" view keeps each choice at once.
+        Tap("ui_main/BtnChannelFilter");
+        WaitFor("ui_chat_channel_filter");
+        Tap("ui_chat_channel_filter/filterHorn");
+        EXPECT_EQ(Service<Platform::Preferences>().GetInt("ChatSetting3", -1), 0);
+        Shot("filter");
+        Tap("ui_chat_channel_filter/CloseBtn");
+        WaitForGone("ui_chat_channel_filter");
+    });
 
     // A small horn stays in the panel's strip above the lines, and the panel slides out of the way and back.
     duet.Second([&] {
