@@ -137,15 +137,14 @@ void CallHelpers(Game& game, Role& wisher, EClothingShopType type) {
         const Role* member = game.GetStore().FindRole(memberId);
         if (!member || !member->simulated || memberId == wisher.id) continue;
         game.After(kHelperDelay, Engine::Bind(&game, [&game, memberId, wisherId = wisher.id, type] {
-            Help(game, memberId, wisherId, type);
-        }));
+                       Help(game, memberId, wisherId, type);
+                   }));
     }
 }
 
 // ---- Requests
 
 void OnEnter(Session& session) {
-    EnsureHelper(session);
     SendWishState(session);
     SendDiary(session);
 }
@@ -229,6 +228,8 @@ void StartDays(Game& game) {
 
 const Feature kWishes("wishes", [](Handlers& on) {
     on.Start(StartDays);
+    // Before the club is sent, so that the helper is among its members.
+    on.Enter(EnsureHelper, Turn::Role);
     on.Enter(OnEnter);
     on.Request(OnWish);
     on.Request(OnGetWishList);

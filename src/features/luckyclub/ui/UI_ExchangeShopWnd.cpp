@@ -73,8 +73,9 @@ std::vector<eConsumeItemType> CurrenciesOf(EExchangeShopType type) {
 
 void UI_ExchangeShopItem::OnCreate() {
     PATCHABLE(UI_ExchangeShopItem::OnCreate);
+    // The whole cell takes the taps and presses.
+    objCell = GetNode();
     UI_ItemPressedCtrl::OnCreate();
-    WhenClicked(btnExchange->GetNode(), Bind(this, &UI_ExchangeShopItem::OnExchangeClick));
 }
 
 void UI_ExchangeShopItem::Init(IHandler* handler, const ClientItemData& data) {
@@ -109,6 +110,10 @@ void UI_ExchangeShopItem::OnUpdate() {
 
 void UI_ExchangeShopItem::ShowUI(const Item_t_exchange_shop& row, UI_ExchangeShopWnd& wnd) {
     PATCHABLE(UI_ExchangeShopItem::ShowUI, row, wnd);
+    // At the first fill rather than at creation: a row copied from its template would otherwise keep the template's
+    // hooks.
+    if (!std::exchange(isHooked, true))
+        WhenClicked(btnExchange->GetNode(), Bind(this, &UI_ExchangeShopItem::OnExchangeClick));
     _wnd = wnd;
     GetNode().SetName(std::to_string(row.f_Id));
     exchangeID = row.f_Id;

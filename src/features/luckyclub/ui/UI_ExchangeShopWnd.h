@@ -73,6 +73,7 @@ private:
     Client::ItemDataPtr itemData;
     Handle<Node> effectObj;
     bool isCanExchange = true;
+    bool isHooked = false;
 };
 
 class UI_ExchangeShopRow final : public Component {

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_roulette.h"
+#include "engine/scene/Node.h"
+#include "features/bag/ClientItem.h"
+#include "features/bag/ItemMessages.h"
+#include "features/luckyclub/ClientLuckyClub.h"
+#include "features/luckyclub/LuckyClubMessages.h"
+#include "features/luckyclub/ui/UI_ClothShopWnd.h"
+#include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
+#include "features/luckyclub/ui/UI_MagazineWnd.h"
+#include "features/luckyclub/ui/UI_WishWnds.h"
+#include "features/player/ClientPlayer.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/club/Clubs.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Modules::Network;
+using Sandbox::Game;
+using Sandbox::Role;
+
+constexpr uint32_t kWishChip = 1008, kStarChip = 1009, kStarLuckyStone = 11;
+/// The girl's pieces of the first outfit: hair for 3 chips.
+constexpr uint32_t kStarHair = 50003;
+/// The outfit magazine of the hooded top and the mascot suit.
+constexpr uint16_t kHoodMagazine = 3;
+constexpr uint32_t kWhiteHood = 50501, kPinkBear = 50601;
+/// The roulette's offer of a star chip for ten star lucky stones.
+constexpr uint16_t kStarChipOffer = 2;
+
+uint32_t CountOf(uint32_t itemId) {
+    return Clients().CItem().GetItemAllCount(itemId);
+}
+
+/// A balance for the currencies, a count in the bag for anything else.
+int64_t AmountOf(uint32_t itemId) {
+    const auto role = Clients().CPlayer().RoleInfo();
+    switch (itemId) {
+        case 1: return role->GoldCount;
+        case 2: return role->PtCount;
+        case 3: return role->GemCount;
+        default: return CountOf(itemId);
+    }
+}
+
+TEST_F(Journey, LuckyClub) {
+    LogIn([](Game& game, Role& role) {
+        Sandbox::FoundClub(game, role, "Stars", "");
+        Sandbox::Grant(game, role, {{kWishChip, 5}, {kStarLuckyStone, 12}, {kWhiteHood, 1}, {kPinkBear, 1}});
+    });
+
+    // The free spin: the wheel stops on the slot that it won, which the server chose.
+    UIManager::ShowUISync(UIFlag::ui_lucky_surpise_club);
+    Tap("ui_lucky_surpise_club/btnLuckyTurning");
+    WaitForText("This spin is free");
+    Shot("wheel");
+    const std::vector<ItemInfo>& prizes = Common::Config_t_roulette::Instance()->GetConfig(1)->GetItemInfoList();
+    std::vector<int64_t> before;
+    for (const ItemInfo& prize : prizes) before.push_back(AmountOf(prize.m_nItemID));
+    sandbox.ForgetReceived();
+    Tap("ui_lucky_turning/btnTurnOne");
+    WaitFor("ui_item_reward");
+    const auto calls = sandbox.Received<GameMsg_C2S_LuckClub_RouletteCall>();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].m_nCallTimes, 0);
+    const float angle = Find("ui_lucky_turning/rotatByBg").LocalEuler().z;
+    const int slot = static_cast<int>(std::lround(std::fmod(angle + 3600.0f, 360.0f) / 36.0f)) % 10;
+    EXPECT_NEAR(std::fmod(angle + 3600.0f, 36.0f), 0.0f, 0.5f) << angle;
+    EXPECT_EQ(AmountOf(prizes.at(slot).m_nItemID), before.at(slot) + prizes.at(slot).m_nCount) << "slot " << slot;
+    Shot("spun");
+    EXPECT_FALSE(Clients().CLClub().IsHaveFree());
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // The roulette's exchange shop: ten star lucky stones for a star chip, after a confirmation.
+    Tap("ui_lucky_turning/btnExchangeMall");
+    WaitFor("ui_exchange_shop/" + std::to_string(kStarChipOffer));
+    const uint32_t starChips = CountOf(kStarChip);
+    Tap("ui_exchange_shop/" + std::to_string(kStarChipOffer) + "/btnExchange");
+    Tap("ui_consum_tips/btnOk");
+    WaitForText("Traded");
+    WaitUntil([&] { return CountOf(kStarChip) == starChips + 1; });
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ExchangeShop_Exchange>().back().m_nID, kStarChipOffer);
+    Shot("exchanged");
+    Tap("ui_item_reward/btnOk");
+    Tap("ui_exchange_shop/btnClose");
+    Tap("ui_lucky_turning/btnBack");
+    Tap("ui_lucky_surpise_club/btnBack");
+
+    // The clothing shop: the first outfit's hair for three wish chips.
+    UI_ClothShopWnd::CreateWnd();
+    WaitFor("ui_cloth_shop/characterCtrl");
+    Tap("ui_cloth_shop/cloth0");
+    EXPECT_TRUE(Shows("3", "labPrice"));
+    Tap("ui_cloth_shop/btnExchange");
+    WaitForText("Traded!");
+    WaitUntil([] { return CountOf(kStarHair) == 1; });
+    EXPECT_EQ(CountOf(kWishChip), 2u);
+    Shot("clothShop");
+    Tap("ui_item_reward/btnOk");
+
+    // A wish to the troupe, which the troupe's simulated member grants; the gift is in the diary.
+    Tap("ui_cloth_shop/btnWish");
+    TapText("To Troupe");
+    Tap("ui_push_wish/chip0");
+    Tap("ui_push_wish/btnOk");
+    WaitForText("Your wish went to your troupe");
+    Shot("wished");
+    Tap("ui_push_wish/btnCancel");
+    WaitUntil([] { return Clients().CLClub().AllWishDiary && !Clients().CLClub().AllWishDiary->empty(); });
+    EXPECT_EQ(CountOf(kWishChip), 3u);
+    Tap("ui_cloth_shop/btnDiary");
+    WaitForText("gave you this");
+    Shot("diary");
+    Tap("ui_wish_diary/btnClose");
+    WaitForGone("ui_wish_diary");
+    EXPECT_TRUE(Clients().CLClub().AllWishDiary->front().m_bGotReward);
+    Tap("ui_cloth_shop/btnClose");
+
+    // A magazine of two pieces that the player owns for good gives its reward.
+    UI_MagazineWnd::CreateWnd();
+    TapText("Outfits");
+    WaitFor("ui_magazine/clothsCtrl/btnReward");
+    UI_MagazineWnd& magazines = *Find("ui_magazine").GetComponent<UI_MagazineWnd>();
+    Client::MagazineList outfits;
+    Clients().CItem().GetMagazineDataListByType(outfits, EMagazineType::Cloths);
+    const auto hood = std::ranges::find(outfits, kHoodMagazine, [](const auto& entry) { return entry->index; });
+    ASSERT_NE(hood, outfits.end());
+    magazines.ShowRewardCtrl(*hood);
+    Tap("ui_magazine/rewardCell/btnGetReward");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Item_GetMagazineReward>().back().m_nMagazineID, kHoodMagazine);
+    Shot("magazine");
+}
+
+}  // namespace
+}  // namespace Testing
