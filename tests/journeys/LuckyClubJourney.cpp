@@ -19,6 +19,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Testing {
 namespace {
@@ -81,6 +82,19 @@ TEST_F(Journey, LuckyClub) {
     EXPECT_FALSE(Clients().CLClub().IsHaveFree());
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
+
+    // A paid spin blocks input while the wheel turns; a window that hides mid-spin takes the block away with it, and
+    // the prizes still show.
+    Tap("ui_lucky_turning/btnTurnOne");
+    WaitUntil([] { return IsShown("EmptyMask"); });
+    Find("ui_lucky_turning").GetComponent<UIPanelBase>()->Close();
+    WaitFor("ui_item_reward");
+    EXPECT_FALSE(IsShown("EmptyMask"));
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_LuckClub_RouletteCall>().back().m_nCallTimes, 1);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    UIManager::ShowUISync(UIFlag::ui_lucky_turning);
+    WaitFor("ui_lucky_turning/btnExchangeMall");
 
     // The roulette's exchange shop: ten star lucky stones for a star chip, after a confirmation.
     Tap("ui_lucky_turning/btnExchangeMall");

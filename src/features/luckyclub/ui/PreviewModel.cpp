@@ -52,6 +52,12 @@ void PreviewModel::Target(UICharacterTextureCtrl& view) {
     view.GetNode().SetActive(true);
 }
 
+void PreviewModel::SetTargeted(bool isTargeted) {
+    PATCHABLE(PreviewModel::SetTargeted, isTargeted);
+    m_isTargeted = isTargeted;
+    if (isTargeted && m_view) Target(*m_view);
+}
+
 void PreviewModel::Destroy() {
     PATCHABLE(PreviewModel::Destroy);
     m_isWanted = false;

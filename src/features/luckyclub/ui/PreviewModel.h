@@ -22,6 +22,8 @@ class PreviewModel final : public Object {
               bool isMasked = false);
     /// Puts the model in the view; nothing without one.
     void Target(UICharacterTextureCtrl& view);
+    /// Whether the view shows this model, now or as it arrives; of two models for one view, only one is.
+    void SetTargeted(bool isTargeted);
     void Destroy();
 
     /// None until it is ready.
