@@ -109,6 +109,22 @@ TEST_F(Journey, LuckyClub) {
     Tap("ui_item_reward/btnOk");
     Tap("ui_exchange_shop/btnClose");
     Tap("ui_lucky_turning/btnBack");
+
+    // The happy eggs: the one chosen dresses the model and says what it can give; the choice is kept by its item,
+    // through a switch to the other sex's eggs and back.
+    Tap("ui_lucky_surpise_club/btnColoredEggs");
+    WaitForText("Moonlight Egg");
+    Tap("ui_happy_egg/egg1");
+    Tap("ui_happy_egg/spriteSex");
+    Tap("ui_happy_egg/spriteSex");
+    WaitForText("Moonlight Egg");
+    EXPECT_TRUE(IsShown("ui_happy_egg/egg1/spriteSelect"));
+    EXPECT_FALSE(IsShown("ui_happy_egg/egg0/spriteSelect"));
+    Tap("ui_happy_egg/btnPreview");
+    WaitFor("ui_reward_preview");
+    Shot("happyEgg");
+    Tap("ui_reward_preview/btnMask");
+    Tap("ui_happy_egg/btnBack");
     Tap("ui_lucky_surpise_club/btnBack");
 
     // The clothing shop: the first outfit's hair for three wish chips.
