@@ -310,7 +310,7 @@ TEST_F(Journey, MainScreenWithEveryIcon) {
     StepSeconds(0.5);
     Shot("more");
     Tap(PathOf(hud_menu_magazine));
-    Tap("ui_support/btnClose");
+    Tap("ui_magazine/btnClose");
     EXPECT_FALSE(IsShown("extendRoot"));
 
     OpenMenuOn(Stroller()->m_nRoleID);
