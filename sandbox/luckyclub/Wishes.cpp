@@ -1,5 +1,5 @@
 // Wishes for wish chips within a role's kinfolk or troupe, the gifts that grant them, and the givers' assist diaries.
-// The simulated players of a circle grant its wishes, and a troupe that a real player is in has one.
+// The simulated players of a circle grant its wishes.
 
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/luckyclub/WishCircles.h"
+#include "sandbox/luckyclub/WishHelpers.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/room/Company.h"
 
@@ -109,28 +110,6 @@ void Help(Game& game, uint32_t helperId, uint32_t wisherId, EClothingShopType ty
     if (isVisit) session->Close();
 }
 
-/// The troupe of a real player always has a helper, who has chips of every kind.
-void EnsureHelper(Session& session) {
-    Game& game = session.GetGame();
-    Role& role = session.GetRole();
-    if (role.simulated) return;
-    Club* club = game.GetStore().Section<Clubs>().Of(role.id);
-    if (!club) return;
-    const auto isHelper = [&](const auto& member) {
-        const Role* other = game.GetStore().FindRole(member.first);
-        return other && other->simulated;
-    };
-    if (std::ranges::any_of(club->members, isHelper)) return;
-    Role& helper = SimulatedRoleNamed(game, kHelperName, SexType::Girl);
-    if (game.GetStore().Section<Clubs>().Of(helper.id)) return;
-    club->members.emplace_back(helper.id, game.NowSeconds());
-    helper.Section<ClubMember>() = {club->info.m_nID, club->info.m_strName};
-    std::vector<ItemInfo> chips;
-    for (const uint32_t chip : Utility::ConvertExcel::ParseUIntArray2(Rules().f_WishChip))
-        chips.push_back({chip, kHelperChips, 0});
-    Grant(game, helper, chips);
-}
-
 /// The simulated players of the wisher's circle grant a wish once they notice it.
 void CallHelpers(Game& game, Role& wisher, EClothingShopType type) {
     for (const uint32_t memberId : CircleOf(game, wisher.id, type)) {
@@ -228,8 +207,6 @@ void StartDays(Game& game) {
 
 const Feature kWishes("wishes", [](Handlers& on) {
     on.Start(StartDays);
-    // Before the club is sent, so that the helper is among its members.
-    on.Enter(EnsureHelper, Turn::Role);
     on.Enter(OnEnter);
     on.Request(OnWish);
     on.Request(OnGetWishList);
@@ -237,4 +214,20 @@ const Feature kWishes("wishes", [](Handlers& on) {
 });
 
 }  // namespace
+
+Role& AddWishHelper(Game& game, Role& member) {
+    Role& helper = SimulatedRoleNamed(game, kHelperName, SexType::Girl);
+    Clubs& clubs = game.GetStore().Section<Clubs>();
+    Club* club = clubs.Of(member.id);
+    if (club && !clubs.Of(helper.id)) {
+        club->members.emplace_back(helper.id, game.NowSeconds());
+        helper.Section<ClubMember>() = {club->info.m_nID, club->info.m_strName};
+    }
+    std::vector<ItemInfo> chips;
+    for (const uint32_t chip : Utility::ConvertExcel::ParseUIntArray2(Rules().f_WishChip))
+        chips.push_back({chip, kHelperChips, 0});
+    Grant(game, helper, chips);
+    return helper;
+}
+
 }  // namespace Sandbox

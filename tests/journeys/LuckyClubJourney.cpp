@@ -16,6 +16,7 @@
 #include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/luckyclub/WishHelpers.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -57,6 +58,7 @@ int64_t AmountOf(uint32_t itemId) {
 TEST_F(Journey, LuckyClub) {
     LogIn([](Game& game, Role& role) {
         Sandbox::FoundClub(game, role, "Stars", "");
+        Sandbox::AddWishHelper(game, role);
         Sandbox::Grant(game, role, {{kWishChip, 5}, {kStarLuckyStone, 12}, {kWhiteHood, 1}, {kPinkBear, 1}});
     });
 

@@ -5,6 +5,7 @@
 #include "features/luckyclub/LuckyClubMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/luckyclub/WishHelpers.h"
 #include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
@@ -39,6 +40,7 @@ TEST_F(Wishes, ATroupeWishIsMadeOnceADayAndItsHelperGrantsIt) {
     Server(options).Run([](Game& game) {
         Role& mira = game.CreateRole("Mira");
         FoundClub(game, mira, "Stars", "");
+        AddWishHelper(game, mira);
         Session& session = game.OpenSession();
         const WishReplies replies(session);
         session.Enter(mira);
