@@ -39,6 +39,7 @@ constexpr uint16_t kHoodMagazine = 3;
 constexpr uint32_t kWhiteHood = 50501, kPinkBear = 50601;
 /// The roulette's offer of a star chip for ten star lucky stones.
 constexpr uint16_t kStarChipOffer = 2;
+constexpr uint32_t kStarlightEgg = 2004;
 
 uint32_t CountOf(uint32_t itemId) {
     return Clients().CItem().GetItemAllCount(itemId);
@@ -126,6 +127,13 @@ TEST_F(Journey, LuckyClub) {
     WaitFor("ui_reward_preview");
     Shot("happyEgg");
     Tap("ui_reward_preview/btnMask");
+    // An egg is bought through quick buy.
+    Tap("ui_happy_egg/egg0/btnBuy");
+    WaitFor("ui_quick_buy/btnBuy");
+    Tap("ui_quick_buy/btnBuy");
+    WaitUntil([] { return !IsShown("ui_quick_buy") || IsShown("ui_quick_buy/buyTips/btnOk"); });
+    if (IsShown("ui_quick_buy/buyTips/btnOk")) Tap("ui_quick_buy/buyTips/btnOk");
+    WaitUntil([] { return CountOf(kStarlightEgg) == 1; });
     Tap("ui_happy_egg/btnBack");
     Tap("ui_lucky_surpise_club/btnBack");
 

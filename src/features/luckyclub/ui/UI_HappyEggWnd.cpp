@@ -22,11 +22,11 @@
 #include "features/luckyclub/ui/PreviewModel.h"
 #include "features/mall/ClientGoodsData.h"
 #include "features/mall/ClientMall.h"
+#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "resources/loaders/UILoaders.h"
-#include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -197,9 +197,7 @@ void UI_Cell_HappyEggItem::OnSelfClick() {
 
 void UI_Cell_HappyEggItem::OnBuyClick() {
     PATCHABLE(UI_Cell_HappyEggItem::OnBuyClick);
-    if (!goodsData) return;
-    // TODO(features/mall): UI_QuickBuyWnd::CreateWnd(goodsData->ItemID(), 1, {}, true), the count selectable.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    if (goodsData) UI_QuickBuyWnd::CreateWnd(goodsData->ItemID(), 1, {}, true);
 }
 
 void UI_Cell_HappyEggItem::CleanTxIcon() {
