@@ -58,6 +58,10 @@ WINDOW(UI_WishDiaryWnd, ui_wish_diary);
 namespace {
 
 constexpr float kBannerSeconds = 0.2f;
+// clang-format off
+constexpr const char* kKinfolkWishTips = "[A7D9FF]选择你想要的碎片，发布到亲友互助里，亲友可以赠送给你最多[-][FFFFFF]3[-][A7D9FF]个该碎片[-]";
+constexpr const char* kTroupeWishTips = "[A7D9FF]选择你想要的碎片，发布到舞团互助里，舞团成员可以赠送给你最多[-][FFFFFF]3[-][A7D9FF]个该碎片[-]";
+// clang-format on
 /// Where a random drop's tip opens, above the reward cell.
 const Vec3 kRandomTipOffset{0, 60, 0};
 
@@ -149,11 +153,7 @@ void UI_PushWishWnd::OnTab(int index) {
     currType = static_cast<EClothingShopType>(index);
     for (const Handle<UI_CellPushWishItem>& item : items) item->RestToggle();
     curritemId = 0;
-    labTips->SetText(Localize(
-        currType == EClothingShopType_Kinfolk
-            ? "[A7D9FF]选择你想要的碎片，发布到亲友互助里，亲友可以赠送给你最多[-][FFFFFF]3[-][A7D9FF]个该碎片[-]"
-            : "[A7D9FF]选择你想要的碎片，发布到舞团互助里，舞团成员可以赠送给你最多[-][FFFFFF]3[-][A7D9FF]个该碎片[-"
-              "]"));
+    labTips->SetText(Localize(currType == EClothingShopType_Kinfolk ? kKinfolkWishTips : kTroupeWishTips));
     RefreshOkButton();
 }
 
