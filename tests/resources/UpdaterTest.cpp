@@ -212,12 +212,27 @@ TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
     }
     WriteAtomically(Packaged("salist"), list);
     UpdaterRun run(sandbox);
+    // Between two frames the copies that the last frame started all end, however long the disk takes for them on a
+    // loaded machine, so the count of frames depends on how many files a frame hands out and not on the clock.
+    const auto installedFiles = [&] {
+        std::error_code error;
+        const auto files = fs::directory_iterator(Installed("ui"), error);
+        return error ? 0 : std::distance(fs::begin(files), fs::end(files));
+    };
+    const auto waitForTheDisk = [&] {
+        for (auto seen = installedFiles();;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const auto now = installedFiles();
+            if (now == seen) return;
+            seen = now;
+        }
+    };
     int copyingFrames = 0;
     ASSERT_TRUE(Testing::Eventually([&] {
         run.Step();
-        // The copies run on while the frames are drawn, as they would be on a display.
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        copyingFrames += run.GetUpdater().GetStep() == Updater::Step::CheckDecompress;
+        const bool copying = run.GetUpdater().GetStep() == Updater::Step::CheckDecompress;
+        copyingFrames += copying;
+        if (copying) waitForTheDisk();
         return run.IsComplete();
     }));
     EXPECT_LT(copyingFrames, kFiles / 10) << "a worker copies no more than a file a frame";
