@@ -1,8 +1,13 @@
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Service.h"
+#include "engine/ui/Panel.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
+#include "features/chat/MarqueeEvents.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
+#include "features/chat/ui/UI_MarqueeWnd.h"
+#include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/chat/ChatProps.h"
@@ -19,6 +24,7 @@ using namespace Testing;
 using Modules::Clients;
 using Modules::Client::EChatFlag;
 using Modules::Client::EChatShowTag;
+using Modules::Event::CleanMarqueeEventArgs;
 using Modules::UI::UI_ChatChannelWnd;
 
 constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
@@ -59,10 +65,31 @@ TEST_F(Journey, MarqueeScrollsAnnouncementsOneAfterAnother) {
     Clients().CChat().SendChatContent("//announce Bring a friend", EChatShowTag::World,
                                       Modules::Client::EChatFlag::None, false);
     WaitForText("Doors open at eight");
+    // A dance hides the strip without stopping it, and its end shows it again.
+    Modules::Events().FireNow(nullptr, Modules::IsOpenMarqueeEventArgs::Create(false));
+    EXPECT_EQ(Find("ui_message_marquee/root").GetComponent<Engine::Panel>()->Alpha(), 0);
+    StepSeconds(3);
+    EXPECT_TRUE(Find("ui_message_marquee").GetComponent<Modules::UI::UI_MarqueeWnd>()->IsDisplaying());
+    Modules::Events().FireNow(nullptr, Modules::IsOpenMarqueeEventArgs::Create(true));
     WaitForText("Bring a friend");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>().size(), 2u);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>()[0].m_nChannel, static_cast<uint8_t>(EChatShowTag::World))
         << "a line for the server carries its tab";
+    WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
+
+    // A reconnection closes the strip; what was still queued comes with the next announcement.
+    const auto announce = [](const std::string& text) {
+        Clients().CChat().SendChatContent("//announce " + text, EChatShowTag::World, Modules::Client::EChatFlag::None,
+                                          false);
+    };
+    announce("First");
+    announce("Second");
+    WaitForText("First");
+    Modules::Events().FireNow(nullptr, CleanMarqueeEventArgs::Create());
+    WaitUntil([] { return !IsShown("ui_message_marquee/root"); });
+    announce("Third");
+    WaitForText("Second");
+    WaitForText("Third");
     WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
 
     // A game master can hand out a prop, which the server then tells of; a player who is none cannot.
