@@ -5,6 +5,7 @@
 #include "data/tables/Config_t_dance_bubble.h"
 #include "engine/base/Log.h"
 #include "sandbox/dance/Prizes.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -171,7 +172,9 @@ void Round::Advance() {
     const std::vector<DancingResult> results = Results();
     for (const DancingResult& result : results) {
         const Entrant& dancer = EntrantOf(result.m_nRoleID);
-        if (!dancer.isSimulated) dancer.session->Send(AwardPrizes(m_game, dancer.session->GetRole(), result));
+        if (dancer.isSimulated) continue;
+        dancer.session->Send(AwardPrizes(m_game, dancer.session->GetRole(), result));
+        CountDeed(m_game, dancer.session->GetRole(), Common::ETask_Complete_Type::ETask_Complete_Dance);
     }
     Send(GameMsg_S2C_EndDancing::Of(results));
     End();

@@ -16,6 +16,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/mall/MallGifts.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -121,8 +122,8 @@ uint32_t RefusalOf(Session& session, const BuyItem& line, bool isGift) {
 /// What the lines take from each currency; gems include every shortfall.
 std::map<CurrencyType, uint64_t> ChargeOf(Role& role, const std::vector<BuyItem>& lines) {
     std::map<CurrencyType, uint64_t> left;
-    for (const auto currency : {CurrencyType::CurrencyType_Gold, CurrencyType::CurrencyType_Pt,
-                                CurrencyType::CurrencyType_PetCoin}) {
+    for (const auto currency :
+         {CurrencyType::CurrencyType_Gold, CurrencyType::CurrencyType_Pt, CurrencyType::CurrencyType_PetCoin}) {
         left[currency] = Balance(role, currency);
     }
     std::map<CurrencyType, uint64_t> charge;
@@ -207,6 +208,8 @@ void OnBuy(Session& session, const GameMsg_C2S_Mall_Buy& request) {
     }
     // The client counts its own purchase, so the counts are not pushed again: that would count it twice.
     session.Send<GameMsg_S2C_Mall_BuyRes>(request.m_nBuyType, 0u, std::vector<ItemInfo>{});
+    CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_MallShoping,
+              static_cast<uint32_t>(request.m_listItems.size()));
 }
 
 void OnSend(Session& session, const GameMsg_C2S_Mall_Send& request) {

@@ -10,6 +10,7 @@
 #include "sandbox/player/Progress.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Roommates.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -118,6 +119,7 @@ void AddExp(Game& game, Role& role, uint32_t amount) {
     if (profile.level == oldLevel) return session->Send<GameMsg_S2C_RefreshExp>(profile.exp);
     session->Send<GameMsg_S2C_RefreshLevel>(profile.level, profile.exp);
     TellRoommates(*session);
+    CountLevel(game, role);
 }
 
 bool IsRude(std::string text) {

@@ -7,6 +7,10 @@
 
 namespace Common {
 
+/// Where a task stands; 8 bits on the wire.
+NAMED_ENUM(ETaskState, uint8_t, ETaskState_None, ETaskState_Accepted, ETaskState_Completed, ETaskState_HasReward,
+           ETaskState_Destroy);
+
 NAMED_ENUM(ETaskType, int32_t, Min, Main, Active, Random, Activity, DanceClub, Max);
 
 NAMED_ENUM(ETask_Complete_Type, int32_t, ETask_Complete_Min, ETask_Complete_LevelUp, ETask_Complete_Dance,
