@@ -37,7 +37,14 @@ TEST(TaskWireBytes, AnUpdateOfTwoTasksAndADayRecord) {
                         "0200 c900 02 03000000 0201 01 00000100");
     Testing::ExpectBody(GameMsg_S2C_Task_UpdateDayRes::Of(TaskDayInfo{1, 2, 0x0150, {20, 50}}),
                         "01 02 5001 0200 1400 3200");
+    Testing::ExpectBody(GameMsg_S2C_Task_SyncList::Of(std::vector<TaskInfo>{{7, 4, 1}}, TaskDayInfo{0, 1, 20, {}}),
+                        "0100 0700 04 01000000 00 01 1400 0000");
     Testing::ExpectBody(GameMsg_C2S_Task_Commit::Of(uint16_t(105)), "6900");
+    Testing::ExpectBody(GameMsg_S2C_Task_CommitRes::Of(205302u), "f6210300");
+    Testing::ExpectBody(GameMsg_C2S_Task_Rand::Of(), "");
+    Testing::ExpectBody(GameMsg_S2C_Task_RandRes::Of(1u), "01000000");
+    Testing::ExpectBody(GameMsg_C2S_Task_GetActiveReward::Of(uint16_t(80)), "5000");
+    Testing::ExpectBody(GameMsg_S2C_Task_GetActiveRewardRes::Of(0x01020304u), "04030201");
 }
 
 TEST_F(TaskClient, TheOrderIsTotalFinishedFirstThenOpenThenTakenThenWithdrawnEachById) {
