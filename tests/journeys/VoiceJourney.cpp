@@ -15,6 +15,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/support/ToneCapture.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
@@ -22,11 +23,24 @@ using namespace Testing;
 using Common::PlayerBaseInfo;
 using Modules::Clients;
 using Modules::Client::ChatInfoPtr;
+using Modules::Client::EChatShowTag;
 using Modules::Client::IMManager;
 using Modules::Client::VoiceChatManager;
 using Modules::UI::UI_ChatChannelWnd;
+using Modules::UI::UIFlag;
+using Modules::UI::UIManager;
 
 constexpr double kPitch = 440;
+constexpr const char* kNoPartnerTip = "Choose someone to chat with first";
+
+/// Opened on a partner, the chat window is on the private tab with that partner, and says nothing of choosing one.
+void ExpectWhisperWith(const Duet& duet) {
+    const auto& wnd = static_cast<const UI_ChatChannelWnd&>(*UIManager::GetUIWnd(UIFlag::ui_chat_channel));
+    EXPECT_EQ(Modules::Clients().CChat().CurrentSelectChannel, EChatShowTag::Private);
+    ASSERT_TRUE(wnd.CurWhisperRoleSnap());
+    EXPECT_EQ(wnd.CurWhisperRoleSnap()->m_nRoleID, duet.PartnerId());
+    EXPECT_FALSE(Shows(kNoPartnerTip));
+}
 
 PlayerBaseInfo Partner(const Duet& duet) {
     PlayerBaseInfo partner;
@@ -59,6 +73,8 @@ TEST_F(Journey, VoiceMessage) {
     duet.First([&] {
         UI_ChatChannelWnd::Create(Partner(duet), 0);
         WaitFor("ui_chat_channel");
+        StepSeconds(0.5);
+        ExpectWhisperWith(duet);
         // Held for two seconds and let go away from the tip: sent.
         Engine::Vec2 toTip{0};
         Hold("MicBtn", 2.0, [&] {
@@ -67,10 +83,16 @@ TEST_F(Journey, VoiceMessage) {
             toTip = ScreenCenter(Find("MicCancel")) - ScreenCenter(Find("MicBtn"));
             Shot("recording");
         });
+        ExpectWhisperWith(duet);
         WaitInRealTime([&] { return VoiceLineWith(duet) != nullptr; });
         EXPECT_EQ(VoiceLineWith(duet)->VoiceDuration, 2u);
         EXPECT_EQ(VoiceMessagesSent(sandbox), 1u);
         StepSeconds(1);
+        // The own line is drawn whole as it arrives, inside the list: name, bubble and length.
+        EXPECT_TRUE(IsShown("ui_chat_channel/MyUnit/Bubble"));
+        EXPECT_TRUE(Shows(Duet::kFirstName, "ui_chat_channel/MyUnit"));
+        EXPECT_TRUE(Shows("2\u2033", "ui_chat_channel/MyUnit"));
+        ExpectWhisperWith(duet);
         Shot("sent");
 
         // Dragged onto the tip and let go there: cancelled, and nothing more is sent.
@@ -86,6 +108,8 @@ TEST_F(Journey, VoiceMessage) {
         const uint64_t requestID = VoiceLineWith(duet)->RequestID;
         UI_ChatChannelWnd::Create(Partner(duet), 0);
         WaitFor("ui_chat_channel");
+        StepSeconds(0.5);
+        ExpectWhisperWith(duet);
         Tap("OtherUnit/Bubble");
         WaitInRealTime([&] { return IMManager::Instance().IsPlaying(); });
         Shot("playing");
