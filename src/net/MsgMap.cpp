@@ -9,15 +9,19 @@ namespace {
 
 constexpr int kSizeFieldSize = sizeof(uint16_t);
 
-/// Whether the message's reader took exactly its frame. It is shown nothing beyond that.
+/// Whether the message's reader found all it reads within its frame. It is shown nothing beyond that. Bytes that it
+/// leaves at the end are what a newer server may add to a message; they are passed over.
 bool DecodeBody(GameMsgBase& message, ReadBuffer& readBuffer, int frameEnd) {
     const int dataEnd = readBuffer.GetMaxDataPostion();
     readBuffer.SetMaxDataPostion(frameEnd);
     bool decoded = false;
     Engine::Guarded("MsgMap deCodeMsg", [&] { decoded = message.decodeMessage(readBuffer); });
-    const bool exact = decoded && !readBuffer.IsOverrun() && !readBuffer.HasRemaining();
+    const bool whole = decoded && !readBuffer.IsOverrun();
+    if (whole && readBuffer.HasRemaining())
+        Engine::Log::Info("MsgMap deCodeMsg, {} bytes after the body are passed over, id : {}", readBuffer.Remaining(),
+                          message.MsgId());
     readBuffer.SetMaxDataPostion(dataEnd);
-    return exact;
+    return whole;
 }
 
 }  // namespace

@@ -54,15 +54,15 @@ TEST_F(Stream, GoodFramesAroundBadOnesArriveInOrderWhereverTheStreamIsCut) {
         "0600 0900 abcd"  // unknown
         "0600 0502 0300"  // too short: must not borrow from the next frame
         "0800 0502 04000000"
-        "0900 0502 05000000 ff"  // too long
+        "0900 0502 05000000 ff"  // longer than its body: what a newer server may add is passed over
         "0800 0427 ffff ffff"    // claims four billion texts
         "0800 0502 06000000");
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
         Decoder decoder;
         decoder.Feed(ByteView(stream).first(cut));
         decoder.Feed(ByteView(stream).subspan(cut));
-        EXPECT_THAT(decoder.seen, ElementsAre(1, 2, -9, 4, 6)) << "cut at " << cut;
-        for (const char* line : {"id : 517, size : 6", "id : 517, size : 9", "id : 9988, size : 8"})
+        EXPECT_THAT(decoder.seen, ElementsAre(1, 2, -9, 4, 5, 6)) << "cut at " << cut;
+        for (const char* line : {"id : 517, size : 6", "id : 9988, size : 8"})
             EXPECT_TRUE(log.TakeError(line));
     }
 }
