@@ -2,6 +2,7 @@
 #include "sandbox/family/Kinfolk.h"
 
 #include <algorithm>
+#include <set>
 
 #include "features/friend/FriendMessages.h"
 #include "features/player/ClientPlayerSwitches.h"
@@ -75,10 +76,20 @@ void Tell(Game& game, uint32_t roleId, const GameMsgBase& message) {
     if (const Handle<Session> session = game.SessionOf(roleId)) session->Send(message);
 }
 
-/// Tells every online friend of the role where it is now.
+/// The roles online whose clients have their friend list. A client learns of a friend's comings and goings only
+/// after the list that names the friend; until then the list it is about to get says where the friend is.
+struct Listed {
+    std::set<uint32_t> roles;
+};
+
+/// Tells each friend of the role whose client has its list, and who counts the role as a friend too, where it is now.
 void TellFriendsOfState(Game& game, Role& role, EFriendState state) {
-    for (const FriendLink& link : FriendsOf(role).friends)
-        Tell(game, link.roleId, GameMsg_S2C_UpdateFriendState::Of(role.id, state, game.NowSeconds()));
+    const std::set<uint32_t>& listed = game.State<Listed>().roles;
+    for (const FriendLink& link : FriendsOf(role).friends) {
+        Role* other = game.GetStore().FindRole(link.roleId);
+        if (!other || !listed.contains(other->id) || !FriendsOf(*other).IsFriend(role.id)) continue;
+        Tell(game, other->id, GameMsg_S2C_UpdateFriendState::Of(role.id, state, game.NowSeconds()));
+    }
 }
 
 void Unfriend(Role& a, Role& b) {
@@ -117,6 +128,7 @@ void SendLists(Session& session) {
             friends.push_back(Shared(FriendInfoOf(game, *other, link)));
     }
     session.Send<GameMsg_S2C_FriendList>(friends);
+    game.State<Listed>().roles.insert(role.id);
     std::vector<FriendInfoPtr> applicants;
     for (const uint32_t roleId : FriendsOf(role).applicants) {
         if (Role* other = game.GetStore().FindRole(roleId)) applicants.push_back(ApplicantInfo(game, *other));
@@ -126,7 +138,9 @@ void SendLists(Session& session) {
 }
 
 void SayGoodbye(Session& session) {
-    TellFriendsOfState(session.GetGame(), session.GetRole(), EFriendState::EFriendState_Offline);
+    Game& game = session.GetGame();
+    game.State<Listed>().roles.erase(session.GetRole().id);
+    TellFriendsOfState(game, session.GetRole(), EFriendState::EFriendState_Offline);
 }
 
 /// A couple of the simulated players ask a newcomer to be friends, so that there is something to answer.

@@ -130,9 +130,6 @@ TEST_F(Journey, Mall) {
         friendId = other.id;
     });
     ASSERT_NE(friendId, 0u);
-    // The friend's presence may come before the friend list that names them.
-    while (log.TakeError("update friend state not findRole")) {
-    }
     Tap(HudIcon(HUDIconEnum::hud_menu_store));
     WaitFor("ui_mall/btnBuyAll");
     WaitUntil([&] { return !ShownIds(*this).empty(); });

@@ -1,5 +1,5 @@
-// Friendships are kept with both roles and refuse what cannot be; gold gifts keep to the day's count; a mailbox keeps
-// attachments that wait from being deleted.
+// Friendships are kept with both roles and refuse what cannot be; a client hears of a friend only once its list
+// names them; gold gifts keep to the day's count; a mailbox keeps attachments that wait from being deleted.
 #include <gmock/gmock.h>
 
 #include "features/friend/BlacklistMessages.h"
@@ -71,6 +71,50 @@ TEST_F(FriendState, AnAcceptedApplicationBindsBothSidesAndRefusesWhatCannotBe) {
         EXPECT_THAT(mine.codes, ElementsAre(0, 18273, 18276, 18280, 18270));
         EXPECT_THAT(theirs.codes, ElementsAre(0, 18274, 0, 18275));
         EXPECT_FALSE(mira.Section<Friends>().IsFriend(lena.id));
+    });
+}
+
+/// What one client hears of its friends: the roles its friend list named, and each state pushed to it.
+class Presence {
+public:
+    explicit Presence(Session& session) {
+        session.onSend.Add(Engine::Bind(&session, [this](const GameMsgBase& message) {
+            if (message.MsgId() == GameMsg_S2C_FriendList::kId) {
+                for (const auto& info : static_cast<const GameMsg_S2C_FriendList&>(message).m_ListFriend)
+                    listed.push_back(info->m_nRoleID);
+            } else if (message.MsgId() == GameMsg_S2C_UpdateFriendState::kId) {
+                const auto& update = static_cast<const GameMsg_S2C_UpdateFriendState&>(message);
+                (std::ranges::count(listed, update.m_nRoleID) ? states : strangers).push_back(update.m_nRoleID);
+            }
+        }));
+    }
+
+    std::vector<uint32_t> listed;
+    /// States of roles the client had been told were its friends, and of those it had not.
+    std::vector<uint32_t> states, strangers;
+};
+
+TEST_F(FriendState, AClientHearsOfAFriendsStateOnlyAfterTheListThatNamesThem) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        // The company that comes with the first real player takes this role, and brings it online and into a room
+        // while her own arrival is still under way.
+        Role& milo = game.CreateRole("Milo", [](Role& role) { role.simulated = true; });
+        Befriend(game, mira, milo);
+        // A role whose list names her when hers does not, as a store edited by hand may hold.
+        Role& noa = game.CreateRole("Noa");
+        noa.Section<Friends>().friends.push_back({mira.id, 0, 0});
+
+        Session& session = game.OpenSession();
+        const Presence heard(session);
+        session.Enter(mira);
+        ASSERT_THAT(heard.listed, ElementsAre(milo.id));
+        game.OpenSession().Enter(noa);
+        ASSERT_TRUE(game.SessionOf(milo.id));
+        game.SessionOf(milo.id)->Close();
+
+        EXPECT_THAT(heard.strangers, testing::IsEmpty());
+        EXPECT_THAT(heard.states, ElementsAre(milo.id)) << "his going offline";
     });
 }
 
