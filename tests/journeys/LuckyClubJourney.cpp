@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/pointer/HitArea.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemMessages.h"
 #include "features/luckyclub/ClientLuckyClub.h"
@@ -159,6 +160,16 @@ TEST_F(Journey, LuckyClub) {
     Tap("ui_push_wish/btnCancel");
     WaitUntil([] { return Clients().CLClub().AllWishDiary && !Clients().CLClub().AllWishDiary->empty(); });
     EXPECT_EQ(CountOf(kWishChip), 3u);
+    // The troupe's wish list holds the player's own wish, which cannot be given to.
+    Tap("ui_cloth_shop/btnWishList");
+    TapText("Club");
+    WaitUntil([] { return Shows("1/3", "ui_wish_list/wish0/labPlan"); });
+    EXPECT_FALSE(IsShown("ui_wish_list/wish1"));
+    Shot("wishList");
+    // Its give button takes no touch.
+    EXPECT_FALSE(Find("ui_wish_list/wish0/btnSend").GetComponent<HitArea>()->IsEnabled());
+    Tap("ui_wish_list/btnClose");
+    WaitForGone("ui_wish_list");
     Tap("ui_cloth_shop/btnDiary");
     WaitForText("gave you this");
     Shot("diary");
