@@ -9,21 +9,40 @@ namespace {
 // The ring of the square between the arrivals and the fountain.
 constexpr float kInnerRadius = 3;
 constexpr float kOuterRadius = 6;
+/// Somebody who makes way for a real player may step off the ring as far as this, and keeps this far off the middle of
+/// the fountain.
+constexpr float kFarthestAside = 8.5f;
+constexpr Vec2 kFountain(0, 10);
+constexpr float kFountainRoom = 4.5f;
 /// Kept round a real player, and off their path.
 constexpr float kPersonalSpace = 1.8f;
 /// Kept between two simulated players, standing or walking.
 constexpr float kPassingSpace = 1.2f;
-/// The strip behind a real player where the camera looks over them.
-constexpr float kCameraReach = 11;
+/// Kept by somebody who makes way for a real player as they pass somebody else.
+constexpr float kSqueezingSpace = 0.7f;
+/// The camera as the clients place it: this far behind a real player on the ground (8 m along a pitch of 10°), looking
+/// over them with a view 40° high on a window 16:9 wide, which widens by this much on either side for each metre ahead.
+constexpr float kCameraDistance = 7.9f;
+/// The way that it looks across the square, about the vertical axis in degrees, until the player turns it.
+constexpr float kCameraYaw = 300;
+constexpr float kViewSpread = 0.65f;
+/// Added on either side of the view, for the shoulders and the name plate of somebody at the screen's edge.
+constexpr float kShoulderRoom = 0.9f;
+/// Somebody less than this much farther from the camera than the player would look as big as them, or bigger.
+constexpr float kBeyondThePlayer = 1.5f;
+/// The strip over and behind a real player, where somebody would stand in their way.
 constexpr float kViewAhead = 2.5f;
 constexpr float kViewHalfWidth = 2.5f;
-/// Kept round where the camera stands behind a real player, where anybody would fill the screen.
-constexpr float kCameraDistance = 8;
+/// The line beyond, where somebody would stand hidden behind a real player with their name plate stacked on theirs.
+constexpr float kLineOfSight = 8;
+constexpr float kPlateRoom = 1.2f;
+/// Kept round where the camera stands, which comes nearer when scenery stands behind the player.
 constexpr float kCameraRoom = 4;
 /// Slower than the avatars walk, so that a walk counts for a little longer than it lasts.
 constexpr float kWalkingSpeed = 1.5f;
 
 constexpr int kTries = 24;
+constexpr int kTriesToMakeWay = 96;
 
 Vec2 Ground(const Vec3& point) {
     return {point.x, point.z};
@@ -45,37 +64,46 @@ float SegmentsDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
                      DistanceToSegment(d, a, b)});
 }
 
-/// The way that the clients' camera looks across the square, about the vertical axis in degrees, until the player
-/// turns it.
-constexpr float kCameraYaw = 300;
-
-/// Whether `point` lies in the strip that runs `ahead` of a real player along `yaw` and back to where a camera behind
-/// them would stand.
-bool IsInStrip(const PlayerPosition& player, float yaw, Vec2 point) {
-    const Vec2 forward(std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw)));
-    const Vec2 from = point - Ground(player.Point());
+/// Whether `point` lies in the near view of the camera as the clients place it behind a real player: on the screen or
+/// just off its edge and not clearly beyond the player, where a dancer would look as big as them or fill the screen; by
+/// the camera; or in line behind the player, hidden by them.
+bool IsInNearView(const PlayerPosition& player, Vec2 point) {
+    const Vec2 forward(std::sin(glm::radians(kCameraYaw)), std::cos(glm::radians(kCameraYaw)));
+    const Vec2 from = point - (Ground(player.Point()) - kCameraDistance * forward);
     const float ahead = glm::dot(from, forward);
-    const float aside = forward.y * from.x - forward.x * from.y;
-    const bool byTheCamera = glm::distance(from, -kCameraDistance * forward) < kCameraRoom;
-    return byTheCamera || (ahead > -kCameraReach && ahead < kViewAhead && std::abs(aside) < kViewHalfWidth);
+    const float aside = std::abs(forward.y * from.x - forward.x * from.y);
+    if (glm::length(from) < kCameraRoom) return true;
+    if (ahead < 0) return false;
+    if (ahead < kCameraDistance + kBeyondThePlayer) return aside < ahead * kViewSpread + kShoulderRoom;
+    if (ahead < kCameraDistance + kViewAhead) return aside < kViewHalfWidth;
+    return ahead < kCameraDistance + kLineOfSight && aside < kPlateRoom;
 }
 
-/// Whether `point` stands between a real player and the camera: the camera as the client places it, or behind them
-/// the way that they face.
-bool IsBeforeTheCamera(const PlayerPosition& player, Vec2 point) {
-    return IsInStrip(player, kCameraYaw, point) || IsInStrip(player, player.m_fAngle, point);
-}
+/// How many points of a walk are looked at.
+constexpr int kWalkSteps = 16;
 
 /// Whether a walk goes into the view, or ends in it. One that sets off in it may leave it.
 bool CrossesTheView(const PlayerPosition& player, Vec2 from, Vec2 to) {
-    constexpr int kSteps = 16;
     bool hasLeft = false;
-    for (int step = 0; step <= kSteps; ++step) {
-        const bool isIn = IsBeforeTheCamera(player, glm::mix(from, to, static_cast<float>(step) / kSteps));
-        if (isIn && (hasLeft || step == kSteps)) return true;
+    for (int step = 0; step <= kWalkSteps; ++step) {
+        const bool isIn = IsInNearView(player, glm::mix(from, to, static_cast<float>(step) / kWalkSteps));
+        if (isIn && (hasLeft || step == kWalkSteps)) return true;
         hasLeft = hasLeft || !isIn;
     }
     return false;
+}
+
+/// How far a walk goes in the near views of the room's real players, in metres.
+float WayInSight(const Room& room, Vec2 from, Vec2 to) {
+    float way = 0;
+    for (const Member& member : room.members) {
+        if (member.IsSimulated()) continue;
+        for (int step = 0; step < kWalkSteps; ++step) {
+            const Vec2 at = glm::mix(from, to, (step + 0.5f) / kWalkSteps);
+            if (IsInNearView(member.info.m_position, at)) way += glm::distance(from, to) / kWalkSteps;
+        }
+    }
+    return way;
 }
 
 /// Whether a walk keeps `space` from something `apart` from it; one that sets off closer may only keep its distance.
@@ -86,24 +114,36 @@ bool KeepsApart(float apart, float fromStart, float space) {
 }  // namespace
 
 std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from) {
+    // Somebody in the way steps aside by the walk that is soonest out of sight, and the shortest of those; anybody
+    // else strolls to the first free spot.
+    const bool isInTheWay = from && !IsClear(room, self, *from);
+    const auto cost = [&](const Vec3& spot) {
+        return std::pair(WayInSight(room, Ground(*from), Ground(spot)), glm::distance(*from, spot));
+    };
+    std::optional<Vec3> chosen;
     Engine::Random& random = m_game.GetRandom();
-    for (int i = 0; i < kTries; ++i) {
+    for (int i = 0; i < (isInTheWay ? kTriesToMakeWay : kTries); ++i) {
         const float bearing = glm::radians(random.Range(0.f, 360.f));
-        const Vec3 spot = Vec3(std::sin(bearing), 0, std::cos(bearing)) * random.Range(kInnerRadius, kOuterRadius);
-        if (IsClear(room, self, spot) && (!from || IsClearPath(room, self, *from, spot))) return spot;
+        const float radius = random.Range(kInnerRadius, isInTheWay ? kFarthestAside : kOuterRadius);
+        const Vec3 spot = Vec3(std::sin(bearing), 0, std::cos(bearing)) * radius;
+        if (glm::distance(Ground(spot), kFountain) < kFountainRoom) continue;
+        const float passing = isInTheWay ? kSqueezingSpace : kPassingSpace;
+        if (!IsClear(room, self, spot) || (from && !IsClearPath(room, self, *from, spot, passing))) continue;
+        if (!isInTheWay) return spot;
+        if (!chosen || cost(spot) < cost(*chosen)) chosen = spot;
     }
-    return std::nullopt;
+    return chosen;
 }
 
 bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {
-    return IsClearPath(room, self, at, at);
+    return IsClearPath(room, self, at, at, kPassingSpace);
 }
 
 void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {
     m_walks[self] = {from, to, m_game.Now() + glm::distance(from, to) / kWalkingSpeed};
 }
 
-bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to) const {
+bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to, float passing) const {
     const Vec2 start = Ground(from), end = Ground(to);
     for (const Member& member : room.members) {
         if (member.Id() == self) continue;
@@ -118,7 +158,7 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const
         const Path taken = TakenBy(member);
         const Vec2 takenFrom = Ground(taken.from), takenTo = Ground(taken.to);
         const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
-        if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), kPassingSpace)) return false;
+        if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
         if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
     }
     return true;

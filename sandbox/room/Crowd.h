@@ -1,5 +1,6 @@
 /// Where the simulated players of a city stand and walk: on the ring of the square, apart from each other, off the
-/// paths to anybody and out of the strip between a real player and the camera behind them. `game.State<Crowd>()`.
+/// paths to anybody and out of the near view of the camera behind a real player, where they would fill the screen or
+/// hide behind the player. `game.State<Crowd>()`.
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@ public:
     explicit Crowd(Game& game) : m_game(game) {}
 
     /// A spot that `self` may walk to from `from`, or arrive at without a walk; none when every spot tried was taken.
+    /// Somebody who stands in the way takes the walk that leaves sight soonest.
     std::optional<Vec3> ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from);
     /// Whether `self` may stay where it stands.
     bool IsClear(const Room& room, uint32_t self, const Vec3& at) const;
@@ -28,7 +30,8 @@ private:
         double until = 0;
     };
 
-    bool IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to) const;
+    /// Whether a walk keeps clear of the room's real players and their views, and `passing` from everybody else.
+    bool IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to, float passing) const;
     /// What somebody takes up of the ground: the whole of a walk until it ends, then the spot.
     Path TakenBy(const Member& member) const;
 

@@ -20,6 +20,7 @@
 #include "features/bag/ItemMessages.h"
 #include "features/hud/HUDUnit.h"
 #include "features/login/ClientLogin.h"
+#include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
@@ -30,6 +31,7 @@
 #include "features/settings/ui/UI_AdjustSetting.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
+#include "net/ClientConnent.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/player/Progress.h"
@@ -42,6 +44,8 @@
 #include "scene/things/SceneCouples.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ReadyMadeRole.h"
+#include "tests/journeys/harness/SandboxProcess.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
@@ -265,68 +269,114 @@ void Settle(Testing::Player& player) {
 
 namespace {
 
-/// Where a point of the ground lies as the camera sees it: `ahead` from the player away from the camera, `aside`
-/// across.
-struct Seen {
-    float ahead;
-    float aside;
-};
-
-Seen SeenFromTheCamera(const Vec3& point) {
-    const Vec3 camera = Scene().SceneCamera()->GetNode().Position();
-    const Vec3 forward = Normalized(Vec3(Where(Self()).x - camera.x, 0, Where(Self()).z - camera.z));
-    const Vec3 from = point - Where(Self());
-    return {glm::dot(from, forward), glm::dot(from, Vec3(forward.z, 0, -forward.x))};
-}
-
 float GroundDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+/// How far from the camera somebody standing there is, when they show on the screen, any of their shoulders or of
+/// their name plate, more than a metre nearer the camera than the player, where they would look bigger than her, or
+/// when they stand in line with her.
+std::optional<float> LoomsBeforeTheCamera(const Vec3& feet) {
+    const Camera& camera = *Scene().SceneCamera();
+    const Vec3 eye = camera.GetNode().Position();
+    const Vec3 forward = Normalized(Vec3(Where(Self()).x - eye.x, 0, Where(Self()).z - eye.z));
+    const Vec3 across(forward.z, 0, -forward.x);
+    const auto depth = [&](const Vec3& point) { return glm::dot(point - eye, forward); };
+    const float beyond = depth(feet) - depth(Where(Self()));
+    if (beyond < 1.5f && std::abs(glm::dot(feet - Where(Self()), across)) < 1.5f) return depth(feet);
+    if (beyond > -1) return std::nullopt;
+    for (const float side : {-0.5f, 0.f, 0.5f}) {
+        for (const float height : {0.f, 1.f, 2.f}) {
+            const Vec3 seen = camera.WorldToViewport(feet + side * across + Vec3(0, height, 0));
+            if (seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) return depth(feet);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Looks at the crowd once: notes who walks into the player or somebody else, looms before the camera or wears their
+/// plate off their head, and returns how many were looked at.
+int LookAtTheCrowd(std::set<std::string>& faults) {
+    int looks = 0;
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        if (player->m_nRoleID == Scene().SelfRoleID()) continue;
+        const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
+        if (!avatar || !avatar->IsLoadComplete()) continue;
+        ++looks;
+        const Vec3 feet = Where(*avatar);
+        const std::string& name = player->m_strRoleName;
+        if (GroundDistance(feet, Where(Self())) < 1.2f) faults.insert(name + " walks into the player");
+        if (const auto near = LoomsBeforeTheCamera(feet)) {
+            faults.insert(fmt::format("{} stands before the camera, {:.0f} m from it", name, *near));
+        }
+        for (const auto& other : Clients().CRoom().CurrRoomData().AllPlayer()) {
+            const Handle<ScenePlayer> otherAvatar = Scene().FindPlayer(other->m_nRoleID);
+            if (other == player || !otherAvatar || !otherAvatar->IsLoadComplete()) continue;
+            if (GroundDistance(feet, Where(*otherAvatar)) < 0.6f) faults.insert(name + " walks into somebody");
+        }
+        const Handle<Billboard_Player> plate =
+            AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(player->m_nRoleID);
+        if (!plate) {
+            faults.insert(name + " has no plate");
+            continue;
+        }
+        const Vec3 over = plate->GetNode().Position();
+        const float height = over.y - feet.y;
+        if (GroundDistance(over, feet) > 0.5f || height < 1.2f || height > 2.6f) {
+            faults.insert(fmt::format("{}'s plate is off their head by {:.2f}, {:.2f}", name,
+                                      GroundDistance(over, feet), height));
+        }
+    }
+    return looks;
+}
+
+/// Once the capital has loaded and the crowd has had the time to make way for the player who arrived.
+void Arrive(Testing::Player& player) {
+    player.WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
+    player.StepSeconds(3);
 }
 
 }  // namespace
 
 TEST_F(Journey, TheCrowdKeepsClearOfThePlayerAndWearsItsPlatesOverhead) {
     LogIn();
-    WaitUntil([] { return Scene().IsLoadComplete() && Scene().SelfHaveAvatar(); });
-    const float cameraDistance = GroundDistance(Scene().SceneCamera()->GetNode().Position(), Where(Self()));
+    Arrive(*this);
     std::set<std::string> faults;
     int looks = 0;
     for (int moment = 0; moment < 90; ++moment) {
         StepSeconds(0.5);
-        for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
-            if (player->m_nRoleID == Scene().SelfRoleID()) continue;
-            const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
-            if (!avatar || !avatar->IsLoadComplete()) continue;
-            ++looks;
-            const Vec3 feet = Where(*avatar);
-            const std::string& name = player->m_strRoleName;
-            if (GroundDistance(feet, Where(Self())) < 1.2f) faults.insert(name + " walks into the player");
-            const Seen seen = SeenFromTheCamera(feet);
-            if (seen.ahead < 1.5f && seen.ahead > -cameraDistance && std::abs(seen.aside) < 1.5f) {
-                faults.insert(name + " stands before the camera");
-            }
-            for (const auto& other : Clients().CRoom().CurrRoomData().AllPlayer()) {
-                const Handle<ScenePlayer> otherAvatar = Scene().FindPlayer(other->m_nRoleID);
-                if (other == player || !otherAvatar || !otherAvatar->IsLoadComplete()) continue;
-                if (GroundDistance(feet, Where(*otherAvatar)) < 0.6f) faults.insert(name + " walks into somebody");
-            }
-            const Handle<Billboard_Player> plate =
-                AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(player->m_nRoleID);
-            if (!plate) {
-                faults.insert(name + " has no plate");
-                continue;
-            }
-            const Vec3 over = plate->GetNode().Position();
-            const float height = over.y - feet.y;
-            if (GroundDistance(over, feet) > 0.5f || height < 1.2f || height > 2.6f) {
-                faults.insert(fmt::format("{}'s plate is off their head by {:.2f}, {:.2f}", name,
-                                          GroundDistance(over, feet), height));
-            }
-        }
+        looks += LookAtTheCrowd(faults);
     }
     EXPECT_GT(looks, 90);
     EXPECT_THAT(faults, testing::IsEmpty());
     Shot("crowd");
+}
+
+/// As `./play` runs: the sandbox as a program of its own on the wall's clock, and the client keeping time with it.
+TEST_F(Journey, TheCrowdKeepsClearOfThePlayerInRealTime) {
+    Testing::SandboxProcess server;
+    server.Arrange([](Sandbox::Game& game) { Testing::ReadyMadeRole(game, "Stella"); });
+    server.Start();
+    sandbox.packageConfigFile = server.PackageConfigFile();
+    keepsRealTime = true;
+    Start();
+    UIManager::HideUIWnd(UIFlag::ui_login);
+    const auto selected = Clients().CServer().GetSelectServer();
+    Clients().CConnent().ConnectServer(selected->ip, selected->port);
+    WaitUntil([] { return Clients().CConnent().IsConnented(); });
+    Clients().CLogin().MerrowLogin(Testing::AccountOf("Stella"), Testing::kReadyMadePassword);
+    WaitForScene(SceneType::Main);
+    Arrive(*this);
+
+    std::set<std::string> faults;
+    int looks = 0;
+    for (int moment = 0; moment < 120; ++moment) {
+        StepSeconds(0.5);
+        looks += LookAtTheCrowd(faults);
+    }
+    EXPECT_GT(looks, 120);
+    EXPECT_THAT(faults, testing::IsEmpty());
+    Shot("crowd after a minute");
 }
 
 TEST_F(Journey, LeavingASceneWhileItLoadsLeavesNothingBehind) {

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+
+#include "data/TableSet.h"
+#include "features/room/RoomMessages.h"
+#include "sandbox/room/Room.h"
+#include "scene/SceneTree.h"
+#include "scene/camera/SceneCameraController.h"
+#include "tests/support/Folders.h"
+#include "tests/support/WorldTest.h"
+
+namespace Sandbox {
+namespace {
+
+// In metres and seconds.
+/// The server's loop steps its clock about this often.
+constexpr double kTick = 0.05;
+/// How fast the clients walk an avatar across the capital to where the server last put it.
+constexpr float kRunningSpeed = 4;
+/// After the player has arrived or moved, the crowd has this long to make way.
+constexpr double kMakingWay = 8;
+constexpr double kStanding = 60;
+
+/// The scene camera as a client places it as the player arrives: behind the player along the yaw it starts from, 10°
+/// above them, with the window 16:9 wide.
+struct Camera {
+    static constexpr float kYaw = 300;
+    static constexpr float kPitch = 10;
+    static constexpr float kAspect = 16.f / 9;
+
+    explicit Camera(Vec3 player) : player(player.x, player.z) {}
+
+    Vec2 Forward() const { return {std::sin(glm::radians(kYaw)), std::cos(glm::radians(kYaw))}; }
+    Vec2 Place() const {
+        return player - Forward() * (Modules::SceneCameraController::DefaultDistance * std::cos(glm::radians(kPitch)));
+    }
+    float Depth(Vec2 point) const { return glm::dot(point - Place(), Forward()); }
+    /// Whether somebody there shows on the screen: any of their shoulders or of their name plate.
+    bool Sees(Vec2 point) const {
+        constexpr float kHalfWidth = 0.5f;
+        const Vec2 from = point - Place();
+        const float aside = std::abs(Forward().y * from.x - Forward().x * from.y) - kHalfWidth;
+        const float spread = std::tan(glm::radians(Modules::SceneTree::kFieldOfView / 2)) * kAspect;
+        return Depth(point) > 0 && aside < Depth(point) * spread;
+    }
+
+    Vec2 player;
+};
+
+/// A real player without a socket, in the capital with the crowd.
+class Visitor : public Object {
+public:
+    explicit Visitor(Game& game) : session(game.OpenSession()) { session->Enter(game.CreateRole("Stella")); }
+
+    Room& Capital() const { return RoomOf(*session); }
+    void MoveTo(Vec3 to, float yaw) {
+        session->Request(GameMsg_C2S_PlayerMoveTo::Of(PlayerPosition{to.x, 0, to.z, yaw}));
+    }
+    Vec3 Where() const { return MemberOf(*session).info.m_position.Point(); }
+
+    Handle<Session> session;
+};
+
+class SandboxCrowd : public Testing::WorldTest, public testing::WithParamInterface<uint64_t> {
+protected:
+    /// Steps the server for `seconds` of ticks, walking each simulated player as a client shows them, and notes whoever
+    /// a client would see standing before the player, once the crowd has had the time to make way.
+    void Watch(Visitor& visitor, double seconds) {
+        const Camera camera(visitor.Where());
+        for (double time = 0; time < seconds; time += kTick) {
+            game.Advance(kTick);
+            for (const Member& member : visitor.Capital().members) {
+                if (!member.IsSimulated()) continue;
+                const Vec2 target(member.info.m_position.m_fPosX, member.info.m_position.m_fPosZ);
+                const auto [shown, isNew] = m_shown.try_emplace(member.Id(), target);
+                const Vec2 way = target - shown->second;
+                const float step = kRunningSpeed * static_cast<float>(kTick);
+                shown->second = glm::length(way) <= step ? target : shown->second + glm::normalize(way) * step;
+                if (time < kMakingWay || !camera.Sees(shown->second)) continue;
+                // Somebody a little nearer than the player is as big as the player, and leaves room on the screen.
+                if (camera.Depth(shown->second) < camera.Depth(camera.player) - 1) {
+                    faults.insert(fmt::format("{} comes before the camera while the player stands at {:.0f}, {:.0f}",
+                                              member.info.m_strRoleName, camera.player.x, camera.player.y));
+                }
+            }
+        }
+    }
+
+    TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
+    TableSet::Scope scope{tables};
+    Game game{{}, 1'800'000'000, Random(GetParam())};
+    std::set<std::string> faults;
+
+private:
+    std::map<uint32_t, Vec2> m_shown;
+};
+
+TEST_P(SandboxCrowd, KeepsOutOfTheNearViewOfTheCameraAsThePlayerStandsAndMoves) {
+    Visitor stella(game);
+    Watch(stella, kStanding);
+    EXPECT_GE(std::ranges::count_if(stella.Capital().members, &Member::IsSimulated), 4);
+
+    // Across the square, facing the camera, and to its edge facing away.
+    const std::array<std::pair<Vec3, float>, 3> moves{{{{3, 0, 2}, 120}, {{-4, 0, -3}, 300}, {{1, 0, 6}, 30}}};
+    for (const auto& [to, yaw] : moves) {
+        stella.MoveTo(to, yaw);
+        Watch(stella, kStanding);
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SandboxCrowd, testing::Range<uint64_t>(1, 6));
+
+}  // namespace
+}  // namespace Sandbox
