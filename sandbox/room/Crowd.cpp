@@ -36,6 +36,10 @@ constexpr float kViewHalfWidth = 2.5f;
 /// The line beyond, where somebody would stand hidden behind a real player with their name plate stacked on theirs.
 constexpr float kLineOfSight = 8;
 constexpr float kPlateRoom = 1.2f;
+/// Two name plates cover each other when they show this close across the view, as a share of their distance, and this
+/// close in depth.
+constexpr float kPlatesApart = 0.09f;
+constexpr float kPlatesAhead = 3;
 /// Kept round where the camera stands, which comes nearer when scenery stands behind the player.
 constexpr float kCameraRoom = 4;
 /// Slower than the avatars walk, so that a walk counts for a little longer than it lasts.
@@ -77,6 +81,25 @@ bool IsInNearView(const PlayerPosition& player, Vec2 point) {
     if (ahead < kCameraDistance + kBeyondThePlayer) return aside < ahead * kViewSpread + kShoulderRoom;
     if (ahead < kCameraDistance + kViewAhead) return aside < kViewHalfWidth;
     return ahead < kCameraDistance + kLineOfSight && aside < kPlateRoom;
+}
+
+/// Where `point` shows across the view of the camera behind `player`, as a share of its distance ahead, and that
+/// distance.
+Vec2 AcrossTheView(const PlayerPosition& player, Vec2 point) {
+    const Vec2 forward(std::sin(glm::radians(kCameraYaw)), std::cos(glm::radians(kCameraYaw)));
+    const Vec2 from = point - (Ground(player.Point()) - kCameraDistance * forward);
+    const float ahead = glm::dot(from, forward);
+    return {(forward.y * from.x - forward.x * from.y) / std::max(ahead, kCameraRoom), ahead};
+}
+
+/// Whether two spots stand in line as a real player's camera sees them, so that the name plates of two people there
+/// would cover each other.
+bool StandsInLine(const Room& room, Vec2 one, Vec2 other) {
+    return std::ranges::any_of(room.members, [&](const Member& member) {
+        if (member.IsSimulated()) return false;
+        const Vec2 a = AcrossTheView(member.info.m_position, one), b = AcrossTheView(member.info.m_position, other);
+        return std::abs(a.x - b.x) < kPlatesApart && std::abs(a.y - b.y) < kPlatesAhead;
+    });
 }
 
 /// How many points of a walk are looked at.
@@ -160,6 +183,7 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const
         const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
         if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
         if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
+        if (StandsInLine(room, end, takenTo)) return false;
     }
     return true;
 }

@@ -294,9 +294,33 @@ std::optional<float> LoomsBeforeTheCamera(const Vec3& feet) {
     return std::nullopt;
 }
 
+/// Notes the name plates that cover each other on the screen.
+void LookAtThePlates(std::set<std::string>& faults) {
+    std::vector<std::pair<std::string, Vec2>> plates;
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        const Handle<Billboard_Player> plate =
+            AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(player->m_nRoleID);
+        const Handle<ScenePlayer> avatar = Scene().FindPlayer(player->m_nRoleID);
+        if (!plate || !avatar || !avatar->IsLoadComplete()) continue;
+        const Vec3 seen = Scene().SceneCamera()->WorldToViewport(plate->GetNode().Position());
+        if (seen.z > 0) plates.emplace_back(player->m_strRoleName, OnScreen(plate->GetNode().Position()));
+    }
+    constexpr Vec2 kPlateSize(48, 18);
+    for (size_t i = 0; i < plates.size(); ++i) {
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+            const Vec2 apart = glm::abs(plates[i].second - plates[j].second);
+            if (apart.x < kPlateSize.x && apart.y < kPlateSize.y) {
+                faults.insert(
+                    fmt::format("the plates of {} and {} cover each other", plates[i].first, plates[j].first));
+            }
+        }
+    }
+}
+
 /// Looks at the crowd once: notes who walks into the player or somebody else, looms before the camera or wears their
-/// plate off their head, and returns how many were looked at.
+/// plate off their head, and whose plates cover each other, and returns how many were looked at.
 int LookAtTheCrowd(std::set<std::string>& faults) {
+    LookAtThePlates(faults);
     int looks = 0;
     for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
         if (player->m_nRoleID == Scene().SelfRoleID()) continue;

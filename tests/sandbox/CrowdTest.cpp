@@ -111,7 +111,7 @@ TEST_P(SandboxCrowd, KeepsOutOfTheNearViewOfTheCameraAsThePlayerStandsAndMoves) 
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SandboxCrowd, testing::Range<uint64_t>(1, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, SandboxCrowd, testing::Range<uint64_t>(1, 21));
 
 }  // namespace
 }  // namespace Sandbox
