@@ -181,9 +181,9 @@ TEST_F(Journey, Capital) {
     WaitUntil([&] { return Scene().PlayerIsInAction(Scene().SelfRoleID()); });
     StepSeconds(1);
     Shot("seated");
-    // A tap on the ground, where nobody stands, stands her up.
+    // A tap on the ground, where nobody stands and no window lies, stands her up.
     Vec3 ground = bench.Position() + 3.0f * bench.Forward();
-    for (float turn = 30; TapMeetsSomebody(OnScreen(ground)); turn += 30) {
+    for (float turn = 30; TapMeetsSomebody(OnScreen(ground)) || !OnTheScreen(OnScreen(ground)); turn += 30) {
         ASSERT_LT(turn, 360) << "the crowd stands all round the bench";
         ground = bench.Position() + 3.0f * (glm::angleAxis(glm::radians(turn), Vec3(0, 1, 0)) * bench.Forward());
     }

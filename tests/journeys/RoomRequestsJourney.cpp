@@ -111,6 +111,8 @@ TEST_F(Journey, ALonePlayerFindsCompany) {
     TapText("OK");
     WaitUntil([&] { return Here().RoomType() == ERoomType_MainScene && Here().GetPlayerByID(stroller->m_nRoleID); });
     EXPECT_FALSE(Shows("ERoomQuitType"));
+    // The refusal lowers the wait that its request raised, once what the capital asked for on arrival has come.
+    WaitUntil([&] { return mask.count == 0; });
     Rooms().SendMsgEnterRoom(ERoomType_Common, roomId, "pw");
     WaitForText("There is no such room");
     EXPECT_EQ(mask.count, 0);
