@@ -15,6 +15,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ using Modules::Client::EChatFlag;
 using Modules::Client::EChatShowTag;
 using Modules::Event::CleanMarqueeEventArgs;
 using Modules::UI::UI_ChatChannelWnd;
+using Modules::UI::UIFlag;
+using Modules::UI::UIManager;
 
 constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
 
@@ -178,12 +181,17 @@ TEST_F(Journey, Chat) {
         EXPECT_TRUE(IsShown("ui_main/RedRoot/icon")) << "the panel's unread dot";
         Tap("ui_main/BtnHide");
         WaitFor("ui_chat_channel");
-        // Answering the partner reads the line.
-        PlayerBaseInfo stella;
-        stella.m_nRoleID = duet.PartnerId();
-        stella.m_strRoleName = Duet::kFirstName;
-        UI_ChatChannelWnd::Create(stella, UI_ChatChannelWnd::DefaultDepth);
+        // The partner waits among the strangers, below the open friends' group; answering her reads the line.
+        TapText("Private");
         WaitFor("ui_pop_friends");
+        StepSeconds(0.5);
+        Tap("ui_pop_friends/btnStranger");
+        StepSeconds(0.5);
+        Shot("strangers");
+        TapText(Duet::kFirstName, "ui_pop_friends");
+        const auto& chat = static_cast<UI_ChatChannelWnd&>(*UIManager::GetUIWnd(UIFlag::ui_chat_channel));
+        ASSERT_TRUE(chat.CurWhisperRoleSnap());
+        EXPECT_EQ(chat.CurWhisperRoleSnap()->m_nRoleID, duet.PartnerId());
         Tap("ui_chat_channel/ChatInput");
         WaitUntil([] { return !Clients().CChat().HasUnreadMsg(); });
         EXPECT_TRUE(Shows("Psst, room 3 at eight", "ui_chat_channel"));
