@@ -1,5 +1,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendMessages.h"
 #include "features/friend/ui/UI_SocialWnd.h"
@@ -34,6 +36,23 @@ std::string HudIcon(HUDIconEnum icon) {
 
 void Alone(Sandbox::Game& game, Sandbox::Role&) {
     game.State<Sandbox::Company>().isExpected = false;
+}
+
+/// Opens the private chat with the partner and sends a line, which the sender sees once the service confirms it.
+void Whisper(Player& player, uint32_t partner, std::string_view text) {
+    UI::UI_ChatChannelWnd::Create(partner, UI::UI_ChatChannelWnd::DefaultDepth);
+    player.WaitFor("ui_pop_friends");
+    player.Type("ui_chat_channel/ChatInput", text);
+    player.Tap("ui_chat_channel/SendMsg");
+    player.WaitUntil([&] { return player.Text("ui_chat_channel/ChatDFSSV").find(text) != std::string::npos; });
+    player.Tap("ui_chat_channel/BtnClose");
+    player.WaitForGone("ui_chat_channel");
+}
+
+/// The lines of the private conversation with the partner.
+size_t WhisperedLines(uint32_t partner) {
+    const auto whisper = Clients().CChat().GetWhisperInfoByID(partner);
+    return whisper ? whisper->ChatList.size() : 0;
 }
 
 void OpenSocial(Player& player) {
@@ -129,9 +148,15 @@ TEST_F(Journey, Friends) {
         Shot("friends");
     });
 
+    // Orion thanks her privately, and the line reaches her as an unread one.
     duet.Second([&] {
         WaitUntil([&] { return Clients().CPlayer().RoleInfo()->GoldCount > 0; });
         Shot("friends");
+        Whisper(*this, partner, "Thanks for the gold!");
+    });
+    duet.First([&] {
+        WaitUntil([&] { return WhisperedLines(partner) == 1; });
+        EXPECT_EQ(Clients().CChat().GetAllUnreadCount(), 1);
     });
 
     // Stella blacklists Orion from his page; he stays her friend and shows on her blacklist.
@@ -157,7 +182,20 @@ TEST_F(Journey, Friends) {
     duet.Second([&] {
         WaitUntil([&] { return !Clients().CFriend().IsFriend(partner); });
         WaitForGone("ui_social/friendView/friend0");
-        // TODO(features/chat): Orion's private line no longer reaches Stella, once two clients can talk in a journey.
+        Whisper(*this, partner, "Why did you block me?");
+    });
+
+    // Nothing of his later line reaches her: neither a line in the private tab nor an unread one.
+    duet.First([&] {
+        StepSeconds(3);
+        EXPECT_EQ(WhisperedLines(partner), 1u);
+        EXPECT_EQ(Clients().CChat().GetAllUnreadCount(), 1) << "only the line from before the blacklisting";
+        Tap("ui_social_black/btnClose");
+        WaitForGone("ui_social_black");
+        UI::UI_ChatChannelWnd::Create(partner, UI::UI_ChatChannelWnd::DefaultDepth);
+        WaitUntil([] { return Shows("Thanks for the gold!", "ui_chat_channel"); });
+        EXPECT_FALSE(Shows("Why did you block me?", "ui_chat_channel"));
+        Shot("blocked");
     });
 }
 
