@@ -15,9 +15,11 @@
 #include "engine/base/Log.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/PlayerEvents.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/TaskMessages.h"
+#include "features/task/ui/UI_LevelUp.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/TaskBlock.h"
 #include "types/RedPointType.h"
@@ -76,6 +78,7 @@ void ClientTask::Init() {
     PATCHABLE(ClientTask::Init);
     Clients().CRedPoint().RedPointCallBack(SystemType::TaskSystem, RedPointType::TaskSystem,
                                            Bind(this, &ClientTask::OnTaskRedPointNum));
+    Events().Subscribe<Event::RefreshLevelEventArgs>(Bind(this, [] { UI::UI_LevelUp::ShowLevelsGained(); }));
 }
 
 void ClientTask::RegisterMessage() {

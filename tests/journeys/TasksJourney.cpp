@@ -1,0 +1,96 @@
+// Tasks counted by what the player really does: a finished dance moves the main and daily tasks, their rewards go into
+// the bag, the activeness that they pay opens a chest, and the level gained shows when the player is back.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/bag/ClientItem.h"
+#include "features/player/ClientPlayer.h"
+#include "features/task/ClientTask.h"
+#include "features/task/TaskMessages.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Journey.h"
+#include "types/RedPointType.h"
+#include "ui/reddot/ClientRedPoint.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using Common::ETaskState;
+
+constexpr uint16_t kFirstDance = 101;
+constexpr uint16_t kDailyLogin = 201;
+constexpr uint32_t kFirstChest = 20;
+
+ETaskState StateOf(uint16_t taskId) {
+    const auto task = Clients().CTask().GetTaskInfoById(taskId);
+    return task ? task->ETaskState() : ETaskState::ETaskState_None;
+}
+
+uint32_t TaskDots() {
+    return Clients().CRedPoint().RootNum(Common::SystemType::TaskSystem);
+}
+
+TEST_F(Journey, Tasks) {
+    LogIn();
+    WaitUntil([] { return StateOf(kDailyLogin) == ETaskState::ETaskState_Completed; });
+    EXPECT_EQ(StateOf(kFirstDance), ETaskState::ETaskState_Accepted);
+
+    // A real round finishes the first main task.
+    DanceFloor floor(*this);
+    floor.Enter(DanceFloor::Mode::Track, DanceFloor::kNeonHeart, DanceFloor::Difficulty::Easy);
+    floor.WaitForResult();
+    TapText("Continue");
+    floor.WaitForRoom();
+    WaitUntil([] { return StateOf(kFirstDance) == ETaskState::ETaskState_Completed; });
+    const uint32_t dotsBefore = TaskDots();
+    EXPECT_GE(dotsBefore, 2u);
+
+    UI::UIManager::ShowUISync(UI::UIFlag::ui_task);
+    WaitFor("ui_task");
+    StepSeconds(0.5);
+    Shot("daily");
+
+    // The daily login task pays activeness, which fills the bar and lets the first chest open.
+    Tap("ui_task/activeCtrl/" + std::to_string(kDailyLogin) + "/btnReceive");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(StateOf(kDailyLogin), ETaskState::ETaskState_HasReward);
+    Tap("ui_item_reward/btnOk");
+    WaitUntil([] { return Clients().CTask().CurrTaskDayInfo().m_nActivenessScore >= kFirstChest; });
+    StepSeconds(0.5);
+    Shot("activeness");
+    Tap("ui_task/box0/boxClose");
+    WaitFor("ui_item_reward");
+    EXPECT_TRUE(Clients().CTask().CheckHadGotActiveBoxRewardByVal(kFirstChest));
+    Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    Shot("chestOpened");
+
+    // The main task's reward goes into the bag; its experience raises the level.
+    const int32_t goldBefore = Clients().CPlayer().RoleInfo()->GoldCount;
+    TapText("Main Tasks", "ui_task/tagManager");
+    WaitFor("ui_task/mainCtrl");
+    StepSeconds(0.5);
+    Shot("main");
+    Tap("ui_task/mainCtrl/" + std::to_string(kFirstDance) + "/btnReceive");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(StateOf(kFirstDance), ETaskState::ETaskState_HasReward);
+    WaitUntil([&] { return Clients().CPlayer().RoleInfo()->GoldCount > goldBefore; });
+    EXPECT_LT(TaskDots(), dotsBefore);
+
+    // Its experience raised the level, which is celebrated, and the window closes by itself.
+    WaitFor("ui_level_up");
+    EXPECT_EQ(Text("ui_level_up/labNew"), "2");
+    StepSeconds(0.5);
+    Shot("levelUp");
+    StepSeconds(3);
+    WaitForGone("ui_level_up");
+    Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    Shot("mainTaken");
+}
+
+}  // namespace
+}  // namespace Modules
