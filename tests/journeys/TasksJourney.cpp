@@ -7,7 +7,9 @@
 #include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskMessages.h"
+#include "features/task/ui/UI_LevelUp.h"
 #include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "types/RedPointType.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -28,6 +30,10 @@ ETaskState StateOf(uint16_t taskId) {
     const auto task = Clients().CTask().GetTaskInfoById(taskId);
     return task ? task->ETaskState() : ETaskState::ETaskState_None;
 }
+
+const Exhibit kChestPreview(UI::UIFlag::ui_task_preview,
+                            [](Player&) { UI::UIManager::ShowUISync(UI::UIFlag::ui_task_preview, std::string("50")); });
+const Exhibit kLevelUp(UI::UIFlag::ui_level_up, [](Player&) { UI::UI_LevelUp::Create(4, 5); });
 
 uint32_t TaskDots() {
     return Clients().CRedPoint().RootNum(Common::SystemType::TaskSystem);
@@ -67,6 +73,13 @@ TEST_F(Journey, Tasks) {
     Tap("ui_item_reward/btnOk");
     StepSeconds(0.5);
     Shot("chestOpened");
+    // A chest still out of reach shows what it holds.
+    Tap("ui_task/box1/boxClose");
+    WaitFor("ui_task_preview");
+    StepSeconds(0.5);
+    Shot("chestPreview");
+    Tap("ui_task_preview/btnClose");
+    WaitForGone("ui_task_preview");
 
     // The main task's reward goes into the bag; its experience raises the level.
     const int32_t goldBefore = Clients().CPlayer().RoleInfo()->GoldCount;

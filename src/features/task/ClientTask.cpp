@@ -78,7 +78,10 @@ void ClientTask::Init() {
     PATCHABLE(ClientTask::Init);
     Clients().CRedPoint().RedPointCallBack(SystemType::TaskSystem, RedPointType::TaskSystem,
                                            Bind(this, &ClientTask::OnTaskRedPointNum));
-    Events().Subscribe<Event::RefreshLevelEventArgs>(Bind(this, [] { UI::UI_LevelUp::ShowLevelsGained(); }));
+    Events().Subscribe<Event::RefreshLevelEventArgs>(Bind(this, [] {
+        const ClientPlayer& player = Clients().CPlayer();
+        UI::UI_LevelUp::NoteLevelGained(player.OriginLevel, player.NowLevel);
+    }));
 }
 
 void ClientTask::RegisterMessage() {

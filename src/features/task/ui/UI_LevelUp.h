@@ -27,6 +27,8 @@ class UI_LevelUp final : public OpenedWith<LevelUpData> {
     static void Create(uint32_t oldLevel, uint32_t newLevel);
     /// The levels gained since the last showing, as one rise; nothing during a round.
     static void ShowLevelsGained();
+    /// Keeps a rise to show when nothing else asks for attention, and shows it now if nothing does.
+    static void NoteLevelGained(uint32_t from, uint32_t to);
 
     void OnShow(const LevelUpData* data) override;
     void OnReadShow() override;
