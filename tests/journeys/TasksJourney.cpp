@@ -54,7 +54,9 @@ TEST_F(Journey, Tasks) {
     const uint32_t dotsBefore = TaskDots();
     EXPECT_GE(dotsBefore, 2u);
 
-    UI::UIManager::ShowUISync(UI::UIFlag::ui_task);
+    // The waiting room's menu leads to the tasks.
+    Tap("ui_room_wait/btnExtend");
+    Tap("ui_room_wait/btnTask");
     WaitFor("ui_task");
     StepSeconds(0.5);
     Shot("daily");

@@ -12,6 +12,7 @@
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 
@@ -32,7 +33,7 @@ void UI_RoomWait_Extend::OnCreate() {
     WhenPressed(*btnBag, Bind(this, [] { UI_BagWnd::CreateWnd(); }));
     WhenPressed(*btnMall, Bind(this, [] { UI_MallWnd::CreateWnd(); }));
     WhenPressed(*btnSocial, Bind(this, [] { UI_SocialWnd::Create(); }));
-    WhenPressed(*btnTask, notOpenYet);             // TODO(features/task): open ui_task.
+    WhenPressed(*btnTask, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_task); }));
     if (btnPet) WhenPressed(*btnPet, notOpenYet);  // TODO(features/pet): UI_PetMain::Create(ui_pet_system, false).
 }
 
