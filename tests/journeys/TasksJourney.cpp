@@ -83,6 +83,17 @@ TEST_F(Journey, Tasks) {
     Tap("ui_task_preview/btnClose");
     WaitForGone("ui_task_preview");
 
+    // The day's free draw hands out random tasks after its effect.
+    TapText("Random Tasks", "ui_task/tagManager");
+    WaitFor("ui_task/btnRandomTask");
+    Shot("randomDraw");
+    Tap("ui_task/btnRandomTask");
+    WaitUntil([] { return !Clients().CTask().RandomTaskList().empty(); });
+    EXPECT_EQ(Clients().CTask().CurrTaskDayInfo().m_nFreeNum, 0);
+    WaitFor("ui_task/taskRoot");
+    StepSeconds(0.5);
+    Shot("randomTasks");
+
     // The main task's reward goes into the bag; its experience raises the level.
     const int32_t goldBefore = Clients().CPlayer().RoleInfo()->GoldCount;
     TapText("Main Tasks", "ui_task/tagManager");

@@ -26,6 +26,7 @@
 #include "types/SystemType.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/UI_RedPoint.h"
+#include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
@@ -41,6 +42,7 @@ using Client::TaskDataPtr;
 namespace {
 
 constexpr float kDrawSeconds = 1.0f;
+constexpr std::string_view kRandomEffectFolder = "Task_UI/";
 constexpr int kTabDotDepth = 10;
 constexpr int kLevelDotDepth = 20;
 constexpr uint32_t kSecondsPerMinute = 60;
@@ -283,13 +285,20 @@ void UI_RandomTaskCtrl::OnRandomTaskClick() {
     m_draw = StartRoutine(PlayRandomEffect());
 }
 
+void UI_RandomTaskCtrl::ShowEffect() {
+    PATCHABLE(UI_RandomTaskCtrl::ShowEffect);
+    effectCtrl->Show("SuiJiRenWu_standby", kRandomEffectFolder, false, true);
+    playEffectCtrl->Show("SuiJiRenWu_play", kRandomEffectFolder, false, true);
+    playEffectCtrl->GetNode().SetActive(false);
+}
+
 Routine UI_RandomTaskCtrl::PlayRandomEffect() {
     PATCHABLE_ROUTINE(UI_RandomTaskCtrl::PlayRandomEffect);
     UIMessageMgr::ShowMsgEmptyMask(true);
     m_maskUp = true;
-    playEffect->SetActive(true);
+    playEffectCtrl->GetNode().SetActive(true);
     co_await Seconds(kDrawSeconds);
-    playEffect->SetActive(false);
+    playEffectCtrl->GetNode().SetActive(false);
     Tasks().SendRandomTask();
     m_maskUp = false;
     UIMessageMgr::ShowMsgEmptyMask(false);
@@ -298,7 +307,8 @@ Routine UI_RandomTaskCtrl::PlayRandomEffect() {
 void UI_RandomTaskCtrl::OnCloseWnd() {
     PATCHABLE(UI_RandomTaskCtrl::OnCloseWnd);
     m_draw.Stop();
-    playEffect->SetActive(false);
+    effectCtrl->Clear();
+    playEffectCtrl->Clear();
     // A draw stopped during its wait would otherwise leave the screen blocked.
     if (std::exchange(m_maskUp, false)) UIMessageMgr::ShowMsgEmptyMask(false);
 }
@@ -481,6 +491,7 @@ void UI_TaskWnd::Listen(Listening& on) {
 void UI_TaskWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_TaskWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
+    randomCtrl->ShowEffect();
     OnTagManagerChooseHandle(int(ETaskType::Active));
     tagManager->SetSelectedIndex(int(ETaskType::Active));
     Tasks().SetMainTaskRedPoint();

@@ -17,6 +17,7 @@ class Sprite;
 
 namespace Common {
 struct Item_t_task;
+class EffectCtrl;
 class UI_TagManager;
 class UIWrapContentHelper;
 class RecyclingList;
@@ -109,6 +110,8 @@ class UI_RandomTaskCtrl final : public Component {
     REFLECTED(UI_RandomTaskCtrl, Component)
 
     void ShowUI(UI_TaskWnd& window);
+    /// At every showing of the window.
+    void ShowEffect();
     void OnCloseWnd();
 
 private:
@@ -121,9 +124,10 @@ private:
     RoutineHandle m_draw;
     /// The empty mask is up while the draw waits; whatever ends the wait lowers it once.
     bool m_maskUp = false;
-    Bound<Node> btnRandomTask, notTaskRoot, taskRoot, playEffect;
+    Bound<Node> btnRandomTask, notTaskRoot, taskRoot;
+    Bound<EffectCtrl> effectCtrl, playEffectCtrl;
     Bound<UIWrapContentHelper> uiWrapContent;
-    FIELDS(btnRandomTask, notTaskRoot, taskRoot, playEffect, uiWrapContent)
+    FIELDS(btnRandomTask, notTaskRoot, taskRoot, effectCtrl, playEffectCtrl, uiWrapContent)
 };
 
 /// A level's key on the main page.
