@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemMessages.h"
@@ -18,6 +19,8 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/luckyclub/WishHelpers.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/server/Session.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -32,6 +35,8 @@ using namespace Modules::Network;
 using Sandbox::Game;
 using Sandbox::Role;
 
+/// More of the troupe, who wish later on.
+constexpr const char* kWishers[] = {"Lumi", "Pax", "Suki", "Vero"};
 constexpr uint32_t kWishChip = 1008, kStarChip = 1009, kStarLuckyStone = 11;
 /// The girl's pieces of the first outfit: hair for 3 chips.
 constexpr uint32_t kStarHair = 50003;
@@ -61,6 +66,12 @@ TEST_F(Journey, LuckyClub) {
     LogIn([](Game& game, Role& role) {
         Sandbox::FoundClub(game, role, "Stars", "");
         Sandbox::AddWishHelper(game, role);
+        Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
+        for (const char* name : kWishers) {
+            Role& member = Sandbox::SimulatedRoleNamed(game, name, SexType::Girl);
+            club.members.emplace_back(member.id, game.NowSeconds());
+            member.Section<Sandbox::ClubMember>() = {club.info.m_nID, club.info.m_strName};
+        }
         Sandbox::Grant(game, role, {{kWishChip, 5}, {kStarLuckyStone, 12}, {kWhiteHood, 1}, {kPinkBear, 1}});
     });
 
@@ -160,14 +171,51 @@ TEST_F(Journey, LuckyClub) {
     Tap("ui_push_wish/btnCancel");
     WaitUntil([] { return Clients().CLClub().AllWishDiary && !Clients().CLClub().AllWishDiary->empty(); });
     EXPECT_EQ(CountOf(kWishChip), 3u);
-    // The troupe's wish list holds the player's own wish, which cannot be given to.
+    // Four more of the troupe wish: the list holds more wishes than it has cells, and shows the rest as it scrolls.
+    sandbox.Run([](Game& game) {
+        for (const char* name : kWishers) {
+            Role& member = Sandbox::SimulatedRoleNamed(game, name, SexType::Girl);
+            Sandbox::Session& session = game.OpenSession();
+            session.Enter(member);
+            session.Request(
+                GameMsg_C2S_ClothingShop_Wish::Of(EClothingShopType::EClothingShopType_DanceTroupe, kWishChip));
+            session.Close();
+        }
+    });
+    const auto wishers = [this] {
+        std::vector<std::string> names;
+        if (!IsShown("ui_wish_list/wrapContentEyHelper")) return names;
+        for (Node* cell : Find("ui_wish_list/wrapContentEyHelper").Children()) {
+            if (!cell->IsActiveInWorld()) continue;
+            for (Label* label : cell->GetComponentsInTree<Label>()) {
+                if (label->GetNode().Name() != "labName") continue;
+                // A name may come with marks that keep it whole.
+                for (const std::string_view name : {"Stella", "Lumi", "Pax", "Suki", "Vero"}) {
+                    if (label->Text().ends_with(name)) names.emplace_back(name);
+                }
+            }
+        }
+        return names;
+    };
+    // The client keeps the list it last had for a while.
+    StepSeconds(Clients().CLClub().RefreshWishListCD + 1);
     Tap("ui_cloth_shop/btnWishList");
     TapText("Club");
-    WaitUntil([] { return Shows("1/3", "ui_wish_list/wish0/labPlan"); });
-    EXPECT_FALSE(IsShown("ui_wish_list/wish1"));
+    WaitUntil([&] { return wishers().size() == 4; });
+    EXPECT_THAT(wishers(), testing::UnorderedElementsAre("Stella", "Lumi", "Pax", "Suki"));
     Shot("wishList");
-    // Its give button takes no touch.
-    EXPECT_FALSE(Find("ui_wish_list/wish0/btnSend").GetComponent<HitArea>()->IsEnabled());
+    // The player's own wish cannot be given to: its give button takes no touch, where the others' do.
+    for (Node* cell : Find("ui_wish_list/wrapContentEyHelper").Children()) {
+        if (!cell->IsActiveInWorld()) continue;
+        bool isOwn = false;
+        for (Label* label : cell->GetComponentsInTree<Label>())
+            isOwn |= label->GetNode().Name() == "labName" && label->Text().ends_with("Stella");
+        EXPECT_EQ(cell->Find("btnSend")->GetComponent<HitArea>()->IsEnabled(), !isOwn);
+    }
+    Drag("ui_wish_list/view", {-900, 0});
+    WaitUntil([&] { return std::ranges::count(wishers(), "Vero") == 1; });
+    EXPECT_EQ(std::ranges::count(wishers(), "Stella"), 0);
+    Shot("wishListScrolled");
     Tap("ui_wish_list/btnClose");
     WaitForGone("ui_wish_list");
     Tap("ui_cloth_shop/btnDiary");

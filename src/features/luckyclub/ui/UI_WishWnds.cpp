@@ -389,9 +389,7 @@ void UI_WishListWnd::InitWndOnAwake() {
     WhenClicked(btnMask, Bind(this, &UI_WishListWnd::Close));
     WhenClicked(btnRefresh, Bind(this, &UI_WishListWnd::OnRefreshClick));
     tagManager->onChooseHandle.Add(Bind(this, &UI_WishListWnd::OnTab));
-    for (Node* cell : cellRoot->Children()) {
-        for (UI_CellWishList* wish : cell->GetComponentsInTree<UI_CellWishList>()) cellList.emplace_back(*wish);
-    }
+    wrapContentEyHelper->FillWith<UI_CellWishList>(Bind(this, &UI_WishListWnd::FillCell));
     rewardTips->Hide();
 }
 
@@ -426,8 +424,7 @@ void UI_WishListWnd::OnWishList(const GetClothingShopWishListResEventArgs& event
     const bool isEmpty = !currWishInfoList || currWishInfoList->empty();
     noWishRoot->SetActive(isEmpty);
     cellRoot->SetActive(!isEmpty);
-    ShowCells();
-    if (!isEmpty) return;
+    if (!isEmpty) return wrapContentEyHelper->ShowItems(currWishInfoList->size());
     if (currShopType == EClothingShopType_DanceTroupe) {
         labTips->SetText(Localize(Clients().CDanceClub().IsJoinDanceClub() ? "暂时没有舞团成员发布祈愿"
                                                                            : "你还没有舞团，快去加入一个舞团吧!"));
@@ -437,14 +434,10 @@ void UI_WishListWnd::OnWishList(const GetClothingShopWishListResEventArgs& event
     }
 }
 
-void UI_WishListWnd::ShowCells() {
-    PATCHABLE(UI_WishListWnd::ShowCells);
-    for (size_t index = 0; index < cellList.size(); ++index) {
-        if (currWishInfoList && index < currWishInfoList->size())
-            cellList[index]->Show((*currWishInfoList)[index], currShopType, *this);
-        else
-            cellList[index]->Hide();
-    }
+void UI_WishListWnd::FillCell(UI_CellWishList& cell, int index) {
+    PATCHABLE(UI_WishListWnd::FillCell, cell, index);
+    if (!currWishInfoList || index < 0 || static_cast<size_t>(index) >= currWishInfoList->size()) return cell.Hide();
+    cell.Show((*currWishInfoList)[index], currShopType, *this);
 }
 
 void UI_WishListWnd::OnSendRes(const ClothingShopSendResEventArgs& event) {
@@ -452,7 +445,7 @@ void UI_WishListWnd::OnSendRes(const ClothingShopSendResEventArgs& event) {
     if (event.RewardList && !event.RewardList->empty()) UI_ItemRewardWnd::CreateWnd(*event.RewardList);
     UIMessageMgr::ShowMessageTips(Localize("赠送成功!"));
     currWishInfoList = Clients().CLClub().GetWishInfoListByType(currShopType);
-    ShowCells();
+    wrapContentEyHelper->RefreshItems(currWishInfoList ? currWishInfoList->size() : 0);
 }
 
 void UI_WishListWnd::ShowRewardTips(const Vec3& worldPosition) {

@@ -185,18 +185,16 @@ private:
     void OnRefreshClick();
     void OnWishList(const Event::GetClothingShopWishListResEventArgs& event);
     void OnSendRes(const Event::ClothingShopSendResEventArgs& event);
-    void ShowCells();
+    void FillCell(UI_CellWishList& cell, int index);
 
     Bound<Node> btnClose, btnMask, btnRefresh;
     Bound<UI_TagManager> tagManager;
+    Bound<UIWrapContentEyHelper> wrapContentEyHelper;
     Bound<Node> noWishRoot;
     Bound<Label> labTips;
     Bound<Node> cellRoot;
     Bound<UI_WishRewardTips> rewardTips;
-    FIELDS(btnClose, btnMask, btnRefresh, tagManager, noWishRoot, labTips, cellRoot, rewardTips)
-
-    /// The wishes shown, by slot, found under `cellRoot`; a circle's wishes beyond them are not shown.
-    std::vector<Handle<UI_CellWishList>> cellList;
+    FIELDS(btnClose, btnMask, btnRefresh, tagManager, wrapContentEyHelper, noWishRoot, labTips, cellRoot, rewardTips)
 
     /// The client system's own list, shared.
     std::shared_ptr<Client::ClothShopWishList> currWishInfoList;
