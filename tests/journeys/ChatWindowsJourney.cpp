@@ -6,6 +6,7 @@
 #include "core/module/LocalRole.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Widget.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/ui/ChatChannelParts.h"
@@ -168,6 +169,9 @@ TEST_F(Journey, ChatWindows) {
     ASSERT_TRUE(ChatWindow().CurWhisperRoleSnap());
     EXPECT_EQ(Clients().CChat().CurrentSelectChannel, EChatShowTag::Private);
     StepSeconds(0.5);
+    // The list has faded in, and the open group's backdrop has grown to the list's full height.
+    EXPECT_FLOAT_EQ(Find("ui_pop_friends/AR").GetComponent<Engine::Widget>()->Alpha(), 1);
+    EXPECT_FLOAT_EQ(Find("ui_pop_friends/thPanelMove").GetComponent<Engine::Widget>()->Height(), 450);
     Shot("private");
 
     // The settings' shops.

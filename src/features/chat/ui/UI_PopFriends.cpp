@@ -25,6 +25,7 @@
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendData.h"
 #include "features/player/ui/UI_AvatarIcon.h"
+#include "ui/animation/ActionRunner.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"
 
@@ -142,6 +143,11 @@ void UI_PopFriends::OnShow(const PopFriendParam* param) {
 void UI_PopFriends::OnReadShow() {
     PATCHABLE(UI_PopFriends::OnReadShow);
     UIPanelBase::OnReadShow();
+    // From the start each time, so a list hidden halfway through its fade does not show half-faded.
+    if (AR) {
+        AR->Stop();
+        AR->Run();
+    }
 }
 
 void UI_PopFriends::OnHideWnd() {
@@ -295,6 +301,7 @@ void UI_PopFriends::OpenPanelView() {
     viewRoot->SetActive(true);
     const bool friendsOpen = CurSelectType == ShowTag::Friend;
     viewRoot->SetLocalPosition(friendsOpen ? kFriendListAt : kStrangerListAt);
+    if (thPanelMove) thPanelMove->Replay();
     // With the friends open, the strangers' header slides below their list.
     const float listHeight =
         static_cast<float>(WrapHelper->cellHeight) * static_cast<float>(std::min(UnitData.size(), kMostRowsShown));
@@ -310,6 +317,7 @@ void UI_PopFriends::ClosePanelView() {
     PATCHABLE(UI_PopFriends::ClosePanelView);
     const bool friendsOpen = CurSelectType == ShowTag::Friend;
     viewRoot->SetLocalPosition(friendsOpen ? kFriendListAt : kStrangerListAt);
+    if (thPanelMove) thPanelMove->PlayReverse();
     PositionTween::Begin(*tagStranger, kHeaderSlideSeconds, kStrangerHeaderAt);
     if (friendsOpen && trFriendArrow) trFriendArrow->PlayReverse();
     if (!friendsOpen && trStrangerArrow) trStrangerArrow->PlayReverse();

@@ -14,6 +14,7 @@
 namespace Engine {
 class Label;
 class Sprite;
+class HeightTween;
 class PositionTween;
 class RotationTween;
 class ScrollView;
@@ -21,6 +22,10 @@ class ScrollView;
 
 namespace Common {
 class UIWrapContentHelper;
+}
+
+namespace UIAnimation::Actions {
+class ActionRunner;
 }
 
 namespace Modules::UI {
@@ -128,10 +133,12 @@ private:
     Bound<Node> tagStranger;
     Bound<Label> lblFriendCount, lblStrangerCount;
     Bound<RotationTween> trFriendArrow, trStrangerArrow;
+    Bound<HeightTween> thPanelMove;
+    Bound<UIAnimation::Actions::ActionRunner> AR;
     Bound<Engine::ScrollView> ScrollView;
     Bound<UIWrapContentHelper> WrapHelper;
     FIELDS(SwitchPanel, btnFriend, btnStranger, FriendRedRoot, StrangerRedRoot, viewRoot, TemplateUnit, tagStranger,
-           lblFriendCount, lblStrangerCount, trFriendArrow, trStrangerArrow, ScrollView, WrapHelper)
+           lblFriendCount, lblStrangerCount, trFriendArrow, trStrangerArrow, thPanelMove, ScrollView, WrapHelper, AR)
 };
 
 }  // namespace Modules::UI
