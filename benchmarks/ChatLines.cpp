@@ -1,160 +1,148 @@
-// What a chat channel of 2,000 lines of different heights costs: opening it, and a frame of scrolling through it. Only
-// the cells around the visible part exist, so neither should depend on the number of lines.
+// What the chat window costs on a tab of 2,000 lines of different heights: opening it on that tab, and a frame of
+// scrolling through it. Only the cells around the visible part exist, so neither should depend on the number of lines.
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
-
 #include "benchmarks/Figures.h"
-#include "engine/scene/World.h"
-#include "engine/ui/controls/Grid.h"
+#include "core/module/ClientSystemManager.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "tests/support/UiStage.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/ui/ChatChannelUnitCtrl.h"
+#include "features/chat/ui/UI_ChatChannelWnd.h"
+#include "tests/journeys/harness/Player.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
 using namespace Common;
+using namespace Modules::UI;
+using Modules::Clients;
+using Modules::Client::ChatInfo;
+using Modules::Client::EChatShowTag;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kLines = 2000;
-constexpr float kWrapWidth = 330;
+constexpr EChatShowTag kTab = EChatShowTag::World;
 
-/// One line of the channel, of one to four wrapped text lines.
-struct BenchLine {
-    std::string text;
-};
-
-std::vector<DFSLine> MixedLines() {
-    static const std::string kWords[] = {"你好！", "Anyone up for a duet in room 3? ", "今晚的舞会几点开始？",
-                                         "Perfect combo x128 ", "新衣服真好看 "};
-    std::vector<DFSLine> lines;
-    for (int i = 0; i < kLines; ++i) {
-        auto line = std::make_shared<BenchLine>();
-        for (int word = 0; word <= i % 7; ++word) line->text += kWords[(i + word) % std::size(kWords)];
-        lines.push_back(line);
-    }
-    return lines;
+PlayerBaseInfo Speaker(uint32_t roleID, std::string name, SexType sex, uint8_t vip) {
+    PlayerBaseInfo player;
+    player.m_nRoleID = roleID;
+    player.m_strRoleName = std::move(name);
+    player.m_nSex = sex;
+    player.m_nVIPLevel = vip;
+    return player;
 }
 
-/// A channel list with a pool of cells: a bubble behind a label that wraps.
-class Channel : public Object {
-public:
-    explicit Channel(Testing::UiStage& stage) : m_stage(stage) {
-        Panel& panel = stage.Add<Panel>();
-        panel.SetClip({}, {420, 560});
-        ScrollView& scroll = panel.GetNode().AddComponent<ScrollView>();
-        scroll.startsAtEnd = true;
-        view = &panel.GetNode().AddComponent<DynamicFlexibleSizeScrollView>();
-        LayoutTable& table = stage.Add<LayoutTable>({-200, 280}, panel);
-        table.spacing = {0, view->offset};
-        m_pool = &stage.Add<Widget>();
-        m_pool->GetNode().SetActive(false);
-
-        view->getItemCtrl = Bind(this, &Channel::TakeCell);
-        view->onInitItem = Bind(this, &Channel::Fill);
-        view->recycleChatInfoCell = Bind(this, &Channel::GiveBack);
-        view->recycleAllChatInfoCell = Bind(this, [this](std::vector<Handle<DFSItemCtrl>>& cells) {
-            for (const Handle<DFSItemCtrl>& cell : cells) GiveBack(*cell);
-            cells.clear();
-        });
-    }
-
-    DynamicFlexibleSizeScrollView* view = nullptr;
-    int made = 0;
-    int fills = 0;
-
-private:
-    Handle<DFSItemCtrl> TakeCell() {
-        if (!m_free.empty()) {
-            const Handle<DFSItemCtrl> cell = m_free.front();
-            m_free.pop_front();
-            cell->GetNode().SetActive(true);
-            return cell;
+/// Lines of other players, of the player's own, system lines, lines with stickers and voice messages, each of one to
+/// several wrapped text lines, put straight into the tab's list as the chat system keeps it.
+void FillTab(uint32_t selfID) {
+    static const std::string kWords[] = {"你好！", "Anyone up for a duet in room 3? ", "今晚的舞会几点开始？",
+                                         "Perfect combo x128 ", "新衣服真好看 "};
+    const PlayerBaseInfo others[] = {Speaker(20001, "Mira", SexType::Girl, 3), Speaker(20002, "Orion", SexType::Boy, 0)};
+    const PlayerBaseInfo self = Speaker(selfID, "Stella", SexType::Girl, 0);
+    Modules::Client::ChatInfoList& list = *Clients().CChat().GetInfoListByTag(kTab, 0);
+    list.clear();
+    for (int i = 0; i < kLines; ++i) {
+        auto line = std::make_shared<ChatInfo>();
+        line->Channel = kTab;
+        line->time = 1'700'000'000 + i;
+        for (int word = 0; word <= i % 7; ++word) line->Content += kWords[(i + word) % std::size(kWords)];
+        switch (i % 6) {
+            case 0: line->sender = self; break;
+            case 1: line->Channel = EChatShowTag::System; break;
+            case 2: line->sender = others[0]; line->Content += "#003"; break;
+            case 3:
+                line->sender = others[1];
+                line->Content.clear();
+                line->IsVoice = true;
+                line->VoiceDuration = 1 + i % 30;
+                line->RequestID = 1 + i;
+                break;
+            default: line->sender = others[i % 2]; break;
         }
-        Sprite& bubble = m_stage.AddSprite("framed", {}, {kWrapWidth + 20, 40});
-        bubble.SetPivot({0, 1});
-        Label& label = m_stage.AddLabel("", {10, -8}, {kWrapWidth, 30}, bubble);
-        label.SetPivot({0, 1});
-        label.SetOverflow(TextOverflow::GrowHeight);
-        DFSItemCtrl& cell = bubble.GetNode().AddComponent<DFSItemCtrl>();
-        cell.widget = bubble;
-        ++made;
-        return cell;
+        list.push_back(std::move(line));
     }
+}
 
-    void Fill(DFSItemCtrl& cell, const DFSLine& line, int index) {
-        ++fills;
-        cell.SetData(line, index);
-        Label& label = *cell.GetNode().GetComponentInTree<Label>();
-        label.SetText(cell.DataAs<BenchLine>()->text);
-        cell.widget->SetHeight(label.Size().y + 16);
-    }
+/// A logged-in client whose chat tab holds the lines.
+void Prepare(Testing::Player& player) {
+    FillTab(player.LogIn());
+    Clients().CChat().CurrentSelectChannel = kTab;
+}
 
-    void GiveBack(DFSItemCtrl& cell) {
-        cell.GetNode().SetParent(m_pool->GetNode());
-        cell.GetNode().SetActive(false);
-        m_free.push_back(cell);
-    }
+void Open(Testing::Player& player) {
+    UIManager::ShowUISync(UIFlag::ui_chat_channel, ChatWndOpening{kTab});
+    player.WaitFor("ui_chat_channel");
+    player.Step();
+}
 
-    Testing::UiStage& m_stage;
-    Widget* m_pool = nullptr;
-    std::deque<Handle<DFSItemCtrl>> m_free;
-};
+void Close(Testing::Player& player) {
+    UIManager::HideUIWnd(UIFlag::ui_chat_channel);
+    player.WaitForGone("ui_chat_channel");
+    player.Step();
+}
 
-// Opening: the owner gives back the cells, hands over the whole list and draws the first frame.
+DynamicFlexibleSizeScrollView& ChatList(Testing::Player& player) {
+    return *player.Find("ui_chat_channel/ChatDFSSV").GetComponent<DynamicFlexibleSizeScrollView>();
+}
+
+// Opening: the window, made once before, shows on the tab, builds its cells around the newest line and draws a frame.
 void ChatChannelOpen(benchmark::State& state) {
     constexpr double kBudgetMs = 50;
-    World world;
-    Testing::UiStage stage;
-    Channel channel(stage);
-    const std::vector<DFSLine> lines = MixedLines();
+    Testing::Player player;
+    Prepare(player);
+    Open(player);
+    Close(player);
     Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         watch.Start();
-        channel.view->RecycleAllChatInfoCell();
-        channel.view->ShowAllItems(lines);
-        world.Step(kFrame);
+        Open(player);
         watch.Stop();
+        state.PauseTiming();
+        if (ChatList(player).Lines().size() != kLines) state.SkipWithError("the window did not show the whole tab");
+        Close(player);
+        state.ResumeTiming();
     }
-    Benchmarks::Figure(state, "Opening a chat channel of 2,000 lines", watch.MillisecondsEach(state), kBudgetMs, "ms");
+    Benchmarks::Figure(state, "Opening the chat window on a tab of 2,000 lines", watch.MillisecondsEach(state),
+                       kBudgetMs, "ms");
 }
-BENCHMARK(ChatChannelOpen)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(ChatChannelOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Scrolling: the view is dragged from the newest line up through the channel and back, at a screenful a second,
-// growing and shrinking its ends a cell a frame.
+// Scrolling: the list is dragged from the newest line up through the tab and back, at a screenful a second.
 void ChatChannelScroll(benchmark::State& state) {
     constexpr double kBudgetMs = 2;
-    constexpr float kStep = 560.0f / 60;
-    World world;
-    Testing::UiStage stage;
-    Channel channel(stage);
-    channel.view->ShowAllItems(MixedLines());
-    world.Step(kFrame);
-    ScrollView& scroll = *channel.view->View();
+    Testing::Player player;
+    Prepare(player);
+    Open(player);
+    player.StepSeconds(1);
+    DynamicFlexibleSizeScrollView& list = ChatList(player);
+    ScrollView& scroll = *list.View();
     Node& content = scroll.GetNode();
     Panel& panel = scroll.GetPanel();
+    const float step = panel.ClipSize().y / 60;
+    const float start = content.LocalPosition().y;
 
     int frame = 0;
-    channel.fills = 0;
+    float furthest = 0;
+    size_t cells = 0;
     Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         // Up for 600 frames, then down again, as a finger would move the content.
-        const float step = (frame++ / 600) % 2 == 0 ? -kStep : kStep;
+        const float by = (frame++ / 600) % 2 == 0 ? -step : step;
         watch.Start();
-        const Vec3 at = content.LocalPosition() + Vec3(0, step, 0);
+        const Vec3 at = content.LocalPosition() + Vec3(0, by, 0);
         content.SetLocalPosition(at);
         panel.SetClipOffset({0, -at.y});
-        world.Step(kFrame);
+        player.Step();
         watch.Stop();
+        furthest = std::max(furthest, std::abs(at.y - start));
+        cells = std::max(cells, content.GetComponentsInTree<ChatChannelUnitCtrl>(Node::Inactive::Skip).size());
     }
-    state.counters["cells"] = channel.made;
-    state.counters["fills"] = channel.fills;
-    if (channel.fills < 100) state.SkipWithError("the scrolling passed too few lines to measure");
-    if (channel.made > 2 * channel.view->itemCount)
-        state.SkipWithError("the view made a cell for every line it passed");
-    Benchmarks::Figure(state, "A frame of scrolling a chat channel of 2,000 lines", watch.MillisecondsEach(state),
-                       kBudgetMs, "ms");
+    state.counters["cells"] = static_cast<double>(cells);
+    if (furthest < 10 * panel.ClipSize().y) state.SkipWithError("the scrolling passed too few lines to measure");
+    if (cells > static_cast<size_t>(2 * list.itemCount)) state.SkipWithError("the list made a cell for every line");
+    Benchmarks::Figure(state, "A frame of scrolling the chat window on a tab of 2,000 lines",
+                       watch.MillisecondsEach(state), kBudgetMs, "ms");
 }
 BENCHMARK(ChatChannelScroll)->Unit(benchmark::kMicrosecond)->Iterations(2400);
 
