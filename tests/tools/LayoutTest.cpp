@@ -119,6 +119,18 @@ children: [{swatch: extra}]
     EXPECT_EQ(window->Child(1).Name(), "extra");
 }
 
+TEST_F(LayoutTest, AComponentNamedAndGivenFieldsIsOneComponent) {
+    // A second copy would have none of its fields bound, and a list would fill it as a cell of its own.
+    Show(R"(
+node: root
+component: SampleWindow
+SampleWindow: {tint: white/50}
+children: [{label: labName, text: 返回}]
+)");
+    EXPECT_EQ(window->GetComponentsInTree<SampleWindow>().size(), 1u);
+    EXPECT_NEAR(window->GetComponent<SampleWindow>()->tint.a, 0.5f, 0.01f);
+}
+
 TEST_F(LayoutTest, ReportsMistakesAtTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"{lable: a}", "'lable' is neither a kind"},

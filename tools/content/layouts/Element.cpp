@@ -109,13 +109,17 @@ private:
         return written.Map({{value.IsList() ? "children" : "name", value}}).With(rest);
     }
 
-    /// Takes what every kind has in common, unless a form wants it as a parameter.
+    /// Takes what every kind has in common, unless a form wants it as a parameter. A component that is named under
+    /// `component:` and also given its fields under its own name is one component, with those fields: a node that made
+    /// two of it would have a second copy with none of its fields bound, which a list then fills as a cell of its own.
     Source TakeCommon(const Source& written, Draft& draft) const {
         std::vector<Source::Entry> rest;
         std::vector<ComponentSource> components;
         for (const auto& [key, value] : written.Entries()) {
             if (key == "component") {
-                for (const Source& type : value.OneOrMany()) components.push_back({type.Text(), type.Map({})});
+                for (const Source& type : value.OneOrMany()) {
+                    if (!written.Has(type.Text())) components.push_back({type.Text(), type.Map({})});
+                }
             } else if (NamesComponent(key)) {
                 if (!value) components.push_back({key, value.Map({})});
                 for (const Source& fields : value.OneOrMany()) components.push_back({key, fields});
