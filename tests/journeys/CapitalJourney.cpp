@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "character/Player.h"
@@ -392,11 +393,20 @@ TEST_F(Journey, TheCrowdKeepsClearOfThePlayerInRealTime) {
     WaitForScene(SceneType::Main);
     Arrive(*this);
 
+    // On the wall's clock two strollers may pass each other in the camera's eye for a moment; what counts is one who
+    // stays where he should not be, seen so at four looks running.
+    constexpr int kLooksThatMakeAFault = 4;
+    std::map<std::string, int> running;
     std::set<std::string> faults;
     int looks = 0;
     for (int moment = 0; moment < 120; ++moment) {
         StepSeconds(0.5);
-        looks += LookAtTheCrowd(faults);
+        std::set<std::string> now;
+        looks += LookAtTheCrowd(now);
+        std::erase_if(running, [&](const auto& seen) { return !now.contains(seen.first); });
+        for (const std::string& fault : now) {
+            if (++running[fault] >= kLooksThatMakeAFault) faults.insert(fault);
+        }
     }
     EXPECT_GT(looks, 120);
     EXPECT_THAT(faults, testing::IsEmpty());
