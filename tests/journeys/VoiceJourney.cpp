@@ -150,8 +150,11 @@ TEST_F(Journey, RoomVoice) {
         voice.JoinChannelSingleMode(VoiceChatManager::kRoleFree, self, kRoomNumber, host);
         WaitInRealTime([&] { return !voice.isInChannel && voice.currentChannelID.starts_with("Party_Dev_"); });
     });
+    // The leave reaches the service a moment after the client has let go of the channel.
     duet.First([&] {
-        EXPECT_TRUE(sandbox.Messaging().Voice().MembersOf(VoiceChatManager::Singleton().currentChannelID).empty());
+        WaitInRealTime([&] {
+            return sandbox.Messaging().Voice().MembersOf(VoiceChatManager::Singleton().currentChannelID).empty();
+        });
     });
 
     // The service itself, as the party room's wrapper drives it there; its notices go to the wrapper.
