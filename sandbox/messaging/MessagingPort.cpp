@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "sandbox/server/LoopbackListener.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/messaging/VoiceRelay.h"
 
@@ -13,24 +14,8 @@ namespace Sandbox {
 
 using asio::ip::tcp;
 
-struct MessagingPort::Listener {
-    explicit Listener(int wanted) {
-        asio::error_code error;
-        if (wanted > 0) {
-            acceptor.open(tcp::v4());
-            acceptor.set_option(tcp::acceptor::reuse_address(true));
-            if (!acceptor.bind({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(wanted)}, error)) {
-                acceptor.listen(asio::socket_base::max_listen_connections, error);
-                if (!error) return;
-            }
-            Engine::Log::Info("Sandbox: messaging port {} is taken ({}), choosing another", wanted, error.message());
-            acceptor.close();
-        }
-        acceptor = tcp::acceptor(context, {asio::ip::address_v4::loopback(), 0});
-    }
-
-    asio::io_context context{1};
-    tcp::acceptor acceptor{context};
+struct MessagingPort::Listener : LoopbackListener {
+    explicit Listener(int wanted) : LoopbackListener(wanted, "messaging") {}
 };
 
 class MessagingPort::Connection final : public MessagingClient, public std::enable_shared_from_this<Connection> {

@@ -5,6 +5,7 @@
 #include <asio/write.hpp>
 
 #include "engine/base/Log.h"
+#include "sandbox/server/LoopbackListener.h"
 #include "net/ReadBuffer.h"
 #include "net/WriteBuffer.h"
 
@@ -12,25 +13,8 @@ namespace Sandbox {
 
 using asio::ip::tcp;
 
-struct GamePort::Listener {
-    explicit Listener(int wanted) {
-        // The address may be reused, so that a port whose last connections are still closing can be taken again.
-        asio::error_code error;
-        if (wanted > 0) {
-            acceptor.open(tcp::v4());
-            acceptor.set_option(tcp::acceptor::reuse_address(true));
-            if (!acceptor.bind({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(wanted)}, error)) {
-                acceptor.listen(asio::socket_base::max_listen_connections, error);
-                if (!error) return;
-            }
-            Engine::Log::Info("Sandbox: game port {} is taken ({}), choosing another", wanted, error.message());
-            acceptor.close();
-        }
-        acceptor = tcp::acceptor(context, {asio::ip::address_v4::loopback(), 0});
-    }
-
-    asio::io_context context{1};
-    tcp::acceptor acceptor{context};
+struct GamePort::Listener : LoopbackListener {
+    explicit Listener(int wanted) : LoopbackListener(wanted, "game") {}
 };
 
 class GamePort::Connection final : public Engine::Object,

@@ -71,9 +71,13 @@ std::string BundleWriter::Pack() const {
 
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr),
+    zip_error_t opening;
+    zip_error_init(&opening);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &opening),
                                                            zip_discard);
-    if (!archive) throw std::runtime_error("cannot start a bundle");
+    const std::string why = zip_error_strerror(&opening);
+    zip_error_fini(&opening);
+    if (!archive) throw std::runtime_error("cannot start a bundle: " + why);
     zip_source_keep(buffer.get());
 
     for (const auto& [file, bytes] : m_files) AddEntry(archive.get(), file, bytes);
