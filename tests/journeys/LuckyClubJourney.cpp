@@ -21,7 +21,9 @@
 #include "sandbox/luckyclub/WishHelpers.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"
@@ -240,6 +242,114 @@ TEST_F(Journey, LuckyClub) {
     WaitFor("ui_item_reward");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Item_GetMagazineReward>().back().m_nMagazineID, kHoodMagazine);
     Shot("magazine");
+}
+
+/// Stella's troupe, which Orion has joined; each has wish chips to give the other.
+void OneTroupe(Game& game, Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::Grant(game, role, {{kWishChip, 5}});
+    if (role.name != Duet::kFirstName) return;
+    Sandbox::FoundClub(game, role, "Stars", "");
+    Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
+    Role& second = ReadyMadeRole(game, Duet::kSecondName);
+    club.members.emplace_back(second.id, game.NowSeconds());
+    second.Section<Sandbox::ClubMember>() = {club.info.m_nID, club.info.m_strName};
+}
+
+void OpenClothShop(Journey& player) {
+    if (IsShown("ui_cloth_shop")) return;
+    UI_ClothShopWnd::CreateWnd();
+    player.WaitFor("ui_cloth_shop/btnWish");
+}
+
+/// Wishes for the first chip of the list in the troupe.
+void WishToTheTroupe(Journey& player) {
+    OpenClothShop(player);
+    player.Tap("ui_cloth_shop/btnWish");
+    player.TapText("To Troupe");
+    player.Tap("ui_push_wish/chip0");
+    player.Tap("ui_push_wish/btnOk");
+    player.WaitForText("Your wish went to your troupe");
+    player.Tap("ui_push_wish/btnCancel");
+    player.WaitForGone("ui_push_wish");
+}
+
+/// Grants the named player's wish from the troupe's wish list, which shows the wish as received once more.
+void GrantWishOf(Journey& player, const std::string& wisher) {
+    const auto cellOf = [&]() -> Node* {
+        if (!IsShown("ui_wish_list/wrapContentEyHelper")) return nullptr;
+        for (Node* cell : player.Find("ui_wish_list/wrapContentEyHelper").Children()) {
+            if (!cell->IsActiveInWorld()) continue;
+            for (Label* label : cell->GetComponentsInTree<Label>()) {
+                if (label->GetNode().Name() == "labName" && label->Text().ends_with(wisher)) return cell;
+            }
+        }
+        return nullptr;
+    };
+    OpenClothShop(player);
+    player.Tap("ui_cloth_shop/btnWishList");
+    player.TapText("Club");
+    player.WaitUntil([&] { return cellOf() != nullptr; });
+    const uint32_t chips = CountOf(kWishChip);
+    player.Tap(*cellOf()->Find("btnSend"));
+    player.WaitForText("Given!");
+    player.WaitFor("ui_item_reward");
+    player.WaitUntil([&] { return CountOf(kWishChip) == chips - 1; });
+    player.Shot(fmt::format("granted.by{}", Clients().CPlayer().RoleInfo()->RoleName));
+    player.Tap("ui_item_reward/btnOk");
+    player.WaitForGone("ui_item_reward");
+    const auto wishes = Clients().CLClub().GetWishInfoListByType(EClothingShopType::EClothingShopType_DanceTroupe);
+    ASSERT_TRUE(wishes);
+    const auto wish = std::ranges::find_if(
+        *wishes, [](const auto& entry) { return !Clients().CPlayer().IsSelf(entry->m_nRoleId); });
+    ASSERT_NE(wish, wishes->end());
+    EXPECT_EQ((*wish)->m_nRecvCount, 1u) << "the granted wish counts the gift at once";
+    player.Tap("ui_wish_list/btnClose");
+    player.WaitForGone("ui_wish_list");
+}
+
+/// The diary shows the gift of the named giver, unseen until the diary has been open.
+void DiaryShowsGiftOf(Journey& player, uint32_t giverId, const std::string& giver) {
+    player.WaitUntil([] { return Clients().CLClub().AllWishDiary && !Clients().CLClub().AllWishDiary->empty(); });
+    const ClothingShopAssistDiary& entry = Clients().CLClub().AllWishDiary->front();
+    EXPECT_EQ(entry.m_nSenderRoleID, giverId);
+    EXPECT_EQ(entry.m_nSendItemType, kWishChip);
+    EXPECT_FALSE(entry.m_bGotReward);
+    OpenClothShop(player);
+    player.Tap("ui_cloth_shop/btnDiary");
+    player.WaitForText(giver);
+    player.WaitForText("gave you this");
+    player.Shot(fmt::format("diary.of{}", Clients().CPlayer().RoleInfo()->RoleName));
+    player.Tap("ui_wish_diary/btnClose");
+    player.WaitForGone("ui_wish_diary");
+    EXPECT_TRUE(Clients().CLClub().AllWishDiary->front().m_bGotReward);
+}
+
+TEST_F(Journey, WishesBetweenTwoPlayers) {
+    Duet duet(*this, OneTroupe);
+    const uint32_t partner = duet.PartnerId();
+
+    // Stella wishes in the troupe, and Orion, a real second player of it, grants the wish.
+    duet.First([&] {
+        WishToTheTroupe(*this);
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_ClothingShop_Wish>().size(), 1u);
+    });
+    duet.Second([&] { GrantWishOf(*this, Duet::kFirstName); });
+    duet.First([&] {
+        WaitUntil([] { return CountOf(kWishChip) == 6; });
+        DiaryShowsGiftOf(*this, partner, Duet::kSecondName);
+        const auto given = sandbox.Received<GameMsg_C2S_ClothingShop_Send>();
+        ASSERT_EQ(given.size(), 1u);
+        EXPECT_EQ(given[0].m_nRoleID, Clients().CPlayer().RoleInfo()->RoleID);
+    });
+
+    // And the other way round: each has the other's gift in the diary.
+    duet.Second([&] { WishToTheTroupe(*this); });
+    duet.First([&] { GrantWishOf(*this, Duet::kSecondName); });
+    duet.Second([&] {
+        WaitUntil([] { return CountOf(kWishChip) == 5; });
+        DiaryShowsGiftOf(*this, partner, Duet::kFirstName);
+    });
 }
 
 }  // namespace

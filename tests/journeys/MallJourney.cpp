@@ -10,14 +10,19 @@
 #include "features/mall/ShoppingCartData.h"
 #include "features/mall/ui/UI_MallWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
+#include "features/mall/ui/UI_ShoppingCartWnd.h"
+#include "features/mail/ClientMail.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/RoleInfoData.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/HUDIconEnum.h"
 #include "ui/window/UIManager.h"
@@ -245,6 +250,82 @@ TEST_F(Journey, Mall) {
         const auto& mails = game.GetStore().FindRole(friendId)->Section<Sandbox::Mailbox>().mails;
         ASSERT_FALSE(mails.empty());
         EXPECT_EQ(mails.back().m_listItems.at(0).m_nItemID, kCatEars);
+    });
+}
+
+/// Stella and Orion are friends before either logs in; she has the gems for a gift.
+void FriendsForAGift(Game& game, Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    if (role.name != Duet::kFirstName) return;
+    SetBalance(game, role, CurrencyType::CurrencyType_Gem, 500);
+    Role& second = ReadyMadeRole(game, Duet::kSecondName);
+    second.Section<Sandbox::Mailbox>().welcomed = true;
+    Sandbox::Befriend(game, role, second);
+}
+
+TEST_F(Journey, MallGiftBetweenTwoPlayers) {
+    Duet duet(*this, FriendsForAGift);
+    const uint32_t partner = duet.PartnerId();
+    const uint32_t scarvesBefore = Clients().CItem().GetItemAllCount(kScarf);
+
+    // Stella gives Orion a scarf from the mall, paid in gems.
+    duet.First([&] {
+        const uint32_t gems = Gems();
+        Tap(HudIcon(HUDIconEnum::hud_menu_store));
+        WaitFor("ui_mall/btnBuyAll");
+        Type("ui_mall/inputSearch", "Scarf");
+        Tap("ui_mall/btnSearch");
+        WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kScarf}; });
+        Tap(CellOf(*this, kScarf) + "/btnBuy");
+        WaitFor("ui_shopping_cart/btnSend");
+        Tap("ui_shopping_cart/btnSend");
+        WaitForText("Gifts are paid in gems only");
+        // The scarf is priced in points; as a gift its price is converted to gems.
+        const uint64_t price = UI_ShoppingCartWnd::GiftGems();
+        EXPECT_GT(price, 0u);
+        WaitForText(fmt::format("{}. Give it?", price));
+        Shot("price");
+        Tap("ui_shopping_cart/sendTips/btnOk");
+        WaitForText(Duet::kSecondName);
+        Tap("ui_shopping_cart/sendCtrl/toggleSelect");
+        Shot("chosen");
+        Tap("ui_shopping_cart/sendCtrl/btnSend");
+        WaitForGone("ui_shopping_cart");
+        const auto given = sandbox.Received<GameMsg_C2S_Mall_Send>();
+        ASSERT_EQ(given.size(), 1u);
+        EXPECT_EQ(given[0].m_nTargetRoleID, partner);
+        WaitUntil([&] { return Gems() < gems; });
+        EXPECT_EQ(Gems(), gems - price) << "a gift costs its gems, and the giver gets nothing into the bag";
+        EXPECT_EQ(Clients().CItem().GetItemAllCount(kScarf), scarvesBefore);
+        Shot("given");
+    });
+
+    // Orion finds the gift in his mail, with the scarf attached, and takes it into his bag.
+    duet.Second([&] {
+        WaitUntil([] { return Clients().CMail().HasNewFriendMail; });
+        Tap(HudIcon(HUDIconEnum::hud_menu_email));
+        WaitFor("ui_social/mailView/unSelectMailObj");
+        TapText("A gift from Stella");
+        WaitUntil([] { return Shows("<From: Stella>", "ui_social/mailView/lblMailSender"); });
+        WaitForText("Stella chose these for you in the mall. Take them from this mail!");
+        Shot("mail");
+        Tap("ui_social/mailView/btnReceiveMail");
+        WaitFor("ui_item_reward");
+        WaitUntil([&] { return Clients().CItem().GetItemAllCount(kScarf) == scarvesBefore + 1; });
+        Shot("taken");
+        Tap("ui_item_reward/btnOk");
+        WaitFor("ui_social/mailView/btnReceiveMailGrey");
+        Tap("ui_social/btnClose");
+        WaitForGone("ui_social");
+        Tap(HudIcon(HUDIconEnum::hud_menu_bag));
+        WaitFor("ui_bag/labCurrSort");
+        TapText("Accessories", "ui_bag/mainTagManager");
+        Type("ui_bag/inputFindName", "Striped Scarf");
+        Tap("ui_bag/btnFind");
+        WaitFor(fmt::format("ui_bag/{}/labName", kScarf));
+        EXPECT_EQ(Text(fmt::format("ui_bag/{}/labTimeLimit", kScarf)), "Permanent") << "the tier that was bought";
+        StepSeconds(1);
+        Shot("bag");
     });
 }
 
