@@ -8,6 +8,7 @@
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
 #include "features/bgm/ClientBGM.h"
+#include "features/party/ClientParty.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
@@ -168,7 +169,7 @@ void ClientDance::OnReuestStartDanceFail(const GameMsg_S2C_RequestToStartFail& m
 
 void ClientDance::OnPushMsgDancePreparing(const GameMsg_S2C_Preparing& msg) {
     PATCHABLE(ClientDance::OnPushMsgDancePreparing, msg);
-    // TODO(features/party): empty the queue of gift notices.
+    Clients().CParty().ClearGiftNotifyData();
     tempRewardMsg.reset();
     danceData.CheckKey = msg.m_strCheckCode;
     Events().FireNow(this, DancePreparingEventArgs::Create(msg.m_info));

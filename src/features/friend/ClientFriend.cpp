@@ -442,7 +442,7 @@ void ClientFriend::OnAddBlacklistRes(const GameMsg_S2C_AddBlacklistRes& msg) {
     RemoveApplyData(roleId);
     CheckApplyRedPoint();
     Clients().CFamily().CheckBlackListByLoveMsg();
-    // TODO(features/party): and the player's voice in a party room (ClientRoom::SetPlayerBlackListState).
+    Clients().CRoom().SetPlayerBlackListState(roleId, true);
     Events().FireNow(this, Event::AddInBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("屏蔽成功"));
 }
@@ -465,7 +465,7 @@ void ClientFriend::OnRemoveBlacklistRes(const GameMsg_S2C_RemoveBlacklistRes& ms
     PATCHABLE(ClientFriend::OnRemoveBlacklistRes, msg, roleId);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     if (!dicBlackList.erase(roleId)) return;
-    // TODO(features/party): the player is heard again in a party room (ClientRoom::SetPlayerBlackListState).
+    Clients().CRoom().SetPlayerBlackListState(roleId, false);
     Events().FireNow(this, Event::RemoveBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("移除成功"));
 }

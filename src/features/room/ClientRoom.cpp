@@ -7,8 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/text/Localization.h"
+#include "features/friend/ClientFriend.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
+#include "features/party/ClientParty.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
@@ -257,7 +259,10 @@ void ClientRoom::NotifyEnterPlayerHandle(const GameMsg_S2C_NotifyEnterPlayer& ms
     if (!currRoomData->IsInRoom()) return;
     currRoomData->EnterPlayer(msg.m_playerInfo);
     Events().FireNow(this, ScenePlayerChangeEventArgs::Create(msg.m_playerInfo.m_nRoleID, true));
-    // TODO(features/party): in a party room, CheckPartyRoomDestroyTime(role, false), and mute a blacklisted player.
+    if (currRoomData->RoomType() != ERoomType_Party) return;
+    Clients().CParty().CheckPartyRoomDestroyTime(msg.m_playerInfo.m_nRoleID, false);
+    if (Clients().CFriend().IsInBlackList(msg.m_playerInfo.m_nRoleID))
+        SetPlayerBlackListState(msg.m_playerInfo.m_nRoleID, true);
 }
 
 void ClientRoom::NotifyQuitePlayerHandle(const GameMsg_S2C_NotifyQuitePlayer& msg) {
@@ -269,7 +274,10 @@ void ClientRoom::NotifyQuitePlayerHandle(const GameMsg_S2C_NotifyQuitePlayer& ms
         currRoomData->ReassignHost(msg.m_nHostPos, msg.m_nHostState, msg.m_strPassword);
         Events().FireNow(this, ChangeRoomHostResEventArgs::Create());
     }
-    // TODO(features/party): in a party room, CheckDancingByQuitPlayer(role) and CheckPartyRoomDestroyTime(role, true).
+    if (currRoomData->RoomType() == ERoomType_Party) {
+        Clients().CParty().CheckDancingByQuitPlayer(leaver->m_nRoleID);
+        Clients().CParty().CheckPartyRoomDestroyTime(leaver->m_nRoleID, true);
+    }
     Events().FireNow(this, ScenePlayerChangeEventArgs::Create(leaver->m_nRoleID, false));
 }
 

@@ -67,7 +67,10 @@ class ClientRoom final : public IClientSystem {
     /// Seconds since the player was last invited; 999 for never.
     float GetInvitePlayerCDTime(uint32_t roleID) const;
 
-    // TODO(features/party): CheckAllPlayerBlackList and SetPlayerBlackListState, which mute voices in a party room.
+    /// In a party room: the player hears nobody on their blacklist.
+    void CheckAllPlayerBlackList();
+    /// In a party room: stops or starts hearing that player's voice.
+    void SetPlayerBlackListState(uint32_t roleID, bool isBlacklisted);
 
     // ---- Moves and actions
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
+#include "features/chat/service/VoiceChatManager.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerGuide.h"
@@ -82,6 +83,21 @@ void ClientRoom::OnSyncChangeRoomPlayerPos(const GameMsg_S2C_SyncChangePlayerPos
                      ScenePlayerChangeEventArgs::Create(msg.m_nRoleID, currRoomData->IsExistInScene(msg.m_nRoleID)));
     if (Clients().CPlayer().IsSelf(msg.m_nRoleID))
         Events().FireNow(this, PartyRoomChangeSelfModelStateEventArgs::Create());
+}
+
+// ---- Voices in a party room
+
+void ClientRoom::CheckAllPlayerBlackList() {
+    PATCHABLE(ClientRoom::CheckAllPlayerBlackList);
+    for (const ClientRoomData::PlayerPtr& player : currRoomData->AllPlayer()) {
+        if (Clients().CFriend().IsInBlackList(player->m_nRoleID)) SetPlayerBlackListState(player->m_nRoleID, true);
+    }
+}
+
+void ClientRoom::SetPlayerBlackListState(uint32_t roleID, bool isBlacklisted) {
+    PATCHABLE(ClientRoom::SetPlayerBlackListState, roleID, isBlacklisted);
+    if (currRoomData->RoomType() != ERoomType::ERoomType_Party) return;
+    VoiceChatManager::Singleton().SetListenOtherVoice(roleID, !isBlacklisted);
 }
 
 // ---- The host
