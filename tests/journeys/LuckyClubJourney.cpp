@@ -26,6 +26,7 @@
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
+#include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Testing {
@@ -77,10 +78,19 @@ TEST_F(Journey, LuckyClub) {
         Sandbox::Grant(game, role, {{kWishChip, 5}, {kStarLuckyStone, 12}, {kWhiteHood, 1}, {kPinkBear, 1}});
     });
 
+    // Some slot on the path shows a picture.
+    const auto showsPicture = [](std::string_view path) {
+        return std::ranges::any_of(FindNodes(path), [](Node* node) {
+            const Handle<Common::TextureCtrl> slot = node->GetComponent<Common::TextureCtrl>();
+            return node->IsActiveInWorld() && slot && slot->GetTexture();
+        });
+    };
+
     // The free spin: the wheel stops on the slot that it won, which the server chose.
     UIManager::ShowUISync(UIFlag::ui_lucky_surpise_club);
     Tap("ui_lucky_surpise_club/btnLuckyTurning");
     WaitForText("This spin is free");
+    WaitUntil([&] { return showsPicture("ui_lucky_turning/txCtrl"); });
     Shot("wheel");
     const std::vector<ItemInfo>& prizes = Common::Config_t_roulette::Instance()->GetConfig(1)->GetItemInfoList();
     std::vector<int64_t> before;
@@ -230,8 +240,13 @@ TEST_F(Journey, LuckyClub) {
 
     // A magazine of two pieces that the player owns for good gives its reward.
     UI_MagazineWnd::CreateWnd();
+    // Each magazine shows its cover, the one for the player's sex.
+    WaitUntil([&] { return showsPicture("ui_magazine/newCtrl/icon"); });
+    Shot("magazineNew");
     TapText("Outfits");
     WaitFor("ui_magazine/clothsCtrl/btnReward");
+    WaitUntil([&] { return showsPicture("ui_magazine/clothsCtrl/icon"); });
+    Shot("magazineOutfits");
     UI_MagazineWnd& magazines = *Find("ui_magazine").GetComponent<UI_MagazineWnd>();
     Client::MagazineList outfits;
     Clients().CItem().GetMagazineDataListByType(outfits, EMagazineType::Cloths);
