@@ -95,6 +95,9 @@ void OnCreate(Session& session, const GameMsg_C2S_CreateRoom& request) {
 RoomRefusal CheckEntry(Session& session, const Room* room, const std::string& password) {
     if (!room) return kNoSuchRoom;
     if (room == &RoomOf(session)) return kAlreadyThere;
+    if (const Rooms::Keeper keeper = Rooms::KeeperOf(room->type)) {
+        if (keeper(session, RoomsOf(session)) != room) return kNotAllowedHere;
+    }
     if (room->IsDancing()) return kRoomDancing;
     if (!room->HasSpace()) return kRoomFull;
     return room->password.empty() || room->password == password ? kGranted : kWrongPassword;
@@ -110,6 +113,13 @@ void OnEnter(Session& session, const GameMsg_C2S_EnterRoom& request) {
 
 /// Into the fullest open room, so that a dance can start soon.
 void OnQuickEnter(Session& session, const GameMsg_C2S_QuickEnterRoom& request) {
+    if (const Rooms::Keeper keeper = Rooms::KeeperOf(request.m_nRoomType)) {
+        Room* room = keeper(session, RoomsOf(session));
+        if (const RoomRefusal code = room ? CheckEntry(session, room, "") : kNotAllowedHere) {
+            return session.Send<GameMsg_S2C_QuickEnterRoomFail>(code);
+        }
+        return RoomsOf(session).Move(session, *room);
+    }
     std::vector<Room*> rooms = RoomsOf(session).OfType(request.m_nRoomType);
     std::erase_if(rooms, [&](const Room* room) { return CheckEntry(session, room, "") != kGranted; });
     if (rooms.empty()) return session.Send<GameMsg_S2C_QuickEnterRoomFail>(kNoRoomFree);

@@ -1,5 +1,7 @@
 #include "sandbox/room/Room.h"
 
+#include <map>
+
 #include "data/tables/Config_t_scene.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/room/Crowd.h"
@@ -39,7 +41,7 @@ Member* FirstMember(std::vector<Member>& members, Test test) {
 }  // namespace
 
 Room::Room(ERoomType type, uint32_t id, int32_t scene) : type(type), id(id), scene(scene) {
-    if (!IsCity()) openSeats.assign(kDancerSeats + kAudienceSeats, true);
+    if (HasSeats(type)) openSeats.assign(kDancerSeats + kAudienceSeats, true);
 }
 
 Member* Room::Find(uint32_t roleId) {
@@ -77,7 +79,7 @@ std::optional<int16_t> Room::FreeSeat(ERoomRoleType kind) const {
 }
 
 bool Room::HasSpace() const {
-    return IsCity() ? members.size() < kCityCapacity : FreeSeat(ERoomRoleType_Dancer).has_value();
+    return !HasSeats(type) ? members.size() < kCityCapacity : FreeSeat(ERoomRoleType_Dancer).has_value();
 }
 
 void Room::Send(const GameMsgBase& message, uint32_t except) const {
@@ -126,7 +128,7 @@ void Room::EndActionOf(uint32_t roleId) {
 
 void Room::Add(Session& session) {
     RoomPlayerInfo info = DescribeRole(session.GetGame(), session.GetRole());
-    if (IsCity()) {
+    if (!HasSeats(type)) {
         info.m_nRoomPos = static_cast<int16_t>(members.size());
         info.m_position = ArrivalSpot(static_cast<int>(std::ranges::count(members, false, &Member::IsSimulated)));
         // The crowd arrives apart, clear of the players who are there.
@@ -182,7 +184,7 @@ RoomInfo Room::InfoFor(const Member& member) const {
                   .m_strName = name,
                   .m_strPwd = PasswordFor(member),
                   .m_nScene = scene,
-                  .m_nCapacity = IsCity() ? kCityCapacity : static_cast<uint16_t>(kDancerSeats),
+                  .m_nCapacity = !HasSeats(type) ? kCityCapacity : static_cast<uint16_t>(kDancerSeats),
                   .m_listPosOpened = openSeats,
                   .m_listShowLoveInfo = markers,
                   .m_setActions = m_actions};
@@ -247,6 +249,24 @@ Room& Rooms::Capital() {
         if (capital->HasSpace()) return *capital;
     }
     return Open(ERoomType_MainScene, CapitalScene());
+}
+
+namespace {
+
+std::map<ERoomType, Rooms::Keeper>& Keepers() {
+    static std::map<ERoomType, Rooms::Keeper> keepers;
+    return keepers;
+}
+
+}  // namespace
+
+void Rooms::Keep(ERoomType type, Keeper keeper) {
+    Keepers()[type] = keeper;
+}
+
+Rooms::Keeper Rooms::KeeperOf(ERoomType type) {
+    const auto found = Keepers().find(type);
+    return found == Keepers().end() ? nullptr : found->second;
 }
 
 Room& RoomOf(Session& session) {

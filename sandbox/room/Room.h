@@ -120,6 +120,13 @@ public:
     /// The first instance that has space.
     Room& Capital();
 
+    /// The room of its kind that a player belongs in, opened when there is none yet; null when none may be entered.
+    using Keeper = Room* (*)(Session& session, Rooms& rooms);
+    /// A kind of room that a group owns, such as a club's base, is entered only through its keeper.
+    static void Keep(ERoomType type, Keeper keeper);
+    /// Null for a kind that anybody may enter.
+    static Keeper KeeperOf(ERoomType type);
+
 private:
     std::vector<std::unique_ptr<Room>> m_rooms;
 };

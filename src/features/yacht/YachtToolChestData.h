@@ -33,4 +33,12 @@ struct PickYachtToolChestResEventArgs : EventOf<PickYachtToolChestResEventArgs> 
     FIELDS(YachtToolData, RewardList)
 };
 
+/// The club scene's regular look for a chest beside the local player, while chests are being spread.
+struct RefresPickToolBoxBtnEventArgs : EventOf<RefresPickToolBoxBtnEventArgs> {
+    bool IsShowPickToolBtn = false;
+    /// Null when no chest lies within reach.
+    std::shared_ptr<YachtToolChestData> ToolBoxData;
+    FIELDS(IsShowPickToolBtn, ToolBoxData)
+};
+
 }  // namespace Modules::Event
