@@ -9,35 +9,81 @@ namespace {
 
 constexpr size_t kOrderNumberBytes = 8;
 
+struct PendingOrder {
+    OrderTerms terms;
+    Delivery deliver;
+};
+
 struct OpenOrders {
-    std::map<std::string, std::function<void(Game&)>> byNumber;
+    std::map<std::string, PendingOrder> byNumber;
 };
 
 std::string TextIn(const Engine::Json& order, const char* key) {
-    return order.contains(key) && order[key].is_string() ? order[key].get<std::string>() : "";
+    return order.is_object() && order.contains(key) && order[key].is_string() ? order[key].get<std::string>() : "";
+}
+
+/// The order that the client hands over, if it is open and names what its game server opened it for.
+struct Checked {
+    std::string number;
+    std::string productId;
+    const PendingOrder* open = nullptr;
+    std::string refusal;
+};
+
+Checked Check(Game& game, const WebRequest& request) {
+    const auto order = Engine::Json::parse(request.Field("order"), nullptr, false);
+    Checked checked{TextIn(order, "tradeNo"), TextIn(order, "configId")};
+    const auto& orders = game.State<OpenOrders>().byNumber;
+    const auto found = orders.find(checked.number);
+    if (found == orders.end()) {
+        checked.refusal = "This order is unknown or already paid.";
+    } else if (TextIn(order, "goodsId") != found->second.terms.goodsId ||
+               checked.productId != std::to_string(found->second.terms.productId)) {
+        checked.refusal = "This order is for another product.";
+    } else {
+        checked.open = &found->second;
+    }
+    return checked;
+}
+
+WebReply Checkout(Game& game, const WebRequest& request) {
+    const Checked checked = Check(game, request);
+    if (!checked.open) return WebReply{Engine::Json{{"error", checked.refusal}}.dump()};
+    const OrderTerms& terms = checked.open->terms;
+    return WebReply{Engine::Json{{"product", terms.product}, {"price", terms.price}}.dump()};
 }
 
 WebReply Pay(Game& game, const WebRequest& request) {
-    const auto order = Engine::Json::parse(request.Field("order"), nullptr, false);
-    const std::string number = TextIn(order, "tradeNo");
+    const Checked checked = Check(game, request);
     const auto result = [&](std::string_view state, std::string_view message) {
-        return WebReply{fmt::format("{}[*]{}[*]{}[*]{}", number, TextIn(order, "configId"), state, message)};
+        return WebReply{fmt::format("{}[*]{}[*]{}[*]{}", checked.number, checked.productId, state, message)};
     };
+    if (!checked.open) return result("Failure", checked.refusal);
 
-    const auto open = game.State<OpenOrders>().byNumber.extract(number);
-    if (!open) return result("Failure", "This order is unknown or already paid.");
-    open.mapped()(game);
+    auto paid = game.State<OpenOrders>().byNumber.extract(checked.number);
+    paid.mapped().deliver(game, paid.mapped().terms, checked.number);
     return result("Success", "");
 }
 
-const Feature kPayments("payments", [](Handlers& on) { on.Web("/sdk/pay", Pay); });
+const Feature kPayments("payments", [](Handlers& on) {
+    on.Web("/sdk/checkout", Checkout);
+    on.Web("/sdk/pay", Pay);
+});
 
 }  // namespace
 
-std::string OpenOrder(Game& game, std::function<void(Game&)> deliver) {
+std::string OpenOrder(Game& game, OrderTerms terms, Delivery deliver) {
     const std::string number = Platform::ToHex(Platform::RandomBytes(kOrderNumberBytes));
-    game.State<OpenOrders>().byNumber[number] = std::move(deliver);
+    game.State<OpenOrders>().byNumber[number] = {std::move(terms), std::move(deliver)};
     return number;
+}
+
+bool CloseOrder(Game& game, const std::string& number, uint32_t roleId) {
+    auto& orders = game.State<OpenOrders>().byNumber;
+    const auto found = orders.find(number);
+    if (found == orders.end() || found->second.terms.roleId != roleId) return false;
+    orders.erase(found);
+    return true;
 }
 
 }  // namespace Sandbox

@@ -1,11 +1,29 @@
-/// The platform's payment service. No money moves: paying an open order settles it.
+/// The platform's payment service. No money moves: an order that the player confirms is settled, and the service
+/// tells the game server that opened it, which then credits the purchase.
 #pragma once
 
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {
 
-/// Gives the number of a new order, for the client to pay through its SDK. `deliver` runs once, when it is paid.
-std::string OpenOrder(Game& game, std::function<void(Game&)> deliver);
+/// What the game server tells the service of an order as it opens it; the service shows and checks these, never
+/// the client's own account of them.
+struct OrderTerms {
+    uint32_t roleId = 0;
+    uint32_t productId = 0;
+    /// The store's product id.
+    std::string goodsId;
+    /// As the store shows them.
+    std::string product;
+    std::string price;
+};
+
+/// Runs once, when the order is paid.
+using Delivery = std::function<void(Game& game, const OrderTerms& terms, const std::string& number)>;
+
+/// Gives the number of a new order, for the client to pay through its SDK.
+std::string OpenOrder(Game& game, OrderTerms terms, Delivery deliver);
+/// False when the role has no such order open.
+bool CloseOrder(Game& game, const std::string& number, uint32_t roleId);
 
 }  // namespace Sandbox

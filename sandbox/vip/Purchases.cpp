@@ -4,7 +4,9 @@
 #include "data/tables/Config_t_recharge.h"
 #include "data/tables/Config_t_rechargefirst.h"
 #include "data/tables/Config_t_specialgift.h"
+#include "features/vip/PurchaseMessages.h"
 #include "features/vip/VipMessages.h"
+#include "sandbox/sdk/Payments.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"
@@ -15,7 +17,15 @@ namespace {
 
 using namespace Common;
 
-enum Refusal : uint32_t { kNoRunningCard = 29901, kTakenToday, kNoCardReward = 30101, kNoFirstReward = 30801 };
+enum Refusal : uint32_t {
+    kNoRunningCard = 29901,
+    kTakenToday,
+    kNoCardReward = 30101,
+    kNoFirstReward = 30801,
+    kNoSuchProduct = 52301,
+    kSoldOut,
+    kNoOpenOrder = 52501,
+};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 
@@ -120,7 +130,54 @@ void GiveGift(Game& game, Role& role, const Item_t_specialgift& row) {
         session->Send<GameMsg_S2C_SyncSpecialGiftRewards>(rewards, record);
 }
 
+/// How the store names a product: gems by their count, anything else by its goods id.
+std::string StoreName(const Item_t_recharge& product) {
+    if (product.f_GsType == ChargeType::Normal) return fmt::format("{} Gems", product.f_RechargeDiamonds);
+    std::string name = product.f_AndroidGoods;
+    std::ranges::replace(name, '_', ' ');
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+/// Whether a special gift that the product buys can be bought no more in its present period.
+bool IsSoldOut(const Purchases& bought, const Item_t_recharge& product, uint32_t now) {
+    for (const auto& row : Config_t_specialgift::Instance()->Array()) {
+        if (row.f_RechargeID != product.f_ID) continue;
+        const auto id = static_cast<uint8_t>(row.f_ID);
+        if (!bought.gifts.contains(id)) continue;
+        const SpecialGift& record = bought.gifts.at(id);
+        if (PeriodStart(row, record, now) == record.m_nOpenTime && record.m_nBuyCount >= row.f_LimitValue) return true;
+    }
+    return false;
+}
+
+void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
+    using Reply = GameMsg_S2C_CheckChargeRes;
+    const uint32_t id = request.m_nChargeID;
+    const Role& role = session.GetRole();
+    const auto product = Config_t_recharge::Instance()->GetConfig(id);
+    if (!product) return session.Send<Reply>(kNoSuchProduct, id, 0, "");
+    if (IsSoldOut(PurchasesOf(session), *product, session.GetGame().NowSeconds()))
+        return session.Send<Reply>(kSoldOut, id, 0, "");
+
+    const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
+    const std::string number = OpenOrder(session.GetGame(), terms, [](Game& game, const OrderTerms& paid,
+                                                                       const std::string& orderNumber) {
+        if (Role* buyer = game.GetStore().FindRole(paid.roleId))
+            DeliverPurchase(game, *buyer, paid.productId, orderNumber);
+    });
+    // Each account of the sandbox has one role, whose id numbers it at the store.
+    session.Send<Reply>(0, id, role.id, number);
+}
+
+void OnCancelCharge(Session& session, const GameMsg_C2S_CancelCharge& request) {
+    const bool closed = CloseOrder(session.GetGame(), request.m_strOrderID, session.GetRole().id);
+    session.Send<GameMsg_S2C_CancelChargeRes>(closed ? 0 : kNoOpenOrder, request.m_nChargeID);
+}
+
 const Feature kPurchases("purchases", [](Handlers& on) {
+    on.Request(OnCheckCharge);
+    on.Request(OnCancelCharge);
     on.Request(OnGetChargeInfo);
     on.Request(OnTakeFirstReward);
     on.Request(OnGetCards);

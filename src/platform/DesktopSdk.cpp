@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Host.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Routine.h"
 #include "platform/Environment.h"
@@ -32,7 +35,8 @@ const char* ProviderOf(SdkBindType type) {
 
 class DesktopSdk final : public ISdk, public Engine::Object {
 public:
-    explicit DesktopSdk(std::string serviceUrl) : m_serviceUrl(std::move(serviceUrl)) {}
+    DesktopSdk(std::string serviceUrl, std::shared_ptr<ISdkPaymentPage> paymentPage)
+        : m_serviceUrl(std::move(serviceUrl)), m_paymentPage(std::move(paymentPage)) {}
 
     void Login(SdkLoginType type) override {
         Ask("login", {{"provider", ProviderOf(type)}}, Bind(this, [this, type](const HttpResponse& reply) {
@@ -56,10 +60,16 @@ public:
             }));
     }
 
+    /// The service describes the order from its own records; the player confirms it on the page; and the service,
+    /// asked to settle it, tells the game server itself. The client hears only how it ended.
     void Pay(const std::string& orderJson) override {
-        Ask("pay", {{"order", orderJson}}, Bind(this, [this](const HttpResponse& reply) {
-                Answer("PayCompleteCallback", reply.Succeeded() ? std::string(reply.Text())
-                                                                : "[*][*]Failure[*]Payment failed: " + reply.error);
+        const PayAnswer fail{ValueIn(orderJson, "tradeNo"), ValueIn(orderJson, "configId")};
+        Ask("checkout", {{"order", orderJson}}, Bind(this, [this, orderJson, fail](const HttpResponse& reply) {
+                const Engine::Json offer = Engine::Json::parse(reply.Text(), nullptr, false);
+                if (!reply.Succeeded() || !offer.is_object()) return Fail(fail, "Payment failed: " + reply.error);
+                if (offer.contains("error")) return Fail(fail, TextIn(offer, "error"));
+                m_paymentPage->Show({TextIn(offer, "product"), TextIn(offer, "price")},
+                                    Bind(this, [this, orderJson, fail](bool pay) { Settle(orderJson, fail, pay); }));
             }));
     }
 
@@ -92,6 +102,33 @@ public:
     }
 
 private:
+    /// What a failure names of the order.
+    struct PayAnswer {
+        std::string orderId;
+        std::string rechargeId;
+    };
+
+    static std::string TextIn(const Engine::Json& object, const char* key) {
+        return object.contains(key) && object[key].is_string() ? object[key].get<std::string>() : "";
+    }
+
+    static std::string ValueIn(const std::string& json, const char* key) {
+        const Engine::Json object = Engine::Json::parse(json, nullptr, false);
+        return object.is_object() ? TextIn(object, key) : "";
+    }
+
+    void Settle(const std::string& orderJson, const PayAnswer& fail, bool pay) {
+        if (!pay) return Answer("PayCompleteCallback", "Cancel");
+        Ask("pay", {{"order", orderJson}}, Bind(this, [this, fail](const HttpResponse& reply) {
+                if (!reply.Succeeded()) return Fail(fail, "Payment failed: " + reply.error);
+                Answer("PayCompleteCallback", std::string(reply.Text()));
+            }));
+    }
+
+    void Fail(const PayAnswer& order, const std::string& message) {
+        Answer("PayCompleteCallback", fmt::format("{}[*]{}[*]Failure[*]{}", order.orderId, order.rechargeId, message));
+    }
+
     void Ask(std::string_view page, std::vector<FormField> form, const HttpCallback& onReply) {
         form.push_back({"device", DeviceId()});
         SendHttp(
@@ -108,14 +145,15 @@ private:
     }
 
     std::string m_serviceUrl;
+    std::shared_ptr<ISdkPaymentPage> m_paymentPage;
     /// The provider of the current sign-in; empty when signed out.
     std::string m_signedInWith;
 };
 
 }  // namespace
 
-std::shared_ptr<ISdk> MakeDesktopSdk(std::string serviceUrl) {
-    return std::make_shared<DesktopSdk>(std::move(serviceUrl));
+std::shared_ptr<ISdk> MakeDesktopSdk(std::string serviceUrl, std::shared_ptr<ISdkPaymentPage> paymentPage) {
+    return std::make_shared<DesktopSdk>(std::move(serviceUrl), std::move(paymentPage));
 }
 
 }  // namespace Platform

@@ -53,7 +53,22 @@ public:
     Engine::Action<const SdkMessage&> onMessage;
 };
 
+/// A payment as the payment service describes it to the player: the product and its price, in its own words.
+struct SdkPaymentOffer {
+    std::string product;
+    std::string price;
+};
+
+/// The desktop payment's own confirmation page. It shows the offer with a Pay and a Cancel button, and answers once,
+/// true for Pay.
+class ISdkPaymentPage {
+public:
+    virtual ~ISdkPaymentPage() = default;
+    virtual void Show(const SdkPaymentOffer& offer, Engine::Action<bool> answer) = 0;
+};
+
 /// Signs in, binds and pays through the web service at `serviceUrl`, where this installation stands for the user.
-std::shared_ptr<ISdk> MakeDesktopSdk(std::string serviceUrl);
+/// A payment is confirmed on `paymentPage` before the service is asked to settle it.
+std::shared_ptr<ISdk> MakeDesktopSdk(std::string serviceUrl, std::shared_ptr<ISdkPaymentPage> paymentPage);
 
 }  // namespace Platform

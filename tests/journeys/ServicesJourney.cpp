@@ -92,12 +92,31 @@ TEST_F(Journey, PlatformPayment) {
     Transcript transcript;
     int deliveries = 0;
     std::string number;
-    sandbox.Run([&](Sandbox::Game& game) { number = Sandbox::OpenOrder(game, [&](Sandbox::Game&) { ++deliveries; }); });
-    const std::string order = fmt::format(R"({{"configId":"101","tradeNo":"{}"}})", number);
+    sandbox.Run([&](Sandbox::Game& game) {
+        number = Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60", .product = "60 Gems",
+                                           .price = "$0.99"},
+                                    [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
+    });
+    const std::string order = fmt::format(R"({{"configId":"1001","tradeNo":"{}","goodsId":"gems_60"}})", number);
     SDKManager::Singleton().Pay(order);
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    EXPECT_TRUE(Shows("60 Gems"));
+    EXPECT_TRUE(Shows("$0.99"));
+    Tap("ui_sdk_payment/btnPay");
     WaitInRealTime([&] { return transcript.text.find("c_recharge_suc") != std::string::npos; });
     SDKManager::Singleton().Pay(order);
     WaitInRealTime([] { return Shows("already paid"); });
+    EXPECT_EQ(deliveries, 1);
+
+    // An order that names another product than its game server opened it for is never shown for payment.
+    std::string other;
+    sandbox.Run([&](Sandbox::Game& game) {
+        other = Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60"},
+                                   [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
+    });
+    SDKManager::Singleton().Pay(fmt::format(R"({{"configId":"1006","tradeNo":"{}","goodsId":"gems_6000"}})", other));
+    WaitInRealTime([] { return Shows("another product"); });
+    EXPECT_FALSE(IsShown("ui_sdk_payment/btnPay"));
     EXPECT_EQ(deliveries, 1);
 
     const std::pair<const char*, const char*> results[] = {

@@ -1,5 +1,9 @@
 #include "core/module/ClientSystemManager.h"
 #include "features/bag/ClientItem.h"
+#include "features/player/ClientPlayer.h"
+#include "features/vip/ClientVip.h"
+#include "features/vip/PurchaseMessages.h"
+#include "features/vip/VipMessages.h"
 #include "features/player/PlayerMessages.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -13,6 +17,48 @@ using namespace Modules::UI;
 using namespace Modules::Network;
 
 constexpr uint32_t kWelcomeBox = 2001;
+constexpr uint32_t kSixtyGems = 1001;
+constexpr int kReplyFrames = 8;
+
+uint32_t Gems() {
+    return Clients().CPlayer().RoleInfo()->GemCount;
+}
+
+TEST_F(Journey, Purchase) {
+    LogIn();
+    Client::ClientVip& vip = Clients().CVip();
+    const uint32_t gems = Gems();
+
+    // Cancelled on the payment page: the server's order is closed and nothing is credited.
+    vip.Buy(kSixtyGems);
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnCancel"); });
+    EXPECT_TRUE(Shows("60 Gems"));
+    EXPECT_TRUE(Shows("$0.99"));
+    Shot("page");
+    Tap("ui_sdk_payment/btnCancel");
+    WaitForText("Nothing was charged");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_CancelCharge>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_CancelCharge>().back().m_nChargeID, kSixtyGems);
+    EXPECT_EQ(std::tuple(Gems(), vip.HasCharged, vip.tempChargeID), std::tuple(gems, false, 0u));
+
+    // Paid: the store tells the game server, whose push credits the gems and closes the order.
+    vip.Buy(kSixtyGems);
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    Tap("ui_sdk_payment/btnPay");
+    WaitInRealTime([&] { return Gems() == gems + 120; });
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(std::tuple(vip.HasCharged, vip.tempChargeID, vip.tempOrderID), std::tuple(true, 0u, std::string()));
+    Shot("paid");
+
+    // The platform's late word of a cancel asks nothing of the server once the order is paid.
+    vip.SendCancelCharge();
+    Step(kReplyFrames);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_CancelCharge>().size(), 1u);
+
+    vip.Buy(9999);
+    WaitForText("There is no such product");
+    EXPECT_FALSE(IsShown("ui_sdk_payment"));
+}
 
 TEST_F(Journey, GiftCode) {
     LogIn();

@@ -13,6 +13,7 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/sdk/GalleryManager.h"
+#include "features/sdk/ui/UI_PaymentPage.h"
 #include "features/vip/ClientVip.h"
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
@@ -70,10 +71,14 @@ PayResult ParsePayResult(std::string_view text) {
 
 }  // namespace
 
+bool SDKManager::IsStandIn() {
+    return Platform::CurrentEnvironment().sdk == nullptr;
+}
+
 Platform::ISdk& SDKManager::Sdk() {
     if (javaObj) return *javaObj;
     javaObj = Platform::CurrentEnvironment().sdk;
-    if (!javaObj) javaObj = Platform::MakeDesktopSdk(PackageConfig::Current().sdkServer);
+    if (!javaObj) javaObj = Platform::MakeDesktopSdk(PackageConfig::Current().sdkServer, UI::MakePaymentPage());
     javaObj->onMessage = Bind(this, &SDKManager::Receive);
     return *javaObj;
 }
@@ -140,8 +145,7 @@ void SDKManager::BindAccountCallback(const std::string& text) {
 
 void SDKManager::PayCompleteCallback(const std::string& text) {
     if (text == "Cancel") {
-        // TODO(features/vip): once purchases can be started, call ClientVip::SendCancelCharge if there is a client
-        // module.
+        if (AppInterface::ClientModule) Clients().CVip().SendCancelCharge();
         return;
     }
     const PayResult result = ParsePayResult(text);

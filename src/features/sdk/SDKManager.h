@@ -19,6 +19,8 @@ public:
 
     /// The environment's SDK, or else the desktop's.
     Platform::ISdk& Sdk();
+    /// Whether the SDK is the desktop's, whose payment takes no money.
+    static bool IsStandIn();
 
     // ---- Requests.
     void Login(LoginType type) { Sdk().Login(type); }

@@ -34,6 +34,8 @@ struct GameMsg_S2C_HideVipRes;
 struct GameMsg_S2C_SyncSpecialGiftRewards;
 struct GameMsg_S2C_SyncVipData;
 struct GameMsg_S2C_UpdateCharge;
+struct GameMsg_S2C_CheckChargeRes;
+struct GameMsg_S2C_CancelChargeRes;
 }  // namespace Modules::Network
 
 namespace Modules::Client {
@@ -110,6 +112,21 @@ class ClientVip final : public IClientSystem {
     OrderedMap<uint8_t, MonthCard> MonthCardInfoDic;
     OrderedMap<uint8_t, SpecialGift> SpecialGiftInfoDic;
 
+    // ---- Purchases for real money: the game server opens an order, the platform takes the payment, and the
+    // server, told by the platform, credits the purchase with the recharge push.
+    /// Opens an order for the product `chargeID`. `deviceID` is empty when the device has none.
+    void SendCheckCharge(uint32_t chargeID, const std::string& deviceID, bool isIOS);
+    /// Hands the order to the platform's payment.
+    void SDKCharge(uint32_t chargeID, uint32_t accountId, const std::string& orderID);
+    /// Gives up the order in progress, if there is one.
+    void SendCancelCharge();
+    /// Buys a product from the device that the client runs on.
+    void Buy(uint32_t chargeID);
+
+    /// The order in progress: its product, 0 for none, and its id, empty for none.
+    uint32_t tempChargeID = 0;
+    std::string tempOrderID;
+
 private:
     void OnRoleArrived(const Event::CreateRoleResEventArgs& event);
     void OnSyncVipData(const Network::GameMsg_S2C_SyncVipData& msg);
@@ -126,6 +143,10 @@ private:
     void OnGetMonthCardRechargeRewardRes(const Network::GameMsg_S2C_GetMonthCardRechargeRewardsRes& msg);
     void OnGetSpecialGiftInfoRes(const Network::GameMsg_S2C_GetSpecialGiftInfoRes& msg);
     void OnSyncSpecialGiftRewards(const Network::GameMsg_S2C_SyncSpecialGiftRewards& msg);
+    void OnCheckChargeRes(const Network::GameMsg_S2C_CheckChargeRes& msg);
+    void OnCancelChargeRes(const Network::GameMsg_S2C_CancelChargeRes& msg);
+    /// The player is told why nothing can be paid, and the server's order is not left open.
+    void GiveUpOrder(const std::string& notice);
     /// True when it had not been bought before.
     bool NoteBought(uint32_t chargeID);
 

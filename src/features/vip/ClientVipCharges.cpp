@@ -95,6 +95,11 @@ void ClientVip::OnUpdateCharge(const GameMsg_S2C_UpdateCharge& msg) {
     PATCHABLE(ClientVip::OnUpdateCharge, msg);
     if (msg.m_nMsgCode != 0) return UIMessageMgr::ShowMessageTips(Localize(std::to_string(msg.m_nMsgCode)));
     Log::Info("OnUpdateCharge id: {} gem:{}", msg.m_nChargeID, msg.m_nGetGem);
+    // A paid order is closed, so a late "Cancel" from the platform must not reach the server.
+    if (!tempOrderID.empty() && msg.m_strOrderId == tempOrderID) {
+        tempChargeID = 0;
+        tempOrderID.clear();
+    }
     CanGetFirstChargeReward = msg.m_bCanGetFirstChargeReward;
     HasCharged = true;
     Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));

@@ -41,7 +41,7 @@ NAMED_ENUM(UIFlag, int32_t, none, common, ui_message, ui_message_loading, ui_mes
            ui_activity_celebration_exchange, ui_magazine, ui_magazine_reward, ui_activity_angel, ui_player_extend,
            ui_kinfolk, ui_invite_kinfolk_list, ui_invite_kinfolk, ui_kinfolk_request_list, ui_kinfolk_setting,
            ui_kinfolk_btn, ui_other_kinfolk, ui_relation_level_up, ui_cloth_shop, ui_push_wish, ui_wish_list,
-           ui_wish_diary, ui_fishing, ui_activity_invite_group_buy_pop);
+           ui_wish_diary, ui_fishing, ui_activity_invite_group_buy_pop, ui_sdk_payment);
 
 static_assert(static_cast<int>(UIFlag::ui_activity_invite_group_buy_pop) == 200, "new windows go at the end");
 

@@ -2,6 +2,8 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/player/ClientPlayer.h"
+#include "features/vip/PurchaseMessages.h"
+#include "features/vip/RechargeOrder.h"
 #include "features/vip/VipMessages.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
@@ -67,6 +69,36 @@ TEST(VipWire, RequestsAndTheirReplies) {
     ExpectBody(GameMsg_C2S_GetChargeInfo::Of(), "");
     ExpectBody(GameMsg_C2S_GetFirstChargeReward::Of(), "");
     ExpectBody(GameMsg_S2C_GetFirstChargeRewardRes::Of(0x04030207u), "07020304");
+}
+
+TEST(VipWire, PurchaseOrders) {
+    ExpectBody(GameMsg_C2S_CheckCharge::Of(0x04030201u, "d1", true), "01020304 0200 6431 01");
+    ExpectBody(GameMsg_S2C_CheckChargeRes::Of(0u, 1001u, 0x01020304u, "ab"), "00000000 e9030000 04030201 0200 6162");
+    ExpectBody(GameMsg_C2S_CancelCharge::Of(1001u, "ab"), "e9030000 0200 6162");
+    ExpectBody(GameMsg_S2C_CancelChargeRes::Of(52501u, 1001u), "15cd0000 e9030000");
+}
+
+TEST(RechargeOrder, KeepsItsKeysInOrderAndWritesThePriceAsAnInvariantDecimal) {
+    const RechargeOrder order{.roleId = 1001,
+                              .serverId = 3,
+                              .roleName = "Stella \"S\"",
+                              .roleLevel = "12",
+                              .vipLevel = "2",
+                              .configId = "101",
+                              .productPrice = RechargeOrder::PriceText(0.99f),
+                              .currency = "USD",
+                              .callbackUrl = "http://pay/charge",
+                              .tradeNo = "t1",
+                              .accountId = "77",
+                              .goodsId = "gems_60"};
+    EXPECT_EQ(order.toString(),
+              R"({"roleId":1001,"serverId":3,"roleName":"Stella \"S\"","roleLevel":"12","vipLevel":"2","configId":"101",)"
+              R"("productPrice":"0.99","currency":"USD","callbackUrl":"http://pay/charge","tradeNo":"t1",)"
+              R"("accountId":"77","goodsId":"gems_60"})");
+
+    const std::pair<float, const char*> prices[] = {{6, "6"}, {0.99f, "0.99"}, {49.99f, "49.99"}, {100, "100"},
+                                                    {0.1f, "0.1"}};
+    for (const auto& [price, text] : prices) EXPECT_EQ(RechargeOrder::PriceText(price), text) << text;
 }
 
 }  // namespace

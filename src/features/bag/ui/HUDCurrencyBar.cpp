@@ -38,7 +38,13 @@ void CurrencyShow::Init(uint32_t item, uint32_t itemCount) {
     itemId = item;
     icon->SetSpriteName(Utility::Text::GetCurrencyIconNameByCommonAtlas(itemId));
     count->SetText(AmountText(itemId, itemCount));
-    if (btn) btn->GetNode().SetActive(ShowAddBtn);
+    if (btn) btn->GetNode().SetActive(ShowAddBtn && CanBuy(itemId));
+}
+
+bool CurrencyShow::CanBuy(uint32_t item) {
+    PATCHABLE_STATIC(CurrencyShow::CanBuy, item);
+    const eConsumeItemType type = Config_t_consume::Instance()->GetConsumeItemType(item);
+    return type == eConsumeItemType::Gem || type == eConsumeItemType::PetCoin;
 }
 
 void CurrencyShow::Refresh() const {

@@ -22,6 +22,8 @@ struct CurrencyShow {
     void Refresh() const;
     /// Leads to more of the currency, where there is a way.
     void OnTouchCurrency() const;
+    /// Whether `OnTouchCurrency` leads anywhere for the currency `item`.
+    static bool CanBuy(uint32_t item);
     void Clear();
 
     Handle<Sprite> icon;
