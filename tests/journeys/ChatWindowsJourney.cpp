@@ -12,7 +12,12 @@
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
+#include "features/chat/ui/UI_PopFriends.h"
+#include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
+#include "engine/ui/scrolling/ScrollView.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -171,7 +176,7 @@ TEST_F(Journey, ChatWindows) {
     StepSeconds(0.5);
     // The list has faded in, and the open group's backdrop has grown to the list's full height.
     EXPECT_FLOAT_EQ(Find("ui_pop_friends/AR").GetComponent<Engine::Widget>()->Alpha(), 1);
-    EXPECT_FLOAT_EQ(Find("ui_pop_friends/thPanelMove").GetComponent<Engine::Widget>()->Height(), 450);
+    EXPECT_FLOAT_EQ(Find("ui_pop_friends/thPanelMove").GetComponent<Engine::Widget>()->Height(), 534);
     Shot("private");
 
     // The settings' shops.
@@ -188,6 +193,114 @@ TEST_F(Journey, ChatWindows) {
     Tap("ui_chat_channel/BtnClose");
     WaitForGone("ui_chat_channel");
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_pop_friends)) << "the partner list goes with the chat window";
+}
+
+/// A private line to the player, as the messaging service delivers it.
+void Whisper(const PlayerBaseInfo& sender, std::string text) {
+    auto line = Line(EChatShowTag::Private, sender, std::move(text));
+    Clients().CChat().OnChatResponseTest(line, fmt::format("1_{}", LocalRole::RoleID()));
+}
+
+/// Whether the cell's unread dot is lit, for each partner that a cell of the list shows now.
+std::map<uint32_t, bool> RowDots(Journey& player) {
+    std::map<uint32_t, bool> dots;
+    for (Node* cell : player.Find("ui_pop_friends/WrapHelper").Children()) {
+        const Handle<UI_PopFriendUnit> unit = cell->GetComponent<UI_PopFriendUnit>();
+        if (!cell->IsActiveInWorld() || !unit || !unit->Data()) continue;
+        const auto widgets = unit->RedRoot->GetComponentsInTree<Engine::Widget>();
+        dots[unit->Data()->m_nRoleID] = std::ranges::any_of(
+            widgets, [](Engine::Widget* dot) { return dot->GetNode().Name() == "icon" && dot->GetNode().IsActiveInWorld(); });
+    }
+    return dots;
+}
+
+// The partner list: its groups stand and move where the list puts them, a second header press within half a second is
+// ignored, the closed group's list gives up its scroll view, and each row's dot shows whether its partner has unread
+// lines. The input line's text slides left as it outgrows the field and back as it shrinks.
+TEST_F(Journey, ChatPartnerList) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        for (const char* name : {"Lumi", "Pax"})
+            Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, name, SexType::Girl));
+    });
+    WaitUntil([] { return Clients().CFriend().FriendList.size() == 2; });
+    const PlayerBaseInfo lumi = Clients().CFriend().FriendList.front()->GetBaseInfo();
+    Whisper(lumi, "Are you coming to the ball?");
+    std::vector<PlayerBaseInfo> strangers;
+    for (uint32_t i = 0; i < 9; ++i) {
+        strangers.push_back(Speaker(30001 + i, fmt::format("Dancer {}", i + 1), i % 2 ? SexType::Boy : SexType::Girl));
+        Whisper(strangers.back(), fmt::format("Hello from dancer {}", i + 1));
+    }
+
+    // Opened on a stranger: the strangers' group is open under its header, just below the friends' header.
+    UI_ChatChannelWnd::Create(strangers.front(), UI_ChatChannelWnd::DefaultDepth);
+    WaitFor("ui_pop_friends/WrapHelper");
+    StepSeconds(1.5);
+    UI_PopFriends& list = static_cast<UI_PopFriends&>(*UIManager::GetUIWnd(UIFlag::ui_pop_friends));
+    const auto at = [this](std::string_view path) { return Find(path).LocalPosition(); };
+    EXPECT_EQ(list.OpenGroup(), ShowTag::Stranger);
+    EXPECT_EQ(at("ui_pop_friends/viewRoot"), Vec3(40, -61, 0));
+    EXPECT_EQ(at("ui_pop_friends/tagStranger"), Vec3(88, -55, 0));
+    EXPECT_EQ(list.Rows().size(), 9u);
+    EXPECT_EQ(Text("ui_pop_friends/lblStrangerCount"), "(9)");
+    EXPECT_EQ(Text("ui_pop_friends/lblFriendCount"), "0/2") << "the friends made here are not online";
+    // The partner chosen has been read; every other stranger's row is lit.
+    std::map<uint32_t, bool> dots = RowDots(*this);
+    ASSERT_GE(dots.size(), 7u);
+    for (const auto& [roleID, lit] : dots) EXPECT_EQ(lit, roleID != strangers.front().m_nRoleID) << roleID;
+    EXPECT_TRUE(IsShown("ui_pop_friends/FriendRedRoot/icon")) << "Lumi's line is unread";
+    Shot("strangers");
+
+    // The friends' group opens above the strangers' header, which moves to the foot of the list; a second press at
+    // once is ignored.
+    Tap("ui_pop_friends/btnFriend");
+    EXPECT_EQ(list.OpenGroup(), ShowTag::Friend);
+    EXPECT_EQ(at("ui_pop_friends/viewRoot"), Vec3(40, -6, 0));
+    Tap("ui_pop_friends/btnFriend");
+    EXPECT_EQ(list.OpenGroup(), ShowTag::Friend) << "within half a second of the last press";
+    StepSeconds(0.5);
+    EXPECT_EQ(at("ui_pop_friends/tagStranger"), Vec3(88, -595, 0));
+    EXPECT_EQ(list.Rows().size(), 2u);
+    // A cell's dot follows the partner that it shows within a second.
+    StepSeconds(1.1);
+    dots = RowDots(*this);
+    EXPECT_TRUE(dots.at(lumi.m_nRoleID));
+    EXPECT_FALSE(dots.at(Clients().CFriend().FriendList.back()->RoleID()));
+    Shot("friends");
+
+    // Pressed again, the friends' group closes: the header comes back up and the list's scroll view stops.
+    const Handle<Engine::ScrollView> scroll = Find("ui_pop_friends/ScrollView").GetComponent<Engine::ScrollView>();
+    Tap("ui_pop_friends/btnFriend");
+    EXPECT_EQ(list.OpenGroup(), ShowTag::none);
+    EXPECT_TRUE(scroll->IsEnabled());
+    StepSeconds(0.3);
+    EXPECT_EQ(at("ui_pop_friends/tagStranger"), Vec3(88, -55, 0));
+    EXPECT_FALSE(scroll->IsEnabled());
+    EXPECT_FALSE(IsShown("ui_pop_friends/WrapHelper")) << "the closed group's rows show no more";
+    Shot("closed");
+
+    // The typed line slides left as it grows past the field and back as it shrinks; below the field's width it stays.
+    Label& typed = *Find("ui_chat_channel/InputLabel").GetComponent<Label>();
+    const auto slidTo = [&] { return typed.GetNode().LocalPosition().x; };
+    EXPECT_EQ(slidTo(), -113);
+    Type("ui_chat_channel/ChatInput", "Shall we practise the new routine in the square tonight?");
+    ASSERT_GE(typed.Size().x, 220);
+    EXPECT_FLOAT_EQ(slidTo(), -113 - typed.Size().x + 220);
+    Shot("typed");
+    Type("ui_chat_channel/ChatInput", "Shall we practise the new routine?");
+    if (typed.Size().x >= 220) EXPECT_FLOAT_EQ(slidTo(), -113 - typed.Size().x + 220);
+    // Erased letter by letter, the line slides back until it fits; there it stays, as long as the line is short.
+    const float wide = slidTo();
+    Type("ui_chat_channel/ChatInput", "Tonight?");
+    ASSERT_LT(typed.Size().x, 220);
+    const float shortened = slidTo();
+    EXPECT_GT(shortened, wide);
+    EXPECT_LT(shortened, -113) << "it is not put back at the start";
+    Type("ui_chat_channel/ChatInput", "Tonight? Yes");
+    ASSERT_LT(typed.Size().x, 220);
+    EXPECT_FLOAT_EQ(slidTo(), shortened);
+    TapText("World");
+    EXPECT_EQ(slidTo(), -113);
 }
 
 TEST_F(Journey, ChatStrip) {

@@ -33,13 +33,11 @@ namespace Modules::UI {
 
 namespace {
 
-/// Where the list and the strangers' header stand below the friends' header, from the list's top left corner: the
-/// open group's list follows its header, and the strangers' header follows the friends' list when that is open.
-constexpr Vec3 kFriendListAt{0, -68, 0}, kStrangerListAt{0, -124, 0};
-constexpr Vec3 kStrangerHeaderAt{0, -68, 0};
-constexpr float kListGap = 6;
-constexpr size_t kMostRowsShown = 6;
-constexpr float kHeaderSlideSeconds = 0.2f;
+/// Where the open group's list and the strangers' header stand, below the friends' header. The strangers' header
+/// stands under the friends' header, and at the foot of the list while the friends are open, where its position tween
+/// takes it.
+constexpr Vec3 kFriendListAt{40, -6, 0}, kStrangerListAt{40, -61, 0};
+constexpr Vec3 kStrangerHeaderAt{88, -55, 0}, kStrangerHeaderBelowFriendsAt{88, -595, 0};
 constexpr double kHideScrollAfter = 0.2;
 constexpr float kSpringStrength = 10;
 
@@ -155,6 +153,7 @@ void UI_PopFriends::OnHideWnd() {
     UIPanelBase::OnHideWnd();
     // Exactly the panels that this showing raised go back down.
     LowerPanels(m_raised);
+    ShowRedCount = 0;
     CurSelectRole.reset();
 }
 
@@ -296,19 +295,15 @@ void UI_PopFriends::ScrollViewLookAt(int index) {
 void UI_PopFriends::OpenPanelView() {
     PATCHABLE(UI_PopFriends::OpenPanelView);
     m_hideScroll.Stop();
+    ScrollView->GetPanel().GetNode().SetActive(true);
     ScrollView->SetEnabled(true);
     ScrollView->GetPanel().SetEnabled(true);
-    viewRoot->SetActive(true);
     const bool friendsOpen = CurSelectType == ShowTag::Friend;
     viewRoot->SetLocalPosition(friendsOpen ? kFriendListAt : kStrangerListAt);
     if (thPanelMove) thPanelMove->Replay();
-    // With the friends open, the strangers' header slides below their list.
-    const float listHeight =
-        static_cast<float>(WrapHelper->cellHeight) * static_cast<float>(std::min(UnitData.size(), kMostRowsShown));
     tagStranger->SetLocalPosition(kStrangerHeaderAt);
-    if (friendsOpen) {
-        PositionTween::Begin(*tagStranger, kHeaderSlideSeconds, kFriendListAt - Vec3(0, listHeight + kListGap, 0));
-    }
+    // With the friends open, the strangers' header moves below their list.
+    if (friendsOpen && StrangerHeaderTween()) StrangerHeaderTween()->PlayForward();
     if (trFriendArrow) friendsOpen ? trFriendArrow->PlayForward() : trFriendArrow->PlayReverse();
     if (trStrangerArrow) friendsOpen ? trStrangerArrow->PlayReverse() : trStrangerArrow->PlayForward();
 }
@@ -318,16 +313,29 @@ void UI_PopFriends::ClosePanelView() {
     const bool friendsOpen = CurSelectType == ShowTag::Friend;
     viewRoot->SetLocalPosition(friendsOpen ? kFriendListAt : kStrangerListAt);
     if (thPanelMove) thPanelMove->PlayReverse();
-    PositionTween::Begin(*tagStranger, kHeaderSlideSeconds, kStrangerHeaderAt);
-    if (friendsOpen && trFriendArrow) trFriendArrow->PlayReverse();
-    if (!friendsOpen && trStrangerArrow) trStrangerArrow->PlayReverse();
+    if (friendsOpen) {
+        tagStranger->SetLocalPosition(kStrangerHeaderBelowFriendsAt);
+        if (StrangerHeaderTween()) StrangerHeaderTween()->PlayReverse();
+        if (trFriendArrow) trFriendArrow->PlayReverse();
+    } else {
+        tagStranger->SetLocalPosition(kStrangerHeaderAt);
+        if (trStrangerArrow) trStrangerArrow->PlayReverse();
+    }
     m_hideScroll.Stop();
     m_hideScroll = CallAfter(kHideScrollAfter, Bind(this, &UI_PopFriends::HideScrollPanel));
 }
 
 void UI_PopFriends::HideScrollPanel() {
     PATCHABLE(UI_PopFriends::HideScrollPanel);
-    viewRoot->SetActive(false);
+    ScrollView->SetEnabled(false);
+    ScrollView->GetPanel().SetEnabled(false);
+    // Off as well, or its rows would be drawn by the panel around it.
+    ScrollView->GetPanel().GetNode().SetActive(false);
+}
+
+Handle<PositionTween> UI_PopFriends::StrangerHeaderTween() const {
+    PATCHABLE(UI_PopFriends::StrangerHeaderTween);
+    return tagStranger->GetComponent<PositionTween>();
 }
 
 // ---- Rows
@@ -379,10 +387,19 @@ std::vector<LittleRedPoint> UI_PopFriends::GetLittleRedPoint() {
     dots.emplace_back(*FriendRedRoot, Vec3(0), Bind(this, [] { return Clients().CChat().GetUnreadCount(true) > 0; }));
     dots.emplace_back(*StrangerRedRoot, Vec3(0),
                       Bind(this, [] { return Clients().CChat().GetUnreadCount(false) > 0; }));
-    // Each row's dot follows whatever partner its cell shows now.
-    for (const Handle<UI_PopFriendUnit>& unit : UnitList) {
-        if (!unit || !unit->RedRoot) continue;
-        dots.emplace_back(*unit->RedRoot, Vec3(0), Bind(this, [unit] { return unit && unit->CheckReadPoint(); }));
+    // Row dots, from the last cell forwards, for as long as the cells counted with unread lines do not outnumber the
+    // partners who have them. Each dot follows whatever partner its cell shows by then.
+    int cells = static_cast<int>(UnitList.size());
+    const int unread = Clients().CChat().GetAllUnreadCount(CurSelectType == ShowTag::Friend);
+    while (unread >= ShowRedCount && cells > 0) {
+        --cells;
+        const Handle<UI_PopFriendUnit> unit = UnitList[cells];
+        if (unit && unit->RedRoot) {
+            dots.emplace_back(*unit->RedRoot, Vec3(0), Bind(this, [unit] { return unit && unit->CheckReadPoint(); }));
+        }
+        const bool counted = ShowRedCount < static_cast<int>(UnitList.size()) && UnitList[ShowRedCount] &&
+                             UnitList[ShowRedCount]->CheckReadPoint();
+        if (counted) ++ShowRedCount;
     }
     return dots;
 }

@@ -108,6 +108,7 @@ private:
     void OpenPanelView();
     void ClosePanelView();
     void HideScrollPanel();
+    Handle<PositionTween> StrangerHeaderTween() const;
     void OnInitWhisperUnit(Node& cell, int cellIndex, int row, int last);
     void DoUnitSelect(int row, UI_PopFriendUnit& cell);
     void OnUnitSelected(const PlayerBaseInfo& player);
@@ -126,6 +127,8 @@ private:
     bool IsChat = false;
     int32_t Depth = 40;
     double clickTime = -1;
+    /// Counts the cells with unread lines while the row dots are published; 0 once the list has hidden.
+    int ShowRedCount = 0;
     RaisedPanels m_raised;
     RoutineHandle m_hideScroll;
 
