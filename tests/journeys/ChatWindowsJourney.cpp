@@ -236,6 +236,7 @@ TEST_F(Journey, ChatPartnerList) {
     UI_ChatChannelWnd::Create(strangers.front(), UI_ChatChannelWnd::DefaultDepth);
     WaitFor("ui_pop_friends/WrapHelper");
     StepSeconds(1.5);
+    EXPECT_FALSE(log.TakeWarning("StartRoutine")) << "the list is opened once the chat window is on";
     UI_PopFriends& list = static_cast<UI_PopFriends&>(*UIManager::GetUIWnd(UIFlag::ui_pop_friends));
     const auto at = [this](std::string_view path) { return Find(path).LocalPosition(); };
     EXPECT_EQ(list.OpenGroup(), ShowTag::Stranger);

@@ -287,7 +287,9 @@ void UI_ChatChannelWnd::RefreshChatShow() {
 
     const bool listShows = UIManager::ContainsShowing(UIFlag::ui_pop_friends);
     if (listShows && tag != EChatShowTag::Private) UIManager::HideUIWnd(UIFlag::ui_pop_friends);
-    if (!listShows && tag == EChatShowTag::Private) {
+    // While the window is still opening its node is off, and a routine cannot start there; the rebuild as it becomes
+    // visible opens the list then.
+    if (!listShows && tag == EChatShowTag::Private && GetNode().IsActiveInWorld()) {
         m_popOpener.Stop();
         m_popOpener = StartRoutine(OpenPopPlayerList());
     }
