@@ -8,6 +8,7 @@
 #include "data/tables/Config_t_item.h"
 #include "features/bag/SuitRules.h"
 #include "sandbox/bag/Bag.h"
+#include "sandbox/battlepass/BattlePass.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
 
@@ -48,6 +49,8 @@ void Grant(Game& game, Role& role, const std::vector<ItemInfo>& items) {
                 AddCurrency(game, role, *currency, item.m_nCount);
             } else if (KindOf(item.m_nItemID) == eConsumeItemType::Exp) {
                 AddExp(game, role, item.m_nCount);
+            } else if (KindOf(item.m_nItemID) == eConsumeItemType::IdolExp) {
+                AddIdolRoadExp(game, role, item.m_nCount);
             } else {
                 bag.Add(item, game.NowSeconds());
             }

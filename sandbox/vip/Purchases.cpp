@@ -6,6 +6,7 @@
 #include "data/tables/Config_t_specialgift.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/VipMessages.h"
+#include "sandbox/battlepass/BattlePass.h"
 #include "sandbox/sdk/Payments.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/player/Rewards.h"
@@ -204,6 +205,7 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
         if (gift.f_RechargeID == productId) GiveGift(game, role, gift);
     }
     if (product.f_GsType == ChargeType::LevelRoad) OpenPaidLevelRoad(role);
+    if (product.f_GsType == ChargeType::Activity) DeliverBattlePassGift(game, role, productId);
 
     const auto session = game.SessionOf(role.id);
     if (session) session->Send<GameMsg_S2C_UpdateCharge>(0, productId, bought.IsFirstRewardDue(), orderId, gems, "");

@@ -2,13 +2,18 @@
 #pragma once
 
 #include "core/event/GameEventArgs.h"
+#include "types/ActivityTypes.h"
 
 namespace Modules::Event {
 
 /// The server has named the activities that are open.
 struct AllActivityDataPushEventArgs : EventOf<AllActivityDataPushEventArgs> {};
 
-// TODO(features/activity): `ActivityInfoDic` and its lookups, which join the rows of `Config_t_activity` to the open
-// activities of `ClientActivity`, kept in the feature rather than in the table.
+/// An open activity of this type has been set up again from a new list of open activities; its windows close, since
+/// what they show may belong to the activity before.
+struct ActivityTurnRoundEventAgrs : EventOf<ActivityTurnRoundEventAgrs> {
+    Common::EActivityType ActivityType{};
+    FIELDS(ActivityType)
+};
 
 }  // namespace Modules::Event

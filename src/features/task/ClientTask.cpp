@@ -13,6 +13,7 @@
 #include "data/tables/Config_t_task_active.h"
 #include "data/tables/Config_t_task_activity.h"
 #include "engine/base/Log.h"
+#include "features/activity/ClientActivity.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerEvents.h"
@@ -155,7 +156,7 @@ void ClientTask::CheckTask(const TaskInfo& info) {
                     ShortList(*list);
                 }
             }
-            // TODO(features/activity): ask `ClientActivity::RefTaskRedPoint` to recount the activity task dots.
+            Clients().CActivity().RefTaskRedPoint();
             break;
         }
         default: Log::Warning("task {}: no task row, so it joins no list", info.m_nTaskID); break;

@@ -1,0 +1,89 @@
+/// The player's state in the timed activities. The server sends the list of open activities with a record of each at
+/// login, and replies and pushes change single fields afterwards; nothing here is decided by the client.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/module/IClientSystem.h"
+#include "engine/base/OrderedMap.h"
+#include "features/activity/ActivityInfo.h"
+#include "features/battlepass/BpSeason.h"
+#include "features/battlepass/IdolRoadRecords.h"
+#include "types/ActivityTypes.h"
+#include "types/ItemInfo.h"
+
+namespace Modules::Event {
+struct ChargeOrderResEventArgs;
+}
+
+namespace Modules::Network {
+struct GameMsg_S2C_SyncAllActivityData;
+struct GameMsg_S2C_ActivityIdolRoad_GetRewardRes;
+struct GameMsg_S2C_ActivityIdolRoad_BuyLevelRes;
+struct GameMsg_S2C_ActivityIdolRoad_UpdateLvel;
+struct GameMsg_S2C_ActivityIdolRoad_RefreshTaskRes;
+}  // namespace Modules::Network
+
+namespace Modules::Client {
+
+class ClientActivity final : public IClientSystem {
+    REFLECTED(ClientActivity, IClientSystem)
+
+    void RegisterMessage() override;
+    void RemoveMessage() override;
+
+    // ---- Open activities
+    /// False for every type before the first list of open activities.
+    bool IsTargetAcitivtyOpen(EActivityType type) const;
+    /// Activity type to the id of its open activity, in the order the types first came; none before the first list.
+    const std::optional<OrderedMap<EActivityType, uint32_t>>& CurOpenActivityTypeDic() const;
+    const std::vector<uint8_t>& ListOpenActivity() const;
+    /// Null, with a line in the log, before the first list; look a type up only once it is open.
+    const OrderedMap<EActivityType, ActivityInfo>* ActivityInfoDic() const;
+    /// The seconds left of an open activity of that type; 0 with a warning otherwise.
+    int32_t GetActivityLeftTime(EActivityType type) const;
+
+    // ---- Battle pass
+    Network::ActivityIdolRoad ActivityIdolRoadData;
+    EIdolBoxType CurBoxType() const;
+    /// The running battle pass's levels, constants and passes.
+    const BpSeason& IdolRoadSeason() const;
+    void SendActivityIdolRoadGetReward();
+    /// `levels` is how many to buy, not the level to reach.
+    void SendActivityIdolRoadBuyLevel(uint8_t levels);
+    void SendActivityIdolRoadRefreshTask(uint16_t taskId);
+    /// What a claim of everything due takes now: each normal reward above the last taken, then, with a pass, each
+    /// level's advanced rewards above the last taken. `hasLuxury` says whether advanced rewards are among them.
+    std::vector<ItemInfo> BPRewardList(bool& hasLuxury) const;
+    void RefBpRedPoint();
+    /// The battle-pass tasks whose rewards wait.
+    void RefBpTaskPoint();
+    /// The dots of the activities' tasks.
+    void RefTaskRedPoint();
+    /// The player's gems, and whether they pay for `cost`.
+    uint32_t Gem() const;
+    bool CanBuyExp(uint32_t cost) const;
+    /// What the player holds of the currency that pays task refreshes.
+    uint32_t RefTaskCostTypeMoney() const;
+
+private:
+    void PushMsgSyncAllActivityData(const Network::GameMsg_S2C_SyncAllActivityData& msg);
+    void InitOpenActivityTypeList();
+    void InitActivityConfig();
+    void RechargeOrderBack(const Event::ChargeOrderResEventArgs& event);
+
+    void OnActivityIdolRoadGetRewardRes(const Network::GameMsg_S2C_ActivityIdolRoad_GetRewardRes& msg);
+    void OnActivityIdolRoadBuyLevelRes(const Network::GameMsg_S2C_ActivityIdolRoad_BuyLevelRes& msg);
+    void OnActivityIdolRoadRefreshTaskRes(const Network::GameMsg_S2C_ActivityIdolRoad_RefreshTaskRes& msg);
+    void PushMsgIdolRoadUpdateLevelData(const Network::GameMsg_S2C_ActivityIdolRoad_UpdateLvel& msg);
+    /// The battle pass's part of a completed purchase.
+    void IdolRoadRechargeBack(uint32_t rechargeId);
+
+    std::vector<uint8_t> m_listOpenActivity;
+    std::optional<OrderedMap<EActivityType, uint32_t>> m_curOpenActivityTypeDic;
+    std::optional<OrderedMap<EActivityType, ActivityInfo>> m_activityInfoDic;
+    BpSeason m_bpSeason;
+};
+
+}  // namespace Modules::Client
