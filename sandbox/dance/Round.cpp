@@ -4,6 +4,7 @@
 
 #include "data/tables/Config_t_dance_bubble.h"
 #include "engine/base/Log.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/dance/Prizes.h"
 #include "sandbox/task/Tasks.h"
 
@@ -175,9 +176,24 @@ void Round::Advance() {
         if (dancer.isSimulated) continue;
         dancer.session->Send(AwardPrizes(m_game, dancer.session->GetRole(), result));
         CountDeed(m_game, dancer.session->GetRole(), Common::ETask_Complete_Type::ETask_Complete_Dance);
+        CountDanceAttainments(dancer.session->GetRole(), result);
     }
     Send(GameMsg_S2C_EndDancing::Of(results));
     End();
+}
+
+void Round::CountDanceAttainments(Role& role, const DancingResult& result) {
+    using enum Common::EAttainmentEvent;
+    CountAttainment(m_game, role, EAttainmentEvent_Dancers);
+    if (result.m_nPlace == 1) CountAttainment(m_game, role, EAttainmentEvent_NumberOne);
+    if (result.m_nGrade != kGradeS) return;
+    switch (m_mode) {
+        case Common::DanceModeType::Bubble: CountAttainment(m_game, role, EAttainmentEvent_BubbleGradeS); break;
+        case Common::DanceModeType::Audition: CountAttainment(m_game, role, EAttainmentEvent_AuditionGradeS); break;
+        case Common::DanceModeType::VOS: CountAttainment(m_game, role, EAttainmentEvent_SMGradeS); break;
+        case Common::DanceModeType::Track: CountAttainment(m_game, role, EAttainmentEvent_TrackGradeS); break;
+        default: break;
+    }
 }
 
 std::vector<DancingResult> Round::Results() const {

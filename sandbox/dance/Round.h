@@ -15,6 +15,8 @@ class Round final : public Object {
 public:
     /// Seconds for everybody to load, and for the rest to finish after the first. Those who take longer are kicked.
     static constexpr double kPatience = 60;
+    /// The best grade; 5 is D.
+    static constexpr uint8_t kGradeS = 1;
 
     /// Announces the round. `settings` leave nothing to chance.
     Round(Game& game, Room& room, const DanceInfo& settings);
@@ -56,6 +58,8 @@ private:
     void Advance();
     void StartDancing();
     std::vector<DancingResult> Results() const;
+    /// A finished round counts for the dancer's achievements: one more dance, a win, an S in this mode.
+    void CountDanceAttainments(Role& role, const DancingResult& result);
     void End();
 
     Game& m_game;

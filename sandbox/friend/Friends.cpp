@@ -6,6 +6,7 @@
 
 #include "features/friend/FriendMessages.h"
 #include "features/player/ClientPlayerSwitches.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/friend/Blacklist.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Profile.h"
@@ -405,6 +406,10 @@ void Befriend(Game& game, Role& a, Role& b) {
     FriendsOf(b).friends.push_back({a.id, game.NowSeconds(), 0});
     std::erase(FriendsOf(a).applicants, b.id);
     std::erase(FriendsOf(b).applicants, a.id);
+    for (Role* role : {&a, &b}) {
+        const auto count = static_cast<uint32_t>(FriendsOf(*role).friends.size());
+        ReachAttainment(game, *role, Common::EAttainmentEvent::EAttainmentEvent_Friend, count);
+    }
 }
 
 uint32_t Apply(Game& game, Role& applicant, Role& target) {

@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_sensitive.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Roommates.h"
@@ -120,6 +121,7 @@ void AddExp(Game& game, Role& role, uint32_t amount) {
     session->Send<GameMsg_S2C_RefreshLevel>(profile.level, profile.exp);
     TellRoommates(*session);
     CountLevel(game, role);
+    ReachAttainment(game, role, Common::EAttainmentEvent::EAttainmentEvent_Level, profile.level);
 }
 
 bool IsRude(std::string text) {

@@ -4,20 +4,27 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_title.h"
+#include "features/attainment/AttainmentEvents.h"
+#include "features/attainment/AttainmentMessages.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/room/RoomEvents.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
 #include "ui/reddot/ClientRedPoint.h"
+#include "ui/reddot/RedPointSystemBase.h"
 
 namespace Modules::Client {
 namespace {
 
 using namespace Network;
+using Common::EAttainmentEvent;
+using Common::EAttainmentType;
 using testing::ElementsAre;
 using Testing::ExpectBody;
+using Stats = Engine::OrderedMap<uint8_t, uint32_t>;
 
 constexpr uint32_t kSelf = 100;
 
@@ -37,7 +44,112 @@ protected:
         for (const TitleData& title : list) shown.emplace_back(title.config->f_TitleID, title.titleStatus);
         return shown;
     }
+
+    static uint32_t Dots(const std::string& key) {
+        uint32_t count = 0;
+        Object listener;
+        Clients().CRedPoint().RedPointCallBack(
+            SystemType::AttainmentSystem, key,
+            Bind(&listener, [&count](const RedPointInfo& node) { count = node.CachePointNum; }));
+        return count;
+    }
 };
+
+// The sample achievements: dancing counts targets 1, 10 and 100 for 10, 20 and 50 points; the dance category's point
+// rewards open at 20, 50 and 100 points; the growth category's at 10 and 30.
+constexpr auto kDancers = static_cast<uint8_t>(EAttainmentEvent::EAttainmentEvent_Dancers);
+constexpr auto kDance = static_cast<uint8_t>(EAttainmentType::EAttainmentType_Dance);
+constexpr auto kGrowth = static_cast<uint8_t>(EAttainmentType::EAttainmentType_RoadGrowth);
+
+TEST(AttainmentWire, Layouts) {
+    ExpectBody(GameMsg_S2C_Attainment_UpdateStatistics::Of(Stats{{6, 10}, {5, 0x01020304}}),
+               "0200 06 0a000000 05 04030201");
+    GameMsg_S2C_Attainment_SyncInfo sync;
+    sync.m_mapGotPoint[1] = 20;
+    sync.m_mapTotalPoint[1] = 30;
+    sync.m_mapAttainment[0x0104] = {true, 0x01020304};
+    sync.m_mapStatistics[6] = 1;
+    ExpectBody(sync, "0100 01 14000000  0100 01 1e000000  0100 0401 01 04030201  0100 06 01000000");
+    ExpectBody(GameMsg_C2S_Attainment_GetReward::Of(uint16_t(0x0104)), "0401");
+    ExpectBody(GameMsg_C2S_Attainment_GetPointReward::Of(uint8_t(1), 0x0201u), "01 01020000");
+    ExpectBody(GameMsg_S2C_Attainment_GetRewardRes::Of(563602u), "92990800");
+    ExpectBody(GameMsg_S2C_Attainment_GetPointRewardRes::Of(0u), "00000000");
+}
+
+TEST_F(AttainmentClient, ACountCompletesWhatItReachesAtOnceAndAddsTheirPoints) {
+    ClientAttainment& book = Clients().CAttainment();
+    Clients().CPlayer().Clock().set_SavedServerTime(5000);
+    Push<GameMsg_S2C_Attainment_UpdateStatistics>(Stats{{kDancers, 10}});
+    const AttainmentGroupPtr group = book.GetAttGroupData(kDancers);
+    ASSERT_EQ(group->DataList.size(), 3u);
+    EXPECT_EQ(group->DataList[0]->CompleteTime, 5000u);
+    EXPECT_EQ(group->DataList[1]->CompleteTime, 5000u);
+    EXPECT_FALSE(group->DataList[2]->IsCompleted());
+    EXPECT_EQ(group->GetNextData(), group->DataList[2]);
+    EXPECT_EQ(book.GetTotalPoint(kDance), 30u);
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_EventKey6"), 2u);
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_1"), 3u) << "two achievements and the reward at 20 points";
+
+    Clients().CPlayer().Clock().set_SavedServerTime(6000);
+    Push<GameMsg_S2C_Attainment_UpdateStatistics>(Stats{{kDancers, 4}, {250, 7}});
+    EXPECT_EQ(group->DataList[1]->CompleteTime, 5000u) << "a lower count undoes nothing";
+    EXPECT_EQ(book.GetTotalPoint(kDance), 30u);
+    Push<GameMsg_S2C_Attainment_UpdateStatistics>(Stats{{kDancers, 500}});
+    EXPECT_EQ(book.GetTotalPoint(kDance), 80u);
+    EXPECT_EQ(group->GetNextData(), group->DataList[2]) << "with every target reached, the last one stays next";
+}
+
+TEST_F(AttainmentClient, TheFullStateMarksRewardsUpToTheClaimedMarkAndTheSharedLeafHoldsTheLastCategory) {
+    ClientAttainment& book = Clients().CAttainment();
+    GameMsg_S2C_Attainment_SyncInfo sync;
+    sync.m_mapTotalPoint = {{kDance, 100}, {kGrowth, 30}, {99, 5}};
+    sync.m_mapGotPoint = {{kDance, 50}, {99, 5}};
+    sync.m_mapAttainment = {{4, {false, 700}}, {5, {true, 800}}, {999, {false, 1}}};
+    sync.m_mapStatistics = {{kDancers, 12}};
+    NetworkManager::Instance().FindProcesser(sync.kId)->DispatchMsg(sync);
+
+    const auto claimed = [&](uint8_t type) {
+        std::vector<bool> got;
+        for (const auto& reward : book.GetPointData(type)->PointList) got.push_back(reward->IsGotReward);
+        return got;
+    };
+    EXPECT_THAT(claimed(kDance), ElementsAre(true, true, false));
+    EXPECT_THAT(claimed(kGrowth), ElementsAre(false, false));
+    EXPECT_EQ(book.GetAttGroupData(kDancers)->GetStatisticsCount(), 12u);
+    EXPECT_TRUE(book.GetAttData(4)->AnyUnclaimed());
+    EXPECT_FALSE(book.GetAttData(5)->AnyUnclaimed());
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_1"), 2u) << "achievement 4 and the reward at 100";
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_5"), 2u);
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_Total"), 2u) << "the growth category comes last";
+}
+
+TEST_F(AttainmentClient, EachClaimReplyIsBookedToItsOwnRequestInSendingOrder) {
+    ClientAttainment& book = Clients().CAttainment();
+    GameMsg_S2C_Attainment_SyncInfo sync;
+    sync.m_mapTotalPoint = {{kDance, 60}};
+    sync.m_mapAttainment = {{1, {false, 700}}, {4, {false, 700}}};
+    NetworkManager::Instance().FindProcesser(sync.kId)->DispatchMsg(sync);
+    std::vector<uint16_t> told;
+    Object listener;
+    Events().Subscribe<Event::AttainmentGetRewardResEventArgs>(
+        Bind(&listener, [&](const Event::AttainmentGetRewardResEventArgs& event) { told.push_back(event.AttID); }));
+
+    book.SendMsgGetReward(1);
+    book.SendMsgGetReward(4);
+    Push<GameMsg_S2C_Attainment_GetRewardRes>(0u);
+    EXPECT_TRUE(book.GetAttData(1)->IsGotReward);
+    EXPECT_FALSE(book.GetAttData(4)->IsGotReward);
+    Push<GameMsg_S2C_Attainment_GetRewardRes>(563603u);
+    EXPECT_FALSE(book.GetAttData(4)->IsGotReward) << "a refusal changes nothing";
+    EXPECT_THAT(told, ElementsAre(1));
+
+    book.SendMsgGetPointReward(kDance, 20);
+    book.SendMsgGetPointReward(kDance, 50);
+    Push<GameMsg_S2C_Attainment_GetPointRewardRes>(0u);
+    const auto& rewards = book.GetPointData(kDance)->PointList;
+    EXPECT_TRUE(rewards[0]->IsGotReward);
+    EXPECT_FALSE(rewards[1]->IsGotReward);
+}
 
 TEST_F(AttainmentClient, TheListPutsTheWornTitleFirstThenTheOwnedThenTheRestEachBySortWeight) {
     Testing::GivenTable<Common::Config_t_title>(
