@@ -342,7 +342,7 @@ TEST_F(Journey, MainScreenSmallPanels) {
 
     const Handle<HUDSurveyPanel> strip = Find("LeftRoot").GetComponentInTree<HUDSurveyPanel>();
     strip->GetNode().SetActive(true);
-    auto& offered = Clients().CFuncTip().Show;
+    auto& offered = Clients().CFuncTip().Show();
     for (const uint32_t id : {1, 2, 3}) offered[id].f_EndTime = 60;
     strip->Init();
     EXPECT_EQ(Find("SurveyPanel/BG").GetComponent<Sprite>()->Width(), 250);

@@ -16,4 +16,16 @@ struct ActivityTurnRoundEventAgrs : EventOf<ActivityTurnRoundEventAgrs> {
     FIELDS(ActivityType)
 };
 
+/// The login gift was taken.
+struct GetLoginGiftRewardResEventArgs : EventOf<GetLoginGiftRewardResEventArgs> {};
+
+/// The seven-day event's reward of that login day was taken.
+struct GetSevenDaysLoginRewardResEventArgs : EventOf<GetSevenDaysLoginRewardResEventArgs> {
+    uint8_t RewardID = 0;
+    FIELDS(RewardID)
+};
+
+/// The questionnaires on offer may have changed; queued, so it comes in the next frame.
+struct OnNewSurveyAddedEventArgs : EventOf<OnNewSurveyAddedEventArgs> {};
+
 }  // namespace Modules::Event

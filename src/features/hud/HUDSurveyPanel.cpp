@@ -22,7 +22,7 @@ void HUDSurveyPanel::Init() {
     PATCHABLE(HUDSurveyPanel::Init);
     if (!Grid) return;
     Data.clear();
-    for (const auto& [id, row] : Clients().CFuncTip().Show) Data.push_back(row);
+    for (const auto& [id, row] : Clients().CFuncTip().Show()) Data.push_back(row);
 
     for (const Handle<Node>& unit : UnitList) unit->SetActive(false);
     for (size_t i = 0; i < Data.size(); ++i) {

@@ -20,7 +20,6 @@
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/TaskMessages.h"
-#include "features/task/ui/UI_LevelUp.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/TaskBlock.h"
 #include "types/RedPointType.h"
@@ -79,10 +78,6 @@ void ClientTask::Init() {
     PATCHABLE(ClientTask::Init);
     Clients().CRedPoint().RedPointCallBack(SystemType::TaskSystem, RedPointType::TaskSystem,
                                            Bind(this, &ClientTask::OnTaskRedPointNum));
-    Events().Subscribe<Event::RefreshLevelEventArgs>(Bind(this, [] {
-        const ClientPlayer& player = Clients().CPlayer();
-        UI::UI_LevelUp::NoteLevelGained(player.OriginLevel, player.NowLevel);
-    }));
 }
 
 void ClientTask::RegisterMessage() {

@@ -3,53 +3,16 @@
 #include "core/audio/AudioManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/TimerManager.h"
-#include "dance/IDanceModule.h"
-#include "engine/base/Service.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "scene/SceneStepHook.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 namespace {
 
-/// The rise not shown yet, as the first and the last level; 0 for none.
-struct LevelRise {
-    std::pair<uint32_t, uint32_t> levels;
-};
-
-std::pair<uint32_t, uint32_t>& Pending() {
-    return Engine::Service<LevelRise>().levels;
-}
-
 constexpr float kShownSeconds = 3.0f;
 constexpr std::string_view kEffectFolder = "Icon_UI/";
-
-}  // namespace
-
-void UI_LevelUp::ShowLevelsGained() {
-    PATCHABLE_STATIC(UI_LevelUp::ShowLevelsGained);
-    // A round shows its own result first; the levels wait for the room.
-    if (!AppInterface::DanceModule || Dances().Dance()) return;
-    auto& [from, to] = Pending();
-    if (from != 0 && to > from) Create(from, to);
-    from = to = 0;
-}
-
-void UI_LevelUp::NoteLevelGained(uint32_t from, uint32_t to) {
-    PATCHABLE_STATIC(UI_LevelUp::NoteLevelGained, from, to);
-    auto& [first, last] = Pending();
-    if (to <= from) return;
-    if (first == 0) first = from;
-    last = std::max(last, to);
-    ShowLevelsGained();
-}
-
-namespace {
-
-const SceneStepHook kInCapital = SceneStepHook::On(SceneStep::CapitalReady, UI_LevelUp::ShowLevelsGained);
-const SceneStepHook kInWaitingRoom = SceneStepHook::On(SceneStep::WaitingRoomReady, UI_LevelUp::ShowLevelsGained);
 
 }  // namespace
 

@@ -24,11 +24,8 @@ struct LevelUpData {
 class UI_LevelUp final : public OpenedWith<LevelUpData> {
     REFLECTED(UI_LevelUp, OpenedWith<LevelUpData>)
 
+    /// The function tips open it once no dance runs, and show what the level unlocked after it has closed.
     static void Create(uint32_t oldLevel, uint32_t newLevel);
-    /// The levels gained since the last showing, as one rise; nothing during a round.
-    static void ShowLevelsGained();
-    /// Keeps a rise to show when nothing else asks for attention, and shows it now if nothing does.
-    static void NoteLevelGained(uint32_t from, uint32_t to);
 
     void OnShow(const LevelUpData* data) override;
     void OnReadShow() override;
