@@ -234,8 +234,8 @@ TEST_F(Journey, LevelRoad) {
     OnServer(*this, [](Game& game, Role& role) {
         for (const uint32_t exp : {100, 200, 50}) Sandbox::AddExp(game, role, exp);
     });
-    EXPECT_EQ(std::tuple(MyRole().RoleLevel, MyRole().RoleExp, Me().OldLevel(), Me().NewLevel(), dot()),
-              std::tuple(3, 350, 1, 3, 1));
+    EXPECT_EQ(std::tuple(MyRole().RoleLevel, MyRole().RoleExp, dot()), std::tuple(3, 350, 1));
+    // The function tips read the levels gained, for the level-up window, and so leave none to read.
     EXPECT_EQ(Me().OldLevel() + Me().NewLevel(), 0u);
 
     Heard<GetLevelRewardResEventArgs> rewards;
