@@ -1,4 +1,5 @@
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/vip/ClientVip.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace Modules;
 using namespace Modules::UI;
 using namespace Modules::Network;
+using namespace Common;
 
 constexpr uint32_t kWelcomeBox = 2001;
 constexpr uint32_t kSixtyGems = 1001;
@@ -58,6 +60,76 @@ TEST_F(Journey, Purchase) {
     vip.Buy(9999);
     WaitForText("There is no such product");
     EXPECT_FALSE(IsShown("ui_sdk_payment"));
+}
+
+/// Pays on the payment page that a buy button has opened.
+void PayOnThePage(Player& player) {
+    player.WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    player.Tap("ui_sdk_payment/btnPay");
+}
+
+TEST_F(Journey, Recharge) {
+    LogIn();
+    Client::ClientVip& vip = Clients().CVip();
+    const uint32_t gems = Gems();
+
+    Tap("31_hud_charge");
+    WaitFor("ui_vip/chargePage/1001/mChargeBtn");
+    EXPECT_TRUE(IsShown("ui_vip/chargePage/1001/mFirstChargeGroup"));
+    Shot("tiers");
+
+    // A payment cancelled on the page changes nothing.
+    Tap("ui_vip/chargePage/1002/mChargeBtn");
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnCancel"); });
+    Tap("ui_sdk_payment/btnCancel");
+    WaitForText("Nothing was charged");
+    EXPECT_EQ(std::tuple(Gems(), vip.HasCharged, vip.VipLevel), std::tuple(gems, false, 0));
+    StepSeconds(4);
+
+    // The first purchase of a tier brings its bonus, raises the VIP level and opens the first recharge's gift.
+    Tap("ui_vip/chargePage/1001/mChargeBtn");
+    PayOnThePage(*this);
+    WaitInRealTime([&] { return Gems() == gems + 120; });
+    Tap("ui_item_reward/btnOk");
+    WaitUntil([&] { return vip.VipLevel == 1; });
+    EXPECT_FALSE(IsShown("ui_vip/chargePage/1001/mFirstChargeGroup")) << "the tier's cell is redrawn as bought";
+    Shot("bought");
+
+    Tap("ui_vip/mTagManager/1");
+    WaitFor("ui_vip/vipPage/ReciveBtn");
+    WaitForText("VIP 1 Privileges");
+    EXPECT_TRUE(Shows("Mint name colour"));
+    Tap("ui_vip/vipPage/ReciveBtn");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    EXPECT_EQ(vip.LevelRewardListType(1), GetRewardState::HasGot);
+    Shot("privileges");
+
+    // A month card bought gives its purchase reward, then its first daily reward.
+    Tap("ui_vip/mTagManager/2");
+    WaitFor("ui_vip/monthCard1/MonthCardBtn");
+    Tap("ui_vip/monthCard1/MonthCardBtn");
+    PayOnThePage(*this);
+    WaitInRealTime([&] { return vip.MonthCardInfoDic.contains(1); });
+    WaitForText("days left");
+    while (IsShown("ui_item_reward/btnOk")) Tap("ui_item_reward/btnOk");
+    Tap("ui_vip/monthCard1/MonthCardBtn");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    WaitForText("Already claimed");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_CancelCharge>().size(), 1u) << "only the payment cancelled on its page";
+    Shot("month_card");
+    Tap("ui_vip/btnClose");
+
+    // The first recharge's gift, taken once.
+    Tap("30_hud_first_recharge");
+    WaitForText(Localize("领取奖励"));
+    Tap("ui_first_recharge/ConfirmBtn");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    WaitForText(Localize("已获得"));
+    EXPECT_EQ(vip.CurType(), FirstRechargeType::Close);
+    Shot("first_recharge");
 }
 
 TEST_F(Journey, GiftCode) {

@@ -32,14 +32,6 @@ constexpr uint32_t kSecondsPerWeek = 604800;
 
 CLIENT_SYSTEM(ClientVip, CVip, 20);
 
-namespace {
-
-const HUDEntry kFirstRecharge =
-    HUDEntry::Of(HUDIconEnum::hud_first_recharge,
-                 {.isActivityOpen = [] { return Clients().CVip().CurType() != FirstRechargeType::Close; }});
-
-}  // namespace
-
 void ClientVip::Init() {
     PATCHABLE(ClientVip::Init);
     const auto keepCount = [this](const RedPointInfo& root) { VIPAllRewardCount = root.CachePointNum; };

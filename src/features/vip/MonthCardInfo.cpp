@@ -8,15 +8,11 @@
 #include "features/vip/ClientVip.h"
 
 namespace Common {
-namespace {
-
-int DaysFromToday(uint32_t serverSeconds) {
+int MonthCardInfo::DaysFromToday(uint32_t serverSeconds) {
     using namespace Utility::ConvertTime;
     return DiffDays(Modules::Clients().CPlayer().Clock().CurDtServerTime().Date(),
                     ConvertIntDateTime(serverSeconds).Date());
 }
-
-}  // namespace
 
 Engine::OrderedMap<uint32_t, MonthCardInfo> MonthCardInfo::OfEveryCard() {
     Engine::OrderedMap<uint32_t, MonthCardInfo> cards;

@@ -28,6 +28,9 @@ struct MonthCardInfo {
     /// Whether any card has a daily reward waiting, as the main screen's red dot shows.
     static bool AnyHasReward();
 
+    /// Whole days from today's date to the date of a server time; negative for an earlier date.
+    static int DaysFromToday(uint32_t serverSeconds);
+
     /// None when the player has never bought the card. Not to be kept.
     Found<const MonthCard> MonthCardData() const;
     /// A card with less than a whole day left counts as expired.

@@ -64,6 +64,12 @@ struct ChargeOrderResEventArgs : EventOf<ChargeOrderResEventArgs> {
     FIELDS(OrderRes)
 };
 
+/// Asks the VIP window to show the page of `Tag`, an `EvipPanleTag`.
+struct InnerToChargeEventArgs : EventOf<InnerToChargeEventArgs> {
+    int32_t Tag = 0;
+    FIELDS(Tag)
+};
+
 /// The player has agreed to go to the recharge page.
 struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
 

@@ -15,6 +15,11 @@ NAMED_ENUM(GetRewardState, int32_t, HasGot, NoEnoughLevel, NoGet);
 NAMED_ENUM(MonthCardState, int32_t, None, OutTime, OnTime);
 NAMED_ENUM(ENameColorStatus, uint8_t, None, Equiped, UnEquiped, NotGod, Max);
 
+/// Names the VIP window's pages.
+struct ClientVipData {
+    enum class EvipPanleTag : int32_t { eVip = 1, eMonthCard, eLimitGift, eCharge, eCumulativeRecharge };
+};
+
 struct NameColorData {
     Found<const Item_t_name_color> config;
     ENameColorStatus nameColorStatus = ENameColorStatus::None;
