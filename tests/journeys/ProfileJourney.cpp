@@ -840,8 +840,8 @@ TEST_F(Journey, ProfileLooks) {
     LogIn([](Game& game, Role& role) { Sandbox::Grant(game, role, {{kWave, 1}}); });
     AppInterface::UIModule->ShowPlayerInfoUI(0, true);
     WaitFor("ui_player_info/viewHome");
-    // The VIP window is not in the game, so nothing offers a way to it.
-    EXPECT_FALSE(IsShown("ui_player_info/vipBtn"));
+    // The way to the VIP window.
+    EXPECT_TRUE(IsShown("ui_player_info/vipBtn"));
     TapText("Looks", "ui_player_info");
     WaitForText("Starry Night");
     // Each row of the list shows its own three looks, so every look is there once.
