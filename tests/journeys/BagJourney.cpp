@@ -394,7 +394,7 @@ TEST_F(Journey, RewardPreview) {
     auto& club = Clients().CDanceClub();
     EXPECT_EQ(club.GetLuckDrawUnlockById(kLevelTwo), 2);
     EXPECT_EQ(club.GetLuckDrawUnlockById(kGown), 3);  // in no level's draw: the last level
-    club.DanceClubInfo.emplace();
+    club.DanceClubInfo = std::make_shared<DanceTroupeInfo>();
     club.DanceClubInfo->m_nGroupPetLv = 2;
     UI_RewardPreviewWnd::CreateWnd({eRewardPreviewType::DanceClub, {{kLevelOne, 1}, {kLevelTwo, 1}, {kLevelThree, 1}}});
     WaitFor("ui_reward_preview/item2/labName");

@@ -1,23 +1,26 @@
 #include "features/club/ClientDanceClub.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
-#include "core/utility/ConvertExcel.h"
-#include "data/LocalSex.h"
 #include "data/tables/Config_t_dance_troupe_level.h"
-#include "data/tables/Config_t_dance_troupe_pet.h"
-#include "data/tables/Config_t_drop.h"
+#include "data/tables/Config_t_vip.h"
 #include "engine/text/Localization.h"
 #include "features/hud/HUDFunctions.h"
-#include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
+#include "features/reddot/MoreButtonRedPoint.h"
+#include "features/task/ClientTask.h"
+#include "features/vip/ClientVip.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/DanceClubBlock.h"
 #include "scene/RoomPlayerInfo.h"
+#include "types/RedPointType.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 
@@ -26,81 +29,110 @@ using UI::UIMessageMgr;
 
 namespace {
 
-constexpr uint32_t kLeaderPost = 1;
+/// A member may sail the yacht a day after joining.
+constexpr int64_t kYachtMembershipSeconds = 86400;
+
+uint32_t LocalRoleId() {
+    const auto role = Clients().CPlayer().RoleInfo();
+    return role ? role->RoleID : 0;
+}
 
 }  // namespace
 
 CLIENT_SYSTEM(ClientDanceClub, CDanceClub, 22);
 
-// TODO(features/club): SceneDanceClub, the club's base, registered with SceneClass::Of for SceneType::DanceClub.
-// TODO(features/club): hud_menu_dance_club opens the club's base or the list of clubs; hud_menu_dccd shows and counts
-// down during the yacht's refresh windows, and leads a member into the club's room.
+// TODO(features/club/scene): SceneDanceClub, the club's base, registered with SceneClass::Of for SceneType::DanceClub.
+// TODO(features/club/ui): hud_menu_dance_club opens the club's base or the list of clubs; hud_menu_dccd shows and
+// counts down during the yacht's refresh windows, and leads a member into the club's room.
 
 namespace {
 
-// TODO(features/club): its `open` invites the target, unless the club is full.
-const HUDEntry kInvite = HUDEntry::Of(
-    HUDIconEnum::interactive_dance_club, {.isOffered = [](const HUDMenuTarget& target) {
-        return !target.isSelf && target.player.m_strDanceClubName.empty() && Clients().CDanceClub().IsJoinDanceClub();
-    }});
+void InviteFor(uint32_t roleId) {
+    ClientDanceClub& club = Clients().CDanceClub();
+    if (club.IsFullMember())
+        return UIMessageMgr::ShowMessageTips(Localize("您所在的舞团人数已满，无法再邀请玩家进入!"));
+    club.SendInviteJoin(roleId);
+}
+
+const HUDEntry kInvite = HUDEntry::Of(HUDIconEnum::interactive_dance_club,
+                                      {.open = ForMenuTarget<InviteFor>, .isOffered = [](const HUDMenuTarget& target) {
+                                           return !target.isSelf && target.player.m_strDanceClubName.empty() &&
+                                                  Clients().CDanceClub().IsJoinDanceClub();
+                                       }});
 
 }  // namespace
 
 void ClientDanceClub::RegisterMessage() {
     PATCHABLE(ClientDanceClub::RegisterMessage);
+    // TODO(features/yacht): the yacht's InitData comes first, and its and the fishing's four pushes follow the club's.
     Net().RegPushMsgDanceTroupeSyncInfo(Bind(this, &ClientDanceClub::OnSyncDanceTroupeInfo));
+    Net().RegPushMsgDanceTroupeSyncRoleOperation(Bind(this, &ClientDanceClub::OnSyncDanceTroupeRoleOperation));
+    Net().RegPushMsgNotifyApply(Bind(this, &ClientDanceClub::OnNotifyApplyRes));
+    Net().RegPushMsgNotifyCancelApply(Bind(this, &ClientDanceClub::OnNotifyCancelApplyRes));
     Net().RegPushMsgNotifyMemberIn(Bind(this, &ClientDanceClub::OnNotifyMemberIn));
     Net().RegPushMsgNotifyMemberOut(Bind(this, &ClientDanceClub::OnNotifyMemberOut));
+    Net().RegPushMsgUpdateMemberInfo(Bind(this, &ClientDanceClub::OnUpdateMemberInfo));
+    Net().RegPushMsgNotifyResetContribute(Bind(this, &ClientDanceClub::OnNotifyResetContribute));
+    Net().RegPushMsgNotifyRename(Bind(this, &ClientDanceClub::OnNotifyRename));
+    Net().RegPushMsgNotifyUpdateAnnouncement(Bind(this, &ClientDanceClub::OnNotifyUpdateAnnouncement));
+    Net().RegPushMsgNotifyUpdatePost(Bind(this, &ClientDanceClub::OnNotifyUpdatePost));
+    Net().RegPushMsgNotifyDeletePost(Bind(this, &ClientDanceClub::OnNotifyDeletePost));
+    Net().RegPushMsgNotifyAssignPost(Bind(this, &ClientDanceClub::OnNotifyAssignPost));
+    Net().RegPushMsgNotifyChangeLeader(Bind(this, &ClientDanceClub::OnNotifyChangeLeader));
     Net().RegPushMsgNotifyDismiss(Bind(this, &ClientDanceClub::OnNotifyDismiss));
+    Net().RegPushMsgNotifyApplyInvalid(Bind(this, &ClientDanceClub::OnNotifyApplyInvalid));
+    Net().RegPushMsgNotifyUpdateFacility(Bind(this, &ClientDanceClub::OnNotifyUpdateFacility));
+    Net().RegPushMsgNotifyInviteJoin(Bind(this, &ClientDanceClub::OnNotifyInviteJoin));
 }
+
+void ClientDanceClub::Clear() {
+    PATCHABLE(ClientDanceClub::Clear);
+    getRecordTime.reset();
+}
+
+void ClientDanceClub::ForgetClub() {
+    PATCHABLE(ClientDanceClub::ForgetClub);
+    // The next club must not show the last one's applications, record, vote or posts. The daily counters, the check-in
+    // and the club list are the player's own and stay.
+    DanceClubInfo = nullptr;
+    danceClubApplyInfoList.clear();
+    currRecordList.clear();
+    getRecordTime.reset();
+    currVoteDic.clear();
+    currVoteList.clear();
+    currVoteRoleId = 0;
+    AllDanceClubPost.clear();
+    CurrSelectDancePostInfo = nullptr;
+}
+
+// ---- The player's club
 
 bool ClientDanceClub::IsJoinDanceClub() const {
     PATCHABLE(ClientDanceClub::IsJoinDanceClub);
-    return DanceClubInfo.has_value();
+    return DanceClubInfo != nullptr;
 }
 
-uint16_t ClientDanceClub::PetLevel() const {
-    PATCHABLE(ClientDanceClub::PetLevel);
-    return DanceClubInfo ? DanceClubInfo->m_nGroupPetLv : 0;
-}
-
-std::vector<ItemInfo> ClientDanceClub::GetRewardListByPetLevel(uint32_t level) const {
-    PATCHABLE(ClientDanceClub::GetRewardListByPetLevel, level);
-    std::vector<ItemInfo> rewards;
-    const auto pet = Config_t_dance_troupe_pet::Instance()->GetConfig(static_cast<uint16_t>(level));
-    if (!pet) return rewards;
-    const std::vector<int32_t> drops =
-        Utility::ConvertExcel::ParseIntArray(ForLocalSex(pet->f_DivinationDropM, pet->f_DivinationDropF));
-    for (auto drop = drops.rbegin(); drop != drops.rend(); ++drop) {
-        const auto row = Config_t_drop::Instance()->GetConfig(static_cast<uint32_t>(*drop));
-        if (row) rewards.insert(rewards.end(), row->m_DropData.begin(), row->m_DropData.end());
-    }
-    return rewards;
-}
-
-uint16_t ClientDanceClub::GetLuckDrawUnlockById(uint32_t itemId) const {
-    PATCHABLE(ClientDanceClub::GetLuckDrawUnlockById, itemId);
-    const auto levels = static_cast<uint16_t>(Config_t_dance_troupe_pet::Instance()->Array().size());
-    for (uint16_t level = 1; level <= levels; ++level) {
-        const std::vector<ItemInfo> rewards = GetRewardListByPetLevel(level);
-        if (std::ranges::any_of(rewards, [itemId](const ItemInfo& reward) { return reward.m_nItemID == itemId; }))
-            return level;
-    }
-    return levels;
-}
-
-uint32_t ClientDanceClub::CurrMemberCount() const {
+int32_t ClientDanceClub::CurrMemberCount() const {
     PATCHABLE(ClientDanceClub::CurrMemberCount);
-    return DanceClubInfo ? uint32_t(DanceClubInfo->m_listMember.size()) : 0;
+    return DanceClubInfo ? int32_t(DanceClubInfo->m_listMember.size()) : 0;
 }
 
-std::optional<DanceTroupeMember> ClientDanceClub::LeaderInfo() const {
-    PATCHABLE(ClientDanceClub::LeaderInfo);
-    if (!DanceClubInfo) return std::nullopt;
-    const auto& members = DanceClubInfo->m_listMember;
-    const auto leader = std::ranges::find(members, kLeaderPost, &DanceTroupeMember::m_nPostID);
-    if (leader == members.end()) return std::nullopt;
-    return *leader;
+DanceTroupeMemberPtr ClientDanceClub::SelfMemberInfo() const {
+    PATCHABLE(ClientDanceClub::SelfMemberInfo);
+    if (!DanceClubInfo) return nullptr;
+    return DanceClubInfo->GetMember(LocalRoleId());
+}
+
+uint32_t ClientDanceClub::SelfJoinTime() const {
+    PATCHABLE(ClientDanceClub::SelfJoinTime);
+    const DanceTroupeMemberPtr self = SelfMemberInfo();
+    return self ? self->m_nInTime : 0;
+}
+
+bool ClientDanceClub::IsFullMember() const {
+    PATCHABLE(ClientDanceClub::IsFullMember);
+    if (!DanceClubInfo) return true;
+    return uint32_t(CurrMemberCount()) >= GetMemberLimitByLevel(DanceClubInfo->m_nLevel);
 }
 
 uint32_t ClientDanceClub::GetMemberLimitByLevel(uint32_t level) const {
@@ -109,78 +141,192 @@ uint32_t ClientDanceClub::GetMemberLimitByLevel(uint32_t level) const {
     return row ? row->f_UpperLimit : 0;
 }
 
-std::optional<DanceTroupeMember> ClientDanceClub::GetMemberById(uint32_t roleId) const {
-    PATCHABLE(ClientDanceClub::GetMemberById, roleId);
-    if (!DanceClubInfo || roleId == 0) return std::nullopt;
-    const auto& members = DanceClubInfo->m_listMember;
-    const auto member = std::ranges::find(members, roleId, &DanceTroupeMember::m_nRoleID);
-    if (member == members.end()) return std::nullopt;
-    return *member;
+uint16_t ClientDanceClub::PostMemberUpperLimit() const {
+    PATCHABLE(ClientDanceClub::PostMemberUpperLimit);
+    if (!DanceClubInfo) return 0;
+    return static_cast<uint16_t>(GetMemberLimitByLevel(DanceClubInfo->m_nLevel));
 }
 
-std::optional<DanceTroupePost> ClientDanceClub::GetPostInfoById(uint32_t postId) const {
-    PATCHABLE(ClientDanceClub::GetPostInfoById, postId);
-    if (!DanceClubInfo) return std::nullopt;
-    const auto& posts = DanceClubInfo->m_listPost;
-    const auto post = std::ranges::find(posts, postId, &DanceTroupePost::m_nID);
-    if (post == posts.end()) return std::nullopt;
-    return *post;
+DanceTroupeMemberPtr ClientDanceClub::LeaderInfo() const {
+    PATCHABLE(ClientDanceClub::LeaderInfo);
+    return DanceClubInfo ? DanceClubInfo->GetLeaderInfo() : nullptr;
 }
 
-void ClientDanceClub::OnSyncDanceTroupeInfo(const GameMsg_S2C_DanceTroupe_SyncInfo& msg) {
-    PATCHABLE(ClientDanceClub::OnSyncDanceTroupeInfo, msg);
-    const bool wasInClub = DanceClubInfo.has_value();
-    DanceClubInfo = msg.m_info;
-    if (wasInClub) return;
-    Clients().CLClub().AddDanceTroupeAssistDicary();
-    Events().FireNow(this, Event::OnJoinDanceTroupeSuccessEventArgs::Create());
-    // TODO(features/club): a leader who may reply to applications asks for them (SendGetApplyList), and the sign-in
-    // red dot is set (SetSiginRedPoint).
+bool ClientDanceClub::CheckIsLeader(uint32_t roleId) const {
+    PATCHABLE(ClientDanceClub::CheckIsLeader, roleId);
+    const DanceTroupeMemberPtr leader = LeaderInfo();
+    return leader && leader->m_nRoleID == roleId;
 }
 
-void ClientDanceClub::OnNotifyMemberIn(const GameMsg_S2C_DanceTroupe_NotifyMemberIn& msg) {
-    PATCHABLE(ClientDanceClub::OnNotifyMemberIn, msg);
-    if (!DanceClubInfo) return;
-    if (!GetMemberById(msg.m_member.m_nRoleID)) DanceClubInfo->m_listMember.push_back(msg.m_member);
-    Events().FireNow(this, Event::PushMsgDanceClubBaseInfoEventArgs::Create());
+bool ClientDanceClub::IsLeader() const {
+    PATCHABLE(ClientDanceClub::IsLeader);
+    return CheckIsLeader(LocalRoleId());
 }
 
-void ClientDanceClub::OnNotifyMemberOut(const GameMsg_S2C_DanceTroupe_NotifyMemberOut& msg) {
-    PATCHABLE(ClientDanceClub::OnNotifyMemberOut, msg);
-    if (!DanceClubInfo) return;
-    if (Clients().CPlayer().IsSelf(msg.m_nRoleID)) {
-        Clients().CLClub().RemoveAllDanceClubAssistDiary();
-        DanceClubInfo.reset();
-        Events().FireNow(this, Event::NotifyDismissEventArgs::Create());
-        // TODO(features/club): the club's red dots are counted again (RefAllDanceClubRp).
-        return;
+bool ClientDanceClub::CanPlayYacht() const {
+    PATCHABLE(ClientDanceClub::CanPlayYacht);
+    const DanceTroupeMemberPtr self = SelfMemberInfo();
+    if (!self) return false;
+    // Signed and wide, so that a join time after the server's clock counts as not long enough.
+    return int64_t(LocalRole::ServerTime()) - int64_t(self->m_nInTime) >= kYachtMembershipSeconds;
+}
+
+// ---- The base, the pet and the player's daily operations
+
+uint16_t ClientDanceClub::PetLevel() const {
+    PATCHABLE(ClientDanceClub::PetLevel);
+    return DanceClubInfo ? DanceClubInfo->m_nGroupPetLv : 0;
+}
+
+uint32_t ClientDanceClub::BuildValueOfLevel(uint32_t level) const {
+    PATCHABLE(ClientDanceClub::BuildValueOfLevel, level);
+    // The table holds every level from 1; a level it lacks counts as needing nothing, and is logged by the lookup.
+    const auto row = Config_t_dance_troupe_level::Instance()->GetConfig(level);
+    return row ? row->f_BuildValue : 0;
+}
+
+uint32_t ClientDanceClub::CurrLevelBuildVal() const {
+    PATCHABLE(ClientDanceClub::CurrLevelBuildVal);
+    if (!DanceClubInfo) return 0;
+    return DanceClubInfo->m_nVillaExp - BuildValueOfLevel(DanceClubInfo->m_nLevel);
+}
+
+uint32_t ClientDanceClub::CurrUpLevelNeedBuildVal() const {
+    PATCHABLE(ClientDanceClub::CurrUpLevelNeedBuildVal);
+    return DanceClubInfo ? GetUpLevelNextBuildValByLevel(DanceClubInfo->m_nLevel) : 0;
+}
+
+uint32_t ClientDanceClub::GetUpLevelNextBuildValByLevel(uint32_t level) const {
+    PATCHABLE(ClientDanceClub::GetUpLevelNextBuildValByLevel, level);
+    const auto levels = uint32_t(Config_t_dance_troupe_level::Instance()->Array().size());
+    const uint32_t from = std::max(level, 1u);
+    const uint32_t to = std::min(from + 1, levels);
+    if (to <= from) return 0;
+    return BuildValueOfLevel(to) - BuildValueOfLevel(from);
+}
+
+int32_t ClientDanceClub::GetMaxCountByBuildType(eBaseBuildType type) {
+    PATCHABLE_STATIC(ClientDanceClub::GetMaxCountByBuildType, type);
+    const auto vip = Clients().CVip().Config();
+    if (!vip) return 0;
+    switch (type) {
+        case eBaseBuildType::BaseBuild: return vip->f_BuildingNumOfDanceVilla;
+        case eBaseBuildType::PetBuild: return vip->f_FosterNumOfDancePet;
+        // TODO(features/yacht): the tool chests a day that the VIP row allows.
+        case eBaseBuildType::ToolChest: return 0;
     }
-    Clients().CLClub().RemoveAssistDiary(msg.m_nRoleID);
-    std::erase_if(DanceClubInfo->m_listMember,
-                  [&](const DanceTroupeMember& member) { return member.m_nRoleID == msg.m_nRoleID; });
-    Events().FireNow(this, Event::PushMsgDanceClubBaseInfoEventArgs::Create());
+    return 0;
 }
 
-void ClientDanceClub::OnNotifyDismiss(const GameMsg_S2C_DanceTroupe_NotifyDismiss& msg) {
-    PATCHABLE(ClientDanceClub::OnNotifyDismiss, msg);
-    // A dismissal leaves the wish diary as it was.
-    DanceClubInfo.reset();
-    // TODO(features/club): the applications', sign-in and club tasks' red dots before the event, and
-    // RefAllDanceClubRp after it.
-    Events().FireNow(this, Event::NotifyDismissEventArgs::Create());
+int32_t ClientDanceClub::BaseMaxCount() const {
+    PATCHABLE(ClientDanceClub::BaseMaxCount);
+    return GetMaxCountByBuildType(eBaseBuildType::BaseBuild);
 }
 
-void ClientDanceClub::SendSearchDanceTroupe(uint32_t danceTroupeId, Event::SearchClubType type) {
-    PATCHABLE(ClientDanceClub::SendSearchDanceTroupe, danceTroupeId, type);
-    currSearchClubType = type;
-    Net().SendMsgSearchDanceTroupe(danceTroupeId, Bind(this, &ClientDanceClub::OnSearchDanceTroupeRes));
+int32_t ClientDanceClub::PetMaxCount() const {
+    PATCHABLE(ClientDanceClub::PetMaxCount);
+    return GetMaxCountByBuildType(eBaseBuildType::PetBuild);
 }
 
-void ClientDanceClub::OnSearchDanceTroupeRes(const GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg) {
-    PATCHABLE(ClientDanceClub::OnSearchDanceTroupeRes, msg);
-    if (!msg.m_bFound) return UIMessageMgr::ShowMessageTips(Localize("暂未找到该舞团"));
-    // TODO(features/club): the club list shows the one club found (RefreshDanceClubListEventArgs).
-    Events().FireNow(this, Event::ShowDanceClubInfoEventArgs::Create(msg.m_info, currSearchClubType));
+bool ClientDanceClub::CanBaseBuild() const {
+    PATCHABLE(ClientDanceClub::CanBaseBuild);
+    return int32_t(baseBuildCount) < BaseMaxCount();
+}
+
+uint8_t ClientDanceClub::BaseBuildCount() const {
+    SCRIPT_CALLABLE(ClientDanceClub::BaseBuildCount);
+    return baseBuildCount;
+}
+
+uint8_t ClientDanceClub::PetBuildCount() const {
+    SCRIPT_CALLABLE(ClientDanceClub::PetBuildCount);
+    return petBuildCount;
+}
+
+uint8_t ClientDanceClub::LuckDrawCount() const {
+    SCRIPT_CALLABLE(ClientDanceClub::LuckDrawCount);
+    return luckDrawCount;
+}
+
+// ---- The club list
+
+bool ClientDanceClub::CanApply() const {
+    PATCHABLE(ClientDanceClub::CanApply);
+    return DanceClubCurrApplyCount < MaxApplyCount;
+}
+
+int32_t ClientDanceClub::CurrTotalPage() const {
+    PATCHABLE(ClientDanceClub::CurrTotalPage);
+    // The last page that holds a club: 10 clubs fill page 0 alone, and no empty page follows.
+    if (DanceClubTotalCount <= 0 || DanceClubListPerPageCount <= 0) return 0;
+    return (DanceClubTotalCount - 1) / DanceClubListPerPageCount;
+}
+
+void ClientDanceClub::ApplyOperation(bool isApply) {
+    PATCHABLE(ClientDanceClub::ApplyOperation, isApply);
+    const DanceTroupeListInfoPtr& club = isApply ? currApplyInfo : currCancelApplyInfo;
+    if (club) {
+        const auto same = [&](const DanceTroupeListInfoPtr& entry) {
+            return entry && entry->m_nDanceTroupeID == club->m_nDanceTroupeID;
+        };
+        // When several match, the last counts.
+        const auto found = std::find_if(selfApplyList.rbegin(), selfApplyList.rend(), same);
+        if (!isApply && found != selfApplyList.rend()) selfApplyList.erase(std::next(found).base());
+        if (isApply && found == selfApplyList.rend()) selfApplyList.push_back(club);
+    }
+    DanceClubCurrApplyCount = int32_t(selfApplyList.size());
+}
+
+const std::vector<DanceTroupeListInfoPtr>& ClientDanceClub::CurrPageDanceClubList() const {
+    SCRIPT_CALLABLE(ClientDanceClub::CurrPageDanceClubList);
+    return currPageDanceClubList;
+}
+
+const std::vector<DanceTroupeApplyInfoPtr>& ClientDanceClub::CurrApplyList() const {
+    SCRIPT_CALLABLE(ClientDanceClub::CurrApplyList);
+    return danceClubApplyInfoList;
+}
+
+const std::vector<DanceTroupeRecordPtr>& ClientDanceClub::CurrRecordList() const {
+    SCRIPT_CALLABLE(ClientDanceClub::CurrRecordList);
+    return currRecordList;
+}
+
+const std::vector<DanceTroupeMemberVotePtr>& ClientDanceClub::CurrVoteList() const {
+    SCRIPT_CALLABLE(ClientDanceClub::CurrVoteList);
+    return currVoteList;
+}
+
+uint32_t ClientDanceClub::CurrVoteRoleId() const {
+    SCRIPT_CALLABLE(ClientDanceClub::CurrVoteRoleId);
+    return currVoteRoleId;
+}
+
+// ---- Red dots
+
+void ClientDanceClub::SetSiginRedPoint() {
+    PATCHABLE(ClientDanceClub::SetSiginRedPoint);
+    const uint32_t count = CanSigin && IsJoinDanceClub() ? 1 : 0;
+    Clients().CRedPoint().SetTargetNum(SystemType::DanceClubSystem, RedPointType::DanceClubSystem_Sigin, count);
+    Events().FireNow(this, Event::RefreshRoomExBtnRedPointEventArgs::Create());
+}
+
+void ClientDanceClub::SetApplyListRedPoint() {
+    PATCHABLE(ClientDanceClub::SetApplyListRedPoint);
+    uint32_t count = 0;
+    // A full club cannot take anyone in, so its applications wait unmarked.
+    if (DanceClubInfo && HasRight(LocalRoleId(), eJurisdiction::ReplyApply) &&
+        uint32_t(CurrMemberCount()) < GetMemberLimitByLevel(DanceClubInfo->m_nLevel))
+        count = uint32_t(danceClubApplyInfoList.size());
+    Clients().CRedPoint().SetTargetNum(SystemType::DanceClubSystem, RedPointType::DanceClubSystem_Apply, count);
+    Events().FireNow(this, Event::RefreshRoomExBtnRedPointEventArgs::Create());
+}
+
+void ClientDanceClub::RefAllDanceClubRp() {
+    PATCHABLE(ClientDanceClub::RefAllDanceClubRp);
+    SetSiginRedPoint();
+    SetApplyListRedPoint();
+    Clients().CTask().SetDanceClubTaskRedPoint();
 }
 
 }  // namespace Modules::Client

@@ -177,7 +177,7 @@ bool ClientLuckyClub::HasCircle(EClothingShopType type) {
 bool ClientLuckyClub::IsInCircle(EClothingShopType type, uint32_t roleId) {
     PATCHABLE_STATIC(ClientLuckyClub::IsInCircle, type, roleId);
     if (type == EClothingShopType_Kinfolk) return LuckyClubCircles::IsKinfolk(roleId);
-    if (type == EClothingShopType_DanceTroupe) return Clients().CDanceClub().GetMemberById(roleId).has_value();
+    if (type == EClothingShopType_DanceTroupe) return Clients().CDanceClub().GetMemberById(roleId) != nullptr;
     return false;
 }
 

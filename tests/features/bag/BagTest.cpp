@@ -208,7 +208,7 @@ TEST_F(BagStore, AStackLeadsToTheWindowOfItsKind) {
     EXPECT_EQ(wayOf(4), None);
     EXPECT_TRUE(log.TakeError("there is no gift pack 4"));
 
-    Clients().CDanceClub().DanceClubInfo.emplace();
+    Clients().CDanceClub().DanceClubInfo = std::make_shared<DanceTroupeInfo>();
     EXPECT_EQ(wayOf(5), UseWindow);
 }
 

@@ -76,12 +76,12 @@ protected:
     }
 
     static void JoinTroupe(std::vector<uint32_t> members) {
-        DanceTroupeInfo club;
-        club.m_nID = 1;
+        auto club = std::make_shared<DanceTroupeInfo>();
+        club->m_nID = 1;
         for (const uint32_t roleId : members) {
-            DanceTroupeMember member;
-            member.m_nRoleID = roleId;
-            club.m_listMember.push_back(member);
+            auto member = std::make_shared<DanceTroupeMember>();
+            member->m_nRoleID = roleId;
+            club->m_listMember.push_back(member);
         }
         Push<GameMsg_S2C_DanceTroupe_SyncInfo>(club);
     }

@@ -23,19 +23,26 @@ UI_DanceClubPhotoCtrl::~UI_DanceClubPhotoCtrl() = default;
 void UI_DanceClubPhotoCtrl::ShowDanceClubPhoto(bool isDefault, uint32_t clubId) {
     PATCHABLE(UI_DanceClubPhotoCtrl::ShowDanceClubPhoto, isDefault, clubId);
     HideDanceClubPhoto();
-    if (isDefault) {
-        photoAsset = std::make_unique<ImageAssetBundleItem>(kDefaultFolder, kDefaultPicture);
-        photoAsset->Load(Bind(this, [this] {
-            if (photoAsset) txPhoto->SetTexture(photoAsset->TexObject);
-        }));
-        return;
-    }
+    // Nothing of the club shown before stays while this one's badge is on its way, and only the latest asking counts.
+    txPhoto->SetTexture(nullptr);
+    const uint32_t asking = ++lastAsking;
+    if (isDefault) return ShowDefaultPhoto();
     const WebServer::Form form{{"serverid", int64_t(Clients().CServer().GetCurrentServerID())},
                                {"groupid", int64_t(clubId)}};
     WebServer::Instance()->PostDownLoadTexture("photo", "downloaddancegrouptexture", form,
-                                               Bind(this, [this](const WebServer::Reply& reply) {
-                                                   if (reply.texture) txPhoto->SetTexture(reply.texture);
+                                               Bind(this, [this, asking](const WebServer::Reply& reply) {
+                                                   if (asking != lastAsking) return;
+                                                   if (!reply.texture) return ShowDefaultPhoto();
+                                                   txPhoto->SetTexture(reply.texture);
                                                }));
+}
+
+void UI_DanceClubPhotoCtrl::ShowDefaultPhoto() {
+    PATCHABLE(UI_DanceClubPhotoCtrl::ShowDefaultPhoto);
+    photoAsset = std::make_unique<ImageAssetBundleItem>(kDefaultFolder, kDefaultPicture);
+    photoAsset->Load(Bind(this, [this] {
+        if (photoAsset) txPhoto->SetTexture(photoAsset->TexObject);
+    }));
 }
 
 void UI_DanceClubPhotoCtrl::HideDanceClubPhoto() {

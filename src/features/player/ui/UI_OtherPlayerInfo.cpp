@@ -200,8 +200,8 @@ void UI_OtherPlayerInfo::OnSearchDanceClubRes(const ShowDanceClubInfoEventArgs& 
     PATCHABLE(UI_OtherPlayerInfo::OnSearchDanceClubRes, event);
     // Only the club of the player on show.
     const uint32_t asked = danceClubInfo->ClubId();
-    if (!playerInfo || asked == 0 || event.DanceClubInfo.m_nDanceTroupeID != asked) return;
-    danceClubInfo->ShowInfo(event.DanceClubInfo);
+    if (!playerInfo || asked == 0 || !event.DanceClubInfo || event.DanceClubInfo->m_nDanceTroupeID != asked) return;
+    danceClubInfo->ShowInfo(*event.DanceClubInfo);
 }
 
 void UI_OtherPlayerInfo::OnCoupleModelLoaded() {

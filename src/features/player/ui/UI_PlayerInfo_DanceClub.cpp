@@ -64,7 +64,7 @@ void UI_PlayerInfo_DanceClub::Show() {
     const Client::ClientDanceClub& clubs = Clients().CDanceClub();
     if (!clubs.DanceClubInfo) return;
     const DanceTroupeInfo& club = *clubs.DanceClubInfo;
-    const std::optional<DanceTroupeMember> leader = clubs.LeaderInfo();
+    const DanceTroupeMemberPtr leader = clubs.LeaderInfo();
     ShowClub(club.m_strName, club.m_nID, club.m_nRank, clubs.CurrMemberCount(), club.m_nLevel,
              leader ? leader->m_strRoleName : std::string(), club.m_strAnno, club.m_bCustomImg);
 }
@@ -81,7 +81,7 @@ void UI_OtherPlayer_DanceClub::Show(const std::shared_ptr<Client::ClientPlayerDa
     if (!info || isInit) return;
     isInit = true;
     clubId = info->DanceClubId();
-    Clients().CDanceClub().SendSearchDanceTroupe(clubId, Event::SearchClubType::None);
+    Clients().CDanceClub().SendSearchDanceTroupe(clubId, Event::SearchClubType::OtherPlayer);
     LoadBackground();
     // Nothing shows until the club arrives; the tab's own node lies within the page that the tab bar shows.
     GetNode().SetActive(false);
