@@ -8,6 +8,7 @@
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
 #include "sandbox/attainment/Attainments.h"
+#include "sandbox/party/PartyRooms.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Roommates.h"
@@ -70,7 +71,12 @@ void SendRole(Session& session) {
     const Profile& profile = session.GetRole().Section<Profile>();
     GameMsg_S2C_CreateRoleSuc push;
     push.AddPacket(AttributesOf(session));
-    push.AddPacket(PlayerInfoPacket{.switches = profile.switches, .guide = profile.guide});
+    const PartyRole& party = session.GetRole().Section<PartyRole>();
+    push.AddPacket(PlayerInfoPacket{.switches = profile.switches,
+                                    .guide = profile.guide,
+                                    .totalGiftValue = party.totalGiftValue,
+                                    .currentGiftValue = party.currentGiftValue,
+                                    .goldMasterValue = party.goldMasterValue});
     session.Send(push);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/tables/Config_t_scene.h"
 #include "features/room/RoomMessages.h"
+#include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Room.h"
 
 namespace Sandbox {
@@ -20,16 +21,17 @@ Rooms& RoomsOf(Session& session) {
 
 // ---- Lists
 
-template <class Record>
-std::vector<Record> Page(const std::vector<Room*>& rooms, uint16_t page, Record (*describe)(Room&)) {
-    std::vector<Record> records;
+template <class Describe>
+auto Page(const std::vector<Room*>& rooms, uint16_t page, Describe describe) {
+    std::vector<decltype(describe(*rooms.front()))> records;
     const size_t end = std::min(rooms.size(), (page + 1) * kPageSize);
     for (size_t i = page * kPageSize; i < end; ++i) records.push_back(describe(*rooms[i]));
     return records;
 }
 
 /// Counts the open dancers' seats only: the lobby takes a room for full when both counts reach their limits.
-RoomBriefInfo BriefOf(Room& room) {
+/// A party room counts everybody in it, and tells its owner, its tags and whether it takes gifts.
+RoomBriefInfo BriefOf(Game& game, Room& room) {
     RoomBriefInfo brief{.m_nType = room.type,
                         .m_bHasPwd = !room.password.empty(),
                         .m_nID = room.id,
@@ -37,6 +39,10 @@ RoomBriefInfo BriefOf(Room& room) {
                         .m_nScene = room.scene,
                         .m_bStart = room.IsDancing(),
                         .m_nExtend = RoomBriefInfo::ExtendOf(room.dance.mode, room.dance.difficulty)};
+    if (room.IsParty()) {
+        DescribeParty(game, room, brief);
+        return brief;
+    }
     for (int16_t pos = 0; pos < kDancerSeats; ++pos) {
         if (!room.openSeats[pos]) continue;
         const Member* member = room.At(pos);
@@ -56,7 +62,7 @@ void OnGetRoomList(Session& session, const GameMsg_C2S_GetRoomList& request) {
     std::vector<Room*> rooms;
     if (HasSeats(request.m_nRoomType)) rooms = RoomsOf(session).OfType(request.m_nRoomType);
     if (!request.m_bAll) std::erase_if(rooms, [](const Room* room) { return !room->HasSpace() || room->IsDancing(); });
-    session.Send<GameMsg_S2C_GetRoomListRes>(request.m_nPage, rooms.size(), Page(rooms, request.m_nPage, BriefOf));
+    session.Send<GameMsg_S2C_GetRoomListRes>(request.m_nPage, rooms.size(), Page(rooms, request.m_nPage, [&](Room& room) { return BriefOf(session.GetGame(), room); }));
 }
 
 void OnGetUsageList(Session& session, const GameMsg_C2S_GetRoomUsageList& request) {

@@ -41,7 +41,17 @@ Member* FirstMember(std::vector<Member>& members, Test test) {
 }  // namespace
 
 Room::Room(ERoomType type, uint32_t id, int32_t scene) : type(type), id(id), scene(scene) {
-    if (HasSeats(type)) openSeats.assign(kDancerSeats + kAudienceSeats, true);
+    if (IsParty()) {
+        openSeats.assign(kPartySeats, true);
+    } else if (HasSeats(type)) {
+        openSeats.assign(kDancerSeats + kAudienceSeats, true);
+    }
+}
+
+int16_t Room::FreeAudiencePos() const {
+    int16_t pos = kPartySeats;
+    while (std::ranges::any_of(members, [&](const Member& member) { return member.info.m_nRoomPos == pos; })) ++pos;
+    return pos;
 }
 
 Member* Room::Find(uint32_t roleId) {
@@ -79,6 +89,7 @@ std::optional<int16_t> Room::FreeSeat(ERoomRoleType kind) const {
 }
 
 bool Room::HasSpace() const {
+    if (IsParty()) return members.size() < kPartyCapacity;
     return !HasSeats(type) ? members.size() < kCityCapacity : FreeSeat(ERoomRoleType_Dancer).has_value();
 }
 
@@ -136,6 +147,13 @@ void Room::Add(Session& session) {
             const auto spot = session.GetGame().State<Crowd>().ChooseSpot(*this, info.m_nRoleID, std::nullopt);
             if (spot) info.m_position = {spot->x, spot->y, spot->z, kFacingAhead};
         }
+    } else if (IsParty()) {
+        // Everybody but the owner comes in as audience, and takes a seat by asking.
+        info.m_bHost = info.m_nRoleID == owner;
+        info.m_nRoomPos = info.m_bHost ? 0 : FreeAudiencePos();
+        info.m_nRoleType = ERoomRoleType_Dancer;
+        info.m_nRoleState = ERoomRoleState_Ready;
+        info.m_position = ArrivalSpot(info.m_bHost ? 0 : (members.size() % kPartySeats));
     } else {
         info.m_bHost = members.empty();
         info.m_nRoomPos = FreeSeat(ERoomRoleType_Dancer).value();
@@ -148,6 +166,7 @@ void Room::Add(Session& session) {
 
     std::erase_if(markers,
                   [&](const ShowLoveInfo& marker) { return marker.m_nExpiredTime <= session.GetGame().Now(); });
+    session.GetGame().State<Rooms>().onEntering(*this, session);
     session.Send<GameMsg_S2C_CreateRoomSuc>(InfoFor(members.back()));
 }
 
@@ -160,7 +179,8 @@ void Room::Remove(uint32_t roleId, ERoomQuitType reason) {
         int16_t next = 0;
         for (Member& member : members) member.info.m_nRoomPos = next++;
     }
-    if (leaver.m_bHost && !members.empty()) ChooseNewHost();
+    // A party room waits for its owner.
+    if (leaver.m_bHost && !members.empty() && !IsParty()) ChooseNewHost();
 
     const RoomPlayerInfo host = Host() ? Host()->info : RoomPlayerInfo();
     for (const Member& member : members) {
@@ -184,7 +204,9 @@ RoomInfo Room::InfoFor(const Member& member) const {
                   .m_strName = name,
                   .m_strPwd = PasswordFor(member),
                   .m_nScene = scene,
-                  .m_nCapacity = !HasSeats(type) ? kCityCapacity : static_cast<uint16_t>(kDancerSeats),
+                  .m_nCapacity = !HasSeats(type) ? kCityCapacity
+                                 : IsParty()     ? kPartyCapacity
+                                                 : static_cast<uint16_t>(kDancerSeats),
                   .m_listPosOpened = openSeats,
                   .m_listShowLoveInfo = markers,
                   .m_setActions = m_actions};
@@ -240,7 +262,7 @@ void Rooms::Remove(Session& session, ERoomQuitType reason) {
     if (!room) return;
     room->Remove(session.GetRole().id, reason);
     onLeft(*room, session);
-    if (!room || room->IsCity() || !room->members.empty()) return;
+    if (!room || room->IsCity() || room->IsParty() || !room->members.empty()) return;
     m_rooms.erase(std::ranges::find(m_rooms, &*room, &std::unique_ptr<Room>::get));
 }
 
@@ -267,6 +289,12 @@ void Rooms::Keep(ERoomType type, Keeper keeper) {
 Rooms::Keeper Rooms::KeeperOf(ERoomType type) {
     const auto found = Keepers().find(type);
     return found == Keepers().end() ? nullptr : found->second;
+}
+
+void Rooms::Close(Room& room, ERoomQuitType reason) {
+    const Handle<Room> closing = room;
+    while (closing && !closing->members.empty()) SendHome(*closing->members.front().session, reason);
+    if (closing) m_rooms.erase(std::ranges::find(m_rooms, &*closing, &std::unique_ptr<Room>::get));
 }
 
 Room& RoomOf(Session& session) {

@@ -12,6 +12,9 @@ using namespace Common;
 inline constexpr int16_t kDancerSeats = 6;
 inline constexpr int16_t kAudienceSeats = 2;
 inline constexpr uint16_t kCityCapacity = 60;
+/// A party room's eight seats, 0 the host's, and its audience from position 8 on.
+inline constexpr int16_t kPartySeats = 8;
+inline constexpr uint16_t kPartyCapacity = 48;
 
 struct Member {
     uint32_t Id() const { return info.m_nRoleID; }
@@ -49,8 +52,13 @@ public:
     /// In the order of their arrival. A pointer to one lasts until somebody enters or leaves.
     std::vector<Member> members;
     std::vector<ShowLoveInfo> markers;
+    /// The role that owns a party room. They are its host whenever they are in it, and it stays while they are away.
+    uint32_t owner = 0;
 
     bool IsCity() const { return type == ERoomType::ERoomType_MainScene; }
+    bool IsParty() const { return type == ERoomType::ERoomType_Party; }
+    /// The lowest audience position of a party room that nobody has.
+    int16_t FreeAudiencePos() const;
     Member* Find(uint32_t roleId);
     Member* At(int16_t pos);
     /// Null in a city.
@@ -101,9 +109,13 @@ class Rooms {
 public:
     Rooms();
 
+    /// Just before the player is sent the room, when the others know of them already.
+    CallbackList<Room&, Session&> onEntering;
     /// After the player has been sent the room, and after the others have been told that they left.
     CallbackList<Room&, Session&> onJoined;
     CallbackList<Room&, Session&> onLeft;
+    /// After the room has been told of the player's new position.
+    CallbackList<Room&, Session&> onSeatChanged;
 
     /// By their numbers.
     std::vector<Room*> OfType(ERoomType type) const;
@@ -119,6 +131,8 @@ public:
     void Remove(Session& session, ERoomQuitType reason);
     /// The first instance that has space.
     Room& Capital();
+    /// Sends everybody in it home, and forgets it.
+    void Close(Room& room, ERoomQuitType reason);
 
     /// The room of its kind that a player belongs in, opened when there is none yet; null when none may be entered.
     using Keeper = Room* (*)(Session& session, Rooms& rooms);

@@ -77,9 +77,17 @@ void OnOpenOrCloseSeat(Session& session, const GameMsg_C2S_ChangeRoomPosState& r
     const int16_t pos = request.m_nPos;
     if (const RoomRefusal code = CheckHost(session)) return answer(code);
     if (pos < 0 || pos >= std::ssize(room.openSeats) || room.At(pos)) return answer(kSeatUnavailable);
+    if (room.IsParty() && pos == 0) return answer(kSeatUnavailable);
     room.openSeats[pos] = request.m_bOpen;
     answer(kGranted);
     room.Send<GameMsg_S2C_SyncChangeRoomPosState>(pos, request.m_bOpen);
+}
+
+/// In a party room, onto one of the guests' seats or down into the audience, whose places the room hands out.
+std::optional<int16_t> PartyPlace(const Room& room, const Member& member, int16_t pos) {
+    if (member.info.m_bHost) return std::nullopt;
+    if (pos >= kPartySeats) return member.info.m_nRoomPos >= kPartySeats ? std::nullopt : std::optional(room.FreeAudiencePos());
+    return pos > 0 && room.IsFreeSeat(pos) ? std::optional(pos) : std::nullopt;
 }
 
 /// Within the dancers' or the audience's seats. Only the host may move another player.
@@ -87,14 +95,21 @@ void OnChangeSeat(Session& session, const GameMsg_C2S_ChangePlayerPos& request) 
     const auto answer = [&](RoomRefusal code) { session.Send<GameMsg_S2C_ChangePlayerPosRes>(code); };
     Room& room = RoomOf(session);
     Member* member = room.Find(request.m_nTargetRoleID);
-    const int16_t pos = request.m_nNowPos;
+    int16_t pos = request.m_nNowPos;
     const bool movesSelf = member == &MemberOf(session);
     if (const RoomRefusal code = movesSelf ? CheckWaiting(session) : CheckHostOver(session, member))
         return answer(code);
-    if (!room.IsFreeSeat(pos) || member->IsDancer() != (pos < kDancerSeats)) return answer(kSeatUnavailable);
+    if (room.IsParty()) {
+        const std::optional<int16_t> place = PartyPlace(room, *member, pos);
+        if (!place) return answer(kSeatUnavailable);
+        pos = *place;
+    } else if (!room.IsFreeSeat(pos) || member->IsDancer() != (pos < kDancerSeats)) {
+        return answer(kSeatUnavailable);
+    }
     member->info.m_nRoomPos = pos;
     answer(kGranted);
     room.Send<GameMsg_S2C_SyncChangePlayerPos>(member->Id(), pos);
+    session.GetGame().State<Rooms>().onSeatChanged(room, *member->session);
 }
 
 void OnChangeRoleType(Session& session, const GameMsg_C2S_ChangeRoomRoleType& request) {

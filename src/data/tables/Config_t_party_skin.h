@@ -13,6 +13,6 @@ struct Item_t_party_skin {
     FIELDS(f_SkinID, f_UnlockType, f_SkinPrice)
 };
 
-class Config_t_party_skin : public Table<Config_t_party_skin, Item_t_party_skin, &Item_t_party_skin::f_SkinID> {};
+class Config_t_party_skin : public KeyedTable<Config_t_party_skin, &Item_t_party_skin::f_SkinID> {};
 
 }  // namespace Common
