@@ -1,6 +1,7 @@
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 
 #include "features/chat/ui/HornPanel.h"
+#include "features/party/ui/UI_AudiencePanel.h"
 
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/scrolling/ScrollView.h"
@@ -250,7 +251,7 @@ void UI_ChatChannelWnd::ResetToggleBtn(EChatShowTag tag) {
     if (tag == EChatShowTag::Audience) {
         PartyPanelRoot->SetActive(true);
         ChatUnitRoot->SetActive(false);
-        // TODO(features/party): fill the audience panel (UI_AudiencePanel::Show).
+        audiencePanel->Show();
     } else {
         if (tag == EChatShowTag::Private) {
             SwitchChatFlag(EChatFlag::None);

@@ -36,6 +36,8 @@ struct ChatRefreshEventArgs;
 
 namespace Modules::UI {
 
+class UI_AudiencePanel;
+
 class ChatChannelUnitCtrl;
 class UI_ChatChannelUnit;
 class UI_ChatSticker;
@@ -181,6 +183,7 @@ private:
 
     Bound<Node> MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask;
     Bound<Node> EmojiRoot, Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, BottomPanel, HornRoot;
+    Bound<UI_AudiencePanel> audiencePanel;
     Bound<Node> PopFriendPos, LineTemplate, StickerTemplate;
     Handle<Node> ToggleWhisper, AudienceTab;
     Bound<Label> HornContent;
@@ -193,7 +196,7 @@ private:
     Bound<DynamicFlexibleSizeScrollView> ChatDFSSV;
     std::vector<HornButton> HornButtonList;
     FIELDS(MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask, EmojiRoot,
-           Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, BottomPanel, HornRoot, PopFriendPos, ToggleWhisper,
+           Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, audiencePanel, BottomPanel, HornRoot, PopFriendPos, ToggleWhisper,
            AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel, ToggleManager,
            ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, HornButtonList)
 };

@@ -75,13 +75,17 @@ void UI_PartyRoom::OnShowWnd(const UIWndData& data) {
 
     selfRoleID = LocalRole::RoleID();
     const Client::ClientPartyRoomInfo* party = Party();
-    if (!party) Log::Error("UI_PartyRoom OnShowWnd, the room came without its party");
+    if (!party) Log::Warning("UI_PartyRoom OnShowWnd, the room came without its party");
     const PlayerBaseInfo host = party ? party->hostPlayerInfo : PlayerBaseInfo();
     hostRoleID = host.m_nRoleID;
     IsHost = hostRoleID == selfRoleID;
 
-    hostAvatarIcon->ShowIcon(host.m_nRoleID, host.m_nHeadPhoto, host.m_nHeadFrame,
-                             Bind(this, &UI_PartyRoom::OnShowHostInfo));
+    if (host.m_nRoleID != 0) {
+        hostAvatarIcon->ShowIcon(host.m_nRoleID, host.m_nHeadPhoto, host.m_nHeadFrame,
+                                 Bind(this, &UI_PartyRoom::OnShowHostInfo));
+    } else {
+        hostAvatarIcon->HideIcon();
+    }
     lblHostName->SetText(Literal(host.m_strRoleName));
     hostVipRoot->SetActive(host.m_nVIPLevel != 0);
     if (host.m_nVIPLevel != 0) {

@@ -6,6 +6,9 @@
 #include "scene/RoomPlayerInfo.h"
 #include "ui/window/UIPanelBase.h"
 
+namespace Engine {
+class Grid;
+}
 namespace Common {
 class EffectCtrl;
 class ObjectDelayDisable;
@@ -77,21 +80,21 @@ class UI_PartyRoom_PlayerExtend final : public Component {
 
 private:
     void OnCreate() override;
-    /// Acts on the shown player, if any, and closes.
-    void Act(void (UI_PartyRoom_PlayerExtend::*action)(const RoomPlayerInfo&));
-    void Chat(const RoomPlayerInfo& player);
-    void AddFriend(const RoomPlayerInfo& player);
-    void PlayerInfo(const RoomPlayerInfo& player);
-    void DownMic(const RoomPlayerInfo& player);
-    void CloseMic(const RoomPlayerInfo& player);
-    void OpenMic(const RoomPlayerInfo& player);
+    /// Every button acts on the shown player, if any, and closes the menu.
+    std::shared_ptr<RoomPlayerInfo> TakeShown();
+    void OnClickChat();
+    void OnClickAddFriend();
+    void OnClickPlayerInfo();
+    void OnClickDownMic();
+    void OnClickCloseMic();
+    void OnClickOpenMic();
 
     /// Null while closed.
     std::shared_ptr<RoomPlayerInfo> playerInfo;
     bool isClickSelf = false;
 
     Bound<Node> root, btnChat, btnAddFriend, btnPlayerInfo, btnDownMic, btnCloseMic, btnOpenMic;
-    Bound<UICenterGrid> btnGrid;
+    Bound<Grid> btnGrid;
     FIELDS(ShowPosID, isClickSelf, root, btnChat, btnAddFriend, btnPlayerInfo, btnDownMic, btnCloseMic, btnOpenMic,
            btnGrid)
 };

@@ -5,6 +5,7 @@
 #include "core/utility/Text.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Grid.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
@@ -31,7 +32,7 @@ namespace Modules::UI {
 namespace {
 
 /// Each further seat stands this much lower, and so does the menu beside it.
-constexpr float kSeatSpacing = 87;
+constexpr float kSeatSpacing = 72;
 constexpr int32_t kPrivateChatDepth = 30;
 constexpr std::string_view kEffectFolder = "Icon_UI/";
 
@@ -133,15 +134,12 @@ REFLECT(UI_PartyRoom_PlayerExtend);
 
 void UI_PartyRoom_PlayerExtend::OnCreate() {
     PATCHABLE(UI_PartyRoom_PlayerExtend::OnCreate);
-    const auto bind = [this](Node& button, void (UI_PartyRoom_PlayerExtend::*action)(const RoomPlayerInfo&)) {
-        WhenClicked(button, Bind(this, [this, action] { Act(action); }));
-    };
-    bind(*btnChat, &UI_PartyRoom_PlayerExtend::Chat);
-    bind(*btnAddFriend, &UI_PartyRoom_PlayerExtend::AddFriend);
-    bind(*btnPlayerInfo, &UI_PartyRoom_PlayerExtend::PlayerInfo);
-    bind(*btnDownMic, &UI_PartyRoom_PlayerExtend::DownMic);
-    bind(*btnCloseMic, &UI_PartyRoom_PlayerExtend::CloseMic);
-    bind(*btnOpenMic, &UI_PartyRoom_PlayerExtend::OpenMic);
+    WhenClicked(btnChat, Bind(this, &UI_PartyRoom_PlayerExtend::OnClickChat));
+    WhenClicked(btnAddFriend, Bind(this, &UI_PartyRoom_PlayerExtend::OnClickAddFriend));
+    WhenClicked(btnPlayerInfo, Bind(this, &UI_PartyRoom_PlayerExtend::OnClickPlayerInfo));
+    WhenClicked(btnDownMic, Bind(this, &UI_PartyRoom_PlayerExtend::OnClickDownMic));
+    WhenClicked(btnCloseMic, Bind(this, &UI_PartyRoom_PlayerExtend::OnClickCloseMic));
+    WhenClicked(btnOpenMic, Bind(this, &UI_PartyRoom_PlayerExtend::OnClickOpenMic));
     ShowPosID = -1;
 }
 
@@ -184,45 +182,44 @@ void UI_PartyRoom_PlayerExtend::Hide() {
     playerInfo.reset();
 }
 
-void UI_PartyRoom_PlayerExtend::Act(void (UI_PartyRoom_PlayerExtend::*action)(const RoomPlayerInfo&)) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::Act, action);
-    const std::shared_ptr<RoomPlayerInfo> player = playerInfo;
-    const int16_t pos = ShowPosID;
+std::shared_ptr<RoomPlayerInfo> UI_PartyRoom_PlayerExtend::TakeShown() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::TakeShown);
+    std::shared_ptr<RoomPlayerInfo> player = playerInfo;
     Hide();
-    if (!player) return;
-    ShowPosID = pos;
-    (this->*action)(*player);
-    ShowPosID = -1;
+    return player;
 }
 
-void UI_PartyRoom_PlayerExtend::Chat(const RoomPlayerInfo& player) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::Chat, player);
-    UI_ChatChannelWnd::Create(player.Clone(), kPrivateChatDepth);
+void UI_PartyRoom_PlayerExtend::OnClickChat() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::OnClickChat);
+    if (const auto player = TakeShown()) UI_ChatChannelWnd::Create(player->Clone(), kPrivateChatDepth);
 }
 
-void UI_PartyRoom_PlayerExtend::AddFriend(const RoomPlayerInfo& player) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::AddFriend, player);
-    Clients().CFriend().SendMsgFriendApply(player.m_nRoleID, player.m_nSex, player.m_strRoleName);
+void UI_PartyRoom_PlayerExtend::OnClickAddFriend() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::OnClickAddFriend);
+    if (const auto player = TakeShown())
+        Clients().CFriend().SendMsgFriendApply(player->m_nRoleID, player->m_nSex, player->m_strRoleName);
 }
 
-void UI_PartyRoom_PlayerExtend::PlayerInfo(const RoomPlayerInfo& player) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::PlayerInfo, player);
-    UI_OtherPlayerInfo::CreateWnd(player.m_nRoleID);
+void UI_PartyRoom_PlayerExtend::OnClickPlayerInfo() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::OnClickPlayerInfo);
+    if (const auto player = TakeShown()) UI_OtherPlayerInfo::CreateWnd(player->m_nRoleID);
 }
 
-void UI_PartyRoom_PlayerExtend::DownMic(const RoomPlayerInfo& player) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::DownMic, player);
-    Clients().CRoom().SendMsgLeaveMicrophonePos(player.m_nRoleID);
+void UI_PartyRoom_PlayerExtend::OnClickDownMic() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::OnClickDownMic);
+    if (const auto player = TakeShown()) Clients().CRoom().SendMsgLeaveMicrophonePos(player->m_nRoleID);
 }
 
-void UI_PartyRoom_PlayerExtend::CloseMic(const RoomPlayerInfo& player) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::CloseMic, player);
-    Clients().CParty().SendMsgChangeVoiceState(static_cast<uint8_t>(ShowPosID), false);
+void UI_PartyRoom_PlayerExtend::OnClickCloseMic() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::OnClickCloseMic);
+    const int16_t pos = ShowPosID;
+    if (TakeShown()) Clients().CParty().SendMsgChangeVoiceState(static_cast<uint8_t>(pos), false);
 }
 
-void UI_PartyRoom_PlayerExtend::OpenMic(const RoomPlayerInfo& player) {
-    PATCHABLE(UI_PartyRoom_PlayerExtend::OpenMic, player);
-    Clients().CParty().SendMsgChangeVoiceState(static_cast<uint8_t>(ShowPosID), true);
+void UI_PartyRoom_PlayerExtend::OnClickOpenMic() {
+    PATCHABLE(UI_PartyRoom_PlayerExtend::OnClickOpenMic);
+    const int16_t pos = ShowPosID;
+    if (TakeShown()) Clients().CParty().SendMsgChangeVoiceState(static_cast<uint8_t>(pos), true);
 }
 
 // ---- The bottom bar

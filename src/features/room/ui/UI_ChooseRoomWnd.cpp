@@ -13,6 +13,9 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/help/ui/UI_HelpImageTextWnd.h"
+#include "features/party/ClientParty.h"
+#include "features/party/PartyEvents.h"
+#include "features/party/ui/UI_Cell_Party.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_Cell_Room.h"
 #include "ui/message/UIMessageMgr.h"
@@ -71,7 +74,7 @@ void UI_ChooseRoomWnd::InitWndOnAwake() {
     WhenClicked(btnQuickJoin, Bind(this, &UI_ChooseRoomWnd::OnClickQuickJoin));
     WhenClicked(btnFindRoom, Bind(this, &UI_ChooseRoomWnd::OnClickFindRoom));
     WhenClicked(btnPartyHelp, Bind(this, [] { UI_HelpImageTextWnd::CreateWnd(HelpImageTextType::Party); }));
-    // TODO(features/party): btnBack2Room enters ClientParty::SelfPartyRoomID, unless that is 0.
+    WhenClicked(btnBack2Room, Bind(this, &UI_ChooseRoomWnd::OnClickBack2Room));
     tagManager->onChooseHandle.Add(Bind(this, &UI_ChooseRoomWnd::OnTagChoose));
     for (const auto& filter : {checkBoxEmptyRoom, checkBoxRewardRoom}) {
         filter->onChange = Bind(this, [this](UICheckBox&) { RequestRoomList(true); });
@@ -85,6 +88,7 @@ void UI_ChooseRoomWnd::InitWndOnAwake() {
 void UI_ChooseRoomWnd::Listen(Listening& on) {
     PATCHABLE(UI_ChooseRoomWnd::Listen, on);
     on.Event(Bind(this, &UI_ChooseRoomWnd::OnGetRoomListRes));
+    on.Event<RefreshSelfPartyRoomIDEventArgs>(Bind(this, &UI_ChooseRoomWnd::ShowTabLooks));
 }
 
 void UI_ChooseRoomWnd::OnShow(const LobbyOpening* opening) {
@@ -92,7 +96,7 @@ void UI_ChooseRoomWnd::OnShow(const LobbyOpening* opening) {
     txBg->Show("UI_ChooseRoomBG", UIDefined::Str_BGTxFolderName);
     partyBg->Show("UI_PartyRoomBG", UIDefined::Str_BGTxFolderName);
     if (!wrapContentEyHelper->WasInitPrefab()) commonCellAsset.Load(Bind(this, &UI_ChooseRoomWnd::OnCommonCellLoaded));
-    // TODO(features/party): fill wrapContentParty with UI_Cell_Party cards of "ui_cell_party", from partyRoomList.
+    if (!wrapContentParty->WasInitPrefab()) partyCellAsset.Load(Bind(this, &UI_ChooseRoomWnd::OnPartyCellLoaded));
 
     const auto tab = static_cast<RoomTag>((opening ? NumberIn(*opening) : std::nullopt).value_or(0));
     if (tab == RoomTag::CommonRoom || tab == RoomTag::PartyRoom) SelectedTab() = tab;
@@ -142,6 +146,26 @@ void UI_ChooseRoomWnd::FillRoomCell(UI_Cell_Room& cell, int index) {
     cell.ShowUI(commonRoomList.at(index), *this);
 }
 
+void UI_ChooseRoomWnd::OnPartyCellLoaded() {
+    PATCHABLE(UI_ChooseRoomWnd::OnPartyCellLoaded);
+    if (!partyCellAsset.Template) return;
+    int index = 0;
+    for (const Handle<Node>& cell : wrapContentParty->PrepareCell(partyCellAsset.Template->Root())) {
+        cell->SetName(std::to_string(index++));
+        for (UI_Cell_Party* card : cell->GetComponentsInTree<UI_Cell_Party>()) {
+            card->HideUI();
+            listPartyCell.emplace_back(*card);
+        }
+    }
+    wrapContentParty->FillWith<UI_Cell_Party>(Bind(this, &UI_ChooseRoomWnd::FillPartyCell));
+    wrapContentParty->ShowItems(partyRoomList.size());
+}
+
+void UI_ChooseRoomWnd::FillPartyCell(UI_Cell_Party& cell, int index) {
+    PATCHABLE(UI_ChooseRoomWnd::FillPartyCell, cell, index);
+    cell.ShowUI(partyRoomList.at(index), *this);
+}
+
 void UI_ChooseRoomWnd::OnTagChoose(int index) {
     PATCHABLE(UI_ChooseRoomWnd::OnTagChoose, index);
     SelectedTab() = static_cast<RoomTag>(index);
@@ -152,9 +176,10 @@ void UI_ChooseRoomWnd::OnTagChoose(int index) {
 
 void UI_ChooseRoomWnd::ShowTabLooks() {
     PATCHABLE(UI_ChooseRoomWnd::ShowTabLooks);
-    // TODO(features/party): on the party tab, the owner of a party room gets btnBack2Room in place of btnCreateRoom.
-    // Refresh that on RefreshSelfPartyRoomIDEventArgs too.
-    btnBack2Room->SetActive(false);
+    // The owner of a party room goes back to it rather than opening another.
+    const bool ownsParty = IsPartyTab() && Clients().CParty().SelfPartyRoomID != 0;
+    btnBack2Room->SetActive(ownsParty);
+    btnCreateRoom->SetActive(!ownsParty);
     txBg->GetNode().SetActive(!IsPartyTab());
     partyBg->GetNode().SetActive(IsPartyTab());
 }
@@ -215,9 +240,14 @@ void UI_ChooseRoomWnd::OnClickBack() {
 
 void UI_ChooseRoomWnd::OnClickCreateRoom() {
     PATCHABLE(UI_ChooseRoomWnd::OnClickCreateRoom);
-    // TODO(features/party): open ui_create_party_room.
-    if (IsPartyTab()) return UIMessageMgr::ShowSystemUnopenedMsgTip();
-    UIManager::ShowUISync(UIFlag::ui_create_room, UIID(), {}, UIFlag::none);
+    const UIFlag window = IsPartyTab() ? UIFlag::ui_create_party_room : UIFlag::ui_create_room;
+    UIManager::ShowUISync(window, UIID(), {}, UIFlag::none);
+}
+
+void UI_ChooseRoomWnd::OnClickBack2Room() {
+    PATCHABLE(UI_ChooseRoomWnd::OnClickBack2Room);
+    const uint32_t own = Clients().CParty().SelfPartyRoomID;
+    if (own != 0) Clients().CRoom().SendMsgEnterRoom(ERoomType::ERoomType_Party, own, "");
 }
 
 void UI_ChooseRoomWnd::OnClickQuickJoin() {

@@ -15,6 +15,7 @@ class UIWrapContentEyHelper;
 
 namespace Modules::UI {
 
+class UI_Cell_Party;
 class UI_Cell_Room;
 class UI_CommonCurrency;
 
@@ -42,6 +43,8 @@ private:
 
     void OnCommonCellLoaded();
     void FillRoomCell(UI_Cell_Room& cell, int index);
+    void OnPartyCellLoaded();
+    void FillPartyCell(UI_Cell_Party& cell, int index);
     void OnTagChoose(int index);
     void ShowTabLooks();
 
@@ -52,6 +55,7 @@ private:
 
     void OnClickBack();
     void OnClickCreateRoom();
+    void OnClickBack2Room();
     void OnClickQuickJoin();
     void OnClickFindRoom();
 
@@ -64,6 +68,7 @@ private:
     std::vector<RoomBriefInfo> commonRoomList, partyRoomList;
     /// The common list's cards, in the order in which the list made them.
     std::vector<Handle<UI_Cell_Room>> listRoomCell;
+    std::vector<Handle<UI_Cell_Party>> listPartyCell;
     int currPage = 0;
     int totalPage = 0;
     /// A request for the list is outstanding.
@@ -75,6 +80,7 @@ private:
     /// Where the view was when the running drag began.
     std::optional<Vec3> originVec3;
     UITemplateAssetBundleItem commonCellAsset{"ui_cell_common"};
+    UITemplateAssetBundleItem partyCellAsset{"ui_cell_party"};
 
     Bound<UI_CommonCurrency> topCtrl;
     Bound<UI_TagManager> tagManager;

@@ -1,0 +1,172 @@
+#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
+#include "core/settings/LanguageSetting.h"
+#include "features/chat/service/VoiceChatManager.h"
+#include "features/party/ClientParty.h"
+#include "features/party/scene/SceneParty.h"
+#include "features/room/ClientRoom.h"
+#include "sandbox/party/PartyRooms.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "tests/support/ToneCapture.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Common;
+using namespace Modules::Network;
+using namespace Modules::UI;
+using namespace Testing;
+using Modules::Clients;
+using Modules::SceneParty;
+using Modules::Client::VoiceChatManager;
+
+constexpr int32_t kHall = 60001;
+constexpr const char* kPartyName = "Starlit Night";
+
+void Alone(Sandbox::Game& game, Sandbox::Role&) {
+    game.State<Sandbox::Company>().isExpected = false;
+}
+
+Modules::Client::ClientRoomData& Room() {
+    return Clients().CRoom().CurrRoomData();
+}
+
+void WaitForParty(Testing::Player& player) {
+    player.WaitForScene(SceneType::PartyRoom);
+    player.WaitFor("ui_party_room");
+}
+
+void OpenParty(Testing::Player& player) {
+    Clients().CParty().SendMsgCreatePartyRoom(
+        {.m_strName = kPartyName,
+         .m_strDeclaration = "0_3",
+         .m_nRoomSkin = kHall,
+         .m_bSendGift = true,
+         .m_nLanguage = LanguageSetting::CurrentLanguage()});
+    WaitForParty(player);
+}
+
+bool HasAvatar(uint32_t roleId) {
+    const auto scene = SceneParty::Current();
+    return scene && scene->FindPlayer(roleId);
+}
+
+TEST_F(Journey, PartyRoom) {
+    const FakeMicrophone microphone({.frequency = 330});
+    Duet duet(*this, Alone);
+    const uint32_t self = Modules::LocalRole::RoleID();
+    const uint32_t host = duet.IsFirst() ? self : duet.PartnerId();
+    const uint32_t guest = duet.IsFirst() ? duet.PartnerId() : self;
+
+    duet.First([&] {
+        OpenParty(*this);
+        EXPECT_EQ(Room().SceneID(), kHall);
+        EXPECT_EQ(Text("lblRoomName"), kPartyName);
+        EXPECT_FALSE(IsShown("roomTips")) << "the host needs no hint";
+        EXPECT_TRUE(HasAvatar(self));
+        EXPECT_NE(Clients().CParty().SelfPartyRoomID, 0u);
+    });
+
+    // The guest finds the room on the lobby's party tab, under its tags, and comes in as audience.
+    duet.Second([&] {
+        Tap("01_hud_menu_room");
+        WaitFor("ui_choose_room");
+        TapText("Party Rooms");
+        WaitForText(kPartyName);
+        EXPECT_TRUE(Shows("Dancing") && Shows("Singing"));
+        Shot("lobby");
+        TapText(kPartyName);
+        WaitForParty(*this);
+        EXPECT_TRUE(IsShown("roomTips"));
+        EXPECT_GE(Room().GetPlayerByID(self)->m_nRoomPos, 8);
+        EXPECT_FALSE(HasAvatar(self)) << "the audience has no avatar";
+        EXPECT_TRUE(HasAvatar(host));
+        EXPECT_TRUE(IsShown("btnChangeCamera"));
+        Tap("btnChangeCamera");
+        Shot("audience");
+    });
+
+    // The host sees the guest in the audience panel of the chat window.
+    duet.First([&] {
+        WaitUntil([&] { return Room().GetPlayerByID(guest) != nullptr; });
+        EXPECT_EQ(Text("lblRoomPlayerNumb"), "2");
+        Tap("btnChatShrink");
+        WaitFor("ui_chat_channel");
+        TapText("Audience");
+        WaitForText(Duet::kSecondName);
+        Shot("audience-panel");
+        UIManager::HideUIWnd(UIFlag::ui_chat_channel);
+    });
+
+    // The guest takes the first seat and is seen on the stage by both.
+    duet.Second([&] {
+        Tap("ui_party_room/seat1/spOperatingBtn");
+        WaitUntil([&] { return HasAvatar(self); });
+        EXPECT_EQ(Text("seat1/lblPlayerName"), Duet::kSecondName);
+        EXPECT_FALSE(IsShown("btnChangeCamera"));
+    });
+    duet.First([&] {
+        WaitUntil([&] { return HasAvatar(guest); });
+        WaitForText(Duet::kSecondName);
+        EXPECT_EQ(Text("seat1/lblPlayerName"), Duet::kSecondName);
+        Shot("seated");
+    });
+
+    // Both are in the room's voice channel; the host speaks and the guest hears it and sees the marks.
+    duet.Both([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        WaitInRealTime([&] { return voice.isInChannel; });
+        EXPECT_TRUE(IsShown("toggleMic")) << "both may talk";
+    });
+    duet.First([&] {
+        Tap("toggleMic");
+        WaitInRealTime([&] { return !VoiceChatManager::Singleton().GetMicrophoneMute(); });
+    });
+    duet.Second([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        WaitInRealTime([&] { return !voice.GetUserMicMuteState(host) && voice.GetUserSpeakState(host); });
+        WaitUntil([&] { return IsShown("hostSpeak") && IsShown("hostMicState"); });
+        Shot("host-speaks");
+    });
+
+    // The host closes the guest's voice: the guest's switch goes and the seat shows the closed microphone.
+    duet.First([&] {
+        Tap("seat1/avatarIcon");
+        WaitFor("btnCloseMic");
+        Shot("seat-menu");
+        Tap("btnCloseMic");
+        WaitUntil([&] { return !Clients().CParty().PartyRoomInfo()->PosVoiceIsOpen(1); });
+        EXPECT_TRUE(IsShown("seat1/spMicrophone"));
+    });
+    duet.Second([&] { WaitUntil([&] { return !IsShown("toggleMic"); }); });
+
+    // The host leaves: the room stays, and the guest sees how long it waits for its owner.
+    duet.First([&] {
+        Tap("ui_party_room/btnClose");
+        TapText("OK");
+        WaitForScene(SceneType::Main);
+        EXPECT_NE(Clients().CParty().SelfPartyRoomID, 0u);
+    });
+    duet.Second([&] {
+        WaitUntil([&] { return IsShown("countDownRoot"); });
+        EXPECT_FALSE(HasAvatar(host));
+        Shot("host-left");
+    });
+
+    // Past the time it waits, the room closes and sends the guest home.
+    duet.First([&] {
+        sandbox.Run([](Sandbox::Game& game) { game.Advance(601); });
+        WaitUntil([&] { return Clients().CParty().SelfPartyRoomID == 0; });
+    });
+    duet.Second([&] {
+        WaitForText("The room has closed.");
+        TapText("OK");
+        WaitForScene(SceneType::Main);
+    });
+}
+
+}  // namespace
