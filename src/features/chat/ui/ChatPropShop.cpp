@@ -33,6 +33,33 @@ namespace Modules::UI {
 
 namespace {
 
+/// The rows that a prop panel's list fills, made from its template.
+std::vector<Handle<UI_CellPropRow>> PreparePropRows(UIWrapContentHelper& list, Node& rowTemplate) {
+    std::vector<Handle<UI_CellPropRow>> rows;
+    for (Handle<UI_CellPropRow>& row : list.PrepareRows<UI_CellPropRow>(rowTemplate)) {
+        if (row) rows.push_back(row);
+    }
+    return rows;
+}
+
+void ShowPropRows(UIWrapContentHelper& list, const std::vector<Client::ChatPropConfig>& props) {
+    list.SetItemRange(static_cast<int>(props.size()), true);
+    list.ResetPanelAndClildPos();
+}
+
+/// The same props again, each visible row reading its state anew.
+void RefreshPropRows(UIWrapContentHelper& list, const std::vector<Client::ChatPropConfig>& props) {
+    list.SetItemRange(static_cast<int>(props.size()), true);
+    list.UpdateAllItem();
+}
+
+void FillPropRow(const std::vector<Handle<UI_CellPropRow>>& rows, const std::vector<Client::ChatPropConfig>& props,
+                 Node& row, int cell, int first, int last) {
+    if (cell < 0 || cell >= static_cast<int>(rows.size())) return;
+    row.SetActive(true);
+    rows[cell]->Init(first, last, props);
+}
+
 constexpr const char* kColorPreview = "[{0}]  ABC\n123[-]";
 
 uint8_t RowIndexOf(const Client::ChatPropConfig& prop) {
@@ -51,7 +78,6 @@ REFLECT(UI_CellBubble_Row);
 REFLECT(UI_CellColor_Row);
 REFLECT(UI_ChatSettingUnitRaw);
 REFLECT(UIEmojiPropCtrl);
-REFLECT(UIPropListCtrl);
 REFLECT(UIBubblePropCtrl);
 REFLECT(UIColorPropCtrl);
 
@@ -278,44 +304,50 @@ void UIEmojiPropCtrl::OnBuy() {
     if (currShowEmoji) BuyChatProp(EChatPropsType::EChatPropsType_Emoji, *currShowEmoji);
 }
 
-// ---- The bubble and colour shops
+// ---- The bubble and colour shops, which differ only in their kind
 
-void UIPropListCtrl::InitPanel() {
-    PATCHABLE(UIPropListCtrl::InitPanel);
-    for (Handle<UI_CellPropRow>& row : wrapContent->PrepareRows<UI_CellPropRow>(*rowTemplate)) {
-        if (row) rowList.push_back(row);
-    }
-    wrapContent->onInitItem = Bind(this, &UIPropListCtrl::OnInitializeItem);
+void UIBubblePropCtrl::InitPanel() {
+    PATCHABLE(UIBubblePropCtrl::InitPanel);
+    bubbleRowList = PreparePropRows(*wrapContentBubble, *bubbleRow);
+    wrapContentBubble->onInitItem = Bind(this, &UIBubblePropCtrl::OnInitializeItem);
 }
 
-void UIPropListCtrl::Show() {
-    PATCHABLE(UIPropListCtrl::Show);
-    allList = Props();
-    wrapContent->SetItemRange(static_cast<int>(allList.size()), true);
-    wrapContent->ResetPanelAndClildPos();
+void UIBubblePropCtrl::Show() {
+    PATCHABLE(UIBubblePropCtrl::Show);
+    allBubbleList = Clients().CChat().GetBubbleProp();
+    ShowPropRows(*wrapContentBubble, allBubbleList);
 }
 
-void UIPropListCtrl::RestPanel() {
-    PATCHABLE(UIPropListCtrl::RestPanel);
-    wrapContent->SetItemRange(static_cast<int>(allList.size()), true);
-    wrapContent->UpdateAllItem();
+void UIBubblePropCtrl::RestPanel() {
+    PATCHABLE(UIBubblePropCtrl::RestPanel);
+    RefreshPropRows(*wrapContentBubble, allBubbleList);
 }
 
-void UIPropListCtrl::OnInitializeItem(Node& row, int cell, int first, int last) {
-    PATCHABLE(UIPropListCtrl::OnInitializeItem, row, cell, first, last);
-    if (cell < 0 || cell >= static_cast<int>(rowList.size())) return;
-    row.SetActive(true);
-    rowList[cell]->Init(first, last, allList);
+void UIBubblePropCtrl::OnInitializeItem(Node& row, int cell, int first, int last) {
+    PATCHABLE(UIBubblePropCtrl::OnInitializeItem, row, cell, first, last);
+    FillPropRow(bubbleRowList, allBubbleList, row, cell, first, last);
 }
 
-std::vector<Client::ChatPropConfig> UIBubblePropCtrl::Props() const {
-    PATCHABLE(UIBubblePropCtrl::Props);
-    return Clients().CChat().GetBubbleProp();
+void UIColorPropCtrl::InitPanel() {
+    PATCHABLE(UIColorPropCtrl::InitPanel);
+    colorRowList = PreparePropRows(*wrapContentColor, *colorRow);
+    wrapContentColor->onInitItem = Bind(this, &UIColorPropCtrl::OnInitializeItem);
 }
 
-std::vector<Client::ChatPropConfig> UIColorPropCtrl::Props() const {
-    PATCHABLE(UIColorPropCtrl::Props);
-    return Clients().CChat().GetColorProp();
+void UIColorPropCtrl::Show() {
+    PATCHABLE(UIColorPropCtrl::Show);
+    allColorList = Clients().CChat().GetColorProp();
+    ShowPropRows(*wrapContentColor, allColorList);
+}
+
+void UIColorPropCtrl::RestPanel() {
+    PATCHABLE(UIColorPropCtrl::RestPanel);
+    RefreshPropRows(*wrapContentColor, allColorList);
+}
+
+void UIColorPropCtrl::OnInitializeItem(Node& row, int cell, int first, int last) {
+    PATCHABLE(UIColorPropCtrl::OnInitializeItem, row, cell, first, last);
+    FillPropRow(colorRowList, allColorList, row, cell, first, last);
 }
 
 const std::optional<Client::ChatPropConfig>& UIEmojiPropCtrl::ShownGroup() const {

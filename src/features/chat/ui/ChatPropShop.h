@@ -153,39 +153,40 @@ private:
     size_t m_tabsInUse = 0;
 };
 
-/// The bubble and colour panels differ only in the kind they list.
-class UIPropListCtrl : public Component {
-    REFLECTED(UIPropListCtrl, Component)
+/// The bubble panel: every bubble of the table, in rows.
+class UIBubblePropCtrl final : public Component {
+    REFLECTED(UIBubblePropCtrl, Component)
 
     void InitPanel();
     void Show();
     void RestPanel();
     void OnInitializeItem(Node& row, int cell, int first, int last);
 
-    Handle<Node> rowTemplate;
-    Handle<UIWrapContentHelper> wrapContent;
-    FIELDS(rowTemplate, wrapContent)
-
-protected:
-    virtual std::vector<Client::ChatPropConfig> Props() const = 0;
+    Handle<Node> bubbleRow;
+    Handle<UIWrapContentHelper> wrapContentBubble;
+    FIELDS(bubbleRow, wrapContentBubble)
 
 private:
-    std::vector<Handle<UI_CellPropRow>> rowList;
-    std::vector<Client::ChatPropConfig> allList;
+    std::vector<Handle<UI_CellPropRow>> bubbleRowList;
+    std::vector<Client::ChatPropConfig> allBubbleList;
 };
 
-class UIBubblePropCtrl final : public UIPropListCtrl {
-    REFLECTED(UIBubblePropCtrl, UIPropListCtrl)
+/// The text-colour panel, the bubble panel's twin for colours.
+class UIColorPropCtrl final : public Component {
+    REFLECTED(UIColorPropCtrl, Component)
+
+    void InitPanel();
+    void Show();
+    void RestPanel();
+    void OnInitializeItem(Node& row, int cell, int first, int last);
+
+    Handle<Node> colorRow;
+    Handle<UIWrapContentHelper> wrapContentColor;
+    FIELDS(colorRow, wrapContentColor)
 
 private:
-    std::vector<Client::ChatPropConfig> Props() const override;
-};
-
-class UIColorPropCtrl final : public UIPropListCtrl {
-    REFLECTED(UIColorPropCtrl, UIPropListCtrl)
-
-private:
-    std::vector<Client::ChatPropConfig> Props() const override;
+    std::vector<Handle<UI_CellPropRow>> colorRowList;
+    std::vector<Client::ChatPropConfig> allColorList;
 };
 
 /// The purchase question of a prop, in the kind's name: "您尚未拥有此{0}：{1}, 是否消耗####{2}购买？".

@@ -21,6 +21,11 @@ class UI_ChatChannelFilter final : public UIPanelBase {
         Handle<Sprite> CheckBoxFlag;
         bool isRequire = false;
         FIELDS(Self, Flag, Button, CheckBoxFlag, isRequire)
+
+        bool IsRequire() const;
+        /// Ticks or clears the box, and has the choice stored.
+        void IsRequire(bool require);
+        void OnRequireChange() const;
     };
 
     void OnShowWnd(const UIWndData& data) override;
@@ -29,7 +34,6 @@ class UI_ChatChannelFilter final : public UIPanelBase {
 
 private:
     void OnFilterClick(int index);
-    void OnRequireChange(const FilterUnit& unit);
 
     Bound<Node> CloseBtn;
     std::vector<FilterUnit> FilterList;
@@ -54,7 +58,7 @@ void UI_ChatChannelFilter::OnShowWnd(const UIWndData& data) {
 bool UI_ChatChannelFilter::IsTicked(Client::EChatShowTag tag) const {
     PATCHABLE(UI_ChatChannelFilter::IsTicked, tag);
     for (const FilterUnit& unit : FilterList) {
-        if (unit.Flag == tag) return unit.isRequire;
+        if (unit.Flag == tag) return unit.IsRequire();
     }
     return false;
 }
@@ -63,14 +67,24 @@ void UI_ChatChannelFilter::OnFilterClick(int index) {
     PATCHABLE(UI_ChatChannelFilter::OnFilterClick, index);
     if (index < 0 || index >= static_cast<int>(FilterList.size())) return;
     FilterUnit& unit = FilterList[index];
-    unit.isRequire = !unit.isRequire;
-    OnRequireChange(unit);
+    unit.IsRequire(!unit.IsRequire());
 }
 
-void UI_ChatChannelFilter::OnRequireChange(const FilterUnit& unit) {
-    PATCHABLE(UI_ChatChannelFilter::OnRequireChange, unit);
-    if (unit.CheckBoxFlag) unit.CheckBoxFlag->GetNode().SetActive(unit.isRequire);
-    Clients().CChat().ChangeChannelFilterSetting(unit.Flag, unit.isRequire);
+bool UI_ChatChannelFilter::FilterUnit::IsRequire() const {
+    PATCHABLE(UI_ChatChannelFilter::FilterUnit::IsRequire);
+    return isRequire;
+}
+
+void UI_ChatChannelFilter::FilterUnit::IsRequire(bool require) {
+    PATCHABLE(UI_ChatChannelFilter::FilterUnit::IsRequire, require);
+    isRequire = require;
+    OnRequireChange();
+}
+
+void UI_ChatChannelFilter::FilterUnit::OnRequireChange() const {
+    PATCHABLE(UI_ChatChannelFilter::FilterUnit::OnRequireChange);
+    if (CheckBoxFlag) CheckBoxFlag->GetNode().SetActive(isRequire);
+    Clients().CChat().ChangeChannelFilterSetting(Flag, isRequire);
 }
 
 }  // namespace Modules::UI

@@ -90,6 +90,7 @@ void UI_ChatChannelWnd::Create(uint32_t roleID, int32_t depth) {
 void UI_ChatChannelWnd::InitWndOnAwake() {
     PATCHABLE(UI_ChatChannelWnd::InitWndOnAwake);
     UIPanelBase::InitWndOnAwake();
+    OnFriendClickHandler = Bind(this, &UI_ChatChannelWnd::OnFriendClick);
     WhenClicked(MaskClose, Bind(this, &UI_ChatChannelWnd::OnClickClose));
     WhenClicked(BtnClose, Bind(this, &UI_ChatChannelWnd::OnClickClose));
     WhenClicked(SendMsg, Bind(this, &UI_ChatChannelWnd::OnSendBtnClick));
@@ -594,7 +595,7 @@ Routine UI_ChatChannelWnd::OpenPopPlayerList() {
     const Vec3 at = PopFriendPos->Position();
     UI_PopFriends::Create(PopFriendParam{.RoleSnap = m_curWhisperRoleSnap,
                                          .ShowPos = {at.x, at.y},
-                                         .UnitSelect = Bind(this, &UI_ChatChannelWnd::OnFriendClick),
+                                         .UnitSelect = OnFriendClickHandler,
                                          .Depth = DynamicDepth + 1});
 }
 

@@ -174,6 +174,8 @@ private:
     bool isPartyRoom = false;
     bool IsMoveFinished = false;
     RoutineHandle m_popOpener;
+    /// What the partner list calls with the partner chosen there; made once, as the window first loads.
+    Action<const PlayerBaseInfo&> OnFriendClickHandler;
     Handle<UI_ChatChannelUnit> VoiceClicked;
     /// A press of the voice button that began a recording, until its release or the window's hiding ends it.
     bool m_recording = false;

@@ -244,13 +244,32 @@ void UI_ChatProp::OnCreate() {
     PATCHABLE(UI_ChatProp::OnCreate);
     Events().Subscribe(Bind(this, &UI_ChatProp::UnlockHandler));
     if (Bottom) Bottom->SetActive(true);
-    RecyclingList* list =
-        WarpContent ? static_cast<RecyclingList*>(WarpContent.Get()) : static_cast<RecyclingList*>(WarpEyContent.Get());
-    if (!list || !TemplatePrefab) return;
-    for (Handle<UI_ChatPropUnitRow>& row : list->PrepareRows<UI_ChatPropUnitRow>(*TemplatePrefab)) {
+    InitWarp();
+}
+
+void UI_ChatProp::InitWarp() {
+    PATCHABLE(UI_ChatProp::InitWarp);
+    if (!TemplatePrefab) return;
+    if (WarpContent) return UpdateEx();
+    if (WarpEyContent) UpdateEy();
+}
+
+void UI_ChatProp::UpdateEy() {
+    PATCHABLE(UI_ChatProp::UpdateEy);
+    PrepareRows(*WarpEyContent);
+}
+
+void UI_ChatProp::UpdateEx() {
+    PATCHABLE(UI_ChatProp::UpdateEx);
+    PrepareRows(*WarpContent);
+}
+
+void UI_ChatProp::PrepareRows(RecyclingList& list) {
+    PATCHABLE(UI_ChatProp::PrepareRows, list);
+    for (Handle<UI_ChatPropUnitRow>& row : list.PrepareRows<UI_ChatPropUnitRow>(*TemplatePrefab)) {
         if (row) UnitRow.push_back(row);
     }
-    list->onInitItem = Bind(this, &UI_ChatProp::InitItem);
+    list.onInitItem = Bind(this, &UI_ChatProp::InitItem);
 }
 
 void UI_ChatProp::OnDestroy() {

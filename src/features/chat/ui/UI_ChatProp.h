@@ -20,6 +20,7 @@ class ScrollView;
 
 namespace Common {
 class UICenterGrid;
+class RecyclingList;
 class UIWrapContentEyHelper;
 class UIWrapContentHelper;
 }  // namespace Common
@@ -132,6 +133,13 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     void OnTabClick(int position);
+    /// Makes the rows of whichever list the picker has, and takes their filling.
+    void InitWarp();
+    /// The rows of the horizontal list.
+    void UpdateEy();
+    /// The rows of the vertical list.
+    void UpdateEx();
+    void PrepareRows(RecyclingList& list);
 
     std::vector<Handle<UI_ChatPropUnitRow>> UnitRow;
     std::vector<Client::ChatPropConfig> Data;
