@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/Picture.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogWatch.h"
@@ -46,6 +47,26 @@ protected:
     Testing::UiStage ui;
     Image shot;
 };
+
+TEST_F(DrawnWidgets, AHoleMaskShadesAllButItsBox) {
+    backdrop.backgroundColor = Color::kWhite;
+    HoleMask& mask = ui.Add<HoleMask>({0, 0});
+    mask.SetColor(Color::kBlack);
+    Draw();
+    mask.GetNode().SetActive(false);
+    Draw();
+    mask.GetNode().SetActive(true);
+    mask.SetSize({100, 60});
+    mask.GetNode().SetLocalPosition({100, 50, 0});
+    Draw();
+    EXPECT_EQ(At({100, 50}), "FFFFFF");
+    EXPECT_EQ(At({100, 100}), "000000");
+    EXPECT_EQ(At({-500, -300}), "000000");
+    EXPECT_EQ(At({500, 50}), "000000");
+    mask.SetColor(Color(0, 0, 0, 0.5f));
+    Draw();
+    EXPECT_EQ(At({500, 50}), "7F7F7F");
+}
 
 TEST_F(DrawnWidgets, SpritesAreSlicedTiledMirroredFilledAndGreyed) {
     ui.AddSprite("framed", {-400, 0}, {100, 100});

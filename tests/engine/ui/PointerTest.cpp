@@ -1,3 +1,4 @@
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Draggable.h"
 #include "engine/ui/controls/Slider.h"
@@ -58,6 +59,24 @@ TEST_F(PointerTest, HitsWhatIsDrawnInFrontAndNotClippedOrFaded) {
     EXPECT_EQ(HitAt({45, 45}).Get(), &second.GetNode());
     EXPECT_EQ(HitAt({65, 0}).Get(), &first.GetNode());
     EXPECT_FALSE(HitAt({200, 0}));
+}
+
+TEST_F(PointerTest, AHoleMaskStopsPointersOnlyOutsideItsBoxAndAStandInPassesTouchesOn) {
+    Widget& inTheHole = AddTarget("a", {0, 0});
+    Widget& beside = AddTarget("b", {200, 0});
+    HoleMask& mask = ui.Add<HoleMask>({0, 0});
+    mask.SetSize({100, 100});
+    mask.SetDepth(5);
+    EXPECT_EQ(HitAt({0, 0}).Get(), &inTheHole.GetNode());
+    EXPECT_EQ(HitAt({200, 0}).Get(), &mask.GetNode());
+    EXPECT_EQ(HitAt({-900, 300}).Get(), &mask.GetNode()) << "far beyond any widget";
+    Tap({200, 0});
+    EXPECT_EQ(Heard(), "");
+
+    PointerRouter::Get().PressOn(beside.GetNode(), true);
+    PointerRouter::Get().PressOn(beside.GetNode(), false);
+    PointerRouter::Get().ClickOn(beside.GetNode());
+    EXPECT_EQ(Heard(), "b+ b- b! ");
 }
 
 TEST_F(PointerTest, TellsClicksAndDragsApart) {

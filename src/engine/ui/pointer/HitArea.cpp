@@ -77,7 +77,7 @@ void HitArea::OnDisable() {
 
 std::optional<Vec3> HitArea::Test(Vec2 screenPosition) const {
     const std::optional<Vec2> local = ScreenToPlane(GetNode(), screenPosition);
-    if (!local || !LocalRect().Contains(*local)) return std::nullopt;
+    if (!local || LocalRect().Contains(*local) == outside) return std::nullopt;
 
     const Vec3 point = GetNode().ToWorld({*local, 0});
     const Handle<Panel> panel = GetNode().GetComponentInParents<Panel>();

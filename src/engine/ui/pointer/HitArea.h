@@ -29,7 +29,9 @@ class HitArea : public Component {
     Vec2 center{0};
     float margin = 0;    ///< Added on every side, so that a small button is easy to hit.
     bool muted = false;  ///< Still stops pointers, but tells its node nothing.
-    FIELDS(size, center, margin, muted)
+    /// Stops pointers everywhere but in its box, where they reach whatever lies behind, as a shade with a hole does.
+    bool outside = false;
+    FIELDS(size, center, margin, muted, outside)
 
 protected:
     void OnEnable() override;

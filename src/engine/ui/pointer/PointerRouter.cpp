@@ -223,6 +223,10 @@ void PointerRouter::Click(Node& node) {
     if (isSecond) Tell(clicked, &PointerHandler::OnDoubleClick);
 }
 
+void PointerRouter::PressOn(Node& node, bool pressed) {
+    Tell(Handle<Node>(node), &PointerHandler::OnPress, pressed);
+}
+
 Vec2 DragStepIn(const Node& node, Vec2 delta) {
     const Vec2 position = PointerRouter::Get().Current().position;
     const std::optional<Vec2> from = ScreenToPlane(node, position - delta);

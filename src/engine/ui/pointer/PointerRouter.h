@@ -50,6 +50,10 @@ public:
     /// Gets the pointers that hit nothing, such as those meant for the scene.
     Handle<Node> fallThrough;
 
+    /// Clicks or presses a node as a finger on it would, for a stand-in that passes its touches on to the real one.
+    void ClickOn(Node& node) { Click(node); }
+    void PressOn(Node& node, bool pressed);
+
     /// Makes room for that many key triggers when one is enabled, so that routing keys to them takes none later.
     void ReserveTriggers(size_t count) { m_triggers.reserve(count); }
 
