@@ -35,7 +35,7 @@
 #include "net/ClientConnent.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/bag/Bag.h"
-#include "sandbox/player/Progress.h"
+#include "sandbox/guide/Guide.h"
 #include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
@@ -44,6 +44,7 @@
 #include "scene/camera/SceneCameraController.h"
 #include "scene/things/SceneCouples.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
+#include "tests/journeys/harness/Guide.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/SandboxProcess.h"
@@ -134,6 +135,7 @@ TEST_F(Journey, Capital) {
     ASSERT_TRUE(Scene().CameraCtrl());
     WaitFor("ui_main");
     Shot("arrived");
+    SkipTheGuide(*this);
 
     // Everybody wears a name plate.
     WaitUntil([] { return SomebodyInView() != nullptr; });

@@ -22,11 +22,8 @@ struct ShowGuideRewardsArgs : EventOf<ShowGuideRewardsArgs> {
     FIELDS(GuideIdList)
 };
 
-// TODO(features/guide): a WindowShownHook starts the free guide of the window that has shown, once the strong guide
-// is finished and while that window's entry of the free-guide table is not passed.
 // TODO(features/guide): a SceneStepHook of SceneStep::Loaded shows a waiting level-up notice with
 // ClientFunctionTips::CheckPushFunctionTip.
-// TODO(features/guide): a SceneStepHook of SceneStep::WaitingRoomReady opens UI_GuidWnd while the guide is unfinished.
 // TODO(features/guide): a SceneStepHook of SceneStep::CapitalReady lets ClientFunctionTips::CheckShow.
 
 }  // namespace Modules::Event

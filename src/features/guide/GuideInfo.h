@@ -6,18 +6,12 @@
 
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Fields.h"
+#include "types/GuideIds.h"
 
 namespace Common {
 
 /// `eSpecial`: the player skipped a weak guide.
 NAMED_ENUM(ESkipGuideType, int32_t, eNormal, eSpecial);
-
-/// The strong guide's earlier steps are no longer played. Whoever stopped at one of them skips all guides.
-inline constexpr uint16_t kFirstStrongStep = 7;
-
-constexpr bool IsWeakGuide(uint32_t id) {
-    return id >= 1000;
-}
 
 struct GuideInfo {
     /// The strong guide's last finished step; 0 before the first.

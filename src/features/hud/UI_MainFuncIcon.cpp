@@ -12,11 +12,12 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
-#include "resources/loaders/ModelLoaders.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDEvents.h"
+#include "resources/loaders/ModelLoaders.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/NavControl.h"
 
 namespace Modules::UI {
 namespace {
@@ -59,7 +60,11 @@ void UI_MainFuncIconBase::OnCreate() {
     m_effectCtrl = node.GetOrAddComponent<EffectCtrl>();
     if (!m_strEffectName.empty()) m_effectCtrl->Show(m_strEffectName, EffectAssetBundleHelp::Subfolder_UI_Icon);
     AddRedPoints();
-    // TODO(features/guide): point the node's NavControl at this icon, under the icon's name.
+    if (const Handle<NavControl> nav = node.GetComponent<NavControl>()) {
+        nav->nodeId = EnumName(m_eFunEnum);
+        nav->targetWidget = node.GetComponent<Widget>();
+        nav->effectRoot = node;
+    }
 
     const int32_t seconds = Clients().CHUD().GetCountDown(m_eFunEnum);
     m_hasCountDown = seconds > 0;

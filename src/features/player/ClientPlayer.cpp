@@ -166,12 +166,14 @@ void ClientPlayer::RegisterMessage() {
     Net().RegPushMsgSyncLevelRoadInfo(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::OnSyncLevelRoadInfo));
     Events().Subscribe(Bind(m_looks.get(), &ClientPlayerLooks::OnSyncRoomFaceInfo));
     Events().Subscribe(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::RechargeOrderBack));
+    Events().Subscribe(Bind(m_guide.get(), &ClientPlayerGuide::ShowGuideReward));
 }
 
 void ClientPlayer::RemoveMessage() {
     PATCHABLE(ClientPlayer::RemoveMessage);
     Events().Unsubscribe(Bind(m_looks.get(), &ClientPlayerLooks::OnSyncRoomFaceInfo));
     Events().Unsubscribe(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::RechargeOrderBack));
+    Events().Unsubscribe(Bind(m_guide.get(), &ClientPlayerGuide::ShowGuideReward));
 }
 
 void ClientPlayer::Clear() {

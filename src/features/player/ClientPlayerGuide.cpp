@@ -5,12 +5,13 @@
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_main_guid.h"
 #include "engine/base/Log.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/guide/GuideEvents.h"
+#include "features/guide/GuideState.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/sdk/SDKManager.h"
 #include "net/NetworkModule.h"
-#include "scene/SceneStepHook.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
@@ -28,10 +29,6 @@ void CloseGuideWindow() {
     if (UI::UIManager::ContainsShowing(UI::UIFlag::ui_guid)) UI::UIManager::HideUIWnd(UI::UIFlag::ui_guid);
 }
 
-// TODO(features/guide): open UI_GuidWnd instead. Without it nothing else would ever end the guide.
-const SceneStepHook kGuideDue =
-    SceneStepHook::On(SceneStep::GuideDue, [] { Clients().CPlayer().Guide().SendAllGuideSkip(); });
-
 }  // namespace
 
 REFLECT(ClientPlayerGuide);
@@ -44,14 +41,20 @@ void ClientPlayerGuide::Clear() {
 
 void ClientPlayerGuide::StartGuide() {
     PATCHABLE(ClientPlayerGuide::StartGuide);
+    // Nothing of the last role's guide carries over to this one.
+    GuideState& state = GuideState::Instance();
+    state.Reset();
+    FinishStrongGuide = false;
     FinishDanceGuide = AllGuideInfo.HasPassed(kDanceGuide);
     const uint16_t finished = AllGuideInfo.m_nCurGuideID;
     if (finished == 0) {
-        // TODO(features/guide): `SetMainGuidNavQueue(kFirstStrongStep)`, then one `MoveNext`.
+        // A new role's first step of the first guide has been retired, and is passed over unseen.
+        state.SetMainGuidNavQueue(kFirstStrongStep);
+        state.MoveNext();
     } else if (finished < kFirstStrongStep) {
         SkipRetiredGuides();
-    } else if (Config_t_main_guid::Instance()->GetNextMainGuideId(finished) != 0) {
-        // TODO(features/guide): `SetMainGuidNavQueue` with that next step.
+    } else if (const uint32_t next = Config_t_main_guid::Instance()->GetNextMainGuideId(finished); next != 0) {
+        state.SetMainGuidNavQueue(next);
     } else {
         FinishStrongGuide = true;
         Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());
@@ -114,6 +117,13 @@ void ClientPlayerGuide::FinishStrongStep(uint16_t id) {
 void ClientPlayerGuide::SendAllGuideSkip() {
     PATCHABLE(ClientPlayerGuide::SendAllGuideSkip);
     Net().SendSkipAllGuide(Masked, Bind(this, &ClientPlayerGuide::SendAllGuideSkipRes));
+}
+
+void ClientPlayerGuide::ShowGuideReward(const ShowGuideRewardsArgs& args) {
+    PATCHABLE(ClientPlayerGuide::ShowGuideReward, args);
+    if (const auto rewards = Config_t_main_guid::Instance()->RewardConfigList(args.GuideIdList)) {
+        UI::UI_ItemRewardWnd::CreateWnd(*rewards);
+    }
 }
 
 void ClientPlayerGuide::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {

@@ -11,6 +11,10 @@
 #include "features/guide/GuideInfo.h"
 #include "types/GuideStepSignType.h"
 
+namespace Modules::Event {
+struct ShowGuideRewardsArgs;
+}
+
 namespace Modules::Network {
 struct GameMsg_S2C_SkipGuideRes;
 struct GameMsg_S2C_SyncGuideInfoRes;
@@ -50,6 +54,8 @@ private:
     void SendGuideSyncGuideInfoRes(const Network::GameMsg_S2C_SyncGuideInfoRes& msg);
     void FinishStrongStep(uint16_t id);
     void SendAllGuideSkipRes(const Network::GameMsg_S2C_SkipGuideRes& msg);
+    /// Shows what the skipped guides have brought.
+    void ShowGuideReward(const Event::ShowGuideRewardsArgs& args);
     /// Forgets the reports that have not been answered.
     void Clear();
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/reflect/Class.h"
 #include "engine/base/Service.h"
+#include "engine/reflect/Class.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"

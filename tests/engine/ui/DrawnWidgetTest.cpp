@@ -198,8 +198,8 @@ TEST_F(DrawnWidgets, TextAndSpritesShareOneDrawCall) {
     for (const float size : {14, 18, 24, 32}) {
         for (const TextEffect effect : {TextEffect::None, TextEffect::Outline, TextEffect::Shadow}) {
             Label& label =
-                ui.AddLabel("Dance with [b]Willow[/b] tonight! [39FDFF]快来和我跳舞，[-]好吗？ 😀 \uE87D 1,280",
-                            {20, y}, {1100, 50});
+                ui.AddLabel("Dance with [b]Willow[/b] tonight! [39FDFF]快来和我跳舞，[-]好吗？ 😀 \uE87D 1,280", {20, y},
+                            {1100, 50});
             label.SetFontSize(size);
             label.SetEffect(effect);
             y -= 52;

@@ -12,6 +12,7 @@
 #include "features/mall/ClientMall.h"
 #include "features/mall/ui/UI_MallWnd.h"
 #include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/NavControl.h"
 #include "ui/widgets/TextureCtrl.h"
 
 namespace Modules::UI {
@@ -46,7 +47,9 @@ void UI_Cell_MallItem::ShowUI(const GoodsPtr& goods, UI_MallWnd& wnd) {
     _wnd = wnd;
     goodsData = goods;
     if (!goods || !goods->ItemData() || !goods->ItemData()->ConfigData()) return HideUI();
-    // TODO(features/guide): a guide navigation component on the cell takes the node id "{row}_{cell}".
+    if (const Handle<NavControl> nav = GetNode().GetComponent<NavControl>(); nav && GetNode().Parent()) {
+        nav->nodeId = Utility::Text::Format("{0}_{1}", GetNode().Parent()->Name(), GetNode().Name());
+    }
     const Item_t_item& row = *goods->ItemData()->ConfigData();
     txIcon->Show(row.f_IconName, "ItemIcon/");
     const EItemQuality quality = goods->ItemData()->ItemQuality();

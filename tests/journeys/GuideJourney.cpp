@@ -1,0 +1,152 @@
+// The new player's guide: a role made here is led by touches through every guide of the sample content, and the
+// overlay lets only the highlighted control be touched.
+#include "core/module/ClientSystemManager.h"
+#include "engine/render/Screen.h"
+#include "features/guide/GuideState.h"
+#include "features/guide/ui/UI_GuidDiscriptionWnd.h"
+#include "features/guide/ui/UI_GuidWnd.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerGuide.h"
+#include "features/player/PlayerMessages.h"
+#include "sandbox/guide/Guide.h"
+#include "sandbox/player/Profile.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Guide.h"
+#include "tests/journeys/harness/Journey.h"
+#include "ui/widgets/NavControl.h"
+#include "ui/window/UIManager.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Testing;
+using Network::GameMsg_C2S_SkipGuide;
+using Network::GameMsg_C2S_SyncGuideInfo;
+using testing::ElementsAre;
+
+// The overlay over the main screen's mall icon, as a free guide would show it, so that the role's guide stays done.
+const Exhibit kOverlay(UIFlag::ui_guid, [](Player& player) {
+    UIManager::ShowUISync(UIFlag::ui_main);
+    GuideState& state = GuideState::Instance();
+    state.SetMainGuidNavQueue(kFirstStrongStep);
+    state.MoveNext();
+    state.MoveNext();
+    state.IsOnCurFreeStep = true;
+    UI_GuidWnd::CreatUI();
+    player.WaitUntil([] { return IsShown("ui_guid/mDisArea"); });
+});
+const Exhibit kPages(UIFlag::ui_guid_discription, [](Player&) {
+    UI_GuidDiscriptionWnd::CreateUI({}, "欢迎来到星光城！这里的每个人都爱跳舞。|先去商城挑一件喜欢的衣服吧。", {});
+});
+
+void Newcomer(Sandbox::Game&, Sandbox::Role& role) {
+    Sandbox::BeginGuide(role);
+}
+
+/// The copy of the control in the hole, once the hole is open.
+Engine::Node& Highlight(Journey& journey) {
+    const auto copy = []() -> Engine::Node* {
+        const std::vector<Engine::Node*> roots = FindNodes("ui_guid/mTempRoot");
+        if (roots.empty() || roots.front()->ChildCount() == 0 || !IsShown("ui_guid/mDisArea")) return nullptr;
+        return &roots.front()->Child(0);
+    };
+    journey.WaitUntil([&] { return copy() != nullptr; });
+    return *copy();
+}
+
+std::vector<uint16_t> Reported(Journey& journey) {
+    std::vector<uint16_t> ids;
+    for (const auto& report : journey.sandbox.Received<GameMsg_C2S_SyncGuideInfo>()) ids.push_back(report.m_nID);
+    return ids;
+}
+
+/// Turns the pages of the description that shows.
+void ReadPages(Journey& journey, int pages) {
+    for (int page = 0; page < pages; ++page) {
+        journey.WaitFor("ui_guid_discription/mNextTips");
+        journey.Tap("ui_guid_discription/mNextTips");
+    }
+    journey.WaitForGone("ui_guid_discription");
+}
+
+TEST_F(Journey, FirstLoginGuide) {
+    LogIn(Newcomer);
+    WaitFor("ui_guid_discription");
+    EXPECT_EQ(GuideState::Instance().CurStepInfo->ID, 702u) << "the first step of the first guide is passed over";
+    Shot("welcome");
+    ReadPages(*this, 2);
+
+    Engine::Node& mallIcon = Highlight(*this);
+    EXPECT_TRUE(IsShown("ui_guid/mDisArea"));
+    Shot("mall icon");
+    // Outside the hole nothing reacts: not the bag's icon, which lies beside it.
+    Tap("ui_guid/mSkip");
+    WaitForText("Skip the guide?");
+    TapText("Cancel");
+    Engine::Node& again = Highlight(*this);
+    (void)mallIcon;
+    TapAt(ScreenCenter(NavControl::getNavControl("hud_menu_bag")->GetNode()));
+    StepSeconds(1);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_bag));
+    Tap(again);
+    WaitFor("ui_mall");
+
+    Tap(Highlight(*this));
+    WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
+    Shot("try on");
+
+    Tap(Highlight(*this));
+    TapText("OK");
+    WaitForGone("ui_mall");
+    Tap(Highlight(*this));
+    WaitFor("ui_choose_room");
+    ReadPages(*this, 1);
+    WaitUntil([] { return Clients().CPlayer().Guide().FinishStrongGuide; });
+    EXPECT_THAT(Reported(*this), ElementsAre(7, 8));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+    Shot("done");
+
+    // The waiting room's free guide offers the first dance, which she declines.
+    Tap("ui_choose_room/btnCreateRoom");
+    Tap("ui_create_room/btnCreateRoom");
+    WaitFor("ui_guid_discription");
+    EXPECT_EQ(GuideState::Instance().CurMainGuideID, 1006u);
+    ReadPages(*this, 1);
+    WaitFor("ui_first_guid_dance");
+    Shot("first dance");
+    Tap("ui_first_guid_dance/CloseDanceGuid");
+    WaitUntil([this] { return Reported(*this).size() == 3; });
+    EXPECT_EQ(Reported(*this).back(), 1006);
+    WaitUntil([] { return Clients().CPlayer().Guide().AllGuideInfo.HasPassed(1006); });
+
+    // After a restart nothing of the guide comes back, in the capital or in a room.
+    Quit();
+    LogIn();
+    StepSeconds(3);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+    Tap("ui_choose_room/btnCreateRoom");
+    Tap("ui_create_room/btnCreateRoom");
+    WaitFor("ui_room_wait");
+    StepSeconds(2);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid) ||
+                 UIManager::ContainsShowing(UIFlag::ui_guid_discription));
+    EXPECT_EQ(Reported(*this).size(), 3u);
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_SkipGuide>().empty());
+}
+
+TEST_F(Journey, FirstLoginGuideSkipped) {
+    LogIn(Newcomer, "Orion");
+    SkipTheGuide(*this);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
+    // What the skipped guides bring shows.
+    WaitFor("ui_item_reward");
+    Shot("skipped");
+    Quit();
+    LogIn({}, "Orion");
+    StepSeconds(3);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "tests/journeys/harness/Guide.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerGuide.h"
+
+namespace Testing {
+
+void SkipTheGuide(Player& player, Player::Caller caller) {
+    player.WaitUntil(
+        [&] {
+            if (IsShown("ui_guid/mSkip")) return true;
+            if (IsShown("ui_guid_discription/mNextTips")) player.Tap("ui_guid_discription/mNextTips", caller);
+            return false;
+        },
+        Player::kPatience, caller);
+    player.Tap("ui_guid/mSkip", caller);
+    player.TapText("OK", {}, caller);
+    player.WaitUntil([] { return Modules::Clients().CPlayer().Guide().FinishStrongGuide; }, Player::kPatience, caller);
+}
+
+}  // namespace Testing

@@ -1,0 +1,11 @@
+/// For journeys whose newcomer has other things to do than follow the guide: it leaves the guide as a player may, by
+/// paging past the welcome and then taking the skip button.
+#pragma once
+
+#include "tests/journeys/harness/Player.h"
+
+namespace Testing {
+
+void SkipTheGuide(Player& player, Player::Caller caller = Player::Caller::current());
+
+}  // namespace Testing
