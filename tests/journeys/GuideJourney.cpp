@@ -138,11 +138,16 @@ TEST_F(Journey, FirstLoginGuide) {
 
 TEST_F(Journey, FirstLoginGuideSkipped) {
     LogIn(Newcomer, "Orion");
-    SkipTheGuide(*this);
-    EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
+    ReadPages(*this, 2);
+    Tap("ui_guid/mSkip");
+    WaitForText("Skip the guide?");
+    TapText("OK");
     // What the skipped guides bring shows.
     WaitFor("ui_item_reward");
+    EXPECT_THAT(ShownTexts("ui_item_reward"), testing::Contains("x500"));
     Shot("skipped");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
+    EXPECT_TRUE(Clients().CPlayer().Guide().FinishStrongGuide);
     Quit();
     LogIn({}, "Orion");
     StepSeconds(3);

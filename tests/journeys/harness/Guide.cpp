@@ -17,6 +17,9 @@ void SkipTheGuide(Player& player, Player::Caller caller) {
     player.Tap("ui_guid/mSkip", caller);
     player.TapText("OK", {}, caller);
     player.WaitUntil([] { return Modules::Clients().CPlayer().Guide().FinishStrongGuide; }, Player::kPatience, caller);
+    // What the skipped guides bring is shown, and taken.
+    player.StepSeconds(0.5);
+    if (IsShown("ui_item_reward/btnOk")) player.Tap("ui_item_reward/btnOk", caller);
 }
 
 }  // namespace Testing
