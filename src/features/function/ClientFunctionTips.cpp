@@ -69,6 +69,8 @@ void OnSceneReady() {
     if (tips.NeedShowFunctionTips()) tips.PushShowFunctionQueue();
 }
 
+// TODO(features/function): a SceneStepHook of SceneStep::Loaded shows a waiting level-up notice with
+// CheckPushFunctionTip in every scene, and SceneStep::CapitalReady lets CheckShow offer the questionnaires.
 const SceneStepHook kInCapital = SceneStepHook::On(SceneStep::CapitalReady, OnSceneReady);
 const SceneStepHook kInWaitingRoom = SceneStepHook::On(SceneStep::WaitingRoomReady, OnSceneReady);
 

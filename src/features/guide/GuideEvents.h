@@ -22,8 +22,4 @@ struct ShowGuideRewardsArgs : EventOf<ShowGuideRewardsArgs> {
     FIELDS(GuideIdList)
 };
 
-// TODO(features/guide): a SceneStepHook of SceneStep::Loaded shows a waiting level-up notice with
-// ClientFunctionTips::CheckPushFunctionTip.
-// TODO(features/guide): a SceneStepHook of SceneStep::CapitalReady lets ClientFunctionTips::CheckShow.
-
 }  // namespace Modules::Event

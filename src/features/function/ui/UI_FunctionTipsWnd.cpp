@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/guide/ui/UI_GuidWnd.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"
 
@@ -101,7 +102,8 @@ void UI_FunctionTipsWnd::OnHideWnd() {
     LowShow.clear();
     TempQueue.reset();
     OpenedWith::OnHideWnd();
-    // TODO(features/guide): open the guide window (UI_GuidWnd::CreatUI) when the strong guide is not finished.
+    // The guide waits while the tips fly.
+    if (!LocalRole::HasFinishedGuide()) UI_GuidWnd::CreatUI();
 }
 
 void UI_FunctionTipsWnd::CreateEffect() {
