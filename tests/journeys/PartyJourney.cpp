@@ -1,6 +1,6 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
-#include "core/settings/LanguageSetting.h"
+#include "features/party/PartyMessages.h"
 #include "features/chat/service/VoiceChatManager.h"
 #include "features/party/ClientParty.h"
 #include "features/party/scene/SceneParty.h"
@@ -25,7 +25,7 @@ using Modules::SceneParty;
 using Modules::Client::VoiceChatManager;
 
 constexpr int32_t kHall = 60001;
-constexpr const char* kPartyName = "Starlit Night";
+constexpr const char* kPartyName = "Glow Night";
 
 void Alone(Sandbox::Game& game, Sandbox::Role&) {
     game.State<Sandbox::Company>().isExpected = false;
@@ -40,14 +40,10 @@ void WaitForParty(Testing::Player& player) {
     player.WaitFor("ui_party_room");
 }
 
-void OpenParty(Testing::Player& player) {
-    Clients().CParty().SendMsgCreatePartyRoom(
-        {.m_strName = kPartyName,
-         .m_strDeclaration = "0_3",
-         .m_nRoomSkin = kHall,
-         .m_bSendGift = true,
-         .m_nLanguage = LanguageSetting::CurrentLanguage()});
-    WaitForParty(player);
+void OpenPartyTab(Testing::Player& player) {
+    player.Tap("01_hud_menu_room");
+    player.WaitFor("ui_choose_room");
+    player.TapText("Party Rooms");
 }
 
 bool HasAvatar(uint32_t roleId) {
@@ -62,8 +58,20 @@ TEST_F(Journey, PartyRoom) {
     const uint32_t host = duet.IsFirst() ? self : duet.PartnerId();
     const uint32_t guest = duet.IsFirst() ? duet.PartnerId() : self;
 
+    // The host opens a room with two tags; the name loses its markup.
     duet.First([&] {
-        OpenParty(*this);
+        OpenPartyTab(*this);
+        Tap("ui_choose_room/btnCreateRoom");
+        WaitFor("ui_create_party_room");
+        EXPECT_EQ(Text("lblCardCount"), "2/1");
+        Type("inputRoomName", std::string("[b]") + kPartyName);
+        Tap("tag0");
+        Tap("tag1");
+        Tap("tag3");
+        Shot("create");
+        Tap("ui_create_party_room/btnCreate");
+        WaitForParty(*this);
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_CreateParty>().back().m_CreatePartyInfo.m_strDeclaration, "3_1");
         EXPECT_EQ(Room().SceneID(), kHall);
         EXPECT_EQ(Text("lblRoomName"), kPartyName);
         EXPECT_FALSE(IsShown("roomTips")) << "the host needs no hint";
@@ -73,11 +81,9 @@ TEST_F(Journey, PartyRoom) {
 
     // The guest finds the room on the lobby's party tab, under its tags, and comes in as audience.
     duet.Second([&] {
-        Tap("01_hud_menu_room");
-        WaitFor("ui_choose_room");
-        TapText("Party Rooms");
+        OpenPartyTab(*this);
         WaitForText(kPartyName);
-        EXPECT_TRUE(Shows("Dancing") && Shows("Singing"));
+        EXPECT_TRUE(Shows("Chatting") && Shows("Singing"));
         Shot("lobby");
         TapText(kPartyName);
         WaitForParty(*this);
