@@ -7,10 +7,12 @@
 #include "data/tables/Config_t_dance_troupe_post.h"
 #include "data/tables/Config_t_sensitive.h"
 #include "data/tables/Config_t_sundry_price.h"
+#include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/club/Refusals.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
 
 namespace Sandbox {
 namespace {
@@ -231,6 +233,11 @@ void SendClubTo(Game& game, uint32_t roleId) {
     session->Send<GameMsg_S2C_DanceTroupe_SyncRoleOperation>(operations);
 }
 
+void TellRoomOfClubName(Game& game, Role& role) {
+    if (const Room* room = game.State<Rooms>().Of(role.id))
+        room->Send<GameMsg_S2C_UpdateDanceTroupeName>(role.id, role.Section<ClubMember>().clubName);
+}
+
 void Record(Game& game, Club& club, std::string line) {
     club.records.push_back({game.NowSeconds(), std::move(line)});
     if (club.records.size() > kRecordLines) club.records.erase(club.records.begin());
@@ -262,6 +269,7 @@ void AddToClub(Game& game, Club& club, Role& role) {
     club.members.emplace_back(role.id, game.NowSeconds());
     club.StandingOf(role.id) = {.roleId = role.id};
     role.Section<ClubMember>() = {club.info.m_nID, club.info.m_strName};
+    TellRoomOfClubName(game, role);
     Record(game, club, role.name + " joined the club.");
     const DanceTroupeMember member = MemberInfoOf(game, club, role);
     for (const auto& [roleId, joined] : club.members) {
@@ -280,6 +288,7 @@ void RemoveFromClub(Game& game, Club& club, uint32_t roleId, uint32_t kicker) {
     std::erase_if(club.votes, [roleId](const auto& vote) { return vote.first == roleId || vote.second == roleId; });
     if (!role) return;
     role->Section<ClubMember>() = {};
+    TellRoomOfClubName(game, *role);
     Record(game, club, role->name + (kicker ? " was removed from the club." : " left the club."));
 }
 
@@ -314,6 +323,7 @@ uint32_t FoundClub(Game& game, Role& leader, std::string name, std::string annou
     Record(game, club, leader.name + " founded the club.");
     clubs.list.push_back(club);
     leader.Section<ClubMember>() = {club.info.m_nID, club.info.m_strName};
+    TellRoomOfClubName(game, leader);
     SendClubTo(game, leader.id);
     return club.info.m_nID;
 }

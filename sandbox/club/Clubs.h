@@ -99,6 +99,8 @@ Common::DanceTroupeMember MemberInfoOf(Game& game, const Club& club, Role& role)
 void TellMembers(Game& game, const Club& club, const GameMsgBase& message);
 /// Sends the club and the role's operations of the day to the role, if online.
 void SendClubTo(Game& game, uint32_t roleId);
+/// Tells the role's room, the role too, of the club name the others see over it.
+void TellRoomOfClubName(Game& game, Role& role);
 /// Writes a line of the club's event record.
 void Record(Game& game, Club& club, std::string line);
 /// Takes the role in and tells everybody: the members of the newcomer, the newcomer of the club.

@@ -311,6 +311,7 @@ void OnDismiss(Session& session, const GameMsg_C2S_DanceTroupe_Dismiss&) {
         Role* member = game.GetStore().FindRole(roleId);
         if (!member) continue;
         member->Section<ClubMember>() = {};
+        TellRoomOfClubName(game, *member);
         if (roleId == self) continue;
         Post(game, *member,
              {.m_nSenderID = self,

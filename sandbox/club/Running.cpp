@@ -72,8 +72,10 @@ void OnRename(Session& session, const GameMsg_C2S_DanceTroupe_Rename& request) {
         return session.Send<GameMsg_S2C_DanceTroupe_RenameRes>(uint32_t(kCannotPay));
     club->info.m_strName = request.m_strNewName;
     for (const auto& [roleId, joined] : club->members) {
-        if (Role* member = game.GetStore().FindRole(roleId))
-            member->Section<ClubMember>().clubName = request.m_strNewName;
+        Role* member = game.GetStore().FindRole(roleId);
+        if (!member) continue;
+        member->Section<ClubMember>().clubName = request.m_strNewName;
+        TellRoomOfClubName(game, *member);
     }
     Record(game, *club, "The club is now called " + request.m_strNewName + ".");
     TellMembers(game, *club, GameMsg_S2C_DanceTroupe_NotifyRename::Of(request.m_strNewName));

@@ -4,8 +4,11 @@
 #include "core/module/ClientSystemManager.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
+#include "scene/RoomPlayerInfo.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 
@@ -81,6 +84,11 @@ TEST_F(Journey, ClubDuet) {
         const uint32_t leader = duet.IsFirst() ? self : partner;
         const uint32_t member = duet.IsFirst() ? partner : self;
         EXPECT_EQ(MembersSeen(), (std::vector<std::pair<uint32_t, uint32_t>>{{leader, 1}, {member, 3}}));
+        // Over the other's head the club's name shows, and the other is no longer one to invite.
+        WaitUntil([&] {
+            const auto other = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(duet.PartnerId());
+            return other && other->m_strDanceClubName == kClubName;
+        });
     });
 
     // Stella makes Orion her deputy; his client follows, and his new post may answer applications.

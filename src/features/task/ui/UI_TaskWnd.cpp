@@ -145,7 +145,8 @@ void UI_Cell_Task::OnGoToClick() {
     const ETask_Complete_Type type = row->f_Event;
     if (ClientTask::IsNeedCheckDanceClub(type) && !Clients().CDanceClub().IsJoinDanceClub())
         return UIMessageMgr::ShowMessageTips(Localized("您还没有加入舞团!"));
-    // TODO(features/club): "游艇玩法在加入舞团后一天解锁!" once the club can say whether its yacht may be played.
+    if (ClientTask::IsNeedCheckYacht(type) && !Clients().CDanceClub().CanPlayYacht())
+        return UIMessageMgr::ShowMessageTips(Localized("游艇玩法在加入舞团后一天解锁!"));
     if (mAct) return (*mAct)(type);
     const auto function = Config_t_functions::Instance()->GetConfigByKey(std::string(EnumName(type)));
     if (!function) return;
