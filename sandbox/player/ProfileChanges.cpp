@@ -32,7 +32,7 @@ constexpr size_t kMaxSignatureBytes = 180;
 /// The head photo that the player uploaded.
 constexpr uint8_t kOwnPhoto = 0;
 /// Each code's row of the reward table.
-const std::map<std::string, uint16_t> kGiftCodes{{"WELCOME", 1}};
+const std::map<std::string, uint16_t> kGiftCodes{{"WELCOME", 1}, {"DANCENIGHT", 2}};
 
 struct Claims {
     static constexpr const char* kSection = "claims";

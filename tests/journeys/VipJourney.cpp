@@ -152,6 +152,13 @@ TEST_F(Journey, GiftCode) {
     WaitUntil([&] { return Clients().CItem().GetItemAllCount(kWelcomeBox) == boxes + 1; });
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ExchangeGiftCode>().back().m_strGiftCode, "WELCOME");
     Shot("rewarded");
+
+    // A code is good once for each role.
+    Tap("ui_item_reward/btnOk");
+    Tap("ui_cdkey/btnExchange");
+    WaitForText("You have already used that code");
+    WaitFor("ui_cdkey/errorTips");
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kWelcomeBox), boxes + 1);
 }
 
 }  // namespace

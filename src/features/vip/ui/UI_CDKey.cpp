@@ -7,6 +7,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_gift_code_exchange.h"
+#include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
@@ -73,8 +74,9 @@ void UI_CDKey::OnExchangeGiftCodeRes(const Event::ExchangeGiftCodeResEventArgs& 
         errorTips->SetActive(true);
         return UIMessageMgr::ShowMessageTips(Localize(std::to_string(event.MsgCode)));
     }
+    // The server has taken the code: a reward that this client's table lacks is its own fault, not a refusal.
     const auto row = Config_t_gift_code_exchange::Instance()->GetConfig(event.RewardID);
-    if (!row) return errorTips->SetActive(true);
+    if (!row) return Log::Error("UI_CDKey, the gift-code table has no reward {}", event.RewardID);
     const Found<Client::RoleInfoData> role = Clients().CPlayer().RoleInfo();
     const bool isMale = !role || role->RoleSex == SexType::Boy;
     const std::vector<ItemInfo> items =
