@@ -18,6 +18,7 @@
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/task/Tasks.h"
+#include "sandbox/vip/Vip.h"
 
 namespace Sandbox {
 namespace {
@@ -87,6 +88,10 @@ void SendAllActivities(Session& session) {
         GiveTasks(role, id);
         msg.m_listActivityID.push_back(static_cast<uint8_t>(id));
         msg.m_idolRoad = StateOf(role);
+    }
+    if (const uint32_t id = RunningCumulativeRecharge(game, role)) {
+        msg.m_listActivityID.push_back(static_cast<uint8_t>(id));
+        msg.m_rechargeCumulative = CumulativeRechargeOf(game, role);
     }
     session.Send(msg);
 }

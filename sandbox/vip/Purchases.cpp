@@ -197,6 +197,8 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     const uint32_t gems = Config_t_recharge::AllCount(isFirst, product);
     AddCurrency(game, role, CurrencyType::CurrencyType_Gem, gems);
     AddVipGrowth(game, role, product.f_VipGrowth);
+    if (product.f_GsType == ChargeType::Normal || product.f_GsType == ChargeType::Surprise)
+        CountBoughtGems(game, role, product.f_RechargeDiamonds);
 
     for (const auto& card : Config_t_monthcard::Instance()->Array()) {
         if (card.f_RechargeID == productId) ExtendCard(game, role, card);

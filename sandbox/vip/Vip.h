@@ -1,6 +1,7 @@
 /// A role's VIP standing, and the purchases that raise it.
 #pragma once
 
+#include "features/vip/RechargeCumulative.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {
@@ -21,5 +22,12 @@ void AddVipGrowth(Game& game, Role& role, uint32_t amount);
 
 /// Gives a role a product of the recharge table that has been paid for, and tells its player.
 void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::string& orderId);
+
+/// The activity id of the cumulative recharge that runs now; 0 when none does.
+uint32_t RunningCumulativeRecharge(Game& game, Role& role);
+/// The role's record of the running cumulative recharge, as the list of open activities carries it.
+Modules::Network::ActivityRechargeCumulative CumulativeRechargeOf(Game& game, Role& role);
+/// Counts gems bought towards the running cumulative recharge.
+void CountBoughtGems(Game& game, Role& role, uint32_t gems);
 
 }  // namespace Sandbox

@@ -270,8 +270,9 @@ TEST_F(Journey, VipAndPurchases) {
     });
     WaitUntil([&] { return !cardRewards.events.empty(); });
     EXPECT_EQ(MyRole().GemCount, gems + 120 + 300 + 60);
+    // Two level rewards, the weekly one and the cumulative recharge's 60 gems.
     EXPECT_EQ(std::tuple(vip.VipLevel, vip.CurType(), vip.VIPAllRewardCount),
-              std::tuple(2, FirstRechargeType::NoGetReward, 3));
+              std::tuple(2, FirstRechargeType::NoGetReward, 4));
     EXPECT_THAT(vip.ChargedIdList, ElementsAre(1001, 2001));
     EXPECT_EQ(vip.SpecialGiftInfoDic.at(1).m_nBuyCount, 1u);
 
@@ -286,7 +287,7 @@ TEST_F(Journey, VipAndPurchases) {
     Step(kReplyFrames);
     EXPECT_EQ(MyRole().GemCount, gems + 480 + 20) << "the card's daily gems come once";
     EXPECT_EQ(std::tuple(vip.CurType(), vip.VIPAllRewardCount, vip.NameColor, vip.HideVip),
-              std::tuple(FirstRechargeType::Close, 1, 2, true));
+              std::tuple(FirstRechargeType::Close, 2, 2, true));
     EXPECT_THAT(vip.HasGotVipRewardList, ElementsAre(1));
     EXPECT_NE(vip.MonthCardInfoDic.at(1).m_nGotDailyRewardTime, 0u);
 }

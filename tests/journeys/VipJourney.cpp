@@ -4,6 +4,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/PurchaseMessages.h"
+#include "features/vip/RechargeCumulative.h"
 #include "features/vip/VipMessages.h"
 #include "features/player/PlayerMessages.h"
 #include "tests/journeys/harness/Journey.h"
@@ -94,6 +95,21 @@ TEST_F(Journey, Recharge) {
     WaitUntil([&] { return vip.VipLevel == 1; });
     EXPECT_FALSE(IsShown("ui_vip/chargePage/1001/mFirstChargeGroup")) << "the tier's cell is redrawn as bought";
     Shot("bought");
+
+    // The gems bought count towards the cumulative recharge, whose first reward can now be taken.
+    Tap("ui_vip/mTagManager/5");
+    WaitFor("ui_vip/cumulativePage/1/mReceiveBtn");
+    EXPECT_EQ(Text("ui_vip/cumulativePage/mCurRechargeCount"), "60");
+    EXPECT_EQ(Text("ui_vip/cumulativePage/1/mBtnLabel"), "Claim");
+    EXPECT_EQ(Text("ui_vip/cumulativePage/2/mBtnLabel"), "Top Up");
+    Tap("ui_vip/cumulativePage/1/mReceiveBtn");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    WaitForText(Localize("已获得"));
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetRechargeCumulativeReward>().back().m_nRewardID, 1);
+    Shot("cumulative");
+    Tap("ui_vip/cumulativePage/2/mReceiveBtn");
+    WaitFor("ui_vip/chargePage/1001/mChargeBtn");
 
     Tap("ui_vip/mTagManager/1");
     WaitFor("ui_vip/vipPage/ReciveBtn");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/battlepass/IdolRoadRecords.h"
+#include "features/vip/RechargeCumulative.h"
 #include "net/Message.h"
 #include "types/ActivityTypes.h"
 
@@ -17,6 +18,7 @@ struct GameMsg_S2C_SyncAllActivityData
     : Message<GameMsg_S2C_SyncAllActivityData, GameMsgType::MSG_S2C_SyncAllActivityData> {
     std::vector<uint8_t> m_listActivityID;
     ActivityIdolRoad m_idolRoad;
+    ActivityRechargeCumulative m_rechargeCumulative;
 
     void Layout(auto& wire) {
         wire(m_listActivityID);
@@ -30,6 +32,7 @@ private:
     template <class Wire>
     void LayoutRecord(Wire& wire, Common::EActivityType type) {
         if (type == Common::EActivityType::eBp) return wire(m_idolRoad);
+        if (type == Common::EActivityType::eRechargeCumulative) return wire(m_rechargeCumulative);
         ThrowUnread(type);
     }
     /// Types without a record pass; every other type that is not read yet throws.

@@ -82,10 +82,12 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     for (const auto& [type, id] : *m_curOpenActivityTypeDic) (*m_activityInfoDic)[type] = ActivityInfo{&*rows.Find(id)};
     InitActivityConfig();
     ActivityIdolRoadData = msg.m_idolRoad;
+    RechargeCumulativeData = msg.m_rechargeCumulative;
     // TODO(features/activity): the records of the other activity types, their red dots, the questionnaires handed to
     // the function tips and the main screen's count-downs of other activities.
     RefBpRedPoint();
     RefTaskRedPoint();
+    RechargeCumulativeRedPoint();
     Events().FireNow(this, AllActivityDataPushEventArgs::Create());
 }
 
@@ -101,8 +103,10 @@ void ClientActivity::InitActivityConfig() {
     PATCHABLE(ClientActivity::InitActivityConfig);
     // A copy, since a handler of the turn may close windows that ask again.
     const OrderedMap<EActivityType, uint32_t> open = *m_curOpenActivityTypeDic;
+    RechargeCumulativeView::ClearRechargeCumulativeConfig();
     for (const auto& [type, id] : open) {
         if (type == EActivityType::eBp) m_bpSeason.InitBpConfig(id, Clients().CPlayer().RoleInfo()->RoleSex);
+        if (type == EActivityType::eRechargeCumulative) RechargeCumulativeView::InitRechargeCumulative(id);
         Events().FireNow(this, ActivityTurnRoundEventAgrs::Create(type));
     }
 }

@@ -10,6 +10,7 @@
 #include "features/activity/ActivityInfo.h"
 #include "features/battlepass/BpSeason.h"
 #include "features/battlepass/IdolRoadRecords.h"
+#include "features/vip/RechargeCumulative.h"
 #include "types/ActivityTypes.h"
 #include "types/ItemInfo.h"
 
@@ -23,6 +24,7 @@ struct GameMsg_S2C_ActivityIdolRoad_GetRewardRes;
 struct GameMsg_S2C_ActivityIdolRoad_BuyLevelRes;
 struct GameMsg_S2C_ActivityIdolRoad_UpdateLvel;
 struct GameMsg_S2C_ActivityIdolRoad_RefreshTaskRes;
+struct GameMsg_S2C_GetRechargeCumulativeRewardRes;
 }  // namespace Modules::Network
 
 namespace Modules::Client {
@@ -67,7 +69,18 @@ class ClientActivity final : public IClientSystem {
     /// What the player holds of the currency that pays task refreshes.
     uint32_t RefTaskCostTypeMoney() const;
 
+    // ---- Cumulative recharge
+    Network::ActivityRechargeCumulative RechargeCumulativeData;
+    void SendGetRechargeCumulativeReward(uint32_t rewardId);
+    /// Counts gems bought while the cumulative recharge runs.
+    void UpDateChargeCount(uint32_t gems);
+    /// The rewards that can be taken, on the VIP tree's dot.
+    void RechargeCumulativeRedPoint();
+    /// The VIP window's cumulative page is offered while the activity runs, has time left and has a reward to take.
+    bool IsRechargeCumulativeOffered() const;
+
 private:
+    void OnGetRechargeCumulativeRewardRes(const Network::GameMsg_S2C_GetRechargeCumulativeRewardRes& msg);
     void PushMsgSyncAllActivityData(const Network::GameMsg_S2C_SyncAllActivityData& msg);
     void InitOpenActivityTypeList();
     void InitActivityConfig();

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
+#include "features/activity/ClientActivity.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
@@ -106,7 +107,8 @@ void ClientVip::OnUpdateCharge(const GameMsg_S2C_UpdateCharge& msg) {
 
     const ChargeType type = Config_t_recharge::Instance()->ChargeType(msg.m_nChargeID);
     if (type == ChargeType::Normal || type == ChargeType::Surprise) {
-        // TODO(features/activity): add the product's `f_RechargeDiamonds` by `ClientActivity::UpDateChargeCount`.
+        if (const auto product = Config_t_recharge::Instance()->GetConfig(msg.m_nChargeID))
+            Clients().CActivity().UpDateChargeCount(product->f_RechargeDiamonds);
         NoteBought(msg.m_nChargeID);
         ShowReward({kGemItem, msg.m_nGetGem, 0});
     } else if (type == ChargeType::MonthCard) {

@@ -70,6 +70,12 @@ struct InnerToChargeEventArgs : EventOf<InnerToChargeEventArgs> {
     FIELDS(Tag)
 };
 
+/// A cumulative-recharge reward was taken.
+struct GetRechargeCumulativeRewardResEventArgs : EventOf<GetRechargeCumulativeRewardResEventArgs> {
+    uint32_t RewardID = 0;
+    FIELDS(RewardID)
+};
+
 /// The player has agreed to go to the recharge page.
 struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
 

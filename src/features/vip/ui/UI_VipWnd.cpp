@@ -19,7 +19,13 @@
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "features/vip/VipInfo.h"
+#include "features/activity/ClientActivity.h"
+#include "features/vip/RechargeCumulative.h"
+#include "features/vip/ui/CumulativeRecharge.h"
 #include "features/vip/ui/VipPanels.h"
+#include "types/RedPointType.h"
+#include "types/SystemType.h"
+#include "ui/reddot/UI_RedPoint.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
@@ -57,6 +63,7 @@ private:
     void OnSyncSpecialGift(const Event::SyncSpecialGiftResEventArgs& event);
     void OnChargeOrder(const Event::ChargeOrderResEventArgs& event);
     void OnInnerToCharge(const Event::InnerToChargeEventArgs& event);
+    void OnGetCumulativeReward(const Event::GetRechargeCumulativeRewardResEventArgs& event);
 
     Bound<Node> CloseBtn;
     Bound<UI_TagManager> mTagManager;
@@ -71,6 +78,9 @@ private:
 WINDOW(UI_VipWnd, ui_vip);
 
 namespace {
+
+constexpr int kTabDotDepth = 50;
+constexpr Vec3 kTabDotPosition{35, 35, 0};
 
 /// The page that an opening names as the first text of its arguments; the privileges without one.
 int TagIn(const UIWndData& data) {
@@ -98,6 +108,12 @@ void UI_VipWnd::InitWndOnAwake() {
     UIPanelBase::InitWndOnAwake();
     WhenClicked(CloseBtn, Bind(this, &UI_VipWnd::Close));
     mTagManager->onChooseHandle.Add(Bind(this, &UI_VipWnd::OnTagChooseHandle));
+    const auto& tabs = mTagManager->TagArray();
+    constexpr size_t kCumulativeTab = 4;
+    if (tabs.size() > kCumulativeTab) {
+        UI_RedPoint::Create(tabs[kCumulativeTab].m_Cell->GetNode(), kTabDotDepth, kTabDotPosition, SystemType::VIP,
+                            RedPointType::VIP_CumulativeRecharge);
+    }
 }
 
 void UI_VipWnd::Listen(Listening& on) {
@@ -111,6 +127,7 @@ void UI_VipWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_VipWnd::OnSyncSpecialGift));
     on.Event(Bind(this, &UI_VipWnd::OnChargeOrder));
     on.Event(Bind(this, &UI_VipWnd::OnInnerToCharge));
+    on.Event(Bind(this, &UI_VipWnd::OnGetCumulativeReward));
 }
 
 void UI_VipWnd::OnShowWnd(const UIWndData& data) {
@@ -132,8 +149,8 @@ void UI_VipWnd::ShowTabs() {
     // A store build under review sells no VIP levels.
     const bool underReview = PackageConfig::Current().IosState;
     mTagManager->SetTagStatus(int(EvipPanleTag::eVip), !underReview);
-    // TODO(features/activity): the cumulative-recharge page, once the activities' open types and infos exist.
-    mTagManager->SetTagStatus(int(EvipPanleTag::eCumulativeRecharge), false);
+    mTagManager->SetTagStatus(int(EvipPanleTag::eCumulativeRecharge),
+                              !underReview && Clients().CActivity().IsRechargeCumulativeOffered());
 }
 
 void UI_VipWnd::OnHideWnd() {
@@ -217,6 +234,14 @@ void UI_VipWnd::OnChargeOrder(const Event::ChargeOrderResEventArgs& event) {
     PATCHABLE(UI_VipWnd::OnChargeOrder, event);
     const auto row = Config_t_recharge::Instance()->GetConfig(event.OrderRes.m_nChargeID);
     if (auto* page = PageIfCurrent<ChargePanelCtr>(EvipPanleTag::eCharge); page && row) page->RefreshCell(*row);
+}
+
+void UI_VipWnd::OnGetCumulativeReward(const Event::GetRechargeCumulativeRewardResEventArgs& event) {
+    PATCHABLE(UI_VipWnd::OnGetCumulativeReward, event);
+    const auto* rewards = RechargeCumulativeView::RechargeRewardInfoDic();
+    if (rewards && rewards->contains(event.RewardID)) UI_ItemRewardWnd::CreateWnd(rewards->at(event.RewardID).RewardItems());
+    if (auto* page = PageIfCurrent<CumulativeRechargePanelCtr>(EvipPanleTag::eCumulativeRecharge))
+        page->RefreshCell(event.RewardID);
 }
 
 void UI_VipWnd::OnInnerToCharge(const Event::InnerToChargeEventArgs& event) {
