@@ -2,7 +2,9 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/player/ClientPlayer.h"
+#include "features/activity/ActivityMessages.h"
 #include "features/vip/PurchaseMessages.h"
+#include "features/vip/RechargeCumulative.h"
 #include "features/vip/RechargeOrder.h"
 #include "features/vip/VipMessages.h"
 #include "tests/support/ClientSystemsTest.h"
@@ -76,6 +78,19 @@ TEST(VipWire, PurchaseOrders) {
     ExpectBody(GameMsg_S2C_CheckChargeRes::Of(0u, 1001u, 0x01020304u, "ab"), "00000000 e9030000 04030201 0200 6162");
     ExpectBody(GameMsg_C2S_CancelCharge::Of(1001u, "ab"), "e9030000 0200 6162");
     ExpectBody(GameMsg_S2C_CancelChargeRes::Of(52501u, 1001u), "15cd0000 e9030000");
+}
+
+TEST(VipWire, CumulativeRechargeClaims) {
+    ExpectBody(GameMsg_C2S_GetRechargeCumulativeReward::Of(uint8_t(2)), "02");
+    ExpectBody(GameMsg_S2C_GetRechargeCumulativeRewardRes::Of(0x04030201u, uint8_t(2)), "01020304 02");
+}
+
+TEST_F(ClientVipTest, TheListOfOpenActivitiesCarriesTheCumulativeRecharge) {
+    // Activity 4 is the cumulative recharge in the sample activity table.
+    auto list = GameMsg_S2C_SyncAllActivityData();
+    list.m_listActivityID = {4};
+    list.m_rechargeCumulative = {.m_nActivityID = 4, .m_nOpenTime = 0x01020304, .m_nGemNum = 360, .m_setRecord = {1}};
+    ExpectBody(list, "0100 04  04 04030201 68010000 0100 01");
 }
 
 TEST(RechargeOrder, KeepsItsKeysInOrderAndWritesThePriceAsAnInvariantDecimal) {
