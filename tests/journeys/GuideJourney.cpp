@@ -96,8 +96,16 @@ TEST_F(Journey, FirstLoginGuide) {
     WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
     Shot("try on");
 
+    // The way back hides the skip button. Should the mall close under it, the step waits for its button, and after a
+    // while offers the way out all the same.
+    UIManager::HideUIWnd(UIFlag::ui_mall);
+    StepSeconds(2);
+    EXPECT_FALSE(IsShown("ui_guid/mSkip"));
+    StepSeconds(7);
+    EXPECT_TRUE(IsShown("ui_guid/mSkip"));
+    UIManager::ShowUISync(UIFlag::ui_mall);
+
     Tap(Highlight(*this));
-    TapText("OK");
     WaitForGone("ui_mall");
     Tap(Highlight(*this));
     WaitFor("ui_choose_room");
