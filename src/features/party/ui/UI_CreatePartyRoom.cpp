@@ -335,7 +335,12 @@ void UI_CreatePartyRoom::OnBuyRoomSkinSuc() {
 void UI_CreatePartyRoom::OnClickBuyCard() {
     PATCHABLE(UI_CreatePartyRoom::OnClickBuyCard);
     UI_QuickBuyWnd::CreateWnd(openRoomConsume.m_nItemID, openRoomConsume.m_nCount,
-                              Bind(this, &UI_CreatePartyRoom::RefreshCardCount), true);
+                              Bind(this, &UI_CreatePartyRoom::OnBuyCardFinishedCallback), true);
+}
+
+void UI_CreatePartyRoom::OnBuyCardFinishedCallback() {
+    PATCHABLE(UI_CreatePartyRoom::OnBuyCardFinishedCallback);
+    RefreshCardCount();
 }
 
 void UI_CreatePartyRoom::OnRewardCheckBoxChange() {

@@ -150,6 +150,7 @@ private:
     void OnClickLanguage();
     void OnClickCreateRoom();
     void OnClickBuyCard();
+    void OnBuyCardFinishedCallback();
     void OnRewardCheckBoxChange();
     void OnSubmitRoomName();
 
