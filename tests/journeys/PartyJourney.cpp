@@ -25,6 +25,7 @@ using Modules::SceneParty;
 using Modules::Client::VoiceChatManager;
 
 constexpr int32_t kHall = 60001;
+constexpr uint32_t kRose = 4001;
 constexpr const char* kPartyName = "Glow Night";
 
 void Alone(Sandbox::Game& game, Sandbox::Role&) {
@@ -137,6 +138,16 @@ TEST_F(Journey, PartyRoom) {
         WaitInRealTime([&] { return !voice.GetUserMicMuteState(host) && voice.GetUserSpeakState(host); });
         WaitUntil([&] { return IsShown("hostSpeak") && IsShown("hostMicState"); });
         Shot("host-speaks");
+    });
+
+    // A gift to the host, as the gift window would send it: the room's chat shows it, and the host's values grow.
+    duet.Second([&] { Clients().CParty().SendMsgSendGift(host, kRose, 2); });
+    duet.First([&] {
+        WaitUntil([&] { return Text("lblHostGiftValue") == "20"; });
+        WaitUntil([&] { return Shows(Duet::kSecondName, "ui_chat_simple"); });
+        EXPECT_EQ(Text("lblHostTotalGiftValue"), "20");
+        EXPECT_EQ(Clients().CParty().CurrentGiftValue, 20u);
+        Shot("gift");
     });
 
     // The host closes the guest's voice: the guest's switch goes and the seat shows the closed microphone.

@@ -14,7 +14,9 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_item.h"
+#include "data/tables/Config_t_party_rewardgift.h"
 #include "data/tables/Config_t_sensitive.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Localization.h"
@@ -28,6 +30,7 @@
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/ChatPropEvents.h"
 #include "features/chat/ui/UI_ChatProp.h"
+#include "features/party/PartyEvents.h"
 #include "features/vip/ClientVip.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
@@ -237,7 +240,18 @@ void UI_ChatSimpleWnd::Listen(Listening& on) {
     on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_ChatSimpleWnd::OnPhotoGraphWndChangeShow));
     on.Event(Bind(this, &UI_ChatSimpleWnd::OnAddEmoji));
     on.Event(Bind(this, &UI_ChatSimpleWnd::OnRefreshChat));
-    // TODO(features/party): the room's gift push (SyncSendRewardGiftEventArgs) adds its line through AddGiftLine.
+    on.Event(Bind(this, &UI_ChatSimpleWnd::OnSyncSendRewardGift));
+}
+
+void UI_ChatSimpleWnd::OnSyncSendRewardGift(const SyncSendRewardGiftEventArgs& event) {
+    PATCHABLE(UI_ChatSimpleWnd::OnSyncSendRewardGift, event);
+    const auto gift = std::make_shared<Client::GiftChatInfo>();
+    gift->sender = event.MSG.m_Sender;
+    gift->giftReceiver = event.MSG.m_Receiver;
+    gift->giftConfig = Config_t_party_rewardgift::Instance()->GetConfig(event.MSG.m_nGiftID);
+    gift->giftCount = event.MSG.m_nCount;
+    if (!gift->giftConfig) return Log::Warning("UI_ChatSimpleWnd, the gift {} is not in the gift table", event.MSG.m_nGiftID);
+    AddGiftLine(gift);
 }
 
 void UI_ChatSimpleWnd::OnShowWnd(const UIWndData& data) {

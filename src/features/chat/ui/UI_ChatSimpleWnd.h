@@ -22,6 +22,7 @@ class TextureCtrl;
 namespace Modules::Event {
 struct ChatAddEmojiEventArgs;
 struct ChatRefreshEventArgs;
+struct SyncSendRewardGiftEventArgs;
 }  // namespace Modules::Event
 
 namespace Modules::UI {
@@ -103,6 +104,7 @@ private:
     void OnClickChatShrink();
     void OnAddEmoji(const Event::ChatAddEmojiEventArgs& event);
     void OnRefreshChat(const Event::ChatRefreshEventArgs& event);
+    void OnSyncSendRewardGift(const Event::SyncSendRewardGiftEventArgs& event);
     void OnChatWndChangeShow(UIFlag window, bool shown);
     void OnPhotoGraphWndChangeShow(UIFlag window, bool shown);
     void Append(const Client::ChatInfoPtr& line);
