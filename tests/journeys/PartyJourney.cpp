@@ -4,6 +4,7 @@
 #include "features/chat/service/VoiceChatManager.h"
 #include "features/party/ClientParty.h"
 #include "features/party/scene/SceneParty.h"
+#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
@@ -184,6 +185,39 @@ TEST_F(Journey, PartyRoom) {
         TapText("OK");
         WaitForScene(SceneType::Main);
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Journey, PartyRoomStyles) {
+    LogIn(Alone);
+    OpenPartyTab(*this);
+    Tap("ui_choose_room/btnCreateRoom");
+    WaitFor("ui_create_party_room");
+    EXPECT_FALSE(IsShown("lblRoomPrice")) << "the first style is free";
+
+    // A priced style is bought before the room opens, and its prices go once it is the player's.
+    TapText("x60");
+    WaitUntil([&] { return IsShown("lblRoomPrice"); });
+    EXPECT_EQ(Text("lblRoomPrice"), "x60");
+    Tap("ui_create_party_room/btnCreate");
+    WaitFor("buyRoomWnd");
+    Shot("buy-style");
+    Tap("btnBuy");
+    WaitForGone("buyRoomWnd");
+    EXPECT_FALSE(IsShown("lblRoomPrice")) << "the price beside the picture goes with the purchase";
+    EXPECT_FALSE(Shows("x60"));
+    EXPECT_EQ(Clients().CPlayer().RoleInfo()->GemCount, 440u);
+
+    Tap("checkBoxReward");
+    Tap("ui_create_party_room/btnCreate");
+    WaitForParty(*this);
+    EXPECT_EQ(Room().SceneID(), 60002);
+    EXPECT_EQ(Text("lblRoomName"), "Come and party") << "an empty name takes the default";
+    EXPECT_FALSE(sandbox.Received<GameMsg_C2S_CreateParty>().back().m_CreatePartyInfo.m_bSendGift);
+    Shot("garden");
 }
 
 }  // namespace
