@@ -1,10 +1,10 @@
 #include "core/utility/ConvertExcel.h"
-#include "engine/base/Utf8.h"
 #include "data/tables/Config_t_party_rewardgift.h"
 #include "data/tables/Config_t_party_show_card.h"
 #include "data/tables/Config_t_party_skin.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "data/tables/Config_t_scene.h"
+#include "engine/base/Utf8.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/party/PartyRooms.h"
@@ -97,11 +97,11 @@ void SendEntry(Room& room, Session& session) {
     const PartyRoomState* state = PartiesOf(session.GetGame()).Of(room);
     if (!state) return;
     Role* owner = session.GetGame().GetStore().FindRole(room.owner);
-    session.Send<GameMsg_S2C_SyncEnterPartyRoomInfo>(
-        1u, BaseOf(session.GetGame(), room.owner), state->roomGiftValue,
-        owner ? owner->Section<PartyRole>().totalGiftValue : 0u, state->language, state->nextChangeTime,
-        state->createTime, state->declaration, state->openReward, state->dancerPos, state->danceNotes, state->voice,
-        state->ownerOutTime);
+    session.Send<GameMsg_S2C_SyncEnterPartyRoomInfo>(1u, BaseOf(session.GetGame(), room.owner), state->roomGiftValue,
+                                                     owner ? owner->Section<PartyRole>().totalGiftValue : 0u,
+                                                     state->language, state->nextChangeTime, state->createTime,
+                                                     state->declaration, state->openReward, state->dancerPos,
+                                                     state->danceNotes, state->voice, state->ownerOutTime);
 }
 
 // ---- Opening and closing
@@ -119,8 +119,7 @@ PartyRefusal CheckSettings(const std::string& name, const std::string& password,
     if (name.find_first_not_of(' ') == std::string::npos || nameLength > limits.f_PartyRoomNameLenth || IsRude(name))
         return kUnfitPartyName;
     if (Engine::Utf8::Utf16Length(password) > limits.f_PartyRoomPasswordLenth) return kUnfitPartyName;
-    return Engine::Utf8::Utf16Length(declaration) > limits.f_PartyRoomDecLenth ? kUnfitPartyName
-                                                                                       : kPartyGranted;
+    return Engine::Utf8::Utf16Length(declaration) > limits.f_PartyRoomDecLenth ? kUnfitPartyName : kPartyGranted;
 }
 
 PartyRefusal CheckCreation(Session& session, const CreatePartyInfo& info) {
@@ -237,9 +236,9 @@ void OnChangeInfo(Session& session, const GameMsg_C2S_OnChangeParytInfo& request
     state->nextChangeTime = now + kInfoChangeSeconds;
     session.Send<GameMsg_S2C_OnChangeParytInfoRes>(kPartyGranted, room->name, room->password, state->declaration,
                                                    state->language, state->nextChangeTime);
-    room->Send(GameMsg_S2C_SyncChangePartyInfo::Of(room->name, !room->password.empty(), state->declaration,
-                                                   state->language),
-               session.GetRole().id);
+    room->Send(
+        GameMsg_S2C_SyncChangePartyInfo::Of(room->name, !room->password.empty(), state->declaration, state->language),
+        session.GetRole().id);
 }
 
 void OnChangeVoice(Session& session, const GameMsg_C2S_OnChangePosVoiceState& request) {
@@ -287,7 +286,9 @@ void OnSendGift(Session& session, const GameMsg_C2S_SendRewardGift& request) {
     const auto [room, state] = PartyHere(session);
     const auto gift = Config_t_party_rewardgift::Instance()->GetConfig(request.m_nGiftID);
     PartyRole& sender = PartyOf(session);
-    const auto answer = [&](uint32_t code) { session.Send<GameMsg_S2C_SendRewardGiftRes>(code, sender.goldMasterValue); };
+    const auto answer = [&](uint32_t code) {
+        session.Send<GameMsg_S2C_SendRewardGiftRes>(code, sender.goldMasterValue);
+    };
     if (const PartyRefusal code = CheckGift(session, request, room, state, gift.Get())) return answer(code);
     Game& game = session.GetGame();
     if (!Take(game, session.GetRole(), {{request.m_nGiftID, request.m_nCount}})) return answer(kCannotPay);
@@ -344,7 +345,9 @@ uint8_t LastOpenSlot(const PartyRole& party) {
 
 void OnBuySlot(Session& session, const GameMsg_C2S_OnBuyShowCardSlot&) {
     PartyRole& party = PartyOf(session);
-    const auto answer = [&](uint32_t code) { session.Send<GameMsg_S2C_OnBuyShowCardSlotRes>(code, LastOpenSlot(party)); };
+    const auto answer = [&](uint32_t code) {
+        session.Send<GameMsg_S2C_OnBuyShowCardSlotRes>(code, LastOpenSlot(party));
+    };
     const std::vector<ItemInfo> prices = ParseRewards(Constants().f_unlockcarditem);
     const size_t next = LastOpenSlot(party) + 1 - Constants().f_showfreecardcount;
     if (next >= prices.size()) return answer(kAllSlotsOpen);
@@ -407,7 +410,8 @@ PartyRefusal CheckStart(Session& session, const GameMsg_C2S_OnShowDancing& reque
     if (taken != state.danceNotes.end() && (own == state.dancerPos.end() || own->second != request.m_nPos))
         return kDancePosTaken;
     const auto& edits = PartyOf(session).edits;
-    const bool hasEdit = std::ranges::any_of(edits, [&](const auto& edit) { return edit.m_nID == request.m_nShowEditID; });
+    const bool hasEdit =
+        std::ranges::any_of(edits, [&](const auto& edit) { return edit.m_nID == request.m_nShowEditID; });
     return hasEdit ? kPartyGranted : kNoSuchEdit;
 }
 
@@ -425,8 +429,7 @@ void OnShowDancing(Session& session, const GameMsg_C2S_OnShowDancing& request) {
     }
     if (const PartyRefusal code = CheckStart(session, request, *state)) return answer(code);
     const auto& edits = PartyOf(session).edits;
-    ShowDanceNote note =
-        std::ranges::find(edits, request.m_nShowEditID, &ShowDanceEdit::m_nID)->m_ShowDanceNote;
+    ShowDanceNote note = std::ranges::find(edits, request.m_nShowEditID, &ShowDanceEdit::m_nID)->m_ShowDanceNote;
     note.m_nBeginTime = session.GetGame().NowSeconds();
     if (const auto before = state->dancerPos.find(self); before != state->dancerPos.end())
         state->danceNotes.erase(before->second);

@@ -62,7 +62,9 @@ void OnGetRoomList(Session& session, const GameMsg_C2S_GetRoomList& request) {
     std::vector<Room*> rooms;
     if (HasSeats(request.m_nRoomType)) rooms = RoomsOf(session).OfType(request.m_nRoomType);
     if (!request.m_bAll) std::erase_if(rooms, [](const Room* room) { return !room->HasSpace() || room->IsDancing(); });
-    session.Send<GameMsg_S2C_GetRoomListRes>(request.m_nPage, rooms.size(), Page(rooms, request.m_nPage, [&](Room& room) { return BriefOf(session.GetGame(), room); }));
+    session.Send<GameMsg_S2C_GetRoomListRes>(
+        request.m_nPage, rooms.size(),
+        Page(rooms, request.m_nPage, [&](Room& room) { return BriefOf(session.GetGame(), room); }));
 }
 
 void OnGetUsageList(Session& session, const GameMsg_C2S_GetRoomUsageList& request) {

@@ -86,7 +86,8 @@ void OnOpenOrCloseSeat(Session& session, const GameMsg_C2S_ChangeRoomPosState& r
 /// In a party room, onto one of the guests' seats or down into the audience, whose places the room hands out.
 std::optional<int16_t> PartyPlace(const Room& room, const Member& member, int16_t pos) {
     if (member.info.m_bHost) return std::nullopt;
-    if (pos >= kPartySeats) return member.info.m_nRoomPos >= kPartySeats ? std::nullopt : std::optional(room.FreeAudiencePos());
+    if (pos >= kPartySeats)
+        return member.info.m_nRoomPos >= kPartySeats ? std::nullopt : std::optional(room.FreeAudiencePos());
     return pos > 0 && room.IsFreeSeat(pos) ? std::optional(pos) : std::nullopt;
 }
 

@@ -65,9 +65,7 @@ protected:
         return {.m_strName = name, .m_strDeclaration = "0_1", .m_nRoomSkin = kHall, .m_bSendGift = true};
     }
 
-    static int16_t PosOf(Game& game, const Role& role) {
-        return MemberOf(*game.SessionOf(role.id)).info.m_nRoomPos;
-    }
+    static int16_t PosOf(Game& game, const Role& role) { return MemberOf(*game.SessionOf(role.id)).info.m_nRoomPos; }
 };
 
 TEST_F(PartyRooms, OpeningTakesAPermitAndOnlyOneRoomEach) {
@@ -83,8 +81,7 @@ TEST_F(PartyRooms, OpeningTakesAPermitAndOnlyOneRoomEach) {
         stella.session.Request(GameMsg_C2S_CreateParty::Of(locked));
         stella.session.Request(GameMsg_C2S_CreateParty::Of(Settings("Glow")));
         stella.session.Request(GameMsg_C2S_CreateParty::Of(Settings("Again")));
-        EXPECT_THAT(stella.heard.Codes(MSG_S2C_Party_CreatePartyRes),
-                    ElementsAre(541003, 541003, 541005, 0u, 541002));
+        EXPECT_THAT(stella.heard.Codes(MSG_S2C_Party_CreatePartyRes), ElementsAre(541003, 541003, 541005, 0u, 541002));
         EXPECT_EQ(CountOf(stella.role, 4000), permits - 1) << "only the room that opened cost one";
 
         // The room's party comes before the room itself, with the host on the first seat.
@@ -113,7 +110,8 @@ TEST_F(PartyRooms, GuestsComeInAsAudienceAndTakeAndLeaveSeats) {
         orion.session.Request(GameMsg_C2S_ChangePlayerPos::Of(orion.role.id, int16_t{0}));
         orion.session.Request(GameMsg_C2S_ChangePlayerPos::Of(orion.role.id, int16_t{3}));
         vega.session.Request(GameMsg_C2S_ChangePlayerPos::Of(vega.role.id, int16_t{3}));
-        EXPECT_THAT(orion.heard.Codes(MSG_S2C_ChangePlayerPosRes), ElementsAre(512013u, 0u)) << "the host's seat is hers";
+        EXPECT_THAT(orion.heard.Codes(MSG_S2C_ChangePlayerPosRes), ElementsAre(512013u, 0u))
+            << "the host's seat is hers";
         EXPECT_THAT(vega.heard.Codes(MSG_S2C_ChangePlayerPosRes), ElementsAre(512013u));
         EXPECT_EQ(PosOf(game, orion.role), 3);
 

@@ -198,9 +198,9 @@ private:
     Bound<DynamicFlexibleSizeScrollView> ChatDFSSV;
     std::vector<HornButton> HornButtonList;
     FIELDS(MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask, EmojiRoot,
-           Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, audiencePanel, BottomPanel, HornRoot, PopFriendPos, ToggleWhisper,
-           AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel, ToggleManager,
-           ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, HornButtonList)
+           Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, audiencePanel, BottomPanel, HornRoot, PopFriendPos,
+           ToggleWhisper, AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel,
+           ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, HornButtonList)
 };
 
 }  // namespace Modules::UI

@@ -250,7 +250,8 @@ void UI_ChatSimpleWnd::OnSyncSendRewardGift(const SyncSendRewardGiftEventArgs& e
     gift->giftReceiver = event.MSG.m_Receiver;
     gift->giftConfig = Config_t_party_rewardgift::Instance()->GetConfig(event.MSG.m_nGiftID);
     gift->giftCount = event.MSG.m_nCount;
-    if (!gift->giftConfig) return Log::Warning("UI_ChatSimpleWnd, the gift {} is not in the gift table", event.MSG.m_nGiftID);
+    if (!gift->giftConfig)
+        return Log::Warning("UI_ChatSimpleWnd, the gift {} is not in the gift table", event.MSG.m_nGiftID);
     AddGiftLine(gift);
 }
 

@@ -13,8 +13,8 @@
 #include "features/party/PartyEvents.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "scene/ISceneModule.h"
-#include "scene/SceneTree.h"
 #include "scene/ScenePlayer.h"
+#include "scene/SceneTree.h"
 #include "scene/camera/SceneCameraController.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
 #include "ui/window/UIManager.h"
@@ -65,13 +65,11 @@ void SceneParty::RegisterMessage() {
     SceneBase::RegisterMessage();
     m_partySubscriber = MakeOwned<Object>();
     Events().Subscribe<PartyRoomChangeDancingStateEventArgs>(
-        Bind(m_partySubscriber.get(), [this](const PartyRoomChangeDancingStateEventArgs& event) {
-        OnChangeDancingState(event);
-    }));
+        Bind(m_partySubscriber.get(),
+             [this](const PartyRoomChangeDancingStateEventArgs& event) { OnChangeDancingState(event); }));
     Events().Subscribe<ChangeAudienceCameraPosEventArgs>(
-        Bind(m_partySubscriber.get(), [this](const ChangeAudienceCameraPosEventArgs& event) {
-        OnChangeAudienceCameraPos(event);
-    }));
+        Bind(m_partySubscriber.get(),
+             [this](const ChangeAudienceCameraPosEventArgs& event) { OnChangeAudienceCameraPos(event); }));
 }
 
 void SceneParty::RemoveMessage() {
@@ -195,7 +193,8 @@ void SceneParty::StartShowDance(uint32_t roleID, uint8_t pos, const ShowDanceNot
     dancer->PlayerMode()->RideDownVehicle();
     const int64_t elapsed = int64_t{serverTime} - int64_t{note.m_nBeginTime};
     Owned<PartyDanceAnimController> controller = MakeOwned<PartyDanceAnimController>(*dancer->PlayerMode(), true);
-    controller->BeginDance(note.m_listShowDanceNote, note.SpeedFactor(), static_cast<float>(std::max<int64_t>(elapsed, 0)));
+    controller->BeginDance(note.m_listShowDanceNote, note.SpeedFactor(),
+                           static_cast<float>(std::max<int64_t>(elapsed, 0)));
     showDancePlayers[roleID] = std::move(controller);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/party/ClientParty.h"
 #include "features/player/ui/UI_AvatarIcon.h"
@@ -21,7 +22,6 @@
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomSyncEvents.h"
 #include "ui/message/UIMessageMgr.h"
-#include "engine/ui/controls/Grid.h"
 
 namespace Modules::UI {
 namespace {

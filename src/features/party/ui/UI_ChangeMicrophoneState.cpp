@@ -102,7 +102,7 @@ void UI_ChangeMicrophoneState::OnToggleChange() {
 // A guest on a seat whose voice is closed listens until the host opens it.
 void UI_ChangeMicrophoneState::OnVoiceChatInitSuc() {
     PATCHABLE(UI_ChangeMicrophoneState::OnVoiceChatInitSuc);
-    const int32_t role = isHost    ? VoiceChatManager::kRoleHost
+    const int32_t role = isHost      ? VoiceChatManager::kRoleHost
                          : MayTalk() ? VoiceChatManager::kRoleFree
                                      : VoiceChatManager::kRoleListener;
     VoiceChatManager::Singleton().JoinChannelSingleMode(role, selfRoleID, Room().RoomNumb(), hostID);

@@ -11,9 +11,9 @@
 #include "data/tables/Config_t_sensitive.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
@@ -226,7 +226,8 @@ void UI_CreatePartyRoom::OnShowWnd(const UIWndData& data) {
     for (size_t i = 0; i < roomTagArrag.size(); ++i)
         roomTagArrag[i]->Show(static_cast<int32_t>(i), tags.tagIndex1, tags.tagIndex2, this);
 
-    const auto consume = Utility::ConvertExcel::ParseReward(Config_t_popular_config::Instance()->First().f_PartyRoomOpenGiftMar);
+    const auto consume =
+        Utility::ConvertExcel::ParseReward(Config_t_popular_config::Instance()->First().f_PartyRoomOpenGiftMar);
     openRoomConsume = consume.value_or(ItemInfo());
     RefreshCardCount();
     checkBoxReward->Set(true);
@@ -260,7 +261,8 @@ void UI_CreatePartyRoom::OnHideWnd() {
 
 void UI_CreatePartyRoom::OnCellsLoaded() {
     PATCHABLE(UI_CreatePartyRoom::OnCellsLoaded);
-    if (!cellAsset || !cellAsset->Template) return Log::Error("UI_CreatePartyRoom, ui_cell_create_party_room is missing");
+    if (!cellAsset || !cellAsset->Template)
+        return Log::Error("UI_CreatePartyRoom, ui_cell_create_party_room is missing");
     int index = 0;
     for (const Handle<Node>& cell : warpContent->PrepareCell(cellAsset->Template->Root())) {
         cell->SetName(std::to_string(index++));
@@ -291,8 +293,8 @@ void UI_CreatePartyRoom::LoadRoomImage() {
 
 void UI_CreatePartyRoom::RefreshCardCount() {
     PATCHABLE(UI_CreatePartyRoom::RefreshCardCount);
-    lblCardCount->SetText(Utility::Text::Format(
-        "{0}/{1}", Clients().CItem().GetItemAllCount(openRoomConsume.m_nItemID), openRoomConsume.m_nCount));
+    lblCardCount->SetText(Utility::Text::Format("{0}/{1}", Clients().CItem().GetItemAllCount(openRoomConsume.m_nItemID),
+                                                openRoomConsume.m_nCount));
 }
 
 void UI_CreatePartyRoom::OnClickChooseRoom(uint32_t skinID, uint32_t price, CurrencyType currency) {

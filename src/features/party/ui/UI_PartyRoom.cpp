@@ -177,7 +177,8 @@ void UI_PartyRoom::OnShowHostInfo(uint32_t roleID) {
 
 void UI_PartyRoom::OnClickClose() {
     PATCHABLE(UI_PartyRoom::OnClickClose);
-    UIMessageMgr::ShowMessageBoxOKCancel(Localize("是否退出房间?"), Bind(this, [] { Clients().CRoom().SendMsgQuitRoom(); }));
+    UIMessageMgr::ShowMessageBoxOKCancel(Localize("是否退出房间?"),
+                                         Bind(this, [] { Clients().CRoom().SendMsgQuitRoom(); }));
 }
 
 void UI_PartyRoom::OnClickRoomPlayer(int16_t pos) {

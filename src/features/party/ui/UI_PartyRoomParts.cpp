@@ -5,8 +5,8 @@
 #include "core/utility/Text.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/controls/Grid.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/chat/service/VoiceChatManager.h"
@@ -115,7 +115,8 @@ void UI_Cell_PartyPlayer::ChangeSpeakState() {
 
 void UI_Cell_PartyPlayer::RefreshPlayerGiftValue() {
     PATCHABLE(UI_Cell_PartyPlayer::RefreshPlayerGiftValue);
-    if (const auto player = Room().GetPlayerByPos(PosID)) lblRewardValue->SetText(std::to_string(player->m_nExtendValue));
+    if (const auto player = Room().GetPlayerByPos(PosID))
+        lblRewardValue->SetText(std::to_string(player->m_nExtendValue));
 }
 
 void UI_Cell_PartyPlayer::OnClickAvatar() {
@@ -257,16 +258,20 @@ void UI_PartyRoom_Bottom::OnEnable() {
     PATCHABLE(UI_PartyRoom_Bottom::OnEnable);
     Events().Subscribe(Bind(this, &UI_PartyRoom_Bottom::OnEnterOrExitDancePos));
     Events().Subscribe(Bind(this, &UI_PartyRoom_Bottom::OnChangeDancingState));
-    Events().Subscribe<PartyRoomChangeSelfModelStateEventArgs>(Bind(this, &UI_PartyRoom_Bottom::OnChangeSelfModelState));
-    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_chat_channel, Bind(this, &UI_PartyRoom_Bottom::OnChatWindowChange));
+    Events().Subscribe<PartyRoomChangeSelfModelStateEventArgs>(
+        Bind(this, &UI_PartyRoom_Bottom::OnChangeSelfModelState));
+    UIManager::RegisterListener_ChangeUIState(UIFlag::ui_chat_channel,
+                                              Bind(this, &UI_PartyRoom_Bottom::OnChatWindowChange));
 }
 
 void UI_PartyRoom_Bottom::OnDisable() {
     PATCHABLE(UI_PartyRoom_Bottom::OnDisable);
     Events().Unsubscribe(Bind(this, &UI_PartyRoom_Bottom::OnEnterOrExitDancePos));
     Events().Unsubscribe(Bind(this, &UI_PartyRoom_Bottom::OnChangeDancingState));
-    Events().Unsubscribe<PartyRoomChangeSelfModelStateEventArgs>(Bind(this, &UI_PartyRoom_Bottom::OnChangeSelfModelState));
-    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_chat_channel, Bind(this, &UI_PartyRoom_Bottom::OnChatWindowChange));
+    Events().Unsubscribe<PartyRoomChangeSelfModelStateEventArgs>(
+        Bind(this, &UI_PartyRoom_Bottom::OnChangeSelfModelState));
+    UIManager::RemoveListener_ChangeUIState(UIFlag::ui_chat_channel,
+                                            Bind(this, &UI_PartyRoom_Bottom::OnChatWindowChange));
 }
 
 void UI_PartyRoom_Bottom::OnDestroy() {

@@ -11,7 +11,7 @@ TEST(PartyRoomTags, TheDeclarationGivesTwoTagsAsOtherClientsReadThem) {
         const char* declaration;
         int32_t first, second;
     } cases[] = {
-        {"3_5", 3, 5}, {"3_-1", 3, -1}, {"-1_2", -1, 2}, {"", 0, 1},  {"4", 4, 1},
+        {"3_5", 3, 5}, {"3_-1", 3, -1}, {"-1_2", -1, 2}, {"", 0, 1},    {"4", 4, 1},
         {"x_2", 0, 2}, {"2_y", 2, 0},   {"1_2_3", 1, 2}, {"9_0", 9, 0},
     };
     for (const auto& [declaration, first, second] : cases) {
