@@ -93,6 +93,10 @@ void SendAllActivities(Session& session) {
         msg.m_listActivityID.push_back(static_cast<uint8_t>(id));
         msg.m_rechargeCumulative = CumulativeRechargeOf(game, role);
     }
+    if (const uint32_t id = RunningKeepRecharge(game, role)) {
+        msg.m_listActivityID.push_back(static_cast<uint8_t>(id));
+        msg.m_keepRecharge = KeepRechargeOf(game, role);
+    }
     session.Send(msg);
 }
 

@@ -199,6 +199,7 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     AddVipGrowth(game, role, product.f_VipGrowth);
     if (product.f_GsType == ChargeType::Normal || product.f_GsType == ChargeType::Surprise)
         CountBoughtGems(game, role, product.f_RechargeDiamonds);
+    if (product.f_GsType == ChargeType::Normal) CountDayGems(game, role, product.f_RechargeDiamonds);
 
     for (const auto& card : Config_t_monthcard::Instance()->Array()) {
         if (card.f_RechargeID == productId) ExtendCard(game, role, card);

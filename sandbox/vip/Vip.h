@@ -1,6 +1,7 @@
 /// A role's VIP standing, and the purchases that raise it.
 #pragma once
 
+#include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
 #include "sandbox/server/Game.h"
 
@@ -29,5 +30,11 @@ uint32_t RunningCumulativeRecharge(Game& game, Role& role);
 Modules::Network::ActivityRechargeCumulative CumulativeRechargeOf(Game& game, Role& role);
 /// Counts gems bought towards the running cumulative recharge.
 void CountBoughtGems(Game& game, Role& role, uint32_t gems);
+
+/// The activity id of the continuous recharge that runs now; 0 when none does.
+uint32_t RunningKeepRecharge(Game& game, Role& role);
+Modules::Network::ActivityKeepRecharge KeepRechargeOf(Game& game, Role& role);
+/// Counts gems bought today towards the running continuous recharge, and tells the player.
+void CountDayGems(Game& game, Role& role, uint32_t gems);
 
 }  // namespace Sandbox

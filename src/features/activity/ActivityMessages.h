@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/battlepass/IdolRoadRecords.h"
+#include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
 #include "net/Message.h"
 #include "types/ActivityTypes.h"
@@ -19,6 +20,7 @@ struct GameMsg_S2C_SyncAllActivityData
     std::vector<uint8_t> m_listActivityID;
     ActivityIdolRoad m_idolRoad;
     ActivityRechargeCumulative m_rechargeCumulative;
+    ActivityKeepRecharge m_keepRecharge;
 
     void Layout(auto& wire) {
         wire(m_listActivityID);
@@ -33,6 +35,7 @@ private:
     void LayoutRecord(Wire& wire, Common::EActivityType type) {
         if (type == Common::EActivityType::eBp) return wire(m_idolRoad);
         if (type == Common::EActivityType::eRechargeCumulative) return wire(m_rechargeCumulative);
+        if (type == Common::EActivityType::eKeeprecharge) return wire(m_keepRecharge);
         ThrowUnread(type);
     }
     /// Types without a record pass; every other type that is not read yet throws.

@@ -25,6 +25,7 @@ void ClientActivity::RegisterMessage() {
     PATCHABLE(ClientActivity::RegisterMessage);
     Net().RegPushMsgSyncAllActivityData(Bind(this, &ClientActivity::PushMsgSyncAllActivityData));
     Net().RegPushMsgSyncActivityIdolRoadUpdateLevel(Bind(this, &ClientActivity::PushMsgIdolRoadUpdateLevelData));
+    Net().RegPushKeepRechargeNotifyUpdateInfo(Bind(this, &ClientActivity::PushKeepRechargeNotifyUpdateInfo));
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
 }
@@ -83,6 +84,11 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     InitActivityConfig();
     ActivityIdolRoadData = msg.m_idolRoad;
     RechargeCumulativeData = msg.m_rechargeCumulative;
+    ActivityKeepRechargeData = msg.m_keepRecharge;
+    // Built from the record that came with the list: its day is the one whose tasks are under way.
+    Common::KeepChargeView::ClearKeepChargeConfig();
+    if (IsTargetAcitivtyOpen(EActivityType::eKeeprecharge))
+        Common::KeepChargeView::InitKeepChargeConfig(m_curOpenActivityTypeDic->at(EActivityType::eKeeprecharge));
     // TODO(features/activity): the records of the other activity types, their red dots, the questionnaires handed to
     // the function tips and the main screen's count-downs of other activities.
     RefBpRedPoint();

@@ -10,6 +10,7 @@
 #include "features/activity/ActivityInfo.h"
 #include "features/battlepass/BpSeason.h"
 #include "features/battlepass/IdolRoadRecords.h"
+#include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
 #include "types/ActivityTypes.h"
 #include "types/ItemInfo.h"
@@ -25,6 +26,10 @@ struct GameMsg_S2C_ActivityIdolRoad_BuyLevelRes;
 struct GameMsg_S2C_ActivityIdolRoad_UpdateLvel;
 struct GameMsg_S2C_ActivityIdolRoad_RefreshTaskRes;
 struct GameMsg_S2C_GetRechargeCumulativeRewardRes;
+struct GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes;
+struct GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes;
+struct GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes;
+struct GameMsg_S2C_KeepRecharge_NotifyUpdateInfo;
 }  // namespace Modules::Network
 
 namespace Modules::Client {
@@ -79,7 +84,18 @@ class ClientActivity final : public IClientSystem {
     /// The VIP window's cumulative page is offered while the activity runs, has time left and has a reward to take.
     bool IsRechargeCumulativeOffered() const;
 
+    // ---- Continuous recharge
+    Network::ActivityKeepRecharge ActivityKeepRechargeData;
+    /// Takes the accumulated-day reward of that threshold.
+    void SendGetAccumDayReward(uint32_t accumDays);
+    void SendGetKeepDayReward();
+    void SendGetDetailDayReward(uint32_t taskId);
+
 private:
+    void OnGetAccumDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day);
+    void OnGetKeepDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes& msg);
+    void OnGetDetailDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes& msg, uint32_t taskId);
+    void PushKeepRechargeNotifyUpdateInfo(const Network::GameMsg_S2C_KeepRecharge_NotifyUpdateInfo& msg);
     void OnGetRechargeCumulativeRewardRes(const Network::GameMsg_S2C_GetRechargeCumulativeRewardRes& msg);
     void PushMsgSyncAllActivityData(const Network::GameMsg_S2C_SyncAllActivityData& msg);
     void InitOpenActivityTypeList();

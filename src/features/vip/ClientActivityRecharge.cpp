@@ -50,6 +50,60 @@ void ClientActivity::RechargeCumulativeRedPoint() {
     Clients().CRedPoint().SetTargetNum(SystemType::VIP, RedPointType::VIP_CumulativeRecharge, due);
 }
 
+// ---- Continuous recharge
+
+void ClientActivity::SendGetAccumDayReward(uint32_t accumDays) {
+    PATCHABLE(ClientActivity::SendGetAccumDayReward, accumDays);
+    Net().SendGetAccumDayReward(Masked, static_cast<uint8_t>(accumDays),
+                                WithContext(Bind(this, &ClientActivity::OnGetAccumDayRewardRes), accumDays));
+}
+
+void ClientActivity::OnGetAccumDayRewardRes(const GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day) {
+    PATCHABLE(ClientActivity::OnGetAccumDayRewardRes, msg, day);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    ActivityKeepRechargeData.m_nGotAccumDays = static_cast<uint8_t>(day);
+    Events().FireNow(this, Event::GetAccumDayRewardResEventArgs::Create(day));
+}
+
+void ClientActivity::SendGetKeepDayReward() {
+    PATCHABLE(ClientActivity::SendGetKeepDayReward);
+    Net().SendGetKeepDayReward(Masked, Bind(this, &ClientActivity::OnGetKeepDayRewardRes));
+}
+
+void ClientActivity::OnGetKeepDayRewardRes(const GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes& msg) {
+    PATCHABLE(ClientActivity::OnGetKeepDayRewardRes, msg);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    ActivityKeepRechargeData.m_bGotKeepDaysReward = true;
+    Events().FireNow(this, Event::GetKeepDayRewardResEventArgs::Create());
+}
+
+void ClientActivity::SendGetDetailDayReward(uint32_t taskId) {
+    PATCHABLE(ClientActivity::SendGetDetailDayReward, taskId);
+    Net().SendGetDetailDayReward(Masked, static_cast<uint8_t>(taskId),
+                                 WithContext(Bind(this, &ClientActivity::OnGetDetailDayRewardRes), taskId));
+}
+
+void ClientActivity::OnGetDetailDayRewardRes(const GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes& msg,
+                                             uint32_t taskId) {
+    PATCHABLE(ClientActivity::OnGetDetailDayRewardRes, msg, taskId);
+    if (!AcceptCode(msg.m_nMsgCode)) return;
+    std::vector<uint8_t>& taken = ActivityKeepRechargeData.m_setGotDetailDayRecord;
+    if (std::ranges::count(taken, static_cast<uint8_t>(taskId)) == 0) taken.push_back(static_cast<uint8_t>(taskId));
+    Events().FireNow(this, Event::GetKeepChargeTaskRewardResEventArgs::Create(taskId));
+}
+
+void ClientActivity::PushKeepRechargeNotifyUpdateInfo(const GameMsg_S2C_KeepRecharge_NotifyUpdateInfo& msg) {
+    PATCHABLE(ClientActivity::PushKeepRechargeNotifyUpdateInfo, msg);
+    ActivityKeepRecharge& record = ActivityKeepRechargeData;
+    if (record.m_nAccumDays != msg.m_nAccumDays) record.m_bAccumDayAct = true;
+    record.m_nAccumDays = msg.m_nAccumDays;
+    if (record.m_nKeepDays != msg.m_nKeepDays) record.m_bKeepDayAct = true;
+    record.m_nKeepDays = msg.m_nKeepDays;
+    record.SetAmount(record.m_m_nUnderwayDay, msg.m_nDetailDayAmount);
+    Events().FireNow(this, Event::GetAccumDayRewardResEventArgs::Create(0u));
+    Events().FireNow(this, Event::GetKeepChargeTaskRewardResEventArgs::Create(0u));
+}
+
 bool ClientActivity::IsRechargeCumulativeOffered() const {
     PATCHABLE(ClientActivity::IsRechargeCumulativeOffered);
     if (!IsTargetAcitivtyOpen(EActivityType::eRechargeCumulative) || !m_activityInfoDic) return false;

@@ -76,6 +76,20 @@ struct GetRechargeCumulativeRewardResEventArgs : EventOf<GetRechargeCumulativeRe
     FIELDS(RewardID)
 };
 
+/// An accumulated-day reward of the continuous recharge was taken, `Day` its threshold; 0 after an update push.
+struct GetAccumDayRewardResEventArgs : EventOf<GetAccumDayRewardResEventArgs> {
+    uint32_t Day = 0;
+    FIELDS(Day)
+};
+
+struct GetKeepDayRewardResEventArgs : EventOf<GetKeepDayRewardResEventArgs> {};
+
+/// A daily gem task's reward was taken; `TaskID` 0 after an update push.
+struct GetKeepChargeTaskRewardResEventArgs : EventOf<GetKeepChargeTaskRewardResEventArgs> {
+    uint32_t TaskID = 0;
+    FIELDS(TaskID)
+};
+
 /// The player has agreed to go to the recharge page.
 struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
 

@@ -46,7 +46,7 @@ TEST_F(ActivityList, RecordsFollowTheirIdsAndTypesWithoutARecordReadNothing) {
 
     for (const auto& [hex, error] : std::vector<std::pair<const char*, const char*>>{
              {"0100 fe", "activity 254 is not in the activity table"},
-             {"0100 10 00000000", "the record of activity type eKeeprecharge is not read yet"}}) {
+             {"0100 05 00000000", "the record of activity type eLimitbuy is not read yet"}}) {
         ReadBuffer bytes(Testing::FromHex(hex));
         EXPECT_FALSE(Engine::Guarded("reading", [&] { GameMsg_S2C_SyncAllActivityData().decodeMessage(bytes); }))
             << hex << ": an id the table lacks, or a record not read, cannot be passed over";
