@@ -78,7 +78,12 @@ TEST_F(Journey, FirstLoginGuide) {
     ReadPages(*this, 2);
 
     Engine::Node& mallIcon = Highlight(*this);
-    EXPECT_TRUE(IsShown("ui_guid/mDisArea"));
+    // The icon lies on the right: the hint stands on its left, and the pointing effect is mirrored.
+    EXPECT_LT(ScreenCenter(Find("ui_guid/mDisArea")).x, ScreenCenter(mallIcon).x);
+    EXPECT_EQ(Find("ui_guid/mEffectCtrl").LocalScale().x, -1);
+    EXPECT_LT(
+        glm::distance(ScreenCenter(mallIcon), ScreenCenter(NavControl::getNavControl("hud_menu_store")->GetNode())), 1)
+        << "the copy lies on the icon";
     Shot("mall icon");
     // Outside the hole nothing reacts: not the bag's icon, which lies beside it.
     Tap("ui_guid/mSkip");

@@ -275,6 +275,8 @@ void UI_GuidWnd::CopyClick(NavControl& control, const Widget& target) {
     if (const Handle<Widget> widget = copy.GetComponent<Widget>(); widget && widget->Depth() < kLeastCopyDepth) {
         widget->SetDepth(kLeastCopyDepth);
     }
+    // TODO(features/traincamp): the copy of a training-camp theme cell is filled with the target cell's theme row and
+    // handler, and a guide action that goes to the next step; its own click is then the cell's.
     // Touches on the copy are the target's: the click as it stands now, which includes the guide's hook.
     Listener& listener = Listener::Of(copy);
     listener.onClick.Set(Bind(this, &UI_GuidWnd::OnCopyClick));
