@@ -136,8 +136,7 @@ void UI_ChatChannelWnd::InitWndOnAwake() {
     HornSelectPanel->SetActive(false);
     IsEmojiShowing = false;
     CloseEmojiPanel();
-    // The window has no slide-in of its own, so the partner list may open as soon as the window shows.
-    IsMoveFinished = true;
+    TweenPanel->onFinish.Add(Bind(this, [this] { IsMoveFinished = true; }));
 }
 
 void UI_ChatChannelWnd::Listen(Listening& on) {
@@ -178,6 +177,7 @@ void UI_ChatChannelWnd::OnShow(const ChatWndOpening* opening) {
     }
     if (isPartyRoom) DynamicDepth = kPartyRoomDepth;
     RaiseDepths(DynamicDepth);
+    TweenPanel->Replay();
 }
 
 void UI_ChatChannelWnd::OnReadShow() {

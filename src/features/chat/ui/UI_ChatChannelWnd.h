@@ -11,6 +11,7 @@
 #include "features/chat/ui/ChatWindowDepth.h"
 #include "types/ChatPropShowType.h"
 #include "ui/reddot/LittleRedPoint.h"
+#include "engine/ui/tweens/Tweens.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/window/OpenedWith.h"
 
@@ -196,11 +197,13 @@ private:
     Bound<UI_UnreadPanel> UnreadPanel;
     Bound<UI_TargetMenu> TargetMenu;
     Bound<DynamicFlexibleSizeScrollView> ChatDFSSV;
+    Bound<PositionTween> TweenPanel;
     std::vector<HornButton> HornButtonList;
     FIELDS(MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask, EmojiRoot,
            Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, audiencePanel, BottomPanel, HornRoot, PopFriendPos,
            ToggleWhisper, AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel,
-           ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, HornButtonList)
+           ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel,
+           HornButtonList)
 };
 
 }  // namespace Modules::UI
