@@ -56,8 +56,9 @@ void Slider::OnCreate() {
 }
 
 void Slider::OnPress(bool pressed) {
+    if (!pressed) return onRelease();
     const std::optional<float> along = PointerAlongAxis();
-    if (!pressed || !along) return;
+    if (!along) return;
     const float fromThumb = *along - Lerp(Travel().x, Travel().y, Value());
     const bool isOnThumb = thumb && std::abs(fromThumb) <= thumb->Size()[Axis()] / 2;
     m_grip = isOnThumb ? fromThumb : 0;

@@ -47,6 +47,10 @@ private:
 class Slider : public ProgressBar, public PointerHandler {
     REFLECTED(Slider, ProgressBar)
 
+public:
+    /// Told when the pointer that held the slider lets go.
+    CallbackList<> onRelease;
+
 protected:
     void OnCreate() override;
 

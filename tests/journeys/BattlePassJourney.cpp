@@ -1,0 +1,149 @@
+// The battle pass as a player goes through it: a battle-pass task's reward raises the level, the level's rewards are
+// claimed, levels are bought with gems, the advanced pass is paid for on the payment page and unlocks the advanced
+// rewards; and the level road's rewards are taken.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ClientActivity.h"
+#include "features/battlepass/IdolRoadMessages.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLevelRoad.h"
+#include "features/task/ClientTask.h"
+#include "sandbox/player/Profile.h"
+#include "sandbox/player/Progress.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "types/RedPointType.h"
+#include "ui/reddot/ClientRedPoint.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using Common::ETaskState;
+
+constexpr uint16_t kCheckIn = 401;
+
+const ActivityIdolRoad& Pass() {
+    return Clients().CActivity().ActivityIdolRoadData;
+}
+
+ETaskState StateOf(uint16_t taskId) {
+    const auto task = Clients().CTask().GetTaskInfoById(taskId);
+    return task ? task->ETaskState() : ETaskState::ETaskState_None;
+}
+
+uint32_t Gems() {
+    return Clients().CPlayer().RoleInfo()->GemCount;
+}
+
+TEST_F(Journey, BattlePass) {
+    LogIn();
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eBp));
+    EXPECT_EQ(std::tuple(int(Pass().Level), Pass().Exp), std::tuple(1, 0u));
+    WaitUntil([] { return StateOf(kCheckIn) == ETaskState::ETaskState_Completed; });
+
+    // The main screen's icon opens the battle pass at its rewards.
+    TapText("Idol Road", "ui_main");
+    WaitFor("ui_bp/levelList");
+    StepSeconds(1.5);
+    EXPECT_TRUE(Shows("1"));
+    Shot("rewards");
+
+    // The day's check-in task pays idol experience, which lifts the pass to level 2.
+    Tap("ui_bp/tab1");
+    Tap("ui_bp/taskRoot/" + std::to_string(kCheckIn) + "/btnReceive");
+    WaitFor("ui_item_reward");
+    WaitUntil([] { return Pass().Level == 2; });
+    EXPECT_EQ(Pass().Exp, 150u);
+    Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    Shot("tasks");
+
+    // Claiming all takes the normal rewards of levels 1 and 2; without a pass the advanced ones wait.
+    Tap("ui_bp/tab0");
+    EXPECT_GE(Clients().CRedPoint().RootNum(Common::SystemType::Bp), 2u);
+    Tap("ui_bp/btnClaimAll");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(std::tuple(int(Pass().GotNormalLv), int(Pass().GotLuxuryLv)), std::tuple(2, 0));
+    Shot("claimed");
+    Tap("ui_item_reward/btnOk");
+
+    // Two levels bought with gems: 200 experience at a gem each.
+    const uint32_t gems = Gems();
+    Tap("ui_bp/btnBuyLevel");
+    WaitFor("ui_bp_buy_level/btnBuy");
+    Tap("ui_bp_buy_level/btnPlus");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("200"));
+    Shot("buyLevels");
+    Tap("ui_bp_buy_level/btnBuy");
+    WaitUntil([] { return Pass().Level == 4; });
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>().back().m_nBuyLevel, 2);
+    WaitUntil([&] { return Gems() == gems - 200; });
+
+    // The advanced pass, paid for on the payment page, unlocks every level's advanced rewards.
+    Tap("ui_bp/btnGiftShop");
+    WaitFor("ui_bp_gift/normalGift/BtnBuy");
+    StepSeconds(0.5);
+    Shot("shop");
+    Tap("ui_bp_gift/normalGift/BtnBuy");
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    Tap("ui_sdk_payment/btnPay");
+    WaitInRealTime([] { return Clients().CActivity().CurBoxType() == Common::EIdolBoxType::EIdolBoxType_Luxury; });
+    Step(8);
+    EXPECT_TRUE(Shows("Bought"));
+    Tap("ui_bp_gift/btnClose");
+    WaitForGone("ui_bp_gift");
+    StepSeconds(0.5);
+    Shot("passBought");
+    Tap("ui_bp/btnClaimAll");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(std::tuple(int(Pass().GotNormalLv), int(Pass().GotLuxuryLv)), std::tuple(4, 4));
+    Tap("ui_item_reward/btnOk");
+    EXPECT_EQ(Clients().CRedPoint().RootNum(Common::SystemType::Bp), 0u);
+}
+
+TEST_F(Journey, LevelRoadWindow) {
+    LogIn([](Sandbox::Game&, Sandbox::Role& role) {
+        Sandbox::Profile& profile = role.Section<Sandbox::Profile>();
+        profile.level = 12;
+        profile.exp = 6600;
+    });
+    UI::UIManager::ShowUISync(UI::UIFlag::ui_level_road);
+    WaitFor("ui_level_road/wrapContentEyHelper");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Lv.10"));
+    Shot("open");
+
+    // The basic rewards of levels 2 to 10 are taken; without the paid track, closing them shows what it would add.
+    Tap("ui_level_road/btnGetReward");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Clients().CPlayer().LevelRoad().GotLVBasicReward, 12);
+    Tap("ui_item_reward/btnOk");
+    WaitFor("ui_level_road/tipsCtrl/root");
+    Shot("tips");
+    Tap("ui_level_road/btnOk");
+    WaitForGone("ui_level_road/tipsCtrl/root");
+
+    // The paid track, bought on the payment page, hides its button and lets its rewards be taken.
+    Tap("ui_level_road/btnCharge");
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    Tap("ui_sdk_payment/btnPay");
+    WaitInRealTime([] { return Clients().CPlayer().LevelRoad().IsLvRecharege; });
+    Step(8);
+    EXPECT_FALSE(IsShown("ui_level_road/btnCharge"));
+    Shot("paid");
+    Tap("ui_level_road/btnGetReward");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Clients().CPlayer().LevelRoad().GotLVAdvanceReward, 12);
+    Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("ui_level_road/tipsCtrl/root")) << "with the paid track there is nothing more to show";
+}
+
+}  // namespace
+}  // namespace Modules
