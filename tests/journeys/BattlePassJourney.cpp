@@ -25,6 +25,9 @@ using namespace Network;
 using Common::ETaskState;
 
 constexpr uint16_t kCheckIn = 401;
+constexpr uint16_t kPassParty = 402;
+/// The first of the battle pass's tasks that the player is not given at first.
+constexpr uint16_t kNonStop = 405;
 
 const ActivityIdolRoad& Pass() {
     return Clients().CActivity().ActivityIdolRoadData;
@@ -61,6 +64,18 @@ TEST_F(Journey, BattlePass) {
     Tap("ui_item_reward/btnOk");
     StepSeconds(0.5);
     Shot("tasks");
+
+    // The first swap of a task is free; the task makes room for one that the player did not have.
+    Tap("ui_bp/taskRoot/" + std::to_string(kPassParty) + "/btnRefresh");
+    WaitForText("This swap is free, 3 swaps left. Swap?");
+    TapText("OK");
+    WaitUntil([] { return StateOf(kPassParty) == ETaskState::ETaskState_Destroy; });
+    EXPECT_EQ(StateOf(kNonStop), ETaskState::ETaskState_Accepted);
+    EXPECT_EQ(Pass().RefreshTaskCount, 1);
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("ui_bp/taskRoot/" + std::to_string(kPassParty)));
+    WaitFor("ui_bp/taskRoot/" + std::to_string(kNonStop));
+    Shot("swapped");
 
     // Claiming all takes the normal rewards of levels 1 and 2; without a pass the advanced ones wait.
     Tap("ui_bp/tab0");

@@ -107,8 +107,8 @@ const HUDEntry kEntry =
 
 REFLECT(BpCellBass);
 
-std::array<GoodsItemCtrl*, BpCellBass::kChargeCells> BpCellBass::ChargeRewards() const {
-    PATCHABLE(BpCellBass::ChargeRewards);
+std::array<GoodsItemCtrl*, BpCellBass::kChargeCells> BpCellBass::mChargeRewards() const {
+    PATCHABLE(BpCellBass::mChargeRewards);
     return {&*chargeReward0, &*chargeReward1};
 }
 
@@ -130,7 +130,7 @@ void BpCellBass::SetCellInfo(uint32_t level) {
     const std::optional<ItemInfo> reward = info->Reward();
     ShowReward(*normalReward, reward);
     const std::vector<ItemInfo> rewards = info->Rewards();
-    const auto cells = ChargeRewards();
+    const auto cells = mChargeRewards();
     for (size_t k = 0; k < cells.size(); ++k) {
         ShowReward(*cells[k], k < rewards.size() ? std::optional(rewards[k]) : std::nullopt);
     }
@@ -199,7 +199,7 @@ void NormalBpCellCtr::SetBpEffect(const BPLevelInfo& info) {
     if (normalDue) normalEffect->Show(kGlow, kEffectFolder);
     const std::array<EffectCtrl*, kChargeCells> glows{&*chargeEffect0, &*chargeEffect1};
     for (size_t k = 0; k < glows.size(); ++k) {
-        const bool shows = chargeDue && ChargeRewards()[k]->GetNode().IsActiveSelf();
+        const bool shows = chargeDue && mChargeRewards()[k]->GetNode().IsActiveSelf();
         glows[k]->GetNode().SetActive(shows);
         glows[k]->Clear();
         if (shows) glows[k]->Show(kGlow, kEffectFolder);

@@ -54,7 +54,7 @@ class BpCellBass : public Component {
 
 protected:
     static constexpr size_t kChargeCells = 2;
-    std::array<GoodsItemCtrl*, kChargeCells> ChargeRewards() const;
+    std::array<GoodsItemCtrl*, kChargeCells> mChargeRewards() const;
     std::array<Node*, kChargeCells> ChargeNodes(const Bound<Node>& first, const Bound<Node>& second) const;
 
     Bound<Label> labLevel;

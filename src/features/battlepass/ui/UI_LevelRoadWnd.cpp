@@ -48,8 +48,8 @@ uint16_t RoleLevel() {
 
 REFLECT(UI_CellLevelRoad);
 
-std::array<GoodsItemCtrl*, 3> UI_CellLevelRoad::BasicCells() const {
-    PATCHABLE(UI_CellLevelRoad::BasicCells);
+std::array<GoodsItemCtrl*, 3> UI_CellLevelRoad::basicReward() const {
+    PATCHABLE(UI_CellLevelRoad::basicReward);
     return {&*basicReward0, &*basicReward1, &*basicReward2};
 }
 
@@ -60,7 +60,7 @@ void UI_CellLevelRoad::Mark(GoodsItemCtrl& cell, const char* mark, bool shown) {
 
 void UI_CellLevelRoad::Hide() {
     PATCHABLE(UI_CellLevelRoad::Hide);
-    for (GoodsItemCtrl* cell : BasicCells()) cell->GetNode().SetActive(false);
+    for (GoodsItemCtrl* cell : basicReward()) cell->GetNode().SetActive(false);
     advancedReward->GetNode().SetActive(false);
 }
 
@@ -72,7 +72,7 @@ void UI_CellLevelRoad::Show(const Item_t_level& row) {
     const bool reached = RoleLevel() >= row.f_RoleLevel;
     const auto basic = row.BasicReward();
     if (basic) {
-        const auto cells = BasicCells();
+        const auto cells = basicReward();
         for (size_t i = 0; i < cells.size() && i < basic->size(); ++i) {
             GoodsItemCtrl& cell = *cells[i];
             cell.GetNode().SetActive(true);
@@ -149,8 +149,8 @@ void UI_LevelRoadWnd::InitWndOnAwake() {
     AllLevelRewrads = Config_t_level::Instance()->AllLevelReward();
     const RowList<Item_t_recharge> products = Config_t_recharge::Instance()->GetConfigByGSType(ChargeType::LevelRoad);
     if (!products.empty()) {
-        m_rechargeId = products.front()->f_ID;
-        labPrice->SetText(products.front()->f_ShowPrice);
+        rechargeConfig = products.front();
+        labPrice->SetText(rechargeConfig->f_ShowPrice);
     }
     txIcon->Show("LevelRoad_Pic", "Activity/");
     wrapContentEyHelper->onInitItem = Bind(this, &UI_LevelRoadWnd::OnInitializeItem);
@@ -209,8 +209,8 @@ void UI_LevelRoadWnd::OnGetReward() {
 
 void UI_LevelRoadWnd::OnCharge() {
     PATCHABLE(UI_LevelRoadWnd::OnCharge);
-    if (m_rechargeId == 0) return;
-    Clients().CVip().Buy(m_rechargeId);
+    if (!rechargeConfig) return;
+    Clients().CVip().Buy(rechargeConfig->f_ID);
 }
 
 void UI_LevelRoadWnd::OnGetLevelRewardRes(const Event::GetLevelRewardResEventArgs& event) {

@@ -14,6 +14,7 @@ class Sprite;
 
 namespace Common {
 struct Item_t_level;
+struct Item_t_recharge;
 class TextureCtrl;
 class UIWrapContentEyHelper;
 }  // namespace Common
@@ -35,7 +36,7 @@ class UI_CellLevelRoad final : public Component {
 
 private:
     static void Mark(GoodsItemCtrl& cell, const char* mark, bool shown);
-    std::array<GoodsItemCtrl*, 3> BasicCells() const;
+    std::array<GoodsItemCtrl*, 3> basicReward() const;
 
     Bound<Label> labLevel;
     Bound<Sprite> spriteLevel;
@@ -80,7 +81,8 @@ private:
 
     std::vector<Handle<UI_CellLevelRoad>> cellList;
     RowList<Item_t_level> AllLevelRewrads;
-    uint32_t m_rechargeId = 0;
+    /// The product that sells the paid track; null when there is none.
+    const Item_t_recharge* rechargeConfig = nullptr;
     Bound<Node> btnGetReward, btnCharge;
     Bound<UIWrapContentEyHelper> wrapContentEyHelper;
     Bound<Label> labPrice;
