@@ -170,9 +170,10 @@ void OnSwapTask(Session& session, const GameMsg_C2S_ActivityIdolRoad_RefreshTask
         return refuse(kTooLittleCurrency);
 
     ++state.RefreshTaskCount;
-    const TaskInfo gone{request.m_nTaskID, TaskState(ETaskState::ETaskState_Destroy), 0};
+    // The swapped task stays, withdrawn, so that it never comes back in this season.
+    task->m_nState = TaskState(ETaskState::ETaskState_Destroy);
+    const TaskInfo gone = *task;
     const TaskInfo added{*next, TaskState(ETaskState::ETaskState_Accepted), 0};
-    book.tasks.erase(task);
     book.tasks.push_back(added);
     session.Send<Reply>(0u, added.m_nTaskID);
     session.Send<GameMsg_S2C_Task_UpdateRes>(std::vector<TaskInfo>{gone, added});

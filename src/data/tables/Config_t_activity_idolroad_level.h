@@ -13,7 +13,7 @@ struct Item_t_activity_idolroad_level {
     std::string f_IdolBoxF;
     std::string f_LuxuryIdolBoxM;
     std::string f_LuxuryIdolBoxF;
-    /// 1 marks a key level.
+    /// The showcase level that the battle pass's pinned row shows while this level is in view.
     uint32_t f_Point = 0;
     FIELDS(f_ActivityID, f_Level, f_Exp, f_IdolBoxM, f_IdolBoxF, f_LuxuryIdolBoxM, f_LuxuryIdolBoxF, f_Point)
 };
