@@ -156,6 +156,12 @@ void UI_LevelRoadWnd::InitWndOnAwake() {
     wrapContentEyHelper->onInitItem = Bind(this, &UI_LevelRoadWnd::OnInitializeItem);
 }
 
+void UI_LevelRoadWnd::OnDestroy() {
+    PATCHABLE(UI_LevelRoadWnd::OnDestroy);
+    if (txIcon) txIcon->Clear();
+    UIPanelBase::OnDestroy();
+}
+
 void UI_LevelRoadWnd::Listen(Listening& on) {
     PATCHABLE(UI_LevelRoadWnd::Listen, on);
     on.Event(Bind(this, &UI_LevelRoadWnd::OnGetLevelRewardRes));

@@ -69,6 +69,7 @@ class UI_LevelRoadWnd final : public UIPanelBase {
 
 private:
     void InitWndOnAwake() override;
+    void OnDestroy() override;
     void Listen(Listening& on) override;
     void ShowAllLevel();
     void OnInitializeItem(Node& cell, int wrapIndex, int minIndex, int maxIndex);
