@@ -108,7 +108,7 @@ TEST_F(Journey, MainScreen) {
     const uint32_t self = LogIn();
     WaitForText("Dance");
     EXPECT_TRUE(Find("ui_main").GetComponent<UI_MainWnd>()->IsLoadComplete);
-    EXPECT_EQ(Text("PlayerInfoRoot"), "Stella\nLv.1\nMonthly");
+    EXPECT_EQ(Text("PlayerInfoRoot"), "Stella\nLv.1\nMonthly\nLevel Road\nLevels to a reward: 1");
     EXPECT_EQ(Text("ChangeCity/CityLabel"), "City 1");
     EXPECT_EQ(Text("slot0/count"), "20000");
     EXPECT_FALSE(IsShown("btnExtend"));
