@@ -1,0 +1,119 @@
+// The party hall against the sandbox: a frame with eight show dancers on the seats and forty in the audience. GL's time
+// is left out: the frames are stepped without drawing, and only the draw lists are collected.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include "benchmarks/Figures.h"
+#include "core/module/ClientSystemManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "features/party/ClientParty.h"
+#include "features/party/scene/SceneParty.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/RoomMessages.h"
+#include "sandbox/party/PartyRooms.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
+#include "scene/ScenePlayer.h"
+#include "tests/journeys/harness/Player.h"
+
+namespace {
+
+using namespace Modules;
+using namespace Modules::Network;
+
+constexpr int kGuests = 47;
+constexpr int16_t kSeats = 8;
+constexpr size_t kDancers = 8;
+constexpr double kFrameBudgetMs = 4;
+constexpr float kAspect = 16.0f / 9;
+constexpr uint8_t kEdit = 1;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Every seat's avatar has loaded and dances.
+size_t Dancers() {
+    const Handle<SceneParty> scene = SceneParty::Current();
+    if (!scene || !scene->IsLoadComplete()) return 0;
+    size_t dancing = 0;
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
+        dancing += avatar && avatar->IsLoadComplete() && scene->IsShowDancing(player->m_nRoleID);
+    }
+    return dancing;
+}
+
+/// Guests come in, and seven take the seats.
+void FillTheHall(Sandbox::Game& game, uint32_t hostId) {
+    using namespace Sandbox;
+    game.State<Company>().isExpected = false;
+    Room* room = game.State<PartyRooms>().OwnedBy(game, hostId);
+    for (int i = 0; i < kGuests; ++i) {
+        Role& role = SimulatedRoleNamed(game, fmt::format("Guest {}", i), i % 2 ? SexType::Boy : SexType::Girl);
+        Session& session = game.OpenSession();
+        session.Enter(role);
+        game.State<Rooms>().Move(session, *room);
+        if (i + 1 < kSeats) session.Request(GameMsg_C2S_ChangePlayerPos::Of(role.id, static_cast<int16_t>(i + 1)));
+    }
+}
+
+/// Everybody on a seat dances a saved routine of two cards.
+void StartTheDances(Sandbox::Game& game, uint32_t hostId) {
+    using namespace Sandbox;
+    const ShowDanceEdit edit{kEdit, "Bench", {{1, 2}, 100, 0}};
+    for (Member& member : game.State<PartyRooms>().OwnedBy(game, hostId)->members) {
+        const int16_t pos = member.info.m_nRoomPos;
+        if (pos >= kSeats) continue;
+        member.session->GetRole().Section<PartyRole>().edits = {edit};
+        member.session->Request(
+            GameMsg_C2S_OnShowDancing::Of(member.Id(), true, static_cast<uint8_t>(pos), kEdit, ShowDanceNote()));
+    }
+}
+
+size_t SeatedAvatars() {
+    const Handle<SceneParty> scene = SceneParty::Current();
+    if (!scene || !scene->IsLoadComplete()) return 0;
+    size_t loaded = 0;
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
+        loaded += avatar && avatar->IsLoadComplete();
+    }
+    return loaded;
+}
+
+void PartyHallFrame(benchmark::State& state) {
+    Testing::Player player;
+    player.LogIn();
+    Clients().CParty().SendMsgCreatePartyRoom({.m_strName = "Bench", .m_nRoomSkin = 60001});
+    player.WaitForScene(SceneType::PartyRoom);
+    const uint32_t hostId = Clients().CPlayer().RoleInfo()->RoleID;
+    player.sandbox.Run([hostId](Sandbox::Game& game) { FillTheHall(game, hostId); });
+    player.WaitUntil([] { return SeatedAvatars() >= kDancers; }, 120);
+    player.sandbox.Run([hostId](Sandbox::Game& game) { StartTheDances(game, hostId); });
+    player.WaitUntil([] { return Dancers() >= kDancers; }, 120);
+
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        const double cpuStart = ThreadMilliseconds();
+        player.Step();
+        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+        cpu.push_back(ThreadMilliseconds() - cpuStart);
+    }
+    std::ranges::sort(cpu);
+    state.counters["players"] = static_cast<double>(Clients().CRoom().CurrRoomData().AllPlayer().size());
+    state.counters["dancers"] = static_cast<double>(Dancers());
+    state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
+    if (Dancers() < kDancers) state.SkipWithError("The dancers stopped");
+    Benchmarks::Figure(state, "A party hall frame, 8 dancing and 40 watching, 99th percentile, GL aside",
+                       cpu[cpu.size() * 99 / 100], kFrameBudgetMs, "ms");
+}
+BENCHMARK(PartyHallFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+}  // namespace
