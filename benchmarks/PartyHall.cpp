@@ -77,26 +77,17 @@ void StartTheDances(Sandbox::Game& game, uint32_t hostId) {
     }
 }
 
-size_t SeatedAvatars() {
-    const Handle<SceneParty> scene = SceneParty::Current();
-    if (!scene || !scene->IsLoadComplete()) return 0;
-    size_t loaded = 0;
-    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
-        const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
-        loaded += avatar && avatar->IsLoadComplete();
-    }
-    return loaded;
-}
-
 void PartyHallFrame(benchmark::State& state) {
     Testing::Player player;
     player.LogIn();
     Clients().CParty().SendMsgCreatePartyRoom({.m_strName = "Bench", .m_nRoomSkin = 60001});
     player.WaitForScene(SceneType::PartyRoom);
     const uint32_t hostId = Clients().CPlayer().RoleInfo()->RoleID;
-    player.sandbox.Run([hostId](Sandbox::Game& game) { FillTheHall(game, hostId); });
-    player.WaitUntil([] { return SeatedAvatars() >= kDancers; }, 120);
-    player.sandbox.Run([hostId](Sandbox::Game& game) { StartTheDances(game, hostId); });
+    // The dances begin before the seated avatars have loaded, and the hall starts each as its avatar arrives.
+    player.sandbox.Run([hostId](Sandbox::Game& game) {
+        FillTheHall(game, hostId);
+        StartTheDances(game, hostId);
+    });
     player.WaitUntil([] { return Dancers() >= kDancers; }, 120);
 
     std::vector<double> cpu;

@@ -13,6 +13,7 @@
 #include "features/party/PartyEvents.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/ScenePlayer.h"
 #include "scene/SceneTree.h"
 #include "scene/camera/SceneCameraController.h"
@@ -111,9 +112,23 @@ void SceneParty::InitEnterAcion() {
     const auto room = Room();
     if (!room) return;
     const int32_t now = LocalRole::ServerTime();
-    for (const auto& [roleID, pos] : room->roleIDShowPos) {
-        if (const auto dance = room->GetDancingData(roleID)) StartShowDance(roleID, dance->pos, dance->note, now);
-    }
+    for (const auto& [roleID, pos] : room->roleIDShowPos) StartOrAwaitShowDance(roleID, now);
+}
+
+void SceneParty::StartOrAwaitShowDance(uint32_t roleID, int32_t serverTime) {
+    const auto room = Room();
+    const auto dance = room ? room->GetDancingData(roleID) : std::nullopt;
+    if (!dance || !dancePoints.contains(dance->pos)) return;
+    if (FindPlayer(roleID)) return StartShowDance(roleID, dance->pos, dance->note, serverTime);
+    // Only a seat has an avatar; the audience dances nowhere.
+    const auto player = CurrentRoom().GetPlayerByID(roleID);
+    if (player && HaveAvatar(*player) && std::ranges::find(m_awaitedDancers, roleID) == m_awaitedDancers.end())
+        m_awaitedDancers.push_back(roleID);
+}
+
+void SceneParty::StartAwaitedShowDances() {
+    const std::vector<uint32_t> awaited = std::exchange(m_awaitedDancers, {});
+    for (const uint32_t roleID : awaited) StartOrAwaitShowDance(roleID, LocalRole::ServerTime());
 }
 
 void SceneParty::OnLoadSelfModelComplete() {
@@ -126,6 +141,7 @@ void SceneParty::OnLoadSelfModelComplete() {
 void SceneParty::Update() {
     SceneBase::Update();
     if (!IsAlive() || !isLoadComplete) return;
+    if (!m_awaitedDancers.empty()) StartAwaitedShowDances();
     CheckDanceArea();
 }
 
@@ -199,6 +215,7 @@ void SceneParty::StartShowDance(uint32_t roleID, uint8_t pos, const ShowDanceNot
 }
 
 void SceneParty::ReleaseShowDance(uint32_t roleID, bool stop) {
+    std::erase(m_awaitedDancers, roleID);
     const auto found = showDancePlayers.find(roleID);
     if (found == showDancePlayers.end()) return;
     const Owned<PartyDanceAnimController> controller = std::move(found->second);
@@ -217,10 +234,7 @@ void SceneParty::OnChangeDancingState(const PartyRoomChangeDancingStateEventArgs
         dancer->PlayerMode()->PlayIdleAnim();
         return;
     }
-    const auto room = Room();
-    const auto dance = room ? room->GetDancingData(event.RoleID) : std::nullopt;
-    if (!dance || !dancePoints.contains(event.Pos)) return;
-    StartShowDance(event.RoleID, event.Pos, dance->note, LocalRole::ServerTime());
+    StartOrAwaitShowDance(event.RoleID, LocalRole::ServerTime());
 }
 
 // ---- Teardown

@@ -58,11 +58,16 @@ private:
     /// Puts the avatar on its dance point and starts the note, as far into it as the server's clock says.
     void StartShowDance(uint32_t roleID, uint8_t pos, const ShowDanceNote& note, int32_t serverTime);
     void ReleaseShowDance(uint32_t roleID, bool stop);
+    /// Starts the dance of a seated player whose avatar is still loading once it has loaded.
+    void StartOrAwaitShowDance(uint32_t roleID, int32_t serverTime);
+    void StartAwaitedShowDances();
     void OnChangeDancingState(const Event::PartyRoomChangeDancingStateEventArgs& event);
     void OnChangeAudienceCameraPos(const Event::ChangeAudienceCameraPosEventArgs& event);
 
     /// By role id. A controller is stopped and disposed whenever it is replaced or its dancer goes.
     std::map<uint32_t, Owned<PartyDanceAnimController>> showDancePlayers;
+    /// Seated dancers whose avatars were not there when their dance began.
+    std::vector<uint32_t> m_awaitedDancers;
     std::map<uint8_t, Handle<Node>> dancePoints;
     std::vector<Handle<Node>> staticCameraPosList;
     /// The node that each camera point looks at.
