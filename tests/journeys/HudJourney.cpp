@@ -111,7 +111,7 @@ TEST_F(Journey, MainScreen) {
     EXPECT_EQ(Text("PlayerInfoRoot"), "Stella\nLv.1\nMonthly\nLevel Road\nLevels to a reward: 1");
     EXPECT_EQ(Text("ChangeCity/CityLabel"), "City 1");
     EXPECT_EQ(Text("slot0/count"), "20000");
-    EXPECT_FALSE(IsShown("btnExtend"));
+    EXPECT_TRUE(IsShown("btnExtend")) << "the achievements are in the menu it opens";
     Shot("16x9");
 
     sandbox.Run([&](Sandbox::Game& game) {

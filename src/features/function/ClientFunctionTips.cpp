@@ -86,9 +86,6 @@ void ClientFunctionTips::RegisterMessage() {
     Events().Subscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));
     Events().Subscribe(Bind(this, &ClientFunctionTips::OnChargeInfo));
     Events().Subscribe<OnFocusGuideFinishedEventArgs>(Bind(this, &ClientFunctionTips::OnGuideFinished));
-    // The tips wait for the level-up window, so that the two do not cover each other.
-    UI::UIManager::RegisterListener_ChangeUIState(UI::UIFlag::ui_level_up,
-                                                  Bind(this, &ClientFunctionTips::OnLevelUpWindow));
 }
 
 void ClientFunctionTips::RemoveMessage() {
@@ -99,8 +96,6 @@ void ClientFunctionTips::RemoveMessage() {
     Events().Unsubscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));
     Events().Unsubscribe(Bind(this, &ClientFunctionTips::OnChargeInfo));
     Events().Unsubscribe<OnFocusGuideFinishedEventArgs>(Bind(this, &ClientFunctionTips::OnGuideFinished));
-    UI::UIManager::RemoveListener_ChangeUIState(UI::UIFlag::ui_level_up,
-                                                Bind(this, &ClientFunctionTips::OnLevelUpWindow));
 }
 
 void ClientFunctionTips::Clear() {
@@ -129,9 +124,16 @@ void ClientFunctionTips::CheckPushFunctionTip() {
     LevelInfo = {0, 0};
 }
 
-void ClientFunctionTips::OnLevelUpWindow(UI::UIFlag flag, bool shown) {
-    PATCHABLE(ClientFunctionTips::OnLevelUpWindow, flag, shown);
-    if (!shown && NeedShowFunctionTips()) PushShowFunctionQueue();
+void ClientFunctionTips::OnLevelUpClosed() {
+    PATCHABLE(ClientFunctionTips::OnLevelUpClosed);
+    // The window still counts as showing while it hides, so the tips wait for the next frame.
+    m_pushAfterLevelUp = true;
+}
+
+void ClientFunctionTips::Update() {
+    PATCHABLE(ClientFunctionTips::Update);
+    if (!std::exchange(m_pushAfterLevelUp, false)) return;
+    if (NeedShowFunctionTips()) PushShowFunctionQueue();
 }
 
 bool ClientFunctionTips::NeedShowFunctionTips() const {

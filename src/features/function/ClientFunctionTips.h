@@ -13,7 +13,6 @@
 #include "data/tables/Config_t_level_lock.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Enum.h"
-#include "ui/window/UIFlag.h"
 
 namespace Modules::Network {
 struct GameMSG_S2C_NotifyActivityQuestionnaireFinish;
@@ -37,6 +36,8 @@ class ClientFunctionTips final : public IClientSystem {
     void RegisterMessage() override;
     void RemoveMessage() override;
     void Clear() override;
+    /// Hands the queued tips over in the frame after the level-up window has closed.
+    void Update() override;
 
     // ---- Level-up and function tips
     /// Opens the waiting level-up window, unless a dance is running.
@@ -47,6 +48,8 @@ class ClientFunctionTips final : public IClientSystem {
     bool CanShowFunctionTips() const;
     /// Hands the queued tips to the tips window, which opens if it is not showing.
     void PushShowFunctionQueue();
+    /// The tips of the levels gained follow the level-up window, so that the two do not cover each other.
+    void OnLevelUpClosed();
     /// Outside the capital, whether no dance runs; in it, whether the main window has finished loading.
     bool IsHudLoadComplete() const;
 
@@ -83,7 +86,6 @@ class ClientFunctionTips final : public IClientSystem {
 
 private:
     void OnRefreshLevel();
-    void OnLevelUpWindow(UI::UIFlag flag, bool shown);
     void OnLoginGift();
     void OnSevenDaysLoginReward(const Event::GetSevenDaysLoginRewardResEventArgs& args);
     void OnChargeInfo(const Event::GetChargeInfoResEventArgs& args);
@@ -99,6 +101,7 @@ private:
 
     OrderedMap<uint32_t, Common::Item_t_activity_questionnaire> show;
     bool m_savedRead = false;
+    bool m_pushAfterLevelUp = false;
     FIELDS(Finished, IsNew, SaveDataKey, IsWaiting4PushLevelUp, IsWaiting4PushFuncTips)
 };
 

@@ -112,7 +112,7 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
     OnMainTagChooseHandle(kHome);
     mainTagManager->SetSelectedIndex(kHome);
     ShowTabCells();
-    // TODO(features/attainment): refresh the attainment tab red dots, once achievements are kept.
+    Clients().CAttainment().SetAttainmentTagRedPoint();
     Clients().CAttainment().SetNewTitleRedPoint();
 }
 
@@ -310,8 +310,7 @@ void UI_PlayerInfo::OnClickDynamic() {
 
 void UI_PlayerInfo::OnClickAttainment() {
     PATCHABLE(UI_PlayerInfo::OnClickAttainment);
-    // TODO(features/attainment): open ui_attainment.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UIManager::ShowUISync(UIFlag::ui_attainment);
 }
 
 void UI_PlayerInfo::OnClickTitle() {

@@ -1,0 +1,163 @@
+// Achievements reached by what the player really does: a won round completes two, their rewards and the point reward
+// that their points reach are claimed, and the title that it gives is worn. Then the levels gained show what they
+// unlock on the main screen.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/attainment/ClientAttainment.h"
+#include "features/function/ClientFunctionTips.h"
+#include "features/player/ClientPlayer.h"
+#include "sandbox/attainment/Titles.h"
+#include "sandbox/player/Profile.h"
+#include "scene/ISceneModule.h"
+#include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Journey.h"
+#include "types/RedPointType.h"
+#include "ui/reddot/ClientRedPoint.h"
+#include "ui/reddot/RedPointSystemBase.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using Common::SceneType;
+
+constexpr uint16_t kFirstWin = 1;
+constexpr uint16_t kFirstDance = 4;
+constexpr uint8_t kDanceCategory = 1;
+constexpr uint16_t kLegendTitle = 3;
+
+uint32_t MyRoleId() {
+    return Clients().CPlayer().RoleInfo()->RoleID;
+}
+
+Client::ClientAttainment& Book() {
+    return Clients().CAttainment();
+}
+
+/// The count of one node of the achievement tree.
+uint32_t Dots(const std::string& key) {
+    uint32_t count = 0;
+    Object listener;
+    Clients().CRedPoint().RedPointCallBack(
+        Common::SystemType::AttainmentSystem, key,
+        Bind(&listener, [&count](const Client::RedPointInfo& node) { count = node.CachePointNum; }));
+    return count;
+}
+
+void ClaimFromInfo(Journey& journey, const std::string& cell, uint16_t id) {
+    journey.Tap("ui_attainment/cellGrid/" + cell);
+    journey.WaitFor("ui_attainment_info");
+    journey.StepSeconds(0.5);
+    journey.Tap("ui_attainment_info/info0/btnReceive");
+    journey.WaitFor("ui_item_reward");
+    EXPECT_TRUE(Book().GetAttData(id)->IsGotReward);
+    journey.Tap("ui_item_reward/btnOk");
+    journey.WaitForGone("ui_item_reward");
+}
+
+TEST_F(Journey, Achievements) {
+    LogIn();
+    EXPECT_EQ(Book().GetTotalPoint(kDanceCategory), 0u);
+
+    // A round alone is a round won: the first win and the first dance are reached, by the server's count.
+    DanceFloor floor(*this);
+    floor.Enter(DanceFloor::Mode::Track, DanceFloor::kNeonHeart, DanceFloor::Difficulty::Easy);
+    floor.WaitForResult();
+    TapText("Continue");
+    floor.WaitForRoom();
+    WaitUntil([] { return Book().GetAttData(kFirstWin)->AnyUnclaimed(); });
+    EXPECT_TRUE(Book().GetAttData(kFirstDance)->AnyUnclaimed());
+    EXPECT_EQ(Book().GetTotalPoint(kDanceCategory), 20u);
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_1"), 3u) << "two achievements and the point reward at 20";
+
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    WaitForScene(SceneType::Main);
+    WaitFor("ui_choose_room");
+    Tap("ui_choose_room/btnBack");
+    WaitForGone("ui_choose_room");
+
+    // The main screen's menu opens the book on the dance category.
+    Tap("btnExtend");
+    Tap("30_hud_menu_achievement");
+    WaitFor("ui_attainment");
+    StepSeconds(0.5);
+    EXPECT_EQ(Text("ui_attainment/lblPoint"), "20");
+    Shot("book");
+
+    ClaimFromInfo(*this, "0", kFirstWin);
+    Shot("infoClaimed");
+    Tap("ui_attainment_info/btnClose");
+    ClaimFromInfo(*this, "1", kFirstDance);
+    Tap("ui_attainment_info/btnClose");
+    WaitForGone("ui_attainment_info");
+
+    // The points reach the first point reward, which gives a title.
+    Tap("ui_attainment/btnRewardPreview");
+    WaitFor("ui_attainment_preview");
+    StepSeconds(0.5);
+    Shot("pointRewards");
+    Tap("ui_attainment_preview/warpContent/0/btnReceive");
+    WaitFor("ui_item_reward");
+    WaitUntil([] { return Book().IsOwnedTitle(kLegendTitle); });
+    StepSeconds(0.5);
+    Shot("pointRewardClaimed");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(Book().GetPointData(kDanceCategory)->PointList.front()->IsGotReward);
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_1"), 0u);
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_Title"), 1u) << "the new title";
+    Tap("ui_attainment_preview/btnClose");
+    WaitForGone("ui_attainment_preview");
+
+    // The title window lists the new title among those owned; it is put on.
+    Tap("ui_attainment/btnTitle");
+    WaitFor("ui_title");
+    StepSeconds(0.5);
+    Tap("ui_title/warpContent/2/btnEquip");
+    WaitUntil([] { return Book().EquipTitle == kLegendTitle; });
+    EXPECT_EQ(Dots("AttainmentSystem_Tag_Title"), 0u) << "a title put on has been looked at";
+    const uint32_t roleId = MyRoleId();
+    sandbox.Run([roleId](Sandbox::Game& game) {
+        EXPECT_EQ(Sandbox::WornTitle(game, *game.GetStore().FindRole(roleId)), kLegendTitle);
+    });
+    StepSeconds(0.5);
+    Shot("titleWorn");
+}
+
+TEST_F(Journey, FunctionTips) {
+    LogIn();
+    const auto gain = [&](uint32_t exp) {
+        const uint32_t roleId = MyRoleId();
+        sandbox.Run([&](Sandbox::Game& game) { Sandbox::AddExp(game, *game.GetStore().FindRole(roleId), exp); });
+    };
+
+    // Level 3 unlocks two functions, listed together once the level-up window has closed.
+    gain(300);
+    WaitFor("ui_level_up");
+    EXPECT_EQ(Text("ui_level_up/labNew"), "3");
+    StepSeconds(3.5);
+    WaitFor("ui_function_tips/ListRoot");
+    StepSeconds(0.5);
+    Shot("list");
+    EXPECT_TRUE(IsShown("ui_function_tips/unit0"));
+    EXPECT_TRUE(IsShown("ui_function_tips/unit1"));
+    EXPECT_FALSE(IsShown("ui_function_tips/unit2"));
+    StepSeconds(3);
+    WaitForGone("ui_function_tips");
+
+    // Level 5 unlocks an important one, whose glow flies to its icon.
+    gain(700);
+    WaitFor("ui_level_up");
+    Tap("ui_level_up/btnMask");
+    WaitFor("ui_function_tips/CenterRoot");
+    StepSeconds(1.5);
+    Shot("flight");
+    WaitForGone("ui_function_tips");
+    EXPECT_FALSE(Clients().CFuncTip().IsWaiting4PushFuncTips);
+}
+
+}  // namespace
+}  // namespace Modules
