@@ -81,6 +81,11 @@ CLIENT_SYSTEM(ClientFunctionTips, CFuncTip, 25);
 void ClientFunctionTips::RegisterMessage() {
     PATCHABLE(ClientFunctionTips::RegisterMessage);
     Events().Subscribe<RefreshLevelEventArgs>(Bind(this, &ClientFunctionTips::OnRefreshLevel));
+    RegisterMessage_Quest();
+}
+
+void ClientFunctionTips::RegisterMessage_Quest() {
+    PATCHABLE(ClientFunctionTips::RegisterMessage_Quest);
     Net().RegNotifyActivityQuestionnaire(Bind(this, &ClientFunctionTips::OnNotify));
     Events().Subscribe<GetLoginGiftRewardResEventArgs>(Bind(this, &ClientFunctionTips::OnLoginGift));
     Events().Subscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));

@@ -85,6 +85,8 @@ class ClientFunctionTips final : public IClientSystem {
     std::deque<Common::Item_t_level_lock> PushQueue;
 
 private:
+    /// The milestones that offer questionnaires, and the word of one filled in.
+    void RegisterMessage_Quest();
     void OnRefreshLevel();
     void OnLoginGift();
     void OnSevenDaysLoginReward(const Event::GetSevenDaysLoginRewardResEventArgs& args);
