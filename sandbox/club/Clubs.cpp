@@ -13,6 +13,7 @@
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -271,6 +272,7 @@ void AddToClub(Game& game, Club& club, Role& role) {
     role.Section<ClubMember>() = {club.info.m_nID, club.info.m_strName};
     TellRoomOfClubName(game, role);
     Record(game, club, role.name + " joined the club.");
+    CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_JoinDanceClub);
     const DanceTroupeMember member = MemberInfoOf(game, club, role);
     for (const auto& [roleId, joined] : club.members) {
         const Engine::Handle<Session> session = game.SessionOf(roleId);
@@ -324,6 +326,7 @@ uint32_t FoundClub(Game& game, Role& leader, std::string name, std::string annou
     clubs.list.push_back(club);
     leader.Section<ClubMember>() = {club.info.m_nID, club.info.m_strName};
     TellRoomOfClubName(game, leader);
+    CountDeed(game, leader, Common::ETask_Complete_Type::ETask_Complete_JoinDanceClub);
     SendClubTo(game, leader.id);
     return club.info.m_nID;
 }

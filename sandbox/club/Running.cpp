@@ -10,11 +10,13 @@
 #include "data/tables/Config_t_drop.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "data/tables/Config_t_vip.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/club/Refusals.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/task/Tasks.h"
 #include "sandbox/vip/Vip.h"
 
 namespace Sandbox {
@@ -415,6 +417,8 @@ void OnCheckIn(Session& session, const GameMsg_C2S_DanceTroupe_CheckIn&) {
           Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_TroupeCheckIn));
     Record(game, *club, role.name + " checked in.");
     session.Send<GameMsg_S2C_DanceTroupe_CheckInRes>(0u);
+    CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_SigninDanceClub);
+    CountAttainment(game, role, Common::EAttainmentEvent::EAttainmentEvent_TroupeSignIn);
 }
 
 const Feature kRunning("club running", [](Handlers& on) {

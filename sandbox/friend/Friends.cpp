@@ -13,6 +13,7 @@
 #include "sandbox/player/Records.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -409,6 +410,7 @@ void Befriend(Game& game, Role& a, Role& b) {
     for (Role* role : {&a, &b}) {
         const auto count = static_cast<uint32_t>(FriendsOf(*role).friends.size());
         ReachAttainment(game, *role, Common::EAttainmentEvent::EAttainmentEvent_Friend, count);
+        CountDeed(game, *role, Common::ETask_Complete_Type::ETask_Complete_AddFriend);
     }
 }
 

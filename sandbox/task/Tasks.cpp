@@ -3,6 +3,7 @@
 #include "sandbox/task/Tasks.h"
 
 #include <algorithm>
+#include <map>
 
 #include "data/tables/Config_t_task.h"
 #include "data/tables/Config_t_task_active.h"
@@ -23,6 +24,7 @@ constexpr uint32_t kActivenessItem = 13;
 /// Random tasks handed out by one draw.
 constexpr size_t kTasksPerDraw = 2;
 constexpr uint8_t kFreeDrawsPerDay = 1;
+constexpr uint32_t kOnlineTickSeconds = 60;
 
 enum Refusal : uint32_t {
     kNoSuchTask = 205301,
@@ -171,8 +173,30 @@ void OnOpenBox(Session& session, const GameMsg_C2S_Task_GetActiveReward& request
     answer(0);
 }
 
+/// Which stay of each role is running, so that a clock of an earlier stay stops when the role comes back.
+struct OnlineClocks {
+    std::map<uint32_t, uint32_t> stays;
+};
+
+void CountOnline(Game& game, uint32_t roleId, uint32_t stay) {
+    if (game.State<OnlineClocks>().stays[roleId] != stay) return;
+    const Engine::Handle<Session> session = game.SessionOf(roleId);
+    if (!session) return;
+    CountDeed(game, session->GetRole(), ETask_Complete_Type::ETask_Complete_Online, kOnlineTickSeconds);
+    game.After(kOnlineTickSeconds, Engine::Bind(&game, [&game, roleId, stay] { CountOnline(game, roleId, stay); }));
+}
+
+/// Online time counts in whole minutes of a stay.
+void StartOnlineClock(Session& session) {
+    Game& game = session.GetGame();
+    const uint32_t roleId = session.GetRole().id;
+    const uint32_t stay = ++game.State<OnlineClocks>().stays[roleId];
+    game.After(kOnlineTickSeconds, Engine::Bind(&game, [&game, roleId, stay] { CountOnline(game, roleId, stay); }));
+}
+
 const Feature kTasks("tasks", [](Handlers& on) {
     on.Enter(SendTaskList);
+    on.Enter(StartOnlineClock);
     on.Request(OnCommit);
     on.Request(OnDraw);
     on.Request(OnOpenBox);

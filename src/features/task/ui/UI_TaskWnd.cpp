@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/club/ClientDanceClub.h"
@@ -43,9 +44,12 @@ namespace {
 
 constexpr float kDrawSeconds = 1.0f;
 constexpr std::string_view kRandomEffectFolder = "Task_UI/";
+constexpr std::string_view kBoxEffectFolder = "Icon_UI/";
 constexpr int kTabDotDepth = 10;
 constexpr int kLevelDotDepth = 20;
 constexpr uint32_t kSecondsPerMinute = 60;
+/// How far the level keys must be pulled to turn their page.
+constexpr float kPageTurnDrag = 0.2f;
 
 ClientTask& Tasks() {
     return Clients().CTask();
@@ -175,11 +179,21 @@ void UI_ActiveBoxCtrl::RefreshUIByVal() {
     if (!box) return;
     isHadGotReward = Tasks().CheckHadGotActiveBoxRewardByVal(activeValue);
     isCanGetReward = !isHadGotReward && Tasks().CurrTaskDayInfo().m_nActivenessScore >= activeValue;
+    if (!isHadGotReward) LoadEffect(box->f_BoxEffect);
+    // Set after the load is asked for, which may end inside it, so that a box that can be opened keeps its glow.
     boxEffect->SetActive(isCanGetReward);
     boxOpen->SetActive(isHadGotReward);
     boxClose->SetActive(!isHadGotReward);
     const bool green = isCanGetReward || isHadGotReward;
     labActiveBox->SetText(Utility::Text::Format(green ? "[55F0AE]{0}" : "[FFFFFF]{0}", activeValue));
+}
+
+void UI_ActiveBoxCtrl::LoadEffect(const std::string& effectName) {
+    PATCHABLE(UI_ActiveBoxCtrl::LoadEffect, effectName);
+    // Once for the life of the control; the slot lets the effect go with it.
+    if (isLoadEffect || effectName.empty()) return;
+    isLoadEffect = true;
+    boxEffect->GetComponent<EffectCtrl>()->Show(effectName, kBoxEffectFolder, false, true);
 }
 
 void UI_ActiveBoxCtrl::RefreshBoxStatusByVal(uint32_t value) {
@@ -377,6 +391,23 @@ void UI_MainTaskCtrl::OnCreate() {
     PATCHABLE(UI_MainTaskCtrl::OnCreate);
     WhenClicked(btnLeft, Bind(this, &UI_MainTaskCtrl::OnLeftClick));
     WhenClicked(btnRight, Bind(this, &UI_MainTaskCtrl::OnRightClick));
+    scrollView->onDragStart.Add(Bind(this, &UI_MainTaskCtrl::OnScrollViewDragStarted));
+    scrollView->onDragEnd.Add(Bind(this, &UI_MainTaskCtrl::OnScrollViewDragFinished));
+}
+
+void UI_MainTaskCtrl::OnScrollViewDragStarted() {
+    PATCHABLE(UI_MainTaskCtrl::OnScrollViewDragStarted);
+    dragStartX = levelWrapContent->GetNode().LocalPosition().x;
+    isDrag = true;
+}
+
+void UI_MainTaskCtrl::OnScrollViewDragFinished() {
+    PATCHABLE(UI_MainTaskCtrl::OnScrollViewDragFinished);
+    if (!std::exchange(isDrag, false)) return;
+    // Pulled right shows the levels before; pulled left, those after.
+    const float moved = levelWrapContent->GetNode().LocalPosition().x - dragStartX;
+    if (moved > kPageTurnDrag) return OnLeftClick();
+    if (moved < -kPageTurnDrag) OnRightClick();
 }
 
 size_t UI_MainTaskCtrl::GroupCount() const {

@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Label;
+class ScrollView;
 class ProgressBar;
 class Sprite;
 }  // namespace Engine
@@ -74,10 +75,12 @@ class UI_ActiveBoxCtrl final : public Component {
     uint16_t activeValue = 0;
     bool isCanGetReward = false;
     bool isHadGotReward = false;
+    bool isLoadEffect = false;
 
 private:
     void OnCreate() override;
     void OnBoxClick();
+    void LoadEffect(const std::string& effectName);
 
     Bound<Node> boxClose, boxOpen, boxEffect;
     Bound<Label> labActiveBox;
@@ -170,6 +173,8 @@ private:
     void OnRightClick();
     void OnInitializeTask(UI_Cell_Task& cell, int index);
     void OnInitializeLevel(UI_Cell_Level& cell, int index);
+    void OnScrollViewDragStarted();
+    void OnScrollViewDragFinished();
     size_t GroupCount() const;
 
     Handle<UI_TaskWnd> taskWnd;
@@ -177,10 +182,13 @@ private:
     uint32_t currLevel = 0;
     int currPage = 0;
     int totalPage = 0;
+    float dragStartX = 0;
+    bool isDrag = false;
     Bound<Node> btnLeft, btnRight;
     Bound<UIWrapContentHelper> taskWrapContent;
     Bound<RecyclingList> levelWrapContent;
-    FIELDS(singlePageMaxCount, btnLeft, btnRight, taskWrapContent, levelWrapContent)
+    Bound<ScrollView> scrollView;
+    FIELDS(singlePageMaxCount, btnLeft, btnRight, taskWrapContent, levelWrapContent, scrollView)
 };
 
 class UI_TaskWnd final : public UIPanelBase {
