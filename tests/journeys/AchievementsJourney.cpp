@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_level_lock.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/function/ClientFunctionTips.h"
+#include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/player/Profile.h"
@@ -22,6 +24,14 @@ namespace {
 
 using namespace Testing;
 using Common::SceneType;
+using UI::UI_FunctionTipsWnd;
+using UI::UIManager;
+
+UI_FunctionTipsWnd::Rows TipsOfLevel(uint32_t level) {
+    UI_FunctionTipsWnd::Rows rows;
+    for (const auto* row : Common::Config_t_level_lock::Instance()->GetFuncNew(level - 1, level)) rows.push_back(*row);
+    return rows;
+}
 
 constexpr uint16_t kFirstWin = 1;
 constexpr uint16_t kFirstDance = 4;
@@ -157,6 +167,20 @@ TEST_F(Journey, FunctionTips) {
     Shot("flight");
     WaitForGone("ui_function_tips");
     EXPECT_FALSE(Clients().CFuncTip().IsWaiting4PushFuncTips);
+
+    // Tips pushed during a flight end it and show at once, with the one glow; a tip without its icon is passed over.
+    UI_FunctionTipsWnd::Rows rows = TipsOfLevel(5);
+    UIManager::Show<UI_FunctionTipsWnd>(rows);
+    WaitFor("ui_function_tips/CenterRoot");
+    StepSeconds(0.5);
+    rows = TipsOfLevel(3);
+    rows.push_back({.f_TaskId = 9, .f_Path = "no_such_icon", .f_limit = 3, .f_Effect = true});
+    Find("ui_function_tips").GetComponent<UI_FunctionTipsWnd>()->Push(rows);
+    Step();
+    EXPECT_TRUE(IsShown("ui_function_tips/ListRoot"));
+    EXPECT_EQ(Find("ui_function_tips/effectCtrl").Children().size(), 1u);
+    Tap("ui_function_tips/Mask");
+    WaitForGone("ui_function_tips");
 }
 
 }  // namespace
