@@ -6,6 +6,8 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_level_lock.h"
 #include "features/attainment/ClientAttainment.h"
+#include "features/attainment/ui/UI_AttainmentInfo.h"
+#include "features/attainment/ui/UI_AttainmentPreview.h"
 #include "features/function/ClientFunctionTips.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/player/ClientPlayer.h"
@@ -13,6 +15,7 @@
 #include "sandbox/player/Profile.h"
 #include "scene/ISceneModule.h"
 #include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "types/RedPointType.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -26,6 +29,13 @@ using namespace Testing;
 using Common::SceneType;
 using UI::UI_FunctionTipsWnd;
 using UI::UIManager;
+
+const Exhibit kEventAchievements(UI::UIFlag::ui_attainment_info, [](Player&) {
+    UIManager::Show<UI::UI_AttainmentInfo>(static_cast<uint8_t>(Common::EAttainmentEvent::EAttainmentEvent_Dancers));
+});
+const Exhibit kPointRewards(UI::UIFlag::ui_attainment_preview, [](Player&) {
+    UIManager::Show<UI::UI_AttainmentPreview>(static_cast<uint8_t>(Common::EAttainmentType::EAttainmentType_Dance));
+});
 
 UI_FunctionTipsWnd::Rows TipsOfLevel(uint32_t level) {
     UI_FunctionTipsWnd::Rows rows;
