@@ -2,11 +2,15 @@
 #include "sandbox/attainment/Attainments.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "data/tables/Config_t_attainment.h"
 #include "data/tables/Config_t_attainment_reward.h"
+#include "data/tables/Config_t_item.h"
 #include "features/attainment/AttainmentMessages.h"
 #include "sandbox/attainment/Titles.h"
+#include "sandbox/bag/Bag.h"
 #include "sandbox/player/Rewards.h"
 
 namespace Sandbox {
@@ -63,6 +67,7 @@ void CompleteReached(Game& game, AttainmentBook& book, uint8_t attEvent) {
 
 void SetCount(Game& game, Role& role, uint8_t attEvent, uint32_t value) {
     AttainmentBook& book = role.Section<AttainmentBook>();
+    if (CountOf(book, attEvent).value == value) return;
     CountOf(book, attEvent).value = value;
     CompleteReached(game, book, attEvent);
     if (const auto session = game.SessionOf(role.id)) {
@@ -94,6 +99,7 @@ void CountStanding(Game& game, Role& role) {
 void SendAttainments(Session& session) {
     CountLoginDay(session.GetGame(), session.GetRole());
     CountStanding(session.GetGame(), session.GetRole());
+    CountWardrobe(session.GetGame(), session.GetRole());
     const AttainmentBook& book = session.GetRole().Section<AttainmentBook>();
     GameMsg_S2C_Attainment_SyncInfo msg;
     for (const AttainmentPoints& points : book.points) {
@@ -164,6 +170,24 @@ void CountAttainment(Game& game, Role& role, EAttainmentEvent attEvent, uint32_t
 
 void ReachAttainment(Game& game, Role& role, EAttainmentEvent attEvent, uint32_t value) {
     SetCount(game, role, Key(attEvent), value);
+}
+
+void CountWardrobe(Game& game, Role& role) {
+    using enum ItemCoustum_2rdType;
+    std::map<ItemCoustum_2rdType, std::set<uint32_t>> owned;
+    for (const auto& [singleId, stack] : role.Section<Bag>().stacks) {
+        const auto row = Config_t_item::Instance()->GetConfig(stack.m_nType);
+        if (row && row->f_Type1 == Item_1stType::Equip) owned[row->Part()].insert(stack.m_nType);
+    }
+    const std::pair<ItemCoustum_2rdType, EAttainmentEvent> counted[] = {
+        {Hair, EAttainmentEvent::EAttainmentEvent_Hair},    {Coat, EAttainmentEvent::EAttainmentEvent_Coat},
+        {Pants, EAttainmentEvent::EAttainmentEvent_Pants},  {Shoes, EAttainmentEvent::EAttainmentEvent_Shoes},
+        {AllBody, EAttainmentEvent::EAttainmentEvent_Suit}, {Back, EAttainmentEvent::EAttainmentEvent_Back},
+        {Vehicle, EAttainmentEvent::EAttainmentEvent_Horse}};
+    for (const auto& [part, attEvent] : counted) {
+        const auto found = owned.find(part);
+        ReachAttainment(game, role, attEvent, found == owned.end() ? 0 : static_cast<uint32_t>(found->second.size()));
+    }
 }
 
 }  // namespace Sandbox

@@ -44,6 +44,8 @@ struct AttainmentBook {
 
 /// Adds to the event's count.
 void CountAttainment(Game& game, Role& role, Common::EAttainmentEvent attEvent, uint32_t amount = 1);
+/// Counts the garments that the role owns, by kind, after its bag has changed.
+void CountWardrobe(Game& game, Role& role);
 /// Sets a count that the role's state gives, such as its level or its number of friends. A count that falls undoes
 /// nothing that it reached.
 void ReachAttainment(Game& game, Role& role, Common::EAttainmentEvent attEvent, uint32_t value);

@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_drop.h"
 #include "data/tables/Config_t_item.h"
 #include "features/bag/SuitRules.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/battlepass/BattlePass.h"
 #include "sandbox/player/Profile.h"
@@ -56,6 +57,7 @@ void Grant(Game& game, Role& role, const std::vector<ItemInfo>& items) {
             }
         }
     });
+    CountWardrobe(game, role);
 }
 
 bool Take(Game& game, Role& role, const std::vector<ItemInfo>& items) {
