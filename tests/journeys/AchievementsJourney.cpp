@@ -3,6 +3,7 @@
 // unlock on the main screen.
 #include <gmock/gmock.h>
 
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_level_lock.h"
 #include "features/attainment/ClientAttainment.h"
@@ -18,6 +19,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "types/RedPointType.h"
+#include "ui/UIModule.h"
 #include "ui/reddot/ClientRedPoint.h"
 #include "ui/reddot/RedPointSystemBase.h"
 #include "ui/window/UIManager.h"
@@ -145,6 +147,16 @@ TEST_F(Journey, Achievements) {
     });
     StepSeconds(0.5);
     Shot("titleWorn");
+
+    // The player's own page leads to the book too.
+    Tap("ui_title/btnClose");
+    WaitForGone("ui_title");
+    UIManager::HideUIWnd(UI::UIFlag::ui_attainment);
+    WaitForGone("ui_attainment");
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    Tap("ui_player_info/btnAttainment");
+    WaitFor("ui_attainment");
 }
 
 TEST_F(Journey, FunctionTips) {
