@@ -6,6 +6,7 @@
 #include "data/tables/Config_t_title.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/AttainmentMessages.h"
+#include "features/attainment/ui/UI_AttainmentPreview.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/room/RoomEvents.h"
@@ -198,6 +199,24 @@ TEST_F(AttainmentClient, RemovingTheWornTitleTakesItOffAndTellsTheScene) {
     EXPECT_FALSE(titles.IsOwnedTitle(2));
     EXPECT_THAT(titles.newTitleList, ElementsAre(1)) << "the removed title lost its dot";
     EXPECT_THAT(told, ElementsAre(std::pair(kSelf, uint16_t(0))));
+}
+
+TEST(AttainmentPointRewards, OnlyTheFirstReachedUntakenOneIsOfferedAndTakenOnesGoLast) {
+    const Common::Item_t_attainment_reward rows[] = {{.f_Points = 100}, {.f_Points = 200}, {.f_Points = 300}};
+    ClientAttainmentPoint points{.TotalPoint = 250};
+    for (const auto& row : rows) points.PointList.push_back(std::make_shared<ClientAttainmentPointReward>(&row));
+    const auto shownPoints = [&] {
+        std::vector<uint32_t> shown;
+        for (const auto& reward : UI::UI_AttainmentPreview::SortedForShow(points)) shown.push_back(reward->NeedPoint());
+        return shown;
+    };
+    EXPECT_EQ(UI::UI_AttainmentPreview::TargetOf(points), 100u);
+    points.UpdateGotState(100);
+    EXPECT_EQ(UI::UI_AttainmentPreview::TargetOf(points), 200u);
+    EXPECT_THAT(shownPoints(), ElementsAre(200, 300, 100));
+    points.UpdateGotState(300);
+    EXPECT_EQ(UI::UI_AttainmentPreview::TargetOf(points), 0u) << "all taken";
+    EXPECT_EQ(points.GetNextTarget()->NeedPoint(), 300u) << "the first that the points do not reach";
 }
 
 TEST(TitleWire, Layouts) {
