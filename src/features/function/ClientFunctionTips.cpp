@@ -61,18 +61,21 @@ const Item_t_activity_questionnaire* RowOf(uint32_t id) {
     return found == rows.end() ? nullptr : &*found;
 }
 
-/// A level-up waits for the next scene when a dance runs; the capital may then show the functions it unlocked.
-void OnSceneReady() {
-    if (!AppInterface::ClientModule) return;
-    ClientFunctionTips& tips = Clients().CFuncTip();
-    tips.CheckPushFunctionTip();
-    if (tips.NeedShowFunctionTips()) tips.PushShowFunctionQueue();
+/// A level-up during a dance shows once the next scene has loaded, whichever it is.
+void OnSceneLoaded() {
+    if (AppInterface::ClientModule) Clients().CFuncTip().CheckPushFunctionTip();
 }
 
-// TODO(features/function): a SceneStepHook of SceneStep::Loaded shows a waiting level-up notice with
-// CheckPushFunctionTip in every scene, and SceneStep::CapitalReady lets CheckShow offer the questionnaires.
-const SceneStepHook kInCapital = SceneStepHook::On(SceneStep::CapitalReady, OnSceneReady);
-const SceneStepHook kInWaitingRoom = SceneStepHook::On(SceneStep::WaitingRoomReady, OnSceneReady);
+/// The capital asks nothing else of the player: the functions of the levels gained, and the questionnaires due.
+void OnCapitalReady() {
+    if (!AppInterface::ClientModule) return;
+    ClientFunctionTips& tips = Clients().CFuncTip();
+    if (tips.NeedShowFunctionTips()) tips.PushShowFunctionQueue();
+    tips.CheckShow();
+}
+
+const SceneStepHook kLoaded = SceneStepHook::On(SceneStep::Loaded, OnSceneLoaded);
+const SceneStepHook kInCapital = SceneStepHook::On(SceneStep::CapitalReady, OnCapitalReady);
 
 }  // namespace
 
