@@ -22,6 +22,13 @@ UIFlag GuidInfo::Flag() const {
     return Engine::ParseEnum<UIFlag>(ToLower(MainGuidConfig->f_UIFlag)).value_or(UIFlag::none);
 }
 
+int StepInfo::DelayTicks() const {
+    constexpr float kQuarterSecond = 0.25f;
+    int ticks = 0;
+    for (float countDown = DelayCountDownNum * kQuarterSecond; countDown > 0; countDown -= kDelayTick) ++ticks;
+    return ticks;
+}
+
 GuideState& GuideState::Instance() {
     return Service<GuideState>();
 }

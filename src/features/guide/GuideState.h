@@ -28,6 +28,11 @@ struct StepInfo {
     EGuideStepSignType SignType{};
     /// In quarters of a second, as single precision, which decides how the wait is counted down.
     float DelayCountDownNum = 0;
+
+    /// The wait before the step's control opens is this many ticks of `kDelayTick` seconds: the delay is counted
+    /// down in single precision, so 4 quarters wait six ticks, 1.2 s.
+    int DelayTicks() const;
+    static constexpr float kDelayTick = 0.2f;
 };
 
 class GuideState {

@@ -103,4 +103,9 @@ TEST_F(GuideStateTest, RewardsFollowTheRoleOfTheMomentAndSkipGuidesWithout) {
     EXPECT_EQ(Config_t_main_guid::Instance()->GetNextMainGuideId(0), 7u) << "0 asks after guide 1";
 }
 
+TEST_F(GuideStateTest, DelaysAreCountedDownInFifthsOfASecondInSinglePrecision) {
+    const auto ticks = [](float quarters) { return StepInfo{.DelayCountDownNum = quarters}.DelayTicks(); };
+    EXPECT_THAT((std::vector{ticks(0), ticks(1), ticks(2), ticks(4), ticks(8)}), ElementsAre(0, 2, 3, 6, 10));
+}
+
 }  // namespace

@@ -35,9 +35,6 @@ constexpr float kShadeOpacity = 0.65f;
 /// Looks uncovered, yet still stops touches.
 constexpr float kTransparentShadeOpacity = 0.01f;
 constexpr float kDescriptionShadeOpacity = 1;
-/// The step's delay counts in quarters of a second, down in fifths.
-constexpr float kDelayUnitSeconds = 0.25f;
-constexpr float kDelayTick = 0.2f;
 /// Where the pointer sits beside the hole's centre, before mirroring.
 constexpr Vec3 kPointerOffset{35, -22, 0};
 constexpr int kHintGap = 20;
@@ -239,9 +236,7 @@ Routine UI_GuidWnd::FindControl(StepInfo step, double began) {
     for (;;) {
         mCurNavControl = NavControl::getNavControl(step.ClickID);
         if (mCurNavControl && mCurNavControl->targetWidget) {
-            for (float countDown = step.DelayCountDownNum * kDelayUnitSeconds; countDown > 0; countDown -= kDelayTick) {
-                co_await Seconds(kDelayTick);
-            }
+            for (int tick = step.DelayTicks(); tick > 0; --tick) co_await Seconds(StepInfo::kDelayTick);
             // The window that holds it may have closed meanwhile.
             if (mCurNavControl && mCurNavControl->targetWidget && mCurNavControl->IsRunning()) co_return;
         }
