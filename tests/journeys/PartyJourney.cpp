@@ -79,6 +79,8 @@ TEST_F(Journey, PartyRoom) {
         EXPECT_FALSE(IsShown("roomTips")) << "the host needs no hint";
         EXPECT_TRUE(HasAvatar(self));
         EXPECT_NE(Clients().CParty().SelfPartyRoomID, 0u);
+        // The host arrives in the middle of the floor, within the dance area.
+        WaitUntil([] { return SceneParty::Current()->IsSelfInDanceArea(); });
     });
 
     // The guest finds the room on the lobby's party tab, under its tags, and comes in as audience.
@@ -94,7 +96,11 @@ TEST_F(Journey, PartyRoom) {
         EXPECT_FALSE(HasAvatar(self)) << "the audience has no avatar";
         EXPECT_TRUE(HasAvatar(host));
         EXPECT_TRUE(IsShown("btnChangeCamera"));
+        // The audience's camera goes round the hall's points.
+        const int before = SceneParty::Current()->CurrentCameraPosIndex();
+        EXPECT_GE(before, 0);
         Tap("btnChangeCamera");
+        EXPECT_EQ(SceneParty::Current()->CurrentCameraPosIndex(), (before + 1) % 3);
         Shot("audience");
     });
 
