@@ -268,7 +268,7 @@ void AddToClub(Game& game, Club& club, Role& role) {
         TellMembers(game, other, GameMsg_S2C_DanceTroupe_NotifyCancelApply::Of(role.id));
     }
     club.members.emplace_back(role.id, game.NowSeconds());
-    club.StandingOf(role.id) = {.roleId = role.id};
+    club.StandingOf(role.id) = {.roleId = role.id, .offlineTime = game.SessionOf(role.id) ? 0 : game.NowSeconds()};
     role.Section<ClubMember>() = {club.info.m_nID, club.info.m_strName};
     TellRoomOfClubName(game, role);
     Record(game, club, role.name + " joined the club.");
@@ -322,6 +322,8 @@ uint32_t FoundClub(Game& game, Role& leader, std::string name, std::string annou
     club.info.m_nRank = static_cast<uint32_t>(clubs.list.size() + 1);
     club.leader = leader.id;
     club.members.emplace_back(leader.id, game.NowSeconds());
+    // A leader who is not here has been away since now, not since ever.
+    if (!game.SessionOf(leader.id)) club.StandingOf(leader.id).offlineTime = game.NowSeconds();
     Record(game, club, leader.name + " founded the club.");
     clubs.list.push_back(club);
     leader.Section<ClubMember>() = {club.info.m_nID, club.info.m_strName};

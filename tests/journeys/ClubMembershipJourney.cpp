@@ -89,6 +89,8 @@ TEST_F(Journey, ClubDuet) {
             const auto other = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(duet.PartnerId());
             return other && other->m_strDanceClubName == kClubName;
         });
+        StepSeconds(1);
+        Shot(duet.IsFirst() ? "members.leader" : "members.member");
     });
 
     // Stella makes Orion her deputy; his client follows, and his new post may answer applications.
