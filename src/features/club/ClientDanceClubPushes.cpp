@@ -9,6 +9,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "core/utility/Text.h"
+#include "engine/base/Log.h"
 #include "data/tables/Config_t_function_open.h"
 #include "data/tables/Config_t_functions.h"
 #include "engine/text/Markup.h"
@@ -116,7 +117,8 @@ void ClientDanceClub::OnUpdateMemberInfo(const GameMsg_S2C_DanceTroupe_UpdateMem
     PATCHABLE(ClientDanceClub::OnUpdateMemberInfo, msg);
     if (!DanceClubInfo) return;
     const DanceTroupeMemberPtr member = DanceClubInfo->GetMember(msg.m_playerBaseInfo.m_nRoleID);
-    if (!member) return;
+    if (!member)
+        return Engine::Log::Warning("ClientDanceClub OnUpdateMemberInfo, no member {}; ", msg.m_playerBaseInfo.m_nRoleID);
     // Sex, name colour and head photo keep their values.
     member->m_bOnline = msg.m_bOnline;
     member->m_nOfflineTime = msg.m_nOfflineTime;
@@ -168,6 +170,8 @@ void ClientDanceClub::OnNotifyAssignPost(const GameMsg_S2C_DanceTroupe_NotifyAss
         if (const DanceTroupeMemberPtr member = DanceClubInfo->GetMember(msg.m_nRoleID)) {
             member->m_nPostLv = msg.m_nPostLevel;
             member->m_nPostID = msg.m_nPostID;
+        } else {
+            Engine::Log::Warning("ClientDanceClub OnNotifyAssignPost, no member {}; ", msg.m_nRoleID);
         }
     }
     Events().FireNow(this, NotifyUpdatePostEventArgs::Create());
