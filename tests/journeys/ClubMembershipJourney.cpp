@@ -1,16 +1,20 @@
 // Two players in one club: founding it, applying and being let in, holding a post and leaving, each seen by the other.
 // The club's windows are driven elsewhere; here the players ask through the club's client system, as those windows do,
 // and what each client holds is what the server pushed to it.
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/ui/Picture.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
 #include "scene/RoomPlayerInfo.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "ui/UIModule.h"
 
 namespace Testing {
 namespace {
@@ -118,6 +122,24 @@ TEST_F(Journey, ClubDuet) {
         WaitForText("A leader cannot leave, but may hand the club on first");
         EXPECT_TRUE(Club().IsJoinDanceClub());
     });
+}
+
+// A club says its badge was uploaded, but the photo server has none: the default badge shows, not an empty frame.
+TEST_F(Journey, ClubBadgeThatCannotBeHadIsTheDefault) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        const uint32_t clubId = Sandbox::FoundClub(game, role, kClubName, "");
+        game.GetStore().Section<Sandbox::Clubs>().Find(clubId)->info.m_bCustomImg = true;
+    });
+    WaitUntil([] { return Club().IsJoinDanceClub(); });
+    ASSERT_TRUE(Club().DanceClubInfo->m_bCustomImg);
+    AppInterface::UIModule->ShowPlayerInfoUI(0, true);
+    WaitFor("ui_player_info/viewHome");
+    Tap("ui_player_info/mainTagManager/2");
+    const auto badge = [this] {
+        return Find("ui_player_info/viewDanceClub/photoCtrl/txPhoto").GetComponent<Picture>();
+    };
+    WaitInRealTime([&] { return badge()->GetTexture() != nullptr; });
+    Shot("default badge");
 }
 
 }  // namespace
