@@ -83,6 +83,8 @@ TEST_F(Journey, BattlePass) {
     Tap("ui_bp/btnClaimAll");
     WaitFor("ui_item_reward");
     EXPECT_EQ(std::tuple(int(Pass().GotNormalLv), int(Pass().GotLuxuryLv)), std::tuple(2, 0));
+    StepSeconds(1);
+    EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 2u) << "the normal rewards of levels 1 and 2";
     Shot("claimed");
     Tap("ui_item_reward/btnOk");
 
@@ -99,6 +101,8 @@ TEST_F(Journey, BattlePass) {
     ASSERT_EQ(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>().size(), 1u);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>().back().m_nBuyLevel, 2);
     WaitUntil([&] { return Gems() == gems - 200; });
+    WaitForText("Levels bought");
+    WaitForGone("ui_message_tips");
 
     // The advanced pass, paid for on the payment page, unlocks every level's advanced rewards.
     Tap("ui_bp/btnGiftShop");
@@ -109,8 +113,21 @@ TEST_F(Journey, BattlePass) {
     WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
     Tap("ui_sdk_payment/btnPay");
     WaitInRealTime([] { return Clients().CActivity().CurBoxType() == Common::EIdolBoxType::EIdolBoxType_Luxury; });
+    EXPECT_FALSE(IsShown("ui_item_reward")) << "the advanced pass holds nothing of its own";
     Step(8);
     EXPECT_TRUE(Shows("Bought"));
+    // A holder of the advanced pass is offered the upgrade, beside what the deluxe pass costs on its own.
+    EXPECT_EQ(Text("ui_bp_gift/bestGift/CheepLabel"), "$4.99");
+    EXPECT_EQ(Text("ui_bp_gift/bestGift/OriginalPriceLabel"), "$9.99");
+    Shot("upgradeOffered");
+    Tap("ui_bp_gift/bestGift/BtnBuy");
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    Tap("ui_sdk_payment/btnPay");
+    WaitInRealTime([] { return IsShown("ui_item_reward"); });
+    EXPECT_EQ(Clients().CActivity().CurBoxType(), Common::EIdolBoxType::EIdolBoxType_HeartLuxury);
+    Tap("ui_item_reward/btnOk");
+    Step(8);
+    EXPECT_FALSE(IsShown("ui_bp_gift/bestGift/mCheepPrice"));
     Tap("ui_bp_gift/btnClose");
     WaitForGone("ui_bp_gift");
     StepSeconds(0.5);
