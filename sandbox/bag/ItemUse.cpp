@@ -6,11 +6,13 @@
 #include "data/tables/Config_t_primp.h"
 #include "data/tables/Config_t_title.h"
 #include "features/bag/GeneData.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Beautify.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -85,7 +87,11 @@ void OnUse(Session& session, const GameMsg_C2S_Item_Use& request) {
     const Item* stack = FindPieces(role, request.m_nSingleID, request.m_nCount);
     if (!stack) return answer(kTooFewToUse);
     const auto gift = Config_t_gift::Instance()->GetConfig(stack->m_nType);
-    if (!gift) return answer(UseGene(session, *stack, request.m_nCount) ? 0 : kCannotBeUsed);
+    if (!gift) {
+        if (!UseGene(session, *stack, request.m_nCount)) return answer(kCannotBeUsed);
+        CountDeed(game, role, ETask_Complete_Type::ETask_Complete_UseItem, request.m_nCount);
+        return answer(0);
+    }
 
     std::vector<ItemInfo> contents;
     for (int i = 0; i < request.m_nCount; ++i) {
@@ -98,6 +104,8 @@ void OnUse(Session& session, const GameMsg_C2S_Item_Use& request) {
     // The gift window listens for the contents only until the reply closes it.
     session.Send<GameMsg_S2C_Item_OpenGiftRes>(contents);
     answer(0);
+    CountDeed(game, role, ETask_Complete_Type::ETask_Complete_UseItem, request.m_nCount);
+    CountAttainment(game, role, EAttainmentEvent::EAttainmentEvent_OpenGift, request.m_nCount);
 }
 
 void OnDecompose(Session& session, const GameMsg_C2S_Item_Decompose& request) {

@@ -9,9 +9,11 @@
 #include "data/tables/Config_t_head_frame.h"
 #include "data/tables/Config_t_roulette.h"
 #include "features/luckyclub/LuckyClubMessages.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/task/Tasks.h"
 
 namespace Sandbox {
 namespace {
@@ -93,6 +95,9 @@ void OnRouletteCall(Session& session, const GameMsg_C2S_LuckClub_RouletteCall& r
     }
     Grant(game, role, won);
     session.Send<GameMsg_S2C_LuckClub_RouletteCallRes>(0u, roulette.freeCallTime, roulette.luck, slots, won);
+    const auto turns = static_cast<uint32_t>(slots.size());
+    CountDeed(game, role, ETask_Complete_Type::ETask_Complete_LuckyTurn, turns);
+    CountAttainment(game, role, EAttainmentEvent::EAttainmentEvent_LuckClub, turns);
 }
 
 // ---- The exchange shops

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "features/player/PlayerMessages.h"
+#include "sandbox/attainment/Attainments.h"
 #include "sandbox/rank/Scores.h"
 
 namespace Sandbox {
@@ -55,6 +56,10 @@ bool SpendCurrency(Game& game, Role& role, CurrencyType type, uint32_t amount) {
     SetBalance(game, role, type, Balance(role, type) - amount);
     if (type == CurrencyType::CurrencyType_Gem)
         AddRankScore(game, role, Common::ERankingType::ERankingType_Gem, amount);
+    using enum Common::EAttainmentEvent;
+    if (type == CurrencyType::CurrencyType_Gold) CountAttainment(game, role, EAttainmentEvent_GoldSpend, amount);
+    if (type == CurrencyType::CurrencyType_Pt) CountAttainment(game, role, EAttainmentEvent_PtSpend, amount);
+    if (type == CurrencyType::CurrencyType_Gem) CountAttainment(game, role, EAttainmentEvent_GemSpend, amount);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "features/attainment/AttainmentMessages.h"
 #include "sandbox/attainment/Attainments.h"
 #include "sandbox/friend/Friends.h"
+#include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/task/Tasks.h"
 #include "tests/sandbox/StoreTest.h"
@@ -84,6 +85,26 @@ TEST_F(DeedCounts, AFriendCountsForTasksAndAchievementsWhoseRewardIsTakenOnce) {
         session.Request(GameMsg_C2S_Attainment_GetPointReward::Of(uint8_t(3), 10u));
         session.Request(GameMsg_C2S_Attainment_GetPointReward::Of(uint8_t(3), 11u));
         EXPECT_THAT(codes, ElementsAre(563602, 0, 563603, 563602, 563601, 563802, 0, 563803, 563801));
+    });
+}
+
+constexpr uint16_t kBigSpender = 46;
+
+TEST_F(DeedCounts, GoldSpentCountsForItsAchievement) {
+    using Common::CurrencyType;
+    Server(options).Run([](Game& game) {
+        game.State<Company>().isExpected = false;
+        Role& mira = game.CreateRole("Mira");
+        AddCurrency(game, mira, CurrencyType::CurrencyType_Gold, 20000);
+        const auto reached = [&] {
+            const auto& states = mira.Section<AttainmentBook>().reached;
+            return std::ranges::count(states, kBigSpender, &AttainmentState::id) == 1;
+        };
+        ASSERT_TRUE(SpendCurrency(game, mira, CurrencyType::CurrencyType_Gold, 6000));
+        EXPECT_FALSE(reached());
+        ASSERT_FALSE(SpendCurrency(game, mira, CurrencyType::CurrencyType_Gold, 1000000)) << "too much counts nothing";
+        ASSERT_TRUE(SpendCurrency(game, mira, CurrencyType::CurrencyType_Gold, 4000));
+        EXPECT_TRUE(reached());
     });
 }
 
