@@ -1,5 +1,6 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
+#include "features/activity/ClientActivity.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/vip/ClientVip.h"
@@ -146,6 +147,50 @@ TEST_F(Journey, Recharge) {
     WaitForText(Localize("已获得"));
     EXPECT_EQ(vip.CurType(), FirstRechargeType::Close);
     Shot("first_recharge");
+}
+
+TEST_F(Journey, ContinuousRecharge) {
+    // The sample's continuous recharge began two days ago, so today is its day 3, whose tasks are 5 and 6.
+    LogIn();
+    UIManager::ShowUISync(UIFlag::ui_activity_continuous_recharge);
+    Step(60);  // the day cells come one a frame, and their tasks one a frame after them
+    Drag("ui_activity_continuous_recharge/taskView", {0, 240});
+    EXPECT_FALSE(IsShown("ui_activity_continuous_recharge/1/1/mBtnGoCharge")) << "a past day's task is out of reach";
+    EXPECT_TRUE(IsShown("ui_activity_continuous_recharge/mCumulativeRechargeArea/mBtnGoCharge"));
+    Shot("before");
+
+    Tap("ui_activity_continuous_recharge/3/5/mBtnGoCharge");
+    WaitFor("ui_vip/chargePage/1001/mChargeBtn");
+    Tap("ui_vip/chargePage/1001/mChargeBtn");
+    PayOnThePage(*this);
+    WaitInRealTime([] { return IsShown("ui_item_reward/btnOk"); });
+    Tap("ui_item_reward/btnOk");
+    Tap("ui_vip/btnClose");
+    ASSERT_TRUE(IsShown("ui_activity_continuous_recharge")) << "the window is back as it was left";
+
+    // The update push has made today count: today's 60-gem task and the one-day reward can be taken.
+    Tap("ui_activity_continuous_recharge/3/5/mBtnGetReward");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    WaitFor("ui_activity_continuous_recharge/3/5/mReceivedTag");
+    EXPECT_TRUE(IsShown("ui_activity_continuous_recharge/3/6/mBtnGoCharge")) << "the 300-gem task is not reached";
+    Tap("ui_activity_continuous_recharge/mCumulativeRechargeArea/mBtnGetReward");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    const auto& record = Clients().CActivity().ActivityKeepRechargeData;
+    EXPECT_EQ(std::tuple(record.m_nAccumDays, record.m_nGotAccumDays, record.m_nKeepDays), std::tuple(1, 1, 1));
+    EXPECT_TRUE(Shows("[FFE00F]1[-] days running so far") || Shows("1 days running so far"));
+    Shot("claimed");
+
+    // The same gems count towards the cumulative recharge, whose window the main screen offers.
+    Tap("ui_activity_continuous_recharge/btnClose");
+    Tap("34_hud_recharge_cumulative");
+    WaitFor("ui_cumulative_recharge/1/mReceiveBtn");
+    Tap("ui_cumulative_recharge/1/mReceiveBtn");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    WaitUntil([&] { return Text("ui_cumulative_recharge/1/mBtnLabel") == Localize("已获得"); });
+    Shot("cumulative_window");
 }
 
 TEST_F(Journey, GiftCode) {

@@ -23,6 +23,7 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/FunctionOpen.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/vip/VipEvents.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
@@ -254,6 +255,15 @@ private:
 };
 
 WINDOW(UI_CumulativeRechargeWnd, ui_cumulative_recharge);
+
+namespace {
+
+const HUDEntry kEntry =
+    HUDEntry::Of(HUDIconEnum::hud_recharge_cumulative,
+                 {.open = [] { UIManager::ShowUISync(FlagOf<UI_CumulativeRechargeWnd>()); },
+                  .isActivityOpen = [] { return Clients().CActivity().IsRechargeCumulativeOffered(); }});
+
+}  // namespace
 
 void UI_CumulativeRechargeWnd::InitWndOnAwake() {
     PATCHABLE(UI_CumulativeRechargeWnd::InitWndOnAwake);
