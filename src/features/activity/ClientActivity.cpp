@@ -122,8 +122,10 @@ void ClientActivity::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
     const uint32_t id = event.OrderRes.m_nChargeID;
     if (Config_t_recharge::Instance()->ChargeType(id) != ChargeType::Activity) return;
     IdolRoadRechargeBack(id);
-    // TODO(features/activity): the pyramid's, the designer store's, the angel box's and the reserve discount's
-    // purchases.
+    const auto product = Config_t_recharge::Instance()->GetConfig(id);
+    if (product && product->f_ActivityType == EActivityType::eDesignerstore)
+        Events().FireNow(this, ChargeCallBackDesignerstoreArgs::Create(id));
+    // TODO(features/activity): the pyramid's, the angel box's and the reserve discount's purchases.
 }
 
 }  // namespace Modules::Client

@@ -90,6 +90,12 @@ struct GetKeepChargeTaskRewardResEventArgs : EventOf<GetKeepChargeTaskRewardResE
     FIELDS(TaskID)
 };
 
+/// A designer-store gift was bought; its windows redraw their gift cells.
+struct ChargeCallBackDesignerstoreArgs : EventOf<ChargeCallBackDesignerstoreArgs> {
+    uint32_t m_nRechargeID = 0;
+    FIELDS(m_nRechargeID)
+};
+
 /// The player has agreed to go to the recharge page.
 struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
 
