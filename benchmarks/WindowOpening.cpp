@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "benchmarks/Figures.h"
+#include "core/module/IFunctionOpenModule.h"
 #include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
 #include "tests/journeys/harness/Player.h"
@@ -23,15 +24,20 @@ void LetDownloadsLand(Testing::Player& player) {
     player.WaitInRealTime([&] { return std::chrono::steady_clock::now() - start > kLongEnough; });
 }
 
-/// Each iteration has a client of its own, so that nothing has been cached, glyphs included. The budget is a frame.
-void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) {
-    constexpr std::chrono::duration<double, std::milli> kBudget(16);
+/// Each iteration has a client of its own, so that nothing has been cached, glyphs included. The budget is a frame,
+/// unless the window says otherwise.
+void OpenWindowWithin(benchmark::State& state, UIFlag window, std::any data, double budget, bool loggedIn = false) {
+    const std::chrono::duration<double, std::milli> kBudget(budget);
     Testing::Player player;
     std::chrono::duration<double, std::milli> opening(0);
     for (auto _ : state) {
         state.PauseTiming();
-        player.Start();
-        LetDownloadsLand(player);
+        if (loggedIn) {
+            player.LogIn();
+        } else {
+            player.Start();
+            LetDownloadsLand(player);
+        }
         UIManager::CleanAllWnd();
         player.Step();
         state.ResumeTiming();
@@ -46,6 +52,17 @@ void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) 
                        (opening / state.iterations()).count(), kBudget.count(), "ms");
 }
 
+void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) {
+    constexpr double kFrame = 16;
+    OpenWindowWithin(state, window, std::move(data), kFrame);
+}
+
+/// The recharge windows build their cells as they open, so they may take a few frames.
+void OpenRechargeWindow(benchmark::State& state, UIFlag window, std::any data) {
+    constexpr double kRechargeBudget = 50;
+    OpenWindowWithin(state, window, std::move(data), kRechargeBudget, true);
+}
+
 void Settings(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->Iterations(5);
 }
@@ -53,5 +70,10 @@ void Settings(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(OpenWindowFirstTime, text, UIFlag::ui_help, HelpType::GroupBuy)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenWindowFirstTime, ownAtlas, UIFlag::ui_mode_help, std::any())->Apply(Settings);
 BENCHMARK_CAPTURE(OpenWindowFirstTime, pictures, UIFlag::ui_help_image_text, HelpImageTextType::Party)->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeWindow, gemTiers, UIFlag::ui_vip, Modules::FunctionArgs{std::string("4")})->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeWindow, privileges, UIFlag::ui_vip, Modules::FunctionArgs{std::string("1")})->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeWindow, firstTopUp, UIFlag::ui_first_recharge, std::any())->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeWindow, cumulative, UIFlag::ui_cumulative_recharge, std::any())->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeWindow, continuous, UIFlag::ui_activity_continuous_recharge, std::any())->Apply(Settings);
 
 }  // namespace
