@@ -136,6 +136,21 @@ TEST_F(Journey, Recharge) {
     WaitForText("Already claimed");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_CancelCharge>().size(), 1u) << "only the payment cancelled on its page";
     Shot("month_card");
+
+    // A daily offer bought once is sold out for the day.
+    Tap("ui_vip/mTagManager/3");
+    WaitFor("ui_vip/limitGiftPage/1/mBuyBtn");
+    EXPECT_EQ(Text("ui_vip/limitGiftPage/1/mLeftCountLab"), "Daily limit:1");
+    Tap("ui_vip/limitGiftPage/1/mBuyBtn");
+    PayOnThePage(*this);
+    WaitInRealTime([] { return IsShown("ui_item_reward/btnOk"); });
+    Tap("ui_item_reward/btnOk");
+    WaitUntil([&] { return Text("ui_vip/limitGiftPage/1/mLeftCountLab") == "Daily limit:0"; });
+    const size_t checks = sandbox.Received<GameMsg_C2S_CheckCharge>().size();
+    Tap("ui_vip/limitGiftPage/1/mBuyBtn");
+    Step(kReplyFrames);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_CheckCharge>().size(), checks) << "a sold-out offer is not bought";
+    Shot("offer");
     Tap("ui_vip/btnClose");
 
     // The first recharge's gift, taken once.
