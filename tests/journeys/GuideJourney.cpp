@@ -23,6 +23,7 @@ using namespace Modules::UI;
 using namespace Testing;
 using Network::GameMsg_C2S_SkipGuide;
 using Network::GameMsg_C2S_SyncGuideInfo;
+using Network::GameMsg_S2C_SyncGuideInfoRes;
 using testing::ElementsAre;
 
 // The overlay over the main screen's mall icon, as a free guide would show it, so that the role's guide stays done.
@@ -165,6 +166,64 @@ TEST_F(Journey, FirstLoginGuideSkipped) {
     LogIn({}, "Orion");
     StepSeconds(3);
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+}
+
+// A role whose guide is done: the overlay that hides lets go of the control it hooked, and an overlay opened on a step
+// that the state still holds from a finished main guide closes without showing it.
+TEST_F(Journey, GuideOverlayLetsGoWhenItCloses) {
+    LogIn();
+    GuideState& state = GuideState::Instance();
+    state.SetMainGuidNavQueue(kFirstStrongStep);
+    ASSERT_EQ(state.CurStepInfo->ID, 701u);
+    UIManager::ShowUISync(UIFlag::ui_guid);
+    StepSeconds(1);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid_discription)) << "the held description stays shut";
+
+    // The mall icon's step, as a free guide would hold it.
+    state.MoveNext();
+    state.MoveNext();
+    ASSERT_EQ(state.CurStepInfo->ID, 703u);
+    state.IsOnCurFreeStep = true;
+    UI_GuidWnd::CreatUI();
+    Highlight(*this);
+    const auto icon = NavControl::getNavControl("hud_menu_store");
+    ASSERT_TRUE(icon && icon->IsHooked());
+    UIManager::HideUIWnd(UIFlag::ui_guid);
+    EXPECT_FALSE(icon->IsHooked());
+    Tap(icon->GetNode());
+    WaitFor("ui_mall");
+    EXPECT_EQ(state.CurStepInfo->ID, 703u) << "an ordinary click does not move the guide on";
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+}
+
+// What the server refuses is not booked and can be reported again; each reply books its own report, and guide 1000
+// belongs to the main chain for the replies as for the table.
+TEST_F(Journey, GuideReportsBookedByTheirOwnReplies) {
+    LogIn(Newcomer, "Vega");
+    sandbox.ForgetReceived();
+    sandbox.GetGame().Intercept<GameMsg_C2S_SyncGuideInfo>([](Sandbox::Session& session, const auto& request) {
+        session.Send<GameMsg_S2C_SyncGuideInfoRes>(request.m_nID == kFirstStrongStep ? 7 : 0);
+    });
+    Client::ClientPlayerGuide& guide = Clients().CPlayer().Guide();
+    const auto report = [&guide](uint32_t id) {
+        guide.SendGuideSyncGuideInfo(id, EGuideStepSignType::eEnding, ESkipGuideType::eNormal);
+    };
+    report(kFirstStrongStep);
+    report(1001);
+    WaitUntil([this] { return Reported(*this).size() == 2; });
+    StepSeconds(1);
+    EXPECT_EQ(guide.AllGuideInfo.m_nCurGuideID, 0) << "the refused main guide is not booked";
+    EXPECT_FALSE(guide.HaveGuideRewardReceive || guide.FinishStrongGuide);
+    EXPECT_TRUE(guide.AllGuideInfo.HasPassed(1001)) << "the free guide is booked by its own reply";
+
+    report(1000);
+    report(kFirstStrongStep);
+    WaitUntil([this] { return Reported(*this).size() == 4; });
+    StepSeconds(1);
+    EXPECT_THAT(Reported(*this), ElementsAre(kFirstStrongStep, 1001, 1000, kFirstStrongStep));
+    EXPECT_FALSE(guide.AllGuideInfo.HasPassed(1000));
+    EXPECT_EQ(guide.AllGuideInfo.m_nCurGuideID, 1000) << "a main guide, booked by its reply and not the refused one's";
 }
 
 }  // namespace
