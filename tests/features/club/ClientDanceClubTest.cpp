@@ -3,10 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_function_open.h"
+#include "data/tables/Config_t_functions.h"
 #include "engine/scene/Time.h"
+#include "features/friend/BlacklistMessages.h"
+#include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
+#include "features/room/RoomMessages.h"
 #include "net/NetworkManager.h"
+#include "scene/RoomPlayerInfo.h"
+#include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
 #include "types/SystemType.h"
@@ -47,6 +54,8 @@ protected:
         Clients().CPlayer().Clock().set_SavedServerTime(kNow);
         Events().Subscribe<ShowMessageTipsEventArgs>(
             Bind(this, [this](const ShowMessageTipsEventArgs& e) { tips.push_back(e.Content); }));
+        Events().Subscribe<ShowMessageBoxEventArgs>(
+            Bind(this, [this](const ShowMessageBoxEventArgs& e) { boxes.push_back(e); }));
     }
 
     template <class Msg, class... Values>
@@ -80,6 +89,7 @@ protected:
     static uint32_t ClubDots() { return Clients().CRedPoint().RootNum(SystemType::DanceClubSystem); }
 
     std::vector<std::string> tips;
+    std::vector<UI::MessageBoxRequest> boxes;
     std::vector<std::shared_ptr<int>> counters;
 };
 
@@ -334,6 +344,50 @@ TEST_F(DanceClubClient, TheFacilityPushKeepsWhatTheBaseWasAndCreditsTheBuilder) 
     Push<GameMsg_S2C_DanceTroupe_NotifyResetContribute>();
     EXPECT_EQ(Club().GetMemberById(kMate)->m_nContribute, 0u);
     EXPECT_EQ(Club().GetMemberById(kMate)->m_nTotalContribute, 170u);
+}
+
+TEST_F(DanceClubClient, AnInvitationComesOnlyFromSomeoneInTheRoomAndNeedsTheClubsToBeOpen) {
+    // Clubs open at level 20.
+    Testing::GivenTable<Config_t_function_open>({"f_ID;f_Type;f_Require", "1;0;20"});
+    Testing::GivenTable<Config_t_functions>({"f_Key;f_Type;f_Param;f_FuncID", "hud_menu_dance_club;0;;1"});
+    AppInterface::FunctionOpen = FunctionOpen::Instance();
+    RoomInfo room{.m_nType = ERoomType::ERoomType_Common};
+    for (const uint32_t roleId : {kMate, kThird}) {
+        auto player = std::make_shared<RoomPlayerInfo>();
+        player->m_nRoleID = roleId;
+        player->m_strRoleName = "P" + std::to_string(roleId);
+        player->m_strDanceClubName = "Neon";
+        room.m_listPlayers.push_back(player);
+    }
+    Push<GameMsg_S2C_CreateRoomSuc>(room);
+    PlayerBaseInfo blocked;
+    blocked.m_nRoleID = kThird;
+    Push<GameMsg_S2C_SyncBlacklist>(std::vector{blocked});
+
+    Push<GameMsg_S2C_DanceTroupe_NotifyInviteJoin>(kThird, 5u);
+    Push<GameMsg_S2C_DanceTroupe_NotifyInviteJoin>(kGone, 5u);
+    Step();
+    EXPECT_TRUE(boxes.empty()) << "blacklisted, and not in the room";
+    Push<GameMsg_S2C_DanceTroupe_NotifyInviteJoin>(kMate, 5u);
+    Step();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].Content.find("P200"), std::string::npos);
+    EXPECT_NE(boxes[0].Content.find("Neon"), std::string::npos);
+
+    // Below the level the answer is a tip; at it, the answer goes out, and so its refusal comes back.
+    Clients().CPlayer().NowLevel = 19;
+    boxes[0].OK();
+    Step();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("20"), std::string::npos);
+    Push<GameMsg_S2C_DanceTroupe_InviteJoinResponseRes>(2304028u);
+    Step();
+    EXPECT_EQ(tips.size(), 1u) << "nothing was asked, so no answer is heard";
+    Clients().CPlayer().NowLevel = 20;
+    boxes[0].OK();
+    Push<GameMsg_S2C_DanceTroupe_InviteJoinResponseRes>(2304028u);
+    Step();
+    EXPECT_EQ(tips.size(), 2u);
 }
 
 TEST(DanceTroupeInfoRecord, PostsAndLeadersChangeAsTheServerSays) {
