@@ -5,13 +5,9 @@
 
 #include "engine/reflect/Fields.h"
 
-// TODO(features/pet): ClientPet, which keeps a ClientPetData for each owned pet, with the level, mood, experience and
-// work of the server's record.
 // TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
 // TODO(features/pet): the HUDEntry of hud_menu_pet, which opens UI_PetMain.
 // TODO(features/pet): UI_EggCatchWnd shows and closes on ChangeNearbyEggStateEventArgs, which the scene fires.
-// TODO(features/pet): ClientPet::OnSystemDataReset, for the daily GameMsg_S2C_System_DataReset, calls
-// ClientLuckyClub::RestData, so that the day's wishes and gifts start again before the wish-state push comes.
 
 namespace Modules::Network {
 
