@@ -4,6 +4,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/family/Couples.h"
+#include "sandbox/pet/Pets.h"
 #include "sandbox/player/Beautify.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/vip/Vip.h"
@@ -36,6 +37,11 @@ PlayerInfo FullRecordOf(Role& role) {
     record.m_listModelItems = look.m_listModelItems;
     record.m_listFaceData = look.m_listFaceData;
     record.m_nCPRoleID = role.Section<Couple>().PartnerOf(role.id);
+    Pets& pets = role.Section<Pets>();
+    if (const PetBase* pet = pets.Find(pets.carried)) {
+        record.m_nSpriteID = pet->m_nSpriteID;
+        record.m_nSpriteStarLevel = pet->m_nStarLevel;
+    }
     return record;
 }
 

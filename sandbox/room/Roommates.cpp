@@ -4,6 +4,7 @@
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Kinfolk.h"
+#include "sandbox/pet/Pets.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/room/Room.h"
@@ -19,6 +20,13 @@ RoomPlayerInfo DescribeRole(Game& game, Role& role) {
     info.m_listClothes = WornItems(role);
     info.m_nTitleID = WornTitle(game, role);
     info.m_kinfolkDisplayInfo = DisplayOf(game, role);
+    Pets& pets = PetsOf(game, role);
+    if (const PetBase* pet = pets.Find(pets.carried)) {
+        info.m_nSpriteID = pet->m_nSpriteID;
+        info.m_nSpriteStarLv = pet->m_nStarLevel;
+        info.m_nSpriteClothSkill = pets.clothSkill;
+        info.m_strSpriteName = pet->m_strName;
+    }
     return info;
 }
 

@@ -99,6 +99,17 @@ uint16_t ClientPetData::MaxMoodValue() const {
     return configData->f_MoodValue;
 }
 
+std::shared_ptr<ClientPetData> ClientPetData::Create(uint8_t petId, uint8_t star) {
+    PATCHABLE_STATIC(ClientPetData::Create, petId, star);
+    if (petId == 0) return nullptr;
+    const auto row = Common::Config_t_sprite::Instance()->GetConfig(petId);
+    if (!row) {
+        Log::Error("Pet {} is carried, which the pet table lacks", petId);
+        return nullptr;
+    }
+    return std::make_shared<ClientPetData>(*row, star);
+}
+
 void ClientPetData::UpdateData(const Network::PetBase& record) {
     PATCHABLE(ClientPetData::UpdateData, record);
     Level = record.m_nLevel;

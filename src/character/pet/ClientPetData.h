@@ -37,6 +37,8 @@ public:
     ClientPetData(const Item_t_sprite& row, const Network::PetBase& record);
     /// None for a pet id that the pet table lacks, which is logged.
     static std::shared_ptr<ClientPetData> FromRecord(const Network::PetBase& record);
+    /// A pet to show, such as another player's carried one; none for pet 0 or one that the table lacks (logged).
+    static std::shared_ptr<ClientPetData> Create(uint8_t petId, uint8_t star);
 
     /// Takes the server's numbers and name; the row and the cloth skill stay.
     void UpdateData(const Network::PetBase& record);

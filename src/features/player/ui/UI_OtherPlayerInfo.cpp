@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
+#include "character/pet/ClientPetData.h"
 #include "character/preview/AnimationCouple.h"
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
@@ -256,11 +257,14 @@ void UI_OtherPlayerInfo::LoadModel() {
         const Client::ClientPlayerData& player = *playerInfo;
         const ShowModelData model{player.Sex(), player.PutonCostumeList(), player.FaceData(),
                                   player.DefaultCostumeList()};
-        // TODO(features/pet): the carried pet (CarryPetID, CarryPetStar) goes with the model.
-        AppInterface::UIModule->PlayerManager()->ShowUIPlayer(model, Bind(this, [this](UIPlayer& shown) {
-                                                                  uiPlayerModel = shown;
-                                                                  characterCtrl->ShowPreview(shown);
-                                                              }));
+        AppInterface::UIModule->PlayerManager()->ShowUIPlayer(
+            model,
+            Bind(this,
+                 [this](UIPlayer& shown) {
+                     uiPlayerModel = shown;
+                     characterCtrl->ShowPreview(shown);
+                 }),
+            Client::ClientPetData::Create(player.CarryPetID(), player.CarryPetStar()));
     }
     if (!uiPlayerModel) return;
     if (uiPlayerModel->Model()->IsPlayPrimpAmin() && playerInfo->AnimCardID() != 0) {

@@ -27,6 +27,7 @@
 #include "features/family/ui/UI_CpApplyListWnd.h"
 #include "features/family/ui/UI_KinfolkWnd.h"
 #include "features/function/FunctionOpen.h"
+#include "features/pet/ClientPet.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerLooks.h"
@@ -223,13 +224,16 @@ void UI_PlayerInfo::OnSyncLoveDeclaration(const SyncLoveDeclarationEventArgs& ev
 void UI_PlayerInfo::LoadModel() {
     PATCHABLE(UI_PlayerInfo::LoadModel);
     if (uiPlayerModel) return;
-    // TODO(features/pet): the carried pet goes with the model, from ClientPet::CarryPetID.
     const std::shared_ptr<ShowModelData> model = Clients().CPlayer().Looks().SelfShowModelData(true);
+    const Client::ClientPet& pets = Clients().CPet();
     // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
-    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
-        uiPlayerModel = shown;
-        characterCtrl->ShowPreview(shown);
-    }));
+    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model,
+                                                          Bind(this,
+                                                               [this](UIPlayer& shown) {
+                                                                   uiPlayerModel = shown;
+                                                                   characterCtrl->ShowPreview(shown);
+                                                               }),
+                                                          pets.GetPetData(pets.CarryPetID));
     if (!uiPlayerModel) return;
     isPlayPrimpAmin = uiPlayerModel->Model()->IsPlayPrimpAmin();
     if (tempCardId != 0) PlayActionCard(tempCardId);
