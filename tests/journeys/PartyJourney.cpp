@@ -227,3 +227,78 @@ TEST_F(Journey, PartyRoomStyles) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint16_t kStepClap = 1;
+constexpr uint16_t kKickPunch = 3;
+
+// The host puts a free card and a paid one in a dance, buys the paid one, names the dance, and performs it.
+TEST_F(Journey, PartyShowDance) {
+    LogIn(Alone);
+    const uint32_t self = Modules::LocalRole::RoleID();
+    OpenPartyTab(*this);
+    Tap("ui_choose_room/btnCreateRoom");
+    WaitFor("ui_create_party_room");
+    Tap("ui_create_party_room/btnCreate");
+    WaitForParty(*this);
+    WaitUntil([] { return SceneParty::Current()->IsSelfInDanceArea(); });
+
+    // No dance is saved yet: the slots show their add marks, and there is nothing to start.
+    Tap("btnChoreography");
+    WaitFor("ui_party_choose_dance");
+    EXPECT_TRUE(IsShown("group1/addObj"));
+    EXPECT_FALSE(IsShown("btnStartDance"));
+    Tap("group1");
+    EXPECT_TRUE(IsShown("group1/btnEdit"));
+    Tap("group1/btnEdit");
+    WaitFor("ui_choreography");
+    WaitUntil([] { return IsShown("ui_choreography/warpContent/0"); });
+    EXPECT_EQ(Text("lblSpeed"), "100%");
+    EXPECT_TRUE(IsShown("slot4/buyObj")) << "the slots past the free ones are bought";
+
+    // A card goes into the chosen slot; another slot takes a card that must be bought.
+    TapText("Step and Clap", "ui_choreography/warpContent");
+    EXPECT_EQ(Text("slot0/lblName"), "Step and Clap");
+    Tap("slot1");
+    TapText("Kick and Punch", "ui_choreography/warpContent");
+    Shot("choreography");
+    Tap("ui_choreography/btnSave");
+
+    WaitFor("ui_buy_dance_clip");
+    EXPECT_EQ(Text("lblGemCount"), "30");
+    EXPECT_FALSE(IsShown("lblGoldCount"));
+    Shot("buy-cards");
+    const uint32_t gems = Clients().CPlayer().RoleInfo()->GemCount;
+    Tap("ui_buy_dance_clip/btnBuy");
+
+    // Once bought, the naming window opens; the name loses its markup.
+    WaitFor("ui_edit_show_dancing_name");
+    WaitForGone("ui_buy_dance_clip");
+    EXPECT_EQ(Clients().CPlayer().RoleInfo()->GemCount, gems - 30);
+    EXPECT_TRUE(Clients().CParty().IsOwnShowCard(kKickPunch));
+    Type("inputName", "[b]Moon Walk");
+    Shot("name-dance");
+    Tap("ui_edit_show_dancing_name/btnOK");
+
+    // The saved dance shows in its slot, and the host starts it on the host's place.
+    WaitFor("ui_party_choose_dance");
+    const ShowDanceEdit saved = sandbox.Received<GameMsg_C2S_OnShowDanceEdit>().back().m_ShowDanceEdit;
+    EXPECT_EQ(saved.m_strName, "Moon Walk");
+    EXPECT_EQ(saved.m_nID, 1);
+    EXPECT_EQ(saved.m_ShowDanceNote.m_nSpeed, 100);
+    EXPECT_EQ(saved.m_ShowDanceNote.m_listShowDanceNote, (std::vector<uint16_t>{kStepClap, kKickPunch}));
+    EXPECT_EQ(Text("group1/lblName"), "Moon Walk");
+    WaitFor("btnStartDance");
+    Tap("btnStartDance");
+    WaitFor("ui_choose_dance_pos");
+    Tap("pos0");
+    EXPECT_TRUE(IsShown("pos0/selectObj"));
+    Shot("dance-pos");
+    Tap("ui_choose_dance_pos/btnOK");
+    WaitUntil([&] { return SceneParty::Current()->IsShowDancing(self); });
+    WaitFor("btnStopDance");
+    Shot("show-dance");
+}
+
+}  // namespace

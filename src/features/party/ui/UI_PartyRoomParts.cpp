@@ -15,6 +15,7 @@
 #include "features/party/ClientParty.h"
 #include "features/party/scene/SceneParty.h"
 #include "features/party/ui/UI_PartyRoom.h"
+#include "features/party/ui/UI_Party_ChooseDance.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
@@ -234,8 +235,10 @@ void UI_PartyRoom_Bottom::OnCreate() {
     WhenClicked(btnChangeCamera, Bind(this, &UI_PartyRoom_Bottom::OnClickChangeCamera));
     WhenClicked(btnChatShrink, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_chat_channel); }));
     WhenClicked(btnCamera, Bind(this, [] { UI_PhotoGraphWnd::CreateWnd(); }));
-    // TODO(features/party): the gift (ui_party_send_gift), exchange (ui_reward_value_exchange), show-dance and
-    // begin-dance (ui_party_choose_dance) buttons open their windows.
+    // TODO(features/party): the gift (ui_party_send_gift) and exchange (ui_reward_value_exchange) buttons open their
+    // windows.
+    for (const Handle<Node>& button : {btnChoreography, btnBeginDance})
+        WhenClicked(button, Bind(this, [] { UI_Party_ChooseDance::CreateWnd(0); }));
     selfRoleID = LocalRole::RoleID();
     effectCtrl->Show("TuBiao_dashang", kEffectFolder, false, true);
     btnCamera->SetActive(!PackageConfig::Current().IosState);
@@ -245,7 +248,6 @@ void UI_PartyRoom_Bottom::OnFirstFrame() {
     PATCHABLE(UI_PartyRoom_Bottom::OnFirstFrame);
     btnSendGift->SetActive(false);
     btnExchange->SetActive(false);
-    btnChoreography->SetActive(false);
     btnInvite->SetActive(true);
     RefreshDanceButtons();
     btnChangeCamera->SetActive(!Room().IsExistInScene(selfRoleID));
@@ -283,7 +285,8 @@ void UI_PartyRoom_Bottom::OnDestroy() {
 void UI_PartyRoom_Bottom::RefreshDanceButtons() {
     PATCHABLE(UI_PartyRoom_Bottom::RefreshDanceButtons);
     const bool dances = Party() && Party()->PlayerIsDancing(selfRoleID);
-    btnBeginDance->SetActive(false);
+    const Handle<SceneParty> scene = SceneParty::Current();
+    btnBeginDance->SetActive(!dances && scene && scene->IsSelfInDanceArea());
     btnStopDance->SetActive(dances);
 }
 
