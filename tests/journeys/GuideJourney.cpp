@@ -2,6 +2,7 @@
 // overlay lets only the highlighted control be touched.
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "features/guide/GuideState.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/guide/ui/UI_GuidWnd.h"
@@ -224,6 +225,25 @@ TEST_F(Journey, GuideReportsBookedByTheirOwnReplies) {
     EXPECT_THAT(Reported(*this), ElementsAre(kFirstStrongStep, 1001, 1000, kFirstStrongStep));
     EXPECT_FALSE(guide.AllGuideInfo.HasPassed(1000));
     EXPECT_EQ(guide.AllGuideInfo.m_nCurGuideID, 1000) << "a main guide, booked by its reply and not the refused one's";
+}
+
+// A step whose control takes no click and hides the skip button offers that button all the same, once the hook fails.
+TEST_F(Journey, GuideStepThatCannotBeHookedOffersTheSkip) {
+    LogIn();
+    Engine::Node& plain = Engine::Node::Create("unhookable", UIManager::GetUIWnd(UIFlag::ui_main)->GetNode());
+    plain.AddComponent<Engine::Label>().SetSize({120, 40});
+    plain.AddComponent<NavControl>();
+    GuideState& state = GuideState::Instance();
+    state.SetMainGuidNavQueue(8);
+    ASSERT_EQ(state.MCurStepConfig->f_IsHideClose, 1u);
+    state.CurStepInfo->ClickID = "unhookable";
+    state.IsOnCurFreeStep = true;
+    UI_GuidWnd::CreatUI();
+    Step();
+    EXPECT_FALSE(IsShown("ui_guid/mSkip"));
+    // Well before the wait for a control that never turns up would offer it.
+    WaitUntil([] { return IsShown("ui_guid/mSkip"); }, 3);
+    EXPECT_TRUE(log.TakeError("onAddClickEvent Can't not find event listener:unhookable"));
 }
 
 }  // namespace
