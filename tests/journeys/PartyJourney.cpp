@@ -261,7 +261,7 @@ TEST_F(Journey, PartyShowDance) {
     TapText("Step and Clap", "ui_choreography/warpContent");
     EXPECT_EQ(Text("slot0/lblName"), "Step and Clap");
     Tap("slot1");
-    TapText("Kick and Punch", "ui_choreography/warpContent");
+    TapText("Kick Punch", "ui_choreography/warpContent");
     Shot("choreography");
     Tap("ui_choreography/btnSave");
 
@@ -290,6 +290,7 @@ TEST_F(Journey, PartyShowDance) {
     EXPECT_EQ(saved.m_ShowDanceNote.m_listShowDanceNote, (std::vector<uint16_t>{kStepClap, kKickPunch}));
     EXPECT_EQ(Text("group1/lblName"), "Moon Walk");
     WaitFor("btnStartDance");
+    Shot("choose-dance");
     Tap("btnStartDance");
     WaitFor("ui_choose_dance_pos");
     Tap("pos0");

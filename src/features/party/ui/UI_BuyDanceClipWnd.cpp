@@ -34,7 +34,11 @@ void UI_Cell_BuyDanceClip::Show(const Item_t_party_show_card* card, bool already
     lblName->SetText(Localize(card->f_name));
     txIcon->Show(card->f_icon, UIDefined::Str_DanceClipFolderName);
     freeTips->SetActive(card->f_Free);
-    if (card->f_Free) return lblPrice->GetNode().SetActive(false);
+    if (card->f_Free) {
+        lblPrice->GetNode().SetActive(false);
+        spCurrency->GetNode().SetActive(false);
+        return;
+    }
     const bool owned = Clients().CParty().IsOwnShowCard(card->f_ID);
     lblPrice->GetNode().SetActive(!alreadyListed && !owned);
     spCurrency->GetNode().SetActive(!alreadyListed && !owned);

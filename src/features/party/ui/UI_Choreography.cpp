@@ -266,7 +266,7 @@ void UI_Choreography::OnCellsLoaded() {
     int index = 0;
     for (const Handle<Node>& cell : warpContent->PrepareCell(cellAsset->Template->Root())) {
         cell->SetName(std::to_string(index++));
-        if (const Handle<UI_Cell_DanceClip> clip = cell->GetComponent<UI_Cell_DanceClip>()) cellList.push_back(clip);
+        for (UI_Cell_DanceClip* clip : cell->GetComponentsInTree<UI_Cell_DanceClip>()) cellList.push_back(*clip);
     }
     warpContent->FillWith<UI_Cell_DanceClip>(Bind(this, &UI_Choreography::OnInitializeItem));
     warpContent->ShowItems(cardConfigList.size());
