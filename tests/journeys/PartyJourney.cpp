@@ -157,6 +157,19 @@ TEST_F(Journey, PartyRoom) {
         Shot("gift");
     });
 
+    // The host performs a saved dance on the host's place, as the choice of a place sends it, and the guest watches.
+    duet.First([&] {
+        Clients().CParty().SendMsgOnShowDancingEdit(1, "Glow", 120, {1, 2});
+        WaitUntil([] { return Clients().CParty().GetShowDanceEdit(1) != nullptr; });
+        Clients().CParty().SendMsgOnShowDancing(0, true, 1);
+        WaitUntil([&] { return SceneParty::Current()->IsShowDancing(self); });
+    });
+    duet.Second([&] {
+        WaitUntil([&] { return SceneParty::Current()->IsShowDancing(host); });
+        EXPECT_TRUE(Clients().CParty().PartyRoomInfo()->AnybodyOnDancePos(0));
+        Shot("watches-show-dance");
+    });
+
     // The host closes the guest's voice: the guest's switch goes and the seat shows the closed microphone.
     duet.First([&] {
         Tap("seat1/avatarIcon");
