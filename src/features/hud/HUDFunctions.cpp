@@ -6,10 +6,12 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/utility/Format.h"
+#include "core/utility/Strings.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/hud/ClientHUD.h"
+#include "features/pet/ClientPet.h"
 #include "features/player/ClientPlayer.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
@@ -96,7 +98,13 @@ void ActOnMenuTarget(void (*act)(uint32_t roleID)) {
 }
 
 uint32_t RidingCardID() {
-    // TODO(features/pet): while the carried pet's Mount skill is in use, the card is its f_ClothSkillIItemID.
+    // While the carried pet's mount skill is in use, the player rides the pet's mount.
+    const ClientPet& pets = Clients().CPet();
+    if (pets.UsingClothSkill == PetClothSkillType::Mount) {
+        const ClientPetDataPtr pet = pets.GetPetData(pets.CarryPetID);
+        const auto mount = pet ? TryParse<uint32_t>(pet->ConfigData().f_ClothSkillIItemID) : std::nullopt;
+        if (mount && Config_t_animation_card::Instance()->GetConfig(*mount)) return *mount;
+    }
     const uint32_t itemID = Clients().CClothGroups().GetItemInCurrentClothGroup(ItemCoustum_2rdType::Vehicle);
     return itemID != 0 && Config_t_animation_card::Instance()->GetConfig(itemID) ? itemID : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Service.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
@@ -123,6 +124,15 @@ TEST_F(PetClient, TheDailyResetStartsTheToolChestsAndTheLuckyClubsDayAgain) {
     Push<GameMsg_S2C_System_DataReset>();
     EXPECT_EQ(Pets().PickToolChestCount, 0);
     EXPECT_EQ(Clients().CLClub().SendCount, 0u);
+}
+
+TEST_F(PetClient, ThePetsMountIsRiddenOnlyWhileItsSkillIsInUse) {
+    Push<GameMsg_S2C_Sprite_SyncInfo>(kKitten, PetClothSkillType::Mount, uint8_t{0}, uint8_t{0}, 0u,
+                                      std::vector<PetBase>{{kKitten, 4, 1, 0, 0, 0, ""}}, std::vector<uint8_t>{});
+    EXPECT_EQ(RidingCardID(), 82201u);
+    Push<GameMsg_S2C_Sprite_SyncInfo>(kKitten, PetClothSkillType::None, uint8_t{0}, uint8_t{0}, 0u,
+                                      std::vector<PetBase>{{kKitten, 4, 1, 0, 0, 0, ""}}, std::vector<uint8_t>{});
+    EXPECT_EQ(RidingCardID(), 0u);
 }
 
 }  // namespace
