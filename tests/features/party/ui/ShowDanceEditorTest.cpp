@@ -2,9 +2,11 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_party_show_card.h"
+#include "data/tables/Config_t_sensitive.h"
 #include "features/party/ClientParty.h"
 #include "features/party/ui/UI_BuyDanceClipWnd.h"
 #include "features/party/ui/UI_Choreography.h"
+#include "features/party/ui/UI_EditShowDancingNameWnd.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 
@@ -38,6 +40,23 @@ TEST_F(ShowCardPurchase, ACardUsedTwiceIsPaidOnceAndTotalsKeepTheirFirstOrder) {
                                               {CurrencyType::CurrencyType_Gem, 90}};
     EXPECT_EQ(prices, expected);
     EXPECT_EQ(cards, (std::vector<uint16_t>{3, 2, 4})) << "free and unknown cards are not bought";
+}
+
+class ShowDanceName : public Testing::ClientSystemsTest {};
+
+TEST_F(ShowDanceName, LosesAllItsMarkupBeforeItsWordsAreMasked) {
+    Testing::GivenTable<Config_t_sensitive>({"f_key", "badword"});
+    const struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        {"Moon Walk", "Moon Walk"},
+        {"[b][/b]", ""},
+        {"[[b]b]", ""},
+        {"[ff0000]Moon[-] Walk", "Moon Walk"},
+        {"My Bad[b]Word", "my *******"},
+    };
+    for (const auto& [typed, sent] : cases) EXPECT_EQ(UI_EditShowDancingNameWnd::CleanName(typed), sent) << typed;
 }
 
 }  // namespace
