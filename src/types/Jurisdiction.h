@@ -7,8 +7,8 @@
 
 namespace Common {
 
-NAMED_ENUM(eJurisdiction, int32_t, UpdatePost, AssignPost, SendMail, KickMember, ReplyApply, Rename,
-           UpdateAnnouncement);
+NAMED_ENUM(eJurisdiction, int8_t, None = -1, UpdatePost, AssignPost, SendMail, KickMember, ReplyApply, Rename,
+           UpdateAnnouncement, Max);
 
 }  // namespace Common
 

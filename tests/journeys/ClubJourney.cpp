@@ -1,16 +1,206 @@
-// Dance clubs against the sandbox: the club's base scene with its screen, and the ways into and round the club.
+// Dance clubs against the sandbox: founding one from the list, its base window with every tab, the lucky draw's reels,
+// the club's base scene, and two players in one club.
+#include <fmt/format.h>
+
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
+#include "engine/reflect/Enum.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/club/DanceClubMessages.h"
 #include "features/club/scene/SceneDanceClub.h"
+#include "features/fishing/FishingEvents.h"
+#include "core/event/IEventModule.h"
+#include "features/club/ui/UI_DanceClubArcadeCtrl.h"
+#include "features/club/ui/UI_ApplySettingWnd.h"
+#include "features/club/ui/UI_AssignPostWnd.h"
+#include "features/club/ui/UI_CampaignLeaderWnd.h"
+#include "features/club/ui/UI_DanceBaseWnd.h"
+#include "features/club/ui/UI_DanceClubInfoWnd.h"
+#include "features/club/ui/UI_UpdatePostWnd.h"
+#include "features/club/ui/UI_DanceBase_MemberCtrl.h"
+#include "features/club/ui/UI_DanceClubListWnd.h"
+#include "features/club/ui/UI_TransferLeaderWnd.h"
+#include "features/player/ClientPlayer.h"
+#include "features/rank/ClientRank.h"
 #include "features/room/ClientRoom.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules {
 namespace {
 
 using namespace Testing;
+using namespace Network;
+using UI::UIFlag;
+using UI::UIManager;
+
+/// The club's coin, which the lucky draw costs.
+constexpr uint32_t kClubCoin = 14;
+
+std::string HudIcon(HUDIconEnum icon) {
+    return fmt::format("{:02}_{}", Common::Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
+}
+
+/// Enough to found a club and to draw in its lucky draw.
+void Funded(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::AddCurrency(game, role, CurrencyType::CurrencyType_Gem, 1000);
+    Sandbox::Grant(game, role, {{kClubCoin, 100, 0}});
+}
+
+/// The gallery's player founds a club of its own, unless it has one.
+void InAClub(Testing::Player& player) {
+    if (Clients().CDanceClub().IsJoinDanceClub()) return;
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    player.sandbox.Run([self](Sandbox::Game& game) { Sandbox::FoundClub(game, *game.GetStore().FindRole(self), "Afterglow", "Dance at nine!"); });
+    player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+}
+
+const Exhibit kBase(UIFlag::ui_dance_base, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kClubTab);
+});
+const Exhibit kBaseMembers(
+    UIFlag::ui_dance_base,
+    [](Testing::Player& player) {
+        InAClub(player);
+        UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kClubTab);
+        player.WaitFor("ui_dance_base/tagManager");
+        player.TapText(Localize("成员"));
+    },
+    "members");
+const Exhibit kBaseDraw(
+    UIFlag::ui_dance_base,
+    [](Testing::Player& player) {
+        InAClub(player);
+        UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kLuckDrawTab);
+    },
+    "lucky draw");
+const Exhibit kApplySetting(UIFlag::ui_apply_setting, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_ApplySettingWnd::CreateWnd();
+});
+const Exhibit kCampaign(UIFlag::ui_campaign_leader, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_CampaignLeaderWnd::CreateWnd();
+});
+const Exhibit kUpdatePost(UIFlag::ui_update_post, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_UpdatePostWnd::CreateWnd({ePostType::AddPost, 0});
+});
+const Exhibit kClubCard(UIFlag::ui_dance_club_info, [](Testing::Player&) {
+    auto club = std::make_shared<DanceTroupeListInfo>();
+    club->m_strName = "Moonbeam";
+    club->m_nLevel = 2;
+    club->m_nGroupPet = 1;
+    club->m_nMemberCount = 12;
+    club->m_aLeadPlayerBaseInfo.m_strRoleName = "Orion";
+    club->m_strAnnouncement = "Practice at nine, [b]every[/b] night.";
+    UI::UI_DanceClubInfoWnd::CreateWnd(club);
+});
+
+/// The list's row of that club.
+Handle<Node> RowOf(std::string_view name) {
+    const Handle<UI::UIPanelBase> list = UIManager::GetUIWnd(UIFlag::ui_dance_club_list);
+    for (UI::UI_Cell_DanceClubList* row : list->GetNode().GetComponentsInTree<UI::UI_Cell_DanceClubList>()) {
+        const Handle<Node> label = row->GetNode().FindDescendant("labClubName");
+        const Handle<Label> text = label ? label->GetComponent<Label>() : nullptr;
+        if (row->GetNode().IsActiveInWorld() && text && text->PlainText() == name) return Handle<Node>(row->GetNode());
+    }
+    return nullptr;
+}
+
+void FoundFromTheList(Testing::Player& player, const std::string& name) {
+    player.Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+    player.WaitFor("ui_dance_club_list/btnCreateDanceClub");
+    player.Tap("ui_dance_club_list/btnCreateDanceClub");
+    player.WaitFor("ui_create_dance_club/inputName");
+    player.Type("ui_create_dance_club/inputName", name);
+    player.Tap("ui_create_dance_club/btnCreate");
+    player.WaitForGone("ui_create_dance_club");
+    player.WaitForGone("ui_dance_club_list");
+    player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+}
+
+TEST_F(Journey, ClubFoundedFromTheList) {
+    LogIn(Funded);
+    FoundFromTheList(*this, "Afterglow");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_Create>().size(), 1u);
+    EXPECT_EQ(Clients().CDanceClub().DanceClubInfo->m_strName, "Afterglow");
+
+    // A member's club icon leads to the base window, on the club's information.
+    Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+    WaitFor("ui_dance_base/infoCtrl/labDanceClubName");
+    WaitUntil([&] { return Shows("Afterglow", "ui_dance_base/infoCtrl/labDanceClubName"); });
+    EXPECT_EQ(Text("ui_dance_base/infoCtrl/labClubID"), fmt::format("ID : {}", Clients().CDanceClub().DanceClubInfo->m_nID));
+    Shot("information");
+
+    TapText(Localize("成员"));
+    WaitUntil([] { return Shows("Stella", "ui_dance_base/memberCtrl"); });
+    // The leader may dismiss and hand over, and may not leave.
+    EXPECT_TRUE(IsShown("ui_dance_base/memberCtrl/btnDismiss"));
+    EXPECT_TRUE(IsShown("ui_dance_base/memberCtrl/btnTransfer"));
+    EXPECT_FALSE(IsShown("ui_dance_base/memberCtrl/btnQuit"));
+    Shot("members");
+
+    TapText(Localize("职位"));
+    WaitFor("ui_dance_base/postCtrl/btnAddPost");
+    Shot("posts");
+
+    TapText(Localize("记录"));
+    WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_DanceTroupe_GetRecord>().empty(); });
+    Shot("records");
+
+    TapText(Localize("排行"));
+    WaitUntil([] { return !Clients().CRank().CurrRankItemDataList().empty(); });
+    Shot("ranking");
+
+    TapText(Localize("贡献"));
+    WaitFor("ui_dance_base/devoteCtrl/build0");
+    Shot("contributions");
+
+    TapText(Localize("舞团"));
+    Tap("ui_dance_base/infoCtrl/btnGoToScene");
+    WaitForScene(SceneType::DanceClub);
+    WaitFor("ui_dance_club/btnWork");
+    EXPECT_EQ(Clients().CRoom().CurrRoomData().RoomType(), ERoomType::ERoomType_DanceTroupe);
+}
+
+TEST_F(Journey, ClubLuckyDraw) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Funded(game, role);
+        Sandbox::FoundClub(game, role, "Afterglow", "");
+    });
+    WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    const uint32_t coins = Clients().CItem().GetItemAllCount(kClubCoin);
+    Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+    WaitFor("ui_dance_base/tagManager");
+    TapText(Localize("占卜"));
+    WaitFor("ui_dance_base/arcadeCtrl/btnOne");
+    Shot("machine");
+    Tap("ui_dance_base/arcadeCtrl/btnOne");
+    const Handle<UI::UI_DanceClubArcadeCtrl> machine =
+        UIManager::GetUIWnd(UIFlag::ui_dance_base)->GetNode().GetComponentInTree<UI::UI_DanceClubArcadeCtrl>();
+    ASSERT_TRUE(machine);
+    WaitUntil([&] { return machine->IsStaging(); });
+    StepSeconds(0.5);
+    Shot("spinning");
+    // The reels stop on their own, the last of them after some seconds, and the prize follows them.
+    StepSeconds(8);
+    WaitFor("ui_item_reward");
+    EXPECT_FALSE(machine->IsStaging());
+    Shot("prize");
+    EXPECT_LT(Clients().CItem().GetItemAllCount(kClubCoin), coins);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_DrawEgg>().size(), 1u);
+}
 
 TEST_F(Journey, ClubScene) {
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::FoundClub(game, role, "Afterglow", ""); });
@@ -20,13 +210,192 @@ TEST_F(Journey, ClubScene) {
     WaitFor("ui_dance_club/btnWork");
     // The first visit opens the club's help once.
     WaitFor("ui_help_image_text");
-    Shot("help");
     Tap("ui_help_image_text/btnClose");
     WaitForGone("ui_help_image_text");
     const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->FishingPoints().size(), 4u);
     Shot("base");
+
+    // Walking onto the pier's first point tells the fishing button of it, once.
+    std::vector<uint16_t> nearby;
+    Events().Subscribe<Event::NearbyFishingPointEventArgs>(Bind(scene.Get(), [&](const Event::NearbyFishingPointEventArgs& event) {
+        nearby.push_back(event.IsIn ? event.PointIndex : 0);
+    }));
+    const Handle<Node> point = scene->FishingPoints().front().point;
+    scene->ClickMoveTo(point->Position());
+    WaitUntil([&] { return !nearby.empty() && nearby.back() == 1; }, 20);
+    StepSeconds(2);
+    EXPECT_EQ(std::ranges::count(nearby, uint16_t(1)), 1) << "standing still tells nothing more";
+    Shot("at the fishing point");
+    Tap("ui_dance_club/btnWork");
+    WaitFor("ui_dance_base/infoCtrl");
+    Shot("base window over the scene");
+}
+
+// A member of a club whose leader has been away for more than the constants' days sees the vote, casts it for
+// another member, and the count shows it.
+TEST_F(Journey, ClubLeaderVote) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::Role& leader = game.CreateRole("Orion");
+        Sandbox::FoundClub(game, leader, "Moonbeam", "");
+        Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(leader.id);
+        Sandbox::AddToClub(game, club, role);
+        Sandbox::AddToClub(game, club, game.CreateRole("Vera"));
+        club.StandingOf(leader.id).offlineTime = game.NowSeconds() - 8 * 86400;
+    });
+    WaitUntil([] { return Clients().CDanceClub().CurrMemberCount() == 3; });
+    Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+    WaitFor("ui_dance_base/tagManager");
+    TapText(Localize("成员"));
+    WaitFor("ui_dance_base/memberCtrl/btnCampaign");
+    EXPECT_TRUE(IsShown("ui_dance_base/memberCtrl/btnQuit"));
+    EXPECT_FALSE(IsShown("ui_dance_base/memberCtrl/btnDismiss"));
+    Tap("ui_dance_base/memberCtrl/btnCampaign");
+    WaitUntil([] { return Shows("Vera", "ui_campaign_leader"); });
+    Shot("candidates");
+    const Handle<UI::UIPanelBase> vote = UIManager::GetUIWnd(UIFlag::ui_campaign_leader);
+    Handle<UI::UI_CellVote> vera;
+    for (UI::UI_CellVote* cell : vote->GetNode().GetComponentsInTree<UI::UI_CellVote>()) {
+        if (cell->GetNode().IsActiveInWorld() && Shows("Vera", "ui_campaign_leader") &&
+            cell->GetNode().FindDescendant("labName")->GetComponent<Label>()->PlainText() == "Vera")
+            vera = cell;
+    }
+    ASSERT_TRUE(vera);
+    Tap(*vera->GetNode().FindDescendant("btnVote"));
+    WaitUntil([] { return Clients().CDanceClub().CurrVoteRoleId() != 0; });
+    WaitUntil([&] { return vera->GetNode().FindDescendant("labVoteCount")->GetComponent<Label>()->PlainText().find('1') != std::string::npos; });
+    EXPECT_EQ(vera->GetNode().FindDescendant("labVote")->GetComponent<Label>()->PlainText(), Localize("已投票"));
+    Shot("voted");
+    // One vote each.
+    Tap(*vera->GetNode().FindDescendant("btnVote"));
+    WaitForText(Localize("您已经投票，不能再次投票!"));
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_Vote>().size(), 1u);
+}
+
+/// The members tab's cell of that role.
+Handle<UI::UI_CellMember> MemberCell(uint32_t roleId) {
+    const Handle<UI::UIPanelBase> base = UIManager::GetUIWnd(UIFlag::ui_dance_base);
+    for (UI::UI_CellMember* cell : base->GetNode().GetComponentsInTree<UI::UI_CellMember>()) {
+        if (cell->GetNode().IsActiveInWorld() && cell->Member() && cell->Member()->m_nRoleID == roleId) return cell;
+    }
+    return nullptr;
+}
+
+const DanceTroupeMember* MemberOfClub(uint32_t roleId) {
+    return Clients().CDanceClub().GetMemberById(roleId).get();
+}
+
+// One founds a club, the other finds it in the list and applies; the founder lets her in from the applications and
+// sees her among the members, and makes her the deputy. She checks in and promotes the club; both meet in the club's
+// base, where the founder hands the club over to her and leaves it.
+TEST_F(Journey, ClubRunByTwo) {
+    Duet duet(*this, Funded);
+    duet.First([&] { FoundFromTheList(*this, "Afterglow"); });
+    duet.Second([&] {
+        Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+        WaitUntil([] { return Shows("Afterglow", "ui_dance_club_list"); });
+        Shot("list");
+        const Handle<Node> row = RowOf("Afterglow");
+        ASSERT_TRUE(row);
+        Tap(*row->FindDescendant("btnApply"));
+        WaitUntil([&] { return row->FindDescendant("btnCancelApply")->IsActiveInWorld(); });
+    });
+    duet.First([&] {
+        Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+        WaitFor("ui_dance_base/tagManager");
+        TapText(Localize("申请"));
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_dance_base/applyCtrl"); });
+        Shot("application");
+        Tap("ui_dance_base/applyCtrl/btnAgree");
+        WaitUntil([] { return Clients().CDanceClub().CurrMemberCount() == 2; });
+    });
+    duet.Second([&] {
+        WaitForGone("ui_dance_club_list");
+        WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    });
+    duet.First([&] {
+        TapText(Localize("成员"));
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_dance_base/memberCtrl"); });
+        Shot("members");
+        // The deputy's post, from her cell's buttons.
+        const Handle<UI::UI_CellMember> cell = MemberCell(duet.PartnerId());
+        ASSERT_TRUE(cell);
+        Tap(*cell->GetNode().FindDescendant("btnShrink"));
+        WaitUntil([&] { return cell->GetNode().FindDescendant("btnPost")->IsActiveInWorld(); });
+        Shot("member's buttons");
+        Tap(*cell->GetNode().FindDescendant("btnPost"));
+        WaitFor("ui_assign_post/grid");
+        const Handle<UI::UIPanelBase> assign = UIManager::GetUIWnd(UIFlag::ui_assign_post);
+        for (UI::UI_CellAssignPost* post : assign->GetNode().GetComponentsInTree<UI::UI_CellAssignPost>()) {
+            if (post->GetNode().IsActiveInWorld() && post->PostId() == 2) Tap(post->GetNode());
+        }
+        Tap("ui_assign_post/btnAssign");
+        WaitForGone("ui_assign_post");
+        WaitUntil([&] { return MemberOfClub(duet.PartnerId())->m_nPostID == 2; });
+    });
+    duet.Second([&] {
+        WaitUntil([] { return MemberOfClub(Clients().CPlayer().RoleInfo()->RoleID)->m_nPostID == 2; });
+        Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+        WaitFor("ui_dance_base/infoCtrl/btnSignin");
+        Tap("ui_dance_base/infoCtrl/btnSignin");
+        WaitFor("ui_item_reward/btnOk");
+        EXPECT_FALSE(Clients().CDanceClub().CanSigin);
+        Tap("ui_item_reward/btnOk");
+        WaitForGone("ui_item_reward");
+        TapText(Localize("贡献"));
+        WaitFor("ui_dance_base/devoteCtrl/build0");
+        Tap("ui_dance_base/devoteCtrl/build0/btnBegin");
+        WaitFor("ui_consum_tips/btnOk");
+        Tap("ui_consum_tips/btnOk");
+        WaitUntil([] { return Clients().CDanceClub().BaseBuildCount() == 1; });
+        // The promotion's rewards.
+        WaitFor("ui_item_reward/btnOk");
+        Shot("promoted");
+        Tap("ui_item_reward/btnOk");
+        WaitForGone("ui_item_reward");
+        TapText(Localize("舞团"));
+        Tap("ui_dance_base/infoCtrl/btnGoToScene");
+        WaitForScene(SceneType::DanceClub);
+    });
+    duet.First([&] {
+        TapText(Localize("信息"));
+        Tap("ui_dance_base/infoCtrl/btnGoToScene");
+        WaitForScene(SceneType::DanceClub);
+    });
+    // Both in the club's base, each sees the other.
+    duet.Both([&] {
+        WaitUntil([&] { return SceneDanceClub::Current() && SceneDanceClub::Current()->FindPlayer(duet.PartnerId()); });
+        if (UIManager::ContainsShowing(UIFlag::ui_help_image_text)) {
+            Tap("ui_help_image_text/btnClose");
+            WaitForGone("ui_help_image_text");
+        }
+    });
+    duet.First([&] {
+        Shot("together in the base");
+        Tap("ui_dance_club/btnWork");
+        TapText(Localize("成员"));
+        WaitFor("ui_dance_base/memberCtrl/btnTransfer");
+        Tap("ui_dance_base/memberCtrl/btnTransfer");
+        WaitUntil([&] { return Shows(Duet::kSecondName, "ui_transfer_leader"); });
+        const Handle<UI::UIPanelBase> transfer = UIManager::GetUIWnd(UIFlag::ui_transfer_leader);
+        for (UI::UI_CellTransfer* cell : transfer->GetNode().GetComponentsInTree<UI::UI_CellTransfer>()) {
+            if (cell->GetNode().IsActiveInWorld() && cell->Member()) Tap(cell->GetNode());
+        }
+        Tap("ui_transfer_leader/btnTransfer");
+        WaitForGone("ui_transfer_leader");
+        WaitUntil([] { return !Clients().CDanceClub().IsLeader(); });
+        // No longer the leader, she may leave.
+        WaitFor("ui_dance_base/memberCtrl/btnQuit");
+        Tap("ui_dance_base/memberCtrl/btnQuit");
+        WaitFor("ui_message_box/BtnOK");
+        Tap("ui_message_box/BtnOK");
+        WaitUntil([] { return !Clients().CDanceClub().IsJoinDanceClub(); });
+        WaitForGone("ui_dance_base");
+    });
+    duet.Second([&] {
+        WaitUntil([] { return Clients().CDanceClub().IsLeader() && Clients().CDanceClub().CurrMemberCount() == 1; });
+    });
 }
 
 }  // namespace

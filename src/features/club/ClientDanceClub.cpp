@@ -41,9 +41,6 @@ uint32_t LocalRoleId() {
 
 CLIENT_SYSTEM(ClientDanceClub, CDanceClub, 22);
 
-// TODO(features/club/ui): hud_menu_dance_club opens the club's base or the list of clubs; hud_menu_dccd shows and
-// counts down during the yacht's refresh windows, and leads a member into the club's room.
-
 namespace {
 
 void InviteFor(uint32_t roleId) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/reflect/Enum.h"
+#include "types/Jurisdiction.h"
 
 namespace Common {
 
@@ -21,10 +22,6 @@ NAMED_ENUM(EDanceTroupeFacilityType, uint8_t, EDanceTroupeFacilityType_Villa, ED
 
 /// One draw or ten.
 NAMED_ENUM(EDanceTroupeDrawEggType, uint8_t, EDanceTroupeDrawEggType_Once, EDanceTroupeDrawEggType_Ten);
-
-/// The rights that a post may carry; bit r of a post's rights grants right r.
-NAMED_ENUM(eJurisdiction, int8_t, None = -1, UpdatePost, AssignPost, SendMail, KickMember, ReplyApply, Rename,
-           UpdateAnnouncement, Max);
 
 /// Kinds of a club building's limit.
 NAMED_ENUM(eBaseBuildType, uint8_t, BaseBuild, PetBuild, ToolChest);

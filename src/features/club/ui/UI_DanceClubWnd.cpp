@@ -21,6 +21,7 @@
 #include "features/chat/hud/HUDChat.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
+#include "features/club/ui/UI_DanceBaseWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/hud/ClientHUD.h"
@@ -125,8 +126,7 @@ void UI_DanceClubWnd::RefreshToolBoxTime() {
 
 int32_t UI_DanceClubWnd::SecondsInClub() const {
     PATCHABLE(UI_DanceClubWnd::SecondsInClub);
-    const auto self = Clients().CDanceClub().GetMemberById(LocalRole::RoleID());
-    const uint32_t joined = self ? self->m_nInTime : 0;
+    const uint32_t joined = Clients().CDanceClub().SelfJoinTime();
     return static_cast<int32_t>(static_cast<uint32_t>(LocalRole::ServerTime()) - joined);
 }
 
@@ -175,8 +175,7 @@ void UI_DanceClubWnd::OnClickYacht() {
 
 void UI_DanceClubWnd::OnClickWork() {
     PATCHABLE(UI_DanceClubWnd::OnClickWork);
-    // TODO(features/club): the club's base window, on its first tab.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_DanceBaseWnd::CreateWnd(UI_DanceBaseWnd::kClubTab);
 }
 
 void UI_DanceClubWnd::OnClickHelp() {

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/bag/ui/UI_BagWnd.h"
+#include "features/club/ui/ClubEntry.h"
 #include "features/friend/ui/UI_SocialWnd.h"
 #include "features/mall/ui/UI_MallWnd.h"
 #include "features/reddot/MoreButtonRedPoint.h"
@@ -78,8 +79,7 @@ void UI_RoomWait_Extend::RefreshRedPoint() {
 void UI_RoomWait_Extend::OnGroupPress() {
     PATCHABLE(UI_RoomWait_Extend::OnGroupPress);
     if (!AppInterface::FunctionOpen->IsFuncOpen("hud_menu_dance_club", true)) return;
-    // TODO(features/club): UI_DanceBaseWnd::CreateWnd on tab 1 for a member, else UI_DanceClubListWnd::CreateWnd.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    ClubEntry::OpenClub();
 }
 
 }  // namespace Modules::UI

@@ -1,0 +1,36 @@
+#include "features/club/ui/ClubEntry.h"
+
+#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
+#include "features/club/ClientDanceClub.h"
+#include "features/club/ui/UI_DanceBaseWnd.h"
+#include "features/club/ui/UI_DanceClubListWnd.h"
+#include "features/hud/HUDFunctions.h"
+#include "features/room/ClientRoom.h"
+#include "features/yacht/YachtToolChestRefresh.h"
+
+namespace Modules::UI::ClubEntry {
+namespace {
+
+const HUDEntry kClub = HUDEntry::Of(HUDIconEnum::hud_menu_dance_club, {.open = OpenClub});
+
+/// While the chests are out, a member is shown the way to the club's base, with the time that they stay.
+const HUDEntry kChests = HUDEntry::Of(
+    HUDIconEnum::hud_menu_dccd,
+    {.open = [] { Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe); },
+     .isShown =
+         [] {
+             return Clients().CDanceClub().IsJoinDanceClub() &&
+                    Client::YachtToolChestRefresh::CheckRefreshTimePoint(LocalRole::ServerTime());
+         },
+     .secondsLeft =
+         [] { return static_cast<int32_t>(Client::YachtToolChestRefresh::GetRefreshTimeLeft(LocalRole::ServerTime())); }});
+
+}  // namespace
+
+void OpenClub() {
+    if (Clients().CDanceClub().IsJoinDanceClub()) return UI_DanceBaseWnd::CreateWnd(UI_DanceBaseWnd::kClubTab);
+    UI_DanceClubListWnd::CreateWnd();
+}
+
+}  // namespace Modules::UI::ClubEntry
