@@ -54,7 +54,7 @@ void UI_CreateDanceClubWnd::OnShow(const bool* isCreate) {
         Utility::Text::GetCurrencyIconNameByCurrencyType(static_cast<CurrencyType>(config->f_CurrencyType)));
     labPrice->SetText(config->f_Value);
     labTitle->SetText(Localize(isCreateClub ? "创建舞团" : "舞团改名"));
-    labCreate->SetText(Localize(isCreateClub ? "创建" : "确认修改"));
+    labCreate->SetText(Localize(isCreateClub ? "确认创建" : "确认修改"));
 }
 
 void UI_CreateDanceClubWnd::OnNameSubmit() {
