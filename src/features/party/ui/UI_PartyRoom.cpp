@@ -16,6 +16,7 @@
 #include "features/chat/service/VoiceChatManager.h"
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
 #include "features/party/ClientParty.h"
+#include "features/party/ui/UI_ChangePartyRoomInfoWnd.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomEvents.h"
@@ -48,6 +49,7 @@ WINDOW(UI_PartyRoom, ui_party_room);
 void UI_PartyRoom::InitWndOnAwake() {
     PATCHABLE(UI_PartyRoom::InitWndOnAwake);
     WhenClicked(btnClose, Bind(this, &UI_PartyRoom::OnClickClose));
+    WhenClicked(btnEditRoom, Bind(this, [] { UI_ChangePartyRoomInfoWnd::Create(); }));
     playerArray.clear();
     for (Node* child : cellPlayerRoot->Children()) {
         if (const auto cell = child->GetComponent<UI_Cell_PartyPlayer>()) playerArray.push_back(cell);
@@ -101,8 +103,7 @@ void UI_PartyRoom::OnShowWnd(const UIWndData& data) {
     RefreshRoomInfo();
     lblRoomNumb->SetText(std::to_string(Room().RoomNumb()));
     lblRoomPlayerNumb->SetText(std::to_string(Room().AllPlayer().size()));
-    // TODO(features/party): the host's edit button opens the settings window (ui_change_party_info).
-    btnEditRoom->SetActive(false);
+    btnEditRoom->SetActive(IsHost);
 
     for (size_t i = 0; i < playerArray.size(); ++i) playerArray[i]->Show(static_cast<int16_t>(i + 1), this);
     CheckHostLeaveTime();

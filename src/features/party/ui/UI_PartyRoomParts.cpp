@@ -16,6 +16,8 @@
 #include "features/party/scene/SceneParty.h"
 #include "features/party/ui/UI_PartyRoom.h"
 #include "features/party/ui/UI_Party_ChooseDance.h"
+#include "features/party/ui/UI_Party_SendGift.h"
+#include "features/party/ui/UI_RewardValueExchange.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
@@ -235,8 +237,8 @@ void UI_PartyRoom_Bottom::OnCreate() {
     WhenClicked(btnChangeCamera, Bind(this, &UI_PartyRoom_Bottom::OnClickChangeCamera));
     WhenClicked(btnChatShrink, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_chat_channel); }));
     WhenClicked(btnCamera, Bind(this, [] { UI_PhotoGraphWnd::CreateWnd(); }));
-    // TODO(features/party): the gift (ui_party_send_gift) and exchange (ui_reward_value_exchange) buttons open their
-    // windows.
+    WhenClicked(btnSendGift, Bind(this, [] { UI_Party_SendGift::CreateWnd(); }));
+    WhenClicked(btnExchange, Bind(this, [] { UI_RewardValueExchange::CreateWnd(); }));
     for (const Handle<Node>& button : {btnChoreography, btnBeginDance})
         WhenClicked(button, Bind(this, [] { UI_Party_ChooseDance::CreateWnd(0); }));
     selfRoleID = LocalRole::RoleID();
@@ -246,8 +248,8 @@ void UI_PartyRoom_Bottom::OnCreate() {
 
 void UI_PartyRoom_Bottom::OnFirstFrame() {
     PATCHABLE(UI_PartyRoom_Bottom::OnFirstFrame);
-    btnSendGift->SetActive(false);
-    btnExchange->SetActive(false);
+    const auto& party = Clients().CParty().PartyRoomInfo();
+    btnSendGift->SetActive(party && party->isOpenReward);
     btnInvite->SetActive(true);
     RefreshDanceButtons();
     btnChangeCamera->SetActive(!Room().IsExistInScene(selfRoleID));

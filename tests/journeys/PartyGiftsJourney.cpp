@@ -1,0 +1,140 @@
+#include "core/module/ClientSystemManager.h"
+#include "core/module/LocalRole.h"
+#include "features/bag/ClientItem.h"
+#include "features/party/ClientParty.h"
+#include "features/party/PartyMessages.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/RoleInfoData.h"
+#include "features/room/ClientRoom.h"
+#include "sandbox/party/PartyRooms.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace {
+
+using namespace Common;
+using namespace Modules::Network;
+using namespace Testing;
+using Modules::Clients;
+
+constexpr uint32_t kBalloon = 4002;
+// With two balloons from the guest, the host has 550 to exchange: five steps of 100, for 15 gems.
+constexpr uint32_t kValueBefore = 450;
+
+void WithValue(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    role.Section<Sandbox::PartyRole>().currentGiftValue = kValueBefore;
+}
+
+Modules::Client::ClientRoomData& Room() {
+    return Clients().CRoom().CurrRoomData();
+}
+
+void WaitForParty(Testing::Player& player) {
+    player.WaitForScene(SceneType::PartyRoom);
+    player.WaitFor("ui_party_room");
+}
+
+uint32_t Gems() {
+    const auto role = Clients().CPlayer().RoleInfo();
+    return role ? role->GemCount : 0;
+}
+
+TEST_F(Journey, PartyGifts) {
+    Duet duet(*this, WithValue);
+    const uint32_t host = duet.IsFirst() ? Modules::LocalRole::RoleID() : duet.PartnerId();
+
+    // The host opens a room with two tags, then renames it and swaps a tag in its settings.
+    duet.First([&] {
+        Tap("01_hud_menu_room");
+        WaitFor("ui_choose_room");
+        TapText("Party Rooms");
+        Tap("ui_choose_room/btnCreateRoom");
+        WaitFor("ui_create_party_room");
+        Type("inputRoomName", "Balloon Night");
+        Tap("tag0");
+        Tap("tag2");
+        Tap("ui_create_party_room/btnCreate");
+        WaitForParty(*this);
+        EXPECT_EQ(Clients().CParty().PartyRoomInfo()->strDeclaration, "0_2");
+
+        Tap("btnEditRoom");
+        WaitFor("ui_change_party_info");
+        EXPECT_EQ(Text("ui_change_party_info/inputName"), "Balloon Night");
+        Type("ui_change_party_info/inputName", "[b]Gift Night");
+        Tap("ui_change_party_info/tag5");
+        Shot("settings");
+        Tap("ui_change_party_info/btnOK");
+        WaitForGone("ui_change_party_info");
+        WaitUntil([] { return Clients().CParty().PartyRoomInfo()->strDeclaration == "5_2"; });
+        EXPECT_EQ(Room().RoomName(), "Gift Night") << "the name goes without its markup";
+        WaitUntil([&] { return Text("lblRoomName") == "Gift Night"; });
+
+        // A second change so soon is refused here, and the window stays for a later try.
+        const size_t sent = sandbox.Received<GameMsg_C2S_OnChangeParytInfo>().size();
+        Tap("btnEditRoom");
+        WaitFor("ui_change_party_info");
+        EXPECT_TRUE(IsShown("ui_change_party_info/tag5/spBg"));
+        Tap("ui_change_party_info/btnOK");
+        WaitForText("You changed the room a moment ago. Try again a little later.");
+        EXPECT_TRUE(IsShown("ui_change_party_info"));
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_OnChangeParytInfo>().size(), sent);
+        Tap("ui_change_party_info/btnClose");
+        WaitForGone("ui_change_party_info");
+    });
+
+    // The guest comes in from the lobby and sends the host two balloons.
+    duet.Second([&] {
+        Tap("01_hud_menu_room");
+        WaitFor("ui_choose_room");
+        TapText("Party Rooms");
+        WaitForText("Gift Night");
+        TapText("Gift Night");
+        WaitForParty(*this);
+        const uint32_t balloons = Clients().CItem().GetItemAllCount(kBalloon);
+
+        Tap("btnSendGift");
+        WaitFor("ui_party_send_gift");
+        TapText("Balloon", "ui_party_send_gift");
+        Tap("btnSend");
+        WaitForText("Choose who gets the gift first.");
+        Tap("receiver0/avatarIcon");
+        Tap("btnAddCount");
+        EXPECT_EQ(Text("inputBuyCount"), "2");
+        Shot("gift-window");
+        Tap("btnSend");
+        WaitForText("Send Stella Balloon x2?");
+        TapText("OK");
+        WaitUntil([&] { return Clients().CItem().GetItemAllCount(kBalloon) == balloons - 2; });
+        EXPECT_EQ(Text("inputBuyCount"), "1") << "the count starts again";
+    });
+
+    // The host exchanges the value for gems at the fewest steps, and what is left stays.
+    duet.First([&] {
+        WaitUntil([] { return Clients().CParty().CurrentGiftValue == kValueBefore + 100; });
+        const auto& gifts = sandbox.Received<GameMsg_C2S_SendRewardGift>();
+        ASSERT_EQ(gifts.size(), 1u);
+        EXPECT_EQ(gifts.back().m_nTargetID, host);
+        EXPECT_EQ(gifts.back().m_nCount, 2);
+        const uint32_t gems = Gems();
+        Tap("btnExchange");
+        WaitFor("ui_reward_value_exchange");
+        EXPECT_EQ(Text("lblTotalReward"), "550");
+        EXPECT_EQ(Text("lblExchangeReward"), "500");
+        EXPECT_EQ(Text("lblExchangeGem"), "15");
+        Tap("btnAdd");
+        EXPECT_EQ(Text("lblExchangeReward"), "500") << "550 covers five steps only";
+        Shot("exchange");
+        Tap("ui_reward_value_exchange/btnExchange");
+        WaitForText("Exchange for gems?");
+        TapText("OK");
+        WaitUntil([] { return Clients().CParty().CurrentGiftValue == 50; });
+        WaitUntil([&] { return Gems() == gems + 15; });
+        WaitUntil([&] { return Text("lblTotalReward") == "50"; });
+        Shot("exchanged");
+    });
+}
+
+}  // namespace
