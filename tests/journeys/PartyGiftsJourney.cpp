@@ -3,6 +3,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
+#include "features/party/ui/UI_GiftNotify.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/RoleInfoData.h"
 #include "features/room/ClientRoom.h"
@@ -11,12 +12,14 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace {
 
 using namespace Common;
 using namespace Modules::Network;
 using namespace Testing;
+using namespace Modules::UI;
 using Modules::Clients;
 
 constexpr uint32_t kBalloon = 4002;
@@ -109,6 +112,14 @@ TEST_F(Journey, PartyGifts) {
         TapText("OK");
         WaitUntil([&] { return Clients().CItem().GetItemAllCount(kBalloon) == balloons - 2; });
         EXPECT_EQ(Text("inputBuyCount"), "1") << "the count starts again";
+        UIManager::HideUIWnd(UIFlag::ui_party_send_gift);
+        WaitFor("ui_gift_notify");
+        StepSeconds(0.3);
+        EXPECT_TRUE(Shows("Balloon", "ui_gift_notify") && Shows(Duet::kFirstName, "ui_gift_notify"));
+        Shot("announcement");
+        // It stays a while, slides out and closes the banner when none is left.
+        StepSeconds(UI_GiftNotify::kShowSeconds + UI_GiftNotify::kLeaveSeconds);
+        EXPECT_FALSE(IsShown("ui_gift_notify"));
     });
 
     // The host exchanges the value for gems at the fewest steps, and what is left stays.

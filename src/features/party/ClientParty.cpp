@@ -10,8 +10,10 @@
 #include "engine/base/Log.h"
 #include "features/chat/service/VoiceChatEvents.h"
 #include "features/party/PartyEvents.h"
+#include "features/party/ui/UI_GiftNotify.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
 
@@ -143,7 +145,8 @@ void ClientParty::SyncSendGiftAnnoun(const GameMsg_S2C_PartySendGiftAnnoun& msg)
     PATCHABLE(ClientParty::SyncSendGiftAnnoun, msg);
     if (IsInDance()) return;
     giftNotifyQueue.push_back(msg);
-    // TODO(features/party): open the gift-notify window (ui_gift_notify), which takes the queue one by one.
+    // The banner takes the queue one by one while it shows.
+    if (!UI::UIManager::ContainsShowing(UI::UIFlag::ui_gift_notify)) UI::UI_GiftNotify::Create();
 }
 
 // ---- Pushes

@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::Client {
 namespace {
@@ -215,8 +216,13 @@ TEST_F(PartyClient, RepliesChangeTheStateAndRefusalsNothing) {
 
 TEST_F(PartyClient, AnnouncementsWaitInOrderUntilTaken) {
     Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(1), "R", 1u, 4001u, 1);
+    EXPECT_TRUE(UI::UIManager::ContainsShowing(UI::UIFlag::ui_gift_notify)) << "the banner takes the first at once";
     Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(2), "R", 1u, 4002u, 1);
-    EXPECT_EQ(Party().GetOneGiftNotifyData()->m_nGiftID, 4001u);
+    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(2), "R", 1u, 4003u, 1);
+    // This test has no fonts or head photos for the banner.
+    while (log.TakeError("No default font has been set") || log.TakeError("GetPhotoJsonData roleId or serverId is Zero!")) {
+    }
+    EXPECT_EQ(Party().GetOneGiftNotifyData()->m_nGiftID, 4002u) << "the others wait while it shows";
     Party().ClearGiftNotifyData();
     EXPECT_FALSE(Party().GetOneGiftNotifyData());
 }
