@@ -153,6 +153,11 @@ void UI_Cell_SendGiftPlayer::Show(int16_t chosenPos, uint32_t chosenRoleID) {
     RefreshChooseUI(chosenPos, chosenRoleID);
 }
 
+uint32_t UI_Cell_SendGiftPlayer::RoleID() const {
+    SCRIPT_CALLABLE(UI_Cell_SendGiftPlayer::RoleID);
+    return roleID;
+}
+
 void UI_Cell_SendGiftPlayer::RefreshChooseUI(int16_t chosenPos, uint32_t chosenRoleID) {
     PATCHABLE(UI_Cell_SendGiftPlayer::RefreshChooseUI, chosenPos, chosenRoleID);
     if (!GetNode().IsActiveSelf()) return;

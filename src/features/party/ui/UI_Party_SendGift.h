@@ -75,7 +75,7 @@ class UI_Cell_SendGiftPlayer final : public Component {
     void RefreshChooseUI(int16_t chosenPos, uint32_t chosenRoleID);
     void OnClickChoose(uint32_t roleID);
 
-    uint32_t RoleID() const { return roleID; }
+    uint32_t RoleID() const;
 
 private:
     IHandler* viewHandler = nullptr;
