@@ -9,7 +9,9 @@
 #include "features/room/ClientRoom.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/server/Game.h"
 #include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -39,6 +41,21 @@ void WaitForParty(Testing::Player& player) {
     player.WaitForScene(SceneType::PartyRoom);
     player.WaitFor("ui_party_room");
 }
+
+/// The banner of a gift sent in somebody else's room.
+const Exhibit kGiftNotify(UIFlag::ui_gift_notify, [](Player& player) {
+    player.sandbox.Run([](Sandbox::Game& game) {
+        PlayerBaseInfo from, to;
+        from.m_nRoleID = 20001;
+        from.m_strRoleName = "Mika";
+        to.m_nRoleID = 20002;
+        to.m_strRoleName = "Jules";
+        for (const auto& session : game.Players())
+            session->Send<GameMsg_S2C_PartySendGiftAnnoun>(from, to, std::string("Gift Night"), 7u, kBalloon,
+                                                           uint16_t{3});
+    });
+    player.WaitFor("ui_gift_notify");
+});
 
 uint32_t Gems() {
     const auto role = Clients().CPlayer().RoleInfo();
