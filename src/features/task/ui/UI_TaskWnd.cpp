@@ -28,6 +28,7 @@
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/NavControl.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
@@ -85,6 +86,10 @@ void UI_Cell_Task::ShowUI(const Item_t_task* row, Action<ETask_Complete_Type> ac
     labTaskName->SetText(row->f_TaskName());
     labTaskRes->SetText(row->f_Describe());
     _data = Tasks().GetTaskInfoById(row->f_TaskId);
+    // The guide finds a task's receive button by the task's id.
+    if (const Handle<NavControl> nav = btnReceive->GetComponent<NavControl>()) {
+        nav->nodeId = Utility::Text::Format("{0}_Receive_btn", row->f_TaskId);
+    }
     GetNode().SetName(std::to_string(row->f_TaskId));
     SetBtnState(*row, _data ? _data->ETaskState() : ETaskState::ETaskState_None);
     SetTaskPlan(*row, _data.get());
