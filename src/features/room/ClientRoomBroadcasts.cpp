@@ -168,7 +168,7 @@ void ClientRoom::OnUpdateRoomPetState(const GameMsg_S2C_UpdateSpriteState& msg) 
 
 void ClientRoom::OnUpdateFishingStatus(const GameMsg_S2C_UpdateFishingStatus& msg) {
     PATCHABLE(ClientRoom::OnUpdateFishingStatus, msg);
-    // TODO(features/club): for the local player, point 0 cancels the fishing: FishingCancelEvent(true).
+    // TODO(features/fishing): for the local player, point 0 cancels the fishing: FishingCancelEvent(true).
     if (Clients().CPlayer().IsSelf(msg.m_nRoleID)) return;
     const auto player = PushedPlayer(msg.m_nRoleID);
     if (!player) return;

@@ -164,13 +164,13 @@ void UI_ItemRewardWnd::OnOkClick() {
 
 void UI_ItemRewardWnd::OnContinueFishingClick() {
     PATCHABLE(UI_ItemRewardWnd::OnContinueFishingClick);
-    // TODO(features/club): send the continue-fishing request.
+    // TODO(features/fishing): send the continue-fishing request.
     CloseAndCallBack();
 }
 
 void UI_ItemRewardWnd::OnCancelFishingClick() {
     PATCHABLE(UI_ItemRewardWnd::OnCancelFishingClick);
-    // TODO(features/club): send the stop-fishing request.
+    // TODO(features/fishing): send the stop-fishing request.
     CloseAndCallBack();
 }
 
