@@ -3,7 +3,6 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/LanguageSetting.h"
-#include "data/tables/Config_t_sensitive.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
@@ -47,9 +46,7 @@ UI_Cell_RoomTag::Choice UI_ChangePartyRoomInfoWnd::TagsOf(const std::string& dec
 // Markup goes first, even markup that removing markup leaves behind, so that a word split by a tag is masked too.
 std::string UI_ChangePartyRoomInfoWnd::NameToSend(std::string_view typed) {
     PATCHABLE_STATIC(UI_ChangePartyRoomInfoWnd::NameToSend, typed);
-    std::string name = RoomLooks::PlainRoomName(typed);
-    std::string found;
-    Config_t_sensitive::Instance()->IsContainSensitiveWords(name, found);
+    const std::string name = RoomLooks::MaskedPlainName(typed);
     return name.empty() ? Localize("一起来派对吧") : name;
 }
 

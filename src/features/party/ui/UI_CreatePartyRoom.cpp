@@ -8,7 +8,6 @@
 #include "data/tables/Config_t_party_skin.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "data/tables/Config_t_scene.h"
-#include "data/tables/Config_t_sensitive.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -48,10 +47,7 @@ std::string PictureOf(uint32_t sceneID) {
 /// The name as it goes to the server: without markup, even markup that removing markup leaves behind, and then with
 /// its rude words masked, so that a word split by a tag is masked too.
 std::string CleanName(std::string_view typed) {
-    std::string name = RoomLooks::PlainRoomName(typed);
-    std::string found;
-    Config_t_sensitive::Instance()->IsContainSensitiveWords(name, found);
-    return name;
+    return RoomLooks::MaskedPlainName(typed);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "features/party/ui/UI_EditShowDancingNameWnd.h"
 
 #include "core/script/Patchable.h"
-#include "data/tables/Config_t_sensitive.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
@@ -19,10 +18,7 @@ void UI_EditShowDancingNameWnd::CreateWnd(std::string name, Action<std::string> 
 
 std::string UI_EditShowDancingNameWnd::CleanName(std::string_view typed) {
     PATCHABLE_STATIC(UI_EditShowDancingNameWnd::CleanName, typed);
-    std::string name = RoomLooks::PlainRoomName(typed);
-    std::string found;
-    Config_t_sensitive::Instance()->IsContainSensitiveWords(name, found);
-    return name;
+    return RoomLooks::MaskedPlainName(typed);
 }
 
 void UI_EditShowDancingNameWnd::InitWndOnAwake() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/tables/Config_t_sensitive.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
@@ -17,6 +18,13 @@ std::string RoomNumber(uint32_t id) {
 std::string PlainRoomName(std::string_view typed) {
     const std::string stripped = StripMarkup(typed);
     return stripped == typed ? stripped : PlainRoomName(stripped);
+}
+
+std::string MaskedPlainName(std::string_view typed) {
+    std::string name = PlainRoomName(typed);
+    std::string found;
+    Config_t_sensitive::Instance()->IsContainSensitiveWords(name, found);
+    return name;
 }
 
 std::string RoomNameToSend(std::string_view typed) {

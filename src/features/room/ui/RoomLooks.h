@@ -11,6 +11,8 @@ namespace Modules::RoomLooks {
 std::string RoomNumber(uint32_t id);
 /// Without any markup, even that which comes together when some is removed.
 std::string PlainRoomName(std::string_view typed);
+/// The plain name with its rude words masked: markup goes first, so that a word split by a tag is masked too.
+std::string MaskedPlainName(std::string_view typed);
 /// What is sent for a typed name: the plain one, or the default name when nothing is left.
 std::string RoomNameToSend(std::string_view typed);
 
