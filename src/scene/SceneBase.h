@@ -94,6 +94,8 @@ public:
     void ControlModel(float angle, float runRatio);
     /// Walks there and tells the server, if the avatar is free to.
     void ClickMoveTo(const Vec3& point, Action<> finishMove = {});
+    /// Tells the server where the local player stands.
+    void SelfPlayerSyncPosition(const Vec3& position);
     /// The avatar has reached a numbered point.
     void ClickPoint(uint32_t point) { OnClickPoint(point); }
     /// Uses an action card with that player, or alone when it is the local player. A tip tells why not.
@@ -165,7 +167,6 @@ private:
     void OnUpdateKinfolkDisplay(const Event::UpdateRoomKinfolkDisplayEventArgs& event);
 
     void ControlModelMove(float angle, bool stop);
-    void SelfPlayerSyncPosition(const Vec3& position);
 
     const Common::SceneParam m_sceneParam;
     const Handle<Node> m_sceneRoot;

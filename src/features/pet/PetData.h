@@ -40,6 +40,7 @@ struct OpenEggRewardData {
     EggRewardType rewardType = EggRewardType::ENone;
     /// For `EPetBreak` the star that the owned pet had before; else 0.
     int32_t count = 0;
+    FIELDS(itemData, geneData, rewardType, count)
 };
 
 }  // namespace Modules::Client
