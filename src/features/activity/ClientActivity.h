@@ -8,6 +8,10 @@
 #include "core/module/IClientSystem.h"
 #include "engine/base/OrderedMap.h"
 #include "features/activity/ActivityInfo.h"
+#include "features/activity/records/Bingo.h"
+#include "features/activity/records/GroupBuy.h"
+#include "features/activity/records/LimitBuy.h"
+#include "features/activity/records/Pyramid.h"
 #include "features/battlepass/BpSeason.h"
 #include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
@@ -90,6 +94,20 @@ class ClientActivity final : public IClientSystem {
     void SendGetAccumDayReward(uint32_t accumDays);
     void SendGetKeepDayReward();
     void SendGetDetailDayReward(uint32_t taskId);
+
+    // ---- Records of the shop, lottery and team events, each replaced by every list of open activities
+    Network::ActivityLimitBuy LimitBuyData;
+    Network::ActivityCelebrationExchange ActivityCelebrationExchangeData;
+    Network::ActivityIntegralMall ActivityIntegralMallData;
+    Network::ActivityBingo BingoData;
+    /// The bingo cells, cell i at index i: '1' lit. Taken from the record at each list, then lit by the replies.
+    std::string CurLightTag = std::string(Network::ActivityBingo::kCells, '0');
+    Network::ActivityGroupBuy GroupBuyData;
+    /// The members of the player's group, by role id; empty outside a group.
+    Network::GroupBuyMemberDic GroupBuyMemberDataDic;
+    /// The members who have paid.
+    int32_t ChargeCount = 0;
+    Network::ActivityPyramid ActivityPyramidData;
 
 private:
     void OnGetAccumDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day);
