@@ -130,6 +130,17 @@ TEST_F(Journey, PartyGifts) {
         WaitUntil([&] { return Clients().CItem().GetItemAllCount(kBalloon) == balloons - 2; });
         EXPECT_EQ(Text("inputBuyCount"), "1") << "the count starts again";
         UIManager::HideUIWnd(UIFlag::ui_party_send_gift);
+    });
+
+    // Both see the balloons float up over the hall, with a line that tells who gave them to whom.
+    duet.Both([&] {
+        WaitUntil([&] { return IsShown("giftEffectRoot/txEffect"); });
+        EXPECT_TRUE(IsShown("giftEffectRoot/giftTip0"));
+        StepSeconds(0.8);
+        Shot(duet.IsFirst() ? "effect-host" : "effect-guest");
+    });
+
+    duet.Second([&] {
         WaitFor("ui_gift_notify");
         StepSeconds(0.3);
         EXPECT_TRUE(Shows("Balloon", "ui_gift_notify") && Shows(Duet::kFirstName, "ui_gift_notify"));
@@ -137,6 +148,7 @@ TEST_F(Journey, PartyGifts) {
         // It stays a while, slides out and closes the banner when none is left.
         StepSeconds(UI_GiftNotify::kShowSeconds + UI_GiftNotify::kLeaveSeconds);
         EXPECT_FALSE(IsShown("ui_gift_notify"));
+        EXPECT_FALSE(IsShown("giftEffectRoot/txEffect")) << "the balloons have had their time";
     });
 
     // The host exchanges the value for gems at the fewest steps, and what is left stays.
