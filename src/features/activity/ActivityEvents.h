@@ -1,6 +1,9 @@
 /// The events of the timed activities.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/event/GameEventArgs.h"
 #include "types/ActivityTypes.h"
 
@@ -14,6 +17,13 @@ struct AllActivityDataPushEventArgs : EventOf<AllActivityDataPushEventArgs> {};
 struct ActivityTurnRoundEventAgrs : EventOf<ActivityTurnRoundEventAgrs> {
     Common::EActivityType ActivityType{};
     FIELDS(ActivityType)
+};
+
+/// The roles that the server will not take as targets of an activity's gift or invitation.
+struct GetExclusionListResEventArgs : EventOf<GetExclusionListResEventArgs> {
+    uint8_t ActivityType = 0;
+    std::vector<uint32_t> SetRoleList;
+    FIELDS(ActivityType, SetRoleList)
 };
 
 /// The login gift was taken.

@@ -8,10 +8,14 @@
 #include "core/module/IClientSystem.h"
 #include "engine/base/OrderedMap.h"
 #include "features/activity/ActivityInfo.h"
+#include "features/activity/records/AngelBox.h"
 #include "features/activity/records/Bingo.h"
+#include "features/activity/records/Boss.h"
+#include "features/activity/records/DanceParty.h"
 #include "features/activity/records/GroupBuy.h"
 #include "features/activity/records/LimitBuy.h"
 #include "features/activity/records/Pyramid.h"
+#include "features/activity/records/ReserveDiscount.h"
 #include "features/battlepass/BpSeason.h"
 #include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
@@ -108,6 +112,15 @@ class ClientActivity final : public IClientSystem {
     /// The members who have paid.
     int32_t ChargeCount = 0;
     Network::ActivityPyramid ActivityPyramidData;
+    Network::ActivityDanceParty ActivityDancePartyData;
+    /// The dance party's wish well, from the progress and throw replies; it outlives the lists.
+    uint32_t WishProgress = 0;
+    bool SkipDancerAnimation = false;
+    Network::ActivityReserveDiscount ActivityReserveDiscountData;
+    /// The reserve discount's progress, set only by its push.
+    uint32_t DiscountProcessNum = 0;
+    Network::ActivityBoss ActivityBossData;
+    Network::ActivityAngelBox ActivityAngelBoxData;
 
 private:
     void OnGetAccumDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day);

@@ -8,6 +8,8 @@
 #include "data/tables/Config_t_head_frame.h"
 #include "data/tables/Config_t_sprite_const.h"
 #include "engine/base/Log.h"
+#include "features/activity/records/ClientActivityDesignerStore.h"
+#include "features/activity/records/DesignerStore.h"
 #include "features/bag/CurrencyEvents.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_BagWnd.h"
@@ -136,7 +138,8 @@ void ClientItem::UpdateStack(const ItemDataPtr& stack, ChangedItems& listRefresh
 void ClientItem::EventArgsRefreshItem(uint32_t itemId, bool grew) {
     PATCHABLE(ClientItem::EventArgsRefreshItem, itemId, grew);
     AnnounceAmount(itemId, grew);
-    // TODO(features/activity): fire RefreshDesignerStoreResEventArgs when the designer store HasCurrencyChange(itemId).
+    if (Clients().CDesignerStore().HasCurrencyChange(itemId))
+        Events().FireNow(this, RefreshDesignerStoreResEventArgs::Create());
     const ItemDataList& stacks = StacksOf(itemId);
     if (grew && !stacks.empty() && stacks.front()->IsGiftOfBagGift()) SetBagGiftRedPoint(1);
 }

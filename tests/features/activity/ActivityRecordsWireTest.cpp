@@ -1,10 +1,15 @@
 // The bytes of the activities' own records and messages, worked out by hand.
 #include <gmock/gmock.h>
 
+#include "features/activity/records/AngelBox.h"
 #include "features/activity/records/Bingo.h"
+#include "features/activity/records/Boss.h"
+#include "features/activity/records/DanceParty.h"
+#include "features/activity/records/DesignerStore.h"
 #include "features/activity/records/GroupBuy.h"
 #include "features/activity/records/LimitBuy.h"
 #include "features/activity/records/Pyramid.h"
+#include "features/activity/records/ReserveDiscount.h"
 #include "tests/support/WireBytes.h"
 
 namespace Modules::Network {
@@ -151,6 +156,67 @@ TEST(ActivityRecordsWire, ThePyramidsSlotsFollowItsBits) {
     ExpectBody(GameMsg_S2C_ActivityPyramid_DrawRes::Of(0u, uint8_t(9)), "00000000 09");
     ExpectBody(GameMsg_C2S_ActivityPyramid_Reset::Of(), "");
     ExpectBody(GameMsg_S2C_ActivityPyramid_ResetRes::Of(5u), "05000000");
+}
+
+TEST(ActivityRecordsWire, TheDancePartysDrawsAndWishes) {
+    Block<ActivityDanceParty, 0x2787> party;
+    party.record = {.m_nDanceCount = 2, .m_nGotWishID = 1, .m_vecStockCount = {3, 0, 2}};
+    EXPECT_EQ(ReadBlock(party, "02 01 0300 03 00 02").MaxCanDraw(), 5);
+
+    ExpectBody(GameMsg_C2S_ActivityDanceParty_LuckDraw::Of(uint8_t(10)), "0a");
+    ExpectBody(GameMsg_S2C_ActivityDanceParty_LuckDrawRes::Of(0u, DanceDrawMap{{1, 2}, {4, 1}}),
+               "00000000 0200 01 02 04 01");
+    ExpectBody(GameMsg_C2S_ActivityDanceParty_GetProgress::Of(), "");
+    ExpectBody(GameMsg_S2C_ActivityDanceParty_GetProgressRes::Of(0u, 35u), "00000000 23000000");
+    ExpectBody(GameMsg_C2S_ActivityDanceParty_ThrowCoin::Of(0x0102u), "02010000");
+    ExpectBody(GameMsg_S2C_ActivityDanceParty_ThrowCoinRes::Of(1u, 60u), "01000000 3c000000");
+    ExpectBody(GameMsg_C2S_ActivityDanceParty_GetWishReward::Of(), "");
+    ExpectBody(GameMsg_S2C_ActivityDanceParty_GetWishRewardRes::Of(0u), "00000000");
+}
+
+TEST(ActivityRecordsWire, TheReserveDiscountTheBossAndTheAngelBox) {
+    Block<ActivityReserveDiscount, 0x2788> discount;
+    discount.record = {.RechargeID = 9001, .BuyTime = 1};
+    ExpectBody(discount, "29230000 01000000");
+    ExpectBody(GameMsg_C2S_ReserveDiscount_Buy::Of(), "");
+    ExpectBody(GameMsg_S2C_ReserveDiscount_BuyRes::Of(0u), "00000000");
+    ExpectBody(GameMsg_S2C_ReserveDiscount_SyncProcessNum::Of(300u), "2c010000");
+
+    Block<ActivityBoss, 0x2789> boss;
+    boss.record = {.m_nAttackTime = 0x01020304, .m_nAttackCount = 3, .m_nTotalAttackCount = 7, .m_setGotRewards = {1}};
+    boss.record.m_nBossBlood = 600;
+    EXPECT_EQ(ReadBlock(boss, "04030201 03 07000000 0100 01").m_nBossBlood, 0u) << "the blood comes only by its push";
+    ExpectBody(GameMsg_C2S_OnActivityBossAttack::Of(uint8_t(2)), "02");
+    ExpectBody(GameMsg_S2C_OnActivityBossAttackRes::Of(0u, uint8_t(1)), "00000000 01");
+    ExpectBody(GameMsg_C2S_OnActivityBossGetReward::Of(uint8_t(3)), "03");
+    ExpectBody(GameMsg_S2C_OnActivityBossGetRewardRes::Of(0u, uint8_t(3)), "00000000 03");
+    ExpectBody(GameMsg_S2C_SyncActivityBossBlood::Of(600u), "58020000");
+
+    Block<ActivityAngelBox, 0x278a> box;
+    box.record = {.m_nOpenRewardTime = 0x01020304, .m_nBuyCount = 2};
+    box.record.CurrentLotteryCodeList = {7};
+    EXPECT_TRUE(ReadBlock(box, "04030201 02").CurrentLotteryCodeList.empty()) << "codes come only when asked for";
+    ExpectBody(GameMsg_S2C_ActivityAngelBox_NotifyNewCode::Of(7u, 52000u), "07000000 20cb0000");
+    ExpectBody(GameMsg_C2S_ActivityAngelBox_GetGemCount::Of(), "");
+    ExpectBody(GameMsg_S2C_ActivityAngelBox_GetGemCountRes::Of(52000u, 350u), "20cb0000 5e010000");
+    ExpectBody(GameMsg_C2S_ActivityAngelBox_GetCode::Of(), "");
+    ExpectBody(GameMsg_S2C_ActivityAngelBox_GetCodeRes::Of(std::vector<uint32_t>{7, 8}, std::vector<uint32_t>{},
+                                                           std::vector<uint32_t>{0x0100}),
+               "0200 07000000 08000000 0000 0100 00010000");
+}
+
+TEST(ActivityRecordsWire, TheDesignerStoresPoolsAndDraws) {
+    Block<ActivityDesignerStore, 0x278b> store;
+    store.record.m_dicData = {{1, {.m_nCount = 9, .m_ListGotRewardIndex = {0, 2}}}, {2, {.m_nCount = 40}}};
+    store.record.m_dicRechargeCount = {{6001, 1}};
+    ExpectBody(store, "0200 01 09000000 0200 00 02 02 28000000 0000 0100 71170000 01000000");
+    Block<ActivityDesignerStore, 0x278c> empty;
+    ExpectBody(empty, "0000 0000");
+
+    ExpectBody(GameMsg_C2S_ActivityDesignerStoreCall::Of(uint8_t(1), 10u), "01 0a000000");
+    ExpectBody(GameMsg_S2C_ActivityDesignerStoreCallRes::Of(0u, uint8_t(1), 8u, std::vector<ItemInfo>{{1001, 1, 0}},
+                                                            std::vector<uint8_t>{0, 1, 2}),
+               "00000000 01 08000000 0100 e9030000 01000000 00000000 0300 00 01 02");
 }
 
 }  // namespace
