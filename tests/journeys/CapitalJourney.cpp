@@ -459,7 +459,7 @@ TEST_F(Journey, APlaceThatCannotBeLoadedLeadsBackToTheCapital) {
 
     // A kind of place that this client has no scene for.
     SceneParam elsewhere = nowhere;
-    elsewhere.type = SceneType::ElfCity;
+    elsewhere.type = SceneType::None;
     AppInterface::SceneModule->EnterScene(elsewhere);
     WaitForText("This place could not be loaded.");
     EXPECT_TRUE(log.TakeError("there is no scene 'nowhere'"));

@@ -22,6 +22,7 @@
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "scene/things/PickUpEvents.h"
+#include "scene/things/ToolChestPicks.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
 

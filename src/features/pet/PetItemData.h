@@ -5,10 +5,6 @@
 
 #include "engine/reflect/Fields.h"
 
-// TODO(features/pet): ScenePet, the pets' town, registered with SceneClass::Of for SceneType::ElfCity.
-// TODO(features/pet): the HUDEntry of hud_menu_pet, which opens UI_PetMain.
-// TODO(features/pet): UI_EggCatchWnd shows and closes on ChangeNearbyEggStateEventArgs, which the scene fires.
-
 namespace Modules::Network {
 
 struct PetItemData {

@@ -2,13 +2,18 @@
 
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
+#include "core/utility/Text.h"
 #include "data/tables/Config_t_animation_card.h"
+#include "data/tables/Config_t_sprite_const.h"
 #include "engine/reflect/Class.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneActions.h"
 #include "scene/things/PickUpEvents.h"
+#include "scene/things/ToolChestPicks.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/NodeBehaviours.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -43,8 +48,7 @@ void UI_SceneCommonWnd::InitWndOnAwake() {
     PATCHABLE(UI_SceneCommonWnd::InitWndOnAwake);
     UIPanelBase::InitWndOnAwake();
     WhenClicked(btnRemoveAction, Bind(this, &UI_SceneCommonWnd::OnClickBtnRemoveAction));
-    // TODO(features/pet): btnPickup runs OnClickPickup, which tips "当日的采集次数已用完" once ClientPet's
-    // PickToolChestCount reaches the day's f_ToolChestCount, and else sends SendMsgPetPickToolChest for nearbyPoint.
+    WhenClicked(btnPickup, Bind(this, &UI_SceneCommonWnd::OnClickPickup));
 }
 
 void UI_SceneCommonWnd::Listen(Listening& on) {
@@ -99,7 +103,17 @@ void UI_SceneCommonWnd::OnChangeNearbyCollectState(const ChangeNearbyCollectStat
     PATCHABLE(UI_SceneCommonWnd::OnChangeNearbyCollectState, event);
     nearbyPoint = event.Pos;
     btnPickup->SetActive(event.IsNearby);
-    // TODO(features/pet): lblPickupCount reads "{0}/{1}", ClientPet's PickToolChestCount of the day's f_ToolChestCount.
+    if (!event.IsNearby) return;
+    const uint32_t limit = Config_t_sprite_const::Instance()->First().f_ToolChestCount;
+    lblPickupCount->SetText(Utility::Text::FormatLocalized("{0}/{1}", ToolChests().picked(), limit));
+}
+
+void UI_SceneCommonWnd::OnClickPickup() {
+    PATCHABLE(UI_SceneCommonWnd::OnClickPickup);
+    if (ToolChests().picked() >= Config_t_sprite_const::Instance()->First().f_ToolChestCount) {
+        return UIMessageMgr::ShowMessageTips(Localize("当日的采集次数已用完"));
+    }
+    ToolChests().pick(nearbyPoint);
 }
 
 void UI_SceneCommonWnd::OnPickToolChestRes() {

@@ -30,6 +30,7 @@ private:
     void OnClickBtnRemoveAction();
 
     void OnChangeNearbyCollectState(const ChangeNearbyCollectStateEventArgs& event);
+    void OnClickPickup();
     void OnPickToolChestRes();
     void ShowCaptureFailed();
     void OnAutoHideObjCallback(Node& notice);

@@ -3,8 +3,8 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/base/Service.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PanelStack.h"
@@ -15,6 +15,8 @@
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/UI_ChatProp.h"
 #include "features/hud/ClientHUD.h"
+#include "features/pet/PetEvents.h"
+#include "features/pet/ui/PetSkillButton.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/window/Listening.h"
@@ -131,7 +133,8 @@ void HUDChat::OnFirstFrame() {
     WhenClicked(*BtnCamera, Bind(this, &HUDChat::OnCameraClick));
     Events().Subscribe(Bind(this, &HUDChat::OnRefreshChat));
     Events().Subscribe(Bind(this, &HUDChat::OnHornPush));
-    // TODO(features/pet): RefreshPetSkill on `PetCarryResEventArgs` and `PetChangeClothSkillEventArgs`.
+    Events().Subscribe<PetCarryResEventArgs>(Bind(this, &HUDChat::OnChangePetCarryRes));
+    Events().Subscribe<PetChangeClothSkillEventArgs>(Bind(this, &HUDChat::OnChangePetSkillRes));
     Listening(*this, GetLifeline()).Window(UIFlag::ui_fishing, Bind(this, &HUDChat::OnFishingWndChangeShow));
     LittleRedPointManager::Singleton().Register(this);
     RefreshChatShow();
@@ -208,14 +211,22 @@ void HUDChat::OnCameraClick() {
 
 void HUDChat::RefreshPetSkill() {
     PATCHABLE(HUDChat::RefreshPetSkill);
-    // TODO(features/pet): show the carried pet's skill, tinted by its stars, and whether a skill is in use.
-    BtnPetSkill->SetActive(false);
-    UsePetSkillObj->SetActive(false);
+    PetSkillButton::Refresh(*BtnPetSkill, *UsePetSkillObj);
+}
+
+void HUDChat::OnChangePetCarryRes() {
+    PATCHABLE(HUDChat::OnChangePetCarryRes);
+    RefreshPetSkill();
+}
+
+void HUDChat::OnChangePetSkillRes() {
+    PATCHABLE(HUDChat::OnChangePetSkillRes);
+    RefreshPetSkill();
 }
 
 void HUDChat::OnClickChangePetSkill() {
     PATCHABLE(HUDChat::OnClickChangePetSkill);
-    // TODO(features/pet): the full-star and interaction checks, then `ClientPet::SendMsgPetUseClothSkill`.
+    PetSkillButton::OnClick(false);
 }
 
 void HUDChat::OnBtnHideClick() {

@@ -94,6 +94,8 @@ private:
     void OnBGMClick();
     void OnCameraClick();
     void OnClickChangePetSkill();
+    void OnChangePetCarryRes();
+    void OnChangePetSkillRes();
     void OnBtnHideClick();
     void OnRefreshChat(const Event::ChatRefreshEventArgs& event);
     void OnHornPush(const Event::ChatHornPushEventArgs& event);

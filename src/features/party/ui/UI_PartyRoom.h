@@ -122,6 +122,7 @@ private:
     void OnChatWindowChange(UIFlag window, bool isShown);
     void RefreshDanceButtons();
     void OnClickStopDance();
+    void OnClickChangePetSkill();
     void OnClickChangeCamera();
 
     uint32_t selfRoleID = 0;

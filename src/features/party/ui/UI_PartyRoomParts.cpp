@@ -18,6 +18,8 @@
 #include "features/party/ui/UI_Party_ChooseDance.h"
 #include "features/party/ui/UI_Party_SendGift.h"
 #include "features/party/ui/UI_RewardValueExchange.h"
+#include "features/pet/PetEvents.h"
+#include "features/pet/ui/PetSkillButton.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
@@ -244,6 +246,7 @@ void UI_PartyRoom_Bottom::OnCreate() {
     selfRoleID = LocalRole::RoleID();
     effectCtrl->Show("TuBiao_dashang", kEffectFolder, false, true);
     btnCamera->SetActive(!PackageConfig::Current().IosState);
+    WhenClicked(BtnPetSkill, Bind(this, &UI_PartyRoom_Bottom::OnClickChangePetSkill));
 }
 
 void UI_PartyRoom_Bottom::OnFirstFrame() {
@@ -264,6 +267,8 @@ void UI_PartyRoom_Bottom::OnEnable() {
     Events().Subscribe(Bind(this, &UI_PartyRoom_Bottom::OnChangeDancingState));
     Events().Subscribe<PartyRoomChangeSelfModelStateEventArgs>(
         Bind(this, &UI_PartyRoom_Bottom::OnChangeSelfModelState));
+    Events().Subscribe<PetCarryResEventArgs>(Bind(this, &UI_PartyRoom_Bottom::RefreshPetSkill));
+    Events().Subscribe<PetChangeClothSkillEventArgs>(Bind(this, &UI_PartyRoom_Bottom::RefreshPetSkill));
     UIManager::RegisterListener_ChangeUIState(UIFlag::ui_chat_channel,
                                               Bind(this, &UI_PartyRoom_Bottom::OnChatWindowChange));
 }
@@ -274,6 +279,8 @@ void UI_PartyRoom_Bottom::OnDisable() {
     Events().Unsubscribe(Bind(this, &UI_PartyRoom_Bottom::OnChangeDancingState));
     Events().Unsubscribe<PartyRoomChangeSelfModelStateEventArgs>(
         Bind(this, &UI_PartyRoom_Bottom::OnChangeSelfModelState));
+    Events().Unsubscribe<PetCarryResEventArgs>(Bind(this, &UI_PartyRoom_Bottom::RefreshPetSkill));
+    Events().Unsubscribe<PetChangeClothSkillEventArgs>(Bind(this, &UI_PartyRoom_Bottom::RefreshPetSkill));
     UIManager::RemoveListener_ChangeUIState(UIFlag::ui_chat_channel,
                                             Bind(this, &UI_PartyRoom_Bottom::OnChatWindowChange));
 }
@@ -328,12 +335,17 @@ void UI_PartyRoom_Bottom::OnClickChangeCamera() {
     Events().FireNow(this, ChangeAudienceCameraPosEventArgs::Create());
 }
 
-// Nobody carries a pet yet.
-// TODO(features/pet): the button shows the carried pet's cloth skill, and a tap switches it (ClientPet).
+/// Only a player seated in the party's scene has a pet with him.
 void UI_PartyRoom_Bottom::RefreshPetSkill() {
     PATCHABLE(UI_PartyRoom_Bottom::RefreshPetSkill);
-    BtnPetSkill->SetActive(false);
-    UsePetSkillObj->SetActive(false);
+    PetSkillButton::Refresh(*BtnPetSkill, *UsePetSkillObj);
+    if (BtnPetSkill->IsActiveSelf() && !Room().IsExistInScene(selfRoleID)) BtnPetSkill->SetActive(false);
+    btnGrid->Reposition();
+}
+
+void UI_PartyRoom_Bottom::OnClickChangePetSkill() {
+    PATCHABLE(UI_PartyRoom_Bottom::OnClickChangePetSkill);
+    PetSkillButton::OnClick(Party() && Party()->PlayerIsDancing(selfRoleID));
 }
 
 }  // namespace Modules::UI

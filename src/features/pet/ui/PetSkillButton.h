@@ -1,0 +1,15 @@
+/// The button that switches the carried pet's cloth skill, as the chat panel and the party room's bottom bar show it.
+#pragma once
+
+namespace Engine {
+class Node;
+}
+
+namespace Modules::UI::PetSkillButton {
+
+/// Hidden without a carried pet; else white at full star and black below it, with the mark while the skill is on.
+void Refresh(Engine::Node& button, Engine::Node& inUse);
+/// Tells why the skill cannot be switched now, or switches it. `dancing`: the player is on the party's dance floor.
+void OnClick(bool dancing);
+
+}  // namespace Modules::UI::PetSkillButton

@@ -1,0 +1,151 @@
+// Pets on the pet island: catching an egg with a glove, picking a tool chest, and a carried pet that another player
+// sees in the capital.
+#include <gmock/gmock.h>
+
+#include "core/event/IEventModule.h"
+#include "core/module/AppInterface.h"
+#include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
+#include "features/bag/ClientItem.h"
+#include "features/pet/ClientPet.h"
+#include "features/pet/PetMessages.h"
+#include "features/pet/scene/ScenePet.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/pet/Pets.h"
+#include "sandbox/room/Company.h"
+#include "scene/ISceneModule.h"
+#include "scene/ScenePlayer.h"
+#include "scene/things/PickUpEvents.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Journey.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+
+constexpr uint8_t kKitten = 2;
+constexpr uint32_t kStrawGlove = 3101, kVelvetGlove = 3102;
+
+/// Holds a ticket for the day, two straw gloves and one of velvet, and owns a kitten at full star.
+void ReadyForTheIsland(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::Pets& pets = role.Section<Sandbox::Pets>();
+    pets.ticketEnd = game.NowSeconds() + 3600;
+    pets.pets = {{kKitten, 4, 6, 0, 80, 0, "Puff"}};
+    Sandbox::Grant(game, role, {{kStrawGlove, 2, -1}, {kVelvetGlove, 1, -1}});
+}
+
+Handle<ScenePet> Island() {
+    return AppInterface::SceneModule->CurrentScene().As<ScenePet>();
+}
+
+/// Where a player stands to reach what lies on that point of the stage.
+Vec3 BesideEgg(uint16_t point) {
+    const Handle<Node> node = Island()->StageUtilityRoot()->Find("UnitAction/Pet/" + std::to_string(point) + "/Near");
+    return node->Position();
+}
+
+size_t ChestsShown() {
+    return std::ranges::count_if(Island()->CollectPoints(), [](const auto& point) { return point.second->model; });
+}
+
+void EnterTheIsland(Player& player) {
+    Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_Pet);
+    player.WaitForScene(Common::SceneType::ElfCity);
+}
+
+TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    ASSERT_TRUE(Island());
+    EXPECT_EQ(Island()->CollectPoints().size(), 6u);
+    WaitUntil([] { return ChestsShown() == 3 && Clients().CRoom().AllEggPoint().size() == 3; });
+    Shot("island");
+
+    // Near an egg the catching panel offers the egg's gloves, the straw one first.
+    const uint16_t eggPoint = Clients().CRoom().AllEggPoint().begin()->first;
+    Island()->ClickMoveTo(BesideEgg(eggPoint));
+    WaitFor("eggCatch/btnCatch");
+    EXPECT_TRUE(Shows("x2", "eggCatch")) << Text("eggCatch");
+    Tap("eggCatch/btnChange");
+    WaitFor("eggCatch/gloveRoot");
+    Shot("gloves");
+    Tap("eggCatch/gloveArray/glove1");
+    WaitForGone("eggCatch/gloveRoot");
+    EXPECT_TRUE(Shows("x1", "eggCatch"));
+
+    // The catch walks to the egg and sends the point and the velvet glove; the glove is used up.
+    Tap("eggCatch/btnCatch");
+    WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_Sprite_Catch>().empty(); }, 20);
+    const auto catches = sandbox.Received<GameMsg_C2S_Sprite_Catch>();
+    EXPECT_EQ(catches.front().m_nPoint, eggPoint);
+    EXPECT_EQ(catches.front().m_nGloveType, 2);
+    WaitForGone("eggCatch/btnCatch");
+    WaitUntil([] { return Clients().CItem().GetItemAllCount(kVelvetGlove) == 0; });
+    EXPECT_FALSE(Clients().CRoom().AllEggPoint().contains(eggPoint));
+    WaitFor("ui_item_reward");
+    Shot("caught");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // Walking up to a chest shows the pick button with the day's picks; the chest opens and its items come.
+    const uint16_t chestPoint = Clients().CRoom().AllPetCollectPoint().begin()->first;
+    const Vec3 chest = Island()->CollectPoints().find(chestPoint)->second->root->Position();
+    Island()->ClickMoveTo(chest + Vec3(0, 0, 0.8f));
+    WaitFor("ui_scene_common/btnPickup");
+    EXPECT_EQ(Island()->NearbyPoint(), chestPoint);
+    EXPECT_TRUE(Shows("0/10", "btnPickup"));
+    Tap("ui_scene_common/btnPickup");
+    WaitForGone("ui_scene_common/btnPickup");
+    StepSeconds(1);
+    Shot("opening");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Clients().CPet().PickToolChestCount, 1);
+    EXPECT_TRUE(Shows(Utility::Text::FormatLocalized("采集成功，剩余采集次数{0}/{1}", 9, 10)));
+    EXPECT_EQ(ChestsShown(), 2u);
+    Shot("picked");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_PickToolChest>().front().m_nPoint, chestPoint);
+}
+
+// The kitten is carried from the island into the capital, where the other player sees it beside its owner.
+TEST_F(Journey, PetsCarriedIntoTheCapitalAreSeenByAnother) {
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role& role) {
+        if (role.name == Duet::kFirstName) ReadyForTheIsland(game, role);
+        game.State<Sandbox::Company>().isExpected = false;
+    });
+    duet.First([&] {
+        EnterTheIsland(*this);
+        StepSeconds(2);
+        Clients().CPet().SendMsgPetCarry(kKitten);
+        WaitUntil([] { return Clients().CPet().CarryPetID == kKitten; });
+        WaitUntil([] {
+            const Handle<ScenePlayer> self = Island()->SelfPlayer();
+            return self && self->PetMode();
+        });
+        Shot("carrying on the island");
+        Clients().CRoom().SendMsgQuitRoom();
+        WaitForScene(Common::SceneType::Main);
+    });
+    duet.Second([&] {
+        WaitUntil([&] {
+            const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
+            const Handle<ScenePlayer> partner = scene ? scene->FindPlayer(duet.PartnerId()) : nullptr;
+            return partner && partner->PetMode();
+        }, 20);
+        const auto record = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(duet.PartnerId());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->m_nSpriteID, kKitten);
+        EXPECT_EQ(record->m_strSpriteName, "Puff");
+        StepSeconds(1);
+        Shot("the partner's pet in the capital");
+    });
+}
+
+}  // namespace
+}  // namespace Modules
