@@ -45,6 +45,11 @@ bool Refused(uint32_t code) {
     return !AcceptCode(code, RefusalAs::Box);
 }
 
+const ToolChestPicks::Answer kToolChests({
+    .picked = []() -> uint32_t { return Clients().CPet().PickToolChestCount; },
+    .pick = [](uint16_t point) { Clients().CPet().SendMsgPetPickToolChest(point); },
+});
+
 }  // namespace
 
 bool ClientPet::PassThrottle(float& last) {

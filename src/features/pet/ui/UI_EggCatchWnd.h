@@ -38,7 +38,6 @@ public:
     void Init(uint32_t itemId, uint8_t index, IHandler* owner);
     /// Marks the cell when it is the chosen glove, and shows how many of it the player has.
     void RefreshCount(uint32_t chosenItemId);
-    uint32_t ItemID() const { return itemConfig ? itemConfig->f_ItemID : 0; }
 
 private:
     void OnCreate() override;
