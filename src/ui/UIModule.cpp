@@ -1,6 +1,7 @@
 #include "ui/UIModule.h"
 
 #include "character/preview/UIPlayerManager.h"
+#include "core/effects/RapidBlurEffect.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,10 @@ void UIModule::Start() {
 void UIModule::InitUI() {
     PATCHABLE(UIModule::InitUI);
     m_camera = World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+    // The blur behind full-screen windows works on everything drawn by then, the interface included; it is off
+    // except while a window captures the screen.
+    if (!m_camera->GetNode().GetComponent<RapidBlurEffect>())
+        m_camera->GetNode().AddComponent<RapidBlurEffect>().SetEnabled(false);
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     if (aspect < MinAsp) World::Current().Find("UIRoot")->GetComponent<UiRoot>()->SetFit(ScreenFit::Width);
 }

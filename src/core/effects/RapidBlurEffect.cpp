@@ -55,6 +55,11 @@ void RapidBlurEffect::Process(RenderTexture& source, RenderTexture& destination)
 
 void RapidBlurEffect::OnCreate() {
     Shared().m_Singleton = this;
+    // A blur that is switched on just before a capture draws in that frame, before its first-frame step.
+    Shared().ChangeValue = DownSampleNum;
+    Shared().ChangeValue2 = BlurSpreadSize;
+    Shared().ChangeValue3 = BlurIterations;
+    CurShader = Engine::Shader::Find(ShaderName);
 }
 
 void RapidBlurEffect::OnFirstFrame() {

@@ -2,6 +2,8 @@
 
 #include "features/vip/ui/CumulativeRecharge.h"
 
+#include "character/preview/AnimationCouple.h"
+#include "character/preview/UIPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -11,6 +13,7 @@
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_rechargecumulative.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
@@ -24,8 +27,10 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/HUDFunctions.h"
+#include "features/player/ui/CouplePreview.h"
 #include "features/vip/VipEvents.h"
 #include "ui/widgets/TextureCtrl.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"
@@ -197,7 +202,8 @@ void CumulativeRechargePanelCtr::Show() {
     PATCHABLE(CumulativeRechargePanelCtr::Show);
     if (const std::string text = CumulativeDescription(); !text.empty()) m_txtDes->SetText(text);
     mCurRechargeCount->SetText(std::to_string(Clients().CActivity().RechargeCumulativeData.m_nGemNum));
-    // TODO(features/player): the couple model in the activity's outfits, once two-person previews can be shown.
+    if (!m_animCp) m_animCp = GetNode().AddComponent<AnimationCouple>();
+    ShowCouple();
     for (const RechargeRewardInfo& reward : RewardsInShowingOrder()) {
         Node& copy = Instantiate(*m_preItem, *m_Grid);
         copy.SetActive(true);
@@ -211,8 +217,37 @@ void CumulativeRechargePanelCtr::Show() {
     mCountDown->Start(CumulativeLeftTime());
 }
 
+void CumulativeRechargePanelCtr::ShowCouple() {
+    PATCHABLE(CumulativeRechargePanelCtr::ShowCouple);
+    const ActivityInfo* info = Info();
+    if (!info || !info->config) return;
+    const auto outfits = CouplePreview::Read(info->config->f_Pic);
+    if (!outfits) return Log::Error("CumulativeRechargePanelCtr, the activity's couple '{}' cannot be read",
+                                    info->config->f_Pic);
+    DestroyCouple();
+    CouplePreview::Show(*m_animCp, *outfits, Bind(this, &CumulativeRechargePanelCtr::OnCoupleLoaded));
+}
+
+void CumulativeRechargePanelCtr::OnCoupleLoaded() {
+    PATCHABLE(CumulativeRechargePanelCtr::OnCoupleLoaded);
+    if (!m_animCp) return;
+    uiPlayerCpModel = m_animCp->OwnerCharacter();
+    if (!uiPlayerCpModel) return;
+    characterCpCtrl->GetNode().SetActive(true);
+    characterCpCtrl->ShowPreview(*uiPlayerCpModel);
+}
+
+void CumulativeRechargePanelCtr::DestroyCouple() {
+    PATCHABLE(CumulativeRechargePanelCtr::DestroyCouple);
+    if (m_animCp) m_animCp->DestroyUICharacter();
+    characterCpCtrl->set_TargetPlayer(nullptr);
+    characterCpCtrl->GetNode().SetActive(false);
+    uiPlayerCpModel = nullptr;
+}
+
 void CumulativeRechargePanelCtr::Close() {
     PATCHABLE(CumulativeRechargePanelCtr::Close);
+    DestroyCouple();
     mCountDown->Stop();
     for (const Handle<CumulativeRechargeCellCtr>& cell : m_poolCells) {
         cell->Clear();
@@ -286,7 +321,9 @@ void UI_CumulativeRechargeWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_CumulativeRechargeWnd::OnShowWnd, data);
     if (const std::string text = CumulativeDescription(); !text.empty()) mDiscription->SetText(text);
     const ActivityInfo* info = Info();
-    if (info && info->config && !info->config->f_Pic.empty()) mDisplayPic->Show(info->config->f_Pic, kActivityPictures);
+    // The VIP window's page reads the same field as the couple's outfits; such a text names no picture.
+    if (info && info->config && !info->config->f_Pic.empty() && !CouplePreview::Read(info->config->f_Pic))
+        mDisplayPic->Show(info->config->f_Pic, kActivityPictures);
     mCurRechargeCount->SetText(std::to_string(Clients().CActivity().RechargeCumulativeData.m_nGemNum));
     UIPanelBase::OnShowWnd(data);
 }

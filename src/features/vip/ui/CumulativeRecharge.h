@@ -14,9 +14,15 @@ class Label;
 class Sprite;
 }  // namespace Engine
 
+namespace Modules {
+class AnimationCouple;
+class UIPlayer;
+}  // namespace Modules
+
 namespace Modules::UI {
 
 class GoodsItemCtrl;
+class UICharacterTextureCtrl;
 
 /// A reward cell. While the total falls short, the page's cell leads to the page of gem tiers, the window's to the
 /// recharge centre.
@@ -81,12 +87,20 @@ class CumulativeRechargePanelCtr final : public VipPanelBase {
     void RefreshCell(uint32_t rewardId);
 
 private:
+    /// The couple in the outfits that the activity's picture field names.
+    void ShowCouple();
+    void OnCoupleLoaded();
+    void DestroyCouple();
+
     Bound<Node> m_Grid, m_preItem;
     Bound<Label> m_txtDes, mCurRechargeCount;
     Bound<CumulativeCountDown> mCountDown;
-    FIELDS(m_Grid, m_preItem, m_txtDes, mCurRechargeCount, mCountDown)
+    Bound<UICharacterTextureCtrl> characterCpCtrl;
+    FIELDS(m_Grid, m_preItem, m_txtDes, mCurRechargeCount, mCountDown, characterCpCtrl)
 
     std::vector<Handle<CumulativeRechargeCellCtr>> m_poolCells;
+    Handle<AnimationCouple> m_animCp;
+    Handle<UIPlayer> uiPlayerCpModel;
 };
 
 /// The rewards in order: those still to take first, the taken ones after them.

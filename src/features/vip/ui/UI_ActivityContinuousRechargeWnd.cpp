@@ -1,10 +1,14 @@
 // The continuous recharge's window: the accumulated-day reward at the top, the kept-day reward at the side, and each
 // activity day's gem tasks. Every claim goes through the activity system, and every go button to the recharge centre.
 
+#include "character/preview/AnimationCouple.h"
+#include "character/preview/UIPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/Strings.h"
 #include "core/utility/Text.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
@@ -18,8 +22,14 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/function/FunctionOpen.h"
+#include "features/player/ui/CouplePreview.h"
+#include "data/tables/Config_t_activity_keeprecharge.h"
 #include "features/vip/KeepRecharge.h"
 #include "features/vip/VipEvents.h"
+#include "resources/loaders/ModelLoaders.h"
+#include "ui/widgets/EffectCtrl.h"
+#include "ui/widgets/TextureCtrl.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"
@@ -143,6 +153,8 @@ class UI_ActivityContinuousRechargeWnd final : public UIPanelBase {
 public:
     void OnReadShow() override;
     void OnHideWnd() override;
+    /// Shows or hides the couple, while the activity centre moves the window aside for another page.
+    void TempClose(bool isOpen);
 
 private:
     void InitWndOnAwake() override;
@@ -151,11 +163,21 @@ private:
     void RefTaskArea(const Event::GetKeepChargeTaskRewardResEventArgs& event);
     void RefKeepArea();
     void RefRight();
+    /// The couple in the activity's show outfits.
+    void ShowModelTx();
+    void OnCoupleLoaded();
+    void DestroyCouple();
 
     Bound<ContinuousRechargeTaskArea> mTaskArea;
     Bound<CumulativeRechargeArea> mCumulativeRechargeArea;
     Bound<ContinuousRechargeArea> mContinuousRechargeArea;
-    FIELDS(mTaskArea, mCumulativeRechargeArea, mContinuousRechargeArea)
+    Bound<TextureCtrl> mShowImage;
+    Bound<EffectCtrl> mRewardEffect;
+    Bound<UICharacterTextureCtrl> characterCtrl;
+    FIELDS(mTaskArea, mCumulativeRechargeArea, mContinuousRechargeArea, mShowImage, mRewardEffect, characterCtrl)
+
+    Handle<AnimationCouple> m_animCp;
+    Handle<UIPlayer> uiPlayerCpModel;
 };
 
 REFLECT(ContinuousRechargeArea);
@@ -188,13 +210,51 @@ void UI_ActivityContinuousRechargeWnd::OnReadShow() {
     mTaskArea->CreatCell();
     mCumulativeRechargeArea->Init();
     mContinuousRechargeArea->Init();
-    // TODO(features/player): the couple model in the activity's outfits, once two-person previews can be shown.
+    mRewardEffect->Show("leichong_gh", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
+    if (!m_animCp) m_animCp = GetNode().AddComponent<AnimationCouple>();
+    ShowModelTx();
+}
+
+void UI_ActivityContinuousRechargeWnd::ShowModelTx() {
+    PATCHABLE(UI_ActivityContinuousRechargeWnd::ShowModelTx);
+    const KeepChargeInfo* main = KeepChargeView::MainConfig();
+    if (!main || !main->mCurConfig) return;
+    const auto card = TryParse<uint32_t>(main->mCurConfig->f_AnimID);
+    if (!card) return Log::Error("UI_ActivityContinuousRechargeWnd, the couple's card '{}' is no number",
+                                 main->mCurConfig->f_AnimID);
+    characterCtrl->GetNode().SetActive(false);
+    CouplePreview::Show(*m_animCp, {main->BoyShow(), main->GrilShow(), *card},
+                        Bind(this, &UI_ActivityContinuousRechargeWnd::OnCoupleLoaded));
+}
+
+void UI_ActivityContinuousRechargeWnd::OnCoupleLoaded() {
+    PATCHABLE(UI_ActivityContinuousRechargeWnd::OnCoupleLoaded);
+    if (!GetNode().IsActiveInWorld() || !m_animCp) return DestroyCouple();
+    uiPlayerCpModel = m_animCp->OwnerCharacter();
+    if (!uiPlayerCpModel) return;
+    characterCtrl->GetNode().SetActive(true);
+    characterCtrl->ShowPreview(*uiPlayerCpModel);
+}
+
+void UI_ActivityContinuousRechargeWnd::DestroyCouple() {
+    PATCHABLE(UI_ActivityContinuousRechargeWnd::DestroyCouple);
+    if (m_animCp) m_animCp->DestroyUICharacter();
+    characterCtrl->set_TargetPlayer(nullptr);
+    uiPlayerCpModel = nullptr;
+}
+
+void UI_ActivityContinuousRechargeWnd::TempClose(bool isOpen) {
+    PATCHABLE(UI_ActivityContinuousRechargeWnd::TempClose, isOpen);
+    characterCtrl->GetNode().SetActive(isOpen && uiPlayerCpModel);
 }
 
 void UI_ActivityContinuousRechargeWnd::OnHideWnd() {
     PATCHABLE(UI_ActivityContinuousRechargeWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    mShowImage->Clear();
     mTaskArea->Hide();
+    mRewardEffect->Clear();
+    DestroyCouple();
 }
 
 void UI_ActivityContinuousRechargeWnd::RefTop(const Event::GetAccumDayRewardResEventArgs& event) {

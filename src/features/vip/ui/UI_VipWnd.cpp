@@ -3,17 +3,24 @@
 
 #include <charconv>
 
+#include "core/effects/RapidBlurEffect.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
+#include "core/utility/CommonFunc.h"
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_monthcard.h"
 #include "data/tables/Config_t_recharge.h"
 #include "data/tables/Config_t_specialgift.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Panel.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/vip/ClientVip.h"
@@ -40,6 +47,7 @@ class UI_VipWnd final : public UIPanelBase {
     REFLECTED(UI_VipWnd, UIPanelBase)
 
     void OnShowWnd(const UIWndData& data) override;
+    void OnReadShow() override;
     void OnHideWnd() override;
 
     /// Shows the page of `tag` and marks its tab.
@@ -51,6 +59,9 @@ private:
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
     void ShowTabs();
+    /// Lays a blurred picture of what the window covers behind it.
+    Routine CaptureMaskBg();
+    void LeaveOutOfPictures(bool isLeftOut);
     template <class Page>
     Page* PageIfCurrent(EvipPanleTag tag) const;
 
@@ -67,8 +78,11 @@ private:
 
     Bound<Node> CloseBtn;
     Bound<UI_TagManager> mTagManager;
+    Bound<Picture> mMaskBg;
     std::vector<Handle<VipPanelBase>> m_arrVipPanels;
-    FIELDS(CloseBtn, mTagManager, m_arrVipPanels)
+    FIELDS(CloseBtn, mTagManager, mMaskBg, m_arrVipPanels)
+
+    RoutineHandle m_capturing;
 
     EvipPanleTag m_curTag = EvipPanleTag::eVip;
     /// The pages by tag, filled at each opening in the order of `m_arrVipPanels`.
@@ -153,9 +167,40 @@ void UI_VipWnd::ShowTabs() {
                               !underReview && Clients().CActivity().IsRechargeCumulativeOffered());
 }
 
+void UI_VipWnd::OnReadShow() {
+    PATCHABLE(UI_VipWnd::OnReadShow);
+    UIPanelBase::OnReadShow();
+    m_capturing.Stop();
+    m_capturing = StartRoutine(CaptureMaskBg());
+}
+
+Routine UI_VipWnd::CaptureMaskBg() {
+    PATCHABLE_ROUTINE(UI_VipWnd::CaptureMaskBg);
+    co_await EndOfFrame();
+    // The blur is on for the capture alone, so that the frame on the screen stays sharp, and the window leaves itself
+    // out of the picture, which shows what lies behind it. The next frame draws it again.
+    RapidBlurEffect::RenderStart();
+    LeaveOutOfPictures(true);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    mMaskBg->SetTexture(Utility::CommonFunc::CaptureCamera(nullptr, screen));
+    LeaveOutOfPictures(false);
+    RapidBlurEffect::RenderEnd();
+    mMaskBg->GetNode().SetActive(true);
+}
+
+void UI_VipWnd::LeaveOutOfPictures(bool isLeftOut) {
+    PATCHABLE(UI_VipWnd::LeaveOutOfPictures, isLeftOut);
+    // The window is drawing as it comes up, so its panels and renderers are all on before and after.
+    for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) renderer->SetEnabled(!isLeftOut);
+    for (Panel* panel : GetNode().GetComponentsInTree<Panel>()) panel->SetEnabled(!isLeftOut);
+}
+
 void UI_VipWnd::OnHideWnd() {
     PATCHABLE(UI_VipWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
+    m_capturing.Stop();
+    mMaskBg->SetTexture(nullptr);
+    mMaskBg->GetNode().SetActive(false);
     if (m_dicPanels.contains(m_curTag)) m_dicPanels[m_curTag]->Close();
     m_dicPanels.clear();
 }
