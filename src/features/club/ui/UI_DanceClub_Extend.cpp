@@ -8,6 +8,7 @@
 #include "features/friend/ui/UI_SocialWnd.h"
 #include "features/luckyclub/ui/UI_ClothShopWnd.h"
 #include "features/mall/ui/UI_MallWnd.h"
+#include "features/pet/ui/UI_PetMain.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -31,8 +32,7 @@ void UI_DanceClub_Extend::OnCreate() {
     WhenPressed(*btnTask, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_task, UIFlag::none, true, {}, UIFlag::none); }));
     WhenPressed(*btnSet, Bind(this, [] { UI_SettingWnd::CreateWnd(); }));
     if (btnClothShop) WhenPressed(*btnClothShop, Bind(this, [] { UI_ClothShopWnd::CreateWnd(); }));
-    // TODO(features/pet): UI_PetMain::Create with ui_pet_system, not only to show.
-    if (btnPet) WhenPressed(*btnPet, Bind(this, [] { UIMessageMgr::ShowSystemUnopenedMsgTip(); }));
+    if (btnPet) WhenPressed(*btnPet, Bind(this, [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }));
 }
 
 void UI_DanceClub_Extend::OnFirstFrame() {

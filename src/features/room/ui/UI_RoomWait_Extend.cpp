@@ -9,6 +9,7 @@
 #include "features/club/ui/ClubEntry.h"
 #include "features/friend/ui/UI_SocialWnd.h"
 #include "features/mall/ui/UI_MallWnd.h"
+#include "features/pet/ui/UI_PetMain.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -35,7 +36,7 @@ void UI_RoomWait_Extend::OnCreate() {
     WhenPressed(*btnMall, Bind(this, [] { UI_MallWnd::CreateWnd(); }));
     WhenPressed(*btnSocial, Bind(this, [] { UI_SocialWnd::Create(); }));
     WhenPressed(*btnTask, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_task); }));
-    if (btnPet) WhenPressed(*btnPet, notOpenYet);  // TODO(features/pet): UI_PetMain::Create(ui_pet_system, false).
+    if (btnPet) WhenPressed(*btnPet, Bind(this, [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }));
 }
 
 void UI_RoomWait_Extend::OnFirstFrame() {

@@ -1,0 +1,83 @@
+#include "features/pet/ui/UI_PetMain.h"
+
+#include "core/script/Patchable.h"
+#include "engine/ui/pointer/Listener.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules::UI {
+namespace {
+
+/// The pet window that a pet window replaces, none for the hub.
+UIFlag ReplacedBy(UIFlag shown) {
+    switch (shown) {
+        case UIFlag::ui_pet_cultivate:
+        case UIFlag::ui_pet_incubation:
+        case UIFlag::ui_pet_recipe:
+        case UIFlag::ui_pet_work:
+        case UIFlag::ui_pet_handbook: return UIFlag::ui_pet_system;
+        case UIFlag::ui_pet_ascension: return UIFlag::ui_pet_cultivate;
+        default: return UIFlag::none;
+    }
+}
+
+bool IsHosted(UIFlag flag) {
+    return flag == UIFlag::ui_pet_system || ReplacedBy(flag) != UIFlag::none;
+}
+
+}  // namespace
+
+WINDOW(UI_PetMain, ui_pet_main);
+
+void UI_PetMain::Create(UIFlag showUI, bool onlyShow) {
+    PATCHABLE_STATIC(UI_PetMain::Create, showUI, onlyShow);
+    if (UIManager::ContainsShowing(UIFlag::ui_pet_main)) {
+        if (const Handle<UIPanelBase> shown = UIManager::GetUIWnd(UIFlag::ui_pet_main)) {
+            return static_cast<UI_PetMain&>(*shown).ChangeWnd(showUI);
+        }
+    }
+    UIManager::Show<UI_PetMain>(UIPetMainExtend{showUI, onlyShow});
+}
+
+void UI_PetMain::InitWndOnAwake() {
+    PATCHABLE(UI_PetMain::InitWndOnAwake);
+    WhenClicked(btnBack, Bind(this, &UI_PetMain::OnClickBack));
+}
+
+void UI_PetMain::OnShow(const UIPetMainExtend* data) {
+    PATCHABLE(UI_PetMain::OnShow, data);
+    const UIPetMainExtend opening = data ? *data : UIPetMainExtend{};
+    nowUI = opening.showUI;
+    onlyShow = opening.onlyShow;
+    ShowNowUI();
+}
+
+void UI_PetMain::ChangeWnd(UIFlag ui) {
+    PATCHABLE(UI_PetMain::ChangeWnd, ui);
+    if (ui == nowUI) return;
+    nowUI = ui;
+    ShowNowUI();
+}
+
+// The pet windows open by flag, each with no data.
+void UI_PetMain::ShowNowUI() {
+    PATCHABLE(UI_PetMain::ShowNowUI);
+    if (!IsHosted(nowUI)) return;
+    if (const UIFlag replaced = ReplacedBy(nowUI); replaced != UIFlag::none) UIManager::HideUIWnd(replaced);
+    UIManager::ShowUISync(nowUI);
+}
+
+void UI_PetMain::OnClickBack() {
+    PATCHABLE(UI_PetMain::OnClickBack);
+    if (nowUI == UIFlag::none) return;
+    UIManager::HideUIWnd(nowUI);
+    switch (nowUI) {
+        case UIFlag::ui_pet_system: return Close();
+        case UIFlag::ui_pet_ascension: return ChangeWnd(UIFlag::ui_pet_cultivate);
+        default: break;
+    }
+    if (ReplacedBy(nowUI) != UIFlag::ui_pet_system) return;
+    if (onlyShow) return Close();
+    ChangeWnd(UIFlag::ui_pet_system);
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,39 @@
+/// The frame of the pet windows: it shows one of them at a time over its backdrop, and its back button leads from a
+/// pet window to the pet hub, or from ascension to cultivation, and from the hub out.
+///
+///     UI_PetMain::Create(UIFlag::ui_pet_cultivate, false);  // opens the frame, or switches the one that shows
+#pragma once
+
+#include "ui/window/OpenedWith.h"
+
+namespace Modules::UI {
+
+struct UIPetMainExtend {
+    /// The pet window to show.
+    UIFlag showUI = UIFlag::ui_pet_system;
+    /// Backing out of a pet window closes the frame instead of returning to the hub.
+    bool onlyShow = false;
+};
+
+class UI_PetMain final : public OpenedWith<UIPetMainExtend> {
+    REFLECTED(UI_PetMain, OpenedWith<UIPetMainExtend>)
+
+    /// Switches the frame that shows; otherwise opens it with both.
+    static void Create(UIFlag showUI, bool onlyShow);
+
+    void ChangeWnd(UIFlag ui);
+
+    void OnShow(const UIPetMainExtend* data) override;
+
+private:
+    void InitWndOnAwake() override;
+    void ShowNowUI();
+    void OnClickBack();
+
+    Bound<Node> btnBack;
+    UIFlag nowUI = UIFlag::none;
+    bool onlyShow = false;
+    FIELDS(btnBack, nowUI, onlyShow)
+};
+
+}  // namespace Modules::UI
