@@ -19,6 +19,9 @@ struct PetLevelUpResEventArgs;
 
 namespace Modules::UI {
 
+class UI_PetAdvance;
+class UI_PetUpgrade;
+
 class UI_PetAscension final : public UIPanelBase {
     REFLECTED(UI_PetAscension, UIPanelBase)
 

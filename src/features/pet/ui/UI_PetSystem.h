@@ -19,6 +19,8 @@ class UIPet;
 
 namespace Modules::UI {
 
+class UIPetTextureCtrl;
+
 class UI_PetSystem final : public UIPanelBase {
     REFLECTED(UI_PetSystem, UIPanelBase)
 
