@@ -1,0 +1,135 @@
+// Raising a pet: playing with it, a level-up with its panel, a breakthrough to the next star, a new name, and the
+// pet items in storage.
+#include <gmock/gmock.h>
+
+#include "character/pet/ClientPetData.h"
+#include "core/module/ClientSystemManager.h"
+#include "features/bag/ClientItem.h"
+#include "features/pet/ClientPet.h"
+#include "features/pet/PetMessages.h"
+#include "features/pet/ui/UI_PetMain.h"
+#include "features/pet/ui/UI_PetRename.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/pet/Pets.h"
+#include "sandbox/player/Wallet.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using namespace Modules::UI;
+using namespace Modules::Network;
+
+constexpr uint8_t kBunny = 1;
+constexpr uint32_t kYarn = 3003, kNectar = 3006, kPinkEgg = 3201;
+
+const Exhibit kRenameWindow(UIFlag::ui_pet_rename, [](Player&) { UI_PetRename::CreateWnd(kBunny); });
+
+/// The bunny at level 3 of its first star, whose experience already pays for level 4, the cap of that star.
+void WithBunny(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 3, 230, 40, 0, ""}};
+    Sandbox::AddCurrency(game, role, CurrencyType::CurrencyType_PetCoin, 2000);
+    Sandbox::Grant(game, role, {{kYarn, 2}, {kNectar, 3}, {kPinkEgg, 1}});
+}
+
+const Client::ClientPetData& Bunny() {
+    return *Clients().CPet().GetPetData(kBunny);
+}
+
+TEST_F(Journey, PetRaising) {
+    LogIn(WithBunny);
+    UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap("ui_pet_system/btnWeiYang");
+    WaitFor("ui_pet_cultivate/btnPlay");
+    EXPECT_FALSE(IsShown("ui_pet_system/btnWeiYang")) << "feeding replaces the hub";
+    EXPECT_EQ(Text("ui_pet_cultivate/lblMoodValue"), "40/100");
+    Shot("feeding");
+
+    // A ball of yarn lifts the mood by its 20, once, whatever the count the client might ask for.
+    Tap("ui_pet_cultivate/btnPlay");
+    Tap("ui_pet_cultivate/toy0/btnUse");
+    WaitForText("60/100");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_Sprite_Play>().size(), 1u);
+    EXPECT_EQ(Bunny().CurrentMoodValue, 60) << "the reply and the pet's update count the toy once";
+    EXPECT_EQ(Text("ui_pet_cultivate/toy0/lblCount"), "x1");
+    Tap("ui_pet_cultivate/closePlayMask");
+
+    // Level-ups: the experience pays for level 4, which is also the cap of the first star.
+    Tap("ui_pet_cultivate/btnLevelUp");
+    WaitFor("ui_pet_ascension/upgradeWnd/btnUpgrade");
+    EXPECT_FALSE(IsShown("ui_pet_cultivate/btnPlay"));
+    EXPECT_THAT(Text("ui_pet_ascension/upgradeWnd/lblExp"), testing::HasSubstr("230"));
+    EXPECT_EQ(Text("ui_pet_ascension/upgradeWnd/lblOnePrice"), "40");
+    Shot("levelUpPanel");
+    Tap("ui_pet_ascension/upgradeWnd/btnUpgrade");
+    WaitForText("Now at level 4");
+    EXPECT_EQ(Bunny().Level, 4);
+    EXPECT_EQ(Text("ui_pet_ascension/upgradeWnd/lblLevel"), "Lv.4");
+    EXPECT_TRUE(IsShown("ui_pet_ascension/upgradeWnd/breakTips")) << "the star's cap is reached";
+    EXPECT_FALSE(IsShown("ui_pet_ascension/upgradeWnd/btnUpgrade"));
+    Shot("levelUp");
+
+    // The breakthrough to the second star: the level cap rises from 4 to 7, for a nectar and 100 coins.
+    Tap("ui_pet_ascension/tagManager/tab1");
+    WaitFor("ui_pet_ascension/advanceWnd/btnBreak");
+    EXPECT_EQ(Text("ui_pet_ascension/advanceWnd/lblLevelFrom"), "4");
+    EXPECT_EQ(Text("ui_pet_ascension/advanceWnd/lblLevelTo"), "7");
+    EXPECT_FALSE(IsShown("ui_pet_ascension/advanceTips")) << "the notice goes once the tab was opened";
+    Shot("advance");
+    Tap("ui_pet_ascension/advanceWnd/btnBreak");
+    WaitFor("ui_pet_ascension/advanceWnd/breakSuccRoot");
+    EXPECT_EQ(Bunny().CurrentStar, 2) << "the reply raises the star, and the update that follows sets it, once";
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kNectar), 2u);
+    Shot("breakthrough");
+    WaitForGone("ui_pet_ascension/advanceWnd/breakSuccRoot");
+    EXPECT_EQ(Text("ui_pet_ascension/advanceWnd/lblLevelFrom"), "7");
+
+    // Back to feeding, and a new name: what was typed is cleaned of markup even without submitting it.
+    Tap("ui_pet_main/btnBack");
+    WaitFor("ui_pet_cultivate/btnEditName");
+    Tap("ui_pet_cultivate/btnEditName");
+    WaitFor("ui_pet_rename/btnOk");
+    Type("ui_pet_rename/inputName", "[ff0000]Mimi");
+    Tap("ui_pet_rename/btnOk");
+    WaitUntil([] { return Bunny().Name() == "Mimi"; });
+    WaitForText("Mimi");
+    const auto renames = sandbox.Received<GameMsg_C2S_Sprite_Rename>();
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(renames[0].m_strNewName, "Mimi");
+    Shot("renamed");
+
+    // A second name at once waits for the cool-down, and nothing is sent.
+    Tap("ui_pet_cultivate/btnEditName");
+    WaitFor("ui_pet_rename/btnOk");
+    EXPECT_TRUE(IsShown("ui_pet_rename/countDown"));
+    Tap("ui_pet_rename/btnOk");
+    WaitForText("You renamed it a moment ago; wait a little.");
+    Tap("ui_pet_rename/btnCancel");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_Rename>().size(), 1u);
+
+    // Back to the hub, and the pet items in storage, of which the eggs alone.
+    Tap("ui_pet_main/btnBack");
+    WaitFor("ui_pet_system/btnStorage");
+    Tap("ui_pet_system/btnStorage");
+    WaitFor("ui_pet_storage/objRoot");
+    StepSeconds(0.6);
+    Shot("storage");
+    Tap("ui_pet_storage/btnPopList");
+    TapText("Eggs");
+    WaitUntil([&] { return Text("ui_pet_storage/lblCurrentFiltrate") == "Eggs"; });
+    EXPECT_EQ(Text("ui_pet_storage/lblChooseName"), "Pink Pet Egg") << "the toys and the materials are left out";
+    Shot("storageEggs");
+    Tap("ui_pet_storage/btnClose");
+    WaitForGone("ui_pet_storage");
+    Tap("ui_pet_main/btnBack");
+    WaitForGone("ui_pet_main");
+}
+
+}  // namespace
+}  // namespace Testing
