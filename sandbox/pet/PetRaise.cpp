@@ -14,6 +14,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/Markup.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/pet/PetWorkshop.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
@@ -133,16 +134,18 @@ ItemInfo ClipsOfSurplus(PetBase& pet) {
     return clips;
 }
 
-PetRaiseRefusal CheckBreakthrough(Game& game, Role& role, const PetBase* pet) {
+PetRaiseRefusal CheckBreakthrough(Session& session, const PetBase* pet) {
+    Game& game = session.GetGame();
+    Role& role = session.GetRole();
     if (!pet) return kBreakNoPet;
     const auto row = BreakRowOf(*pet);
     if (!row) return kBreakFullStar;
     if (pet->m_nLevel < row->f_BreakthroughLv) return kBreakLevelShort;
-    const auto owned = [&](const ItemInfo& item) { return CountOf(role, item.m_nItemID) >= item.m_nCount; };
+    const auto owned = [&](const ItemInfo& item) { return PetItemCount(role, item.m_nItemID) >= item.m_nCount; };
     if (!std::ranges::all_of(row->ConsumeItems(), owned)) return kBreakItemsShort;
     const auto currency = static_cast<Common::CurrencyType>(row->f_CurrencyType);
     if (Balance(role, currency) < row->f_ConsumeValue) return kBreakCannotPay;
-    if (!Take(game, role, row->ConsumeItems())) return kBreakItemsShort;
+    if (!TakePetItems(session, row->ConsumeItems())) return kBreakItemsShort;
     return SpendCurrency(game, role, currency, row->f_ConsumeValue) ? kRaiseGranted : kBreakCannotPay;
 }
 
@@ -150,7 +153,7 @@ void OnBreakthrough(Session& session, const GameMsg_C2S_Sprite_Breakthrough& req
     Game& game = session.GetGame();
     Role& role = session.GetRole();
     PetBase* pet = PetsOf(game, role).Find(request.m_nSpriteID);
-    if (const PetRaiseRefusal code = CheckBreakthrough(game, role, pet)) {
+    if (const PetRaiseRefusal code = CheckBreakthrough(session, pet)) {
         return session.Send<GameMsg_S2C_Sprite_BreakthroughRes>(code, ItemInfo{});
     }
     ++pet->m_nStarLevel;
@@ -169,7 +172,7 @@ PetRaiseRefusal CheckPlay(Role& role, const PetBase* pet, const GameMsg_C2S_Spri
     const auto isThisToy = [&](std::string_view toy) { return Common::TryParse<uint32_t>(toy) == request.m_nItemType; };
     if (std::ranges::none_of(toys, isThisToy)) return kPlayNotAToy;
     if (!Config_t_item::Instance()->GetConfig(request.m_nItemType)) return kPlayNotAToy;
-    if (CountOf(role, request.m_nItemType) < 1) return kPlayNoToy;
+    if (PetItemCount(role, request.m_nItemType) < 1) return kPlayNoToy;
     const uint16_t most = Config_t_sprite::Instance()->GetConfig(pet->m_nSpriteID)->f_MoodValue;
     return pet->m_nMoodValue >= most ? kPlayMoodFull : kRaiseGranted;
 }
@@ -180,7 +183,7 @@ void OnPlay(Session& session, const GameMsg_C2S_Sprite_Play& request) {
     Role& role = session.GetRole();
     PetBase* pet = PetsOf(game, role).Find(request.m_nSpriteID);
     PetRaiseRefusal code = CheckPlay(role, pet, request);
-    if (code == kRaiseGranted && !Take(game, role, {ItemInfo{.m_nItemID = request.m_nItemType, .m_nCount = 1}})) {
+    if (code == kRaiseGranted && !TakePetItems(session, {ItemInfo{.m_nItemID = request.m_nItemType, .m_nCount = 1}})) {
         code = kPlayNoToy;
     }
     if (code != kRaiseGranted) return session.Send<GameMsg_S2C_Sprite_PlayRes>(code);
