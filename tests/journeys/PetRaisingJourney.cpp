@@ -43,7 +43,7 @@ const Client::ClientPetData& Bunny() {
 }
 
 TEST_F(Journey, PetRaising) {
-    LogIn(WithBunny);
+    const uint32_t roleId = LogIn(WithBunny);
     UI_PetMain::Create(UIFlag::ui_pet_system, false);
     Tap("ui_pet_system/btnWeiYang");
     WaitFor("ui_pet_cultivate/btnPlay");
@@ -67,6 +67,19 @@ TEST_F(Journey, PetRaising) {
     EXPECT_THAT(Text("ui_pet_ascension/upgradeWnd/lblExp"), testing::HasSubstr("230"));
     EXPECT_EQ(Text("ui_pet_ascension/upgradeWnd/lblOnePrice"), "40");
     Shot("levelUpPanel");
+
+    // Coins spent elsewhere make the price too dear again: the panel refuses before sending anything, and takes the
+    // level once the coins are back.
+    Sandbox::Game& game = sandbox.GetGame();
+    Sandbox::Role& role = game.SessionOf(roleId)->GetRole();
+    const uint32_t coins = Sandbox::Balance(role, CurrencyType::CurrencyType_PetCoin);
+    ASSERT_TRUE(Sandbox::SpendCurrency(game, role, CurrencyType::CurrencyType_PetCoin, coins - 10));
+    StepSeconds(0.5);
+    Tap("ui_pet_ascension/upgradeWnd/btnUpgrade");
+    WaitForText("Not enough pet coins to level up.");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Sprite_LevelUp>().empty());
+    Sandbox::AddCurrency(game, role, CurrencyType::CurrencyType_PetCoin, coins - 10);
+    StepSeconds(0.5);
     Tap("ui_pet_ascension/upgradeWnd/btnUpgrade");
     WaitForText("Now at level 4");
     EXPECT_EQ(Bunny().Level, 4);
