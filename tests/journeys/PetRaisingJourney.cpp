@@ -144,5 +144,37 @@ TEST_F(Journey, PetRaising) {
     WaitForGone("ui_pet_main");
 }
 
+// Ascension opened straight from outside backs out through feeding and the hub. The flash of too little experience
+// blocks touches while it plays, and closing the pet windows in the middle of it leaves nothing blocked.
+TEST_F(Journey, PetAscensionFromOutside) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 1, 10, 40, 0, ""}};
+    });
+    UI_PetMain::Create(UIFlag::ui_pet_ascension, false);
+    WaitFor("ui_pet_ascension/upgradeWnd/btnUpgrade");
+    EXPECT_FALSE(IsShown("ui_pet_cultivate"));
+    Tap("ui_pet_ascension/upgradeWnd/btnUpgrade");
+    WaitForText("Not enough experience yet. Hatching the same pet again adds experience.");
+    EXPECT_TRUE(IsShown("EmptyMask"));
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Sprite_LevelUp>().empty());
+    UIManager::HideUIWnd(UIFlag::ui_pet_main);
+    UIManager::HideUIWnd(UIFlag::ui_pet_ascension);
+    Step();
+    EXPECT_FALSE(IsShown("EmptyMask")) << "the flash ended with its window";
+
+    UI_PetMain::Create(UIFlag::ui_pet_ascension, false);
+    WaitFor("ui_pet_ascension/upgradeWnd/btnUpgrade");
+    Tap("ui_pet_main/btnBack");
+    WaitFor("ui_pet_cultivate/btnPlay");
+    EXPECT_FALSE(IsShown("ui_pet_ascension"));
+    Tap("ui_pet_main/btnBack");
+    WaitFor("ui_pet_system/btnWeiYang");
+    EXPECT_FALSE(IsShown("ui_pet_cultivate"));
+    Tap("ui_pet_main/btnBack");
+    WaitForGone("ui_pet_main");
+    EXPECT_FALSE(IsShown("ui_pet_system"));
+}
+
 }  // namespace
 }  // namespace Testing

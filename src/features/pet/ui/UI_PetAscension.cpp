@@ -54,6 +54,11 @@ void UI_PetAscension::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_PetAscension::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
     choosePet = Clients().CPet().GetPetData(UI_PetCultivate::ChooseID);
+    // Opened before feeding ever chose a pet, it grows the pet that the hub shows, and feeding then returns to it.
+    if (!choosePet) {
+        choosePet = Clients().CPet().GetPetData(Clients().CPet().ShowPetId());
+        if (choosePet) UI_PetCultivate::ChooseID = choosePet->ID();
+    }
     tagManager->SetSelectedIndex(kUpgradeTab);
     OnTagChooseHandle(kUpgradeTab);
     CheckRedPoint();
