@@ -1,6 +1,7 @@
 /// The server's list of the open activities, with the player's record of each.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/battlepass/IdolRoadRecords.h"
@@ -13,8 +14,9 @@ namespace Modules::Network {
 
 /// The ids come first, then one record for each id in their order, laid out by the type of the id's row of the master
 /// table. Two ids of one type read into the same record, one after the other; a type without a record reads nothing.
-/// The reader throws for an id that the table lacks, since the length of its record cannot be known, and for a type
-/// whose record this client does not read yet; the frame is then dropped whole.
+/// The records carry no length, so an id that the table lacks, or a type whose record this client does not read yet,
+/// ends the reading there: the activities before it are kept and the rest of the frame is passed over, with a line in
+/// the log. Each kind of record adds its line to `LayoutRecord`.
 struct GameMsg_S2C_SyncAllActivityData
     : Message<GameMsg_S2C_SyncAllActivityData, GameMsgType::MSG_S2C_SyncAllActivityData> {
     std::vector<uint8_t> m_listActivityID;
@@ -24,11 +26,19 @@ struct GameMsg_S2C_SyncAllActivityData
 
     void Layout(auto& wire) {
         wire(m_listActivityID);
-        for (const uint8_t id : m_listActivityID) LayoutRecord(wire, TypeOf(id));
+        for (size_t i = 0; i < m_listActivityID.size(); ++i) {
+            const auto type = TypeOf(m_listActivityID[i]);
+            if (type && !HasNoRecord(*type)) LayoutRecord(wire, *type);
+            if (type && !m_unread) continue;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(wire)>, WireWriter>) CannotWrite(i);
+            return PassOver(i, type);
+        }
     }
 
-    /// The type of the id's row of the master table; throws for an id that it lacks.
-    static Common::EActivityType TypeOf(uint8_t activityId);
+    /// The type of the id's row of the master table; none for an id that it lacks.
+    static std::optional<Common::EActivityType> TypeOf(uint8_t activityId);
+    /// Notices, the celebration and the types outside the table's range carry no record.
+    static bool HasNoRecord(Common::EActivityType type);
 
 private:
     template <class Wire>
@@ -36,10 +46,15 @@ private:
         if (type == Common::EActivityType::eBp) return wire(m_idolRoad);
         if (type == Common::EActivityType::eRechargeCumulative) return wire(m_rechargeCumulative);
         if (type == Common::EActivityType::eKeeprecharge) return wire(m_keepRecharge);
-        ThrowUnread(type);
+        m_unread = true;
     }
-    /// Types without a record pass; every other type that is not read yet throws.
-    static void ThrowUnread(Common::EActivityType type);
+    /// Drops the activities from `index` on, with a line in the log.
+    void PassOver(size_t index, std::optional<Common::EActivityType> type);
+    /// A list that no client could read is not sent.
+    [[noreturn]] void CannotWrite(size_t index) const;
+
+    /// The last record asked for is of a type that this client does not read.
+    bool m_unread = false;
 };
 
 }  // namespace Modules::Network

@@ -44,13 +44,18 @@ TEST_F(ActivityList, RecordsFollowTheirIdsAndTypesWithoutARecordReadNothing) {
         .Level = 5, .Exp = 0x0190, .GotNormalLv = 2, .GotLuxuryLv = 1, .RefreshTaskCount = 3, .IdolBoxType = 1};
     ExpectBody(msg, "0200 0a 0c  05 90010000 02 01 03 01");
 
-    for (const auto& [hex, error] : std::vector<std::pair<const char*, const char*>>{
-             {"0100 fe", "activity 254 is not in the activity table"},
-             {"0100 05 00000000", "the record of activity type eLimitbuy is not read yet"}}) {
+    // Activity 23 is the angel box, whose record is not read yet.
+    for (const auto& [hex, warning] : std::vector<std::pair<const char*, const char*>>{
+             {"0300 0c fe 0a  05 90010000 02 01 03 01  ffff", "activity 254 is not in the activity table"},
+             {"0300 0c 17 0a  05 90010000 02 01 03 01  ffff",
+              "the record of activity 23 (type eLuckyBox) is not read"}}) {
         ReadBuffer bytes(Testing::FromHex(hex));
-        EXPECT_FALSE(Engine::Guarded("reading", [&] { GameMsg_S2C_SyncAllActivityData().decodeMessage(bytes); }))
-            << hex << ": an id the table lacks, or a record not read, cannot be passed over";
-        EXPECT_TRUE(log.TakeError(error));
+        auto read = GameMsg_S2C_SyncAllActivityData();
+        EXPECT_TRUE(Engine::Guarded("reading", [&] { read.decodeMessage(bytes); })) << hex << ": the connection stays";
+        EXPECT_THAT(read.m_listActivityID, ElementsAre(12))
+            << hex << ": what came before is kept, the rest passed over";
+        EXPECT_EQ(read.m_idolRoad.Level, 5) << hex;
+        EXPECT_TRUE(log.TakeWarning(warning)) << hex;
     }
 }
 
