@@ -7,6 +7,7 @@
 #include "dance/DanceBase.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
+#include "features/activity/ClientActivity.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/party/ClientParty.h"
 #include "features/room/ClientRoom.h"
@@ -238,7 +239,10 @@ void ClientDance::OnSyncEndDancing(const GameMsg_S2C_EndDancing& msg) {
         result->dailyExp = reward->m_nDailyExp;
         result->dailyGold = reward->m_nDailyGold;
     }
-    // TODO(features/activity): move the activities' temporary rewards to the end of the list.
+    // The activities' rewards of the dance come after the dance's own.
+    std::vector<ItemInfo>& extra = Clients().CActivity().TempRewardsList;
+    result->rewardList.insert(result->rewardList.end(), extra.begin(), extra.end());
+    extra.clear();
     if (!IsInDance()) return;
 
     const DanceBase& round = *Dances().Dance();

@@ -19,6 +19,7 @@
 #include "dance/ui/UI_DanceResult.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "features/activity/ClientActivity.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/chat/MarqueeEvents.h"
 #include "resources/loaders/DataLoaders.h"
@@ -182,7 +183,9 @@ void DanceBase::OnEndDance() {
 
 void DanceBase::SyncEndDancingMsg(const DanceEndDancingEventArgs& event) {
     StartRoutine(*this, WaitToShowResultUI(event.Result));
-    // TODO(features/activity): refresh the dance party's red points.
+    // A dance may have changed what the dance party's draws and wishes can pay for.
+    if (Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eDancerParty))
+        Clients().CActivity().RefDancerPartyRp();
 }
 
 Routine DanceBase::WaitToShowResultUI(std::shared_ptr<ClientDanceResult> result) {

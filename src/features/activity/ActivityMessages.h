@@ -4,6 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "features/activity/records/AngelBox.h"
+#include "features/activity/records/Bingo.h"
+#include "features/activity/records/Boss.h"
+#include "features/activity/records/DanceParty.h"
+#include "features/activity/records/DesignerStore.h"
+#include "features/activity/records/GroupBuy.h"
+#include "features/activity/records/LimitBuy.h"
+#include "features/activity/records/Pyramid.h"
+#include "features/activity/records/ReserveDiscount.h"
 #include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
@@ -23,6 +32,17 @@ struct GameMsg_S2C_SyncAllActivityData
     ActivityIdolRoad m_idolRoad;
     ActivityRechargeCumulative m_rechargeCumulative;
     ActivityKeepRecharge m_keepRecharge;
+    ActivityLimitBuy m_limitBuy;
+    ActivityBingo m_bingo;
+    ActivityGroupBuy m_groupBuy;
+    ActivityPyramid m_pyramid;
+    ActivityDesignerStore m_designerStore;
+    ActivityDanceParty m_danceParty;
+    ActivityReserveDiscount m_reserveDiscount;
+    ActivityCelebrationExchange m_celebrationExchange;
+    ActivityIntegralMall m_integralMall;
+    ActivityBoss m_boss;
+    ActivityAngelBox m_angelBox;
 
     void Layout(auto& wire) {
         wire(m_listActivityID);
@@ -46,6 +66,17 @@ private:
         if (type == Common::EActivityType::eBp) return wire(m_idolRoad);
         if (type == Common::EActivityType::eRechargeCumulative) return wire(m_rechargeCumulative);
         if (type == Common::EActivityType::eKeeprecharge) return wire(m_keepRecharge);
+        if (type == Common::EActivityType::eLimitbuy) return wire(m_limitBuy);
+        if (type == Common::EActivityType::eBingo) return wire(m_bingo);
+        if (type == Common::EActivityType::eGroupBuy) return wire(m_groupBuy);
+        if (type == Common::EActivityType::ePyramid) return wire(m_pyramid);
+        if (type == Common::EActivityType::eDesignerstore) return wire(m_designerStore);
+        if (type == Common::EActivityType::eDancerParty) return wire(m_danceParty);
+        if (type == Common::EActivityType::eReservationDiscount) return wire(m_reserveDiscount);
+        if (type == Common::EActivityType::eCelebrationExchange) return wire(m_celebrationExchange);
+        if (type == Common::EActivityType::eCelebrationMallExchange) return wire(m_integralMall);
+        if (type == Common::EActivityType::eFightSprite) return wire(m_boss);
+        if (type == Common::EActivityType::eLuckyBox) return wire(m_angelBox);
         m_unread = true;
     }
     /// Drops the activities from `index` on, with a line in the log.

@@ -1,15 +1,33 @@
 #include "features/activity/ClientActivity.h"
 
+#include <algorithm>
+
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity.h"
+#include "data/tables/Config_t_activity_boss.h"
 #include "data/tables/Config_t_recharge.h"
 #include "engine/base/Log.h"
 #include "features/activity/ActivityEvents.h"
+#include "features/activity/ActivityListMessages.h"
 #include "features/activity/ActivityMessages.h"
+#include "features/activity/records/AngelBoxView.h"
+#include "features/activity/records/BingoView.h"
+#include "features/activity/records/BossView.h"
+#include "features/activity/records/CelebrationView.h"
+#include "features/activity/records/ClientActivityDesignerStore.h"
+#include "features/activity/records/DancePartyView.h"
+#include "features/activity/records/DesignerStoreView.h"
+#include "features/activity/records/GroupBuyView.h"
+#include "features/activity/records/LimitBuyView.h"
+#include "features/activity/records/PyramidView.h"
+#include "features/activity/records/ReserveDiscountView.h"
 #include "features/battlepass/IdolRoadMessages.h"
+#include "features/hud/ClientHUD.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "features/task/TaskEvents.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
@@ -26,6 +44,7 @@ void ClientActivity::RegisterMessage() {
     Net().RegPushMsgSyncAllActivityData(Bind(this, &ClientActivity::PushMsgSyncAllActivityData));
     Net().RegPushMsgSyncActivityIdolRoadUpdateLevel(Bind(this, &ClientActivity::PushMsgIdolRoadUpdateLevelData));
     Net().RegPushKeepRechargeNotifyUpdateInfo(Bind(this, &ClientActivity::PushKeepRechargeNotifyUpdateInfo));
+    Net().RegNotifyDanceReward(Bind(this, &ClientActivity::PushMsgDancePartyRewardsData));
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
 }
@@ -73,6 +92,27 @@ int32_t ClientActivity::GetActivityLeftTime(EActivityType type) const {
     return found->second.LeftTime();
 }
 
+void ClientActivity::SendActivityTestGet() {
+    PATCHABLE(ClientActivity::SendActivityTestGet);
+    Net().SendGetAllActivity();
+}
+
+void ClientActivity::SendActivityGetExclusionList(uint8_t activityType) {
+    PATCHABLE(ClientActivity::SendActivityGetExclusionList, activityType);
+    Net().SendMsgGetExclusionList(Masked, activityType, Bind(this, &ClientActivity::SendActivityGetExclusionListRes));
+}
+
+void ClientActivity::SendActivityGetExclusionListRes(const GameMsg_S2C_Activity_GetExclusionListRes& msg) {
+    PATCHABLE(ClientActivity::SendActivityGetExclusionListRes, msg);
+    Events().FireNow(this, GetExclusionListResEventArgs::Create(msg.m_nActivityType, msg.m_setRoleList));
+}
+
+void ClientActivity::PushMsgDancePartyRewardsData(const GameMsg_S2C_Activity_NotifyDanceReward& msg) {
+    PATCHABLE(ClientActivity::PushMsgDancePartyRewardsData, msg);
+    TempRewardsList = msg.m_listReward;
+    ++ActivityDancePartyData.m_nDanceCount;
+}
+
 void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivityData& msg) {
     PATCHABLE(ClientActivity::PushMsgSyncAllActivityData, msg);
     m_curOpenActivityTypeDic.emplace();
@@ -89,12 +129,43 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     Common::KeepChargeView::ClearKeepChargeConfig();
     if (IsTargetAcitivtyOpen(EActivityType::eKeeprecharge))
         Common::KeepChargeView::InitKeepChargeConfig(m_curOpenActivityTypeDic->at(EActivityType::eKeeprecharge));
-    // TODO(features/activity): the records of the other activity types, their red dots, the questionnaires handed to
-    // the function tips and the main screen's count-downs of other activities.
-    RefBpRedPoint();
-    RefTaskRedPoint();
-    RechargeCumulativeRedPoint();
+    TakeShopAndTeamEvents(msg);
+    RpBindFunc();
+    // TODO(features/activity): the questionnaires handed to the function tips.
+    RedPointRef();
+    Clients().CHUD().InitCountDown();
     Events().FireNow(this, AllActivityDataPushEventArgs::Create());
+}
+
+void ClientActivity::TakeShopAndTeamEvents(const GameMsg_S2C_SyncAllActivityData& msg) {
+    PATCHABLE(ClientActivity::TakeShopAndTeamEvents, msg);
+    LimitBuyData = msg.m_limitBuy;
+    GroupBuyData = msg.m_groupBuy;
+    BingoData = msg.m_bingo;
+    // The record's text has the highest cell first; turned round, character i is cell i.
+    CurLightTag = BingoData.CurLightTag();
+    std::ranges::reverse(CurLightTag);
+    ActivityPyramidData = msg.m_pyramid;
+    if (IsTargetAcitivtyOpen(EActivityType::eDesignerstore)) Clients().CDesignerStore().InitData(msg.m_designerStore);
+    ActivityDancePartyData = msg.m_danceParty;
+    ActivityReserveDiscountData = msg.m_reserveDiscount;
+    ActivityCelebrationExchangeData = msg.m_celebrationExchange;
+    ActivityIntegralMallData = msg.m_integralMall;
+    ActivityBossData = msg.m_boss;
+    ActivityAngelBoxData = msg.m_angelBox;
+    if (IsTargetAcitivtyOpen(EActivityType::eFightSprite)) RefFightBossCount();
+}
+
+void ClientActivity::RefFightBossCount() {
+    PATCHABLE(ClientActivity::RefFightBossCount);
+    const DateTime attacked = Utility::ConvertTime::ConvertIntDateTime(ActivityBossData.m_nAttackTime);
+    if (attacked.Date() == Clients().CPlayer().Clock().CurDtServerTime().Date()) return;
+    // A new day gives the day's attacks again.
+    const auto* steps = BossView::ActivityBossDic();
+    if (!steps) return;
+    const auto first = steps->find(1);
+    if (first == steps->end() || !first->second.CurConfig) return;
+    ActivityBossData.m_nAttackCount = static_cast<uint8_t>(first->second.CurConfig->f_DailyAttackCount);
 }
 
 void ClientActivity::InitOpenActivityTypeList() {
@@ -113,7 +184,27 @@ void ClientActivity::InitActivityConfig() {
     for (const auto& [type, id] : open) {
         if (type == EActivityType::eBp) m_bpSeason.InitBpConfig(id, Clients().CPlayer().RoleInfo()->RoleSex);
         if (type == EActivityType::eRechargeCumulative) RechargeCumulativeView::InitRechargeCumulative(id);
+        InitShopAndTeamEventConfig(type, id);
         Events().FireNow(this, ActivityTurnRoundEventAgrs::Create(type));
+    }
+}
+
+void ClientActivity::InitShopAndTeamEventConfig(EActivityType type, uint32_t id) {
+    PATCHABLE(ClientActivity::InitShopAndTeamEventConfig, type, id);
+    switch (type) {
+        case EActivityType::eLimitbuy: return LimitBuyView::InitLimitBuyConst(id);
+        case EActivityType::eBingo: return BingoView::InitBingoConfig(id);
+        case EActivityType::eGroupBuy: return GroupBuyView::InitGroupConst(id);
+        case EActivityType::ePyramid: return PyramidView::InitPyramidConfig(id);
+        case EActivityType::eDesignerstore: return DesignerStoreView::InitDesignerStoreConfig(id);
+        case EActivityType::eDancerParty: return DancePartyView::InitDancePartyConfig(id);
+        case EActivityType::eCelebration: return CelebrationView::InitCelebrationConst(id);
+        case EActivityType::eReservationDiscount: return ReserveDiscountView::InitDiscountConfig(id);
+        case EActivityType::eCelebrationExchange: return LimitBuyView::InitCelebrationExchange(id);
+        case EActivityType::eCelebrationMallExchange: return LimitBuyView::InitmCurCelebrationMallExchangeConst(id);
+        case EActivityType::eFightSprite: return BossView::InitFightSpriteConfig(id);
+        case EActivityType::eLuckyBox: return AngelBoxView::InitConfig(id);
+        default: return;
     }
 }
 

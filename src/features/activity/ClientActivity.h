@@ -22,6 +22,8 @@
 #include "features/vip/RechargeCumulative.h"
 #include "types/ActivityTypes.h"
 #include "types/ItemInfo.h"
+#include "types/SystemType.h"
+#include "ui/reddot/RedPointSystemBase.h"
 
 namespace Modules::Event {
 struct ChargeOrderResEventArgs;
@@ -29,6 +31,8 @@ struct ChargeOrderResEventArgs;
 
 namespace Modules::Network {
 struct GameMsg_S2C_SyncAllActivityData;
+struct GameMsg_S2C_Activity_GetExclusionListRes;
+struct GameMsg_S2C_Activity_NotifyDanceReward;
 struct GameMsg_S2C_ActivityIdolRoad_GetRewardRes;
 struct GameMsg_S2C_ActivityIdolRoad_BuyLevelRes;
 struct GameMsg_S2C_ActivityIdolRoad_UpdateLvel;
@@ -58,6 +62,12 @@ class ClientActivity final : public IClientSystem {
     const OrderedMap<EActivityType, ActivityInfo>* ActivityInfoDic() const;
     /// The seconds left of an open activity of that type; 0 with a warning otherwise.
     int32_t GetActivityLeftTime(EActivityType type) const;
+    /// Asks the server for the list of open activities again; nothing in the game asks it.
+    void SendActivityTestGet();
+    /// Asks which roles the activity of that type excludes as targets.
+    void SendActivityGetExclusionList(uint8_t activityType);
+    /// The activities' extra rewards of the last dance, until the dance takes them for its result.
+    std::vector<ItemInfo> TempRewardsList;
 
     // ---- Battle pass
     Network::ActivityIdolRoad ActivityIdolRoadData;
@@ -76,6 +86,7 @@ class ClientActivity final : public IClientSystem {
     void RefBpTaskPoint();
     /// The dots of the activities' tasks.
     void RefTaskRedPoint();
+    void RefActivityTaskRP();
     /// The player's gems, and whether they pay for `cost`.
     uint32_t Gem() const;
     bool CanBuyExp(uint32_t cost) const;
@@ -122,15 +133,87 @@ class ClientActivity final : public IClientSystem {
     Network::ActivityBoss ActivityBossData;
     Network::ActivityAngelBox ActivityAngelBoxData;
 
+    // ---- Red dots
+    /// Every activity dot at once, as a new list of open activities does.
+    void RedPointRef();
+    void RefGroupBuyRP();
+    void ComputBingoRedPoint();
+    void RefBingoTaskPoint();
+    void RefDesignerRP();
+    /// The most dance-party draws at once: what the stock holds and the player can pay, at most 10.
+    uint32_t MaxCanDraw() const;
+    void RefDancerPartyDrawRP();
+    void RefDancerPartyWishRP();
+    void RefDancerPartyWishRewardRP();
+    void RefDancerPartyRp();
+    /// 1 while the boss has blood and the player attacks left today.
+    uint32_t ComputeRpCanFightNum() const;
+    void RefFightCountRpNum();
+    void RefFightSpriteRewardRpNum();
+    void RefActivityDisCountRpNum();
+    /// The continuous recharge's three dots; each count is also returned.
+    void RefKeepChargeRp();
+    uint32_t CumulativeRpNum();
+    uint32_t TaskRpNum();
+    uint32_t KeepRpNum();
+    /// Copies the limited activities' counts to the hub's tabs and the celebration's buttons.
+    void SetActivityHubRp();
+    void RefActivityRp(EActivityType type);
+    /// The latest counts of the roots that the activities listen to.
+    uint32_t CurSevenDayRedPointNum = 0;
+    uint32_t CurRechargeCumulativeNum = 0;
+    uint32_t CurGroupBuyRPNum = 0;
+    uint32_t CurActivityHubRPNum = 0;
+    uint32_t CurActivityBpRPNum = 0;
+    uint32_t BingoRPNum = 0;
+    uint32_t DesignerRPNum = 0;
+    uint32_t DancerRPNum = 0;
+    uint32_t KeepChargeRPNum = 0;
+    uint32_t DailyCheckInRPNum = 0;
+    uint32_t FriendToghterRPNum = 0;
+    uint32_t KeepSignInRPNum = 0;
+    uint32_t FightSpriteRpNum = 0;
+    uint32_t ActivityDisCountNum = 0;
+
 private:
+    /// The id of the last wish whose progress is reached; 0 for none.
+    uint32_t ReachedWish() const;
+    /// Attaches the activities' listeners to the roots of the trees, once to each tree.
+    void RpBindFunc();
+    void BindFunc(SystemType system, const char* key, OnPointNumChange listener);
+    void SevenDayRefRPFunc(const RedPointInfo& node);
+    void RechargeCumulativeRefRPFunc(const RedPointInfo& node);
+    void GroupBuyRefRPFunc(const RedPointInfo& node);
+    void ActivityHubRPFunc(const RedPointInfo& node);
+    void ActivityBPRPFunc(const RedPointInfo& node);
+    void BingoRefRPFunc(const RedPointInfo& node);
+    void DesignerRPFunc(const RedPointInfo& node);
+    void DancerPartyRefRPFunc(const RedPointInfo& node);
+    void KeepChargeRPFunc(const RedPointInfo& node);
+    void DailyCheckInRefRPFunc(const RedPointInfo& node);
+    void FriendToghterRefRPFunc(const RedPointInfo& node);
+    void KeepSignInRpFunc(const RedPointInfo& node);
+    void FightSpriteRpFunc(const RedPointInfo& node);
+    void ActivityDisCountRpFunc(const RedPointInfo& node);
+    /// Sets a key only where its tree exists.
+    void SetIfTree(SystemType system, const std::string& key, uint32_t count);
+
     void OnGetAccumDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day);
     void OnGetKeepDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes& msg);
     void OnGetDetailDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes& msg, uint32_t taskId);
     void PushKeepRechargeNotifyUpdateInfo(const Network::GameMsg_S2C_KeepRecharge_NotifyUpdateInfo& msg);
     void OnGetRechargeCumulativeRewardRes(const Network::GameMsg_S2C_GetRechargeCumulativeRewardRes& msg);
     void PushMsgSyncAllActivityData(const Network::GameMsg_S2C_SyncAllActivityData& msg);
+    void SendActivityGetExclusionListRes(const Network::GameMsg_S2C_Activity_GetExclusionListRes& msg);
+    void PushMsgDancePartyRewardsData(const Network::GameMsg_S2C_Activity_NotifyDanceReward& msg);
     void InitOpenActivityTypeList();
     void InitActivityConfig();
+    /// The tables of the shop, lottery and team events, for the open activity of that type.
+    void InitShopAndTeamEventConfig(EActivityType type, uint32_t id);
+    /// The records of the shop, lottery and team events, from a list of open activities.
+    void TakeShopAndTeamEvents(const Network::GameMsg_S2C_SyncAllActivityData& msg);
+    /// The boss's attacks of the day again, once the day of the last attack has passed.
+    void RefFightBossCount();
     void RechargeOrderBack(const Event::ChargeOrderResEventArgs& event);
 
     void OnActivityIdolRoadGetRewardRes(const Network::GameMsg_S2C_ActivityIdolRoad_GetRewardRes& msg);
@@ -144,6 +227,8 @@ private:
     std::optional<OrderedMap<EActivityType, uint32_t>> m_curOpenActivityTypeDic;
     std::optional<OrderedMap<EActivityType, ActivityInfo>> m_activityInfoDic;
     BpSeason m_bpSeason;
+    /// The trees whose roots the listeners are attached to.
+    std::vector<Handle<RedPointSystemBase>> m_boundTrees;
 };
 
 }  // namespace Modules::Client

@@ -39,7 +39,8 @@ EIdolBoxType ClientActivity::CurBoxType() const {
 
 void ClientActivity::SendActivityIdolRoadGetReward() {
     PATCHABLE(ClientActivity::SendActivityIdolRoadGetReward);
-    // TODO(features/activity): sending also counts the bingo's red dots again.
+    // Sending counts the bingo's dots again, as the server may light a cell for the claim.
+    ComputBingoRedPoint();
     Net().SendActivityIdolRoadGetReward(Masked, Bind(this, &ClientActivity::OnActivityIdolRoadGetRewardRes));
 }
 
@@ -122,7 +123,9 @@ std::vector<ItemInfo> ClientActivity::BPRewardList(bool& hasLuxury) const {
 
 void ClientActivity::RefBpRedPoint() {
     PATCHABLE(ClientActivity::RefBpRedPoint);
-    if (!IsTargetAcitivtyOpen(EActivityType::eBp)) return;
+    // A battle pass that has closed leaves nothing to claim, and no dot that nothing could clear.
+    if (!IsTargetAcitivtyOpen(EActivityType::eBp))
+        return Clients().CRedPoint().SetTargetNum(SystemType::Bp, RedPointType::ActivityBp_Rewards_AllReceive, 0);
     const ActivityIdolRoad& state = ActivityIdolRoadData;
     uint32_t due = CurBoxType() != EIdolBoxType::EIdolBoxType_None && state.GotLuxuryLv < state.Level ? 1 : 0;
     for (uint32_t level = state.GotNormalLv + 1u; level <= state.Level; ++level) {
@@ -142,12 +145,6 @@ void ClientActivity::RefBpTaskPoint() {
         }
     }
     Clients().CRedPoint().SetTargetNum(SystemType::Bp, RedPointType::ActivityBp_Task, done);
-}
-
-void ClientActivity::RefTaskRedPoint() {
-    PATCHABLE(ClientActivity::RefTaskRedPoint);
-    // TODO(features/activity): the bingo's and the seven-day event's task dots.
-    RefBpTaskPoint();
 }
 
 uint32_t ClientActivity::Gem() const {

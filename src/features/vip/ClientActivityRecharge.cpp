@@ -20,7 +20,7 @@ using namespace Network;
 void ClientActivity::SendGetRechargeCumulativeReward(uint32_t rewardId) {
     PATCHABLE(ClientActivity::SendGetRechargeCumulativeReward, rewardId);
     Net().SendMsgGetRechargeCumulativeReward(Masked, static_cast<uint8_t>(rewardId),
-                                              Bind(this, &ClientActivity::OnGetRechargeCumulativeRewardRes));
+                                             Bind(this, &ClientActivity::OnGetRechargeCumulativeRewardRes));
 }
 
 void ClientActivity::OnGetRechargeCumulativeRewardRes(const GameMsg_S2C_GetRechargeCumulativeRewardRes& msg) {
@@ -63,6 +63,7 @@ void ClientActivity::OnGetAccumDayRewardRes(const GameMsg_S2C_KeepRecharge_GetAc
     if (!AcceptCode(msg.m_nMsgCode)) return;
     ActivityKeepRechargeData.m_nGotAccumDays = static_cast<uint8_t>(day);
     Events().FireNow(this, Event::GetAccumDayRewardResEventArgs::Create(day));
+    CumulativeRpNum();
 }
 
 void ClientActivity::SendGetKeepDayReward() {
@@ -75,6 +76,7 @@ void ClientActivity::OnGetKeepDayRewardRes(const GameMsg_S2C_KeepRecharge_GetKee
     if (!AcceptCode(msg.m_nMsgCode)) return;
     ActivityKeepRechargeData.m_bGotKeepDaysReward = true;
     Events().FireNow(this, Event::GetKeepDayRewardResEventArgs::Create());
+    KeepRpNum();
 }
 
 void ClientActivity::SendGetDetailDayReward(uint32_t taskId) {
@@ -90,6 +92,7 @@ void ClientActivity::OnGetDetailDayRewardRes(const GameMsg_S2C_KeepRecharge_GetD
     std::vector<uint8_t>& taken = ActivityKeepRechargeData.m_setGotDetailDayRecord;
     if (std::ranges::count(taken, static_cast<uint8_t>(taskId)) == 0) taken.push_back(static_cast<uint8_t>(taskId));
     Events().FireNow(this, Event::GetKeepChargeTaskRewardResEventArgs::Create(taskId));
+    TaskRpNum();
 }
 
 void ClientActivity::PushKeepRechargeNotifyUpdateInfo(const GameMsg_S2C_KeepRecharge_NotifyUpdateInfo& msg) {
@@ -102,6 +105,7 @@ void ClientActivity::PushKeepRechargeNotifyUpdateInfo(const GameMsg_S2C_KeepRech
     record.SetAmount(record.m_m_nUnderwayDay, msg.m_nDetailDayAmount);
     Events().FireNow(this, Event::GetAccumDayRewardResEventArgs::Create(0u));
     Events().FireNow(this, Event::GetKeepChargeTaskRewardResEventArgs::Create(0u));
+    RefKeepChargeRp();
 }
 
 bool ClientActivity::IsRechargeCumulativeOffered() const {

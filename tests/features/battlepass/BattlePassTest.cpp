@@ -36,7 +36,7 @@ TEST(BattlePassWire, RequestsRepliesAndTheLevelPush) {
 
 class ActivityList : public Testing::ClientSystemsTest {};
 
-TEST_F(ActivityList, RecordsFollowTheirIdsAndTypesWithoutARecordReadNothing) {
+TEST_F(ActivityList, RecordsFollowTheirIdsAndAnIdTheTableLacksEndsTheList) {
     // Activity 10 is a notice and 12 the battle pass, in the sample activity table.
     auto msg = GameMsg_S2C_SyncAllActivityData();
     msg.m_listActivityID = {10, 12};
@@ -44,19 +44,12 @@ TEST_F(ActivityList, RecordsFollowTheirIdsAndTypesWithoutARecordReadNothing) {
         .Level = 5, .Exp = 0x0190, .GotNormalLv = 2, .GotLuxuryLv = 1, .RefreshTaskCount = 3, .IdolBoxType = 1};
     ExpectBody(msg, "0200 0a 0c  05 90010000 02 01 03 01");
 
-    // Activity 23 is the angel box, whose record is not read yet.
-    for (const auto& [hex, warning] : std::vector<std::pair<const char*, const char*>>{
-             {"0300 0c fe 0a  05 90010000 02 01 03 01  ffff", "activity 254 is not in the activity table"},
-             {"0300 0c 17 0a  05 90010000 02 01 03 01  ffff",
-              "the record of activity 23 (type eLuckyBox) is not read"}}) {
-        ReadBuffer bytes(Testing::FromHex(hex));
-        auto read = GameMsg_S2C_SyncAllActivityData();
-        EXPECT_TRUE(Engine::Guarded("reading", [&] { read.decodeMessage(bytes); })) << hex << ": the connection stays";
-        EXPECT_THAT(read.m_listActivityID, ElementsAre(12))
-            << hex << ": what came before is kept, the rest passed over";
-        EXPECT_EQ(read.m_idolRoad.Level, 5) << hex;
-        EXPECT_TRUE(log.TakeWarning(warning)) << hex;
-    }
+    ReadBuffer bytes(Testing::FromHex("0300 0c fe 0a  05 90010000 02 01 03 01  ffff"));
+    auto read = GameMsg_S2C_SyncAllActivityData();
+    EXPECT_TRUE(Engine::Guarded("reading", [&] { read.decodeMessage(bytes); })) << "the connection stays";
+    EXPECT_THAT(read.m_listActivityID, ElementsAre(12)) << "what came before is kept, the rest passed over";
+    EXPECT_EQ(read.m_idolRoad.Level, 5);
+    EXPECT_TRUE(log.TakeWarning("activity 254 is not in the activity table"));
 }
 
 TEST_F(ActivityList, TheLevelComesFromTheTotalExperience) {
