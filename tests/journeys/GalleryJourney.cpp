@@ -58,16 +58,20 @@ void ShowWindow(Journey& journey, UIFlag window, std::string_view language) {
     Inspect(journey, window, nameOf({}), [window] { UIManager::ShowUISync(window); });
 }
 
-TEST_F(Journey, Gallery) {
-    for (const Language language : {Language::English, Language::Chinese}) {
-        ChooseLanguage(language);
-        LogIn();
-        ClearScreen(*this);
-        for (int number = 0; !EnumName(UIFlag(number)).empty(); ++number) {
-            if (!IsWanted(EnumName(UIFlag(number)))) continue;
-            ShowWindow(*this, UIFlag(number), language == Language::English ? "en" : "zh");
-        }
+/// The gallery runs as four tests, a language and every other window each, so that they run side by side.
+void ShowEveryOtherWindow(Journey& journey, Language language, int parity) {
+    journey.ChooseLanguage(language);
+    journey.LogIn();
+    ClearScreen(journey);
+    for (int number = parity; !EnumName(UIFlag(number)).empty(); number += 2) {
+        if (!IsWanted(EnumName(UIFlag(number)))) continue;
+        ShowWindow(journey, UIFlag(number), language == Language::English ? "en" : "zh");
     }
 }
+
+TEST_F(Journey, GalleryEnglishEvenWindows) { ShowEveryOtherWindow(*this, Language::English, 0); }
+TEST_F(Journey, GalleryEnglishOddWindows) { ShowEveryOtherWindow(*this, Language::English, 1); }
+TEST_F(Journey, GalleryChineseEvenWindows) { ShowEveryOtherWindow(*this, Language::Chinese, 0); }
+TEST_F(Journey, GalleryChineseOddWindows) { ShowEveryOtherWindow(*this, Language::Chinese, 1); }
 
 }  // namespace

@@ -213,15 +213,6 @@ Client::RoleInfoData& MyRole() {
     return *Clients().CPlayer().RoleInfo();
 }
 
-const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
-    uint32_t orion = 0;
-    player.sandbox.Run([&](Game& game) {
-        Role* known = game.GetStore().FindRoleNamed("Orion");
-        orion = (known ? *known : game.CreateRole("Orion")).id;
-    });
-    UI_OtherPlayerInfo::CreateWnd(orion);
-});
-
 /// Orion, made once, and the partner of the player who is logged in.
 uint32_t CoupleWithOrion(Player& player) {
     uint32_t orion = 0;
@@ -257,6 +248,17 @@ const Exhibit kOtherCouple(
         player.WaitFor("ui_other_player_info/labCpDec");
     },
     "couple");
+
+/// After the couple's view, which makes the couple, so that this view does not keep an Orion without a partner in
+/// the client's cache of other players.
+const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
+    uint32_t orion = 0;
+    player.sandbox.Run([&](Game& game) {
+        Role* known = game.GetStore().FindRoleNamed("Orion");
+        orion = (known ? *known : game.CreateRole("Orion")).id;
+    });
+    UI_OtherPlayerInfo::CreateWnd(orion);
+});
 
 const Exhibit kOwnActionCards(UIFlag::ui_action_card, [](Player&) { UI_ActionCardWnd::CreateWnd(Self()); });
 
