@@ -167,6 +167,17 @@ TEST_F(Journey, ClubFoundedFromTheList) {
     WaitFor("ui_dance_base/devoteCtrl/build0");
     Shot("contributions");
 
+    // The day's check-in, from the contribution tab: its rewards show once, and a second tap asks nothing.
+    Tap("ui_dance_base/devoteCtrl/signCtrl/btnSgin");
+    WaitFor("ui_item_reward/btnOk");
+    EXPECT_FALSE(Clients().CDanceClub().CanSigin);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    Tap("ui_dance_base/devoteCtrl/signCtrl/btnSgin");
+    WaitForText(Localize("您今天已经签到过了哦"));
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_CheckIn>().size(), 1u);
+    EXPECT_FALSE(IsShown("ui_item_reward"));
+
     TapText(Localize("舞团"));
     Tap("ui_dance_base/infoCtrl/btnGoToScene");
     WaitForScene(SceneType::DanceClub);

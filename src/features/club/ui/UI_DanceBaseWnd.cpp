@@ -155,6 +155,8 @@ void UI_DanceBaseWnd::OnDanceClubCheckIn() {
     PATCHABLE(UI_DanceBaseWnd::OnDanceClubCheckIn);
     Clients().CDanceClub().SetSiginRedPoint();
     UIMessageMgr::ShowMessageTips(Localize("签到成功!"));
+    // The tab where the player checked in shows the rewards, once.
+    if (currIndex == kDevoteTab) return devoteCtrl->RefreshSign();
     baseCtrl->RefreshSign();
 }
 

@@ -94,6 +94,8 @@ void UI_DanceBase_InfoCtrl::InitRedPointPanel() {
 void UI_DanceBase_InfoCtrl::ShowUI() {
     PATCHABLE(UI_DanceBase_InfoCtrl::ShowUI);
     DanceClubPanelBase::ShowUI();
+    // The check-in may have been made in the contribution tab meanwhile.
+    SetSigninState();
     Client::ClientDanceClub& club = Clients().CDanceClub();
     currInfo = club.DanceClubInfo;
     if (!currInfo) return;

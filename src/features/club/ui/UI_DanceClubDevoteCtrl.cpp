@@ -17,6 +17,7 @@
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/club/ui/UI_DanceClubSignCtrl.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerCurrencies.h"
 #include "features/task/ClientTask.h"
@@ -90,6 +91,7 @@ std::string UI_DanceClubDevoteCtrl::PlanText(int32_t max, int32_t used) {
 void UI_DanceClubDevoteCtrl::InitUI() {
     PATCHABLE(UI_DanceClubDevoteCtrl::InitUI);
     DanceClubPanelBase::InitUI();
+    signCtrl->InitUI();
     if (!std::exchange(isSubscribed, true)) {
         Events().Subscribe(Bind(this, &UI_DanceClubDevoteCtrl::OnCommitTaskRes));
         Events().Subscribe<Event::RefreshTaskInfoEventArgs>(Bind(this, &UI_DanceClubDevoteCtrl::OnRefreshTaskInfo));
@@ -117,9 +119,15 @@ void UI_DanceClubDevoteCtrl::ShowPlan() {
     }
 }
 
+void UI_DanceClubDevoteCtrl::RefreshSign() {
+    PATCHABLE(UI_DanceClubDevoteCtrl::RefreshSign);
+    signCtrl->CheckInRes();
+}
+
 void UI_DanceClubDevoteCtrl::ShowUI() {
     PATCHABLE(UI_DanceClubDevoteCtrl::ShowUI);
     DanceClubPanelBase::ShowUI();
+    signCtrl->ShowUI();
     OnRefreshTaskInfo();
     ShowPlan();
 }
@@ -133,6 +141,7 @@ void UI_DanceClubDevoteCtrl::RefreshUI() {
 void UI_DanceClubDevoteCtrl::CloseUI() {
     PATCHABLE(UI_DanceClubDevoteCtrl::CloseUI);
     DanceClubPanelBase::CloseUI();
+    signCtrl->CloseUI();
     if (!std::exchange(isSubscribed, false)) return;
     Events().Unsubscribe(Bind(this, &UI_DanceClubDevoteCtrl::OnCommitTaskRes));
     Events().Unsubscribe<Event::RefreshTaskInfoEventArgs>(Bind(this, &UI_DanceClubDevoteCtrl::OnRefreshTaskInfo));

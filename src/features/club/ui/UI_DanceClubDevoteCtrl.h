@@ -1,5 +1,5 @@
-/// The contribution tab of the club's base window: the day's promotions of the club, each at its price with its
-/// rewards, and the club's tasks.
+/// The contribution tab of the club's base window: the daily check-in, the day's promotions of the club, each at its
+/// price with its rewards, and the club's tasks.
 #pragma once
 
 #include <optional>
@@ -25,6 +25,7 @@ struct CommitTaskResEventArgs;
 namespace Modules::UI {
 
 class UI_Cell_Task;
+class UI_DanceClubSignCtrl;
 
 /// One promotion offer: the fame it brings, its price and its rewards.
 class UI_CellClubBaseBuild final : public Component {
@@ -53,6 +54,8 @@ class UI_DanceClubDevoteCtrl final : public DanceClubPanelBase {
     void ShowUI() override;
     void RefreshUI() override;
     void CloseUI() override;
+    /// The check-in made here.
+    void RefreshSign();
 
     /// The text of the promotions left out of the day's.
     static std::string PlanText(int32_t max, int32_t used);
@@ -70,7 +73,8 @@ private:
     std::vector<Handle<UI_CellClubBaseBuild>> cellArray;
     Bound<Label> labPlan;
     Bound<UIWrapContentHelper> taskWrapContent;
-    FIELDS(isSubscribed, cellArray, labPlan, taskWrapContent)
+    Bound<UI_DanceClubSignCtrl> signCtrl;
+    FIELDS(isSubscribed, cellArray, labPlan, taskWrapContent, signCtrl)
 };
 
 }  // namespace Modules::UI

@@ -19,6 +19,7 @@
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIDefined.h"
 
 namespace Modules::UI {
@@ -222,11 +223,35 @@ void UI_DanceClubRankCtrl::RefreshModel(const std::optional<Client::RankItemData
     shownModelRole = look.m_nRoleID;
     ShowModelData model;
     model.Clone(look.m_nSex, look.m_listItems, look.m_listFaceData, look.m_listModelItems);
-    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(model, Bind(this, [this](UIPlayer& shown) {
-                                                              mSelfCharacter = shown;
-                                                              shown.CreateRoleCamera(kPortraitWidth, kPortraitHeight);
-                                                              characterCtrl->set_TargetPlayer(shown);
-                                                          }));
+    m_isMasked = true;
+    UIMessageMgr::ShowMsgWait(true);
+    const uint32_t request = ++m_modelRequest;
+    AppInterface::UIModule->PlayerManager()->ShowUIPlayer(
+        model, Bind(this, [this, request](UIPlayer& shown) { OnModelReady(shown, request); }));
+}
+
+void UI_DanceClubRankCtrl::OnModelReady(UIPlayer& shown, uint32_t request) {
+    PATCHABLE(UI_DanceClubRankCtrl::OnModelReady, shown, request);
+    // A model for a row chosen before the last one, or for a tab that has closed, has nobody to show it.
+    if (request != m_modelRequest || shownModelRole == 0)
+        return AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(shown.Number());
+    mSelfCharacter = shown;
+    shown.CreateRoleCamera(kPortraitWidth, kPortraitHeight);
+    characterCtrl->set_TargetPlayer(shown);
+    // The preview answers at once; its model loads on.
+    m_showingModel.Stop();
+    m_showingModel = StartRoutine(ShowModel());
+}
+
+Routine UI_DanceClubRankCtrl::ShowModel() {
+    PATCHABLE_ROUTINE(UI_DanceClubRankCtrl::ShowModel);
+    co_await Until([this] { return !mSelfCharacter || !mSelfCharacter->Model() || mSelfCharacter->IsLoadComplete(); });
+    LowerMask();
+}
+
+void UI_DanceClubRankCtrl::LowerMask() {
+    PATCHABLE(UI_DanceClubRankCtrl::LowerMask);
+    if (std::exchange(m_isMasked, false)) UIMessageMgr::ShowMsgWait(false);
 }
 
 void UI_DanceClubRankCtrl::HideModel() {
@@ -235,6 +260,9 @@ void UI_DanceClubRankCtrl::HideModel() {
     if (mSelfCharacter) AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(mSelfCharacter->Number());
     mSelfCharacter = nullptr;
     shownModelRole = 0;
+    ++m_modelRequest;
+    m_showingModel.Stop();
+    LowerMask();
 }
 
 void UI_DanceClubRankCtrl::CloseUI() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/scene/Routine.h"
 #include "features/club/ui/DanceClubPanelBase.h"
 #include "features/rank/ClientRank.h"
 
@@ -80,6 +81,11 @@ private:
     void OnInitializeItem(UI_CellRank& cell, int index);
     void RefreshModel(const std::optional<Client::RankItemData>& data);
     void HideModel();
+    void OnModelReady(UIPlayer& shown, uint32_t request);
+    /// Until the model has loaded, under the wait mask.
+    Routine ShowModel();
+    /// The wait mask of a model on its way comes down once, however the wait ends.
+    void LowerMask();
     void Select(const Client::RankItemData& row);
     static bool SameRow(const Client::RankItemData& a, const Client::RankItemData& b);
 
@@ -89,6 +95,10 @@ private:
     std::optional<Client::RankItemData> currData;
     Handle<UIPlayer> mSelfCharacter;
     uint32_t shownModelRole = 0;
+    /// Counts the models asked for; only the last is shown.
+    uint32_t m_modelRequest = 0;
+    bool m_isMasked = false;
+    RoutineHandle m_showingModel;
 
     Bound<UI_TagManager> tagManager;
     Bound<Label> labMyRank, labMyValue;
