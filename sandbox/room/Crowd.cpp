@@ -36,10 +36,13 @@ constexpr float kViewHalfWidth = 2.5f;
 /// The line beyond, where somebody would stand hidden behind a real player with their name plate stacked on theirs.
 constexpr float kLineOfSight = 8;
 constexpr float kPlateRoom = 1.2f;
-/// Two name plates cover each other when they show this close across the view, as a share of their distance, and this
-/// close in depth.
+/// Name plates show this far below the camera's eye.
+constexpr float kPlateDrop = 0.95f;
+/// Two name plates cover each other when they show this close across the view and this close up and down, both as
+/// shares of their distance ahead. The camera looks almost level, so plates of very different depths show at nearly one
+/// height: one 10 m ahead and another 13 m ahead are less than a plate's height apart on the screen.
 constexpr float kPlatesApart = 0.09f;
-constexpr float kPlatesAhead = 3;
+constexpr float kPlatesAbove = 0.035f;
 /// Kept round where the camera stands, which comes nearer when scenery stands behind the player.
 constexpr float kCameraRoom = 4;
 /// Slower than the avatars walk, so that a walk counts for a little longer than it lasts.
@@ -98,7 +101,8 @@ bool StandsInLine(const Room& room, Vec2 one, Vec2 other) {
     return std::ranges::any_of(room.members, [&](const Member& member) {
         if (member.IsSimulated()) return false;
         const Vec2 a = AcrossTheView(member.info.m_position, one), b = AcrossTheView(member.info.m_position, other);
-        return std::abs(a.x - b.x) < kPlatesApart && std::abs(a.y - b.y) < kPlatesAhead;
+        const float below = kPlateDrop / std::max(a.y, kCameraRoom) - kPlateDrop / std::max(b.y, kCameraRoom);
+        return std::abs(a.x - b.x) < kPlatesApart && std::abs(below) < kPlatesAbove;
     });
 }
 
@@ -137,11 +141,12 @@ bool KeepsApart(float apart, float fromStart, float space) {
 }  // namespace
 
 std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from) {
-    // Somebody in the way steps aside by the walk that is soonest out of sight, and the shortest of those; anybody
-    // else strolls to the first free spot.
+    // Somebody in the way steps aside by the walk that is soonest out of sight, then by one that leaves the name plates
+    // clear of each other, then by the shortest; anybody else strolls to the first free spot.
     const bool isInTheWay = from && !IsClear(room, self, *from);
     const auto cost = [&](const Vec3& spot) {
-        return std::pair(WayInSight(room, Ground(*from), Ground(spot)), glm::distance(*from, spot));
+        return std::tuple(WayInSight(room, Ground(*from), Ground(spot)), CoversAPlate(room, self, spot),
+                          glm::distance(*from, spot));
     };
     std::optional<Vec3> chosen;
     Engine::Random& random = m_game.GetRandom();
@@ -151,7 +156,10 @@ std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std
         const Vec3 spot = Vec3(std::sin(bearing), 0, std::cos(bearing)) * radius;
         if (glm::distance(Ground(spot), kFountain) < kFountainRoom) continue;
         const float passing = isInTheWay ? kSqueezingSpace : kPassingSpace;
-        if (!IsClear(room, self, spot) || (from && !IsClearPath(room, self, *from, spot, passing))) continue;
+        const bool mindsPlates = !isInTheWay;
+        if (!IsClearPath(room, self, spot, spot, kPassingSpace, mindsPlates) ||
+            (from && !IsClearPath(room, self, *from, spot, passing, mindsPlates)))
+            continue;
         if (!isInTheWay) return spot;
         if (!chosen || cost(spot) < cost(*chosen)) chosen = spot;
     }
@@ -166,7 +174,14 @@ void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {
     m_walks[self] = {from, to, m_game.Now() + glm::distance(from, to) / kWalkingSpeed};
 }
 
-bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to, float passing) const {
+bool Crowd::CoversAPlate(const Room& room, uint32_t self, const Vec3& at) const {
+    return std::ranges::any_of(room.members, [&](const Member& member) {
+        return member.Id() != self && member.IsSimulated() && StandsInLine(room, Ground(at), Ground(TakenBy(member).to));
+    });
+}
+
+bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to, float passing,
+                        bool mindsPlates) const {
     const Vec2 start = Ground(from), end = Ground(to);
     for (const Member& member : room.members) {
         if (member.Id() == self) continue;
@@ -183,7 +198,7 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const
         const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
         if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
         if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
-        if (StandsInLine(room, end, takenTo)) return false;
+        if (mindsPlates && StandsInLine(room, end, takenTo)) return false;
     }
     return true;
 }

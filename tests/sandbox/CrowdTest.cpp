@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "data/TableSet.h"
@@ -37,6 +38,15 @@ struct Camera {
         return player - Forward() * (Modules::SceneCameraController::DefaultDistance * std::cos(glm::radians(kPitch)));
     }
     float Depth(Vec2 point) const { return glm::dot(point - Place(), Forward()); }
+    /// Where the name plate of somebody there shows on a screen 720 pixels high, in pixels from its middle.
+    Vec2 PlateOnScreen(Vec2 point) const {
+        constexpr float kEyeHeight = 2.79f;
+        constexpr float kPlateHeight = 1.9f;
+        const float pixels = 360 / std::tan(glm::radians(Modules::SceneTree::kFieldOfView / 2));
+        const Vec2 from = point - Place();
+        const float aside = Forward().y * from.x - Forward().x * from.y;
+        return Vec2(aside, kPlateHeight - kEyeHeight) * (pixels / Depth(point));
+    }
     /// Whether somebody there shows on the screen: any of their shoulders or of their name plate.
     bool Sees(Vec2 point) const {
         constexpr float kHalfWidth = 0.5f;
@@ -71,6 +81,7 @@ protected:
         const Camera camera(visitor.Where());
         for (double time = 0; time < seconds; time += kTick) {
             game.Advance(kTick);
+            std::vector<std::pair<std::string, Vec2>> plates;
             for (const Member& member : visitor.Capital().members) {
                 if (!member.IsSimulated()) continue;
                 const Vec2 target(member.info.m_position.m_fPosX, member.info.m_position.m_fPosZ);
@@ -79,13 +90,33 @@ protected:
                 const float step = kRunningSpeed * static_cast<float>(kTick);
                 shown->second = glm::length(way) <= step ? target : shown->second + glm::normalize(way) * step;
                 if (time < kMakingWay || !camera.Sees(shown->second)) continue;
+                plates.emplace_back(member.info.m_strRoleName, camera.PlateOnScreen(shown->second));
                 // Somebody a little nearer than the player is as big as the player, and leaves room on the screen.
                 if (camera.Depth(shown->second) < camera.Depth(camera.player) - 1) {
                     faults.insert(fmt::format("{} comes before the camera while the player stands at {:.0f}, {:.0f}",
                                               member.info.m_strRoleName, camera.player.x, camera.player.y));
                 }
             }
+            NotePlatesOverEachOther(plates);
         }
+    }
+
+    /// Two walkers may pass each other in the camera's eye; two whose plates cover each other for longer stand wrong.
+    void NotePlatesOverEachOther(const std::vector<std::pair<std::string, Vec2>>& plates) {
+        constexpr Vec2 kPlateSize(48, 18);
+        constexpr double kLongestPassing = 1.5;
+        std::map<std::string, double> now;
+        for (size_t i = 0; i < plates.size(); ++i) {
+            for (size_t j = i + 1; j < plates.size(); ++j) {
+                const Vec2 apart = glm::abs(plates[i].second - plates[j].second);
+                if (apart.x >= kPlateSize.x || apart.y >= kPlateSize.y) continue;
+                const std::string pair = fmt::format("the plates of {} and {} cover each other", plates[i].first,
+                                                     plates[j].first);
+                now[pair] = m_covering[pair] + kTick;
+                if (now[pair] > kLongestPassing) faults.insert(pair);
+            }
+        }
+        m_covering = std::move(now);
     }
 
     TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
@@ -95,6 +126,8 @@ protected:
 
 private:
     std::map<uint32_t, Vec2> m_shown;
+    /// How long each pair's plates have covered each other.
+    std::map<std::string, double> m_covering;
 };
 
 TEST_P(SandboxCrowd, KeepsOutOfTheNearViewOfTheCameraAsThePlayerStandsAndMoves) {
