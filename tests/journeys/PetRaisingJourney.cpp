@@ -4,6 +4,7 @@
 
 #include "character/pet/ClientPetData.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
 #include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
@@ -44,7 +45,7 @@ const Client::ClientPetData& Bunny() {
 
 TEST_F(Journey, PetRaising) {
     const uint32_t roleId = LogIn(WithBunny);
-    UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap(fmt::format("{:02}_hud_menu_pet", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_pet)));
     Tap("ui_pet_system/btnWeiYang");
     WaitFor("ui_pet_cultivate/btnPlay");
     EXPECT_FALSE(IsShown("ui_pet_system/btnWeiYang")) << "feeding replaces the hub";

@@ -1,6 +1,7 @@
 #include "features/pet/ui/UI_PetMain.h"
 
 #include "core/script/Patchable.h"
+#include "features/hud/HUDFunctions.h"
 #include "engine/ui/pointer/Listener.h"
 #include "ui/window/UIManager.h"
 
@@ -23,6 +24,9 @@ UIFlag ReplacedBy(UIFlag shown) {
 bool IsHosted(UIFlag flag) {
     return flag == UIFlag::ui_pet_system || ReplacedBy(flag) != UIFlag::none;
 }
+
+const HUDEntry kPetEntry = HUDEntry::Of(HUDIconEnum::hud_menu_pet,
+                                        {.open = [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }});
 
 }  // namespace
 
