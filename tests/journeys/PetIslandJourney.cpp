@@ -59,9 +59,7 @@ size_t ChestsShown() {
 void EnterTheIsland(Journey& journey) {
     Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_Pet);
     journey.WaitForScene(Common::SceneType::ElfCity);
-    // TODO(features/pet): the pet room's window (ui_pet_room), which the island opens as it loads.
-    while (journey.log.TakeError("ui_pet_room")) {
-    }
+    journey.WaitFor("ui_pet_room/labRoomNum");
 }
 
 TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {

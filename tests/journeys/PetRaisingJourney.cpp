@@ -17,6 +17,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "types/SceneType.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -175,6 +176,33 @@ TEST_F(Journey, PetAscensionFromOutside) {
     Tap("ui_pet_main/btnBack");
     WaitForGone("ui_pet_main");
     EXPECT_FALSE(IsShown("ui_pet_system"));
+}
+
+// The island's screen shows its room and the pet windows, and once the ticket's stay ends it puts the player out,
+// whether or not the notice is answered.
+TEST_F(Journey, PetRoomEndsWithTheTicket) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::PetsOf(game, role).ticketEnd = game.NowSeconds() + 30;
+        Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 3, 230, 40, 0, ""}};
+    });
+    Tap(fmt::format("{:02}_hud_menu_pet", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_pet)));
+    Tap("ui_pet_system/btnGoToScene");
+    WaitForScene(SceneType::ElfCity);
+    WaitFor("ui_pet_room/labRoomNum");
+    EXPECT_THAT(Text("ui_pet_room/labRoomNum"), testing::StartsWith("Room "));
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Sprite_UseTicket>().empty()) << "the stay still runs";
+    Tap("ui_pet_room/btnWeiYang");
+    WaitFor("ui_pet_cultivate/btnPlay");
+    Shot("feedingOnTheIsland");
+    Tap("ui_pet_main/btnBack");
+    Tap("ui_pet_main/btnBack");
+    WaitForGone("ui_pet_main");
+    Shot("island");
+
+    StepSeconds(30);
+    WaitForText("Your pet island ticket has run out, and you have left the island.");
+    WaitForScene(SceneType::Main);
 }
 
 }  // namespace
