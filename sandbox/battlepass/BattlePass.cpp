@@ -13,6 +13,7 @@
 #include "features/battlepass/BpSeason.h"
 #include "features/battlepass/IdolRoadMessages.h"
 #include "features/task/TaskMessages.h"
+#include "sandbox/activity/Activities.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Rewards.h"
@@ -80,10 +81,8 @@ void GiveTasks(Role& role, uint32_t activityId) {
         book.tasks.push_back({all[i], TaskState(ETaskState::ETaskState_Accepted), 0});
 }
 
-void SendAllActivities(Session& session) {
-    Game& game = session.GetGame();
-    Role& role = session.GetRole();
-    auto msg = GameMsg_S2C_SyncAllActivityData();
+/// The battle pass, the cumulative and the continuous recharge, as the list of open activities carries them.
+void AddRechargeAndBattlePass(Game& game, Role& role, GameMsg_S2C_SyncAllActivityData& msg) {
     if (const uint32_t id = RunningBattlePass(game, role)) {
         GiveTasks(role, id);
         msg.m_listActivityID.push_back(static_cast<uint8_t>(id));
@@ -97,8 +96,9 @@ void SendAllActivities(Session& session) {
         msg.m_listActivityID.push_back(static_cast<uint8_t>(id));
         msg.m_keepRecharge = KeepRechargeOf(game, role);
     }
-    session.Send(msg);
 }
+
+const ActivityListEntry kInTheList("battlepass", AddRechargeAndBattlePass);
 
 void TellLevel(Game& game, Role& role) {
     const ActivityIdolRoad& state = StateOf(role);
@@ -180,7 +180,6 @@ void OnSwapTask(Session& session, const GameMsg_C2S_ActivityIdolRoad_RefreshTask
 }
 
 const Feature kBattlePass("battlepass", [](Handlers& on) {
-    on.Enter(SendAllActivities);
     on.Request(OnClaim);
     on.Request(OnBuyLevels);
     on.Request(OnSwapTask);

@@ -1,0 +1,50 @@
+// A day change as a player lives it: the sandbox's clock passes midnight, the day's list of open activities arrives,
+// the activity windows that were open close, and the activities are set up again from the new list.
+#include <gmock/gmock.h>
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ActivityEvents.h"
+#include "features/activity/ClientActivity.h"
+#include "sandbox/activity/Activities.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+
+TEST_F(Journey, ActivityDayChange) {
+    LogIn();
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eBp));
+    size_t lists = 0;
+    Engine::Object listener;
+    Events().Subscribe<Event::AllActivityDataPushEventArgs>(Bind(&listener, [&] { ++lists; }));
+
+    TapText("Idol Road", "ui_main");
+    WaitFor("ui_bp/levelList");
+    StepSeconds(1);
+    Shot("before-midnight");
+
+    // An hour before midnight nothing comes; at midnight the day's list does, and the battle pass closes.
+    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game) - 3600); });
+    StepSeconds(1);
+    EXPECT_EQ(lists, 0u) << "no routine refresh";
+    EXPECT_TRUE(IsShown("ui_bp"));
+    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game)); });
+    WaitUntil([&] { return lists == 1; });
+    WaitUntil([] { return !IsShown("ui_bp"); });
+    EXPECT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eBp)) << "still running";
+    StepSeconds(0.5);
+    Shot("after-midnight");
+
+    // Opened again, it shows the new day's state.
+    TapText("Idol Road", "ui_main");
+    WaitFor("ui_bp/levelList");
+    StepSeconds(1);
+    Shot("reopened");
+}
+
+}  // namespace
+}  // namespace Modules
