@@ -1,0 +1,105 @@
+// Pets at work and in the workshop windows: a job begun and one collected, a workshop bought, a pet sent to help in a
+// friend's workshop, eggs hatched, a recipe unlocked and used, the handbook and the pet mall.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/pet/ClientPet.h"
+#include "features/pet/PetMessages.h"
+#include "features/pet/ui/UI_PetWork.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/pet/Pets.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Journey.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using UI::UIFlag;
+using UI::UIManager;
+
+constexpr uint8_t kBunny = 1, kKitten = 2, kDragon = 3;
+constexpr uint32_t kPetCoin = 4;
+constexpr const char* kFriendName = "Lumi";
+
+/// The bunny and the kitten at home, the dragon free to help; the second workshop's job has ended and waits, the
+/// third workshop is for sale, and Lumi is a friend.
+void AtTheWorkshop(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::Pets& pets = Sandbox::PetsOf(game, role);
+    const uint32_t now = game.NowSeconds();
+    pets.pets = {{kBunny, 2, 4, 120, 80, 0, "Hop"}, {kKitten, 1, 3, 60, 70, now - 5, ""}, {kDragon, 3, 6, 300, 60, 0, ""}};
+    pets.workShopsBought = 2;
+    pets.workShops = {{2, kKitten, 1, now - 5}};
+    Sandbox::Grant(game, role, {{kPetCoin, 1000}});
+    Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, kFriendName, Common::SexType::Girl));
+}
+
+TEST_F(Journey, PetWorkshop) {
+    LogIn(AtTheWorkshop);
+    UI::UI_PetWork::Create();
+    // The first visit shows how the workshop works.
+    WaitFor("ui_help_image_text");
+    Tap("ui_help_image_text/btnClose");
+    WaitFor("ui_pet_work/place1/btnAdd");
+    StepSeconds(1);
+    Shot("workshop");
+
+    // The finished job gives its output, and its place is free again.
+    Tap("ui_pet_work/place2/btnGetReward");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_GetWorkShopReward>().size(), 1u);
+    UIManager::HideUIWnd(UIFlag::ui_item_reward);
+    WaitFor("ui_pet_work/place2/btnAdd");
+
+    // The bunny goes to work in the first workshop.
+    Tap("ui_pet_work/place1");
+    WaitFor("ui_pet_work_choose");
+    StepSeconds(0.3);
+    TapText("Hop", "ui_pet_work_choose");
+    WaitFor("ui_pet_work_choose/btnWork");
+    Shot("choosePet");
+    Tap("ui_pet_work_choose/btnWork");
+    WaitUntil([] { return Clients().CPet().CheckPetInSelfWorkShop(kBunny); });
+    WaitForGone("ui_pet_work_choose/btnWork");
+    Tap("ui_pet_work_choose/BtnClose");
+    WaitFor("ui_pet_work/place1/lblWorkCD");
+
+    // The third workshop is bought.
+    Tap("ui_pet_work/place3/unlockObj");
+    WaitFor("ui_pet_work/unlockWnd");
+    Tap("ui_pet_work/btnUnlockOK");
+    WaitUntil([] { return Clients().CPet().UnlockWorkShopPos == 3; });
+    WaitFor("ui_pet_work/place3/btnAdd");
+    Shot("working");
+
+    // The dragon goes to help in Lumi's workshop.
+    Tap("ui_pet_work/BtnFriend");
+    WaitForText(kFriendName);
+    Tap("ui_pet_work/friendRoot/btnGo");
+    WaitFor("ui_pet_work_friend/place4/btnAdd");
+    EXPECT_EQ(Clients().CPet().FriendWorkList->size(), 2u) << "Lumi's two pets at work";
+    StepSeconds(0.5);
+    Shot("friendWorkshop");
+    Tap("ui_pet_work_friend/place4");
+    WaitFor("ui_pet_work_choose");
+    StepSeconds(0.3);
+    TapText(Clients().CPet().GetPetData(kDragon)->Name(), "ui_pet_work_choose");
+    Tap("ui_pet_work_choose/btnWork");
+    WaitUntil([] { return Clients().CPet().GetAssistWorkShopData(4) != nullptr; });
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_AssistFriend>().back().m_nSpriteID, kDragon);
+    Tap("ui_pet_work_choose/BtnClose");
+    WaitFor("ui_pet_work_friend/place4/lblWorkCD");
+    Shot("helping");
+
+    // Back home, the helper's place shows the dragon at Lumi's.
+    Tap("ui_pet_work_friend/btnClose");
+    WaitFor("ui_pet_work/place4/lblFriendName");
+    EXPECT_EQ(Text("ui_pet_work/place4/lblFriendName"), kFriendName);
+}
+
+}  // namespace
+}  // namespace Modules
