@@ -5,12 +5,14 @@
 #include "core/module/ClientSystemManager.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
+#include "features/pet/ui/UI_PetIncubation.h"
 #include "features/pet/ui/UI_PetWork.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -22,7 +24,7 @@ using UI::UIFlag;
 using UI::UIManager;
 
 constexpr uint8_t kBunny = 1, kKitten = 2, kDragon = 3;
-constexpr uint32_t kPetCoin = 4;
+constexpr uint32_t kPetCoin = 4, kPinkEgg = 3201, kLamp = 3002;
 constexpr const char* kFriendName = "Lumi";
 
 /// The bunny and the kitten at home, the dragon free to help; the second workshop's job has ended and waits, the
@@ -99,6 +101,52 @@ TEST_F(Journey, PetWorkshop) {
     Tap("ui_pet_work_friend/btnClose");
     WaitFor("ui_pet_work/place4/lblFriendName");
     EXPECT_EQ(Text("ui_pet_work/place4/lblFriendName"), kFriendName);
+}
+
+/// Twelve pink eggs and three lamps; the bunny is owned already, at two stars.
+void WithEggs(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::PetsOf(game, role).pets = {{kBunny, 2, 4, 120, 80, 0, "Hop"}};
+    Sandbox::Grant(game, role, {{kPinkEgg, 12}, {kLamp, 3}});
+}
+
+/// How many of the nodes `prefix0`, `prefix1`, ... are shown.
+size_t Shown(std::string_view prefix, int most) {
+    size_t shown = 0;
+    for (int k = 0; k < most; ++k) shown += !FindNodes(fmt::format("{}{}", prefix, k)).empty();
+    return shown;
+}
+
+TEST_F(Journey, PetHatching) {
+    LogIn(WithEggs);
+    UI::UI_PetIncubation::Create();
+    // The list comes to rest on the only egg, which is chosen with its five results.
+    WaitUntil([&] { return Text("ui_pet_incubation/lblChooseEggCount") == "x12"; });
+    EXPECT_EQ(Shown("ui_pet_incubation/gridChance/", 8), 5u);
+    WaitFor("ui_pet_incubation/upTips");
+    Tap("ui_pet_incubation/gridChance/1/chooseToggle");
+    WaitFor("ui_pet_incubation/openEgg2");
+    WaitForGone("ui_pet_incubation/upTips");
+    Shot("chosen");
+
+    // Ten eggs with a lamp for only three of them: the eggs are opened at the usual chances.
+    Tap("ui_pet_incubation/btnOpenTen");
+    WaitFor("ui_egg_reward/btnClose");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nUpIndex, 0);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nOpenEggTyp, 1);
+    EXPECT_EQ(Shown("ui_egg_reward/cell", 10), 10u);
+    Shot("tenHatched");
+    Tap("ui_egg_reward/btnClose");
+    WaitForGone("ui_egg_reward");
+    EXPECT_EQ(Text("ui_pet_incubation/lblChooseEggCount"), "x2");
+
+    // One more with the lamp, and the show skipped: the result is there at once.
+    Tap("ui_pet_incubation/skipToggle");
+    Tap("ui_pet_incubation/btnOpenOne");
+    WaitFor("ui_egg_reward");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nUpIndex, 2);
+    WaitFor("ui_egg_reward/btnClose");
+    Shot("oneHatched");
 }
 
 }  // namespace
