@@ -6,6 +6,7 @@
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_PetIncubation.h"
+#include "features/pet/ui/UI_PetRecipe.h"
 #include "features/pet/ui/UI_PetWork.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
@@ -24,7 +25,7 @@ using UI::UIFlag;
 using UI::UIManager;
 
 constexpr uint8_t kBunny = 1, kKitten = 2, kDragon = 3;
-constexpr uint32_t kPetCoin = 4, kPinkEgg = 3201, kLamp = 3002;
+constexpr uint32_t kPetCoin = 4, kPinkEgg = 3201, kLamp = 3002, kScroll = 3005, kNectar = 3006, kPetal = 3007;
 constexpr const char* kFriendName = "Lumi";
 
 /// The bunny and the kitten at home, the dragon free to help; the second workshop's job has ended and waits, the
@@ -147,6 +148,41 @@ TEST_F(Journey, PetHatching) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nUpIndex, 2);
     WaitFor("ui_egg_reward/btnClose");
     Shot("oneHatched");
+}
+
+/// The lamp's recipe unlocked, the serum's not; materials for a few syntheses and a scroll to unlock with.
+void WithMaterials(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::PetsOf(game, role).formulas = {2};
+    Sandbox::Grant(game, role, {{kNectar, 10}, {kPetal, 5}, {kScroll, 1}});
+}
+
+TEST_F(Journey, PetRecipes) {
+    LogIn(WithMaterials);
+    UI::UI_PetRecipe::Create();
+    WaitFor("ui_pet_recipe/recipeCard/btnUnlock");
+    StepSeconds(0.5);
+    Shot("cards");
+
+    // The serum's recipe is unlocked with the scroll, in its place in the list.
+    Tap("ui_pet_recipe/recipeCard/btnUnlock");
+    WaitUntil([] { return Clients().CPet().GetPetFormula(1)->Unlock; });
+    WaitForGone("ui_pet_recipe/recipeCard/btnUnlock");
+    EXPECT_EQ(Text("ui_pet_recipe/lblMaterialCount"), "0");
+
+    // The first card's use button opens the synthesis of the lamp, which is made twice.
+    Tap("ui_pet_recipe/recipeCard/btnSynthesis");
+    WaitFor("ui_pet_recipe/recipeSynthesis/productItem");
+    Tap("ui_pet_recipe/recipeSynthesis/btnAddOne");
+    WaitUntil([&] { return Text("ui_pet_recipe/recipeSynthesis/inputSynthesisCount") == "2"; });
+    Shot("synthesis");
+    Tap("ui_pet_recipe/recipeSynthesis/btnSynthesis");
+    WaitFor("ui_item_reward");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_Sprite_FormulaSynthetize>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_FormulaSynthetize>().back().m_nFormulaID, 2);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_FormulaSynthetize>().back().m_nCount, 2);
+    StepSeconds(1);
+    Shot("synthesised");
 }
 
 }  // namespace
