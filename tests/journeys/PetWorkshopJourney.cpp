@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_PetIncubation.h"
+#include "features/pet/ui/UI_PetMall.h"
 #include "features/pet/ui/UI_PetRecipe.h"
 #include "features/pet/ui/UI_PetWork.h"
 #include "sandbox/bag/Inventory.h"
@@ -183,6 +185,27 @@ TEST_F(Journey, PetRecipes) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_FormulaSynthetize>().back().m_nCount, 2);
     StepSeconds(1);
     Shot("synthesised");
+}
+
+TEST_F(Journey, PetMall) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    UI::UI_PetMall::Create();
+    WaitForText("Pink Pet Egg");
+    StepSeconds(0.5);
+    Shot("petGoods");
+
+    // The first goods, the pink egg, bought through the quick buy: what was bought is shown.
+    Tap("ui_pet_mall/btnBuy");
+    WaitFor("ui_quick_buy/btnBuy");
+    Tap("ui_quick_buy/btnBuy");
+    WaitFor("ui_item_reward");
+    WaitUntil([] { return Clients().CItem().GetItemAllCount(kPinkEgg) == 1; });
+    UIManager::HideUIWnd(UIFlag::ui_item_reward);
+
+    // The privileges show the limited goods with what has been bought of them.
+    TapText("Privileges", "ui_pet_mall");
+    WaitForText("0/5");
+    Shot("privileges");
 }
 
 }  // namespace
