@@ -6,14 +6,17 @@
 #include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
+#include "features/pet/ui/UI_EggRewardWnd.h"
 #include "features/pet/ui/UI_PetIncubation.h"
 #include "features/pet/ui/UI_PetMall.h"
 #include "features/pet/ui/UI_PetRecipe.h"
 #include "features/pet/ui/UI_PetWork.h"
+#include "features/pet/ui/UI_PetWorkChoose.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -29,6 +32,24 @@ using UI::UIManager;
 constexpr uint8_t kBunny = 1, kKitten = 2, kDragon = 3;
 constexpr uint32_t kPetCoin = 4, kPinkEgg = 3201, kLamp = 3002, kScroll = 3005, kNectar = 3006, kPetal = 3007;
 constexpr const char* kFriendName = "Lumi";
+
+/// One of each way that a hatched pet can come out.
+std::vector<Client::OpenEggRewardData> SampleResults() {
+    using enum Client::EggRewardType;
+    const auto result = [](uint32_t itemId, uint8_t pet, uint8_t star, Client::EggRewardType kind, int32_t before) {
+        return Client::OpenEggRewardData{Client::ClientItemData::CreateItem(itemId), {Common::EGeneID::Pet, pet, star},
+                                         kind, before};
+    };
+    return {result(3331, kDragon, 1, EPetNew, 0), result(3312, kBunny, 2, EPetBreak, 1),
+            result(3321, kKitten, 1, EPetExp, 0), result(3322, kKitten, 2, EPetClip, 0)};
+}
+
+const Exhibit kChoosePetForOwnWorkshop(UIFlag::ui_pet_work_choose, [](Player&) {
+    UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0);
+});
+const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
+const Exhibit kHatchedOne(
+    UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI({SampleResults().front()}); }, "one");
 
 /// The bunny and the kitten at home, the dragon free to help; the second workshop's job has ended and waits, the
 /// third workshop is for sale, and Lumi is a friend.

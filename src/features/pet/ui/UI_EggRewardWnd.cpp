@@ -163,24 +163,33 @@ void UI_EggRewardWnd::OnShow(const std::vector<Client::OpenEggRewardData>* resul
     const std::vector<Client::OpenEggRewardData> shown = results ? *results : std::vector<Client::OpenEggRewardData>{};
     btnClose->SetActive(false);
     for (const auto& cell : cellList) cell->Hide();
-    if (shown.size() == 1 && !cellList.empty()) {
+    single = shown.size() == 1 && !cellList.empty();
+    if (single) {
         cellList.front()->Show(shown.front());
-        cellList.front()->GetNode().SetLocalPosition(MiddleOf(*cellRoot->GetComponent<Grid>(), cellList.size()));
-        return;
+        return PlaceSingle();
     }
     for (size_t k = 0; k < shown.size() && k < cellList.size(); ++k) cellList[k]->Show(shown[k]);
     cellRoot->GetComponent<Grid>()->Reposition();
 }
 
+/// The grid lays its cells out as it first shows, so a single result takes its place in the middle after that too.
+void UI_EggRewardWnd::PlaceSingle() {
+    PATCHABLE(UI_EggRewardWnd::PlaceSingle);
+    if (single) cellList.front()->GetNode().SetLocalPosition(MiddleOf(*cellRoot->GetComponent<Grid>(), cellList.size()));
+}
+
 void UI_EggRewardWnd::OnReadShow() {
     PATCHABLE(UI_EggRewardWnd::OnReadShow);
     OpenedWith::OnReadShow();
+    PlaceSingle();
     m_change = StartRoutine(PlayChange());
 }
 
 Routine UI_EggRewardWnd::PlayChange() {
     PATCHABLE_ROUTINE(UI_EggRewardWnd::PlayChange);
     AudioManager::Instance().PlayAudio("get_reward", AudioChannel::Effect);
+    co_await NextFrame();
+    PlaceSingle();
     co_await Seconds(kEffectDelay);
     for (const auto& cell : cellList) cell->PlayChangeEffect();
     co_await Seconds(kChangeDelay);

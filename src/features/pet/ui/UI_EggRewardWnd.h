@@ -60,8 +60,10 @@ private:
     void InitWndOnAwake() override;
     void OnShow(const std::vector<Client::OpenEggRewardData>* results) override;
     Routine PlayChange();
+    void PlaceSingle();
 
     std::vector<Handle<UI_Cell_PetRewardItem>> cellList;
+    bool single = false;
     RoutineHandle m_change;
 
     Bound<Node> btnClose, cellRoot;
