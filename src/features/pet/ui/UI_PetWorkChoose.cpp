@@ -219,8 +219,8 @@ void UI_PetWorkChoose::RefreshChooseInfo() {
                   : Utility::Text::Format("+{0}", OutputCount()));
         lblMoodChange->SetText(Utility::Text::Format("[FF0000]-{0}[-]", workConfig->f_MoodValue));
     }
-    // Idle means a job that ended before now; one that ends this second has not yet let the pet go.
-    btnWork->SetActive(Now() > int64_t{choosePet->WorkEndTime} && IsPlaceFree());
+    // A job that ends this second has finished, so its pet, shown idle, may start again.
+    btnWork->SetActive(IsFinished(choosePet->WorkEndTime) && IsPlaceFree());
 }
 
 void UI_PetWorkChoose::OnChoosePet(const Client::ClientPetDataPtr& data) {
