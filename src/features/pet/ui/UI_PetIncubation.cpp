@@ -37,8 +37,6 @@ using namespace PetWork;
 
 constexpr const char* kEggFolder = "PetEgg/";
 constexpr const char* kUpTipsKey = "OpenEggUpTips";
-constexpr const char* kOpenEggName1 = "btn_open_egg1";
-constexpr const char* kOpenEggName2 = "btn_open_egg2";
 constexpr double kOpeningSeconds = 3.0;
 constexpr uint8_t kOpenTen = 1;
 
@@ -113,6 +111,11 @@ void UI_Cell_Egg::Show(const Item_t_sprite_egg& egg) {
     txIcon->Show(Utility::Text::Format("egg_{0}", egg.f_EggItemID), kEggFolder);
 }
 
+const Item_t_sprite_egg* UI_Cell_Egg::EggConfig() const {
+    SCRIPT_CALLABLE(UI_Cell_Egg::EggConfig);
+    return eggConfig;
+}
+
 void UI_Cell_Egg::Hide() {
     PATCHABLE(UI_Cell_Egg::Hide);
     eggConfig = nullptr;
@@ -143,17 +146,34 @@ uint8_t UI_PetIncubation::UpIndexFor(int32_t chosen, uint32_t ownedBoosts, uint3
 void UI_PetIncubation::InitWndOnAwake() {
     PATCHABLE(UI_PetIncubation::InitWndOnAwake);
     WhenClicked(btnHelp, Bind(this, [] { UI_HelpImageTextWnd::CreateWnd(HelpImageTextType::PetSystem); }));
-    WhenClicked(btnOpenOne, Bind(this, [this] { OpenEgg(0); }));
-    WhenClicked(btnOpenTen, Bind(this, [this] { OpenEgg(kOpenTen); }));
+    WhenClicked(btnOpenOne, Bind(this, &UI_PetIncubation::OnClickOpenOneEgg));
+    WhenClicked(btnOpenTen, Bind(this, &UI_PetIncubation::OnClickOpenTenEggs));
     skipToggle->SetValueSilently(bSkip);
-    skipToggle->onChange.Add(Bind(this, [this] { bSkip = skipToggle->Value(); }));
+    skipToggle->onChange.Add(Bind(this, &UI_PetIncubation::OnSkipToggleChange));
     sViewEgg->onDragStart.Add(Bind(this, &UI_PetIncubation::OnEggPanelDragStarted));
-    gridEggs->GetComponent<Centering>()->onFinish.Add(Bind(this, &UI_PetIncubation::OnEggFinished));
+    eggCenter = gridEggs->GetComponent<Centering>();
+    eggCenter->onFinish.Add(Bind(this, &UI_PetIncubation::OnEggFinished));
     chancePrefab->SetActive(false);
     eggPrefab->SetActive(false);
     const auto up = Utility::ConvertExcel::ParseReward(Config_t_sprite_const::Instance()->First().f_UPConsumeItem);
     upLevelItem = up.value_or(ItemInfo{});
-    if (!up) Log::Warning("UI_PetIncubation, the pet rules name no boost for hatching");
+    upLevelItemConfig = Config_t_item::Instance()->GetConfig(upLevelItem.m_nItemID).Get();
+    if (!upLevelItemConfig) Log::Warning("UI_PetIncubation, the pet rules name no boost for hatching");
+}
+
+void UI_PetIncubation::OnClickOpenOneEgg() {
+    PATCHABLE(UI_PetIncubation::OnClickOpenOneEgg);
+    OpenEgg(0);
+}
+
+void UI_PetIncubation::OnClickOpenTenEggs() {
+    PATCHABLE(UI_PetIncubation::OnClickOpenTenEggs);
+    OpenEgg(kOpenTen);
+}
+
+void UI_PetIncubation::OnSkipToggleChange() {
+    PATCHABLE(UI_PetIncubation::OnSkipToggleChange);
+    bSkip = skipToggle->Value();
 }
 
 void UI_PetIncubation::Listen(Listening& on) {
@@ -164,9 +184,9 @@ void UI_PetIncubation::Listen(Listening& on) {
 void UI_PetIncubation::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_PetIncubation::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
-    if (const auto up = Config_t_item::Instance()->GetConfig(upLevelItem.m_nItemID)) {
-        txUpLevelItemIcon1->Show(up->f_IconName, kItemIconFolder);
-        txUpLevelItemIcon2->Show(up->f_IconName, kItemIconFolder);
+    if (upLevelItemConfig) {
+        txUpLevelItemIcon1->Show(upLevelItemConfig->f_IconName, kItemIconFolder);
+        txUpLevelItemIcon2->Show(upLevelItemConfig->f_IconName, kItemIconFolder);
     }
     lblConsumeCount->SetText(Utility::Text::FormatLocalized("{0}/每次", upLevelItem.m_nCount));
     eggConfigList.clear();
@@ -188,7 +208,7 @@ void UI_PetIncubation::OnReadShow() {
     PATCHABLE(UI_PetIncubation::OnReadShow);
     UIPanelBase::OnReadShow();
     // The list comes to rest on an egg after it first shows, which chooses that egg.
-    if (!eggConfigList.empty()) gridEggs->GetComponent<Centering>()->Recenter();
+    if (!eggConfigList.empty()) eggCenter->Recenter();
 }
 
 void UI_PetIncubation::OnEggPanelDragStarted() {
@@ -199,7 +219,7 @@ void UI_PetIncubation::OnEggPanelDragStarted() {
 void UI_PetIncubation::OnEggFinished() {
     PATCHABLE(UI_PetIncubation::OnEggFinished);
     lblChooseEggName->SetAlpha(1);
-    const Handle<Node> centered = gridEggs->GetComponent<Centering>()->Centered();
+    const Handle<Node> centered = eggCenter->Centered();
     const auto cell = centered ? centered->GetComponent<UI_Cell_Egg>() : nullptr;
     const Item_t_sprite_egg* egg = cell ? cell->EggConfig() : nullptr;
     if (!egg || egg->f_EggItemID == chooseEggId) return;
@@ -242,8 +262,8 @@ void UI_PetIncubation::OnChooseChance(int32_t index) {
     const bool chosen = index >= 0;
     openEgg1->SetActive(!chosen);
     openEgg2->SetActive(chosen);
-    btnOpenOne->SetSpriteName(chosen ? kOpenEggName2 : kOpenEggName1);
-    btnOpenTen->SetSpriteName(chosen ? kOpenEggName2 : kOpenEggName1);
+    btnOpenOne->SetSpriteName(chosen ? openEggName2 : openEggName1);
+    btnOpenTen->SetSpriteName(chosen ? openEggName2 : openEggName1);
     // One result at a time: the cell turned on last is the chosen one.
     for (size_t k = 0; k < listChance.size(); ++k) {
         if (std::cmp_not_equal(k, index)) listChance[k]->TurnOff();
@@ -274,7 +294,7 @@ void UI_PetIncubation::OpenEgg(uint8_t openType) {
     // Too few boosts still open the eggs, at the ordinary chances, after saying so.
     if (chooseChanceIndex >= 0 && upIndex == 0) {
         UIMessageMgr::ShowMessageTips(
-            Utility::Text::FormatLocalized("已使用正常概率孵化幻宠，{0}数量不足", NameOf(upLevelItem.m_nItemID)));
+            Utility::Text::FormatLocalized("已使用正常概率孵化幻宠，{0}数量不足", upLevelItemConfig ? upLevelItemConfig->f_Name() : ""));
     }
     Clients().CPet().SendMsgOpenEgg(chooseEggId, openType, upIndex);
 }

@@ -20,6 +20,7 @@ class Toggle;
 namespace Common {
 class EffectCtrl;
 class TextureCtrl;
+struct Item_t_item;
 struct Item_t_sprite_egg;
 }  // namespace Common
 namespace Modules::Event {
@@ -64,7 +65,7 @@ class UI_Cell_Egg final : public Component {
 
     void Show(const Item_t_sprite_egg& egg);
     void Hide();
-    const Item_t_sprite_egg* EggConfig() const { return eggConfig; }
+    const Item_t_sprite_egg* EggConfig() const;
 
 private:
     void OnDestroy() override;
@@ -93,6 +94,9 @@ private:
     void Listen(Listening& on) override;
     void OnDestroy() override;
 
+    void OnClickOpenOneEgg();
+    void OnClickOpenTenEggs();
+    void OnSkipToggleChange();
     void OnEggPanelDragStarted();
     void OnEggFinished();
     void ShowChance(const Item_t_sprite_egg& egg);
@@ -106,6 +110,9 @@ private:
     void ShowCounts();
     void ClearUpIcons();
 
+    /// The open buttons' sprites, without a chosen result and with one.
+    static constexpr const char* openEggName1 = "btn_open_egg1";
+    static constexpr const char* openEggName2 = "btn_open_egg2";
     /// Lives as long as the program: the player's choice to skip the opening effect.
     static inline bool bSkip = false;
 
@@ -115,6 +122,8 @@ private:
     int32_t chooseChanceIndex = -1;
     uint32_t chooseEggId = 0;
     ItemInfo upLevelItem;
+    const Item_t_item* upLevelItemConfig = nullptr;
+    Handle<Centering> eggCenter;
     bool isOpenTips = false;
     Handle<Node> openEgg1EffectObj, openEgg2EffectObj;
     RoutineHandle m_opening;

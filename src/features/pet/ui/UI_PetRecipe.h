@@ -101,6 +101,8 @@ class UI_Cell_PetRecipe final : public Component {
 
 private:
     void OnCreate() override;
+    void OnClickSynthesis();
+    void OnClickUnlock();
     void ShowUnlockState();
 
     IHandler* handler = nullptr;
@@ -139,6 +141,7 @@ private:
     /// The list's pooled cards, as it has filled them.
     std::vector<Handle<UI_Cell_PetRecipe>> cells;
     uint32_t materialID = 0;
+    uint32_t materialCount = 0;
     Handle<Node> unlockEffectObj;
 
     Bound<Node> root, activityLockObj;
@@ -195,6 +198,10 @@ private:
 
     void OnTagChooseHandle(int tab);
     void RefreshRecipeCell();
+    void OnClickBtnMin();
+    void OnClickBtnSubOne();
+    void OnClickBtnAddOne();
+    void OnClickBtnMax();
     void RefreshItemInfo();
     void RefreshMaterialUI();
     void RefreshPriceColor();

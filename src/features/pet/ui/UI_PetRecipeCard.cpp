@@ -41,12 +41,18 @@ REFLECT(UI_Cell_PetRecipe);
 
 void UI_Cell_PetRecipe::OnCreate() {
     PATCHABLE(UI_Cell_PetRecipe::OnCreate);
-    WhenClicked(btnSynthesis, Bind(this, [this] {
-                    if (data) Events().FireNow(this, GotoSynthesisUIEventArgs::Create(data->ConfigData->f_ID));
-                }));
-    WhenClicked(btnUnlock, Bind(this, [this] {
-                    if (handler && data) handler->UnlockRecipeCard(data->ConfigData->f_ID);
-                }));
+    WhenClicked(btnSynthesis, Bind(this, &UI_Cell_PetRecipe::OnClickSynthesis));
+    WhenClicked(btnUnlock, Bind(this, &UI_Cell_PetRecipe::OnClickUnlock));
+}
+
+void UI_Cell_PetRecipe::OnClickSynthesis() {
+    PATCHABLE(UI_Cell_PetRecipe::OnClickSynthesis);
+    if (data) Events().FireNow(this, GotoSynthesisUIEventArgs::Create(data->ConfigData->f_ID));
+}
+
+void UI_Cell_PetRecipe::OnClickUnlock() {
+    PATCHABLE(UI_Cell_PetRecipe::OnClickUnlock);
+    if (handler && data) handler->UnlockRecipeCard(data->ConfigData->f_ID);
 }
 
 uint8_t UI_Cell_PetRecipe::FormulaID() const {
@@ -143,7 +149,8 @@ void UI_PetRecipeCard::Hide() {
 
 void UI_PetRecipeCard::ShowMaterialCount() {
     PATCHABLE(UI_PetRecipeCard::ShowMaterialCount);
-    lblMaterialCount->SetText(std::to_string(Owned(materialID)));
+    materialCount = Owned(materialID);
+    lblMaterialCount->SetText(std::to_string(materialCount));
 }
 
 void UI_PetRecipeCard::OnTagChooseHandle(int tab) {

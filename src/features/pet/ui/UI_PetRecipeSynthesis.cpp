@@ -96,19 +96,37 @@ REFLECT(UI_PetRecipeSynthesis);
 void UI_PetRecipeSynthesis::OnCreate() {
     PATCHABLE(UI_PetRecipeSynthesis::OnCreate);
     tagManager->onChooseHandle.Add(Bind(this, &UI_PetRecipeSynthesis::OnTagChooseHandle));
-    WhenClicked(btnMin, Bind(this, [this] { SetTimes(1); }));
-    WhenClicked(btnSubOne, Bind(this, [this] { SetTimes(currentTimes > 1 ? currentTimes - 1 : 1); }));
-    WhenClicked(btnAddOne, Bind(this, [this] { SetTimes(std::min(currentTimes + 1, PetRecipeRules::kMostTimes)); }));
-    WhenClicked(btnMax, Bind(this, [this] {
-                    if (!chooseFormula) return;
-                    std::vector<std::pair<uint32_t, uint32_t>> materials;
-                    for (const ItemInfo& item : chooseFormula->ConfigData->SynthesisConsumeItem())
-                        materials.emplace_back(Owned(item.m_nItemID), item.m_nCount);
-                    SetTimes(PetRecipeRules::MaxTimes(materials));
-                }));
+    WhenClicked(btnMin, Bind(this, &UI_PetRecipeSynthesis::OnClickBtnMin));
+    WhenClicked(btnSubOne, Bind(this, &UI_PetRecipeSynthesis::OnClickBtnSubOne));
+    WhenClicked(btnAddOne, Bind(this, &UI_PetRecipeSynthesis::OnClickBtnAddOne));
+    WhenClicked(btnMax, Bind(this, &UI_PetRecipeSynthesis::OnClickBtnMax));
     WhenClicked(btnSynthesis, Bind(this, &UI_PetRecipeSynthesis::OnClickBtnSynthesis));
     inputSynthesisCount->onSubmit.Add(Bind(this, &UI_PetRecipeSynthesis::OnCountSubmit));
     cellPrefab->SetActive(false);
+}
+
+void UI_PetRecipeSynthesis::OnClickBtnMin() {
+    PATCHABLE(UI_PetRecipeSynthesis::OnClickBtnMin);
+    SetTimes(1);
+}
+
+void UI_PetRecipeSynthesis::OnClickBtnSubOne() {
+    PATCHABLE(UI_PetRecipeSynthesis::OnClickBtnSubOne);
+    SetTimes(currentTimes > 1 ? currentTimes - 1 : 1);
+}
+
+void UI_PetRecipeSynthesis::OnClickBtnAddOne() {
+    PATCHABLE(UI_PetRecipeSynthesis::OnClickBtnAddOne);
+    SetTimes(std::min(currentTimes + 1, PetRecipeRules::kMostTimes));
+}
+
+void UI_PetRecipeSynthesis::OnClickBtnMax() {
+    PATCHABLE(UI_PetRecipeSynthesis::OnClickBtnMax);
+    if (!chooseFormula) return;
+    std::vector<std::pair<uint32_t, uint32_t>> materials;
+    for (const ItemInfo& item : chooseFormula->ConfigData->SynthesisConsumeItem())
+        materials.emplace_back(Owned(item.m_nItemID), item.m_nCount);
+    SetTimes(PetRecipeRules::MaxTimes(materials));
 }
 
 void UI_PetRecipeSynthesis::OnEnable() {

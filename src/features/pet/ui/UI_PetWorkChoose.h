@@ -77,6 +77,8 @@ class UI_PetWorkChoose final : public OpenedWith<PetWorkChooseData>, public UI_C
     /// A close this soon after showing is the touch that opened the window.
     static constexpr double kCloseGuardSeconds = 0.2;
 
+    using ShowUIData = PetWorkChooseData;
+
     static void CreateUI(uint8_t workID, uint8_t type, Action<uint8_t> onHide, uint32_t friendID);
 
     void OnHideWnd() override;
