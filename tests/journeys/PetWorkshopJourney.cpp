@@ -8,6 +8,8 @@
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_EggRewardWnd.h"
 #include "features/pet/ui/UI_PetIncubation.h"
+#include "features/pet/ui/UI_PetMain.h"
+#include "features/pet/ui/UI_PetPreview.h"
 #include "features/pet/ui/UI_PetMall.h"
 #include "features/pet/ui/UI_PetRecipe.h"
 #include "features/pet/ui/UI_PetWork.h"
@@ -47,6 +49,7 @@ std::vector<Client::OpenEggRewardData> SampleResults() {
 const Exhibit kChoosePetForOwnWorkshop(UIFlag::ui_pet_work_choose, [](Player&) {
     UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0);
 });
+const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player&) { UI::UI_PetPreview::Create(kKitten); });
 const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
 const Exhibit kHatchedOne(
     UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI({SampleResults().front()}); }, "one");
@@ -66,7 +69,7 @@ void AtTheWorkshop(Sandbox::Game& game, Sandbox::Role& role) {
 
 TEST_F(Journey, PetWorkshop) {
     LogIn(AtTheWorkshop);
-    UI::UI_PetWork::Create();
+    UI::UI_PetMain::Create(UIFlag::ui_pet_work, false);
     // The first visit shows how the workshop works.
     WaitFor("ui_help_image_text");
     Tap("ui_help_image_text/btnClose");
@@ -143,7 +146,7 @@ size_t Shown(std::string_view prefix, int most) {
 
 TEST_F(Journey, PetHatching) {
     LogIn(WithEggs);
-    UI::UI_PetIncubation::Create();
+    UI::UI_PetMain::Create(UIFlag::ui_pet_incubation, false);
     // The list comes to rest on the only egg, which is chosen with its five results.
     WaitUntil([&] { return Text("ui_pet_incubation/lblChooseEggCount") == "x12"; });
     EXPECT_EQ(Shown("ui_pet_incubation/gridChance/", 8), 5u);
@@ -182,7 +185,7 @@ void WithMaterials(Sandbox::Game& game, Sandbox::Role& role) {
 
 TEST_F(Journey, PetRecipes) {
     LogIn(WithMaterials);
-    UI::UI_PetRecipe::Create();
+    UI::UI_PetMain::Create(UIFlag::ui_pet_recipe, false);
     WaitFor("ui_pet_recipe/recipeCard/btnUnlock");
     StepSeconds(0.5);
     Shot("cards");
@@ -227,6 +230,43 @@ TEST_F(Journey, PetMall) {
     TapText("Privileges", "ui_pet_mall");
     WaitForText("0/5");
     Shot("privileges");
+}
+
+TEST_F(Journey, PetHandbook) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    UI::UI_PetMain::Create(UIFlag::ui_pet_handbook, false);
+    // Every pet of the table at full star, two to a page, whether the player has it or not.
+    WaitForText("Mochi");
+    WaitFor("ui_pet_handbook/btnTurnRight");
+    WaitForGone("ui_pet_handbook/btnTurnLeft");
+    StepSeconds(1);
+    Shot("firstPage");
+    Tap("ui_pet_handbook/btnTurnRight");
+    WaitForText("Pip");
+    WaitForGone("ui_pet_handbook/pet2Root");
+    WaitForGone("ui_pet_handbook/btnTurnRight");
+
+    // The dragon's preview: at full star its skill turns it into its other shape.
+    Tap("ui_pet_handbook/pet1TxCtrl");
+    WaitFor("ui_pet_preview/petTxCtrl");
+    WaitForGone("ui_pet_preview/btnPreviewSkill");
+    TapText("4 Stars", "ui_pet_preview");
+    WaitFor("ui_pet_preview/btnCancelPreviewSkill");
+    StepSeconds(1);
+    Shot("dragonSkill");
+    Tap("ui_pet_preview/btnCancelPreviewSkill");
+    WaitFor("ui_pet_preview/btnPreviewSkill");
+}
+
+TEST_F(Journey, PetPreviewDressesThePlayer) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    UI::UI_PetPreview::Create(kBunny);
+    WaitFor("ui_pet_preview/petTxCtrl");
+    TapText("4 Stars", "ui_pet_preview");
+    // The bunny's skill puts the player in its costume, once the player's preview has loaded.
+    WaitFor("ui_pet_preview/characterCtrl");
+    StepSeconds(1.5);
+    Shot("costume");
 }
 
 }  // namespace

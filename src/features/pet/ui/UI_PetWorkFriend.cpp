@@ -18,6 +18,7 @@
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"
+#include "features/pet/ui/UI_PetMain.h"
 #include "features/pet/ui/UI_PetWorkChoose.h"
 #include "ui/UIModule.h"
 #include "ui/window/Listening.h"
@@ -127,8 +128,7 @@ void UI_PetWorkFriend::OnWorkBeginRes(const Event::PetWorkBeginResEventArgs& eve
 void UI_PetWorkFriend::OnClickClose() {
     PATCHABLE(UI_PetWorkFriend::OnClickClose);
     Close();
-    // TODO(features/pet/ui): the pet main window on its workshop page, UI_PetMain::Create(ui_pet_work, false).
-    UI_PetWork::Create();
+    UI_PetMain::Create(UIFlag::ui_pet_work, false);
 }
 
 void UI_PetWorkFriend::OnClickOpenUI() {
