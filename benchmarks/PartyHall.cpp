@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "features/party/ClientParty.h"
+#include "features/party/PartyMessages.h"
 #include "features/party/scene/SceneParty.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
@@ -17,6 +18,7 @@
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/server/Game.h"
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Player.h"
 
@@ -77,18 +79,29 @@ void StartTheDances(Sandbox::Game& game, uint32_t hostId) {
     }
 }
 
-void PartyHallFrame(benchmark::State& state) {
-    Testing::Player player;
+/// The host's hall, with its dancers. The dances begin before the seated avatars have loaded, and the hall starts
+/// each as its avatar arrives.
+uint32_t OpenTheHall(Testing::Player& player) {
     player.LogIn();
     Clients().CParty().SendMsgCreatePartyRoom({.m_strName = "Bench", .m_nRoomSkin = 60001});
     player.WaitForScene(SceneType::PartyRoom);
     const uint32_t hostId = Clients().CPlayer().RoleInfo()->RoleID;
-    // The dances begin before the seated avatars have loaded, and the hall starts each as its avatar arrives.
     player.sandbox.Run([hostId](Sandbox::Game& game) {
         FillTheHall(game, hostId);
         StartTheDances(game, hostId);
     });
     player.WaitUntil([] { return Dancers() >= kDancers; }, 120);
+    return hostId;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void PartyHallFrame(benchmark::State& state) {
+    Testing::Player player;
+    OpenTheHall(player);
 
     std::vector<double> cpu;
     for (auto _ : state) {
@@ -106,5 +119,45 @@ void PartyHallFrame(benchmark::State& state) {
                        cpu[cpu.size() * 99 / 100], kFrameBudgetMs, "ms");
 }
 BENCHMARK(PartyHallFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+/// What a gift's effect adds to a hall frame: the fireworks, sent again as each ends, against the same hall without.
+void PartyGiftEffectFrame(benchmark::State& state) {
+    const uint32_t kFireworks = 4003;
+    constexpr int kFramesBetweenGifts = 200;
+    constexpr double kEffectBudgetMs = 1;
+    Testing::Player player;
+    const uint32_t hostId = OpenTheHall(player);
+    const auto frame = [&] {
+        const double cpuStart = ThreadMilliseconds();
+        player.Step();
+        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+        return ThreadMilliseconds() - cpuStart;
+    };
+    const auto sendGift = [&] {
+        player.sandbox.Run([hostId, kFireworks](Sandbox::Game& game) {
+            PlayerBaseInfo from, to;
+            from.m_nRoleID = hostId + 1;
+            from.m_strRoleName = "Guest";
+            to.m_nRoleID = hostId;
+            to.m_strRoleName = "Host";
+            for (const auto& session : game.Players())
+                session->Send<GameMsg_S2C_SyncSendRewardGift>(from, to, kFireworks, uint16_t{1}, 300u);
+        });
+    };
+
+    std::vector<double> plain;
+    for (int i = 0; i < kFramesBetweenGifts; ++i) plain.push_back(frame());
+    std::vector<double> withGift;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % kFramesBetweenGifts == 0) sendGift();
+        withGift.push_back(frame());
+    }
+    state.counters["plain_p50_ms"] = Median(plain);
+    state.counters["gift_p50_ms"] = Median(withGift);
+    Benchmarks::Figure(state, "What a gift's effect adds to a party hall frame, median, GL aside",
+                       Median(withGift) - Median(plain), kEffectBudgetMs, "ms");
+}
+BENCHMARK(PartyGiftEffectFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 }  // namespace
