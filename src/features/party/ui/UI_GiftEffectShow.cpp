@@ -113,7 +113,8 @@ void UI_GiftEffectShow::CheckEffect() {
     PATCHABLE(UI_GiftEffectShow::CheckEffect);
     HideOldTips();
     if (showEffect && Time::Now() >= effectEndTime) EndEffect();
-    if (!showEffect && !queueEffectGift.empty()) PlayNext();
+    // What was queued before the screen went away waits for it to come back.
+    if (!showEffect && !queueEffectGift.empty() && IsRunning()) PlayNext();
 }
 
 void UI_GiftEffectShow::EndEffect() {
