@@ -36,7 +36,8 @@ void Inspect(Journey& journey, UIFlag window, const std::string& name, const std
         open();
         journey.WaitFor(EnumName(window));
         journey.StepSeconds(kSettleSeconds);
-        journey.Shot(name);
+        // One name for all four parts of the gallery.
+        journey.SaveShot("Gallery." + name);
         EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
     } catch (const Error& error) {
         ADD_FAILURE() << error.what();
