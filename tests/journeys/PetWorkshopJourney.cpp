@@ -69,7 +69,9 @@ void AtTheWorkshop(Sandbox::Game& game, Sandbox::Role& role) {
 
 TEST_F(Journey, PetWorkshop) {
     LogIn(AtTheWorkshop);
-    UI::UI_PetMain::Create(UIFlag::ui_pet_work, false);
+    // From the pets' hub, as a player goes there.
+    UI::UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap("ui_pet_system/btnGongFang");
     // The first visit shows how the workshop works.
     WaitFor("ui_help_image_text");
     Tap("ui_help_image_text/btnClose");
@@ -146,7 +148,8 @@ size_t Shown(std::string_view prefix, int most) {
 
 TEST_F(Journey, PetHatching) {
     LogIn(WithEggs);
-    UI::UI_PetMain::Create(UIFlag::ui_pet_incubation, false);
+    UI::UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap("ui_pet_system/btnFuDan");
     // The list comes to rest on the only egg, which is chosen with its five results.
     WaitUntil([&] { return Text("ui_pet_incubation/lblChooseEggCount") == "x12"; });
     EXPECT_EQ(Shown("ui_pet_incubation/gridChance/", 8), 5u);
@@ -185,7 +188,8 @@ void WithMaterials(Sandbox::Game& game, Sandbox::Role& role) {
 
 TEST_F(Journey, PetRecipes) {
     LogIn(WithMaterials);
-    UI::UI_PetMain::Create(UIFlag::ui_pet_recipe, false);
+    UI::UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap("ui_pet_system/btnPeiFang");
     WaitFor("ui_pet_recipe/recipeCard/btnUnlock");
     StepSeconds(0.5);
     Shot("cards");
@@ -213,7 +217,8 @@ TEST_F(Journey, PetRecipes) {
 
 TEST_F(Journey, PetMall) {
     LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
-    UI::UI_PetMall::Create();
+    UI::UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap("ui_pet_system/btnMall");
     WaitForText("Pink Pet Egg");
     StepSeconds(0.5);
     Shot("petGoods");
@@ -234,7 +239,8 @@ TEST_F(Journey, PetMall) {
 
 TEST_F(Journey, PetHandbook) {
     LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
-    UI::UI_PetMain::Create(UIFlag::ui_pet_handbook, false);
+    UI::UI_PetMain::Create(UIFlag::ui_pet_system, false);
+    Tap("ui_pet_system/btnTuJian");
     // Every pet of the table at full star, two to a page, whether the player has it or not.
     WaitForText("Mochi");
     WaitFor("ui_pet_handbook/btnTurnRight");
