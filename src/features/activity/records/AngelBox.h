@@ -7,10 +7,12 @@
 
 #include "core/event/GameEventArgs.h"
 #include "net/Message.h"
+#include "types/ActivityTypes.h"
 
 namespace Modules::Network {
 
 struct ActivityAngelBox {
+    static constexpr Common::EActivityType kActivityType = Common::EActivityType::eLuckyBox;
     /// Server seconds of the draw.
     uint32_t m_nOpenRewardTime = 0;
     uint8_t m_nBuyCount = 0;

@@ -36,7 +36,7 @@ std::vector<std::string> Pieces(const std::string& text) {
 }
 
 std::string CodesUnder(const char* title, const std::vector<uint32_t>& codes) {
-    std::string text = Engine::Localize(title);
+    std::string text = Engine::Localize(title) + "\n";
     for (const uint32_t code : codes) text += std::to_string(code) + "\n";
     return text;
 }
@@ -106,15 +106,15 @@ ItemInfo AngelBoxInfo::AllPoolCount() const {
 }
 
 std::string AngelBoxInfo::MyCodeList() const {
-    return CodesUnder("本期抽奖码\n", Data().CurrentLotteryCodeList);
+    return CodesUnder("本期抽奖码", Data().CurrentLotteryCodeList);
 }
 
 std::string AngelBoxInfo::MyOldCodeList() const {
-    return CodesUnder("上期抽奖码\n", Data().LastLotteryCodeList);
+    return CodesUnder("上期抽奖码", Data().LastLotteryCodeList);
 }
 
 std::string AngelBoxInfo::LuckCodeList() const {
-    return CodesUnder("上期中奖码\n", Data().WinningCodeList);
+    return CodesUnder("上期中奖码", Data().WinningCodeList);
 }
 
 void AngelBoxView::InitConfig(uint32_t activityId) {

@@ -8,6 +8,7 @@
 #include "core/event/GameEventArgs.h"
 #include "engine/reflect/Enum.h"
 #include "net/Message.h"
+#include "types/ActivityTypes.h"
 
 namespace Common {
 
@@ -20,6 +21,7 @@ NAMED_ENUM(EBossAttackType, uint8_t, eFire, eWater, eThunder);
 namespace Modules::Network {
 
 struct ActivityBoss {
+    static constexpr Common::EActivityType kActivityType = Common::EActivityType::eFightSprite;
     /// The day of the last attack, in server seconds.
     uint32_t m_nAttackTime = 0;
     /// Attacks left today.

@@ -8,11 +8,13 @@
 #include "core/event/GameEventArgs.h"
 #include "engine/base/OrderedMap.h"
 #include "net/Message.h"
+#include "types/ActivityTypes.h"
 #include "types/ItemInfo.h"
 
 namespace Modules::Network {
 
 struct ActivityDanceParty {
+    static constexpr Common::EActivityType kActivityType = Common::EActivityType::eDancerParty;
     /// Today's dances that dropped the party's items.
     uint8_t m_nDanceCount = 0;
     /// Every wish step up to this id counts as taken.

@@ -8,6 +8,7 @@
 #include "core/event/GameEventArgs.h"
 #include "engine/base/OrderedMap.h"
 #include "net/Message.h"
+#include "types/ActivityTypes.h"
 #include "types/ItemInfo.h"
 
 namespace Modules::Network {
@@ -21,6 +22,7 @@ struct ActivityDesignerStorePoolData {
 };
 
 struct ActivityDesignerStore {
+    static constexpr Common::EActivityType kActivityType = Common::EActivityType::eDesignerstore;
     Engine::OrderedMap<uint8_t, ActivityDesignerStorePoolData> m_dicData;
     /// Gift recharge id to times bought.
     Engine::OrderedMap<uint32_t, uint32_t> m_dicRechargeCount;

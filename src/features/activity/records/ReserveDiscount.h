@@ -6,10 +6,12 @@
 
 #include "core/event/GameEventArgs.h"
 #include "net/Message.h"
+#include "types/ActivityTypes.h"
 
 namespace Modules::Network {
 
 struct ActivityReserveDiscount {
+    static constexpr Common::EActivityType kActivityType = Common::EActivityType::eReservationDiscount;
     /// The recharge that reserved; 0 while not reserved.
     uint32_t RechargeID = 0;
     /// Not 0 once bought.
