@@ -365,6 +365,26 @@ TEST_F(ActivityViews, ADesignerPoolListsAnItemAgainOnlyForALongerExpiry) {
     Events().Subscribe<Event::RefreshDesignerStoreResEventArgs>(Bind(&listener, [&] { ++refreshed; }));
     Own(4);
     EXPECT_EQ(refreshed, 1) << "the bag tells the store of its price's item";
+
+    std::vector<size_t> drawn;
+    Events().Subscribe<Event::ActivityDesignerStoreCallResEventArgs>(
+        Bind(&listener, [&](const Event::ActivityDesignerStoreCallResEventArgs& event) {
+            drawn.push_back(event.m_listRewards.size());
+        }));
+    const auto reply = [](uint32_t code, uint8_t poolId) {
+        Clients().CDesignerStore().SendBuy(poolId, 10);
+        auto msg = Network::GameMsg_S2C_ActivityDesignerStoreCallRes::Of(
+            code, poolId, 6u, std::vector<ItemInfo>(10, ItemInfo{1, 1, 0}), std::vector<uint8_t>{0, 1, 2});
+        Network::NetworkManager::Instance().FindProcesser(msg.kId)->DispatchMsg(std::move(msg));
+    };
+    reply(3, 4);
+    EXPECT_EQ(store.GetPoolData(4)->nCurProtectTimes, 7u) << "a refused draw changes nothing";
+    reply(0, 9);
+    EXPECT_TRUE(log.TakeError("ClientActivityDesignerStore OnMsg_BuyCallBack, not contains key : 9"));
+    reply(0, 4);
+    EXPECT_EQ(store.GetPoolData(4)->nCurProtectTimes, 6u);
+    EXPECT_THAT(store.GetPoolData(4)->ListGotRewardIndex, ElementsAre(0, 1, 2));
+    EXPECT_THAT(drawn, ElementsAre(10u));
     EXPECT_FALSE(store.HasCurrencyChange(2003));
 }
 

@@ -155,7 +155,7 @@ const ExchangeData* LimitBuyInfo::Data() const {
 }
 
 const ActivityInfo* LimitBuyInfo::Info() const {
-    return LimitBuyView::CurLimitBuyInfo();
+    return LimitBuyView::mCurLimitBuyInfo();
 }
 
 const ExchangeData* CelebrationExchangeBuyInfo::Data() const {
@@ -163,7 +163,7 @@ const ExchangeData* CelebrationExchangeBuyInfo::Data() const {
 }
 
 const ActivityInfo* CelebrationExchangeBuyInfo::Info() const {
-    return LimitBuyView::CurCelebrationExchangeInfo();
+    return LimitBuyView::mCurCelebrationExchangeInfo();
 }
 
 const ExchangeData* CelebrationExchangeMallInfo::Data() const {
@@ -171,7 +171,7 @@ const ExchangeData* CelebrationExchangeMallInfo::Data() const {
 }
 
 const ActivityInfo* CelebrationExchangeMallInfo::Info() const {
-    return LimitBuyView::CurCelebrationMallInfo();
+    return LimitBuyView::mCurCelebrationMallInfo();
 }
 
 // ---- The three dictionaries
@@ -222,27 +222,27 @@ const CelebrationExchangeMallInfo* LimitBuyView::GetnExchangeMallInfo(uint32_t e
     return Lookup(CelebrationExchangeMallInfoDic(), exchangeId);
 }
 
-const ActivityInfo* LimitBuyView::CurLimitBuyInfo() {
+const ActivityInfo* LimitBuyView::mCurLimitBuyInfo() {
     return RunningActivity(EActivityType::eLimitbuy);
 }
 
-const ActivityInfo* LimitBuyView::CurCelebrationExchangeInfo() {
+const ActivityInfo* LimitBuyView::mCurCelebrationExchangeInfo() {
     return RunningActivity(EActivityType::eCelebrationExchange);
 }
 
-const ActivityInfo* LimitBuyView::CurCelebrationMallInfo() {
+const ActivityInfo* LimitBuyView::mCurCelebrationMallInfo() {
     return RunningActivity(EActivityType::eCelebrationMallExchange);
 }
 
 uint32_t LimitBuyView::CelebrationExchangeCostID() {
     uint32_t& id = TheView().mCelebrationExchangeCostID;
-    if (id == 0) id = FirstItemOf(CurCelebrationExchangeInfo());
+    if (id == 0) id = FirstItemOf(mCurCelebrationExchangeInfo());
     return id;
 }
 
 uint32_t LimitBuyView::CelebrationMallExchangeCostID() {
     uint32_t& id = TheView().mCelebrationMallExchangeCostID;
-    if (id == 0) id = FirstItemOf(CurCelebrationMallInfo());
+    if (id == 0) id = FirstItemOf(mCurCelebrationMallInfo());
     return id;
 }
 

@@ -93,9 +93,9 @@ public:
     static const CelebrationExchangeMallInfo* GetnExchangeMallInfo(uint32_t exchangeId);
 
     /// The running activity of each kind; null while none runs.
-    static const Modules::Client::ActivityInfo* CurLimitBuyInfo();
-    static const Modules::Client::ActivityInfo* CurCelebrationExchangeInfo();
-    static const Modules::Client::ActivityInfo* CurCelebrationMallInfo();
+    static const Modules::Client::ActivityInfo* mCurLimitBuyInfo();
+    static const Modules::Client::ActivityInfo* mCurCelebrationExchangeInfo();
+    static const Modules::Client::ActivityInfo* mCurCelebrationMallInfo();
 
     /// The currency whose balance each celebration shop shows: the first item of its activity's row, looked up once
     /// it runs and then kept.

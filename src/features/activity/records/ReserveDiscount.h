@@ -20,16 +20,16 @@ struct ActivityReserveDiscount {
 };
 
 struct GameMsg_C2S_ReserveDiscount_Buy
-    : Message<GameMsg_C2S_ReserveDiscount_Buy, GameMsgType::MSG_C2S_ReserveDiscount_Buy> {};
+    : Message<GameMsg_C2S_ReserveDiscount_Buy, GameMsgType::MSG_C2S_ActivityReserveDiscount_Buy> {};
 
 struct GameMsg_S2C_ReserveDiscount_BuyRes
-    : Message<GameMsg_S2C_ReserveDiscount_BuyRes, GameMsgType::MSG_S2C_ReserveDiscount_BuyRes> {
+    : Message<GameMsg_S2C_ReserveDiscount_BuyRes, GameMsgType::MSG_S2C_ActivityReserveDiscount_BuyRes> {
     uint32_t m_nMsgCode = 0;
     FIELDS(m_nMsgCode)
 };
 
 struct GameMsg_S2C_ReserveDiscount_SyncProcessNum
-    : Message<GameMsg_S2C_ReserveDiscount_SyncProcessNum, GameMsgType::MSG_S2C_ReserveDiscount_SyncProcessNum> {
+    : Message<GameMsg_S2C_ReserveDiscount_SyncProcessNum, GameMsgType::MSG_S2C_ActivityReserveDiscount_SyncProcessNum> {
     uint32_t m_nProcessNumber = 0;
     FIELDS(m_nProcessNumber)
 };
