@@ -12,6 +12,7 @@
 #include "data/tables/Config_t_activity_designerstore.h"
 #include "data/tables/Config_t_drop.h"
 #include "engine/base/Log.h"
+#include "features/activity/ClientActivity.h"
 #include "features/activity/records/DesignerStore.h"
 #include "features/activity/records/DesignerStoreView.h"
 #include "features/activity/records/Running.h"
@@ -132,7 +133,7 @@ void ClientActivityDesignerStore::OnMsg_BuyCallBack(const GameMsg_S2C_ActivityDe
     pool.value().nCurProtectTimes = msg.m_nCount;
     pool.value().ListGotRewardIndex = msg.m_ListGotRewardIndex;
     Events().FireNow(this, ActivityDesignerStoreCallResEventArgs::Create(msg.m_listRewards));
-    // TODO(features/activity): the store's dot again, ClientActivity::RefDesignerRP, with the activities' dots.
+    Clients().CActivity().RefDesignerRP();
 }
 
 const ClientActivityDesignerStore::PoolData* ClientActivityDesignerStore::GetPoolData(uint32_t poolId) const {

@@ -1,0 +1,60 @@
+#include "sandbox/activity/records/ActivityBlocks.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/utility/ConvertTime.h"
+#include "data/tables/Config_t_activity.h"
+#include "engine/base/Error.h"
+#include "features/activity/ActivityInfo.h"
+#include "sandbox/activity/Activities.h"
+#include "sandbox/player/Profile.h"
+
+namespace Sandbox::ActivityBlocks {
+namespace {
+
+using Common::EActivityType;
+
+std::map<EActivityType, Writer>& Writers() {
+    static std::map<EActivityType, Writer> writers;
+    return writers;
+}
+
+const ActivityListEntry kInTheList("shop and team events", Fill);
+
+}  // namespace
+
+bool Add(EActivityType type, Writer writer) {
+    if (!Writers().emplace(type, writer).second)
+        Engine::Fail("two writers are declared for the block of activity type {}", Engine::EnumName(type));
+    return true;
+}
+
+std::vector<const Common::Item_t_activity*> Running(Game& game, Role& role) {
+    std::vector<const Common::Item_t_activity*> running;
+    const uint32_t created = role.Section<Profile>().createTime;
+    for (const auto& row : Common::Config_t_activity::Instance()->Array()) {
+        if (row.f_ID > UINT8_MAX || !Writers().contains(row.f_Type)) continue;
+        if (std::ranges::any_of(running, [&](const auto* taken) { return taken->f_Type == row.f_Type; })) continue;
+        if (Modules::Client::LeftTimeOf(row, created, static_cast<int32_t>(game.NowSeconds())) > 0)
+            running.push_back(&row);
+    }
+    return running;
+}
+
+void Fill(Game& game, Role& role, Modules::Network::GameMsg_S2C_SyncAllActivityData& list) {
+    std::vector<uint8_t>& activityIds = list.m_listActivityID;
+    for (const Common::Item_t_activity* row : Running(game, role)) {
+        const auto id = static_cast<uint8_t>(row->f_ID);
+        if (std::ranges::count(activityIds, id) != 0) continue;
+        activityIds.push_back(id);
+        Writers().at(row->f_Type)(game, role, *row, list);
+    }
+}
+
+int64_t DayOf(uint32_t seconds) {
+    const Common::DateTime day = Common::Utility::ConvertTime::ConvertIntDateTime(seconds).Date();
+    return Common::Utility::ConvertTime::Stamp(day) / (24 * 60 * 60);
+}
+
+}  // namespace Sandbox::ActivityBlocks
