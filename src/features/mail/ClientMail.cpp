@@ -5,6 +5,7 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "features/activity/ClientActivity.h"
 #include "features/mail/MailEvents.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
@@ -157,7 +158,8 @@ void ClientMail::OnGetMailItemRes(const GameMsg_S2C_Mail_GetItemRes& msg, int64_
     if (!AcceptCode(msg.m_nMsgCode)) return;
     if (const MailDataPtr mail = GetMail(mailId)) mail->set_IsGetItem(true);
     CheckHasNewMail();
-    // TODO(features/activity): the bingo red dots are counted again (ClientActivity::ComputBingoRedPoint).
+    // An attachment may have been bingo stamps.
+    Clients().CActivity().ComputBingoRedPoint();
     Events().FireNow(this, Event::MailGetItemResEventArgs::Create(mailId));
 }
 
@@ -176,7 +178,8 @@ void ClientMail::OnGetMailAllItemRes(const GameMsg_S2C_Mail_GetAllItemsRes& msg)
         rewards.insert(rewards.end(), mail->RewardItems().begin(), mail->RewardItems().end());
     }
     CheckHasNewMail();
-    // TODO(features/activity): the bingo red dots are counted again (ClientActivity::ComputBingoRedPoint).
+    // An attachment may have been bingo stamps.
+    Clients().CActivity().ComputBingoRedPoint();
     Events().FireNow(this, Event::MailGetAllItemResEventArgs::Create(std::move(rewards)));
 }
 
