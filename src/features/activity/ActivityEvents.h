@@ -35,6 +35,24 @@ struct GetSevenDaysLoginRewardResEventArgs : EventOf<GetSevenDaysLoginRewardResE
     FIELDS(RewardID)
 };
 
+/// The seven-day event's reward for that time online was taken.
+struct SevenDaysOnlineRewardResEventArgs : EventOf<SevenDaysOnlineRewardResEventArgs> {
+    uint8_t RewardID = 0;
+    FIELDS(RewardID)
+};
+
+/// The seven-day event's stamp was taken.
+struct GetSevenDaysActiveRewardResEventArgs : EventOf<GetSevenDaysActiveRewardResEventArgs> {
+    uint8_t RewardID = 0;
+    FIELDS(RewardID)
+};
+
+/// An offer of the seven-day event's exchange shop was exchanged.
+struct GetActivitySevenDaysExchangeResEventArgs : EventOf<GetActivitySevenDaysExchangeResEventArgs> {
+    uint32_t ExchangeID = 0;
+    FIELDS(ExchangeID)
+};
+
 /// The questionnaires on offer may have changed; queued, so it comes in the next frame.
 struct OnNewSurveyAddedEventArgs : EventOf<OnNewSurveyAddedEventArgs> {};
 

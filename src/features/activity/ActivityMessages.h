@@ -13,6 +13,7 @@
 #include "features/activity/records/LimitBuy.h"
 #include "features/activity/records/Pyramid.h"
 #include "features/activity/records/ReserveDiscount.h"
+#include "features/activity/SevenDaysRecords.h"
 #include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
@@ -29,6 +30,7 @@ namespace Modules::Network {
 struct GameMsg_S2C_SyncAllActivityData
     : Message<GameMsg_S2C_SyncAllActivityData, GameMsgType::MSG_S2C_SyncAllActivityData> {
     std::vector<uint8_t> m_listActivityID;
+    ActivitySevenDays m_sevenDays;
     ActivityIdolRoad m_idolRoad;
     ActivityRechargeCumulative m_rechargeCumulative;
     ActivityKeepRecharge m_keepRecharge;
@@ -63,6 +65,7 @@ struct GameMsg_S2C_SyncAllActivityData
 private:
     template <class Wire>
     void LayoutRecord(Wire& wire, Common::EActivityType type) {
+        if (type == Common::EActivityType::eSevendays) return wire(m_sevenDays);
         if (type == Common::EActivityType::eBp) return wire(m_idolRoad);
         if (type == Common::EActivityType::eRechargeCumulative) return wire(m_rechargeCumulative);
         if (type == Common::EActivityType::eKeeprecharge) return wire(m_keepRecharge);

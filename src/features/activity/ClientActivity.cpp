@@ -122,6 +122,7 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     const auto& rows = Config_t_activity::Instance()->AllActivityConfigDic();
     for (const auto& [type, id] : *m_curOpenActivityTypeDic) (*m_activityInfoDic)[type] = ActivityInfo{&*rows.Find(id)};
     InitActivityConfig();
+    SevenDaysData = msg.m_sevenDays;
     ActivityIdolRoadData = msg.m_idolRoad;
     RechargeCumulativeData = msg.m_rechargeCumulative;
     ActivityKeepRechargeData = msg.m_keepRecharge;

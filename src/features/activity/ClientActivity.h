@@ -16,6 +16,7 @@
 #include "features/activity/records/LimitBuy.h"
 #include "features/activity/records/Pyramid.h"
 #include "features/activity/records/ReserveDiscount.h"
+#include "features/activity/SevenDaysRecords.h"
 #include "features/battlepass/BpSeason.h"
 #include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
@@ -42,6 +43,10 @@ struct GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes;
 struct GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes;
 struct GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes;
 struct GameMsg_S2C_KeepRecharge_NotifyUpdateInfo;
+struct GameMsg_S2C_GetActivitySevenDaysLoginRewardRes;
+struct GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes;
+struct GameMsg_S2C_GetActivitySevenDaysActiveRewardRes;
+struct GameMsg_S2C_ActivitySevenDaysExchangeRes;
 }  // namespace Modules::Network
 
 namespace Modules::Client {
@@ -133,6 +138,20 @@ class ClientActivity final : public IClientSystem {
     Network::ActivityBoss ActivityBossData;
     Network::ActivityAngelBox ActivityAngelBoxData;
 
+    // ---- Seven-day event
+    /// Replaced by every list of open activities; empty before the first.
+    Network::ActivitySevenDays SevenDaysData;
+    /// Seconds online now, as the seven-day event counts them.
+    uint32_t OnlineTime() const;
+    void SendGetActivitySevenDaysLoginReward(uint8_t rewardID);
+    void SendGetActivitySevenDaysOnlineReward(uint8_t rewardID);
+    void SendGetActivitySevenDaysActiveReward(uint8_t rewardID);
+    void SendGetActivitySevenDaysExchange(uint8_t exchangeID);
+    /// The seven-day event's dots of login days, of time online, and of the stamps alone.
+    void RefSevenDayRedPoint();
+    void RefOnLineTimeRedPoint();
+    void RefTaskTarget();
+
     // ---- Red dots
     /// Every activity dot at once, as a new list of open activities does.
     void RedPointRef();
@@ -176,6 +195,10 @@ class ClientActivity final : public IClientSystem {
     uint32_t ActivityDisCountNum = 0;
 
 private:
+    void OnGetActivitySevenDaysLoginRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysLoginRewardRes& msg);
+    void OnGetActivitySevenDaysOnlineRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes& msg);
+    void OnGetActivitySevenDaysActiveRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysActiveRewardRes& msg);
+    void OnGetActivitySevenDaysExchangeRes(const Network::GameMsg_S2C_ActivitySevenDaysExchangeRes& msg);
     /// The id of the last wish whose progress is reached; 0 for none.
     uint32_t ReachedWish() const;
     /// Attaches the activities' listeners to the roots of the trees, once to each tree.

@@ -10,6 +10,7 @@
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/SevenDays.h"
 #include "features/activity/records/BingoView.h"
 #include "features/activity/records/BossView.h"
 #include "features/activity/records/ClientActivityDesignerStore.h"
@@ -65,7 +66,9 @@ void ClientActivity::SetIfTree(SystemType system, const std::string& key, uint32
 void ClientActivity::RedPointRef() {
     PATCHABLE(ClientActivity::RedPointRef);
     RefActivityTaskRP();
-    // TODO(features/activity): the seven-day event's login-day and online-time dots, and the daily sign-in's.
+    RefSevenDayRedPoint();
+    RefOnLineTimeRedPoint();
+    // TODO(features/activity): the daily sign-in's dots.
     RechargeCumulativeRedPoint();
     ComputBingoRedPoint();
     RefBpRedPoint();
@@ -87,7 +90,8 @@ void ClientActivity::RefActivityTaskRP() {
     PATCHABLE(ClientActivity::RefActivityTaskRP);
     RefBingoTaskPoint();
     RefBpTaskPoint();
-    // TODO(features/activity): the seven-day event's task days and stamps.
+    SevenDaysView::SetTaskRedPoint();
+    SevenDaysView::RedPointActiveStamp();
 }
 
 void ClientActivity::RefTaskRedPoint() {
