@@ -50,8 +50,7 @@ void ClientActivity::SendGetActivitySevenDaysOnlineReward(uint8_t rewardID) {
                                                   Bind(this, &ClientActivity::OnGetActivitySevenDaysOnlineRewardRes));
 }
 
-void ClientActivity::OnGetActivitySevenDaysOnlineRewardRes(
-    const GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes& msg) {
+void ClientActivity::OnGetActivitySevenDaysOnlineRewardRes(const GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes& msg) {
     PATCHABLE(ClientActivity::OnGetActivitySevenDaysOnlineRewardRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     AddOnce(SevenDaysData.m_setGotOnlineRewardID, msg.m_nRewardID);
@@ -65,8 +64,7 @@ void ClientActivity::SendGetActivitySevenDaysActiveReward(uint8_t rewardID) {
                                                   Bind(this, &ClientActivity::OnGetActivitySevenDaysActiveRewardRes));
 }
 
-void ClientActivity::OnGetActivitySevenDaysActiveRewardRes(
-    const GameMsg_S2C_GetActivitySevenDaysActiveRewardRes& msg) {
+void ClientActivity::OnGetActivitySevenDaysActiveRewardRes(const GameMsg_S2C_GetActivitySevenDaysActiveRewardRes& msg) {
     PATCHABLE(ClientActivity::OnGetActivitySevenDaysActiveRewardRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
     AddOnce(SevenDaysData.m_setGotActiveRewardID, msg.m_nRewardID);

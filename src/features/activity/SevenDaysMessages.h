@@ -15,8 +15,7 @@ struct GameMsg_C2S_GetActivitySevenDaysLoginReward
 };
 
 struct GameMsg_S2C_GetActivitySevenDaysLoginRewardRes
-    : Message<GameMsg_S2C_GetActivitySevenDaysLoginRewardRes,
-              GameMsgType::MSG_S2C_GetActivitySevenDaysLoginRewardRes> {
+    : Message<GameMsg_S2C_GetActivitySevenDaysLoginRewardRes, GameMsgType::MSG_S2C_GetActivitySevenDaysLoginRewardRes> {
     uint32_t m_nMsgCode = 0;
     uint8_t m_nRewardID = 0;
     FIELDS(m_nMsgCode, m_nRewardID)

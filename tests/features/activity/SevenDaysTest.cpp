@@ -33,7 +33,7 @@ TEST(SevenDaysWire, ClaimsAndTheirReplies) {
     ExpectBody(GameMsg_S2C_GetActivitySevenDaysActiveRewardRes::Of(0u, uint8_t(4)), "00000000 04");
     ExpectBody(GameMsg_C2S_ActivitySevenDaysExchange::Of(uint8_t(5)), "05");
     ExpectBody(GameMsg_S2C_ActivitySevenDaysExchangeRes::Of(0u, uint8_t(5), ExchangeData{0x01020304u, 2u},
-                                                             ItemInfo{1001, 1, -1}),
+                                                            ItemInfo{1001, 1, -1}),
                "00000000 05 04030201 02000000  e9030000 01000000 ffffffff");
 }
 
@@ -149,10 +149,12 @@ TEST_F(SevenDaysClient, ALoginDayTakenLeavesTheOthersDue) {
 
     std::vector<uint8_t> taken;
     Object listener;
-    Events().Subscribe<Event::GetSevenDaysLoginRewardResEventArgs>(Bind(&listener, [&](const Event::GetSevenDaysLoginRewardResEventArgs& e) {
-        taken.push_back(e.RewardID);
-        EXPECT_EQ(SevenDaysView::GetInfo(2)->State(), ActivitySevenDaysState::HasGot) << "recorded before it is told";
-    }));
+    Events().Subscribe<Event::GetSevenDaysLoginRewardResEventArgs>(
+        Bind(&listener, [&](const Event::GetSevenDaysLoginRewardResEventArgs& e) {
+            taken.push_back(e.RewardID);
+            EXPECT_EQ(SevenDaysView::GetInfo(2)->State(), ActivitySevenDaysState::HasGot)
+                << "recorded before it is told";
+        }));
     Activity().SendGetActivitySevenDaysLoginReward(2);
     Push<GameMsg_S2C_GetActivitySevenDaysLoginRewardRes>(0u, uint8_t(2));
     EXPECT_THAT(taken, ElementsAre(2));
@@ -174,8 +176,8 @@ TEST_F(SevenDaysClient, TheEventEndsItsDaysAfterTheRoleWasMade) {
 
 TEST_F(SevenDaysClient, OffersShowInTheirOrderAndAnExchangeIsRecorded) {
     Testing::GivenTable<Common::Config_t_activity_sevendays_exchange>(
-        {"f_ExchangeID;f_Index;f_LimitType;f_LimitValue;f_MaterialItem", "7;3;2;1;42,1", "8;1;2;1;42,1",
-         "9;2;2;1;42,1", "10;1;2;1;42,1"});
+        {"f_ExchangeID;f_Index;f_LimitType;f_LimitValue;f_MaterialItem", "7;3;2;1;42,1", "8;1;2;1;42,1", "9;2;2;1;42,1",
+         "10;1;2;1;42,1"});
     std::vector<uint32_t> order;
     for (const auto& offer : SevenDaysView::ActivityExchangeDic()) order.push_back(offer.ExchangeID());
     EXPECT_THAT(order, ElementsAre(8u, 10u, 9u, 7u)) << "by index, equal ones in the table's order";

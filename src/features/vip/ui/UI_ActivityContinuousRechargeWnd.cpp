@@ -18,6 +18,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/ui/UI_ActivityHubWnd.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
@@ -186,6 +187,15 @@ REFLECT(ChargeTaskCell);
 REFLECT(DayCellCtr);
 REFLECT(ContinuousRechargeTaskArea);
 WINDOW(UI_ActivityContinuousRechargeWnd, ui_activity_continuous_recharge);
+
+namespace {
+
+const HubTempClose kTempClose =
+    HubTempClose::On(UIFlag::ui_activity_continuous_recharge, [](UIPanelBase& wnd, bool isOpen) {
+        if (auto* window = dynamic_cast<UI_ActivityContinuousRechargeWnd*>(&wnd)) window->TempClose(isOpen);
+    });
+
+}  // namespace
 
 // ---- The window
 
