@@ -5,7 +5,11 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/SevenDays.h"
 #include "features/activity/ui/UI_ActivityHubWnd.h"
+#include "features/task/ClientTask.h"
+#include "scene/ISceneModule.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -17,6 +21,18 @@ using namespace Testing;
 using Common::EActivityType;
 using UI::UIFlag;
 using UI::UIManager;
+
+/// The first day's first task: a dance.
+constexpr uint16_t kFirstDance = 601;
+
+Common::ETaskState TaskState(uint16_t taskId) {
+    const auto task = Clients().CTask().GetTaskInfoById(taskId);
+    return task ? task->ETaskState() : Common::ETaskState::ETaskState_None;
+}
+
+Client::StampType Stamp(uint32_t id) {
+    return Client::SevenDaysView::TargetInfo(id)->ItemStampType();
+}
 
 Handle<UI::ActivityCenterGroupCtr> Centre() {
     const Handle<UI::UIPanelBase> hub = UIManager::GetUIWnd(UIFlag::ui_activity_hub);
@@ -52,6 +68,73 @@ TEST_F(Journey, Activities) {
     StepSeconds(0.5);
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_activity_continuous_recharge));
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_activity_hub));
+
+    // The seven-day event, from its icon: the first login day's reward waits.
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eSevendays));
+    TapText("7 Days", "ui_main");
+    WaitFor("ui_activity_sevenday");
+    StepSeconds(1);
+    Shot("sevenDayRewards");
+    Tap("ui_activity_sevenday/slot0/1/mReceiveBtn");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Client::SevenDaysView::GetInfo(1)->State(), Client::ActivitySevenDaysState::HasGot);
+    Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    Shot("sevenDayTaken");
+
+    Tap("ui_activity_sevenday/tab1");
+    StepSeconds(1);
+    EXPECT_TRUE(Clients().CTask().GetTaskInfoById(601)) << "the first day's tasks are the player's";
+    EXPECT_TRUE(IsShown("ui_activity_sevenday/mTaskCellRoot/601"));
+    Shot("sevenDayTargets");
+    Tap("ui_activity_sevenday/tab2");
+    StepSeconds(1);
+    Shot("sevenDayExchange");
+    Tap("ui_activity_sevenday/btnClose");
+    WaitForGone("ui_activity_sevenday");
+
+    // A dance reaches the first day's first target.
+    DanceFloor floor(*this);
+    floor.Enter(DanceFloor::Mode::Track, DanceFloor::kNeonHeart, DanceFloor::Difficulty::Easy);
+    floor.WaitForResult();
+    TapText("Continue");
+    floor.WaitForRoom();
+    WaitUntil([] { return TaskState(kFirstDance) == Common::ETaskState::ETaskState_Completed; });
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    WaitForScene(SceneType::Main);
+    WaitFor("ui_choose_room");
+    Tap("ui_choose_room/btnBack");
+    WaitForGone("ui_choose_room");
+
+    // Its reward brings the stars of the first stamp, and the coins of the first offer.
+    TapText("7 Days", "ui_main");
+    WaitFor("ui_activity_sevenday");
+    Tap("ui_activity_sevenday/tab1");
+    Tap("ui_activity_sevenday/" + std::to_string(kFirstDance) + "/btnReceive");
+    WaitFor("ui_item_reward");
+    Tap("ui_item_reward/btnOk");
+    WaitUntil([] { return Stamp(1) == Client::StampType::NoReceived; });
+    StepSeconds(0.5);
+    Shot("sevenDayTargetReached");
+    Tap("ui_activity_sevenday/mStampRoot/1/BgBtn");
+    WaitFor("ui_item_reward");
+    Tap("ui_item_reward/btnOk");
+    WaitUntil([] { return Stamp(1) == Client::StampType::HasReceived; });
+    EXPECT_EQ(Stamp(2), Client::StampType::NoEnough);
+
+    // The coins buy the first offer, once the player has confirmed.
+    Tap("ui_activity_sevenday/tab2");
+    StepSeconds(1);
+    Tap("ui_activity_sevenday/1/mBtnExchange");
+    TapText("OK");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Client::SevenDaysView::ExchangeInfo(1)->LeftCount(), 2u);
+    Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    Shot("sevenDayExchanged");
+    Tap("ui_activity_sevenday/1/mBtnExchange");
+    WaitForText("Not enough to exchange");
 }
 
 }  // namespace

@@ -449,7 +449,8 @@ uint32_t Num() {
 std::vector<std::string> StrArray() {
     std::vector<std::string> texts;
     if (const Item_t_activity* row = ActivityRow()) {
-        for (const std::string_view text : Split(row->f_str_list(), '_')) texts.emplace_back(text);
+        const std::string list = row->f_str_list();
+        for (const std::string_view text : Split(list, '_')) texts.emplace_back(text);
     }
     return texts;
 }
