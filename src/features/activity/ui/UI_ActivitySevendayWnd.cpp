@@ -90,6 +90,13 @@ GoodsItemCtrl& IconUnder(Handle<GoodsItemCtrl>& icon, Node& root) {
     return *icon;
 }
 
+/// Claims carry their row's id in one byte: a row beyond it cannot be claimed, and is not sent as another.
+std::optional<uint8_t> WireId(uint32_t id) {
+    if (id <= UINT8_MAX) return static_cast<uint8_t>(id);
+    Log::Warning("the seven-day row {} cannot be claimed: its id does not fit a byte", id);
+    return std::nullopt;
+}
+
 std::string LeftTimeText(int32_t seconds) {
     return CustomTime::GetTimeFormat(std::max(0, seconds));
 }
@@ -409,7 +416,7 @@ void SevenDayActivityLoginCell::OnClickReceive() {
     PATCHABLE(SevenDayActivityLoginCell::OnClickReceive);
     const auto day = SevenDaysView::GetInfo(mCurDay);
     if (!day || day->State() != ActivitySevenDaysState::HasReward) return;
-    Clients().CActivity().SendGetActivitySevenDaysLoginReward(static_cast<uint8_t>(mCurDay));
+    if (const auto id = WireId(mCurDay)) Clients().CActivity().SendGetActivitySevenDaysLoginReward(*id);
 }
 
 void SevenDayActivityLoginCell::Clear() {
@@ -513,8 +520,10 @@ void SevenDayTimeProgressStamp::OnClickItem() {
     PATCHABLE(SevenDayTimeProgressStamp::OnClickItem);
     const auto info = SevenDaysView::OnlineInfo(mCurID);
     if (!info) return;
-    if (info->CurState() == OnLineRewardCellState::HasReward)
-        return Clients().CActivity().SendGetActivitySevenDaysOnlineReward(static_cast<uint8_t>(mCurID));
+    if (info->CurState() == OnLineRewardCellState::HasReward) {
+        if (const auto id = WireId(mCurID)) Clients().CActivity().SendGetActivitySevenDaysOnlineReward(*id);
+        return;
+    }
     if (const auto reward = info->Reward())
         UI_ItemInfoWnd::CreateWnd(reward->m_nItemID, reward->m_nCount, reward->m_nMatune);
 }
@@ -806,7 +815,8 @@ void SevenDayAcitvityProgressStamp::OnClick() {
     switch (info->ItemStampType()) {
         case StampType::NoEnough: return UI_RewardPreviewWnd::CreateWnd({.rewardList = info->RewardsListInfo()});
         case StampType::NoReceived:
-            return Clients().CActivity().SendGetActivitySevenDaysActiveReward(static_cast<uint8_t>(mCurID));
+            if (const auto id = WireId(mCurID)) Clients().CActivity().SendGetActivitySevenDaysActiveReward(*id);
+            return;
         case StampType::HasReceived: return;
     }
 }
