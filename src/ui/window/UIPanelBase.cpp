@@ -50,6 +50,11 @@ UIPanelBase::Declaration::Declaration(const Class& window, UIFlag flag) {
     Declared()[&window] = flag;
 }
 
+bool UIPanelBase::IsDeclared(UIFlag flag) {
+    PATCHABLE_STATIC(UIPanelBase::IsDeclared, flag);
+    return DeclaredWindows().contains(flag);
+}
+
 UIFlag UIPanelBase::DeclaredFlag(const Class& window) {
     PATCHABLE_STATIC(UIPanelBase::DeclaredFlag, window);
     const auto entry = Declared().find(&window);

@@ -47,6 +47,8 @@ class UIPanelBase : public Component {
 
     /// The flag of a window class, `none` when no `WINDOW` line names one.
     static UIFlag DeclaredFlag(const Class& window);
+    /// Whether a `WINDOW` line names a class for the flag, so that it can be opened.
+    static bool IsDeclared(UIFlag flag);
     /// What a `WINDOW` line makes.
     struct Declaration {
         Declaration(const Class& window, UIFlag flag);

@@ -339,7 +339,7 @@ void UI_PetCultivate::OnBuyMoodItemFinish() {
 
 void UI_PetCultivate::OnClickPreview() {
     PATCHABLE(UI_PetCultivate::OnClickPreview);
-    if (choosePet) UIManager::ShowUISync(UIFlag::ui_pet_preview, choosePet->ID());
+    if (choosePet) UI_PetMain::OpenBeside(UIFlag::ui_pet_preview, choosePet->ID());
 }
 
 void UI_PetCultivate::OnClickCarry() {

@@ -3,6 +3,7 @@
 #include "core/script/Patchable.h"
 #include "features/hud/HUDFunctions.h"
 #include "engine/ui/pointer/Listener.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -34,12 +35,19 @@ WINDOW(UI_PetMain, ui_pet_main);
 
 void UI_PetMain::Create(UIFlag showUI, bool onlyShow) {
     PATCHABLE_STATIC(UI_PetMain::Create, showUI, onlyShow);
+    if (!UIPanelBase::IsDeclared(showUI)) return UIMessageMgr::ShowSystemUnopenedMsgTip();
     if (UIManager::ContainsShowing(UIFlag::ui_pet_main)) {
         if (const Handle<UIPanelBase> shown = UIManager::GetUIWnd(UIFlag::ui_pet_main)) {
             return static_cast<UI_PetMain&>(*shown).ChangeWnd(showUI);
         }
     }
     UIManager::Show<UI_PetMain>(UIPetMainExtend{showUI, onlyShow});
+}
+
+void UI_PetMain::OpenBeside(UIFlag flag, std::any data) {
+    PATCHABLE_STATIC(UI_PetMain::OpenBeside, flag, data);
+    if (!UIPanelBase::IsDeclared(flag)) return UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UIManager::ShowUISync(flag, std::move(data));
 }
 
 void UI_PetMain::InitWndOnAwake() {

@@ -4,6 +4,8 @@
 ///     UI_PetMain::Create(UIFlag::ui_pet_cultivate, false);  // opens the frame, or switches the one that shows
 #pragma once
 
+#include <any>
+
 #include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {
@@ -18,8 +20,10 @@ struct UIPetMainExtend {
 class UI_PetMain final : public OpenedWith<UIPetMainExtend> {
     REFLECTED(UI_PetMain, OpenedWith<UIPetMainExtend>)
 
-    /// Switches the frame that shows; otherwise opens it with both.
+    /// Switches the frame that shows; otherwise opens it with both. A pet window that the game lacks says so instead.
     static void Create(UIFlag showUI, bool onlyShow);
+    /// Opens a pet window beside the frame, or says that the game lacks it.
+    static void OpenBeside(UIFlag flag, std::any data = {});
 
     void ChangeWnd(UIFlag ui);
 

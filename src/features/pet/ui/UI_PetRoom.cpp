@@ -118,7 +118,7 @@ void UI_PetRoom::OnClickOpenStorage() {
 
 void UI_PetRoom::OnClickOpenMall() {
     PATCHABLE(UI_PetRoom::OnClickOpenMall);
-    UIManager::ShowUISync(UIFlag::ui_pet_mall);
+    UI_PetMain::OpenBeside(UIFlag::ui_pet_mall);
 }
 
 void UI_PetRoom::OnClickOpenExchange() {

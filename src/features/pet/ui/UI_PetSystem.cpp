@@ -164,7 +164,7 @@ void UI_PetSystem::OnClickOpenStorage() {
 
 void UI_PetSystem::OnClickOpenMall() {
     PATCHABLE(UI_PetSystem::OnClickOpenMall);
-    UIManager::ShowUISync(UIFlag::ui_pet_mall);
+    UI_PetMain::OpenBeside(UIFlag::ui_pet_mall);
 }
 
 void UI_PetSystem::OnClickOpenExchange() {
