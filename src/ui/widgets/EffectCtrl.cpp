@@ -12,12 +12,6 @@
 #include "resources/loaders/ModelLoaders.h"
 
 namespace Common {
-namespace {
-
-/// Below every panel, until the panel's own numbering comes.
-constexpr int kFirstQueue = 2900;
-
-}  // namespace
 
 REFLECT(EffectCtrl);
 

@@ -61,6 +61,9 @@ private:
 class UIParticlesEffectAutoSort : public EffectSorter {
     REFLECTED(UIParticlesEffectAutoSort, EffectSorter)
 
+    /// Below every panel, until the panel's own numbering comes.
+    static constexpr int kFirstQueue = 2900;
+
     int UpdateRendererQueue(int baseQueue) override;
     /// Makes the room that registering takes, in its own list and in that of the panel it is under now, for an
     /// effect that is made or moved ahead of the frame in which it first shows.

@@ -283,9 +283,17 @@ void UI_GuidWnd::CopyClick(NavControl& control, const Widget& target) {
 void UI_GuidWnd::OnCopyClick(Node& copy) {
     PATCHABLE(UI_GuidWnd::OnCopyClick, copy);
     const Handle<Node> clicked = copy;
-    if (mCurNavControl) PointerRouter::Get().ClickOn(mCurNavControl->GetNode());
+    // The click may go on to the next step, which forgets this control.
+    const Handle<NavControl> target = mCurNavControl;
+    if (target) PointerRouter::Get().ClickOn(target->GetNode());
     // Only this copy: the next step may have made its own meanwhile.
     if (clicked) clicked->Destroy();
+    // The target's effects start again below every panel, and their own panel numbers them at the next frame, so that
+    // they draw in their window's place once the overlay is gone.
+    if (!target || !target->effectRoot || !target->effectRoot->GetComponentInTree<EffectCtrl>()) return;
+    target->effectRoot->ForEachComponentInTree<UIParticlesEffectAutoSort>(
+        Node::Inactive::Include,
+        [](UIParticlesEffectAutoSort& sorter) { sorter.UpdateRendererQueue(UIParticlesEffectAutoSort::kFirstQueue); });
 }
 
 void UI_GuidWnd::OnCopyPress(Node& copy, bool pressed) {
