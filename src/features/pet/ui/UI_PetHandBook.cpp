@@ -49,8 +49,8 @@ void UI_PetHandBook::InitWndOnAwake() {
                     RefreshTurnBtn();
                     RefreshPetInfo();
                 }));
-    WhenClicked(pet1TxCtrl, Bind(this, [this] { OpenPreview(size_t(currentPage) * kPetsPerPage); }));
-    WhenClicked(pet2TxCtrl, Bind(this, [this] { OpenPreview(size_t(currentPage) * kPetsPerPage + 1); }));
+    WhenClicked(pet1TxCtrl, Bind(this, &UI_PetHandBook::OnClickPet1Preview));
+    WhenClicked(pet2TxCtrl, Bind(this, &UI_PetHandBook::OnClickPet2Preview));
 }
 
 void UI_PetHandBook::OnShowWnd(const UIWndData& data) {
@@ -83,6 +83,16 @@ void UI_PetHandBook::ShowSlot(size_t row, Node& slot, Label& name, UIPetTextureC
     name.SetText(Rows()[row].f_SpriteName());
     // Every pet at its full star, owned or not.
     ShowPetPreview(std::make_shared<Client::ClientPetData>(Rows()[row], kFullStar), ctrl, preview);
+}
+
+void UI_PetHandBook::OnClickPet1Preview() {
+    PATCHABLE(UI_PetHandBook::OnClickPet1Preview);
+    OpenPreview(size_t(currentPage) * kPetsPerPage);
+}
+
+void UI_PetHandBook::OnClickPet2Preview() {
+    PATCHABLE(UI_PetHandBook::OnClickPet2Preview);
+    OpenPreview(size_t(currentPage) * kPetsPerPage + 1);
 }
 
 void UI_PetHandBook::OpenPreview(size_t row) {

@@ -33,6 +33,8 @@ private:
     void RefreshPetInfo();
     void ShowSlot(size_t row, Node& slot, Label& name, UIPetTextureCtrl& ctrl, Handle<UIPet>& preview);
     void DestroyPetModel();
+    void OnClickPet1Preview();
+    void OnClickPet2Preview();
     void OpenPreview(size_t row);
 
     int32_t maxPage = 0;

@@ -128,11 +128,21 @@ void UI_PetPreview::OnClickPreviewSkill() {
     useSkillTips->SetActive(true);
     m_skill.Stop();
     switch (petData->ClothSkill) {
-        case PetClothSkillType::Mount: m_skill = StartRoutine(ShowClothSkillOnPlayer(true, kMountedPlace)); break;
-        case PetClothSkillType::CosPlay: m_skill = StartRoutine(ShowClothSkillOnPlayer(false, kDressedPlace)); break;
+        case PetClothSkillType::Mount: m_skill = StartRoutine(ShowClothSkillByVehicle()); break;
+        case PetClothSkillType::CosPlay: m_skill = StartRoutine(ShowClothSkillByCloth()); break;
         case PetClothSkillType::Avater: m_skill = StartRoutine(ShowClothSkillByAvatar()); break;
         default: break;
     }
+}
+
+Routine UI_PetPreview::ShowClothSkillByCloth() {
+    PATCHABLE_ROUTINE(UI_PetPreview::ShowClothSkillByCloth);
+    co_await ShowClothSkillOnPlayer(false, kDressedPlace);
+}
+
+Routine UI_PetPreview::ShowClothSkillByVehicle() {
+    PATCHABLE_ROUTINE(UI_PetPreview::ShowClothSkillByVehicle);
+    co_await ShowClothSkillOnPlayer(true, kMountedPlace);
 }
 
 Routine UI_PetPreview::ShowClothSkillOnPlayer(bool byMount, Vec3 place) {

@@ -45,7 +45,9 @@ private:
     void OnClickPreviewSkill();
     void OnClickCancelSkill();
     void OnPressClothSkill(Node& node, bool pressed);
-    /// The player's own avatar, dressed by `dress` once it has loaded.
+    Routine ShowClothSkillByCloth();
+    Routine ShowClothSkillByVehicle();
+    /// The player's own avatar in the skill's costume, or on its mount.
     Routine ShowClothSkillOnPlayer(bool byMount, Vec3 place);
     Routine ShowClothSkillByAvatar();
     void ShowSkillEffect();
