@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <map>
 
-#include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity.h"
 #include "engine/base/Error.h"
-#include "features/activity/ActivityInfo.h"
 #include "sandbox/activity/Activities.h"
-#include "sandbox/player/Profile.h"
 
 namespace Sandbox::ActivityBlocks {
 namespace {
 
 using Common::EActivityType;
+
+/// The sandbox's days are UTC.
+constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 
 std::map<EActivityType, Writer>& Writers() {
     static std::map<EActivityType, Writer> writers;
@@ -32,12 +32,10 @@ bool Add(EActivityType type, Writer writer) {
 
 std::vector<const Common::Item_t_activity*> Running(Game& game, Role& role) {
     std::vector<const Common::Item_t_activity*> running;
-    const uint32_t created = role.Section<Profile>().createTime;
-    for (const auto& row : Common::Config_t_activity::Instance()->Array()) {
-        if (row.f_ID > UINT8_MAX || !Writers().contains(row.f_Type)) continue;
-        if (std::ranges::any_of(running, [&](const auto* taken) { return taken->f_Type == row.f_Type; })) continue;
-        if (Modules::Client::LeftTimeOf(row, created, static_cast<int32_t>(game.NowSeconds())) > 0)
-            running.push_back(&row);
+    for (const auto& [type, writer] : Writers()) {
+        const uint32_t id = RunningActivityId(game, role, type);
+        if (id == 0) continue;
+        if (const auto row = Common::Config_t_activity::Instance()->GetConfig(id)) running.push_back(&*row);
     }
     return running;
 }
@@ -53,8 +51,7 @@ void Fill(Game& game, Role& role, Modules::Network::GameMsg_S2C_SyncAllActivityD
 }
 
 int64_t DayOf(uint32_t seconds) {
-    const Common::DateTime day = Common::Utility::ConvertTime::ConvertIntDateTime(seconds).Date();
-    return Common::Utility::ConvertTime::Stamp(day) / (24 * 60 * 60);
+    return seconds / kSecondsPerDay;
 }
 
 }  // namespace Sandbox::ActivityBlocks

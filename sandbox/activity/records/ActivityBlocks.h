@@ -22,13 +22,13 @@ using Writer = void (*)(Game& game, Role& role, const Common::Item_t_activity& r
 /// Called from a constant beside the kind's state; one writer for each type.
 bool Add(Common::EActivityType type, Writer writer);
 
-/// The running activities of the kinds that have a writer, in the master table's order, one of each type.
+/// The running activities of the kinds that have a writer, one of each type, in the order of their types.
 std::vector<const Common::Item_t_activity*> Running(Game& game, Role& role);
 
 /// Appends each running activity of those kinds that the list lacks, with its record.
 void Fill(Game& game, Role& role, Modules::Network::GameMsg_S2C_SyncAllActivityData& list);
 
-/// The day of those server seconds, as a count of days since 1970 in the game's time zone.
+/// The day of those server seconds, as a count of the sandbox's days since 1970.
 int64_t DayOf(uint32_t seconds);
 
 }  // namespace Sandbox::ActivityBlocks

@@ -1,6 +1,7 @@
 // Each role's purchases of the angel box, and the time of the next draw: the start of the next day.
 #include "features/activity/records/AngelBox.h"
 #include "data/tables/Config_t_activity.h"
+#include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {
@@ -8,8 +9,6 @@ namespace {
 
 using namespace Common;
 using namespace Modules::Network;
-
-constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 
 struct AngelBoxes {
     static constexpr const char* kSection = "angel boxes";
@@ -20,8 +19,7 @@ struct AngelBoxes {
 void WriteAngelBox(Game& game, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
     auto& record = list.m_angelBox;
     record.m_nBuyCount = role.Section<AngelBoxes>().boughtByActivity[row.f_ID];
-    const uint32_t now = game.NowSeconds();
-    record.m_nOpenRewardTime = now - now % kSecondsPerDay + kSecondsPerDay;
+    record.m_nOpenRewardTime = game.NowSeconds() + SecondsToMidnight(game);
 }
 
 const bool kBlock = ActivityBlocks::Add(EActivityType::eLuckyBox, WriteAngelBox);
