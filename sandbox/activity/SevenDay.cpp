@@ -210,6 +210,10 @@ void OnExchange(Session& session, const GameMsg_C2S_ActivitySevenDaysExchange& r
 void AddSevenDays(Game& game, Role& role, GameMsg_S2C_SyncAllActivityData& list) {
     const uint32_t id = RunningSevenDays(game, role);
     if (id == 0) return;
+    // A player who stays past midnight has come into the game on the new day as well.
+    SevenDays& state = StateOf(role);
+    if (state.enteredAt != 0 && std::ranges::count(state.loginDays, Today(game)) == 0)
+        state.loginDays.push_back(Today(game));
     list.m_listActivityID.push_back(static_cast<uint8_t>(id));
     list.m_sevenDays = SevenDaysOf(game, role);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "features/activity/SevenDaysMessages.h"
+#include "sandbox/activity/Activities.h"
 #include "sandbox/activity/SevenDay.h"
 #include "sandbox/bag/Inventory.h"
 #include "tests/sandbox/StoreTest.h"
@@ -74,6 +75,7 @@ TEST_F(SevenDayServer, RewardsAreDueByTheirRulesAndOffersByTheirLimits) {
         EXPECT_THAT(heard.codes, ElementsAre(666703u, 0u, 666702u, 0u, 666701u));
         EXPECT_EQ(CountOf(role, kCoin), 0u);
         EXPECT_EQ(SevenDaysOf(game, role).ExchangeOf(3)->m_nExchageCount, 1u) << "the count began again";
+        EXPECT_EQ(ActivityListOf(game, role).m_sevenDays.m_nLoginDays, 2) << "a player online past midnight";
     });
 }
 
