@@ -45,6 +45,14 @@ void ClientActivity::RegisterMessage() {
     Net().RegPushMsgSyncActivityIdolRoadUpdateLevel(Bind(this, &ClientActivity::PushMsgIdolRoadUpdateLevelData));
     Net().RegPushKeepRechargeNotifyUpdateInfo(Bind(this, &ClientActivity::PushKeepRechargeNotifyUpdateInfo));
     Net().RegNotifyDanceReward(Bind(this, &ClientActivity::PushMsgDancePartyRewardsData));
+    Net().RegPushMsgActivityGroupBuySyncMember(Bind(this, &ClientActivity::PushActivityGroupBuySyncMember));
+    Net().RegPushMsgActivityGroupNotifyInvite(Bind(this, &ClientActivity::PushActivityGroupNotifyInvite));
+    Net().RegPushMsgActivityGroupNotifyMemberIn(Bind(this, &ClientActivity::PushActivityGroupNotifyMemberIn));
+    Net().RegPushMsgActivityGroupNotifyMemberOut(Bind(this, &ClientActivity::PushActivityGroupNotifyMemberOut));
+    Net().RegPushMsgActivityGroupNotifyMemberState(
+        Bind(this, &ClientActivity::PushActivityGroupNotifyUpdateMemberState));
+    Net().RegPushMsgSyncActivityBossBlood(Bind(this, &ClientActivity::PushSyncActivityBossBlood));
+    // TODO(features/activity): the reserve discount's progress and the angel box's new codes.
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
 }

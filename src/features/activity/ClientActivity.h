@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/module/IClientSystem.h"
+#include "core/timer/TimerManager.h"
 #include "engine/base/OrderedMap.h"
 #include "features/activity/ActivityInfo.h"
 #include "features/activity/records/AngelBox.h"
@@ -56,6 +57,7 @@ class ClientActivity final : public IClientSystem {
 
     void RegisterMessage() override;
     void RemoveMessage() override;
+    void Clear() override;
 
     // ---- Open activities
     /// False for every type before the first list of open activities.
@@ -152,6 +154,27 @@ class ClientActivity final : public IClientSystem {
     void RefOnLineTimeRedPoint();
     void RefTaskTarget();
 
+    // ---- Group buy
+    /// The local player's entry among the members; null outside a group.
+    const Network::GroupBuyMember* SelfInfo() const;
+    /// Invitations received, in arrival order, each once, and the inviter's name of each.
+    std::vector<uint32_t> InviteGroupList;
+    OrderedMap<uint32_t, std::string> InviteGroupDic;
+    /// True while the player may send an invitation; a cool-down follows each one sent.
+    bool InviteCD = true;
+    /// The invitation window forgets the invitations once the player has answered.
+    void ClearInviteInfo();
+    void SendActivityGroupBuyRequestCreate();
+    void SendActivityGroupBuyInvite(const std::vector<uint32_t>& roleIds);
+    void SendActivityGroupBuyJoin(uint32_t groupId);
+    void SendActivityGroupQuickJoin();
+    void SendGetActivityGroupBuyInviteList();
+    void SendActivityGroupBuyGetReward(uint32_t slot);
+
+    // ---- Boss fight
+    void SendFightSprite(uint8_t attackType);
+    void SendActivityBossGetReward(uint8_t rewardId);
+
     // ---- Red dots
     /// Every activity dot at once, as a new list of open activities does.
     void RedPointRef();
@@ -199,6 +222,24 @@ private:
     void OnGetActivitySevenDaysOnlineRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes& msg);
     void OnGetActivitySevenDaysActiveRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysActiveRewardRes& msg);
     void OnGetActivitySevenDaysExchangeRes(const Network::GameMsg_S2C_ActivitySevenDaysExchangeRes& msg);
+
+    void CountChargedMembers();
+    void GetActivityGroupBuyRequestCreateRes(const Network::GameMsg_S2C_ActivityGroupBuy_RequestCreateRes& msg);
+    void GetGameActivityGroupBuyInviteRes(const Network::GameMsg_S2C_ActivityGroupBuy_InviteRes& msg);
+    void GetActivityGroupBuyJoinRes(const Network::GameMsg_S2C_ActivityGroupBuy_JoinRes& msg);
+    void SendGetActivityGroupBuyInviteListRes(const Network::GameMsg_S2C_ActivityGroupBuy_GetInviteeListRes& msg);
+    void GetActivityGroupBuyGetRewardRes(const Network::GameMsg_S2C_ActivityGroupBuy_GetRewardRes& msg, uint8_t slot);
+    void PushActivityGroupBuySyncMember(const Network::GameMsg_S2C_ActivityGroupBuy_SyncMember& msg);
+    void PushActivityGroupNotifyMemberIn(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyMemberIn& msg);
+    void PushActivityGroupNotifyMemberOut(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyMemberOut& msg);
+    void PushActivityGroupNotifyUpdateMemberState(const Network::GameMsg_S2C_ActivityGroupBuy_UpdateMemberState& msg);
+    void PushActivityGroupNotifyInvite(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyInvite& msg);
+    void SendFightSpriteRes(const Network::GameMsg_S2C_OnActivityBossAttackRes& msg);
+    void ActivityBossGetRewardRes(const Network::GameMsg_S2C_OnActivityBossGetRewardRes& msg);
+    void PushSyncActivityBossBlood(const Network::GameMsg_S2C_SyncActivityBossBlood& msg);
+    /// The running invitation cool-down.
+    Handle<Common::Timer> autoTimer;
+
     /// The id of the last wish whose progress is reached; 0 for none.
     uint32_t ReachedWish() const;
     /// Attaches the activities' listeners to the roots of the trees, once to each tree.

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ActivityMessages.h"
+#include "features/activity/ClientActivity.h"
+#include "features/player/ClientPlayer.h"
+#include "net/NetworkManager.h"
+#include "tests/support/ClientSystemsTest.h"
+
+namespace Modules::Client {
+namespace {
+
+using namespace Network;
+
+class TeamEvents : public Testing::ClientSystemsTest {
+protected:
+    TeamEvents() { Clients().CPlayer().SetRoleInfo({.RoleID = 100}); }
+
+    template <class Msg, class... Values>
+    static void Push(Values&&... values) {
+        NetworkManager::Instance().FindProcesser(Msg::kId)->DispatchMsg(Msg::Of(std::forward<Values>(values)...));
+    }
+    static ClientActivity& Activity() { return Clients().CActivity(); }
+};
+
+TEST_F(TeamEvents, TheCountOfMembersWhoPaidFollowsEveryMemberPush) {
+    GroupBuyMemberDic members;
+    members[100] = {.m_RoleID = 100, .m_bRechare = true, .m_bLeader = true};
+    members[200] = {.m_RoleID = 200};
+    auto sync = GameMsg_S2C_ActivityGroupBuy_SyncMember();
+    sync.BuyGroupMemberDic = members;
+    Push<GameMsg_S2C_ActivityGroupBuy_SyncMember>(sync);
+    EXPECT_EQ(Activity().ChargeCount, 1);
+    ASSERT_NE(Activity().SelfInfo(), nullptr);
+
+    Push<GameMsg_S2C_ActivityGroupBuy_UpdateMemberState>(200u);
+    EXPECT_EQ(Activity().ChargeCount, 2);
+    Push<GameMsg_S2C_ActivityGroupBuy_UpdateMemberState>(999u);
+    EXPECT_EQ(Activity().ChargeCount, 2) << "a role outside the group changes nothing";
+    Push<GameMsg_S2C_ActivityGroupBuy_NotifyMemberOut>(200u);
+    EXPECT_EQ(Activity().ChargeCount, 1) << "who left no longer counts";
+    Push<GameMsg_S2C_ActivityGroupBuy_NotifyMemberIn>(200u, uint8_t(3), 5u);
+    EXPECT_EQ(Activity().ChargeCount, 1) << "who came back has not paid yet";
+    Push<GameMsg_S2C_ActivityGroupBuy_NotifyMemberOut>(100u);
+    EXPECT_TRUE(Activity().GroupBuyMemberDataDic.empty()) << "the player left: the group is gone";
+    EXPECT_EQ(Activity().ChargeCount, 0);
+    EXPECT_EQ(Activity().SelfInfo(), nullptr);
+}
+
+TEST_F(TeamEvents, AnAttackCountsDownTheDaysAttacksAndNeverBelowNone) {
+    for (const auto& [left, after] : std::vector<std::pair<uint8_t, uint8_t>>{{3, 2}, {0, 0}}) {
+        Activity().ActivityBossData.m_nAttackCount = left;
+        Activity().ActivityBossData.m_nTotalAttackCount = 7;
+        Activity().SendFightSprite(1);
+        Push<GameMsg_S2C_OnActivityBossAttackRes>(0u, uint8_t(1));
+        EXPECT_EQ(Activity().ActivityBossData.m_nAttackCount, after) << int(left);
+        EXPECT_EQ(Activity().ActivityBossData.m_nTotalAttackCount, 8u);
+    }
+}
+
+}  // namespace
+}  // namespace Modules::Client
