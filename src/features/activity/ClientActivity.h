@@ -171,6 +171,14 @@ class ClientActivity final : public IClientSystem {
     void SendGetActivityGroupBuyInviteList();
     void SendActivityGroupBuyGetReward(uint32_t slot);
 
+    // ---- Dance party
+    void SkipAnimation(bool skip);
+    void SendActivityDancePartyLuckDraw(uint8_t draws);
+    void SendActivityGetProgress();
+    void SendActivityThrowCoin(uint32_t times);
+    /// Takes every wish reward that can be taken.
+    void SendActivityGetWishReward();
+
     // ---- Boss fight
     void SendFightSprite(uint8_t attackType);
     void SendActivityBossGetReward(uint8_t rewardId);
@@ -234,6 +242,10 @@ private:
     void PushActivityGroupNotifyMemberOut(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyMemberOut& msg);
     void PushActivityGroupNotifyUpdateMemberState(const Network::GameMsg_S2C_ActivityGroupBuy_UpdateMemberState& msg);
     void PushActivityGroupNotifyInvite(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyInvite& msg);
+    void SendActivityDancePartyLuckDrawRes(const Network::GameMsg_S2C_ActivityDanceParty_LuckDrawRes& msg);
+    void SendActivityGetProgressRes(const Network::GameMsg_S2C_ActivityDanceParty_GetProgressRes& msg);
+    void SendActivityThrowCoinRes(const Network::GameMsg_S2C_ActivityDanceParty_ThrowCoinRes& msg, uint32_t times);
+    void SendActivityGetWishRewardRes(const Network::GameMsg_S2C_ActivityDanceParty_GetWishRewardRes& msg);
     void SendFightSpriteRes(const Network::GameMsg_S2C_OnActivityBossAttackRes& msg);
     void ActivityBossGetRewardRes(const Network::GameMsg_S2C_OnActivityBossGetRewardRes& msg);
     void PushSyncActivityBossBlood(const Network::GameMsg_S2C_SyncActivityBossBlood& msg);

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_activity_danceparty.h"
+#include "data/tables/Config_t_activity_danceparty_wish.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
+#include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 
 namespace Modules::Client {
 namespace {
 
 using namespace Network;
+using Testing::GivenTable;
 
 class TeamEvents : public Testing::ClientSystemsTest {
 protected:
@@ -56,6 +60,34 @@ TEST_F(TeamEvents, AnAttackCountsDownTheDaysAttacksAndNeverBelowNone) {
         EXPECT_EQ(Activity().ActivityBossData.m_nAttackCount, after) << int(left);
         EXPECT_EQ(Activity().ActivityBossData.m_nTotalAttackCount, 8u);
     }
+}
+
+TEST_F(TeamEvents, TheDancePartysStockEmptiesWithoutWrappingAndTakenWishesStayTaken) {
+    GivenTable<Common::Config_t_activity_danceparty>({"f_ActivityID", "14"});
+    GivenTable<Common::Config_t_activity_danceparty_wish>(
+        {"f_ActivityID;f_Id;f_WishProgress;f_RewardM", "14;1;10;3,1", "14;2;20;3,2", "14;3;30;3,3"});
+    auto list = GameMsg_S2C_SyncAllActivityData();
+    list.m_listActivityID = {14};
+    list.m_danceParty = {.m_nGotWishID = 2, .m_vecStockCount = {5, 5, 1}};
+    Push<GameMsg_S2C_SyncAllActivityData>(list);
+
+    DanceDrawMap drawn;
+    drawn[2] = 3;
+    drawn[1] = 3;
+    drawn[7] = 1;
+    Activity().SendActivityDancePartyLuckDraw(7);
+    Push<GameMsg_S2C_ActivityDanceParty_LuckDrawRes>(0u, drawn);
+    EXPECT_THAT(Activity().ActivityDancePartyData.m_vecStockCount, testing::ElementsAre(5, 2, 0))
+        << "position 2 had one left; position 7 is not in the stock";
+
+    Activity().WishProgress = 25;
+    Activity().SendActivityGetWishReward();
+    Push<GameMsg_S2C_ActivityDanceParty_GetWishRewardRes>(0u);
+    EXPECT_EQ(Activity().ActivityDancePartyData.m_nGotWishID, 2) << "nothing was due, so the taken wishes stay taken";
+    Activity().WishProgress = 30;
+    Activity().SendActivityGetWishReward();
+    Push<GameMsg_S2C_ActivityDanceParty_GetWishRewardRes>(0u);
+    EXPECT_EQ(Activity().ActivityDancePartyData.m_nGotWishID, 3);
 }
 
 }  // namespace
