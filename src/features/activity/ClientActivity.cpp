@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -221,11 +222,14 @@ void ClientActivity::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
     PATCHABLE(ClientActivity::RechargeOrderBack, event);
     const uint32_t id = event.OrderRes.m_nChargeID;
     if (Config_t_recharge::Instance()->ChargeType(id) != ChargeType::Activity) return;
+    if (PyramidView::ChargeBack(id)) {
+        ActivityPyramidData.RechargeBack(id);
+        AnalyticsManager::Instance().Send_PyramidGift(id);
+        Events().FireNow(this, ActivityPyramidBuyGiftResEventArgs::Create(id));
+    }
     IdolRoadRechargeBack(id);
-    const auto product = Config_t_recharge::Instance()->GetConfig(id);
-    if (product && product->f_ActivityType == EActivityType::eDesignerstore)
-        Events().FireNow(this, ChargeCallBackDesignerstoreArgs::Create(id));
-    // TODO(features/activity): the pyramid's, the angel box's and the reserve discount's purchases.
+    if (DesignerStoreView::ContainsRechargeID(id)) Events().FireNow(this, ChargeCallBackDesignerstoreArgs::Create(id));
+    // TODO(features/activity): the angel box's and the reserve discount's purchases, with their windows.
 }
 
 }  // namespace Modules::Client

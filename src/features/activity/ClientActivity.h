@@ -171,6 +171,11 @@ class ClientActivity final : public IClientSystem {
     void SendGetActivityGroupBuyInviteList();
     void SendActivityGroupBuyGetReward(uint32_t slot);
 
+    // ---- The shops: limited buy, celebration exchange, celebration mall
+    void SendGetOnLimitBuyExchange(uint8_t exchangeId, uint32_t count);
+    void SendCelebrationExchange(uint8_t exchangeId, uint32_t count);
+    void SendCelebrationMallExchange(uint8_t exchangeId, uint32_t count);
+
     // ---- Dance party
     void SkipAnimation(bool skip);
     void SendActivityDancePartyLuckDraw(uint8_t draws);
@@ -242,6 +247,9 @@ private:
     void PushActivityGroupNotifyMemberOut(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyMemberOut& msg);
     void PushActivityGroupNotifyUpdateMemberState(const Network::GameMsg_S2C_ActivityGroupBuy_UpdateMemberState& msg);
     void PushActivityGroupNotifyInvite(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyInvite& msg);
+    void GetOnLimitBuyExchangeRes(const Network::GameMsg_S2C_OnLimitBuyExchangeRes& msg, uint32_t count);
+    void SendCelebrationExchangeRes(const Network::GameMsg_S2C_OnACelebrationExchangeRes& msg);
+    void SendCelebrationMallExchangeRes(const Network::GameMsg_S2C_OnAIntegralMallExchangeRes& msg);
     void SendActivityDancePartyLuckDrawRes(const Network::GameMsg_S2C_ActivityDanceParty_LuckDrawRes& msg);
     void SendActivityGetProgressRes(const Network::GameMsg_S2C_ActivityDanceParty_GetProgressRes& msg);
     void SendActivityThrowCoinRes(const Network::GameMsg_S2C_ActivityDanceParty_ThrowCoinRes& msg, uint32_t times);
