@@ -137,6 +137,7 @@ Routine UI_PetSystem::IEShowPetModel() {
     const Client::ClientPetDataPtr shown = Clients().CPet().GetPetData(Clients().CPet().ShowPetId());
     // Without a pet the picture stays empty, and says how to get one.
     noPetTips->SetActive(!shown);
+    dragTips->SetActive(shown != nullptr);
     if (!shown) co_return;
     const Vec2 size = petTxCtrl->ui_Tx->Size();
     ShowPetPreview(shown, *petTxCtrl, pet, static_cast<int>(size.x), static_cast<int>(size.y));

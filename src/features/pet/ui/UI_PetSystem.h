@@ -58,7 +58,7 @@ private:
     void OnRefreshTicket();
 
     Bound<Node> btnStorage, btnMall, btnExchange, btnWeiYang, btnFuDan, btnGongFang, btnPeiFang, btnTuJian,
-        btnGoToScene, btnHelp, ticketRoot, openEggTips, noPetTips;
+        btnGoToScene, btnHelp, ticketRoot, openEggTips, noPetTips, dragTips;
     Bound<Label> lblCostumCount;
     Bound<UI_LabelCountDown> lblCountDown;
     Bound<TextureCtrl> ticketIcon;
@@ -69,7 +69,7 @@ private:
     bool isOpenTips = false;
     RoutineHandle m_previewRoutine;
     FIELDS(btnStorage, btnMall, btnExchange, btnWeiYang, btnFuDan, btnGongFang, btnPeiFang, btnTuJian, btnGoToScene,
-           btnHelp, ticketRoot, openEggTips, noPetTips, lblCostumCount, lblCountDown, ticketIcon, petTxCtrl, enterEffect,
+           btnHelp, ticketRoot, openEggTips, noPetTips, dragTips, lblCostumCount, lblCountDown, ticketIcon, petTxCtrl, enterEffect,
            nowTicketCount, isOpenTips)
 };
 
