@@ -1,19 +1,27 @@
 // A day change as a player lives it: the sandbox's clock passes midnight, the day's list of open activities arrives,
-// the activity windows that were open close, and the activities are set up again from the new list.
+// the activity windows that were open close, the activities are set up again from the new list, and the hub opens
+// again with one tab for each open type.
 #include <gmock/gmock.h>
 
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/ui/UI_ActivityHubWnd.h"
 #include "sandbox/activity/Activities.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules {
 namespace {
 
 using namespace Testing;
+
+Handle<UI::ActivityCenterGroupCtr> HubCentre() {
+    const auto hub = UI::UIManager::GetUIWnd(UI::UIFlag::ui_activity_hub);
+    return hub ? static_cast<UI::UI_ActivityHubWnd&>(*hub).Centre() : Handle<UI::ActivityCenterGroupCtr>{};
+}
 
 TEST_F(Journey, ActivityDayChange) {
     LogIn();
@@ -44,6 +52,22 @@ TEST_F(Journey, ActivityDayChange) {
     WaitFor("ui_bp/levelList");
     StepSeconds(1);
     Shot("reopened");
+    Tap("ui_bp/btnClose");
+    WaitForGone("ui_bp");
+
+    // The hub open at the next midnight closes with its activity's window, and opens again with one tab a type.
+    TapText("Events", "ui_main");
+    WaitUntil([] { return HubCentre() && HubCentre()->IsInit(); });
+    const std::vector<Common::EActivityType> before = HubCentre()->ListedTypes();
+    ASSERT_FALSE(before.empty());
+    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game)); });
+    WaitUntil([&] { return lists == 2; });
+    WaitUntil([] { return !UI::UIManager::ContainsShowing(UI::UIFlag::ui_activity_hub); });
+    TapText("Events", "ui_main");
+    WaitUntil([] { return HubCentre() && HubCentre()->IsInit(); });
+    EXPECT_EQ(HubCentre()->ListedTypes(), before) << "every tab once, none left from the day before";
+    StepSeconds(1);
+    Shot("hub-next-day");
 }
 
 }  // namespace
