@@ -22,6 +22,6 @@ struct Item_t_activity_compensate {
 };
 
 class Config_t_activity_compensate
-    : public Table<Config_t_activity_compensate, Item_t_activity_compensate, &Item_t_activity_compensate::f_ID> {};
+    : public KeyedTable<Config_t_activity_compensate, &Item_t_activity_compensate::f_ID> {};
 
 }  // namespace Common

@@ -21,7 +21,6 @@ struct Item_t_activity_notice {
     std::string f_Content() const { return Localized(f_Content_old); }
 };
 
-class Config_t_activity_notice
-    : public Table<Config_t_activity_notice, Item_t_activity_notice, &Item_t_activity_notice::f_ID> {};
+class Config_t_activity_notice : public KeyedTable<Config_t_activity_notice, &Item_t_activity_notice::f_ID> {};
 
 }  // namespace Common

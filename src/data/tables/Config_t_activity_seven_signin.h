@@ -12,7 +12,6 @@ struct Item_t_activity_seven_signin {
 };
 
 class Config_t_activity_seven_signin
-    : public Table<Config_t_activity_seven_signin, Item_t_activity_seven_signin, &Item_t_activity_seven_signin::f_ID> {
-};
+    : public KeyedTable<Config_t_activity_seven_signin, &Item_t_activity_seven_signin::f_ID> {};
 
 }  // namespace Common

@@ -14,6 +14,7 @@
 #include "features/activity/records/Pyramid.h"
 #include "features/activity/records/ReserveDiscount.h"
 #include "features/activity/SevenDaysRecords.h"
+#include "features/activity/RegularEventMessages.h"
 #include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
@@ -45,6 +46,13 @@ struct GameMsg_S2C_SyncAllActivityData
     ActivityIntegralMall m_integralMall;
     ActivityBoss m_boss;
     ActivityAngelBox m_angelBox;
+    ActivityCompensate m_compensate;
+    ActivityLoginGift m_loginGift;
+    ActivitySevenSignIn m_dailySignIn;
+    /// Absent when no questionnaire activity is listed; an empty list says that none is filled in.
+    std::optional<ActivityQuestionnaire> m_questionnaire;
+    ActivityKeepSignIn m_keepSignIn;
+    ActivityInviteFriend m_inviteFriend;
 
     void Layout(auto& wire) {
         wire(m_listActivityID);
@@ -80,6 +88,15 @@ private:
         if (type == Common::EActivityType::eCelebrationMallExchange) return wire(m_integralMall);
         if (type == Common::EActivityType::eFightSprite) return wire(m_boss);
         if (type == Common::EActivityType::eLuckyBox) return wire(m_angelBox);
+        if (type == Common::EActivityType::eAcumlogin) return wire(m_compensate);
+        if (type == Common::EActivityType::eNewPlayerLoginGift) return wire(m_loginGift);
+        if (type == Common::EActivityType::eDailySignIn) return wire(m_dailySignIn);
+        if (type == Common::EActivityType::eQuestionnaire) {
+            if (!m_questionnaire) m_questionnaire.emplace();
+            return wire(*m_questionnaire);
+        }
+        if (type == Common::EActivityType::eContinuousCheckIn) return wire(m_keepSignIn);
+        if (type == Common::EActivityType::eInviteFriend) return wire(m_inviteFriend);
         m_unread = true;
     }
     /// Drops the activities from `index` on, with a line in the log.

@@ -54,6 +54,7 @@ void ClientActivity::RegisterMessage() {
         Bind(this, &ClientActivity::PushActivityGroupNotifyUpdateMemberState));
     Net().RegPushMsgSyncActivityBossBlood(Bind(this, &ClientActivity::PushSyncActivityBossBlood));
     // TODO(features/activity): the reserve discount's progress and the angel box's new codes.
+    Net().RegPushMsgSyncInviteProgress(Bind(this, &ClientActivity::PushInviteProgress));
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
 }
@@ -135,6 +136,7 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     ActivityIdolRoadData = msg.m_idolRoad;
     RechargeCumulativeData = msg.m_rechargeCumulative;
     ActivityKeepRechargeData = msg.m_keepRecharge;
+    TakeRegularEvents(msg);
     // Built from the record that came with the list: its day is the one whose tasks are under way.
     Common::KeepChargeView::ClearKeepChargeConfig();
     if (IsTargetAcitivtyOpen(EActivityType::eKeeprecharge))
@@ -195,6 +197,7 @@ void ClientActivity::InitActivityConfig() {
         if (type == EActivityType::eBp) m_bpSeason.InitBpConfig(id, Clients().CPlayer().RoleInfo()->RoleSex);
         if (type == EActivityType::eRechargeCumulative) RechargeCumulativeView::InitRechargeCumulative(id);
         InitShopAndTeamEventConfig(type, id);
+        InitRegularEventConfig(type, id);
         Events().FireNow(this, ActivityTurnRoundEventAgrs::Create(type));
     }
 }

@@ -9,6 +9,7 @@
 #include "core/timer/TimerManager.h"
 #include "engine/base/OrderedMap.h"
 #include "features/activity/ActivityInfo.h"
+#include "features/activity/RegularEventMessages.h"
 #include "features/activity/SevenDaysRecords.h"
 #include "features/activity/records/AngelBox.h"
 #include "features/activity/records/Bingo.h"
@@ -48,6 +49,15 @@ struct GameMsg_S2C_GetActivitySevenDaysLoginRewardRes;
 struct GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes;
 struct GameMsg_S2C_GetActivitySevenDaysActiveRewardRes;
 struct GameMsg_S2C_ActivitySevenDaysExchangeRes;
+struct GameMsg_S2C_GetActivityCompensateRewardRes;
+struct GameMsg_S2C_GetLoginGiftRewardRes;
+struct GameMsg_S2C_ActivitySevenSignIn_ActRes;
+struct GameMsg_S2C_ActivityNotice_GetRes;
+struct GameMsg_S2C_KeepSignIn_SignInRes;
+struct GameMsg_S2C_KeepSignIn_ReSignInRes;
+struct GameMsg_S2C_InviteFriend_WriteCodeRes;
+struct GameMsg_S2C_InviteFriend_GetRewardRes;
+struct GameMsg_S2C_InviteFriend_SyncProcessNum;
 }  // namespace Modules::Network
 
 namespace Modules::Client {
@@ -230,6 +240,32 @@ class ClientActivity final : public IClientSystem {
     uint32_t FightSpriteRpNum = 0;
     uint32_t ActivityDisCountNum = 0;
 
+    // ---- Regular events: compensation, login gift, daily and continuous sign-in, notices, invitation
+    /// The compensation offers taken.
+    std::vector<uint8_t> getRewardID;
+    Network::ActivityLoginGift LoginGiftData;
+    Network::ActivitySevenSignIn ActivityDailySignInData;
+    Network::ActivityKeepSignIn ActivityKeepSignInData;
+    Network::ActivityInviteFriend ActivityInviteFriendData;
+
+    void SendGetActivityCompensateReward(uint32_t rewardId);
+    bool IsReceived(uint32_t rewardId) const;
+    /// An offer is open to the role and not taken yet.
+    bool IsHaveWelfare() const;
+    void SendGetLoginGiftReward();
+    void SendActivitySevenSignIn(uint32_t day);
+    void SendActivityNoticeGet();
+    void SendKeepSignIn(uint32_t day);
+    void SendKeepReSignIn(uint32_t day);
+    void SendWriteCode(uint32_t code);
+    void SendGetReward();
+    void ComputDailySignRedPoint();
+    void RefNormalKeepSignRp();
+    void RefCostKeepSignRp();
+    /// Opening the continuous sign-in clears the dot of days to make up.
+    void ClearCostRpNum();
+    void RefFriendToghterRp();
+
 private:
     void OnGetActivitySevenDaysLoginRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysLoginRewardRes& msg);
     void OnGetActivitySevenDaysOnlineRewardRes(const Network::GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes& msg);
@@ -281,6 +317,18 @@ private:
     void ActivityDisCountRpFunc(const RedPointInfo& node);
     /// Sets a key only where its tree exists.
     void SetIfTree(SystemType system, const std::string& key, uint32_t count);
+    /// The regular events' part of a list of open activities.
+    void InitRegularEventConfig(Common::EActivityType type, uint32_t id);
+    void TakeRegularEvents(const Network::GameMsg_S2C_SyncAllActivityData& msg);
+    void OnGetActivityCompensateRewardRes(const Network::GameMsg_S2C_GetActivityCompensateRewardRes& msg);
+    void OnGetLoginGiftRewardRes(const Network::GameMsg_S2C_GetLoginGiftRewardRes& msg);
+    void OnActivitySevenSignInRes(const Network::GameMsg_S2C_ActivitySevenSignIn_ActRes& msg, uint32_t day);
+    void OnActivityNoticeGetRes(const Network::GameMsg_S2C_ActivityNotice_GetRes& msg);
+    void OnKeepSignInRes(const Network::GameMsg_S2C_KeepSignIn_SignInRes& msg, uint8_t day);
+    void OnKeepReSignInRes(const Network::GameMsg_S2C_KeepSignIn_ReSignInRes& msg, uint8_t day);
+    void OnWriteCodeRes(const Network::GameMsg_S2C_InviteFriend_WriteCodeRes& msg, uint32_t code);
+    void OnGetInviteRewardRes(const Network::GameMsg_S2C_InviteFriend_GetRewardRes& msg);
+    void PushInviteProgress(const Network::GameMsg_S2C_InviteFriend_SyncProcessNum& msg);
 
     void OnGetAccumDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day);
     void OnGetKeepDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes& msg);
@@ -313,6 +361,8 @@ private:
     BpSeason m_bpSeason;
     /// The trees whose roots the listeners are attached to.
     std::vector<Handle<RedPointSystemBase>> m_boundTrees;
+    /// A notice request is on its way.
+    bool m_noticeAsked = false;
 };
 
 }  // namespace Modules::Client
