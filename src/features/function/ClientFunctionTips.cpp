@@ -26,6 +26,7 @@
 #include "net/NetworkModule.h"
 #include "net/blocks/ActivityBlock.h"
 #include "platform/Preferences.h"
+#include "resources/update/PackageConfig.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneStepHook.h"
 #include "ui/message/UIMessageMgr.h"
@@ -277,9 +278,17 @@ void ClientFunctionTips::OpenQuestionnaire(const Item_t_activity_questionnaire& 
     if (!IsOpen(row)) return;
     const uint32_t serverID = Clients().CServer().GetCurrentServerID();
     const uint32_t roleID = Clients().CPlayer().RoleInfo()->RoleID;
-    const std::string url = QuestionnaireUrl(row.f_Url, serverID, roleID);
+    const std::string url =
+        QuestionnaireUrl(QuestionnaireAddress(row.f_Url, PackageConfig::Current().surveyServer), serverID, roleID);
     if (url.empty()) return Log::Warning("questionnaire {}: its address {} is not a web page", row.f_ID, row.f_Url);
     UI::UI_ServiceWebView::CreateWnd(url);
+}
+
+std::string ClientFunctionTips::QuestionnaireAddress(const std::string& address, const std::string& surveyServer) {
+    PATCHABLE_STATIC(ClientFunctionTips::QuestionnaireAddress, address, surveyServer);
+    if (!address.starts_with('/') || address.starts_with("//")) return address;
+    if (surveyServer.empty()) return {};
+    return (surveyServer.ends_with('/') ? surveyServer.substr(0, surveyServer.size() - 1) : surveyServer) + address;
 }
 
 std::string ClientFunctionTips::QuestionnaireUrl(const std::string& address, uint32_t serverID, uint32_t roleID) {

@@ -72,6 +72,8 @@ class ClientFunctionTips final : public IClientSystem {
     /// The page of a questionnaire, with the server and the role for the survey to know who answered; empty for an
     /// address that is not http or https.
     static std::string QuestionnaireUrl(const std::string& address, uint32_t serverID, uint32_t roleID);
+    /// A questionnaire's address as the table gives it: a whole address, or a path on the survey service.
+    static std::string QuestionnaireAddress(const std::string& address, const std::string& surveyServer);
 
     std::vector<uint32_t> Finished;
     std::vector<QuestType> Checked;

@@ -25,6 +25,8 @@ struct PackageInfo {
     std::string sdkServer;
     /// The questionnaire that the main screen's survey icon opens.
     std::string surveyUrl;
+    /// The survey service, on which questionnaires whose address is a path are found.
+    std::string surveyServer;
     /// The messaging and voice provider: its address ("host:port"), the app's key and secret there, and the password
     /// that every player logs in with. Secrets: never logged.
     std::string imServer;
@@ -55,9 +57,9 @@ struct PackageInfo {
     std::vector<std::string> parallelHotfix;
 
     FIELDS(package, pakageName, assetPath, txtFtpServer, patchKey, patchPublicKey, sdkPassword, sdkServer, surveyUrl,
-           imServer, imAppKey, imAppSecret, imPassword, versionDay, IosState, iosUrl, androidUrl, privacyUrl,
-           serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl, awsFolderName, awsVersionName,
-           parallelVersions, parallelHotfix)
+           surveyServer, imServer, imAppKey, imAppSecret, imPassword, versionDay, IosState, iosUrl, androidUrl,
+           privacyUrl, serviceUrl, serverList, facebookUrl, discordUrl, photoServer, ftpUrl, awsFolderName,
+           awsVersionName, parallelVersions, parallelHotfix)
 
     /// Where to ask for the package information; different each second, so that no cache answers.
     std::string PackageInfoUrl() const;

@@ -42,6 +42,18 @@ TEST(FunctionTips, AQuestionnaireOpensOnlyAWebPageWithTheServerAndRoleJoinedToIt
     }
 }
 
+TEST(FunctionTips, AQuestionnairesPathIsFoundOnTheSurveyService) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/survey?id=1", "http://127.0.0.1:9/", "http://127.0.0.1:9/survey?id=1"},
+        {"/survey?id=1", "http://127.0.0.1:9", "http://127.0.0.1:9/survey?id=1"},
+        {"/survey?id=1", "", ""},
+        {"https://survey.test/s", "http://127.0.0.1:9", "https://survey.test/s"},
+        {"//elsewhere.test/s", "http://127.0.0.1:9", "//elsewhere.test/s"},
+    };
+    for (const auto& [address, server, page] : cases)
+        EXPECT_EQ(ClientFunctionTips::QuestionnaireAddress(address, server), page) << address << " on " << server;
+}
+
 TEST(FunctionTips, OnePushListsPlainTipsByLevelAndOrderAndTheImportantOnesAfter) {
     using Row = Common::Item_t_level_lock;
     std::vector<Row> rows = {{.f_TaskId = 2, .f_limit = 5, .f_Effect = true},

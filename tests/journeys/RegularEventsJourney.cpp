@@ -1,0 +1,176 @@
+// The regular events as a player goes through them: the login gift from its icon, the questionnaire it leads to,
+// answered on the survey service's page, a compensation gift, the daily sign-in, a missed day of the sign-in streak
+// made up, and an invitation code entered by a new player for a friend, who then takes the reward.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/RegularEventMessages.h"
+#include "features/function/ClientFunctionTips.h"
+#include "features/player/ClientPlayer.h"
+#include "platform/HttpTransfer.h"
+#include "sandbox/player/Profile.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using UI::UIFlag;
+using UI::UIManager;
+
+constexpr uint32_t kHalfAnHour = 1800;
+
+/// A role made half an hour ago: its login gift waits no longer, and the questionnaires that wait for its first hour
+/// are not offered yet.
+void MadeHalfAnHourAgo(Sandbox::Game& game, Sandbox::Role& role) {
+    role.Section<Sandbox::Profile>().createTime = game.NowSeconds() - kHalfAnHour;
+    role.Section<Sandbox::Profile>().level = 12;
+}
+
+uint32_t Gems() {
+    return Clients().CPlayer().RoleInfo()->GemCount;
+}
+
+TEST_F(Journey, RegularEvents) {
+    LogIn(MadeHalfAnHourAgo);
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eNewPlayerLoginGift));
+
+    // The login gift's icon opens its window, whose gift can be taken at once.
+    TapText("Login Gift", "ui_main");
+    WaitFor("ui_login_gift/mBtnTake");
+    StepSeconds(1);
+    Shot("login gift");
+    Tap("ui_login_gift/mBtnTake");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetLoginGiftReward>().size(), 1u);
+    EXPECT_NE(Clients().CActivity().LoginGiftData.m_nGetTime, 0u);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(Text("ui_login_gift/mBtnTakeLabel"), "Claimed");
+    Tap("ui_login_gift/btnClose");
+    WaitForGone("ui_login_gift");
+
+    // Taking the gift offers the questionnaire about the first days when the capital is next free for tips, as after a
+    // dance; it opens on the survey service.
+    Clients().CFuncTip().CheckShow();
+    WaitForText("You have a new questionnaire to fill in");
+    Tap("ui_message_box/BtnOK");
+    WaitUntil([&] { return !environment.Machine().openedLinks.empty(); });
+    const std::string page = environment.Machine().openedLinks.back();
+    EXPECT_THAT(page, testing::HasSubstr("/survey?id=1&sojumpparm="));
+    {
+        // The player answers in the browser.
+        Platform::HttpTransfer questions({.url = page});
+        WaitInRealTime([&] { return questions.IsDone(); });
+        EXPECT_THAT(std::string(questions.TakeResponse().Text()), testing::HasSubstr("<form"));
+        const std::string parameter = page.substr(page.find("sojumpparm=") + 11);
+        Platform::HttpTransfer answers(
+            {.url = page.substr(0, page.find('?')),
+             .form = {{"id", std::string("1")}, {"sojumpparm", parameter}, {"answer", std::string("5")}}});
+        WaitInRealTime([&] { return answers.IsDone(); });
+        EXPECT_THAT(std::string(answers.TakeResponse().Text()), testing::HasSubstr("Thank you"));
+    }
+    WaitUntil([] { return !Clients().CFuncTip().GetShowList().contains(1); });
+    Tap("ui_service_webview/btnClose");
+
+    // The welfare icon shows the compensation, which is taken once.
+    const uint32_t gems = Gems();
+    TapText("Gifts", "ui_main");
+    WaitFor("ui_activity_compensate/mBtnTake");
+    StepSeconds(0.5);
+    Shot("compensation");
+    Tap("ui_activity_compensate/mBtnTake");
+    WaitFor("ui_item_reward");
+    WaitUntil([&] { return Gems() == gems + 100; });
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(Text("ui_activity_compensate/mBtnTakeLabel"), "Taken");
+    Tap("ui_activity_compensate/mBtnTake");
+    WaitForText("You have already taken this reward");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetActivityCompensateReward>().size(), 1u) << "taken once";
+    Tap("ui_activity_compensate/btnClose");
+    WaitForGone("ui_activity_compensate");
+
+    // TODO(features/activity): open the sign-in windows from the activity hub's tabs, once the hub lists them.
+    // The daily sign-in takes day 1 and nothing more today.
+    UIManager::ShowUISync(UIFlag::ui_activity_daily_signin);
+    WaitFor("ui_activity_daily_signin/mDays/slot0/cell/mBtnReceive");
+    StepSeconds(0.5);
+    Shot("daily sign-in");
+    Tap("ui_activity_daily_signin/mDays/slot0/cell/mBtnReceive");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Clients().CActivity().ActivityDailySignInData.m_nSignInDays, 1);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(IsShown("ui_activity_daily_signin/mDays/slot0/cell/mTakenTag"));
+    EXPECT_FALSE(IsShown("ui_activity_daily_signin/mDays/slot1/cell/mBtnReceive")) << "one day a day";
+    Tap("ui_activity_daily_signin/btnClose");
+    WaitForGone("ui_activity_daily_signin");
+
+    // The sign-in streak began two days ago: day 3 is today's, and day 1, missed, is made up for 10 gems.
+    UIManager::ShowUISync(UIFlag::ui_activity_continuous_checkIn);
+    WaitFor("ui_activity_continuous_checkIn/mGrid/1/mBtnReSign");
+    StepSeconds(0.5);
+    Shot("sign-in streak");
+    const uint32_t before = Gems();
+    Tap("ui_activity_continuous_checkIn/mGrid/1/mBtnReSign");
+    WaitForText("Pay 10 × Gems to make this day up?");
+    Tap("ui_message_box/BtnOK");
+    WaitFor("ui_item_reward");
+    WaitUntil([&] { return Gems() == before - 10; });
+    EXPECT_THAT(Clients().CActivity().ActivityKeepSignInData.m_setReSignInDays, testing::ElementsAre(1));
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    Shot("made up");
+}
+
+/// Stella has reached the inviting level; Orion is new.
+void InviterAndNewcomer(Sandbox::Game&, Sandbox::Role& role) {
+    role.Section<Sandbox::Profile>().level = role.name == Duet::kFirstName ? 20 : 6;
+}
+
+TEST_F(Journey, FriendsTogether) {
+    Duet duet(*this, InviterAndNewcomer);
+    const uint32_t partner = duet.PartnerId();
+
+    // Orion enters Stella's code: first a wrong one, which is not sent, then hers.
+    duet.Second([&] {
+        UIManager::ShowUISync(UIFlag::ui_activity_friend_toghter);
+        WaitFor("ui_activity_friend_toghter/mEnterArea");
+        Type("ui_activity_friend_toghter/mInput", "99999999999");
+        Tap("ui_activity_friend_toghter/btnConfirm");
+        WaitForText("Please enter a valid invite code");
+        Type("ui_activity_friend_toghter/mInput", std::to_string(partner));
+        Tap("ui_activity_friend_toghter/btnConfirm");
+        WaitFor("ui_activity_friend_toghter/mBindArea");
+        EXPECT_THAT(Text("ui_activity_friend_toghter/mBindArea/mBindText"),
+                    testing::HasSubstr(std::to_string(partner)));
+        Shot("code entered");
+    });
+
+    // Stella's first step is reached, and she takes its reward.
+    duet.First([&] {
+        WaitUntil([] { return Clients().CActivity().ActivityInviteFriendData.ProcessNum == 1; });
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_InviteFriend_WriteCode>().size(), 1u) << "the wrong code was not sent";
+        UIManager::ShowUISync(UIFlag::ui_activity_friend_toghter);
+        WaitFor("ui_activity_friend_toghter/mInviteArea");
+        EXPECT_EQ(Text("ui_activity_friend_toghter/mInviteArea/mOwnCode"),
+                  std::to_string(Clients().CPlayer().RoleInfo()->RoleID));
+        WaitFor("ui_activity_friend_toghter/mCells/cell0/mCanTake");
+        Shot("reward due");
+        Tap("ui_activity_friend_toghter/mCells/cell0/mCanTake/mBtnTake");
+        WaitFor("ui_item_reward");
+        EXPECT_EQ(Clients().CActivity().ActivityInviteFriendData.GotRewardNum, 1);
+        Tap("ui_item_reward/btnOk");
+        WaitForGone("ui_item_reward");
+        EXPECT_TRUE(IsShown("ui_activity_friend_toghter/mCells/cell0/mTaken"));
+    });
+}
+
+}  // namespace
+}  // namespace Modules
