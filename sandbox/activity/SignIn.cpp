@@ -19,9 +19,9 @@ using Utility::ConvertExcel::ParseReward;
 using Utility::ConvertExcel::ParseRewards;
 
 enum Refusal : uint32_t {
-    kDailyNotRunning = 670301,
-    kSignedToday,
+    kSignedToday = 670301,
     kCycleDone,
+    kDailyNotRunning,
     kKeepNotRunning = 674301,
     kNoSuchDay,
     kDayTaken,
