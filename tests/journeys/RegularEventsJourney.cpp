@@ -99,16 +99,16 @@ TEST_F(Journey, RegularEvents) {
     // TODO(features/activity): open the sign-in windows from the activity hub's tabs, once the hub lists them.
     // The daily sign-in takes day 1 and nothing more today.
     UIManager::ShowUISync(UIFlag::ui_activity_daily_signin);
-    WaitFor("ui_activity_daily_signin/mDays/slot0/cell/mBtnReceive");
+    WaitFor("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mBtnReceive");
     StepSeconds(0.5);
     Shot("daily sign-in");
-    Tap("ui_activity_daily_signin/mDays/slot0/cell/mBtnReceive");
+    Tap("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mBtnReceive");
     WaitFor("ui_item_reward");
     EXPECT_EQ(Clients().CActivity().ActivityDailySignInData.m_nSignInDays, 1);
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
-    EXPECT_TRUE(IsShown("ui_activity_daily_signin/mDays/slot0/cell/mTakenTag"));
-    EXPECT_FALSE(IsShown("ui_activity_daily_signin/mDays/slot1/cell/mBtnReceive")) << "one day a day";
+    EXPECT_TRUE(IsShown("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mTakenTag"));
+    EXPECT_FALSE(IsShown("ui_activity_daily_signin/mDailyCellRootList/slot1/cell/mBtnReceive")) << "one day a day";
     Tap("ui_activity_daily_signin/btnClose");
     WaitForGone("ui_activity_daily_signin");
 

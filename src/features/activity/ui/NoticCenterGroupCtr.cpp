@@ -3,6 +3,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
+#include "core/utility/Text.h"
 #include "data/tables/Config_t_activity_notice.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
@@ -32,10 +33,11 @@ enum ENoticeType : uint32_t { eNoraml, ePicUrl, eSystemJump };
 
 /// The badge of a notice's tab by its kind: activity, dance club or system.
 struct Badge {
-    const char* sprite;
+    const char* kind;
     const char* text;
 };
-constexpr Badge kBadges[] = {{"Activity_Sign", "活动"}, {"Group_Sign", "舞团"}, {"System_Sign", "系统"}};
+constexpr Badge kBadges[] = {{"Activity", "活动"}, {"Group", "舞团"}, {"System", "系统"}};
+constexpr const char* kBadgeSprite = "{0}_Sign";
 
 UI_TagManager* TagsOf(Node& root) {
     const auto tags = root.GetComponent<UI_TagManager>();
@@ -110,7 +112,7 @@ void NoticCenterGroupCtr::SetCellTagInfo(Node& tab, const Item_t_activity_notice
     const Badge* badge = row.f_SignType < std::size(kBadges) ? &kBadges[row.f_SignType] : nullptr;
     if (const auto sprite = tab.FindDescendant("badge")) {
         sprite->SetActive(badge != nullptr);
-        if (badge) sprite->GetComponent<Sprite>()->SetSpriteName(badge->sprite);
+        if (badge) sprite->GetComponent<Sprite>()->SetSpriteName(Utility::Text::Format(kBadgeSprite, badge->kind));
     }
     for (const char* name : {"badgeLabel0", "badgeLabel1"}) {
         if (const auto label = tab.FindDescendant(name)) label->GetComponent<Label>()->SetText(badge ? Localized(badge->text) : "");

@@ -84,9 +84,9 @@ private:
     void RefDailySign();
     void RefRewardList();
 
-    Bound<Node> mDays, mCell, btnHelp;
+    Bound<Node> mDailyCellRootList, mCell, btnHelp;
     Bound<Label> mCountDown;
-    FIELDS(mDays, mCell, btnHelp, mCountDown)
+    FIELDS(mDailyCellRootList, mCell, btnHelp, mCountDown)
 
     std::vector<Handle<DaliySigninCell>> m_pool;
     size_t m_inUse = 0;
@@ -128,13 +128,13 @@ Routine UI_ActivityDailySigninWnd::CreatReward() {
     if (!info) co_return;
     m_inUse = 0;
     for (const auto& [position, day] : info->RewardInfoDic) {
-        if (position >= static_cast<uint32_t>(mDays->ChildCount())) {
+        if (position >= static_cast<uint32_t>(mDailyCellRootList->ChildCount())) {
             Log::Warning("UI_ActivityDailySigninWnd CreatReward, no slot for day {}", day.day);
             break;
         }
-        if (m_inUse == m_pool.size()) m_pool.push_back(Instantiate(*mCell, *mDays).GetComponent<DaliySigninCell>());
+        if (m_inUse == m_pool.size()) m_pool.push_back(Instantiate(*mCell, *mDailyCellRootList).GetComponent<DaliySigninCell>());
         const Handle<DaliySigninCell> cell = m_pool[m_inUse++];
-        cell->GetNode().SetParent(Handle<Node>(mDays->Child(static_cast<int>(position))));
+        cell->GetNode().SetParent(Handle<Node>(mDailyCellRootList->Child(static_cast<int>(position))));
         cell->GetNode().SetLocalPosition({});
         cell->GetNode().SetName("cell");
         cell->SetRrwardInfo(day);
