@@ -5,6 +5,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/RegularEventMessages.h"
 #include "features/activity/SevenDays.h"
 #include "features/activity/ui/UI_ActivityHubWnd.h"
 #include "features/task/ClientTask.h"
@@ -58,6 +59,16 @@ TEST_F(Journey, Activities) {
     StepSeconds(0.5);
     EXPECT_EQ(UIManager::GetUIWnd(UIFlag::ui_activity_continuous_recharge)->GetNode().LocalPosition().x, 4000.f);
     Shot("notices");
+    // A notice is read: the text notice first, then a picture notice whose picture opens its web page.
+    WaitUntil([] { return Shows("Three new songs are on stage this week. Try their beats on the dance floor!"); });
+    EXPECT_TRUE(Shows("Clubs Are Recruiting"));
+    TapText("Clubs Are Recruiting", "ui_activity_hub/NoticCenterGroup");
+    WaitFor("ui_activity_hub/NoticCenterGroup/mPicArea/mPicture");
+    StepSeconds(0.5);
+    Shot("picture notice");
+    Tap("ui_activity_hub/NoticCenterGroup/mPicArea/mPicture");
+    EXPECT_THAT(environment.Machine().openedLinks, testing::Contains("https://glimmerly.example/clubs"));
+    EXPECT_EQ(sandbox.Received<Network::GameMsg_C2S_ActivityNotice_Get>().size(), 1u) << "asked once";
     Tap("ui_activity_hub/tab0");
     StepSeconds(0.5);
     EXPECT_EQ(UIManager::GetUIWnd(UIFlag::ui_activity_continuous_recharge)->GetNode().LocalPosition().x,

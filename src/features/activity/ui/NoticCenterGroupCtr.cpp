@@ -6,10 +6,10 @@
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_activity_notice.h"
 #include "engine/base/Log.h"
-#include "engine/text/Localization.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
@@ -50,8 +50,12 @@ REFLECT(NoticCenterGroupCtr);
 
 void NoticCenterGroupCtr::Show(bool show) {
     PATCHABLE(NoticCenterGroupCtr::Show, show);
-    if (!IsInit && show) Clients().CActivity().SendActivityNoticeGet();
     UI_TagManager* tags = TagsOf(*mTabRoot);
+    if (!IsInit && show) {
+        Clients().CActivity().SendActivityNoticeGet();
+        if (tags && !m_listening) tags->onChooseHandle.Add(Bind(this, &NoticCenterGroupCtr::SetNoticeContent));
+        m_listening = tags != nullptr;
+    }
     if (tags && show && !tags->TagArray().empty()) {
         tags->SetSelectedIndex(0);
         SetNoticeContent(0);
@@ -115,7 +119,8 @@ void NoticCenterGroupCtr::SetCellTagInfo(Node& tab, const Item_t_activity_notice
         if (badge) sprite->GetComponent<Sprite>()->SetSpriteName(Utility::Text::Format(kBadgeSprite, badge->kind));
     }
     for (const char* name : {"badgeLabel0", "badgeLabel1"}) {
-        if (const auto label = tab.FindDescendant(name)) label->GetComponent<Label>()->SetText(badge ? Localized(badge->text) : "");
+        if (const auto label = tab.FindDescendant(name))
+            label->GetComponent<Label>()->SetText(badge ? Localized(badge->text) : "");
     }
 }
 

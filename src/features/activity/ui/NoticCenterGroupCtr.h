@@ -44,6 +44,8 @@ private:
     FIELDS(mTabTemplate, mTabRoot, mTextArea, mPicArea, mEmpty, mTitle, mTime, mContent, mPicture)
 
     bool IsInit = false;
+    /// The tab bar tells of the player's choice.
+    bool m_listening = false;
     std::vector<uint8_t> mNoticeList;
     std::vector<Handle<Node>> m_tabs;
     /// The picture notice shown: its type and its target.

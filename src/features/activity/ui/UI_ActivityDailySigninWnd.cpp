@@ -132,7 +132,8 @@ Routine UI_ActivityDailySigninWnd::CreatReward() {
             Log::Warning("UI_ActivityDailySigninWnd CreatReward, no slot for day {}", day.day);
             break;
         }
-        if (m_inUse == m_pool.size()) m_pool.push_back(Instantiate(*mCell, *mDailyCellRootList).GetComponent<DaliySigninCell>());
+        if (m_inUse == m_pool.size())
+            m_pool.push_back(Instantiate(*mCell, *mDailyCellRootList).GetComponent<DaliySigninCell>());
         const Handle<DaliySigninCell> cell = m_pool[m_inUse++];
         cell->GetNode().SetParent(Handle<Node>(mDailyCellRootList->Child(static_cast<int>(position))));
         cell->GetNode().SetLocalPosition({});

@@ -16,6 +16,8 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/RegularEventEvents.h"
+#include "features/activity/ui/NoticCenterGroupCtr.h"
 #include "features/hud/HUDFunctions.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/reddot/UI_RedPoint.h"
@@ -170,7 +172,7 @@ void UI_ActivityHubWnd::InitWndOnStart() {
 void UI_ActivityHubWnd::Listen(Listening& on) {
     PATCHABLE(UI_ActivityHubWnd::Listen, on);
     on.Event(Bind(this, &UI_ActivityHubWnd::AllInit));
-    // TODO(features/activity): the notice centre's list, handed on from the notices' reply.
+    on.Event(Bind(this, &UI_ActivityHubWnd::OnNoticeList));
 }
 
 void UI_ActivityHubWnd::OnShowWnd(const UIWndData& data) {
@@ -196,6 +198,12 @@ void UI_ActivityHubWnd::OnHideWnd() {
     UIPanelBase::OnHideWnd();
     ActivityCenterGroup->CloseAll();
     ShowNotice(false);
+    NoticCenterGroup->Hide();
+}
+
+void UI_ActivityHubWnd::OnNoticeList(const Event::ActivityNoticeResEventArgs& event) {
+    PATCHABLE(UI_ActivityHubWnd::OnNoticeList, event);
+    NoticCenterGroup->GetNotcieCallBack(event.NoticeIdList);
 }
 
 void UI_ActivityHubWnd::OnTopTagChoseHandle(int index) {
@@ -240,8 +248,7 @@ void UI_ActivityHubWnd::OnClose() {
 
 void UI_ActivityHubWnd::ShowNotice(bool show) {
     PATCHABLE(UI_ActivityHubWnd::ShowNotice, show);
-    // TODO(features/activity): the notice centre asks for the notices the first time it shows.
-    NoticCenterGroup->SetActive(show);
+    NoticCenterGroup->Show(show);
 }
 
 // ---- The activity centre

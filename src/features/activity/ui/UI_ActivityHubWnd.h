@@ -32,9 +32,12 @@ class UI_Tag_Cell;
 
 namespace Modules::Event {
 struct ActivityTurnRoundEventAgrs;
-}
+struct ActivityNoticeResEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::UI {
+
+class NoticCenterGroupCtr;
 
 NAMED_ENUM(EActivityMenuTag, int32_t, eNone, eLimitActivity, eDailyActivity);
 
@@ -162,11 +165,12 @@ private:
     void SetIosState();
     void OnClose();
     void ShowNotice(bool show);
+    void OnNoticeList(const Event::ActivityNoticeResEventArgs& event);
 
     Bound<UI_TagManager> mTopTagManager;
     Bound<Node> mCloseBtn;
     Bound<ActivityCenterGroupCtr> ActivityCenterGroup;
-    Bound<Node> NoticCenterGroup;
+    Bound<NoticCenterGroupCtr> NoticCenterGroup;
     FIELDS(mTopTagManager, mCloseBtn, ActivityCenterGroup, NoticCenterGroup)
 };
 
