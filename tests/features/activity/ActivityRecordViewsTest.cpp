@@ -344,9 +344,10 @@ TEST_F(ActivityViews, ADesignerPoolListsAnItemAgainOnlyForALongerExpiry) {
     ASSERT_NE(pool, nullptr);
     std::vector<std::pair<uint32_t, int32_t>> listed;
     for (const ItemInfo& item : pool->ListRewardItems) listed.emplace_back(item.m_nItemID, item.m_nMatune);
-    EXPECT_THAT(listed, ElementsAre(std::pair{501u, 0}, std::pair{501u, 604800}, std::pair{502u, 0}, std::pair{502u, 5},
-                                    std::pair{601u, 0}))
-        << "a girl's drops: 1, then 2 and the unnumbered piece as drop 0; never again after an entry for ever";
+    EXPECT_THAT(listed, ElementsAre(std::pair{501u, 0}, std::pair{501u, 604800}, std::pair{501u, -1}, std::pair{502u, 0},
+                                    std::pair{502u, 5}, std::pair{601u, 0}))
+        << "a girl's drops: 1, then 2 and the unnumbered piece as drop 0; an entry for ever outlasts any time limit, "
+           "and nothing is listed again after it";
     EXPECT_EQ(pool->ListUltimateRewards.size(), 2u);
     EXPECT_EQ(pool->nCurProtectTimes, 7u);
     EXPECT_EQ(store.GetPoolData(2)->nCurProtectTimes, 0u);

@@ -37,10 +37,15 @@ std::vector<uint32_t> DropIds(const std::string& text) {
     return ids;
 }
 
+/// How long an entry lasts, for comparing: -1 lasts for ever, longer than any time limit.
+int64_t Lasting(int32_t expiry) {
+    return expiry == -1 ? INT64_MAX : int64_t{expiry};
+}
+
 /// An item is listed once, and again for each later entry that lasts longer; never after one that lasts for ever.
 void Merge(const ItemInfo& item, std::vector<ItemInfo>& listed, Engine::OrderedMap<uint32_t, int32_t>& expiries) {
     const auto found = expiries.find(item.m_nItemID);
-    if (found != expiries.end() && (found->second == -1 || item.m_nMatune <= found->second)) return;
+    if (found != expiries.end() && Lasting(item.m_nMatune) <= Lasting(found->second)) return;
     listed.push_back(item);
     expiries[item.m_nItemID] = item.m_nMatune;
 }
@@ -126,10 +131,13 @@ void ClientActivityDesignerStore::OnMsg_BuyCallBack(const GameMsg_S2C_ActivityDe
         Log::Error("ClientActivityDesignerStore OnMsg_BuyCallBack, not contains key : {}", msg.m_nPoolID);
         return;
     }
-    const auto wonBefore = pool->second.ListGotRewardIndex.size();
+    // The special rewards that this draw won: never below 0, when the server reports fewer than before.
+    const size_t wonBefore = pool->second.ListGotRewardIndex.size();
+    const size_t wonAfter = msg.m_ListGotRewardIndex.size();
+    const size_t newlyWon = wonAfter > wonBefore ? wonAfter - wonBefore : 0;
     AnalyticsManager::Instance().Send_Designer(static_cast<uint8_t>(msg.m_listRewards.size()),
                                                AnalyticsManager::TransStructs(msg.m_listRewards),
-                                               static_cast<uint8_t>(wonBefore - msg.m_ListGotRewardIndex.size()));
+                                               static_cast<uint8_t>(std::min<size_t>(newlyWon, UINT8_MAX)));
     pool.value().nCurProtectTimes = msg.m_nCount;
     pool.value().ListGotRewardIndex = msg.m_ListGotRewardIndex;
     Events().FireNow(this, ActivityDesignerStoreCallResEventArgs::Create(msg.m_listRewards));

@@ -1,0 +1,137 @@
+// The designer store as a player goes through it: a single draw and a ten-draw paid in inspiration, a draw without
+// enough inspiration that goes through quick buy first, a draw the server refuses, another pool's page, and a gift
+// pack paid for on the payment page.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/records/ClientActivityDesignerStore.h"
+#include "features/activity/records/DesignerStore.h"
+#include "features/bag/ClientItem.h"
+#include "features/player/ClientPlayer.h"
+#include "sandbox/player/Rewards.h"
+#include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "types/ActivityTypes.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+
+constexpr uint32_t kInspiration = 21;
+constexpr uint32_t kSmallPack = 1301;
+constexpr const char* kWnd = "ui_activity_designerstore";
+
+uint32_t Inspiration() {
+    return Clients().CItem().GetItemAllCount(kInspiration);
+}
+
+std::string In(std::string_view path) {
+    return std::string(kWnd) + "/" + std::string(path);
+}
+
+TEST_F(Journey, DesignerStore) {
+    const uint32_t me = LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::Grant(game, role, {{kInspiration, 10}});
+        Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, 500);
+    });
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eDesignerstore));
+    WaitUntil([] { return Inspiration() == 10; });
+
+    // The main screen's icon opens the store at its first pool.
+    TapText("Designer", "ui_main");
+    WaitFor(In("m_tabGroup/tab0"));
+    StepSeconds(1);
+    EXPECT_EQ(Text(In("m_txtResCount")), "10");
+    EXPECT_TRUE(Shows("One of these is certain within 30 draws", kWnd));
+    EXPECT_EQ(FindNodes(In("m_gridSpecialReward/m_Item")).size(), 3u) << "the first pool's three special rewards";
+    Shot("pool");
+
+    // A single draw costs one inspiration and gives one reward; the card plays, then the reward window.
+    sandbox.ForgetReceived();
+    Tap(In("m_objClickOne"));
+    WaitFor("ui_item_reward/btnOk");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_ActivityDesignerStoreCall>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityDesignerStoreCall>().back().m_nCallTimes, 1u);
+    WaitUntil([] { return Inspiration() == 9 || Inspiration() == 10; });
+    StepSeconds(1);
+    EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 1u);
+    Shot("single");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(Shows("One of these is certain within 29 draws", kWnd));
+
+    // The ten-draw sends its price's count, nine, and brings ten rewards.
+    const uint32_t before = Inspiration();
+    Tap(In("m_objClickTen"));
+    WaitFor("ui_item_reward/btnOk");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityDesignerStoreCall>().back().m_nCallTimes, 9u);
+    StepSeconds(1.5);
+    EXPECT_GE(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 10u);
+    Shot("ten");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(Shows("One of these is certain within 19 draws", kWnd));
+    WaitUntil([&] { return Inspiration() + 9 <= before + 10; });
+
+    // Without enough inspiration nothing is sent: quick buy offers what is missing, and the draw follows the purchase.
+    sandbox.Run([me](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(me);
+        ASSERT_TRUE(Sandbox::Take(game, role, {{kInspiration, Sandbox::CountOf(role, kInspiration)}}));
+    });
+    WaitUntil([] { return Inspiration() == 0; });
+    sandbox.ForgetReceived();
+    Tap(In("m_objClickOne"));
+    WaitFor("ui_quick_buy/btnBuy");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ActivityDesignerStoreCall>().empty()) << "refused before it is sent";
+    Shot("quickBuy");
+    Tap("ui_quick_buy/btnBuy");
+    WaitUntil([] { return !IsShown("ui_quick_buy") || IsShown("ui_quick_buy/buyTips/btnOk"); });
+    if (IsShown("ui_quick_buy/buyTips/btnOk")) Tap("ui_quick_buy/buyTips/btnOk");
+    WaitFor("ui_item_reward/btnOk");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_ActivityDesignerStoreCall>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityDesignerStoreCall>().back().m_nPoolID, 1u);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // A draw of a count that the pool does not sell is the server's to refuse, and it says why.
+    Clients().CDesignerStore().SendBuy(1, 5);
+    WaitForText("That is not a draw this pool offers");
+    EXPECT_FALSE(IsShown("ui_item_reward"));
+    WaitForGone("ui_message_tips");
+
+    // The second tab shows its own pool.
+    Tap(In("m_tabGroup/tab1"));
+    StepSeconds(1);
+    EXPECT_EQ(FindNodes(In("m_gridSpecialReward/m_Item")).size(), 2u);
+    EXPECT_TRUE(Shows("One of these is certain within 20 draws", kWnd));
+    Shot("velvet");
+
+    // A gift pack is paid for on the payment page; its contents arrive and one purchase fewer is left.
+    Tap(In("m_objBuyGiftPackage"));
+    WaitFor(In("m_GiftStore/gift1301/m_btnCharge"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Purchases left: 3", In("m_GiftStore/gift1301")));
+    Shot("gifts");
+    const uint32_t inspiration = Inspiration();
+    Tap(In("m_GiftStore/gift1301/m_btnCharge"));
+    WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    Tap("ui_sdk_payment/btnPay");
+    WaitInRealTime([] { return IsShown("ui_item_reward/btnOk"); });
+    WaitUntil([&] { return Inspiration() == inspiration + 10; });
+    EXPECT_EQ(Clients().CDesignerStore().GetPackageCurTimes(kSmallPack), 1u);
+    StepSeconds(1);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(Shows("Purchases left: 2", In("m_GiftStore/gift1301")));
+    Shot("bought");
+    Tap(In("m_GiftStore/m_btnClose"));
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsShown(In("m_GiftStore")));
+}
+
+}  // namespace
+}  // namespace Modules
