@@ -1,6 +1,6 @@
-// The designer store: its pools and bought packages in the list of open activities, and the draws. A draw's price is
-// taken first, then what it gives arrives in the bag, then the reply; a pool's count falls by one with each reward,
-// and when it reaches 0 the next special reward not yet won comes with the draw and the count starts again.
+// The designer store's draws and gift packages. A draw's price is taken first, then what it gives arrives in the bag,
+// then the reply; a pool's count falls by one with each reward, and when it reaches 0 the next special reward not yet
+// won comes with the draw and the count starts again.
 #include "sandbox/activity/DesignerStore.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/records/DesignerStore.h"
 #include "sandbox/activity/Activities.h"
+#include "sandbox/activity/records/DesignerStore.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Rewards.h"
 
@@ -35,24 +36,9 @@ enum Refusal : uint32_t {
 /// A ten-draw gives this many rewards; the last of them comes from the pool's better drop.
 constexpr uint32_t kTenDrawRewards = 10;
 
-struct DesignerStoreSection {
-    static constexpr const char* kSection = "designerstore";
-    /// The store that the record belongs to; another store starts afresh.
-    uint32_t activityId = 0;
-    ActivityDesignerStore record;
-    FIELDS(activityId, record)
-};
-
-/// The role's record of the running store, made afresh for a store that it has not seen.
+/// The role's record of the running store.
 ActivityDesignerStore& RecordOf(Role& role, uint32_t activityId) {
-    DesignerStoreSection& section = role.Section<DesignerStoreSection>();
-    if (section.activityId != activityId) section = {activityId, {}};
-    for (const auto& row : Config_t_activity_designerstore::Instance()->Array()) {
-        if (row.f_ActivityID != activityId || row.f_PoolID > UINT8_MAX) continue;
-        const auto id = static_cast<uint8_t>(row.f_PoolID);
-        if (!section.record.m_dicData.contains(id)) section.record.m_dicData[id] = {row.f_UltimateTimes, {}};
-    }
-    return section.record;
+    return DesignerStoreOf(role, activityId);
 }
 
 const Item_t_activity_designerstore* PoolRow(uint32_t activityId, uint8_t poolId) {
@@ -145,15 +131,6 @@ void OnDraw(Session& session, const GameMsg_C2S_ActivityDesignerStoreCall& reque
     Grant(game, role, rewards);
     session.Send<Reply>(0u, request.m_nPoolID, pool.m_nCount, rewards, pool.m_ListGotRewardIndex);
 }
-
-void AddDesignerStore(Game& game, Role& role, GameMsg_S2C_SyncAllActivityData& list) {
-    const uint32_t id = RunningActivityId(game, role, EActivityType::eDesignerstore);
-    if (id == 0) return;
-    list.m_listActivityID.push_back(static_cast<uint8_t>(id));
-    list.m_designerStore = RecordOf(role, id);
-}
-
-const ActivityListEntry kInTheList("designerstore", AddDesignerStore);
 
 const Feature kDesignerStore("designerstore", [](Handlers& on) { on.Request(OnDraw); });
 

@@ -1,5 +1,7 @@
 // Each role's designer store: how far each pool is from its certain special reward, what it has won of them, and the
 // gift packages bought.
+#include "sandbox/activity/records/DesignerStore.h"
+
 #include "features/activity/records/DesignerStore.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_designerstore.h"
@@ -17,8 +19,16 @@ struct DesignerStores {
     FIELDS(byActivity)
 };
 
+void WriteDesignerStore(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
+    list.m_designerStore = DesignerStoreOf(role, row.f_ID);
+}
+
+const bool kBlock = ActivityBlocks::Add(EActivityType::eDesignerstore, WriteDesignerStore);
+
+}  // namespace
+
 /// A pool that has not been drawn from is a whole run of draws from its certain special reward.
-ActivityDesignerStore& StoreOf(Role& role, uint32_t activityId) {
+ActivityDesignerStore& DesignerStoreOf(Role& role, uint32_t activityId) {
     ActivityDesignerStore& store = role.Section<DesignerStores>().byActivity[activityId];
     for (const auto& row : Config_t_activity_designerstore::Instance()->Array()) {
         if (row.f_ActivityID != activityId || row.f_PoolID > UINT8_MAX) continue;
@@ -28,11 +38,4 @@ ActivityDesignerStore& StoreOf(Role& role, uint32_t activityId) {
     return store;
 }
 
-void WriteDesignerStore(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
-    list.m_designerStore = StoreOf(role, row.f_ID);
-}
-
-const bool kBlock = ActivityBlocks::Add(EActivityType::eDesignerstore, WriteDesignerStore);
-
-}  // namespace
 }  // namespace Sandbox

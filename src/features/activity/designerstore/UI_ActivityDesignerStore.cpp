@@ -34,7 +34,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -66,10 +65,6 @@ constexpr float kAfterAnimation = 0.5f;
 
 WINDOW(UI_ActivityDesignerStore, ui_activity_designerstore);
 
-/// The main screen's icon opens the store's row of the functions while the store runs.
-const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_designerstore, {.isActivityOpen = [] {
-                                         return Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eDesignerstore);
-                                     }});
 
 // ---- A special reward
 
