@@ -40,7 +40,7 @@ TEST_F(ActivityBlocksServer, TheListAtLoginCarriesEveryKindAndReadsBackAsWritten
         EXPECT_EQ(read.m_limitBuy.m_nActivityID, 5);
         EXPECT_EQ(read.m_groupBuy.CurGotRewardList, "00000");
         EXPECT_EQ(read.m_pyramid.CurLeftReceivePos.size(), 10u);
-        ASSERT_EQ(read.m_designerStore.m_dicData.size(), 2u) << "each pool, a whole run from its certain reward";
+        ASSERT_EQ(read.m_designerStore.m_dicData.size(), 4u) << "each pool, a whole run from its certain reward";
         EXPECT_EQ(read.m_designerStore.m_dicData.at(1).m_nCount, 30u);
         EXPECT_EQ(read.m_danceParty.MaxCanDraw(), 50 + 30 + 20 + 5 + 1) << "each draw row's stock";
         EXPECT_EQ(read.m_boss.m_nAttackCount, 3) << "the day's attacks";
