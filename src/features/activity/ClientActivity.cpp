@@ -143,7 +143,6 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
         Common::KeepChargeView::InitKeepChargeConfig(m_curOpenActivityTypeDic->at(EActivityType::eKeeprecharge));
     TakeShopAndTeamEvents(msg);
     RpBindFunc();
-    // TODO(features/activity): the questionnaires handed to the function tips.
     RedPointRef();
     Clients().CHUD().InitCountDown();
     Events().FireNow(this, AllActivityDataPushEventArgs::Create());

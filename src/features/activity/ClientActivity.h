@@ -262,6 +262,7 @@ class ClientActivity final : public IClientSystem {
     void ComputDailySignRedPoint();
     void RefNormalKeepSignRp();
     void RefCostKeepSignRp();
+    void RefAllKeepSignRp();
     /// Opening the continuous sign-in clears the dot of days to make up.
     void ClearCostRpNum();
     void RefFriendToghterRp();

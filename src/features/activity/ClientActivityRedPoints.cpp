@@ -68,15 +68,16 @@ void ClientActivity::RedPointRef() {
     RefActivityTaskRP();
     RefSevenDayRedPoint();
     RefOnLineTimeRedPoint();
-    // TODO(features/activity): the daily sign-in's dots.
     RechargeCumulativeRedPoint();
+    ComputDailySignRedPoint();
     ComputBingoRedPoint();
     RefBpRedPoint();
     RefDesignerRP();
     SetActivityHubRp();
     RefDancerPartyRp();
     RefKeepChargeRp();
-    // TODO(features/activity): the invite-friend's and the continuous sign-in's dots.
+    RefFriendToghterRp();
+    RefAllKeepSignRp();
     RefFightSpriteRewardRpNum();
     // Also the boss's attacks, which only the attack replies and the blood push would count otherwise.
     RefFightCountRpNum();

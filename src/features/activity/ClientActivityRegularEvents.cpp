@@ -41,10 +41,7 @@ void ClientActivity::TakeRegularEvents(const GameMsg_S2C_SyncAllActivityData& ms
     ActivityDailySignInData = msg.m_dailySignIn;
     ActivityKeepSignInData = msg.m_keepSignIn;
     ActivityInviteFriendData = msg.m_inviteFriend;
-    ComputDailySignRedPoint();
-    RefNormalKeepSignRp();
-    RefCostKeepSignRp();
-    RefFriendToghterRp();
+    // Their dots are counted with all the others once the whole list is taken over.
     // Without a questionnaire activity nothing is said of them; an empty list says that none is filled in.
     if (msg.m_questionnaire) Clients().CFuncTip().OnAllSync(msg.m_questionnaire->m_setSendMail);
 }
@@ -171,6 +168,12 @@ void ClientActivity::RefNormalKeepSignRp() {
     const bool open = IsTargetAcitivtyOpen(EActivityType::eContinuousCheckIn);
     Clients().CRedPoint().SetTargetNum(Common::SystemType::KeepSign, RedPointType::KeepSign_SignIn,
                                        open ? Common::KeepSignView::KeepSignRpNum() : 0);
+}
+
+void ClientActivity::RefAllKeepSignRp() {
+    PATCHABLE(ClientActivity::RefAllKeepSignRp);
+    RefNormalKeepSignRp();
+    RefCostKeepSignRp();
 }
 
 void ClientActivity::RefCostKeepSignRp() {
