@@ -6,9 +6,11 @@
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_activity.h"
 #include "engine/base/Log.h"
+#include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
@@ -123,19 +125,34 @@ Handle<ActivityCenterGroupCtr> ShowingCentre() {
     return wnd ? wnd->Centre() : Handle<ActivityCenterGroupCtr>{};
 }
 
-/// Windows that the centre asked for and that come after the hub has closed are closed in turn.
-std::vector<UIFlag>& Pending() {
-    static std::vector<UIFlag> pending;
-    return pending;
+/// Windows that the centre asked for, and when: one that comes after the hub has closed is closed in turn. A window
+/// that never comes is forgotten after the wait that a reply is given, so that opening it later elsewhere is left
+/// alone.
+struct PendingWindows {
+    std::vector<std::pair<UIFlag, double>> asked;
+};
+
+constexpr double kPendingSeconds = 20;
+
+void Expect(UIFlag flag) {
+    auto& asked = Service<PendingWindows>().asked;
+    std::erase_if(asked, [flag](const auto& entry) { return entry.first == flag; });
+    asked.emplace_back(flag, Time::Now());
+}
+
+/// Whether the centre was waiting for it; it waits no longer.
+bool Arrived(UIFlag flag) {
+    auto& asked = Service<PendingWindows>().asked;
+    const auto found = std::ranges::find(asked, flag, &std::pair<UIFlag, double>::first);
+    if (found == asked.end()) return false;
+    const bool recent = Time::Now() - found->second <= kPendingSeconds;
+    asked.erase(found);
+    return recent;
 }
 
 void OnAnyWindowShown(UIFlag flag) {
     if (const Handle<ActivityCenterGroupCtr> centre = ShowingCentre()) return centre->OnActivityWindowShown(flag);
-    auto& pending = Pending();
-    const auto found = std::ranges::find(pending, flag);
-    if (found == pending.end()) return;
-    pending.erase(found);
-    UIManager::HideUIWnd(flag);
+    if (Arrived(flag)) UIManager::HideUIWnd(flag);
 }
 
 const WindowShownHook kActivityWindowShown = WindowShownHook::On(OnAnyWindowShown);
@@ -414,15 +431,14 @@ void ActivityCenterGroupCtr::OpenActivity(EActivityType type) {
         return;
     }
     mOpenList.push_back(flag);
-    auto& pending = Pending();
-    if (std::ranges::count(pending, flag) == 0) pending.push_back(flag);
+    Expect(flag);
     UIManager::ShowUISync(flag);
 }
 
 void ActivityCenterGroupCtr::OnActivityWindowShown(UIFlag flag) {
     PATCHABLE(ActivityCenterGroupCtr::OnActivityWindowShown, flag);
     if (std::ranges::count(mOpenList, flag) == 0) return;
-    std::erase(Pending(), flag);
+    Arrived(flag);
     if (flag == mUIFlag && mIsShown) return FrontWindow(flag);
     // It took its time: another tab, or another page of the hub, is in front by now.
     MoveWindow(flag, mClosePos);
