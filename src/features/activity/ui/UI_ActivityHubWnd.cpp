@@ -424,6 +424,9 @@ void ActivityCenterGroupCtr::OpenActivity(EActivityType type) {
     const UIFlag flag = window->fixed != UIFlag::none ? window->fixed : mUIFlag;
     if (flag == UIFlag::none)
         return Log::Warning("activity {} names no window: \"{}\"", info->config->f_ID, info->config->f_Flag);
+    // An activity whose window this client does not have yet opens nothing; the hub's room stays empty.
+    if (!UIPanelBase::IsDeclared(flag))
+        return Log::Info("the activity hub has no window {} yet", Engine::EnumName(flag));
     if (std::ranges::count(mOpenList, flag) != 0 && HasWindow(flag)) {
         FrontWindow(flag);
         if (window->fixed == UIFlag::ui_activity_continuous_recharge)
