@@ -151,6 +151,8 @@ bool Arrived(UIFlag flag) {
 }
 
 void OnAnyWindowShown(UIFlag flag) {
+    // Only a hub that exists has asked for windows; the others' first frames cost nothing here.
+    if (!UIManager::GetUIWnd(UIFlag::ui_activity_hub)) return;
     if (const Handle<ActivityCenterGroupCtr> centre = ShowingCentre()) return centre->OnActivityWindowShown(flag);
     if (Arrived(flag)) UIManager::HideUIWnd(flag);
 }
