@@ -96,9 +96,10 @@ TEST_F(Journey, RegularEvents) {
     Tap("ui_activity_compensate/btnClose");
     WaitForGone("ui_activity_compensate");
 
-    // TODO(features/activity): open the sign-in windows from the activity hub's tabs, once the hub lists them.
-    // The daily sign-in takes day 1 and nothing more today.
-    UIManager::ShowUISync(UIFlag::ui_activity_daily_signin);
+    // The daily sign-in, a tab of the activity hub, takes day 1 and nothing more today.
+    TapText("Events", "ui_main");
+    WaitFor("ui_activity_hub");
+    TapText("Daily Sign-in", "ui_activity_hub");
     WaitFor("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mBtnReceive");
     StepSeconds(0.5);
     Shot("daily sign-in");
@@ -109,10 +110,11 @@ TEST_F(Journey, RegularEvents) {
     WaitForGone("ui_item_reward");
     EXPECT_TRUE(IsShown("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mTakenTag"));
     EXPECT_FALSE(IsShown("ui_activity_daily_signin/mDailyCellRootList/slot1/cell/mBtnReceive")) << "one day a day";
-    Tap("ui_activity_daily_signin/btnClose");
+    Tap("ui_activity_hub/mCloseBtn");
     WaitForGone("ui_activity_daily_signin");
 
-    // The sign-in streak began two days ago: day 3 is today's, and day 1, missed, is made up for 10 gems.
+    // The sign-in streak began two days ago: day 3 is today's, and day 1, missed, is made up for 10 gems. Its window
+    // is the celebration page's to open, so it opens here by its flag.
     UIManager::ShowUISync(UIFlag::ui_activity_continuous_checkIn);
     WaitFor("ui_activity_continuous_checkIn/mGrid/1/mBtnReSign");
     StepSeconds(0.5);
