@@ -123,6 +123,7 @@ TEST_F(Journey, PetsCarriedIntoTheCapitalAreSeenByAnother) {
         if (role.name == Duet::kFirstName) ReadyForTheIsland(game, role);
         game.State<Sandbox::Company>().isExpected = false;
     });
+    const auto partnerRecord = [&] { return Clients().CRoom().CurrRoomData().GetRoomPlayerByID(duet.PartnerId()); };
     duet.First([&] {
         EnterTheIsland(*this);
         StepSeconds(2);
@@ -144,12 +145,26 @@ TEST_F(Journey, PetsCarriedIntoTheCapitalAreSeenByAnother) {
                 return partner && partner->PetMode();
             },
             20);
-        const auto record = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(duet.PartnerId());
-        ASSERT_TRUE(record);
-        EXPECT_EQ(record->m_nSpriteID, kKitten);
-        EXPECT_EQ(record->m_strSpriteName, "Puff");
+        ASSERT_TRUE(partnerRecord());
+        EXPECT_EQ(partnerRecord()->m_nSpriteID, kKitten);
+        EXPECT_EQ(partnerRecord()->m_strSpriteName, "Puff");
         StepSeconds(1);
         Shot("the partner's pet in the capital");
+    });
+    // In the capital the chat panel offers the kitten's skill, a cloud to ride, and the other player sees it.
+    duet.First([&] {
+        WaitFor("BtnPetSkill");
+        Tap("BtnPetSkill");
+        WaitUntil([] { return Clients().CPet().UsingClothSkill == Common::PetClothSkillType::Mount; });
+        EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_UseClothSkill>().size(), 1u);
+        WaitFor("UsePetSkillObj");
+    });
+    duet.Second([&] {
+        WaitUntil([&] {
+            return partnerRecord() && partnerRecord()->m_nSpriteClothSkill == Common::PetClothSkillType::Mount;
+        });
+        StepSeconds(1);
+        Shot("the partner rides the cloud");
     });
 }
 
