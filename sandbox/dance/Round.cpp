@@ -4,6 +4,7 @@
 
 #include "data/tables/Config_t_dance_bubble.h"
 #include "engine/base/Log.h"
+#include "sandbox/activity/DanceParty.h"
 #include "sandbox/attainment/Attainments.h"
 #include "sandbox/dance/Prizes.h"
 #include "sandbox/task/Tasks.h"
@@ -175,6 +176,7 @@ void Round::Advance() {
         const Entrant& dancer = EntrantOf(result.m_nRoleID);
         if (dancer.isSimulated) continue;
         dancer.session->Send(AwardPrizes(m_game, dancer.session->GetRole(), result));
+        DropDancePartyItems(*dancer.session);
         CountDeed(m_game, dancer.session->GetRole(), Common::ETask_Complete_Type::ETask_Complete_Dance);
         CountDanceAttainments(dancer.session->GetRole(), result);
     }

@@ -1,10 +1,11 @@
-// Each role's dancers' party: today's dropping dances, the wish steps taken, and the pool's stock, which starts at
-// each draw row's own stock.
+// Each role's dancers' party: today's dropping dances, the wish steps taken, the pool's stock, which starts at each draw
+// row's own stock, and the wish well's progress.
+#include "sandbox/activity/records/DanceParty.h"
+
 #include <algorithm>
 
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_danceparty_draw.h"
-#include "features/activity/records/DanceParty.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {
@@ -13,17 +14,9 @@ namespace {
 using namespace Common;
 using namespace Modules::Network;
 
-struct PartyState {
-    ActivityDanceParty record;
-    /// The day that `record.m_nDanceCount` counts.
-    int64_t day = 0;
-    bool stocked = false;
-    FIELDS(record, day, stocked)
-};
-
 struct DanceParties {
     static constexpr const char* kSection = "dance parties";
-    OrderedMap<uint32_t, PartyState> byActivity;
+    OrderedMap<uint32_t, DancePartyState> byActivity;
     FIELDS(byActivity)
 };
 
@@ -38,9 +31,17 @@ std::vector<uint8_t> FullStock(uint32_t activityId) {
 }
 
 void WriteDanceParty(Game& game, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
-    PartyState& state = role.Section<DanceParties>().byActivity[row.f_ID];
+    list.m_danceParty = DancePartyOf(game, role, row.f_ID).record;
+}
+
+const bool kBlock = ActivityBlocks::Add(EActivityType::eDancerParty, WriteDanceParty);
+
+}  // namespace
+
+DancePartyState& DancePartyOf(Game& game, Role& role, uint32_t activityId) {
+    DancePartyState& state = role.Section<DanceParties>().byActivity[activityId];
     if (!state.stocked) {
-        state.record.m_vecStockCount = FullStock(row.f_ID);
+        state.record.m_vecStockCount = FullStock(activityId);
         state.stocked = true;
     }
     const int64_t today = ActivityBlocks::DayOf(game.NowSeconds());
@@ -48,10 +49,7 @@ void WriteDanceParty(Game& game, Role& role, const Item_t_activity& row, GameMsg
         state.day = today;
         state.record.m_nDanceCount = 0;
     }
-    list.m_danceParty = state.record;
+    return state;
 }
 
-const bool kBlock = ActivityBlocks::Add(EActivityType::eDancerParty, WriteDanceParty);
-
-}  // namespace
 }  // namespace Sandbox

@@ -120,7 +120,9 @@ void ClientActivity::SendActivityGetExclusionListRes(const GameMsg_S2C_Activity_
 void ClientActivity::PushMsgDancePartyRewardsData(const GameMsg_S2C_Activity_NotifyDanceReward& msg) {
     PATCHABLE(ClientActivity::PushMsgDancePartyRewardsData, msg);
     TempRewardsList = msg.m_listReward;
-    ++ActivityDancePartyData.m_nDanceCount;
+    // Eight bits: the count stops at its top rather than start again at 0.
+    uint8_t& danced = ActivityDancePartyData.m_nDanceCount;
+    if (danced < UINT8_MAX) ++danced;
 }
 
 void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivityData& msg) {

@@ -10,6 +10,7 @@
 #include "data/tables/Config_t_activity_boss.h"
 #include "data/tables/Config_t_activity_celebration_button_config.h"
 #include "data/tables/Config_t_activity_danceparty.h"
+#include "data/tables/Config_t_activity_danceparty_draw.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
 #include "data/tables/Config_t_activity_designerstore.h"
 #include "data/tables/Config_t_activity_groupbuy.h"
@@ -239,6 +240,30 @@ TEST_F(ActivityViews, TheWishWellAimsAtTheNextStepAboveTheTakenOne) {
     Own(13);
     EXPECT_EQ(DancePartyView::CurCanDrawNum(), 6u);
     EXPECT_EQ(DancePartyView::CurCanWishNum(), 0u) << "a cost of nothing is no wish";
+}
+
+TEST_F(ActivityViews, ThePartysPoolIsTheOpenActivitysOwnAndFollowsTheNextParty) {
+    GivenTable<Config_t_activity_danceparty>({"f_ActivityID;f_ConsumeCount", "14;1001,1", "24;1002,3", "34;1001,1"});
+    GivenTable<Config_t_activity_danceparty_draw>(
+        {"f_ActivityID;f_Id;f_RewardF", "14;0;1,10", "14;1;2,5", "24;0;3,7", "24;2;4,1"});
+    Activity().ActivityDancePartyData.m_vecStockCount = {3, 0};
+    const auto ids = [] {
+        std::vector<uint32_t> ids;
+        for (const auto& [id, draw] : DancePartyView::DrawInfoDic()) ids.push_back(draw.Config->f_ActivityID * 10 + id);
+        return ids;
+    };
+    DancePartyView::InitDancePartyConfig(14);
+    EXPECT_THAT(ids(), ElementsAre(140, 141));
+    EXPECT_EQ(DancePartyView::DrawInfoDic().at(0).Reward().m_nCount, 10u);
+    EXPECT_EQ(DancePartyView::DrawInfoDic().at(1).StockCount(), 0u);
+
+    DancePartyView::InitDancePartyConfig(24);
+    EXPECT_THAT(ids(), ElementsAre(240, 242)) << "the next party draws from its own rows";
+    EXPECT_EQ(DancePartyView::DrawInfoDic().at(2).StockCount(), 0u) << "beyond the server's stock list";
+    EXPECT_EQ(DancePartyView::ConsumeCount().m_nItemID, 1002u) << "and pays its own price";
+
+    DancePartyView::InitDancePartyConfig(34);
+    EXPECT_EQ(DancePartyView::DrawInfoDic().size(), 3u) << "a party without rows of its own has every row, by id";
 }
 
 TEST_F(ActivityViews, TheDiscountsStampsAndItsTwoPeriods) {

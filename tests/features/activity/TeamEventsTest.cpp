@@ -3,6 +3,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_danceparty.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
+#include "features/activity/ActivityListMessages.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
 #include "features/player/ClientPlayer.h"
@@ -68,7 +69,7 @@ TEST_F(TeamEvents, TheDancePartysStockEmptiesWithoutWrappingAndTakenWishesStayTa
         {"f_ActivityID;f_Id;f_WishProgress;f_RewardM", "14;1;10;3,1", "14;2;20;3,2", "14;3;30;3,3"});
     auto list = GameMsg_S2C_SyncAllActivityData();
     list.m_listActivityID = {14};
-    list.m_danceParty = {.m_nGotWishID = 2, .m_vecStockCount = {5, 5, 1}};
+    list.m_danceParty = {.m_nDanceCount = 254, .m_nGotWishID = 2, .m_vecStockCount = {5, 5, 1}};
     Push<GameMsg_S2C_SyncAllActivityData>(list);
 
     DanceDrawMap drawn;
@@ -79,6 +80,10 @@ TEST_F(TeamEvents, TheDancePartysStockEmptiesWithoutWrappingAndTakenWishesStayTa
     Push<GameMsg_S2C_ActivityDanceParty_LuckDrawRes>(0u, drawn);
     EXPECT_THAT(Activity().ActivityDancePartyData.m_vecStockCount, testing::ElementsAre(5, 2, 0))
         << "position 2 had one left; position 7 is not in the stock";
+    for (int dance = 0; dance < 2; ++dance)
+        Push<GameMsg_S2C_Activity_NotifyDanceReward>(uint8_t{14}, std::vector<ItemInfo>{{3, 1}});
+    EXPECT_EQ(Activity().ActivityDancePartyData.m_nDanceCount, 255) << "the day's count stops at its top";
+    EXPECT_EQ(Activity().TempRewardsList.size(), 1u);
 
     Activity().WishProgress = 25;
     Activity().SendActivityGetWishReward();

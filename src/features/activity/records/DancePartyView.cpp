@@ -90,6 +90,8 @@ void DancePartyView::InitDancePartyConfig(uint32_t activityId) {
     for (const auto& row : Config_t_activity_danceparty_wish::Instance()->Array()) {
         if (row.f_ActivityID == activityId) (*view.WishInfoDic)[row.f_Id] = WishInfo{&row};
     }
+    // The pool is the new activity's.
+    view.DrawInfoDic.reset();
     view.CurConfig = nullptr;
     for (const auto& row : Config_t_activity_danceparty::Instance()->Array()) {
         if (row.f_ActivityID == activityId) view.CurConfig = &row;
@@ -115,9 +117,14 @@ const Engine::OrderedMap<uint32_t, WishInfo>* DancePartyView::WishInfoDic() {
 const Engine::OrderedMap<uint32_t, DrawInfo>& DancePartyView::DrawInfoDic() {
     View& view = TheView();
     if (!view.DrawInfoDic) {
+        // The open activity's rows; a table that gives none for it has one pool for every activity.
         view.DrawInfoDic.emplace();
-        for (const auto& row : Config_t_activity_danceparty_draw::Instance()->Array())
-            view.DrawInfoDic->insert_or_assign(row.f_Id, DrawInfo{&row});
+        const auto& rows = Config_t_activity_danceparty_draw::Instance()->Array();
+        const bool own = std::ranges::any_of(rows, [&](const auto& row) { return row.f_ActivityID == view.mCurActivityID; });
+        for (const auto& row : rows) {
+            if (!own || row.f_ActivityID == view.mCurActivityID)
+                view.DrawInfoDic->insert_or_assign(row.f_Id, DrawInfo{&row});
+        }
     }
     return *view.DrawInfoDic;
 }

@@ -47,7 +47,7 @@ public:
     static const Item_t_activity_danceparty* CurConfig();
     /// Logs, and yields nothing, before it is built.
     static const Engine::OrderedMap<uint32_t, WishInfo>* WishInfoDic();
-    /// Every draw row, by id.
+    /// The open activity's draw rows, by id; every row when the table gives it none.
     static const Engine::OrderedMap<uint32_t, DrawInfo>& DrawInfoDic();
 
     /// What one draw and one wish cost.
