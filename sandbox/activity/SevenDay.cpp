@@ -60,11 +60,10 @@ uint32_t Today(Game& game) {
     return game.NowSeconds() / kSecondsPerDay;
 }
 
-/// How many task days are open: one more for every day since the role was made.
+/// How many task days are open: the day the role was made, and one more at each midnight since.
 uint8_t UnlockedTaskDays(Game& game, Role& role) {
-    const uint32_t created = role.Section<Profile>().createTime;
-    const uint32_t now = game.NowSeconds();
-    const uint32_t days = now > created ? (now - created) / kSecondsPerDay + 1 : 1;
+    const uint32_t createdDay = role.Section<Profile>().createTime / kSecondsPerDay;
+    const uint32_t days = Today(game) > createdDay ? Today(game) - createdDay + 1 : 1;
     const auto all = static_cast<uint32_t>(Config_t_activity_sevendays_task::Instance()->Array().size());
     return static_cast<uint8_t>(std::min(days, all));
 }
@@ -83,18 +82,21 @@ bool IsSameDay(Game& game, uint32_t seconds) {
     return seconds / kSecondsPerDay == Today(game);
 }
 
-/// Hands out the tasks of every day that has opened, once each.
-void GiveTasks(Game& game, Role& role) {
+/// Hands out the tasks of every day that has opened, once each; gives back those handed out now.
+std::vector<TaskInfo> GiveTasks(Game& game, Role& role) {
     TaskBook& book = role.Section<TaskBook>();
     const uint8_t unlocked = UnlockedTaskDays(game, role);
+    std::vector<TaskInfo> given;
     for (const auto& day : Config_t_activity_sevendays_task::Instance()->Array()) {
         if (day.f_Days > unlocked) continue;
         for (const uint32_t id : Rules::TaskIds(day.f_MaleLoginRewards)) {
             if (!Config_t_task::Instance()->GetConfig(static_cast<uint16_t>(id))) continue;
             if (std::ranges::count(book.tasks, id, &TaskInfo::m_nTaskID) != 0) continue;
             book.tasks.push_back({static_cast<uint16_t>(id), static_cast<uint8_t>(ETaskState::ETaskState_Accepted), 0});
+            given.push_back(book.tasks.back());
         }
     }
+    return given;
 }
 
 /// Counts the day and starts the stay's clock; the tasks come before the task list does.
@@ -214,6 +216,10 @@ void AddSevenDays(Game& game, Role& role, GameMsg_S2C_SyncAllActivityData& list)
     SevenDays& state = StateOf(role);
     if (state.enteredAt != 0 && std::ranges::count(state.loginDays, Today(game)) == 0)
         state.loginDays.push_back(Today(game));
+    // The tasks of a day that opened since go out before the list that unlocks their tab.
+    if (const std::vector<TaskInfo> given = GiveTasks(game, role); !given.empty()) {
+        if (const auto session = game.SessionOf(role.id)) session->Send<GameMsg_S2C_Task_UpdateRes>(given);
+    }
     list.m_listActivityID.push_back(static_cast<uint8_t>(id));
     list.m_sevenDays = SevenDaysOf(game, role);
 }

@@ -73,6 +73,9 @@ TEST_F(Journey, Activities) {
     StepSeconds(0.5);
     EXPECT_EQ(UIManager::GetUIWnd(UIFlag::ui_activity_continuous_recharge)->GetNode().LocalPosition().x,
               UI::ActivityCenterGroupCtr::kFrontPos.x);
+    // A page in the hub shows only its body: the hub's title bar and back arrow stand for its own.
+    EXPECT_FALSE(IsShown("ui_activity_continuous_recharge/header"));
+    EXPECT_FALSE(IsShown("ui_activity_continuous_recharge/background"));
 
     // Closing the hub closes the windows it opened.
     Tap("ui_activity_hub/mCloseBtn");

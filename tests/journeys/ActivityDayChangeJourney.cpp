@@ -8,6 +8,7 @@
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/ui/UI_ActivityHubWnd.h"
+#include "features/task/ClientTask.h"
 #include "sandbox/activity/Activities.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -68,6 +69,35 @@ TEST_F(Journey, ActivityDayChange) {
     EXPECT_EQ(HubCentre()->ListedTypes(), before) << "every tab once, none left from the day before";
     StepSeconds(1);
     Shot("hub-next-day");
+}
+
+// The seven-day event's next task day opens at midnight with its tasks, while the player stays in the game.
+TEST_F(Journey, ActivityDayChangeOpensTheNextTaskDay) {
+    LogIn();
+    size_t lists = 0;
+    Engine::Object listener;
+    Events().Subscribe<Event::AllActivityDataPushEventArgs>(Bind(&listener, [&] { ++lists; }));
+    TapText("7 Days", "ui_main");
+    WaitFor("ui_activity_sevenday");
+    Tap("ui_activity_sevenday/tab1");
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("ui_activity_sevenday/lock1")) << "the second day is locked";
+    EXPECT_FALSE(Clients().CTask().GetTaskInfoById(604));
+
+    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game)); });
+    WaitUntil([&] { return lists == 1; });
+    EXPECT_TRUE(Clients().CTask().GetTaskInfoById(604)) << "the day's tasks came with the day";
+    if (!IsShown("ui_activity_sevenday")) {
+        TapText("7 Days", "ui_main");
+        WaitFor("ui_activity_sevenday");
+        Tap("ui_activity_sevenday/tab1");
+    }
+    WaitUntil([] { return !IsShown("ui_activity_sevenday/lock1"); });
+    Tap("ui_activity_sevenday/dayTab1");
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("ui_activity_sevenday/mTaskCellRoot/604"));
+    EXPECT_TRUE(IsShown("ui_activity_sevenday/mTaskCellRoot/605"));
+    Shot("second-day");
 }
 
 }  // namespace

@@ -205,6 +205,14 @@ TEST_F(Journey, ContinuousRecharge) {
     WaitFor("ui_item_reward/btnOk");
     Tap("ui_item_reward/btnOk");
     WaitUntil([&] { return Text("ui_cumulative_recharge/1/mBtnLabel") == Localize("已获得"); });
+    // The outfits of the activity's picture field are the couple beside the rewards, as on the VIP window's page, and
+    // the time left goes down once a second.
+    WaitFor("ui_cumulative_recharge/characterCpCtrl");
+    EXPECT_FALSE(IsShown("ui_cumulative_recharge/mDisplayPic"));
+    const std::string left = Text("ui_cumulative_recharge/mCountDown");
+    EXPECT_FALSE(left.empty());
+    StepSeconds(1);
+    EXPECT_NE(Text("ui_cumulative_recharge/mCountDown"), left);
     Shot("cumulative_window");
 }
 

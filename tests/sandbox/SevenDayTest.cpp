@@ -2,7 +2,9 @@
 // refusals that the client shows.
 #include <gmock/gmock.h>
 
+#include "features/activity/ActivityListMessages.h"
 #include "features/activity/SevenDaysMessages.h"
+#include "features/task/TaskMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/SevenDay.h"
 #include "sandbox/bag/Inventory.h"
@@ -76,6 +78,38 @@ TEST_F(SevenDayServer, RewardsAreDueByTheirRulesAndOffersByTheirLimits) {
         EXPECT_EQ(CountOf(role, kCoin), 0u);
         EXPECT_EQ(SevenDaysOf(game, role).ExchangeOf(3)->m_nExchageCount, 1u) << "the count began again";
         EXPECT_EQ(ActivityListOf(game, role).m_sevenDays.m_nLoginDays, 2) << "a player online past midnight";
+    });
+}
+
+TEST_F(SevenDayServer, ANewTaskDayOpensAtMidnightWithItsTasksBeforeTheList) {
+    Server(options).Run([](Game& game) {
+        Role& role = game.CreateRole("Stella");
+        Session& session = game.OpenSession();
+        session.Enter(role);
+        ASSERT_EQ(SevenDaysOf(game, role).m_nUnlockTaskIndex, 1);
+
+        // What the player hears at midnight, in order: the second day's tasks, then the list that opens their tab.
+        std::vector<std::string> heard;
+        Engine::Object listener;
+        session.onSend.Add(Engine::Bind(&listener, [&](const GameMsgBase& message) {
+            if (message.MsgId() == GameMsg_S2C_Task_UpdateRes::kId) {
+                // The seven-day tasks of the sample are 601 to 612; the others count time online.
+                for (const TaskInfo& task : static_cast<const GameMsg_S2C_Task_UpdateRes&>(message).m_listTask)
+                    if (task.m_nTaskID / 100 == 6) heard.push_back("task " + std::to_string(task.m_nTaskID));
+            } else if (message.MsgId() == GameMsg_S2C_SyncAllActivityData::kId) {
+                const auto& list = static_cast<const GameMsg_S2C_SyncAllActivityData&>(message);
+                heard.push_back("days " + std::to_string(list.m_sevenDays.m_nUnlockTaskIndex));
+            }
+        }));
+        game.Advance(SecondsToMidnight(game) - 1);
+        EXPECT_THAT(heard, testing::IsEmpty()) << "nothing before midnight";
+        game.Advance(1);
+        EXPECT_THAT(heard, ElementsAre("task 604", "task 605", "days 2"));
+
+        // The next midnight opens the third day; the tasks handed out before are not sent again.
+        heard.clear();
+        game.Advance(SecondsToMidnight(game));
+        EXPECT_THAT(heard, ElementsAre("task 606", "task 607", "task 608", "days 3"));
     });
 }
 

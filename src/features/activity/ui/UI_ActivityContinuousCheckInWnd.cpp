@@ -11,7 +11,6 @@
 #include "data/tables/Config_t_item.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Metronome.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
@@ -22,6 +21,7 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/RegularEventEvents.h"
 #include "features/activity/RegularEvents.h"
+#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "ui/message/MessageEvents.h"
@@ -80,18 +80,19 @@ private:
     void InitWndOnAwake() override;
     void InitWndOnStart() override;
     void Listen(Listening& on) override;
-    void OnUpdate() override;
     Routine CreatCell();
+    void InitCountDown();
+    void CountDown(int32_t seconds);
     void OnSignInRewardGet(const Event::KeepSignInGetRewardResEventArgs& event);
 
     Bound<Node> mGrid, mCell;
     Bound<Label> mDesc, mCountDown;
     Bound<TextureCtrl> mPicture;
-    FIELDS(mGrid, mCell, mDesc, mCountDown, mPicture)
+    Bound<ActivitySimpleCountDownCtr> CountDownCtr;
+    FIELDS(mGrid, mCell, mDesc, mCountDown, mPicture, CountDownCtr)
 
     std::vector<Handle<CheckInCell>> m_cells;
     int32_t mLeftTime = 0;
-    Metronome m_second;
 };
 
 REFLECT(CheckInCell);
@@ -124,7 +125,7 @@ void UI_ActivityContinuousCheckInWnd::OnReadShow() {
     PATCHABLE(UI_ActivityContinuousCheckInWnd::OnReadShow);
     UIPanelBase::OnReadShow();
     StartRoutine(CreatCell());
-    m_second.Start(1, 1);
+    InitCountDown();
     const Item_t_activity* row = OpenRow();
     mPicture->GetNode().SetActive(row && !row->f_Pic.empty());
     if (row && !row->f_Pic.empty()) mPicture->Show(row->f_Pic, kPictures);
@@ -152,13 +153,18 @@ Routine UI_ActivityContinuousCheckInWnd::CreatCell() {
     }
 }
 
-void UI_ActivityContinuousCheckInWnd::OnUpdate() {
-    PATCHABLE(UI_ActivityContinuousCheckInWnd::OnUpdate);
-    while (m_second.Tick()) {
-        if (mLeftTime <= 0) continue;
-        --mLeftTime;
-        mCountDown->SetText(CustomTime::GetTimeFormat(mLeftTime));
-    }
+void UI_ActivityContinuousCheckInWnd::InitCountDown() {
+    PATCHABLE(UI_ActivityContinuousCheckInWnd::InitCountDown);
+    // The label is first written at the first beat.
+    CountDownCtr->CountDownEvent.Add(Bind(this, &UI_ActivityContinuousCheckInWnd::CountDown));
+    CountDownCtr->Init();
+}
+
+void UI_ActivityContinuousCheckInWnd::CountDown(int32_t seconds) {
+    PATCHABLE(UI_ActivityContinuousCheckInWnd::CountDown, seconds);
+    if (mLeftTime <= 0) return;
+    mLeftTime -= seconds;
+    mCountDown->SetText(CustomTime::GetTimeFormat(mLeftTime));
 }
 
 void UI_ActivityContinuousCheckInWnd::OnSignInRewardGet(const Event::KeepSignInGetRewardResEventArgs& event) {
@@ -173,7 +179,8 @@ void UI_ActivityContinuousCheckInWnd::OnSignInRewardGet(const Event::KeepSignInG
 void UI_ActivityContinuousCheckInWnd::OnHideWnd() {
     PATCHABLE(UI_ActivityContinuousCheckInWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
-    m_second.Stop();
+    CountDownCtr->StopCountDown();
+    CountDownCtr->CountDownEvent.Remove(Bind(this, &UI_ActivityContinuousCheckInWnd::CountDown));
     for (const Handle<CheckInCell>& cell : m_cells) cell->GetNode().Destroy();
     m_cells.clear();
 }

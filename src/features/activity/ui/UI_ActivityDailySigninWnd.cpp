@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Metronome.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
@@ -19,6 +18,7 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/RegularEventEvents.h"
 #include "features/activity/RegularEvents.h"
+#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
@@ -75,7 +75,6 @@ public:
 private:
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
-    void OnUpdate() override;
     void Init();
     Routine CreatReward();
     void InitCountDown();
@@ -86,12 +85,12 @@ private:
 
     Bound<Node> mDailyCellRootList, mCell, btnHelp;
     Bound<Label> mCountDown;
-    FIELDS(mDailyCellRootList, mCell, btnHelp, mCountDown)
+    Bound<ActivitySimpleCountDownCtr> CountDownCtr;
+    FIELDS(mDailyCellRootList, mCell, btnHelp, mCountDown, CountDownCtr)
 
     std::vector<Handle<DaliySigninCell>> m_pool;
     size_t m_inUse = 0;
     int32_t mLeftTime = 0;
-    Metronome m_second;
 };
 
 REFLECT(DaliySigninCell);
@@ -148,12 +147,8 @@ void UI_ActivityDailySigninWnd::InitCountDown() {
     PATCHABLE(UI_ActivityDailySigninWnd::InitCountDown);
     mLeftTime = Clients().CActivity().GetActivityLeftTime(EActivityType::eDailySignIn);
     mCountDown->SetText(CustomTime::GetTimeFormat(mLeftTime));
-    m_second.Start(1, 1);
-}
-
-void UI_ActivityDailySigninWnd::OnUpdate() {
-    PATCHABLE(UI_ActivityDailySigninWnd::OnUpdate);
-    while (m_second.Tick()) SetCountDownAct(1);
+    CountDownCtr->CountDownEvent.Add(Bind(this, &UI_ActivityDailySigninWnd::SetCountDownAct));
+    CountDownCtr->Init();
 }
 
 void UI_ActivityDailySigninWnd::SetCountDownAct(int32_t seconds) {
@@ -184,7 +179,8 @@ void UI_ActivityDailySigninWnd::RefRewardList() {
 void UI_ActivityDailySigninWnd::OnHideWnd() {
     PATCHABLE(UI_ActivityDailySigninWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
-    m_second.Stop();
+    CountDownCtr->StopCountDown();
+    CountDownCtr->CountDownEvent.Remove(Bind(this, &UI_ActivityDailySigninWnd::SetCountDownAct));
     for (size_t i = 0; i < m_inUse; ++i) {
         m_pool[i]->Clear();
         m_pool[i]->GetNode().SetActive(false);

@@ -1,5 +1,7 @@
 #include "features/activity/ui/UI_ActivityHubWnd.h"
 
+#include <array>
+
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
@@ -44,8 +46,26 @@ namespace {
 constexpr int kDotDepth = 50;
 constexpr Vec3 kDotPosition{35, 35, 0};
 constexpr Vec3 kOrigin{0, 0, 0};
-/// The backdrop of a window laid out as a page.
-constexpr std::string_view kBackdrop = "background";
+/// The parts of a window laid out as a page that the hub stands in for: its backdrop, its title bar with the back
+/// arrow, and the row at the bar's end. A page in the hub shows only its body.
+constexpr std::array<std::string_view, 3> kPageFrame = {"background", "header", "bar"};
+
+/// A page's body sits below its title bar; without the bar it is raised to the top of the hub's room.
+constexpr Vec3 kPageRaise{0, 83, 0};
+
+void ShowPageFrame(Node& window, bool shown) {
+    for (const std::string_view part : kPageFrame) {
+        if (const Handle<Node> node = window.Find(part)) node->SetActive(shown);
+    }
+}
+
+bool IsPage(const Node& window) {
+    return static_cast<bool>(window.Find(kPageFrame[1]));
+}
+
+Vec3 FrontPositionOf(const Node& window) {
+    return IsPage(window) ? ActivityCenterGroupCtr::kFrontPos + kPageRaise : ActivityCenterGroupCtr::kFrontPos;
+}
 
 struct HubWindow {
     EActivityType type;
@@ -493,10 +513,10 @@ void ActivityCenterGroupCtr::FrontWindow(UIFlag flag) {
     PATCHABLE_STATIC(ActivityCenterGroupCtr::FrontWindow, flag);
     const Handle<UIPanelBase> window = UIManager::GetUIWnd(flag);
     if (!window) return;
-    window->GetNode().SetLocalPosition(kFrontPos);
+    window->GetNode().SetLocalPosition(FrontPositionOf(window->GetNode()));
     window->GetNode().SetLocalScale({kFrontScale, kFrontScale, 1});
-    // Inside the hub, the hub's backdrop is the window's.
-    if (const Handle<Node> backdrop = window->GetNode().Find(kBackdrop)) backdrop->SetActive(false);
+    // Inside the hub, the hub's backdrop and title bar are the window's.
+    ShowPageFrame(window->GetNode(), false);
 }
 
 void ActivityCenterGroupCtr::RestoreWindow(UIFlag flag) {
@@ -505,13 +525,14 @@ void ActivityCenterGroupCtr::RestoreWindow(UIFlag flag) {
     if (!window) return;
     window->GetNode().SetLocalPosition(kOrigin);
     window->GetNode().SetLocalScale({1, 1, 1});
-    if (const Handle<Node> backdrop = window->GetNode().Find(kBackdrop)) backdrop->SetActive(true);
+    ShowPageFrame(window->GetNode(), true);
 }
 
 bool ActivityCenterGroupCtr::HasFrontWindow() const {
     PATCHABLE(ActivityCenterGroupCtr::HasFrontWindow);
     if (!mIsShown || !HasWindow(mUIFlag)) return false;
-    return UIManager::GetUIWnd(mUIFlag)->GetNode().LocalPosition() == kFrontPos;
+    const Node& window = UIManager::GetUIWnd(mUIFlag)->GetNode();
+    return window.LocalPosition() == FrontPositionOf(window);
 }
 
 void ActivityCenterGroupCtr::OnUpdate() {

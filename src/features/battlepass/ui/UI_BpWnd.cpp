@@ -17,6 +17,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/battlepass/BattlePassEvents.h"
@@ -566,7 +567,8 @@ void UI_BpWnd::OnReadShow() {
     rewardArea->SetTargetLevel();
     if (const std::string show = PictureOf(kShowPic); !show.empty()) txShow->Show(show, kPictureFolder);
     // The label is first written a second after the window is ready.
-    m_countDown.Start(1, 1);
+    countDownCtr->CountDownEvent.Add(Bind(this, &UI_BpWnd::CountDown));
+    countDownCtr->Init();
 }
 
 void UI_BpWnd::OnHideWnd() {
@@ -576,14 +578,10 @@ void UI_BpWnd::OnHideWnd() {
     rewardArea->Hide();
     txBg->Clear();
     txTitle->Clear();
-    m_countDown.Stop();
+    countDownCtr->StopCountDown();
+    countDownCtr->CountDownEvent.Remove(Bind(this, &UI_BpWnd::CountDown));
     giftShopEffect->Clear();
     UIPanelBase::OnHideWnd();
-}
-
-void UI_BpWnd::OnUpdate() {
-    PATCHABLE(UI_BpWnd::OnUpdate);
-    if (m_countDown.Tick()) CountDown(1);
 }
 
 void UI_BpWnd::CountDown(int32_t seconds) {

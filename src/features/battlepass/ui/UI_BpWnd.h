@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "engine/scene/Metronome.h"
 #include "engine/scene/Routine.h"
 #include "features/battlepass/BpSeason.h"
 #include "types/TaskTypes.h"
@@ -31,6 +30,7 @@ struct CommitTaskResEventArgs;
 
 namespace Modules::UI {
 
+class ActivitySimpleCountDownCtr;
 class GoodsItemCtrl;
 class PreviewModel;
 class UI_Cell_Task;
@@ -217,7 +217,6 @@ class UI_BpWnd final : public UIPanelBase {
 private:
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
-    void OnUpdate() override;
     void OnTab(int index);
     void ShowTab(int index);
 
@@ -232,7 +231,6 @@ private:
     void CountDown(int32_t seconds);
 
     int32_t mLeftTime = 0;
-    Metronome m_countDown;
     RoutineHandle m_taskCells;
     Bound<UI_TagManager> tabs;
     Bound<ExpArea> expArea;
@@ -242,8 +240,9 @@ private:
     Bound<Label> labLeftTime;
     Bound<Node> btnGiftShop, btnHelp;
     Bound<EffectCtrl> giftShopEffect;
+    Bound<ActivitySimpleCountDownCtr> countDownCtr;
     FIELDS(tabs, expArea, rewardArea, taskArea, txBg, txTitle, txShow, labLeftTime, btnGiftShop, btnHelp,
-           giftShopEffect)
+           giftShopEffect, countDownCtr)
 };
 
 }  // namespace Modules::UI

@@ -23,6 +23,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/FunctionOpen.h"
@@ -74,6 +75,34 @@ int32_t CumulativeLeftTime() {
     const ActivityInfo* info = Info();
     return info ? info->LeftTime() : 0;
 }
+
+std::string CumulativePicture() {
+    const ActivityInfo* info = Info();
+    return info && info->config ? info->config->f_Pic : std::string();
+}
+
+void CountDownInto(Label& label, int32_t& secondsLeft, int32_t seconds) {
+    if (secondsLeft <= 0) return;
+    secondsLeft -= seconds;
+    label.SetText(CustomTime(std::max(secondsLeft, 0)).GetTimeFormat());
+}
+
+namespace {
+
+/// The time left as the page or window shows, so that the label never stands empty for its first second.
+void ShowLeftTime(Label& label, int32_t secondsLeft) {
+    label.SetText(secondsLeft > 0 ? CustomTime(secondsLeft).GetTimeFormat() : std::string());
+}
+
+}  // namespace
+
+namespace {
+
+Handle<ActivitySimpleCountDownCtr> TickerOf(Label& label) {
+    return label.GetNode().GetComponent<ActivitySimpleCountDownCtr>();
+}
+
+}  // namespace
 
 // ---- Cells
 
@@ -156,32 +185,38 @@ void CumulativeRewardCellCtr::GoToCharge() const {
     FunctionOpen::Instance().OpenFunction("hud_charge");
 }
 
-// ---- Count-down
+// ---- The couple
 
-REFLECT(CumulativeCountDown);
+REFLECT(CumulativeCoupleShow);
 
-void CumulativeCountDown::Start(int32_t secondsLeft) {
-    PATCHABLE(CumulativeCountDown::Start, secondsLeft);
-    mCurLeftTime = secondsLeft;
-    Write();
-    m_beat.Start(1, 1);
+bool CumulativeCoupleShow::Show(std::string_view pic, Handle<UICharacterTextureCtrl> view) {
+    PATCHABLE(CumulativeCoupleShow::Show, pic, view);
+    const auto outfits = CouplePreview::Read(pic);
+    if (!outfits) return false;
+    Destroy();
+    m_view = view;
+    if (!m_animCp) m_animCp = GetNode().AddComponent<AnimationCouple>();
+    CouplePreview::Show(*m_animCp, *outfits, Bind(this, &CumulativeCoupleShow::OnCoupleLoaded));
+    return true;
 }
 
-void CumulativeCountDown::Stop() {
-    PATCHABLE(CumulativeCountDown::Stop);
-    m_beat.Stop();
+void CumulativeCoupleShow::OnCoupleLoaded() {
+    PATCHABLE(CumulativeCoupleShow::OnCoupleLoaded);
+    if (!m_animCp || !m_view) return;
+    uiPlayerCpModel = m_animCp->OwnerCharacter();
+    if (!uiPlayerCpModel) return;
+    m_view->GetNode().SetActive(true);
+    m_view->ShowPreview(*uiPlayerCpModel);
 }
 
-void CumulativeCountDown::OnUpdate() {
-    PATCHABLE(CumulativeCountDown::OnUpdate);
-    if (!m_beat.Tick() || mCurLeftTime <= 0) return;
-    --mCurLeftTime;
-    Write();
-}
-
-void CumulativeCountDown::Write() {
-    PATCHABLE(CumulativeCountDown::Write);
-    if (mCurLeftTime > 0) mCountDown->SetText(CustomTime(mCurLeftTime).GetTimeFormat());
+void CumulativeCoupleShow::Destroy() {
+    PATCHABLE(CumulativeCoupleShow::Destroy);
+    if (m_animCp) m_animCp->DestroyUICharacter();
+    if (m_view) {
+        m_view->set_TargetPlayer(nullptr);
+        m_view->GetNode().SetActive(false);
+    }
+    uiPlayerCpModel = nullptr;
 }
 
 // ---- The VIP window's page
@@ -201,9 +236,12 @@ void CumulativeRechargePanelCtr::Init(Action<int> changeTag) {
 void CumulativeRechargePanelCtr::Show() {
     PATCHABLE(CumulativeRechargePanelCtr::Show);
     if (const std::string text = CumulativeDescription(); !text.empty()) m_txtDes->SetText(text);
+    mCurLeftTime = CumulativeLeftTime();
+    ShowLeftTime(*mCountDown, mCurLeftTime);
     mCurRechargeCount->SetText(std::to_string(Clients().CActivity().RechargeCumulativeData.m_nGemNum));
-    if (!m_animCp) m_animCp = GetNode().AddComponent<AnimationCouple>();
-    ShowCouple();
+    if (!m_couple) m_couple = GetNode().AddComponent<CumulativeCoupleShow>();
+    if (const std::string pic = CumulativePicture(); !pic.empty() && !m_couple->Show(pic, characterCpCtrl))
+        Log::Error("CumulativeRechargePanelCtr, the activity's couple '{}' cannot be read", pic);
     for (const RechargeRewardInfo& reward : RewardsInShowingOrder()) {
         Node& copy = Instantiate(*m_preItem, *m_Grid);
         copy.SetActive(true);
@@ -214,41 +252,23 @@ void CumulativeRechargePanelCtr::Show() {
     }
     if (const auto grid = m_Grid->GetComponent<Grid>()) grid->RepositionLater();
     VipPanelBase::Show();
-    mCountDown->Start(CumulativeLeftTime());
+    // One handler however often the page is shown, so that time never runs faster.
+    const Handle<ActivitySimpleCountDownCtr> ticker = TickerOf(*mCountDown);
+    ticker->CountDownEvent.Add(Bind(this, &CumulativeRechargePanelCtr::CountDown));
+    ticker->Init();
 }
 
-void CumulativeRechargePanelCtr::ShowCouple() {
-    PATCHABLE(CumulativeRechargePanelCtr::ShowCouple);
-    const ActivityInfo* info = Info();
-    if (!info || !info->config) return;
-    const auto outfits = CouplePreview::Read(info->config->f_Pic);
-    if (!outfits) return Log::Error("CumulativeRechargePanelCtr, the activity's couple '{}' cannot be read",
-                                    info->config->f_Pic);
-    DestroyCouple();
-    CouplePreview::Show(*m_animCp, *outfits, Bind(this, &CumulativeRechargePanelCtr::OnCoupleLoaded));
-}
-
-void CumulativeRechargePanelCtr::OnCoupleLoaded() {
-    PATCHABLE(CumulativeRechargePanelCtr::OnCoupleLoaded);
-    if (!m_animCp) return;
-    uiPlayerCpModel = m_animCp->OwnerCharacter();
-    if (!uiPlayerCpModel) return;
-    characterCpCtrl->GetNode().SetActive(true);
-    characterCpCtrl->ShowPreview(*uiPlayerCpModel);
-}
-
-void CumulativeRechargePanelCtr::DestroyCouple() {
-    PATCHABLE(CumulativeRechargePanelCtr::DestroyCouple);
-    if (m_animCp) m_animCp->DestroyUICharacter();
-    characterCpCtrl->set_TargetPlayer(nullptr);
-    characterCpCtrl->GetNode().SetActive(false);
-    uiPlayerCpModel = nullptr;
+void CumulativeRechargePanelCtr::CountDown(int32_t seconds) {
+    PATCHABLE(CumulativeRechargePanelCtr::CountDown, seconds);
+    CountDownInto(*mCountDown, mCurLeftTime, seconds);
 }
 
 void CumulativeRechargePanelCtr::Close() {
     PATCHABLE(CumulativeRechargePanelCtr::Close);
-    DestroyCouple();
-    mCountDown->Stop();
+    if (m_couple) m_couple->Destroy();
+    const Handle<ActivitySimpleCountDownCtr> ticker = TickerOf(*mCountDown);
+    ticker->StopCountDown();
+    ticker->CountDownEvent.Remove(Bind(this, &CumulativeRechargePanelCtr::CountDown));
     for (const Handle<CumulativeRechargeCellCtr>& cell : m_poolCells) {
         cell->Clear();
         cell->GetNode().Destroy();
@@ -278,13 +298,16 @@ private:
     void OnGetReward(const Event::GetRechargeCumulativeRewardResEventArgs& event);
     /// One cell a frame, the rewards to take first.
     Routine PlaceCells();
+    void CountDown(int32_t seconds);
 
     Bound<Node> mCellRoot, mCloseBtn, mDemoCell;
-    Bound<Label> mDiscription, mCurRechargeCount;
-    Bound<CumulativeCountDown> mCountDown;
+    Bound<Label> mDiscription, mCurRechargeCount, mCountDown;
     Bound<TextureCtrl> mDisplayPic;
-    FIELDS(mCellRoot, mCloseBtn, mDemoCell, mDiscription, mCurRechargeCount, mCountDown, mDisplayPic)
+    Bound<UICharacterTextureCtrl> characterCpCtrl;
+    FIELDS(mCellRoot, mCloseBtn, mDemoCell, mDiscription, mCurRechargeCount, mCountDown, mDisplayPic, characterCpCtrl)
 
+    int32_t mCurLeftTime = 0;
+    Handle<CumulativeCoupleShow> m_couple;
     std::vector<Handle<CumulativeRewardCellCtr>> m_cells;
     size_t m_cellsInUse = 0;
 };
@@ -304,6 +327,8 @@ void UI_CumulativeRechargeWnd::InitWndOnAwake() {
     PATCHABLE(UI_CumulativeRechargeWnd::InitWndOnAwake);
     UIPanelBase::InitWndOnAwake();
     WhenClicked(mCloseBtn, Bind(this, &UI_CumulativeRechargeWnd::OnClickClose));
+    m_couple = GetNode().AddComponent<CumulativeCoupleShow>();
+    TickerOf(*mCountDown)->CountDownEvent.Add(Bind(this, &UI_CumulativeRechargeWnd::CountDown));
 }
 
 void UI_CumulativeRechargeWnd::Listen(Listening& on) {
@@ -320,17 +345,20 @@ void UI_CumulativeRechargeWnd::OnClickClose() {
 void UI_CumulativeRechargeWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_CumulativeRechargeWnd::OnShowWnd, data);
     if (const std::string text = CumulativeDescription(); !text.empty()) mDiscription->SetText(text);
-    const ActivityInfo* info = Info();
-    // The VIP window's page reads the same field as the couple's outfits; such a text names no picture.
-    if (info && info->config && !info->config->f_Pic.empty() && !CouplePreview::Read(info->config->f_Pic))
-        mDisplayPic->Show(info->config->f_Pic, kActivityPictures);
+    mCurLeftTime = CumulativeLeftTime();
+    ShowLeftTime(*mCountDown, mCurLeftTime);
+    // The field names either the couple's outfits, shown as the VIP window's page shows them, or a picture.
+    const std::string pic = CumulativePicture();
+    const bool couple = !pic.empty() && m_couple->Show(pic, characterCpCtrl);
+    mDisplayPic->GetNode().SetActive(!couple);
+    if (!couple && !pic.empty()) mDisplayPic->Show(pic, kActivityPictures);
     mCurRechargeCount->SetText(std::to_string(Clients().CActivity().RechargeCumulativeData.m_nGemNum));
     UIPanelBase::OnShowWnd(data);
 }
 
 void UI_CumulativeRechargeWnd::OnReadShow() {
     PATCHABLE(UI_CumulativeRechargeWnd::OnReadShow);
-    mCountDown->Start(CumulativeLeftTime());
+    TickerOf(*mCountDown)->Init();
     StartRoutine(PlaceCells());
     UIPanelBase::OnReadShow();
 }
@@ -352,6 +380,11 @@ Routine UI_CumulativeRechargeWnd::PlaceCells() {
     if (const auto grid = mCellRoot->GetComponent<Grid>()) grid->Reposition();
 }
 
+void UI_CumulativeRechargeWnd::CountDown(int32_t seconds) {
+    PATCHABLE(UI_CumulativeRechargeWnd::CountDown, seconds);
+    CountDownInto(*mCountDown, mCurLeftTime, seconds);
+}
+
 void UI_CumulativeRechargeWnd::OnGetReward(const Event::GetRechargeCumulativeRewardResEventArgs& event) {
     PATCHABLE(UI_CumulativeRechargeWnd::OnGetReward, event);
     for (size_t i = 0; i < m_cellsInUse; ++i) m_cells[i]->UpdateCellInfo(event.RewardID);
@@ -362,7 +395,8 @@ void UI_CumulativeRechargeWnd::OnGetReward(const Event::GetRechargeCumulativeRew
 void UI_CumulativeRechargeWnd::OnHideWnd() {
     PATCHABLE(UI_CumulativeRechargeWnd::OnHideWnd);
     UIPanelBase::OnHideWnd();
-    mCountDown->Stop();
+    TickerOf(*mCountDown)->StopCountDown();
+    m_couple->Destroy();
     for (const Handle<CumulativeRewardCellCtr>& cell : m_cells) {
         cell->Clear();
         cell->GetNode().SetActive(false);

@@ -1,11 +1,12 @@
 /// The cumulative recharge's rewards: a page of the VIP window and a window of its own, with the same reward cells.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Metronome.h"
 #include "features/vip/RechargeCumulative.h"
 #include "features/vip/ui/VipPanels.h"
 
@@ -58,22 +59,22 @@ private:
     void GoToCharge() const override;
 };
 
-/// Counts the activity's time down once a second into a label; one beat, however often it is shown.
-class CumulativeCountDown final : public Component {
-    REFLECTED(CumulativeCountDown, Component)
+/// The couple whose outfits the activity's picture field names, in a model view. The page and the window show it
+/// alike; the window shows the field as a picture when it names no couple.
+class CumulativeCoupleShow final : public Component {
+    REFLECTED(CumulativeCoupleShow, Component)
 
-    void Start(int32_t secondsLeft);
-    void Stop();
+public:
+    /// Replaces what `view` shows by the couple of `pic`; false, and nothing shown, when `pic` names no couple.
+    bool Show(std::string_view pic, Handle<UICharacterTextureCtrl> view);
+    void Destroy();
 
 private:
-    void OnUpdate() override;
-    void Write();
+    void OnCoupleLoaded();
 
-    Bound<Label> mCountDown;
-    FIELDS(mCountDown)
-
-    Metronome m_beat;
-    int32_t mCurLeftTime = 0;
+    Handle<AnimationCouple> m_animCp;
+    Handle<UIPlayer> uiPlayerCpModel;
+    Handle<UICharacterTextureCtrl> m_view;
 };
 
 class CumulativeRechargePanelCtr final : public VipPanelBase {
@@ -87,20 +88,16 @@ class CumulativeRechargePanelCtr final : public VipPanelBase {
     void RefreshCell(uint32_t rewardId);
 
 private:
-    /// The couple in the outfits that the activity's picture field names.
-    void ShowCouple();
-    void OnCoupleLoaded();
-    void DestroyCouple();
+    void CountDown(int32_t seconds);
 
     Bound<Node> m_Grid, m_preItem;
-    Bound<Label> m_txtDes, mCurRechargeCount;
-    Bound<CumulativeCountDown> mCountDown;
+    Bound<Label> m_txtDes, mCurRechargeCount, mCountDown;
     Bound<UICharacterTextureCtrl> characterCpCtrl;
     FIELDS(m_Grid, m_preItem, m_txtDes, mCurRechargeCount, mCountDown, characterCpCtrl)
 
+    int32_t mCurLeftTime = 0;
     std::vector<Handle<CumulativeRechargeCellCtr>> m_poolCells;
-    Handle<AnimationCouple> m_animCp;
-    Handle<UIPlayer> uiPlayerCpModel;
+    Handle<CumulativeCoupleShow> m_couple;
 };
 
 /// The rewards in order: those still to take first, the taken ones after them.
@@ -108,5 +105,9 @@ std::vector<RechargeRewardInfo> RewardsInShowingOrder();
 /// The first text of the running activity's texts; empty without one.
 std::string CumulativeDescription();
 int32_t CumulativeLeftTime();
+/// The open activity's picture field; empty without one.
+std::string CumulativePicture();
+/// The count-down of a label that carries the one-second beat; at 0 or below it is left as it is.
+void CountDownInto(Label& label, int32_t& secondsLeft, int32_t seconds);
 
 }  // namespace Modules::UI
