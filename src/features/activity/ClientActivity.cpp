@@ -164,7 +164,7 @@ void ClientActivity::TakeShopAndTeamEvents(const GameMsg_S2C_SyncAllActivityData
     ActivityReserveDiscountData = msg.m_reserveDiscount;
     ActivityCelebrationExchangeData = msg.m_celebrationExchange;
     ActivityIntegralMallData = msg.m_integralMall;
-    ActivityBossData = msg.m_boss;
+    TakeBossRecord(msg.m_boss);
     ActivityAngelBoxData = msg.m_angelBox;
     if (IsTargetAcitivtyOpen(EActivityType::eFightSprite)) RefFightBossCount();
 }

@@ -194,6 +194,11 @@ class ClientActivity final : public IClientSystem {
     /// Takes every wish reward that can be taken.
     void SendActivityGetWishReward();
 
+    // ---- Pyramid
+    /// `cost` is the price of this draw, which the report of its reply names.
+    void SendActivityPyramidDrawSend(int32_t cost);
+    void SendActivityPyramidResetSend();
+
     // ---- Boss fight
     void SendFightSprite(uint8_t attackType);
     void SendActivityBossGetReward(uint8_t rewardId);
@@ -294,6 +299,10 @@ private:
     void SendFightSpriteRes(const Network::GameMsg_S2C_OnActivityBossAttackRes& msg);
     void ActivityBossGetRewardRes(const Network::GameMsg_S2C_OnActivityBossGetRewardRes& msg);
     void PushSyncActivityBossBlood(const Network::GameMsg_S2C_SyncActivityBossBlood& msg);
+    /// The boss record of a new list, keeping the blood last pushed for the same activity.
+    void TakeBossRecord(const Network::ActivityBoss& record);
+    void OnActivityPyramidDrawRes(const Network::GameMsg_S2C_ActivityPyramid_DrawRes& msg, int32_t cost);
+    void OnActivityPyramidResetRes(const Network::GameMsg_S2C_ActivityPyramid_ResetRes& msg);
     /// The running invitation cool-down.
     Handle<Common::Timer> autoTimer;
 

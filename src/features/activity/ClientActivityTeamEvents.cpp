@@ -13,6 +13,7 @@
 #include "engine/text/Localization.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/records/BossView.h"
 #include "features/activity/records/GroupBuyView.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
@@ -220,7 +221,7 @@ void ClientActivity::ActivityBossGetRewardRes(const GameMsg_S2C_OnActivityBossGe
 
 void ClientActivity::PushSyncActivityBossBlood(const GameMsg_S2C_SyncActivityBossBlood& msg) {
     PATCHABLE(ClientActivity::PushSyncActivityBossBlood, msg);
-    ActivityBossData.m_nBossBlood = msg.m_nBossBlood;
+    ActivityBossData.SetBlood(msg.m_nBossBlood, Common::BossView::ActivityID());
     RefFightCountRpNum();
     RefFightSpriteRewardRpNum();
     Events().FireNow(this, ActivityPushBossBloodEventAgrs::Create());

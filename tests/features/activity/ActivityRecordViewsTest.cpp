@@ -214,6 +214,7 @@ TEST_F(ActivityViews, ThePyramidsPriceRisesDrawByDraw) {
     Activity().ActivityPyramidData.m_mapRechargeCount = {{8001, 4}};
     const auto& gifts = *PyramidView::PyramidGiftInfoDic();
     EXPECT_EQ(gifts.at(1).LeftCount(), -1);
+    EXPECT_EQ(gifts.at(1).LeftToBuy(), 0u) << "shown as sold out, not as -1";
     EXPECT_EQ(gifts.at(2).GiftType(), EPramidGiftType::Normal);
     EXPECT_TRUE(PyramidView::ChargeBack(8002));
     EXPECT_FALSE(PyramidView::ChargeBack(8003));
@@ -316,7 +317,7 @@ TEST_F(ActivityViews, ABossStepIsReachedBelowItsBloodAndTakenOnlyAfterAnAttack) 
         return all;
     };
     using enum CellState;
-    Activity().ActivityBossData.m_nBossBlood = 600;
+    Activity().ActivityBossData.SetBlood(600, 22);
     EXPECT_THAT(states(), ElementsAre(eNotJoin, eNotJoin, eNotGet));
     Activity().ActivityBossData.m_nTotalAttackCount = 1;
     Activity().ActivityBossData.m_setGotRewards = {1, 3};

@@ -31,8 +31,22 @@ struct ActivityBoss {
     std::vector<uint8_t> m_setGotRewards;
     FIELDS(m_nAttackTime, m_nAttackCount, m_nTotalAttackCount, m_setGotRewards)
 
-    /// Not in the record's block: only the blood push sets it, so it is 0 after every list until the next push.
+    /// Not in the record's block: only the blood push sets it. A new list keeps the last blood of the same activity.
     uint32_t m_nBossBlood = 0;
+    /// A blood push has come for `BloodActivityID`; before one has, no step counts as reached.
+    bool HasBlood = false;
+    uint32_t BloodActivityID = 0;
+
+    /// The blood that the server pushed for that activity.
+    void SetBlood(uint32_t blood, uint32_t activityId) {
+        m_nBossBlood = blood;
+        HasBlood = true;
+        BloodActivityID = activityId;
+    }
+    /// Takes the last record's blood when it was pushed for the same activity.
+    void CarryBloodFrom(const ActivityBoss& last, uint32_t activityId) {
+        if (last.HasBlood && last.BloodActivityID == activityId) SetBlood(last.m_nBossBlood, activityId);
+    }
 };
 
 struct GameMsg_C2S_OnActivityBossAttack

@@ -43,7 +43,8 @@ float ActivityBossInfo::Target() const {
 
 CellState ActivityBossInfo::CurState() const {
     const auto& record = Record();
-    if (record.m_nBossBlood > CurConfig->f_RewardBlood) return CellState::eNotGet;
+    // Until the server has told the blood, nothing is known to be reached.
+    if (!record.HasBlood || record.m_nBossBlood > CurConfig->f_RewardBlood) return CellState::eNotGet;
     if (std::ranges::count(record.m_setGotRewards, CurConfig->f_RewardID) != 0) return CellState::eHasGot;
     return record.m_nTotalAttackCount != 0 ? CellState::eCanGet : CellState::eNotJoin;
 }

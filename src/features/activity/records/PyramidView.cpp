@@ -127,11 +127,17 @@ int32_t PyramidGiftInfo::LeftCount() const {
     return static_cast<int32_t>(int64_t{Config->f_PurchaseTimes} - int64_t{CurBuyCount()});
 }
 
+uint32_t PyramidGiftInfo::LeftToBuy() const {
+    return static_cast<uint32_t>(std::max(LeftCount(), 0));
+}
+
 // ---- The open pyramid
 
 void PyramidView::InitPyramidConfig(uint32_t activityId) {
     View& view = TheView();
     view.mActivityID = activityId;
+    // Each period may pay its draws in an item of its own: the cost item is looked up again once it runs.
+    view.CostID = 0;
     view.PyramidRewardInfoDic.emplace();
     for (const auto& row : Config_t_activity_pyramid_reward::Instance()->Array()) {
         if (row.f_ActivityID != activityId) continue;
@@ -154,6 +160,7 @@ void PyramidView::ClearPyramidConfig() {
     View& view = TheView();
     view.PyramidRewardInfoDic.reset();
     view.PyramidGiftInfoDic.reset();
+    view.CostID = 0;
 }
 
 uint32_t PyramidView::ActivityID() {

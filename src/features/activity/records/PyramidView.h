@@ -43,6 +43,8 @@ struct PyramidGiftInfo {
     uint32_t CurBuyCount() const;
     /// Below 0 when the server counts more purchases than allowed.
     int32_t LeftCount() const;
+    /// What the player may still buy: 0, sold out, once the limit is reached or passed.
+    uint32_t LeftToBuy() const;
 };
 
 class PyramidView {
@@ -58,7 +60,7 @@ public:
     /// The open pyramid's row; null when it has none.
     static const Item_t_activity_pyramid* CurConfig();
 
-    /// The item that pays the draws: the first item of the pyramid activity's row, looked up once it runs.
+    /// The item that pays the draws: the first item of the running pyramid's row, looked up again for each period.
     static uint32_t CostID();
     static bool CanDraw();
     static bool CanReset();
