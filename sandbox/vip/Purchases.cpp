@@ -7,6 +7,7 @@
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/VipMessages.h"
 #include "sandbox/activity/DesignerStore.h"
+#include "sandbox/activity/Pyramid.h"
 #include "sandbox/battlepass/BattlePass.h"
 #include "sandbox/sdk/Payments.h"
 #include "sandbox/player/Progress.h"
@@ -162,6 +163,7 @@ void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
     if (IsSoldOut(PurchasesOf(session), *product, session.GetGame().NowSeconds()))
         return session.Send<Reply>(kSoldOut, id, 0, "");
     if (IsDesignerGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
+    if (IsPyramidGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
 
     const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
     const std::string number = OpenOrder(session.GetGame(), terms, [](Game& game, const OrderTerms& paid,
@@ -212,6 +214,7 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     if (product.f_GsType == ChargeType::LevelRoad) OpenPaidLevelRoad(role);
     if (product.f_GsType == ChargeType::Activity) DeliverBattlePassGift(game, role, productId);
     if (product.f_GsType == ChargeType::Activity) DeliverDesignerGift(game, role, productId);
+    if (product.f_GsType == ChargeType::Activity) DeliverPyramidGift(game, role, productId);
 
     const auto session = game.SessionOf(role.id);
     if (session) session->Send<GameMsg_S2C_UpdateCharge>(0, productId, bought.IsFirstRewardDue(), orderId, gems, "");

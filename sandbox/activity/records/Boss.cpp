@@ -1,10 +1,11 @@
 // Each role's part in the boss fight: its attacks, those left today, and the steps taken. A new day brings the day's
 // attacks again.
+#include "sandbox/activity/records/Boss.h"
+
 #include <algorithm>
 
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_boss.h"
-#include "features/activity/records/Boss.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {
@@ -19,8 +20,16 @@ struct BossFights {
     FIELDS(byActivity)
 };
 
-/// The first step carries the attacks of a day.
+void WriteBoss(Game& game, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
+    list.m_boss = BossFightOf(game, role, row.f_ID);
+}
+
+const bool kBlock = ActivityBlocks::Add(EActivityType::eFightSprite, WriteBoss);
+
+}  // namespace
+
 uint8_t DailyAttacks(uint32_t activityId) {
+    // The first step carries the attacks of a day.
     for (const auto& row : Config_t_activity_boss::Instance()->Array()) {
         if (row.f_ActivityID == activityId && row.f_RewardID == 1)
             return static_cast<uint8_t>(std::min<uint32_t>(row.f_DailyAttackCount, UINT8_MAX));
@@ -28,16 +37,13 @@ uint8_t DailyAttacks(uint32_t activityId) {
     return 0;
 }
 
-void WriteBoss(Game& game, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
-    ActivityBoss& fight = role.Section<BossFights>().byActivity[row.f_ID];
+ActivityBoss& BossFightOf(Game& game, Role& role, uint32_t activityId) {
+    ActivityBoss& fight = role.Section<BossFights>().byActivity[activityId];
     if (ActivityBlocks::DayOf(fight.m_nAttackTime) != ActivityBlocks::DayOf(game.NowSeconds())) {
-        fight.m_nAttackCount = DailyAttacks(row.f_ID);
+        fight.m_nAttackCount = DailyAttacks(activityId);
         fight.m_nAttackTime = game.NowSeconds();
     }
-    list.m_boss = fight;
+    return fight;
 }
 
-const bool kBlock = ActivityBlocks::Add(EActivityType::eFightSprite, WriteBoss);
-
-}  // namespace
 }  // namespace Sandbox

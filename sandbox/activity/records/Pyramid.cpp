@@ -1,6 +1,8 @@
 // Each role's pyramid: its draws, the slots won and the gifts bought.
-#include "features/activity/records/Pyramid.h"
+#include "sandbox/activity/records/Pyramid.h"
+
 #include "data/tables/Config_t_activity.h"
+#include "features/activity/records/Pyramid.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {
@@ -9,15 +11,6 @@ namespace {
 using namespace Common;
 using namespace Modules::Network;
 
-struct PyramidState {
-    uint8_t draws = 0;
-    /// Bit i: slot i is won.
-    uint16_t won = 0;
-    /// Gift recharge id to times bought.
-    OrderedMap<uint32_t, uint32_t> bought;
-    FIELDS(draws, won, bought)
-};
-
 struct Pyramids {
     static constexpr const char* kSection = "pyramids";
     OrderedMap<uint32_t, PyramidState> byActivity;
@@ -25,7 +18,7 @@ struct Pyramids {
 };
 
 void WritePyramid(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
-    const PyramidState& state = role.Section<Pyramids>().byActivity[row.f_ID];
+    const PyramidState& state = PyramidOf(role, row.f_ID);
     auto& record = list.m_pyramid;
     record.m_nDrawCount = state.draws;
     record.m_bitReward = state.won;
@@ -36,4 +29,9 @@ void WritePyramid(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_Syn
 const bool kBlock = ActivityBlocks::Add(EActivityType::ePyramid, WritePyramid);
 
 }  // namespace
+
+PyramidState& PyramidOf(Role& role, uint32_t activityId) {
+    return role.Section<Pyramids>().byActivity[activityId];
+}
+
 }  // namespace Sandbox
