@@ -1,0 +1,107 @@
+// The friend picker of the events' gifts: the player's friends less those left out, online ones first, and one friend
+// ticked at a time, however the player taps.
+#include <gmock/gmock.h>
+
+#include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ActivityEvents.h"
+#include "features/activity/friendpicker/UI_ActivityInviteFriendPopWnd.h"
+#include "features/activity/records/BingoView.h"
+#include "features/friend/ClientFriend.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using Common::BingoView;
+using Common::SexType;
+using UI::UI_ActivityInviteFriendPopWnd;
+using UI::UIFlag;
+
+constexpr const char* kWnd = "ui_activity_invite_friend_pop";
+
+std::string Cell(int index) {
+    return fmt::format("{}/0/friend{}", kWnd, index);
+}
+
+bool Ticked(int index) {
+    return IsShown(Cell(index) + "/mToggleSign");
+}
+
+const Exhibit kGiftPicker(UIFlag::ui_activity_invite_friend_pop, [](Player&) {
+    UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {});
+});
+
+}  // namespace
+
+TEST_F(Journey, ActivityFriendPicker) {
+    uint32_t excluded = 0;
+    LogIn([&](Sandbox::Game& game, Sandbox::Role& role) {
+        auto& company = game.State<Sandbox::Company>();
+        company.isExpected = false;
+        Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, "Wren", SexType::Girl));
+        for (const char* name : {"Lumi", "Pax", "Ivo"})
+            Sandbox::Befriend(game, role, company.AddStroller(name, SexType::Boy).GetSession().GetRole());
+        excluded = company.AddStroller("Ivo2", SexType::Girl).GetSession().GetRole().id;
+        Sandbox::Befriend(game, role, *game.GetStore().FindRole(excluded));
+    });
+    WaitUntil([] { return Clients().CFriend().FriendList.size() == 5; });
+    const auto friends = Clients().CFriend().FriendList;
+    ASSERT_FALSE(friends.front()->IsOnline()) << "the offline friend came first, so that the picker has to sort";
+
+    BingoView::RemoveSelect();
+    UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {excluded});
+    WaitFor(Cell(0) + "/mToggle");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Give To", kWnd));
+    EXPECT_TRUE(Shows("Lumi", Cell(0)));
+    EXPECT_TRUE(Shows("Pax", Cell(1)));
+    EXPECT_TRUE(Shows("Ivo", Cell(2)));
+    EXPECT_TRUE(Shows("Wren", Cell(3)));
+    EXPECT_TRUE(Shows("Offline", Cell(3)));
+    EXPECT_FALSE(IsShown(Cell(4))) << "the friend left out has no cell";
+    EXPECT_EQ(Clients().CFriend().FriendList, friends) << "the friend system keeps its own order";
+
+    // Confirming with nobody ticked keeps the picker open and says why.
+    Tap(std::string(kWnd) + "/mInviteBtn");
+    WaitForText("Choose whom to give it to");
+    EXPECT_TRUE(IsShown(kWnd));
+
+    // One friend at a time: ticking another moves the tick, and the offline friend cannot be ticked.
+    Tap(Cell(0) + "/mToggle");
+    Tap(Cell(1) + "/mToggle");
+    EXPECT_FALSE(Ticked(0));
+    EXPECT_TRUE(Ticked(1));
+    EXPECT_EQ(BingoView::SelectFriendID(), friends[2]->RoleID());
+    Tap(Cell(3) + "/mToggle");
+    WaitForText("An offline player cannot be chosen");
+    EXPECT_FALSE(Ticked(3));
+    Tap(Cell(2) + "/mToggle");
+    WaitForGone("ui_message_tips");
+    Shot("ticked");
+    EXPECT_THAT((std::vector<bool>{Ticked(0), Ticked(1), Ticked(2), Ticked(3)}),
+                testing::ElementsAre(false, false, true, false));
+
+    // Tapping the ticked friend again unticks it and clears the selection.
+    Tap(Cell(2) + "/mToggle");
+    EXPECT_FALSE(Ticked(2));
+    EXPECT_EQ(BingoView::SelectFriendID(), 0u);
+
+    // A new round of bingo closes the picker; opened again, it starts with nobody ticked.
+    Tap(Cell(0) + "/mToggle");
+    Events().FireNow(nullptr, Event::ActivityTurnRoundEventAgrs::Create(Common::EActivityType::eBingo));
+    WaitForGone(kWnd);
+    BingoView::RemoveSelect();
+    UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {});
+    WaitFor(Cell(0) + "/mToggle");
+    StepSeconds(0.3);
+    EXPECT_FALSE(Ticked(0));
+    EXPECT_TRUE(IsShown(Cell(4))) << "with nobody left out, five friends fill the row";
+}
+
+}  // namespace Testing
