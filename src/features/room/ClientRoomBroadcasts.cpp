@@ -4,6 +4,7 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/base/Log.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
@@ -168,8 +169,11 @@ void ClientRoom::OnUpdateRoomPetState(const GameMsg_S2C_UpdateSpriteState& msg) 
 
 void ClientRoom::OnUpdateFishingStatus(const GameMsg_S2C_UpdateFishingStatus& msg) {
     PATCHABLE(ClientRoom::OnUpdateFishingStatus, msg);
-    // TODO(features/fishing): for the local player, point 0 cancels the fishing: FishingCancelEvent(true).
-    if (Clients().CPlayer().IsSelf(msg.m_nRoleID)) return;
+    // The local player's own fishing follows the replies; only its end by the server comes this way.
+    if (Clients().CPlayer().IsSelf(msg.m_nRoleID)) {
+        if (msg.m_nPoint == 0) Clients().CDanceClub().FishingCancelEvent(true);
+        return;
+    }
     const auto player = PushedPlayer(msg.m_nRoleID);
     if (!player) return;
     player->m_nExtendValue = msg.m_nPoint;

@@ -10,6 +10,7 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/task/ClientTask.h"
 #include "scene/SceneHooks.h"
 #include "ui/window/UIManager.h"
@@ -164,13 +165,13 @@ void UI_ItemRewardWnd::OnOkClick() {
 
 void UI_ItemRewardWnd::OnContinueFishingClick() {
     PATCHABLE(UI_ItemRewardWnd::OnContinueFishingClick);
-    // TODO(features/fishing): send the continue-fishing request.
+    Clients().CDanceClub().SendMsgContinueFishingStart();
     CloseAndCallBack();
 }
 
 void UI_ItemRewardWnd::OnCancelFishingClick() {
     PATCHABLE(UI_ItemRewardWnd::OnCancelFishingClick);
-    // TODO(features/fishing): send the stop-fishing request.
+    Clients().CDanceClub().SendMsgFishingCancel();
     CloseAndCallBack();
 }
 
