@@ -1,5 +1,6 @@
 // The counts of the limited buy's and the celebration shops' offers, as each role has exchanged them.
-#include "features/activity/records/LimitBuy.h"
+#include "sandbox/activity/records/LimitBuy.h"
+
 #include "core/DateTime.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity.h"
@@ -19,7 +20,7 @@ struct LimitBuyCounts {
 };
 
 const ExchangeDataMap& CountsOf(Role& role, uint32_t activityId) {
-    return role.Section<LimitBuyCounts>().byActivity[activityId];
+    return ExchangeCountsOf(role, activityId);
 }
 
 void WriteLimitBuy(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
@@ -43,4 +44,9 @@ const bool kBlocks = ActivityBlocks::Add(EActivityType::eLimitbuy, WriteLimitBuy
                      ActivityBlocks::Add(EActivityType::eCelebrationMallExchange, WriteIntegralMall);
 
 }  // namespace
+
+ExchangeDataMap& ExchangeCountsOf(Role& role, uint32_t activityId) {
+    return role.Section<LimitBuyCounts>().byActivity[activityId];
+}
+
 }  // namespace Sandbox
