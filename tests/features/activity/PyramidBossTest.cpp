@@ -10,6 +10,7 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/records/Boss.h"
 #include "features/activity/records/BossView.h"
+#include "features/activity/pyramid/PyramidShuffle.h"
 #include "features/activity/records/PyramidView.h"
 #include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
@@ -98,6 +99,17 @@ TEST_F(PyramidAndBoss, TheBossKeepsItsBloodAcrossListsOfTheSameFight) {
     Boss().m_nTotalAttackCount = 1;
     EXPECT_FALSE(Boss().HasBlood);
     EXPECT_THAT(Steps(), ElementsAre(eNotGet));
+}
+
+TEST(PyramidRoll, LightsEverySlotLeftOnceAndNeverEndsOnTheFirst) {
+    Engine::Random random(7);
+    for (const std::vector<uint32_t> left : {std::vector<uint32_t>{4}, {1, 6}, {0, 2, 3}, {1, 2, 3, 5, 7, 8, 9}}) {
+        for (int round = 0; round < 50; ++round) {
+            const std::vector<uint32_t> order = UI::Shuffle(left, random);
+            EXPECT_TRUE(std::ranges::is_permutation(order, left));
+            if (left.size() > 1) EXPECT_NE(order.back(), left.front());
+        }
+    }
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ constexpr HubWindow kHubWindows[] = {
     {EActivityType::eKeeprecharge, UIFlag::ui_activity_continuous_recharge},
     {EActivityType::eInviteFriend, UIFlag::ui_activity_friend_toghter},
     {EActivityType::eLuckyBox, UIFlag::ui_activity_angel},
+    {EActivityType::eFightSprite},
 };
 
 const HubWindow* HubWindowOf(EActivityType type) {
