@@ -8,6 +8,7 @@
 #include "data/tables/Config_t_activity_bingo.h"
 #include "data/tables/Config_t_activity_bingo_reward.h"
 #include "data/tables/Config_t_activity_boss.h"
+#include "data/tables/Config_t_activity_celebration.h"
 #include "data/tables/Config_t_activity_celebration_button_config.h"
 #include "data/tables/Config_t_activity_danceparty.h"
 #include "data/tables/Config_t_activity_danceparty_draw.h"
@@ -432,6 +433,19 @@ TEST_F(ActivityViews, ACelebrationButtonOpensStrictlyAfterItsStartAndWithinItsHo
         EXPECT_EQ(buttons.at(2).IsOpen(), second) << now;
     }
     EXPECT_EQ(buttons.at(1).BtnPos(), (Engine::Vec3{1, -2, 3}));
+}
+
+TEST_F(ActivityViews, ACelebrationWithoutARowOfItsOwnHasNoPage) {
+    GivenTable<Config_t_activity_celebration>({"f_ActivityID;f_ID;f_Button_Config", "15;1;1", "15;2;3", "25;3;2"});
+    CelebrationView::InitCelebrationConst(15);
+    ASSERT_NE(CelebrationView::Info(), nullptr);
+    EXPECT_EQ(CelebrationView::Info()->Config->f_ID, 2u) << "the last row of the activity";
+    CelebrationView::InitCelebrationConst(25);
+    EXPECT_EQ(CelebrationView::Info()->Config->f_Button_Config, 2u);
+    CelebrationView::InitCelebrationConst(35);
+    EXPECT_EQ(CelebrationView::Info(), nullptr) << "not the page of the celebration before";
+    EXPECT_TRUE(log.TakeError("celebration 35 is not in the celebration table"));
+    EXPECT_TRUE(log.TakeError("庆典配置未初始化"));
 }
 
 }  // namespace

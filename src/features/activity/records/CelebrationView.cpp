@@ -136,9 +136,12 @@ Engine::Vec3 CelebrationInfo::VerticalDrawingPos() const {
 void CelebrationView::InitCelebrationConst(uint32_t activityId) {
     View& view = TheView();
     view.mCurActivityID = activityId;
+    // Another celebration's page would lead to that celebration's buttons: without a row of its own there is none.
+    view.mInfo.reset();
     for (const auto& row : Config_t_activity_celebration::Instance()->Array()) {
         if (row.f_ActivityID == activityId) view.mInfo.emplace(row);
     }
+    if (!view.mInfo) Engine::Log::Error("celebration {} is not in the celebration table", activityId);
 }
 
 uint32_t CelebrationView::ActivityID() {

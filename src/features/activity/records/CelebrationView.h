@@ -59,7 +59,7 @@ private:
 
 class CelebrationView {
 public:
-    /// The last row of that activity becomes the page; without one the last page stays.
+    /// The last row of that activity becomes the page; without one there is no page.
     static void InitCelebrationConst(uint32_t activityId);
     static uint32_t ActivityID();
     /// Logs, and yields nothing, before any celebration was set.

@@ -1,0 +1,130 @@
+// The celebration as a player goes through it, from the main screen's icon: the page and its buttons, an exchange of
+// two units in the celebration shop through the quick-buy popup, a points-mall purchase that sells its offer out, and
+// an activity shown inside the page, put aside and brought back, and closed with the page.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/records/LimitBuy.h"
+#include "features/bag/ClientItem.h"
+#include "sandbox/bag/Inventory.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "types/ActivityTypes.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using UI::UIFlag;
+using UI::UIManager;
+
+constexpr uint32_t kCoin = 1024;
+constexpr uint32_t kPoint = 1025;
+/// The shop's first offer, and the mall's girls' offer.
+constexpr uint32_t kShopGoods = 2002;
+constexpr uint32_t kMallGoods = 50402;
+constexpr const char* kPage = "ui_activity_celebration";
+constexpr const char* kShop = "ui_activity_celebration_mall";
+constexpr const char* kMall = "ui_activity_celebration_exchange";
+
+uint32_t Owned(uint32_t item) {
+    return Clients().CItem().GetItemAllCount(item);
+}
+
+std::string In(const char* window, std::string_view path) {
+    return std::string(window) + "/" + std::string(path);
+}
+
+float X(UIFlag flag) {
+    return UIManager::GetUIWnd(flag)->GetNode().LocalPosition().x;
+}
+
+TEST_F(Journey, ShopEventsCelebration) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{kCoin, 30}, {kPoint, 320}}); });
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eCelebration));
+    WaitUntil([] { return Owned(kCoin) == 30 && Owned(kPoint) == 320; });
+
+    // The main screen's icon opens the page with a button for each of its group.
+    TapText("Celebration", "ui_main");
+    WaitFor(In(kPage, "button6"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Celebration Exchange", In(kPage, "button1")));
+    Shot("page");
+
+    // The shop: two units of its first offer, 10 coins each, bring two of its goods and the gift with each.
+    Tap(In(kPage, "button1"));
+    WaitFor(In(kShop, "offer3"));
+    StepSeconds(0.5);
+    EXPECT_EQ(Text(In(kShop, "labBalance")), "30");
+    EXPECT_EQ(Text(In(kShop, "offer1/mLeftCountDisLabel")), "5/5");
+    Shot("shop");
+    const uint32_t goods = Owned(kShopGoods);
+    Tap(In(kShop, "offer1/mExchangeBtn"));
+    WaitFor("ui_activity_quick_buy/mBuyBtn");
+    Tap("ui_activity_quick_buy/mAddBtn");
+    Tap("ui_activity_quick_buy/mAddBtn");
+    Tap("ui_activity_quick_buy/mAddBtn");
+    Shot("quickBuy");
+    sandbox.ForgetReceived();
+    Tap("ui_activity_quick_buy/mBuyBtn");
+    WaitFor("ui_item_reward/btnOk");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_OnACelebrationExchange>().back().m_nCount, 3u) << "all that 30 coins pay";
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    WaitUntil([&] { return Owned(kShopGoods) == goods + 3; });
+    StepSeconds(0.5);
+    EXPECT_EQ(Text(In(kShop, "offer1/mLeftCountDisLabel")), "2/5");
+    EXPECT_EQ(Text(In(kShop, "labBalance")), "0");
+    // Without coins the offer tells the player so, and nothing is sent.
+    sandbox.ForgetReceived();
+    Tap(In(kShop, "offer1/mExchangeBtn"));
+    WaitForText("You cannot afford that");
+    EXPECT_FALSE(IsShown("ui_activity_quick_buy"));
+    Shot("bought");
+    Tap(In(kShop, "mCloseBtn"));
+    WaitForGone(kShop);
+
+    // The points mall: the girls' outfit sells once, and then shows as sold out after the offers still on sale.
+    Tap(In(kPage, "button2"));
+    WaitFor(In(kMall, "offer3"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown(In(kMall, "offer1"))) << "the boys' offer is not listed for a girl";
+    Tap(In(kMall, "offer2/mExchangeBtn"));
+    WaitFor("ui_activity_quick_buy/mBuyBtn");
+    Tap("ui_activity_quick_buy/mBuyBtn");
+    WaitFor("ui_item_reward/btnOk");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    WaitUntil([] { return Owned(kMallGoods) == 1; });
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown(In(kMall, "offer2/mSoltOutSign")));
+    EXPECT_FALSE(IsShown(In(kMall, "offer2/mExchangeBtn")));
+    EXPECT_EQ(Text(In(kMall, "labBalance")), "20");
+    Shot("mall");
+    Tap(In(kMall, "mCloseBtn"));
+    WaitForGone(kMall);
+
+    // An activity shown inside the page, put aside by the background's close and brought back by its button.
+    Tap(In(kPage, "button5"));
+    WaitFor("ui_activity_singer_party/reward4");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown(In(kPage, "mTempBg")));
+    Shot("embedded");
+    Tap(In(kPage, "mTempCloseBtn"));
+    StepSeconds(0.3);
+    EXPECT_EQ(X(UIFlag::ui_activity_singer_party), 4000.f);
+    EXPECT_FALSE(IsShown(In(kPage, "mTempBg")));
+    Tap(In(kPage, "button5"));
+    StepSeconds(0.3);
+    EXPECT_EQ(X(UIFlag::ui_activity_singer_party), 0.f);
+    Tap(In(kPage, "mTempCloseBtn"));
+    Tap(In(kPage, "mCloseBtn"));
+    WaitForGone(kPage);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_activity_singer_party)) << "closed with the page";
+}
+
+}  // namespace
+}  // namespace Modules
