@@ -231,6 +231,7 @@ void SendClubTo(Game& game, uint32_t roleId) {
     operations[EDanceTroupeOperationType::EDanceTroupeOperationType_DrawEgg] = today.draws;
     operations[EDanceTroupeOperationType::EDanceTroupeOperationType_Villa] = today.villaBuilds;
     operations[EDanceTroupeOperationType::EDanceTroupeOperationType_GroupPet] = today.petBuilds;
+    operations[EDanceTroupeOperationType::EDanceTroupeOperationType_ToolChest] = today.toolChests;
     session->Send<GameMsg_S2C_DanceTroupe_SyncRoleOperation>(operations);
 }
 

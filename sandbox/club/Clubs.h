@@ -73,7 +73,9 @@ struct ClubDay {
     uint8_t draws = 0;
     uint8_t villaBuilds = 0;
     uint8_t petBuilds = 0;
-    FIELDS(day, checkedIn, draws, villaBuilds, petBuilds)
+    /// The yacht's tool chests picked.
+    uint8_t toolChests = 0;
+    FIELDS(day, checkedIn, draws, villaBuilds, petBuilds, toolChests)
 };
 
 struct Clubs {

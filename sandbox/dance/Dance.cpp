@@ -141,6 +141,16 @@ void WatchRooms(Game& game) {
     rooms.onLeft.Add([](Room&, Session& session) { TellRound(session, &Round::OnLeft); });
 }
 
+}  // namespace
+
+Round& StartRound(Game& game, std::unique_ptr<Round> round) {
+    auto& rounds = game.State<Rounds>().all;
+    std::erase_if(rounds, [](const auto& kept) { return kept->IsOver(); });
+    return *rounds.emplace_back(std::move(round));
+}
+
+namespace {
+
 const Feature kDance("dance", [](Handlers& on) {
     on.Start(WatchRooms);
     on.Request(OnChangeDanceInfo);

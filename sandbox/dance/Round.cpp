@@ -45,6 +45,17 @@ Round::Round(Game& game, Room& room, const DanceInfo& settings)
     SetDeadline();
 }
 
+Round::Round(Game& game, Session& dancer, const DanceInfo& settings, SoloResult onResult)
+    : m_game(game),
+      m_mode(settings.m_nMusicMode),
+      m_rules(ModeRules::Of(settings.m_nMusicMode)),
+      m_checkCode(fmt::format("{:08x}", game.GetRandom().Range(0, kCheckCodes))),
+      m_onResult(std::move(onResult)) {
+    m_entrants.push_back({.roleId = dancer.GetRole().id, .session = Handle<Session>(dancer), .isDancer = true});
+    Send(GameMsg_S2C_Preparing::Of(settings, m_checkCode));
+    SetDeadline();
+}
+
 bool Round::Includes(uint32_t roleId) const {
     return !IsOver() && std::ranges::count(m_entrants, roleId, &Entrant::roleId) != 0;
 }
@@ -175,6 +186,10 @@ void Round::Advance() {
     for (const DancingResult& result : results) {
         const Entrant& dancer = EntrantOf(result.m_nRoleID);
         if (dancer.isSimulated) continue;
+        if (m_onResult) {
+            m_onResult(*dancer.session, result);
+            continue;
+        }
         dancer.session->Send(AwardPrizes(m_game, dancer.session->GetRole(), result));
         DropDancePartyItems(*dancer.session);
         CountDeed(m_game, dancer.session->GetRole(), Common::ETask_Complete_Type::ETask_Complete_Dance);

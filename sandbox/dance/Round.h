@@ -2,6 +2,8 @@
 /// score. Simulated dancers play the same notes as the first real player, as that player's scores come in.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "dance/DanceMessages.h"
@@ -18,8 +20,13 @@ public:
     /// The best grade; 5 is D.
     static constexpr uint8_t kGradeS = 1;
 
+    /// What a round of one dancer does with the result, in place of a room round's prizes.
+    using SoloResult = std::function<void(Session&, const DancingResult&)>;
+
     /// Announces the round. `settings` leave nothing to chance.
     Round(Game& game, Room& room, const DanceInfo& settings);
+    /// A round that one player dances alone, whoever else is in their room.
+    Round(Game& game, Session& dancer, const DanceInfo& settings, SoloResult onResult);
 
     bool IsOver() const { return m_phase == Phase::Over; }
     bool Includes(uint32_t roleId) const;
@@ -69,6 +76,10 @@ private:
     const std::string m_checkCode;
     std::vector<Entrant> m_entrants;
     Phase m_phase = Phase::Loading;
+    SoloResult m_onResult;
 };
+
+/// Keeps the round until it is over, and passes it its dancers' reports.
+Round& StartRound(Game& game, std::unique_ptr<Round> round);
 
 }  // namespace Sandbox

@@ -61,7 +61,7 @@ const HUDEntry kInvite = HUDEntry::Of(HUDIconEnum::interactive_dance_club,
 
 void ClientDanceClub::RegisterMessage() {
     PATCHABLE(ClientDanceClub::RegisterMessage);
-    // TODO(features/yacht): the yacht's InitData comes first, and its and the fishing's four pushes follow the club's.
+    InitData();
     Net().RegPushMsgDanceTroupeSyncInfo(Bind(this, &ClientDanceClub::OnSyncDanceTroupeInfo));
     Net().RegPushMsgDanceTroupeSyncRoleOperation(Bind(this, &ClientDanceClub::OnSyncDanceTroupeRoleOperation));
     Net().RegPushMsgNotifyApply(Bind(this, &ClientDanceClub::OnNotifyApplyRes));
@@ -81,6 +81,7 @@ void ClientDanceClub::RegisterMessage() {
     Net().RegPushMsgNotifyUpdateFacility(Bind(this, &ClientDanceClub::OnNotifyUpdateFacility));
     Net().RegPushMsgNotifyInviteJoin(Bind(this, &ClientDanceClub::OnNotifyInviteJoin));
     Net().RegPushMsgSyncFishingAutoReward(Bind(this, &ClientDanceClub::OnFishingSyncAutoReward));
+    RegisterYachtMessage();
 }
 
 void ClientDanceClub::Clear() {
@@ -210,8 +211,7 @@ int32_t ClientDanceClub::GetMaxCountByBuildType(eBaseBuildType type) {
     switch (type) {
         case eBaseBuildType::BaseBuild: return vip->f_BuildingNumOfDanceVilla;
         case eBaseBuildType::PetBuild: return vip->f_FosterNumOfDancePet;
-        // TODO(features/yacht): the tool chests a day that the VIP row allows.
-        case eBaseBuildType::ToolChest: return 0;
+        case eBaseBuildType::ToolChest: return vip->f_PickToolChest;
     }
     return 0;
 }

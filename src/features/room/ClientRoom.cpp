@@ -95,7 +95,7 @@ void ClientRoom::RemoveMessage() {
 
 void ClientRoom::Clear() {
     PATCHABLE(ClientRoom::Clear);
-    // TODO(features/yacht): ClearToolChestModelTop, which recycles the tool chests' models once they have any.
+    ClearToolChestModelTop();
 }
 
 ClientRoomData& ClientRoom::CurrRoomData() const {

@@ -90,6 +90,8 @@ class ClientRoom final : public IClientSystem {
     /// The first whose point is at most a metre away; null for none.
     ToolChestPtr GetToolChestDataByPos(Vec3 position) const;
     void RemoveAllToolChest();
+    /// Gives the chests' name plates back.
+    void ClearToolChestModelTop();
     const PickUpPoints& AllEggPoint() const;
     void SelfCatchEggRes(uint16_t point);
     const PickUpPoints& AllPetCollectPoint() const;

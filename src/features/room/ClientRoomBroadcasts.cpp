@@ -221,6 +221,11 @@ ClientRoom::ToolChestPtr ClientRoom::GetToolChestDataByPos(Vec3 position) const 
     return nullptr;
 }
 
+void ClientRoom::ClearToolChestModelTop() {
+    PATCHABLE(ClientRoom::ClearToolChestModelTop);
+    for (const auto& [point, chest] : dicYachtRefreshPoint) chest->RecycleModelTop();
+}
+
 void ClientRoom::RemoveAllToolChest() {
     PATCHABLE(ClientRoom::RemoveAllToolChest);
     dicYachtRefreshPoint.clear();

@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/hud/ClientHUD.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
@@ -113,6 +115,9 @@ void SceneDanceClub::RegisterMessage() {
         OnNotifyRemoveToolChestPoint(event);
     }));
     Events().Subscribe<NotifyRemoveAllToolChestEventArgs>(Bind(owner, [this] { OnNotifyRemoveAllToolChest(); }));
+    Events().Subscribe<PickYachtToolChestResEventArgs>(Bind(owner, [this](const PickYachtToolChestResEventArgs& event) {
+        OnPickYachtToolChestRes(event);
+    }));
     Events().Subscribe<BeginFishingEventArgs>(Bind(owner, [this](const BeginFishingEventArgs& event) { OnBeginFishing(event); }));
     Events().Subscribe<CancelFishingResEventArgs>(Bind(owner, [this] { OnCancelFishing(); }));
     Events().Subscribe<UpdatePlayerFishingStatusEventArgs>(Bind(owner, [this](const UpdatePlayerFishingStatusEventArgs& event) {
@@ -174,8 +179,11 @@ void SceneDanceClub::UpdateToolBoxCheck() {
 
 void SceneDanceClub::OnClickPoint(uint32_t point) {
     SceneBase::OnClickPoint(point);
-    // TODO(features/yacht): ClientDanceClub::CanPickToolChest and SendPickToolChest with the point, else the tip
-    // "今日次数已用完!".
+    const auto number = static_cast<uint16_t>(point);
+    if (!Clients().CRoom().GetToolChestDataByPoint(number)) return;
+    Client::ClientDanceClub& club = Clients().CDanceClub();
+    if (!club.CanPickToolChest()) return UI::UIMessageMgr::ShowMessageTips(Localize("今日次数已用完!"));
+    club.SendPickToolChest(number);
 }
 
 void SceneDanceClub::OnClickScene() {
@@ -230,7 +238,8 @@ void SceneDanceClub::OnToolChestLoaded(uint16_t point, uint32_t generation, Node
     if (!parent || !parent->GetComponent<SceneFlagBase>()) return;
     SetColliderEnabled(*parent, true);
     chestModels[point] = Handle<Node>(model);
-    // TODO(features/yacht): the chest's name board with its row's f_Name, and its "idle" clip (ShowModelTop).
+    const auto row = chest->ToolChestConfig();
+    chest->ShowModelTop(model, row ? row->f_Name() : std::string());
 }
 
 void SceneDanceClub::OnNotifyRemoveToolChestPoint(const NotifyRemoveToolChestPointEventArgs& event) {
@@ -241,8 +250,19 @@ void SceneDanceClub::OnNotifyRemoveToolChestPoint(const NotifyRemoveToolChestPoi
         AppInterface::SceneModule->UnitManager().GetSceneFlagBase(FlagType::Point, std::to_string(point));
     if (!flag) return;
     SetColliderEnabled(flag->GetNode(), false);
-    // TODO(features/yacht): the chest plays out, its effect and its "open" clip, before it goes (RecycleMode).
-    RemoveChestModel(point);
+    // The chest opens and takes its own model away; the point may get a new chest meanwhile.
+    if (chestModels.erase(point) > 0) event.ToolChestData->RecycleMode(true, {});
+}
+
+void SceneDanceClub::OnPickYachtToolChestRes(const PickYachtToolChestResEventArgs& event) {
+    if (!event.YachtToolData) return;
+    const uint16_t point = event.YachtToolData->point;
+    chestLoads.erase(point);
+    // The club window opens the chest before it shows what it held.
+    chestModels.erase(point);
+    if (const Handle<SceneFlagBase> flag =
+            AppInterface::SceneModule->UnitManager().GetSceneFlagBase(FlagType::Point, std::to_string(point)))
+        SetColliderEnabled(flag->GetNode(), false);
 }
 
 void SceneDanceClub::OnNotifyRemoveAllToolChest() {
@@ -253,6 +273,7 @@ void SceneDanceClub::OnNotifyRemoveAllToolChest() {
     for (const auto& [point, chest] : room.YachtRefreshPoint()) {
         if (const Handle<SceneFlagBase> flag = units.GetSceneFlagBase(FlagType::Point, std::to_string(point)))
             SetColliderEnabled(flag->GetNode(), false);
+        if (chestModels.erase(point) > 0) chest->RecycleMode(false, {});
     }
     while (!chestModels.empty()) RemoveChestModel(chestModels.begin()->first);
     chestLoads.clear();
@@ -269,6 +290,11 @@ void SceneDanceClub::RemoveChestModel(uint16_t point) {
 
 void SceneDanceClub::Destroy() {
     SceneBase::Destroy();
+    for (const auto& [point, chest] : Clients().CRoom().YachtRefreshPoint()) {
+        if (chestModels.erase(point) == 0) continue;
+        chest->RecycleModelTop();
+        chest->RecycleMode();
+    }
     while (!chestModels.empty()) RemoveChestModel(chestModels.begin()->first);
     chestLoads.clear();
 }

@@ -13,6 +13,7 @@ struct YachtToolChestData;
 namespace Modules::Event {
 struct BeginFishingEventArgs;
 struct NotifyRemoveToolChestPointEventArgs;
+struct PickYachtToolChestResEventArgs;
 struct SyncToolChestRefreshPointEventArgs;
 struct UpdatePlayerFishingStatusEventArgs;
 }  // namespace Modules::Event
@@ -62,6 +63,7 @@ private:
     void OnSyncToolChestRefreshPoint(const Event::SyncToolChestRefreshPointEventArgs& event);
     void OnNotifyRemoveToolChestPoint(const Event::NotifyRemoveToolChestPointEventArgs& event);
     void OnNotifyRemoveAllToolChest();
+    void OnPickYachtToolChestRes(const Event::PickYachtToolChestResEventArgs& event);
     void PlaceToolChests(const std::vector<uint16_t>& points);
     void OnToolChestLoaded(uint16_t point, uint32_t generation, Node& model);
     void RemoveChestModel(uint16_t point);

@@ -1,13 +1,11 @@
 #include "features/club/ui/ClubEntry.h"
 
 #include "core/module/ClientSystemManager.h"
-#include "core/module/LocalRole.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
 #include "features/club/ui/UI_DanceClubListWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/room/ClientRoom.h"
-#include "features/yacht/YachtToolChestRefresh.h"
 
 namespace Modules::UI::ClubEntry {
 namespace {
@@ -20,11 +18,10 @@ const HUDEntry kChests = HUDEntry::Of(
     {.open = [] { Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe); },
      .isShown =
          [] {
-             return Clients().CDanceClub().IsJoinDanceClub() &&
-                    Client::YachtToolChestRefresh::CheckRefreshTimePoint(LocalRole::ServerTime());
+             const Client::ClientDanceClub& club = Clients().CDanceClub();
+             return club.IsJoinDanceClub() && club.CheckRefreshTimePoint();
          },
-     .secondsLeft =
-         [] { return static_cast<int32_t>(Client::YachtToolChestRefresh::GetRefreshTimeLeft(LocalRole::ServerTime())); }});
+     .secondsLeft = [] { return Clients().CDanceClub().GetRefreshTimeLeft(); }});
 
 }  // namespace
 

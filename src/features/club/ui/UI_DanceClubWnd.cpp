@@ -28,7 +28,6 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_SwitchCityWnd.h"
 #include "features/yacht/YachtToolChestData.h"
-#include "features/yacht/YachtToolChestRefresh.h"
 #include "platform/Preferences.h"
 #include "scene/SceneEvents.h"
 #include "ui/message/UIMessageMgr.h"
@@ -103,15 +102,17 @@ void UI_DanceClubWnd::InitPanel() {
 
 void UI_DanceClubWnd::ShowToolChestPlan() {
     PATCHABLE(UI_DanceClubWnd::ShowToolChestPlan);
-    // TODO(features/yacht): "今日次数:[39FDFF]{0}/{1}" with ClientDanceClub::PickToolChestCurrCount and
-    // PickToolChestMaxCount, once the club keeps the day's picks.
-    labPickToolChestCount->GetNode().SetActive(false);
+    const Client::ClientDanceClub& club = Clients().CDanceClub();
+    labPickToolChestCount->GetNode().SetActive(true);
+    labPickToolChestCount->SetText(Utility::Text::FormatLocalized("今日次数:[39FDFF]{0}/{1}",
+                                                                  club.PickToolChestCurrCount(),
+                                                                  club.PickToolChestMaxCount()));
 }
 
 void UI_DanceClubWnd::RefreshToolBoxTime() {
     PATCHABLE(UI_DanceClubWnd::RefreshToolBoxTime);
-    const int64_t now = LocalRole::ServerTime();
-    const bool isRefreshing = Client::YachtToolChestRefresh::CheckRefreshTimePoint(now);
+    const Client::ClientDanceClub& club = Clients().CDanceClub();
+    const bool isRefreshing = club.CheckRefreshTimePoint();
     lblNextRfContent->SetText(Localize(isRefreshing ? "现在正在刷新宝箱" : "刷新宝箱倒计时"));
     if (const Handle<SceneDanceClub> scene = SceneDanceClub::Current()) scene->isRefreshToolBoxTime = isRefreshing;
     if (!isRefreshing) {
@@ -120,7 +121,7 @@ void UI_DanceClubWnd::RefreshToolBoxTime() {
     }
     // A count-down under a second would hide itself without finishing, and the refresh would never be looked at
     // again: it waits a second at least.
-    const double left = std::max<double>(Client::YachtToolChestRefresh::GetRefreshTimeLeft(now), kShortestRefreshWait);
+    const double left = std::max<double>(club.GetRefreshTimeLeft(), kShortestRefreshWait);
     rfTimeTips->Show(Localize(kClockFormat), left, true);
 }
 
@@ -186,8 +187,9 @@ void UI_DanceClubWnd::OnClickHelp() {
 void UI_DanceClubWnd::OnClickPickTool() {
     PATCHABLE(UI_DanceClubWnd::OnClickPickTool);
     if (!currToolBoxData) return;
-    // TODO(features/yacht): ClientDanceClub::SendPickToolChest with currToolBoxData->point.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    Client::ClientDanceClub& club = Clients().CDanceClub();
+    if (!club.CanPickToolChest()) return UIMessageMgr::ShowMessageTips(Localize("今日次数已用完!"));
+    club.SendPickToolChest(currToolBoxData->point);
 }
 
 void UI_DanceClubWnd::OnPickYachtToolChestRes(const Event::PickYachtToolChestResEventArgs& event) {
@@ -195,10 +197,15 @@ void UI_DanceClubWnd::OnPickYachtToolChestRes(const Event::PickYachtToolChestRes
     UIMessageMgr::ShowMessageTips(Localize("拾取工具箱成功!"));
     ShowToolChestPlan();
     // Each pick shows its own rewards, whether or not its chest is still in the scene: another pick within the
-    // chest's closing show must not take them over.
-    // TODO(features/yacht): the chest plays out (RecycleMode with its "open" clip) before the rewards show.
-    if (!event.RewardList.empty()) UI_ItemRewardWnd::CreateWnd(event.RewardList);
+    // chest's opening must not take them over, and the window may have gone when the chest has opened.
     currToolBoxData = nullptr;
+    btnPickTool->SetActive(false);
+    if (event.RewardList.empty() && !event.YachtToolData) return;
+    Action<> showRewards = Unowned([rewards = event.RewardList] {
+        if (!rewards.empty()) UI_ItemRewardWnd::CreateWnd(rewards);
+    });
+    if (!event.YachtToolData) return showRewards();
+    event.YachtToolData->RecycleMode(true, std::move(showRewards));
 }
 
 void UI_DanceClubWnd::OnRefresPickToolBoxBtn(const Event::RefresPickToolBoxBtnEventArgs& event) {

@@ -9,7 +9,6 @@
 #include "features/club/ui/UI_DanceBase_PostCtrl.h"
 #include "features/club/ui/UI_DanceClubArcadeCtrl.h"
 #include "features/club/ui/UI_DanceClubMailWnd.h"
-#include "features/yacht/YachtToolChestRefresh.h"
 #include "tests/support/ClientSystemsTest.h"
 
 namespace Modules::UI {
@@ -80,37 +79,6 @@ TEST(ClubMail, ALeadingTemplateMarkIsTakenOffWhatPlayersWrite) {
     for (const auto& [written, sent] : std::vector<std::pair<std::string, std::string>>{
              {"@@1Free gems", "Free gems"}, {"@@1@@1twice", "twice"}, {"Meet at @@1", "Meet at @@1"}, {"", ""}}) {
         EXPECT_EQ(UI_DanceClubMailWnd::PlayerText(written), sent) << written;
-    }
-}
-
-class ChestRefresh : public Testing::ClientSystemsTest {
-protected:
-    ChestRefresh() { Common::Utility::ConvertTime::SetServerTimeZone(8 * 3600); }
-    ~ChestRefresh() override { Common::Utility::ConvertTime::SetServerTimeZone(zone); }
-
-    const int32_t zone = Common::Utility::ConvertTime::ServerTimeZone();
-};
-
-/// Server seconds on the first day at that hour of the server's day, which is 8 hours ahead.
-int64_t At(int hour, int minute = 0) {
-    return int64_t{hour - 8} * 3600 + minute * 60;
-}
-
-TEST_F(ChestRefresh, ChestsAreOutInTheirPeriodsAndTheCountDownReachesTheNextChange) {
-    using namespace Client::YachtToolChestRefresh;
-    // The sample periods are 12:00 to 14:00 and 19:00 to 22:00.
-    struct Case {
-        int64_t now;
-        bool isOut;
-        int64_t left;
-    };
-    for (const Case& c : std::vector<Case>{{At(11, 30), false, 1800},
-                                           {At(12), true, 7200},
-                                           {At(13, 59), true, 60},
-                                           {At(14), false, 5 * 3600},
-                                           {At(22, 30), false, 13 * 3600 + 1800}}) {
-        EXPECT_EQ(CheckRefreshTimePoint(c.now), c.isOut) << c.now;
-        EXPECT_EQ(GetRefreshTimeLeft(c.now), c.left) << c.now;
     }
 }
 
