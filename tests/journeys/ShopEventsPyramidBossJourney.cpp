@@ -13,6 +13,7 @@
 #include "sandbox/activity/Boss.h"
 #include "sandbox/activity/records/Pyramid.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
@@ -52,7 +53,10 @@ void OpenFromHub(Journey& journey, const char* tab) {
 }
 
 TEST_F(Journey, ShopEventsPyramid) {
-    const uint32_t me = LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{kKey, 12}}); });
+    const uint32_t me = LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::Grant(game, role, {{kKey, 12}});
+        Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, 500);
+    });
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::ePyramid));
     WaitUntil([] { return Owned(kKey) == 12; });
 
@@ -128,6 +132,25 @@ TEST_F(Journey, ShopEventsPyramid) {
     WaitForGone("ui_item_reward");
     EXPECT_TRUE(Shows("Purchases left: 2", In(kPyramidWnd, "gift1")));
     Shot("bought");
+    Tap(In(kPyramidWnd, "mBtnClose"));
+    StepSeconds(0.3);
+
+    // Without a key nothing is sent: quick buy offers the key that is missing, and the price shows it once bought.
+    sandbox.Run([me](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(me);
+        ASSERT_TRUE(Sandbox::Take(game, role, {{kKey, Sandbox::CountOf(role, kKey)}}));
+    });
+    WaitUntil([] { return Owned(kKey) == 0; });
+    sandbox.ForgetReceived();
+    Tap(In(kPyramidWnd, "mExchangeBtn"));
+    WaitFor("ui_quick_buy/btnBuy");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ActivityPyramid_Draw>().empty()) << "refused before it is sent";
+    Shot("quick buy");
+    Tap("ui_quick_buy/btnBuy");
+    WaitUntil([] { return !IsShown("ui_quick_buy") || IsShown("ui_quick_buy/buyTips/btnOk"); });
+    if (IsShown("ui_quick_buy/buyTips/btnOk")) Tap("ui_quick_buy/buyTips/btnOk");
+    WaitUntil([] { return Owned(kKey) == 1; });
+    WaitUntil([] { return Shows("1/1", kPyramidWnd); });
 }
 
 TEST_F(Journey, ShopEventsBoss) {
