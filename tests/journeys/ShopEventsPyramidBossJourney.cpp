@@ -14,6 +14,7 @@
 #include "sandbox/activity/records/Pyramid.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
@@ -196,6 +197,45 @@ TEST_F(Journey, ShopEventsBoss) {
     EXPECT_TRUE(IsShown(In(kBossWnd, "step1/mReceivedTag")));
     EXPECT_FALSE(IsShown(In(kBossWnd, "step1/mReceiveBtn")));
     Shot("taken");
+}
+
+// One boss for both: Stella's attack lowers the blood that Orion sees, and the step it reaches is hers to take, while
+// Orion, who has not attacked, is told to attack first.
+TEST_F(Journey, ShopEventsBossTogether) {
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role&) { Sandbox::BossBloodOf(game, kBoss) = 81000; });
+    duet.Both([&] {
+        WaitUntil([] { return Clients().CActivity().ActivityBossData.HasBlood; });
+        OpenFromHub(*this, "Boss Fight");
+        WaitFor(In(kBossWnd, "step3/mItem"));
+        StepSeconds(1);
+        EXPECT_TRUE(Shows("81%", kBossWnd));
+    });
+    duet.First([&] {
+        Tap(In(kBossWnd, "mBtnThunder"));
+        WaitFor("ui_message_box/BtnOK");
+        Tap("ui_message_box/BtnOK");
+        WaitUntil([] { return Clients().CActivity().ActivityBossData.m_nTotalAttackCount == 1; });
+    });
+    duet.Second([&] {
+        WaitUntil([] { return Clients().CActivity().ActivityBossData.m_nBossBlood < 81000; });
+        EXPECT_FALSE(Shows("81%", kBossWnd)) << "the other player's attack shows here";
+        WaitFor(In(kBossWnd, "step1/mReceiveBtn"));
+        Tap(In(kBossWnd, "step1/mReceiveBtn"));
+        WaitForText("Attack the boss first, then take the reward");
+        Shot("not joined");
+    });
+    duet.First([&] {
+        StepSeconds(3);
+        const uint32_t serums = Owned(kSerum);
+        WaitFor(In(kBossWnd, "step1/mReceiveBtn"));
+        Tap(In(kBossWnd, "step1/mReceiveBtn"));
+        WaitFor("ui_item_reward/btnOk");
+        WaitUntil([&] { return Owned(kSerum) == serums + 3; });
+        Tap("ui_item_reward/btnOk");
+        WaitForGone("ui_item_reward");
+        EXPECT_TRUE(IsShown(In(kBossWnd, "step1/mReceivedTag")));
+        Shot("taken together");
+    });
 }
 
 }  // namespace
