@@ -8,6 +8,7 @@
 #include "features/vip/VipMessages.h"
 #include "sandbox/activity/DesignerStore.h"
 #include "sandbox/activity/Pyramid.h"
+#include "sandbox/activity/GroupBuy.h"
 #include "sandbox/battlepass/BattlePass.h"
 #include "sandbox/sdk/Payments.h"
 #include "sandbox/player/Progress.h"
@@ -27,6 +28,7 @@ enum Refusal : uint32_t {
     kNoFirstReward = 30801,
     kNoSuchProduct = 52301,
     kSoldOut,
+    kNoGroupToPayFor,
     kNoOpenOrder = 52501,
 };
 
@@ -164,6 +166,8 @@ void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
         return session.Send<Reply>(kSoldOut, id, 0, "");
     if (IsDesignerGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
     if (IsPyramidGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
+    if (IsGroupBuyPaymentRefused(session.GetGame(), session.GetRole(), id))
+        return session.Send<Reply>(kNoGroupToPayFor, id, 0, "");
 
     const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
     const std::string number = OpenOrder(session.GetGame(), terms, [](Game& game, const OrderTerms& paid,
@@ -215,6 +219,7 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     if (product.f_GsType == ChargeType::Activity) DeliverBattlePassGift(game, role, productId);
     if (product.f_GsType == ChargeType::Activity) DeliverDesignerGift(game, role, productId);
     if (product.f_GsType == ChargeType::Activity) DeliverPyramidGift(game, role, productId);
+    if (product.f_GsType == ChargeType::Activity) DeliverGroupBuyPayment(game, role, productId);
 
     const auto session = game.SessionOf(role.id);
     if (session) session->Send<GameMsg_S2C_UpdateCharge>(0, productId, bought.IsFirstRewardDue(), orderId, gems, "");

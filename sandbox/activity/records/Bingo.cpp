@@ -1,5 +1,6 @@
 // Each role's bingo board: the cells lit, the lines taken and the gifts sent.
-#include "features/activity/records/Bingo.h"
+#include "sandbox/activity/records/Bingo.h"
+
 #include "data/tables/Config_t_activity.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
@@ -16,10 +17,15 @@ struct BingoBoards {
 };
 
 void WriteBingo(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
-    list.m_bingo = role.Section<BingoBoards>().byActivity[row.f_ID];
+    list.m_bingo = BingoOf(role, row.f_ID);
 }
 
 const bool kBlock = ActivityBlocks::Add(EActivityType::eBingo, WriteBingo);
 
 }  // namespace
+
+ActivityBingo& BingoOf(Role& role, uint32_t activityId) {
+    return role.Section<BingoBoards>().byActivity[activityId];
+}
+
 }  // namespace Sandbox

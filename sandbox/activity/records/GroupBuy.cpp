@@ -1,6 +1,8 @@
 // The group-buy slots that each role has claimed.
-#include "features/activity/records/GroupBuy.h"
+#include "sandbox/activity/records/GroupBuy.h"
+
 #include "data/tables/Config_t_activity.h"
+#include "features/activity/records/GroupBuy.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {
@@ -18,11 +20,16 @@ struct GroupBuyClaims {
 
 void WriteGroupBuy(Game&, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
     auto& record = list.m_groupBuy;
-    record.m_nGotReward = role.Section<GroupBuyClaims>().byActivity[row.f_ID];
+    record.m_nGotReward = GroupBuyClaimsOf(role, row.f_ID);
     record.CurGotRewardList = record.mGotRewardList();
 }
 
 const bool kBlock = ActivityBlocks::Add(EActivityType::eGroupBuy, WriteGroupBuy);
 
 }  // namespace
+
+uint8_t& GroupBuyClaimsOf(Role& role, uint32_t activityId) {
+    return role.Section<GroupBuyClaims>().byActivity[activityId];
+}
+
 }  // namespace Sandbox

@@ -181,6 +181,14 @@ class ClientActivity final : public IClientSystem {
     void SendGetActivityGroupBuyInviteList();
     void SendActivityGroupBuyGetReward(uint32_t slot);
 
+    // ---- Bingo
+    /// Lights one cell of the server's choosing, for one stamp.
+    void SendActivityBingoLightUp();
+    /// Takes every line that can be taken.
+    void SendActivityBingoGetReward();
+    /// A bingo gift to that friend.
+    void SendActivityBingoSend(uint32_t roleId);
+
     // ---- The shops: limited buy, celebration exchange, celebration mall
     void SendGetOnLimitBuyExchange(uint8_t exchangeId, uint32_t count);
     void SendCelebrationExchange(uint8_t exchangeId, uint32_t count);
@@ -289,6 +297,9 @@ private:
     void PushActivityGroupNotifyMemberOut(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyMemberOut& msg);
     void PushActivityGroupNotifyUpdateMemberState(const Network::GameMsg_S2C_ActivityGroupBuy_UpdateMemberState& msg);
     void PushActivityGroupNotifyInvite(const Network::GameMsg_S2C_ActivityGroupBuy_NotifyInvite& msg);
+    void GetSendActivityBingoLightUpRes(const Network::GameMsg_S2C_ActivityBingo_LightUpRes& msg);
+    void GetSendActivityBingoGetRewardRes(const Network::GameMsg_S2C_ActivityBingo_GetRewardRes& msg);
+    void GetSendActivityBingoSendRes(const Network::GameMsg_S2C_ActivityBingo_SendRes& msg);
     void GetOnLimitBuyExchangeRes(const Network::GameMsg_S2C_OnLimitBuyExchangeRes& msg, uint32_t count);
     void SendCelebrationExchangeRes(const Network::GameMsg_S2C_OnACelebrationExchangeRes& msg);
     void SendCelebrationMallExchangeRes(const Network::GameMsg_S2C_OnAIntegralMallExchangeRes& msg);

@@ -8,7 +8,6 @@
 #include "core/module/DanceRound.h"
 #include "core/script/Patchable.h"
 #include "core/timer/TimerManager.h"
-#include "data/tables/Config_t_activity_groupbuy.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "features/activity/ActivityEvents.h"
@@ -72,8 +71,9 @@ void ClientActivity::SendActivityGroupBuyInvite(const std::vector<uint32_t>& rol
     if (!InviteCD) return UIMessageMgr::ShowMessageTips(Localize("操作频繁，请稍后"));
     InviteCD = false;
     if (autoTimer) TimerManager::Remove(autoTimer);
-    const auto* first = GroupBuyView::FirstRow();
-    const float coolDown = first ? static_cast<float>(first->f_InviteCD) : 0.f;
+    // The pause is the open group buy's, not that of whichever row comes first in the table.
+    const GroupBuyConfig* open = GroupBuyView::Info();
+    const float coolDown = open ? static_cast<float>(open->InviteCD()) : 0.f;
     autoTimer = TimerManager::AddTimerReturn(coolDown, Bind(this, [this] { InviteCD = true; }));
     Net().SendActivityGroupBuyInvite(Masked, roleIds, Bind(this, &ClientActivity::GetGameActivityGroupBuyInviteRes));
 }

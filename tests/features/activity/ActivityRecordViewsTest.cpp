@@ -159,6 +159,8 @@ TEST_F(ActivityViews, ABingoLineIsLitByItsFourCellsWhetherOrNotTaken) {
         << "every item of the grand prize, the first of a line";
     Activity().BingoData = {.m_nSendCount = 3};
     EXPECT_EQ(BingoView::LeftSendCount(), 0u);
+    Activity().BingoData = {.m_nSendCount = 9};
+    EXPECT_EQ(BingoView::LeftSendCount(), 0u) << "more sent than allowed leaves none, not billions";
 }
 
 TEST_F(ActivityViews, TheChosenFriendsHolderIsToldAfterTheNewChoice) {
@@ -175,7 +177,8 @@ TEST_F(ActivityViews, AGroupBuySlotNeedsItsMembersAndItsPayers) {
     Open({7});
     GroupBuyView::InitGroupConst(7);
     EXPECT_TRUE(log.TakeWarning("group buy 7: reward 5 is beyond the five slots"));
-    Activity().GroupBuyMemberDataDic = {{1, {.m_RoleID = 1, .m_bRechare = true, .m_nJoinTime = 100}},
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    Activity().GroupBuyMemberDataDic = {{self, {.m_RoleID = self, .m_bRechare = true, .m_nJoinTime = 100}},
                                         {2, {.m_RoleID = 2, .m_bRechare = true}},
                                         {3, {.m_RoleID = 3}}};
     Activity().ChargeCount = 2;
@@ -186,7 +189,9 @@ TEST_F(ActivityViews, AGroupBuySlotNeedsItsMembersAndItsPayers) {
     for (const auto& [slot, info] : slots) states.push_back(info.CurType());
     EXPECT_THAT(states, ElementsAre(Received, CanReceive, Empty, Empty, Empty));
     EXPECT_EQ(GroupBuyView::CheckGroupBuyRedPoint(), 1u);
-    EXPECT_EQ(Activity().GroupBuyMemberDataDic.at(1).m_EndTime(), 3700u);
+    EXPECT_EQ(Activity().GroupBuyMemberDataDic.at(self).m_EndTime(), 3700u);
+    Activity().GroupBuyMemberDataDic.at(self).m_bRechare = false;
+    EXPECT_EQ(GroupBuyView::CheckGroupBuyRedPoint(), 0u) << "nothing is due to a member who has not paid";
 
     Activity().GroupBuyMemberDataDic.clear();
     EXPECT_EQ(slots.at(0).CurType(), Empty) << "a claimed slot of a group that has gone";

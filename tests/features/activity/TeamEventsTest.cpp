@@ -95,5 +95,32 @@ TEST_F(TeamEvents, TheDancePartysStockEmptiesWithoutWrappingAndTakenWishesStayTa
     EXPECT_EQ(Activity().ActivityDancePartyData.m_nGotWishID, 3);
 }
 
+TEST_F(TeamEvents, BingoRepliesLightCellsAddTakenLinesOnceAndCountGifts) {
+    Activity().BingoData = {.m_nSendCount = 1, .m_bitLighted = 0, .m_setGotReward = {2, 5}};
+    Activity().CurLightTag = std::string(16, '0');
+    Activity().SendActivityBingoLightUp();
+    Push<GameMsg_S2C_ActivityBingo_LightUpRes>(uint8_t(5), 0u);
+    EXPECT_EQ(Activity().CurLightTag, "0000010000000000");
+    EXPECT_EQ(Activity().BingoData.m_bitLighted, 0u) << "the record keeps what the list said";
+    Activity().SendActivityBingoLightUp();
+    Push<GameMsg_S2C_ActivityBingo_LightUpRes>(uint8_t(9), 7u);
+    EXPECT_EQ(Activity().CurLightTag, "0000010000000000") << "a refusal lights nothing";
+    Activity().SendActivityBingoLightUp();
+    Push<GameMsg_S2C_ActivityBingo_LightUpRes>(uint8_t(16), 0u);
+    EXPECT_EQ(Activity().CurLightTag, "0000010000000000");
+    EXPECT_TRUE(log.TakeWarning("bingo: cell 16 is not on the board"));
+
+    Activity().SendActivityBingoGetReward();
+    Push<GameMsg_S2C_ActivityBingo_GetRewardRes>(0u, std::vector<uint8_t>{5, 7, 7});
+    EXPECT_THAT(Activity().BingoData.m_setGotReward, testing::ElementsAre(2, 5, 7));
+
+    Activity().SendActivityBingoSend(200);
+    Push<GameMsg_S2C_ActivityBingo_SendRes>(3u);
+    EXPECT_EQ(Activity().BingoData.m_nSendCount, 1) << "a refused gift is not counted";
+    Activity().SendActivityBingoSend(200);
+    Push<GameMsg_S2C_ActivityBingo_SendRes>(0u);
+    EXPECT_EQ(Activity().BingoData.m_nSendCount, 2);
+}
+
 }  // namespace
 }  // namespace Modules::Client

@@ -147,7 +147,9 @@ uint32_t BingoView::MaxSendCount() {
 }
 
 uint32_t BingoView::LeftSendCount() {
-    return MaxSendCount() - Record().m_nSendCount;
+    // A server that counts more gifts sent than allowed leaves none, rather than billions.
+    const uint32_t sent = Record().m_nSendCount;
+    return sent >= MaxSendCount() ? 0 : MaxSendCount() - sent;
 }
 
 bool BingoView::CanLight() {

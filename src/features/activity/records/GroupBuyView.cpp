@@ -158,11 +158,6 @@ const Engine::OrderedMap<uint32_t, GroupBuyConfig>& GroupBuyView::GroupInfoDic()
     return *view.GroupInfoDic;
 }
 
-const Item_t_activity_groupbuy* GroupBuyView::FirstRow() {
-    const auto& rows = Config_t_activity_groupbuy::Instance()->Array();
-    return rows.empty() ? nullptr : &rows.front();
-}
-
 const std::vector<uint32_t>& GroupBuyView::SelectRoleList() {
     return TheView().SelectRoleList;
 }
@@ -189,6 +184,9 @@ void GroupBuyView::ClearSelect() {
 uint32_t GroupBuyView::CheckGroupBuyRedPoint() {
     const auto* slots = GroupBuyDic();
     if (!slots) return 0;
+    // A member who has not paid has no claim buttons, so nothing is due to them yet.
+    const auto* self = Activity().SelfInfo();
+    if (!self || !self->m_bRechare) return 0;
     return static_cast<uint32_t>(std::ranges::count_if(
         *slots, [](const auto& entry) { return entry.second.CurType() == EGroupBuyCellType::CanReceive; }));
 }

@@ -53,8 +53,6 @@ public:
     static const GroupBuyConfig* Info();
     /// Every activity's row of times, the last of each activity.
     static const Engine::OrderedMap<uint32_t, GroupBuyConfig>& GroupInfoDic();
-    /// The table's first row, whatever the open activity: its invitation pause and the recharge that members pay.
-    static const Item_t_activity_groupbuy* FirstRow();
 
     /// At most five chosen; a sixth is refused.
     static const std::vector<uint32_t>& SelectRoleList();
