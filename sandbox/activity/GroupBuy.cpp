@@ -205,17 +205,19 @@ void OnJoin(Session& session, const GameMsg_C2S_ActivityGroupBuy_Join& request) 
     Seat(game, *group, role, false);
 }
 
-/// Online players in no group of the running group buy, the role's friends first, each in the order they came.
+/// Online players in no group of the running group buy: the role's friends, then the other real players, then the
+/// simulated ones, each in the order they came.
 std::vector<PlayerBaseInfo> Candidates(Game& game, Role& role) {
-    std::vector<PlayerBaseInfo> friends, others;
+    std::vector<PlayerBaseInfo> friends, players, simulated;
     Friends& mine = role.Section<Friends>();
     for (const Engine::Handle<Session>& other : game.Players()) {
-        if (!other->HasRole()) continue;
         Role& candidate = other->GetRole();
         if (candidate.id == role.id || RunningGroupOf(game, candidate)) continue;
-        (mine.IsFriend(candidate.id) ? friends : others).push_back(BaseInfoOf(candidate));
+        auto& list = mine.IsFriend(candidate.id) ? friends : candidate.simulated ? simulated : players;
+        list.push_back(BaseInfoOf(candidate));
     }
-    friends.insert(friends.end(), others.begin(), others.end());
+    friends.insert(friends.end(), players.begin(), players.end());
+    friends.insert(friends.end(), simulated.begin(), simulated.end());
     return friends;
 }
 

@@ -151,7 +151,9 @@ std::vector<std::string> ActivityInfo::ItemidArray() const {
 std::vector<std::string> ActivityInfo::StrArray() const {
     PATCHABLE(ActivityInfo::StrArray);
     std::vector<std::string> texts;
-    for (const std::string_view text : Split(config->f_str_list(), '_')) texts.emplace_back(text);
+    // The pieces are views of the text, which must outlive them.
+    const std::string all = config->f_str_list();
+    for (const std::string_view text : Split(all, '_')) texts.emplace_back(text);
     return texts;
 }
 

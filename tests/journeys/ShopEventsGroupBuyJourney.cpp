@@ -1,0 +1,147 @@
+// Group buying with friends: Stella opens a group from the main screen and pays her share on the payment page; she
+// invites Orion, who plays the second real client, and he joins from the invitation and pays; three simulated players
+// whom she invites join and pay; and with five members paid she claims the top reward into her bag.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_activity_groupbuy_reward.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/records/GroupBuy.h"
+#include "features/activity/records/GroupBuyView.h"
+#include "features/bag/ClientItem.h"
+#include "sandbox/server/Game.h"
+#include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "types/ActivityTypes.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+
+constexpr const char* kWnd = "ui_activity_group_buying";
+constexpr const char* kPicker = "ui_activity_invite_group_buy_pop";
+/// The invitation's pause of the sample group buy, in seconds.
+constexpr double kInvitePause = 30;
+
+std::string In(std::string_view path) {
+    return std::string(kWnd) + "/" + std::string(path);
+}
+
+int32_t Paid() {
+    return Clients().CActivity().ChargeCount;
+}
+
+/// Pays on the payment page that the buy button opened.
+void PayOnThePage(Player& player) {
+    player.WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+    player.Tap("ui_sdk_payment/btnPay");
+}
+
+TEST_F(Journey, ShopEventsGroupBuy) {
+    Duet duet(*this);
+    const uint32_t orion = duet.PartnerId();
+
+    // Stella opens a group from the main screen's icon; opening it takes her to the payment of her share.
+    duet.First([&] {
+        ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eGroupBuy));
+        TapText("Group Buy", "ui_main");
+        WaitFor(In("mQuickJoinBtn"));
+        StepSeconds(0.5);
+        EXPECT_EQ(Text(In("mBuyLab")), "Open a group");
+        Shot("no group");
+        Tap(In("mBuyBtn"));
+        PayOnThePage(*this);
+        WaitUntil([] { return Paid() == 1; });
+        StepSeconds(0.5);
+        EXPECT_FALSE(IsShown(In("mQuickJoinBtn"))) << "she is in a group";
+        EXPECT_FALSE(IsShown(In("mBuyBtn"))) << "she has paid";
+        EXPECT_TRUE(IsShown(In("slot0/mReceiveBtn")));
+
+        // An empty seat asks for the players to invite; Orion is online and in no group.
+        Tap(In("seat1"));
+        WaitFor(std::string(kPicker) + "/" + std::to_string(orion) + "/mToggle");
+        StepSeconds(0.5);
+        Tap(std::string(kPicker) + "/" + std::to_string(orion) + "/mToggle");
+        EXPECT_TRUE(IsShown(std::string(kPicker) + "/" + std::to_string(orion) + "/mSelectMark"));
+        Shot("picker");
+        Tap(std::string(kPicker) + "/mInviteBtn");
+        WaitForText("Invitation sent");
+        WaitForGone(kPicker);
+    });
+
+    // Orion is invited, joins from the invitation and pays his share.
+    duet.Second([&] {
+        WaitFor("ui_activity_group_Inviation_pop/mEnterBtn");
+        StepSeconds(0.5);
+        EXPECT_EQ(Text("ui_activity_group_Inviation_pop/mNameLab"), Duet::kFirstName);
+        Shot("invitation");
+        Tap("ui_activity_group_Inviation_pop/mEnterBtn");
+        WaitFor(In("mBuyBtn"));
+        WaitUntil([] { return Clients().CActivity().GroupBuyMemberDataDic.size() == 2; });
+        StepSeconds(0.5);
+        EXPECT_EQ(Text(In("mBuyLab")), "Top Up");
+        EXPECT_FALSE(IsShown(In("slot0/mReceiveBtn"))) << "nothing is his before he has paid";
+        Tap(In("mBuyBtn"));
+        PayOnThePage(*this);
+        WaitUntil([] { return Paid() == 2; });
+    });
+
+    // With the pause between invitations over, Stella invites three simulated players, who join and pay.
+    duet.First([&] {
+        WaitUntil([] { return Paid() == 2; });
+        StepSeconds(kInvitePause);
+        std::vector<uint32_t> company;
+        sandbox.Run([&](Sandbox::Game& game) {
+            for (const auto& session : game.Players()) {
+                if (session->HasRole() && session->GetRole().simulated && company.size() < 3)
+                    company.push_back(session->GetRole().id);
+            }
+        });
+        ASSERT_EQ(company.size(), 3u);
+        // The invitation's reply closed the group's window with the picker; the icon opens it again.
+        TapText("Group Buy", "ui_main");
+        WaitFor(In("seat2"));
+        Tap(In("seat2"));
+        for (const uint32_t id : company) {
+            WaitFor(std::string(kPicker) + "/" + std::to_string(id) + "/mToggle");
+            Tap(std::string(kPicker) + "/" + std::to_string(id) + "/mToggle");
+        }
+        Tap(std::string(kPicker) + "/mInviteBtn");
+        WaitForGone(kPicker);
+        WaitUntil([] { return Paid() == 5; });
+        TapText("Group Buy", "ui_main");
+        WaitFor(In("slot4/mReceiveBtn"));
+        StepSeconds(0.5);
+        for (int segment = 0; segment < 4; ++segment)
+            EXPECT_TRUE(IsShown(In("segment" + std::to_string(segment)))) << segment;
+        Shot("five paid");
+
+        // The top slot needs five members paid; its rewards go into the bag.
+        const auto& top = Common::GroupBuyView::GroupBuyDic()->at(4);
+        std::map<uint32_t, uint32_t> expected;
+        for (const ItemInfo& item : top.RewardList())
+            expected[item.m_nItemID] = Clients().CItem().GetItemAllCount(item.m_nItemID) + item.m_nCount;
+        Tap(In("slot4/mReceiveBtn"));
+        WaitFor("ui_item_reward/btnOk");
+        WaitUntil([&] {
+            return std::ranges::all_of(expected, [](const auto& entry) {
+                return Clients().CItem().GetItemAllCount(entry.first) == entry.second;
+            });
+        });
+        EXPECT_EQ(Clients().CActivity().GroupBuyData.CurGotRewardList, "00001");
+        StepSeconds(0.5);
+        Shot("claimed");
+        Tap("ui_item_reward/btnOk");
+        WaitForGone("ui_item_reward");
+        EXPECT_EQ(Text(In("slot4/mReceiveLab")), "Taken");
+        EXPECT_TRUE(IsShown(In("slot4/taken0")));
+    });
+}
+
+}  // namespace
+}  // namespace Modules
