@@ -1,6 +1,6 @@
 // Bingo as a player goes through it, from its tab in the activity hub: the login task's stamps are claimed, cells
-// are lit until a line is complete, the line's reward is taken into the bag, and a light without a stamp is refused
-// before anything is sent.
+// are lit until a line is complete, the line's reward is taken into the bag, a light without a stamp is refused
+// before anything is sent, and a gift goes to an online friend through the friend picker.
 #include <gmock/gmock.h>
 
 #include <map>
@@ -11,7 +11,11 @@
 #include "features/activity/records/Bingo.h"
 #include "features/activity/records/BingoView.h"
 #include "features/bag/ClientItem.h"
+#include "features/activity/ActivityListMessages.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/mail/Mailbox.h"
+#include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
@@ -41,7 +45,12 @@ bool LineWaits() {
 }
 
 TEST_F(Journey, ShopEventsBingo) {
-    const uint32_t me = LogIn();
+    uint32_t nia = 0;
+    const uint32_t me = LogIn([&](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::Role& online = game.State<Sandbox::Company>().AddStroller("Nia", Common::SexType::Girl).GetSession().GetRole();
+        nia = online.id;
+        Sandbox::Befriend(game, role, online);
+    });
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eBingo));
 
     TapText("Events", "ui_main");
@@ -119,6 +128,28 @@ TEST_F(Journey, ShopEventsBingo) {
     Tap(In("mLightBtn"));
     WaitForText("Not enough stamps. Bingo tasks earn them");
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ActivityBingo_LightUp>().empty());
+    WaitForGone("ui_message_tips");
+
+    // A gift goes to an online friend through the picker, and arrives in her mail as a stamp.
+    sandbox.ForgetReceived();
+    Tap(In("mSendChanceBtn"));
+    WaitFor("ui_activity_invite_friend_pop/0/friend0/mToggle");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_Activity_GetExclusionList>().size(), 1u);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Nia", "ui_activity_invite_friend_pop/0/friend0"));
+    Tap("ui_activity_invite_friend_pop/0/friend0/mToggle");
+    Shot("gift");
+    Tap("ui_activity_invite_friend_pop/mInviteBtn");
+    WaitForText("Gift sent!");
+    WaitForGone("ui_activity_invite_friend_pop");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_ActivityBingo_Send>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityBingo_Send>().back().m_nRoleID, nia);
+    EXPECT_EQ(Text(In("mLeftSendCountDisplay")), "2/3");
+    sandbox.Run([nia](Sandbox::Game& game) {
+        const auto& mails = game.GetStore().FindRole(nia)->Section<Sandbox::Mailbox>().mails;
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_EQ(mails.back().m_listItems, std::vector<ItemInfo>({{kStamp, 1, 0}}));
+    });
     WaitForGone("ui_message_tips");
 
     Tap("ui_activity_hub/mCloseBtn");

@@ -25,6 +25,7 @@
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/records/Bingo.h"
+#include "features/activity/friendpicker/UI_ActivityInviteFriendPopWnd.h"
 #include "features/activity/records/BingoView.h"
 #include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
@@ -473,7 +474,7 @@ void UI_ActivityBingoWnd::OnExclusionList(const GetExclusionListResEventArgs& ev
     PATCHABLE(UI_ActivityBingoWnd::OnExclusionList, event);
     if (event.ActivityType != static_cast<uint8_t>(EActivityType::eBingo)) return;
     AnalyticsManager::Instance().Send_BingoSend();
-    // TODO(features/activity/friendpicker): open the friend picker with this window's flag and event.SetRoleList.
+    UI_ActivityInviteFriendPopWnd::CreatUI(FlagOf<UI_ActivityBingoWnd>(), event.SetRoleList);
 }
 
 }  // namespace Modules::UI

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
+#include "features/activity/ClientActivity.h"
 #include "features/activity/records/BingoView.h"
 #include "features/activity/records/GroupBuyView.h"
 #include "features/friend/ClientFriend.h"
@@ -239,7 +240,7 @@ void UI_ActivityInviteFriendPopWnd::OnClickInvite() {
         Log::Info("未选择");
         return UIMessageMgr::ShowMessageTips(Localized("请选择赠送对象"));
     }
-    // TODO(features/activity/bingo): send the gift, ClientActivity::SendActivityBingoSend with `selected`.
+    Clients().CActivity().SendActivityBingoSend(selected);
     mBtnLab->SetText(Localized("赠送"));
     Close();
 }
