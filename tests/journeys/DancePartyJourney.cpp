@@ -1,4 +1,5 @@
-// The dancers' party as a player goes through it, from its tab in the activity hub: a draw of several from the pool,
+// The dancers' party as a player goes through it: a dance that drops the party's tickets and coins, then from its tab
+// in the activity hub a draw of several from the pool,
 // whose roll lights the rewards before the reward window, a draw refused before it is sent when the tickets are gone,
 // and the wishing well: coins thrown, then the steps reached taken together, their rewards into the bag.
 #include <gmock/gmock.h>
@@ -7,7 +8,9 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/records/DanceParty.h"
 #include "features/bag/ClientItem.h"
+#include "scene/ISceneModule.h"
 #include "sandbox/bag/Inventory.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
@@ -35,10 +38,28 @@ std::string In(const char* window, std::string_view path) {
 
 TEST_F(Journey, ShopEventsDanceParty) {
     const uint32_t me = LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
-        Sandbox::Grant(game, role, {{kTicket, 3}, {kCoin, 7}});
+        Sandbox::Grant(game, role, {{kTicket, 2}, {kCoin, 4}});
     });
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eDancerParty));
+    WaitUntil([] { return Owned(kTicket) == 2 && Owned(kCoin) == 4; });
+
+    // A dance while the party runs drops a ticket and three coins, and counts as one of today's dropping dances.
+    DanceFloor floor(*this);
+    floor.Enter(DanceFloor::Mode::Track, DanceFloor::kNeonHeart, DanceFloor::Difficulty::Easy);
+    floor.WaitForResult();
     WaitUntil([] { return Owned(kTicket) == 3 && Owned(kCoin) == 7; });
+    EXPECT_EQ(Clients().CActivity().ActivityDancePartyData.m_nDanceCount, 1);
+    WaitForText("Continue");
+    StepSeconds(2);
+    Shot("danced");
+    TapText("Continue");
+    floor.WaitForRoom();
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    WaitForScene(Common::SceneType::Main);
+    WaitFor("ui_choose_room");
+    Tap("ui_choose_room/btnBack");
+    WaitForGone("ui_choose_room");
 
     // The hub's tab opens the party in its room; the pool's five rewards come one a frame.
     TapText("Events", "ui_main");
@@ -47,7 +68,7 @@ TEST_F(Journey, ShopEventsDanceParty) {
     WaitFor(In(kWnd, "reward4"));
     StepSeconds(1);
     EXPECT_TRUE(Shows("Stock: 50", In(kWnd, "reward0")));
-    EXPECT_TRUE(Shows("Dances with drops today: 0/10", kWnd));
+    EXPECT_TRUE(Shows("Dances with drops today: 1/10", kWnd));
     EXPECT_EQ(Text(In(kWnd, "mCostDrawLabel")), "3");
     EXPECT_EQ(Text(In(kWnd, "mProgressDis")), "0%");
     Shot("pool");
