@@ -69,7 +69,7 @@ uint8_t DrawFishType(Game& game) {
     int total = 0;
     for (size_t i = 0; i < types.size() && i < weights.size(); ++i) total += std::max(weights[i], 0);
     if (total <= 0) return 0;
-    int roll = game.GetRandom().Range(0, total - 1);
+    int roll = game.GetRandom().Range(0, total);
     for (size_t i = 0; i < types.size() && i < weights.size(); ++i) {
         roll -= std::max(weights[i], 0);
         if (roll < 0) return Config_t_fishing_fishtype::Instance()->GetConfig(uint32_t(types[i])) ? uint8_t(types[i]) : 0;

@@ -1,0 +1,121 @@
+// Fishing in the club's base: walking to a fishing point, a fish fought by hand through the fishing game to a catch,
+// and automatic fishing until the bait is used up.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/module/AppInterface.h"
+#include "core/module/ClientSystemManager.h"
+#include "engine/render/Camera.h"
+#include "features/bag/ClientItem.h"
+#include "features/club/ClientDanceClub.h"
+#include "features/club/scene/SceneDanceClub.h"
+#include "features/fishing/FishingMessages.h"
+#include "features/fishing/ui/UI_Fishing.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/club/Clubs.h"
+#include "scene/ISceneModule.h"
+#include "scene/ScenePlayer.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+using UI::UIFlag;
+using UI::UIManager;
+
+constexpr uint32_t kBait = 1104;
+
+const Exhibit kFishing(UIFlag::ui_fishing, [](Testing::Player&) { UI::UI_Fishing::Create(2); });
+
+/// Plays the fishing game as a player would: a tap on the dial turns the rod against the fish's pull and back towards
+/// the middle. Ends with the fight.
+void FightTheFish(Journey& player) {
+    const Handle<UI::UIPanelBase> window = UIManager::GetUIWnd(UIFlag::ui_fishing);
+    ASSERT_TRUE(window);
+    const UI::UI_Fishing& fishing = static_cast<const UI::UI_Fishing&>(*window);
+    player.WaitUntil([&] { return fishing.Fight().isMoving; });
+    player.Shot("the fight begins");
+    bool shotMidway = false;
+    while (fishing.Fight().isMoving && window->GetNode().IsActiveInWorld()) {
+        const UI::FishingFight& fight = fishing.Fight();
+        // The rod's pull that holds the fish where it is, and a little more that brings it home.
+        const float wanted = std::clamp(-fight.fishDirForce - fight.fishPosition.x * 0.6f, -50.0f, 50.0f);
+        const float angle = glm::radians(wanted / 50 * 60);
+        const Vec2 arrow = ScreenCenter(player.Find("ui_fishing/dashBoardArrow"));
+        player.TapAt(arrow + Vec2(-std::sin(angle), std::cos(angle)) * 100.0f);
+        player.Step(2);
+        if (!shotMidway && fight.nowFishHp < UI::FishingFight::maxFishHp / 2) {
+            shotMidway = true;
+            player.Shot("half tired");
+        }
+    }
+}
+
+TEST_F(Journey, Fishing) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::FoundClub(game, role, "Afterglow", "");
+        Sandbox::Grant(game, role, {{kBait, 3, 0}});
+    });
+    WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+    WaitForScene(SceneType::DanceClub);
+    WaitFor("ui_help_image_text");
+    Tap("ui_help_image_text/btnClose");
+    WaitForGone("ui_help_image_text");
+    EXPECT_FALSE(IsShown("fishingButton/btnManualFishing")) << "away from the points";
+
+    // Walk onto the pier's first point, which lies behind the camera as the player arrives, as a tap on the ground
+    // there would send them.
+    const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
+    ASSERT_TRUE(scene);
+    scene->ClickMoveTo(scene->FishingPoints().front().point->Position());
+    WaitUntil([] { return IsShown("fishingButton/btnManualFishing"); }, 30);
+    EXPECT_TRUE(Shows("x3", "fishingButton"));
+    EXPECT_FALSE(IsShown("fishingButton/btnCancelFishing"));
+    Shot("at the fishing point");
+
+    // By hand: the fishing game opens with the fish that bites, and the fight ends in a catch.
+    Tap("fishingButton/btnManualFishing");
+    WaitFor("ui_fishing/dashBoardArrow");
+    WaitForGone("fishingButton/btnManualFishing");
+    FightTheFish(*this);
+    WaitFor("ui_fishing/winObj");
+    Shot("caught");
+    WaitFor("ui_item_reward/btnContinueFishing");
+    Shot("the catch");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_Fishing_GetManualReward>().size(), 1u);
+    Tap("ui_item_reward/btnCancelFishing");
+    WaitForGone("ui_item_reward");
+    WaitUntil([] { return Clients().CRoom().CurrRoomData().SelfInfo()->m_nExtendValue == 0; });
+
+    // Automatically: two baits left, one for the start and one for the next catch; then the server ends it.
+    WaitFor("fishingButton/btnAutoFishing");
+    EXPECT_TRUE(Shows("x2", "fishingButton"));
+    Tap("fishingButton/btnAutoFishing");
+    WaitFor("fishingButton/btnCancelFishing");
+    WaitFor("fishingButton/autoFishingTips");
+    WaitFor("fishingButton/reward0/txIcon");
+    Shot("a catch pops up");
+    WaitUntil([] { return IsShown("ui_item_reward/btnOk"); }, 30);
+    // Both catches, totalled by item.
+    const size_t kinds = Clients().CDanceClub().TotalAutoRewards().size();
+    WaitFor(fmt::format("ui_item_reward/{}/txIcon", kinds - 1));
+    Shot("the bait is used up");
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kBait), 0u);
+    EXPECT_FALSE(IsShown("fishingButton/btnCancelFishing"));
+    EXPECT_FALSE(Clients().CDanceClub().TotalAutoRewards().empty());
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(Shows("x0", "fishingButton"));
+}
+
+}  // namespace
+}  // namespace Modules
