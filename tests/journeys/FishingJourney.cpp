@@ -45,14 +45,14 @@ void FightTheFish(Journey& player) {
     player.Shot("the fight begins");
     bool shotMidway = false;
     while (fishing.Fight().isMoving && window->GetNode().IsActiveInWorld()) {
-        const UI::FishingFight& fight = fishing.Fight();
+        const FishingFight& fight = fishing.Fight();
         // The rod's pull that holds the fish where it is, and a little more that brings it home.
         const float wanted = std::clamp(-fight.fishDirForce - fight.fishPosition.x * 0.6f, -50.0f, 50.0f);
         const float angle = glm::radians(wanted / 50 * 60);
         const Vec2 arrow = ScreenCenter(player.Find("ui_fishing/dashBoardArrow"));
         player.TapAt(arrow + Vec2(-std::sin(angle), std::cos(angle)) * 100.0f);
         player.Step(2);
-        if (!shotMidway && fight.nowFishHp < UI::FishingFight::maxFishHp / 2) {
+        if (!shotMidway && fight.nowFishHp < FishingFight::maxFishHp / 2) {
             shotMidway = true;
             player.Shot("half tired");
         }

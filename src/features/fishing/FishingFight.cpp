@@ -7,7 +7,7 @@
 #include "data/tables/Config_t_fishing_fishtype.h"
 #include "engine/base/Log.h"
 
-namespace Modules::UI {
+namespace Modules {
 
 namespace {
 
@@ -122,4 +122,4 @@ FishingFight::Outcome FishingFight::Step(float now, float deltaTime) {
     return Outcome::Caught;
 }
 
-}  // namespace Modules::UI
+}  // namespace Modules

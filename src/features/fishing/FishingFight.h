@@ -12,7 +12,7 @@ namespace Common {
 struct Item_t_fishing_fishtype;
 }
 
-namespace Modules::UI {
+namespace Modules {
 
 /// The side the rod was last pulled to.
 enum class PullDir { Middle = 0, Left = 1, Right = 2 };
@@ -91,4 +91,4 @@ private:
     float m_fleeSeconds = 0;
 };
 
-}  // namespace Modules::UI
+}  // namespace Modules

@@ -5,7 +5,7 @@
 
 #include "data/tables/Config_t_fishing_fishtype.h"
 
-namespace Modules::UI {
+namespace Modules {
 namespace {
 
 using Outcome = FishingFight::Outcome;
@@ -121,4 +121,4 @@ TEST(FishingFight, UnreadablePhasesAreSkippedAndAFishWithoutAnyOnlyFlees) {
 }
 
 }  // namespace
-}  // namespace Modules::UI
+}  // namespace Modules

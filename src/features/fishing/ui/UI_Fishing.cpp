@@ -59,6 +59,11 @@ void UI_Fishing::Create(uint8_t fishType) {
     UIManager::Show<UI_Fishing>(fishType);
 }
 
+const FishingFight& UI_Fishing::Fight() const {
+    SCRIPT_CALLABLE(UI_Fishing::Fight);
+    return fight;
+}
+
 void UI_Fishing::InitWndOnAwake() {
     PATCHABLE(UI_Fishing::InitWndOnAwake);
     OpenedWith::InitWndOnAwake();
@@ -266,6 +271,7 @@ void UI_Fishing::OnHideWnd() {
 }
 
 void UI_Fishing::OnDestroy() {
+    PATCHABLE(UI_Fishing::OnDestroy);
     if (cameraEffect) cameraEffect->Destroy();
     if (dialEffect) dialEffect->Destroy();
     cameraEffectAsset.reset();

@@ -43,7 +43,7 @@ class UI_Fishing final : public OpenedWith<uint8_t> {
     static constexpr double kWaitBeforeFight = 3.5;
 
     /// The rules of the fight, which the window shows.
-    const FishingFight& Fight() const { return fight; }
+    const FishingFight& Fight() const;
 
 protected:
     void InitWndOnAwake() override;
