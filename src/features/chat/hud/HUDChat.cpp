@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
+#include "features/bgm/ui/UI_MusicPlayerWnd.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/UI_ChatProp.h"
@@ -201,7 +202,7 @@ void HUDChat::OnChannelFilterClick() {
 
 void HUDChat::OnBGMClick() {
     PATCHABLE(HUDChat::OnBGMClick);
-    // TODO(features/bgm): UI_MusicPlayerWnd::CreateWnd, the music player.
+    UI_MusicPlayerWnd::CreateWnd();
 }
 
 void HUDChat::OnCameraClick() {
