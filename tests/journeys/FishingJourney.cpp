@@ -18,6 +18,9 @@
 #include "sandbox/club/Clubs.h"
 #include "scene/ISceneModule.h"
 #include "scene/ScenePlayer.h"
+#include "character/Player.h"
+#include "features/player/ClientPlayer.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -115,6 +118,80 @@ TEST_F(Journey, Fishing) {
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     EXPECT_TRUE(Shows("x0", "fishingButton"));
+
+    // Without bait the mall offers it, and once it is bought the start goes ahead without another tap.
+    const size_t starts = sandbox.Received<GameMsg_C2S_Fishing_Start>().size();
+    Tap("fishingButton/btnAutoFishing");
+    WaitFor("ui_quick_buy/btnBuy");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Fishing_Start>().size(), starts) << "no start is asked for without bait";
+    Shot("bait offered");
+    Tap("ui_quick_buy/btnBuy");
+    WaitForGone("ui_quick_buy");
+    WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Fishing_Start>().size() == starts + 1; });
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Fishing_Start>().back().m_bAutoFish);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Fishing_Start>().back().m_nPoint, 1);
+    WaitFor("fishingButton/btnCancelFishing");
+    // A stop within 2 s of the start is refused; later it ends the run.
+    Tap("fishingButton/btnCancelFishing");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Fishing_Cancel>().size() == 1u);
+    StepSeconds(2.5);
+    Tap("fishingButton/btnCancelFishing");
+    WaitForGone("fishingButton/btnCancelFishing");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Fishing_Cancel>().size(), 2u);
+}
+
+/// Into the club's base, past its help, and onto one of its fishing points.
+void ToThePoint(Journey& player, size_t point) {
+    Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+    player.WaitForScene(SceneType::DanceClub);
+    player.WaitFor("ui_help_image_text");
+    player.Tap("ui_help_image_text/btnClose");
+    player.WaitForGone("ui_help_image_text");
+    const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
+    ASSERT_TRUE(scene);
+    scene->ClickMoveTo(scene->FishingPoints().at(point).point->Position());
+    player.WaitUntil([] { return IsShown("fishingButton/btnAutoFishing"); }, 30);
+}
+
+PlayerStateType StateOf(uint32_t roleId) {
+    const Handle<ScenePlayer> avatar = SceneDanceClub::Current()->FindPlayer(roleId);
+    return avatar && avatar->PlayerMode() ? avatar->PlayerMode()->CurrentStateType() : PlayerStateType::None;
+}
+
+// Two members in the base: one fishes automatically, and the other sees it at that point, which is taken.
+TEST_F(Journey, FishingSeenByAnotherMember) {
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{kBait, 5, 0}}); });
+    const uint32_t partner = duet.PartnerId();
+    duet.First([&] {
+        const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+        sandbox.Run([self, partner](Sandbox::Game& game) {
+            Sandbox::Store& store = game.GetStore();
+            Sandbox::FoundClub(game, *store.FindRole(self), "Afterglow", "");
+            Sandbox::AddToClub(game, store.Section<Sandbox::Clubs>().list.front(), *store.FindRole(partner));
+        });
+    });
+    duet.Both([&] {
+        WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+        ToThePoint(*this, duet.IsFirst() ? 0 : 1);
+        WaitUntil([&] { return bool(SceneDanceClub::Current()->FindPlayer(duet.PartnerId())); });
+    });
+    duet.First([&] { Tap("fishingButton/btnAutoFishing"); });
+    duet.Second([&] {
+        WaitUntil([&] { return Clients().CRoom().CurrRoomData().IsInFishing(partner); });
+        WaitUntil([&] { return StateOf(partner) == PlayerStateType::AutoFishing; });
+        StepSeconds(1);
+        Shot("a member fishing");
+    });
+    duet.First([&] {
+        WaitFor("fishingButton/btnCancelFishing");
+        StepSeconds(2.5);
+        Tap("fishingButton/btnCancelFishing");
+        WaitForGone("fishingButton/btnCancelFishing");
+    });
+    duet.Second([&] {
+        WaitUntil([&] { return !Clients().CRoom().CurrRoomData().IsInFishing(partner); });
+        WaitUntil([&] { return StateOf(partner) != PlayerStateType::AutoFishing; });
+    });
 }
 
 }  // namespace

@@ -371,10 +371,10 @@ TEST_F(Journey, WindowsSurviveABrokenLayoutAndAnEndlessWait) {
     EXPECT_FALSE(IsMasked());
 
     // A window that the game does not have yet is no worse.
-    UIManager::ShowUISync(UIFlag::ui_fishing);
+    UIManager::ShowUISync(UIFlag::ui_main_other);
     Step(5);
-    EXPECT_TRUE(log.TakeError("ui_fishing"));
-    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_fishing));
+    EXPECT_TRUE(log.TakeError("ui_main_other"));
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_main_other));
     EXPECT_FALSE(IsMasked());
     EXPECT_TRUE(AimAt("ui_support/btnClose").point);
 

@@ -133,7 +133,9 @@ void UI_DanceClubFishingButton::OnFirstFrame() {
     if (self && self->m_nExtendValue != 0) {
         beginFishingTime = Time::Now();
         RefreshBaitCount();
-        ShowAutoFishing(true);
+        isAutoRunning = true;
+        autoFishingTips->SetActive(true);
+        btnCancelFishing->SetActive(true);
     }
 }
 
