@@ -8,11 +8,14 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_groupbuy_reward.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/groupbuy/UI_ActivityGroupInviationWnd.h"
+#include "features/activity/groupbuy/UI_ActivityInviteGroupBuyPopWnd.h"
 #include "features/activity/records/GroupBuy.h"
 #include "features/activity/records/GroupBuyView.h"
 #include "features/bag/ClientItem.h"
 #include "sandbox/server/Game.h"
 #include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
@@ -35,6 +38,24 @@ std::string In(std::string_view path) {
 int32_t Paid() {
     return Clients().CActivity().ChargeCount;
 }
+
+/// Three players to choose from, one of them a VIP.
+const Exhibit kPickerExhibit(UI::UIFlag::ui_activity_invite_group_buy_pop, [](Player&) {
+    UI::UI_ActivityInviteGroupBuyPopWnd::CreatUI({
+        {.m_nRoleID = 9001, .m_nVIPLevel = 3, .m_nLevel = 24, .m_nHeadPhoto = 2, .m_strRoleName = "Mika"},
+        {.m_nRoleID = 9002, .m_nLevel = 12, .m_nHeadPhoto = 3, .m_strRoleName = "Jules"},
+        {.m_nRoleID = 9003, .m_nLevel = 7, .m_nHeadPhoto = 4, .m_strRoleName = "[ff0000]Coco"},
+    });
+});
+
+/// Two invitations, the first of them shown.
+const Exhibit kInvitationExhibit(UI::UIFlag::ui_activity_group_Inviation_pop, [](Player&) {
+    Client::ClientActivity& activity = Clients().CActivity();
+    activity.InviteGroupList = {1001, 1002};
+    activity.InviteGroupDic[1001] = "Mika";
+    activity.InviteGroupDic[1002] = "Jules";
+    UI::UI_ActivityGroupInviationWnd::CreatUI();
+});
 
 /// Pays on the payment page that the buy button opened.
 void PayOnThePage(Player& player) {
