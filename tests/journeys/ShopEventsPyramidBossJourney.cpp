@@ -197,6 +197,22 @@ TEST_F(Journey, ShopEventsBoss) {
     EXPECT_TRUE(IsShown(In(kBossWnd, "step1/mReceivedTag")));
     EXPECT_FALSE(IsShown(In(kBossWnd, "step1/mReceiveBtn")));
     Shot("taken");
+
+    // Closed while a result shows and opened again, the window takes attacks again at once.
+    Tap(In(kBossWnd, "mBtnWater"));
+    WaitFor("ui_message_box/BtnOK");
+    Tap("ui_message_box/BtnOK");
+    WaitUntil([] { return Clients().CActivity().ActivityBossData.m_nTotalAttackCount == 2; });
+    Tap("ui_activity_hub/mCloseBtn");
+    WaitForGone(kBossWnd);
+    OpenFromHub(*this, "Boss Fight");
+    WaitFor(In(kBossWnd, "step3/mItem"));
+    EXPECT_TRUE(Shows("Attacks left: 1/3", kBossWnd));
+    Tap(In(kBossWnd, "mBtnThunder"));
+    WaitFor("ui_message_box/BtnCancel");
+    Tap("ui_message_box/BtnCancel");
+    WaitForGone("ui_message_box");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_OnActivityBossAttack>().size(), 2u) << "cancelled, nothing is sent";
 }
 
 // One boss for both: Stella's attack lowers the blood that Orion sees, and the step it reaches is hers to take, while
