@@ -14,6 +14,8 @@
 #include "data/tables/Config_t_activity_pyramid_reward.h"
 #include "engine/base/Service.h"
 #include "features/activity/ActivityMessages.h"
+#include "features/activity/records/BossView.h"
+#include "features/activity/records/PyramidView.h"
 #include "net/NetworkManager.h"
 #include "sandbox/activity/Activities.h"
 #include "tests/journeys/harness/Player.h"
@@ -86,6 +88,10 @@ void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)()) {
         player.Step();
         opening += std::chrono::steady_clock::now() - start;
     }
+    const auto* gifts = PyramidView::PyramidGiftInfoDic();
+    const auto* steps = BossView::ActivityBossDic();
+    state.counters["gifts"] = gifts ? static_cast<double>(gifts->size()) : 0;
+    state.counters["steps"] = steps ? static_cast<double>(steps->size()) : 0;
     Benchmarks::Figure(state, fmt::format("{} opens on ten times the sample rows", EnumName(window)),
                        (opening / state.iterations()).count(), kBudgetMs, "ms");
 }
