@@ -130,6 +130,14 @@ TEST_F(ActivityViews, TheCelebrationShopsCurrencyIsItsActivitysFirstItem) {
     Own(7);
     EXPECT_EQ(LimitBuyView::CelebrationExchangeCostNum(), 7u);
     EXPECT_EQ(LimitBuyView::CelebrationExchangeMallInfoDic(), nullptr) << "not built: no mall runs";
+
+    // The next round of the shop pays in another item, and the mall opens beside it.
+    GivenTable<Config_t_activity>({"f_ID;f_Type;f_BeginDate;f_EndDate;f_DayBeginDate;f_itemid_list",
+                                   "30;20;2030-05-08 00:00:00;2030-05-20 00:00:00;0;3|1001",
+                                   "21;21;2030-05-08 00:00:00;2030-05-20 00:00:00;0;1001"});
+    Open({30, 21});
+    EXPECT_EQ(LimitBuyView::CelebrationExchangeCostID(), 3u) << "not the last round's currency";
+    EXPECT_EQ(LimitBuyView::CelebrationMallExchangeCostID(), kTicket);
 }
 
 TEST_F(ActivityViews, ABingoLineIsLitByItsFourCellsWhetherOrNotTaken) {

@@ -183,11 +183,14 @@ void LimitBuyView::InitLimitBuyConst(uint32_t activityId) {
 
 void LimitBuyView::InitCelebrationExchange(uint32_t activityId) {
     TheView().mCurCelebrationExchangeActivityID = activityId;
+    // Each round of the shop names its currency anew.
+    TheView().mCelebrationExchangeCostID = 0;
     Build(TheView().mCelebrationExchangeInfoDic, activityId);
 }
 
 void LimitBuyView::InitmCurCelebrationMallExchangeConst(uint32_t activityId) {
     TheView().mCurCelebrationMallExchangeActivityID = activityId;
+    TheView().mCelebrationMallExchangeCostID = 0;
     Build(TheView().mCelebrationExchangeMallInfoDic, activityId);
 }
 

@@ -98,7 +98,7 @@ public:
     static const Modules::Client::ActivityInfo* mCurCelebrationMallInfo();
 
     /// The currency whose balance each celebration shop shows: the first item of its activity's row, looked up once
-    /// it runs and then kept.
+    /// it runs and kept until the shop is set up for another round.
     static uint32_t CelebrationExchangeCostID();
     static uint32_t CelebrationMallExchangeCostID();
     static uint32_t CelebrationExchangeCostNum();

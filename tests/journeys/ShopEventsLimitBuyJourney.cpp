@@ -1,0 +1,147 @@
+// The limited buy as a player goes through it from the activity hub: a per-day offer bought to its limit in one quick
+// buy and the server's refusal of one more, a per-period offer bought with a typed count, an offer that the player
+// cannot afford, and an exchange paid in gold. Each purchase brings its goods into the bag.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/limitbuy/UI_ActivityQuickBuyWnd.h"
+#include "features/activity/records/LimitBuy.h"
+#include "features/bag/ClientItem.h"
+#include "features/player/ClientPlayer.h"
+#include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Testing {
+namespace {
+
+using namespace Modules;
+using namespace Modules::Network;
+using UI::BuyData;
+using UI::UIFlag;
+
+constexpr const char* kWnd = "ui_activity_limit_buy";
+constexpr const char* kQuickBuy = "ui_activity_quick_buy";
+constexpr uint32_t kSerum = 1005, kSurpriseBox = 2002, kHorn = 1001;
+
+std::string Offer(int id, std::string_view part) {
+    return fmt::format("{}/offer{}/{}", kWnd, id, part);
+}
+
+std::string InQuickBuy(std::string_view part) {
+    return fmt::format("{}/{}", kQuickBuy, part);
+}
+
+uint32_t Owned(uint32_t item) {
+    return Clients().CItem().GetItemAllCount(item);
+}
+
+uint32_t Gems() {
+    return Clients().CPlayer().RoleInfo()->GemCount;
+}
+
+const Exhibit kQuickBuyOffer(UIFlag::ui_activity_quick_buy, [](Player&) {
+    BuyData data;
+    data.TargetItem = {kSerum, 5};
+    data.CostItem = {3, 30};
+    data.LeftCount = 3;
+    data.MaxCount = 3;
+    data.CurCanBuy = 3;
+    data.MinCount = 1;
+    data.IsLimit = true;
+    UI::UI_ActivityQuickBuyWnd::CreateUI(data);
+});
+
+}  // namespace
+
+TEST_F(Journey, ShopEventsLimitBuy) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, 500);
+    });
+    ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eLimitbuy));
+    WaitUntil([] { return Gems() >= 500; });
+    const uint32_t gems = Gems();
+    const uint32_t serum = Owned(kSerum), boxes = Owned(kSurpriseBox);
+
+    // The hub's tab opens the sale: four offers, each with what is left of its limit.
+    TapText("Events", "ui_main");
+    WaitFor("ui_activity_hub");
+    TapText("Flash Sale", "ui_activity_hub");
+    WaitFor(Offer(4, "mExchangeBtn"));
+    StepSeconds(1.2);
+    EXPECT_EQ(Text(Offer(1, "mLeftCountDisLabel")), "3/3");
+    EXPECT_TRUE(IsShown(Offer(1, "mDisCount"))) << "an offer with a former price is on sale";
+    EXPECT_FALSE(IsShown(Offer(4, "mDisCount")));
+    EXPECT_FALSE(Text(std::string(kWnd) + "/mLabelCountDown").empty()) << "the time left shows after a second";
+    Shot("offers");
+
+    // The per-day offer to its limit at once: the maximum is what is left, three, at 30 gems each.
+    Tap(Offer(1, "mExchangeBtn"));
+    WaitFor(InQuickBuy("mBuyBtn"));
+    EXPECT_EQ(Text(InQuickBuy("mStockDis")), "3/3");
+    Tap(InQuickBuy("mMaxBtn"));
+    EXPECT_EQ(Text(InQuickBuy("mCountRoot/mInPut")), "3");
+    EXPECT_EQ(Text(InQuickBuy("mCostItemDisPlay/labCost")), "90");
+    Shot("quick buy");
+    sandbox.ForgetReceived();
+    Tap(InQuickBuy("mBuyBtn"));
+    WaitFor("ui_item_reward/btnOk");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_OnLimitBuyExchange>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_OnLimitBuyExchange>().back().m_nCount, 3u);
+    WaitUntil([&] { return Owned(kSerum) == serum + 15 && Gems() == gems - 90; });
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(IsShown(Offer(1, "mSoltOutSign")));
+    EXPECT_FALSE(IsShown(Offer(1, "mExchangeBtn"))) << "a sold-out offer cannot be tapped";
+    EXPECT_EQ(Text(Offer(1, "mLeftCountDisLabel")), "0/3");
+    Shot("sold out");
+
+    // One more is the server's to refuse, and nothing changes hands.
+    Clients().CActivity().SendGetOnLimitBuyExchange(1, 1);
+    WaitForText("You have bought as many as allowed");
+    EXPECT_EQ(Owned(kSerum), serum + 15);
+    EXPECT_FALSE(IsShown("ui_item_reward"));
+    WaitForGone("ui_message_tips");
+
+    // A typed count: two surprise boxes of the per-period offer for 120 gems.
+    Tap(Offer(2, "mExchangeBtn"));
+    WaitFor(InQuickBuy("mBuyBtn"));
+    Type(InQuickBuy("mCountRoot/mInPut"), "2");
+    EXPECT_EQ(Text(InQuickBuy("mCostItemDisPlay/labCost")), "120");
+    Tap(InQuickBuy("mBuyBtn"));
+    WaitFor("ui_item_reward/btnOk");
+    WaitUntil([&] { return Owned(kSurpriseBox) == boxes + 2 && Gems() == gems - 210; });
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(Text(Offer(2, "mLeftCountDisLabel")), "3/5");
+
+    // Without the gems for the gift box the tap says so, and no popup opens.
+    sandbox.Run([&](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(Clients().CPlayer().RoleInfo()->RoleID);
+        ASSERT_TRUE(Sandbox::SpendCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, Gems() - 100));
+    });
+    WaitUntil([] { return Gems() == 100; });
+    Tap(Offer(3, "mExchangeBtn"));
+    WaitFor("ui_message_tips");
+    EXPECT_FALSE(IsShown(kQuickBuy));
+    WaitForGone("ui_message_tips");
+
+    // Ten horns for 5000 gold each: one unit, the popup's start.
+    const uint32_t horns = Owned(kHorn);
+    Tap(Offer(4, "mExchangeBtn"));
+    WaitFor(InQuickBuy("mBuyBtn"));
+    EXPECT_EQ(Text(InQuickBuy("mCountRoot/mInPut")), "1");
+    Tap(InQuickBuy("mBuyBtn"));
+    WaitFor("ui_item_reward/btnOk");
+    WaitUntil([&] { return Owned(kHorn) == horns + 10; });
+    Shot("horns");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_EQ(Text(Offer(4, "mLeftCountDisLabel")), "9/10");
+    Tap("ui_activity_hub/mCloseBtn");
+    WaitForGone(kWnd);
+}
+
+}  // namespace Testing
