@@ -152,18 +152,6 @@ void UI_ActivityLimitBuyWnd::CreateUI() {
     UIManager::ShowUISync(FlagOf<UI_ActivityLimitBuyWnd>());
 }
 
-std::vector<const LimitBuyInfo*> UI_ActivityLimitBuyWnd::CellOrder() {
-    PATCHABLE_STATIC(UI_ActivityLimitBuyWnd::CellOrder);
-    std::vector<const LimitBuyInfo*> order, soldOut;
-    const auto* offers = LimitBuyView::LimitBuyInfoDic();
-    if (!offers) return order;
-    for (const auto& [id, offer] : *offers) {
-        (offer.CurType() == ELimitOfferState::eSoldOut ? soldOut : order).push_back(&offer);
-    }
-    order.insert(order.end(), soldOut.begin(), soldOut.end());
-    return order;
-}
-
 void UI_ActivityLimitBuyWnd::InitWndOnAwake() {
     PATCHABLE(UI_ActivityLimitBuyWnd::InitWndOnAwake);
     UIPanelBase::InitWndOnAwake();

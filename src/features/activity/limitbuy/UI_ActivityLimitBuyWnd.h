@@ -65,9 +65,6 @@ public:
     void OnReadShow() override;
     void OnHideWnd() override;
 
-    /// The offers in the order of their cells: those still to be had in table order, then the sold-out ones.
-    static std::vector<const Common::LimitBuyInfo*> CellOrder();
-
 private:
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
