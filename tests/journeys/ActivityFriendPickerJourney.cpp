@@ -13,6 +13,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 namespace {
@@ -33,9 +34,8 @@ bool Ticked(int index) {
     return IsShown(Cell(index) + "/mToggleSign");
 }
 
-const Exhibit kGiftPicker(UIFlag::ui_activity_invite_friend_pop, [](Player&) {
-    UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {});
-});
+const Exhibit kGiftPicker(UIFlag::ui_activity_invite_friend_pop,
+                          [](Player&) { UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {}); });
 
 }  // namespace
 
@@ -102,6 +102,28 @@ TEST_F(Journey, ActivityFriendPicker) {
     StepSeconds(0.3);
     EXPECT_FALSE(Ticked(0));
     EXPECT_TRUE(IsShown(Cell(4))) << "with nobody left out, five friends fill the row";
+}
+
+// A new round of an activity closes the shown windows of that type only: the recharge centre for the cumulative
+// recharge, the picker for bingo or group buying.
+TEST_F(Journey, ActivityTurnRoundClosesItsOwnWindows) {
+    LogIn();
+    const auto turn = [](Common::EActivityType type) {
+        Events().FireNow(nullptr, Event::ActivityTurnRoundEventAgrs::Create(type));
+    };
+    UI::UIManager::ShowUISync(UIFlag::ui_vip);
+    WaitFor("ui_vip");
+    UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {});
+    WaitFor(kWnd);
+    turn(Common::EActivityType::eLimitbuy);
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsShown("ui_vip"));
+    EXPECT_TRUE(IsShown(kWnd));
+    turn(Common::EActivityType::eRechargeCumulative);
+    WaitForGone("ui_vip");
+    EXPECT_TRUE(IsShown(kWnd));
+    turn(Common::EActivityType::eGroupBuy);
+    WaitForGone(kWnd);
 }
 
 }  // namespace Testing

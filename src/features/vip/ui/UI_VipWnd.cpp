@@ -26,6 +26,7 @@
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "features/vip/VipInfo.h"
+#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/vip/RechargeCumulative.h"
 #include "features/vip/ui/CumulativeRecharge.h"
@@ -73,6 +74,8 @@ private:
     void OnGetMonthCardRechargeRewards(const Event::GetMonthCardRechargeRewardsResEventArgs& event);
     void OnSyncSpecialGift(const Event::SyncSpecialGiftResEventArgs& event);
     void OnChargeOrder(const Event::ChargeOrderResEventArgs& event);
+    /// A new round of the cumulative recharge closes the window, whose page may show the last one.
+    void AllInit(const Event::ActivityTurnRoundEventAgrs& event);
     void OnInnerToCharge(const Event::InnerToChargeEventArgs& event);
     void OnGetCumulativeReward(const Event::GetRechargeCumulativeRewardResEventArgs& event);
 
@@ -142,6 +145,12 @@ void UI_VipWnd::Listen(Listening& on) {
     on.Event(Bind(this, &UI_VipWnd::OnChargeOrder));
     on.Event(Bind(this, &UI_VipWnd::OnInnerToCharge));
     on.Event(Bind(this, &UI_VipWnd::OnGetCumulativeReward));
+    on.Event(Bind(this, &UI_VipWnd::AllInit));
+}
+
+void UI_VipWnd::AllInit(const Event::ActivityTurnRoundEventAgrs& event) {
+    PATCHABLE(UI_VipWnd::AllInit, event);
+    if (event.ActivityType == EActivityType::eRechargeCumulative) UIManager::HideUIWnd(FlagOf<UI_VipWnd>());
 }
 
 void UI_VipWnd::OnShowWnd(const UIWndData& data) {
