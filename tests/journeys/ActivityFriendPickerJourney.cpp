@@ -10,6 +10,7 @@
 #include "features/friend/ClientFriend.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -25,6 +26,8 @@ using UI::UI_ActivityInviteFriendPopWnd;
 using UI::UIFlag;
 
 constexpr const char* kWnd = "ui_activity_invite_friend_pop";
+/// Enough for a VIP level or two.
+constexpr uint32_t kLumisGrowth = 5000;
 
 std::string Cell(int index) {
     return fmt::format("{}/0/friend{}", kWnd, index);
@@ -47,6 +50,7 @@ TEST_F(Journey, ActivityFriendPicker) {
         Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, "Wren", SexType::Girl));
         for (const char* name : {"Lumi", "Pax", "Ivo"})
             Sandbox::Befriend(game, role, company.AddStroller(name, SexType::Boy).GetSession().GetRole());
+        game.GetStore().FindRoleNamed("Lumi")->Section<Sandbox::Vip>().growth = kLumisGrowth;
         excluded = company.AddStroller("Ivo2", SexType::Girl).GetSession().GetRole().id;
         Sandbox::Befriend(game, role, *game.GetStore().FindRole(excluded));
     });
@@ -64,6 +68,9 @@ TEST_F(Journey, ActivityFriendPicker) {
     EXPECT_TRUE(Shows("Ivo", Cell(2)));
     EXPECT_TRUE(Shows("Wren", Cell(3)));
     EXPECT_TRUE(Shows("Offline", Cell(3)));
+    ASSERT_GT(friends[1]->VipLevel(), 0) << "Lumi";
+    EXPECT_TRUE(IsShown(Cell(0) + "/mVipLevel")) << "Lumi's VIP badge";
+    EXPECT_FALSE(IsShown(Cell(1) + "/mVipLevel")) << "no badge without a VIP level";
     EXPECT_FALSE(IsShown(Cell(4))) << "the friend left out has no cell";
     EXPECT_EQ(Clients().CFriend().FriendList, friends) << "the friend system keeps its own order";
 
