@@ -24,6 +24,7 @@
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Room.h"
 #include "sandbox/vip/Vip.h"
+#include "sandbox/yacht/Yacht.h"
 
 namespace Sandbox {
 namespace {
@@ -46,23 +47,11 @@ enum YachtRefusal : uint32_t {
 };
 
 constexpr uint32_t kDaySeconds = 24 * 3600;
-constexpr uint32_t kZoneSeconds = 8 * 3600;
+/// The server's days and refresh periods run on the clock of the zone that the login tells the client, UTC.
+constexpr uint32_t kZoneSeconds = 0;
 constexpr uint8_t kGradeS = 1, kGradeA = 2, kGradeB = 3, kGradeC = 4;
 /// Seconds between two looks whether a refresh period has begun or ended.
 constexpr double kChestLookInterval = 30;
-
-/// A member's travel, fuel and refuels of the day.
-struct YachtSection {
-    static constexpr const char* kSection = "yacht";
-    YachtTravelInfo travel;
-    /// Places where the member has danced a stage, which may be travelled quickly since.
-    std::vector<uint8_t> travelledPlaces;
-    uint8_t fuel = 0;
-    /// The server day of `supplyId`.
-    uint32_t supplyDay = 0;
-    uint8_t supplyId = 0;
-    FIELDS(travel, travelledPlaces, fuel, supplyDay, supplyId)
-};
 
 /// The chests lying in each club base, by room id.
 struct BaseChests {

@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/HUDEvents.h"
+#include "features/yacht/ui/UI_YachtWnd.h"
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/SceneCapital.h"
@@ -66,7 +67,7 @@ void ClientHUD::OnSceneChanged() {
     const UIFlag window = std::exchange(NeedOpenUI, UIFlag::none);
     if (window == UIFlag::ui_choose_room) OpenFunction(HUDIconEnum::hud_menu_room);
     if (window == UIFlag::ui_traincamp) OpenFunction(HUDIconEnum::hud_menu_events);
-    // TODO(features/yacht): ui_yacht_travel opens UI_YachtWnd on its travel tab.
+    if (window == UIFlag::ui_yacht_travel) UI::UI_YachtWnd::CreateWnd(UI::UI_YachtWnd::kTravelTab);
 }
 
 // ---- Shared panels

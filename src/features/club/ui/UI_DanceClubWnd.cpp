@@ -28,6 +28,7 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_SwitchCityWnd.h"
 #include "features/yacht/YachtToolChestData.h"
+#include "features/yacht/ui/UI_YachtWnd.h"
 #include "platform/Preferences.h"
 #include "scene/SceneEvents.h"
 #include "ui/message/UIMessageMgr.h"
@@ -170,8 +171,7 @@ void UI_DanceClubWnd::OnClickYacht() {
     if (SecondsInClub() < kYachtUnlockSeconds) {
         return UIMessageMgr::ShowMessageTips(Localize("游艇玩法在加入舞团后一天解锁!"));
     }
-    // TODO(features/yacht): UI_YachtWnd::CreateWnd with tab 1.
-    UIMessageMgr::ShowSystemUnopenedMsgTip();
+    UI_YachtWnd::CreateWnd(UI_YachtWnd::kBuildTab);
 }
 
 void UI_DanceClubWnd::OnClickWork() {

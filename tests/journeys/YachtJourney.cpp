@@ -1,0 +1,125 @@
+// The club's yacht as a member lives it: a tool chest picked in the base while the chests are out, materials built
+// into the yacht by a tap and by a hold, a refuel, the current stage opened from the travel tab, and a quick travel
+// at a place already travelled, with its rewards in the bag.
+#include <gmock/gmock.h>
+
+#include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
+#include "features/bag/ClientItem.h"
+#include "features/club/ClientDanceClub.h"
+#include "features/club/scene/SceneDanceClub.h"
+#include "features/room/ClientRoom.h"
+#include "features/yacht/YachtMessages.h"
+#include "features/yacht/ui/UI_YachtTravelWnd.h"
+#include "sandbox/bag/Inventory.h"
+#include "sandbox/club/Clubs.h"
+#include "sandbox/yacht/Yacht.h"
+#include "tests/journeys/harness/Gallery.h"
+#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Modules {
+namespace {
+
+using namespace Testing;
+using namespace Network;
+
+constexpr uint32_t kWrench = 1101, kSteel = 1103;
+constexpr uint32_t kDaySeconds = 86400;
+/// Half past noon on the server's clock, which keeps UTC, lies in the first period of chests.
+constexpr uint32_t kChestTime = 12 * 3600 + 1800;
+
+/// A member of a club for two days, at a time when the chests are out, with materials and a place already travelled.
+void ReadyForTheYacht(Sandbox::Game& game, Sandbox::Role& role) {
+    const uint32_t timeOfDay = game.NowSeconds() % kDaySeconds;
+    game.Advance((kChestTime + kDaySeconds - timeOfDay) % kDaySeconds);
+    Sandbox::FoundClub(game, role, "Seafarers", "");
+    Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
+    club.members.front().second = game.NowSeconds() - 2 * kDaySeconds;
+    Sandbox::Grant(game, role, {{kWrench, 6, -1}, {kSteel, 2, -1}});
+    role.Section<Sandbox::YachtSection>().travelledPlaces = {1};
+}
+
+/// The stage window shows the current stage of the travel, halfway through its target.
+const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Player&) {
+    Client::ClientDanceClub& club = Clients().CDanceClub();
+    club.CurrYachtTravelInfo = std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
+    club.CurrOilCount = 2;
+    club.IsTravelled = true;
+    UI::UI_YachtTravelWnd::CreateWnd();
+});
+
+Handle<SceneDanceClub> Base() {
+    return SceneDanceClub::Current();
+}
+
+TEST_F(Journey, Yacht) {
+    LogIn(ReadyForTheYacht);
+    WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_DanceTroupe);
+    WaitForScene(Common::SceneType::DanceClub);
+    // The clock moved on to the chests' time, past the hour after which a new role is asked to fill in a survey.
+    WaitFor("ui_message_box");
+    TapText(Localize("取消"), "ui_message_box");
+    WaitFor("ui_help_image_text");
+    Tap("ui_help_image_text/btnClose");
+    WaitForGone("ui_help_image_text");
+
+    // ---- A tool chest: its model stands at its point with its name, and picking it opens it and gives its tools.
+    WaitUntil([] { return Base() && !Base()->ChestModels().empty(); });
+    EXPECT_THAT(Text("ui_dance_club/labPickToolChestCount"), testing::HasSubstr("0/5"));
+    Shot("chests in the base");
+    const uint16_t point = Base()->ChestModels().begin()->first;
+    const Handle<Node> near = Base()->StageUtilityRoot()->Find("UnitAction/ToolChest/" + std::to_string(point) + "/Near");
+    ASSERT_TRUE(near);
+    Base()->ClickMoveTo(near->Position());
+    WaitFor("ui_dance_club/btnPickTool");
+    Tap("ui_dance_club/btnPickTool");
+    WaitFor("ui_item_reward");
+    EXPECT_EQ(Clients().CDanceClub().PickToolChestCurrCount(), 1);
+    EXPECT_THAT(Text("ui_dance_club/labPickToolChestCount"), testing::HasSubstr("1/5"));
+    EXPECT_FALSE(Base()->ChestModels().contains(point));
+    Shot("a chest picked");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // ---- Building: a tap puts one wrench in, a hold several at once.
+    Tap("ui_dance_club/btnYacht");
+    WaitFor("ui_yacht/buildCtrl");
+    Shot("the yacht's build tab");
+    const std::string wrench = "ui_yacht/buildCtrl/buildRoot/cellWrench/btnBuild";
+    Tap(wrench);
+    WaitUntil([] { return Clients().CDanceClub().DanceClubInfo->m_nYachtExp == 10; });
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kWrench), 5u);
+    Hold(wrench, 1.6);
+    WaitUntil([] { return Clients().CItem().GetItemAllCount(kWrench) < 5; });
+    const auto builds = sandbox.Received<GameMsg_C2S_Yacht_Build>();
+    ASSERT_EQ(builds.size(), 2u) << "a tap and a hold, one build each";
+    EXPECT_EQ(builds[0].m_nItemCount, 1);
+    EXPECT_GT(builds[1].m_nItemCount, 1);
+    EXPECT_EQ(Clients().CDanceClub().DanceClubInfo->m_nYachtExp, 10u * (1 + builds[1].m_nItemCount));
+    Shot("the yacht built up");
+
+    // ---- The travel: the first place is current, its first stage opens, and a free refuel fills the tank.
+    TapText(Localize("出游"), "ui_yacht/tagManager");
+    WaitFor("ui_yacht/travelCtrl/btnAddOil");
+    EXPECT_TRUE(Shows(Localize("免费加油"), "ui_yacht/travelCtrl"));
+    Tap("ui_yacht/travelCtrl/btnAddOil");
+    WaitUntil([] { return Clients().CDanceClub().CurrOilCount == 1; });
+    Shot("the travel tab");
+    Tap("ui_yacht/travelCtrl/11/btnTravel");
+    WaitFor("ui_yacht_travel/btnQuickTravel");
+    Shot("the stage");
+
+    // ---- A quick travel at a place already travelled: the grade C rewards, and a unit of fuel.
+    const uint32_t tickets = Clients().CItem().GetItemAllCount(14);
+    Tap("ui_yacht_travel/btnQuickTravel");
+    WaitFor("ui_item_reward");
+    WaitUntil([&] { return Clients().CItem().GetItemAllCount(14) > tickets; });
+    EXPECT_EQ(Clients().CDanceClub().CurrOilCount, 0);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_Travel>().size(), 1u);
+    Shot("a quick travel's rewards");
+}
+
+}  // namespace
+}  // namespace Modules
