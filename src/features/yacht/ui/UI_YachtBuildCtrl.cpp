@@ -117,11 +117,16 @@ void UI_CellYachtBuild::OnUpdate() {
     PATCHABLE(UI_CellYachtBuild::OnUpdate);
     if (!isBeginBuild) return;
     if (buildCount > kMostPerHold) return EndHold();
-    pressTime += Time::Delta();
-    if (pressTime < timeOfAdd) return;
+    if (StepHold(pressTime, timeOfAdd, static_cast<float>(Time::Delta()))) BuildOneTime();
+}
+
+bool UI_CellYachtBuild::StepHold(float& pressTime, float& timeOfAdd, float seconds) {
+    PATCHABLE_STATIC(UI_CellYachtBuild::StepHold, pressTime, timeOfAdd, seconds);
+    pressTime += seconds;
+    if (pressTime < timeOfAdd) return false;
     timeOfAdd = std::max(timeOfAdd / 2, kShortestStep);
     pressTime = 0;
-    BuildOneTime();
+    return true;
 }
 
 void UI_CellYachtBuild::OnBuildClick(Node& go) {

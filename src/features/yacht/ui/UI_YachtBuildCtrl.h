@@ -38,6 +38,8 @@ class UI_CellYachtBuild final : public Component {
     void BuildYachtFail();
     void OnBuildPress(Node& go, bool isPress);
     void OnBuildClick(Node& go);
+    /// Moves a hold on by a frame of `seconds`; true when the frame counts one more item.
+    static bool StepHold(float& pressTime, float& timeOfAdd, float seconds);
 
     /// The material's kind, set in the layout (a component's "type" names its class there).
     Config_t_consume::eConsumeItemType consumeType = Config_t_consume::eConsumeItemType::None;

@@ -1,0 +1,84 @@
+// The yacht against the sandbox: a frame of the club's base while its tool chests are out, with the yacht window open
+// on its travel tab and the stage window over it, stays within 4 ms at the 99th percentile. GL's time is left out: the
+// frames are stepped without drawing, and only the draw lists are collected.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include "benchmarks/Figures.h"
+#include "core/module/ClientSystemManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/text/Localization.h"
+#include "features/club/ClientDanceClub.h"
+#include "features/club/scene/SceneDanceClub.h"
+#include "features/room/ClientRoom.h"
+#include "features/yacht/ui/UI_YachtWnd.h"
+#include "sandbox/club/Clubs.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Player.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace {
+
+using namespace Modules;
+
+/// At the 99th percentile.
+constexpr double kFrameBudgetMs = 4;
+constexpr float kAspect = 16.0f / 9;
+constexpr uint32_t kDaySeconds = 86400;
+/// Half past noon, UTC, lies in the chests' first period.
+constexpr uint32_t kChestTime = 12 * 3600 + 1800;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Arrange(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    game.Advance((kChestTime + kDaySeconds - game.NowSeconds() % kDaySeconds) % kDaySeconds);
+    Sandbox::FoundClub(game, role, "Seafarers", "");
+    game.GetStore().Section<Sandbox::Clubs>().Of(role.id)->members.front().second = game.NowSeconds() - 2 * kDaySeconds;
+}
+
+/// Stepping the base with its chests, their name plates and the two yacht windows, and collecting what each camera
+/// draws.
+void YachtSceneFrame(benchmark::State& state) {
+    Testing::Player player;
+    player.LogIn(Arrange);
+    player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+    player.WaitForScene(SceneType::DanceClub);
+    player.WaitUntil([] { return SceneDanceClub::Current() && !SceneDanceClub::Current()->ChestModels().empty(); });
+    // The clock's move to the chests' time brings a new role's survey, and a first visit the base's help.
+    player.WaitFor("ui_message_box");
+    player.TapText(Localize("取消"), "ui_message_box");
+    player.WaitFor("ui_help_image_text");
+    player.Tap("ui_help_image_text/btnClose");
+    player.WaitForGone("ui_help_image_text");
+    UI::UI_YachtWnd::CreateWnd(UI::UI_YachtWnd::kTravelTab);
+    player.WaitFor("ui_yacht/travelCtrl/btnAddOil");
+    player.Tap("ui_yacht/travelCtrl/11/btnTravel");
+    player.WaitFor("ui_yacht_travel/btnTravel");
+    player.Step(30);
+
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        const double cpuStart = ThreadMilliseconds();
+        player.Step();
+        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+        cpu.push_back(ThreadMilliseconds() - cpuStart);
+    }
+    std::ranges::sort(cpu);
+    state.counters["chests"] = static_cast<double>(SceneDanceClub::Current()->ChestModels().size());
+    state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
+    Benchmarks::Figure(state, "The yacht scene: the club base with its chests and the yacht's windows, 99th percentile, "
+                              "GL aside",
+                       cpu[cpu.size() * 99 / 100], kFrameBudgetMs, "ms");
+}
+BENCHMARK(YachtSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
+
+}  // namespace
