@@ -76,6 +76,10 @@ TEST(ActivityRecordsWire, TheBingoBoardAndItsMessages) {
     EXPECT_EQ(ActivityBingo{.m_bitLighted = 0x10000}.LightList(), "0000000000000000");
 
     ExpectBody(GameMsg_C2S_ActivityBingo_LightUp::Of(), "");
+    // The whole frames: a size that counts the header, the id (6692 = 0x1a24, 6693 = 0x1a25), then the body.
+    EXPECT_EQ(Platform::ToHex(Testing::FrameOf(GameMsg_C2S_ActivityBingo_LightUp::Of())), "0400241a");
+    EXPECT_EQ(Platform::ToHex(Testing::FrameOf(GameMsg_S2C_ActivityBingo_LightUpRes::Of(uint8_t(5), 0x0102u))),
+              "0900251a0502010000");
     ExpectBody(GameMsg_S2C_ActivityBingo_LightUpRes::Of(uint8_t(5), 0x0102u), "05 02010000");
     ExpectBody(GameMsg_C2S_ActivityBingo_GetReward::Of(), "");
     ExpectBody(GameMsg_S2C_ActivityBingo_GetRewardRes::Of(0u, std::vector<uint8_t>{5, 7}), "00000000 0200 05 07");

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "core/timer/TimerManager.h"
+#include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_danceparty.h"
+#include "data/tables/Config_t_activity_groupbuy.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
 #include "features/activity/ActivityListMessages.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
+#include "ui/message/MessageEvents.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 
@@ -120,6 +124,28 @@ TEST_F(TeamEvents, BingoRepliesLightCellsAddTakenLinesOnceAndCountGifts) {
     Activity().SendActivityBingoSend(200);
     Push<GameMsg_S2C_ActivityBingo_SendRes>(0u);
     EXPECT_EQ(Activity().BingoData.m_nSendCount, 2);
+}
+
+TEST_F(TeamEvents, TheInvitationsPauseIsTheOpenGroupBuysOwn) {
+    world.On(Engine::Phase::Simulate).Add(Unowned([] { TimerManager::Update(); }));
+    std::vector<std::string> tips;
+    Events().Subscribe<ShowMessageTipsEventArgs>(
+        Unowned([&](const ShowMessageTipsEventArgs& tip) { tips.push_back(tip.Content); }));
+    GivenTable<Common::Config_t_activity>({"f_ID;f_Type;f_BeginDate;f_EndDate", "7;7;2020-01-01 00:00:00;2099-01-01 00:00:00"});
+    // The first row belongs to another group buy, with a shorter pause.
+    GivenTable<Common::Config_t_activity_groupbuy>(
+        {"f_ActivityID;f_ID;f_RechargeID;f_InviteCD;f_JoinCD", "99;1;9901;5;60", "7;2;7001;30;3600"});
+    auto list = GameMsg_S2C_SyncAllActivityData();
+    list.m_listActivityID = {7};
+    Push<GameMsg_S2C_SyncAllActivityData>(list);
+
+    Activity().SendActivityGroupBuyInvite({200});
+    EXPECT_FALSE(Activity().InviteCD);
+    StepSeconds(10);
+    Activity().SendActivityGroupBuyInvite({200});
+    EXPECT_THAT(tips, testing::ElementsAre("操作频繁，请稍后")) << "the open group buy pauses 30 seconds, not 5";
+    StepSeconds(21);
+    EXPECT_TRUE(Activity().InviteCD);
 }
 
 }  // namespace
