@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Sprite.h"
 #include "engine/text/Localization.h"
 #include "features/bgm/BgmMessages.h"
@@ -59,6 +60,13 @@ TEST_F(Journey, MusicPlayer) {
     EXPECT_EQ(Text("ui_music_player/nowPlaying/labSongTime"), stopped);
     Tap("ui_music_player/btnPlay");
     WaitUntil([] { return AudioManager::Instance().BgmAudioSource().IsPlaying(); });
+
+    // A touch three quarters along the slider seeks there.
+    const Rect bar = ScreenRect(*Find("ui_music_player/songSlider").GetComponent<Frame>());
+    TapAt({bar.x + bar.width * 0.75f, bar.Center().y});
+    const float length = Clients().CBGM().currSongTimeLength;
+    EXPECT_NEAR(AudioManager::Instance().GetBGMAudioTime(), length * 0.75f, length * 0.06f);
+    EXPECT_EQ(Text("ui_music_player/nowPlaying/labSongTime").substr(0, 2), "00");
 
     // The mode goes round from random to one song repeated, in order, and back.
     EXPECT_EQ(ClientBGM::State().bgmPlayMode, eBGMPlayMode::Random);
