@@ -6,6 +6,7 @@
 #include "core/utility/Text.h"
 #include "data/Table.h"
 #include "data/tables/Config_t_activity_limitbuy.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
@@ -217,7 +218,11 @@ Routine UI_ActivityLimitBuyWnd::CreateCells() {
 
 void UI_ActivityLimitBuyWnd::CreateOne(const LimitBuyInfo& offer) {
     PATCHABLE(UI_ActivityLimitBuyWnd::CreateOne, offer);
-    if (IsForPlayer(offer) && !m_dicCells.contains(offer.Config->f_ExchangeID)) {
+    // An offer whose row names no goods or no price cannot be shown or bought.
+    const bool sellable = offer.Item().m_nItemID != 0 && offer.CostItem().m_nItemID != 0;
+    if (!sellable)
+        Log::Warning("UI_ActivityLimitBuyWnd CreateOne, offer {} has no goods or price", offer.Config->f_ExchangeID);
+    if (sellable && IsForPlayer(offer) && !m_dicCells.contains(offer.Config->f_ExchangeID)) {
         ActivityLimitBuyItemCell& cell = m_poolCell->GetOne();
         cell.GetNode().SetName(fmt::format("offer{}", offer.Config->f_ExchangeID));
         cell.Init(offer);
