@@ -1,6 +1,6 @@
 // The celebration as a player goes through it, from the main screen's icon: the page and its buttons, an exchange of
 // two units in the celebration shop through the quick-buy popup, a points-mall purchase that sells its offer out, and
-// an activity shown inside the page, put aside and brought back, and closed with the page.
+// activities shown inside the page, put aside and brought back, and closed with the page.
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
@@ -121,9 +121,24 @@ TEST_F(Journey, ShopEventsCelebration) {
     StepSeconds(0.3);
     EXPECT_EQ(X(UIFlag::ui_activity_singer_party), 0.f);
     Tap(In(kPage, "mTempCloseBtn"));
+
+    // The limited buy inside the page, then the bingo: the limited buy goes aside, and the page closes both.
+    Tap(In(kPage, "button3"));
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_activity_limit_buy); });
+    StepSeconds(0.5);
+    EXPECT_EQ(X(UIFlag::ui_activity_limit_buy), 0.f);
+    Shot("limitBuy");
+    Tap(In(kPage, "mTempCloseBtn"));
+    Tap(In(kPage, "button4"));
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_activity_bingo); });
+    StepSeconds(0.5);
+    EXPECT_EQ(X(UIFlag::ui_activity_limit_buy), 4000.f);
+    EXPECT_EQ(X(UIFlag::ui_activity_bingo), 0.f);
+    Tap(In(kPage, "mTempCloseBtn"));
     Tap(In(kPage, "mCloseBtn"));
     WaitForGone(kPage);
-    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_activity_singer_party)) << "closed with the page";
+    for (const UIFlag flag : {UIFlag::ui_activity_singer_party, UIFlag::ui_activity_limit_buy, UIFlag::ui_activity_bingo})
+        EXPECT_FALSE(UIManager::ContainsShowing(flag)) << EnumName(flag) << " closed with the page";
 }
 
 }  // namespace
