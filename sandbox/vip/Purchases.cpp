@@ -6,9 +6,11 @@
 #include "data/tables/Config_t_specialgift.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/VipMessages.h"
+#include "sandbox/activity/AngelBox.h"
 #include "sandbox/activity/DesignerStore.h"
-#include "sandbox/activity/Pyramid.h"
 #include "sandbox/activity/GroupBuy.h"
+#include "sandbox/activity/Pyramid.h"
+#include "sandbox/activity/ReserveDiscount.h"
 #include "sandbox/battlepass/BattlePass.h"
 #include "sandbox/sdk/Payments.h"
 #include "sandbox/player/Progress.h"
@@ -168,6 +170,8 @@ void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
     if (IsPyramidGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
     if (IsGroupBuyPaymentRefused(session.GetGame(), session.GetRole(), id))
         return session.Send<Reply>(kNoGroupToPayFor, id, 0, "");
+    if (const uint32_t code = ReservationRefusal(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(code, id, 0, "");
+    if (const uint32_t code = AngelBoxRefusal(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(code, id, 0, "");
 
     const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
     const std::string number = OpenOrder(session.GetGame(), terms, [](Game& game, const OrderTerms& paid,
@@ -220,6 +224,8 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     if (product.f_GsType == ChargeType::Activity) DeliverDesignerGift(game, role, productId);
     if (product.f_GsType == ChargeType::Activity) DeliverPyramidGift(game, role, productId);
     if (product.f_GsType == ChargeType::Activity) DeliverGroupBuyPayment(game, role, productId);
+    if (product.f_GsType == ChargeType::Activity) DeliverReservation(game, role, productId);
+    if (product.f_GsType == ChargeType::Activity) DeliverAngelBox(game, role, productId);
 
     const auto session = game.SessionOf(role.id);
     if (session) session->Send<GameMsg_S2C_UpdateCharge>(0, productId, bought.IsFirstRewardDue(), orderId, gems, "");

@@ -52,7 +52,7 @@ void OpenFromHub(Journey& journey, const char* tab) {
     journey.WaitFor("ui_activity_hub");
     // A tab below the list's end is scrolled up into view first.
     journey.StepSeconds(0.5);
-    if (!Shows(tab, "ui_activity_hub")) journey.Drag("ui_activity_hub/mScrollView", {0, 300});
+    if (!Shows(tab, "ui_activity_hub")) journey.Drag("ui_activity_hub/mScrollView", {0, 400});
     journey.TapText(tab, "ui_activity_hub");
 }
 

@@ -56,4 +56,10 @@ struct GetActivitySevenDaysExchangeResEventArgs : EventOf<GetActivitySevenDaysEx
 /// The questionnaires on offer may have changed; queued, so it comes in the next frame.
 struct OnNewSurveyAddedEventArgs : EventOf<OnNewSurveyAddedEventArgs> {};
 
+/// A purchase of the angel box or of the reserve discount's reservation came back.
+struct CommonActivityRechargeEventArgs : EventOf<CommonActivityRechargeEventArgs> {
+    Common::EActivityType ActivityType{};
+    FIELDS(ActivityType)
+};
+
 }  // namespace Modules::Event

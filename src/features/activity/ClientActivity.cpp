@@ -53,7 +53,8 @@ void ClientActivity::RegisterMessage() {
     Net().RegPushMsgActivityGroupNotifyMemberState(
         Bind(this, &ClientActivity::PushActivityGroupNotifyUpdateMemberState));
     Net().RegPushMsgSyncActivityBossBlood(Bind(this, &ClientActivity::PushSyncActivityBossBlood));
-    // TODO(features/activity): the reserve discount's progress and the angel box's new codes.
+    Net().RegPushMsgSyncAllSyncProcessNum(Bind(this, &ClientActivity::PushActivityReserveDiscountProcessNum));
+    Net().RegPushAngelBoxNewCode(Bind(this, &ClientActivity::PushActivityAngelBoxNewCode));
     Net().RegPushMsgSyncInviteProgress(Bind(this, &ClientActivity::PushInviteProgress));
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
@@ -233,7 +234,9 @@ void ClientActivity::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
     }
     IdolRoadRechargeBack(id);
     if (DesignerStoreView::ContainsRechargeID(id)) Events().FireNow(this, ChargeCallBackDesignerstoreArgs::Create(id));
-    // TODO(features/activity): the angel box's and the reserve discount's purchases, with their windows.
+    const EActivityType type = Config_t_recharge::Instance()->ChargeActivityType(id);
+    if (type == EActivityType::eLuckyBox) AngelBoxRechargeBack();
+    if (type == EActivityType::eReservationDiscount) ReserveDiscountRechargeBack(id);
 }
 
 }  // namespace Modules::Client

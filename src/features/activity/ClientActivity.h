@@ -207,6 +207,11 @@ class ClientActivity final : public IClientSystem {
     void SendActivityPyramidDrawSend(int32_t cost);
     void SendActivityPyramidResetSend();
 
+    // ---- Reserve discount and angel box
+    void SendBuyDisCountRewards();
+    void SendGetAngelBoxGetGemCount();
+    void SendGetAngelBoxCode();
+
     // ---- Boss fight
     void SendFightSprite(uint8_t attackType);
     void SendActivityBossGetReward(uint8_t rewardId);
@@ -314,6 +319,15 @@ private:
     void TakeBossRecord(const Network::ActivityBoss& record);
     void OnActivityPyramidDrawRes(const Network::GameMsg_S2C_ActivityPyramid_DrawRes& msg, int32_t cost);
     void OnActivityPyramidResetRes(const Network::GameMsg_S2C_ActivityPyramid_ResetRes& msg);
+    void SendBuyDisCountRewardsRes(const Network::GameMsg_S2C_ReserveDiscount_BuyRes& msg);
+    void PushActivityReserveDiscountProcessNum(const Network::GameMsg_S2C_ReserveDiscount_SyncProcessNum& msg);
+    /// A paid reservation of the reserve discount.
+    void ReserveDiscountRechargeBack(uint32_t rechargeId);
+    void SendGetAngelBoxGetGemCountcRes(const Network::GameMsg_S2C_ActivityAngelBox_GetGemCountRes& msg);
+    void SendGetAngelBoxCodeRes(const Network::GameMsg_S2C_ActivityAngelBox_GetCodeRes& msg);
+    void PushActivityAngelBoxNewCode(const Network::GameMsg_S2C_ActivityAngelBox_NotifyNewCode& msg);
+    /// A paid angel box.
+    void AngelBoxRechargeBack();
     /// The running invitation cool-down.
     Handle<Common::Timer> autoTimer;
 

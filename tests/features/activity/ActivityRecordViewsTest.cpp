@@ -318,6 +318,9 @@ TEST_F(ActivityViews, TheDiscountsStampsAndItsTwoPeriods) {
     At("2030-05-12 00:00:00");
     Activity().ActivityReserveDiscountData = {};
     EXPECT_EQ(info.CurState(), eNoOrder);
+
+    ReserveDiscountView::InitDiscountConfig(98);
+    EXPECT_EQ(ReserveDiscountView::Info(), nullptr) << "an activity without its row offers no other's goods";
 }
 
 TEST_F(ActivityViews, ABossStepIsReachedBelowItsBloodAndTakenOnlyAfterAnAttack) {
@@ -361,7 +364,7 @@ TEST_F(ActivityViews, TheAngelBoxsTierIsTheFirstThatReachesTheCodesIssued) {
     Activity().ActivityAngelBoxData.CurrentCodeTotalCount = 200;
     EXPECT_EQ(AngelBoxView::CurAngelBoxInfo()->CurLuckyConfig()->Winners, "x");
     AngelBoxView::InitConfig(99);
-    EXPECT_EQ(AngelBoxView::CurAngelBoxInfo()->Config->f_ActivityID, 24u) << "no row keeps the last box";
+    EXPECT_EQ(AngelBoxView::CurAngelBoxInfo(), nullptr) << "an activity without its row offers no other's box";
 }
 
 TEST_F(ActivityViews, ADesignerPoolListsAnItemAgainOnlyForALongerExpiry) {

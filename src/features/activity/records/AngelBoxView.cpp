@@ -118,9 +118,13 @@ std::string AngelBoxInfo::LuckCodeList() const {
 }
 
 void AngelBoxView::InitConfig(uint32_t activityId) {
+    View& view = TheView();
+    // An activity without its row offers nothing, rather than the last activity's box and recharge.
+    view.mCurAngelBoxInfo.reset();
     for (const auto& row : Config_t_activity_angelbox::Instance()->Array()) {
-        if (row.f_ActivityID == activityId) TheView().mCurAngelBoxInfo.emplace(row);
+        if (row.f_ActivityID == activityId) view.mCurAngelBoxInfo.emplace(row);
     }
+    if (!view.mCurAngelBoxInfo) Engine::Log::Warning("angel box {}: no row of its own", activityId);
 }
 
 const AngelBoxInfo* AngelBoxView::CurAngelBoxInfo() {

@@ -58,7 +58,7 @@ private:
 
 class AngelBoxView {
 public:
-    /// The last row of that activity becomes current; without one the last current stays.
+    /// The last row of that activity becomes current; without one there is none.
     static void InitConfig(uint32_t activityId);
     /// Logs, and yields nothing, before one is set.
     static const AngelBoxInfo* CurAngelBoxInfo();

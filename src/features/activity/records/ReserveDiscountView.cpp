@@ -210,9 +210,12 @@ CurDiscountState DisCountInfo::CurState() const {
 
 void ReserveDiscountView::InitDiscountConfig(uint32_t activityId) {
     View& view = TheView();
+    // An activity without its row offers nothing, rather than the last activity's goods and recharge.
+    view.mInfo.reset();
     for (const auto& row : Config_t_activity_reservediscount::Instance()->Array()) {
         if (row.f_ActivityID == activityId) view.mInfo.emplace(row);
     }
+    if (!view.mInfo) Engine::Log::Warning("reserve discount {}: no row of its own", activityId);
 }
 
 void ReserveDiscountView::ClearDiscountConfig() {

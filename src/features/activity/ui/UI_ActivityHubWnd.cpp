@@ -84,6 +84,7 @@ constexpr HubWindow kHubWindows[] = {
     {EActivityType::eInviteFriend, UIFlag::ui_activity_friend_toghter},
     {EActivityType::eLuckyBox, UIFlag::ui_activity_angel},
     {EActivityType::eFightSprite},
+    {EActivityType::eReservationDiscount},
 };
 
 const HubWindow* HubWindowOf(EActivityType type) {

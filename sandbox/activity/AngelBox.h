@@ -1,0 +1,15 @@
+/// The angel box: each role's purchases of the day and its lottery codes, the pool that every purchase fills, and the
+/// draw at each midnight that shares the pool among the winning codes of the day.
+#pragma once
+
+#include "features/activity/records/AngelBox.h"
+#include "sandbox/server/Game.h"
+
+namespace Sandbox {
+
+/// Why the role may not pay for that product now, when it is the angel box; 0 otherwise.
+uint32_t AngelBoxRefusal(Game& game, Role& role, uint32_t productId);
+/// Gives a paid box its reward and a new code, and tells the player the code and the pool.
+void DeliverAngelBox(Game& game, Role& role, uint32_t productId);
+
+}  // namespace Sandbox

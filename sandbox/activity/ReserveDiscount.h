@@ -1,0 +1,17 @@
+/// The reserve discount: each role's reservation, paid by a recharge of its own, and its purchase at the price that
+/// the count of reservations has brought down to.
+#pragma once
+
+#include "features/activity/records/ReserveDiscount.h"
+#include "sandbox/server/Game.h"
+
+namespace Sandbox {
+
+/// The role's record of the activity, as the list of open activities carries it.
+Modules::Network::ActivityReserveDiscount ReserveDiscountOf(Role& role, uint32_t activityId);
+/// Why the role may not pay for that product now, when it is the reservation of a reserve discount; 0 otherwise.
+uint32_t ReservationRefusal(Game& game, Role& role, uint32_t productId);
+/// Books a paid reservation, and tells every player the new count of reservations.
+void DeliverReservation(Game& game, Role& role, uint32_t productId);
+
+}  // namespace Sandbox
