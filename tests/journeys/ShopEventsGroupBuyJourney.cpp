@@ -107,9 +107,20 @@ TEST_F(Journey, ShopEventsGroupBuy) {
         StepSeconds(0.5);
         EXPECT_EQ(Text(In("mBuyLab")), "Top Up");
         EXPECT_FALSE(IsShown(In("slot0/mReceiveBtn"))) << "nothing is his before he has paid";
+        // The leader sits first; he sits after her, with the time he has left to pay.
+        EXPECT_TRUE(IsShown(In("seat0/mLeaderObj")));
+        EXPECT_EQ(Text(In("seat0/mPaidLab")), "Paid");
+        EXPECT_EQ(Text(In("seat1/mPaidLab")), "Not paid");
+        EXPECT_TRUE(IsShown(In("seat1/mCountDownLab")));
+        EXPECT_FALSE(IsShown(In("segment0")));
         Tap(In("mBuyBtn"));
         PayOnThePage(*this);
         WaitUntil([] { return Paid() == 2; });
+        StepSeconds(0.3);
+        EXPECT_EQ(Text(In("seat1/mPaidLab")), "Paid");
+        EXPECT_FALSE(IsShown(In("seat1/mCountDownLab")));
+        EXPECT_TRUE(IsShown(In("segment0"))) << "the segment lights with the push, while the window shows";
+        EXPECT_TRUE(IsShown(In("slot1/mReceiveBtn")));
     });
 
     // With the pause between invitations over, Stella invites three simulated players, who join and pay.
