@@ -373,7 +373,7 @@ TEST_F(ActivityViews, ADesignerPoolListsAnItemAgainOnlyForALongerExpiry) {
     GivenTable<Config_t_activity_designerstore>(
         {"f_ActivityID;f_PoolID;f_OnePrice;f_TenPrice;f_MaleOneDropID;f_FemaleOneDropID;f_TenFemaleNormalDropID;"
          "f_FemaleUltimateRewards",
-         "13;4;1001,1;1001,9;3;1;2,x;502,1,0|601,1,0", "13;2;3,50;3,450;;;;"});
+         "13;4;1001,1;1001,9;3;1;2,x;502,1,0|601,1,0", "13;2;3,50;3,450;;;;", "13;5;;1001,9;;;;"});
     DesignerStoreView::InitDesignerStoreConfig(13);
     auto& store = Clients().CDesignerStore();
     Network::ActivityDesignerStore record;
@@ -381,7 +381,9 @@ TEST_F(ActivityViews, ADesignerPoolListsAnItemAgainOnlyForALongerExpiry) {
     record.m_dicData[9] = {.m_nCount = 1};
     store.InitData(record);
     EXPECT_TRUE(log.TakeError("ClientActivityDesignerStore InitData, m_dicPoolData not contain key : 9"));
-    EXPECT_THAT(store.ListSort(), ElementsAre(4, 2)) << "the tabs in the table's order";
+    EXPECT_TRUE(log.TakeError("ClientActivityDesignerStore InitStaticData, pool 5 has no price"));
+    EXPECT_THAT(store.ListSort(), ElementsAre(4, 2)) << "the tabs in the table's order, none for a pool without price";
+    EXPECT_EQ(store.GetPoolData(5), nullptr);
 
     const auto* pool = store.GetPoolData(4);
     ASSERT_NE(pool, nullptr);

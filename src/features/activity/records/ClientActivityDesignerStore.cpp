@@ -96,6 +96,11 @@ void ClientActivityDesignerStore::InitStaticData() {
     m_listSort.clear();
     m_dicPoolData.clear();
     for (const auto& [id, row] : *pools) {
+        // A pool is sold for its two prices; without either there is nothing to draw it with, and no tab for it.
+        if (!ParseReward(row->f_OnePrice) || !ParseReward(row->f_TenPrice)) {
+            Log::Error("ClientActivityDesignerStore InitStaticData, pool {} has no price", id);
+            continue;
+        }
         PoolData pool = MakePool(*row);
         m_listSort.push_back(pool.m_nPoolID);
         m_dicPoolData.insert_or_assign(pool.m_nPoolID, std::move(pool));
