@@ -1,6 +1,7 @@
-// The yacht against the sandbox: a frame of the club's base while its tool chests are out, with the yacht window open
-// on its travel tab and the stage window over it, stays within 4 ms at the 99th percentile. GL's time is left out: the
-// frames are stepped without drawing, and only the draw lists are collected.
+// The yacht against the sandbox: a frame of the club's base while its tool chests are out, the chests waiting under
+// their name plates, stays within 4 ms at the 99th percentile, and so does a frame with the yacht's travel tab and the
+// stage window over the base. GL's time is left out: the frames are stepped without drawing, and only the draw lists
+// are collected.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,8 @@ using namespace Modules;
 /// At the 99th percentile.
 constexpr double kFrameBudgetMs = 4;
 constexpr float kAspect = 16.0f / 9;
+/// Frames measured of each view.
+constexpr int kFrames = 600;
 constexpr uint32_t kDaySeconds = 86400;
 /// Half past noon, UTC, lies in the chests' first period.
 constexpr uint32_t kChestTime = 12 * 3600 + 1800;
@@ -44,8 +47,28 @@ void Arrange(Sandbox::Game& game, Sandbox::Role& role) {
     game.GetStore().Section<Sandbox::Clubs>().Of(role.id)->members.front().second = game.NowSeconds() - 2 * kDaySeconds;
 }
 
-/// Stepping the base with its chests, their name plates and the two yacht windows, and collecting what each camera
-/// draws.
+double P99(std::vector<double>& cpu) {
+    std::ranges::sort(cpu);
+    return cpu[cpu.size() * 99 / 100];
+}
+
+double FrameMilliseconds(Testing::Player& player) {
+    const double cpuStart = ThreadMilliseconds();
+    player.Step();
+    for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+    return ThreadMilliseconds() - cpuStart;
+}
+
+void OpenTheStage(Testing::Player& player) {
+    UI::UI_YachtWnd::CreateWnd(UI::UI_YachtWnd::kTravelTab);
+    player.WaitFor("ui_yacht/travelCtrl/btnAddOil");
+    player.Tap("ui_yacht/travelCtrl/11/btnTravel");
+    player.WaitFor("ui_yacht_travel/btnTravel");
+    player.Step(30);
+}
+
+/// Stepping the base with its chests and their name plates, then with the two yacht windows over it, and collecting
+/// what each camera draws.
 void YachtSceneFrame(benchmark::State& state) {
     Testing::Player player;
     player.LogIn(Arrange);
@@ -59,26 +82,24 @@ void YachtSceneFrame(benchmark::State& state) {
     player.WaitFor("ui_help_image_text");
     player.Tap("ui_help_image_text/btnClose");
     player.WaitForGone("ui_help_image_text");
-    UI::UI_YachtWnd::CreateWnd(UI::UI_YachtWnd::kTravelTab);
-    player.WaitFor("ui_yacht/travelCtrl/btnAddOil");
-    player.Tap("ui_yacht/travelCtrl/11/btnTravel");
-    player.WaitFor("ui_yacht_travel/btnTravel");
     player.Step(30);
 
-    std::vector<double> cpu;
+    std::vector<double> base, windows;
+    int frame = 0;
     for (auto _ : state) {
-        const double cpuStart = ThreadMilliseconds();
-        player.Step();
-        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
-        cpu.push_back(ThreadMilliseconds() - cpuStart);
+        if (frame++ == kFrames) {
+            state.PauseTiming();
+            OpenTheStage(player);
+            state.ResumeTiming();
+        }
+        (frame <= kFrames ? base : windows).push_back(FrameMilliseconds(player));
     }
-    std::ranges::sort(cpu);
     state.counters["chests"] = static_cast<double>(SceneDanceClub::Current()->ChestModels().size());
-    state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
-    Benchmarks::Figure(state, "The yacht scene: the club base with its chests and the yacht's windows, 99th percentile, "
-                              "GL aside",
-                       cpu[cpu.size() * 99 / 100], kFrameBudgetMs, "ms");
+    Benchmarks::Figure(state, "The yacht scene: the club base with its tool chests, 99th percentile, GL aside",
+                       P99(base), kFrameBudgetMs, "ms");
+    Benchmarks::Figure(state, "The yacht scene with its travel tab and stage window, 99th percentile, GL aside",
+                       P99(windows), kFrameBudgetMs, "ms");
 }
-BENCHMARK(YachtSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
+BENCHMARK(YachtSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(2 * kFrames)->UseRealTime();
 
 }  // namespace
