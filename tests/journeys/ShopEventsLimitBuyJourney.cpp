@@ -3,6 +3,7 @@
 // cannot afford, and an exchange paid in gold. Each purchase brings its goods into the bag.
 #include <gmock/gmock.h>
 
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/UI_ActivityQuickBuyWnd.h"
@@ -76,6 +77,12 @@ TEST_F(Journey, ShopEventsLimitBuy) {
     EXPECT_FALSE(IsShown(Offer(4, "mDisCount")));
     EXPECT_FALSE(Text(std::string(kWnd) + "/mLabelCountDown").empty()) << "the time left shows after a second";
     Shot("offers");
+
+    // The celebration's shops answer with the same event and show their own rewards: the sale shows none of theirs.
+    Events().FireNow(nullptr, Event::GetOnLimitBuyExchangeResEventArgs::Create(
+                                  ItemInfo{kHorn, 1}, uint8_t(1), Common::EActivityType::eCelebrationExchange));
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsShown("ui_item_reward"));
 
     // The per-day offer to its limit at once: the maximum is what is left, three, at 30 gems each.
     Tap(Offer(1, "mExchangeBtn"));

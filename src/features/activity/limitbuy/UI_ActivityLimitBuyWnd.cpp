@@ -118,7 +118,9 @@ void ActivityLimitBuyItemCell::RefCell() {
     const LimitBuyInfo* offer = LimitBuyView::GetInfo(*mCurInfo);
     if (!offer) {
         Log::Warning("ActivityLimitBuyItemCell RefCell, offer {} is no longer sold", *mCurInfo);
-        return Clear();
+        // A price and a button that buy nothing would be left: the whole cell goes, and the grid closes up.
+        Clear();
+        return GetNode().SetActive(false);
     }
     Init(*offer);
 }
@@ -237,16 +239,20 @@ void UI_ActivityLimitBuyWnd::OnExchangeRes(const Event::GetOnLimitBuyExchangeRes
     // The celebration's shops answer with the same event, and show their own rewards.
     if (event.ActivityType != EActivityType::eLimitbuy) return;
     UI_ItemRewardWnd::CreateWnd({event.RewardInfo});
-    for (const auto& [id, cell] : m_dicCells) {
-        if (cell) cell->RefCell();
-    }
+    RefCells();
 }
 
 void UI_ActivityLimitBuyWnd::OnAllActivityPush() {
     PATCHABLE(UI_ActivityLimitBuyWnd::OnAllActivityPush);
+    RefCells();
+}
+
+void UI_ActivityLimitBuyWnd::RefCells() {
+    PATCHABLE(UI_ActivityLimitBuyWnd::RefCells);
     for (const auto& [id, cell] : m_dicCells) {
         if (cell) cell->RefCell();
     }
+    if (m_GridCell) m_GridCell->Reposition();
 }
 
 void UI_ActivityLimitBuyWnd::OnHideWnd() {

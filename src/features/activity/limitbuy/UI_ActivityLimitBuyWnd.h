@@ -34,7 +34,7 @@ class ActivityLimitBuyItemCell final : public Component {
 public:
     /// Shows the offer in its state now; every part of the look is set, since a cell is reused.
     void Init(const Common::LimitBuyInfo& offer);
-    /// Shows the offer of its exchange id again, as it is now; a cell whose offer has gone is cleared.
+    /// Shows the offer of its exchange id again, as it is now; a cell whose offer has gone is cleared and hidden.
     void RefCell();
     void SetGrey();
     void Clear();
@@ -76,6 +76,8 @@ private:
     void ShowLeftTime();
     void OnExchangeRes(const Event::GetOnLimitBuyExchangeResEventArgs& event);
     void OnAllActivityPush();
+    /// Every cell shows its offer as it is now; the grid closes up over offers that have gone.
+    void RefCells();
 
     Bound<Node> mDemoCell, mCellRoot;
     Bound<Label> mLabelCountDown;
