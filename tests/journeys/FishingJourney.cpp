@@ -10,6 +10,8 @@
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
+#include "core/event/IEventModule.h"
+#include "features/fishing/FishingEvents.h"
 #include "features/fishing/FishingMessages.h"
 #include "features/fishing/ui/UI_Fishing.h"
 #include "features/room/ClientRoom.h"
@@ -101,6 +103,14 @@ TEST_F(Journey, Fishing) {
 
     // Automatically: two baits left, one for the start and one for the next catch; then the server ends it.
     WaitFor("fishingButton/btnAutoFishing");
+    // Items that come together pop up one at a time, two seconds apart, however many cells are free.
+    Events().FireNow(nullptr, Event::SyncAutoRewardEventArgs::Create(
+                                  std::vector<ItemInfo>{{.m_nItemID = 1101, .m_nCount = 7}, {.m_nItemID = 1102, .m_nCount = 8}}));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("x7", "fishingButton/reward0"));
+    EXPECT_FALSE(IsShown("fishingButton/reward1")) << "the second item waits for the next beat";
+    StepSeconds(1.8);
+    EXPECT_TRUE(Shows("x8", "fishingButton")) << "the second item pops up two seconds after the first";
     EXPECT_TRUE(Shows("x2", "fishingButton"));
     Tap("fishingButton/btnAutoFishing");
     WaitFor("fishingButton/btnCancelFishing");

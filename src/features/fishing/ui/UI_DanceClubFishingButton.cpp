@@ -259,7 +259,8 @@ void UI_DanceClubFishingButton::OnSyncAutoReward(const SyncAutoRewardEventArgs& 
     for (const ItemInfo& item : event.rewardList) rewardItemQueue.push_back(item);
     if (isInRepeating) return;
     isInRepeating = true;
-    popUpTimer.Start(0, kPopUpInterval);
+    // The first beat is now; the timer gives the ones after it.
+    popUpTimer.Start(kPopUpInterval, kPopUpInterval);
     PopUpNext();
 }
 
