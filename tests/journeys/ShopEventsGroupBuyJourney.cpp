@@ -100,6 +100,18 @@ TEST_F(Journey, ShopEventsGroupBuy) {
         WaitFor("ui_activity_group_Inviation_pop/mEnterBtn");
         StepSeconds(0.5);
         EXPECT_EQ(Text("ui_activity_group_Inviation_pop/mNameLab"), Duet::kFirstName);
+    });
+    // Another group's invitation while this one shows: it joins the count and the arrows, the shown one stays.
+    duet.First([&] {
+        sandbox.Run([&](Sandbox::Game& game) {
+            if (const auto orion = game.SessionOf(duet.PartnerId()))
+                orion->Send<Network::GameMsg_S2C_ActivityGroupBuy_NotifyInvite>(uint32_t{990001}, "Mika");
+        });
+    });
+    duet.Second([&] {
+        WaitUntil([&] { return Text("ui_activity_group_Inviation_pop/mIndexLab") == "1/2"; });
+        EXPECT_TRUE(IsShown("ui_activity_group_Inviation_pop/mRightBtn"));
+        EXPECT_EQ(Text("ui_activity_group_Inviation_pop/mNameLab"), Duet::kFirstName);
         Shot("invitation");
         Tap("ui_activity_group_Inviation_pop/mEnterBtn");
         WaitFor(In("mBuyBtn"));

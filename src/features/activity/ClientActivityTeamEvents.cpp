@@ -12,6 +12,7 @@
 #include "engine/text/Localization.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
+#include "features/activity/groupbuy/UI_ActivityGroupInviationWnd.h"
 #include "features/activity/records/BossView.h"
 #include "features/activity/records/GroupBuyView.h"
 #include "features/player/ClientPlayer.h"
@@ -181,8 +182,7 @@ void ClientActivity::PushActivityGroupNotifyInvite(const GameMsg_S2C_ActivityGro
     InviteGroupDic[msg.m_nGroupID] = msg.m_strInviterName;
     if (std::ranges::count(InviteGroupList, msg.m_nGroupID) == 0) InviteGroupList.push_back(msg.m_nGroupID);
     if (IsInDance()) return;
-    if (!UIManager::ContainsShowing(UI::UIFlag::ui_activity_group_Inviation_pop))
-        UIManager::ShowUISync(UI::UIFlag::ui_activity_group_Inviation_pop);
+    UI::UI_ActivityGroupInviationWnd::CreatUI();
 }
 
 // ---- Boss fight

@@ -38,8 +38,11 @@ Client::ClientActivity& Activity() {
 
 void UI_ActivityGroupInviationWnd::CreatUI() {
     PATCHABLE_STATIC(UI_ActivityGroupInviationWnd::CreatUI);
-    if (!UIManager::ContainsShowing(FlagOf<UI_ActivityGroupInviationWnd>()))
-        UIManager::ShowUISync(FlagOf<UI_ActivityGroupInviationWnd>());
+    const UIFlag flag = FlagOf<UI_ActivityGroupInviationWnd>();
+    if (!UIManager::ContainsShowing(flag)) return UIManager::ShowUISync(flag);
+    // Already open: an invitation that came since joins the count and the arrows, and the one shown stays.
+    if (const Handle<UIPanelBase> shown = UIManager::GetUIWnd(flag))
+        static_cast<UI_ActivityGroupInviationWnd&>(*shown).ShowInvitation();
 }
 
 void UI_ActivityGroupInviationWnd::InitWndOnAwake() {
@@ -84,7 +87,8 @@ void UI_ActivityGroupInviationWnd::ShowInvitation() {
         mIndexLab->SetText("");
         return;
     }
-    mCurIndex = std::min(mCurIndex, static_cast<int32_t>(groups.size()) - 1);
+    mMaxIndex = static_cast<int32_t>(groups.size()) - 1;
+    mCurIndex = std::min(mCurIndex, mMaxIndex);
     mCurGroupId = groups[static_cast<size_t>(mCurIndex)];
     const auto found = Activity().InviteGroupDic.find(mCurGroupId);
     // The inviter's name is what a player wrote: shown as written.
