@@ -320,6 +320,7 @@ uint32_t FoundClub(Game& game, Role& leader, std::string name, std::string annou
     club.info.m_strAnno = std::move(announcement);
     club.info.m_nLevel = 1;
     club.info.m_nGroupPetLv = 1;
+    club.info.m_nYachtLv = 1;
     club.info.m_nRank = static_cast<uint32_t>(clubs.list.size() + 1);
     club.leader = leader.id;
     club.members.emplace_back(leader.id, game.NowSeconds());
