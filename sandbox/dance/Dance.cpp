@@ -141,7 +141,16 @@ void WatchRooms(Game& game) {
     rooms.onLeft.Add([](Room&, Session& session) { TellRound(session, &Round::OnLeft); });
 }
 
+/// A client that logs in again has forgotten what it was given.
+void ForgetCheckCode(Session& session) {
+    session.GetGame().State<CheckCodes>().byRole.erase(session.GetRole().id);
+}
+
 }  // namespace
+
+Round* RoundOf(Session& session) {
+    return session.GetGame().State<Rounds>().Of(session);
+}
 
 Round& StartRound(Game& game, std::unique_ptr<Round> round) {
     auto& rounds = game.State<Rounds>().all;
@@ -153,6 +162,7 @@ namespace {
 
 const Feature kDance("dance", [](Handlers& on) {
     on.Start(WatchRooms);
+    on.Enter(ForgetCheckCode);
     on.Request(OnChangeDanceInfo);
     on.Request(OnRequestToStart);
     on.Request(OnProgress);

@@ -41,7 +41,7 @@ Round::Round(Game& game, Room& room, const DanceInfo& settings)
                               .skill = game.GetRandom().Range(kLeastSkill, kMostSkill)});
     }
     room.BeginDance();
-    Send(GameMsg_S2C_Preparing::Of(settings, m_checkCode));
+    Announce(settings);
     SetDeadline();
 }
 
@@ -52,8 +52,25 @@ Round::Round(Game& game, Session& dancer, const DanceInfo& settings, SoloResult 
       m_checkCode(fmt::format("{:08x}", game.GetRandom().Range(0, kCheckCodes))),
       m_onResult(std::move(onResult)) {
     m_entrants.push_back({.roleId = dancer.GetRole().id, .session = Handle<Session>(dancer), .isDancer = true});
-    Send(GameMsg_S2C_Preparing::Of(settings, m_checkCode));
+    Announce(settings);
     SetDeadline();
+}
+
+Round::Round(Game& game, Session& dancer, const DanceInfo& settings, std::string checkCode, SoloResult onResult)
+    : m_game(game),
+      m_mode(settings.m_nMusicMode),
+      m_rules(ModeRules::Of(settings.m_nMusicMode)),
+      m_checkCode(std::move(checkCode)),
+      m_onResult(std::move(onResult)) {
+    m_entrants.push_back({.roleId = dancer.GetRole().id, .session = Handle<Session>(dancer), .isDancer = true});
+    SetDeadline();
+}
+
+void Round::Announce(const DanceInfo& settings) {
+    Send(GameMsg_S2C_Preparing::Of(settings, m_checkCode));
+    for (const Entrant& entrant : m_entrants) {
+        if (!entrant.isSimulated) m_game.State<CheckCodes>().byRole[entrant.roleId] = m_checkCode;
+    }
 }
 
 bool Round::Includes(uint32_t roleId) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,9 @@ public:
     Round(Game& game, Room& room, const DanceInfo& settings);
     /// A round that one player dances alone, whoever else is in their room.
     Round(Game& game, Session& dancer, const DanceInfo& settings, SoloResult onResult);
+    /// The same, but announced by nobody: the player loads the song by itself, and its scores carry the check code
+    /// that it was given last.
+    Round(Game& game, Session& dancer, const DanceInfo& settings, std::string checkCode, SoloResult onResult);
 
     bool IsOver() const { return m_phase == Phase::Over; }
     bool Includes(uint32_t roleId) const;
@@ -56,6 +60,8 @@ private:
     };
 
     Entrant& EntrantOf(uint32_t roleId);
+    /// Sends the round's settings and check code to all who take part.
+    void Announce(const DanceInfo& settings);
     void Send(const GameMsgBase& message) const;
     void AnnounceScore(const Entrant& dancer, uint16_t roundNumber) const;
     void PlayAlong(Entrant& dancer, const GameMsg_C2S_SyncRoundScore& report);
@@ -81,5 +87,12 @@ private:
 
 /// Keeps the round until it is over, and passes it its dancers' reports.
 Round& StartRound(Game& game, std::unique_ptr<Round> round);
+/// The round that the player dances in; null for none.
+Round* RoundOf(Session& session);
+
+/// What each role's client was last given to sign its scores with, by the announcement of a round: `game.State<>()`.
+struct CheckCodes {
+    std::map<uint32_t, std::string> byRole;
+};
 
 }  // namespace Sandbox

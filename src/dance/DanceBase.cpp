@@ -203,7 +203,7 @@ Routine DanceBase::WaitToShowResultUI(std::shared_ptr<ClientDanceResult> result)
     if (window == FlagOf<UI_DanceResult>()) {
         co_await UIManager::ShowAsync<UI_DanceResult>(result);
     } else {
-        co_await UIManager::ShowUIAsync(window, result);  // the training camp's, still to be built
+        co_await UIManager::ShowUIAsync(window, result);
     }
     // That window is the only way out.
     if (!UIManager::ContainsShowing(window)) Dances().FinishDance();

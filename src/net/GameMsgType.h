@@ -554,6 +554,8 @@ enum class GameMsgType : uint16_t {
     MSG_S2C_TrainCmap_NotifyFriendScore = 7171,
     MSG_C2S_TrainCamp_GetFriendScore = 7172,
     MSG_S2C_TrainCamp_GetFriendScoreRes = 7173,
+    MSG_C2S_TrainCamp_GetServerRank = 7174,
+    MSG_S2C_TrainCamp_GetServerRankRes = 7175,
     MSG_C2S_TrainCamp_GetAlbumInfo = 7176,
     MSG_S2C_TrainCamp_GetAlbumInfoRes = 7177,
     MSG_C2S_TrainCamp_GetMusicInfo = 7178,
