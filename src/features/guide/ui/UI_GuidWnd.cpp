@@ -18,6 +18,7 @@
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerGuide.h"
+#include "features/traincamp/ui/UI_TrainCampViews.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/library/Mathematics.h"
@@ -270,10 +271,15 @@ void UI_GuidWnd::CopyClick(NavControl& control, const Widget& target) {
     if (const Handle<Widget> widget = copy.GetComponent<Widget>(); widget && widget->Depth() < kLeastCopyDepth) {
         widget->SetDepth(kLeastCopyDepth);
     }
-    // TODO(features/traincamp): the copy of a training-camp theme cell is filled with the target cell's theme row and
-    // handler, and a guide action that goes to the next step; its own click is then the cell's.
-    // Touches on the copy are the target's: the click as it stands now, which includes the guide's hook.
     Listener& listener = Listener::Of(copy);
+    // A training theme's copy chooses the target cell's theme for its window, and then the guide goes on.
+    const Handle<UI_Cell_Theme> theme = target.GetNode().GetComponentInParents<UI_Cell_Theme>();
+    if (theme) {
+        listener.onClick.Set(Bind(this, [this, theme](Node& clicked) { OnThemeCopyClick(clicked, theme); }));
+        mTempClick = copy;
+        return;
+    }
+    // Touches on the copy are the target's: the click as it stands now, which includes the guide's hook.
     listener.onClick.Set(Bind(this, &UI_GuidWnd::OnCopyClick));
     const Handle<Listener> original = control.GetNode().GetComponent<Listener>();
     if (original && !original->onPress.IsEmpty()) listener.onPress.Set(Bind(this, &UI_GuidWnd::OnCopyPress));
@@ -294,6 +300,15 @@ void UI_GuidWnd::OnCopyClick(Node& copy) {
     target->effectRoot->ForEachComponentInTree<UIParticlesEffectAutoSort>(
         Node::Inactive::Include,
         [](UIParticlesEffectAutoSort& sorter) { sorter.UpdateRendererQueue(UIParticlesEffectAutoSort::kFirstQueue); });
+}
+
+void UI_GuidWnd::OnThemeCopyClick(Node& copy, Handle<UI_Cell_Theme> theme) {
+    PATCHABLE(UI_GuidWnd::OnThemeCopyClick, copy, theme);
+    const Handle<Node> clicked = copy;
+    const Handle<NavControl> target = mCurNavControl;
+    if (theme) theme->ClickEvent()();
+    if (target) NextStep(target->GetNode());
+    if (clicked) clicked->Destroy();
 }
 
 void UI_GuidWnd::OnCopyPress(Node& copy, bool pressed) {

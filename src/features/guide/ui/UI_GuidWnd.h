@@ -50,6 +50,7 @@ private:
     void NextStep(Node& target);
     void OnCopyClick(Node& copy);
     void OnCopyPress(Node& copy, bool pressed);
+    void OnThemeCopyClick(Node& copy, Handle<class UI_Cell_Theme> theme);
     /// Lets go of the step's control, its copy and its routine.
     void EndStep();
     void CloseSelf();
