@@ -44,14 +44,16 @@ std::string HudIcon(HUDIconEnum icon) {
     return fmt::format("{:02}_{}", Common::Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
 }
 
-/// Plays every note of the running key-channel round on the keyboard, each at its perfect time.
-void PlayPerfectly(DanceFloor& floor) {
+/// Plays every note of the running key-channel round on the keyboard, each at its perfect time; `halfway` runs when
+/// half of them are played.
+void PlayPerfectly(DanceFloor& floor, const std::function<void()>& halfway) {
     const auto& notes = floor.Round<VOSDance>().Controller()->Chart()->totalNote;
     const auto press = [](eVOSChannel channel, bool down) {
         Input::Current().Push(KeyEvent{kKeys[int(channel) - 1], down});
     };
-    for (const VOSNotePtr& pointer : notes) {
-        const VOSNote& note = *pointer;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (i == notes.size() / 2) halfway();
+        const VOSNote& note = *notes[i];
         if (note.doubleNoteType == eVOSDoubleType::End || (note.IsLong() && !note.IsLongStart())) continue;
         floor.StepTo(note.PrefectTime);
         press(note.Channel, true);
@@ -182,7 +184,10 @@ TEST_F(Journey, TrainCamp) {
     WaitUntil([&] { return IsInDance() && floor.Round().isBeginDancing; }, 60);
     EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 2u) << "the player and the friend who assists";
     WaitFor("ui_dance_traincamp");
-    PlayPerfectly(floor);
+    PlayPerfectly(floor, [&] {
+        EXPECT_EQ(floor.Round().DanceParam().danceType, DanceType::TrainCamp);
+        Shot("dance");
+    });
     WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_result_traincamp); }, 120);
     // A pass opens the song's first-clear rewards over the result.
     WaitFor("ui_item_reward");

@@ -1,5 +1,7 @@
 #include "dance/ui/UI_DanceGradePanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/module/ClientSystemManager.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr const char* kMarkDim = "traincamp/point_1";
 constexpr const char* kMarkLit = "traincamp/point_2";
+constexpr const char* kLetterDim = "traincamp/grade_{}_dim";
+constexpr const char* kLetterLit = "traincamp/grade_{}";
 
 }  // namespace
 
@@ -63,15 +67,19 @@ void UI_DanceGradePanel::OnShow(const std::shared_ptr<MusicData>* musicData) {
 
 void UI_DanceGradePanel::ShowMarks() {
     PATCHABLE(UI_DanceGradePanel::ShowMarks);
-    const auto place = [this](Sprite& mark, int32_t target) {
-        mark.GetNode().SetLocalPosition({GradeMarkX(target, sScore, maxWidth), 0, 0});
+    const auto place = [this](Sprite& mark, Sprite& letter, int32_t target, char name) {
+        const float x = GradeMarkX(target, sScore, maxWidth);
+        mark.GetNode().SetLocalPosition({x, 0, 0});
         mark.SetSpriteName(kMarkDim);
+        // The letter stands over its mark, where the layout put it.
+        const Vec3 over = letter.GetNode().LocalPosition();
+        letter.GetNode().SetLocalPosition({x, over.y, over.z});
+        letter.SetSpriteName(fmt::format(kLetterDim, name));
     };
-    place(*nodeS, sScore);
-    place(*nodeA, aScore);
-    place(*nodeB, bScore);
-    place(*nodeC, cScore);
-    for (Sprite* letter : {&*spS, &*spA, &*spB, &*spC}) letter->SetColor(Color::kBlack);
+    place(*nodeS, *spS, sScore, 'S');
+    place(*nodeA, *spA, aScore, 'A');
+    place(*nodeB, *spB, bScore, 'B');
+    place(*nodeC, *spC, cScore, 'C');
 }
 
 void UI_DanceGradePanel::OnSyncDanceScore(const Event::SyncDanceScoreEventArgs& event) {
@@ -87,15 +95,15 @@ void UI_DanceGradePanel::RefreshProgress() {
     const eDanceGradeLevel level = GradeOfScore(currentScore, {sScore, aScore, bScore, cScore});
     if (level != currentLevel) {
         currentLevel = level;
-        const auto light = [](Sprite& letter, Sprite& mark) {
-            letter.SetColor(Color::kWhite);
+        const auto light = [](Sprite& letter, Sprite& mark, char name) {
+            letter.SetSpriteName(fmt::format(kLetterLit, name));
             mark.SetSpriteName(kMarkLit);
         };
         switch (level) {
-            case eDanceGradeLevel::S: light(*spS, *nodeS); break;
-            case eDanceGradeLevel::A: light(*spA, *nodeA); break;
-            case eDanceGradeLevel::B: light(*spB, *nodeB); break;
-            case eDanceGradeLevel::C: light(*spC, *nodeC); break;
+            case eDanceGradeLevel::S: light(*spS, *nodeS, 'S'); break;
+            case eDanceGradeLevel::A: light(*spA, *nodeA, 'A'); break;
+            case eDanceGradeLevel::B: light(*spB, *nodeB, 'B'); break;
+            case eDanceGradeLevel::C: light(*spC, *nodeC, 'C'); break;
             default: break;
         }
     }
