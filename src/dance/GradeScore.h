@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "types/DanceGradeTypes.h"
 #include "types/DanceTypes.h"
 
 namespace Modules {

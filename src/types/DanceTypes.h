@@ -9,8 +9,6 @@ namespace Common {
 
 NAMED_ENUM(DanceModeType, int32_t, All, VOS, Bubble, Audition, Track, MaxDanceMode, VOS_Guide = 10);
 NAMED_ENUM(DanceDifficultyLevel, int32_t, None, Easy, Normal, Hard);
-/// The grade of a finished round, the best first; a song is passed with any grade from S to C.
-NAMED_ENUM(eDanceGradeLevel, uint8_t, None, S, A, B, C, D, Max);
 NAMED_ENUM(MusicLanguage, int32_t, All, English, Korean, SEA, Others, Collection, Max);
 
 }  // namespace Common

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/ui/Sprite.h"
+#include "types/DanceGradeTypes.h"
 #include "types/DanceTypes.h"
 #include "ui/window/OpenedWith.h"
 

@@ -3,7 +3,10 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/MusicData.h"
+#include "data/tables/Config_t_yacht_travel.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/hud/ClientHUD.h"
+#include "features/yacht/YachtRecords.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -17,10 +20,13 @@ void UI_Dance_Yacht::CreateWnd(const std::shared_ptr<MusicData>& musicData) {
 
 std::optional<GradeTargets> UI_Dance_Yacht::Targets(const MusicData& musicData) const {
     PATCHABLE(UI_Dance_Yacht::Targets, musicData);
-    // TODO(features/yacht): the targets are ClientDanceClub::GetLevelScore of S, A, B and C for the stage row of
-    // CurrYachtTravelInfo.m_nStageID (Config_t_yacht_travel) and this song.
-    static_cast<void>(musicData);
-    return std::nullopt;
+    const Client::ClientDanceClub& club = Clients().CDanceClub();
+    if (!club.CurrYachtTravelInfo) return std::nullopt;
+    const auto stage = Config_t_yacht_travel::Instance()->GetConfig(club.CurrYachtTravelInfo->m_nStageID);
+    if (!stage) return std::nullopt;
+    using enum eDanceGradeLevel;
+    return GradeTargets{club.GetLevelScore(S, *stage, musicData), club.GetLevelScore(A, *stage, musicData),
+                        club.GetLevelScore(B, *stage, musicData), club.GetLevelScore(C, *stage, musicData)};
 }
 
 void UI_Dance_Yacht::OnHideWnd() {

@@ -8,6 +8,7 @@
 #include "core/module/IClientSystem.h"
 #include "engine/base/OrderedMap.h"
 #include "features/traincamp/TrainCampRecords.h"
+#include "types/DanceGradeTypes.h"
 #include "types/DanceTypes.h"
 
 namespace Common {
