@@ -87,10 +87,11 @@ std::vector<ItemInfo> Catch(Game& game, const std::string& dropIds) {
     return caught;
 }
 
-/// Tells the base, the fisher too, and keeps the point in the fisher's record for those who come later.
-void TellPoint(Room& room, uint32_t roleId, uint16_t point) {
+/// Tells the base, and keeps the point in the fisher's record for those who come later. The fisher hears it too, unless
+/// the fisher stopped: to the fisher, a point of 0 says that the server has ended the fishing.
+void TellPoint(Room& room, uint32_t roleId, uint16_t point, bool toFisher = true) {
     if (Member* member = room.Find(roleId)) member->info.m_nExtendValue = point;
-    room.Send<GameMsg_S2C_UpdateFishingStatus>(roleId, point);
+    room.Send(GameMsg_S2C_UpdateFishingStatus::Of(roleId, point), toFisher ? 0 : roleId);
 }
 
 bool IsTaken(Game& game, const Room& room, uint16_t point, uint32_t except) {
@@ -156,7 +157,7 @@ void OnCancel(Session& session, const GameMsg_C2S_Fishing_Cancel&) {
     const uint32_t self = session.GetRole().id;
     if (!game.State<Lines>().byRole.erase(self)) return session.Send<GameMsg_S2C_Fishing_CancelRes>(uint32_t(kNotFishing));
     session.Send<GameMsg_S2C_Fishing_CancelRes>(0u);
-    TellPoint(RoomOf(session), self, 0);
+    TellPoint(RoomOf(session), self, 0, false);
 }
 
 void OnGetManualReward(Session& session, const GameMsg_C2S_Fishing_GetManualReward&) {

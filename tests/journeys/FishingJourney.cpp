@@ -100,6 +100,8 @@ TEST_F(Journey, Fishing) {
     Tap("ui_item_reward/btnCancelFishing");
     WaitForGone("ui_item_reward");
     WaitUntil([] { return Clients().CRoom().CurrRoomData().SelfInfo()->m_nExtendValue == 0; });
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shows("used up")) << "the player stopped; the server did not end the fishing";
 
     // Automatically: two baits left, one for the start and one for the next catch; then the server ends it.
     WaitFor("fishingButton/btnAutoFishing");

@@ -80,7 +80,7 @@ TEST_F(FishingState, StartsAreRefusedOutsideTheBaseWithoutBaitAtAnUnknownOrTaken
         EXPECT_EQ(CountOf(stella.role, kBait), 0u);
         Grant(game, orion.role, {{kBait, 1, 0}});
         orion.session.Request(GameMsg_C2S_Fishing_Start::Of(true, uint16_t(2)));
-        // Stella stops; then the point is Orion's.
+        // Stella stops, which the others hear of and she does not; then the point is Orion's.
         stella.session.Request(GameMsg_C2S_Fishing_Cancel::Of());
         stella.session.Request(GameMsg_C2S_Fishing_Cancel::Of());
         orion.session.Request(GameMsg_C2S_Fishing_Start::Of(true, uint16_t(2)));
@@ -98,7 +98,6 @@ TEST_F(FishingState, StartsAreRefusedOutsideTheBaseWithoutBaitAtAnUnknownOrTaken
                                                      std::pair{MSG_S2C_Fishing_StartRes, 0u},
                                                      std::pair{MSG_S2C_UpdateFishingStatus, stella.role.id},
                                                      std::pair{MSG_S2C_Fishing_CancelRes, 0u},
-                                                     std::pair{MSG_S2C_UpdateFishingStatus, stella.role.id},
                                                      std::pair{MSG_S2C_Fishing_CancelRes, 2399006u},
                                                      std::pair{MSG_S2C_UpdateFishingStatus, orion.role.id}));
         EXPECT_EQ(RoomOf(orion.session).Find(orion.role.id)->info.m_nExtendValue, 2u) << "for those who come later";
