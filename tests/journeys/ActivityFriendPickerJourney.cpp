@@ -8,6 +8,8 @@
 #include "features/activity/friendpicker/UI_ActivityInviteFriendPopWnd.h"
 #include "features/activity/records/BingoView.h"
 #include "features/friend/ClientFriend.h"
+#include "features/friend/FriendMessages.h"
+#include "features/player/ClientPlayer.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/vip/Vip.h"
@@ -37,8 +39,26 @@ bool Ticked(int index) {
     return IsShown(Cell(index) + "/mToggleSign");
 }
 
-const Exhibit kGiftPicker(UIFlag::ui_activity_invite_friend_pop,
-                          [](Player&) { UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {}); });
+/// A few friends, told to the client as its friend list, so that the picker has cells to show.
+const Exhibit kGiftPicker(UIFlag::ui_activity_invite_friend_pop, [](Player& player) {
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    player.sandbox.Run([self](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(self);
+        for (const char* name : {"Coco", "Jules", "Ren"}) {
+            if (Sandbox::Role* regular = game.GetStore().FindRoleNamed(name)) Sandbox::Befriend(game, role, *regular);
+        }
+        Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, "Wren", SexType::Girl));
+        std::vector<Network::FriendInfoPtr> friends;
+        for (const Sandbox::FriendLink& link : role.Section<Sandbox::Friends>().friends) {
+            if (Sandbox::Role* other = game.GetStore().FindRole(link.roleId))
+                friends.push_back(std::make_shared<Common::CFriendBaseInfo>(Sandbox::FriendInfoOf(game, *other, link)));
+        }
+        if (const auto session = game.SessionOf(self)) session->Send(Network::GameMsg_S2C_FriendList::Of(friends));
+    });
+    player.WaitUntil([] { return Clients().CFriend().FriendList.size() >= 4; });
+    BingoView::RemoveSelect();
+    UI_ActivityInviteFriendPopWnd::CreatUI(UIFlag::ui_activity_bingo, {});
+});
 
 }  // namespace
 
@@ -48,7 +68,8 @@ TEST_F(Journey, ActivityFriendPicker) {
         auto& company = game.State<Sandbox::Company>();
         company.isExpected = false;
         Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, "Wren", SexType::Girl));
-        for (const char* name : {"Lumi", "Pax", "Ivo"})
+        // A name may look like markup; the picker shows it as written.
+        for (const char* name : {"Lumi", "Pax", "[FB2668]Ivo"})
             Sandbox::Befriend(game, role, company.AddStroller(name, SexType::Boy).GetSession().GetRole());
         game.GetStore().FindRoleNamed("Lumi")->Section<Sandbox::Vip>().growth = kLumisGrowth;
         excluded = company.AddStroller("Ivo2", SexType::Girl).GetSession().GetRole().id;
@@ -65,7 +86,7 @@ TEST_F(Journey, ActivityFriendPicker) {
     EXPECT_TRUE(Shows("Give To", kWnd));
     EXPECT_TRUE(Shows("Lumi", Cell(0)));
     EXPECT_TRUE(Shows("Pax", Cell(1)));
-    EXPECT_TRUE(Shows("Ivo", Cell(2)));
+    EXPECT_TRUE(Shows("[FB2668]Ivo", Cell(2)));
     EXPECT_TRUE(Shows("Wren", Cell(3)));
     EXPECT_TRUE(Shows("Offline", Cell(3)));
     ASSERT_GT(friends[1]->VipLevel(), 0) << "Lumi";
