@@ -1,6 +1,7 @@
 // The limited buy as a player goes through it from the activity hub: a per-day offer bought to its limit in one quick
 // buy and the server's refusal of one more, a per-period offer bought with a typed count, an offer that the player
-// cannot afford, and an exchange paid in gold. Each purchase brings its goods into the bag.
+// cannot afford, an exchange paid in gold, and an offer of her sex that sells once. Each purchase brings its goods into
+// the bag.
 #include <gmock/gmock.h>
 
 #include "core/event/IEventModule.h"
@@ -25,7 +26,7 @@ using UI::UIFlag;
 
 constexpr const char* kWnd = "ui_activity_limit_buy";
 constexpr const char* kQuickBuy = "ui_activity_quick_buy";
-constexpr uint32_t kSerum = 1005, kSurpriseBox = 2002, kHorn = 1001;
+constexpr uint32_t kSerum = 1005, kSurpriseBox = 2002, kHorn = 1001, kDress = 50402;
 
 std::string Offer(int id, std::string_view part) {
     return fmt::format("{}/offer{}/{}", kWnd, id, part);
@@ -147,6 +148,23 @@ TEST_F(Journey, ShopEventsLimitBuy) {
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     EXPECT_EQ(Text(Offer(4, "mLeftCountDisLabel")), "9/10");
+
+    // Below the first row, the once-only offer of her sex: the list scrolls to it, and one purchase sells it out,
+    // whatever is left of its limit. The boy's offer has no cell.
+    EXPECT_FALSE(IsShown(std::string(kWnd) + "/offer5"));
+    Drag(Offer(4, "mItem"), {0, 200});
+    StepSeconds(0.5);
+    const uint32_t dresses = Owned(kDress);
+    Tap(Offer(6, "mExchangeBtn"));
+    WaitFor(InQuickBuy("mBuyBtn"));
+    Tap(InQuickBuy("mBuyBtn"));
+    WaitFor("ui_item_reward/btnOk");
+    WaitUntil([&] { return Owned(kDress) == dresses + 1 && Gems() == 20; });
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+    EXPECT_TRUE(IsShown(Offer(6, "mSoltOutSign")));
+    EXPECT_EQ(Text(Offer(6, "mLeftCountDisLabel")), "1/1");
+    Shot("once");
     Tap("ui_activity_hub/mCloseBtn");
     WaitForGone(kWnd);
 }
