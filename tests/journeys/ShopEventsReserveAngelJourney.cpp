@@ -151,11 +151,13 @@ TEST_F(Journey, ShopEventsAngelBox) {
     EXPECT_EQ(Text("ui_activity_angel/mAllCountLabel"), "10300");
     Tap("ui_activity_angel/mShowMyLuckyCodeBtn");
     EXPECT_TRUE(Shows(std::to_string(box.CurrentLotteryCodeList.front()), "ui_activity_angel/mMyCodeRoot"));
+    StepSeconds(0.5);
+    Shot("codes");
     sandbox.ForgetReceived();
     Tap("ui_activity_angel/mBuyBtn");
     WaitForText("No purchases left today");
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_CheckCharge>().empty()) << "refused before it is asked";
-    Shot("codes");
+    // The tip fades before the hub closes.
     StepSeconds(3);
     Tap("ui_activity_hub/mCloseBtn");
     WaitForGone("ui_activity_hub");
