@@ -1,10 +1,12 @@
 // The club's yacht as a member lives it: a tool chest picked in the base while the chests are out, materials built
-// into the yacht by a tap and by a hold, a refuel, the current stage opened from the travel tab, and a quick travel
-// at a place already travelled, with its rewards in the bag.
+// into the yacht by a tap and by a hold, a refuel, the current stage opened from the travel tab, a quick travel at a
+// place already travelled with its rewards in the bag, and the stage danced alone, after which the base opens the
+// yacht's travel tab again.
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
+#include "dance/IDanceModule.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
@@ -119,6 +121,28 @@ TEST_F(Journey, Yacht) {
     EXPECT_EQ(Clients().CDanceClub().CurrOilCount, 0);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_Travel>().size(), 1u);
     Shot("a quick travel's rewards");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
+
+    // ---- A dancing travel: the stage's song danced alone, its score towards the stage, and the travel tab again.
+    Tap("ui_yacht_travel/btnClose");
+    WaitForGone("ui_yacht_travel");
+    Tap("ui_yacht/travelCtrl/btnAddOil");
+    WaitUntil([] { return Clients().CDanceClub().CurrOilCount == 1; });
+    Tap("ui_yacht/travelCtrl/11/btnTravel");
+    WaitFor("ui_yacht_travel/btnTravel");
+    Tap("ui_yacht_travel/btnTravel");
+    WaitUntil([] { return Dances().Dance() != nullptr; }, 30);
+    WaitFor("ui_dance");
+    Shot("a yacht dance");
+    WaitUntil([] { return IsShown("ui_dance_result"); }, 150);
+    Shot("the yacht dance's result");
+    Tap("ui_dance_result/btnClose");
+    WaitForScene(Common::SceneType::DanceClub);
+    WaitFor("ui_yacht/travelCtrl/btnAddOil");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_Travel>().size(), 2u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_GetTravelInfo>().size(), 2u) << "the window asks again after a dance";
+    Shot("back on the travel tab");
 }
 
 }  // namespace
