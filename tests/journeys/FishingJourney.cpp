@@ -113,6 +113,7 @@ TEST_F(Journey, Fishing) {
     EXPECT_FALSE(IsShown("fishingButton/reward1")) << "the second item waits for the next beat";
     StepSeconds(1.8);
     EXPECT_TRUE(Shows("x8", "fishingButton")) << "the second item pops up two seconds after the first";
+    WaitForGone("fishingButton/reward0");
     EXPECT_TRUE(Shows("x2", "fishingButton"));
     Tap("fishingButton/btnAutoFishing");
     WaitFor("fishingButton/btnCancelFishing");
