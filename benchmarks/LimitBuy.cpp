@@ -3,9 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "benchmarks/Figures.h"
+#include "core/module/ClientSystemManager.h"
 #include "data/TableSchema.h"
 #include "data/TableSet.h"
 #include "data/tables/Config_t_activity.h"
@@ -14,6 +17,7 @@
 #include "features/activity/ActivityInfo.h"
 #include "features/activity/limitbuy/UI_ActivityLimitBuyWnd.h"
 #include "features/activity/records/LimitBuyView.h"
+#include "features/player/ClientPlayer.h"
 #include "tests/journeys/harness/Player.h"
 #include "ui/window/UIManager.h"
 
@@ -21,11 +25,13 @@ namespace {
 
 using namespace Common;
 using namespace Modules::UI;
+using Modules::Clients;
 
 constexpr int kTimes = 10;
 
-/// Every sample offer of the running limited buy, ten times, under ids of their own; the number of offers.
-size_t TenTimesTheOffers(uint32_t activityId) {
+/// Every sample offer of the running limited buy, ten times, under ids of their own; the number of offers that a
+/// player of `sex` is shown.
+size_t TenTimesTheOffers(uint32_t activityId, uint8_t sex) {
     std::string text =
         "f_ActivityType\tf_ActivityID\tf_ExchangeID\tf_ItemID\tf_Sex\tf_MaterialItem\tf_LimitType\t"
         "f_LimitValue\tf_Old_price\tf_gift\n";
@@ -43,7 +49,12 @@ size_t TenTimesTheOffers(uint32_t activityId) {
     }
     Engine::Service<TableSet>().Read(SchemaOf(typeid(Config_t_activity_limitbuy)), text);
     LimitBuyView::InitLimitBuyConst(activityId);
-    return rows.size() * kTimes;
+    constexpr uint8_t kBothSexes = 2;
+    const auto shown = std::ranges::count_if(rows, [sex](const Item_t_activity_limitbuy& row) {
+        const auto rowSex = static_cast<uint8_t>(row.f_Sex);
+        return rowSex == kBothSexes || rowSex == sex;
+    });
+    return static_cast<size_t>(shown) * kTimes;
 }
 
 size_t CellsShown() {
@@ -58,7 +69,8 @@ void OpenTheLimitedBuyOnTenTimesItsOffers(benchmark::State& state) {
     player.LogIn();
     const auto* running = LimitBuyView::mCurLimitBuyInfo();
     if (!running) return state.SkipWithError("the limited buy does not run");
-    const size_t offers = TenTimesTheOffers(running->config->f_ID);
+    const size_t offers =
+        TenTimesTheOffers(running->config->f_ID, static_cast<uint8_t>(Clients().CPlayer().RoleInfo()->RoleSex));
     Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         watch.Start();
