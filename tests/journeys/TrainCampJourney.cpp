@@ -8,11 +8,7 @@
 #include "dance/IDanceModule.h"
 #include "dance/MusicData.h"
 #include "dance/ui/UI_DanceResult_TranCamp.h"
-#include "dance/vos/VOSDance.h"
-#include "dance/vos/VOSNote.h"
-#include "dance/vos/VOSNoteController.h"
 #include "data/tables/Config_t_hud_config.h"
-#include "engine/input/Input.h"
 #include "features/bag/ClientItem.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ClientPlayer.h"
@@ -36,53 +32,11 @@ using namespace Modules::UI;
 using namespace Testing;
 using namespace Modules::Network;
 
-constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
 /// What the theme's first target reward gives.
 constexpr uint32_t kRewardItem = 12;
 
 std::string HudIcon(HUDIconEnum icon) {
     return fmt::format("{:02}_{}", Common::Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
-}
-
-/// Plays every note of the running key-channel round on the keyboard, each at its perfect time; `halfway` runs when
-/// half of them are played.
-void PlayPerfectly(DanceFloor& floor, const std::function<void()>& halfway) {
-    const auto& notes = floor.Round<VOSDance>().Controller()->Chart()->totalNote;
-    const auto press = [](eVOSChannel channel, bool down) {
-        Input::Current().Push(KeyEvent{kKeys[int(channel) - 1], down});
-    };
-    for (size_t i = 0; i < notes.size(); ++i) {
-        if (i == notes.size() / 2) halfway();
-        const VOSNote& note = *notes[i];
-        if (note.doubleNoteType == eVOSDoubleType::End || (note.IsLong() && !note.IsLongStart())) continue;
-        floor.StepTo(note.PrefectTime);
-        press(note.Channel, true);
-        if (note.IsDouble()) press(note.doubleOtherChannel, true);
-        if (note.Type == eVOSNoteType::滑键) {
-            floor.StepTo(floor.Now() + 0.02f);
-            const Key arrow = note.SliderDir == eVOSSliderDir::左 ? Key::Left : Key::Right;
-            Input::Current().Push(KeyEvent{arrow, true});
-            floor.StepTo(floor.Now() + 0.05f);
-            Input::Current().Push(KeyEvent{arrow, false});
-        } else if (note.IsLong()) {
-            eVOSChannel held = note.Channel;
-            for (const VOSNotePtr& point : note.longNoteList) {
-                floor.StepTo(point->PrefectTime);
-                if (point->Channel == held) continue;
-                press(point->Channel, true);
-                floor.StepTo(floor.Now() + 0.03f);
-                press(held, false);
-                held = point->Channel;
-            }
-            floor.StepTo(note.endIndex >= 0 ? notes[note.endIndex]->PrefectTime + 0.05f : floor.Now() + 0.05f);
-            press(held, false);
-            continue;
-        } else {
-            floor.StepTo(floor.Now() + 0.05f);
-        }
-        press(note.Channel, false);
-        if (note.IsDouble()) press(note.doubleOtherChannel, false);
-    }
 }
 
 // ---- The gallery
@@ -184,7 +138,7 @@ TEST_F(Journey, TrainCamp) {
     WaitUntil([&] { return IsInDance() && floor.Round().isBeginDancing; }, 60);
     EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 2u) << "the player and the friend who assists";
     WaitFor("ui_dance_traincamp");
-    PlayPerfectly(floor, [&] {
+    floor.PlayKeysPerfectly([&] {
         EXPECT_EQ(floor.Round().DanceParam().danceType, DanceType::TrainCamp);
         Shot("dance");
     });

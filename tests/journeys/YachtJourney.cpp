@@ -16,6 +16,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/yacht/Yacht.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -131,17 +132,32 @@ TEST_F(Journey, Yacht) {
     WaitUntil([] { return Clients().CDanceClub().CurrOilCount == 1; });
     Tap("ui_yacht/travelCtrl/11/btnTravel");
     WaitFor("ui_yacht_travel/btnTravel");
+    DanceFloor floor(*this);
+    floor.ListenForResult();
     Tap("ui_yacht_travel/btnTravel");
-    WaitUntil([] { return Dances().Dance() != nullptr; }, 30);
-    WaitFor("ui_dance");
-    Shot("a yacht dance");
-    WaitUntil([] { return IsShown("ui_dance_result"); }, 150);
+    WaitUntil([&] { return Dances().Dance() != nullptr && floor.Round().isBeginDancing; }, 60);
+    EXPECT_EQ(floor.Round().DanceParam().danceType, DanceType::Yacht);
+    EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 1u) << "a yacht stage is danced alone";
+    WaitFor("ui_dance_yacht");
+    floor.PlayKeysPerfectly([&] { Shot("a yacht dance"); });
+    const DancingResult line = floor.WaitForResult();
+    EXPECT_GT(line.m_nScore, 0);
+    EXPECT_EQ(line.m_nMiss, 0);
+    EXPECT_THAT(line.m_nGrade, testing::AnyOf(uint8_t(eDanceGradeLevel::S), uint8_t(eDanceGradeLevel::A)))
+        << "every note played perfectly";
+    // The score passes what the stage still needs: its grade's rewards and the stage's own come over the result.
+    WaitFor("ui_item_reward");
+    StepSeconds(1);
+    Shot("the yacht dance's rewards");
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_item_reward");
     Shot("the yacht dance's result");
     Tap("ui_dance_result/btnClose");
     WaitForScene(Common::SceneType::DanceClub);
     WaitFor("ui_yacht/travelCtrl/btnAddOil");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_Travel>().size(), 2u);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_GetTravelInfo>().size(), 2u) << "the window asks again after a dance";
+    EXPECT_EQ(Clients().CDanceClub().CurrYachtTravelInfo->m_nStageID, 12) << "the danced stage is done";
     Shot("back on the travel tab");
 }
 

@@ -8,6 +8,10 @@
 #include "dance/ClientDance.h"
 #include "dance/DanceEvents.h"
 #include "dance/stage/DancerController.h"
+#include "dance/vos/VOSDance.h"
+#include "dance/vos/VOSNote.h"
+#include "dance/vos/VOSNoteController.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Frame.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
@@ -29,6 +33,7 @@ namespace {
 constexpr int32_t kLounge = 20001;
 constexpr double kLongestCountDown = 20;
 constexpr double kLongestSong = 120;
+constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
 constexpr const char* kRivalNames[] = {"Mika", "Theo", "Juno", "Ravi", "Lena"};
 
 bool IsLoggedIn() {
@@ -75,10 +80,14 @@ void DanceFloor::WaitForRoom(Caller caller) {
     m_player.WaitUntil([] { return !IsInDance() && IsIn(SceneType::Wait); }, Player::kPatience, caller);
 }
 
-void DanceFloor::Start(Mode mode, uint32_t song, Difficulty difficulty, Caller caller) {
+void DanceFloor::ListenForResult() {
     result = nullptr;
     Events().Subscribe<DanceEndDancingEventArgs>(
         Bind(this, [this](const DanceEndDancingEventArgs& event) { result = event.Result; }));
+}
+
+void DanceFloor::Start(Mode mode, uint32_t song, Difficulty difficulty, Caller caller) {
+    ListenForResult();
 
     Clients().CDance().SendMsgChangeDanceInfo({stage, difficulty, mode, song});
     m_player.WaitUntil([] { return Clients().CRoom().CurrRoomData().IsAllReady(); }, Player::kPatience, caller);
@@ -148,6 +157,45 @@ DancingResult DanceFloor::WaitForResult(Caller caller) {
         if (line.Result.m_nRoleID == OwnId()) return line.Result;
     }
     return {};
+}
+
+void DanceFloor::PlayKeysPerfectly(const std::function<void()>& halfway) {
+    const auto& notes = Round<VOSDance>().Controller()->Chart()->totalNote;
+    const auto press = [](eVOSChannel channel, bool down) {
+        Input::Current().Push(KeyEvent{kKeys[int(channel) - 1], down});
+    };
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (i == notes.size() / 2 && halfway) halfway();
+        const VOSNote& note = *notes[i];
+        if (note.doubleNoteType == eVOSDoubleType::End || (note.IsLong() && !note.IsLongStart())) continue;
+        StepTo(note.PrefectTime);
+        press(note.Channel, true);
+        if (note.IsDouble()) press(note.doubleOtherChannel, true);
+        if (note.Type == eVOSNoteType::滑键) {
+            StepTo(Now() + 0.02f);
+            const Key arrow = note.SliderDir == eVOSSliderDir::左 ? Key::Left : Key::Right;
+            Input::Current().Push(KeyEvent{arrow, true});
+            StepTo(Now() + 0.05f);
+            Input::Current().Push(KeyEvent{arrow, false});
+        } else if (note.IsLong()) {
+            eVOSChannel held = note.Channel;
+            for (const VOSNotePtr& point : note.longNoteList) {
+                StepTo(point->PrefectTime);
+                if (point->Channel == held) continue;
+                press(point->Channel, true);
+                StepTo(Now() + 0.03f);
+                press(held, false);
+                held = point->Channel;
+            }
+            StepTo(note.endIndex >= 0 ? notes[note.endIndex]->PrefectTime + 0.05f : Now() + 0.05f);
+            press(held, false);
+            continue;
+        } else {
+            StepTo(Now() + 0.05f);
+        }
+        press(note.Channel, false);
+        if (note.IsDouble()) press(note.doubleOtherChannel, false);
+    }
 }
 
 }  // namespace Testing

@@ -6,6 +6,8 @@
 ///     EXPECT_EQ(floor.WaitForResult().m_nMiss, 0);
 #pragma once
 
+#include <functional>
+
 #include "dance/ClientDanceResult.h"
 #include "dance/DanceBase.h"
 #include "dance/IDanceModule.h"
@@ -45,6 +47,13 @@ public:
         return *Modules::Dances().Dance().As<Controller>();
     }
 
+    /// Plays every note of the running key-channel round on the keyboard, each at its perfect time; `halfway` runs
+    /// when half of them are played.
+    void PlayKeysPerfectly(const std::function<void()>& halfway = {});
+
+    /// Keeps the server's result of the next round that ends; a round that a window starts, rather than the room,
+    /// calls it before the round begins.
+    void ListenForResult();
     /// Lets the song run out and waits for the result window. Gives the player's own line.
     Common::DancingResult WaitForResult(Caller caller = Caller::current());
     /// Waits until the round has ended and the waiting room is on the screen again.
