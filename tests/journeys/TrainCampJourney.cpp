@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
 #include "dance/ClientDanceResult.h"
+#include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
 #include "dance/MusicData.h"
 #include "dance/ui/UI_DanceResult_TranCamp.h"
@@ -141,6 +142,10 @@ TEST_F(Journey, TrainCamp) {
     floor.PlayKeysPerfectly([&] {
         EXPECT_EQ(floor.Round().DanceParam().danceType, DanceType::TrainCamp);
         Shot("dance");
+        // The server tells the assistant's score too: it must not light the player's grades.
+        const uint32_t friendID = floor.Round().DanceParam().dancerList.at(1)->m_nRoleID;
+        Events().FireNow({}, SyncDanceScoreEventArgs::Create(friendID, 100000000, uint16_t{1}));
+        EXPECT_EQ(Find("ui_dance_traincamp/spS").GetComponent<Sprite>()->SpriteName(), "traincamp/grade_S_dim");
     });
     WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_result_traincamp); }, 120);
     // A pass opens the song's first-clear rewards over the result.
