@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
-#include "engine/text/Localization.h"
 #include "dance/IDanceModule.h"
+#include "engine/text/Localization.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
@@ -39,14 +39,15 @@ void ReadyForTheYacht(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::FoundClub(game, role, "Seafarers", "");
     Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
     club.members.front().second = game.NowSeconds() - 2 * kDaySeconds;
-    Sandbox::Grant(game, role, {{kWrench, 6, -1}, {kSteel, 2, -1}});
+    Sandbox::Grant(game, role, {{kWrench, 6, -1}, {kSteel, 260, -1}});
     role.Section<Sandbox::YachtSection>().travelledPlaces = {1};
 }
 
 /// The stage window shows the current stage of the travel, halfway through its target.
 const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Player&) {
     Client::ClientDanceClub& club = Clients().CDanceClub();
-    club.CurrYachtTravelInfo = std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
+    club.CurrYachtTravelInfo =
+        std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
     club.CurrOilCount = 2;
     club.IsTravelled = true;
     UI::UI_YachtTravelWnd::CreateWnd();
@@ -73,7 +74,8 @@ TEST_F(Journey, Yacht) {
     EXPECT_THAT(Text("ui_dance_club/labPickToolChestCount"), testing::HasSubstr("0/5"));
     Shot("chests in the base");
     const uint16_t point = Base()->ChestModels().begin()->first;
-    const Handle<Node> near = Base()->StageUtilityRoot()->Find("UnitAction/ToolChest/" + std::to_string(point) + "/Near");
+    const Handle<Node> near =
+        Base()->StageUtilityRoot()->Find("UnitAction/ToolChest/" + std::to_string(point) + "/Near");
     ASSERT_TRUE(near);
     Base()->ClickMoveTo(near->Position());
     WaitFor("ui_dance_club/btnPickTool");
@@ -102,6 +104,18 @@ TEST_F(Journey, Yacht) {
     EXPECT_GT(builds[1].m_nItemCount, 1);
     EXPECT_EQ(Clients().CDanceClub().DanceClubInfo->m_nYachtExp, 10u * (1 + builds[1].m_nItemCount));
     Shot("the yacht built up");
+
+    // A hold long enough ends itself once it has counted past 250 items, with one build; neither the release nor the
+    // click that comes with it sends another.
+    const std::string steel = "ui_yacht/buildCtrl/buildRoot/cellSteel/btnBuild";
+    const uint32_t steelBefore = Clients().CItem().GetItemAllCount(kSteel);
+    Hold(steel, 12);
+    WaitUntil([&] { return Clients().CItem().GetItemAllCount(kSteel) == steelBefore - 251; });
+    StepSeconds(1);
+    const auto all = sandbox.Received<GameMsg_C2S_Yacht_Build>();
+    ASSERT_EQ(all.size(), 3u) << "one build for the long hold";
+    EXPECT_EQ(all[2].m_nItemType, kSteel);
+    EXPECT_EQ(all[2].m_nItemCount, 251);
 
     // ---- The travel: the first place is current, its first stage opens, and a free refuel fills the tank.
     TapText(Localize("出游"), "ui_yacht/tagManager");

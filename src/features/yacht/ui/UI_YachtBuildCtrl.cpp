@@ -100,8 +100,10 @@ void UI_CellYachtBuild::OnBuildPress(Node& go, bool isPress) {
         timeOfAdd = kFirstStep;
         return;
     }
-    // A hold that ended itself has sent its items already: one build a hold.
-    if (isBeginBuild) EndHold();
+    // A hold that ended itself has sent its items already: one build a hold, and the click that comes with the
+    // release builds nothing either, even when the build's reply is in.
+    if (isBeginBuild) return EndHold();
+    isOnClick = false;
 }
 
 void UI_CellYachtBuild::EndHold() {
@@ -168,7 +170,8 @@ void UI_YachtBuildCtrl::InitUI() {
     PATCHABLE(UI_YachtBuildCtrl::InitUI);
     YachtPanelBase::InitUI();
     if (yachtBuildArray.empty()) {
-        for (UI_CellYachtBuild* cell : buildRoot->GetComponentsInTree<UI_CellYachtBuild>()) yachtBuildArray.emplace_back(*cell);
+        for (UI_CellYachtBuild* cell : buildRoot->GetComponentsInTree<UI_CellYachtBuild>())
+            yachtBuildArray.emplace_back(*cell);
     }
     for (const Handle<UI_CellYachtBuild>& cell : yachtBuildArray) cell->InitUI(*this);
     RefreshUI();
