@@ -7,6 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "benchmarks/ActivityWindows.h"
 #include "benchmarks/Figures.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/TableSchema.h"
@@ -25,23 +26,17 @@
 namespace {
 
 using namespace Common;
+using Benchmarks::ReadRows;
+using Benchmarks::RelistActivities;
 using namespace Modules::Network;
 using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
 
-constexpr int kScale = 10;
+constexpr int kScale = Benchmarks::kActivityScale;
 /// The store's draws are paid in inspiration; a ten-draw of the first pool costs nine.
 constexpr uint32_t kInspiration = 21;
 constexpr uint32_t kTenPrice = 9;
 constexpr const char* kWnd = "ui_activity_designerstore";
-
-template <class Table>
-void ReadRows(const std::string& header, const std::vector<std::string>& rows) {
-    std::string text = header + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    std::ranges::replace(text, ';', '\t');
-    Engine::Service<TableSet>().Read(SchemaOf(typeid(Table)), text);
-}
 
 void ScaleStore() {
     constexpr const char* kNames[] = {"nova", "velvet", "aurora", "lumen"};
@@ -63,14 +58,6 @@ void ScaleStore() {
         pools);
     ReadRows<Config_t_activity_designerstore_gift>(
         "f_ActivityID;f_RechargeID;f_Title_old;f_RewardM;f_RewardF;f_PurchaseTimes;f_GiftLevel;f_Discount", gifts);
-}
-
-/// Hands the client the day's list again, so that the store's pools are built from the rows read since.
-void RelistActivities(Testing::Player& player, uint32_t roleId) {
-    auto list = GameMsg_S2C_SyncAllActivityData();
-    player.sandbox.Run(
-        [&](Sandbox::Game& game) { list = Sandbox::ActivityListOf(game, *game.GetStore().FindRole(roleId)); });
-    NetworkManager::Instance().FindProcesser(list.kId)->DispatchMsg(list);
 }
 
 /// Each iteration logs in anew and scales the rows; then the store opens for the first time, on its first tab.

@@ -3,36 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
+#include "benchmarks/ActivityWindows.h"
 #include "benchmarks/Figures.h"
-#include "data/TableSchema.h"
-#include "data/TableSet.h"
 #include "data/tables/Config_t_activity_bingo_reward.h"
 #include "data/tables/Config_t_activity_groupbuy_reward.h"
-#include "engine/base/Service.h"
-#include "features/activity/ActivityMessages.h"
-#include "net/NetworkManager.h"
-#include "sandbox/activity/Activities.h"
-#include "tests/journeys/harness/Player.h"
-#include "ui/window/UIManager.h"
+#include "ui/window/UIFlag.h"
 
 namespace {
 
 using namespace Common;
-using namespace Modules::Network;
+using Benchmarks::OpenScaled;
+using Benchmarks::ReadRows;
 using Modules::UI::UIFlag;
-using Modules::UI::UIManager;
 
-constexpr int kScale = 10;
-
-template <class Table>
-void ReadRows(const std::string& header, const std::vector<std::string>& rows) {
-    std::string text = header + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    std::ranges::replace(text, ';', '\t');
-    Engine::Service<TableSet>().Read(SchemaOf(typeid(Table)), text);
-}
+constexpr int kScale = Benchmarks::kActivityScale;
 
 void ScaleGroupBuy() {
     std::vector<std::string> rows;
@@ -53,34 +38,6 @@ void ScaleBingo() {
     }
     ReadRows<Config_t_activity_bingo_reward>("f_ActivityID;f_ID;f_RewardType;f_Indexes;f_Cells;f_RewardM;f_RewardF",
                                              rows);
-}
-
-/// Each iteration logs in anew, scales the rows and hands the client the day's list again, so that the views are
-/// built from the scaled rows; then the window opens for the first time.
-void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)()) {
-    constexpr double kBudgetMs = 50;
-    Testing::Player player;
-    std::chrono::duration<double, std::milli> opening(0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const uint32_t roleId = player.LogIn();
-        scale();
-        auto list = GameMsg_S2C_SyncAllActivityData();
-        player.sandbox.Run(
-            [&](Sandbox::Game& game) { list = Sandbox::ActivityListOf(game, *game.GetStore().FindRole(roleId)); });
-        NetworkManager::Instance().FindProcesser(list.kId)->DispatchMsg(list);
-        UIManager::CleanAllWnd();
-        player.Step();
-        state.ResumeTiming();
-
-        const auto start = std::chrono::steady_clock::now();
-        UIManager::ShowUISync(window);
-        player.WaitFor(EnumName(window));
-        player.Step();
-        opening += std::chrono::steady_clock::now() - start;
-    }
-    Benchmarks::Figure(state, fmt::format("{} opens on ten times the sample rows", EnumName(window)),
-                       (opening / state.iterations()).count(), kBudgetMs, "ms");
 }
 
 BENCHMARK_CAPTURE(OpenScaled, groupBuy, UIFlag::ui_activity_group_buying, ScaleGroupBuy)

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 
+#include "benchmarks/ActivityWindows.h"
 #include "benchmarks/Figures.h"
 #include "data/TableSchema.h"
 #include "data/TableSet.h"
@@ -24,19 +25,12 @@
 namespace {
 
 using namespace Common;
+using Benchmarks::ReadRows;
 using namespace Modules::Network;
 using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
 
-constexpr int kScale = 10;
-
-template <class Table>
-void ReadRows(const std::string& header, const std::vector<std::string>& rows) {
-    std::string text = header + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    std::ranges::replace(text, ';', '\t');
-    Engine::Service<TableSet>().Read(SchemaOf(typeid(Table)), text);
-}
+constexpr int kScale = Benchmarks::kActivityScale;
 
 void ScalePyramid() {
     std::vector<std::string> gifts;
@@ -64,36 +58,16 @@ void ScaleBoss() {
                                      steps);
 }
 
-/// Each iteration logs in anew, scales the rows and hands the client the day's list again, so that the views are
-/// built from the scaled rows; then the window opens for the first time.
-void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)()) {
-    constexpr double kBudgetMs = 50;
-    Testing::Player player;
-    std::chrono::duration<double, std::milli> opening(0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const uint32_t roleId = player.LogIn();
-        scale();
-        auto list = GameMsg_S2C_SyncAllActivityData();
-        player.sandbox.Run(
-            [&](Sandbox::Game& game) { list = Sandbox::ActivityListOf(game, *game.GetStore().FindRole(roleId)); });
-        NetworkManager::Instance().FindProcesser(list.kId)->DispatchMsg(list);
-        UIManager::CleanAllWnd();
-        player.Step();
-        state.ResumeTiming();
-
-        const auto start = std::chrono::steady_clock::now();
-        UIManager::ShowUISync(window);
-        player.WaitFor(EnumName(window));
-        player.Step();
-        opening += std::chrono::steady_clock::now() - start;
-    }
+/// The rows that the views hold after the opening, beside the figure.
+void CountRows(benchmark::State& state) {
     const auto* gifts = PyramidView::PyramidGiftInfoDic();
     const auto* steps = BossView::ActivityBossDic();
     state.counters["gifts"] = gifts ? static_cast<double>(gifts->size()) : 0;
     state.counters["steps"] = steps ? static_cast<double>(steps->size()) : 0;
-    Benchmarks::Figure(state, fmt::format("{} opens on ten times the sample rows", EnumName(window)),
-                       (opening / state.iterations()).count(), kBudgetMs, "ms");
+}
+
+void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)()) {
+    Benchmarks::OpenScaled(state, window, scale, CountRows);
 }
 
 BENCHMARK_CAPTURE(OpenScaled, pyramid, UIFlag::ui_activity_pyramid, ScalePyramid)
