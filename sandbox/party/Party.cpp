@@ -139,7 +139,9 @@ void OnCreate(Session& session, const GameMsg_C2S_CreateParty& request) {
     const auto answer = [&](uint32_t code) { session.Send<GameMsg_S2C_CreatePartyRes>(code, info.m_bSendGift); };
     if (const PartyRefusal code = CheckCreation(session, info)) return answer(code);
     Game& game = session.GetGame();
-    if (!Take(game, session.GetRole(), ParseRewards(Constants().f_PartyRoomOpenGiftMar))) return answer(kCannotPay);
+    // The permit pays for the gifts: a room without them costs nothing.
+    if (info.m_bSendGift && !Take(game, session.GetRole(), ParseRewards(Constants().f_PartyRoomOpenGiftMar)))
+        return answer(kCannotPay);
 
     Rooms& rooms = game.State<Rooms>();
     Room& room = rooms.Open(ERoomType::ERoomType_Party, info.m_nRoomSkin);

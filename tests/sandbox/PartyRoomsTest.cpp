@@ -93,6 +93,25 @@ TEST_F(PartyRooms, OpeningTakesAPermitAndOnlyOneRoomEach) {
     });
 }
 
+TEST_F(PartyRooms, ARoomWithoutGiftsNeedsNoPermit) {
+    Server(options).Run([](Game& game) {
+        std::vector<std::unique_ptr<Player>> players;
+        Player& stella = Join(game, players, "Stella");
+        std::ignore = Take(game, stella.role, {{4000, CountOf(stella.role, 4000)}});
+        CreatePartyInfo gifted = Settings("Glow");
+        CreatePartyInfo plain = Settings("Glow");
+        plain.m_bSendGift = false;
+        using enum GameMsgType;
+        stella.session.Request(GameMsg_C2S_CreateParty::Of(gifted));
+        stella.session.Request(GameMsg_C2S_CreateParty::Of(plain));
+        EXPECT_THAT(stella.heard.Codes(MSG_S2C_Party_CreatePartyRes), ElementsAre(541007u, 0u));
+        ASSERT_TRUE(RoomOf(stella.session).IsParty());
+        RoomBriefInfo brief;
+        DescribeParty(game, RoomOf(stella.session), brief);
+        EXPECT_FALSE(brief.m_bOpenGift);
+    });
+}
+
 TEST_F(PartyRooms, GuestsComeInAsAudienceAndTakeAndLeaveSeats) {
     Server(options).Run([](Game& game) {
         std::vector<std::unique_ptr<Player>> players;
