@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_chat.h"
+#include "data/tables/Config_t_vip.h"
 #include "features/chat/ChatMessages.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/vip/Vip.h"
 #include "types/CurrencyType.h"
 
 namespace Sandbox {
@@ -80,12 +83,27 @@ void OnBuy(Session& session, const GameMsg_C2S_Chat_BuyProps& request) {
     session.Send<GameMsg_S2C_Chat_BuyPropsRes>(0);
 }
 
+/// The props that come with the VIP levels that the role has reached, which it owns without buying them.
+bool ComesWithVip(Role& role, EChatPropsType kind, uint8_t id) {
+    const uint8_t level = role.Section<Vip>().Level();
+    for (const Item_t_vip& row : Config_t_vip::Instance()->Array()) {
+        if (row.f_VIP > level) continue;
+        const std::string* list = kind == EChatPropsType::EChatPropsType_Emoji    ? &row.f_Chat_Emoji
+                                  : kind == EChatPropsType::EChatPropsType_Bubble ? &row.f_Chat_Bubble
+                                  : kind == EChatPropsType::EChatPropsType_Color  ? &row.f_Chat_Color
+                                                                                  : nullptr;
+        if (list && std::ranges::count(Utility::ConvertExcel::ParseByteArray(*list), id) != 0) return true;
+    }
+    return false;
+}
+
 void OnUse(Session& session, const GameMsg_C2S_Chat_UseProps& request) {
     ChatProps& props = session.GetRole().Section<ChatProps>();
     const auto kind = static_cast<EChatPropsType>(request.m_nType);
     if (!Config_t_chat::Instance()->GetConfig(request.m_nPropsID, ShownTypeOf(request.m_nType)))
         return session.Send<GameMsg_S2C_Chat_UsePropsRes>(kNoSuchProp);
-    if (!props.Owns(kind, request.m_nPropsID)) return session.Send<GameMsg_S2C_Chat_UsePropsRes>(kNotOwned);
+    if (!props.Owns(kind, request.m_nPropsID) && !ComesWithVip(session.GetRole(), kind, request.m_nPropsID))
+        return session.Send<GameMsg_S2C_Chat_UsePropsRes>(kNotOwned);
     props.inUse[request.m_nType] = request.m_nPropsID;
     session.Send<GameMsg_S2C_Chat_UsePropsRes>(0);
 }
