@@ -281,15 +281,20 @@ void JoinKinfolk(Game& game, Role& sender, Role& receiver, uint8_t relationType)
     Tell(game, sender.id, GameMsg_S2C_Kinfolk_NotifyMemberIn::Of(receiver.id, relationType, false));
 }
 
-void ForgetKinfolk(Role& a, Role& b) {
-    for (auto [side, other] : {std::pair(&a, b.id), std::pair(&b, a.id)}) {
+void ForgetKinfolk(Game& game, Role& remover, Role& removed) {
+    bool wereKin = false;
+    for (auto [side, other] : {std::pair(&remover, removed.id), std::pair(&removed, remover.id)}) {
         Kinfolk& kinfolk = side->Section<Kinfolk>();
-        std::erase_if(kinfolk.members, [&](const KinfolkMember& member) {
-            return member.roleId == other && member.relation.m_nRelationType != Config_t_kinfolk_relation::kCouple;
-        });
+        wereKin |=
+            std::erase_if(kinfolk.members, [&](const KinfolkMember& member) {
+                return member.roleId == other && member.relation.m_nRelationType != Config_t_kinfolk_relation::kCouple;
+            }) != 0;
         std::erase_if(kinfolk.invites, [&](const KinfolkInvite& invite) { return invite.m_nInviterID == other; });
-        if (kinfolk.display == other && !kinfolk.Find(other)) kinfolk.display = 0;
+        if (kinfolk.display != other || kinfolk.Find(other)) continue;
+        kinfolk.display = 0;
+        TellDisplay(game, *side);
     }
+    if (wereKin) Tell(game, removed.id, GameMsg_S2C_Kinfolk_NotifyDeleteMember::Of(remover.id));
 }
 
 void LeaveKinfolk(Game& game, Role& leaver, Role& other) {

@@ -32,9 +32,9 @@ Common::KinfolkDisplayInfo DisplayOf(Game& game, Role& role);
 
 /// Binds two roles by a relation, `sender` being the one who offered it, and tells them.
 void JoinKinfolk(Game& game, Role& sender, Role& receiver, uint8_t relationType);
-/// Drops the relation and the invitations between two roles without telling them: their friendship has ended, which
-/// each client takes to end the relation too.
-void ForgetKinfolk(Role& a, Role& b);
+/// Drops the relation and the invitations between two roles, as their friendship has ended: `remover`'s client ends the
+/// relation by itself on the reply of its removal, `removed` hears it by a push, and their rooms see the name plates.
+void ForgetKinfolk(Game& game, Role& remover, Role& removed);
 /// Ends the relation on both sides; `leaver` hears it by the reply of its own request, the other by a push.
 void LeaveKinfolk(Game& game, Role& leaver, Role& other);
 

@@ -94,10 +94,11 @@ void TellFriendsOfState(Game& game, Role& role, EFriendState state) {
     }
 }
 
-void Unfriend(Role& a, Role& b) {
+/// `a` ends the friendship with `b`.
+void Unfriend(Game& game, Role& a, Role& b) {
     std::erase_if(FriendsOf(a).friends, [&](const FriendLink& link) { return link.roleId == b.id; });
     std::erase_if(FriendsOf(b).friends, [&](const FriendLink& link) { return link.roleId == a.id; });
-    ForgetKinfolk(a, b);
+    ForgetKinfolk(game, a, b);
 }
 
 /// A simulated player takes every application after a moment, as a friendly player would, and writes a line.
@@ -238,7 +239,7 @@ void OnRemove(Session& session, const GameMsg_C2S_RemoveFriend& request) {
     Role* other = game.GetStore().FindRole(request.m_nFriendRoleID);
     if (!other || !FriendsOf(self).IsFriend(other->id))
         return session.Send<GameMsg_S2C_RemoveFriendRes>(kNotFriends, request.m_nFriendRoleID);
-    Unfriend(self, *other);
+    Unfriend(game, self, *other);
     session.Send<GameMsg_S2C_RemoveFriendRes>(0, other->id);
     Tell(game, other->id, GameMsg_S2C_HasBeenRemovedFriend::Of(self.id));
 }
@@ -402,7 +403,7 @@ CFriendBaseInfo FriendInfoOf(Game& game, Role& role, const FriendLink& link) {
 }
 
 void Befriend(Game& game, Role& a, Role& b) {
-    Unfriend(a, b);
+    Unfriend(game, a, b);
     FriendsOf(a).friends.push_back({b.id, game.NowSeconds(), 0});
     FriendsOf(b).friends.push_back({a.id, game.NowSeconds(), 0});
     std::erase(FriendsOf(a).applicants, b.id);

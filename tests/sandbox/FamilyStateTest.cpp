@@ -3,6 +3,7 @@
 
 #include "features/family/CoupleMessages.h"
 #include "features/family/KinfolkMessages.h"
+#include "features/friend/FriendMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
@@ -76,6 +77,30 @@ TEST_F(FamilyState, AnAcceptedInvitationBindsBothSidesAndGiftsRaiseTheirIntimacy
         miraSession.Request(GameMsg_C2S_Kinfolk_DeleteMember::Of(lena.id));
         EXPECT_FALSE(lena.Section<Kinfolk>().Find(mira.id));
         EXPECT_EQ(DisplayOf(game, lena).m_strKinfolkName, "") << "the shown member went with the relation";
+    });
+}
+
+TEST_F(FamilyState, AnEndedFriendshipEndsTheRelationAndTellsTheOtherSide) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        Role& lena = game.CreateRole("Lena");
+        Befriend(game, mira, lena);
+        JoinKinfolk(game, mira, lena, 3);
+        Session& miraSession = game.OpenSession();
+        Session& lenaSession = game.OpenSession();
+        std::vector<uint32_t> ended;
+        lenaSession.onSend.Add(Engine::Bind(&lenaSession, [&ended](const GameMsgBase& message) {
+            if (message.MsgId() == GameMsg_S2C_Kinfolk_NotifyDeleteMember::kId)
+                ended.push_back(static_cast<const GameMsg_S2C_Kinfolk_NotifyDeleteMember&>(message).m_nRoleID);
+        }));
+        miraSession.Enter(mira);
+        lenaSession.Enter(lena);
+        lenaSession.Request(GameMsg_C2S_Kinfolk_DisplaySetting::Of(mira.id));
+
+        miraSession.Request(GameMsg_C2S_RemoveFriend::Of(lena.id));
+        EXPECT_FALSE(lena.Section<Kinfolk>().Find(mira.id));
+        EXPECT_THAT(ended, ElementsAre(mira.id)) << "her client keeps the relation unless told";
+        EXPECT_EQ(lena.Section<Kinfolk>().display, 0u);
     });
 }
 
