@@ -10,6 +10,7 @@
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/rank/Scores.h"
 #include "sandbox/room/Refusals.h"
 #include "sandbox/room/Roommates.h"
 #include "sandbox/vip/Vip.h"
@@ -298,7 +299,11 @@ void OnSendGift(Session& session, const GameMsg_C2S_SendRewardGift& request) {
     Member& receiver = *room->Find(request.m_nTargetID);
     PartyRole& received = receiver.session->GetRole().Section<PartyRole>();
     const uint32_t value = gift->f_GiftValue * request.m_nCount;
-    sender.goldMasterValue += gift->f_GoldMasterValue * request.m_nCount;
+    const uint32_t given = gift->f_GoldMasterValue * request.m_nCount;
+    sender.goldMasterValue += given;
+    // What a party gift is worth is what the charm and patron boards count.
+    AddRankScore(game, session.GetRole(), ERankingType::ERankingType_GoldMaster, given);
+    AddRankScore(game, receiver.session->GetRole(), ERankingType::ERankingType_GiftValue, value);
     received.totalGiftValue += value;
     received.currentGiftValue += value;
     receiver.info.m_nExtendValue += value;

@@ -6,6 +6,7 @@
 #include "features/room/RoomMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/party/PartyRooms.h"
+#include "sandbox/rank/Scores.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "tests/sandbox/StoreTest.h"
@@ -157,6 +158,12 @@ TEST_F(PartyRooms, NobodyGiftsThemselvesAndAGiftRaisesTheReceiversValues) {
         EXPECT_THAT(orion.heard.Codes(MSG_S2C_Party_SendGiftRes), ElementsAre(541016u, 541015u, 0u));
         EXPECT_EQ(CountOf(orion.role, kRose), roses - 2);
         EXPECT_EQ(stella.role.Section<PartyRole>().currentGiftValue, 20u);
+        using enum ERankingType;
+        EXPECT_EQ(RankScoreOf(game, stella.role, ERankingType_GiftValue, ERankingDetailType::ERankingDetailType_Day),
+                  20u)
+            << "the charm board counts a party gift";
+        EXPECT_EQ(RankScoreOf(game, orion.role, ERankingType_GoldMaster, ERankingDetailType::ERankingDetailType_Day),
+                  2u);
         EXPECT_EQ(stella.heard.Count(MSG_S2C_Party_UpdateGiftValue), 1u);
         EXPECT_EQ(orion.heard.Count(MSG_S2C_Party_NotifySendGift), 1u);
         EXPECT_EQ(orion.heard.Count(MSG_S2C_Party_OnSendGiftAnnoun), 1u) << "the whole server hears of it";
