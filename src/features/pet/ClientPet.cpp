@@ -218,10 +218,11 @@ const PetWorkShopBase* ClientPet::GetFriendWorkShopData(uint8_t workShopId) cons
 uint8_t ClientPet::ShowPetId() const {
     PATCHABLE(ClientPet::ShowPetId);
     if (CarryPetID != 0) return CarryPetID;
+    // A pet of level 0 is not shown unless it is carried.
     uint8_t shown = 0;
     uint16_t level = 0;
     for (const auto& [id, pet] : dicAllPet) {
-        if (shown == 0 || pet->Level > level) {
+        if (pet->Level > level) {
             shown = id;
             level = pet->Level;
         }

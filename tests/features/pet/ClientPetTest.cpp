@@ -104,6 +104,8 @@ TEST_F(PetClient, ThePetShownIsTheCarriedOneElseTheEarliestOfTheHighestLevel) {
     EXPECT_EQ(Pets().ShowPetId(), kKitten);
     Sync(kBunny, {{kBunny, 0, 3, 0, 0, 0, ""}, {kKitten, 0, 5, 0, 0, 0, ""}});
     EXPECT_EQ(Pets().ShowPetId(), kBunny);
+    Sync(0, {{kBunny, 0, 0, 0, 0, 0, ""}, {kKitten, 0, 0, 0, 0, 0, ""}});
+    EXPECT_EQ(Pets().ShowPetId(), 0) << "pets of level 0 only";
 }
 
 TEST_F(PetClient, RecipesListUnlockedFirstThenById) {
