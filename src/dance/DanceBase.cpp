@@ -25,6 +25,7 @@
 #include "resources/loaders/DataLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/SceneTree.h"
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/message/UIMessageMgr.h"
@@ -220,8 +221,12 @@ void DanceBase::FinishDance() {
 void DanceBase::ReturnToScene(DanceType type) {
     ISceneModule& scenes = *AppInterface::SceneModule;
     switch (type) {
-        case DanceType::TrainCamp:
-        case DanceType::VOSGuide: return scenes.EnterCapital();
+        case DanceType::TrainCamp: return scenes.EnterCapital();
+        case DanceType::VOSGuide:
+            // The tutorial is danced from a waiting room that the server still holds the player in; leaving it brings
+            // her to the capital as leaving any room does, so that the capital is not shown with the room's number.
+            if (CurrentRoom().RoomType() == ERoomType::ERoomType_Common) return CurrentRoom().SendMsgQuitRoom();
+            return scenes.EnterCapital();
         case DanceType::Yacht: return scenes.EnterDanceClub();
         default: return scenes.EnterWaitRoom();
     }

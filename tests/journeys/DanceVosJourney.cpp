@@ -25,10 +25,12 @@
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerGuide.h"
 #include "features/player/PlayerMessages.h"
+#include "features/room/RoomMessages.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "resources/loaders/UILoaders.h"
 #include "sandbox/room/Company.h"
+#include "scene/RoomView.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -670,6 +672,9 @@ TEST_F(Journey, DanceGuide) {
     EXPECT_FALSE(guideStep(912));
     WaitForScene(Common::SceneType::Main);
     EXPECT_TRUE(guideStep(912));
+    // She has left the waiting room that she danced from, so the capital she sees is the server's too.
+    WaitUntil([] { return CurrentRoom().RoomType() == ERoomType::ERoomType_MainScene; });
+    EXPECT_EQ(sandbox.Received<Network::GameMsg_C2S_QuitRoom>().size(), 1u);
 
     // A finger for each single, the head of each double and the start of each long note; none for slides.
     std::vector<VOSNotePtr> hinted;
