@@ -5,10 +5,11 @@
 #include <asio/write.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
-#include "sandbox/server/LoopbackListener.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/messaging/VoiceRelay.h"
+#include "sandbox/server/LoopbackListener.h"
 
 namespace Sandbox {
 
@@ -83,7 +84,7 @@ private:
     /// A connection serves voice chat when its first request is of voice chat, and the messaging service otherwise.
     void Handle(const Platform::ServiceFrame& frame) {
         if (m_closing) return;
-        if (!m_isVoice.has_value()) m_isVoice = frame.head.value("op", "").starts_with("vc.");
+        if (!m_isVoice.has_value()) m_isVoice = Engine::FieldOr(frame.head, "op", "").starts_with("vc.");
         if (*m_isVoice) return m_port.m_voice->OnFrame(*this, frame);
         m_port.m_messaging->OnFrame(*this, frame);
     }

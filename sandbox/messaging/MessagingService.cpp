@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 
 namespace Sandbox {
@@ -28,7 +29,7 @@ MessagingService::MessagingService(MessagingCredentials credentials, std::functi
 void MessagingService::OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame) {
     Session& session = m_sessions[&client];
     const Json& head = frame.head;
-    const std::string op = head.value("op", "");
+    const std::string op = Engine::FieldOr(head, "op", "");
     if (op == "start") return Start(client, session, head);
     if (!session.started) return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotStarted)}});
     if (op == "login") return Login(client, session, head);
@@ -36,8 +37,8 @@ void MessagingService::OnFrame(MessagingClient& client, const Platform::ServiceF
     if (session.userId.empty()) {
         return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotLoggedIn)}});
     }
-    if (op == "join") return Join(client, session, head.value("room", ""));
-    if (op == "leave") return Leave(client, session, head.value("room", ""), true);
+    if (op == "join") return Join(client, session, Engine::FieldOr(head, "room", ""));
+    if (op == "leave") return Leave(client, session, Engine::FieldOr(head, "room", ""), true);
     if (op == "leaveAll") {
         for (const std::string& room : std::set(session.rooms)) Leave(client, session, room, false);
         return;
@@ -57,8 +58,9 @@ void MessagingService::OnClosed(MessagingClient& client) {
 
 void MessagingService::Start(MessagingClient& client, Session& session, const Json& head) {
     // The app's key and secret are compared whole; a client without them gets nothing from the service.
-    session.started = head.value("appKey", "") == m_credentials.appKey &&
-                      head.value("appSecret", "") == m_credentials.appSecret && !m_credentials.appKey.empty();
+    session.started = Engine::FieldOr(head, "appKey", "") == m_credentials.appKey &&
+                      Engine::FieldOr(head, "appSecret", "") == m_credentials.appSecret &&
+                      !m_credentials.appKey.empty();
     if (!session.started) {
         Engine::Log::Warning("Sandbox messaging, a client with the wrong app key or secret");
         Answer(client, {{"op", "start"}, {"code", Code(MessagingCode::Refused)}});
@@ -67,8 +69,8 @@ void MessagingService::Start(MessagingClient& client, Session& session, const Js
 }
 
 void MessagingService::Login(MessagingClient& client, Session& session, const Json& head) {
-    const std::string userId = head.value("user", "");
-    if (userId.empty() || head.value("password", "") != m_credentials.password) {
+    const std::string userId = Engine::FieldOr(head, "user", "");
+    if (userId.empty() || Engine::FieldOr(head, "password", "") != m_credentials.password) {
         return Answer(client, {{"op", "login"}, {"code", Code(MessagingCode::Refused)}});
     }
     Logout(session);
@@ -124,10 +126,10 @@ void MessagingService::Leave(MessagingClient& client, Session& session, const st
 
 void MessagingService::SendMessage(MessagingClient& client, Session& session, const Platform::ServiceFrame& frame) {
     const Json& head = frame.head;
-    const uint64_t requestId = head.value("requestId", uint64_t{0});
-    const int32_t chatType = head.value("chatType", 0);
-    const std::string receiver = head.value("receiver", "");
-    const bool isVoice = head.value("bodyKind", 0) == kVoiceBody;
+    const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
+    const int32_t chatType = Engine::FieldOr(head, "chatType", 0);
+    const std::string receiver = Engine::FieldOr(head, "receiver", "");
+    const bool isVoice = Engine::FieldOr(head, "bodyKind", 0) == kVoiceBody;
     const double now = m_now();
     Json status{{"op", "status"}, {"requestId", requestId}, {"sendTime", static_cast<int64_t>(now)}};
 
@@ -144,11 +146,11 @@ void MessagingService::SendMessage(MessagingClient& client, Session& session, co
                  {"sender", session.userId},
                  {"receiver", receiver},
                  {"requestId", requestId},
-                 {"bodyKind", head.value("bodyKind", 1)},
+                 {"bodyKind", Engine::FieldOr(head, "bodyKind", 1)},
                  {"createTime", static_cast<int64_t>(now)},
-                 {"content", head.value("content", "")},
-                 {"attachment", head.value("attachment", "")},
-                 {"duration", head.value("duration", 0)}};
+                 {"content", Engine::FieldOr(head, "content", "")},
+                 {"attachment", Engine::FieldOr(head, "attachment", "")},
+                 {"duration", Engine::FieldOr(head, "duration", 0)}};
     if (isVoice) {
         m_voiceFiles[requestId] = {message, frame.body};
         status["duration"] = message["duration"];
@@ -169,9 +171,9 @@ void MessagingService::Post(const std::string& senderId, Json message) {
 }
 
 void MessagingService::Deliver(const Json& message, const std::string& except) {
-    const std::string receiver = message.value("receiver", "");
-    if (message.value("chatType", 0) == kPrivateChat) {
-        auto& history = m_histories[PairKey(message.value("sender", ""), receiver)];
+    const std::string receiver = Engine::FieldOr(message, "receiver", "");
+    if (Engine::FieldOr(message, "chatType", 0) == kPrivateChat) {
+        auto& history = m_histories[PairKey(Engine::FieldOr(message, "sender", ""), receiver)];
         history.push_back(message);
         if (history.size() > kHistoryLimit) history.pop_front();
         if (const auto client = m_clients.find(receiver); client != m_clients.end()) Answer(*client->second, message);
@@ -187,7 +189,7 @@ void MessagingService::Deliver(const Json& message, const std::string& except) {
 }
 
 void MessagingService::Download(MessagingClient& client, Session& session, const Json& head) {
-    const uint64_t requestId = head.value("requestId", uint64_t{0});
+    const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
     Json answer{{"op", "file"}, {"requestId", requestId}};
     const auto file = m_voiceFiles.find(requestId);
     if (file == m_voiceFiles.end()) {
@@ -196,10 +198,10 @@ void MessagingService::Download(MessagingClient& client, Session& session, const
     }
     // Only those whom the message was for may fetch it: the two of a private conversation, or the room's members.
     const Json& message = file->second.message;
-    const std::string receiver = message.value("receiver", "");
-    const bool mayHear =
-        message.value("sender", "") == session.userId ||
-        (message.value("chatType", 0) == kPrivateChat ? receiver == session.userId : session.rooms.contains(receiver));
+    const std::string receiver = Engine::FieldOr(message, "receiver", "");
+    const bool mayHear = Engine::FieldOr(message, "sender", "") == session.userId ||
+                         (Engine::FieldOr(message, "chatType", 0) == kPrivateChat ? receiver == session.userId
+                                                                                  : session.rooms.contains(receiver));
     if (!mayHear) {
         answer["code"] = Code(MessagingCode::Refused);
         return Answer(client, std::move(answer));
@@ -211,8 +213,8 @@ void MessagingService::Download(MessagingClient& client, Session& session, const
 }
 
 void MessagingService::History(MessagingClient& client, Session& session, const Json& head) {
-    const std::string target = head.value("target", "");
-    const int32_t count = std::clamp(head.value("count", kHistoryPage), 0, kHistoryPage);
+    const std::string target = Engine::FieldOr(head, "target", "");
+    const int32_t count = std::clamp(Engine::FieldOr(head, "count", kHistoryPage), 0, kHistoryPage);
     Json records = Json::array();
     size_t remaining = 0;
     if (const auto history = m_histories.find(PairKey(session.userId, target)); history != m_histories.end()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonFields.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/server/Game.h"
@@ -85,7 +86,7 @@ void SimulatedTalk::Chatter() {
 }
 
 void SimulatedTalk::Answer(const Json& message) {
-    const std::string receiver = message.value("receiver", "");
+    const std::string receiver = Engine::FieldOr(message, "receiver", "");
     const size_t split = receiver.find('_');
     if (split == std::string::npos) return;
     uint32_t roleId = 0;
@@ -94,7 +95,7 @@ void SimulatedTalk::Answer(const Json& message) {
     } catch (const std::exception&) {
         return;
     }
-    const std::string asker = message.value("sender", "");
+    const std::string asker = Engine::FieldOr(message, "sender", "");
     m_game.After(kAnswerDelay, Engine::Bind(this, [this, roleId, receiver, asker] {
                      const std::vector<Role*> roles = SimulatedRoles(m_game);
                      const auto found =

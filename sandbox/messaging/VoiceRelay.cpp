@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 
 namespace Sandbox {
@@ -34,10 +35,10 @@ VoiceRelay::VoiceRelay(MessagingCredentials credentials) : m_credentials(std::mo
 void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame) {
     Member& member = m_members[&client];
     const Json& head = frame.head;
-    const std::string op = head.value("op", "");
+    const std::string op = Engine::FieldOr(head, "op", "");
     if (op == "vc.start") {
-        member.started = !m_credentials.appKey.empty() && head.value("appKey", "") == m_credentials.appKey &&
-                         head.value("appSecret", "") == m_credentials.appSecret;
+        member.started = !m_credentials.appKey.empty() && Engine::FieldOr(head, "appKey", "") == m_credentials.appKey &&
+                         Engine::FieldOr(head, "appSecret", "") == m_credentials.appSecret;
         if (!member.started) Engine::Log::Warning("Sandbox voice, a client with the wrong app key or secret");
         return Note(client, member.started ? kInitOk : kInitFail, member.started ? 0 : kWrongCredentials, "", "");
     }
@@ -46,20 +47,21 @@ void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& 
     if (op == "vc.leaveAll") return Leave(client, member);
     if (member.channel.empty()) return;
     if (op == "vc.audio") return Relay(client, member, frame);
-    if (op == "vc.speaking") return SetSpeaking(member, head.value("on", false));
-    if (op == "vc.mic") return SetMic(client, member, head.value("mute", true), head.value("tell", false));
+    if (op == "vc.speaking") return SetSpeaking(member, Engine::FieldOr(head, "on", false));
+    if (op == "vc.mic")
+        return SetMic(client, member, Engine::FieldOr(head, "mute", true), Engine::FieldOr(head, "tell", false));
     if (op == "vc.role") {
-        member.role = head.value("role", kListenerRole);
+        member.role = Engine::FieldOr(head, "role", kListenerRole);
         if (member.role == kListenerRole) SetSpeaking(member, false);
         return;
     }
     if (op == "vc.vad") {
-        member.wantsVad = head.value("on", false);
+        member.wantsVad = Engine::FieldOr(head, "on", false);
         return;
     }
     if (op == "vc.listen") {
-        const std::string user = head.value("user", "");
-        const bool on = head.value("on", true);
+        const std::string user = Engine::FieldOr(head, "user", "");
+        const bool on = Engine::FieldOr(head, "on", true);
         if (on) {
             member.unheard.erase(user);
         } else {
@@ -85,14 +87,14 @@ void VoiceRelay::OnClosed(MessagingClient& client) {
 }
 
 void VoiceRelay::Join(MessagingClient& client, Member& member, const Json& head) {
-    const std::string channel = head.value("channel", "");
-    const std::string user = head.value("user", "");
+    const std::string channel = Engine::FieldOr(head, "channel", "");
+    const std::string user = Engine::FieldOr(head, "user", "");
     if (channel.empty() || user.empty()) return Note(client, kJoinFail, kBadChannel, channel, user);
     // Single-channel mode: joining one leaves the last.
     if (!member.channel.empty() && member.channel != channel) Leave(client, member);
     member.userId = user;
     member.channel = channel;
-    member.role = head.value("role", kListenerRole);
+    member.role = Engine::FieldOr(head, "role", kListenerRole);
     member.micMuted = true;
     member.speaking = false;
     Note(client, kJoinOk, 0, channel, user);
@@ -139,7 +141,7 @@ void VoiceRelay::SetSpeaking(Member& member, bool speaking) {
 void VoiceRelay::Relay(MessagingClient&, Member& member, const Platform::ServiceFrame& frame) {
     // A listener cannot be heard, nor can a muted microphone, whatever its client sends.
     if (member.role == kListenerRole || member.micMuted || frame.body.empty()) return;
-    Json head{{"op", "vc.audio"}, {"user", member.userId}, {"seq", frame.head.value("seq", uint64_t{0})}};
+    Json head{{"op", "vc.audio"}, {"user", member.userId}, {"seq", Engine::FieldOr(frame.head, "seq", uint64_t{0})}};
     if (frame.head.contains("t")) head["t"] = frame.head["t"];
     const Platform::ServiceFrame relayed{std::move(head), frame.body};
     ForOthers(member, [&](MessagingClient& other, Member& listener) {

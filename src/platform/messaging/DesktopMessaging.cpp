@@ -5,12 +5,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Voice.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/scene/Routine.h"
 #include "platform/Files.h"
 #include "platform/messaging/Messaging.h"
 #include "platform/messaging/ServiceLink.h"
+#include "platform/messaging/ServiceRecords.h"
 #include "platform/voice/AudioCapture.h"
 #include "platform/voice/VoiceCodec.h"
 
@@ -24,33 +26,6 @@ namespace Log = Engine::Log;
 constexpr size_t kShortestRecordingFrames = 15;
 /// The service takes a minute at most.
 constexpr size_t kLongestRecordingFrames = 3000;
-
-Json ToJson(const MessagingMessage& message) {
-    return {{"chatType", int32_t(message.chatType)},
-            {"sender", message.senderId},
-            {"receiver", message.receiverId},
-            {"requestId", message.requestId},
-            {"bodyKind", int32_t(message.bodyKind)},
-            {"createTime", message.createTime},
-            {"content", message.content},
-            {"attachment", message.attachment},
-            {"duration", message.duration}};
-}
-
-MessagingMessage MessageOf(const Json& json) {
-    MessagingMessage message;
-    message.chatType = MessagingChatType(json.value("chatType", 0));
-    message.senderId = json.value("sender", "");
-    message.receiverId = json.value("receiver", "");
-    message.requestId = json.value("requestId", uint64_t{0});
-    message.bodyKind = MessagingBodyKind(json.value("bodyKind", 0));
-    message.createTime = json.value("createTime", int64_t{0});
-    message.isRead = json.value("isRead", false);
-    message.content = json.value("content", "");
-    message.attachment = json.value("attachment", "");
-    message.duration = json.value("duration", uint32_t{0});
-    return message;
-}
 
 /// What the microphone gave for one recording; filled on the capture's thread.
 class Recording {
@@ -275,12 +250,12 @@ private:
 
     void OnFrame(const ServiceFrame& frame) {
         const Json& head = frame.head;
-        const std::string op = head.value("op", "");
-        const int32_t code = head.value("code", 0);
+        const std::string op = Engine::FieldOr(head, "op", "");
+        const int32_t code = Engine::FieldOr(head, "code", 0);
         if (op == "start") return Log::Warning("DesktopMessaging, the service refused the app's key: {}", code);
-        if (op == "login") return OnLoginAnswer(code, head.value("idBase", uint64_t{0}));
-        if (op == "join") return onJoinChatRoom(code, head.value("room", ""));
-        if (op == "leave") return onLeaveChatRoom(code, head.value("room", ""));
+        if (op == "login") return OnLoginAnswer(code, Engine::FieldOr(head, "idBase", uint64_t{0}));
+        if (op == "join") return onJoinChatRoom(code, Engine::FieldOr(head, "room", ""));
+        if (op == "leave") return onLeaveChatRoom(code, Engine::FieldOr(head, "room", ""));
         if (op == "status") return OnStatus(head);
         if (op == "message") return onMessage(MessageOf(head));
         if (op == "file") return OnFile(head, frame.body);
@@ -303,31 +278,32 @@ private:
     }
 
     void OnStatus(const Json& head) {
-        const uint64_t requestId = head.value("requestId", uint64_t{0});
+        const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
         const auto upload = m_uploads.find(requestId);
         if (upload == m_uploads.end()) {
             return onSendStatus(MessagingSendStatus{.requestId = requestId,
-                                                    .code = head.value("code", 0),
-                                                    .sendTime = head.value("sendTime", int64_t{0}),
-                                                    .isForbidRoom = head.value("forbidRoom", false),
-                                                    .reason = head.value("reason", 0),
-                                                    .forbidEndTime = head.value("forbidEnd", int64_t{0})});
+                                                    .code = Engine::FieldOr(head, "code", 0),
+                                                    .sendTime = Engine::FieldOr(head, "sendTime", int64_t{0}),
+                                                    .isForbidRoom = Engine::FieldOr(head, "forbidRoom", false),
+                                                    .reason = Engine::FieldOr(head, "reason", 0),
+                                                    .forbidEndTime = Engine::FieldOr(head, "forbidEnd", int64_t{0})});
         }
         const std::string path = upload->second;
         m_uploads.erase(upload);
         onVoiceUpload(MessagingVoiceUpload{.requestId = requestId,
-                                           .code = head.value("code", 0),
+                                           .code = Engine::FieldOr(head, "code", 0),
                                            .localPath = path,
-                                           .duration = head.value("duration", uint32_t{0}),
-                                           .sendTime = head.value("sendTime", int64_t{0}),
-                                           .isForbidRoom = head.value("forbidRoom", false)});
+                                           .duration = Engine::FieldOr(head, "duration", uint32_t{0}),
+                                           .sendTime = Engine::FieldOr(head, "sendTime", int64_t{0}),
+                                           .isForbidRoom = Engine::FieldOr(head, "forbidRoom", false)});
     }
 
     void OnFile(const Json& head, const Bytes& body) {
-        const uint64_t requestId = head.value("requestId", uint64_t{0});
+        const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
         const auto wanted = m_downloads.find(requestId);
         if (wanted == m_downloads.end()) return;
-        MessagingDownload download{.code = head.value("code", 0), .message = MessageOf(head), .path = wanted->second};
+        MessagingDownload download{
+            .code = Engine::FieldOr(head, "code", 0), .message = MessageOf(head), .path = wanted->second};
         download.message.requestId = requestId;
         download.message.attachment.clear();
         m_downloads.erase(wanted);
@@ -344,9 +320,9 @@ private:
     }
 
     void OnHistory(const Json& head) {
-        MessagingHistory history{.code = head.value("code", 0),
-                                 .targetId = head.value("target", ""),
-                                 .remaining = head.value("remaining", 0)};
+        MessagingHistory history{.code = Engine::FieldOr(head, "code", 0),
+                                 .targetId = Engine::FieldOr(head, "target", ""),
+                                 .remaining = Engine::FieldOr(head, "remaining", 0)};
         if (head.contains("records") && head["records"].is_array()) {
             for (const Json& record : head["records"]) history.records.push_back(MessageOf(record));
         }

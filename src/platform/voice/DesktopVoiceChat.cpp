@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/scene/Routine.h"
@@ -89,8 +90,8 @@ public:
 
     /// On the socket's thread.
     bool Take(const ServiceFrame& frame) {
-        if (frame.head.value("op", "") != "vc.audio") return false;
-        const std::string user = frame.head.value("user", "");
+        if (Engine::FieldOr(frame.head, "op", "") != "vc.audio") return false;
+        const std::string user = Engine::FieldOr(frame.head, "user", "");
         const std::scoped_lock lock(m_mutex);
         if (m_isSilent) return true;
         auto& voice = m_voices[user];
@@ -256,8 +257,8 @@ private:
     }
 
     void OnFrame(const ServiceFrame& frame) {
-        if (frame.head.value("op", "") != "vc.note") return;
-        const std::string text = frame.head.value("text", "");
+        if (Engine::FieldOr(frame.head, "op", "") != "vc.note") return;
+        const std::string text = Engine::FieldOr(frame.head, "text", "");
         const int32_t code = std::atoi(text.c_str());
         if (code == int32_t(VoiceChatEvent::JoinOk)) {
             m_isInChannel = true;
