@@ -60,7 +60,8 @@ add_test_program(journeys SOURCES ${journeys} USES layer_harness layer_builder)
 # The fuzzers, in their own preset: tools/scripts/fuzz runs them.
 option(GLIMMERLY_FUZZ "Build the fuzzers" OFF)
 if(GLIMMERLY_FUZZ)
-    add_executable(fuzz tests/fuzz/main/FuzzMain.cpp tests/fuzz/FuzzTargets.cpp tests/fuzz/Requests.cpp)
+    add_executable(fuzz tests/fuzz/main/FuzzMain.cpp tests/fuzz/FuzzTargets.cpp tests/fuzz/Requests.cpp
+        tests/fuzz/Readers.cpp tests/fuzz/Messaging.cpp)
     target_include_directories(fuzz PRIVATE ${TEST_INCLUDES})
     target_link_libraries(fuzz PRIVATE layer_harness layer_builder)
     target_link_options(fuzz PRIVATE -fsanitize=fuzzer)

@@ -8,7 +8,11 @@
 
 #include "dance/DanceMessages.h"
 #include "features/bag/ItemMessages.h"
+#include "net/MessageTypes.h"
+#include "net/MsgMap.h"
+#include "net/NetworkManager.h"
 #include "platform/Files.h"
+#include "sandbox/server/Handlers.h"
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/Folders.h"
 
@@ -69,6 +73,29 @@ TEST(FuzzSeeds, HoldAFrameOfWhatTheClientAndTheSandboxEachDecode) {
     for (const uint16_t id : {GameMsg_S2C_EndDancing::kId, GameMsg_C2S_SyncRoundScore::kId, GameMsg_S2C_Item_Sync::kId,
                               GameMsg_C2S_Item_Use::kId})
         EXPECT_TRUE(ids.contains(id)) << id;
+}
+
+TEST(FuzzSeeds, HoldAFrameOfEveryMessageThatTheClientRoutesOrTheSandboxReads) {
+    using namespace Modules::Network;
+    // What the running client decodes is what its processors register; the sandbox's, what its handlers do.
+    Fuzz::ClientSystems();
+    MsgMap decoded;
+    for (uint32_t block = 0; block <= UINT16_MAX; block += 256) {
+        if (const IMsgProcesser* processer = NetworkManager::Instance().FindProcesser(static_cast<uint16_t>(block)))
+            processer->RegMsgConstruct(decoded);
+    }
+    Sandbox::Handlers::OfAllFeatures().RegMsgConstruct(decoded);
+
+    std::set<uint16_t> seeded;
+    for (const std::string& seed : Fuzz::FindTarget("frames")->seeds()) seeded.insert(IdOf(seed));
+    size_t messages = 0;
+    for (uint32_t id = 0; id <= UINT16_MAX; ++id) {
+        if (!decoded.MakeMessage(static_cast<uint16_t>(id))) continue;
+        ++messages;
+        EXPECT_TRUE(seeded.contains(static_cast<uint16_t>(id))) << MessageTypes::Find(static_cast<uint16_t>(id))->name;
+    }
+    // Far fewer would mean that the registrations were not found.
+    EXPECT_GT(messages, 500u);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "core/utility/Strings.h"
+#include "data/TableSet.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Error.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/Image.h"
 #include "engine/text/Markup.h"
+#include "features/activity/ActivityMessages.h"
 #include "net/MsgMap.h"
 #include "net/MsgProcesser.h"
 #include "net/NetMsgTypeDef.h"
@@ -24,6 +26,8 @@
 #include "resources/update/VersionListHelper.h"
 #include "resources/update/VersionUtil.h"
 #include "sandbox/server/Handlers.h"
+#include "tests/fuzz/Messaging.h"
+#include "tests/fuzz/Readers.h"
 #include "tests/fuzz/Requests.h"
 #include "tests/support/Folders.h"
 #include "tools/content/framework/BundleWriter.h"
@@ -45,6 +49,8 @@ void Require(bool holds, std::string_view what) {
 
 /// As large as the connection's buffers, which hold the largest frame.
 constexpr int kBufferSize = 65536;
+/// The first byte of a stream that cuts it into pieces of 2,332 bytes, the most it can.
+constexpr char kLargestPieces = 63;
 
 /// Claims one block of ids, whichever it is, so that every message any code registers can be made.
 struct AnyBlock final : MsgProcesser {
@@ -98,7 +104,7 @@ private:
 /// A frame of each id, in pieces of the largest size: an empty message, which reads back whole from its frame, and what
 /// the sandbox sends its players in a dance round. Each id has at least one.
 std::vector<std::string> FrameSeeds() {
-    constexpr char kLargestPieces = 63;
+    UseTables();
     std::vector<std::string> seeds;
     const SentFrames sent = FramesSentToPlayers();
     for (uint32_t id = 0; id <= UINT16_MAX; ++id) {
@@ -123,6 +129,8 @@ std::vector<std::string> FrameSeeds() {
 /// The first byte says how the stream is cut into the pieces that the socket hands over.
 void Frames(Input input) {
     if (input.empty()) return;
+    // Some records are read by the type that a table gives their id.
+    UseTables();
     const size_t piece = 1 + input[0] % 64 * 37;
     input = input.subspan(1);
 
@@ -133,6 +141,29 @@ void Frames(Input input) {
         EveryMessage().Feed(input.first(size), buffer, receiver);
         input = input.subspan(size);
     }
+}
+
+/// The body of the list of open activities, whose records are laid out by the types of their activities.
+void Activities(Input input) {
+    UseTables();
+    using Msg = GameMsg_S2C_SyncAllActivityData;
+    const size_t size = std::min(input.size(), static_cast<size_t>(kMaxFrameSize - kFrameHeaderSize));
+    const size_t total = size + kFrameHeaderSize;
+    std::vector<uint8_t> frame = {static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8),
+                                  static_cast<uint8_t>(Msg::kId), static_cast<uint8_t>(Msg::kId >> 8)};
+    frame.insert(frame.end(), input.begin(), input.begin() + static_cast<std::ptrdiff_t>(size));
+
+    RoundTrip receiver;
+    ReadBuffer buffer(kBufferSize);
+    EveryMessage().Feed(frame, buffer, receiver);
+}
+
+/// What the sandbox lists for the two players: every activity of the sample tables, each with its record.
+std::vector<std::string> ActivitySeeds() {
+    const SentFrames sent = FramesSentToPlayers();
+    const auto list = sent.find(GameMsg_S2C_SyncAllActivityData::kId);
+    if (list == sent.end()) Engine::Fail("the sandbox lists no activities");
+    return {list->second.substr(kFrameHeaderSize)};
 }
 
 // ---- The updater's lists
@@ -171,18 +202,8 @@ bool HoldSameEntries(const VersionFileHelper& one, const VersionFileHelper& othe
     return true;
 }
 
-/// One for the process, gone when it ends.
 const Platform::Path& JournalFile() {
-    static const struct Scratch {
-        Platform::Path file =
-            std::filesystem::temp_directory_path() / fmt::format("glimmerly-fuzz-journal.{}", ::getpid());
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove(file, ignored);
-            std::filesystem::remove(file.string() + ".cache", ignored);
-        }
-    } scratch;
-    return scratch.file;
+    return ScratchFile("journal");
 }
 
 /// A carriage return that does not end a line, which reads otherwise once written, as in a file list.
@@ -285,21 +306,8 @@ void Markup(Input input) {
 
 // ---- Seeds, from what the content build wrote
 
-/// Longer inputs are cut by tools/scripts/fuzz, which would leave a bundle without its directory.
-constexpr size_t kLongestSeed = 16384;
 /// Of each kind, so that the seeds stay quick to replay.
 constexpr size_t kSeedsOfAKind = 4;
-
-Platform::Path Built(std::string_view path) {
-    return Testing::ContentFolder() / path;
-}
-
-/// Its lines from the first on, as many whole ones as fit in `size` bytes.
-std::string Head(std::string_view text, size_t size) {
-    if (text.size() <= size) return std::string(text);
-    const size_t end = text.rfind('\n', size - 1);
-    return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
 
 /// The package's bundles, in a stable order.
 const std::vector<Platform::Path>& PackagedBundles() {
@@ -445,9 +453,50 @@ const std::array kTargets = {
     Target{"picture", &Picture, &PictureSeeds},
     Target{"markup", &Markup, &MarkupSeeds},
     Target{"requests", &Requests, &RequestSeeds},
+    Target{"activities", &Activities, &ActivitySeeds},
+    Target{"tables", &Table, &TableSeeds},
+    Target{"package-info", &PackageInformation, &PackageInformationSeeds},
+    Target{"sandbox-state", &SandboxState, &SandboxStateSeeds},
+    Target{"messaging", &Messaging, &MessagingSeeds},
+    Target{"chat", &ChatAttachment, &ChatAttachmentSeeds},
+    Target{"voice", &VoiceMessage, &VoiceMessageSeeds},
 };
 
 }  // namespace
+
+void UseTables() {
+    static const Common::TableSet tables = Common::TableSet::Load(Testing::ContentFolder() / "package");
+    static const Common::TableSet::Scope scope{tables};
+}
+
+Platform::Path Built(std::string_view path) {
+    return Testing::ContentFolder() / path;
+}
+
+std::string Head(std::string_view text, size_t size) {
+    if (text.size() <= size) return std::string(text);
+    const size_t end = text.rfind('\n', size - 1);
+    return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+const Platform::Path& ScratchFile(std::string_view name) {
+    struct Scratch {
+        Platform::Path file;
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            std::filesystem::remove(file.string() + ".cache", ignored);
+        }
+    };
+    static std::map<std::string, Scratch, std::less<>> files;
+    auto found = files.find(name);
+    if (found == files.end()) {
+        const Platform::Path file =
+            std::filesystem::temp_directory_path() / fmt::format("glimmerly-fuzz-{}.{}", name, ::getpid());
+        found = files.emplace(std::string(name), Scratch{file}).first;
+    }
+    return found->second.file;
+}
 
 std::span<const Target> Targets() {
     return kTargets;

@@ -2,6 +2,7 @@
 
 #include "tests/fuzz/Requests.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,12 +28,6 @@ constexpr double kNow = 1'800'000'000;
 /// Seconds between two requests, and how long the game runs on after the last, past every deadline of a round.
 constexpr double kStep = 1;
 constexpr double kAfterwards = 200;
-
-const Common::TableSet::Scope& Tables() {
-    static const Common::TableSet tables = Common::TableSet::Load(Testing::ContentFolder() / "package");
-    static const Common::TableSet::Scope scope{tables};
-    return scope;
-}
 
 std::string Frame(const GameMsgBase& message) {
     WriteBuffer buffer(kMaxFrameSize);
@@ -106,15 +101,16 @@ private:
     }
 };
 
-void Play(Input input, SentFrames* sent) {
+/// `store`, when given, is the file that the game keeps its state in, and saves at the end.
+void Play(Input input, SentFrames* sent, const Platform::Path& store = {}) {
     if (input.size() < kSendersSize) return;
-    Tables();
+    UseTables();
     const unsigned senders = input[0] | input[1] << 8;
     input = input.subspan(kSendersSize);
 
     ThrowWatch thrown;
     {
-        Sandbox::Game game({}, kNow, Engine::Random(1));
+        Sandbox::Game game(store, kNow, Engine::Random(1));
         Player host(game, "Host", sent);
         Player guest(game, "Guest", sent);
 
@@ -128,6 +124,7 @@ void Play(Input input, SentFrames* sent) {
         }
         game.Advance(kAfterwards);
         game.Advance(kAfterwards);
+        game.GetStore().Save();
     }
     if (thrown.caught) Engine::Fail("a request made the server throw: {}", *thrown.caught);
 }
@@ -139,7 +136,7 @@ void Requests(Input input) {
 }
 
 std::vector<std::string> RequestSeeds() {
-    Tables();
+    UseTables();
     using namespace Common;
     constexpr int32_t kLounge = 20001;
     constexpr int32_t kNeonStage = 30001;
@@ -181,6 +178,19 @@ std::vector<std::string> RequestSeeds() {
         for (int dancer = 0; dancer < 2; ++dancer) dance += Frame(GameMsg_C2S_WaitToEnd::Of());
         seeds.push_back(std::move(dance));
     }
+
+    // Then, in the room, one request of each kind that the sandbox reads, its fields at their defaults.
+    std::string everyRequest = round;
+    {
+        Sandbox::Game game({}, kNow, Engine::Random(1));
+        for (uint32_t id = 0; id <= UINT16_MAX; ++id) {
+            const MessagePtr request = game.GetMsgMap().MakeMessage(static_cast<uint16_t>(id));
+            WriteBuffer buffer(kMaxFrameSize);
+            if (!request || !request->encodeMessage(buffer)) continue;
+            everyRequest.append(reinterpret_cast<const char*>(buffer.Data().data()), buffer.Data().size());
+        }
+    }
+    seeds.push_back(std::move(everyRequest));
     return seeds;
 }
 
@@ -189,6 +199,17 @@ SentFrames FramesSentToPlayers() {
     for (const std::string& seed : RequestSeeds())
         Play({reinterpret_cast<const uint8_t*>(seed.data()), seed.size()}, &sent);
     return sent;
+}
+
+}  // namespace Fuzz
+
+namespace Fuzz {
+
+std::string StoreAfterPlaying(const Platform::Path& file) {
+    std::filesystem::remove(file);
+    const std::string seed = RequestSeeds().front();
+    Play({reinterpret_cast<const uint8_t*>(seed.data()), seed.size()}, nullptr, file);
+    return Platform::ReadText(file).value_or("");
 }
 
 }  // namespace Fuzz

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 namespace Fuzz {
@@ -17,5 +18,8 @@ std::vector<std::string> RequestSeeds();
 using SentFrames = std::map<uint16_t, std::string>;
 /// What the server sends the two players while they play the seeds: its longest frame of each id.
 SentFrames FramesSentToPlayers();
+
+/// The sandbox's state file, written to `file`, after the two players have danced the first seed's round.
+std::string StoreAfterPlaying(const Platform::Path& file);
 
 }  // namespace Fuzz

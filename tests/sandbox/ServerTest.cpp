@@ -47,7 +47,9 @@ void OnHello(Session& session, const Hello& hello) {
 const Feature kTest("test", [](Handlers& on) {
     on.Web("/test/echo", EchoForm);
     on.Request(OnHello);
-    on.Request<Rename>([](Session& session, const Rename& rename) { session.account->name = rename.name; });
+    on.Request<Rename>([](Session& session, const Rename& rename) {
+        if (session.account) session.account->name = rename.name;
+    });
     on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entered"); }, Turn::Last);
     on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entering"); });
     on.Leave([](Session& session) { session.GetGame().State<Diary>().push_back(session.GetRole().name + " left"); });
