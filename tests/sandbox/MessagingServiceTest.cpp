@@ -203,6 +203,23 @@ TEST_F(MessagingTest, ARecordedToneIsUploadedFetchedByItsIdAndPlaysAtItsPitch) {
     EXPECT_EQ(orion->service->StartPlayAudio((folder / "missing").string()), MessagingResult::NotFound);
 }
 
+TEST_F(MessagingTest, AMicrophoneOnAThreadOfItsOwnRecordsWhatItHears) {
+    const Testing::FakeMicrophone microphone({.frequency = 440}, Testing::Delivery::RealTime);
+    auto stella = LogIn("5_812");
+    auto orion = LogIn("5_813");
+    uint64_t requestId = 0;
+    ASSERT_EQ(stella->service->StartRecordVoice("5_813", MessagingChatType::Private, requestId),
+              MessagingResult::Success);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() > end; }));
+    ASSERT_EQ(stella->service->StopRecordAndSend(""), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stella->heard.uploads.empty() && !orion->heard.messages.empty(); }));
+    ASSERT_EQ(stella->heard.uploads[0].code, 0);
+    const std::vector<int16_t> samples = VoiceFile::Decode(ReadBytes(stella->heard.uploads[0].localPath).value());
+    EXPECT_GE(static_cast<double>(samples.size()) / kVoiceSampleRate, 1.0);
+    EXPECT_NEAR(Testing::PitchOf(samples, kVoiceSampleRate), 440, 5);
+}
+
 TEST_F(MessagingTest, ATapTooShortOrCancelledSendsNothing) {
     const Testing::FakeMicrophone microphone({.frequency = 300});
     auto stella = LogIn("5_812");
@@ -291,6 +308,27 @@ TEST_F(VoiceChatTest, AListenerIsNotHeardAndAnUnheardPlayerIsLeftOut) {
     stella->service->LeaveChannelAll();
     ASSERT_TRUE(StepUntil([&] { return stella->Heard("5,0"); }));
     EXPECT_THAT(port.Voice().MembersOf("Party_Dev_5_812_37"), ElementsAre("Dev_5_813"));
+}
+
+TEST_F(VoiceChatTest, AMicrophoneOnAThreadOfItsOwnIsHeardWhileItsSettingsChange) {
+    const Testing::FakeMicrophone microphone({.frequency = 220}, Testing::Delivery::RealTime);
+    auto stella = Join("Dev_5_812", VoiceChatRole::Host);
+    auto orion = Join("Dev_5_813", VoiceChatRole::Free);
+    stella->service->SetMicLevelCallback(100);
+    stella->service->SetMicrophoneMute(false);
+    ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > kVoiceSampleRate / 4; }));
+
+    // The frame thread changes what the capture's thread reads, while it captures.
+    for (const int32_t volume : {50, 150, 100}) {
+        stella->service->SetMicrophoneVolume(volume);
+        const int64_t heard = orion->service->HeardSamples();
+        ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > heard + kVoiceSampleRate / 10; }));
+    }
+    EXPECT_TRUE(stella->Heard("22,"));
+    stella->service->SetMicrophoneMute(true);
+    stella->service->SetMicrophoneMute(false);
+    stella->service->LeaveChannelAll();
+    ASSERT_TRUE(StepUntil([&] { return stella->Heard("5,0"); }));
 }
 
 }  // namespace

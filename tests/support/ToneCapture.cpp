@@ -84,10 +84,15 @@ std::chrono::steady_clock::time_point RealTimeToneCapture::Speak() {
     return std::chrono::steady_clock::time_point(std::chrono::microseconds(lastSilentBlockEnd));
 }
 
-FakeMicrophone::FakeMicrophone(Tone tone) {
+FakeMicrophone::FakeMicrophone(Tone tone, Delivery delivery) {
     Platform::Environment environment = Platform::CurrentEnvironment();
     m_previous = environment.microphone;
-    environment.microphone = [tone] { return std::make_unique<ToneCapture>(tone); };
+    environment.microphone = [tone, delivery]() -> std::unique_ptr<Platform::IAudioCapture> {
+        if (delivery == Delivery::Stepped) return std::make_unique<ToneCapture>(tone);
+        auto capture = std::make_unique<RealTimeToneCapture>(tone);
+        capture->Speak();
+        return capture;
+    };
     Platform::SetEnvironment(std::move(environment));
 }
 

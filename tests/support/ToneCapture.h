@@ -57,10 +57,14 @@ private:
     std::jthread m_thread;
 };
 
+/// How a fake microphone delivers its tone: as the world's time passes, on the frame thread, or in real time on a
+/// thread of its own, speaking from the start.
+enum class Delivery { Stepped, RealTime };
+
 /// Installs a microphone factory in the environment for as long as it lives.
 class FakeMicrophone {
 public:
-    explicit FakeMicrophone(Tone tone);
+    explicit FakeMicrophone(Tone tone, Delivery delivery = Delivery::Stepped);
     ~FakeMicrophone();
 
 private:

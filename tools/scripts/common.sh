@@ -28,6 +28,19 @@ build() {
     ninja -C "build/$preset" "$@"
 }
 
+# The tests that run the threads beside the frame thread: the socket's, the mixer's, voice capture and playback, and
+# the messaging stand-in's on both sides; ./test --threads runs them under ThreadSanitizer.
+threads_tests() {
+    local tests=(
+        'Network\.' 'Stream\.' 'MixerTest\.' 'AudioSourceTest\.' 'AudioManagerTest\.' 'MessagingTest\.'
+        'MessagingWrapper\.' 'VoiceChatTest\.' 'VoiceWrapper\.'
+        'Journey\.(Connection.*|RecoveryFromAKilledServer|Chat|SimulatedPlayersTalk|VoiceMessage|RoomVoice)$'
+        'Journey\.Dance(Vos|Bubble|Audition|Track|Together)$' 'Journey\.Monkey'
+    )
+    local IFS='|'
+    echo "${tests[*]}"
+}
+
 # Runs every benchmark and prints each figure beside its budget, as "name  measured / budget  verdict". Each dance mode
 # runs in a process of its own, so that its resident memory is that of one round and not of four rounds' caches.
 # Fails when a figure misses its budget.
