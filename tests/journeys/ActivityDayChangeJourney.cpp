@@ -25,11 +25,6 @@ Handle<UI::ActivityCenterGroupCtr> HubCentre() {
 }
 
 TEST_F(Journey, ActivityDayChange) {
-    // The sandbox's clock starts at the wall clock's time; late in the evening its midnight passes first, so that the
-    // journey has its quiet hour before the next one.
-    sandbox.Run([](Sandbox::Game& game) {
-        if (Sandbox::SecondsToMidnight(game) < 2 * 3600) game.Advance(Sandbox::SecondsToMidnight(game) + 60);
-    });
     LogIn();
     size_t lists = 0;
     Engine::Object listener;
