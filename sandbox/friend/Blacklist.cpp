@@ -4,6 +4,7 @@
 #include "data/tables/Config_t_popular_config.h"
 #include "features/friend/BlacklistMessages.h"
 #include "sandbox/friend/Blacklist.h"
+#include "sandbox/friend/Friends.h"
 #include "sandbox/player/Records.h"
 
 namespace Sandbox {
@@ -32,6 +33,9 @@ void OnAdd(Session& session, const GameMsg_C2S_AddBlacklist& request) {
     const size_t capacity = Config_t_popular_config::Instance()->First().f_BlackListCount;
     if (capacity != 0 && blacklist.roles.size() >= capacity) return refuse(kBlacklistFull);
     blacklist.roles.push_back(role->id);
+    // The one put on the list loses the other as a friend, as its client is told; the other keeps them.
+    std::erase_if(role->Section<Friends>().friends,
+                  [&](const FriendLink& link) { return link.roleId == session.GetRole().id; });
     session.Send<GameMsg_S2C_AddBlacklistRes>(0, BaseInfoOf(*role));
     if (const Engine::Handle<Session> other = game.SessionOf(role->id))
         other->Send<GameMsg_S2C_NotifyAddBlacklist>(session.GetRole().id);

@@ -6,6 +6,7 @@
 #include "features/player/TitleMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/family/Couples.h"
+#include "sandbox/friend/Friends.h"
 #include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
@@ -104,6 +105,19 @@ TEST_F(ProfileState, TheBlacklistRefusesOneselfAndTheSamePlayerTwice) {
         session.Enter(*game.GetStore().FindRoleNamed("Mira"));
         session.Request(GameMsg_C2S_AddBlacklist::Of(game.GetStore().FindRoleNamed("Leo")->id));
         EXPECT_THAT(replies.codes, ElementsAre(18263)) << "kept through a restart";
+    });
+}
+
+TEST_F(ProfileState, APlayerPutOnTheBlacklistLosesTheOtherAsAFriend) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        Role& leo = game.CreateRole("Leo");
+        Befriend(game, mira, leo);
+        Session& session = game.OpenSession();
+        session.Enter(mira);
+        session.Request(GameMsg_C2S_AddBlacklist::Of(leo.id));
+        EXPECT_FALSE(leo.Section<Friends>().IsFriend(mira.id)) << "his client was told she is gone";
+        EXPECT_TRUE(mira.Section<Friends>().IsFriend(leo.id)) << "she keeps him among her friends";
     });
 }
 
