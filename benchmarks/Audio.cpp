@@ -1,4 +1,5 @@
-// The music clock must stay within one device buffer of the samples played, at any frame rate.
+// The music clock must stay within a millisecond of the song's place, at any frame rate: between the device's buffers
+// the sample clock runs on by the device's own time.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,7 @@ using namespace Common;
 using namespace Engine;
 
 constexpr const char* kSong = "bgm_login";
-/// The clock is read as a float.
-constexpr double kFloatRounding = 1e-5;
+constexpr double kClockBudgetMs = 1;
 
 /// Plays a whole song in frames of uneven length, with a pause and a seek on the way.
 void MusicClockError(benchmark::State& state) {
@@ -50,12 +50,13 @@ void MusicClockError(benchmark::State& state) {
     state.counters["worst_ms"] = worst * 1000;
     state.counters["buffer_ms"] = Mixer::kBufferSeconds * 1000;
     Benchmarks::Figure(state, fmt::format("The music clock's worst error at {} fps", state.range(0)), worst * 1000,
-                       (Mixer::kBufferSeconds + kFloatRounding) * 1000, "ms");
+                       kClockBudgetMs, "ms");
 }
 BENCHMARK(MusicClockError)
     ->ArgName("fps")
     ->Arg(30)
     ->Arg(60)
+    ->Arg(144)
     ->Arg(240)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)

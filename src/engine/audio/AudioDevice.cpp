@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,8 @@
 namespace Engine {
 namespace {
 
-class SoundCard : public AudioDevice {
+/// Its clock is the machine's, as the device's thread asks for buffers in real time.
+class SoundCard : public AudioDevice, public Mixer::DeviceClock {
 public:
     explicit SoundCard(std::shared_ptr<Mixer> mixer)
         : m_mixer(std::move(mixer)), m_standIn(m_mixer), m_hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -19,7 +21,12 @@ public:
 
     ~SoundCard() override {
         Close();
+        m_mixer->Unfollow(*this);
         if (m_hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    double Now() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
     bool Update(double realSeconds) override {
@@ -57,6 +64,7 @@ private:
             Log::Warning("No sound output, so the game is silent: {}", SDL_GetError());
             return;
         }
+        m_mixer->Follow(*this);
         SDL_PauseAudioDevice(m_device, SDL_FALSE);
     }
 
@@ -74,12 +82,19 @@ private:
 
 }  // namespace
 
+SilentDevice::~SilentDevice() {
+    m_mixer->Unfollow(*this);
+}
+
 bool SilentDevice::Update(double realSeconds) {
     std::array<float, Mixer::kBufferFrames * Mixer::kChannels> buffer;
+    m_mixer->Follow(*this);
+    m_seconds += realSeconds;
     m_secondsOwed += realSeconds;
+    // Each buffer is drawn at the moment it fell due, so that the clock reads the time owed beyond it.
     while (m_secondsOwed >= Mixer::kBufferSeconds) {
-        m_mixer->Render(buffer);
         m_secondsOwed -= Mixer::kBufferSeconds;
+        m_mixer->Render(buffer, m_seconds - m_secondsOwed);
     }
     return false;
 }

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-namespace Engine {
+#include "engine/audio/Mixer.h"
 
-class Mixer;
+namespace Engine {
 
 class AudioDevice {
 public:
@@ -16,15 +16,18 @@ public:
 };
 
 /// Draws whole buffers as the frames' time passes, and discards them. It keeps the clock running on a machine with no
-/// sound card, and lets a test play a song as fast as it can step frames.
-class SilentDevice : public AudioDevice {
+/// sound card, and lets a test play a song as fast as it can step frames. Its clock is the frames' time.
+class SilentDevice : public AudioDevice, public Mixer::DeviceClock {
 public:
     explicit SilentDevice(std::shared_ptr<Mixer> mixer) : m_mixer(std::move(mixer)) {}
+    ~SilentDevice() override;
 
     bool Update(double realSeconds) override;
+    double Now() const override { return m_seconds; }
 
 private:
     std::shared_ptr<Mixer> m_mixer;
+    double m_seconds = 0;
     double m_secondsOwed = 0;
 };
 

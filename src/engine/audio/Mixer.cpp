@@ -29,8 +29,53 @@ float Decayed(float residue) {
 
 }  // namespace
 
+double Mixer::Clock() const {
+    const std::lock_guard lock(m_mutex);
+    return FrameNow() / kSampleRate;
+}
+
+void Mixer::Follow(const DeviceClock& clock) {
+    const std::lock_guard lock(m_mutex);
+    if (m_deviceClock == &clock) return;
+    m_deviceClock = &clock;
+    m_renderedAt = clock.Now();
+}
+
+void Mixer::Unfollow(const DeviceClock& clock) {
+    const std::lock_guard lock(m_mutex);
+    if (m_deviceClock == &clock) m_deviceClock = nullptr;
+}
+
+double Mixer::FrameNow() const {
+    const auto produced = static_cast<double>(m_framesRendered.load());
+    if (m_deviceClock == nullptr) return produced;
+    // A late buffer holds the clock rather than let it run past what has been produced.
+    const double playing = std::clamp(m_deviceClock->Now() - m_renderedAt, 0.0, kBufferSeconds);
+    return produced + playing * kSampleRate;
+}
+
+double Mixer::PositionNow(const Playback& playback) const {
+    if (!playback.playing) return playback.position;
+    const double since = FrameNow() - static_cast<double>(std::max(playback.startFrame, m_framesRendered.load()));
+    if (since <= 0) return playback.position;
+    const AudioClip& clip = *playback.clip;
+    const auto length = static_cast<double>(clip.Frames());
+    const double position = playback.position + since * clip.SampleRate() / kSampleRate;
+    if (position < length) return position;
+    return playback.loop ? std::fmod(position, length) : length;
+}
+
 void Mixer::Render(std::span<float> output) {
     const std::lock_guard lock(m_mutex);
+    RenderLocked(output, m_deviceClock ? m_deviceClock->Now() : 0);
+}
+
+void Mixer::Render(std::span<float> output, double deviceTime) {
+    const std::lock_guard lock(m_mutex);
+    RenderLocked(output, deviceTime);
+}
+
+void Mixer::RenderLocked(std::span<float> output, double deviceTime) {
     for (size_t i = 0; i < output.size(); i += kChannels) {
         m_residue = {Decayed(m_residue.left), Decayed(m_residue.right)};
         output[i] = m_residue.left;
@@ -42,6 +87,7 @@ void Mixer::Render(std::span<float> output) {
     for (AudioStream* stream : m_streams) stream->Mix(output);
     for (float& sample : output) sample = Limit(sample);
     m_framesRendered += std::ssize(output) / kChannels;
+    m_renderedAt = deviceTime;
 }
 
 void Mixer::Mix(Playback& playback, std::span<float> output) {

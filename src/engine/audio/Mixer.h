@@ -1,4 +1,6 @@
 /// Sums the playing voices into the device's buffers, and counts the frames that it has produced: the sample clock.
+/// Between two buffers the clock runs on by the device's own clock, so that it reads the moment and not the last
+/// buffer.
 #pragma once
 
 #include <atomic>
@@ -22,11 +24,27 @@ public:
     static constexpr int kBufferFrames = 256;
     static constexpr double kBufferSeconds = static_cast<double>(kBufferFrames) / kSampleRate;
 
-    /// Seconds of sound produced so far. It moves a buffer at a time.
-    double Clock() const { return static_cast<double>(m_framesRendered.load()) / kSampleRate; }
+    /// The time of the device that draws from the mixer, in seconds. It is read on the device's thread and the frame
+    /// thread alike.
+    class DeviceClock {
+    public:
+        virtual ~DeviceClock() = default;
+        virtual double Now() const = 0;
+    };
+
+    /// Seconds of sound produced so far, and of the last buffer as much as the device has played of it. Without a
+    /// device clock it moves a buffer at a time.
+    double Clock() const;
 
     /// Fills `output` with the next interleaved stereo frames. Neither allocates nor frees.
     void Render(std::span<float> output);
+    /// The same, for a device that asked for the frames at `deviceTime` of its clock rather than now.
+    void Render(std::span<float> output, double deviceTime);
+
+    /// The clock runs on between buffers by `clock` until it is let go or another is followed.
+    void Follow(const DeviceClock& clock);
+    /// Does nothing when another clock is followed.
+    void Unfollow(const DeviceClock& clock);
 
 private:
     friend class Voice;
@@ -51,17 +69,25 @@ private:
         Frame lastOutput;
     };
 
+    void RenderLocked(std::span<float> output, double deviceTime);
     void Mix(Playback& playback, std::span<float> output);
+    /// The mixer's frame at this moment, between the last one produced and a buffer after it. The caller holds the lock.
+    double FrameNow() const;
+    /// Where in its clip, in frames, a playback is at this moment. The caller holds the lock.
+    double PositionNow(const Playback& playback) const;
     /// Silences a playback, leaving its last frame to die away so that the cut makes no click.
     void Cut(Playback& playback);
 
     /// Guards the playbacks, the streams and the residue. The frame thread holds it only to copy a few numbers, and a
     /// stream only to put in what arrived.
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<Playback*> m_playbacks;
     std::vector<AudioStream*> m_streams;
     Frame m_residue;
     std::atomic<int64_t> m_framesRendered = 0;
+    const DeviceClock* m_deviceClock = nullptr;
+    /// When the last buffer was asked for, by the device's clock.
+    double m_renderedAt = 0;
 };
 
 }  // namespace Engine

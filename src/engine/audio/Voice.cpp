@@ -83,7 +83,7 @@ void Voice::SetPosition(double seconds) {
 
 int64_t Voice::FramePosition() const {
     const std::lock_guard lock(m_mixer->m_mutex);
-    return static_cast<int64_t>(m_playback.position);
+    return static_cast<int64_t>(m_mixer->PositionNow(m_playback));
 }
 
 void Voice::SetFramePosition(int64_t frame) {
@@ -92,7 +92,7 @@ void Voice::SetFramePosition(int64_t frame) {
     const bool wasPlaying = m_playback.playing;
     m_mixer->Cut(m_playback);
     m_playback.position = static_cast<double>(std::clamp<int64_t>(frame, 0, Clip()->Frames()));
-    if (wasPlaying) StartAt(std::max(m_playback.startFrame, m_mixer->m_framesRendered.load()));
+    if (wasPlaying) StartAt(std::max<int64_t>(m_playback.startFrame, std::llround(m_mixer->FrameNow())));
 }
 
 }  // namespace Engine

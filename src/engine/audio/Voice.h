@@ -38,7 +38,7 @@ public:
     /// From `Pause` until it is played or stopped. A sound that has run out is not paused.
     bool IsPaused() const { return m_paused; }
 
-    /// In seconds.
+    /// In seconds, at this moment: it runs on between the mixer's buffers as its clock does.
     double Position() const;
     void SetPosition(double seconds);
     /// In frames of the clip.

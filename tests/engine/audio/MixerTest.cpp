@@ -97,6 +97,33 @@ TEST_F(MixerTest, LoudVoicesTogetherStayInRange) {
     EXPECT_THAT(highest, testing::AllOf(testing::Gt(0.95f), testing::Le(1)));
 }
 
+/// A device whose time is set by hand.
+struct HandClock : Mixer::DeviceClock {
+    double Now() const override { return now; }
+    double now = 10;
+};
+
+TEST_F(MixerTest, BetweenBuffersTheClockAndAPlayingVoiceRunOnByTheDevicesClockButNoFurtherThanABuffer) {
+    HandClock device;
+    mixer->Follow(device);
+    voice.SetClip(Tone(0, 1, 24'000));
+    voice.Play();
+    Hear(Mixer::kBufferFrames);
+    EXPECT_EQ(mixer->Clock(), Mixer::kBufferSeconds);
+
+    device.now += 0.002;
+    EXPECT_NEAR(mixer->Clock(), Mixer::kBufferSeconds + 0.002, 1e-9);
+    EXPECT_NEAR(voice.Position(), Mixer::kBufferSeconds + 0.002, 1.0 / 24'000);
+    device.now += 1;
+    EXPECT_NEAR(mixer->Clock(), 2 * Mixer::kBufferSeconds, 1e-9);
+
+    // A paused voice rests where the mixer left it, and plays on from there.
+    voice.Pause();
+    EXPECT_NEAR(voice.Position(), Mixer::kBufferSeconds, 1.0 / 24'000);
+    mixer->Unfollow(device);
+    EXPECT_EQ(mixer->Clock(), Mixer::kBufferSeconds);
+}
+
 class AudioSourceTest : public Testing::WorldTest {
 protected:
     AudioSource& source = Node::Create("Speaker").AddComponent<AudioSource>();
@@ -109,8 +136,8 @@ TEST_F(AudioSourceTest, TheClockRunsWithoutASoundCard) {
     source.SetClip(Tone(440, 3));
     source.Play();
     StepSeconds(2);
-    EXPECT_NEAR(Service<AudioSystem>().Clock(), 2, Mixer::kBufferSeconds * 1.001);
-    EXPECT_EQ(source.Position(), Service<AudioSystem>().Clock());
+    EXPECT_NEAR(Service<AudioSystem>().Clock(), 2, 1e-6);
+    EXPECT_NEAR(source.Position(), Service<AudioSystem>().Clock(), 1.0 / Mixer::kSampleRate);
 
     source.GetNode().SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
