@@ -1,4 +1,4 @@
-// The music clock must stay within a millisecond of the song's place, at any frame rate: between the device's buffers
+// The music clock must stay within a tenth of a millisecond of the song's place, at any frame rate: between the device's buffers
 // the sample clock runs on by the device's own time.
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,8 @@ using namespace Common;
 using namespace Engine;
 
 constexpr const char* kSong = "bgm_login";
-constexpr double kClockBudgetMs = 1;
+/// The clock is read as a float, and a clip's place is a whole frame of its own rate.
+constexpr double kClockBudgetMs = 0.1;
 
 /// Plays a whole song in frames of uneven length, with a pause and a seek on the way.
 void MusicClockError(benchmark::State& state) {

@@ -54,15 +54,23 @@ double Mixer::FrameNow() const {
     return produced + playing * kSampleRate;
 }
 
-double Mixer::PositionNow(const Playback& playback) const {
-    if (!playback.playing) return playback.position;
+double Mixer::Unwrapped(const Playback& playback) const {
     const double since = FrameNow() - static_cast<double>(std::max(playback.startFrame, m_framesRendered.load()));
     if (since <= 0) return playback.position;
-    const AudioClip& clip = *playback.clip;
-    const auto length = static_cast<double>(clip.Frames());
-    const double position = playback.position + since * clip.SampleRate() / kSampleRate;
+    return playback.position + since * playback.clip->SampleRate() / kSampleRate;
+}
+
+double Mixer::PositionNow(const Playback& playback) const {
+    if (!playback.playing) return playback.position;
+    const double position = Unwrapped(playback);
+    const auto length = static_cast<double>(playback.clip->Frames());
     if (position < length) return position;
-    return playback.loop ? std::fmod(position, length) : length;
+    return playback.loop ? std::fmod(position, length) : 0;
+}
+
+bool Mixer::HasRunOut(const Playback& playback) const {
+    if (!playback.playing || playback.loop) return false;
+    return Unwrapped(playback) >= static_cast<double>(playback.clip->Frames());
 }
 
 void Mixer::Render(std::span<float> output) {

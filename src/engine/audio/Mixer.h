@@ -73,8 +73,14 @@ private:
     void Mix(Playback& playback, std::span<float> output);
     /// The mixer's frame at this moment, between the last one produced and a buffer after it. The caller holds the lock.
     double FrameNow() const;
-    /// Where in its clip, in frames, a playback is at this moment. The caller holds the lock.
+    /// Where in its clip, in frames, a playback is at this moment: back at the start once it has run out. The caller
+    /// holds the lock.
     double PositionNow(const Playback& playback) const;
+    /// Where a playing playback is at this moment, before it wraps or runs out. The caller holds the lock.
+    double Unwrapped(const Playback& playback) const;
+    /// Whether a playback that has not been stopped has run out by this moment, though its last buffer is still to be
+    /// mixed. The caller holds the lock.
+    bool HasRunOut(const Playback& playback) const;
     /// Silences a playback, leaving its last frame to die away so that the cut makes no click.
     void Cut(Playback& playback);
 

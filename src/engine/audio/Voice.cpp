@@ -44,7 +44,14 @@ void Voice::PlayAt(double clockTime) {
     StartAt(std::llround(clockTime * Mixer::kSampleRate));
 }
 
+void Voice::SettleEnd() {
+    if (!m_mixer->HasRunOut(m_playback)) return;
+    m_mixer->Cut(m_playback);
+    m_playback.position = 0;
+}
+
 void Voice::StartAt(int64_t mixerFrame) {
+    SettleEnd();
     if (!m_playback.clip || m_playback.playing) return;
     const int64_t missed = std::max<int64_t>(m_mixer->m_framesRendered - mixerFrame, 0);
     m_playback.position += static_cast<double>(missed) * m_playback.clip->SampleRate() / Mixer::kSampleRate;
@@ -57,6 +64,7 @@ void Voice::StartAt(int64_t mixerFrame) {
 
 void Voice::Pause() {
     const std::lock_guard lock(m_mixer->m_mutex);
+    SettleEnd();
     m_mixer->Cut(m_playback);
     m_paused = Clip() != nullptr;
 }
@@ -70,7 +78,7 @@ void Voice::Stop() {
 
 bool Voice::IsPlaying() const {
     const std::lock_guard lock(m_mixer->m_mutex);
-    return m_playback.playing;
+    return m_playback.playing && !m_mixer->HasRunOut(m_playback);
 }
 
 double Voice::Position() const {
@@ -89,6 +97,7 @@ int64_t Voice::FramePosition() const {
 void Voice::SetFramePosition(int64_t frame) {
     if (!Clip()) return;
     const std::lock_guard lock(m_mixer->m_mutex);
+    SettleEnd();
     const bool wasPlaying = m_playback.playing;
     m_mixer->Cut(m_playback);
     m_playback.position = static_cast<double>(std::clamp<int64_t>(frame, 0, Clip()->Frames()));

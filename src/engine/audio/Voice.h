@@ -48,6 +48,9 @@ public:
 private:
     /// The caller holds the mixer's lock.
     void StartAt(int64_t mixerFrame);
+    /// A sound that has run out by this moment is stopped and rewound, though the mixer has yet to reach its end. The
+    /// caller holds the mixer's lock.
+    void SettleEnd();
 
     std::shared_ptr<Mixer> m_mixer;
     Mixer::Playback m_playback;

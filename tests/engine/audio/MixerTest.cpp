@@ -124,6 +124,22 @@ TEST_F(MixerTest, BetweenBuffersTheClockAndAPlayingVoiceRunOnByTheDevicesClockBu
     EXPECT_EQ(mixer->Clock(), Mixer::kBufferSeconds);
 }
 
+TEST_F(MixerTest, ASoundRunsOutAtItsMomentAndPlaysAgainFromTheTop) {
+    HandClock device;
+    mixer->Follow(device);
+    voice.SetClip(Tone(0, 300.0 / Mixer::kSampleRate));
+    voice.Play();
+    Hear(Mixer::kBufferFrames);
+    device.now += 0.001;
+    EXPECT_FALSE(voice.IsPlaying());
+    EXPECT_EQ(voice.Position(), 0);
+
+    voice.Play();
+    EXPECT_TRUE(voice.IsPlaying());
+    Hear(Mixer::kBufferFrames);
+    EXPECT_EQ(voice.FramePosition(), Mixer::kBufferFrames);
+}
+
 class AudioSourceTest : public Testing::WorldTest {
 protected:
     AudioSource& source = Node::Create("Speaker").AddComponent<AudioSource>();
