@@ -1,5 +1,5 @@
-// The capital against the sandbox: a frame among fifty players, and the memory that scene changes leave behind. GL's
-// time is left out: the frames are stepped without drawing, and only the draw lists are collected.
+// The capital against the sandbox: a frame among fifty players and among two hundred, and the memory that scene changes
+// leave behind. GL's time is left out: the frames are stepped without drawing, and only the draw lists are collected.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "features/room/ClientRoom.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
@@ -25,9 +26,10 @@ using namespace Modules;
 using Clock = std::chrono::steady_clock;
 using enum Common::ERoomType;
 
-constexpr size_t kCrowd = 50;
-/// At the 99th percentile.
+/// At the 99th percentile, for a crowd of each size.
 constexpr double kFrameBudgetMs = 4;
+constexpr double kBigCrowdFrameBudgetMs = 2;
+constexpr size_t kBigCrowd = 200;
 /// Over the fifty scene changes.
 constexpr long kGrowthBudgetKb = 2048;
 constexpr float kAspect = 16.0f / 9;
@@ -65,18 +67,23 @@ long HeapKilobytes() {
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
-/// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws.
-void CapitalFrameAmongFifty(benchmark::State& state) {
+/// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws. The argument is
+/// the crowd, who stroll and rest about the square.
+void CapitalFrame(benchmark::State& state) {
+    const auto crowd = static_cast<size_t>(state.range(0));
     Testing::Player player;
     player.LogIn();
     const size_t present = Clients().CRoom().CurrRoomData().AllPlayer().size();
-    player.sandbox.Run([present](Sandbox::Game& game) {
+    player.sandbox.Run([present, crowd](Sandbox::Game& game) {
+        for (Sandbox::Room* city : game.State<Sandbox::Rooms>().OfType(ERoomType_MainScene)) {
+            city->cityCapacity = std::max<uint16_t>(city->cityCapacity, static_cast<uint16_t>(crowd));
+        }
         auto& company = game.State<Sandbox::Company>();
-        for (size_t i = present; i < kCrowd; ++i) {
+        for (size_t i = present; i < crowd; ++i) {
             company.AddStroller(fmt::format("Walker {}", i), i % 2 ? SexType::Boy : SexType::Girl);
         }
     });
-    player.WaitUntil([] { return LoadedAvatars() >= kCrowd; }, 120);
+    player.WaitUntil([crowd] { return LoadedAvatars() >= crowd; }, 240);
 
     std::vector<double> frames, cpu;
     for (auto _ : state) {
@@ -93,12 +100,18 @@ void CapitalFrameAmongFifty(benchmark::State& state) {
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
-    if (LoadedAvatars() < kCrowd) state.SkipWithError("The crowd has left");
+    if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
-    Benchmarks::Figure(state, "A capital frame among 50 players, 99th percentile, GL aside", cpu[cpu.size() * 99 / 100],
-                       kFrameBudgetMs, "ms");
+    Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
+                       cpu[cpu.size() * 99 / 100], crowd == kBigCrowd ? kBigCrowdFrameBudgetMs : kFrameBudgetMs, "ms");
 }
-BENCHMARK(CapitalFrameAmongFifty)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
+BENCHMARK(CapitalFrame)
+    ->ArgName("players")
+    ->Arg(50)
+    ->Arg(kBigCrowd)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200)
+    ->UseRealTime();
 
 /// From the capital into a waiting room and back, fifty scene changes after a first round trip. A scene's load frees
 /// what the last one held at different times, so the heap is compared at its lowest among the first and the last five

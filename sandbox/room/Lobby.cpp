@@ -55,7 +55,7 @@ RoomBriefInfo BriefOf(Game& game, Room& room) {
 }
 
 RoomUsageInfo UsageOf(Room& city) {
-    return {city.id, kCityCapacity, static_cast<uint16_t>(city.members.size())};
+    return {city.id, city.cityCapacity, static_cast<uint16_t>(city.members.size())};
 }
 
 void OnGetRoomList(Session& session, const GameMsg_C2S_GetRoomList& request) {

@@ -90,7 +90,7 @@ std::optional<int16_t> Room::FreeSeat(ERoomRoleType kind) const {
 
 bool Room::HasSpace() const {
     if (IsParty()) return members.size() < kPartyCapacity;
-    return !HasSeats(type) ? members.size() < kCityCapacity : FreeSeat(ERoomRoleType_Dancer).has_value();
+    return !HasSeats(type) ? members.size() < cityCapacity : FreeSeat(ERoomRoleType_Dancer).has_value();
 }
 
 void Room::Send(const GameMsgBase& message, uint32_t except) const {
@@ -204,7 +204,7 @@ RoomInfo Room::InfoFor(const Member& member) const {
                   .m_strName = name,
                   .m_strPwd = PasswordFor(member),
                   .m_nScene = scene,
-                  .m_nCapacity = !HasSeats(type) ? kCityCapacity
+                  .m_nCapacity = !HasSeats(type) ? cityCapacity
                                  : IsParty()     ? kPartyCapacity
                                                  : static_cast<uint16_t>(kDancerSeats),
                   .m_listPosOpened = openSeats,

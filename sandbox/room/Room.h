@@ -52,6 +52,8 @@ public:
     /// In the order of their arrival. A pointer to one lasts until somebody enters or leaves.
     std::vector<Member> members;
     std::vector<ShowLoveInfo> markers;
+    /// How many a city holds.
+    uint16_t cityCapacity = kCityCapacity;
     /// The role that owns a party room. They are its host whenever they are in it, and it stays while they are away.
     uint32_t owner = 0;
 
