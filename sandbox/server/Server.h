@@ -34,6 +34,12 @@ public:
         return work(*m_game);
     }
 
+    /// Hangs up on every client. Their leave hooks read the server's own tables, which are in force for it even while
+    /// no client in this process has loaded any.
+    void DropConnections() {
+        Run([this](Game&) { m_sockets->DropConnections(); });
+    }
+
     /// For what reads no table.
     Game& GetGame() { return *m_game; }
     GamePort& Sockets() { return *m_sockets; }

@@ -64,7 +64,7 @@ TEST_F(Journey, Connection) {
 
     const Platform::Bytes frame = FrameOf(GameMsg_HeartBeatRequest::Of(3));
     sandbox.Sockets().SendRaw(Platform::ByteView(frame).first(5));
-    sandbox.Sockets().DropConnections();
+    sandbox.DropConnections();
     WaitForText(kLostText);
     StepSeconds(0.5);
     Shot("lost");
@@ -87,7 +87,7 @@ TEST_F(Journey, ConnectionOutlivesTheClientSystems) {
     int losses = 0;
     Events().Subscribe<ServerDisconnecrResEventArgs>(Bind(&listener, [&] { ++losses; }));
     Clients().CLogin().set_IsSendLogout(true);
-    sandbox.Sockets().DropConnections();
+    sandbox.DropConnections();
     WaitUntil([&] { return losses == 1; });
     EXPECT_EQ(Connection().NowConnectType(), ConnectType::ConnectFail);
     EXPECT_FALSE(Testing::Shows(kLostText));

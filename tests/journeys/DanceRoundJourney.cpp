@@ -152,7 +152,7 @@ public:
     }
 
     void LoseConnection() {
-        m_journey.sandbox.Sockets().DropConnections();
+        m_journey.sandbox.DropConnections();
         m_journey.WaitForText(kLostText);
         m_journey.TapText("OK");
         m_journey.WaitForScene(Common::SceneType::Main);

@@ -197,7 +197,7 @@ TEST_F(Journey, SdkLogin) {
 
     // The sign-in outlives the client systems, and a player who had no role yet is asked for one again.
     WaitForGone("ui_login");
-    sandbox.Sockets().DropConnections();
+    sandbox.DropConnections();
     WaitForText(kLostText);
     TapText("OK");
     WaitForText("You are connected again");
@@ -222,7 +222,7 @@ TEST_F(Journey, Reconnect) {
         EXPECT_EQ(sandbox.GetGame().SessionOf(roleId)->line, line);
     };
     const auto loseAndRegainTheConnection = [&] {
-        sandbox.Sockets().DropConnections();
+        sandbox.DropConnections();
         WaitForText(kLostText);
         TapText("OK");
         WaitForText("You are connected again");
@@ -331,7 +331,7 @@ TEST_F(Journey, ReconnectThatIsRefusedEndsAtTheLoginWindow) {
     sandbox.GetGame().Intercept<GameMsg_C2S_Login>([](Sandbox::Session& session, const auto&) {
         session.Send<GameMsg_S2C_LoginResult>(Sandbox::kWrongPassword, "");
     });
-    sandbox.Sockets().DropConnections();
+    sandbox.DropConnections();
     WaitForText(kLostText);
     TapText("OK");
     WaitForText("Wrong account or password");
@@ -440,7 +440,7 @@ TEST_F(Journey, SignUpThatIsCutOffTakesTheWaitMaskDown) {
     Register(*this, "newcomer", "glitter-ball-7");
     WaitUntil([&] { return !sandbox.Received<GameMsg_C2S_CreateAccount>().empty(); });
     ASSERT_FALSE(FindNodes("ui_message_wait/ObjRoot").empty());
-    sandbox.Sockets().DropConnections();
+    sandbox.DropConnections();
     sandbox.Sockets().ReleaseReplies();
     AwaitText(*this, "The server cannot be reached");
     // No answer can come on a connection that has gone, so nothing is left to wait for.

@@ -163,7 +163,7 @@ TEST_F(Network, ALossIsReportedOnceAndLeavesNothingInTheNextStream) {
     Connect();
     module.Message().RegPushMsgLoginHeartBeatRequest(Noting(""));
     sandbox.Sockets().SendRaw(Testing::FromHex("0800 0502 07000000  0400 3300  0800 05"));
-    sandbox.Sockets().DropConnections();
+    sandbox.DropConnections();
     EXPECT_THAT(Heard(2), ElementsAre("7", "lost"));
     EXPECT_TRUE(log.TakeWarning("id : 51")) << "the server cannot forge a loss";
 
@@ -204,7 +204,7 @@ TEST_F(Network, AMaskedRequestLowersItsMaskOnceHoweverItsWaitEnds) {
             EXPECT_EQ(MaskCount::lowered, 0) << "lowered before its wait ended";
         }
         if (end == End::Clear) module.Message().Clear();
-        if (end == End::Disconnect) sandbox.Sockets().DropConnections();
+        if (end == End::Disconnect) sandbox.DropConnections();
         if (end == End::Limit) StepSeconds(1.1);
         StepWhileMasked();
         EXPECT_EQ(MaskCount::lowered, 1);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "data/tables/Config_t_vip.h"
 #include "net/ConnectionMessages.h"
 #include "net/MessageQueue.h"
 #include "net/TCPConnect.h"
@@ -39,6 +40,10 @@ WebReply EchoForm(Game&, const WebRequest& request) {
 }
 
 struct Diary : std::vector<std::string> {};
+/// What a leave hook read from the server's tables.
+struct VipLevelsAtLeave {
+    size_t count = 0;
+};
 
 void OnHello(Session& session, const Hello& hello) {
     session.GetGame().State<Diary>().push_back(session.GetRole().name + " greets " + hello.name);
@@ -53,6 +58,9 @@ const Feature kTest("test", [](Handlers& on) {
     on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entered"); }, Turn::Last);
     on.Enter([](Session& session) { session.GetGame().State<Diary>().push_back("entering"); });
     on.Leave([](Session& session) { session.GetGame().State<Diary>().push_back(session.GetRole().name + " left"); });
+    on.Leave([](Session& session) {
+        session.GetGame().State<VipLevelsAtLeave>().count = Common::Config_t_vip::Instance()->Array().size();
+    });
 });
 
 class SandboxServer : public StoreTest {
@@ -233,11 +241,35 @@ TEST_F(SandboxServer, HeldRepliesGoOutInOrderOnReleaseAndAreLostWithTheConnectio
 
     server.Sockets().HoldReplies();
     ASSERT_TRUE(greet("lost"));
-    server.Sockets().DropConnections();
+    server.DropConnections();
     server.Sockets().ReleaseReplies();
     EXPECT_TRUE(ServeUntil(server, [&] { return !client.IsConnected(); }));
     listen();
     EXPECT_EQ(names.size(), 2u);
+}
+
+TEST_F(SandboxServer, HangsUpWithItsOwnTablesWhenNoClientHasAny) {
+    Server server(options);
+    server.GetGame().State<Company>().isExpected = false;
+    server.GetGame().Intercept<Hello>([](Session& session, const Hello&) {
+        session.account = &session.GetGame().GetStore().AddAccount("mira");
+        session.Enter(session.GetGame().CreateRole("Mira"));
+    });
+    const MsgMap msgMap;
+    MessageQueue received;
+    TCPConnect client(msgMap, received);
+    client.Connect("127.0.0.1", server.Sockets().Port());
+    ASSERT_TRUE(ServeUntil(server, [&] { return client.IsConnected(); }));
+    client.SendMessage(std::make_unique<Hello>(Hello::Of("mira")));
+    ASSERT_TRUE(ServeUntil(server, [&] {
+        client.TrySendMsg();
+        return !server.GetGame().State<Diary>().empty();
+    }));
+
+    // As a test does between two runs of its client: no client tables exist in the process.
+    server.DropConnections();
+    EXPECT_TRUE(ServeUntil(server, [&] { return !client.IsConnected(); }));
+    EXPECT_GT(server.Run([](Game& game) { return game.State<VipLevelsAtLeave>().count; }), 0u);
 }
 
 TEST_F(SandboxServer, AnswersPagesAndServesNothingOutsideItsFolder) {
@@ -276,7 +308,7 @@ TEST_F(SandboxServer, TakesItsPortsAgainAfterARestartAndOthersOnlyWhileTheyAreTa
             Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { answer = response.Text(); }),
             Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { answer = response.error; }));
         ASSERT_TRUE(ServeUntil(server, [&] { return !answer.empty(); }));
-        server.Sockets().DropConnections();
+        server.DropConnections();
         ASSERT_TRUE(ServeUntil(server, [&] { return !client.IsConnected(); }));
     }
     Server again(options);
