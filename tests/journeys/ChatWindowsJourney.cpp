@@ -16,6 +16,10 @@
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Sprite.h"
+#include "types/ChatPropsType.h"
+#include "sandbox/chat/ChatProps.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Duet.h"
@@ -193,6 +197,27 @@ TEST_F(Journey, ChatWindows) {
     Tap("ui_chat_channel/BtnClose");
     WaitForGone("ui_chat_channel");
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_pop_friends)) << "the partner list goes with the chat window";
+}
+
+/// The shop shows the sets still to be had; with the party set owned, that is the limited set, whose stickers live in
+/// an atlas of their own. Opened again once the window has let go of its art, the stickers keep that atlas.
+TEST_F(Journey, ChatSettingsKeepTheAtlasOfTheSetShownWhenOpenedAgain) {
+    LogIn([](Sandbox::Game&, Sandbox::Role& role) {
+        role.Section<Sandbox::ChatProps>().owned[static_cast<uint8_t>(EChatPropsType::EChatPropsType_Emoji)] = {0, 1};
+    });
+    const auto stickerAtlas = [&] {
+        return Find("ui_chat_setting/emojiSprite0").GetComponent<Engine::Sprite>()->GetAtlas()->Name();
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        UIManager::ShowUISync(UIFlag::ui_chat_setting);
+        WaitFor("ui_chat_setting/emojiSprite0");
+        Step();
+        EXPECT_EQ(stickerAtlas(), "atlas_chat_emoji_2") << "opening " << opening;
+        Tap("ui_chat_setting/btnClose");
+        WaitForGone("ui_chat_setting");
+        // Long enough for the window to give its atlases back.
+        StepSeconds(3);
+    }
 }
 
 /// A private line to the player, as the messaging service delivers it.

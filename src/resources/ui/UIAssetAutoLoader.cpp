@@ -82,7 +82,9 @@ void UIAssetAutoLoader::LoadSprites() {
         const std::string key = fmt::format("{}:{}{:d}", m_nCacheGUID, sprite->mAtlasPath, sprite->m_isLocalize);
         AddOnce(m_listAtlasKeys, key);
         if (const auto atlas = QuarnUIAtlasManager::Instance().Load(key, sprite->mAtlasPath, sprite->m_isLocalize)) {
-            sprite->SetAtlas(atlas);
+            // A window may have given the sprite another atlas as it opened, with a sprite name of that atlas; the one
+            // of the layout would not have that name.
+            if (!sprite->GetAtlas()) sprite->SetAtlas(atlas);
         } else {
             Log::Error("UIAssetAutoLoader LoadSprites, {} has no atlas for {} (localized: {})", GetNode().Name(),
                        sprite->GetNode().Name(), sprite->m_isLocalize);
