@@ -27,6 +27,22 @@ PlayerPosition ArrivalSpot(int place) {
     return {kColumns[place % kColumns.size()], 0, row * kRowGap, kFacingAhead};
 }
 
+/// The first arrival spot that no player stands on. Counting those present would put a newcomer onto whoever stayed
+/// after an earlier arrival had left.
+PlayerPosition FreeArrivalSpot(const std::vector<Member>& members) {
+    constexpr float kClearance = 0.6f;
+    constexpr int kSpots = 24;
+    const auto isTaken = [&](const PlayerPosition& spot) {
+        return std::ranges::any_of(members, [&](const Member& member) {
+            return !member.IsSimulated() && glm::distance(member.info.m_position.Point(), spot.Point()) < kClearance;
+        });
+    };
+    for (int place = 0; place < kSpots; ++place) {
+        if (!isTaken(ArrivalSpot(place))) return ArrivalSpot(place);
+    }
+    return ArrivalSpot(static_cast<int>(std::ranges::count(members, false, &Member::IsSimulated)));
+}
+
 int32_t CapitalScene() {
     const auto scenes = Config_t_scene::Instance()->GetSceneListByType(SceneType::Main);
     return scenes.empty() ? 0 : static_cast<int32_t>(scenes.front()->f_SceneID);
@@ -141,7 +157,7 @@ void Room::Add(Session& session) {
     RoomPlayerInfo info = DescribeRole(session.GetGame(), session.GetRole());
     if (!HasSeats(type)) {
         info.m_nRoomPos = static_cast<int16_t>(members.size());
-        info.m_position = ArrivalSpot(static_cast<int>(std::ranges::count(members, false, &Member::IsSimulated)));
+        info.m_position = FreeArrivalSpot(members);
         // The crowd arrives apart, clear of the players who are there.
         if (session.GetRole().simulated) {
             const auto spot = session.GetGame().State<Crowd>().ChooseSpot(*this, info.m_nRoleID, std::nullopt);

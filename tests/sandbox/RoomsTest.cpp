@@ -120,5 +120,15 @@ TEST_F(SandboxRooms, TheCapitalRenumbersAndFreesTheBenchOfWhoLeaves) {
     EXPECT_EQ(sit(second, 1), kGranted);
 }
 
+TEST_F(SandboxRooms, ANewcomerToTheCapitalArrivesBesideWhoeverStayed) {
+    Visitor first(game, "First");
+    Visitor second(game, "Second");
+    first.session->Close();
+    Visitor third(game, "Third");
+    ASSERT_EQ(&RoomOf(*second.session), &RoomOf(*third.session));
+    const Vec3 stayed = MemberOf(*second.session).info.m_position.Point();
+    EXPECT_GT(glm::distance(MemberOf(*third.session).info.m_position.Point(), stayed), 1.f);
+}
+
 }  // namespace
 }  // namespace Sandbox
