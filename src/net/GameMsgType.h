@@ -82,6 +82,7 @@ enum class GameMsgType : uint16_t {
     MSG_ACCOUNT_HeartBeatRequest = 517,
     MSG_ACCOUNT_HeartBeatResponse = 518,
     MSG_ACCOUNT_C2S_PlayerLogout = 519,
+    // Named by the server, which sends the client no body of it; it has no factory, so such a frame is passed over.
     MSG_ACCOUNT_ServerState = 520,
     MSG_Account_C2S_GetGameServersInfo = 521,
     MSG_Account_S2C_GetGameServersInfoRes = 522,
@@ -104,6 +105,7 @@ enum class GameMsgType : uint16_t {
     MSG_S2C_Item_UpdateClothGroupRes = 1291,
     MSG_C2S_Item_Decompose = 1292,
     MSG_S2C_Item_DecomposeRes = 1293,
+    // These three have no message: the client reads none of them, and their frames are passed over.
     MSG_S2C_Item_SyncGene = 1294,
     MSG_S2C_Item_RemoveGene = 1295,
     MSG_S2C_Item_SyncGiftOpenLimit = 1296,
@@ -291,6 +293,7 @@ enum class GameMsgType : uint16_t {
     MSG_S2C_Mail_GetAllItemsRes = 4616,
     MSG_C2S_Mail_Delete = 4617,
     MSG_S2C_Mail_DeleteRes = 4618,
+    // Between the game server and its mail service; they never reach the client.
     MSG_S2G_Mail_NotifyReceive = 4619,
     MSG_G2S_Mail_NotifyReceive = 4620,
 
