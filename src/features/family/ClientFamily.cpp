@@ -34,17 +34,15 @@ CLIENT_SYSTEM(ClientFamily, CFamily, 27);
 
 namespace {
 
-/// The couple's rules come first: both old enough, the player over any break-up, and the target no kinfolk.
+/// The couple's rules come first: both old enough, the player over any break-up, and the target no kinfolk. Only a
+/// player still in the room gets a love letter.
 void Confess(uint32_t roleId) {
-    const ClientFamily& family = Clients().CFamily();
+    if (const auto refusal = Clients().CFamily().ConfessRefusal(roleId)) {
+        if (!refusal->empty()) UIMessageMgr::ShowMessageTips(*refusal);
+        return;
+    }
     const auto target = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(roleId);
-    if (!target) return;
-    const uint16_t minLevel = Config_t_family_const::Instance()->First().f_CoupleMinLevel;
-    if (Clients().CPlayer().RoleInfo()->RoleLevel < minLevel || target->m_nLevel < minLevel)
-        return UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("双方等级达到{0}级才能表白", minLevel));
-    if (family.CoupleIsInCD()) return UIMessageMgr::ShowMessageTips(Localize("您当前处于分手期，无法表白"));
-    if (family.IsKinfolk(roleId)) return UIMessageMgr::ShowMessageTips(Localize("对方是您的亲友，无法表白"));
-    UI::UI_CpConfessionWnd::CreateWnd(roleId, target->m_strRoleName);
+    if (target) UI::UI_CpConfessionWnd::CreateWnd(roleId, target->m_strRoleName);
 }
 
 const HUDEntry kConfess =
@@ -98,6 +96,33 @@ bool ClientFamily::CoupleIsInCD() const {
     PATCHABLE(ClientFamily::CoupleIsInCD);
     if (IsHasCp()) return false;
     return Clients().CPlayer().Clock().SavedServerTime() < int64_t(CoupleCDTime);
+}
+
+std::string ClientFamily::CoupleCDLeftText() const {
+    PATCHABLE(ClientFamily::CoupleCDLeftText);
+    constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+    const int64_t left = std::max<int64_t>(0, int64_t(CoupleCDTime) - Clients().CPlayer().Clock().SavedServerTime());
+    return Utility::Text::FormatTime(int(left / kDay), int(left % kDay / kHour), int(left % kHour / kMinute),
+                                     int(left % kMinute));
+}
+
+std::optional<std::string> ClientFamily::ConfessRefusal(uint32_t roleId) const {
+    PATCHABLE(ClientFamily::ConfessRefusal, roleId);
+    const auto constants = Config_t_family_const::Instance();
+    const uint16_t minLevel = constants->Array().empty() ? 0 : constants->First().f_CoupleMinLevel;
+    if (Clients().CPlayer().RoleInfo()->RoleLevel < minLevel)
+        return Utility::Text::FormatLocalized("自己的等级不足{0}级，表白失败!", minLevel);
+    const auto target = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(roleId);
+    if (target && target->m_nLevel < minLevel)
+        return Utility::Text::FormatLocalized("对方的等级不足{0}级，表白失败!", minLevel);
+    if (CoupleIsInCD())
+        return Utility::Text::FormatLocalized("您当前处于分手期，无法接受情书和表白.倒计时:{0}", CoupleCDLeftText());
+    const KinfolkInfoPtr member = GetKinfolkInfo(roleId);
+    if (!member) return std::nullopt;
+    const auto relation = Config_t_kinfolk_relation::Instance()->GetConfig(member->m_nRelationType);
+    if (!relation) return std::string();
+    const std::string call = member->m_bSender ? relation->f_SenderCall() : relation->f_ReceiverCall();
+    return Utility::Text::FormatLocalized("对方是您的{0}，无法表白!", call);
 }
 
 void ClientFamily::SetCPRedPoint() {

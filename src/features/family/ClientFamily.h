@@ -30,6 +30,11 @@ class ClientFamily final : public IClientSystem {
     bool IsCp(uint32_t roleId) const;
     /// No couple, and the break-up's cool-down still runs.
     bool CoupleIsInCD() const;
+    /// What is left of the break-up's cool-down, as days, hours, minutes and seconds.
+    std::string CoupleCDLeftText() const;
+    /// The tip that refuses a confession to that player, empty for a kinfolk relation that the table no longer names;
+    /// none when nothing stands in its way.
+    std::optional<std::string> ConfessRefusal(uint32_t roleId) const;
     /// The red dot of the confessions that wait.
     void SetCPRedPoint();
     /// Drops the confessions of players on the blacklist.

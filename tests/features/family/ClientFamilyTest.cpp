@@ -4,8 +4,10 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/family/FamilyEvents.h"
+#include "features/family/KinfolkMessages.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
+#include "features/room/RoomMessages.h"
 #include "net/NetworkManager.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
@@ -109,6 +111,46 @@ TEST(CoupleWire, ConfessionsAndThePartnersLook) {
                    "09000000 0100 63 0100 04030201 0200 0500 0600 0100 07"
                    "01000000 02000000 03000000 04000000 0000");
     ExpectBody(GameMsg_S2C_SyncLoveDeclaration::Of(std::string("舞")), "0300 e8889e");
+}
+
+TEST_F(CoupleClient, AConfessionIsRefusedByTheFirstRuleItBreaks) {
+    // The sample's couples need level 3; relation 4 calls its sender 哥哥 and its receiver 妹妹.
+    constexpr uint32_t kStranger = 300, kBrother = 301, kSister = 302, kUnknownKin = 303, kAbsent = 304;
+    constexpr uint32_t kNow = 1000, kADayAnHourAMinuteAndASecond = 90061;
+    struct Case {
+        uint16_t ownLevel;
+        uint32_t target;
+        bool coolingDown;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {2, kStranger, true, "自己的等级不足3级，表白失败!"},
+        {3, kStranger, true, "对方的等级不足3级，表白失败!"},
+        {3, kAbsent, true, "您当前处于分手期，无法接受情书和表白.倒计时:1天1小时1分钟1秒"},
+        {3, kBrother, false, "对方是您的哥哥，无法表白!"},
+        {3, kSister, false, "对方是您的妹妹，无法表白!"},
+        {3, kUnknownKin, false, ""},
+        {3, kAbsent, false, std::nullopt},
+    };
+    const auto player = [](uint32_t roleId, uint16_t level) {
+        auto info = std::make_shared<RoomPlayerInfo>();
+        info->m_nRoleID = roleId;
+        info->m_nLevel = level;
+        return info;
+    };
+    RoomInfo room;
+    room.m_nType = ERoomType::ERoomType_MainScene;
+    room.m_listPlayers = {player(kSelf, 3), player(kStranger, 2), player(kBrother, 9), player(kSister, 9)};
+    Push<GameMsg_S2C_CreateRoomSuc>(room);
+    using Members = OrderedMap<uint32_t, KinfolkRelation>;
+    Push<GameMsg_S2C_Kinfolk_SyncMemberInfo>(
+        0u, Members{{kBrother, {4, true, 1, 0}}, {kSister, {4, false, 1, 0}}, {kUnknownKin, {99, true, 1, 0}}});
+    for (const Case& c : cases) {
+        Clients().CPlayer().SetRoleInfo({.RoleID = kSelf, .RoleLevel = c.ownLevel});
+        Clients().CPlayer().Clock().set_SavedServerTime(kNow);
+        Push<GameMsg_S2C_SyncCoupleCDTime>(c.coolingDown ? kNow + kADayAnHourAMinuteAndASecond : 0u);
+        EXPECT_EQ(Clients().CFamily().ConfessRefusal(c.target), c.refusal) << "to " << c.target;
+    }
 }
 
 }  // namespace

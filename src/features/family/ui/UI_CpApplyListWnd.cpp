@@ -12,7 +12,6 @@
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -20,12 +19,6 @@
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
-namespace {
-
-constexpr int64_t kSecondsPerDay = 86400, kSecondsPerHour = 3600, kSecondsPerMinute = 60;
-
-}  // namespace
-
 REFLECT(UI_CellCpApply);
 
 void UI_CellCpApply::ShowUI(const FamilyLoveMessageData& data) {
@@ -52,15 +45,9 @@ void UI_CellCpApply::OnConsentClick() {
     PATCHABLE(UI_CellCpApply::OnConsentClick);
     if (!baseInfo) return;
     Client::ClientFamily& family = Clients().CFamily();
-    if (family.CoupleIsInCD()) {
-        const int64_t left =
-            std::max<int64_t>(0, int64_t(family.CoupleCDTime) - Clients().CPlayer().Clock().SavedServerTime());
-        const std::string time =
-            Utility::Text::FormatTime(int(left / kSecondsPerDay), int(left % kSecondsPerDay / kSecondsPerHour),
-                                      int(left % kSecondsPerHour / kSecondsPerMinute), int(left % kSecondsPerMinute));
-        return UIMessageMgr::ShowMessageTips(
-            Utility::Text::FormatLocalized("您当前处于分手期，无法接受情书和表白.倒计时:{0}", time));
-    }
+    if (family.CoupleIsInCD())
+        return UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized(
+            "您当前处于分手期，无法接受情书和表白.倒计时:{0}", family.CoupleCDLeftText()));
     family.SendAnswerLoveMessage(baseInfo->m_nRoleID, true);
 }
 
