@@ -7,6 +7,7 @@
 #include "sandbox/family/Kinfolk.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
+#include "sandbox/room/Roommates.h"
 
 namespace Sandbox {
 namespace {
@@ -175,6 +176,8 @@ void OnBreakUp(Session& session, const GameMsg_C2S_CPBreakUp& request) {
     }
     Tell(game, partner->id, GameMsg_S2C_NotifyCPBreakUp());
     Tell(game, partner->id, GameMsg_S2C_SyncCoupleCDTime::Of(coolDownEnd));
+    TellRoommates(game, session.GetRole());
+    TellRoommates(game, *partner);
 }
 
 void OnChangeDeclaration(Session& session, const GameMsg_C2S_ChangeLoveDeclaration& request) {
@@ -224,6 +227,9 @@ void MakeCouple(Game& game, Role& first, Role& second) {
             kinfolk.members.push_back({partner, {Config_t_kinfolk_relation::kCouple, true, 1, 0}});
         Tell(game, role->id, GameMsg_S2C_SyncCPData::Of(data));
     }
+    // Those who stand with either of them see the partner on the name plate.
+    TellRoommates(game, first);
+    TellRoommates(game, second);
 }
 
 }  // namespace Sandbox

@@ -3,6 +3,7 @@
 #include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/player/Profile.h"
@@ -20,6 +21,7 @@ RoomPlayerInfo DescribeRole(Game& game, Role& role) {
     info.m_listClothes = WornItems(role);
     info.m_nTitleID = WornTitle(game, role);
     info.m_kinfolkDisplayInfo = DisplayOf(game, role);
+    info.m_nCPRoleID = role.Section<Couple>().PartnerOf(role.id);
     Pets& pets = PetsOf(game, role);
     if (const PetBase* pet = pets.Find(pets.carried)) {
         info.m_nSpriteID = pet->m_nSpriteID;
@@ -51,6 +53,7 @@ void TellRoommates(Game& game, Role& role) {
         room->Send<GameMsg_S2C_UpdatFaceRemapintInfo>(role.id, now.m_listModelItems, now.m_listFaceData);
     }
     if (update(&Info::m_nTitleID)) room->Send<GameMsg_S2C_ChangeEquipedTitle>(role.id, now.m_nTitleID);
+    if (update(&Info::m_nCPRoleID)) room->Send<GameMsg_S2C_ChangeCPInfo>(role.id, now.m_nCPRoleID);
     if (update(&Info::m_listClothes)) room->Send<GameMsg_S2C_UpdateRoomEquipedItems>(role.id, now.m_listClothes);
 }
 

@@ -4,6 +4,7 @@
 #include "features/family/CoupleMessages.h"
 #include "features/family/KinfolkMessages.h"
 #include "features/friend/FriendMessages.h"
+#include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
@@ -110,9 +111,17 @@ TEST_F(FamilyState, AnAcceptedConfessionMakesACoupleAndABreakUpStartsBothCoolDow
         Role& leo = game.CreateRole("Leo");
         Session& miraSession = game.OpenSession();
         Session& leoSession = game.OpenSession();
+        Session& onlooker = game.OpenSession();
         const Codes mine(miraSession), theirs(leoSession);
+        std::vector<std::pair<uint32_t, uint32_t>> partnersSeen;
+        onlooker.onSend.Add(Engine::Bind(&onlooker, [&](const GameMsgBase& message) {
+            if (message.MsgId() != GameMsg_S2C_ChangeCPInfo::kId) return;
+            const auto& change = static_cast<const GameMsg_S2C_ChangeCPInfo&>(message);
+            partnersSeen.emplace_back(change.m_nRoleIDA, change.m_nRoleIDB);
+        }));
         miraSession.Enter(mira);
         leoSession.Enter(leo);
+        onlooker.Enter(game.CreateRole("Noa"));
 
         miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("hi")));
         mira.Section<Profile>().level = leo.Section<Profile>().level = 3;
@@ -124,9 +133,13 @@ TEST_F(FamilyState, AnAcceptedConfessionMakesACoupleAndABreakUpStartsBothCoolDow
         EXPECT_EQ(leo.Section<Couple>().PartnerOf(leo.id), mira.id);
         ASSERT_TRUE(mira.Section<Kinfolk>().Find(leo.id)) << "a couple is a relation of its own type";
         EXPECT_EQ(mira.Section<Kinfolk>().Find(leo.id)->relation.m_nRelationType, 1);
+        EXPECT_THAT(partnersSeen, ElementsAre(std::pair(mira.id, leo.id), std::pair(leo.id, mira.id)))
+            << "the capital sees both name plates change";
 
         leoSession.Request(GameMsg_C2S_CPBreakUp::Of(leo.Section<Couple>().data.m_nCPID));
         EXPECT_FALSE(mira.Section<Kinfolk>().Find(leo.id));
+        EXPECT_THAT(partnersSeen, testing::ElementsAreArray({std::pair(mira.id, leo.id), std::pair(leo.id, mira.id),
+                                                             std::pair(leo.id, 0u), std::pair(mira.id, 0u)}));
         miraSession.Request(GameMsg_C2S_SendLoveMessage::Of(leo.id, std::string("again?")));
         EXPECT_THAT(mine.codes, ElementsAre(55806, 55808, 0, 55805));
     });
