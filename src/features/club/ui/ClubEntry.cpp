@@ -1,11 +1,13 @@
 #include "features/club/ui/ClubEntry.h"
 
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
 #include "features/club/ui/UI_DanceClubListWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/room/ClientRoom.h"
+#include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI::ClubEntry {
 namespace {
@@ -14,14 +16,19 @@ const HUDEntry kClub = HUDEntry::Of(HUDIconEnum::hud_menu_dance_club, {.open = O
 
 /// While the chests are out, a member is shown the way to the club's base, with the time that they stay.
 const HUDEntry kChests = HUDEntry::Of(
-    HUDIconEnum::hud_menu_dccd,
-    {.open = [] { Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe); },
-     .isShown =
-         [] {
-             const Client::ClientDanceClub& club = Clients().CDanceClub();
-             return club.IsJoinDanceClub() && club.CheckRefreshTimePoint();
-         },
-     .secondsLeft = [] { return Clients().CDanceClub().GetRefreshTimeLeft(); }});
+    HUDIconEnum::hud_menu_dccd, {.open =
+                                     [] {
+                                         // The icon may still show in the moment after the player has left the club.
+                                         if (!Clients().CDanceClub().IsJoinDanceClub())
+                                             return UIMessageMgr::ShowMessageTips(Localize("未加入舞团"));
+                                         Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+                                     },
+                                 .isShown =
+                                     [] {
+                                         const Client::ClientDanceClub& club = Clients().CDanceClub();
+                                         return club.IsJoinDanceClub() && club.CheckRefreshTimePoint();
+                                     },
+                                 .secondsLeft = [] { return Clients().CDanceClub().GetRefreshTimeLeft(); }});
 
 }  // namespace
 
