@@ -4,12 +4,14 @@
 
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
 #include "engine/input/Key.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/CoupleMessages.h"
 #include "features/family/KinfolkMessages.h"
 #include "features/family/ui/UI_CpConfessionWnd.h"
 #include "features/family/ui/UI_RelationLevelUpWnd.h"
+#include "features/hud/ClientHUD.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
@@ -128,6 +130,16 @@ TEST_F(Journey, Family) {
         Shot("coolDown");
         TapText("OK");
         Tap("ui_cp_confession/btnCancel");
+
+        // The player menu asks before it opens a letter, and says how long the break-up still lasts.
+        Clients().CHUD().set_CurrentInteractiveRoleID(duet.PartnerId());
+        UI::UIManager::ShowUISync(UIFlag::ui_interactive);
+        Tap(fmt::format("{:02}_interactive_cp",
+                        Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::interactive_cp)));
+        WaitForText("You are still getting over a break-up and cannot accept love letters. Time left:");
+        StepSeconds(0.3);
+        Shot("coolDownFromTheMenu");
+        EXPECT_FALSE(IsShown("ui_cp_confession"));
     });
 
     // An invitation into a family relation.

@@ -258,12 +258,13 @@ TEST_F(Journey, PlayerMenu) {
     WaitUntil([&] { return guest() != nullptr; });
     OpenMenuOn(stroller->m_nRoleID);
     StepSeconds(1);
-    // With the profile on top, the six entries stand a sixth of a turn apart: the friend request third, the ride
-    // fourth, the host's button fifth.
+    // With the profile on top, the eight entries stand an eighth of a turn apart: the friend request fourth, the
+    // confession fifth, the ride sixth, the host's button seventh.
     const float radius = Find(PathOf(interactive_player_info)).LocalPosition().y;
-    EXPECT_NEAR(Find(PathOf(interactive_add)).LocalPosition().y, radius * std::cos(glm::radians(120.f)), 0.1);
-    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, radius * std::cos(glm::radians(180.f)), 0.1);
-    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, radius * std::cos(glm::radians(240.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_add)).LocalPosition().y, radius * std::cos(glm::radians(135.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_cp)).LocalPosition().y, radius * std::cos(glm::radians(180.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_rideon)).LocalPosition().y, radius * std::cos(glm::radians(225.f)), 0.1);
+    EXPECT_NEAR(Find(PathOf(interactive_demise)).LocalPosition().y, radius * std::cos(glm::radians(270.f)), 0.1);
     Shot("host");
     TapText("Kick");
     TapText("OK");
