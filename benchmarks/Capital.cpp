@@ -62,6 +62,18 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The sandbox's share of the frame thread's time in the frame being measured.
+double g_sandboxStart = 0;
+double g_sandboxMs = 0;
+
+void SandboxStepping() {
+    g_sandboxStart = ThreadMilliseconds();
+}
+
+void SandboxStepped() {
+    g_sandboxMs += ThreadMilliseconds() - g_sandboxStart;
+}
+
 /// What the heap holds, in kilobytes.
 long HeapKilobytes() {
     return static_cast<long>(mallinfo2().uordblks / 1024);
@@ -85,20 +97,28 @@ void CapitalFrame(benchmark::State& state) {
     });
     player.WaitUntil([crowd] { return LoadedAvatars() >= crowd; }, 240);
 
+    // The sandbox shares the client's thread and steps at the start of its frame; its strollers' thinking is the
+    // server's, not the frame's.
+    player.sandbox.onStepping = &SandboxStepping;
+    player.sandbox.onStepped = &SandboxStepped;
     std::vector<double> frames, cpu;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpuStart = ThreadMilliseconds();
+        g_sandboxMs = 0;
         player.Step();
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
-        cpu.push_back(ThreadMilliseconds() - cpuStart);
+        cpu.push_back(ThreadMilliseconds() - cpuStart - g_sandboxMs);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    player.sandbox.onStepping = nullptr;
+    player.sandbox.onStepped = nullptr;
     std::ranges::sort(frames);
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(LoadedAvatars());
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
