@@ -1,6 +1,5 @@
 #include "engine/assets/Bundle.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundDecoders.h"
 #include "engine/base/Error.h"
 #include "tests/support/Folders.h"
 #include "tools/content/framework/BundleWriter.h"
@@ -68,18 +67,6 @@ TEST(Sound, ANoteSoundsAtItsTimeAndPitchInBothFileFormats) {
             cycles += clip->Sample(i, 0) < 0 && clip->Sample(i + 1, 0) >= 0;
         EXPECT_NEAR(cycles, 440, 1);
     }
-}
-
-TEST(Sound, ASongDecodedInPartsSideBySideIsTheSameSampleForSample) {
-    const Signal signal = Render(Song("A4 C5 E5 . G4 B4 D5 -"));
-    const std::string bytes = EncodeOgg(signal);
-    const Engine::PcmSound whole = Engine::DecodeOgg(bytes, 1);
-    for (const unsigned parts : {2u, 3u, 7u}) {
-        const Engine::PcmSound inParts = Engine::DecodeOgg(bytes, parts);
-        EXPECT_EQ(inParts.samples, whole.samples) << parts;
-    }
-    EXPECT_THAT([&] { Engine::DecodeOgg(bytes.substr(0, bytes.size() * 3 / 4) + bytes.substr(bytes.size() - 500), 4); },
-                ThrowsMessage<Engine::Error>(HasSubstr("Ogg")));
 }
 
 TEST(Sound, ADamagedFileIsRefusedByName) {

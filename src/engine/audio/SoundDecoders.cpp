@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <exception>
 #include <memory>
-#include <thread>
 
 #include "engine/base/Error.h"
 
@@ -91,61 +89,14 @@ PcmSound DecodeWav(std::string_view bytes) {
     return sound;
 }
 
-namespace {
-
-/// A part of a sound shorter than this is not worth a thread of its own.
-constexpr ogg_int64_t kShortestPart = 10 * 48'000;
-constexpr unsigned kMostParts = 8;
-
-using OggFile = std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)>;
-
-/// Opens the stream once more, for a part decoded on a thread of its own.
-struct OggReader {
-    explicit OggReader(std::string_view bytes) : source{bytes} {
-        if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, kMemoryFile); error != 0) {
-            Fail("not an Ogg Vorbis sound (decoder error {})", error);
-        }
-        owner.reset(&file);
-    }
-
-    MemoryFile source;
-    OggVorbis_File file{};
-    OggFile owner{nullptr, ov_clear};
-};
-
-/// Decodes the frames from `first` to `end` into their place in `sound`.
-void DecodeFrames(OggVorbis_File& file, PcmSound& sound, ogg_int64_t first, ogg_int64_t end) {
-    const int rate = ov_info(&file, -1)->rate;
-    if (first > 0 && ov_pcm_seek(&file, first) != 0) Fail("the Ogg Vorbis sound cannot be read from frame {}", first);
-    const size_t frameBytes = sizeof(int16_t) * size_t(sound.channels);
-    const auto out = reinterpret_cast<char*>(sound.samples.data()) + size_t(first) * frameBytes;
-    const size_t size = size_t(end - first) * frameBytes;
-    constexpr int kBigEndian = std::endian::native == std::endian::big;
-    size_t decoded = 0;
-    while (decoded < size) {
-        int link = 0;
-        const long read = ov_read(&file, out + decoded, int(std::min<size_t>(size - decoded, 1 << 20)), kBigEndian,
-                                  sizeof(int16_t), 1, &link);
-        if (read <= 0) break;
-        const vorbis_info& linked = *ov_info(&file, link);
-        if (linked.channels != sound.channels || linked.rate != rate) {
-            Fail("the Ogg Vorbis sound changes its format after {} of its frames",
-                 size_t(first) + decoded / frameBytes);
-        }
-        decoded += size_t(read);
-    }
-    if (decoded != size) {
-        Fail("the Ogg Vorbis sound breaks off after {} of its {} frames", size_t(first) + decoded / frameBytes,
-             sound.samples.size() / size_t(sound.channels));
-    }
-}
-
-}  // namespace
-
-PcmSound DecodeOgg(std::string_view bytes, unsigned parts) {
+PcmSound DecodeOgg(std::string_view bytes) {
     CheckOggPages(bytes);
-    OggReader reader(bytes);
-    OggVorbis_File& file = reader.file;
+    MemoryFile source{bytes};
+    OggVorbis_File file;
+    if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, kMemoryFile); error != 0) {
+        Fail("not an Ogg Vorbis sound (decoder error {})", error);
+    }
+    const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> owner(&file, ov_clear);
 
     const vorbis_info& format = *ov_info(&file, -1);
     if (format.channels > kMostChannels) Fail("an Ogg Vorbis sound of {} channels is not played", format.channels);
@@ -156,32 +107,25 @@ PcmSound DecodeOgg(std::string_view bytes, unsigned parts) {
     PcmSound sound{.sampleRate = static_cast<int>(format.rate), .channels = format.channels};
     sound.samples.resize(size_t(frames) * sound.channels);
 
-    // A song is decoded in parts side by side: the decoder seeks to a frame exactly, so the parts join seamlessly.
-    if (parts == 0) {
-        const auto longEnough = static_cast<unsigned>(std::max<ogg_int64_t>(frames / kShortestPart, 1));
-        parts = std::min({std::max(std::thread::hardware_concurrency(), 1u), longEnough, kMostParts});
+    const auto out = reinterpret_cast<char*>(sound.samples.data());
+    const size_t size = sound.samples.size() * sizeof(int16_t);
+    constexpr int kBigEndian = std::endian::native == std::endian::big;
+    size_t decoded = 0;
+    while (decoded < size) {
+        int link = 0;
+        const long read = ov_read(&file, out + decoded, int(std::min<size_t>(size - decoded, 1 << 20)), kBigEndian,
+                                  sizeof(int16_t), 1, &link);
+        if (read <= 0) break;
+        const vorbis_info& linked = *ov_info(&file, link);
+        if (linked.channels != format.channels || linked.rate != format.rate) {
+            Fail("the Ogg Vorbis sound changes its format after {} of its {} frames",
+                 decoded / sizeof(int16_t) / sound.channels, frames);
+        }
+        decoded += size_t(read);
     }
-    const auto startOf = [&](unsigned part) { return frames * part / parts; };
-    std::vector<std::exception_ptr> failures(parts);
-    std::vector<std::thread> others;
-    for (unsigned part = 1; part < parts; ++part) {
-        others.emplace_back([&, part] {
-            try {
-                OggReader own(bytes);
-                DecodeFrames(own.file, sound, startOf(part), startOf(part + 1));
-            } catch (...) {
-                failures[part] = std::current_exception();
-            }
-        });
-    }
-    try {
-        DecodeFrames(file, sound, 0, startOf(1));
-    } catch (...) {
-        failures[0] = std::current_exception();
-    }
-    for (std::thread& other : others) other.join();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
+    const size_t framesDecoded = decoded / sizeof(int16_t) / sound.channels;
+    if (framesDecoded != size_t(frames)) {
+        Fail("the Ogg Vorbis sound breaks off after {} of its {} frames", framesDecoded, frames);
     }
     return sound;
 }

@@ -15,7 +15,6 @@ struct PcmSound {
 };
 
 PcmSound DecodeWav(std::string_view bytes);
-/// A long sound is decoded in `parts` side by side, or by as many as the machine's cores and its length call for.
-PcmSound DecodeOgg(std::string_view bytes, unsigned parts = 0);
+PcmSound DecodeOgg(std::string_view bytes);
 
 }  // namespace Engine
