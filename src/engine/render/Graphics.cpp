@@ -1,5 +1,8 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
@@ -46,6 +49,21 @@ bool IsOpaque(const DrawCall& call) {
 
 auto DrawingOrder(const DrawCall& call) {
     return std::tuple(!IsOpaque(call), call.sortingOrder, call.queue, IsOpaque(call) ? call.distance : -call.distance);
+}
+
+/// A stable sort by `DrawingOrder`. The calls are large, so their keys are sorted and the calls moved once.
+void SortForDrawing(std::vector<DrawCall>& calls) {
+    using Key = std::pair<decltype(DrawingOrder(DrawCall{})), size_t>;
+    std::vector<Key> keys;
+    keys.reserve(calls.size());
+    for (size_t index = 0; index < calls.size(); ++index) keys.emplace_back(DrawingOrder(calls[index]), index);
+    if (std::ranges::is_sorted(keys)) return;
+    // The index breaks ties, which keeps the order of the renderers as a stable sort would.
+    std::ranges::sort(keys);
+    std::vector<DrawCall> sorted;
+    sorted.reserve(calls.size());
+    for (const Key& key : keys) sorted.push_back(calls[key.second]);
+    calls = std::move(sorted);
 }
 
 void Draw(GlDevice& device, const DrawCall& call, const ViewSettings& view) {
@@ -135,7 +153,7 @@ DrawList Collect(const Camera& camera, float aspect) {
             call.distance = distance;
         }
     }
-    std::ranges::stable_sort(list.calls, {}, DrawingOrder);
+    SortForDrawing(list.calls);
     return list;
 }
 
