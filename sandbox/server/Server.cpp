@@ -1,5 +1,7 @@
 #include "sandbox/server/Server.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "resources/update/PackageConfig.h"
@@ -50,10 +52,15 @@ double UnixNow() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+double NoonToday() {
+    constexpr double kDay = 24 * 3600;
+    return std::floor(UnixNow() / kDay) * kDay + kDay / 2;
+}
+
 Server::Server(const ServerOptions& options)
     : m_contentFolder(options.contentFolder), m_tables(TableSet::Load(m_contentFolder / "package")) {
     const TableSet::Scope use(m_tables);
-    m_game.emplace(options.storeFile, UnixNow(), options.random);
+    m_game.emplace(options.storeFile, options.clockStart.value_or(UnixNow()), options.random);
     const Platform::Path portsFile = PortsFile(options.storeFile);
     const Ports wanted = ReadPorts(portsFile);
     m_sockets.emplace(*m_game, wanted.game);

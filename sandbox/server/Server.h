@@ -2,6 +2,8 @@
 /// it, so its clock can follow a test's as well as the wall's.
 #pragma once
 
+#include <optional>
+
 #include "data/TableSet.h"
 #include "sandbox/messaging/MessagingPort.h"
 #include "sandbox/messaging/SimulatedTalk.h"
@@ -10,8 +12,11 @@
 
 namespace Sandbox {
 
-/// The system's clock, in seconds since 1970. A server's own clock starts there.
+/// The system's clock, in seconds since 1970. A server's own clock starts there, unless told otherwise.
 double UnixNow();
+/// Noon of the system clock's day, in seconds since 1970: where a test's server starts its clock, so that the game time
+/// a test lets pass crosses midnight only where the test means it to, whatever the hour it runs at.
+double NoonToday();
 
 struct ServerOptions {
     /// What the content builder wrote: "package" and "server".
@@ -20,6 +25,8 @@ struct ServerOptions {
     /// beside it (as "<store's name>.ports.json") and taken again on the next start while they are free.
     Platform::Path storeFile;
     Engine::Random random;
+    /// Seconds since 1970 that the game's clock starts at; with none, it starts at the system's time.
+    std::optional<double> clockStart;
 };
 
 class Server {

@@ -35,7 +35,10 @@ constexpr uint32_t kChestTime = 12 * 3600 + 1800;
 /// A member of a club for two days, at a time when the chests are out, with materials and a place already travelled.
 void ReadyForTheYacht(Sandbox::Game& game, Sandbox::Role& role) {
     const uint32_t timeOfDay = game.NowSeconds() % kDaySeconds;
-    game.Advance((kChestTime + kDaySeconds - timeOfDay) % kDaySeconds);
+    uint32_t wait = (kChestTime + kDaySeconds - timeOfDay) % kDaySeconds;
+    // Past the hour after which a new role is asked to fill in a survey, too.
+    if (wait < 3600) wait += kDaySeconds;
+    game.Advance(wait);
     Sandbox::FoundClub(game, role, "Seafarers", "");
     Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
     club.members.front().second = game.NowSeconds() - 2 * kDaySeconds;

@@ -10,7 +10,8 @@ namespace Sandbox {
 class StoreTest : public Testing::WorldTest {
 protected:
     Testing::TemporaryFolder folder;
-    const ServerOptions options{Testing::ContentFolder(), folder / "store.json"};
+    const ServerOptions options{
+        .contentFolder = Testing::ContentFolder(), .storeFile = folder / "store.json", .clockStart = NoonToday()};
 };
 
 }  // namespace Sandbox

@@ -16,7 +16,7 @@ constexpr uint64_t kSeed = 1;
 }  // namespace
 
 SandboxLink::SandboxLink(const Platform::Path& contentFolder)
-    : Server({.contentFolder = contentFolder, .random = Engine::Random(kSeed)}) {
+    : Server({.contentFolder = contentFolder, .random = Engine::Random(kSeed), .clockStart = Sandbox::NoonToday()}) {
     Sockets().onRequest = [this](auto request) { m_received.push_back(std::move(request)); };
 }
 
