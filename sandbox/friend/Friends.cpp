@@ -2,7 +2,9 @@
 #include "sandbox/family/Kinfolk.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "features/friend/FriendMessages.h"
 #include "features/player/ClientPlayerSwitches.h"
@@ -94,6 +96,16 @@ void TellFriendsOfState(Game& game, Role& role, EFriendState state) {
     }
 }
 
+/// What the friends were last told of each role's record: at its entering, when their lists showed it, and since.
+struct RecordsTold {
+    std::map<uint32_t, PlayerBaseInfo> records;
+};
+
+auto Shown(const PlayerBaseInfo& info) {
+    return std::tie(info.m_nSex, info.m_nVIPLevel, info.m_nLevel, info.m_nNameColor, info.m_nHeadPhoto,
+                    info.m_nHeadFrame, info.m_strRoleName);
+}
+
 /// `a` ends the friendship with `b`.
 void Unfriend(Game& game, Role& a, Role& b) {
     std::erase_if(FriendsOf(a).friends, [&](const FriendLink& link) { return link.roleId == b.id; });
@@ -132,6 +144,7 @@ void SendLists(Session& session) {
     }
     session.Send<GameMsg_S2C_FriendList>(friends);
     game.State<Listed>().roles.insert(role.id);
+    game.State<RecordsTold>().records[role.id] = BaseInfoOf(role);
     std::vector<FriendInfoPtr> applicants;
     for (const uint32_t roleId : FriendsOf(role).applicants) {
         if (Role* other = game.GetStore().FindRole(roleId)) applicants.push_back(ApplicantInfo(game, *other));
@@ -400,6 +413,20 @@ CFriendBaseInfo FriendInfoOf(Game& game, Role& role, const FriendLink& link) {
     info.m_nSendGoldTime = link.sendGoldTime;
     info.m_nJoinTime = link.joinTime;
     return info;
+}
+
+void TellFriendsOfRecord(Game& game, Role& role) {
+    const PlayerBaseInfo now = BaseInfoOf(role);
+    PlayerBaseInfo& told = game.State<RecordsTold>().records[role.id];
+    if (Shown(told) == Shown(now)) return;
+    told = now;
+    const std::set<uint32_t>& listed = game.State<Listed>().roles;
+    for (const FriendLink& link : FriendsOf(role).friends) {
+        Role* other = game.GetStore().FindRole(link.roleId);
+        if (!other || !listed.contains(other->id)) continue;
+        if (const FriendLink* back = FriendsOf(*other).Find(role.id))
+            Tell(game, other->id, GameMsg_S2C_UpdateFriendInfo::Of(Shared(FriendInfoOf(game, role, *back))));
+    }
 }
 
 void Befriend(Game& game, Role& a, Role& b) {

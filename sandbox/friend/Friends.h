@@ -40,6 +40,9 @@ struct Friends {
 Common::CFriendBaseInfo FriendInfoOf(Game& game, Role& role, const FriendLink& link);
 /// Where the role is: offline, idle in a social scene, in a dance room or a party room.
 Common::EFriendState StateOf(Game& game, uint32_t roleId);
+/// Tells the friends whose clients hold their list what the role's record shows now, when its name, level, VIP, name
+/// colour or head have changed since they were told.
+void TellFriendsOfRecord(Game& game, Role& role);
 /// Makes the two friends, and tells whoever of them is online.
 void Befriend(Game& game, Role& a, Role& b);
 /// Has `applicant` apply to `target` as a client would; 0 or the refusal's code.

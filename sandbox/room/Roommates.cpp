@@ -5,6 +5,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
+#include "sandbox/friend/Friends.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Records.h"
@@ -33,6 +34,7 @@ RoomPlayerInfo DescribeRole(Game& game, Role& role) {
 }
 
 void TellRoommates(Game& game, Role& role) {
+    TellFriendsOfRecord(game, role);
     Room* room = game.State<Rooms>().Of(role.id);
     if (!room) return;
     RoomPlayerInfo& told = room->Find(role.id)->info;

@@ -8,7 +8,9 @@
 #include "sandbox/friend/Blacklist.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/room/Roommates.h"
 #include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
@@ -115,6 +117,31 @@ TEST_F(FriendState, AClientHearsOfAFriendsStateOnlyAfterTheListThatNamesThem) {
 
         EXPECT_THAT(heard.strangers, testing::IsEmpty());
         EXPECT_THAT(heard.states, ElementsAre(milo.id)) << "his going offline";
+    });
+}
+
+TEST_F(FriendState, AFriendHearsOfANewLevelOnceAndNotOfANewOutfit) {
+    Server(options).Run([](Game& game) {
+        Role& mira = game.CreateRole("Mira");
+        Role& lena = game.CreateRole("Lena");
+        Befriend(game, mira, lena);
+        Session& miraSession = game.OpenSession();
+        Session& lenaSession = game.OpenSession();
+        std::vector<uint16_t> levelsHeard;
+        lenaSession.onSend.Add(Engine::Bind(&lenaSession, [&](const GameMsgBase& message) {
+            if (message.MsgId() != GameMsg_S2C_UpdateFriendInfo::kId) return;
+            const auto& update = static_cast<const GameMsg_S2C_UpdateFriendInfo&>(message);
+            if (update.friendInfo->m_nRoleID == mira.id) levelsHeard.push_back(update.friendInfo->m_nLevel);
+        }));
+        miraSession.Enter(mira);
+        lenaSession.Enter(lena);
+
+        const uint16_t before = mira.Section<Profile>().level;
+        AddExp(game, mira, 1'000'000);
+        const uint16_t after = mira.Section<Profile>().level;
+        ASSERT_GT(after, before);
+        TellRoommates(game, mira);  // as a change of clothes does
+        EXPECT_THAT(levelsHeard, ElementsAre(after));
     });
 }
 
