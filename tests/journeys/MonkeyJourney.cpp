@@ -36,12 +36,12 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerGuide.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
-#include "features/room/RoomMessages.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
-#include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
+#include "ui/UIModule.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "types/DanceTypes.h"
@@ -52,12 +52,9 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 using Common::DanceModeType;
-using Common::ERoomType;
 using Common::HUDIconEnum;
-using Common::RoomInviterInfo;
 using Modules::Clients;
 using Modules::Client::Account;
-using Modules::Network::GameMsg_S2C_NotifyInvitee;
 using Modules::UI::UI_CurrencyBuyWnd;
 using Modules::UI::UI_PhotoGraphWnd;
 using Modules::UI::UI_RewardPreviewWnd;
@@ -67,8 +64,12 @@ using Modules::UI::UIManager;
 constexpr uint64_t kDefaultSeed = 20261228;
 /// Enough for the monkey to reach most of the windows of the main screen and its menus, and to dance, in well under a
 /// minute; a soak of a few hundred rounds reaches more.
-constexpr int kDefaultRounds = 50;
-constexpr int kActionsPerRound = 40;
+constexpr int kDefaultRounds = 40;
+constexpr int kActionsPerRound = 12;
+/// How often, in a hundred, a leg of the peer's round turns to the first player.
+constexpr int kChanceOfTurningToThePartner = 50;
+/// A round away from the front door is as many errands, each followed by its share of the actions.
+constexpr int kLegsPerRound = 4;
 /// The longest that the server holds its replies back, in frames.
 constexpr int kLongestLag = 150;
 /// Every so many rounds the monkey starts the client afresh and comes in by the login window: it signs up, signs in and
@@ -77,6 +78,13 @@ constexpr int kRoundsPerVisitToTheFrontDoor = 6;
 /// How often, in a hundred, a monkey at the front door does what a player who means to get in would do next.
 constexpr int kChanceOfPurpose = 45;
 constexpr const char* kPassword = "glitter-ball-7";
+/// How often, in a thousand, the server lags or hangs up just before a step of an errand, and before each look while a
+/// song plays to its end.
+constexpr int kLagsOnTheWay = 80, kDropsOnTheWay = 20;
+constexpr int kLagsInASong = 2, kDropsInASong = 1;
+/// A leg looks at so many windows that need sample data, and how long it waits for each to show, in frames.
+constexpr int kLooksPerLeg = 4;
+constexpr int kVisitPatience = 120;
 /// How often an errand is tried before the monkey leaves that window to chance.
 constexpr int kTriesPerErrand = 2;
 /// How long an errand waits for the next thing to tap, and how often it looks, in frames.
@@ -86,9 +94,12 @@ constexpr int kLookEvery = 5;
 constexpr float kLargestStep = 2;
 /// Until a room or a round has arrived and settled, in seconds.
 constexpr double kRoomArrival = 3;
+/// The longest that a way home waits for a scene to load, in seconds.
+constexpr double kSceneArrival = 5;
 /// The buttons that close a window or step back from it, and how many a way home may take.
-constexpr std::array<std::string_view, 7> kWaysBack = {"btnClose",  "btnBack",          "closeObj", "btnCancel",
-                                                       "BtnOnlyOK", "btnCloseCollider", "btnMask"};
+constexpr std::array<std::string_view, 15> kWaysBack = {
+    "btnClose",  "btnBack",          "closeObj", "btnCancel", "BtnOnlyOK", "btnCloseCollider", "btnMask",  "mCloseBtn",
+    "btnTopClose", "mBtnClose", "CloseBtn", "m_objClose", "m_btnClose", "Close", "BtnClose"};
 constexpr int kStepsHome = 8;
 /// In frames.
 constexpr int kLongestSong = 130 * 60;
@@ -174,6 +185,32 @@ std::vector<Handle<TextInput>> TextFields() {
     return fields;
 }
 
+/// Its opening has ended and it stands on the screen with what it waited for.
+bool IsReallyShown(UIFlag window) {
+    const Handle<Modules::UI::UIPanelBase> shown = UIManager::GetUIWnd(window);
+    return shown && shown->ReadyShow() && shown->GetNode().IsActiveInWorld();
+}
+
+/// Those that count as showing but have not appeared: opened and never loaded, or waiting for data that will not come.
+/// A window that its scene or a window above it keeps out of sight for a while is not one of them.
+std::vector<std::string_view> HalfOpenWindows() {
+    std::vector<std::string_view> windows;
+    for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
+        if (!UIManager::ContainsShowing(UIFlag(number))) continue;
+        const Handle<Modules::UI::UIPanelBase> shown = UIManager::GetUIWnd(UIFlag(number));
+        if (!shown || !shown->ReadyShow()) windows.push_back(EnumName(UIFlag(number)));
+    }
+    return windows;
+}
+
+std::set<int> ShowingWindows() {
+    std::set<int> windows;
+    for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
+        if (UIManager::ContainsShowing(UIFlag(number))) windows.insert(number);
+    }
+    return windows;
+}
+
 bool IsWaitMaskUp() {
     return !FindNodes("ui_message_wait/ObjRoot").empty();
 }
@@ -187,6 +224,11 @@ bool IsAtTheLoginWindow() {
     return HasStarted() && UIManager::ContainsShowing(UIFlag::ui_login);
 }
 
+bool IsSceneSettled() {
+    const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
+    return scene && scene->IsLoadComplete();
+}
+
 bool IsHome() {
     if (!HasStarted()) return false;
     const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
@@ -196,23 +238,31 @@ bool IsHome() {
 
 class Monkey {
 public:
-    Monkey(Journey& journey, uint64_t seed) : m_journey(journey), m_random(seed) {}
+    /// The first player of the duet plays everywhere, the login window included, and the network lags and drops under
+    /// it; the second stays in the game and now and then turns to the first: it asks to be friends, whispers, asks into
+    /// a family, invites to a room.
+    Monkey(Journey& journey, const Duet& duet, uint64_t seed)
+        : m_journey(journey), m_duet(duet), m_random(seed), m_roleName(duet.IsFirst() ? Duet::kFirstName : Duet::kSecondName) {}
+
+    bool IsPeer() const { return !m_duet.IsFirst(); }
+    /// The peer plays for as long as the first player does.
+    bool IsOver() const { return IsPeer() && m_duet.HasPartnerEndedTurn(); }
 
     /// An error ends the round at once, so that the journal ends with what caused it.
     bool HasSeenError() const { return m_hasSeenError; }
 
     void PlayRound(int round) {
-        const bool atTheFrontDoor = round % kRoundsPerVisitToTheFrontDoor == 1;
+        const bool atTheFrontDoor = !IsPeer() && round % kRoundsPerVisitToTheFrontDoor == 1;
         if (atTheFrontDoor) {
             ComeInByTheFrontDoor();
-        } else if (!RunErrand()) {
-            OpenFromTheMainScreen();
-        }
-        for (int action = 0; action < kActionsPerRound && !m_hasSeenError; ++action) {
-            const int frameBefore = m_frames;
-            if (!atTheFrontDoor || m_random.Range(0, 100) >= kChanceOfPurpose || !GoOnIn()) Act();
-            NoteWindows();
-            if (m_lagFrames > 0 && (m_lagFrames -= m_frames - frameBefore) <= 0) Answer();
+            PlayAbout(kActionsPerRound, true);
+        } else {
+            // Each leg sets out from home, so that a round sees several windows and plays in each.
+            for (int leg = 0; leg < kLegsPerRound && !m_hasSeenError && !IsOver(); ++leg) {
+                const bool turnsToThePartner = IsPeer() && m_random.Range(0, 100) < kChanceOfTurningToThePartner;
+                if (!(turnsToThePartner && CallOnThePartner()) && !RunErrand()) OpenFromTheMainScreen();
+                PlayAbout(kActionsPerRound / kLegsPerRound, false);
+            }
         }
         m_isAtTheFrontDoor = false;
         Calm();
@@ -233,9 +283,33 @@ public:
         }
         return missed;
     }
+    /// Those whose sample opening did not fit the state the monkey had brought its role into.
+    std::vector<std::string_view> Unvisitable() const {
+        std::vector<std::string_view> names;
+        for (const int window : m_unvisitable) names.push_back(EnumName(UIFlag(window)));
+        return names;
+    }
     std::string Journal() const { return fmt::format("{}", fmt::join(m_journal, "\n  ")); }
 
 private:
+    void PlayAbout(int actions, bool atTheFrontDoor) {
+        for (int action = 0; action < actions && !m_hasSeenError && !IsOver(); ++action) {
+            if (!atTheFrontDoor || m_random.Range(0, 100) >= kChanceOfPurpose || !GoOnIn()) Act();
+            NoteWindows();
+        }
+    }
+
+    /// Errands meet the same network as the rest of the play: a lag or a drop just before a step catches a window
+    /// waiting for its reply, a purchase, a round that loads or a song that plays.
+    void Mischief(int lagsInAThousand, int dropsInAThousand) {
+        const int roll = m_random.Range(0, 1000);
+        if (roll < lagsInAThousand) {
+            Lag();
+        } else if (roll < lagsInAThousand + dropsInAThousand) {
+            Drop();
+        }
+    }
+
     void Act() {
         const int roll = m_random.Range(0, 100);
         if (roll < 55) {
@@ -371,7 +445,7 @@ private:
 
     /// The first errand to a window that the monkey has not seen, if it is at home to set out.
     bool RunErrand() {
-        if (!IsHome() || !GoHome()) return false;
+        if (!GoHome()) return false;
         for (const Errand& errand : Errands()) {
             if (HasSeen(errand.window) || !errand.canCome()) continue;
             if (m_errandsRun[static_cast<int>(errand.window)]++ >= kTriesPerErrand) continue;
@@ -380,7 +454,79 @@ private:
             NoteWindows();
             return true;
         }
-        return false;
+        // The sample data of an opening is arranged on this process's own sandbox, which the peer does not play on.
+        return !IsPeer() && Visit();
+    }
+
+    /// What only another player brings up on the first player's screen, done by the peer to it by touches.
+    bool CallOnThePartner() {
+        if (!GoHome()) return false;
+        const uint32_t partner = m_duet.PartnerId();
+        const auto onThePartnersPage = [&](Monkey& m, std::string_view button) {
+            m.Note("look up the partner");
+            Modules::AppInterface::UIModule->ShowPlayerInfoUI(partner, false);
+            return m.Go(fmt::format("ui_other_player_info/{}", button));
+        };
+        switch (m_random.Range(0, 4)) {
+        case 0:
+            Note("ask the partner to be friends");
+            return onThePartnersPage(*this, "btnAddFriend") && Go("ui_message_box/BtnOK");
+        case 1:
+            Note("whisper to the partner");
+            return onThePartnersPage(*this, "btnChat") && Replace("ui_chat_channel/ChatInput", PickText()) &&
+                   Go("ui_chat_channel/SendMsg");
+        case 2:
+            Note("ask the partner into a family");
+            return onThePartnersPage(*this, "btnFamily");
+        default:
+            // The idle players' list holds whoever is in the capital and in no room, the partner among them.
+            Note("invite the partner to a room");
+            return OpenRoom() && Go("seat1/btnInvite") && GoToText(Localize("空闲玩家")) && Go("0/player0/spInvite");
+        }
+    }
+
+    /// A gallery window that no errand leads to is opened as its button would open it, and the monkey plays in it like
+    /// anywhere else. One that needs data to open is opened with its exhibit's sample data instead, and closed once
+    /// seen: that data is not the server's (a chat line from a speaker the server does not know, say), and what the
+    /// monkey did with it would tell nothing of the client.
+    bool Visit() {
+        static const std::vector<UIFlag> gallery = GalleryWindows();
+        int visits = 0;
+        for (const UIFlag window : gallery) {
+            const bool hasErrand = std::ranges::any_of(Errands(), [&](const Errand& e) { return e.window == window; });
+            if (hasErrand || HasSeen(window)) continue;
+            if (m_errandsRun[static_cast<int>(window)]++ >= kTriesPerErrand) continue;
+            std::vector<const Exhibit*> exhibits;
+            for (const Exhibit* exhibit : Exhibit::All()) {
+                if (exhibit->window == window) exhibits.push_back(exhibit);
+            }
+            const bool needsData = !exhibits.empty();
+            Note(fmt::format("visit {}", EnumName(window)));
+            try {
+                if (!needsData) {
+                    UIManager::ShowUISync(window);
+                    Rest(1);
+                } else {
+                    const std::set<int> before = ShowingWindows();
+                    exhibits[m_random.Range(0, static_cast<int>(exhibits.size()))]->open(m_journey);
+                    for (int frames = 0; frames < kVisitPatience && !IsReallyShown(window); frames += kLookEvery)
+                        Wait(kLookEvery);
+                    NoteWindows();
+                    for (const int shown : ShowingWindows()) {
+                        if (!before.contains(shown)) UIManager::HideUIWnd(UIFlag(shown));
+                    }
+                    Wait(kLookEvery);
+                }
+            } catch (const Error& error) {
+                // The sample data may not fit what the monkey has done to its role; that is no fault of the client.
+                Note(fmt::format("could not visit {}: {}", EnumName(window), error.what()));
+                m_unvisitable.insert(static_cast<int>(window));
+            }
+            NoteWindows();
+            // A window that was only looked at leaves the leg to the next.
+            if (!needsData || ++visits == kLooksPerLeg) return true;
+        }
+        return visits > 0;
     }
 
     /// Taps the target once it can be reached, or gives up after a while.
@@ -397,6 +543,7 @@ private:
         for (int frames = 0; frames < kErrandPatience; frames += kLookEvery) {
             before = std::exchange(found, aim()).point;
             if (before && found.point && glm::distance(*before, *found.point) <= kLargestStep) {
+                Mischief(kLagsOnTheWay, kDropsOnTheWay);
                 Note(fmt::format("go to {}", what));
                 Touch(*found.point);
                 Wait(m_random.Range(6, 20));
@@ -411,21 +558,39 @@ private:
     }
 
     /// Back to the bare main screen, closing what is open as a player would.
+    /// From a room or a party too: their ways back leave them, and the capital is waited for while it loads.
     bool GoHome() {
+        if (!HasStarted() || !Clients().CLogin().IsLogined()) return false;
+        // Leaving a room or a club's base asks the server first, and then loads the capital.
+        const auto isOnTheWay = [] {
+            return IsWaitMaskUp() || !IsSceneSettled() || UIManager::ContainsShowing(UIFlag::ui_message_loading) ||
+                   IsShown("ui_message_loading");
+        };
         for (int tries = 0; tries < kStepsHome; ++tries) {
-            if (AimAt(HudIcon(HUDIconEnum::hud_menu_room)).point) return true;
+            for (int frames = 0; frames < kSceneArrival / Player::kFrame && isOnTheWay(); frames += kLookEvery)
+                Wait(kLookEvery);
+            if (IsHome() && AimAt(HudIcon(HUDIconEnum::hud_menu_room)).point) return true;
+            // A room asks whether the player means to leave it.
+            if (tries > 0 && TapIfShown("ui_message_box/BtnOK")) {
+                Wait(kLookEvery * 4);
+                continue;
+            }
             const std::vector<Handle<Node>> nodes = Touchables();
             const auto closes = std::ranges::find_if(nodes, [](const Handle<Node>& node) {
                 return std::ranges::any_of(kWaysBack, [&](std::string_view name) { return node->Name() == name; });
             });
-            if (closes == nodes.end()) return false;
+            if (closes == nodes.end()) break;
             Note(fmt::format("close with {}", (*closes)->Path()));
             Touch((*closes)->GetComponent<HitArea>()->ScreenCenter());
             Wait(kLookEvery * 4);
         }
+        std::vector<std::string_view> shown;
+        for (const int window : ShowingWindows()) shown.push_back(EnumName(UIFlag(window)));
+        Note(fmt::format("cannot find the way home from {}", fmt::join(shown, " ")));
         return false;
     }
     bool Rest(double seconds) {
+        Mischief(kLagsOnTheWay, kDropsOnTheWay);
         Wait(static_cast<int>(seconds / Player::kFrame));
         return true;
     }
@@ -467,6 +632,7 @@ private:
         if (!Dance(DanceModeType::Track)) return false;
         for (int frames = 0; frames < kLongestSong && !IsShown("ui_dance_result"); frames += kLookEvery) {
             if (m_random.Range(0, 4) == 0) TapAnywhere();
+            Mischief(kLagsInASong, kDropsInASong);
             Wait(kLookEvery);
         }
         return IsShown("ui_dance_result");
@@ -504,22 +670,6 @@ private:
                        UI_RewardPreviewWnd::CreateWnd({Common::eRewardPreviewType::None, {{kStarterPack, 1}, {12, 3}}});
                        return m.Rest(1);
                    }},
-            // Only another player sends an invitation. A player still in the first steps gets none, and nor does one
-            // who has turned invitations from strangers away in the settings.
-            Errand{
-                UIFlag::ui_reply_invite,
-                [](Monkey& m) {
-                    m.m_journey.sandbox.Run([](Sandbox::Game& game) {
-                        auto& rooms = game.State<Sandbox::Rooms>();
-                        const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
-                        if (Sandbox::Room* room = rooms.Of(self)) {
-                            room->Find(self)->session->Send<GameMsg_S2C_NotifyInvitee>(RoomInviterInfo{
-                                .m_nRoomType = ERoomType::ERoomType_Common, .m_nRoomID = 6, .m_strRoleName = "Milo"});
-                        }
-                    });
-                    return m.Rest(1);
-                },
-                [] { return Clients().CPlayer().Guide().FinishStrongGuide; }},
             // Nothing opens the camera yet; its shutter leads on to sharing.
             Errand{UIFlag::ui_share,
                    [](Monkey& m) {
@@ -708,8 +858,9 @@ private:
     }
 
     /// The server holds back what it sends for a while.
+    /// Only the first player's sandbox is the real one.
     void Lag() {
-        if (m_lagFrames > 0) return;
+        if (IsPeer() || m_lagFrames > 0) return;
         m_lagFrames = m_random.Range(5, kLongestLag);
         ++m_lags;
         Note(fmt::format("lag {} frames", m_lagFrames));
@@ -723,10 +874,11 @@ private:
     }
 
     void Drop() {
+        if (IsPeer()) return;
         Note("drop the connection");
         ++m_drops;
         m_hasDropped = true;
-        m_journey.sandbox.Sockets().DropConnections();
+        m_journey.sandbox.DropConnections();
     }
 
     /// The server answers again, and a player answers the box that says the connection was lost. Then the wait
@@ -736,7 +888,9 @@ private:
         if (!HasStarted()) m_journey.WaitInRealTime(HasStarted);
         Wait(60);
         if (Shows(Localize(kLostKey))) {
-            if (!std::exchange(m_hasDropped, false)) ADD_FAILURE() << "The connection counted as lost, but it was not";
+            // The peer's connection is dropped by the first player's monkey, which it does not hear of.
+            if (!std::exchange(m_hasDropped, false) && !IsPeer())
+                ADD_FAILURE() << "The connection counted as lost, but it was not";
             Note("answer the lost connection");
             m_journey.Tap("ui_system_message_box/BtnOnlyOK");
             // A player who has no role yet is signed in again and asked for one.
@@ -749,10 +903,13 @@ private:
         }
         m_hasDropped = false;
         AwaitMaskDown();
-        if (Host::Current().IsQuitRequested() || !Clients().CLogin().IsLogined() || ++m_roundsAway > 2) {
+        AwaitWindowsOpen();
+        // So does a newcomer who has not finished making a role.
+        if (Host::Current().IsQuitRequested() || !Clients().CLogin().IsLogined() ||
+            UIManager::ContainsShowing(UIFlag::ui_create_role) || ++m_roundsAway > 2) {
             Note("log in again");
             ++m_logins;
-            m_journey.LogIn();
+            m_journey.LogIn({}, m_roleName);
         }
         if (IsHome()) m_roundsAway = 0;
     }
@@ -766,6 +923,14 @@ private:
             m_journey.Step();
         }
         m_journey.WaitUntil([] { return !IsWaitMaskUp(); }, Player::kFrame);
+    }
+
+    /// Once the server answers, every opening ends: a window appears or gives up, none stays half open.
+    void AwaitWindowsOpen() {
+        for (int frames = 0; !HalfOpenWindows().empty() && frames < kMaskPatience / Player::kFrame; ++frames)
+            m_journey.Step();
+        if (const auto windows = HalfOpenWindows(); !windows.empty())
+            ADD_FAILURE() << "Windows left half open: " << fmt::format("{}", fmt::join(windows, " "));
     }
 
     void Touch(Vec2 point) {
@@ -783,12 +948,13 @@ private:
             if (m_isAtTheFrontDoor || IsAtTheLoginWindow()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         m_frames += frames;
+        if (m_lagFrames > 0 && (m_lagFrames -= frames) <= 0) Answer();
     }
 
     void Note(std::string what) {
         m_journal.push_back(fmt::format("{:6} {}", m_frames, std::move(what)));
         if (m_isTalkative) {
-            fmt::print("monkey {}\n", m_journal.back());
+            fmt::print("{} {}\n", IsPeer() ? "peer" : "monkey", m_journal.back());
             std::fflush(stdout);
         }
         if (m_journal.size() > kJournalLength) m_journal.pop_front();
@@ -798,7 +964,7 @@ private:
     /// badges.
     void NoteWindows() {
         for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
-            if (UIManager::ContainsShowing(UIFlag(number))) m_windowsSeen.insert(number);
+            if (IsReallyShown(UIFlag(number))) m_windowsSeen.insert(number);
         }
         NoteWindowsUnder(UiRoot::Current()->GetNode());
     }
@@ -816,7 +982,9 @@ private:
     }
 
     Journey& m_journey;
+    const Duet& m_duet;
     Random m_random;
+    const std::string m_roleName;
     // Errors may come from other threads.
     std::atomic<bool> m_hasSeenError = false;
     Log::Listener m_errors{[this](Log::Level level, std::string_view) {
@@ -827,6 +995,7 @@ private:
     std::set<int> m_windowsSeen;
     std::map<std::string, int> m_taps;
     std::map<int, int> m_errandsRun;
+    std::set<int> m_unvisitable;
     int m_frames = 0;
     int m_lagFrames = 0;
     int m_roundsAway = 0;
@@ -855,23 +1024,32 @@ TEST_F(Journey, Monkey) {
     machine.picturesFolder = pictures.Path();
     Platform::SetEnvironment(machine);
 
-    LogIn();
-    Monkey monkey(*this, seed);
-    for (int round = 0; round < rounds && !HasFailure() && !monkey.HasSeenError(); ++round) {
-        try {
-            monkey.PlayRound(round);
-        } catch (const Error& error) {
-            ADD_FAILURE() << error.what();
+    // The second player is a client of its own, in a process of its own, against this sandbox.
+    Duet duet(*this);
+    const std::string_view who = duet.IsFirst() ? "The monkey" : "Its peer";
+    Monkey monkey(*this, duet, duet.IsFirst() ? seed : seed + 1);
+    duet.Both([&] {
+        for (int round = 0; (duet.IsFirst() ? round < rounds : !monkey.IsOver()) && !HasFailure() &&
+                            !monkey.HasSeenError();
+             ++round) {
+            try {
+                monkey.PlayRound(round);
+            } catch (const Error& error) {
+                ADD_FAILURE() << error.what();
+            }
+            if (HasFailure() || monkey.HasSeenError()) {
+                ADD_FAILURE() << "MONKEY_SEED=" << seed << " replays this; the last things " << who
+                              << " did:\n  " << monkey.Journal();
+            }
         }
-        if (HasFailure() || monkey.HasSeenError()) {
-            ADD_FAILURE() << "MONKEY_SEED=" << seed << " replays this; the last things the monkey did:\n  "
-                          << monkey.Journal();
-        }
-    }
-    fmt::print("The monkey saw {}\n", monkey.Summary());
+    });
+    fmt::print("{} saw {}\n", who, monkey.Summary());
+    if (!duet.IsFirst()) return;
     std::vector<std::string_view> missed;
     for (const UIFlag window : monkey.Missed()) missed.push_back(EnumName(window));
     fmt::print("It missed {}: {}\n", missed.size(), fmt::join(missed, " "));
+    if (const auto unvisitable = monkey.Unvisitable(); !unvisitable.empty())
+        fmt::print("Their sample openings did not fit the role's state: {}\n", fmt::join(unvisitable, " "));
 }
 
 }  // namespace

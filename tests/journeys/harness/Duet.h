@@ -32,6 +32,9 @@ public:
     void Both(const Turn& turn) { Take(true, turn); }
 
     bool IsFirst() const { return m_isFirst; }
+    /// Within a turn of both: the other player has finished its part of it, so that one who plays for as long as the
+    /// other does can stop.
+    bool HasPartnerEndedTurn() const { return m_partnerHasEnded || m_partner.turnsTaken > m_turnsTaken; }
     /// The other player's role id.
     uint32_t PartnerId() const { return m_partner.roleId; }
 
