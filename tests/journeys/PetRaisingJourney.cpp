@@ -178,6 +178,23 @@ TEST_F(Journey, PetAscensionFromOutside) {
     EXPECT_FALSE(IsShown("ui_pet_system"));
 }
 
+// One pet page shows at a time: a page opened over another, as the island's buttons open them, takes its place, so
+// that backing out leaves none of them behind.
+TEST_F(Journey, PetPagesGiveWayToOneAnother) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    UI_PetMain::Create(UIFlag::ui_pet_incubation, false);
+    WaitFor("ui_pet_incubation");
+    UI_PetMain::Create(UIFlag::ui_pet_recipe, false);
+    WaitFor("ui_pet_recipe");
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_pet_incubation));
+    Tap("ui_pet_main/btnBack");
+    WaitFor("ui_pet_system/btnWeiYang");
+    Tap("ui_pet_main/btnBack");
+    WaitForGone("ui_pet_main");
+    for (const UIFlag page : {UIFlag::ui_pet_system, UIFlag::ui_pet_incubation, UIFlag::ui_pet_recipe})
+        EXPECT_FALSE(UIManager::ContainsShowing(page)) << EnumName(page);
+}
+
 // The island's screen shows its room and the pet windows, and once the ticket's stay ends it puts the player out,
 // whether or not the notice is answered.
 TEST_F(Journey, PetRoomEndsWithTheTicket) {

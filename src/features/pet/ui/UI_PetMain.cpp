@@ -66,6 +66,8 @@ void UI_PetMain::OnShow(const UIPetMainExtend* data) {
 void UI_PetMain::ChangeWnd(UIFlag ui) {
     PATCHABLE(UI_PetMain::ChangeWnd, ui);
     if (ui == nowUI) return;
+    // One page shows at a time: the one that showed gives way, whichever page the new one replaces.
+    if (IsHosted(nowUI)) UIManager::HideUIWnd(nowUI);
     nowUI = ui;
     ShowNowUI();
 }
