@@ -1,6 +1,6 @@
-// A player who touches whatever is on the screen, types nonsense and presses any key, on a network that lags and
-// drops. Whatever it does, the client must not crash, must not trip the frame loop's safety net, and must not leave the
-// wait mask up once the server answers again.
+// Two players who touch whatever is on the screen, type nonsense and press any key, on a network that lags and drops,
+// each with a client of its own. Whatever they do, neither client may crash, trip the frame loop's safety net, leave
+// the wait mask up or a window half open once the server answers again.
 //
 //   MONKEY_SEED=7 build/dev/bin/journeys --gtest_filter=Journey.Monkey     replays the run that printed that seed
 //   MONKEY_ROUNDS=200 ...                                                   a longer soak
@@ -62,10 +62,10 @@ using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
 
 constexpr uint64_t kDefaultSeed = 20261228;
-/// Enough for the monkey to reach most of the windows of the main screen and its menus, and to dance, in well under a
-/// minute; a soak of a few hundred rounds reaches more.
-constexpr int kDefaultRounds = 40;
-constexpr int kActionsPerRound = 12;
+/// Enough for the monkey to set out for every gallery window, or all but a few that lags and drops kept it from, and
+/// to dance; a soak of a few hundred rounds plays much longer in each.
+constexpr int kDefaultRounds = 50;
+constexpr int kActionsPerRound = 16;
 /// How often, in a hundred, a leg of the peer's round turns to the first player.
 constexpr int kChanceOfTurningToThePartner = 50;
 /// A round away from the front door is as many errands, each followed by its share of the actions.
