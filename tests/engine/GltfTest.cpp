@@ -81,5 +81,16 @@ TEST_F(GltfTest, DamagedModelsAreRefused) {
     }
 }
 
+TEST_F(GltfTest, ANodesLayerIsTakenOnlyAsAWholeNumberThatALayerCanBe) {
+    const int unset = ReadGltfModel(Pack(Document()), "figure")->Instantiate().Find("Bone")->Layer();
+    const std::pair<Json, int> cases[] = {{3, 3}, {-5, 0}, {1e300, unset}, {"3", unset}, {2.5, unset}};
+    for (const auto& [layer, expected] : cases) {
+        Json document = Document();
+        document["nodes"][1]["extras"] = {{"layer", layer}};
+        EXPECT_EQ(ReadGltfModel(Pack(document), "figure")->Instantiate().Find("Bone")->Layer(), expected)
+            << layer.dump();
+    }
+}
+
 }  // namespace
 }  // namespace Engine

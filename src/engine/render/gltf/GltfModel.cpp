@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Template.h"
+#include "engine/base/JsonFields.h"
 #include "engine/reflect/ReadJson.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -79,7 +80,7 @@ private:
         if (std::exchange(m_nodes[index], &node) || depth > kDeepestTree) Fail("the nodes do not form a tree");
         const tinygltf::Node& source = m_model.nodes[index];
         Place(node, source);
-        node.SetLayer(std::clamp(ExtrasOf(source).value("layer", node.Layer()), 0, kLastLayer));
+        node.SetLayer(std::clamp(FieldOr(ExtrasOf(source), "layer", node.Layer()), 0, kLastLayer));
         ReadChildren(node, source.children, depth);
     }
 
@@ -95,7 +96,7 @@ private:
     static Renderer& AddRigid(Node& node, const tinygltf::Node& source, std::shared_ptr<Mesh> mesh) {
         auto& renderer = node.AddComponent<MeshRenderer>();
         renderer.mesh = std::move(mesh);
-        renderer.isStatic = ExtrasOf(source).value("static", false);
+        renderer.isStatic = FieldOr(ExtrasOf(source), "static", false);
         return renderer;
     }
 
