@@ -430,7 +430,9 @@ void TellFriendsOfRecord(Game& game, Role& role) {
 }
 
 void Befriend(Game& game, Role& a, Role& b) {
-    Unfriend(game, a, b);
+    // One side may hold the other still, when the other was put on its blacklist: each side holds the other once.
+    std::erase_if(FriendsOf(a).friends, [&](const FriendLink& link) { return link.roleId == b.id; });
+    std::erase_if(FriendsOf(b).friends, [&](const FriendLink& link) { return link.roleId == a.id; });
     FriendsOf(a).friends.push_back({b.id, game.NowSeconds(), 0});
     FriendsOf(b).friends.push_back({a.id, game.NowSeconds(), 0});
     std::erase(FriendsOf(a).applicants, b.id);
