@@ -6,6 +6,7 @@
 #include "features/player/TitleMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/family/Couples.h"
+#include "sandbox/family/Kinfolk.h"
 #include "sandbox/friend/Friends.h"
 #include "tests/sandbox/StoreTest.h"
 
@@ -113,11 +114,18 @@ TEST_F(ProfileState, APlayerPutOnTheBlacklistLosesTheOtherAsAFriend) {
         Role& mira = game.CreateRole("Mira");
         Role& leo = game.CreateRole("Leo");
         Befriend(game, mira, leo);
+        JoinKinfolk(game, mira, leo, 3);
         Session& session = game.OpenSession();
         session.Enter(mira);
         session.Request(GameMsg_C2S_AddBlacklist::Of(leo.id));
         EXPECT_FALSE(leo.Section<Friends>().IsFriend(mira.id)) << "his client was told she is gone";
         EXPECT_TRUE(mira.Section<Friends>().IsFriend(leo.id)) << "she keeps him among her friends";
+
+        // Friends again, they are still family.
+        session.Request(GameMsg_C2S_RemoveBlacklist::Of(leo.id));
+        Befriend(game, leo, mira);
+        EXPECT_TRUE(leo.Section<Friends>().IsFriend(mira.id));
+        EXPECT_TRUE(mira.Section<Kinfolk>().Find(leo.id));
     });
 }
 
