@@ -42,8 +42,9 @@ constexpr size_t kMaxFriends = 200;
 constexpr uint32_t kGoldGiftsADay = 5;
 constexpr uint32_t kGoldGift = 100;
 constexpr size_t kRecommendations = 8;
-/// The server's days begin at midnight of its zone, eight hours east of Greenwich.
-constexpr uint32_t kZoneSeconds = 8 * 3600;
+/// The server's days begin at midnight of the zone that the clients are told, Greenwich's, where they count a
+/// friend's gold gift as today's.
+constexpr uint32_t kZoneSeconds = 0;
 constexpr uint32_t kDaySeconds = 24 * 3600;
 
 uint32_t ServerDay(Game& game) {

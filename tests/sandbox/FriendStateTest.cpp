@@ -168,6 +168,24 @@ TEST_F(FriendState, GoldGoesOnceAFriendAndFiveTimesADay) {
     });
 }
 
+TEST_F(FriendState, TheGoldDayTurnsAtTheMidnightThatTheClientsAreTold) {
+    Server(options).Run([](Game& game) {
+        game.State<Company>().isExpected = false;
+        Role& mira = game.CreateRole("Mira");
+        Role& lena = game.CreateRole("Lena");
+        Befriend(game, mira, lena);
+        Session& session = game.OpenSession();
+        const Codes codes(session);
+        session.Enter(mira);
+        constexpr uint32_t kDay = 24 * 3600, kHour = 3600;
+        game.Advance(kDay - game.NowSeconds() % kDay + kDay - kHour);  // 23:00 of the clients' day
+        session.Request(GameMsg_C2S_SendFriendGold::Of(lena.id));
+        game.Advance(2 * kHour);  // 01:00 of the next, when the client offers the gift again
+        session.Request(GameMsg_C2S_SendFriendGold::Of(lena.id));
+        EXPECT_THAT(codes.codes, ElementsAre(0, 0));
+    });
+}
+
 TEST_F(FriendState, AMailWhoseAttachmentsWaitIsNotDeletedNorIsAnyOtherOfTheSameRequest) {
     Server(options).Run([](Game& game) {
         game.State<Company>().isExpected = false;
