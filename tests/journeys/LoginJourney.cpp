@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameConfig.h"
+#include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/app/Host.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/TextInput.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
@@ -105,7 +107,8 @@ const Exhibit kRegister(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::Register); }, "register");
 const Exhibit kServers(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::ServerList); }, "servers");
-const Exhibit kSdk(UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
+const Exhibit kSdk(
+    UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
 const Exhibit kPrivacy(
     UIFlag::ui_login,
     [](Testing::Player& player) {
@@ -126,6 +129,8 @@ TEST_F(Journey, FirstLogin) {
     LaunchToLogin(*this);
     StepSeconds(1);
     Shot("title");
+    // The song is decoded once the window has been drawn.
+    EXPECT_TRUE(Common::AudioManager::Instance().BgmAudioSource().IsPlaying());
 
     Tap("btnSelectServer");
     TapText("Moonrise");

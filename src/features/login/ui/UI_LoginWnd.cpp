@@ -153,9 +153,17 @@ void UI_LoginWnd::OnPlayPress([[maybe_unused]] Node& play, bool pressed) {
 void UI_LoginWnd::OnReadShow() {
     PATCHABLE(UI_LoginWnd::OnReadShow);
     UIPanelBase::OnReadShow();
-    PlayLoginMusic();
+    m_music.Stop();
+    m_music = StartRoutine(PlayLoginMusicOnceDrawn());
     const bool needsSignIn = GameConfig::UseSDK() && !ClientLogin::IsSDKLogin();
     GoTo(needsSignIn ? LoginWndState::SDKLogin : LoginWndState::Main);
+}
+
+// Decoding the song takes longer than a frame, which the player would otherwise wait for with the window unseen.
+Routine UI_LoginWnd::PlayLoginMusicOnceDrawn() {
+    PATCHABLE_ROUTINE(UI_LoginWnd::PlayLoginMusicOnceDrawn);
+    co_await NextFrame();
+    PlayLoginMusic();
 }
 
 void UI_LoginWnd::PlayLoginMusic() {

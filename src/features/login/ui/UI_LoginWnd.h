@@ -40,6 +40,7 @@ private:
     void ShowPlayButton();
     void OnPlayPress(Node& play, bool pressed);
     void PlayLoginMusic();
+    Routine PlayLoginMusicOnceDrawn();
     void GoTo(LoginWndState state);
     void OnLoginStateChange(const ChangeLoginStateEventArgs& event);
     void ChangeBtnState(bool hide);
@@ -69,6 +70,7 @@ private:
 
     /// The play button's shadow.
     Handle<Node> playBottom;
+    RoutineHandle m_music;
 
     OrderedMap<int, std::string> allLanguage;
     int lastLanguageIndex = 0;
