@@ -2,6 +2,7 @@
 #include "core/GameConfig.h"
 #include "core/settings/LanguageSetting.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Texture.h"
 #include "platform/Crypto.h"
 #include "resources/AssetBundleDependencies.h"
 #include "resources/SkinnedInfo.h"
@@ -183,6 +184,36 @@ TEST_F(BundleLoaderTest, AnAsynchronousRequestFinishesInAnUpdate) {
     EXPECT_FALSE(asset);
     Step();
     EXPECT_TRUE(asset);
+}
+
+/// Noise does not compress, so its picture is a large file.
+std::string NoisePng(int side, uint32_t seed) {
+    Image image(side, side);
+    for (Color32& pixel : image.Pixels()) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255};
+    }
+    const std::vector<uint8_t> png = image.EncodePng();
+    return {png.begin(), png.end()};
+}
+
+std::shared_ptr<Texture> PictureIn(const std::string& picture, const std::string& file) {
+    return Bundle::FromBytes("pictures.u", Content::BundleWriter().Add(file, picture).Pack())->Load<Texture>(file);
+}
+
+TEST(SharedPictures, ALargePictureThatTwoBundlesCarryIsDecodedOnceWhileItIsHeld) {
+    const std::string large = NoisePng(600, 1);
+    ASSERT_GT(large.size(), size_t{1} << 20);
+    std::shared_ptr<Texture> first = PictureIn(large, "a.png");
+    EXPECT_EQ(PictureIn(large, "b.png"), first);
+    EXPECT_NE(PictureIn(NoisePng(600, 2), "a.png"), first);
+    const std::string small = NoisePng(16, 1);
+    EXPECT_NE(PictureIn(small, "a.png"), PictureIn(small, "a.png"));
+
+    const std::weak_ptr<Texture> released = first;
+    first.reset();
+    EXPECT_TRUE(released.expired());
+    EXPECT_EQ(PictureIn(large, "a.png")->Width(), 600);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
 #include "engine/reflect/ReadJson.h"
@@ -16,8 +18,38 @@ std::span<const uint8_t> BytesOf(const AssetSource& source) {
     return {reinterpret_cast<const uint8_t*>(source.bytes.data()), source.bytes.size()};
 }
 
+/// Large pictures that several bundles carry alike, as the package's start-up windows and the windows' own atlas do,
+/// are decoded once and shared while anyone holds them. Smaller ones are not worth the comparing.
+class SharedPictures {
+public:
+    static constexpr size_t kSmallestShared = 1 << 20;
+
+    std::shared_ptr<Texture> Decode(const AssetSource& source) {
+        std::scoped_lock lock(m_mutex);
+        std::erase_if(m_pictures, [](const Picture& picture) { return picture.texture.expired(); });
+        for (const Picture& picture : m_pictures) {
+            if (picture.bytes != source.bytes) continue;
+            if (auto texture = picture.texture.lock()) return texture;
+        }
+        auto texture = Texture::Decode(BytesOf(source), source.entry);
+        m_pictures.push_back({source.bytes, texture});
+        return texture;
+    }
+
+private:
+    struct Picture {
+        std::string bytes;
+        std::weak_ptr<Texture> texture;
+    };
+
+    std::mutex m_mutex;
+    std::vector<Picture> m_pictures;
+};
+
 std::shared_ptr<Asset> DecodeTexture(AssetSource& source) {
-    return Texture::Decode(BytesOf(source), source.entry);
+    if (source.bytes.size() < SharedPictures::kSmallestShared) return Texture::Decode(BytesOf(source), source.entry);
+    static SharedPictures* const shared = new SharedPictures;
+    return shared->Decode(source);
 }
 
 std::shared_ptr<Asset> DecodeShader(AssetSource& source) {
