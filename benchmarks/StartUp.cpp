@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kBudgetMs = 1000;
+constexpr double kBudgetMs = 250;
 
 void ReachTheLoginWindow(Testing::Player& player) {
     player.Launch();
