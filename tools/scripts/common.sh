@@ -14,7 +14,13 @@ install_packages() {
     ((${#missing[@]} > 0)) || return 0
 
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. Install them as root (apt-get install), or install sudo." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
