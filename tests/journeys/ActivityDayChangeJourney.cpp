@@ -29,14 +29,6 @@ TEST_F(Journey, ActivityDayChange) {
     size_t lists = 0;
     Engine::Object listener;
     Events().Subscribe<Event::AllActivityDataPushEventArgs>(Bind(&listener, [&] { ++lists; }));
-    // The sandbox keeps the wall's time, and the quiet hour before midnight must fit in what is left of its day: late
-    // in the evening the journey begins with the next day.
-    constexpr uint32_t kQuietHour = 3600, kRoom = 60;
-    if (sandbox.Run([](Sandbox::Game& game) { return Sandbox::SecondsToMidnight(game); }) <= kQuietHour + kRoom) {
-        sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game)); });
-        WaitUntil([&] { return lists == 1; });
-        lists = 0;
-    }
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eBp));
 
     TapText("Idol Road", "ui_main");
@@ -44,8 +36,9 @@ TEST_F(Journey, ActivityDayChange) {
     StepSeconds(1);
     Shot("before-midnight");
 
-    // An hour before midnight nothing comes; at midnight the day's list does, and the battle pass closes.
-    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game) - kQuietHour); });
+    // The sandbox's clock starts at noon. An hour before midnight nothing comes; at midnight the day's list does, and
+    // the battle pass closes.
+    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game) - 3600); });
     StepSeconds(1);
     EXPECT_EQ(lists, 0u) << "no routine refresh";
     EXPECT_TRUE(IsShown("ui_bp"));
