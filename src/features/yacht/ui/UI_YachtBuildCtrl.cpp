@@ -69,7 +69,7 @@ void UI_CellYachtBuild::RefresnCount(bool isRefresh) {
     const uint32_t inBag = Clients().CItem().GetItemAllCount(itemId);
     itemTotalCount = inBag > buildCount ? inBag - buildCount : 0;
     const std::string name = itemConfig ? itemConfig->f_Name() : std::string();
-    labCount->SetText(Utility::Text::Format("{0}x{1}", name, itemTotalCount));
+    labCount->SetText(Utility::Text::FormatLocalized("{0}x{1}", name, itemTotalCount));
     if (!isRefresh || !_ctrl) return;
     const uint32_t exp = YachtOfClub().exp + perItemAddExp * buildCount;
     _ctrl->RefreshInfo(Config_t_yacht_level::Instance()->GetLevelByExp(exp), exp);
