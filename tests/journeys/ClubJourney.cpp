@@ -17,6 +17,8 @@
 #include "features/club/ui/UI_ApplySettingWnd.h"
 #include "features/club/ui/UI_AssignPostWnd.h"
 #include "features/club/ui/UI_CampaignLeaderWnd.h"
+#include "features/club/ui/UI_CreateDanceClubWnd.h"
+#include "features/club/ui/UI_DanceClubMailWnd.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
 #include "features/club/ui/UI_DanceClubInfoWnd.h"
 #include "features/club/ui/UI_UpdatePostWnd.h"
@@ -29,6 +31,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -56,12 +59,29 @@ void Funded(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Grant(game, role, {{kClubCoin, 100, 0}});
 }
 
-/// The gallery's player founds a club of its own, unless it has one.
+/// Who joins the gallery's club after its founder.
+constexpr std::array<std::pair<const char*, SexType>, 3> kClubmates{
+    {{"Aria", SexType::Girl}, {"Leon", SexType::Boy}, {"Mabel", SexType::Girl}}};
+
+/// The gallery's player founds a club of its own, with three members beside it, unless it has one.
 void InAClub(Testing::Player& player) {
     if (Clients().CDanceClub().IsJoinDanceClub()) return;
     const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
-    player.sandbox.Run([self](Sandbox::Game& game) { Sandbox::FoundClub(game, *game.GetStore().FindRole(self), "Afterglow", "Dance at nine!"); });
-    player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    player.sandbox.Run([self](Sandbox::Game& game) {
+        Sandbox::FoundClub(game, *game.GetStore().FindRole(self), "Afterglow", "Dance at nine!");
+        Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(self);
+        for (const auto& [name, sex] : kClubmates) Sandbox::AddToClub(game, club, Sandbox::SimulatedRoleNamed(game, name, sex));
+    });
+    player.WaitUntil([] { return Clients().CDanceClub().CurrMemberCount() == 1 + int32_t(kClubmates.size()); });
+}
+
+/// A member of the gallery's club other than its player.
+DanceTroupeMemberPtr AClubmate() {
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    for (const auto& member : Clients().CDanceClub().GetMemberList(false)) {
+        if (member && member->memberInfo && member->memberInfo->m_nRoleID != self) return member->memberInfo;
+    }
+    return nullptr;
 }
 
 const Exhibit kBase(UIFlag::ui_dance_base, [](Testing::Player& player) {
@@ -96,6 +116,21 @@ const Exhibit kUpdatePost(UIFlag::ui_update_post, [](Testing::Player& player) {
     InAClub(player);
     UI::UI_UpdatePostWnd::CreateWnd({ePostType::AddPost, 0});
 });
+const Exhibit kAssignPost(UIFlag::ui_assign_post, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_AssignPostWnd::CreateWnd(AClubmate());
+});
+const Exhibit kTransferLeader(UIFlag::ui_transfer_leader, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_TransferLeaderWnd::CreateWnd();
+});
+const Exhibit kClubMail(UIFlag::ui_dance_club_mail, [](Testing::Player& player) {
+    InAClub(player);
+    UI::UI_DanceClubMailWnd::CreateWnd();
+});
+const Exhibit kFoundClub(UIFlag::ui_create_dance_club, [](Testing::Player&) { UI::UI_CreateDanceClubWnd::CreateWnd(true); });
+const Exhibit kRenameClub(
+    UIFlag::ui_create_dance_club, [](Testing::Player&) { UI::UI_CreateDanceClubWnd::CreateWnd(false); }, "rename");
 const Exhibit kClubCard(UIFlag::ui_dance_club_info, [](Testing::Player&) {
     auto club = std::make_shared<DanceTroupeListInfo>();
     club->m_strName = "Moonbeam";
