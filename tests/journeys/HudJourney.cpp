@@ -4,7 +4,9 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/ui/Sprite.h"
 #include "features/activity/ActivityEvents.h"
+#include "data/tables/Config_t_level_lock.h"
 #include "features/function/ClientFunctionTips.h"
+#include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDSurveyPanel.h"
 #include "features/hud/HUDUnit.h"
@@ -100,6 +102,13 @@ std::string PathOf(HUDIconEnum icon) {
 
 const Exhibit kMainScreen(UIFlag::ui_main, ShowMainScreen);
 const Exhibit kPlayerList(UIFlag::ui_main, ShowPlayerList, "players");
+/// What a rise from level 1 to 10 unlocks, over the main screen that its icons fly to.
+const Exhibit kFunctionTips(UIFlag::ui_function_tips, [](Testing::Player& player) {
+    ShowMainScreen(player);
+    std::vector<Common::Item_t_level_lock> rows;
+    for (const auto* row : Common::Config_t_level_lock::Instance()->GetFuncNew(1, 10)) rows.push_back(*row);
+    UIManager::Show<UI::UI_FunctionTipsWnd>(std::move(rows));
+});
 const Exhibit kPlayerMenu(UIFlag::ui_interactive, [](Testing::Player&) { OpenMenuOn(Stroller()->m_nRoleID); });
 
 }  // namespace
