@@ -22,6 +22,7 @@
 #include "sandbox/room/Company.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
@@ -49,6 +50,18 @@ constexpr uint32_t kWhiteHood = 50501, kPinkBear = 50601;
 /// The roulette's offer of a star chip for ten star lucky stones.
 constexpr uint16_t kStarChipOffer = 2;
 constexpr uint32_t kStarlightEgg = 2004;
+
+const Exhibit kRouletteShop(UIFlag::ui_exchange_shop, [](Player&) {
+    UI_ExchangeShopWnd::CreateWnd(EExchangeShopType::EExchangeShopType_Roulette);
+});
+const Exhibit kSalvageShop(
+    UIFlag::ui_exchange_shop,
+    [](Player&) { UI_ExchangeShopWnd::CreateWnd(EExchangeShopType::EExchangeShopType_Decompose); }, "salvage");
+const Exhibit kJewelleryRewards(UIFlag::ui_magazine_reward, [](Player&) {
+    Client::MagazineList list;
+    Clients().CItem().GetMagazineDataListByType(list, EMagazineType::Jewelry);
+    UI_MagazineRewardWnd::CreateWnd(list);
+});
 
 uint32_t CountOf(uint32_t itemId) {
     return Clients().CItem().GetItemAllCount(itemId);
