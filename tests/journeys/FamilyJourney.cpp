@@ -10,6 +10,8 @@
 #include "features/family/CoupleMessages.h"
 #include "features/family/KinfolkMessages.h"
 #include "features/family/ui/UI_CpConfessionWnd.h"
+#include "features/family/ui/UI_InviteKinfolkListWnd.h"
+#include "features/family/ui/UI_InviteKinfolkWnd.h"
 #include "features/family/ui/UI_RelationLevelUpWnd.h"
 #include "features/hud/ClientHUD.h"
 #include "sandbox/bag/Inventory.h"
@@ -64,6 +66,26 @@ const Exhibit kLevelUp(
         player.StepSeconds(0.3);
     },
     "bestFriends");
+
+/// Friends of the gallery's player, as the friend list hands them to the family's windows.
+PlayerBaseInfo AFriend(uint32_t roleId, std::string name, SexType sex, uint16_t level, uint8_t head) {
+    PlayerBaseInfo info;
+    info.m_nRoleID = roleId;
+    info.m_nSex = sex;
+    info.m_nLevel = level;
+    info.m_nHeadPhoto = head;
+    info.m_strRoleName = std::move(name);
+    return info;
+}
+
+const Exhibit kInviteKin(UIFlag::ui_invite_kinfolk, [](Player&) {
+    UI::UI_InviteKinfolkWnd::CreateWnd(AFriend(10002, "Orion", SexType::Boy, 12, 2));
+});
+const Exhibit kKinCandidates(UIFlag::ui_invite_kinfolk_list, [](Player&) {
+    UI::UI_InviteKinfolkListWnd::CreateWnd({AFriend(10002, "Orion", SexType::Boy, 12, 2),
+                                            AFriend(10003, "Mira", SexType::Girl, 8, 3),
+                                            AFriend(10004, "Leo", SexType::Boy, 21, 5)});
+});
 
 TEST_F(Journey, Family) {
     Duet duet(*this, Friends);

@@ -249,6 +249,13 @@ const Exhibit kOtherCouple(
     },
     "couple");
 
+/// Orion's family, reached from his page, with the gallery's player as his partner.
+const Exhibit kOtherFamily(UIFlag::ui_other_kinfolk, [](Player& player) {
+    UI_OtherPlayerInfo::CreateWnd(CoupleWithOrion(player));
+    player.WaitFor("ui_other_player_info/btnFamily");
+    player.Tap("ui_other_player_info/btnFamily");
+});
+
 /// After the couple's view, which makes the couple, so that this view does not keep an Orion without a partner in
 /// the client's cache of other players.
 const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
