@@ -8,9 +8,11 @@
 #include "features/battlepass/IdolRoadMessages.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLevelRoad.h"
+#include "features/sdk/ui/UI_PaymentPage.h"
 #include "features/task/ClientTask.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Progress.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/RedPointType.h"
@@ -23,6 +25,11 @@ namespace {
 using namespace Testing;
 using namespace Network;
 using Common::ETaskState;
+
+/// The payment service's page for the advanced pass, as the pass shop's button brings it up.
+const Exhibit kPaymentPage(UI::UIFlag::ui_sdk_payment, [](Player&) {
+    UI::MakePaymentPage()->Show({"Advanced Pass", "$4.99"}, {});
+});
 
 constexpr uint16_t kCheckIn = 401;
 constexpr uint16_t kPassParty = 402;

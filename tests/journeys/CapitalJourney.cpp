@@ -25,6 +25,7 @@
 #include "features/login/LoginMessages.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/room/RoomEvents.h"
@@ -62,6 +63,13 @@ using namespace Modules::UI;
 using Testing::IsShown;
 
 constexpr uint32_t kSitting = 6101;
+
+/// The picture that the shutter has just taken, ready to be shared.
+const Testing::Exhibit kShare(UIFlag::ui_share, [](Testing::Player& player) {
+    UI_PhotoGraphWnd::CreateWnd();
+    player.WaitFor("ui_photo_graph/btnShutter");
+    player.Tap("ui_photo_graph/btnShutter");
+});
 
 SceneBase& Scene() {
     return *AppInterface::SceneModule->CurrentScene();

@@ -4,12 +4,14 @@
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
 #include "features/party/scene/SceneParty.h"
+#include "features/party/ui/UI_BuyDanceClipWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "tests/journeys/harness/Duet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/support/ToneCapture.h"
@@ -24,6 +26,9 @@ using namespace Testing;
 using Modules::Clients;
 using Modules::SceneParty;
 using Modules::Client::VoiceChatManager;
+
+/// A show dance of the free step and kick, punch, run and heart, two of which the player lacks and has to buy.
+const Exhibit kBuyCards(UIFlag::ui_buy_dance_clip, [](Player&) { UI_BuyDanceClipWnd::CreateWnd({1, 3, 3, 4, 5}); });
 
 constexpr int32_t kHall = 60001;
 constexpr uint32_t kRose = 4001;

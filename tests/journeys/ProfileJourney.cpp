@@ -256,6 +256,13 @@ const Exhibit kOtherFamily(UIFlag::ui_other_kinfolk, [](Player& player) {
     player.Tap("ui_other_player_info/btnFamily");
 });
 
+/// Orion's head picture, from his page.
+const Exhibit kOthersHeadPicture(UIFlag::ui_preview_photo, [](Player& player) {
+    UI_OtherPlayerInfo::CreateWnd(CoupleWithOrion(player));
+    player.WaitFor("ui_other_player_info/txHeadIcon");
+    player.Tap("ui_other_player_info/txHeadIcon");
+});
+
 /// After the couple's view, which makes the couple, so that this view does not keep an Orion without a partner in
 /// the client's cache of other players.
 const Exhibit kOtherPlayer(UIFlag::ui_other_player_info, [](Player& player) {
