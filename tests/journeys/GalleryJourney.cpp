@@ -29,6 +29,24 @@ void ClearScreen(Journey& journey) {
     journey.Step();
 }
 
+/// Windows that are opened with a record and look as a player sees them when opened without one: the record only
+/// picks a tab or a place, passes a callback, or is not there in the game either.
+constexpr UIFlag kRightWithoutTheirRecord[] = {
+    UIFlag::ui_chat_setting,  UIFlag::ui_choose_dance_pos,  UIFlag::ui_choreography, UIFlag::ui_edit_show_dancing_name,
+    UIFlag::ui_party_choose_dance, UIFlag::ui_pet_main,   UIFlag::ui_pinch_face,   UIFlag::ui_service_webview,
+    UIFlag::ui_shopping_cart, UIFlag::ui_social_request,   UIFlag::ui_switch_city,  UIFlag::ui_yacht,
+};
+
+/// Windows that still open here without their record, and so show an empty list or frame: a friend's pet workshop, the
+/// chat's friend picker and the training camp's assistant picker, which need friends set up in the sandbox first.
+constexpr UIFlag kNotYetWithTheirRecord[] = {UIFlag::ui_pet_work_friend, UIFlag::ui_pop_friends,
+                                             UIFlag::ui_traincamp_invite_assisted};
+
+bool MayOpenWithoutItsRecord(UIFlag window) {
+    return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord) ||
+           std::ranges::find(kNotYetWithTheirRecord, window) != std::end(kNotYetWithTheirRecord);
+}
+
 /// A window that cannot be shown fails the test, and the others are still looked at.
 void Inspect(Journey& journey, UIFlag window, const std::string& name, const std::function<void()>& open) {
     SCOPED_TRACE(name);
@@ -56,6 +74,10 @@ void ShowWindow(Journey& journey, UIFlag window, std::string_view language) {
         Inspect(journey, window, nameOf(exhibit->view), [&] { exhibit->open(journey); });
     }
     if (hasExhibit || !IsOpenedByItself(window)) return;
+    // Opened without its record, such a window is mostly empty: its exhibit shows it as a player would see it.
+    if (TakesOpening(window) && !MayOpenWithoutItsRecord(window)) {
+        ADD_FAILURE() << EnumName(window) << " is opened with a record: give it an exhibit that opens it with one";
+    }
     Inspect(journey, window, nameOf({}), [window] { UIManager::ShowUISync(window); });
 }
 

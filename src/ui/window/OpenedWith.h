@@ -52,8 +52,12 @@ std::optional<Record> RecordIn(const std::any& data) {
     return Detail::KindsOf<Record>::In(data);
 }
 
+/// What every window opened with data is, whatever its record: the gallery asks a window opened without one how it
+/// looks with one.
+struct TakesOpening {};
+
 template <class Record, class Base = UIPanelBase>
-class OpenedWith : public Base {
+class OpenedWith : public Base, public TakesOpening {
 public:
     using Opening = Record;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "resources/loaders/UILoaders.h"
 #include "tests/support/Folders.h"
+#include "ui/window/OpenedWith.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Testing {
@@ -56,6 +57,14 @@ bool IsOpenedByItself(Modules::UI::UIFlag window) {
     UITemplateAssetBundleItem layout(window);
     layout.Load({});
     return layout.Template && layout.Template->Root().GetComponent<Modules::UI::UIPanelBase>();
+}
+
+bool TakesOpening(Modules::UI::UIFlag window) {
+    UITemplateAssetBundleItem layout(window);
+    layout.Load({});
+    if (!layout.Template) return false;
+    const auto* panel = layout.Template->Root().GetComponent<Modules::UI::UIPanelBase>().Get();
+    return dynamic_cast<const Modules::UI::TakesOpening*>(panel) != nullptr;
 }
 
 std::vector<Modules::UI::UIFlag> GalleryWindows() {

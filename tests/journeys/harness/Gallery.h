@@ -28,6 +28,9 @@ public:
 /// the window manager does not open them.
 bool IsOpenedByItself(Modules::UI::UIFlag window);
 
+/// A window that is opened with a record, and so should be shown with one.
+bool TakesOpening(Modules::UI::UIFlag window);
+
 /// The windows that the gallery shows: those with an exhibit and those that open by themselves.
 std::vector<Modules::UI::UIFlag> GalleryWindows();
 
