@@ -6,10 +6,12 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "dance/IDanceModule.h"
+#include "dance/MusicData.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
+#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/yacht/YachtMessages.h"
 #include "features/yacht/ui/UI_YachtTravelWnd.h"
@@ -20,6 +22,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules {
 namespace {
@@ -54,6 +57,25 @@ const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Player&) {
     club.CurrOilCount = 2;
     club.IsTravelled = true;
     UI::UI_YachtTravelWnd::CreateWnd();
+});
+
+/// The grade bar of a stage's dance, with the marks that the stage's target sets, for a member of a club.
+const Exhibit kStageDance(UI::UIFlag::ui_dance_yacht, [](Player& player) {
+    if (!Clients().CDanceClub().IsJoinDanceClub()) {
+        const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+        player.sandbox.Run([self](Sandbox::Game& game) {
+            Sandbox::FoundClub(game, *game.GetStore().FindRole(self), "Seafarers", "");
+        });
+        player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    }
+    Clients().CDanceClub().CurrYachtTravelInfo =
+        std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
+    auto song = std::make_shared<MusicData>();
+    for (std::vector<int32_t>* totals : {&song->TotalScoreVos, &song->TotalScoreBubble, &song->TotalScoreAudition,
+                                          &song->TotalScoreTrack, &song->TotalScoreDynamic}) {
+        *totals = {100000, 200000, 300000};
+    }
+    UI::UIManager::ShowUISync(UI::UIFlag::ui_dance_yacht, song);
 });
 
 Handle<SceneDanceClub> Base() {
