@@ -37,10 +37,9 @@ constexpr UIFlag kRightWithoutTheirRecord[] = {
     UIFlag::ui_shopping_cart, UIFlag::ui_social_request,   UIFlag::ui_switch_city,  UIFlag::ui_yacht,
 };
 
-/// Windows that still open here without their record, and so show an empty list or frame: a friend's pet workshop, the
-/// chat's friend picker and the training camp's assistant picker, which need friends set up in the sandbox first.
-constexpr UIFlag kNotYetWithTheirRecord[] = {UIFlag::ui_pet_work_friend, UIFlag::ui_pop_friends,
-                                             UIFlag::ui_traincamp_invite_assisted};
+/// Windows that still open here without their record, and so show an empty list or frame: a friend's pet workshop and
+/// the chat's friend picker, which need friends set up in the sandbox first.
+constexpr UIFlag kNotYetWithTheirRecord[] = {UIFlag::ui_pet_work_friend, UIFlag::ui_pop_friends};
 
 bool MayOpenWithoutItsRecord(UIFlag window) {
     return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord) ||

@@ -12,11 +12,14 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "features/bag/ClientItem.h"
 #include "features/friend/ClientFriend.h"
+#include "features/friend/FriendData.h"
+#include "features/friend/FriendRecords.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/RoleInfoData.h"
 #include "features/traincamp/ClientTrainCamp.h"
 #include "features/traincamp/TrainCampMessages.h"
 #include "features/traincamp/ui/UI_AlbumRewardWnd.h"
+#include "features/traincamp/ui/UI_TrainCamp_InviteAssistedWnd.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
 #include "tests/journeys/harness/DanceFloor.h"
@@ -76,6 +79,25 @@ std::shared_ptr<MusicData> SampleSong() {
     song->TotalScoreVos = {100000, 200000, 300000};
     return song;
 }
+
+/// Friends as the friend list holds them, online and not.
+Client::FriendDataPtr AFriend(uint32_t roleId, std::string name, SexType sex, uint16_t level, bool online) {
+    auto info = std::make_shared<Common::CFriendBaseInfo>();
+    info->m_nRoleID = roleId;
+    info->m_strRoleName = std::move(name);
+    info->m_nSex = sex;
+    info->m_nLevel = level;
+    info->m_nHeadPhoto = static_cast<uint8_t>(1 + roleId % 5);
+    info->m_nState = online ? EFriendState::EFriendState_Online : EFriendState::EFriendState_Offline;
+    return std::make_shared<Client::ClientFriendData>(info);
+}
+
+const Exhibit kAssistants(UIFlag::ui_traincamp_invite_assisted, [](Testing::Player&) {
+    UI_TrainCamp_InviteAssistedWnd::Create(
+        {AFriend(10002, "Orion", SexType::Boy, 12, true), AFriend(10003, "Mira", SexType::Girl, 8, true),
+         AFriend(10004, "Leo", SexType::Boy, 21, false)},
+        0, {});
+});
 
 const Exhibit kPanel(UIFlag::ui_dance_traincamp, [](Testing::Player& player) {
     UIManager::ShowUISync(UIFlag::ui_dance_traincamp, SampleSong());
