@@ -226,6 +226,19 @@ void Whisper(const PlayerBaseInfo& sender, std::string text) {
     Clients().CChat().OnChatResponseTest(line, fmt::format("1_{}", LocalRole::RoleID()));
 }
 
+/// The private chat opened on one of four players who whispered to the player, with its list of partners beside it.
+const Exhibit kPartners(UIFlag::ui_pop_friends, [](Player& player) {
+    std::vector<PlayerBaseInfo> partners;
+    for (const char* name : {"Lumi", "Pax", "Vero", "Juno"}) {
+        const uint32_t id = 30101 + static_cast<uint32_t>(partners.size());
+        partners.push_back(Speaker(id, name, id % 2 ? SexType::Boy : SexType::Girl));
+        Whisper(partners.back(), "Are you coming to the ball?");
+    }
+    UI_ChatChannelWnd::Create(partners.front(), UI_ChatChannelWnd::DefaultDepth);
+    player.WaitFor("ui_pop_friends/WrapHelper");
+    player.StepSeconds(1.5);
+});
+
 /// Whether the cell's unread dot is lit, for each partner that a cell of the list shows now.
 std::map<uint32_t, bool> RowDots(Journey& player) {
     std::map<uint32_t, bool> dots;

@@ -37,9 +37,9 @@ constexpr UIFlag kRightWithoutTheirRecord[] = {
     UIFlag::ui_shopping_cart, UIFlag::ui_social_request,   UIFlag::ui_switch_city,  UIFlag::ui_yacht,
 };
 
-/// Windows that still open here without their record, and so show an empty list or frame: a friend's pet workshop and
-/// the chat's friend picker, which need friends set up in the sandbox first.
-constexpr UIFlag kNotYetWithTheirRecord[] = {UIFlag::ui_pet_work_friend, UIFlag::ui_pop_friends};
+/// A window that still opens here without its record, and so shows empty places: a friend's pet workshop, which
+/// needs a friend with pets at work set up in the sandbox first.
+constexpr UIFlag kNotYetWithTheirRecord[] = {UIFlag::ui_pet_work_friend};
 
 bool MayOpenWithoutItsRecord(UIFlag window) {
     return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord) ||
