@@ -83,7 +83,7 @@ constexpr const char* kPassword = "glitter-ball-7";
 constexpr int kLagsOnTheWay = 80, kDropsOnTheWay = 20;
 constexpr int kLagsInASong = 2, kDropsInASong = 1;
 /// A leg looks at so many windows that need sample data, and how long it waits for each to show, in frames.
-constexpr int kLooksPerLeg = 4;
+constexpr int kLooksPerLeg = 8;
 constexpr int kVisitPatience = 120;
 /// How often an errand is tried before the monkey leaves that window to chance.
 constexpr int kTriesPerErrand = 2;
