@@ -18,7 +18,7 @@ using namespace Modules::Network;
 using Modules::Clients;
 
 void ActivityDayChange(benchmark::State& state) {
-    constexpr double kBudgetMs = 5;
+    constexpr double kBudgetMs = 0.5;
     Testing::Player player;
     const uint32_t roleId = player.LogIn();
     // The day's list as the sandbox makes it, and every other activity of the sample table beside it.

@@ -80,8 +80,8 @@ void MixOneBuffer(benchmark::State& state) {
     watch.Start();
     for (auto _ : state) mixer->Render(buffer);
     watch.Stop();
-    Benchmarks::Figure(state, "Mixing a device buffer of seven voices", watch.MillisecondsEach(state),
-                       Mixer::kBufferSeconds * 1000, "ms");
+    // Far inside the device's buffer, which is the deadline.
+    Benchmarks::Figure(state, "Mixing a device buffer of seven voices", watch.MillisecondsEach(state), 0.25, "ms");
 }
 BENCHMARK(MixOneBuffer)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

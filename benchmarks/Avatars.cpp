@@ -58,7 +58,7 @@ void UpdateFiftyAvatars(benchmark::State& state) {
     }
     Benchmarks::Figure(
         state, state.range(0) ? "50 animated avatars updated, with their draw lists" : "50 animated avatars updated",
-        watch.MillisecondsEach(state), 3, "ms");
+        watch.MillisecondsEach(state), state.range(0) ? 1.5 : 0.75, "ms");
     if (!crowd.back()->CharacterAim()->IsPlaying()) state.SkipWithError("The crowd is not animated");
     state.counters["meshes"] = Graphics::Collect(camera, kAspect).calls.size();
 }
@@ -80,7 +80,7 @@ void ChangeOutfit(benchmark::State& state) {
         stage.world.Step(kFrame);
         watch.Stop();
     }
-    Benchmarks::Figure(state, "A change of outfit from loaded bundles", watch.MillisecondsEach(state), 5, "ms");
+    Benchmarks::Figure(state, "A change of outfit from loaded bundles", watch.MillisecondsEach(state), 1.5, "ms");
     state.counters["items"] = Testing::ItemsOn(*avatar).size();
 }
 BENCHMARK(ChangeOutfit)->Unit(benchmark::kMillisecond)->Iterations(100);

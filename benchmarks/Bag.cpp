@@ -1,4 +1,4 @@
-// A bag of 5,000 stacks: from the bytes of its sync to a filtered and sorted tab, within 10 ms; and the bag window over
+// A bag of 5,000 stacks: from the bytes of its sync to a filtered and sorted tab, within 6 ms; and the bag window over
 // it, opening with the avatar, the rows and a sorted tab within 50 ms, and scrolling its list within a millisecond a
 // frame. GL's time is left out.
 
@@ -85,7 +85,7 @@ void SyncFilterAndSortABag(benchmark::State& state) {
         watch.Stop();
     }
     state.counters["listed"] = static_cast<double>(tab.size());
-    Benchmarks::Figure(state, "A bag of 5,000 stacks synced, filtered and sorted", watch.MillisecondsEach(state), 10,
+    Benchmarks::Figure(state, "A bag of 5,000 stacks synced, filtered and sorted", watch.MillisecondsEach(state), 6,
                        "ms");
     client.Clear();
 }

@@ -22,7 +22,7 @@ constexpr uint32_t kLevels = 100;
 
 // Scrolling: the level rows are dragged from the first level to the last and back, at a screenful a second.
 void BattlePassScroll(benchmark::State& state) {
-    constexpr double kBudgetMs = 2;
+    constexpr double kBudgetMs = 0.6;
     Testing::Player player;
     player.LogIn();
     if (Clients().CActivity().IdolRoadSeason().MaxBpLevel() != kLevels) {

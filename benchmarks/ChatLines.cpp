@@ -88,7 +88,7 @@ DynamicFlexibleSizeScrollView& ChatList(Testing::Player& player) {
 
 // Opening: the window, made once before, shows on the tab, builds its cells around the newest line and draws a frame.
 void ChatChannelOpen(benchmark::State& state) {
-    constexpr double kBudgetMs = 50;
+    constexpr double kBudgetMs = 10;
     Testing::Player player;
     Prepare(player);
     Open(player);
@@ -110,7 +110,7 @@ BENCHMARK(ChatChannelOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Scrolling: the list is dragged from the newest line up through the tab and back, at a screenful a second.
 void ChatChannelScroll(benchmark::State& state) {
-    constexpr double kBudgetMs = 2;
+    constexpr double kBudgetMs = 0.75;
     Testing::Player player;
     Prepare(player);
     Open(player);

@@ -1,5 +1,5 @@
 // Clubs against the sandbox: a frame of the club's base scene among 30 members stays within 4 ms at the 99th percentile,
-// and the base window's members tab of a club of 200 opens, with its cells filled, within 50 ms. GL's time is left out:
+// and the base window's members tab of a club of 200 opens, with its cells filled, within 8 ms. GL's time is left out:
 // the frames are stepped without drawing, and only the draw lists are collected.
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ using namespace Modules;
 using namespace Modules::UI;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr Milliseconds kBudget(50);
+constexpr Milliseconds kBudget(8);
 constexpr int kMembers = 200;
 constexpr size_t kCrowd = 30;
 /// At the 99th percentile.

@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 /// At the 99th percentile.
 constexpr double kFrameBudgetMs = 2;
 constexpr double kDrawnFramesPerSecond = 30;
-constexpr long kResidentBudgetMb = 300;
+constexpr long kResidentBudgetMb = 200;
 constexpr float kAspect = 16.0f / 9;
 constexpr int kDrawnFrames = 20;
 constexpr int kWarmingFrames = 3;

@@ -1,6 +1,6 @@
 // Leisure against the sandbox: a frame of the fishing game in the club's base, with a fish on the line, stays within
-// 2 ms at the 99th percentile (GL aside: frames are stepped without drawing, and only the draw lists are collected),
-// and the music player's list of 1,000 songs opens, with its cells filled, within 50 ms.
+// 0.5 ms at the 99th percentile (GL aside: frames are stepped without drawing, and only the draw lists are collected),
+// and the music player's list of 1,000 songs opens, with its cells filled, within 15 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +33,8 @@ using namespace Modules;
 using namespace Modules::UI;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr double kFightFrameBudgetMs = 2;
-constexpr Milliseconds kListBudget(50);
+constexpr double kFightFrameBudgetMs = 0.5;
+constexpr Milliseconds kListBudget(15);
 constexpr int kSongs = 1000;
 constexpr uint32_t kBait = 1104;
 constexpr float kAspect = 16.0f / 9;

@@ -91,7 +91,7 @@ void OpenAMallOf2000Goods(benchmark::State& state) {
 BENCHMARK(OpenAMallOf2000Goods)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ChangeTabInAMallOf2000Goods(benchmark::State& state) {
-    constexpr Milliseconds kBudget(16);
+    constexpr Milliseconds kBudget(6);
     Testing::Player player;
     player.LogIn();
     GivenAMallOf2000Goods();
@@ -116,7 +116,7 @@ void ChangeTabInAMallOf2000Goods(benchmark::State& state) {
 BENCHMARK(ChangeTabInAMallOf2000Goods)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void FitASuitInTheMall(benchmark::State& state) {
-    constexpr Milliseconds kBudget(30);
+    constexpr Milliseconds kBudget(6);
     Testing::Player player;
     player.LogIn();
     GivenAMallOf2000Goods();

@@ -10,7 +10,7 @@
 namespace Modules::Network {
 namespace {
 
-constexpr double kAimPerSecond = 2e6;
+constexpr double kAimPerSecond = 6e6;
 
 void DecodeSmallFrames(benchmark::State& state) {
     constexpr int kFrames = 2000;

@@ -30,7 +30,7 @@ using namespace Modules::Network;
 constexpr int kGuests = 47;
 constexpr int16_t kSeats = 8;
 constexpr size_t kDancers = 8;
-constexpr double kFrameBudgetMs = 4;
+constexpr double kFrameBudgetMs = 1.5;
 constexpr float kAspect = 16.0f / 9;
 constexpr uint8_t kEdit = 1;
 
@@ -124,7 +124,7 @@ BENCHMARK(PartyHallFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRe
 void PartyGiftEffectFrame(benchmark::State& state) {
     const uint32_t kFireworks = 4003;
     constexpr int kFramesBetweenGifts = 200;
-    constexpr double kEffectBudgetMs = 1;
+    constexpr double kEffectBudgetMs = 0.2;
     Testing::Player player;
     const uint32_t hostId = OpenTheHall(player);
     const auto frame = [&] {

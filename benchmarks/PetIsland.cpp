@@ -1,5 +1,5 @@
 // The pet island against the sandbox: a frame among 20 players, each with a pet beside them, and the island's eggs
-// and tool chests, stays within 4 ms at the 99th percentile. GL's time is left out: the frames are stepped without
+// and tool chests, stays within 2 ms at the 99th percentile. GL's time is left out: the frames are stepped without
 // drawing, and only the draw lists are collected.
 
 #include <benchmark/benchmark.h>
@@ -27,7 +27,7 @@ using namespace Modules;
 
 constexpr size_t kCrowd = 20;
 /// At the 99th percentile.
-constexpr double kFrameBudgetMs = 4;
+constexpr double kFrameBudgetMs = 2;
 constexpr float kAspect = 16.0f / 9;
 
 /// Avatars that have loaded with the pet that their player carries.

@@ -26,7 +26,7 @@ using enum Common::ERankingType;
 
 constexpr size_t kLeaders = 5;
 /// At the 99th percentile.
-constexpr double kFrameBudgetMs = 4;
+constexpr double kFrameBudgetMs = 1.5;
 constexpr float kAspect = 16.0f / 9;
 
 double ThreadMilliseconds() {

@@ -1,5 +1,5 @@
 // After a push, a feature sets each of its red-dot keys again: 500 keys, with the sums above them and the dots that
-// follow them, are recounted within 1 ms.
+// follow them, are recounted within 0.4 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ using namespace Modules::Client;
 
 constexpr int kGroups = 10;
 constexpr int kKeysPerGroup = 50;
-constexpr double kBudgetMs = 1;
+constexpr double kBudgetMs = 0.4;
 
 std::string KeyOf(int group, int key) {
     return fmt::format("Bench_Group{}_Key{}", group, key);

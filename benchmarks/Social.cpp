@@ -1,5 +1,5 @@
 // The social window over a friend list of 500 and over a mailbox of 200: each tab opens, with its rows filled, within
-// 50 ms. GL's time is left out.
+// 15 ms. GL's time is left out.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ using namespace Modules;
 using namespace Modules::UI;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr Milliseconds kBudget(50);
+constexpr Milliseconds kBudget(15);
 constexpr int kFriends = 500;
 constexpr int kMails = 200;
 

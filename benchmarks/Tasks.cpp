@@ -1,4 +1,4 @@
-// The task window over 300 daily tasks: it shows its first cells within 50 ms of being asked for. GL's time is left
+// The task window over 300 daily tasks: it shows its first cells within 30 ms of being asked for. GL's time is left
 // out.
 
 #include <benchmark/benchmark.h>
@@ -100,7 +100,7 @@ void OpenTheTasks(Testing::Player& player) {
 }
 
 void OpenTheTaskWindowWith300Tasks(benchmark::State& state) {
-    constexpr Milliseconds kBudget(50);
+    constexpr Milliseconds kBudget(30);
     Testing::Player player;
     player.LogIn();
     GivenThreeHundredDailyTasks();

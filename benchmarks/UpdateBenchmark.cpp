@@ -94,7 +94,7 @@ void ResetPeakMemory() {
 /// At the given frames a second, or unpaced for 0. The growth of memory must not depend on the size of the files: it
 /// stays below the size of one of the four.
 void Update200Megabytes(benchmark::State& state) {
-    constexpr double kMemoryBudgetMegabytes = 48;
+    constexpr double kMemoryBudgetMegabytes = 20;
     LargeUpdate update(static_cast<int>(state.range(0)));
     const std::chrono::duration<double> frame(state.range(1) > 0 ? 1.0 / state.range(1) : 0);
     Testing::UpdaterRun run(update.sandbox);
