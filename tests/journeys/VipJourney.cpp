@@ -194,7 +194,7 @@ TEST_F(Journey, ContinuousRecharge) {
     Tap("ui_item_reward/btnOk");
     const auto& record = Clients().CActivity().ActivityKeepRechargeData;
     EXPECT_EQ(std::tuple(record.m_nAccumDays, record.m_nGotAccumDays, record.m_nKeepDays), std::tuple(1, 1, 1));
-    EXPECT_TRUE(Shows("[FFE00F]1[-] days running so far") || Shows("1 days running so far"));
+    EXPECT_TRUE(Shows("Days running so far: [FFE00F]1[-]") || Shows("Days running so far: 1"));
     Shot("claimed");
 
     // The same gems count towards the cumulative recharge, whose window the main screen offers.
