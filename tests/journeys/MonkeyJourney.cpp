@@ -44,6 +44,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/support/Waiting.h"
 #include "types/DanceTypes.h"
 #include "ui/window/UIManager.h"
 
@@ -125,8 +126,9 @@ constexpr const char* kLostKey = "服务器开了个小差，重新连接";
 /// How long the wait mask may stay up once the server answers again, in seconds. It gives up by itself after 20 s and
 /// calls the connection lost, which must not be what brings it down.
 constexpr double kMaskPatience = 5;
-/// How long an HTTP transfer may take, in real time, and how long a frame then lasts at least.
-constexpr auto kTransferPatience = std::chrono::seconds(10);
+/// How long an HTTP transfer or a reconnection may take, in real time as this build runs, and how long a frame then lasts
+/// at least.
+constexpr auto kTransferPatience = Patience(std::chrono::seconds(10));
 constexpr auto kSlowFrame = std::chrono::milliseconds(30);
 
 /// Texts that have broken text fields and servers elsewhere: markup, other scripts, emoji, numbers at the limits.

@@ -9,6 +9,7 @@
 #include "net/NetworkModule.h"
 #include "tests/journeys/harness/SandboxLink.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WireBytes.h"
 #include "tests/support/WorldTest.h"
 
@@ -73,18 +74,19 @@ protected:
         return std::exchange(heard, {});
     }
 
-    /// Frame by frame, for up to two seconds: the socket's thread may be slow to get its turn on a busy machine.
+    /// Frame by frame, for up to two seconds of a plain build: the socket's thread may be slow to get its turn on a busy
+    /// machine.
     void StepWhileFewerThan(size_t expected) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + Testing::Patience(std::chrono::seconds(2));
         while (heard.size() < expected && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step();
         }
     }
 
-    /// Frame by frame, for up to two seconds, while the mask stays up.
+    /// Frame by frame, for up to two seconds of a plain build, while the mask stays up.
     void StepWhileMasked() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + Testing::Patience(std::chrono::seconds(2));
         while (MaskCount::Up() > 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step();

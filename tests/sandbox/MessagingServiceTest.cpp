@@ -13,6 +13,7 @@
 #include "sandbox/messaging/VoiceRelay.h"
 #include "tests/support/Folders.h"
 #include "tests/support/ToneCapture.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WorldTest.h"
 
 namespace Platform {
@@ -72,10 +73,11 @@ protected:
 
     std::string Address() const { return "127.0.0.1:" + std::to_string(port.Port()); }
 
-    /// Steps frames, and the stand-in between them, until the condition holds; false after 10 s of real time.
+    /// Steps frames, and the stand-in between them, until the condition holds; false after 10 s of real time in a plain
+    /// build.
     template <class Condition>
     bool StepUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + Testing::Patience(std::chrono::seconds(10));
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             port.Poll();
