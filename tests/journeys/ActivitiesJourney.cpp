@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "engine/ui/Frame.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/RegularEventMessages.h"
 #include "features/activity/SevenDays.h"
@@ -13,6 +14,7 @@
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -40,6 +42,23 @@ Handle<UI::ActivityCenterGroupCtr> Centre() {
     return hub ? static_cast<UI::UI_ActivityHubWnd&>(*hub).Centre() : Handle<UI::ActivityCenterGroupCtr>{};
 }
 
+/// Counts the tabs that show a red dot; each must sit on its own tab's top right corner, not between it and the tab
+/// above.
+void ExpectDotsOnTheirTabsCorners(int& dots) {
+    for (const EActivityType type : Centre()->ListedTypes()) {
+        const std::string tab = fmt::format("ui_activity_hub/{}", Engine::EnumName(type));
+        for (const Engine::Node* icon : FindNodes(tab + "/icon")) {
+            // Either look of the tab covers all of it.
+            const Handle<Common::UI_Tag_Cell> cell = FindNodes(tab).front()->GetComponent<Common::UI_Tag_Cell>();
+            const Engine::Rect frame = ScreenRect(*cell->m_Unselected->GetComponent<Engine::Frame>());
+            const Engine::Vec2 dot = ScreenCenter(*icon);
+            EXPECT_TRUE(frame.Contains(dot) && dot.x > frame.Center().x && dot.y > frame.Center().y)
+                << Engine::EnumName(type) << "'s dot at " << dot.x << ", " << dot.y;
+            ++dots;
+        }
+    }
+}
+
 TEST_F(Journey, Activities) {
     LogIn();
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eKeeprecharge));
@@ -52,6 +71,9 @@ TEST_F(Journey, Activities) {
     EXPECT_EQ(Centre()->FrontFlag(), UIFlag::ui_activity_continuous_recharge) << "the first tab opens";
     WaitFor("ui_activity_continuous_recharge");
     StepSeconds(1);
+    int dots = 0;
+    ExpectDotsOnTheirTabsCorners(dots);
+    EXPECT_GE(dots, 1) << "today's sign-in is due";
     Shot("hub");
 
     // The notice tab moves the activity's window aside, and the first tab brings it back.

@@ -417,11 +417,15 @@ void ActivityCenterGroupCtr::SetCellTagInfo(UI_Tag_Cell& cell, EActivityType typ
 
 void ActivityCenterGroupCtr::SetRedPoint(EActivityType type, Node& cell) {
     PATCHABLE(ActivityCenterGroupCtr::SetRedPoint, type, cell);
+    // A cell of the pool may carry the dot of the activity it showed before. It is kept, switched off, so that the
+    // layout's dot, which keeps to the tab's corner, serves the next activity that has one.
     if (const char* key = RedPointKeyOf(type)) {
-        UI_RedPoint::Create(cell, kDotDepth, kDotPosition, SystemType::ActivityHub, key);
-    } else if (const Handle<Node> dot = cell.Find("UI_RedPoint")) {
-        // A cell of the pool may carry the dot of the activity it showed before.
-        dot->Destroy();
+        if (const Handle<UI_RedPoint> dot =
+                UI_RedPoint::Create(cell, kDotDepth, kDotPosition, SystemType::ActivityHub, key)) {
+            dot->GetNode().SetActive(true);
+        }
+    } else if (const Handle<UI_RedPoint> dot = cell.GetComponentInTree<UI_RedPoint>()) {
+        dot->GetNode().SetActive(false);
     }
 }
 
