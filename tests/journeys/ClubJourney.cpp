@@ -2,6 +2,7 @@
 // the club's base scene, and two players in one club.
 #include <fmt/format.h>
 
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/reflect/Enum.h"
@@ -11,20 +12,19 @@
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubMessages.h"
 #include "features/club/scene/SceneDanceClub.h"
-#include "features/fishing/FishingEvents.h"
-#include "core/event/IEventModule.h"
-#include "features/club/ui/UI_DanceClubArcadeCtrl.h"
 #include "features/club/ui/UI_ApplySettingWnd.h"
 #include "features/club/ui/UI_AssignPostWnd.h"
 #include "features/club/ui/UI_CampaignLeaderWnd.h"
 #include "features/club/ui/UI_CreateDanceClubWnd.h"
-#include "features/club/ui/UI_DanceClubMailWnd.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
-#include "features/club/ui/UI_DanceClubInfoWnd.h"
-#include "features/club/ui/UI_UpdatePostWnd.h"
 #include "features/club/ui/UI_DanceBase_MemberCtrl.h"
+#include "features/club/ui/UI_DanceClubArcadeCtrl.h"
+#include "features/club/ui/UI_DanceClubInfoWnd.h"
 #include "features/club/ui/UI_DanceClubListWnd.h"
+#include "features/club/ui/UI_DanceClubMailWnd.h"
 #include "features/club/ui/UI_TransferLeaderWnd.h"
+#include "features/club/ui/UI_UpdatePostWnd.h"
+#include "features/fishing/FishingEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/rank/ClientRank.h"
 #include "features/room/ClientRoom.h"
@@ -70,7 +70,8 @@ void InAClub(Testing::Player& player) {
     player.sandbox.Run([self](Sandbox::Game& game) {
         Sandbox::FoundClub(game, *game.GetStore().FindRole(self), "Afterglow", "Dance at nine!");
         Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(self);
-        for (const auto& [name, sex] : kClubmates) Sandbox::AddToClub(game, club, Sandbox::SimulatedRoleNamed(game, name, sex));
+        for (const auto& [name, sex] : kClubmates)
+            Sandbox::AddToClub(game, club, Sandbox::SimulatedRoleNamed(game, name, sex));
     });
     player.WaitUntil([] { return Clients().CDanceClub().CurrMemberCount() == 1 + int32_t(kClubmates.size()); });
 }
@@ -108,10 +109,34 @@ const Exhibit kApplySetting(UIFlag::ui_apply_setting, [](Testing::Player& player
     InAClub(player);
     UI::UI_ApplySettingWnd::CreateWnd();
 });
-const Exhibit kCampaign(UIFlag::ui_campaign_leader, [](Testing::Player& player) {
+/// Opens the gallery club's leader vote, yesterday, with two votes for Leon and one for Mabel; or closes it.
+void ArrangeVote(Testing::Player& player, bool open) {
     InAClub(player);
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    player.sandbox.Run([self, open](Sandbox::Game& game) {
+        Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(self);
+        club.votes.clear();
+        club.voteOpenTime = open ? game.NowSeconds() - 86400 : 0;
+        if (!open) return;
+        const auto id = [&](const char* name) {
+            const auto mate =
+                std::ranges::find(kClubmates, std::string_view(name), &std::pair<const char*, SexType>::first);
+            return Sandbox::SimulatedRoleNamed(game, mate->first, mate->second).id;
+        };
+        club.votes = {{id("Aria"), id("Leon")}, {id("Mabel"), id("Leon")}, {id("Leon"), id("Mabel")}};
+    });
+}
+const Exhibit kCampaign(UIFlag::ui_campaign_leader, [](Testing::Player& player) {
+    ArrangeVote(player, false);
     UI::UI_CampaignLeaderWnd::CreateWnd();
 });
+const Exhibit kCampaignRunning(
+    UIFlag::ui_campaign_leader,
+    [](Testing::Player& player) {
+        ArrangeVote(player, true);
+        UI::UI_CampaignLeaderWnd::CreateWnd();
+    },
+    "running");
 const Exhibit kUpdatePost(UIFlag::ui_update_post, [](Testing::Player& player) {
     InAClub(player);
     UI::UI_UpdatePostWnd::CreateWnd({ePostType::AddPost, 0});
@@ -128,7 +153,8 @@ const Exhibit kClubMail(UIFlag::ui_dance_club_mail, [](Testing::Player& player) 
     InAClub(player);
     UI::UI_DanceClubMailWnd::CreateWnd();
 });
-const Exhibit kFoundClub(UIFlag::ui_create_dance_club, [](Testing::Player&) { UI::UI_CreateDanceClubWnd::CreateWnd(true); });
+const Exhibit kFoundClub(UIFlag::ui_create_dance_club,
+                         [](Testing::Player&) { UI::UI_CreateDanceClubWnd::CreateWnd(true); });
 const Exhibit kRenameClub(
     UIFlag::ui_create_dance_club, [](Testing::Player&) { UI::UI_CreateDanceClubWnd::CreateWnd(false); }, "rename");
 const Exhibit kClubCard(UIFlag::ui_dance_club_info, [](Testing::Player&) {
@@ -175,7 +201,8 @@ TEST_F(Journey, ClubFoundedFromTheList) {
     Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
     WaitFor("ui_dance_base/infoCtrl/labDanceClubName");
     WaitUntil([&] { return Shows("Afterglow", "ui_dance_base/infoCtrl/labDanceClubName"); });
-    EXPECT_EQ(Text("ui_dance_base/infoCtrl/labClubID"), fmt::format("ID : {}", Clients().CDanceClub().DanceClubInfo->m_nID));
+    EXPECT_EQ(Text("ui_dance_base/infoCtrl/labClubID"),
+              fmt::format("ID : {}", Clients().CDanceClub().DanceClubInfo->m_nID));
     Shot("information");
 
     TapText(Localize("成员"));
@@ -265,9 +292,9 @@ TEST_F(Journey, ClubScene) {
 
     // Walking onto the pier's first point tells the fishing button of it, once.
     std::vector<uint16_t> nearby;
-    Events().Subscribe<Event::NearbyFishingPointEventArgs>(Bind(scene.Get(), [&](const Event::NearbyFishingPointEventArgs& event) {
-        nearby.push_back(event.IsIn ? event.PointIndex : 0);
-    }));
+    Events().Subscribe<Event::NearbyFishingPointEventArgs>(Bind(
+        scene.Get(),
+        [&](const Event::NearbyFishingPointEventArgs& event) { nearby.push_back(event.IsIn ? event.PointIndex : 0); }));
     const Handle<Node> point = scene->FishingPoints().front().point;
     scene->ClickMoveTo(point->Position());
     WaitUntil([&] { return !nearby.empty() && nearby.back() == 1; }, 20);
@@ -310,7 +337,10 @@ TEST_F(Journey, ClubLeaderVote) {
     ASSERT_TRUE(vera);
     Tap(*vera->GetNode().FindDescendant("btnVote"));
     WaitUntil([] { return Clients().CDanceClub().CurrVoteRoleId() != 0; });
-    WaitUntil([&] { return vera->GetNode().FindDescendant("labVoteCount")->GetComponent<Label>()->PlainText().find('1') != std::string::npos; });
+    WaitUntil([&] {
+        return vera->GetNode().FindDescendant("labVoteCount")->GetComponent<Label>()->PlainText().find('1') !=
+               std::string::npos;
+    });
     EXPECT_EQ(vera->GetNode().FindDescendant("labVote")->GetComponent<Label>()->PlainText(), Localize("已投票"));
     Shot("voted");
     // One vote each.
