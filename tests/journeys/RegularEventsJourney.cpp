@@ -110,6 +110,7 @@ TEST_F(Journey, RegularEvents) {
     WaitForGone("ui_item_reward");
     EXPECT_TRUE(IsShown("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mTakenTag"));
     EXPECT_FALSE(IsShown("ui_activity_daily_signin/mDailyCellRootList/slot1/cell/mBtnReceive")) << "one day a day";
+    Shot("daily sign-in taken");
     Tap("ui_activity_hub/mCloseBtn");
     WaitForGone("ui_activity_daily_signin");
 
