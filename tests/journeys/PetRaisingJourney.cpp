@@ -10,6 +10,7 @@
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_PetMain.h"
 #include "features/pet/ui/UI_PetRename.h"
+#include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/player/Wallet.h"
@@ -31,6 +32,23 @@ constexpr uint8_t kBunny = 1;
 constexpr uint32_t kYarn = 3003, kNectar = 3006, kPinkEgg = 3201;
 
 const Exhibit kRenameWindow(UIFlag::ui_pet_rename, [](Player&) { UI_PetRename::CreateWnd(kBunny); });
+
+/// The gallery's player takes in three pets, all of them new to it, one with a long name of its own.
+void WithThreePets(Player& player) {
+    if (Clients().CPet().GetPetData(kBunny)) return;
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    player.sandbox.Run([self](Sandbox::Game& game) {
+        const std::vector<PetBase> pets{
+            {kBunny, 1, 3, 120, 40, 0, ""}, {2, 2, 8, 300, 90, 0, "Marshmallow Puff"}, {3, 1, 1, 0, 100, 0, ""}};
+        Sandbox::PetsOf(game, *game.GetStore().FindRole(self)).pets = pets;
+        if (const auto session = game.SessionOf(self)) session->Send<GameMsg_S2C_Sprite_InfoUpdate>(pets);
+    });
+    player.WaitUntil([] { return Clients().CPet().GetPetData(kBunny) != nullptr; });
+}
+const Exhibit kFeeding(UIFlag::ui_pet_cultivate, [](Player& player) {
+    WithThreePets(player);
+    UIManager::ShowUISync(UIFlag::ui_pet_cultivate);
+});
 
 /// The bunny at level 3 of its first star, whose experience already pays for level 4, the cap of that star.
 void WithBunny(Sandbox::Game& game, Sandbox::Role& role) {
