@@ -221,8 +221,9 @@ constexpr uint32_t kSender = 7;
 }  // namespace
 
 Modules::Client::ClientSystemManager& ClientSystems() {
+    // One data folder for the process, removed when it ends.
+    static Testing::TestEnvironment environment;
     struct Client {
-        Testing::TestEnvironment environment;
         Modules::Event::EventModule events;
         Engine::World world;
         Modules::Network::NetworkModule network;
