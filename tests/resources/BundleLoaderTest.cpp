@@ -11,6 +11,7 @@
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/VersionFileHelper.h"
 #include "tests/resources/BundleFixture.h"
+#include "tests/support/GraphicsTest.h"
 
 namespace {
 
@@ -214,6 +215,51 @@ TEST(SharedPictures, ALargePictureThatTwoBundlesCarryIsDecodedOnceWhileItIsHeld)
     first.reset();
     EXPECT_TRUE(released.expired());
     EXPECT_EQ(PictureIn(large, "a.png")->Width(), 600);
+}
+
+/// A world of its own with its own device, as a client started again in the same process has.
+struct Drawing : Testing::GraphicsTest {
+    void TestBody() override {}
+    Color32 PictureAt(const std::shared_ptr<Texture>& picture, Vec2 point) {
+        if (!square) square = &AddSquare("Unlit", Color(1, 1, 1));
+        square->SharedMaterial()->SetMainTexture(picture);
+        return PixelAt(point.x, point.y);
+    }
+    MeshRenderer* square = nullptr;
+};
+
+TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsThemAgainWhenAskedOrNeeded) {
+    const Testing::TemporaryFolder folder;
+    const Color32 red{255, 0, 0, 255};
+    const Color32 green{0, 255, 0, 255};
+    const std::vector<uint8_t> png = Image(2, 2, red).EncodePng();
+    Platform::WriteAtomically(folder / "red.u",
+                              Content::BundleWriter().Add("red.png", {png.begin(), png.end()}).Pack());
+    const auto picture = Bundle::Open(folder / "red.u")->Load<Texture>("red");
+    picture->filter = TextureFilter::Point;
+    const auto kept =
+        Bundle::FromBytes("kept.u", Content::BundleWriter().Add("red.png", {png.begin(), png.end()}).Pack())
+            ->Load<Texture>("red");
+    {
+        Drawing drawing;
+        EXPECT_THAT(drawing.PictureAt(kept, {0, 0}), Testing::IsRgb(255, 0, 0));
+        EXPECT_TRUE(kept->HoldsPixels()) << "a picture that could not be read again lets nothing go";
+        EXPECT_TRUE(picture->HoldsPixels());
+        EXPECT_THAT(drawing.PictureAt(picture, {0, 0}), Testing::IsRgb(255, 0, 0));
+        EXPECT_FALSE(picture->HoldsPixels());
+    }
+    {
+        Drawing again;
+        EXPECT_FALSE(picture->HoldsPixels());
+        EXPECT_THAT(again.PictureAt(picture, {0.25f, 0.25f}), Testing::IsRgb(255, 0, 0));
+        EXPECT_FALSE(picture->HoldsPixels());
+        EXPECT_EQ(picture->Pixels().At(1, 1), red);
+        // An edit goes onto the picture as it was read, and the picture keeps its pixels from then on.
+        picture->SetPixels(0, 0, Image(1, 1, green));
+        EXPECT_THAT(again.PictureAt(picture, {-0.25f, -0.25f}), Testing::IsRgb(0, 255, 0));
+        EXPECT_THAT(again.PictureAt(picture, {0.25f, 0.25f}), Testing::IsRgb(255, 0, 0));
+        EXPECT_TRUE(picture->HoldsPixels());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlDevice.h"
 
 namespace Engine {
@@ -27,6 +28,18 @@ void KeepFreedMemory() {
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
+
+/// Pictures whose pixels the device now holds leave holes in the heap that the allocator would keep for good, as
+/// `KeepFreedMemory` asks of it. Past this much they are given back to the system at the end of a frame.
+constexpr size_t kReturnedPixelBytes = 4 << 20;
+
+void ReturnReleasedPixels() {
+    static size_t released = 0;
+    released += Texture::TakeReleasedBytes();
+    if (released < kReturnedPixelBytes) return;
+    released = 0;
+    malloc_trim(0);
 }
 
 std::unique_ptr<Window> OpenWindow(const ApplicationOptions& options) {
@@ -95,9 +108,13 @@ void Application::Draw() {
     if (!m_screen || m_screen->Format() != format) m_screen = std::make_unique<RenderTexture>(format);
     Graphics::DrawFrame(*m_screen);
 
-    if (m_display == Display::Offscreen) return m_device->Finish();
-    m_device->Present(*m_screen);
-    m_lastSwap = m_window->Swap();
+    if (m_display == Display::Offscreen) {
+        m_device->Finish();
+    } else {
+        m_device->Present(*m_screen);
+        m_lastSwap = m_window->Swap();
+    }
+    ReturnReleasedPixels();
 }
 
 Image Application::Screenshot() const {

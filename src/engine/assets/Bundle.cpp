@@ -73,7 +73,9 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder f
     std::string bytes(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         Fail("{}: unreadable", file.string());
-    return FromBytes(file.string(), std::move(bytes), std::move(findOther));
+    auto bundle = FromBytes(file.string(), std::move(bytes), std::move(findOther));
+    bundle->m_file = file;
+    return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string name, std::string bytes, Finder findOther) {

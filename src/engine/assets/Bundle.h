@@ -51,6 +51,8 @@ public:
     ~Bundle();
 
     const std::string& Name() const { return m_name; }
+    /// The file that it was opened from; empty when it was made from bytes.
+    const std::filesystem::path& File() const { return m_file; }
     /// The paths of its files, in stored order.
     std::vector<std::string> Entries() const;
     /// A file's bytes, undecoded.
@@ -93,6 +95,7 @@ private:
     const std::shared_ptr<Asset>& Decode(Entry& entry);
 
     std::string m_name;
+    std::filesystem::path m_file;
     std::string m_bytes;
     Finder m_findOther;
     zip* m_archive = nullptr;

@@ -46,10 +46,34 @@ private:
     std::vector<Picture> m_pictures;
 };
 
-std::shared_ptr<Asset> DecodeTexture(AssetSource& source) {
+/// A picture read again from the file of its bundle, so that its pixels need not be kept once the device has them.
+class BundledPicture final : public PixelSource {
+public:
+    BundledPicture(std::filesystem::path file, std::string entry)
+        : m_file(std::move(file)), m_entry(std::move(entry)) {}
+
+    Image Read() const override {
+        const std::string bytes = Bundle::Open(m_file)->Read(m_entry);
+        return Image::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, m_entry);
+    }
+
+private:
+    std::filesystem::path m_file;
+    std::string m_entry;
+};
+
+std::shared_ptr<Texture> DecodeOrShare(AssetSource& source) {
     if (source.bytes.size() < SharedPictures::kSmallestShared) return Texture::Decode(BytesOf(source), source.entry);
     static SharedPictures* const shared = new SharedPictures;
     return shared->Decode(source);
+}
+
+std::shared_ptr<Asset> DecodeTexture(AssetSource& source) {
+    std::shared_ptr<Texture> texture = DecodeOrShare(source);
+    if (!source.bundle.File().empty()) {
+        texture->KeepPixelsOnDevice(std::make_shared<BundledPicture>(source.bundle.File(), std::string(source.entry)));
+    }
+    return texture;
 }
 
 std::shared_ptr<Asset> DecodeShader(AssetSource& source) {

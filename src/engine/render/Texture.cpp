@@ -1,8 +1,17 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/base/Log.h"
 
 namespace Engine {
+namespace {
+
+size_t releasedBytes = 0;
+
+}  // namespace
 
 Texture::Texture(int width, int height) : Texture(Image(width, height)) {}
 
@@ -14,7 +23,38 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
     return std::make_shared<Texture>(Image::Decode(bytes, fileName));
 }
 
+const Image& Texture::Pixels() const {
+    if (!m_source || !m_image.Pixels().empty()) return m_image;
+    try {
+        m_image = m_source->Read();
+    } catch (const std::exception& error) {
+        Log::Error("The pixels of {} cannot be read again: {}", Name(), error.what());
+    }
+    // The device was given this size; a picture of another would be read past its end.
+    if (m_image.Width() != m_width || m_image.Height() != m_height) {
+        if (!m_image.Pixels().empty()) Log::Error("The pixels of {} came back at another size", Name());
+        m_image = Image(m_width, m_height);
+    }
+    return m_image;
+}
+
+void Texture::KeepPixelsOnDevice(std::shared_ptr<const PixelSource> source) {
+    m_source = std::move(source);
+}
+
+size_t Texture::TakeReleasedBytes() {
+    return std::exchange(releasedBytes, 0);
+}
+
+void Texture::OnUploaded() const {
+    m_endOfChangedRows = m_firstChangedRow;
+    if (!m_source) return;
+    releasedBytes += m_image.Pixels().size_bytes();
+    m_image = Image();
+}
+
 void Texture::SetPixels(Image image) {
+    m_source.reset();
     m_width = image.Width();
     m_height = image.Height();
     m_image = std::move(image);
@@ -22,6 +62,8 @@ void Texture::SetPixels(Image image) {
 }
 
 void Texture::SetPixels(int x, int y, const Image& part) {
+    Pixels();
+    m_source.reset();
     m_image.Paste(x, y, part);
     const int first = std::clamp(y, 0, m_image.Height());
     const int end = std::clamp(y + part.Height(), 0, m_image.Height());

@@ -11,6 +11,14 @@
 namespace Engine {
 
 enum class TextureFilter { Point, Bilinear, Mipmapped };
+
+/// Where a texture's pixels can be read again, such as the file that they were decoded from.
+class PixelSource {
+public:
+    virtual ~PixelSource() = default;
+    /// Throws when they cannot be read.
+    virtual Image Read() const = 0;
+};
 enum class TextureWrap { Clamp, Repeat };
 
 class Texture : public Asset {
@@ -26,12 +34,20 @@ public:
     int Height() const { return m_height; }
     virtual bool IsRenderTarget() const { return false; }
 
-    /// Empty for a render texture, whose pixels are read with `ReadPixels`.
-    const Image& Pixels() const { return m_image; }
+    /// Empty for a render texture, whose pixels are read with `ReadPixels`. Pixels that were let go are read again.
+    const Image& Pixels() const;
     /// Replaces the picture, which may change its size.
     void SetPixels(Image image);
     /// Replaces a part of the picture; only the rows that changed are sent to the device again.
     void SetPixels(int x, int y, const Image& part);
+
+    /// Lets the pixels go once the device holds them, for a picture that `source` gives again unchanged: when they
+    /// are asked for, or when a new device needs them. Setting pixels ends it.
+    void KeepPixelsOnDevice(std::shared_ptr<const PixelSource> source);
+    /// Whether its pixels are in memory, as well as on the device.
+    bool HoldsPixels() const { return !m_image.Pixels().empty(); }
+    /// The bytes of pixels let go since the last call.
+    static size_t TakeReleasedBytes();
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -44,9 +60,13 @@ private:
     friend class GlDevice;
     friend class GlTexture;
 
+    /// Called once the device holds the pixels.
+    void OnUploaded() const;
+
     int m_width;
     int m_height;
-    Image m_image;
+    mutable Image m_image;
+    std::shared_ptr<const PixelSource> m_source;
     mutable int m_firstChangedRow = 0;
     mutable int m_endOfChangedRows = 0;
     GpuCopy m_gpu;

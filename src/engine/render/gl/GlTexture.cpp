@@ -35,7 +35,7 @@ GlTexture::GlTexture(const Texture& texture) : m_width(texture.Width()), m_heigh
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const Color32* pixels = texture.IsRenderTarget() ? nullptr : texture.Pixels().Pixels().data();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    texture.m_endOfChangedRows = texture.m_firstChangedRow;
+    texture.OnUploaded();
     if (texture.IsRenderTarget()) CreateFramebuffers(static_cast<const RenderTexture&>(texture).Format());
 }
 
