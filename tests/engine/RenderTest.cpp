@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/app/Host.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Lighting.h"
@@ -73,6 +75,30 @@ TEST_F(RenderTest, WhatIsOutOfSightOrBeyondItsLayersDistanceIsCulled) {
     EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 1u);
     camera.layerCullDistances[11] = 40;
     EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 0u);
+}
+
+TEST_F(RenderTest, AViewsCallsGoOpaqueNearToFarThenSeeThroughFarToNearAndTiesKeepTheRenderersOrder) {
+    struct Case {
+        int queue;
+        int sortingOrder;
+        float z;
+    };
+    // In the order of the renderers; the expected order of drawing goes by name.
+    const std::vector<std::pair<char, Case>> cases = {
+        {'h', {3000, 0, 1}},    {'c', {2000, 0, 2}},      {'a', {2000, -3, 4}}, {'f', {2500, 0, 0}},
+        {'i', {3000, 0, 0.5f}}, {'g', {3000, -70000, 3}}, {'k', {2501, 7, -2}}, {'d', {2000, 0, 2}},
+        {'b', {1000, 0, 3}},    {'j', {4000, 0, 4}},      {'e', {2400, 0, -4}}, {'l', {2501, 7, -2}},
+    };
+    std::map<const Material*, char> names;
+    for (const auto& [name, place] : cases) {
+        MeshRenderer& renderer = AddSquare("Unlit", kRed, {0, 0, place.z});
+        renderer.SharedMaterial()->SetQueue(place.queue);
+        renderer.sortingOrder = place.sortingOrder;
+        names[renderer.SharedMaterial().get()] = name;
+    }
+    std::string order;
+    for (const DrawCall& call : Graphics::Collect(camera, 1).calls) order += names.at(call.material);
+    EXPECT_EQ(order, "abcdefghijkl");
 }
 
 TEST_F(RenderTest, ScreenPointsAgreeWithWhatIsDrawn) {

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -21,7 +22,50 @@ struct Shared {
     Mesh fullScreen;
     Material copy{"Copy"};
     FrameStatistics statistics;
+    /// How many calls each camera's last view had, so that the next list is made at its size at once.
+    std::vector<std::pair<const Camera*, size_t>> lastCallCounts;
 };
+
+/// The last few cameras are remembered; one that has gone is forgotten in time.
+constexpr size_t kRememberedCameras = 8;
+
+size_t LastCallCount(const Camera& camera) {
+    for (const auto& [seen, count] : Service<Shared>().lastCallCounts) {
+        if (seen == &camera) return count;
+    }
+    return 0;
+}
+
+void RememberCallCount(const Camera& camera, size_t count) {
+    auto& counts = Service<Shared>().lastCallCounts;
+    const auto known = std::ranges::find(counts, &camera, &std::pair<const Camera*, size_t>::first);
+    if (known != counts.end()) {
+        known->second = count;
+        return;
+    }
+    if (counts.size() == kRememberedCameras) counts.erase(counts.begin());
+    counts.emplace_back(&camera, count);
+}
+
+/// A view's calls go by drawing order, and the renderers' order breaks ties, as a stable sort would keep them. The
+/// order packed into two numbers, which compare faster than its parts.
+struct SortKey {
+    uint64_t group = 0;   ///< Opaque or not, then the sorting order.
+    uint64_t within = 0;  ///< The queue, then the distance: near to far when opaque, far to near otherwise.
+    uint32_t index = 0;
+    auto operator<=>(const SortKey&) const = default;
+};
+
+/// Keeps the order of signed numbers as unsigned ones.
+uint32_t Biased(int value) {
+    return static_cast<uint32_t>(value) ^ 0x80000000u;
+}
+
+/// Keeps the order of floating-point numbers as unsigned ones; both zeros are one.
+uint32_t Biased(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value == 0 ? 0.0f : value);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
 
 class Frustum {
 public:
@@ -47,22 +91,23 @@ bool IsOpaque(const DrawCall& call) {
     return call.queue <= RenderQueue::kLastOpaque;
 }
 
-auto DrawingOrder(const DrawCall& call) {
-    return std::tuple(!IsOpaque(call), call.sortingOrder, call.queue, IsOpaque(call) ? call.distance : -call.distance);
+SortKey DrawingOrder(const DrawCall& call, size_t index) {
+    const bool opaque = IsOpaque(call);
+    return {.group = static_cast<uint64_t>(!opaque) << 32 | Biased(call.sortingOrder),
+            .within = static_cast<uint64_t>(Biased(call.queue)) << 32 | Biased(opaque ? call.distance : -call.distance),
+            .index = static_cast<uint32_t>(index)};
 }
 
 /// A stable sort by `DrawingOrder`. The calls are large, so their keys are sorted and the calls moved once.
 void SortForDrawing(std::vector<DrawCall>& calls) {
-    using Key = std::pair<decltype(DrawingOrder(DrawCall{})), size_t>;
-    std::vector<Key> keys;
+    std::vector<SortKey> keys;
     keys.reserve(calls.size());
-    for (size_t index = 0; index < calls.size(); ++index) keys.emplace_back(DrawingOrder(calls[index]), index);
+    for (size_t index = 0; index < calls.size(); ++index) keys.push_back(DrawingOrder(calls[index], index));
     if (std::ranges::is_sorted(keys)) return;
-    // The index breaks ties, which keeps the order of the renderers as a stable sort would.
     std::ranges::sort(keys);
     std::vector<DrawCall> sorted;
     sorted.reserve(calls.size());
-    for (const Key& key : keys) sorted.push_back(calls[key.second]);
+    for (const SortKey& key : keys) sorted.push_back(calls[key.index]);
     calls = std::move(sorted);
 }
 
@@ -133,6 +178,7 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
 
 DrawList Collect(const Camera& camera, float aspect) {
     DrawList list{.cameraToWorld = camera.CameraToWorld()};
+    list.calls.reserve(LastCallCount(camera));
     const Frustum frustum(camera.ViewProjection(aspect));
     const Vec3 eye = list.cameraToWorld[3];
     const Vec3 forward = list.cameraToWorld[2];
@@ -153,6 +199,7 @@ DrawList Collect(const Camera& camera, float aspect) {
             call.distance = distance;
         }
     }
+    RememberCallCount(camera, list.calls.size());
     SortForDrawing(list.calls);
     return list;
 }
