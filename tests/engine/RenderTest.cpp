@@ -164,6 +164,53 @@ TEST_F(RenderTest, ASkinFollowsReboundBonesAndBlendShapes) {
     EXPECT_THAT(PixelAt(-0.4f, 0.9f), IsRgb(255, 255, 255));
 }
 
+TEST_F(RenderTest, BlendShapesThatMoveSomeVerticesReshapeFromTheMeshAtEveryChangeOfWeights) {
+    const auto deltas = [](std::initializer_list<std::pair<size_t, Vec3>> moved) {
+        std::vector<Vec3> all(6, Vec3(0));
+        for (const auto& [index, delta] : moved) all[index] = delta;
+        return all;
+    };
+    const auto makeFace = [&](float width) {
+        auto mesh = std::make_shared<Mesh>();
+        for (int i = 0; i < 6; ++i) mesh->vertices.push_back({.position = {i * width, 0, 0}, .uv = {i, 1}});
+        mesh->normals.assign(6, Vec3(0, 0, -1));
+        // The brow moves the second and fourth vertices and tilts the third's normal; the smile only the fifth; the
+        // last shape is flat.
+        mesh->blendShapes = {{"brow", deltas({{1, {0, 1, 0}}, {3, {0, 2, 0}}}), deltas({{2, {1, 0, 0}}})},
+                             {"smile", deltas({{4, {0, 0, 4}}}), {}},
+                             {"flat", deltas({}), deltas({})}};
+        return mesh;
+    };
+    auto& face = Node::Create("Face").AddComponent<SkinnedMeshRenderer>();
+    face.mesh = makeFace(1);
+    const int brow = face.BlendShapeIndex("brow");
+    const int smile = face.BlendShapeIndex("smile");
+
+    const auto expectShape = [&](float browShare, float smileShare) {
+        const Mesh& shaped = face.ShapedMesh();
+        for (size_t i = 0; i < 6; ++i) {
+            const Vec3 moved = face.mesh->vertices[i].position + face.mesh->blendShapes[0].positions[i] * browShare +
+                               face.mesh->blendShapes[1].positions[i] * smileShare;
+            EXPECT_EQ(shaped.vertices[i].position, moved) << "vertex " << i;
+            EXPECT_EQ(shaped.vertices[i].uv, face.mesh->vertices[i].uv) << "vertex " << i;
+            EXPECT_EQ(shaped.normals[i], face.mesh->normals[i] + face.mesh->blendShapes[0].normals[i] * browShare)
+                << "normal " << i;
+        }
+    };
+    face.SetBlendShapeWeight(brow, 100);
+    expectShape(1, 0);
+    face.SetBlendShapeWeight(smile, 50);
+    face.SetBlendShapeWeight(brow, 25);
+    expectShape(0.25f, 0.5f);
+    face.SetBlendShapeWeight(brow, 0);
+    face.SetBlendShapeWeight(face.BlendShapeIndex("flat"), 100);
+    expectShape(0, 0.5f);
+
+    // Another mesh is shaped from its own vertices.
+    face.mesh = makeFace(2);
+    expectShape(0, 0.5f);
+}
+
 TEST_F(RenderTest, CombiningStaticMeshesKeepsThePictureInFewerCalls) {
     Node& stage = Node::Create("Stage");
     stage.SetLocalPosition({0.1f, 0, 0});

@@ -58,13 +58,7 @@ void SkinnedMeshRenderer::ReserveBlendShapeWeights() {
 
 const Mesh& SkinnedMeshRenderer::ShapedMesh() {
     if (m_weights.empty()) return *mesh;
-    if (m_shapedFrom != mesh) {
-        m_shapedFrom = mesh;
-        m_shaped.indices = mesh->indices;
-        m_shaped.submeshes = mesh->submeshes;
-        m_shaped.skin = mesh->skin;
-        m_weightsChanged = true;
-    }
+    if (m_shapedFrom != mesh) CopyShapedFrom();
     if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes();
     return m_shaped;
 }
@@ -90,15 +84,53 @@ std::optional<size_t> SkinnedMeshRenderer::AnchorBone() const {
     return firstPresent;
 }
 
-void SkinnedMeshRenderer::ApplyBlendShapes() {
+void SkinnedMeshRenderer::CopyShapedFrom() {
+    m_shapedFrom = mesh;
     m_shaped.vertices = mesh->vertices;
     m_shaped.normals = mesh->normals;
+    m_shaped.indices = mesh->indices;
+    m_shaped.submeshes = mesh->submeshes;
+    m_shaped.skin = mesh->skin;
+    m_weightsChanged = true;
+
+    // A face's shapes move a few of its vertices, so a change of weights need only start again from those.
+    m_shapeSpans.clear();
+    m_movedSpan = {};
+    for (const BlendShape& shape : mesh->blendShapes) {
+        Span span{.first = std::max(shape.positions.size(), shape.normals.size()), .end = 0};
+        const auto note = [&span](const std::vector<Vec3>& deltas) {
+            for (size_t i = 0; i < deltas.size(); ++i) {
+                if (deltas[i] == Vec3(0)) continue;
+                span.first = std::min(span.first, i);
+                span.end = std::max(span.end, i + 1);
+            }
+        };
+        note(shape.positions);
+        note(shape.normals);
+        if (span.end == 0) span.first = 0;
+        m_shapeSpans.push_back(span);
+        if (span.end == 0) continue;
+        m_movedSpan = m_movedSpan.end == 0
+                          ? span
+                          : Span{std::min(m_movedSpan.first, span.first), std::max(m_movedSpan.end, span.end)};
+    }
+}
+
+void SkinnedMeshRenderer::ApplyBlendShapes() {
+    const size_t verticesEnd = std::min(m_movedSpan.end, m_shaped.vertices.size());
+    for (size_t i = m_movedSpan.first; i < verticesEnd; ++i) m_shaped.vertices[i].position = mesh->vertices[i].position;
+    const size_t normalsEnd = std::min(m_movedSpan.end, m_shaped.normals.size());
+    for (size_t i = m_movedSpan.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
+
     for (int index = 0; index < BlendShapeCount(); ++index) {
         const float share = BlendShapeWeight(index) / kFullWeight;
         if (share == 0) continue;
         const BlendShape& shape = mesh->blendShapes[index];
-        for (size_t i = 0; i < shape.positions.size(); ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
-        for (size_t i = 0; i < shape.normals.size(); ++i) m_shaped.normals[i] += shape.normals[i] * share;
+        const Span span = m_shapeSpans[index];
+        const size_t positionsEnd = std::min({span.end, shape.positions.size(), m_shaped.vertices.size()});
+        for (size_t i = span.first; i < positionsEnd; ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
+        const size_t normalsEnd = std::min({span.end, shape.normals.size(), m_shaped.normals.size()});
+        for (size_t i = span.first; i < normalsEnd; ++i) m_shaped.normals[i] += shape.normals[i] * share;
     }
     m_shaped.MarkChanged();
 }

@@ -36,12 +36,22 @@ class SkinnedMeshRenderer : public Renderer {
 private:
     Mat4 BonePose(size_t index) const;
     std::optional<size_t> AnchorBone() const;
+    /// A half-open run of vertex indices.
+    struct Span {
+        size_t first = 0;
+        size_t end = 0;
+    };
+
+    void CopyShapedFrom();
     void ApplyBlendShapes();
 
     std::vector<float> m_weights;
     std::vector<Mat4> m_pose;
     Mesh m_shaped;
     std::shared_ptr<Mesh> m_shapedFrom;
+    /// The vertices that each of the mesh's shapes moves, and all of them together; the others keep the mesh's own.
+    std::vector<Span> m_shapeSpans;
+    Span m_movedSpan;
     bool m_weightsChanged = false;
 };
 
