@@ -37,13 +37,8 @@ constexpr UIFlag kRightWithoutTheirRecord[] = {
     UIFlag::ui_shopping_cart, UIFlag::ui_social_request,   UIFlag::ui_switch_city,  UIFlag::ui_yacht,
 };
 
-/// A window that still opens here without its record, and so shows empty places: a friend's pet workshop, which
-/// needs a friend with pets at work set up in the sandbox first.
-constexpr UIFlag kNotYetWithTheirRecord[] = {UIFlag::ui_pet_work_friend};
-
 bool MayOpenWithoutItsRecord(UIFlag window) {
-    return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord) ||
-           std::ranges::find(kNotYetWithTheirRecord, window) != std::end(kNotYetWithTheirRecord);
+    return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord);
 }
 
 /// A window that cannot be shown fails the test, and the others are still looked at.

@@ -4,16 +4,20 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/bag/ClientItem.h"
+#include "features/friend/ClientFriend.h"
+#include "features/friend/FriendMessages.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_EggRewardWnd.h"
 #include "features/pet/ui/UI_PetIncubation.h"
 #include "features/pet/ui/UI_PetMain.h"
-#include "features/pet/ui/UI_PetPreview.h"
 #include "features/pet/ui/UI_PetMall.h"
+#include "features/pet/ui/UI_PetPreview.h"
 #include "features/pet/ui/UI_PetRecipe.h"
 #include "features/pet/ui/UI_PetWork.h"
 #include "features/pet/ui/UI_PetWorkChoose.h"
+#include "features/pet/ui/UI_PetWorkFriend.h"
+#include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/pet/Pets.h"
@@ -39,20 +43,41 @@ constexpr const char* kFriendName = "Lumi";
 std::vector<Client::OpenEggRewardData> SampleResults() {
     using enum Client::EggRewardType;
     const auto result = [](uint32_t itemId, uint8_t pet, uint8_t star, Client::EggRewardType kind, int32_t before) {
-        return Client::OpenEggRewardData{Client::ClientItemData::CreateItem(itemId), {Common::EGeneID::Pet, pet, star},
-                                         kind, before};
+        return Client::OpenEggRewardData{
+            Client::ClientItemData::CreateItem(itemId), {Common::EGeneID::Pet, pet, star}, kind, before};
     };
     return {result(3331, kDragon, 1, EPetNew, 0), result(3312, kBunny, 2, EPetBreak, 1),
             result(3321, kKitten, 1, EPetExp, 0), result(3322, kKitten, 2, EPetClip, 0)};
 }
 
-const Exhibit kChoosePetForOwnWorkshop(UIFlag::ui_pet_work_choose, [](Player&) {
-    UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0);
-});
+const Exhibit kChoosePetForOwnWorkshop(UIFlag::ui_pet_work_choose,
+                                       [](Player&) { UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0); });
 const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player&) { UI::UI_PetPreview::Create(kKitten); });
 const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
 const Exhibit kHatchedOne(
     UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI({SampleResults().front()}); }, "one");
+
+/// Lumi, whom the gallery's player befriends and the client is told of, with her two pets at work in her workshop.
+const Exhibit kFriendWorkshop(UIFlag::ui_pet_work_friend, [](Player& player) {
+    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+    const uint32_t lumi = player.sandbox.Run([self](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(self);
+        Sandbox::Role& lumi = Sandbox::SimulatedRoleNamed(game, kFriendName, Common::SexType::Girl);
+        Sandbox::Befriend(game, role, lumi);
+        std::vector<FriendInfoPtr> friends;
+        for (const Sandbox::FriendLink& link : role.Section<Sandbox::Friends>().friends) {
+            if (Sandbox::Role* other = game.GetStore().FindRole(link.roleId))
+                friends.push_back(std::make_shared<Common::CFriendBaseInfo>(Sandbox::FriendInfoOf(game, *other, link)));
+        }
+        if (const auto session = game.SessionOf(self)) session->Send(GameMsg_S2C_FriendList::Of(friends));
+        return lumi.id;
+    });
+    player.WaitUntil([lumi] { return Clients().CFriend().GetFriendData(lumi) != nullptr; });
+    Clients().CPet().FriendWorkList.reset();
+    Clients().CPet().SendMsgPetLookFriendWorkShop(lumi);
+    player.WaitUntil([] { return Clients().CPet().FriendWorkList.has_value(); });
+    UI::UI_PetWorkFriend::Create();
+});
 
 /// The bunny and the kitten at home, the dragon free to help; the second workshop's job has ended and waits, the
 /// third workshop is for sale, and Lumi is a friend.
@@ -60,7 +85,8 @@ void AtTheWorkshop(Sandbox::Game& game, Sandbox::Role& role) {
     game.State<Sandbox::Company>().isExpected = false;
     Sandbox::Pets& pets = Sandbox::PetsOf(game, role);
     const uint32_t now = game.NowSeconds();
-    pets.pets = {{kBunny, 2, 4, 120, 80, 0, "Hop"}, {kKitten, 1, 3, 60, 70, now - 5, ""}, {kDragon, 3, 6, 300, 60, 0, ""}};
+    pets.pets = {
+        {kBunny, 2, 4, 120, 80, 0, "Hop"}, {kKitten, 1, 3, 60, 70, now - 5, ""}, {kDragon, 3, 6, 300, 60, 0, ""}};
     pets.workShopsBought = 2;
     pets.workShops = {{2, kKitten, 1, now - 5}};
     Sandbox::Grant(game, role, {{kPetCoin, 1000}});
