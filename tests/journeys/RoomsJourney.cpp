@@ -12,6 +12,7 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"
+#include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "tests/journeys/harness/Duet.h"
@@ -31,6 +32,8 @@ using testing::Not;
 using enum ERoomType;
 
 constexpr int32_t kLounge = 20001;
+/// The party room look that every player may use.
+constexpr int32_t kFreePartySkin = 60001;
 constexpr Engine::Vec2 kPastTheEnd{-900, 0};
 constexpr Engine::Vec2 kPastTheStart{300, 0};
 
@@ -94,8 +97,41 @@ const Exhibit kSongs(
         player.Tap("20003");
     },
     "songs");
+/// Three party rooms that the sandbox's own players opened, one of them with gifts and one behind a password.
+void OpenSomeParties(Testing::Player& player) {
+    player.sandbox.Run([](Sandbox::Game& game) {
+        Sandbox::PartyRooms& parties = game.State<Sandbox::PartyRooms>();
+        const struct {
+            const char* owner;
+            SexType sex;
+            const char* name;
+            const char* declaration;
+            bool gifts;
+            const char* password;
+        } kParties[] = {{"Coco", SexType::Girl, "Starlight Lounge", "Show dances all night!", true, ""},
+                        {"Jules", SexType::Boy, "Friday Groove", "New songs, old friends", false, ""},
+                        {"Wren", SexType::Girl, "Quiet Corner", "Friends only", false, "1234"}};
+        for (const auto& party : kParties) {
+            const Sandbox::Role& owner = Sandbox::SimulatedRoleNamed(game, party.owner, party.sex);
+            if (parties.byOwner.contains(owner.id)) continue;
+            Sandbox::Room& room = game.State<Sandbox::Rooms>().Open(ERoomType::ERoomType_Party, kFreePartySkin);
+            room.name = party.name;
+            room.password = party.password;
+            room.owner = owner.id;
+            parties.byOwner[owner.id] = {.roomId = room.id,
+                                         .declaration = party.declaration,
+                                         .openReward = party.gifts,
+                                         .createTime = game.NowSeconds()};
+        }
+    });
+}
 const Exhibit kParties(
-    UIFlag::ui_choose_room, [](Testing::Player&) { UIManager::ShowUISync(UIFlag::ui_choose_room, 2); }, "party");
+    UIFlag::ui_choose_room,
+    [](Testing::Player& player) {
+        OpenSomeParties(player);
+        UIManager::ShowUISync(UIFlag::ui_choose_room, 2);
+    },
+    "party");
 const Exhibit kLobby(UIFlag::ui_choose_room,
                      [](Testing::Player&) { UIManager::ShowUISync(UIFlag::ui_choose_room, 1); });
 const Exhibit kInvite(UIFlag::ui_room_invite, [](Testing::Player& player) {
