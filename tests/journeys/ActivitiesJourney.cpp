@@ -173,5 +173,27 @@ TEST_F(Journey, Activities) {
     WaitForText("Not enough to exchange");
 }
 
+// Windows that count their time down on the activities' one-second beat show the time left as they open, not a
+// blank label until the first beat.
+TEST_F(Journey, ActivityCountDownsShowTheTimeLeftAtOnce) {
+    LogIn();
+    const struct {
+        UIFlag window;
+        const char* label;
+    } kCountDowns[] = {{UIFlag::ui_activity_limit_buy, "mLabelCountDown"},
+                       {UIFlag::ui_activity_singer_party, "mLabelCountDown"},
+                       {UIFlag::ui_activity_continuous_checkIn, "mCountDown"},
+                       {UIFlag::ui_bp, "labLeftTime"}};
+    for (const auto& [window, label] : kCountDowns) {
+        SCOPED_TRACE(EnumName(window));
+        UIManager::ShowUISync(window);
+        WaitFor(EnumName(window));
+        EXPECT_THAT(Text(fmt::format("{}/{}", EnumName(window), label)),
+                    testing::MatchesRegex(".*[0-9][0-9]:[0-9][0-9].*"));
+        UIManager::HideUIWnd(window);
+        WaitForGone(EnumName(window));
+    }
+}
+
 }  // namespace
 }  // namespace Modules

@@ -188,7 +188,8 @@ void DescriptionAreaCtr::SetInfo() {
     PATCHABLE(DescriptionAreaCtr::SetInfo);
     const auto* row = DancePartyView::CurConfig();
     mMissionDescription->SetText(Utility::Text::FormatLocalized(
-        "今日舞蹈掉落数:{0}/{1}", Clients().CActivity().ActivityDancePartyData.m_nDanceCount, row ? row->f_DropCount : 0));
+        "今日舞蹈掉落数:{0}/{1}", Clients().CActivity().ActivityDancePartyData.m_nDanceCount,
+        row ? row->f_DropCount : 0));
     const EDancePartyLevel level = DancePartyView::CurLevel();
     const std::string_view name = Engine::EnumName(level);
     mLevel->SetSpriteName(name.empty() || level == EDancePartyLevel::level_None
@@ -415,6 +416,8 @@ void UI_ActivitySingerPartyWnd::OnReadShow() {
     mMainArea->GoCreat();
     mMainArea->SetCountCtrl();
     mMainArea->RefDescription();
+    // The time left shows at once, not only from the first beat on.
+    if (mLeftTime > 0) mLabelCountDown->SetText(CustomTime::GetTimeFormat(mLeftTime));
     mSimpleCountDown->CountDownEvent.Add(Bind(this, &UI_ActivitySingerPartyWnd::OnCountDown));
     mSimpleCountDown->Init();
     mMainArea->InitAnimation();

@@ -155,7 +155,8 @@ Routine UI_ActivityContinuousCheckInWnd::CreatCell() {
 
 void UI_ActivityContinuousCheckInWnd::InitCountDown() {
     PATCHABLE(UI_ActivityContinuousCheckInWnd::InitCountDown);
-    // The label is first written at the first beat.
+    // The time left shows at once, not only from the first beat on.
+    if (mLeftTime > 0) mCountDown->SetText(CustomTime::GetTimeFormat(mLeftTime));
     CountDownCtr->CountDownEvent.Add(Bind(this, &UI_ActivityContinuousCheckInWnd::CountDown));
     CountDownCtr->Init();
 }

@@ -566,7 +566,8 @@ void UI_BpWnd::OnReadShow() {
     m_taskCells = StartRoutine(taskArea->CreatCell());
     rewardArea->SetTargetLevel();
     if (const std::string show = PictureOf(kShowPic); !show.empty()) txShow->Show(show, kPictureFolder);
-    // The label is first written a second after the window is ready.
+    // The time left shows at once, not only from the first beat on.
+    if (mLeftTime > 0) labLeftTime->SetText(CustomTime::GetTimeFormat(mLeftTime));
     countDownCtr->CountDownEvent.Add(Bind(this, &UI_BpWnd::CountDown));
     countDownCtr->Init();
 }
