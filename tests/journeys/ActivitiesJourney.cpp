@@ -183,13 +183,15 @@ TEST_F(Journey, ActivityCountDownsShowTheTimeLeftAtOnce) {
     } kCountDowns[] = {{UIFlag::ui_activity_limit_buy, "mLabelCountDown"},
                        {UIFlag::ui_activity_singer_party, "mLabelCountDown"},
                        {UIFlag::ui_activity_continuous_checkIn, "mCountDown"},
-                       {UIFlag::ui_bp, "labLeftTime"}};
+                       {UIFlag::ui_bp, "labLeftTime"},
+                       {UIFlag::ui_login_gift, "mCountDown"}};
     for (const auto& [window, label] : kCountDowns) {
         SCOPED_TRACE(EnumName(window));
         UIManager::ShowUISync(window);
         WaitFor(EnumName(window));
         EXPECT_THAT(Text(fmt::format("{}/{}", EnumName(window), label)),
-                    testing::MatchesRegex(".*[0-9][0-9]:[0-9][0-9].*"));
+                    testing::AllOf(testing::MatchesRegex(".*[0-9][0-9]:[0-9][0-9].*"),
+                                   testing::Not(testing::HasSubstr("00:00:00"))));
         UIManager::HideUIWnd(window);
         WaitForGone(EnumName(window));
     }

@@ -97,7 +97,8 @@ void UI_LoginGiftWnd::OnReadShow() {
     UIPanelBase::OnReadShow();
     SetState();
     mCurLeftTime = LoginGiftView::LeftTime();
-    mCountDown->SetText(kNoTime);
+    // The time left shows at once, not only from the first second on.
+    mCountDown->SetText(mCurLeftTime < 1 ? std::string(kNoTime) : CustomTime::GetTimeFormat(mCurLeftTime));
     m_second.Start(1, 1);
     StartRoutine(CreatCell());
 }
