@@ -183,9 +183,16 @@ DrawList Collect(const Camera& camera, float aspect) {
     const Vec3 eye = list.cameraToWorld[3];
     const Vec3 forward = list.cameraToWorld[2];
 
+    // First the layers, in a loop short enough that the processor reads many renderers' nodes at once; a crowd's
+    // nodes are spread over far more memory than its caches hold.
+    std::vector<Renderer*> onLayers;
+    onLayers.reserve(Roster<Renderer>::All().size());
     for (Renderer* renderer : Roster<Renderer>::All()) {
+        if (camera.Sees(renderer->GetNode().Layer())) onLayers.push_back(renderer);
+    }
+
+    for (Renderer* renderer : onLayers) {
         const Node& node = renderer->GetNode();
-        if (!camera.Sees(node.Layer())) continue;
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();
         if (bounds && frustum.Excludes(*bounds)) continue;
         const float distance = glm::dot((bounds ? bounds->center : node.Position()) - eye, forward);
