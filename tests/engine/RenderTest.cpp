@@ -209,6 +209,12 @@ TEST_F(RenderTest, BlendShapesThatMoveSomeVerticesReshapeFromTheMeshAtEveryChang
     // Another mesh is shaped from its own vertices.
     face.mesh = makeFace(2);
     expectShape(0, 0.5f);
+
+    // And a shape given to the mesh later moves its own vertices.
+    face.mesh->blendShapes.push_back({"wink", deltas({{5, {0, 0, 1}}}), {}});
+    face.SetBlendShapeWeight(face.BlendShapeIndex("wink"), 100);
+    EXPECT_EQ(face.ShapedMesh().vertices[5].position, face.mesh->vertices[5].position + Vec3(0, 0, 1));
+    EXPECT_EQ(face.ShapedMesh().vertices[4].position, face.mesh->vertices[4].position + Vec3(0, 0, 2));
 }
 
 TEST_F(RenderTest, CombiningStaticMeshesKeepsThePictureInFewerCalls) {

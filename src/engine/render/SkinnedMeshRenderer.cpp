@@ -58,7 +58,11 @@ void SkinnedMeshRenderer::ReserveBlendShapeWeights() {
 
 const Mesh& SkinnedMeshRenderer::ShapedMesh() {
     if (m_weights.empty()) return *mesh;
-    if (m_shapedFrom != mesh) CopyShapedFrom();
+    // Also a mesh that was given other vertices or shapes since.
+    const bool reshaped = m_shapeSpans.size() != mesh->blendShapes.size() ||
+                          m_shaped.vertices.size() != mesh->vertices.size() ||
+                          m_shaped.normals.size() != mesh->normals.size();
+    if (m_shapedFrom != mesh || reshaped) CopyShapedFrom();
     if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes();
     return m_shaped;
 }
