@@ -1,7 +1,6 @@
 #include "character/GeneralCharacterData.h"
 
 #include "character/face/FacialLoader.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/LoadTogether.h"
 #include "resources/loaders/DataLoaders.h"
@@ -66,7 +65,6 @@ void GeneralCharacterData::Init() {
 }
 
 void GeneralCharacterData::OnLoadComplete() {
-    Graphics::WarmUpShaders();
     for (SexAssets* assets : {&m_boy, &m_girl}) {
         if (!assets->modify->AssetData) continue;
         for (const FacialModifyGroup& group : assets->modify->AssetData->group) {
