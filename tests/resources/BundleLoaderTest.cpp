@@ -262,4 +262,27 @@ TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsT
     }
 }
 
+TEST(BundleFiles, AnOpenBundleReadsItsFileAsItWasWhenOpenedThoughItIsReplacedOrRemoved) {
+    const Testing::TemporaryFolder folder;
+    const auto write = [&](const std::string& text) {
+        Platform::WriteAtomically(folder / "a.u", Content::BundleWriter().Add("a.txt", text).Pack());
+    };
+    write("first");
+    const auto first = Bundle::Open(folder / "a.u");
+    EXPECT_EQ(first->Read("a.txt"), "first");
+    write("second, and longer than the first");
+    EXPECT_EQ(first->Read("a.txt"), "first");
+    EXPECT_EQ(Bundle::Open(folder / "a.u")->Read("a.txt"), "second, and longer than the first");
+    std::filesystem::remove(folder / "a.u");
+    EXPECT_EQ(first->Load<TextAsset>("a")->text, "first");
+
+    for (const auto& [bytes, error] : {std::pair{"", "not a bundle (the file is empty)"}, {"text", "not a bundle"}}) {
+        Platform::WriteAtomically(folder / "b.u", std::string_view(bytes));
+        EXPECT_THAT([&] { Bundle::Open(folder / "b.u"); }, testing::ThrowsMessage<std::exception>(testing::AllOf(
+                                                               testing::HasSubstr("b.u"), testing::HasSubstr(error))));
+    }
+    EXPECT_THAT([&] { Bundle::Open(folder / "c.u"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("c.u")));
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include "engine/assets/Bundle.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
-#include <fstream>
 #include <map>
 
 #include "engine/reflect/Class.h"
@@ -65,38 +68,78 @@ AssetFormat::AssetFormat(std::string_view extension, const std::type_info& type,
         Fail("two formats claim {}", extension);
 }
 
-std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder findOther) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) Fail("{}: {}", file.string(), error.message());
+/// A file's bytes, mapped rather than read, so that an open bundle holds no memory of its own: the pages that a read
+/// touches are let go again after it. The mapping outlives the file being replaced or removed.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+            const std::error_code error(errno, std::generic_category());
+            if (descriptor >= 0) close(descriptor);
+            Fail("{}: {}", file.string(), error.message());
+        }
+        m_size = static_cast<size_t>(status.st_size);
+        void* bytes = m_size == 0 ? MAP_FAILED : mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        const std::error_code error(errno, std::generic_category());
+        close(descriptor);
+        if (m_size == 0) Fail("{}: not a bundle (the file is empty)", file.string());
+        if (bytes == MAP_FAILED) Fail("{}: unreadable ({})", file.string(), error.message());
+        m_bytes = bytes;
+    }
+    ~MappedFile() { munmap(m_bytes, m_size); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
 
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        Fail("{}: unreadable", file.string());
-    auto bundle = FromBytes(file.string(), std::move(bytes), std::move(findOther));
+    const void* Bytes() const { return m_bytes; }
+    size_t Size() const { return m_size; }
+    /// The pages come back from the file when they are read again.
+    void LetPagesGo() const { madvise(m_bytes, m_size, MADV_DONTNEED); }
+
+private:
+    void* m_bytes = nullptr;
+    size_t m_size = 0;
+};
+
+namespace {
+
+zip* OpenArchive(const std::string& name, const void* bytes, size_t size) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes, size, 0, &error);
+    zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+        Fail("{}: not a bundle ({})", name, reason);
+    }
+    return archive;
+}
+
+}  // namespace
+
+std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder findOther) {
+    auto mapped = std::make_shared<const MappedFile>(file);
+    zip* archive = OpenArchive(file.string(), mapped->Bytes(), mapped->Size());
+    mapped->LetPagesGo();
+    const MappedFile* pages = mapped.get();
+    auto bundle = std::shared_ptr<Bundle>(new Bundle(file.string(), archive, std::move(mapped), std::move(findOther)));
     bundle->m_file = file;
+    bundle->m_mapped = pages;
     return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string name, std::string bytes, Finder findOther) {
-    return std::shared_ptr<Bundle>(new Bundle(std::move(name), std::move(bytes), std::move(findOther)));
+    if (bytes.empty()) Fail("{}: not a bundle (the file is empty)", name);
+    auto held = std::make_shared<const std::string>(std::move(bytes));
+    zip* archive = OpenArchive(name, held->data(), held->size());
+    return std::shared_ptr<Bundle>(new Bundle(std::move(name), archive, std::move(held), std::move(findOther)));
 }
 
-Bundle::Bundle(std::string name, std::string bytes, Finder findOther)
-    : m_name(std::move(name)), m_bytes(std::move(bytes)), m_findOther(std::move(findOther)) {
-    if (m_bytes.empty()) Fail("{}: not a bundle (the file is empty)", m_name);
-
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(m_bytes.data(), m_bytes.size(), 0, &error);
-    m_archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    if (!m_archive) {
-        zip_source_free(source);
-        Fail("{}: not a bundle ({})", m_name, reason);
-    }
-
+Bundle::Bundle(std::string name, zip* archive, std::shared_ptr<const void> bytes, Finder findOther)
+    : m_name(std::move(name)), m_bytes(std::move(bytes)), m_findOther(std::move(findOther)), m_archive(archive) {
     for (zip_int64_t index = 0; index < zip_get_num_entries(m_archive, 0); ++index) {
         const char* path = zip_get_name(m_archive, index, 0);
         if (path && !FileName(path).empty()) m_entries.push_back({path, static_cast<uint64_t>(index)});
@@ -120,6 +163,8 @@ std::string Bundle::Read(std::string_view path) const {
 }
 
 std::string Bundle::Read(const Entry& entry) const {
+    const std::unique_ptr<const MappedFile, void (*)(const MappedFile*)> pagesGo(
+        m_mapped, [](const MappedFile* mapped) { mapped->LetPagesGo(); });
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_archive, entry.index, 0),
                                                                   &zip_fclose);
     zip_stat_t stat;

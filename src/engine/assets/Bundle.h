@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -13,6 +14,7 @@ struct zip;
 namespace Engine {
 
 class Bundle;
+class MappedFile;
 
 /// One file of a bundle, on its way into a decoder.
 struct AssetSource {
@@ -90,13 +92,16 @@ private:
         bool decoding = false;
     };
 
-    Bundle(std::string name, std::string bytes, Finder findOther);
+    Bundle(std::string name, zip* archive, std::shared_ptr<const void> bytes, Finder findOther);
     std::string Read(const Entry& entry) const;
     const std::shared_ptr<Asset>& Decode(Entry& entry);
 
     std::string m_name;
     std::filesystem::path m_file;
-    std::string m_bytes;
+    /// What the archive reads from: the file mapped, or the bytes it was made from.
+    std::shared_ptr<const void> m_bytes;
+    /// Null when it was made from bytes.
+    const MappedFile* m_mapped = nullptr;
     Finder m_findOther;
     zip* m_archive = nullptr;
     std::vector<Entry> m_entries;
