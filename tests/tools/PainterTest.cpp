@@ -83,19 +83,26 @@ TEST_F(PainterTest, TheClientReadsWhatItPaintsAndRefusesACutFile) {
                 testing::ThrowsMessage<std::exception>(HasSubstr("cut.qoi")));
 }
 
-TEST(AtlasPacker, KeepsEverySpriteWholeWithItsEdgeRepeated) {
+TEST(AtlasPacker, KeepsEverySpriteWholeWithItsEdgeRepeatedAndLeavesLittleEmpty) {
     std::vector<Bitmap> sprites;
+    int64_t cells = 0;
     for (int index = 1; index <= 60; ++index) {
         Bitmap& sprite = sprites.emplace_back(glm::ivec2(index * 7 % 90 + 1, index * 13 % 50 + 1));
         std::ranges::fill(sprite.pixels, glm::u8vec4(index));
+        cells += int64_t{sprite.size.x + 4} * (sprite.size.y + 4);
     }
+    // One wide sprite, as a bar across a window is.
+    sprites.emplace_back(glm::ivec2(700, 20)).pixels.assign(700 * 20, glm::u8vec4(61));
+    cells += 704 * 24;
     const PackedAtlas atlas = PackAtlas(sprites);
     for (size_t index = 0; index < sprites.size(); ++index) {
         const glm::ivec2 before = atlas.places[index] - 1;
         const glm::ivec2 after = atlas.places[index] + sprites[index].size;
-        EXPECT_EQ(atlas.texture.At(before.x, before.y).a, index + 1);
-        EXPECT_EQ(atlas.texture.At(after.x, after.y).a, index + 1);
+        for (int y = before.y; y <= after.y; ++y) {
+            for (int x = before.x; x <= after.x; ++x) ASSERT_EQ(atlas.texture.At(x, y).a, index + 1) << x << ", " << y;
+        }
     }
+    EXPECT_GT(static_cast<double>(cells) / (int64_t{atlas.texture.size.x} * atlas.texture.size.y), 0.85);
 }
 
 }  // namespace
