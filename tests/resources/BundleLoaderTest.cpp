@@ -228,7 +228,7 @@ struct Drawing : Testing::GraphicsTest {
     MeshRenderer* square = nullptr;
 };
 
-TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsThemAgainWhenAskedOrNeeded) {
+TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsThemAgainAsTheyWereWhenNeeded) {
     const Testing::TemporaryFolder folder;
     const Color32 red{255, 0, 0, 255};
     const Color32 green{0, 255, 0, 255};
@@ -248,6 +248,10 @@ TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsT
         EXPECT_THAT(drawing.PictureAt(picture, {0, 0}), Testing::IsRgb(255, 0, 0));
         EXPECT_FALSE(picture->HoldsPixels());
     }
+    // An update replaces the file; the picture still comes back as it was loaded, as its atlas's places expect.
+    const std::vector<uint8_t> otherPng = Image(2, 2, green).EncodePng();
+    Platform::WriteAtomically(folder / "red.u",
+                              Content::BundleWriter().Add("red.png", {otherPng.begin(), otherPng.end()}).Pack());
     {
         Drawing again;
         EXPECT_FALSE(picture->HoldsPixels());

@@ -118,6 +118,21 @@ zip* OpenArchive(const std::string& name, const void* bytes, size_t size) {
     return archive;
 }
 
+std::string ReadEntry(zip* archive, uint64_t index, const std::string& name, const std::string& path) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
+    zip_stat_t stat;
+    if (file && zip_stat_index(archive, index, 0, &stat) == 0 && stat.size <= kLargestEntry) {
+        std::string bytes(stat.size, '\0');
+        char surplus;
+        // Reading past the end is what makes the library compare the checksum.
+        if (zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
+            zip_fread(file.get(), &surplus, 1) == 0) {
+            return bytes;
+        }
+    }
+    Fail("{}: {}: the stored file is corrupt", name, path);
+}
+
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder findOther) {
@@ -126,7 +141,6 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder f
     mapped->LetPagesGo();
     const MappedFile* pages = mapped.get();
     auto bundle = std::shared_ptr<Bundle>(new Bundle(file.string(), archive, std::move(mapped), std::move(findOther)));
-    bundle->m_file = file;
     bundle->m_mapped = pages;
     return bundle;
 }
@@ -165,19 +179,20 @@ std::string Bundle::Read(std::string_view path) const {
 std::string Bundle::Read(const Entry& entry) const {
     const std::unique_ptr<const MappedFile, void (*)(const MappedFile*)> pagesGo(
         m_mapped, [](const MappedFile* mapped) { mapped->LetPagesGo(); });
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_archive, entry.index, 0),
-                                                                  &zip_fclose);
-    zip_stat_t stat;
-    if (file && zip_stat_index(m_archive, entry.index, 0, &stat) == 0 && stat.size <= kLargestEntry) {
-        std::string bytes(stat.size, '\0');
-        char surplus;
-        // Reading past the end is what makes the library compare the checksum.
-        if (zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
-            zip_fread(file.get(), &surplus, 1) == 0) {
-            return bytes;
-        }
-    }
-    Fail("{}: {}: the stored file is corrupt", m_name, entry.path);
+    return ReadEntry(m_archive, entry.index, m_name, entry.path);
+}
+
+std::function<std::string()> Bundle::Rereader(std::string_view path) const {
+    const auto entry = std::ranges::find(m_entries, path, &Entry::path);
+    if (!m_mapped || entry == m_entries.end()) return {};
+    return [mapped = std::shared_ptr<const MappedFile>(m_bytes, m_mapped), name = m_name, path = entry->path,
+            index = entry->index] {
+        const std::unique_ptr<zip, decltype(&zip_discard)> archive(OpenArchive(name, mapped->Bytes(), mapped->Size()),
+                                                                   &zip_discard);
+        std::string bytes = ReadEntry(archive.get(), index, name, path);
+        mapped->LetPagesGo();
+        return bytes;
+    };
 }
 
 std::shared_ptr<Asset> Bundle::Load(std::string_view name, const std::type_info& type) {

@@ -53,12 +53,13 @@ public:
     ~Bundle();
 
     const std::string& Name() const { return m_name; }
-    /// The file that it was opened from; empty when it was made from bytes.
-    const std::filesystem::path& File() const { return m_file; }
     /// The paths of its files, in stored order.
     std::vector<std::string> Entries() const;
     /// A file's bytes, undecoded.
     std::string Read(std::string_view entry) const;
+    /// Reads the file again, as it was when the bundle was opened, also after the bundle has gone or its file has been
+    /// replaced. Empty for a bundle made from bytes, or when there is no such file.
+    std::function<std::string()> Rereader(std::string_view entry) const;
 
     /// The asset of that type whose path or file name, with or without extension and in any case, is `name`.
     /// Null when there is none; throws when it is corrupt.
@@ -97,7 +98,6 @@ private:
     const std::shared_ptr<Asset>& Decode(Entry& entry);
 
     std::string m_name;
-    std::filesystem::path m_file;
     /// What the archive reads from: the file mapped, or the bytes it was made from.
     std::shared_ptr<const void> m_bytes;
     /// Null when it was made from bytes.

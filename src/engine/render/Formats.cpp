@@ -46,19 +46,20 @@ private:
     std::vector<Picture> m_pictures;
 };
 
-/// A picture read again from the file of its bundle, so that its pixels need not be kept once the device has them.
+/// A picture read again from its bundle's file as it was opened, so that its pixels need not be kept once the device
+/// has them.
 class BundledPicture final : public PixelSource {
 public:
-    BundledPicture(std::filesystem::path file, std::string entry)
-        : m_file(std::move(file)), m_entry(std::move(entry)) {}
+    BundledPicture(std::function<std::string()> reread, std::string entry)
+        : m_reread(std::move(reread)), m_entry(std::move(entry)) {}
 
     Image Read() const override {
-        const std::string bytes = Bundle::Open(m_file)->Read(m_entry);
+        const std::string bytes = m_reread();
         return Image::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, m_entry);
     }
 
 private:
-    std::filesystem::path m_file;
+    std::function<std::string()> m_reread;
     std::string m_entry;
 };
 
@@ -70,8 +71,8 @@ std::shared_ptr<Texture> DecodeOrShare(AssetSource& source) {
 
 std::shared_ptr<Asset> DecodeTexture(AssetSource& source) {
     std::shared_ptr<Texture> texture = DecodeOrShare(source);
-    if (!source.bundle.File().empty()) {
-        texture->KeepPixelsOnDevice(std::make_shared<BundledPicture>(source.bundle.File(), std::string(source.entry)));
+    if (auto reread = source.bundle.Rereader(source.entry)) {
+        texture->KeepPixelsOnDevice(std::make_shared<BundledPicture>(std::move(reread), std::string(source.entry)));
     }
     return texture;
 }
