@@ -26,26 +26,31 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
+#include "features/club/ClientDanceClub.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerGuide.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
+#include "features/room/ClientRoom.h"
+#include "features/room/ClientRoomData.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "sandbox/player/Wallet.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
-#include "ui/UIModule.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/support/Waiting.h"
 #include "types/DanceTypes.h"
+#include "ui/UIModule.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -97,11 +102,32 @@ constexpr float kLargestStep = 2;
 constexpr double kRoomArrival = 3;
 /// The longest that a way home waits for a scene to load, in seconds.
 constexpr double kSceneArrival = 5;
-/// The buttons that close a window or step back from it, and how many a way home may take.
-constexpr std::array<std::string_view, 15> kWaysBack = {
-    "btnClose",  "btnBack",          "closeObj", "btnCancel", "BtnOnlyOK", "btnCloseCollider", "btnMask",  "mCloseBtn",
-    "btnTopClose", "mBtnClose", "CloseBtn", "m_objClose", "m_btnClose", "Close", "BtnClose"};
+/// The buttons that close a window or step back from it, the likeliest first: a page's `btnBack` may only scroll its
+/// list back, and a reward's `btnOk` takes what is given. Then how many steps a way home may take, and how often it
+/// taps one button that leaves everything as it was.
+constexpr std::array<std::string_view, 18> kWaysBack = {
+    "btnClose",   "mCloseBtn",   "CloseBtn",         "BtnClose", "mBtnClose", "m_btnClose",
+    "m_objClose", "btnTopClose", "mTempCloseBtn",    "Close",    "closeObj",  "btnCancel",
+    "btnCannel",  "BtnOnlyOK",   "btnCloseCollider", "btnMask",  "btnBack",   "btnOk"};
 constexpr int kStepsHome = 8;
+constexpr int kTapsOnOneWayBack = 2;
+/// What the peer's acts bring up on the first player's screen, which no sample data stands in for: an invitation into a
+/// room or a party, to a group buy, and the banner of a gift.
+constexpr std::array kBroughtByThePeer = {UIFlag::ui_reply_invite, UIFlag::ui_activity_group_Inviation_pop,
+                                          UIFlag::ui_gift_notify};
+/// How long the first player's party waits for the peer's gift, and how often it invites the peer again while it is
+/// away, in frames.
+constexpr int kGiftPatience = 1800;
+constexpr int kInvitationPause = 600;
+/// How often, in a hundred, the first player goes where an invitation calls it.
+constexpr int kChanceOfGoing = 50;
+/// How long the bare main screen must stay so before the monkey sets out from it, in frames: leaving a room loads the
+/// capital first, and only then opens the room list again.
+constexpr int kHomeSettling = 30;
+/// The screens that a scene opens for itself. One opened as a visit, in a scene that is not its own, is looked at and
+/// closed: its way back would leave a scene that the player is not in.
+constexpr std::array kSceneScreens = {UIFlag::ui_dance_club, UIFlag::ui_pet_room, UIFlag::ui_party_room,
+                                      UIFlag::ui_fishing, UIFlag::ui_room_wait};
 /// In frames.
 constexpr int kLongestSong = 130 * 60;
 constexpr int kModeCount = 4;
@@ -110,6 +136,8 @@ constexpr int kDragFrames = 20;
 constexpr int kRestFrames = 30;
 /// From the bag that a new role is given.
 constexpr uint32_t kStarterPack = 2001, kSurpriseBox = 2002, kChoiceBox = 2003, kTitleCard = 1010;
+/// A club costs 200, and the monkey may well spend some in the mall first.
+constexpr uint32_t kGemsToFoundAClub = 1000;
 constexpr const char* kPacksTab = "礼包";
 constexpr const char* kItemsTab = "道具";
 /// The cards are on the second row of the items, under the outfits' bar until the list is pushed up a little, in
@@ -126,8 +154,8 @@ constexpr const char* kLostKey = "服务器开了个小差，重新连接";
 /// How long the wait mask may stay up once the server answers again, in seconds. It gives up by itself after 20 s and
 /// calls the connection lost, which must not be what brings it down.
 constexpr double kMaskPatience = 5;
-/// How long an HTTP transfer or a reconnection may take, in real time as this build runs, and how long a frame then lasts
-/// at least.
+/// How long an HTTP transfer or a reconnection may take, in real time as this build runs, and how long a frame then
+/// lasts at least.
 constexpr auto kTransferPatience = Patience(std::chrono::seconds(10));
 constexpr auto kSlowFrame = std::chrono::milliseconds(30);
 
@@ -262,7 +290,8 @@ public:
             // Each leg sets out from home, so that a round sees several windows and plays in each.
             for (int leg = 0; leg < kLegsPerRound && !m_hasSeenError && !IsOver(); ++leg) {
                 const bool turnsToThePartner = IsPeer() && m_random.Range(0, 100) < kChanceOfTurningToThePartner;
-                if (!(turnsToThePartner && CallOnThePartner()) && !RunErrand()) OpenFromTheMainScreen();
+                if (!(turnsToThePartner && CallOnThePartner()) && !AnswerTheApplication() && !RunErrand())
+                    OpenFromTheMainScreen();
                 PlayAbout(kActionsPerRound / kLegsPerRound, false);
             }
         }
@@ -296,9 +325,21 @@ public:
 private:
     void PlayAbout(int actions, bool atTheFrontDoor) {
         for (int action = 0; action < actions && !m_hasSeenError && !IsOver(); ++action) {
+            if (AnswerAnInvitation() || GiveTheHostAGift()) continue;
             if (!atTheFrontDoor || m_random.Range(0, 100) >= kChanceOfPurpose || !GoOnIn()) Act();
             NoteWindows();
         }
+    }
+
+    /// The first player often goes where the peer invites it, into a room or a party; the peer always goes, and gives
+    /// the host of a party a gift. Once answered, an invitation is left to chance.
+    bool AnswerAnInvitation() {
+        if (!IsShown("ui_reply_invite/btnOK")) return m_hasAnsweredTheInvitation = false;
+        if (std::exchange(m_hasAnsweredTheInvitation, true)) return false;
+        NoteWindows();
+        if (!IsPeer() && m_random.Range(0, 100) >= kChanceOfGoing) return false;
+        Note("go where the invitation calls");
+        return TapIfShown("ui_reply_invite/btnOK");
     }
 
     /// Errands meet the same network as the rest of the play: a lag or a drop just before a step catches a window
@@ -452,7 +493,15 @@ private:
             if (HasSeen(errand.window) || !errand.canCome()) continue;
             if (m_errandsRun[static_cast<int>(errand.window)]++ >= kTriesPerErrand) continue;
             Note(fmt::format("set out for {}", EnumName(errand.window)));
-            if (!errand.run(*this)) Note(fmt::format("lost the way to {}", EnumName(errand.window)));
+            if (!errand.run(*this)) {
+                Note(fmt::format("lost the way to {}", EnumName(errand.window)));
+            } else {
+                // A window that waits for its data shows once a lag that holds the reply back has passed.
+                for (int frames = 0; frames < kLongestLag && !HasSeen(errand.window); frames += kLookEvery) {
+                    Wait(kLookEvery);
+                    NoteWindows();
+                }
+            }
             NoteWindows();
             return true;
         }
@@ -469,22 +518,168 @@ private:
             Modules::AppInterface::UIModule->ShowPlayerInfoUI(partner, false);
             return m.Go(fmt::format("ui_other_player_info/{}", button));
         };
-        switch (m_random.Range(0, 4)) {
-        case 0:
-            Note("ask the partner to be friends");
-            return onThePartnersPage(*this, "btnAddFriend") && Go("ui_message_box/BtnOK");
-        case 1:
-            Note("whisper to the partner");
-            return onThePartnersPage(*this, "btnChat") && Replace("ui_chat_channel/ChatInput", PickText()) &&
-                   Go("ui_chat_channel/SendMsg");
-        case 2:
-            Note("ask the partner into a family");
-            return onThePartnersPage(*this, "btnFamily");
-        default:
-            // The idle players' list holds whoever is in the capital and in no room, the partner among them.
-            Note("invite the partner to a room");
-            return OpenRoom() && Go("seat1/btnInvite") && GoToText(Localize("空闲玩家")) && Go("0/player0/spInvite");
+        switch (m_random.Range(0, 7)) {
+            case 0:
+                Note("ask the partner to be friends");
+                return onThePartnersPage(*this, "btnAddFriend") && Go("ui_message_box/BtnOK");
+            case 1:
+                Note("whisper to the partner");
+                return onThePartnersPage(*this, "btnChat") && Replace("ui_chat_channel/ChatInput", PickText()) &&
+                       Go("ui_chat_channel/SendMsg");
+            case 2: Note("ask the partner into a family"); return onThePartnersPage(*this, "btnFamily");
+            case 3:
+                // The idle players' list holds whoever is in the capital and in no room, the partner among them.
+                Note("invite the partner to a room");
+                return OpenRoom() && Go("seat1/btnInvite") && InviteThePartner();
+            case 4: return HostAParty() && InviteToTheParty() && Rest(kRoomArrival);
+            case 5: return InviteToAGroupBuy();
+            default: return ApplyToThePartnersClub();
         }
+    }
+
+    /// The partner's name while it plays its ready-made role; a newcomer of the front door goes by another.
+    std::string_view PartnersName() const { return IsPeer() ? Duet::kFirstName : Duet::kSecondName; }
+
+    /// At the button of the row or cell within `within` whose label `nameLabel` names the partner, or of one that
+    /// names somebody else.
+    Aim AimAtThePartnersRow(std::string_view within, std::string_view nameLabel, std::string_view button,
+                            bool isThePartners = true) const {
+        std::vector<std::string> names;
+        for (Node* name : FindNodes(fmt::format("{}/{}", within, nameLabel))) {
+            const Handle<Label> label = name->GetComponent<Label>();
+            if (label && name->IsActiveInWorld()) names.push_back(label->PlainText());
+            if (!label || (label->PlainText() == PartnersName()) != isThePartners) continue;
+            // Up from the name to the row that also holds the button.
+            for (Handle<Node> row = name->Parent(); row; row = row->Parent()) {
+                if (const Handle<Node> found = row->FindDescendant(button)) return AimAt(*found);
+                if (std::string_view(row->Name()).starts_with(within)) break;
+            }
+        }
+        return {.obstacle = fmt::format("no row of {} names {}{} (they name {})", within,
+                                        isThePartners ? "" : "another than ", PartnersName(), fmt::join(names, ", "))};
+    }
+
+    /// In the invitation window, from the idle players' tab, where real players come first.
+    bool InviteThePartner() {
+        return GoToText(Localize("空闲玩家"), "ui_room_invite") &&
+               GoTo([this] { return AimAtThePartnersRow("ui_room_invite", "lblName", "spInvite"); },
+                    "the partner's row");
+    }
+
+    /// A party of the player's own, opened or gone back to.
+    bool HostAParty() {
+        Note("host a party for the partner");
+        // A host whose party is still open goes back to it rather than opening another.
+        bool isOpen = false;
+        const auto createOrGoBack = [&isOpen] {
+            const Aim back = AimAt("ui_choose_room/btnBack2Room");
+            isOpen = back.point.has_value();
+            return isOpen ? back : AimAt("ui_choose_room/btnCreateRoom");
+        };
+        return Go(HudIcon(HUDIconEnum::hud_menu_room)) && ChooseLobbyTab("partyPage", "派对房间") &&
+               GoTo(createOrGoBack, "the party's own button") && (isOpen || Go("ui_create_party_room/btnCreate")) &&
+               Rest(kRoomArrival);
+    }
+
+    /// The partner, who may be dancing or away, and someone idle whom the sandbox plays.
+    bool InviteToTheParty() {
+        if (!Go("btnInvite")) return false;
+        const bool hasInvitedThePartner = InviteThePartner();
+        GoTo([this] { return AimAtThePartnersRow("ui_room_invite", "lblName", "spInvite", false); }, "someone idle");
+        return Go("ui_room_invite/btnClose") && hasInvitedThePartner;
+    }
+
+    /// The first player hosts and stays a while, inviting the peer again while it is away. The peer comes when invited
+    /// and gives the host a balloon, whose banner goes to every player who is not dancing.
+    bool HostThePartnersGift() {
+        if (!HostAParty()) return false;
+        const auto isHere = [this] {
+            return Clients().CRoom().CurrRoomData().GetRoomPlayerByID(m_duet.PartnerId()) != nullptr;
+        };
+        const auto isInAParty = [] {
+            return Clients().CRoom().CurrRoomData().RoomType() == Common::ERoomType::ERoomType_Party;
+        };
+        for (int frames = 0; frames < kGiftPatience && !HasSeen(UIFlag::ui_gift_notify) && isInAParty();
+             frames += kLookEvery) {
+            // A host who waits for its guest turns a group buy down.
+            NoteWindows();
+            TapIfShown("ui_activity_group_Inviation_pop/mRefuseBtn");
+            if (frames % kInvitationPause == 0 && !isHere()) InviteToTheParty();
+            Wait(kLookEvery);
+            NoteWindows();
+        }
+        return HasSeen(UIFlag::ui_gift_notify);
+    }
+
+    /// A guest in the partner's party gives its host a balloon, once a visit: the host holds the first seat, and only
+    /// those on a seat take gifts.
+    bool GiveTheHostAGift() {
+        if (!IsPeer() || !HasStarted()) return false;
+        const Modules::Client::ClientRoomData& room = Clients().CRoom().CurrRoomData();
+        const auto host = room.GetRoomPlayerByID(m_duet.PartnerId());
+        const bool isThePartnersParty = room.RoomType() == Common::ERoomType::ERoomType_Party && host && host->m_bHost;
+        if (!isThePartnersParty) return m_giftedParty = 0, false;
+        if (std::exchange(m_giftedParty, room.RoomNumb()) == room.RoomNumb()) return false;
+        Note("give the host a balloon");
+        return Go("btnSendGift") && GoToText(Localize("气球"), "ui_party_send_gift") &&
+               GoTo([this] { return AimAtThePartnersRow("ui_party_send_gift", "lblName", "avatarIcon"); },
+                    "the host") &&
+               Go("ui_party_send_gift/btnSend") && Go("ui_message_box/BtnOK") && Rest(1);
+    }
+
+    /// Its share of a group buy paid on the payment page, if it has not yet, and the partner invited to a seat.
+    bool InviteToAGroupBuy() {
+        Note("invite the partner to a group buy");
+        if (!Go(HudIcon(HUDIconEnum::hud_group_buy)) || !Rest(1)) return false;
+        if (IsShown("ui_activity_group_buying/mBuyBtn")) {
+            if (!Go("ui_activity_group_buying/mBuyBtn") ||
+                !RestInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); }) || !Go("ui_sdk_payment/btnPay") ||
+                !RestInRealTime([] { return !UIManager::ContainsShowing(UIFlag::ui_sdk_payment); }))
+                return false;
+            Rest(1);
+            if (!IsShown("ui_activity_group_buying") && !Go(HudIcon(HUDIconEnum::hud_group_buy))) return false;
+        }
+        const std::string seat = fmt::format("ui_activity_group_buying/seat{}", m_random.Range(1, 5));
+        const std::string toggle = fmt::format("ui_activity_invite_group_buy_pop/{}/mToggle", m_duet.PartnerId());
+        return Go(seat) && Go(toggle) && Go("ui_activity_invite_group_buy_pop/mInviteBtn") && Rest(1);
+    }
+
+    /// The first player answers the peer's application in its club's base.
+    bool AnswerTheApplication() {
+        if (IsPeer()) return false;
+        const uint32_t partner = m_duet.PartnerId();
+        const bool hasApplied = std::ranges::any_of(
+            Clients().CDanceClub().CurrApplyList(),
+            [&](const auto& application) { return application && application->m_nRoleID == partner; });
+        if (!hasApplied) return m_applicationAnswers = 0, false;
+        if (m_applicationAnswers++ >= kTriesPerErrand || !GoHome()) return false;
+        Note("answer the partner's application");
+        // The first application is taken, so that the club has a member to give a post; later ones are turned away.
+        const char* answer = Clients().CDanceClub().CurrMemberCount() < 2 ? "btnAgree" : "btnRefuse";
+        return Go(HudIcon(HUDIconEnum::hud_menu_dance_club)) && GoToText(Localize("申请"), "ui_dance_base") &&
+               GoTo([&] { return AimAtThePartnersRow("ui_dance_base", "labName", answer); }, answer) && Rest(1);
+    }
+
+    /// A club that chance or the partner took the peer into is left from its members' page; one that chance made it
+    /// found is dismissed, as its leader may.
+    bool LeaveTheClub() {
+        const auto quitOrDismiss = [] {
+            const Aim quit = AimAt("ui_dance_base/btnQuit");
+            return quit.point ? quit : AimAt("ui_dance_base/btnDismiss");
+        };
+        return Go(HudIcon(HUDIconEnum::hud_menu_dance_club)) && GoToText(Localize("成员"), "ui_dance_base") &&
+               GoTo(quitOrDismiss, "the way out of the club") && Go("ui_message_box/BtnOK") && Rest(1) &&
+               !Clients().CDanceClub().IsJoinDanceClub() && GoHome();
+    }
+
+    /// Through the club list, where the partner's club shows its leader.
+    bool ApplyToThePartnersClub() {
+        Note("apply to the partner's club");
+        if (Clients().CDanceClub().IsJoinDanceClub() && !LeaveTheClub()) return false;
+        return Go(HudIcon(HUDIconEnum::hud_menu_dance_club)) &&
+               GoTo([this] { return AimAtThePartnersRow("ui_dance_club_list", "labChiefName", "btnApply"); },
+                    "the partner's club") &&
+               Rest(1);
     }
 
     /// A gallery window that no errand leads to is opened as its button would open it, and the monkey plays in it like
@@ -496,19 +691,32 @@ private:
         int visits = 0;
         for (const UIFlag window : gallery) {
             const bool hasErrand = std::ranges::any_of(Errands(), [&](const Errand& e) { return e.window == window; });
-            if (hasErrand || HasSeen(window)) continue;
+            const bool isThePeers = std::ranges::find(kBroughtByThePeer, window) != kBroughtByThePeer.end();
+            if (hasErrand || isThePeers || HasSeen(window)) continue;
             if (m_errandsRun[static_cast<int>(window)]++ >= kTriesPerErrand) continue;
             std::vector<const Exhibit*> exhibits;
             for (const Exhibit* exhibit : Exhibit::All()) {
                 if (exhibit->window == window) exhibits.push_back(exhibit);
             }
             const bool needsData = !exhibits.empty();
+            const bool onlyLooks = needsData || std::ranges::find(kSceneScreens, window) != kSceneScreens.end();
             Note(fmt::format("visit {}", EnumName(window)));
             try {
                 if (!needsData) {
+                    const std::set<int> before = ShowingWindows();
                     UIManager::ShowUISync(window);
                     Rest(1);
+                    if (onlyLooks) {
+                        NoteWindows();
+                        for (const int shown : ShowingWindows()) {
+                            if (!before.contains(shown)) UIManager::HideUIWnd(UIFlag(shown));
+                        }
+                        Wait(kLookEvery);
+                    }
                 } else {
+                    // An exhibit arranges its data on the server and waits for it by frames of its own, which would
+                    // not count a lag down: the server answers first.
+                    if (m_lagFrames > 0) Answer();
                     const std::set<int> before = ShowingWindows();
                     exhibits[m_random.Range(0, static_cast<int>(exhibits.size()))]->open(m_journey);
                     for (int frames = 0; frames < kVisitPatience && !IsReallyShown(window); frames += kLookEvery)
@@ -526,7 +734,7 @@ private:
             }
             NoteWindows();
             // A window that was only looked at leaves the leg to the next.
-            if (!needsData || ++visits == kLooksPerLeg) return true;
+            if (!onlyLooks || ++visits == kLooksPerLeg) return true;
         }
         return visits > 0;
     }
@@ -568,22 +776,33 @@ private:
             return IsWaitMaskUp() || !IsSceneSettled() || UIManager::ContainsShowing(UIFlag::ui_message_loading) ||
                    IsShown("ui_message_loading");
         };
+        std::map<std::string, int> tapped;
         for (int tries = 0; tries < kStepsHome; ++tries) {
             for (int frames = 0; frames < kSceneArrival / Player::kFrame && isOnTheWay(); frames += kLookEvery)
                 Wait(kLookEvery);
-            if (IsHome() && AimAt(HudIcon(HUDIconEnum::hud_menu_room)).point) return true;
+            // What came up meanwhile, an invitation say, counts as seen before it is closed; one that the player
+            // answers by going is no way home.
+            NoteWindows();
+            if (AnswerAnInvitation()) return false;
+            if (IsSettledAtHome()) return true;
+            // The tutorial's dance has no way back but through its song.
+            if (UIManager::ContainsShowing(UIFlag::ui_vos_guide)) {
+                FollowTheTutorial();
+                continue;
+            }
             // A room asks whether the player means to leave it.
             if (tries > 0 && TapIfShown("ui_message_box/BtnOK")) {
                 Wait(kLookEvery * 4);
                 continue;
             }
-            const std::vector<Handle<Node>> nodes = Touchables();
-            const auto closes = std::ranges::find_if(nodes, [](const Handle<Node>& node) {
-                return std::ranges::any_of(kWaysBack, [&](std::string_view name) { return node->Name() == name; });
-            });
-            if (closes == nodes.end()) break;
-            Note(fmt::format("close with {}", (*closes)->Path()));
-            Touch((*closes)->GetComponent<HitArea>()->ScreenCenter());
+            const Handle<Node> closes = WayBack(tapped);
+            // The wait mask covers every way back while a reply is held back.
+            if (!closes && IsWaitMaskUp()) continue;
+            if (!closes) break;
+            const std::string path = closes->Path();
+            ++tapped[path];
+            Note(fmt::format("close with {}", path));
+            Touch(closes->GetComponent<HitArea>()->ScreenCenter());
             Wait(kLookEvery * 4);
         }
         std::vector<std::string_view> shown;
@@ -591,10 +810,62 @@ private:
         Note(fmt::format("cannot find the way home from {}", fmt::join(shown, " ")));
         return false;
     }
+
+    /// The main screen, bare, with nothing about to open over it for a while.
+    bool IsSettledAtHome() {
+        const auto isBare = [] { return IsHome() && AimAt(HudIcon(HUDIconEnum::hud_menu_room)).point; };
+        for (int frames = 0; frames < kHomeSettling; frames += kLookEvery) {
+            if (!isBare()) return false;
+            Wait(kLookEvery);
+        }
+        return isBare();
+    }
+
+    /// The likeliest way back that the finger reaches, of those that have not yet been tapped in vain.
+    Handle<Node> WayBack(const std::map<std::string, int>& tapped) const {
+        Handle<Node> best;
+        size_t bestRank = kWaysBack.size();
+        for (const Handle<Node>& node : Touchables()) {
+            const auto way = std::ranges::find(kWaysBack, node->Name());
+            const auto rank = static_cast<size_t>(way - kWaysBack.begin());
+            const auto taps = tapped.find(node->Path());
+            if (rank >= bestRank || (taps != tapped.end() && taps->second >= kTapsOnOneWayBack)) continue;
+            best = node;
+            bestRank = rank;
+        }
+        return best;
+    }
+
+    /// Through the tutorial as a player goes: its greeting, its pages and its song, which ends in the capital. Lags and
+    /// drops come as in any song.
+    bool FollowTheTutorial() {
+        Note("follow the tutorial");
+        for (int frames = 0; frames < kLongestSong && !IsHome(); frames += kLookEvery) {
+            NoteWindows();
+            if (Shows(Localize(kLostKey))) return false;
+            if (TapIfShown("ui_vos_guide/dialogRoot") || TapIfShown("ui_vos_guide/btnGoDancing") ||
+                TapIfShown("ui_vos_guide/btnTurnRight")) {
+                Wait(kLookEvery * 2);
+                continue;
+            }
+            Mischief(kLagsInASong, kDropsInASong);
+            Wait(kLookEvery);
+        }
+        return IsHome();
+    }
+
     bool Rest(double seconds) {
         Mischief(kLagsOnTheWay, kDropsOnTheWay);
         Wait(static_cast<int>(seconds / Player::kFrame));
         return true;
+    }
+
+    /// In a club already, or founded from the club list by touches.
+    bool LeadAClub() {
+        if (Clients().CDanceClub().IsJoinDanceClub()) return true;
+        return Go(HudIcon(HUDIconEnum::hud_menu_dance_club)) && Go("ui_dance_club_list/btnCreateDanceClub") &&
+               Replace("ui_create_dance_club/inputName", fmt::format("Monkeys {}", m_random.Range(100, 1000))) &&
+               Go("ui_create_dance_club/btnCreate") && Rest(1) && Clients().CDanceClub().IsJoinDanceClub() && GoHome();
     }
 
     bool DragBy(std::string_view path, Vec2 by) {
@@ -615,7 +886,26 @@ private:
         return false;
     }
 
-    bool OpenLobby() { return Go(HudIcon(HUDIconEnum::hud_menu_room)) && Go("ui_choose_room/btnCreateRoom"); }
+    /// The room list opens on the tab that it showed last, which may be the parties'.
+    bool OpenLobby() {
+        return Go(HudIcon(HUDIconEnum::hud_menu_room)) && ChooseLobbyTab("commonPage", "跳舞房间") &&
+               Go("ui_choose_room/btnCreateRoom");
+    }
+
+    /// A tab of the room list, unless it is the one showing: the chosen tab takes no touch.
+    bool ChooseLobbyTab(std::string_view page, const char* text) {
+        const std::string shown = fmt::format("ui_choose_room/{}", page);
+        // The window opens on its first tab and turns to the one it remembers once it stands.
+        bool wasShown = false;
+        for (int frames = 0; frames < kErrandPatience; frames += kLookEvery) {
+            const bool isShown = IsReallyShown(UIFlag::ui_choose_room) && IsShown(shown);
+            if (std::exchange(wasShown, isShown) && isShown) return true;
+            if (AimAtText(Localize(text), "ui_choose_room").point) return GoToText(Localize(text), "ui_choose_room");
+            Wait(kLookEvery);
+        }
+        Note(fmt::format("cannot find the room list's {}", page));
+        return false;
+    }
 
     /// A room of the monkey's own, in that mode.
     bool OpenRoom(DanceModeType mode = DanceModeType::VOS) {
@@ -664,7 +954,7 @@ private:
                    [](Monkey& m) {
                        if (!m.OpenRoom()) return false;
                        Modules::Dances().StartGuideDance_VOS();
-                       return m.Rest(kRoomArrival);
+                       return m.Rest(1) && m.FollowTheTutorial();
                    }},
             // Nothing offers a preview of rewards yet.
             Errand{UIFlag::ui_reward_preview,
@@ -691,27 +981,49 @@ private:
                    [](Monkey& m) { return m.OpenRoom() && m.Go("btnModeHelp") && m.Go("ui_mode_help/btnTrack"); }},
             Errand{UIFlag::ui_player_extend,
                    [](Monkey& m) {
+                       // Someone idle whom the sandbox plays comes when invited; the peer may well not.
+                       const auto someoneIdle = [&m] {
+                           return m.AimAtThePartnersRow("ui_room_invite", "lblName", "spInvite", false);
+                       };
                        return m.OpenRoom() && m.Go("seat1/btnInvite") && m.GoToText(Localize("空闲玩家")) &&
-                              m.Go("0/player0/spInvite") && m.Go("ui_room_invite/btnClose") && m.Go("seat1/avatarIcon");
+                              m.GoTo(someoneIdle, "someone idle") && m.Go("ui_room_invite/btnClose") &&
+                              m.Go("seat1/avatarIcon");
                    }},
             Errand{UIFlag::ui_adjust_setting,
                    [](Monkey& m) { return m.OpenRoom() && m.Go("btnAdvanced") && m.Go("btnBeatAdjust"); }},
             // The lobby's one locked room, which the server keeps open.
             Errand{UIFlag::ui_room_pwd,
                    [](Monkey& m) {
-                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) &&
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.ChooseLobbyTab("commonPage", "跳舞房间") &&
                               m.GoToText("Club practice", "ui_choose_room");
                    }},
             Errand{UIFlag::ui_help_image_text,
                    [](Monkey& m) {
-                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.Rest(1) &&
-                              (AimAt("btnPartyHelp").point || m.GoToText(Localize("派对房间"))) && m.Go("btnPartyHelp");
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.ChooseLobbyTab("partyPage", "派对房间") &&
+                              m.Go("btnPartyHelp");
                    }},
             Errand{UIFlag::ui_help,
                    [](Monkey& m) {
                        return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) && m.Go("ui_bag/twPosInfo/row 2/btnResolve") &&
                               m.Go("ui_quick_resolve/btnHelp");
                    }},
+            Errand{UIFlag::ui_gift_notify, [](Monkey& m) { return m.HostThePartnersGift(); }},
+            // The base's applications, where the peer's come in; the monkey founds a club of its own first.
+            Errand{UIFlag::ui_apply_setting,
+                   [](Monkey& m) {
+                       return m.LeadAClub() && m.Go(HudIcon(HUDIconEnum::hud_menu_dance_club)) &&
+                              m.GoToText(Localize("申请"), "ui_dance_base") && m.Go("ui_dance_base/btnApplySet");
+                   }},
+            // A post for the peer, once the monkey has let it into its club.
+            Errand{UIFlag::ui_assign_post,
+                   [](Monkey& m) {
+                       return m.Go(HudIcon(HUDIconEnum::hud_menu_dance_club)) &&
+                              m.GoToText(Localize("成员"), "ui_dance_base") &&
+                              m.GoTo([&m] { return m.AimAtThePartnersRow("ui_dance_base", "labName", "btnShrink"); },
+                                     "the partner's card") &&
+                              m.Go("ui_dance_base/btnPost");
+                   },
+                   [] { return Clients().CDanceClub().CurrMemberCount() > 1; }},
             Errand{UIFlag::ui_use_common_gift, [](Monkey& m) { return m.OpenBagItem(kStarterPack); }},
             Errand{UIFlag::ui_use_random_gift, [](Monkey& m) { return m.OpenBagItem(kSurpriseBox); }},
             Errand{UIFlag::ui_use_selectable_gift, [](Monkey& m) { return m.OpenBagItem(kChoiceBox); }},
@@ -1002,6 +1314,9 @@ private:
     int m_lagFrames = 0;
     int m_roundsAway = 0;
     bool m_hasDropped = false;
+    bool m_hasAnsweredTheInvitation = false;
+    int m_applicationAnswers = 0;
+    uint32_t m_giftedParty = 0;
     int m_lags = 0;
     int m_drops = 0;
     int m_logins = 0;
@@ -1027,7 +1342,11 @@ TEST_F(Journey, Monkey) {
     Platform::SetEnvironment(machine);
 
     // The second player is a client of its own, in a process of its own, against this sandbox.
-    Duet duet(*this);
+    // The first player can pay for a club of its own, to which the peer applies.
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role& role) {
+        if (role.name == Duet::kFirstName)
+            Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, kGemsToFoundAClub);
+    });
     const std::string_view who = duet.IsFirst() ? "The monkey" : "Its peer";
     Monkey monkey(*this, duet, duet.IsFirst() ? seed : seed + 1);
     duet.Both([&] {
