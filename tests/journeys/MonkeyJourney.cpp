@@ -117,8 +117,8 @@ constexpr std::array kBroughtByThePeer = {UIFlag::ui_reply_invite, UIFlag::ui_ac
                                           UIFlag::ui_gift_notify};
 /// How long the first player's party waits for the peer's gift, and how often it invites the peer again while it is
 /// away, in frames.
-constexpr int kGiftPatience = 1800;
-constexpr int kInvitationPause = 600;
+constexpr int kGiftPatience = 1200;
+constexpr int kInvitationPause = 400;
 /// How often, in a hundred, the first player goes where an invitation calls it.
 constexpr int kChanceOfGoing = 50;
 /// How long the bare main screen must stay so before the monkey sets out from it, in frames: leaving a room loads the
@@ -592,7 +592,7 @@ private:
     /// The first player hosts and stays a while, inviting the peer again while it is away. The peer comes when invited
     /// and gives the host a balloon, whose banner goes to every player who is not dancing.
     bool HostThePartnersGift() {
-        if (!HostAParty()) return false;
+        if (IsPeer() || !HostAParty()) return false;
         const auto isHere = [this] {
             return Clients().CRoom().CurrRoomData().GetRoomPlayerByID(m_duet.PartnerId()) != nullptr;
         };
@@ -811,14 +811,19 @@ private:
         return false;
     }
 
-    /// The main screen, bare, with nothing about to open over it for a while.
+    /// The main screen, bare, with nothing about to open over it for a while: a capital that has just loaded is watched
+    /// for that while, once.
     bool IsSettledAtHome() {
         const auto isBare = [] { return IsHome() && AimAt(HudIcon(HUDIconEnum::hud_menu_room)).point; };
+        const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
+        if (isBare() && scene == m_settledScene) return true;
         for (int frames = 0; frames < kHomeSettling; frames += kLookEvery) {
             if (!isBare()) return false;
             Wait(kLookEvery);
         }
-        return isBare();
+        if (!isBare()) return false;
+        m_settledScene = Modules::AppInterface::SceneModule->CurrentScene();
+        return true;
     }
 
     /// The likeliest way back that the finger reaches, of those that have not yet been tapped in vain.
@@ -1007,7 +1012,6 @@ private:
                        return m.Go(HudIcon(HUDIconEnum::hud_menu_bag)) && m.Go("ui_bag/twPosInfo/row 2/btnResolve") &&
                               m.Go("ui_quick_resolve/btnHelp");
                    }},
-            Errand{UIFlag::ui_gift_notify, [](Monkey& m) { return m.HostThePartnersGift(); }},
             // The base's applications, where the peer's come in; the monkey founds a club of its own first.
             Errand{UIFlag::ui_apply_setting,
                    [](Monkey& m) {
@@ -1061,6 +1065,9 @@ private:
                    [](Monkey& m) {
                        return m.Go("PlayerList/cellPlayer(Clone)") && m.Go("ui_interactive/60_interactive_player_info");
                    }},
+            // Last, when the peer has done its own errands and idles in the capital more often, where an invitation
+            // finds it.
+            Errand{UIFlag::ui_gift_notify, [](Monkey& m) { return m.HostThePartnersGift(); }},
         };
         return errands;
     }
@@ -1317,6 +1324,7 @@ private:
     bool m_hasAnsweredTheInvitation = false;
     int m_applicationAnswers = 0;
     uint32_t m_giftedParty = 0;
+    Handle<Modules::SceneBase> m_settledScene;
     int m_lags = 0;
     int m_drops = 0;
     int m_logins = 0;
