@@ -20,6 +20,7 @@
 #include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
+#include "sandbox/pet/PetWorkshop.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -56,6 +57,21 @@ const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player&) { UI::UI_PetPreview::
 const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
 const Exhibit kHatchedOne(
     UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI({SampleResults().front()}); }, "one");
+
+/// Twelve pink eggs and three lamps in the gallery's player's pet bag, to hatch.
+const Exhibit kIncubation(UIFlag::ui_pet_incubation, [](Player& player) {
+    if (Clients().CItem().GetItemAllCount(kPinkEgg) == 0) {
+        const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
+        player.sandbox.Run([self](Sandbox::Game& game) {
+            if (const auto session = game.SessionOf(self)) {
+                Sandbox::AddToPetBag(*session, {kPinkEgg, 12});
+                Sandbox::AddToPetBag(*session, {kLamp, 3});
+            }
+        });
+        player.WaitUntil([] { return Clients().CItem().GetItemAllCount(kPinkEgg) != 0; });
+    }
+    UI::UI_PetIncubation::Create();
+});
 
 /// Lumi, whom the gallery's player befriends and the client is told of, with her two pets at work in her workshop.
 const Exhibit kFriendWorkshop(UIFlag::ui_pet_work_friend, [](Player& player) {
