@@ -141,6 +141,7 @@ TEST_F(Journey, PetRaising) {
     Tap("ui_pet_cultivate/btnEditName");
     WaitFor("ui_pet_rename/btnOk");
     EXPECT_TRUE(IsShown("ui_pet_rename/countDown"));
+    Shot("rename cooling down");
     Tap("ui_pet_rename/btnOk");
     WaitForText("You renamed it a moment ago; wait a little.");
     Tap("ui_pet_rename/btnCancel");
