@@ -61,8 +61,10 @@ const Exhibit kLetter(
 const Exhibit kLevelUp(
     UIFlag::ui_relation_level_up,
     [](Player& player) {
+        // Both sides show only while the other is still a friend.
+        const uint32_t orion = BefriendForTheGallery(player, Duet::kSecondName, SexType::Boy);
         UI::UI_RelationLevelUpWnd::CreateWnd(
-            std::make_shared<Client::KinfolkInfo>(Client::KinfolkInfo{10002, 6, false, 3, 900}));
+            std::make_shared<Client::KinfolkInfo>(Client::KinfolkInfo{orion, 6, false, 3, 900}));
         player.StepSeconds(0.3);
     },
     "bestFriends");

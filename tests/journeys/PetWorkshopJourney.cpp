@@ -73,22 +73,9 @@ const Exhibit kIncubation(UIFlag::ui_pet_incubation, [](Player& player) {
     UI::UI_PetIncubation::Create();
 });
 
-/// Lumi, whom the gallery's player befriends and the client is told of, with her two pets at work in her workshop.
+/// Lumi, a friend of the gallery's player, with her two pets at work in her workshop.
 const Exhibit kFriendWorkshop(UIFlag::ui_pet_work_friend, [](Player& player) {
-    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
-    const uint32_t lumi = player.sandbox.Run([self](Sandbox::Game& game) {
-        Sandbox::Role& role = *game.GetStore().FindRole(self);
-        Sandbox::Role& lumi = Sandbox::SimulatedRoleNamed(game, kFriendName, Common::SexType::Girl);
-        Sandbox::Befriend(game, role, lumi);
-        std::vector<FriendInfoPtr> friends;
-        for (const Sandbox::FriendLink& link : role.Section<Sandbox::Friends>().friends) {
-            if (Sandbox::Role* other = game.GetStore().FindRole(link.roleId))
-                friends.push_back(std::make_shared<Common::CFriendBaseInfo>(Sandbox::FriendInfoOf(game, *other, link)));
-        }
-        if (const auto session = game.SessionOf(self)) session->Send(GameMsg_S2C_FriendList::Of(friends));
-        return lumi.id;
-    });
-    player.WaitUntil([lumi] { return Clients().CFriend().GetFriendData(lumi) != nullptr; });
+    const uint32_t lumi = BefriendForTheGallery(player, kFriendName, Common::SexType::Girl);
     Clients().CPet().FriendWorkList.reset();
     Clients().CPet().SendMsgPetLookFriendWorkShop(lumi);
     player.WaitUntil([] { return Clients().CPet().FriendWorkList.has_value(); });

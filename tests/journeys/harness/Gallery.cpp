@@ -1,11 +1,17 @@
 #include "tests/journeys/harness/Gallery.h"
 
+#include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Panel.h"
+#include "features/friend/ClientFriend.h"
+#include "features/friend/FriendMessages.h"
+#include "features/player/ClientPlayer.h"
 #include "resources/loaders/UILoaders.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/room/Company.h"
 #include "tests/support/Folders.h"
 #include "ui/window/OpenedWith.h"
 #include "ui/window/UIPanelBase.h"
@@ -89,6 +95,25 @@ std::vector<std::string> FlawsOnScreen() {
         flaws.push_back(fmt::format("no font has U+{:04X}", static_cast<uint32_t>(glyph)));
     }
     return flaws;
+}
+
+uint32_t BefriendForTheGallery(Player& player, const std::string& name, Common::SexType sex) {
+    const uint32_t self = Modules::Clients().CPlayer().RoleInfo()->RoleID;
+    const uint32_t friendId = player.sandbox.Run([&](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(self);
+        Sandbox::Role& other = Sandbox::SimulatedRoleNamed(game, name, sex);
+        if (!role.Section<Sandbox::Friends>().IsFriend(other.id)) Sandbox::Befriend(game, role, other);
+        std::vector<Modules::Network::FriendInfoPtr> friends;
+        for (const Sandbox::FriendLink& link : role.Section<Sandbox::Friends>().friends) {
+            if (Sandbox::Role* known = game.GetStore().FindRole(link.roleId))
+                friends.push_back(std::make_shared<Common::CFriendBaseInfo>(Sandbox::FriendInfoOf(game, *known, link)));
+        }
+        if (const auto session = game.SessionOf(self))
+            session->Send(Modules::Network::GameMsg_S2C_FriendList::Of(friends));
+        return other.id;
+    });
+    player.WaitUntil([friendId] { return Modules::Clients().CFriend().GetFriendData(friendId) != nullptr; });
+    return friendId;
 }
 
 }  // namespace Testing

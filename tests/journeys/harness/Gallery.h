@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/journeys/harness/Player.h"
+#include "types/SexType.h"
 #include "ui/window/UIFlag.h"
 
 namespace Testing {
@@ -33,6 +34,10 @@ bool TakesOpening(Modules::UI::UIFlag window);
 
 /// The windows that the gallery shows: those with an exhibit and those that open by themselves.
 std::vector<Modules::UI::UIFlag> GalleryWindows();
+
+/// Makes the role of that name, which the sandbox plays, a friend of the player's, tells the client its friend list
+/// and waits until the client has it: for exhibits that show a friend. Gives the friend's role id.
+uint32_t BefriendForTheGallery(Player& player, const std::string& name, Common::SexType sex);
 
 /// What a player would mind about the labels that are shown: texts that are cut off, shrunk until they are hard to
 /// read, off the screen, or drawn with a missing glyph.
