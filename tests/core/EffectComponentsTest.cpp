@@ -112,6 +112,27 @@ TEST_F(EffectComponentsTest, FollowingAndStretchingTouchOnlyTheirAxes) {
     EXPECT_EQ(hidden.LocalScale(), Vec3(1));
 }
 
+TEST_F(EffectComponentsTest, AFollowerWithANearestDistanceLooksNoLargerCloserToWhatItFaces) {
+    auto& follow = node.AddComponent<FollowPosition>();
+    follow.lookAtTrans = Node::Create("Camera");
+    follow.nearest = 9;
+    const struct {
+        float distance;
+        float scale;
+    } kCases[] = {{3, 1.0f / 3}, {9, 1}, {12, 1}, {4.5f, 0.5f}};
+    for (const auto& [distance, scale] : kCases) {
+        node.SetLocalPosition({0, 0, distance});
+        Step();
+        EXPECT_FLOAT_EQ(node.LocalScale().x, scale) << distance << " m away";
+    }
+    // Without a nearest distance the follower keeps the scale it was given.
+    follow.nearest = 0;
+    node.SetLocalScale(Vec3(2));
+    node.SetLocalPosition({0, 0, 1});
+    Step();
+    EXPECT_EQ(node.LocalScale(), Vec3(2));
+}
+
 using BlurTest = Testing::GraphicsTest;
 
 TEST_F(BlurTest, SpreadsThePictureWhileSwitchedOnAndReturnsItsBuffers) {

@@ -15,7 +15,10 @@ class FollowPosition : public Engine::Component {
     bool x = false;
     bool y = false;
     bool z = false;
-    FIELDS(targetTrans, lookAtTrans, offsetPos, x, y, z)
+    /// Metres from what it looks at within which it shrinks as it comes nearer, so that it looks no larger than at this
+    /// distance; 0 lets it grow.
+    float nearest = 0;
+    FIELDS(targetTrans, lookAtTrans, offsetPos, x, y, z, nearest)
 
 private:
     void OnLateUpdate() override;
