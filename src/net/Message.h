@@ -1,6 +1,10 @@
 /// Declaring a message. It can then be both read and written (net/Wire.h has the layouts), and its declaration
 /// registers it among all the program's message types (net/MessageTypes.h).
 ///
+/// A message's registration, and reading and writing its body, are made once, in its folder's MessageCodecs.cpp, which
+/// includes every header of the folder that declares messages and then net/MessageCodec.h; every other file that
+/// includes the header only calls them. A header whose messages are missing there fails to link, naming the message.
+///
 ///     struct GameMsg_S2C_ChangeRoleNameRes : Message<GameMsg_S2C_ChangeRoleNameRes,
 ///     GameMsgType::MSG_S2C_ChangeRoleNameRes> {
 ///         uint32_t m_nMsgCode = 0;
@@ -31,7 +35,7 @@ class Message : public GameMsgBase {
 public:
     static constexpr uint16_t kId = static_cast<uint16_t>(kType);
 
-    static MessagePtr CreateMsg() { return std::make_unique<Self>(); }
+    static MessagePtr CreateMsg() { return MessagePtr(new Self()); }
 
     /// The message with these values in all its `FIELDS`, in order; or a finished message itself.
     template <class... Values>
@@ -52,23 +56,20 @@ public:
     }
 
 protected:
-    bool doDecode(ReadBuffer& DataIn) final {
-        WireReader{DataIn}(static_cast<Self&>(*this));
-        return true;
-    }
-
-    bool doEncode(WriteBuffer& DataOut) const final {
-        WireWriter{DataOut}(static_cast<const Self&>(*this));
-        return true;
-    }
+    /// Defined in net/MessageCodec.h.
+    bool doDecode(ReadBuffer& DataIn) final;
+    bool doEncode(WriteBuffer& DataOut) const final;
 
 private:
     /// A function, since `Self` is complete only once its declaration ends, after this class has been made.
     static const std::type_info& Type() { return typeid(Self); }
 
     /// Registers the class before `main`, once however many files include its declaration. The declaration of a
-    /// message instantiates this class and with it the alias, which needs the member defined.
-    static inline const bool kListed = kListing == Listing::Listed && MessageTypes::Add(kId, Type(), &CreateMsg);
+    /// message instantiates this class and with it the alias, which needs the member defined. `Register` is defined
+    /// with the codec, so that only the codec's file makes the message's class whole; it stays a function of its own
+    /// there, since the other files call it.
+    [[gnu::used, gnu::noinline]] static bool Register();
+    static inline const bool kListed = kListing == Listing::Listed && Register();
     using Registration = Detail::Defined<kListed>;
 
     /// Private, so that a declaration that names another message as `Self` does not compile.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "net/ConnectionMessages.h"
+#include "net/MessageCodec.h"
 #include "net/NetworkModule.h"
 #include "tests/journeys/harness/SandboxLink.h"
 #include "tests/support/TestEnvironment.h"

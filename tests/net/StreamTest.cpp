@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "net/ConnectionMessages.h"
+#include "net/MessageCodec.h"
 #include "net/MsgMap.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/WireBytes.h"

@@ -1,5 +1,6 @@
 #include "engine/base/OrderedMap.h"
 #include "net/ConnectionMessages.h"
+#include "net/MessageCodec.h"
 #include "tests/support/WireBytes.h"
 #include "types/ItemInfo.h"
 

@@ -5,6 +5,7 @@
 
 #include "data/tables/Config_t_vip.h"
 #include "net/ConnectionMessages.h"
+#include "net/MessageCodec.h"
 #include "net/MessageQueue.h"
 #include "net/TCPConnect.h"
 #include "platform/Http.h"

@@ -10,6 +10,7 @@
 #include "features/activity/records/LimitBuy.h"
 #include "features/activity/records/Pyramid.h"
 #include "features/activity/records/ReserveDiscount.h"
+#include "net/MessageCodec.h"
 #include "tests/support/WireBytes.h"
 
 namespace Modules::Network {

@@ -1,0 +1,17 @@
+// The reading and writing of this folder's messages, made here once for all the files that send or receive them.
+#include "features/activity/ActivityListMessages.h"
+#include "features/activity/ActivityMessages.h"
+#include "features/activity/QuestionnaireMessages.h"
+#include "features/activity/RegularEventMessages.h"
+#include "features/activity/SevenDaysMessages.h"
+#include "features/activity/records/AngelBox.h"
+#include "features/activity/records/Bingo.h"
+#include "features/activity/records/Boss.h"
+#include "features/activity/records/DanceParty.h"
+#include "features/activity/records/DesignerStore.h"
+#include "features/activity/records/GroupBuy.h"
+#include "features/activity/records/LimitBuy.h"
+#include "features/activity/records/Pyramid.h"
+#include "features/activity/records/ReserveDiscount.h"
+
+#include "net/MessageCodec.h"

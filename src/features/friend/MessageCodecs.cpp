@@ -1,0 +1,5 @@
+// The reading and writing of this folder's messages, made here once for all the files that send or receive them.
+#include "features/friend/BlacklistMessages.h"
+#include "features/friend/FriendMessages.h"
+
+#include "net/MessageCodec.h"
