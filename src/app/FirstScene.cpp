@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "engine/app/Host.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
 #include "engine/ui/UiRoot.h"
@@ -15,9 +16,36 @@
 
 using namespace Engine;
 
+namespace {
+
+Platform::Path ResourcesFile() {
+    return Platform::PackageFolder() / "resources.zip";
+}
+
+/// Opened before the window, until the first scene takes it.
+std::shared_ptr<Bundle>& PreparedResources() {
+    static std::shared_ptr<Bundle> resources;
+    return resources;
+}
+
+}  // namespace
+
+// Every picture of the bundle belongs to the window that shows while the game updates, which its first frame makes.
+void PrepareFirstScene() {
+    PreparedResources() = nullptr;
+    try {
+        std::shared_ptr<Bundle> resources = Bundle::Open(ResourcesFile());
+        for (const std::string& entry : resources->Entries()) resources->StartDecoding<Texture>(entry);
+        PreparedResources() = std::move(resources);
+    } catch (const std::exception&) {
+        // The first scene opens the file again, and stops the start with the reason.
+    }
+}
+
 void LoadFirstScene() {
     Host::Current().frameCap = Service<Platform::Preferences>().GetInt("FrameCap", Host::Current().frameCap);
-    Resources::Use(Bundle::Open(Platform::PackageFolder() / "resources.zip"));
+    std::shared_ptr<Bundle> resources = std::exchange(PreparedResources(), nullptr);
+    Resources::Use(resources ? std::move(resources) : Bundle::Open(ResourcesFile()));
     // The package's own font files, which updates never replace. The windows of start-up draw with them as they
     // stand; from the UI module's start, labels share the font of its bundle, which names these files too.
     SetFontFolder(Platform::PackageFolder() / "fonts");

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     Platform::SetEnvironment(std::move(environment));
     Platform::InstallCrashReporter();
 
+    PrepareFirstScene();
     const int status = Engine::Application::Main(options, &LoadFirstScene);
     if (relaunch) execv("/proc/self/exe", argv);
     return status;

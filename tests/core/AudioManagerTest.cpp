@@ -7,6 +7,7 @@
 #include "resources/loaders/AudioLoaders.h"
 #include "tests/resources/BundleFixture.h"
 #include "tests/support/SlowDisk.h"
+#include "tests/support/Waiting.h"
 #include "tools/content/sound/SoundFiles.h"
 
 namespace {
@@ -185,6 +186,35 @@ TEST_F(AudioManagerTest, ASongThatArrivesLatePlaysOnlyIfItIsStillWanted) {
     EXPECT_EQ(arrivals, 1);
     audio.PlayAudio("song", AudioChannel::BGM);
     EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.4f) << "it was kept";
+}
+
+TEST_F(AudioManagerTest, ASongDecodedAheadPlaysOnlyIfItIsStillWantedOnceDecoded) {
+    using std::chrono::seconds;
+    const auto stepUntil = [&](const std::function<bool()>& holds, seconds limit) {
+        return Testing::Eventually(
+            [&] {
+                StepSeconds(0.02);
+                return holds();
+            },
+            limit);
+    };
+    const AudioSource& music = audio.BgmAudioSource();
+    audio.PlayMusicDecodedAhead("song");
+    ASSERT_TRUE(stepUntil([&] { return music.IsPlaying(); }, seconds(30)));
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.4f);
+    audio.Stop(AudioChannel::BGM);
+    audio.PlayMusicDecodedAhead("song");
+    EXPECT_TRUE(music.IsPlaying()) << "a cached song plays at once";
+
+    // Nothing tells when an abandoned decode ends; a second of real time lets it, almost always.
+    audio.Dispose();
+    audio.PlayMusicDecodedAhead("song");
+    audio.PlayAudio("other", AudioChannel::BGM);
+    EXPECT_FALSE(stepUntil([&] { return music.Clip()->Name() != "other"; }, seconds(1)))
+        << "a newer song was asked for";
+    audio.PlayMusicDecodedAhead("song");
+    audio.Stop(AudioChannel::BGM);
+    EXPECT_FALSE(stepUntil([&] { return music.IsPlaying(); }, seconds(1))) << "the music stopped";
 }
 
 TEST_F(AudioManagerTest, TheRatioAndAFadeLeaveTheStoredVolumeAlone) {

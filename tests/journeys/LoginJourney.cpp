@@ -129,8 +129,8 @@ TEST_F(Journey, FirstLogin) {
     LaunchToLogin(*this);
     StepSeconds(1);
     Shot("title");
-    // The song is decoded once the window has been drawn.
-    EXPECT_TRUE(Common::AudioManager::Instance().BgmAudioSource().IsPlaying());
+    // The song is decoded on another thread once the window has been drawn.
+    WaitInRealTime([] { return Common::AudioManager::Instance().BgmAudioSource().IsPlaying(); });
 
     Tap("btnSelectServer");
     TapText("Moonrise");

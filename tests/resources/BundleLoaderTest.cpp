@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "platform/Crypto.h"
 #include "resources/AssetBundleDependencies.h"
+#include "resources/DecodingAhead.h"
 #include "resources/SkinnedInfo.h"
 #include "resources/loaders/DataLoaders.h"
 #include "resources/loaders/ImageLoaders.h"
@@ -12,6 +13,7 @@
 #include "resources/update/VersionFileHelper.h"
 #include "tests/resources/BundleFixture.h"
 #include "tests/support/GraphicsTest.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -287,6 +289,70 @@ TEST(BundleFiles, AnOpenBundleReadsItsFileAsItWasWhenOpenedThoughItIsReplacedOrR
     }
     EXPECT_THAT([&] { Bundle::Open(folder / "c.u"); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("c.u")));
+}
+
+std::string ErrorOfLoad(Bundle& bundle, std::string_view name) {
+    try {
+        bundle.Load<Texture>(name);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "none";
+}
+
+TEST(DecodeAhead, ALoadTakesWhatWasDecodedAheadAndItsFaultsAsIfItHadDecodedItself) {
+    const std::string picture = NoisePng(64, 3);
+    const std::string bundleBytes =
+        Content::BundleWriter().Add("p.png", picture).Add("bad.png", "no picture").Add("note.txt", "text").Pack();
+    const auto bundle = Bundle::FromBytes("ahead.u", bundleBytes);
+    const DecodeAhead picked = bundle->StartDecoding<Texture>("P");
+    const DecodeAhead bad = bundle->StartDecoding<Texture>("bad");
+    for (const char* nothing : {"note", "missing"}) EXPECT_TRUE(bundle->StartDecoding<Asset>(nothing).IsDone());
+
+    const std::shared_ptr<Texture> texture = bundle->Load<Texture>("p");
+    EXPECT_TRUE(picked.IsDone());
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), PictureIn(picture, "p.png")->Pixels().Pixels(),
+                                   [](Color32 a, Color32 b) { return a == b; }));
+    EXPECT_EQ(texture->Name(), "p");
+    EXPECT_TRUE(bundle->StartDecoding<Texture>("p").IsDone()) << "it is decoded already";
+    EXPECT_EQ(bundle->Load<Texture>("p"), texture);
+
+    const auto plain = Bundle::FromBytes("ahead.u", bundleBytes);
+    const std::string fault = ErrorOfLoad(*bundle, "bad");
+    EXPECT_EQ(fault, ErrorOfLoad(*plain, "bad"));
+    EXPECT_THAT(fault, testing::HasSubstr("ahead.u: bad.png: "));
+    EXPECT_TRUE(bad.IsDone());
+    EXPECT_EQ(ErrorOfLoad(*bundle, "bad"), fault) << "a later load decodes it again";
+}
+
+TEST(DecodeAhead, AResultThatNobodyTakesOutlastsItsBundle) {
+    DecodeAhead ahead;
+    {
+        const auto bundle = Bundle::FromBytes("ahead.u", Content::BundleWriter().Add("p.png", NoisePng(256, 4)).Pack());
+        ahead = bundle->StartDecoding<Texture>("p");
+    }
+    EXPECT_TRUE(Testing::Eventually([&] { return ahead.IsDone(); }));
+}
+
+TEST_F(BundleLoaderTest, ABundleIsHeldWhileItsPictureDecodesAhead) {
+    Package("pictures.u", {{"p.png", NoisePng(64, 5)}});
+    std::shared_ptr<Texture> taken;
+    {
+        const DecodingAhead ahead("Pictures.u", typeid(Texture));
+        EXPECT_EQ(loader.ReferenceCounts().at("pictures.u"), 1);
+        ASSERT_TRUE(Testing::Eventually([&] { return ahead.IsDone(); }));
+        taken = loader.LoadAssetBundle("pictures.u")->Load<Texture>("p");
+    }
+    EXPECT_EQ(taken->Width(), 64);
+    loader.DeleteAssetBundle("pictures.u");
+    EXPECT_FALSE(IsOpen("pictures.u"));
+
+    // What cannot be opened is left for the load to report, once.
+    for (const char* unopened : {"missing.u", "../pictures.u"}) {
+        const DecodingAhead ahead(unopened, typeid(Texture), "p");
+        EXPECT_TRUE(ahead.IsDone());
+        EXPECT_EQ(loader.ReferenceCounts().count(unopened), 0u);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/HitSoundManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "platform/Preferences.h"
+#include "resources/DecodingAhead.h"
 #include "resources/loaders/AudioLoaders.h"
 
 namespace Common {
@@ -96,6 +98,20 @@ void AudioManager::PlayAudio(const std::string& name, AudioChannel channel, Item
              }));
 }
 
+void AudioManager::PlayMusicDecodedAhead(const std::string& name) {
+    m_musicDecoding.Stop();
+    if (FindLoaded(name)) return PlayAudio(name, AudioChannel::BGM);
+    m_wantedSong = name;
+    m_musicDecoding = StartRoutine(DecodeThenPlayMusic(name));
+}
+
+Routine AudioManager::DecodeThenPlayMusic(std::string name) {
+    const AudioAssetBundleItem item(AudioAsseBundletHelp::SubFolder_Music, name);
+    const DecodingAhead song(item.FullPath(), typeid(AudioClip), name);
+    co_await Until([&] { return song.IsDone(); });
+    if (m_wantedSong == name) PlayAudio(name, AudioChannel::BGM);
+}
+
 void AudioManager::OnPlayUIButtonSound(EUISoundType type) {
     switch (type) {
         case EUISoundType::common: return OnPlayUIButtonSound("click");
@@ -133,6 +149,7 @@ AudioSource& AudioManager::GetNextEffectAudioSource(bool loop) {
 void AudioManager::Stop(AudioChannel channel, bool loop) {
     if (channel == AudioChannel::BGM) {
         CancelFade();
+        m_musicDecoding.Stop();
         m_bgmSource->Stop();
         m_wantedSong.clear();
         bgmTimeCounter = 0;

@@ -52,6 +52,9 @@ class AudioManager final : public Engine::Component {
     /// `callback` is called only when the sound had to be loaded; its item has no clip when that failed.
     /// `loop` does not apply to music, which follows `BgmAudioSource().Loops()`.
     void PlayAudio(const std::string& name, AudioChannel channel, ItemCallback callback = {}, bool loop = false);
+    /// As `PlayAudio` does for a song, but one that is not cached is decoded on another thread first, so that no
+    /// frame waits for it: it starts some frames later, unless another song has been asked for, or the music stopped.
+    void PlayMusicDecodedAhead(const std::string& name);
     void OnPlayUIButtonSound(EUISoundType type);
     void OnPlayUIButtonSound(const std::string& name);
     /// Of the hit sounds only the looping one can be stopped, and only with `loop`.
@@ -111,6 +114,7 @@ private:
     AudioAssetBundleItem& CreateItem(std::string_view subFolder, const std::string& name);
     void LoadItem(AudioAssetBundleItem& item, Engine::Action<> done);
     void PlayClip(const Clip& clip, AudioChannel channel, bool loop);
+    Engine::Routine DecodeThenPlayMusic(std::string name);
 
     /// Sets the clock to `songTime`, and returns the sample clock's reading for that moment.
     double AnchorClock(double songTime);
@@ -137,6 +141,7 @@ private:
     float bgmRatio = 1;
     float m_fadeLevel = 1;
     Engine::RoutineHandle m_fade;
+    Engine::RoutineHandle m_musicDecoding;
 };
 
 }  // namespace Common

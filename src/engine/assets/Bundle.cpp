@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <future>
 #include <map>
+#include <optional>
 
 #include "engine/reflect/Class.h"
 
@@ -20,6 +22,8 @@ constexpr uint64_t kLargestEntry = 512 << 20;
 struct Format {
     const std::type_info* type;
     AssetFormat::Decoder decode;
+    AssetFormat::Finisher finish;
+    bool alone = false;
 };
 
 std::map<std::string, Format, std::less<>>& Formats() {
@@ -63,8 +67,9 @@ bool IsCalled(std::string_view path, std::string_view name) {
 
 REFLECT(Asset);
 
-AssetFormat::AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder) {
-    if (!Formats().emplace(extension, Format{&type, std::move(decoder)}).second)
+AssetFormat::AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder, Finisher finish,
+                         bool alone) {
+    if (!Formats().emplace(extension, Format{&type, std::move(decoder), std::move(finish), alone}).second)
         Fail("two formats claim {}", extension);
 }
 
@@ -118,7 +123,10 @@ zip* OpenArchive(const std::string& name, const void* bytes, size_t size) {
     return archive;
 }
 
-std::string ReadEntry(zip* archive, uint64_t index, const std::string& name, const std::string& path) {
+constexpr std::string_view kCorrupt = "the stored file is corrupt";
+
+/// Empty when the stored file is corrupt.
+std::optional<std::string> TryReadEntry(zip* archive, uint64_t index) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
     zip_stat_t stat;
     if (file && zip_stat_index(archive, index, 0, &stat) == 0 && stat.size <= kLargestEntry) {
@@ -130,17 +138,33 @@ std::string ReadEntry(zip* archive, uint64_t index, const std::string& name, con
             return bytes;
         }
     }
-    Fail("{}: {}: the stored file is corrupt", name, path);
+    return std::nullopt;
+}
+
+std::string ReadEntry(zip* archive, uint64_t index, const std::string& name, const std::string& path) {
+    std::optional<std::string> bytes = TryReadEntry(archive, index);
+    if (!bytes) Fail("{}: {}: {}", name, path, kCorrupt);
+    return std::move(*bytes);
 }
 
 }  // namespace
+
+struct DecodeAhead::Result {
+    std::shared_future<std::shared_ptr<Asset>> asset;
+};
+
+bool DecodeAhead::IsDone() const {
+    return !m_result || m_result->asset.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder findOther) {
     auto mapped = std::make_shared<const MappedFile>(file);
     zip* archive = OpenArchive(file.string(), mapped->Bytes(), mapped->Size());
     mapped->LetPagesGo();
     const MappedFile* pages = mapped.get();
-    auto bundle = std::shared_ptr<Bundle>(new Bundle(file.string(), archive, std::move(mapped), std::move(findOther)));
+    const std::span<const char> view(static_cast<const char*>(mapped->Bytes()), mapped->Size());
+    auto bundle =
+        std::shared_ptr<Bundle>(new Bundle(file.string(), archive, std::move(mapped), view, std::move(findOther)));
     bundle->m_mapped = pages;
     return bundle;
 }
@@ -149,11 +173,17 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string name, std::string bytes, F
     if (bytes.empty()) Fail("{}: not a bundle (the file is empty)", name);
     auto held = std::make_shared<const std::string>(std::move(bytes));
     zip* archive = OpenArchive(name, held->data(), held->size());
-    return std::shared_ptr<Bundle>(new Bundle(std::move(name), archive, std::move(held), std::move(findOther)));
+    const std::span<const char> view(*held);
+    return std::shared_ptr<Bundle>(new Bundle(std::move(name), archive, std::move(held), view, std::move(findOther)));
 }
 
-Bundle::Bundle(std::string name, zip* archive, std::shared_ptr<const void> bytes, Finder findOther)
-    : m_name(std::move(name)), m_bytes(std::move(bytes)), m_findOther(std::move(findOther)), m_archive(archive) {
+Bundle::Bundle(std::string name, zip* archive, std::shared_ptr<const void> bytes, std::span<const char> view,
+               Finder findOther)
+    : m_name(std::move(name)),
+      m_bytes(std::move(bytes)),
+      m_view(view),
+      m_findOther(std::move(findOther)),
+      m_archive(archive) {
     for (zip_int64_t index = 0; index < zip_get_num_entries(m_archive, 0); ++index) {
         const char* path = zip_get_name(m_archive, index, 0);
         if (path && !FileName(path).empty()) m_entries.push_back({path, static_cast<uint64_t>(index)});
@@ -221,14 +251,41 @@ std::shared_ptr<Asset> Bundle::Resolve(std::string_view reference, const std::ty
     return asset;
 }
 
+DecodeAhead Bundle::StartDecoding(std::string_view name, const std::type_info& type) {
+    const auto entry = std::ranges::find_if(
+        m_entries, [&](const Entry& entry) { return IsCalled(entry.path, name) && Holds(entry.path, type); });
+    if (entry == m_entries.end() || entry->asset || entry->ahead || entry->decoding) return {};
+    const Format& format = FormatOf(entry->path);
+    if (!format.alone) return {};
+
+    // The thread reads through an archive of its own, since one archive belongs to one thread, and holds the bytes,
+    // since a result that nobody has taken may outlast the bundle.
+    auto decoded =
+        std::async(std::launch::async, [bytes = m_bytes, view = m_view, mapped = m_mapped, bundleName = m_name,
+                                        index = entry->index, path = entry->path, decode = format.decode] {
+            const std::unique_ptr<zip, decltype(&zip_discard)> archive(
+                OpenArchive(bundleName, view.data(), view.size()), &zip_discard);
+            std::optional<std::string> read = TryReadEntry(archive.get(), index);
+            if (mapped) mapped->LetPagesGo();
+            if (!read) Fail("{}", kCorrupt);
+            AssetSource source{nullptr, path, std::move(*read)};
+            return decode(source);
+        });
+    entry->ahead = std::make_shared<const DecodeAhead::Result>(DecodeAhead::Result{decoded.share()});
+    return DecodeAhead(entry->ahead);
+}
+
 // An entry that is being decoded is invisible to lookups, so assets that name each other fail instead of recursing.
 const std::shared_ptr<Asset>& Bundle::Decode(Entry& entry) {
     if (entry.asset) return entry.asset;
 
-    AssetSource source{*this, entry.path, Read(entry)};
+    const std::shared_ptr<const DecodeAhead::Result> ahead = std::exchange(entry.ahead, nullptr);
+    const Format& format = FormatOf(entry.path);
+    AssetSource source{this, entry.path, ahead ? std::string() : Read(entry)};
     entry.decoding = true;
     try {
-        entry.asset = FormatOf(entry.path).decode(source);
+        entry.asset = ahead ? ahead->asset.get() : format.decode(source);
+        if (format.finish) format.finish(source, *entry.asset);
         entry.decoding = false;
     } catch (const std::exception& error) {
         entry.decoding = false;

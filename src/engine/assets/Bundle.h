@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -18,7 +19,8 @@ class MappedFile;
 
 /// One file of a bundle, on its way into a decoder.
 struct AssetSource {
-    Bundle& bundle;
+    /// Null while a format that reads its own file alone is decoded ahead of its load.
+    Bundle* bundle;
     std::string_view entry;  // its path within the bundle
     std::string bytes;
 };
@@ -31,14 +33,39 @@ struct AssetSource {
 class AssetFormat {
 public:
     using Decoder = std::function<std::shared_ptr<Asset>(AssetSource&)>;
+    /// Runs on the thread that loads the asset, once it is decoded. The source's bytes may have gone.
+    using Finisher = std::function<void(const AssetSource&, Asset&)>;
 
     template <std::derived_from<Asset> T>
     static AssetFormat Of(std::string_view extension, Decoder decoder) {
-        return AssetFormat(extension, typeid(T), std::move(decoder));
+        return AssetFormat(extension, typeid(T), std::move(decoder), {}, false);
+    }
+
+    /// A format whose decoder reads nothing but its file's bytes, and changes nothing that another thread can see but
+    /// what it makes: it may run on another thread ahead of the load (`Bundle::StartDecoding`), with no bundle in its
+    /// source. What must happen where the asset is loaded is `finish`'s.
+    template <std::derived_from<Asset> T>
+    static AssetFormat Alone(std::string_view extension, Decoder decoder, Finisher finish = {}) {
+        return AssetFormat(extension, typeid(T), std::move(decoder), std::move(finish), true);
     }
 
 private:
-    AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder);
+    AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder, Finisher finish, bool alone);
+};
+
+/// A decode that runs ahead of its load, on a thread of its own.
+class DecodeAhead {
+public:
+    struct Result;
+
+    DecodeAhead() = default;
+    explicit DecodeAhead(std::shared_ptr<const Result> result) : m_result(std::move(result)) {}
+
+    /// Also when nothing was started.
+    bool IsDone() const;
+
+private:
+    std::shared_ptr<const Result> m_result;
 };
 
 /// Belongs to one thread at a time. Its assets live on after it for as long as somebody holds them.
@@ -85,21 +112,34 @@ public:
     std::vector<std::shared_ptr<Asset>> LoadAll(const std::type_info& type);
     std::shared_ptr<Asset> Resolve(std::string_view reference, const std::type_info& type);
 
+    /// Starts reading and decoding the asset that `Load` would give on another thread, when its format reads nothing
+    /// but its own file: a picture or a sound that would hold up a frame. `Load` then takes the result, and waits for
+    /// it when it comes first. Nothing starts for an asset that is decoded, or being decoded, already, or is missing.
+    template <std::derived_from<Asset> T>
+    DecodeAhead StartDecoding(std::string_view name) {
+        return StartDecoding(name, typeid(T));
+    }
+    DecodeAhead StartDecoding(std::string_view name, const std::type_info& type);
+
 private:
     struct Entry {
         std::string path;
         uint64_t index = 0;
         std::shared_ptr<Asset> asset;
+        std::shared_ptr<const DecodeAhead::Result> ahead;
         bool decoding = false;
     };
 
-    Bundle(std::string name, zip* archive, std::shared_ptr<const void> bytes, Finder findOther);
+    Bundle(std::string name, zip* archive, std::shared_ptr<const void> bytes, std::span<const char> view,
+           Finder findOther);
     std::string Read(const Entry& entry) const;
     const std::shared_ptr<Asset>& Decode(Entry& entry);
 
     std::string m_name;
-    /// What the archive reads from: the file mapped, or the bytes it was made from.
+    /// What the archive reads from: the file mapped, or the bytes it was made from. The threads that decode ahead
+    /// share it, and read it through archives of their own.
     std::shared_ptr<const void> m_bytes;
+    std::span<const char> m_view;
     /// Null when it was made from bytes.
     const MappedFile* m_mapped = nullptr;
     Finder m_findOther;

@@ -25,7 +25,7 @@ private:
 }  // namespace
 
 void ReadRecord(Asset& record, AssetSource& source) {
-    AssetsOf assets(source.bundle);
+    AssetsOf assets(*source.bundle);
     ReadJson(RefTo(record), ParseJson(source.bytes), &assets);
 }
 

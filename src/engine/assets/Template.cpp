@@ -238,7 +238,7 @@ private:
 
 const AssetFormat kTemplateFormat = AssetFormat::Of<Template>(".template", [](AssetSource& source) {
     const auto resolve = [&](std::string_view name, const std::type_info& type) {
-        return source.bundle.Resolve(name, type);
+        return source.bundle->Resolve(name, type);
     };
     return Template::FromJson(ParseJson(source.bytes), resolve);
 });

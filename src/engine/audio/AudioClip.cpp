@@ -6,9 +6,9 @@
 namespace Engine {
 namespace {
 
-const AssetFormat kWavFormat = AssetFormat::Of<AudioClip>(
+const AssetFormat kWavFormat = AssetFormat::Alone<AudioClip>(
     ".wav", [](AssetSource& source) { return std::make_shared<AudioClip>(DecodeWav(source.bytes)); });
-const AssetFormat kOggFormat = AssetFormat::Of<AudioClip>(
+const AssetFormat kOggFormat = AssetFormat::Alone<AudioClip>(
     ".ogg", [](AssetSource& source) { return std::make_shared<AudioClip>(DecodeOgg(source.bytes)); });
 
 }  // namespace

@@ -70,11 +70,15 @@ std::shared_ptr<Texture> DecodeOrShare(AssetSource& source) {
 }
 
 std::shared_ptr<Asset> DecodeTexture(AssetSource& source) {
-    std::shared_ptr<Texture> texture = DecodeOrShare(source);
-    if (auto reread = source.bundle.Rereader(source.entry)) {
-        texture->KeepPixelsOnDevice(std::make_shared<BundledPicture>(std::move(reread), std::string(source.entry)));
+    return DecodeOrShare(source);
+}
+
+// Where the texture is loaded, since a picture that is shared may be in use there.
+void KeepOnDevice(const AssetSource& source, Asset& asset) {
+    if (auto reread = source.bundle->Rereader(source.entry)) {
+        static_cast<Texture&>(asset).KeepPixelsOnDevice(
+            std::make_shared<BundledPicture>(std::move(reread), std::string(source.entry)));
     }
-    return texture;
 }
 
 std::shared_ptr<Asset> DecodeShader(AssetSource& source) {
@@ -90,7 +94,7 @@ std::shared_ptr<Asset> DecodeMaterial(AssetSource& source) {
     material->Configure(settings);
     const Json textures = settings.value("textures", Json::object());
     for (const auto& [property, reference] : textures.items()) {
-        const auto texture = source.bundle.Resolve<Texture>(reference.get<std::string>());
+        const auto texture = source.bundle->Resolve<Texture>(reference.get<std::string>());
         texture->wrap = TextureWrap::Repeat;  // A material may tile and scroll it.
         material->SetTexture(property, texture);
     }
@@ -102,9 +106,12 @@ std::shared_ptr<Asset> DecodeModel(AssetSource& source) {
 }
 
 const AssetFormat kFormats[] = {
-    AssetFormat::Of<Texture>(".qoi", DecodeTexture),  AssetFormat::Of<Texture>(".png", DecodeTexture),
-    AssetFormat::Of<Texture>(".jpg", DecodeTexture),  AssetFormat::Of<Texture>(".jpeg", DecodeTexture),
-    AssetFormat::Of<Shader>(".shader", DecodeShader), AssetFormat::Of<Material>(".material", DecodeMaterial),
+    AssetFormat::Alone<Texture>(".qoi", DecodeTexture, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".png", DecodeTexture, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".jpg", DecodeTexture, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".jpeg", DecodeTexture, KeepOnDevice),
+    AssetFormat::Of<Shader>(".shader", DecodeShader),
+    AssetFormat::Of<Material>(".material", DecodeMaterial),
     AssetFormat::Of<Template>(".glb", DecodeModel),
 };
 

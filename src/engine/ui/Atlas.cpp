@@ -46,7 +46,7 @@ std::shared_ptr<Asset> DecodeAtlas(AssetSource& source) {
     ReadJson(RefTo(file), ParseJson(source.bytes));
     if (file.scale <= 0) Fail("the scale must be above 0");
 
-    const std::shared_ptr<Texture> texture = source.bundle.Resolve<Texture>(file.texture);
+    const std::shared_ptr<Texture> texture = source.bundle->Resolve<Texture>(file.texture);
     const Vec2 textureSize(texture->Width(), texture->Height());
     auto atlas = std::make_shared<Atlas>(texture);
     for (const auto& [name, entry] : file.sprites) atlas->Add(name, ReadSprite(name, entry, textureSize, file.scale));

@@ -4,13 +4,16 @@
 
 #include "core/timer/TimerHelper.h"
 #include "engine/base/Log.h"
-#include "engine/reflect/Class.h"
 #include "engine/base/Service.h"
+#include "engine/reflect/Class.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PanelStack.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
+#include "resources/DecodingAhead.h"
+#include "resources/loaders/UILoaders.h"
 #include "resources/ui/UIAssetManagers.h"
 
 using namespace Engine;
@@ -65,8 +68,26 @@ void UIAssetAutoLoader::DeleteReleaseTimer() {
 void UIAssetAutoLoader::LoadAssets() {
     if (m_nCacheGUID != 0) return;
     m_nCacheGUID = ++Service<CacheIds>().last;
+    const auto decodes = DecodePicturesAhead();
     LoadSprites();
     LoadTexture();
+}
+
+// The pictures of all the window's atlases and textures decode side by side on other threads, while the loads take
+// them in turn: the window waits for the slowest of them, not for all of them one after another.
+std::vector<std::unique_ptr<DecodingAhead>> UIAssetAutoLoader::DecodePicturesAhead() const {
+    std::vector<std::string> bundles;
+    for (const Sprite* sprite : GetNode().GetComponentsInTree<Sprite>()) {
+        if (!sprite->mAtlasPath.empty())
+            AddOnce(bundles, UIAtlasAssetBundleItem(sprite->mAtlasPath, sprite->m_isLocalize).FullPath());
+    }
+    for (const Picture* picture : GetNode().GetComponentsInTree<Picture>()) {
+        if (!picture->mAssetPath.empty()) AddOnce(bundles, UITextureAssetBundleItem(picture->mAssetPath).FullPath());
+    }
+    std::vector<std::unique_ptr<DecodingAhead>> decodes;
+    for (const std::string& bundle : bundles)
+        decodes.push_back(std::make_unique<DecodingAhead>(bundle, typeid(Texture)));
+    return decodes;
 }
 
 void UIAssetAutoLoader::UnLoadAssets() {

@@ -2,10 +2,13 @@
 /// takes them away again when it has been hidden for two seconds.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+
+class DecodingAhead;
 
 class UIAssetAutoLoader final : public Engine::Component {
     REFLECTED(UIAssetAutoLoader, Component)
@@ -21,6 +24,7 @@ private:
     void OnTimerCallBack(const std::string& key);
     void DeleteReleaseTimer();
 
+    std::vector<std::unique_ptr<DecodingAhead>> DecodePicturesAhead() const;
     void LoadSprites();
     void LoadTexture();
     void UnLoadSprites();

@@ -55,6 +55,8 @@ void Player::Start(ScreenSize screen, Caller caller) {
 
 void Player::Launch(ScreenSize screen, void (*loadScene)()) {
     Quit();
+    // As the program does, while its window opens.
+    if (loadScene == &LoadFirstScene) PrepareFirstScene();
     m_client = std::make_unique<Application>(ApplicationOptions{.productName = "Glimmerly",
                                                                 .version = GLIMMERLY_VERSION,
                                                                 .display = display,
@@ -94,7 +96,8 @@ void Player::WaitForScene(Common::SceneType type, Caller caller) {
         const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
         return scene && scene->SceneParam().Type() == type && scene->IsLoadComplete();
     };
-    Await(hasLoaded, kPatience, [&] { return fmt::format("no {} scene has loaded", EnumName(type)); }, caller);
+    Await(
+        hasLoaded, kPatience, [&] { return fmt::format("no {} scene has loaded", EnumName(type)); }, caller);
     Step(kRoundTripFrames);
 }
 
@@ -147,7 +150,8 @@ void Player::StepSeconds(double seconds) {
 }
 
 void Player::WaitUntil(const Condition& holds, double seconds, Caller caller) {
-    Await(holds, seconds, [] { return "the condition did not come true"; }, caller);
+    Await(
+        holds, seconds, [] { return "the condition did not come true"; }, caller);
 }
 
 void Player::WaitInRealTime(const Condition& holds, Caller caller) {
@@ -264,7 +268,8 @@ Vec2 Player::Reach(const std::function<Aim()>& aim, Caller caller) {
         const std::optional<Vec2> before = std::exchange(last, aim()).point;
         return before && last.point && glm::distance(*before, *last.point) <= kLargestStep;
     };
-    Await(isSteady, kPatience, [&] { return last.point ? "the target still moves" : last.obstacle; }, caller);
+    Await(
+        isSteady, kPatience, [&] { return last.point ? "the target still moves" : last.obstacle; }, caller);
     return *last.point;
 }
 

@@ -159,7 +159,8 @@ void UI_LoginWnd::OnReadShow() {
     GoTo(needsSignIn ? LoginWndState::SDKLogin : LoginWndState::Main);
 }
 
-// Decoding the song takes longer than a frame, which the player would otherwise wait for with the window unseen.
+// Opening the song's bundle waits for the disk, which the player would otherwise wait for with the window unseen; the
+// song decodes on another thread, since that takes longer than several frames.
 Routine UI_LoginWnd::PlayLoginMusicOnceDrawn() {
     PATCHABLE_ROUTINE(UI_LoginWnd::PlayLoginMusicOnceDrawn);
     co_await NextFrame();
@@ -173,7 +174,7 @@ void UI_LoginWnd::PlayLoginMusic() {
     Client::ClientBGM::Song song;
     music.CheckGivenTimeBgm(DateTime::Now(), song, Client::GivenType::Login);
     if (!song && !songs.empty()) song = songs[Random::Shared().Range(0, static_cast<int>(songs.size()))];
-    if (song) AudioManager::Instance().PlayAudio(song->musicConfig->f_Resources, AudioChannel::BGM, {}, true);
+    if (song) AudioManager::Instance().PlayMusicDecodedAhead(song->musicConfig->f_Resources);
 }
 
 void UI_LoginWnd::OnHideWnd() {
