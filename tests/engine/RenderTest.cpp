@@ -215,6 +215,17 @@ TEST_F(RenderTest, BlendShapesThatMoveSomeVerticesReshapeFromTheMeshAtEveryChang
     face.SetBlendShapeWeight(face.BlendShapeIndex("wink"), 100);
     EXPECT_EQ(face.ShapedMesh().vertices[5].position, face.mesh->vertices[5].position + Vec3(0, 0, 1));
     EXPECT_EQ(face.ShapedMesh().vertices[4].position, face.mesh->vertices[4].position + Vec3(0, 0, 2));
+
+    // Another face on the same mesh is shaped by its own weights alone.
+    auto& twin = Node::Create("Twin").AddComponent<SkinnedMeshRenderer>();
+    twin.mesh = face.mesh;
+    twin.SetBlendShapeWeight(brow, 100);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(twin.ShapedMesh().vertices[i].position,
+                  face.mesh->vertices[i].position + face.mesh->blendShapes[0].positions[i])
+            << "vertex " << i;
+    }
+    EXPECT_EQ(face.ShapedMesh().vertices[5].position, face.mesh->vertices[5].position + Vec3(0, 0, 1));
 }
 
 TEST_F(RenderTest, CombiningStaticMeshesKeepsThePictureInFewerCalls) {

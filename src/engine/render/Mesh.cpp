@@ -41,6 +41,7 @@ void Mesh::ComputeNormals() {
 void Mesh::MarkChanged() {
     ++m_revision;
     m_bounds.reset();
+    m_blendShapeRuns.reset();
 }
 
 const BoundingSphere& Mesh::Bounds() const {
@@ -53,6 +54,29 @@ const BoundingSphere& Mesh::Bounds() const {
         high = glm::max(high, vertex.position);
     }
     return m_bounds.emplace(BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2});
+}
+
+const std::vector<VertexRun>& Mesh::BlendShapeRuns() const {
+    // Shapes added or taken away since are seen too.
+    if (m_blendShapeRuns && m_blendShapeRuns->size() == blendShapes.size()) return *m_blendShapeRuns;
+
+    std::vector<VertexRun>& runs = m_blendShapeRuns.emplace();
+    runs.reserve(blendShapes.size());
+    for (const BlendShape& shape : blendShapes) {
+        VertexRun run{.first = std::max(shape.positions.size(), shape.normals.size()), .end = 0};
+        const auto note = [&run](const std::vector<Vec3>& deltas) {
+            for (size_t i = 0; i < deltas.size(); ++i) {
+                if (deltas[i] == Vec3(0)) continue;
+                run.first = std::min(run.first, i);
+                run.end = std::max(run.end, i + 1);
+            }
+        };
+        note(shape.positions);
+        note(shape.normals);
+        if (run.end == 0) run.first = 0;
+        runs.push_back(run);
+    }
+    return runs;
 }
 
 Submesh Mesh::SubmeshAt(size_t index) const {

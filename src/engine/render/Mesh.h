@@ -37,6 +37,12 @@ struct BlendShape {
     std::vector<Vec3> normals;
 };
 
+/// A half-open run of vertex indices.
+struct VertexRun {
+    size_t first = 0;
+    size_t end = 0;
+};
+
 struct BoundingSphere {
     Vec3 center{0};
     float radius = 0;
@@ -60,6 +66,9 @@ public:
     const BoundingSphere& Bounds() const;
     size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     Submesh SubmeshAt(size_t index) const;
+    /// For each blend shape, the run of vertices that it moves or turns the normals of; empty for one that moves none.
+    /// Worked out once for all the renderers that share the mesh.
+    const std::vector<VertexRun>& BlendShapeRuns() const;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -79,6 +88,7 @@ private:
 
     uint64_t m_revision = 1;
     mutable std::optional<BoundingSphere> m_bounds;
+    mutable std::optional<std::vector<VertexRun>> m_blendShapeRuns;
     GpuCopy m_gpu;
 };
 

@@ -98,25 +98,13 @@ void SkinnedMeshRenderer::CopyShapedFrom() {
     m_weightsChanged = true;
 
     // A face's shapes move a few of its vertices, so a change of weights need only start again from those.
-    m_shapeSpans.clear();
+    m_shapeSpans = mesh->BlendShapeRuns();
     m_movedSpan = {};
-    for (const BlendShape& shape : mesh->blendShapes) {
-        Span span{.first = std::max(shape.positions.size(), shape.normals.size()), .end = 0};
-        const auto note = [&span](const std::vector<Vec3>& deltas) {
-            for (size_t i = 0; i < deltas.size(); ++i) {
-                if (deltas[i] == Vec3(0)) continue;
-                span.first = std::min(span.first, i);
-                span.end = std::max(span.end, i + 1);
-            }
-        };
-        note(shape.positions);
-        note(shape.normals);
-        if (span.end == 0) span.first = 0;
-        m_shapeSpans.push_back(span);
+    for (const VertexRun& span : m_shapeSpans) {
         if (span.end == 0) continue;
         m_movedSpan = m_movedSpan.end == 0
                           ? span
-                          : Span{std::min(m_movedSpan.first, span.first), std::max(m_movedSpan.end, span.end)};
+                          : VertexRun{std::min(m_movedSpan.first, span.first), std::max(m_movedSpan.end, span.end)};
     }
 }
 
@@ -130,7 +118,7 @@ void SkinnedMeshRenderer::ApplyBlendShapes() {
         const float share = BlendShapeWeight(index) / kFullWeight;
         if (share == 0) continue;
         const BlendShape& shape = mesh->blendShapes[index];
-        const Span span = m_shapeSpans[index];
+        const VertexRun span = m_shapeSpans[index];
         const size_t positionsEnd = std::min({span.end, shape.positions.size(), m_shaped.vertices.size()});
         for (size_t i = span.first; i < positionsEnd; ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
         const size_t normalsEnd = std::min({span.end, shape.normals.size(), m_shaped.normals.size()});

@@ -36,12 +36,6 @@ class SkinnedMeshRenderer : public Renderer {
 private:
     Mat4 BonePose(size_t index) const;
     std::optional<size_t> AnchorBone() const;
-    /// A half-open run of vertex indices.
-    struct Span {
-        size_t first = 0;
-        size_t end = 0;
-    };
-
     void CopyShapedFrom();
     void ApplyBlendShapes();
 
@@ -50,8 +44,8 @@ private:
     Mesh m_shaped;
     std::shared_ptr<Mesh> m_shapedFrom;
     /// The vertices that each of the mesh's shapes moves, and all of them together; the others keep the mesh's own.
-    std::vector<Span> m_shapeSpans;
-    Span m_movedSpan;
+    std::vector<VertexRun> m_shapeSpans;
+    VertexRun m_movedSpan;
     bool m_weightsChanged = false;
 };
 
