@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dance/DanceMessages.h"
+#include "data/tables/Config_t_activity.h"
 #include "features/bag/ItemMessages.h"
 #include "net/MessageTypes.h"
 #include "net/MsgMap.h"
@@ -59,6 +60,15 @@ TEST(FuzzSeeds, HoldPicturesOfEachFormat) {
         }
     }
     EXPECT_EQ(formats.size(), 3u);
+}
+
+TEST(FuzzSeeds, ListEveryActivityOfTheSampleTables) {
+    // The sample tables date their activities from the day they are loaded, so the sandbox must play on that day for
+    // the list to hold a record of each kind.
+    Fuzz::UseTables();
+    const std::string seed = Fuzz::FindTarget("activities")->seeds().at(0);
+    const size_t listed = static_cast<uint8_t>(seed.at(0)) | static_cast<uint8_t>(seed.at(1)) << 8;
+    EXPECT_EQ(listed, Common::Config_t_activity::Instance()->Array().size());
 }
 
 /// The first byte cuts the stream; then comes the frame, whose id follows its size.

@@ -16,6 +16,7 @@
 #include "net/WriteBuffer.h"
 #include "sandbox/dance/BubbleCheck.h"
 #include "sandbox/server/Game.h"
+#include "sandbox/server/Server.h"
 #include "tests/support/Folders.h"
 
 namespace Fuzz {
@@ -24,7 +25,8 @@ namespace {
 using namespace Modules::Network;
 using Sandbox::Session;
 
-constexpr double kNow = 1'800'000'000;
+/// Noon of the day the tables are loaded on, whose dates count from it: the activities that they open are open.
+const double kNow = Sandbox::NoonToday();
 /// Seconds between two requests, and how long the game runs on after the last, past every deadline of a round.
 constexpr double kStep = 1;
 constexpr double kAfterwards = 200;
