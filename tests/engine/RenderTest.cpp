@@ -320,6 +320,26 @@ TEST_F(WithoutGraphicsTest, PicturesSurviveEncodingAndDamagedOnesNameTheirFile) 
     EXPECT_THAT([&] { Image::Decode(png, "cut.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("cut.png")));
 }
 
+TEST_F(WithoutGraphicsTest, APngWithEmptyImageDataChunksShowsThePictureOfTheOthers) {
+    const Image image(4, 3, {10, 20, 30, 40});
+    const std::vector<uint8_t> png = image.EncodePng();
+    // After the header's chunk, before the first that holds data; and at the end, after the last.
+    constexpr size_t kAfterHeader = 8 + 25;
+    const std::vector<uint8_t> empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    std::vector<uint8_t> padded(png.begin(), png.begin() + kAfterHeader);
+    padded.insert(padded.end(), empty.begin(), empty.end());
+    padded.insert(padded.end(), png.begin() + kAfterHeader, png.end() - 12);
+    padded.insert(padded.end(), empty.begin(), empty.end());
+    padded.insert(padded.end(), png.end() - 12, png.end());
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(padded, "padded.png").Pixels(), image.Pixels()));
+
+    std::vector<uint8_t> onlyEmpty(png.begin(), png.begin() + kAfterHeader);
+    onlyEmpty.insert(onlyEmpty.end(), empty.begin(), empty.end());
+    onlyEmpty.insert(onlyEmpty.end(), png.end() - 12, png.end());
+    EXPECT_THAT([&] { Image::Decode(onlyEmpty, "empty.png"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("empty.png: the picture is damaged")));
+}
+
 /// A QOI file of a few bytes whose header claims `width` by `height` pixels.
 std::vector<uint8_t> TinyQoi(uint32_t width, uint32_t height) {
     std::vector<uint8_t> bytes = {'q', 'o', 'i', 'f'};

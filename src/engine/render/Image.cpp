@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/Error.h"
 
@@ -71,7 +74,39 @@ void CheckJpegTables(std::span<const uint8_t> bytes, std::string_view fileName) 
     }
 }
 
+uint32_t BigEndianAt(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+/// The library copies each image data chunk into a buffer that it makes for the first one that holds data, so an empty
+/// chunk before that one is copied to nowhere. Empty image data chunks carry nothing: they are left out of a copy, which
+/// is made only when there are any. Damaged chunks are left for the library to refuse.
+std::optional<std::vector<uint8_t>> WithoutEmptyImageData(std::span<const uint8_t> bytes) {
+    constexpr size_t kSignature = 8;
+    constexpr size_t kLengthAndType = 8;
+    constexpr size_t kCheck = 4;
+    constexpr std::string_view kImageData = "IDAT";
+    std::optional<std::vector<uint8_t>> copy;
+    size_t copied = 0;
+    for (size_t at = kSignature; at + kLengthAndType + kCheck <= bytes.size();) {
+        const size_t end = at + kLengthAndType + BigEndianAt(bytes, at) + kCheck;
+        if (end > bytes.size()) break;
+        const std::string_view type(reinterpret_cast<const char*>(bytes.data()) + at + 4, 4);
+        if (type == kImageData && end == at + kLengthAndType + kCheck) {
+            if (!copy) copy.emplace();
+            copy->insert(copy->end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            copied = end;
+        }
+        at = end;
+    }
+    if (copy) copy->insert(copy->end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied), bytes.end());
+    return copy;
+}
+
 DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view fileName) {
+    std::optional<std::vector<uint8_t>> withoutEmptyChunks;
+    if (bytes[0] == 0x89 && (withoutEmptyChunks = WithoutEmptyImageData(bytes))) bytes = *withoutEmptyChunks;
     const int size = static_cast<int>(bytes.size());
     if (bytes[0] == 0xFF) CheckJpegTables(bytes, fileName);
     DecodedPixels decoded;
@@ -82,10 +117,6 @@ DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view f
     decoded.pixels.reset(
         stbi_load_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr, kChannels));
     return decoded;
-}
-
-uint32_t BigEndianAt(std::span<const uint8_t> bytes, size_t at) {
-    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
 }
 
 /// The library allocates what the header claims before it reads a pixel, and fills up what the data lacks, so the
