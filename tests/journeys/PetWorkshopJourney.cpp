@@ -53,7 +53,11 @@ std::vector<Client::OpenEggRewardData> SampleResults() {
 
 const Exhibit kChoosePetForOwnWorkshop(UIFlag::ui_pet_work_choose,
                                        [](Player&) { UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0); });
-const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player&) { UI::UI_PetPreview::Create(kKitten); });
+const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player& player) {
+    UI::UI_PetPreview::Create(kKitten);
+    // The pet's view comes once its model has loaded.
+    player.WaitFor("ui_pet_preview/petTxCtrl");
+});
 const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
 const Exhibit kHatchedOne(
     UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI({SampleResults().front()}); }, "one");
