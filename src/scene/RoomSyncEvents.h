@@ -24,14 +24,7 @@ struct ScenePlayerChangeEventArgs : EventOf<ScenePlayerChangeEventArgs> {
 struct PartyRoomChangeSelfModelStateEventArgs : EventOf<PartyRoomChangeSelfModelStateEventArgs> {};
 
 struct SyncPlayerMoveEventArgs : EventOf<SyncPlayerMoveEventArgs> {
-    static Pooled<SyncPlayerMoveEventArgs> Create(const PlayerPositions& moves) {
-        Pooled<SyncPlayerMoveEventArgs> event = EventOf::Create();
-        for (const auto& [roleID, position] : moves) {
-            event->PlayersPos[roleID] = position.Point();
-            event->PlayersAngle[roleID] = position.m_fAngle;
-        }
-        return event;
-    }
+    static Pooled<SyncPlayerMoveEventArgs> Create(const PlayerPositions& moves);
 
     OrderedMap<uint32_t, Vec3> PlayersPos;
     OrderedMap<uint32_t, float> PlayersAngle;

@@ -57,11 +57,18 @@ public:
 
     int Id() const final { return EventId(); }
 
+    void Clear() final { m_reset(*this); }
+
+private:
     // Copying, unlike moving, leaves texts and lists their capacity.
-    void Clear() final {
+    static void Reset(EventOf& event) {
         const Self fresh{};
-        static_cast<Self&>(*this) = fresh;
+        static_cast<Self&>(event) = fresh;
     }
+
+    /// Named by the constructor, so that only a file that makes the event compiles the copying of its fields, and not
+    /// every file that includes its declaration, as a body of `Clear` itself would be.
+    void (*m_reset)(EventOf&) = &Reset;
 };
 
 }  // namespace Modules::Event
