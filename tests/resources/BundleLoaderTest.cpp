@@ -217,6 +217,21 @@ TEST(SharedPictures, ALargePictureThatTwoBundlesCarryIsDecodedOnceWhileItIsHeld)
     first.reset();
     EXPECT_TRUE(released.expired());
     EXPECT_EQ(PictureIn(large, "a.png")->Width(), 600);
+
+    // Pictures of bundle files are compared as their files read them again; one of the same length may still differ.
+    const std::string other = NoisePng(600, 3);
+    const std::string& shorter = other.size() < large.size() ? other : large;
+    const std::string& longer = other.size() < large.size() ? large : other;
+    std::string padded = shorter;
+    padded.resize(longer.size(), '\0');  // after the picture's end, where a reader stops
+    const Testing::TemporaryFolder folder;
+    const auto inFile = [&](const std::string& picture, const std::string& file) {
+        Platform::WriteAtomically(folder / file, Content::BundleWriter().Add("p.png", picture).Pack());
+        return Bundle::Open(folder / file)->Load<Texture>("p");
+    };
+    const auto held = inFile(longer, "1.u");
+    EXPECT_EQ(inFile(longer, "2.u"), held);
+    EXPECT_NE(inFile(padded, "3.u"), held);
 }
 
 /// A world of its own with its own device, as a client started again in the same process has.

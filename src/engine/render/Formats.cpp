@@ -19,7 +19,8 @@ std::span<const uint8_t> BytesOf(const AssetSource& source) {
 }
 
 /// Large pictures that several bundles carry alike, as the package's start-up windows and the windows' own atlas do,
-/// are decoded once and shared while anyone holds them. Smaller ones are not worth the comparing.
+/// are decoded once and shared while anyone holds them. Smaller ones are not worth the comparing. A picture of a
+/// bundle's file is compared as the file reads it again, so that its bytes are not kept for the comparing.
 class SharedPictures {
 public:
     static constexpr size_t kSmallestShared = 1 << 20;
@@ -28,17 +29,22 @@ public:
         std::scoped_lock lock(m_mutex);
         std::erase_if(m_pictures, [](const Picture& picture) { return picture.texture.expired(); });
         for (const Picture& picture : m_pictures) {
-            if (picture.bytes != source.bytes) continue;
+            if (picture.size != source.bytes.size()) continue;
+            if ((picture.reread ? picture.reread() : picture.bytes) != source.bytes) continue;
             if (auto texture = picture.texture.lock()) return texture;
         }
         auto texture = Texture::Decode(BytesOf(source), source.entry);
-        m_pictures.push_back({source.bytes, texture});
+        Picture& picture = m_pictures.emplace_back(Picture{.size = source.bytes.size(), .texture = texture});
+        if (source.bundle) picture.reread = source.bundle->Rereader(source.entry);
+        if (!picture.reread) picture.bytes = source.bytes;
         return texture;
     }
 
 private:
     struct Picture {
-        std::string bytes;
+        size_t size = 0;
+        std::function<std::string()> reread;
+        std::string bytes;  ///< Only where it cannot be read again.
         std::weak_ptr<Texture> texture;
     };
 
