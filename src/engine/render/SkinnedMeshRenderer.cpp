@@ -27,7 +27,8 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
     BoundingSphere bounds = mesh->Bounds();
     bounds.radius += kReach;
     const std::optional<size_t> anchor = AnchorBone();
-    return bounds.Transformed(anchor ? BonePose(*anchor) : GetNode().WorldMatrix());
+    return bounds.Transformed(anchor ? bones[*anchor].Get()->WorldMatrix() * mesh->bindPoses[*anchor]
+                                     : GetNode().WorldMatrix());
 }
 
 int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
@@ -67,22 +68,32 @@ const Mesh& SkinnedMeshRenderer::ShapedMesh() {
     return m_shaped;
 }
 
+// Each bone's handle is asked once whether its node lives; the anchor is found only if a bone is missing.
 std::span<const Mat4> SkinnedMeshRenderer::Pose() {
     m_pose.resize(mesh->bindPoses.size());
-    for (size_t index = 0; index < m_pose.size(); ++index) m_pose[index] = BonePose(index);
+    std::optional<Mat4> missingBonesPose;
+    for (size_t index = 0; index < m_pose.size(); ++index) {
+        if (const Node* bone = index < bones.size() ? bones[index].Get() : nullptr) {
+            m_pose[index] = bone->WorldMatrix() * mesh->bindPoses[index];
+            continue;
+        }
+        if (!missingBonesPose) {
+            const std::optional<size_t> anchor = AnchorBone();
+            missingBonesPose =
+                anchor ? bones[*anchor].Get()->WorldMatrix() * mesh->bindPoses[*anchor] : GetNode().WorldMatrix();
+        }
+        m_pose[index] = *missingBonesPose;
+    }
     return m_pose;
 }
 
-Mat4 SkinnedMeshRenderer::BonePose(size_t index) const {
-    const std::optional<size_t> bone = index < bones.size() && bones[index] ? index : AnchorBone();
-    return bone ? bones[*bone]->WorldMatrix() * mesh->bindPoses[*bone] : GetNode().WorldMatrix();
-}
-
 std::optional<size_t> SkinnedMeshRenderer::AnchorBone() const {
+    const Node* root = rootBone.Get();
     std::optional<size_t> firstPresent;
     for (size_t index = 0; index < std::min(bones.size(), mesh->bindPoses.size()); ++index) {
-        if (!bones[index]) continue;
-        if (bones[index] == rootBone) return index;
+        const Node* bone = bones[index].Get();
+        if (!bone) continue;
+        if (bone == root) return index;
         if (!firstPresent) firstPresent = index;
     }
     return firstPresent;

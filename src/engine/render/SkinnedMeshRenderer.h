@@ -34,7 +34,6 @@ class SkinnedMeshRenderer : public Renderer {
     FIELDS(mesh, bones, rootBone)
 
 private:
-    Mat4 BonePose(size_t index) const;
     std::optional<size_t> AnchorBone() const;
     void CopyShapedFrom();
     void ApplyBlendShapes();
