@@ -63,8 +63,9 @@ const Mesh& SkinnedMeshRenderer::ShapedMesh() {
     const bool reshaped = m_shapeSpans.size() != mesh->blendShapes.size() ||
                           m_shaped.vertices.size() != mesh->vertices.size() ||
                           m_shaped.normals.size() != mesh->normals.size();
-    if (m_shapedFrom != mesh || reshaped) CopyShapedFrom();
-    if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes();
+    const bool copied = m_shapedFrom != mesh || reshaped;
+    if (copied) CopyShapedFrom();
+    if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes(!copied);
     return m_shaped;
 }
 
@@ -119,11 +120,15 @@ void SkinnedMeshRenderer::CopyShapedFrom() {
     }
 }
 
-void SkinnedMeshRenderer::ApplyBlendShapes() {
-    const size_t verticesEnd = std::min(m_movedSpan.end, m_shaped.vertices.size());
-    for (size_t i = m_movedSpan.first; i < verticesEnd; ++i) m_shaped.vertices[i].position = mesh->vertices[i].position;
-    const size_t normalsEnd = std::min(m_movedSpan.end, m_shaped.normals.size());
-    for (size_t i = m_movedSpan.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
+void SkinnedMeshRenderer::ApplyBlendShapes(bool restore) {
+    if (restore) {
+        const size_t verticesEnd = std::min(m_movedSpan.end, m_shaped.vertices.size());
+        for (size_t i = m_movedSpan.first; i < verticesEnd; ++i) {
+            m_shaped.vertices[i].position = mesh->vertices[i].position;
+        }
+        const size_t normalsEnd = std::min(m_movedSpan.end, m_shaped.normals.size());
+        for (size_t i = m_movedSpan.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
+    }
 
     for (int index = 0; index < BlendShapeCount(); ++index) {
         const float share = BlendShapeWeight(index) / kFullWeight;

@@ -36,7 +36,8 @@ class SkinnedMeshRenderer : public Renderer {
 private:
     std::optional<size_t> AnchorBone() const;
     void CopyShapedFrom();
-    void ApplyBlendShapes();
+    /// `restore` first puts back the mesh's own vertices where shapes move them; a fresh copy has them already.
+    void ApplyBlendShapes(bool restore);
 
     std::vector<float> m_weights;
     std::vector<Mat4> m_pose;
