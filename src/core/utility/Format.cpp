@@ -53,10 +53,16 @@ void FormatArgument::AppendTo(std::string& text, std::string_view style) const {
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> args) {
     std::string text;
+    FormatListInto(text, format, args);
+    return text;
+}
+
+void FormatListInto(std::string& text, std::string_view format, std::span<const FormatArgument> args) {
+    text.clear();
     while (true) {
         const size_t brace = format.find_first_of("{}");
         text += format.substr(0, brace);
-        if (brace == std::string_view::npos) return text;
+        if (brace == std::string_view::npos) return;
         format.remove_prefix(brace);
 
         if (format.starts_with("{{") || format.starts_with("}}")) {

@@ -31,11 +31,20 @@ private:
 /// "{1}" is the second argument, "{0:D2}" pads to two digits, "{0:f2}" writes two decimals; "{{" and "}}" are braces.
 /// Throws `std::invalid_argument` for a malformed format or a placeholder beyond the arguments.
 std::string FormatList(std::string_view format, std::span<const FormatArgument> args);
+/// As `FormatList`, in place of what `text` held. Its memory is kept, so that a caller that formats often in frames
+/// that must not allocate can reuse one string.
+void FormatListInto(std::string& text, std::string_view format, std::span<const FormatArgument> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     const std::array<FormatArgument, sizeof...(Args)> list{FormatArgument(args)...};
     return FormatList(format, list);
+}
+
+template <class... Args>
+void FormatInto(std::string& text, std::string_view format, const Args&... args) {
+    const std::array<FormatArgument, sizeof...(Args)> list{FormatArgument(args)...};
+    FormatListInto(text, format, list);
 }
 
 }  // namespace Common::Utility::Text

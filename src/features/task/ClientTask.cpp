@@ -39,6 +39,10 @@ namespace {
 
 constexpr uint32_t kBingoActivity = 6;
 constexpr uint32_t kBattlePassActivity = 12;
+// Red-dot keys longer than a short string, made once: a task's progress is pushed during dance rounds too.
+const std::string kActiveKey = RedPointType::TaskSystem_Active;
+const std::string kRandomKey = RedPointType::TaskSystem_Random;
+const std::string kDanceClubKey = RedPointType::DanceClubSystem_Task;
 
 /// Updates the entry of the same id in place, else appends.
 void MergeInto(TaskDataList& list, const TaskDataPtr& task) {
@@ -338,7 +342,7 @@ void ClientTask::SetActiveTaskRedPoint() {
             box.f_VctiveValue <= currTaskDayInfo.m_nActivenessScore)
             ++count;
     }
-    Clients().CRedPoint().SetTargetNum(SystemType::TaskSystem, RedPointType::TaskSystem_Active, count);
+    Clients().CRedPoint().SetTargetNum(SystemType::TaskSystem, kActiveKey, count);
     AnnounceRedPoints();
 }
 
@@ -350,8 +354,9 @@ void ClientTask::SetMainTaskRedPoint() {
             const TaskDataPtr task = GetTaskInfoById(row->f_TaskId);
             if (task && task->ETaskState() == ETaskState::ETaskState_Completed) ++count;
         }
-        Clients().CRedPoint().SetTargetNum(SystemType::TaskSystem,
-                                           Utility::Text::Format(RedPointType::TaskSystem_Main_Key_, level), count);
+        // One string serves every level's key, so that a task's progress pushed during a dance round allocates nothing.
+        Utility::Text::FormatInto(m_mainTaskKey, RedPointType::TaskSystem_Main_Key_, level);
+        Clients().CRedPoint().SetTargetNum(SystemType::TaskSystem, m_mainTaskKey, count);
     }
     AnnounceRedPoints();
 }
@@ -359,14 +364,14 @@ void ClientTask::SetMainTaskRedPoint() {
 void ClientTask::SetRandomTaskRedPoint() {
     PATCHABLE(ClientTask::SetRandomTaskRedPoint);
     const uint32_t count = (currTaskDayInfo.m_nFreeNum > 0 ? 1u : 0u) + CountCompleted(randomTaskList);
-    Clients().CRedPoint().SetTargetNum(SystemType::TaskSystem, RedPointType::TaskSystem_Random, count);
+    Clients().CRedPoint().SetTargetNum(SystemType::TaskSystem, kRandomKey, count);
     AnnounceRedPoints();
 }
 
 void ClientTask::SetDanceClubTaskRedPoint() {
     PATCHABLE(ClientTask::SetDanceClubTaskRedPoint);
     const uint32_t count = Clients().CDanceClub().IsJoinDanceClub() ? CountCompleted(danceClubTaskList) : 0;
-    Clients().CRedPoint().SetTargetNum(SystemType::DanceClubSystem, RedPointType::DanceClubSystem_Task, count);
+    Clients().CRedPoint().SetTargetNum(SystemType::DanceClubSystem, kDanceClubKey, count);
     AnnounceRedPoints();
 }
 

@@ -106,6 +106,7 @@ private:
     TaskDataList bpTaskList;
     Network::TaskDayInfo currTaskDayInfo;
     std::vector<Common::MainTaskData> m_allMainTaskData;
+    std::string m_mainTaskKey;
 };
 
 }  // namespace Modules::Client

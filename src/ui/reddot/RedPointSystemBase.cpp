@@ -24,6 +24,17 @@ std::span<const std::string_view> BelowRoot(const Path& path) {
     return std::span(path).subspan(1);
 }
 
+/// Calls `visit` with each component after the root's, as `BelowRoot(Split(key))` lists them, without a list: a count
+/// set in a frame that must not allocate walks its key this way.
+template <class Visit>
+void VisitBelowRoot(std::string_view key, Visit visit) {
+    for (size_t start = key.find(kSeparator); start != std::string_view::npos;) {
+        const size_t end = key.find(kSeparator, start + 1);
+        visit(key.substr(start + 1, end == std::string_view::npos ? end : end - start - 1));
+        start = end;
+    }
+}
+
 RedPointInfo& FindOrAddChild(RedPointInfo& parent, std::string_view component) {
     std::shared_ptr<RedPointInfo>& child = parent.ChildPointItemDic[std::string(component)];
     if (!child) {
@@ -100,19 +111,20 @@ void RedPointSystemBase::InitTree() {
 void RedPointSystemBase::SetTargetNum(const std::string& key, uint32_t rpNum) {
     PATCHABLE(RedPointSystemBase::SetTargetNum, key, rpNum);
     if (!RootItem) return;
-    const Path path = Split(key, kSeparator);
-    if (NamesAnotherRoot(path, *RootItem)) return Log::Info("root错误{}", key);
+    if (key.find(kSeparator) == std::string::npos && key != RootItem->mCurRedPointKey) {
+        return Log::Info("root错误{}", key);
+    }
 
     RedPointInfo* node = RootItem.get();
     RedPointInfo* target = nullptr;
-    for (const std::string_view component : BelowRoot(path)) {
+    VisitBelowRoot(key, [&](std::string_view component) {
         target = node->FindChild(component);
         if (target) {
             node = target;
         } else {
             Log::Info("不包含:{}", component);
         }
-    }
+    });
     if (target) target->SetCurPointNum(rpNum);
 }
 

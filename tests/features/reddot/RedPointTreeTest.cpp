@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "core/utility/Format.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_magazine.h"
 #include "data/tables/Config_t_primp.h"
 #include "data/tables/Config_t_task.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "tests/data/GivenTable.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "ui/reddot/ClientRedPoint.h"
 
@@ -74,6 +76,20 @@ TEST_F(RedPointTreeTest, IsLenientWithKeys) {
     Social().RedPointCallBack("Foo", Ear());
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_TRUE(log.Contains("没这个东西--->Middle") && log.Contains("节点不对Foo"));
+}
+
+// Counts change in dance rounds, whose quiet frames must not allocate: a key longer than a short string, formatted anew
+// into the same string, is walked where it lies.
+TEST_F(RedPointTreeTest, SettingACountAllocatesNothingOnceItsKeyIsBuilt) {
+    if (!CountsAllocations()) GTEST_SKIP() << "the sanitizer keeps operator new to itself";
+    std::string key;
+    Common::Utility::Text::FormatInto(key, "SocialSystem_{0}", "Invite");
+    Set(key, 1);
+    const uint64_t before = AllocationCount();
+    Common::Utility::Text::FormatInto(key, "SocialSystem_{0}", "Invite");
+    Social().SetTargetNum(key, 2);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(Trees().RootNum(SystemType::SocialSystem), 2u);
 }
 
 TEST_F(RedPointTreeTest, SubscriptionsAddUpAndCanBeRemovedEvenDuringAnAnnouncement) {

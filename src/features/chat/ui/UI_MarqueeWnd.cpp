@@ -17,6 +17,9 @@ REFLECT(UI_MarqueeWnd);
 
 void UI_MarqueeWnd::OnCreate() {
     PATCHABLE(UI_MarqueeWnd::OnCreate);
+    m_onDisplayFinished = Bind(this, &UI_MarqueeWnd::OnDisplayFinished);
+    m_onMoveToFinished = Bind(this, &UI_MarqueeWnd::OnMoveToFinished);
+    m_onHideFinished = Bind(this, &UI_MarqueeWnd::OnHideFinished);
     Events().Subscribe<ShowMarqueeEventArgs>(Bind(this, &UI_MarqueeWnd::OnMarqueeInfo));
     Events().Subscribe(Bind(this, &UI_MarqueeWnd::OnChangeMarqueeActive));
     Events().Subscribe<CleanMarqueeEventArgs>(Bind(this, &UI_MarqueeWnd::OnCleanMarquee));
@@ -41,7 +44,7 @@ void UI_MarqueeWnd::OnMarqueeInfo() {
     root->SetActive(true);
     StopMove();
     isDisplaying = true;
-    thSpBG->onFinish.Set(Bind(this, &UI_MarqueeWnd::OnDisplayFinished));
+    thSpBG->onFinish.Set(m_onDisplayFinished);
     thSpBG->SetEnabled(false);
     thSpBG->SetValue(thSpBG->from);
     thSpBG->Sample(0);
@@ -61,7 +64,7 @@ void UI_MarqueeWnd::ShowUI(const Client::ChatInfo& info) {
     StopMove();
     tweenMoveTo =
         PositionTween::Begin(lblContent->GetNode(), distance / oneSecondMovePixel, m_labelHome - Vec3(distance, 0, 0));
-    tweenMoveTo->onFinish.Set(Bind(this, &UI_MarqueeWnd::OnMoveToFinished));
+    tweenMoveTo->onFinish.Set(m_onMoveToFinished);
 }
 
 void UI_MarqueeWnd::OnMoveToFinished() {
@@ -81,7 +84,7 @@ void UI_MarqueeWnd::StopMove() {
 void UI_MarqueeWnd::HideUI() {
     PATCHABLE(UI_MarqueeWnd::HideUI);
     isDisplaying = false;
-    thSpBG->onFinish.Set(Bind(this, &UI_MarqueeWnd::OnHideFinished));
+    thSpBG->onFinish.Set(m_onHideFinished);
     thSpBG->PlayReverse();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/base/Callback.h"
 #include "engine/reflect/Bound.h"
 #include "engine/scene/Component.h"
 #include "features/chat/ChatRecords.h"
@@ -56,6 +57,10 @@ private:
     Vec3 m_labelHome{0};
     Handle<PositionTween> tweenMoveTo;
     bool isDisplaying = false;
+    // Made once: the strip opens, scrolls and closes during dance rounds, whose quiet frames allocate nothing.
+    Action<> m_onDisplayFinished;
+    Action<> m_onMoveToFinished;
+    Action<> m_onHideFinished;
 };
 
 }  // namespace Modules::UI
