@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include "benchmarks/Figures.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -24,15 +26,30 @@ void LetDownloadsLand(Testing::Player& player) {
     player.WaitInRealTime([&] { return std::chrono::steady_clock::now() - start > kLongEnough; });
 }
 
+struct Opening {
+    UIFlag window;
+    std::any data;
+    double budget;
+    /// Of the window's page, where one window is timed on several.
+    std::string_view page = {};
+    bool loggedIn = false;
+    /// The window lays a blurred picture of the screen behind it, as it opens. A player's client has drawn that screen
+    /// many times before, so a frame is drawn first, in software as a player's client draws, and the picture does not
+    /// count the first upload of everything on the screen.
+    bool capturesTheScreen = false;
+};
+
 /// Each iteration has a client of its own, so that nothing has been cached, glyphs included. The budget is a frame,
 /// unless the window says otherwise.
-void OpenWindowWithin(benchmark::State& state, UIFlag window, std::any data, double budget, bool loggedIn = false) {
-    const std::chrono::duration<double, std::milli> kBudget(budget);
+void OpenWindowWithin(benchmark::State& state, const Opening& opened) {
+    const UIFlag window = opened.window;
+    const std::chrono::duration<double, std::milli> kBudget(opened.budget);
     Testing::Player player;
+    if (opened.capturesTheScreen) player.samples = std::nullopt;
     std::chrono::duration<double, std::milli> opening(0);
     for (auto _ : state) {
         state.PauseTiming();
-        if (loggedIn) {
+        if (opened.loggedIn) {
             player.LogIn();
         } else {
             player.Start();
@@ -40,27 +57,41 @@ void OpenWindowWithin(benchmark::State& state, UIFlag window, std::any data, dou
         }
         UIManager::CleanAllWnd();
         player.Step();
+        if (opened.capturesTheScreen) player.Draw();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
-        UIManager::ShowUISync(window, data);
+        UIManager::ShowUISync(window, opened.data);
         player.WaitFor(EnumName(window));
         player.Step();
         opening += std::chrono::steady_clock::now() - start;
     }
-    Benchmarks::Figure(state, fmt::format("A first opening of {}", EnumName(window)),
-                       (opening / state.iterations()).count(), kBudget.count(), "ms");
+    const std::string name = opened.page.empty()
+                                 ? fmt::format("A first opening of {}", EnumName(window))
+                                 : fmt::format("A first opening of {} on {}", EnumName(window), opened.page);
+    Benchmarks::Figure(state, name, (opening / state.iterations()).count(), kBudget.count(), "ms");
 }
 
 void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) {
     constexpr double kFrame = 16;
-    OpenWindowWithin(state, window, std::move(data), kFrame);
+    OpenWindowWithin(state, {.window = window, .data = std::move(data), .budget = kFrame});
 }
 
 /// The recharge windows build their cells as they open, so they may take a few frames.
 void OpenRechargeWindow(benchmark::State& state, UIFlag window, std::any data) {
     constexpr double kRechargeBudget = 50;
-    OpenWindowWithin(state, window, std::move(data), kRechargeBudget, true);
+    OpenWindowWithin(state, {.window = window, .data = std::move(data), .budget = kRechargeBudget, .loggedIn = true});
+}
+
+/// The recharge centre on one of its pages.
+void OpenRechargeCentre(benchmark::State& state, std::string_view page, std::string tag) {
+    constexpr double kRechargeBudget = 50;
+    OpenWindowWithin(state, {.window = UIFlag::ui_vip,
+                             .data = Modules::FunctionArgs{std::move(tag)},
+                             .budget = kRechargeBudget,
+                             .page = page,
+                             .loggedIn = true,
+                             .capturesTheScreen = true});
 }
 
 void Settings(benchmark::internal::Benchmark* benchmark) {
@@ -70,8 +101,8 @@ void Settings(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(OpenWindowFirstTime, text, UIFlag::ui_help, HelpType::GroupBuy)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenWindowFirstTime, ownAtlas, UIFlag::ui_mode_help, std::any())->Apply(Settings);
 BENCHMARK_CAPTURE(OpenWindowFirstTime, pictures, UIFlag::ui_help_image_text, HelpImageTextType::Party)->Apply(Settings);
-BENCHMARK_CAPTURE(OpenRechargeWindow, gemTiers, UIFlag::ui_vip, Modules::FunctionArgs{std::string("4")})->Apply(Settings);
-BENCHMARK_CAPTURE(OpenRechargeWindow, privileges, UIFlag::ui_vip, Modules::FunctionArgs{std::string("1")})->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeCentre, gemTiers, "its gem tiers", "4")->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeCentre, privileges, "its privileges", "1")->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, firstTopUp, UIFlag::ui_first_recharge, std::any())->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, cumulative, UIFlag::ui_cumulative_recharge, std::any())->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, continuous, UIFlag::ui_activity_continuous_recharge, std::any())->Apply(Settings);

@@ -20,9 +20,15 @@ std::shared_ptr<Engine::Texture> CaptureCamera(const Engine::Camera*, const Engi
     Engine::RenderTexture target({.width = size.x, .height = size.y, .depth = true});
     Engine::Graphics::DrawScreenCameras(target);
 
-    Engine::Image picture(target.Width(), target.Height());
-    picture.Paste(-static_cast<int>(rect.x), -static_cast<int>(rect.y), target.ReadPixels());
-    return std::make_shared<Engine::Texture>(picture.Opaque());
+    // A capture of the whole screen is the picture read back as it is; one of a part of it is moved into place.
+    Engine::Image picture = target.ReadPixels();
+    if (rect.x != 0 || rect.y != 0) {
+        Engine::Image moved(target.Width(), target.Height());
+        moved.Paste(-static_cast<int>(rect.x), -static_cast<int>(rect.y), picture);
+        picture = std::move(moved);
+    }
+    for (Engine::Color32& pixel : picture.Pixels()) pixel.a = 255;
+    return std::make_shared<Engine::Texture>(std::move(picture));
 }
 
 std::optional<Platform::Bytes> FileToByte(const Platform::Path& fileUrl) {
