@@ -44,9 +44,10 @@ void ScaleStore() {
     std::vector<std::string> gifts;
     for (int copy = 0; copy < kScale; ++copy) {
         for (int kind = 0; kind < 4; ++kind) {
-            pools.push_back(fmt::format("13;{};21,1;1301;1302;21,9;1301,1303;1302,1303;1305;1306;30;"
-                                        "10402,1|80902,1|10601,1;50402,1|80902,1|50601,1;ds_bg_{};ds_role_{};Pool {}",
-                                        copy * 4 + kind + 1, kNames[kind], kNames[kind], copy * 4 + kind + 1));
+            pools.push_back(
+                fmt::format("13;{};21,1;1301;1302;21,9;1301,1303;1302,1303;1305;1306;30;"
+                            "10402,1|80902,1|10601,1;50402,1|80902,1|50601,1;ds_bg_{};ds_role_{};Pool {}",
+                            copy * 4 + kind + 1, kNames[kind], kNames[kind], copy * 4 + kind + 1));
         }
         for (int level = 1; level <= 3; ++level)
             gifts.push_back(fmt::format("13;{};灵感小礼包;21,10|1,2000;21,10|1,2000;3;{};-20%", 1300 + level, level));
@@ -62,7 +63,7 @@ void ScaleStore() {
 
 /// Each iteration logs in anew and scales the rows; then the store opens for the first time, on its first tab.
 void OpenScaledStore(benchmark::State& state) {
-    constexpr double kBudgetMs = 50;
+    constexpr double kBudgetMs = 35;
     Testing::Player player;
     Benchmarks::Stopwatch opening;
     size_t pools = 0;
@@ -91,11 +92,9 @@ void OpenScaledStore(benchmark::State& state) {
 /// the figure is the longest frame from the draw's request to its rewards on the reward window: the frame that takes
 /// the reply, starts the card and, later, the one that lays out the ten rewards.
 void TenDrawResults(benchmark::State& state) {
-    constexpr double kBudgetMs = 16;
+    constexpr double kBudgetMs = 4;
     Testing::Player player;
-    player.LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
-        Sandbox::Grant(game, role, {{kInspiration, 9000}});
-    });
+    player.LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{kInspiration, 9000}}); });
     UIManager::ShowUISync(UIFlag::ui_activity_designerstore);
     player.WaitFor(std::string(kWnd) + "/m_tabGroup/tab0");
     player.StepSeconds(1);

@@ -30,9 +30,9 @@ std::string ListOfEvery(int stride, int32_t version) {
 }
 
 /// From the texts to the paths to fetch: a base list, a version that changes a tenth of it, and the journal. The aim
-/// is 300 ms.
+/// is 250 ms.
 void CompareHundredThousandFiles(benchmark::State& state) {
-    constexpr std::chrono::duration<double, std::milli> kBudget(300);
+    constexpr std::chrono::duration<double, std::milli> kBudget(250);
     const std::map<int32_t, std::string> texts = {{10000, ListOfEvery(1, 10000)}, {10001, ListOfEvery(10, 10001)}};
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

@@ -72,15 +72,14 @@ void OpenWindowWithin(benchmark::State& state, const Opening& opened) {
     Benchmarks::Figure(state, name, (opening / state.iterations()).count(), kBudget.count(), "ms");
 }
 
-void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data) {
-    constexpr double kFrame = 16;
-    OpenWindowWithin(state, {.window = window, .data = std::move(data), .budget = kFrame});
+/// Within a frame, or the budget given, which is a little above what the window was measured to take.
+void OpenWindowFirstTime(benchmark::State& state, UIFlag window, std::any data, double budget = 16) {
+    OpenWindowWithin(state, {.window = window, .data = std::move(data), .budget = budget});
 }
 
 /// The recharge windows build their cells as they open, so they may take a few frames.
-void OpenRechargeWindow(benchmark::State& state, UIFlag window, std::any data) {
-    constexpr double kRechargeBudget = 50;
-    OpenWindowWithin(state, {.window = window, .data = std::move(data), .budget = kRechargeBudget, .loggedIn = true});
+void OpenRechargeWindow(benchmark::State& state, UIFlag window, std::any data, double budget = 50) {
+    OpenWindowWithin(state, {.window = window, .data = std::move(data), .budget = budget, .loggedIn = true});
 }
 
 /// The recharge centre on one of its pages.
@@ -98,12 +97,12 @@ void Settings(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
-BENCHMARK_CAPTURE(OpenWindowFirstTime, text, UIFlag::ui_help, HelpType::GroupBuy)->Apply(Settings);
-BENCHMARK_CAPTURE(OpenWindowFirstTime, ownAtlas, UIFlag::ui_mode_help, std::any())->Apply(Settings);
+BENCHMARK_CAPTURE(OpenWindowFirstTime, text, UIFlag::ui_help, HelpType::GroupBuy, 4)->Apply(Settings);
+BENCHMARK_CAPTURE(OpenWindowFirstTime, ownAtlas, UIFlag::ui_mode_help, std::any(), 12)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenWindowFirstTime, pictures, UIFlag::ui_help_image_text, HelpImageTextType::Party)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeCentre, gemTiers, "its gem tiers", "4")->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeCentre, privileges, "its privileges", "1")->Apply(Settings);
-BENCHMARK_CAPTURE(OpenRechargeWindow, firstTopUp, UIFlag::ui_first_recharge, std::any())->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeWindow, firstTopUp, UIFlag::ui_first_recharge, std::any(), 10)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, cumulative, UIFlag::ui_cumulative_recharge, std::any())->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, continuous, UIFlag::ui_activity_continuous_recharge, std::any())->Apply(Settings);
 

@@ -1,7 +1,7 @@
 // The yacht against the sandbox: a frame of the club's base while its tool chests are out, the chests waiting under
-// their name plates, stays within 1.5 ms at the 99th percentile, and so does a frame with the yacht's travel tab and the
-// stage window over the base. GL's time is left out: the frames are stepped without drawing, and only the draw lists
-// are collected.
+// their name plates, stays within 1.5 ms at the 99th percentile, and so does a frame with the yacht's travel tab and
+// the stage window over the base. GL's time is left out: the frames are stepped without drawing, and only the draw
+// lists are collected.
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,9 @@ double ThreadMilliseconds() {
 
 void Arrange(Sandbox::Game& game, Sandbox::Role& role) {
     game.State<Sandbox::Company>().isExpected = false;
-    game.Advance((kChestTime + kDaySeconds - game.NowSeconds() % kDaySeconds) % kDaySeconds);
+    // Always into the next day, whatever the hour the run starts at: the new day brings the survey that is answered
+    // below.
+    game.Advance(kDaySeconds + (kChestTime + kDaySeconds - game.NowSeconds() % kDaySeconds) % kDaySeconds);
     Sandbox::FoundClub(game, role, "Seafarers", "");
     game.GetStore().Section<Sandbox::Clubs>().Of(role.id)->members.front().second = game.NowSeconds() - 2 * kDaySeconds;
 }
