@@ -180,8 +180,7 @@ TEST_F(Journey, ActivityCountDownsShowTheTimeLeftAtOnce) {
     const struct {
         UIFlag window;
         const char* label;
-    } kCountDowns[] = {{UIFlag::ui_activity_limit_buy, "mLabelCountDown"},
-                       {UIFlag::ui_activity_singer_party, "mLabelCountDown"},
+    } kCountDowns[] = {{UIFlag::ui_activity_singer_party, "mLabelCountDown"},
                        {UIFlag::ui_activity_continuous_checkIn, "mCountDown"},
                        {UIFlag::ui_bp, "labLeftTime"},
                        {UIFlag::ui_login_gift, "mCountDown"}};

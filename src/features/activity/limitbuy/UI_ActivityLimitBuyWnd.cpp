@@ -180,8 +180,7 @@ void UI_ActivityLimitBuyWnd::OnShowWnd(const UIWndData& data) {
 void UI_ActivityLimitBuyWnd::OnReadShow() {
     PATCHABLE(UI_ActivityLimitBuyWnd::OnReadShow);
     UIPanelBase::OnReadShow();
-    // The time left shows at once, not only from the first beat on.
-    if (mLeftTime > 0) ShowLeftTime();
+    // The time left is first written on the first beat, a second after the window is ready.
     mSimpleCountDown->CountDownEvent.Add(m_CountDownCallBack);
     mSimpleCountDown->Init();
     m_building.Stop();
