@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "engine/ui/Picture.h"
 #include "features/bag/ClientItem.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendMessages.h"
@@ -53,10 +54,17 @@ std::vector<Client::OpenEggRewardData> SampleResults() {
 
 const Exhibit kChoosePetForOwnWorkshop(UIFlag::ui_pet_work_choose,
                                        [](Player&) { UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0); });
+/// The preview's picture shows the pet once the preview's camera draws into it.
+void WaitForThePreviewedPet(Player& player) {
+    player.WaitFor("ui_pet_preview/petTxCtrl");
+    player.WaitUntil([&player] {
+        return player.Find("ui_pet_preview/petTxCtrl").GetComponent<Engine::Picture>()->GetTexture() != nullptr;
+    });
+}
+
 const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player& player) {
     UI::UI_PetPreview::Create(kKitten);
-    // The pet's view comes once its model has loaded.
-    player.WaitFor("ui_pet_preview/petTxCtrl");
+    WaitForThePreviewedPet(player);
 });
 const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
 const Exhibit kHatchedOne(
@@ -300,7 +308,8 @@ TEST_F(Journey, PetHandbook) {
 TEST_F(Journey, PetPreviewDressesThePlayer) {
     LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
     UI::UI_PetPreview::Create(kBunny);
-    WaitFor("ui_pet_preview/petTxCtrl");
+    // The first star shows the pet as the window opens.
+    WaitForThePreviewedPet(*this);
     TapText("4 Stars", "ui_pet_preview");
     // The bunny's skill puts the player in its costume, once the player's preview has loaded.
     WaitFor("ui_pet_preview/characterCtrl");

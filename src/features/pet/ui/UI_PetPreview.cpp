@@ -25,6 +25,7 @@
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
+#include "ui/window/UICoroutine.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -44,6 +45,12 @@ uint32_t MountOf(const std::string& text) {
 
 IUIPlayerManager& Previews() {
     return *AppInterface::UIModule->PlayerManager();
+}
+
+/// The previews are built on the window system's routine host: the window is still inactive while it is shown, and a
+/// routine of its own would not start then.
+RoutineHandle StartOnTheWindowSystem(Routine routine) {
+    return UICoroutine::uiCoroutine().StartRoutine(std::move(routine));
 }
 
 }  // namespace
@@ -102,7 +109,7 @@ void UI_PetPreview::OnTagChooseHandle(int star) {
         lblSkillDes->SetText(petData->ConfigData().f_ClothSkillDes());
     }
     m_model.Stop();
-    m_model = StartRoutine(ShowModel());
+    m_model = StartOnTheWindowSystem(ShowModel());
 }
 
 Routine UI_PetPreview::ShowModel() {
@@ -128,9 +135,9 @@ void UI_PetPreview::OnClickPreviewSkill() {
     useSkillTips->SetActive(true);
     m_skill.Stop();
     switch (petData->ClothSkill) {
-        case PetClothSkillType::Mount: m_skill = StartRoutine(ShowClothSkillByVehicle()); break;
-        case PetClothSkillType::CosPlay: m_skill = StartRoutine(ShowClothSkillByCloth()); break;
-        case PetClothSkillType::Avater: m_skill = StartRoutine(ShowClothSkillByAvatar()); break;
+        case PetClothSkillType::Mount: m_skill = StartOnTheWindowSystem(ShowClothSkillByVehicle()); break;
+        case PetClothSkillType::CosPlay: m_skill = StartOnTheWindowSystem(ShowClothSkillByCloth()); break;
+        case PetClothSkillType::Avater: m_skill = StartOnTheWindowSystem(ShowClothSkillByAvatar()); break;
         default: break;
     }
 }
