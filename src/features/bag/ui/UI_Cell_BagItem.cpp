@@ -30,6 +30,14 @@ void ShowItemQualityMarks(EItemQuality quality, Sprite& badge, EffectCtrl& effec
     }
 }
 
+void ShowItemName(Label& label, const std::string& name, bool isQualityS) {
+    // The cells' own outline, and the theme's gold.
+    constexpr Color kCellOutline = Color::FromBytes(0x12, 0x08, 0x33, 230);
+    constexpr Color kGoldOutline = Color::FromBytes(0xFF, 0xD2, 0x54);
+    label.SetText(Utility::Text::Format(isQualityS ? "[814314]{0}" : "[FFFFFF]{0}", name));
+    label.SetEffect(TextEffect::Outline, isQualityS ? kGoldOutline : kCellOutline);
+}
+
 namespace {
 
 /// An action card that costs nothing to use shows a mark instead of its count.
@@ -115,8 +123,7 @@ void UI_Cell_BagItem::ShowUI(const Client::ItemDataPtr& data, UI_BagWnd& wnd) {
     itemData = data;
     isSelect = false;
     const auto row = data->ConfigData();
-    const char* nameFormat = data->ItemQuality() == EItemQuality::Quality_S ? "[814314]{0}" : "[FFFFFF]{0}";
-    labName->SetText(Utility::Text::Format(nameFormat, row->f_Name()));
+    ShowItemName(*labName, row->f_Name(), data->ItemQuality() == EItemQuality::Quality_S);
     bool overdue = false;
     labTimeLimit->SetText(data->GetStringOfOverdueTime(overdue));
     txIcon->Clear();

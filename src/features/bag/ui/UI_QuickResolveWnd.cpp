@@ -66,8 +66,7 @@ void UI_Cell_ResolveItem::ShowUI(const ItemDataPtr& item, UI_QuickResolveWnd& wn
     spriteEquipped->SetActive(isEquipped);
     const auto row = item->ConfigData();
     txCtrl->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
-    const char* nameFormat = item->ItemQuality() == EItemQuality::Quality_S ? "[814314]{0}" : "[FFFFFF]{0}";
-    labName->SetText(Utility::Text::Format(nameFormat, row->f_Name()));
+    ShowItemName(*labName, row->f_Name(), item->ItemQuality() == EItemQuality::Quality_S);
     labCount->SetText(Utility::Text::Format("x{0}", item->Count()));
     bool overdue = false;
     labTime->SetText(item->GetStringOfOverdueTime(overdue));

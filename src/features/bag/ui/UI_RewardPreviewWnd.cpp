@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -32,8 +33,7 @@ void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, eRewardPreviewType previ
     if (!row) return Log::Error("UI_Cell_PreviewItem, there is no item {}", entry.m_nItemID);
     itemData = Client::ClientItemData::CreateItem(entry.m_nItemID, entry.m_nCount, entry.m_nMatune);
     const auto quality = static_cast<EItemQuality>(row->f_LabelType);
-    const char* nameFormat = quality == EItemQuality::Quality_S ? "[814314]{0}" : "[FFFFFF]{0}";
-    labName->SetText(Utility::Text::Format(nameFormat, row->f_Name()));
+    ShowItemName(*labName, row->f_Name(), quality == EItemQuality::Quality_S);
     labCount->SetText(Utility::Text::Format("x{0}", entry.m_nCount));
     txIcon->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
     ShowQuality(quality);

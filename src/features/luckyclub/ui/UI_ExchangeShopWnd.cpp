@@ -20,6 +20,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
@@ -127,8 +128,7 @@ void UI_ExchangeShopItem::ShowUI(const Item_t_exchange_shop& row, UI_ExchangeSho
     }
     itemData = ClientItemData::CreateItem(item->m_nItemID, item->m_nCount, item->m_nMatune);
     RestExchangeBtnState();
-    const char* nameFormat = itemRow->f_LabelType == 2 ? "[814314]{0}" : "[FFFFFF]{0}";
-    labName->SetText(Utility::Text::Format(nameFormat, itemRow->f_Name()));
+    ShowItemName(*labName, itemRow->f_Name(), itemRow->f_LabelType == 2);
     labCount->SetText(Utility::Text::Format("x{0}", item->m_nCount));
     txCtrl->Show(itemRow->f_IconName, UIDefined::Str_ItemIconFolderName);
     ShowItemQuality(itemData->ItemQuality());

@@ -53,8 +53,7 @@ void UI_Cell_MallItem::ShowUI(const GoodsPtr& goods, UI_MallWnd& wnd) {
     const Item_t_item& row = *goods->ItemData()->ConfigData();
     txIcon->Show(row.f_IconName, "ItemIcon/");
     const EItemQuality quality = goods->ItemData()->ItemQuality();
-    labName->SetText(
-        Utility::Text::Format(quality == EItemQuality::Quality_S ? "[814314]{0}" : "[FFFFFF]{0}", row.f_Name()));
+    ShowItemName(*labName, row.f_Name(), quality == EItemQuality::Quality_S);
     const bool forSale = !goods->IsNotForSale();
     tagNew->SetActive(forSale && goods->IsNew());
     tagHot->SetActive(forSale && goods->IsHot());
