@@ -7,7 +7,10 @@
 #include "data/tables/Config_t_sprite_workshop.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Instantiate.h"
+#include "resources/loaders/ModelLoaders.h"
 #include "ui/billboard/UIFollow3DPosition.h"
 
 namespace Modules {
@@ -47,6 +50,15 @@ void PetWorkModelCtrl::Init(int width, int height) {
     m_petRoot = m_root->Find("Root/PetRoot");
     m_camera = m_root->Find("Root/Camera")->GetComponent<Camera>();
     PreviewCamera::GivePicture(*m_camera, width, height);
+    m_stageAsset = std::make_unique<ModelAssetBundleItem>(ModelAssetBundleHelp::SubFolder_Item, "pet_workshop");
+    m_stageAsset->Load(Bind(this, &PetWorkModelCtrl::OnStageLoaded));
+}
+
+void PetWorkModelCtrl::OnStageLoaded() {
+    if (!m_root || !m_stageAsset) return;
+    if (!m_stageAsset->Template) return Log::Warning("PetWorkModelCtrl, the workshop's stage could not be loaded");
+    Node& stage = Instantiate(m_stageAsset->Template->Root(), m_petRoot->Parent());
+    stage.SetLayerOfTree(m_root->Layer());
 }
 
 void PetWorkModelCtrl::AddPet(uint8_t workPos, std::shared_ptr<Client::ClientPetData> petData) {
@@ -95,6 +107,7 @@ void PetWorkModelCtrl::Destroy() {
     for (PetWork& work : m_petList) work.Destroy();
     m_petList.clear();
     if (m_root) m_root->Destroy();
+    m_stageAsset.reset();
 }
 
 std::shared_ptr<RenderTexture> PetWorkModelCtrl::rtt() const {

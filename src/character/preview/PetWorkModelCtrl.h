@@ -9,6 +9,8 @@ class Camera;
 class RenderTexture;
 }  // namespace Engine
 
+class ModelAssetBundleItem;
+
 namespace Modules {
 
 class Pet;
@@ -40,6 +42,8 @@ private:
     };
 
     void Init(int width, int height);
+    /// The deck that the pets walk on, with what stands about it.
+    void OnStageLoaded();
     void LoadPet(uint8_t workPos, std::shared_ptr<Client::ClientPetData> petData);
     void OnPetLoadComplete(Pet& pet);
     Node& AddTag(const Pet& pet);
@@ -48,6 +52,7 @@ private:
     Handle<Node> m_petRoot;
     Handle<Camera> m_camera;
     Handle<Node> m_tagTemplate;
+    std::unique_ptr<ModelAssetBundleItem> m_stageAsset;
     std::vector<PetWork> m_petList;
 };
 
