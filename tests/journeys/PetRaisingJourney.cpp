@@ -45,9 +45,18 @@ void WithThreePets(Player& player) {
     });
     player.WaitUntil([] { return Clients().CPet().GetPetData(kBunny) != nullptr; });
 }
+// The pets' windows show in the pets' frame, over its backdrop, as the player opens them.
 const Exhibit kFeeding(UIFlag::ui_pet_cultivate, [](Player& player) {
     WithThreePets(player);
-    UIManager::ShowUISync(UIFlag::ui_pet_cultivate);
+    UI_PetMain::Create(UIFlag::ui_pet_cultivate, false);
+});
+const Exhibit kPetHub(UIFlag::ui_pet_system, [](Player& player) {
+    WithThreePets(player);
+    UI_PetMain::Create(UIFlag::ui_pet_system, false);
+});
+const Exhibit kAscension(UIFlag::ui_pet_ascension, [](Player& player) {
+    WithThreePets(player);
+    UI_PetMain::Create(UIFlag::ui_pet_ascension, false);
 });
 
 /// The bunny at level 3 of its first star, whose experience already pays for level 4, the cap of that star.

@@ -66,6 +66,18 @@ const Exhibit kPreview(UIFlag::ui_pet_preview, [](Player& player) {
     UI::UI_PetPreview::Create(kKitten);
     WaitForThePreviewedPet(player);
 });
+// The pets' windows show in the pets' frame, over its backdrop, as the player opens them.
+const Exhibit kRecipes(UIFlag::ui_pet_recipe, [](Player&) { UI::UI_PetMain::Create(UIFlag::ui_pet_recipe, false); });
+const Exhibit kHandbook(UIFlag::ui_pet_handbook,
+                        [](Player&) { UI::UI_PetMain::Create(UIFlag::ui_pet_handbook, false); });
+/// The player's own workshop, past the help that its first visit shows over it.
+const Exhibit kWorkshop(UIFlag::ui_pet_work, [](Player& player) {
+    UI::UI_PetMain::Create(UIFlag::ui_pet_work, false);
+    player.WaitFor("ui_help_image_text/btnClose");
+    player.Tap("ui_help_image_text/btnClose");
+    player.WaitForGone("ui_help_image_text");
+    player.WaitFor("ui_pet_work/place1");
+});
 const Exhibit kHatched(UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI(SampleResults()); });
 const Exhibit kHatchedOne(
     UIFlag::ui_egg_reward, [](Player&) { UI::UI_EggRewardWnd::CreateUI({SampleResults().front()}); }, "one");
@@ -82,7 +94,7 @@ const Exhibit kIncubation(UIFlag::ui_pet_incubation, [](Player& player) {
         });
         player.WaitUntil([] { return Clients().CItem().GetItemAllCount(kPinkEgg) != 0; });
     }
-    UI::UI_PetIncubation::Create();
+    UI::UI_PetMain::Create(UIFlag::ui_pet_incubation, false);
 });
 
 /// Lumi, a friend of the gallery's player, with her two pets at work in her workshop.

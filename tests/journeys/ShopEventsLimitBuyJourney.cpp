@@ -15,6 +15,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 namespace {
@@ -43,6 +44,12 @@ uint32_t Owned(uint32_t item) {
 uint32_t Gems() {
     return Clients().CPlayer().RoleInfo()->GemCount;
 }
+
+/// The flash sale once it has written its time left, which it first does a second after it is ready.
+const Exhibit kFlashSale(UIFlag::ui_activity_limit_buy, [](Player& player) {
+    UI::UIManager::ShowUISync(UIFlag::ui_activity_limit_buy);
+    player.WaitUntil([] { return !ShownTexts("ui_activity_limit_buy/mLabelCountDown").empty(); });
+});
 
 const Exhibit kQuickBuyOffer(UIFlag::ui_activity_quick_buy, [](Player&) {
     BuyData data;

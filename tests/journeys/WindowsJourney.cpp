@@ -444,13 +444,13 @@ std::string HelpText(HelpType type) {
     return Config_t_help::Instance()->GetConfig(type)->f_text();
 }
 
-std::string BuyOutfit(int price) {
-    return Utility::Text::FormatLocalized("您尚未拥有此{0}, 是否消耗####{1}购买？", Localize("服装"), price);
+std::string BuyBubble(int price) {
+    return Utility::Text::FormatLocalized("您尚未拥有此{0}, 是否消耗####{1}购买？", Localize("甜心气泡"), price);
 }
 
 void ShowCurrencyBox(Player&) {
     Events().Fire(nullptr, ShowMessageBoxCurrencyEventArgs::Create(MsgBoxType::OKAndCancel, CurrencyType(3),
-                                                                   BuyOutfit(120), nullptr, nullptr));
+                                                                   BuyBubble(120), nullptr, nullptr));
 }
 
 void ShowScrollBox(Player&) {
@@ -459,7 +459,7 @@ void ShowScrollBox(Player&) {
 }
 
 void ShowFunctionBox(Player&) {
-    UIMessageMgr::ShowFunctionMessageBox_TeletextOKAndCancel(BuyOutfit(500), {}, {}, CurrencyType(1));
+    UIMessageMgr::ShowFunctionMessageBox_TeletextOKAndCancel(BuyBubble(500), {}, {}, CurrencyType(1));
 }
 
 void ShowLoading(Player& player) {
