@@ -17,6 +17,10 @@ constexpr Color32 kClearWhite{.a = 0};
 // it runs out of room in its table.
 constexpr size_t kPixelsPerGlyph = 64;
 constexpr uint32_t kNoEntry = UINT32_MAX;
+/// The pictures of the glyph being added keep their memory for the next one up to this many pixels, which holds any
+/// glyph of text as windows show it. A larger one, such as a character drawn at a thousand pixels to read its
+/// outlines in ahead, lets its memory go once it is on the sheet.
+constexpr size_t kKeptScratchPixels = 256 * 256;
 constexpr uint64_t kHashFactor = 0x9E3779B97F4A7C15;
 
 const SheetGlyph kNoGlyph;
@@ -92,6 +96,9 @@ const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const Glyp
     slot = static_cast<uint32_t>(m_entries.size());
     SheetGlyph& found = m_entries.emplace_back(Entry{fontNumber, request}).glyph;
     Draw(*font, request, found);
+    for (GlyphImage* scratch : {&m_rendered, &m_spread, &m_padded}) {
+        if (scratch->image.Pixels().size() > kKeptScratchPixels) scratch->image = Image();
+    }
     return found;
 }
 

@@ -83,7 +83,7 @@ private:
     /// Places in `m_entries` by the hash of their glyph, with linear probing. It is never more than half full.
     std::vector<uint32_t> m_slots;
     /// The pictures of the glyph being added, kept so that adding one takes memory only when it is larger than all
-    /// before.
+    /// before, up to the size of text's glyphs.
     GlyphImage m_rendered;
     GlyphImage m_spread;
     GlyphImage m_padded;

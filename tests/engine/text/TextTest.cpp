@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/base/Utf8.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphSheet.h"
@@ -167,6 +169,17 @@ TEST(GlyphSheet, DrawsNewGlyphsWithoutTakingMemoryOnceItHasDrawnLargerOnes) {
     EXPECT_EQ(Testing::AllocationCount() - allocations, 0u);
     EXPECT_EQ(sheet.GlyphCount(), before + shown.size() * 6);
     EXPECT_FALSE(sheet.HasOverflowed());
+}
+
+// As the faces' outlines are read in ahead, at a thousand pixels: the sheet keeps the glyph, and its pictures of it go.
+TEST(GlyphSheet, KeepsNoMemoryOfAHugeGlyphBesideTheSheet) {
+    const auto font = std::make_shared<Font>(Testing::FontsFolder());
+    GlyphSheet sheet;
+    sheet.Find(font, {U'D', false, 20});
+    const size_t before = mallinfo2().uordblks;
+    EXPECT_GT(sheet.Find(font, {U'\u56E7', false, 1000}).box.width, 800);
+    constexpr size_t kMegabyte = 1 << 20;
+    EXPECT_LT(mallinfo2().uordblks, before + kMegabyte);
 }
 
 TEST(Font, NamesTheFileItCannotRead) {
