@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,20 +31,16 @@ std::string WithUnit(double value, std::string_view unit) {
     return unit.empty() ? Number(value) : fmt::format("{} {}", Number(value), unit);
 }
 
-/// Prints the table when the run ends, or appends its lines to the file that `GLIMMERLY_FIGURES` names.
+/// Prints the table when the run ends. With `GLIMMERLY_FIGURES` naming a file, each finished benchmark's lines are
+/// appended there instead, so that a crash in a later benchmark keeps the figures measured before it.
 class Table {
 public:
     ~Table() {
-        if (m_lines.empty()) return;
-        if (const char* file = std::getenv("GLIMMERLY_FIGURES")) {
-            if (FILE* out = std::fopen(file, "a")) {
-                for (const Line& line : m_lines) {
-                    fmt::print(out, "{}\t{}\t{}\t{}\n", line.name, line.measured, line.budget, line.verdict);
-                }
-                std::fclose(out);
-            }
+        if (std::getenv("GLIMMERLY_FIGURES")) {
+            Keep();
             return;
         }
+        if (m_lines.empty()) return;
         size_t width = 0;
         for (const Line& line : m_lines) width = std::max(width, line.name.size());
         fmt::print("\n");
@@ -51,11 +50,28 @@ public:
         std::fflush(stdout);
     }
 
-    /// A benchmark that runs again replaces its figures.
+    /// Appends the lines not yet kept to the file, if there is one.
+    void Keep() {
+        const char* file = std::getenv("GLIMMERLY_FIGURES");
+        if (!file || m_kept == m_lines.size()) return;
+        FILE* out = std::fopen(file, "a");
+        if (!out) {
+            fmt::print(stderr, "Cannot append the figures to {}: {}\n", file, std::strerror(errno));
+            return;
+        }
+        for (const Line& line : std::span(m_lines).subspan(m_kept)) {
+            fmt::print(out, "{}\t{}\t{}\t{}\n", line.name, line.measured, line.budget, line.verdict);
+        }
+        std::fclose(out);
+        m_kept = m_lines.size();
+    }
+
+    /// A benchmark that runs again replaces its figures. One kept already is given again, and the later line wins.
     void Add(Line line) {
         fmt::print(stderr, "{}: {} / {}  {}\n", line.name, line.measured, line.budget, line.verdict);
-        const auto same = std::ranges::find(m_lines, line.name, &Line::name);
-        if (same != m_lines.end()) {
+        const auto unkept = std::span(m_lines).subspan(m_kept);
+        const auto same = std::ranges::find(unkept, line.name, &Line::name);
+        if (same != unkept.end()) {
             *same = std::move(line);
         } else {
             m_lines.push_back(std::move(line));
@@ -64,6 +80,9 @@ public:
 
 private:
     std::vector<Line> m_lines;
+    /// How many of the first lines are in the file already. A benchmark's figures are kept once it has finished, and
+    /// it does not run again after that.
+    size_t m_kept = 0;
 };
 
 Table& TheTable() {
@@ -91,6 +110,10 @@ void Beside(std::string_view name, double measured, std::string_view other, doub
             std::string_view unit) {
     TheTable().Add(
         {std::string(name), WithUnit(measured, unit), fmt::format("{}: {}", other, WithUnit(othersFigure, unit)), "-"});
+}
+
+void KeepFigures() {
+    TheTable().Keep();
 }
 
 void Unmeasured(std::string_view name, double budget, std::string_view unit, std::string_view reason) {

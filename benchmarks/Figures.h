@@ -1,7 +1,8 @@
 /// The figures that the game promises, each beside its budget. Each is printed as it is measured, as
 /// "name: measured / budget unit", and the run ends with a table of them all. A figure that misses its budget fails
-/// its benchmark. With `GLIMMERLY_FIGURES` naming a file, the lines are appended there instead of the table, so that
-/// `./test --bench` can gather several runs into one table.
+/// its benchmark. With `GLIMMERLY_FIGURES` naming a file, the lines are appended there instead of the table, each
+/// benchmark's as it finishes, so that `./test --bench` can gather several runs into one table and keep what was
+/// measured before a crash.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,9 @@ bool Figure(benchmark::State& state, std::string_view name, double measured, dou
 void Unmeasured(std::string_view name, double budget, std::string_view unit, std::string_view reason);
 /// A figure that has no budget of its own but is shown beside another program's.
 void Beside(std::string_view name, double measured, std::string_view other, double othersFigure, std::string_view unit);
+
+/// Appends the figures of the benchmarks finished so far to the file that `GLIMMERLY_FIGURES` names.
+void KeepFigures();
 
 /// Wall-clock time over the parts of a benchmark's loop that it is started and stopped around.
 class Stopwatch {

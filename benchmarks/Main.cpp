@@ -1,7 +1,14 @@
 // The benchmarks' entry point. A benchmark that misses its budget reports an error; the run then fails, so that a
-// missed budget cannot pass for a good one.
+// missed budget cannot pass for a good one. As each benchmark finishes, its figures are kept and, with
+// `GLIMMERLY_FINISHED` naming a file, its name is appended there, so that a runner can tell which one a crash stopped.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "benchmarks/Figures.h"
 
 namespace {
 
@@ -14,9 +21,22 @@ public:
     void ReportRuns(const std::vector<Run>& report) override {
         for (const Run& run : report) failed = failed || run.error_occurred;
         ConsoleReporter::ReportRuns(report);
+        std::fflush(stdout);
+        Benchmarks::KeepFigures();
+        NoteFinished(report);
     }
 
     bool failed = false;
+
+private:
+    static void NoteFinished(const std::vector<Run>& report) {
+        const char* file = std::getenv("GLIMMERLY_FINISHED");
+        if (!file) return;
+        FILE* out = std::fopen(file, "a");
+        if (!out) return;
+        for (const Run& run : report) fmt::print(out, "{}\n", run.benchmark_name());
+        std::fclose(out);
+    }
 };
 
 }  // namespace

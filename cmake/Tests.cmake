@@ -86,3 +86,5 @@ add_custom_target(tests DEPENDS engine-tests game-tests journeys glimmerly glimm
 
 add_test(NAME Sources.EveryOperationHasItsPatchSlot COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots)
 add_test(NAME Sources.PatchSlotsAreAsListed COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots --check-list)
+add_test(NAME Scripts.BenchmarkRunnerKeepsFiguresPastACrash
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/scripts/benchmark-runner)

@@ -47,22 +47,72 @@ threads_tests() {
     echo "${tests[*]}"
 }
 
-# Runs every benchmark and prints each figure beside its budget, as "name  measured / budget  verdict". Each dance mode
-# runs in a process of its own, so that its resident memory is that of one round and not of four rounds' caches.
-# Fails when a figure misses its budget.
-run_all_benchmarks() {
-    local figures status=0 mode
-    figures=$(mktemp)
-    GLIMMERLY_FIGURES=$figures build/release/bin/benchmarks --benchmark_filter=-DanceFrame || status=1
-    for mode in 1 2 3 4; do
-        GLIMMERLY_FIGURES=$figures build/release/bin/benchmarks --benchmark_filter="^DanceFrame/mode:$mode/" ||
-            status=1
+# The benchmarks' program; a test of the runner puts another in its place.
+benchmarks_program=build/release/bin/benchmarks
+
+# Runs the benchmarks that the filter FILTER picks, appending their figures to FIGURES as each finishes. A benchmark
+# that stops the process (a crash, an abort) is named in STOPPED with how it ended, and the run goes on with the ones
+# after it. Fails when any benchmark fails or stops.
+run_benchmarks_past_stops() {
+    local filter=$1 figures=$2 stopped=$3 listing left=() finished status=0 code index
+    if ! listing=$("$benchmarks_program" --benchmark_list_tests --benchmark_filter="$filter"); then
+        printf '%s\tcould not be listed\n' "$filter" >>"$stopped"
+        return 1
+    fi
+    [[ -z $listing ]] || mapfile -t left <<<"$listing"
+    finished=$(mktemp)
+    while ((${#left[@]} > 0)); do
+        : >"$finished"
+        code=0
+        GLIMMERLY_FIGURES=$figures GLIMMERLY_FINISHED=$finished "$benchmarks_program" --benchmark_filter="$filter" ||
+            code=$?
+        ((code == 0)) || status=1
+        # The first benchmark that did not finish is the one that stopped the process.
+        for ((index = 0; index < ${#left[@]}; ++index)); do
+            grep -qxF -- "${left[index]}" "$finished" || break
+        done
+        ((index < ${#left[@]})) || break
+        if ((code > 128)); then
+            printf '%s\tstopped by signal %d (SIG%s)\n' "${left[index]}" $((code - 128)) "$(kill -l "$code")" \
+                >>"$stopped"
+        else
+            printf '%s\tstopped with exit status %d\n' "${left[index]}" "$code" >>"$stopped"
+        fi
+        status=1
+        left=("${left[@]:index+1}")
+        # The rest, by their whole names with their regular expressions' characters escaped.
+        filter="^($(printf '%s\n' "${left[@]}" | sed 's/[].*^$(){}?+|\\[]/\\&/g' | paste -sd '|'))\$"
     done
+    rm -f "$finished"
+    return "$status"
+}
+
+# Runs every benchmark and prints each figure beside its budget, as "name  measured / budget  verdict". Each dance mode
+# runs in a process of its own, so that its resident memory is that of one round and not of four rounds' caches. A
+# benchmark that crashes loses its own figures only, and is named under the table. Fails when a figure misses its
+# budget or a benchmark stops.
+run_all_benchmarks() {
+    local figures stopped table status=0 mode
+    figures=$(mktemp)
+    stopped=$(mktemp)
+    run_benchmarks_past_stops -DanceFrame "$figures" "$stopped" || status=1
+    for mode in 1 2 3 4; do
+        run_benchmarks_past_stops "^DanceFrame/mode:$mode/" "$figures" "$stopped" || status=1
+    done
+    # A figure given twice keeps its first place and its last value.
+    table=$(awk -F '\t' '!($1 in line) { name[++count] = $1 }
+        { line[$1] = $2 " / " $3 "  " $4; if (length($1) > width) width = length($1) }
+        END { for (i = 1; i <= count; ++i) printf "%-*s  %s\n", width, name[i], line[name[i]] }' "$figures")
     echo
     echo "Load while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-    awk -F '\t' '{ name[NR] = $1; line[NR] = $2 " / " $3 "  " $4; if (length($1) > width) width = length($1) }
-        END { for (i = 1; i <= NR; ++i) printf "%-*s  %s\n", width, name[i], line[i] }' "$figures"
-    grep -q $'\tMISSED$' "$figures" && status=1
-    rm -f "$figures"
+    echo "$table"
+    grep -q '  MISSED$' <<<"$table" && status=1
+    if [[ -s $stopped ]]; then
+        echo
+        echo "Benchmarks that stopped before they finished, whose figures are missing above:"
+        awk -F '\t' '{ printf "  %s: %s\n", $1, $2 }' "$stopped"
+        status=1
+    fi
+    rm -f "$figures" "$stopped"
     return "$status"
 }
