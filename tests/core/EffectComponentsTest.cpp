@@ -4,6 +4,7 @@
 #include "core/effects/RapidBlurEffect.h"
 #include "core/effects/TextureAnimation.h"
 #include "core/effects/TimedVisibility.h"
+#include "core/utility/CommonFunc.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "tests/support/GraphicsTest.h"
@@ -148,6 +149,34 @@ TEST_F(BlurTest, SpreadsThePictureWhileSwitchedOnAndReturnsItsBuffers) {
 
     RapidBlurEffect::RenderEnd();
     EXPECT_THAT(PixelAt(0.6f, 0), IsRgb(0, 0, 0));
+}
+
+// A picture that is only shown blurred is drawn at the size the blur reduces the screen to, and must come out as the
+// full picture does.
+TEST_F(BlurTest, ACaptureDrawnAtTheReducedSizeLooksLikeAFullOne) {
+    AddSquare("Unlit", Color::kWhite);
+    camera.GetNode().AddComponent<RapidBlurEffect>().SetEnabled(false);
+    app.Step(1.0 / 60);
+    EXPECT_EQ(RapidBlurEffect::ReducedSize(), glm::ivec2(kSide)) << "while the blur is off";
+    RapidBlurEffect::RenderStart();
+    const glm::ivec2 reduced = RapidBlurEffect::ReducedSize();
+    ASSERT_EQ(reduced, glm::ivec2(kSide / 4));
+    const Rect screen{0, 0, kSide, kSide};
+    const Image full = Utility::CommonFunc::CaptureCamera(nullptr, screen)->Pixels();
+    const Image small = Utility::CommonFunc::CaptureCamera(nullptr, screen, reduced)->Pixels();
+    RapidBlurEffect::RenderEnd();
+
+    ASSERT_EQ(small.Width(), reduced.x);
+    ASSERT_EQ(small.Height(), reduced.y);
+    int worst = 0;
+    for (int y = 0; y < reduced.y; ++y) {
+        for (int x = 0; x < reduced.x; ++x) {
+            worst = std::max(worst, std::abs(small.At(x, y).r - full.At(x * 4 + 2, y * 4 + 2).r));
+        }
+    }
+    EXPECT_LE(worst, 16);
+    // Blurred, not merely smaller: light reaches past the square's edge.
+    EXPECT_GT(small.At(3, 8).r, 30);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/reflect/Class.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 
 namespace Common {
 namespace {
@@ -15,6 +16,12 @@ enum Pass { kDownSample, kVertical, kHorizontal };
 
 constexpr std::string_view kSpread = "_DownSampleValue";
 constexpr int kMostHalvings = 16;
+
+/// The screen's sides halved `halvings` times, and at least a pixel.
+glm::ivec2 ReducedScreen(int halvings) {
+    const int shift = std::clamp(halvings, 0, kMostHalvings);
+    return glm::max(glm::ivec2(Engine::Screen::Width() >> shift, Engine::Screen::Height() >> shift), glm::ivec2(1));
+}
 
 }  // namespace
 
@@ -32,13 +39,21 @@ void RapidBlurEffect::RenderEnd() {
     if (const auto blur = Shared().m_Singleton) blur->SetEnabled(false);
 }
 
+glm::ivec2 RapidBlurEffect::ReducedSize() {
+    const auto blur = Shared().m_Singleton;
+    return ReducedScreen(blur && blur->IsEnabled() ? blur->DownSampleNum : 0);
+}
+
 void RapidBlurEffect::Process(RenderTexture& source, RenderTexture& destination) {
     if (!CurShader) return Blit(source, destination);
     if (!CurMaterial) CurMaterial = std::make_shared<Engine::Material>(CurShader->ShaderName());
 
     const int halvings = std::clamp(DownSampleNum, 0, kMostHalvings);
     const float spread = BlurSpreadSize / (1 << halvings);
-    const Engine::RenderTextureFormat format{source.Width() >> halvings, source.Height() >> halvings};
+    // Reduced to a share of the screen, not of the source, so that a capture drawn small to begin with keeps its size
+    // and the blur spreads it as far across the screen as it spreads a full one.
+    const glm::ivec2 reduced = glm::min(ReducedScreen(halvings), glm::ivec2(source.Width(), source.Height()));
+    const Engine::RenderTextureFormat format{reduced.x, reduced.y};
     const auto buffer = RenderTexture::Temporary(format);
     const auto halfBlurred = RenderTexture::Temporary(format);
 

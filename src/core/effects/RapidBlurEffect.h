@@ -27,6 +27,9 @@ class RapidBlurEffect : public Engine::PostEffect {
     // Both do nothing while there is no instance.
     static void RenderStart();
     static void RenderEnd();
+    /// The size that the blur reduces a picture of the screen to before it spreads it, and the screen's own while the
+    /// blur is off. A capture that is only shown blurred is drawn at this size to begin with, and is not reduced again.
+    static glm::ivec2 ReducedSize();
 
     void Process(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;
 

@@ -15,16 +15,17 @@ struct Statics {
 
 }  // namespace
 
-std::shared_ptr<Engine::Texture> CaptureCamera(const Engine::Camera*, const Engine::Rect& rect) {
-    const glm::ivec2 size = rect.Size();
-    Engine::RenderTexture target({.width = size.x, .height = size.y, .depth = true});
+std::shared_ptr<Engine::Texture> CaptureCamera(const Engine::Camera*, const Engine::Rect& rect, glm::ivec2 size) {
+    const glm::ivec2 drawn = size.x > 0 && size.y > 0 ? size : glm::ivec2(rect.Size());
+    Engine::RenderTexture target({.width = drawn.x, .height = drawn.y, .depth = true});
     Engine::Graphics::DrawScreenCameras(target);
 
     // A capture of the whole screen is the picture read back as it is; one of a part of it is moved into place.
     Engine::Image picture = target.ReadPixels();
     if (rect.x != 0 || rect.y != 0) {
+        const Engine::Vec2 scale = Engine::Vec2(drawn) / rect.Size();
         Engine::Image moved(target.Width(), target.Height());
-        moved.Paste(-static_cast<int>(rect.x), -static_cast<int>(rect.y), picture);
+        moved.Paste(-static_cast<int>(rect.x * scale.x), -static_cast<int>(rect.y * scale.y), picture);
         picture = std::move(moved);
     }
     for (Engine::Color32& pixel : picture.Pixels()) pixel.a = 255;

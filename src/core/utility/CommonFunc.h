@@ -34,8 +34,10 @@ inline Engine::Wait WaitForSecond05S() {
     return Engine::Seconds(0.5);
 }
 
-/// What all cameras without a target draw, at the size of `rect`, whichever `camera` is given.
-std::shared_ptr<Engine::Texture> CaptureCamera(const Engine::Camera* camera, const Engine::Rect& rect);
+/// What all cameras without a target draw, at the size of `rect`, whichever `camera` is given. With `size`, it is drawn
+/// at that many pixels instead: a picture that is only shown blurred needs no more than the blur keeps.
+std::shared_ptr<Engine::Texture> CaptureCamera(const Engine::Camera* camera, const Engine::Rect& rect,
+                                               glm::ivec2 size = {});
 
 /// Empty when the file cannot be read.
 std::optional<Platform::Bytes> FileToByte(const Platform::Path& fileUrl);

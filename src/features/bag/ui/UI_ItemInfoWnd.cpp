@@ -117,8 +117,8 @@ Routine UI_ItemInfoWnd::ShowWndAsync(ItemInfoData data) {
     }
     RapidBlurEffect::RenderStart();
     co_await EndOfFrame();
-    txBG->SetTexture(
-        Utility::CommonFunc::CaptureCamera(nullptr, {0, 0, float(Screen::Width()), float(Screen::Height())}));
+    txBG->SetTexture(Utility::CommonFunc::CaptureCamera(
+        nullptr, {0, 0, float(Screen::Width()), float(Screen::Height())}, RapidBlurEffect::ReducedSize()));
     RapidBlurEffect::RenderEnd();
     set_ReadyShow(true);
     co_await NextFrame();

@@ -191,7 +191,7 @@ Routine UI_VipWnd::CaptureMaskBg() {
     RapidBlurEffect::RenderStart();
     LeaveOutOfPictures(true);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    mMaskBg->SetTexture(Utility::CommonFunc::CaptureCamera(nullptr, screen));
+    mMaskBg->SetTexture(Utility::CommonFunc::CaptureCamera(nullptr, screen, RapidBlurEffect::ReducedSize()));
     LeaveOutOfPictures(false);
     RapidBlurEffect::RenderEnd();
     mMaskBg->GetNode().SetActive(true);
