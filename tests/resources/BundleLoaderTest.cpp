@@ -2,6 +2,7 @@
 #include "core/GameConfig.h"
 #include "core/settings/LanguageSetting.h"
 #include "engine/assets/Template.h"
+#include "engine/render/SharedPictures.h"
 #include "engine/render/Texture.h"
 #include "platform/Crypto.h"
 #include "resources/AssetBundleDependencies.h"
@@ -232,6 +233,23 @@ TEST(SharedPictures, ALargePictureThatTwoBundlesCarryIsDecodedOnceWhileItIsHeld)
     const auto held = inFile(longer, "1.u");
     EXPECT_EQ(inFile(longer, "2.u"), held);
     EXPECT_NE(inFile(padded, "3.u"), held);
+}
+
+TEST(SharedPictures, ALargePictureDecodedAheadKeepsItsFileOnlyUntilItsLoadNamesTheBundleFile) {
+    const std::string large = NoisePng(600, 6);
+    const Testing::TemporaryFolder folder;
+    for (const char* file : {"1.u", "2.u"}) {
+        Platform::WriteAtomically(folder / file, Content::BundleWriter().Add("p.png", large).Pack());
+    }
+    const size_t keptBefore = Engine::SharedPictures::BytesKept();
+    const auto first = Bundle::Open(folder / "1.u");
+    const DecodeAhead ahead = first->StartDecoding<Texture>("p");
+    ASSERT_TRUE(Testing::Eventually([&] { return ahead.IsDone(); }));
+    EXPECT_EQ(Engine::SharedPictures::BytesKept(), keptBefore + large.size()) << "nothing can read it again yet";
+
+    const auto picture = first->Load<Texture>("p");
+    EXPECT_EQ(Engine::SharedPictures::BytesKept(), keptBefore);
+    EXPECT_EQ(Bundle::Open(folder / "2.u")->Load<Texture>("p"), picture) << "compared as its file reads it again";
 }
 
 /// A world of its own with its own device, as a client started again in the same process has.

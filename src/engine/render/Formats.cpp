@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/reflect/ReadJson.h"
 #include "engine/render/Material.h"
+#include "engine/render/SharedPictures.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gltf/GltfModel.h"
 
@@ -20,10 +21,16 @@ std::span<const uint8_t> BytesOf(const AssetSource& source) {
 
 /// Large pictures that several bundles carry alike, as the package's start-up windows and the windows' own atlas do,
 /// are decoded once and shared while anyone holds them. Smaller ones are not worth the comparing. A picture of a
-/// bundle's file is compared as the file reads it again, so that its bytes are not kept for the comparing.
-class SharedPictures {
+/// bundle's file is compared as the file reads it again, so that its bytes are not kept for the comparing; one decoded
+/// ahead of its load has no bundle in hand, so it keeps its bytes only until the load names its file.
+class SharedPictureCache {
 public:
     static constexpr size_t kSmallestShared = 1 << 20;
+
+    static SharedPictureCache& Instance() {
+        static SharedPictureCache* const shared = new SharedPictureCache;
+        return *shared;
+    }
 
     std::shared_ptr<Texture> Decode(const AssetSource& source) {
         std::scoped_lock lock(m_mutex);
@@ -38,6 +45,24 @@ public:
         if (source.bundle) picture.reread = source.bundle->Rereader(source.entry);
         if (!picture.reread) picture.bytes = source.bytes;
         return texture;
+    }
+
+    /// The load of `texture` from `source`'s bundle file, which lets the bytes that its picture kept go.
+    void Rereads(const Texture& texture, const AssetSource& source) {
+        std::scoped_lock lock(m_mutex);
+        for (Picture& picture : m_pictures) {
+            if (picture.reread || picture.texture.lock().get() != &texture) continue;
+            if (!(picture.reread = source.bundle->Rereader(source.entry))) return;
+            std::string().swap(picture.bytes);
+            return;
+        }
+    }
+
+    size_t BytesKept() {
+        std::scoped_lock lock(m_mutex);
+        size_t kept = 0;
+        for (const Picture& picture : m_pictures) kept += picture.texture.expired() ? 0 : picture.bytes.size();
+        return kept;
     }
 
 private:
@@ -69,22 +94,19 @@ private:
     std::string m_entry;
 };
 
-std::shared_ptr<Texture> DecodeOrShare(AssetSource& source) {
-    if (source.bytes.size() < SharedPictures::kSmallestShared) return Texture::Decode(BytesOf(source), source.entry);
-    static SharedPictures* const shared = new SharedPictures;
-    return shared->Decode(source);
-}
-
-std::shared_ptr<Asset> DecodeTexture(AssetSource& source) {
-    return DecodeOrShare(source);
+std::shared_ptr<Asset> DecodeOrShare(AssetSource& source) {
+    if (source.bytes.size() < SharedPictureCache::kSmallestShared)
+        return Texture::Decode(BytesOf(source), source.entry);
+    return SharedPictureCache::Instance().Decode(source);
 }
 
 // Where the texture is loaded, since a picture that is shared may be in use there.
 void KeepOnDevice(const AssetSource& source, Asset& asset) {
-    if (auto reread = source.bundle->Rereader(source.entry)) {
-        static_cast<Texture&>(asset).KeepPixelsOnDevice(
-            std::make_shared<BundledPicture>(std::move(reread), std::string(source.entry)));
-    }
+    auto& texture = static_cast<Texture&>(asset);
+    auto reread = source.bundle->Rereader(source.entry);
+    if (!reread) return;
+    texture.KeepPixelsOnDevice(std::make_shared<BundledPicture>(std::move(reread), std::string(source.entry)));
+    SharedPictureCache::Instance().Rereads(texture, source);
 }
 
 std::shared_ptr<Asset> DecodeShader(AssetSource& source) {
@@ -112,14 +134,19 @@ std::shared_ptr<Asset> DecodeModel(AssetSource& source) {
 }
 
 const AssetFormat kFormats[] = {
-    AssetFormat::Alone<Texture>(".qoi", DecodeTexture, KeepOnDevice),
-    AssetFormat::Alone<Texture>(".png", DecodeTexture, KeepOnDevice),
-    AssetFormat::Alone<Texture>(".jpg", DecodeTexture, KeepOnDevice),
-    AssetFormat::Alone<Texture>(".jpeg", DecodeTexture, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".qoi", DecodeOrShare, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".png", DecodeOrShare, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".jpg", DecodeOrShare, KeepOnDevice),
+    AssetFormat::Alone<Texture>(".jpeg", DecodeOrShare, KeepOnDevice),
     AssetFormat::Of<Shader>(".shader", DecodeShader),
     AssetFormat::Of<Material>(".material", DecodeMaterial),
     AssetFormat::Of<Template>(".glb", DecodeModel),
 };
 
 }  // namespace
+
+size_t SharedPictures::BytesKept() {
+    return SharedPictureCache::Instance().BytesKept();
+}
+
 }  // namespace Engine
