@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
+#include "dance/DanceCommonDefine.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/IDanceModule.h"
@@ -92,6 +93,11 @@ const Exhibit kLoading(UIFlag::ui_dance_loading, [](Testing::Player& player) {
 const Exhibit kInfo(UIFlag::ui_dance_info, [](Testing::Player& player) {
     Open(player, UIFlag::ui_dance_info);
     Write(player, {{"ui_dance_info/lblName", "Neon Heart"}, {"lblSinger", "The Glimmers"}});
+    // The mode's and the difficulty's names, in the player's language.
+    Label& mode = *player.Find("ui_dance_info/lblMode").GetComponent<Label>();
+    mode.SetText(DanceCommonDefine::GetNameByMode(DanceModeType::Track));
+    Label& difficulty = *player.Find("ui_dance_info/lblDiff").GetComponent<Label>();
+    difficulty.SetText(DanceCommonDefine::GetNameByDanceDiff(DanceDifficultyLevel::Hard));
 });
 
 TEST_F(Journey, DanceComboAndPopUps) {

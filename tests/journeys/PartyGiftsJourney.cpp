@@ -1,5 +1,6 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
+#include "engine/ui/Picture.h"
 #include "features/bag/ClientItem.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
@@ -55,6 +56,13 @@ const Exhibit kGiftNotify(UIFlag::ui_gift_notify, [](Player& player) {
                                                            uint16_t{3});
     });
     player.WaitFor("ui_gift_notify");
+    // The banner with both players' head pictures, which load after it shows.
+    player.WaitUntil([&player] {
+        return std::ranges::all_of(std::array{"senderIcon", "receiverIcon"}, [&player](const char* icon) {
+            const std::string path = fmt::format("ui_gift_notify/{}/txAvatarIcon", icon);
+            return player.Find(path).GetComponent<Engine::Picture>()->GetTexture() != nullptr;
+        });
+    });
 });
 
 uint32_t Gems() {
