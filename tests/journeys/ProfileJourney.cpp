@@ -213,8 +213,10 @@ Client::RoleInfoData& MyRole() {
     return *Clients().CPlayer().RoleInfo();
 }
 
-/// Orion, made once, and the partner of the player who is logged in.
+/// Orion, made once, a friend and the partner of the player who is logged in. Partners are friends, as they are in
+/// the game, so that the family's windows that the gallery shows afterwards know his name and head picture.
 uint32_t CoupleWithOrion(Player& player) {
+    BefriendForTheGallery(player, "Orion", Common::SexType::Boy);
     uint32_t orion = 0;
     player.sandbox.Run([&](Game& game) {
         Role* known = game.GetStore().FindRoleNamed("Orion");
