@@ -1,6 +1,10 @@
-// From a client's launch until its login window has been drawn, against the sandbox. Frames follow each other at once.
+// From a client's launch until its login window has been drawn, against the sandbox. The client runs as a player's
+// does: in a window, with the anti-aliasing that it chooses for itself (none where the processor draws), and through
+// its own frame loop, which draws every frame and paces them.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "benchmarks/Figures.h"
 #include "tests/journeys/harness/Player.h"
@@ -9,10 +13,20 @@ namespace {
 
 constexpr double kBudgetMs = 250;
 
+/// In a window of the display that the tests have, with sound going nowhere.
+struct PlayersClient : Testing::Player {
+    PlayersClient() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        display = Engine::Display::Window;
+        samples.reset();
+    }
+};
+
+/// The frame in which the window first shows is drawn before the condition is tested.
 void ReachTheLoginWindow(Testing::Player& player) {
     player.Launch();
-    player.WaitInRealTime([] { return Testing::IsShown("ui_login"); });
-    player.Draw();
+    player.RunInRealTimeUntil([] { return Testing::IsShown("ui_login"); });
 }
 
 /// With an empty data folder, into which the package's files are copied first.
@@ -20,7 +34,7 @@ void FirstStart(benchmark::State& state) {
     Benchmarks::Stopwatch watch;
     for (auto _ : state) {
         state.PauseTiming();
-        auto player = std::make_unique<Testing::Player>();
+        auto player = std::make_unique<PlayersClient>();
         state.ResumeTiming();
         watch.Start();
         ReachTheLoginWindow(*player);
@@ -33,7 +47,7 @@ void FirstStart(benchmark::State& state) {
 }
 
 void LaterStart(benchmark::State& state) {
-    Testing::Player player;
+    PlayersClient player;
     player.Start();
     Benchmarks::Stopwatch watch;
     for (auto _ : state) {

@@ -202,7 +202,8 @@ TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
 
 TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
     // At a file a frame for each of the ten workers, the package's thousand files took a hundred frames, ten seconds in
-    // a window in the background, which is drawn ten times a second, before the login window and its music.
+    // a window in the background, which is drawn ten times a second, before the login window and its music; at sixteen
+    // files a request they still took a dozen drawn frames.
     constexpr int kFiles = 400;
     std::string list = "heading\n";
     for (int i = 0; i < kFiles; ++i) {
@@ -235,7 +236,8 @@ TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
         if (copying) waitForTheDisk();
         return run.IsComplete();
     }));
-    EXPECT_LT(copyingFrames, kFiles / 10) << "a worker copies no more than a file a frame";
+    // A frame to start the workers, one in which they have all ended, and one for the marker.
+    EXPECT_LE(copyingFrames, 4) << "each worker copies its share of the files in one request";
     EXPECT_EQ(ReadText(Installed("ui/small399.u")), "399");
 }
 

@@ -93,7 +93,8 @@ private:
     // UpdaterFirstRun.cpp: the copy of the package's files.
     static bool CheckNeedDecompress();
     Engine::Routine RequestDecompress();
-    Engine::Routine DecompressThread(std::shared_ptr<std::deque<std::string>> queue, int32_t maxCount);
+    struct CopyQueue;
+    Engine::Routine DecompressThread(std::shared_ptr<CopyQueue> queue, int32_t maxCount);
 
     Engine::Handle<Modules::UI::UI_Updater> listener;
     Engine::Handle<Downloader> m_downloader;

@@ -1,4 +1,6 @@
 /// The updater's copy of the package's files into the download folder, on the first run and for each new package.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <utility>
@@ -20,9 +22,6 @@ using Engine::Routine;
 namespace {
 
 constexpr int kCopyWorkers = 10;
-/// The files that a worker's request copies, one after another. At a file a request the package's thousand files took a
-/// hundred frames, which a window in the background, drawn ten times a second, made a silent title screen of ten seconds.
-constexpr size_t kCopyBatch = 16;
 
 /// Leaves no partial file, which would hide the good one in the package. Runs on any thread.
 std::error_code CopyFile(const fs::path& from, const fs::path& to) {
@@ -46,6 +45,22 @@ void DeleteDownloadFolder() {
     fs::remove_all(Updater::GetSaveFilePath(""), error);
     if (error) Log::Error("Updater RequestDecompress, cannot delete the download folder : {}", error.message());
 }
+
+}  // namespace
+
+/// The paths that the workers share, and how many of them their requests have copied so far.
+struct Updater::CopyQueue {
+    std::deque<std::string> paths;
+    /// The files that a worker's request copies, one after another: a worker's share of them all. A worker starts its
+    /// next request only in the frame after its last one ended, so smaller requests cost frames: at sixteen files a
+    /// request the package's fourteen hundred files took a dozen drawn frames, twice what the disk took for them, and
+    /// at a file a request a hundred, ten seconds in a window in the background, which is drawn ten times a second.
+    size_t batch = 1;
+    /// Counted file by file as the requests' threads copy them, for the progress bar while the requests run.
+    std::atomic<int32_t> copied = 0;
+};
+
+namespace {
 
 std::deque<std::string> FilesToCopy(std::string_view copyList) {
     const std::vector<std::string_view> lines = VersionUtil::SplitLines(copyList);
@@ -83,13 +98,15 @@ Routine Updater::RequestDecompress() {
     const auto copyList = Platform::ReadText(GetBaseFilePath(kCopyListName));
     if (!copyList) co_return RequestFailedMsg(fmt::format("cannot read {}", kCopyListName));
 
-    const auto queue = std::make_shared<std::deque<std::string>>(FilesToCopy(*copyList));
-    const auto maxCount = static_cast<int32_t>(queue->size()) + 1;
+    const auto queue = std::make_shared<CopyQueue>();
+    queue->paths = FilesToCopy(*copyList);
+    queue->batch = std::max<size_t>(1, (queue->paths.size() + kCopyWorkers - 1) / kCopyWorkers);
+    const auto maxCount = static_cast<int32_t>(queue->paths.size()) + 1;
     decompressCount = 0;
     for (int i = 0; i < kCopyWorkers; ++i) StartRoutine(DecompressThread(queue, maxCount));
     co_await Engine::Until([&] { return decompressCount >= maxCount - 1; });
     // The marker says that the copy is complete, so it goes last and alone.
-    queue->push_back(VersionName);
+    queue->paths.push_back(VersionName);
     co_await DecompressThread(queue, maxCount);
 
     auto& preferences = Engine::Service<Platform::Preferences>();
@@ -98,14 +115,14 @@ Routine Updater::RequestDecompress() {
     _step = Step::Versions;
 }
 
-Routine Updater::DecompressThread(std::shared_ptr<std::deque<std::string>> queue, int32_t maxCount) {
+Routine Updater::DecompressThread(std::shared_ptr<CopyQueue> queue, int32_t maxCount) {
     OnMessage(Localize("正在获取版本信息..."));
-    while (!queue->empty()) {
+    while (!queue->paths.empty()) {
         std::vector<std::pair<fs::path, fs::path>> batch;
         int32_t taken = 0;
-        for (; !queue->empty() && batch.size() < kCopyBatch; ++taken) {
-            const std::string path = std::move(queue->front());
-            queue->pop_front();
+        for (; !queue->paths.empty() && batch.size() < queue->batch; ++taken) {
+            const std::string path = std::move(queue->paths.front());
+            queue->paths.pop_front();
             if (path.ends_with(".meta")) {
                 Log::Error("Updater DecompressThread, Path End With .Meta : {}", path);
             } else {
@@ -113,12 +130,19 @@ Routine Updater::DecompressThread(std::shared_ptr<std::deque<std::string>> queue
             }
         }
         if (!batch.empty()) {
-            const auto copy = std::async(std::launch::async, [batch = std::move(batch)] {
-                for (const auto& [from, to] : batch) CopyFile(from, to);
+            const auto copy = std::async(std::launch::async, [batch = std::move(batch), queue] {
+                for (const auto& [from, to] : batch) {
+                    CopyFile(from, to);
+                    ++queue->copied;
+                }
             });
-            co_await Engine::Until([&] { return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+            while (copy.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                OnProgress(static_cast<float>(queue->copied) / maxCount);
+                co_await Engine::NextFrame();
+            }
         }
         decompressCount += taken;
-        OnProgress(static_cast<float>(decompressCount) / maxCount);
+        // Skipped entries count here alone, and the other workers' files there alone.
+        OnProgress(static_cast<float>(std::max(decompressCount, queue->copied.load())) / maxCount);
     }
 }

@@ -128,6 +128,15 @@ int Player::RunInRealTime(double seconds) {
     return frames;
 }
 
+void Player::RunInRealTimeUntil(const Condition& holds, Caller caller) {
+    if (!m_client) Fail("the client has not been started");
+    const bool held = Eventually([&] {
+        m_client->RunFrame();
+        return holds();
+    });
+    if (!held) GiveUp("the condition did not come true", caller);
+}
+
 void Player::Step(int frames) {
     if (!m_client) Fail("the client has not been started");
     while (frames-- > 0) {

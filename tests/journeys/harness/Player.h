@@ -74,6 +74,8 @@ public:
     void WaitForText(std::string_view text, Caller caller = Caller::current());
     /// Runs the client as its program does, in real time, paced and drawn, for so many seconds. Gives the frames.
     int RunInRealTime(double seconds);
+    /// Runs the client as its program does, frame after frame, until the condition holds after one.
+    void RunInRealTimeUntil(const Condition& holds, Caller caller = Caller::current());
 
     // ---- Touches wait until their target is there, on the screen and not covered.
 
