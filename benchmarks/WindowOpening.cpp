@@ -102,6 +102,8 @@ BENCHMARK_CAPTURE(OpenWindowFirstTime, ownAtlas, UIFlag::ui_mode_help, std::any(
 BENCHMARK_CAPTURE(OpenWindowFirstTime, pictures, UIFlag::ui_help_image_text, HelpImageTextType::Party)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeCentre, gemTiers, "its gem tiers", "4")->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeCentre, privileges, "its privileges", "1")->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeCentre, monthCards, "its month cards", "2")->Apply(Settings);
+BENCHMARK_CAPTURE(OpenRechargeCentre, limitedGifts, "its limited gifts", "3")->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, firstTopUp, UIFlag::ui_first_recharge, std::any(), 10)->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, cumulative, UIFlag::ui_cumulative_recharge, std::any())->Apply(Settings);
 BENCHMARK_CAPTURE(OpenRechargeWindow, continuous, UIFlag::ui_activity_continuous_recharge, std::any())->Apply(Settings);
