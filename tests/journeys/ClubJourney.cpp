@@ -85,6 +85,14 @@ DanceTroupeMemberPtr AClubmate() {
     return nullptr;
 }
 
+/// The club scene's screen, past the help that its first showing puts over it.
+const Exhibit kClubScreen(UIFlag::ui_dance_club, [](Testing::Player& player) {
+    UIManager::ShowUISync(UIFlag::ui_dance_club);
+    player.WaitFor("ui_help_image_text/btnClose");
+    player.Tap("ui_help_image_text/btnClose");
+    player.WaitForGone("ui_help_image_text");
+});
+
 const Exhibit kBase(UIFlag::ui_dance_base, [](Testing::Player& player) {
     InAClub(player);
     UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kClubTab);
