@@ -1,5 +1,8 @@
+#include <numbers>
+
 #include "engine/assets/Bundle.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
 #include "engine/base/Error.h"
 #include "tests/support/Folders.h"
 #include "tools/content/framework/BundleWriter.h"
@@ -32,6 +35,17 @@ Signal Render(const Score& score) {
 
 std::shared_ptr<Engine::AudioClip> Decode(const std::string& file, const std::string& bytes) {
     return Engine::Bundle::FromBytes("test.u", BundleWriter().Add(file, bytes).Pack())->Load<Engine::AudioClip>(file);
+}
+
+/// Longer than a sound that is decoded whole: a tone in each ear, rising at its own pace.
+Signal LongSignal() {
+    Signal signal(FramesIn(Engine::AudioClip::kLongestWholeSeconds + 2));
+    for (size_t i = 0; i < signal.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        signal[i] = {static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * (220 + 20 * t) * t)),
+                     static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * (330 + 45 * t) * t))};
+    }
+    return signal;
 }
 
 TEST(Sound, PatternsRepeatOverTheChords) {
@@ -79,6 +93,49 @@ TEST(Sound, ADamagedFileIsRefusedByName) {
     }
 }
 
+// A song is decoded a stretch at a time as it plays, seeks and loops, and a spectrum looks on either side of it.
+TEST(Sound, ALongSoundDecodedAsItIsReadGivesTheSamplesOfTheWholeSound) {
+    const std::string bytes = EncodeOgg(LongSignal());
+    const auto clip = Decode("long.ogg", bytes);
+    ASSERT_TRUE(clip->IsStreamed());
+    const Engine::PcmSound whole = Engine::DecodeOgg(bytes);
+    ASSERT_EQ(clip->Frames(), std::ssize(whole.samples) / 2);
+    ASSERT_EQ(clip->Channels(), 2);
+    int64_t wrong = 0;
+    const auto check = [&](int64_t frame) {
+        for (const int channel : {0, 1}) {
+            wrong += clip->Sample(frame, channel) != static_cast<float>(whole.samples[frame * 2 + channel]) / 32768;
+        }
+    };
+    for (int64_t frame = 0; frame < clip->Frames(); ++frame) check(frame);
+    const int64_t last = clip->Frames() - 1;
+    for (const int64_t frame : {last, int64_t{0}, last, int64_t{300'000}, int64_t{2'047}, int64_t{2'048},
+                                int64_t{299'999}, int64_t{40'000}, int64_t{520'000}, int64_t{7}}) {
+        for (int64_t at = std::max<int64_t>(frame - 3'000, 0); at <= std::min(frame + 3'000, last); ++at) check(at);
+    }
+    EXPECT_EQ(wrong, 0);
+
+    // Through the mixer, which interpolates between the clip's frames.
+    const auto hear = [](std::shared_ptr<const Engine::AudioClip> played) {
+        const auto mixer = std::make_shared<Engine::Mixer>();
+        Engine::Voice voice(mixer);
+        voice.SetClip(std::move(played));
+        voice.SetLoop(true);
+        voice.Play();
+        voice.SetPosition(Engine::AudioClip::kLongestWholeSeconds + 1.9);
+        std::vector<float> heard(2 * 48'000);
+        mixer->Render(heard);
+        return heard;
+    };
+    EXPECT_EQ(hear(clip), hear(std::make_shared<Engine::AudioClip>(whole)));
+}
+
+TEST(Sound, ALongSoundDamagedInTheMiddleIsRefusedByName) {
+    std::string bytes = EncodeOgg(LongSignal());
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+    EXPECT_THAT([&] { Decode("long.ogg", bytes); }, ThrowsMessage<Engine::Error>(HasSubstr("long.ogg")));
+}
+
 TEST(Sound, EveryBuiltSoundIsAudibleUnclippedAndEndsOrLoopsWithoutAClick) {
     int sounds = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::ContentFolder() / "package/audio")) {
@@ -88,9 +145,10 @@ TEST(Sound, EveryBuiltSoundIsAudibleUnclippedAndEndsOrLoopsWithoutAClick) {
         ASSERT_TRUE(clip);
         float peak = 0;
         double sum = 0;
+        const Engine::AudioClip::Reading reading(*clip);
         for (int64_t i = 0; i < clip->Frames(); ++i) {
-            peak = std::max(peak, std::abs(clip->Sample(i, 0)));
-            sum += clip->Sample(i, 0);
+            peak = std::max(peak, std::abs(reading.Sample(i, 0)));
+            sum += reading.Sample(i, 0);
         }
         EXPECT_GT(peak, 0.1f);
         EXPECT_LT(peak, 0.98f);

@@ -1,5 +1,9 @@
-/// A sound, decoded whole. It comes from a ".wav" or ".ogg" file, and never changes.
+/// A sound from a ".wav" or ".ogg" file, which never changes. A long Ogg sound, such as a song, is decoded a stretch
+/// at a time as it is read; anything else is decoded whole.
 #pragma once
+
+#include <memory>
+#include <mutex>
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/SoundDecoders.h"
@@ -8,24 +12,55 @@ namespace Engine {
 
 class AudioClip final : public Asset {
 public:
+    /// Ogg sounds longer than this are decoded as they are read.
+    static constexpr double kLongestWholeSeconds = 10;
+
     /// Throws when the sound is empty or its format is absurd.
     explicit AudioClip(PcmSound sound);
+    explicit AudioClip(std::unique_ptr<OggStream> stream);
+    ~AudioClip() override;
 
-    int SampleRate() const { return m_sound.sampleRate; }
+    int SampleRate() const { return m_sampleRate; }
     /// 1 or 2.
-    int Channels() const { return m_sound.channels; }
-    int64_t Frames() const { return std::ssize(m_sound.samples) / Channels(); }
+    int Channels() const { return m_channels; }
+    int64_t Frames() const { return m_frames; }
     /// In seconds.
     float Length() const { return static_cast<float>(static_cast<double>(Frames()) / SampleRate()); }
+    /// Whether it is decoded as it is read.
+    bool IsStreamed() const { return m_stream != nullptr; }
 
-    /// From -1 to 1. The position is not checked.
-    float Sample(int64_t frame, int channel) const {
-        constexpr float kScale = 1.0f / 32768;
-        return static_cast<float>(m_sound.samples[frame * Channels() + channel]) * kScale;
-    }
+    /// From -1 to 1. The position is not checked. Any thread may read; many samples are read faster by a `Reading`.
+    float Sample(int64_t frame, int channel) const { return Reading(*this).Sample(frame, channel); }
+
+    /// Reads samples of a clip, holding a streamed one for a while so that no other thread decodes meanwhile.
+    class Reading {
+    public:
+        explicit Reading(const AudioClip& clip)
+            : m_clip(clip),
+              m_lock(clip.m_stream ? std::unique_lock(clip.m_stream->Lock())
+                                   : std::unique_lock<std::recursive_mutex>()) {}
+
+        /// As `AudioClip::Sample`.
+        float Sample(int64_t frame, int channel) const {
+            constexpr float kScale = 1.0f / 32768;
+            const int16_t sample = m_clip.m_stream ? m_clip.m_stream->At(frame, channel)
+                                                   : m_clip.m_whole.samples[frame * m_clip.m_channels + channel];
+            return static_cast<float>(sample) * kScale;
+        }
+
+    private:
+        const AudioClip& m_clip;
+        std::unique_lock<std::recursive_mutex> m_lock;
+    };
 
 private:
-    PcmSound m_sound;
+    void CheckFormat() const;
+
+    PcmSound m_whole;
+    std::unique_ptr<OggStream> m_stream;
+    int m_sampleRate = 0;
+    int m_channels = 0;
+    int64_t m_frames = 0;
 };
 
 }  // namespace Engine

@@ -99,10 +99,10 @@ void Mixer::RenderLocked(std::span<float> output, double deviceTime) {
 }
 
 void Mixer::Mix(Playback& playback, std::span<float> output) {
-    const AudioClip& clip = *playback.clip;
-    const int64_t length = clip.Frames();
-    const double step = static_cast<double>(clip.SampleRate()) / kSampleRate;
-    const int rightChannel = clip.Channels() - 1;
+    const AudioClip::Reading clip(*playback.clip);
+    const int64_t length = playback.clip->Frames();
+    const double step = static_cast<double>(playback.clip->SampleRate()) / kSampleRate;
+    const int rightChannel = playback.clip->Channels() - 1;
     const int64_t wait = std::max<int64_t>(playback.startFrame - m_framesRendered, 0);
 
     for (int64_t i = wait * kChannels; i < std::ssize(output); i += kChannels) {

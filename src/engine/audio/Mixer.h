@@ -36,7 +36,8 @@ public:
     /// device clock it moves a buffer at a time.
     double Clock() const;
 
-    /// Fills `output` with the next interleaved stereo frames. Neither allocates nor frees.
+    /// Fills `output` with the next interleaved stereo frames. Neither allocates nor frees, but for what the decoder of
+    /// a streamed clip may take now and then as it decodes the next stretch of a song.
     void Render(std::span<float> output);
     /// The same, for a device that asked for the frames at `deviceTime` of its clock rather than now.
     void Render(std::span<float> output, double deviceTime);

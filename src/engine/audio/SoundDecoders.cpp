@@ -89,45 +89,127 @@ PcmSound DecodeWav(std::string_view bytes) {
     return sound;
 }
 
-PcmSound DecodeOgg(std::string_view bytes) {
-    CheckOggPages(bytes);
-    MemoryFile source{bytes};
-    OggVorbis_File file;
-    if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, kMemoryFile); error != 0) {
-        Fail("not an Ogg Vorbis sound (decoder error {})", error);
-    }
-    const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> owner(&file, ov_clear);
+namespace {
 
-    const vorbis_info& format = *ov_info(&file, -1);
-    if (format.channels > kMostChannels) Fail("an Ogg Vorbis sound of {} channels is not played", format.channels);
-    const ogg_int64_t frames = ov_pcm_total(&file, -1);
-    if (frames < 0 || frames > ogg_int64_t(kMostFrames)) {
-        Fail("the Ogg Vorbis sound claims to hold {} frames", frames);
-    }
-    PcmSound sound{.sampleRate = static_cast<int>(format.rate), .channels = format.channels};
-    sound.samples.resize(size_t(frames) * sound.channels);
+constexpr int kBigEndian = std::endian::native == std::endian::big;
+/// What the decoder is asked for at a time.
+constexpr size_t kLargestRead = 1 << 20;
 
-    const auto out = reinterpret_cast<char*>(sound.samples.data());
-    const size_t size = sound.samples.size() * sizeof(int16_t);
-    constexpr int kBigEndian = std::endian::native == std::endian::big;
-    size_t decoded = 0;
-    while (decoded < size) {
-        int link = 0;
-        const long read = ov_read(&file, out + decoded, int(std::min<size_t>(size - decoded, 1 << 20)), kBigEndian,
-                                  sizeof(int16_t), 1, &link);
-        if (read <= 0) break;
-        const vorbis_info& linked = *ov_info(&file, link);
-        if (linked.channels != format.channels || linked.rate != format.rate) {
-            Fail("the Ogg Vorbis sound changes its format after {} of its {} frames",
-                 decoded / sizeof(int16_t) / sound.channels, frames);
+/// An opened Ogg Vorbis file of at most two channels and a sane length.
+struct OpenedOgg {
+    explicit OpenedOgg(std::string_view bytes) : source{bytes} {
+        CheckOggPages(bytes);
+        if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, kMemoryFile); error != 0) {
+            Fail("not an Ogg Vorbis sound (decoder error {})", error);
         }
-        decoded += size_t(read);
+        const vorbis_info& format = *ov_info(&file, -1);
+        if (format.channels > kMostChannels) {
+            ov_clear(&file);
+            Fail("an Ogg Vorbis sound of {} channels is not played", format.channels);
+        }
+        channels = format.channels;
+        sampleRate = static_cast<int>(format.rate);
+        frames = ov_pcm_total(&file, -1);
+        if (frames < 0 || frames > ogg_int64_t(kMostFrames)) {
+            ov_clear(&file);
+            Fail("the Ogg Vorbis sound claims to hold {} frames", frames);
+        }
     }
-    const size_t framesDecoded = decoded / sizeof(int16_t) / sound.channels;
-    if (framesDecoded != size_t(frames)) {
-        Fail("the Ogg Vorbis sound breaks off after {} of its {} frames", framesDecoded, frames);
+    ~OpenedOgg() { ov_clear(&file); }
+    OpenedOgg(const OpenedOgg&) = delete;
+    OpenedOgg& operator=(const OpenedOgg&) = delete;
+
+    /// Decodes up to `size` bytes of samples; 0 at the end. Throws when the format changes on the way.
+    size_t Read(char* out, size_t size) {
+        int link = 0;
+        const long read = ov_read(&file, out, int(std::min(size, kLargestRead)), kBigEndian, sizeof(int16_t), 1, &link);
+        if (read <= 0) return 0;
+        const vorbis_info& linked = *ov_info(&file, link);
+        if (linked.channels != channels || linked.rate != sampleRate) {
+            Fail("the Ogg Vorbis sound changes its format after {} of its {} frames",
+                 ov_pcm_tell(&file) - read / sizeof(int16_t) / channels, frames);
+        }
+        return size_t(read);
     }
+
+    /// Decodes into `out` until it is full or the sound ends, and says how many bytes it decoded.
+    size_t ReadInto(char* out, size_t size) {
+        size_t decoded = 0;
+        for (size_t read = 1; read > 0 && decoded < size; decoded += read) read = Read(out + decoded, size - decoded);
+        return decoded;
+    }
+
+    /// Throws unless the bytes decoded make as many frames as the sound claimed.
+    void CheckLength(size_t decoded) const {
+        const size_t framesDecoded = decoded / sizeof(int16_t) / channels;
+        if (framesDecoded != size_t(frames)) {
+            Fail("the Ogg Vorbis sound breaks off after {} of its {} frames", framesDecoded, frames);
+        }
+    }
+
+    MemoryFile source;
+    OggVorbis_File file;
+    int channels = 0;
+    int sampleRate = 0;
+    ogg_int64_t frames = 0;
+};
+
+}  // namespace
+
+PcmSound DecodeOgg(std::string_view bytes) {
+    OpenedOgg opened(bytes);
+    PcmSound sound{.sampleRate = opened.sampleRate, .channels = opened.channels};
+    sound.samples.resize(size_t(opened.frames) * sound.channels);
+    opened.CheckLength(
+        opened.ReadInto(reinterpret_cast<char*>(sound.samples.data()), sound.samples.size() * sizeof(int16_t)));
     return sound;
+}
+
+double OggSeconds(std::string_view bytes) {
+    const OpenedOgg opened(bytes);
+    return static_cast<double>(opened.frames) / opened.sampleRate;
+}
+
+struct OggStream::File {
+    explicit File(std::string fileBytes) : bytes(std::move(fileBytes)), opened(bytes) {}
+
+    const std::string bytes;
+    OpenedOgg opened;
+};
+
+OggStream::OggStream(std::string bytes) : m_file(std::make_unique<File>(std::move(bytes))) {
+    OpenedOgg& opened = m_file->opened;
+    m_sampleRate = opened.sampleRate;
+    m_channels = opened.channels;
+    m_frames = opened.frames;
+    // The first stretch's room serves as the decoder's scratch.
+    const auto scratch = reinterpret_cast<char*>(m_stretches[0].samples.data());
+    size_t decoded = 0;
+    while (const size_t read = opened.ReadInto(scratch, sizeof m_stretches[0].samples)) decoded += read;
+    opened.CheckLength(decoded);
+    m_decodedTo = -1;
+}
+
+OggStream::~OggStream() = default;
+
+void OggStream::Decode(Stretch& stretch, int64_t number) const {
+    stretch.number = number;
+    std::ranges::fill(stretch.samples, 0);
+    const int64_t first = number * kStretchFrames;
+    OpenedOgg& opened = m_file->opened;
+    if (m_decodedTo != first && ov_pcm_seek(&opened.file, first) != 0) {
+        m_decodedTo = -1;
+        return;
+    }
+    const auto out = reinterpret_cast<char*>(stretch.samples.data());
+    const size_t size = static_cast<size_t>(std::min(kStretchFrames, m_frames - first) * m_channels) * sizeof(int16_t);
+    size_t decoded = 0;
+    try {
+        decoded = opened.ReadInto(out, size);
+    } catch (const Error&) {
+        // It changed its format, which it did not when it was opened.
+    }
+    m_decodedTo = decoded == size ? first + static_cast<int64_t>(decoded / sizeof(int16_t) / m_channels) : -1;
 }
 
 }  // namespace Engine

@@ -1,7 +1,11 @@
 /// Reads sound files. A damaged or unsupported file throws an `Error` that says what is wrong with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +20,59 @@ struct PcmSound {
 
 PcmSound DecodeWav(std::string_view bytes);
 PcmSound DecodeOgg(std::string_view bytes);
+/// How long an Ogg Vorbis sound claims to be, in seconds, read without decoding it.
+double OggSeconds(std::string_view bytes);
+
+/// An Ogg Vorbis sound that is decoded a stretch at a time as it is read, keeping the file and the last few stretches
+/// rather than the whole sound: a song is a megabyte as a file and fourteen decoded.
+class OggStream {
+public:
+    /// Frames in a stretch.
+    static constexpr int64_t kStretchFrames = 2048;
+
+    /// Decodes the whole file once, to refuse a damaged one as `DecodeOgg` does, and keeps none of it.
+    explicit OggStream(std::string bytes);
+    ~OggStream();
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+
+    int SampleRate() const { return m_sampleRate; }
+    int Channels() const { return m_channels; }
+    int64_t Frames() const { return m_frames; }
+
+    /// Held by whoever reads samples, since reading may decode. Any thread may read.
+    std::recursive_mutex& Lock() const { return m_mutex; }
+    /// The caller holds `Lock()`. The frame is within the sound.
+    int16_t At(int64_t frame, int channel) const {
+        const int64_t stretch = frame / kStretchFrames;
+        // The first has a place of its own, so that a loop's end and start never take each other's.
+        Stretch& held = m_stretches[stretch == 0 ? 0 : 1 + static_cast<size_t>(stretch - 1) % kStretches];
+        if (held.number != stretch) Decode(held, stretch);
+        return held.samples[static_cast<size_t>((frame - stretch * kStretchFrames) * m_channels + channel)];
+    }
+
+private:
+    /// Enough for the mixer's buffer and a spectrum's window on either side of the position, with room to spare.
+    static constexpr size_t kStretches = 16;
+    static constexpr int kMostChannels = 2;
+
+    struct Stretch {
+        int64_t number = -1;
+        std::array<int16_t, kStretchFrames * kMostChannels> samples{};
+    };
+    struct File;
+
+    /// Silence where the file cannot be read, which a file that decoded whole when it was opened never is.
+    void Decode(Stretch& stretch, int64_t number) const;
+
+    std::unique_ptr<File> m_file;
+    int m_sampleRate = 0;
+    int m_channels = 0;
+    int64_t m_frames = 0;
+    mutable std::recursive_mutex m_mutex;
+    mutable std::array<Stretch, kStretches + 1> m_stretches;
+    /// The frame at which the decoder stands, or -1 when it must seek first.
+    mutable int64_t m_decodedTo = 0;
+};
 
 }  // namespace Engine

@@ -45,9 +45,12 @@ const kissfft<float> transform(kBins, false);
 
 Spectrum MeasureSpectrum(const AudioClip& clip, int64_t frame) {
     Window samples{};
-    for (int i = 0; i < kWindowFrames; ++i) {
-        const int64_t at = frame - kWindowFrames / 2 + i;
-        if (at >= 0 && at < clip.Frames()) samples[i] = clip.Sample(at, 0) * window[i];
+    {
+        const AudioClip::Reading reading(clip);
+        for (int i = 0; i < kWindowFrames; ++i) {
+            const int64_t at = frame - kWindowFrames / 2 + i;
+            if (at >= 0 && at < clip.Frames()) samples[i] = reading.Sample(at, 0) * window[i];
+        }
     }
     std::array<std::complex<float>, kBins> bins;
     transform.transform_real(samples.data(), bins.data());
