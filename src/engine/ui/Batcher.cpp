@@ -3,6 +3,7 @@
 #include <bit>
 #include <numeric>
 
+#include "engine/base/Error.h"
 #include "engine/ui/RectMath.h"
 
 namespace Engine {
@@ -31,12 +32,12 @@ void Cover(std::vector<Rect>& areas, const Rect& area) {
     areas.push_back(area);
 }
 
-void AppendVertices(std::vector<Vertex>& target, const Shape& shape, const Mat4& toPanel, float alpha) {
+/// Takes vertices of a shape, which `target` holds, into the panel's space, and fades them by `alpha`.
+void PlaceVertices(std::span<Vertex> target, const Mat4& toPanel, float alpha) {
     const Vec3 right(toPanel[0]);
     const Vec3 up(toPanel[1]);
     const Vec3 origin(toPanel[3]);
-    const auto first = target.insert(target.end(), shape.vertices.begin(), shape.vertices.end());
-    for (Vertex& vertex : std::span(first, target.end())) {
+    for (Vertex& vertex : target) {
         vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
         if (alpha < 1) vertex.color.a = static_cast<uint8_t>(vertex.color.a * alpha + 0.5f);
     }
@@ -69,15 +70,32 @@ void Batcher::Begin(bool isFlat, size_t room) {
     m_isFlat = isFlat;
 }
 
-void Batcher::Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha) {
-    if (shape.vertices.empty()) return;
+Batcher::Placement Batcher::Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha) {
+    if (shape.vertices.empty()) return {};
     const Rect area = Transformed(bounds, toPanel);
     Batch& batch = Choose(shape, area);
     if (shape.texture && !batch.texture) batch.texture = shape.texture;
     batch.usesGlyphSheet |= shape.usesGlyphSheet;
     batch.admitsGlyphs &= shape.admitsGlyphs;
     Cover(batch.areas, area);
-    AppendVertices(batch.mesh.vertices, shape, toPanel, alpha);
+    std::vector<Vertex>& vertices = batch.mesh.vertices;
+    const size_t first = vertices.size();
+    vertices.insert(vertices.end(), shape.vertices.begin(), shape.vertices.end());
+    PlaceVertices(std::span(vertices).subspan(first), toPanel, alpha);
+    return {&batch, first};
+}
+
+void Batcher::Rewrite(const Placement& placement, const Shape& shape, const Mat4& toPanel, float alpha) {
+    if (m_isFlat) Fail("A flat panel's batches depend on where its shapes lie, and are built whole");
+    Mesh& mesh = placement.batch->mesh;
+    if (placement.first + shape.vertices.size() > mesh.vertices.size()) {
+        Fail("A shape of {} vertices was rewritten past the end of its batch's {}", shape.vertices.size(),
+             mesh.vertices.size());
+    }
+    const auto target = std::span(mesh.vertices).subspan(placement.first, shape.vertices.size());
+    std::ranges::copy(shape.vertices, target.begin());
+    PlaceVertices(target, toPanel, alpha);
+    mesh.MarkChanged();
 }
 
 void Batcher::End() {

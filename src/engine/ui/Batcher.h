@@ -21,12 +21,22 @@ struct Batch {
 
 class Batcher {
 public:
+    /// Where `Add` put a shape's vertices: none for a shape without any.
+    struct Placement {
+        Batch* batch = nullptr;
+        size_t first = 0;
+    };
+
     /// With `isFlat`, a shape may join an earlier batch when it overlaps nothing drawn since. That holds only for
     /// shapes that are seen square on. `room` is the most vertices that the shapes to come can hold.
     void Begin(bool isFlat, size_t room);
     /// Adds a shape over those added before. `bounds` are the shape's own.
-    void Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha);
+    Placement Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha);
     void End();
+    /// Writes a shape of the last build again where it went, moved or faded since, with its vertices as they were. The
+    /// batches of shapes that are not flat do not depend on where the shapes lie, so only those may be rewritten.
+    void Rewrite(const Placement& placement, const Shape& shape, const Mat4& toPanel, float alpha);
+    bool IsFlat() const { return m_isFlat; }
 
     /// Makes the batches and the room that a panel's members may need, ahead of the frame that first draws them.
     /// `room` is as for `Begin`.

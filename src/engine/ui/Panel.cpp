@@ -171,6 +171,7 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
     m_renderer->Locate(*this, outer ? outer->m_renderer.Get() : nullptr);
 
     const float alpha = outerAlpha * m_alpha;
+    bool rewrites = false;
     for (Member& member : m_members) {
         const bool isOwnNode = &member == &m_members.front();
         const Member& parent = m_members[member.parent];
@@ -182,16 +183,23 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         const float memberAlpha = (isOwnNode ? alpha : parent.alpha) * (member.widget ? member.widget->Alpha() : 1);
         const bool faded = std::exchange(member.alpha, memberAlpha) != memberAlpha;
         if (member.panel) member.panel->Refresh(this, member.alpha, reshapeAll);
-        if (member.widget) m_meshesAreStale |= RefreshShape(*member.widget, member.moved || faded, reshapeAll);
+        if (!member.widget) continue;
+        const Change change = RefreshShape(*member.widget, member.moved || faded, reshapeAll);
+        m_meshesAreStale |= change == Change::Shape;
+        if (change != Change::Placement) continue;
+        member.rewrite = true;
+        rewrites = true;
     }
-    if (m_meshesAreStale) Build();
+    if (m_meshesAreStale) return Build();
+    if (rewrites) Rewrite();
 }
 
-/// Says whether what the widget draws has changed.
-bool Panel::RefreshShape(Widget& widget, bool movedOrFaded, bool reshape) {
-    if (!widget.m_shapeIsStale && !reshape) return movedOrFaded && !widget.m_shape->vertices.empty();
+Panel::Change Panel::RefreshShape(Widget& widget, bool movedOrFaded, bool reshape) {
+    if (!widget.m_shapeIsStale && !reshape) {
+        return movedOrFaded && !widget.m_shape->vertices.empty() ? Change::Placement : Change::None;
+    }
     widget.RebuildShape();
-    return true;
+    return Change::Shape;
 }
 
 void Panel::Build() {
@@ -205,16 +213,35 @@ void Panel::Build() {
     }
     batcher.Begin(!m_inWorld, room);
     for (const size_t index : m_widgetOrder) {
-        const Member& member = m_members[index];
+        Member& member = m_members[index];
+        member.rewrite = false;
+        member.batch = nullptr;
         if (member.alpha < kFaintestAlpha) continue;
         const Shape& shape = *member.widget->m_shape;
         Mat4 toPanel = member.toPanel;
         if (shape.snapsToPixels && !m_inWorld) {
             toPanel[3] = Vec4(glm::round(Vec2(toPanel[3]) * pixelsPerUnit) / pixelsPerUnit, toPanel[3].z, 1);
         }
-        batcher.Add(shape, member.widget->m_shapeBounds, toPanel, member.alpha);
+        const Batcher::Placement placement = batcher.Add(shape, member.widget->m_shapeBounds, toPanel, member.alpha);
+        member.batch = placement.batch;
+        member.firstVertex = placement.first;
     }
     batcher.End();
+}
+
+// A widget that comes into sight or fades out of it changes what the batches hold, and so does any change in a flat
+// panel, where shapes join batches by where they lie.
+void Panel::Rewrite() {
+    const bool keepsBatches =
+        m_inWorld && std::ranges::none_of(m_members, [](const Member& member) {
+            return member.rewrite && (member.alpha >= kFaintestAlpha) != (member.batch != nullptr);
+        });
+    if (!keepsBatches) return Build();
+    Batcher& batcher = m_renderer->batcher;
+    for (Member& member : m_members) {
+        if (!std::exchange(member.rewrite, false) || !member.batch) continue;
+        batcher.Rewrite({member.batch, member.firstVertex}, *member.widget->m_shape, member.toPanel, member.alpha);
+    }
 }
 
 void Panel::Number(int& drawOrder, int& queue) {

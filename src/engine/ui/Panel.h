@@ -1,5 +1,6 @@
 /// Draws the widgets below it, down to the next panel, in a few draw calls, and may clip them. Moving or scrolling a
-/// panel costs nothing; its meshes are rebuilt only when a widget in it changes.
+/// panel costs nothing; its meshes are rebuilt only when a widget in it changes. In a panel that stands in the world,
+/// widgets that only move or fade are written again where they lie in its meshes, and the others cost nothing.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+struct Batch;
 class PanelRenderer;
 class Texture;
 class Widget;
@@ -80,9 +82,17 @@ private:
         Panel* panel = nullptr;
         uint32_t version = 0;
         bool moved = false;
+        /// Moved or faded since the last build, and not rebuilt: its vertices are written again where they went.
+        bool rewrite = false;
         float alpha = 0;
         Mat4 toPanel{1};
+        /// Where the last build put its vertices; no batch when it drew nothing.
+        Batch* batch = nullptr;
+        size_t firstVertex = 0;
     };
+
+    /// What became of a widget's drawing in a refresh.
+    enum class Change { None, Placement, Shape };
 
     /// What the members can need at most: every node below the panel, active or not, down to the nested panels.
     struct Needs {
@@ -116,8 +126,10 @@ private:
     void Count(Node& node, Needs& needs);
     void ListMembers();
     void AddMembers(Node& node, size_t parent);
-    static bool RefreshShape(Widget& widget, bool movedOrFaded, bool reshape);
+    static Change RefreshShape(Widget& widget, bool movedOrFaded, bool reshape);
     void Build();
+    /// Writes again only the widgets that have moved or faded, where their batches stay as they were.
+    void Rewrite();
     void NumberOwnDrawing(int& queue);
 
     int m_depth = 0;

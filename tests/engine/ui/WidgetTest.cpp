@@ -113,6 +113,66 @@ TEST_F(Widgets, OnlyAChangeInsideAPanelRebuildsIt) {
     EXPECT_EQ(list.DrawCallCount(), 0);
 }
 
+// Name plates in the scene move every frame; each is written again where it lies in the meshes, and the meshes must
+// come out as a fresh build of the same widgets would make them.
+TEST_F(Widgets, WidgetsThatOnlyMoveOrFadeInAPanelInTheWorldAreWrittenAgainInPlace) {
+    struct Plates {
+        Panel* panel;
+        Label* name;
+        Sprite* badge;
+    };
+    const auto addPlates = [&] {
+        Panel& world = Add<Panel>();
+        world.SetInWorld(true);
+        Sprite& badge = AddSprite("framed", {0, 40}, {20, 20}, world);
+        Label& name = AddLabel("name", {0, 0}, {100, 30}, world);
+        AddSprite("plain", {0, -40}, {20, 20}, world).SetAtlas(otherAtlas);
+        return Plates{&world, &name, &badge};
+    };
+    const auto vertices = [](const Panel& panel) {
+        std::vector<std::vector<Vertex>> batches;
+        for (const auto& batch : panel.GetNode().GetComponent<PanelRenderer>()->batcher.Batches()) {
+            batches.push_back(batch->mesh.vertices);
+        }
+        return batches;
+    };
+    const auto same = [](const std::vector<std::vector<Vertex>>& a, const std::vector<std::vector<Vertex>>& b) {
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
+            return std::ranges::equal(x, y, [](const Vertex& v, const Vertex& w) {
+                return v.position == w.position && v.uv == w.uv && v.color == w.color;
+            });
+        });
+    };
+
+    const Plates moving = addPlates();
+    Step();
+    const struct {
+        const char* change;
+        std::function<void(const Plates&)> apply;
+        int builds;
+    } cases[] = {
+        {"moved", [](const Plates& p) { p.name->GetNode().SetLocalPosition({7, 3, 1}); }, 0},
+        {"turned", [](const Plates& p) { p.badge->GetNode().SetLocalEuler({0, 30, 0}); }, 0},
+        {"faded", [](const Plates& p) { p.name->SetAlpha(0.5f); }, 0},
+        {"faded out", [](const Plates& p) { p.badge->SetAlpha(0); }, 1},
+        {"back in sight", [](const Plates& p) { p.badge->SetAlpha(1); }, 1},
+        {"retold", [](const Plates& p) { p.name->SetText("another name"); }, 1},
+    };
+    for (const auto& [change, apply, builds] : cases) {
+        const int before = moving.panel->BuildCount();
+        apply(moving);
+        const Plates fresh = addPlates();
+        for (const auto& [_, earlier, __] : cases) {
+            earlier(fresh);
+            if (&earlier == &apply) break;
+        }
+        Step();
+        EXPECT_EQ(moving.panel->BuildCount() - before, builds) << change;
+        EXPECT_TRUE(same(vertices(*moving.panel), vertices(*fresh.panel))) << change;
+        fresh.panel->GetNode().Destroy();
+    }
+}
+
 TEST_F(Widgets, CellsThatAlternateBetweenAtlasesShareDrawCalls) {
     for (int index = 0; index < 60; ++index) {
         Sprite& cell = AddSprite("framed", Vec2(index % 10, index / 10) * 110.0f, {100, 100});
