@@ -94,6 +94,7 @@ void Player::SetUpModel() {
 }
 
 void Player::Update() {
+    PoseWhileSeen();
     if (m_stateCtrl) m_stateCtrl->Update();
 }
 

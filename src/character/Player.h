@@ -255,6 +255,8 @@ private:
     void AddBoneColliders();
 
     AnimAssetBundleItem& RegisterAnim(const std::string& name);
+    /// Keeps the avatar still while no view shows it or nearly does.
+    void PoseWhileSeen();
 
     void InitFSM();
     void DestroyFSM();
@@ -322,6 +324,7 @@ private:
     OrderedMap<std::string, Owned<AnimAssetBundleItem>> m_animationAssets;
     std::unordered_map<std::string, std::string> m_emotionNameDic;
     std::shared_ptr<ClipState> m_currentAnimState;
+    bool m_isPosing = true;
 
     Owned<PlayerStateCtrl> m_stateCtrl;
     Action<> m_finishMoveCallback;

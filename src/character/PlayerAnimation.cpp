@@ -1,5 +1,6 @@
 #include "character/Player.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/SpringChain.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/loaders/AnimationLoaders.h"
 
@@ -22,6 +23,22 @@ void Player::AnimationAddClip(const AnimAssetBundleItem& item) {
     if (!faceAnim || faceAnim->HasClip(item.EmotionName)) return;
     faceAnim->AddClip(item.EmotionClip, item.EmotionName);
     m_emotionNameDic[item.Name] = item.EmotionName;
+}
+
+// In a crowd most avatars are out of sight. Their clips' clocks run on, so each is in step as it comes into view, and
+// the views count what lies just outside them as seen, so that it is posed before it shows.
+void Player::PoseWhileSeen() {
+    const auto nearView = [](const Handle<SkinnedMeshRenderer>& mesh) { return mesh && mesh->IsNearView(); };
+    const bool seen = nearView(m_faceSMR) || std::ranges::any_of(m_costumeSmrList, nearView);
+    if (seen == std::exchange(m_isPosing, seen)) return;
+    if (m_charAnim) m_charAnim->SetPosing(seen);
+    if (m_faceSMR) {
+        if (const Handle<ClipPlayer> face = m_faceSMR->GetNode().GetComponent<ClipPlayer>()) face->SetPosing(seen);
+    }
+    if (!ModelRoot()) return;
+    for (const auto& component : ModelRoot()->Components()) {
+        if (auto* spring = dynamic_cast<SpringChain*>(component.get())) spring->SetPosing(seen);
+    }
 }
 
 AnimAssetBundleItem& Player::RegisterAnim(const std::string& name) {

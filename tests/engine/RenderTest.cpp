@@ -77,6 +77,28 @@ TEST_F(RenderTest, WhatIsOutOfSightOrBeyondItsLayersDistanceIsCulled) {
     EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 0u);
 }
 
+// What is near a view is what may not keep still, since the next frame may show it.
+TEST_F(RenderTest, WhatLiesJustOutsideAViewCountsAsNearIt) {
+    MeshRenderer* squares[] = {&AddSquare("Unlit", kRed), &AddSquare("Unlit", kRed, {3, 0, 0}),
+                               &AddSquare("Unlit", kRed, {8, 0, 0}), &AddSquare("Unlit", kRed, {0, 0, 50})};
+    squares[3]->GetNode().SetLayer(11);
+    const auto near = [&] {
+        std::vector<bool> near;
+        for (const MeshRenderer* square : squares) near.push_back(square->IsNearView());
+        return near;
+    };
+    camera.layerCullDistances[11] = 52;
+    PixelAt(0, 0);
+    EXPECT_EQ(near(), (std::vector{true, true, false, true}));
+    camera.layerCullDistances[11] = 40;
+    PixelAt(0, 0);
+    EXPECT_EQ(near(), (std::vector{true, true, false, false}));
+
+    app.Step(1.0 / 60, false);
+    app.Step(1.0 / 60, false);
+    EXPECT_EQ(near(), (std::vector{true, true, true, true})) << "while frames go undrawn";
+}
+
 TEST_F(RenderTest, AViewsCallsGoOpaqueNearToFarThenSeeThroughFarToNearAndTiesKeepTheRenderersOrder) {
     struct Case {
         int queue;

@@ -23,6 +23,17 @@ private:
     std::vector<ClipPlayer*> m_players;
 };
 
+/// What a player that does not pose leaves as it is.
+bool Poses(ClipProperty property) {
+    switch (property) {
+        case ClipProperty::Position:
+        case ClipProperty::Rotation:
+        case ClipProperty::Scale:
+        case ClipProperty::BlendShape: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 ClipState::ClipState(std::string name, std::shared_ptr<Clip> clip)
@@ -102,12 +113,17 @@ void ClipPlayer::Advance(float seconds) {
     if (!IsPlaying()) return;
     AdvanceFade(seconds);
 
+    const bool poses = m_posing || !m_hasPosed;
+    m_hasPosed |= poses;
+    bool anyAdded = false;
     for (const std::shared_ptr<ClipState>& state : m_playing) {
         if (!state->m_bound) Bind(*state);
         state->time += seconds * state->speed;
         const float time = state->TimeInClip();
         for (ClipState::BoundTrack& bound : state->m_tracks) {
+            if (!poses && Poses(bound.track->property)) continue;
             m_targets[bound.target].Add(bound.track->Sample(time, bound.cursor), state->m_weight);
+            anyAdded = true;
         }
     }
 
@@ -119,10 +135,12 @@ void ClipPlayer::Advance(float seconds) {
         StopWhere([leader](const ClipState& state) { return &state != leader; });
     }
     // By index, as activating a node may run code that plays another clip here.
+    if (!anyAdded) return;
     for (size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Apply();
 }
 
 void ClipPlayer::OnEnable() {
+    m_hasPosed = false;
     Service<ClipClock>();
     Roster<ClipPlayer>::Add(this);
     if (!autoplay.empty() && !IsPlaying()) Play(autoplay);

@@ -77,6 +77,12 @@ class ClipPlayer final : public Component {
     /// Moves the playing clips on and poses the nodes. The world does this every frame; 0 shows a time that was set.
     void Advance(float seconds);
 
+    /// While it does not pose, the clips' clocks, fades and queue run on, and the nodes keep still where clips would
+    /// place, turn, scale or reshape them; as it poses again, they take the pose of that moment. It poses at least once
+    /// after it is enabled, whatever this says.
+    void SetPosing(bool posing) { m_posing = posing; }
+    bool IsPosing() const { return m_posing; }
+
     /// The clips that the player starts with, under their own names. Later ones go through `AddClip`.
     std::vector<std::shared_ptr<Clip>> clips;
     /// The clip that plays whenever the player is enabled with nothing playing.
@@ -107,6 +113,8 @@ private:
     std::deque<ClipTarget> m_targets;
     float m_fadeLeft = 0;
     size_t m_adoptedClips = 0;
+    bool m_posing = true;
+    bool m_hasPosed = false;
 };
 
 }  // namespace Engine

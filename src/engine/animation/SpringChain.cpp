@@ -24,6 +24,10 @@ void SpringChain::OnEnable() {
 
 void SpringChain::OnLateUpdate() {
     if (!root || !root->Parent()) return;
+    if (!m_posing) {
+        m_settled = false;
+        return;
+    }
     if (m_joints.empty() || m_joints.front().node != root) {
         m_joints.clear();
         CollectJoints(*root, -1);

@@ -41,6 +41,9 @@ class SpringChain final : public Component {
     std::vector<Handle<SpringCollider>> colliders;
     FIELDS(root, radius, damping, elasticity, stiffness, inertia, colliders)
 
+    /// While it does not pose, the chain keeps still; as it poses again, it starts from its rest.
+    void SetPosing(bool posing) { m_posing = posing; }
+
 protected:
     void OnEnable() override;
 
@@ -70,6 +73,7 @@ private:
     Vec3 m_lastPosition{0};
     float m_timeOwed = 0;
     bool m_settled = false;
+    bool m_posing = true;
 };
 
 }  // namespace Engine

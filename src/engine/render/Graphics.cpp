@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -24,6 +26,7 @@ struct Shared {
     FrameStatistics statistics;
     /// How many calls each camera's last view had, so that the next list is made at its size at once.
     std::vector<std::pair<const Camera*, size_t>> lastCallCounts;
+    uint64_t lastViewedFrame = 0;
 };
 
 /// The last few cameras are remembered; one that has gone is forgotten in time.
@@ -78,9 +81,14 @@ public:
         for (Vec4& plane : m_planes) plane /= glm::length(Vec3(plane));
     }
 
-    bool Excludes(const BoundingSphere& sphere) const {
-        return std::ranges::any_of(
-            m_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(sphere.center, 1)) < -sphere.radius; });
+    /// How far the sphere lies outside the farthest of the planes that it is outside of; not above 0 when it is inside
+    /// them all.
+    float Clearance(const BoundingSphere& sphere) const {
+        float clearance = -std::numeric_limits<float>::infinity();
+        for (const Vec4& plane : m_planes) {
+            clearance = std::max(clearance, -glm::dot(plane, Vec4(sphere.center, 1)) - sphere.radius);
+        }
+        return clearance;
     }
 
 private:
@@ -191,13 +199,17 @@ DrawList Collect(const Camera& camera, float aspect) {
         if (camera.Sees(renderer->GetNode().Layer())) onLayers.push_back(renderer);
     }
 
+    const uint64_t frame = Time::Frame();
+    Service<Shared>().lastViewedFrame = frame;
     for (Renderer* renderer : onLayers) {
         const Node& node = renderer->GetNode();
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();
-        if (bounds && frustum.Excludes(*bounds)) continue;
+        const float outside = bounds ? frustum.Clearance(*bounds) : 0;
         const float distance = glm::dot((bounds ? bounds->center : node.Position()) - eye, forward);
         const float cullDistance = camera.layerCullDistances.at(node.Layer());
-        if (cullDistance > 0 && distance - (bounds ? bounds->radius : 0) > cullDistance) continue;
+        const float beyond = cullDistance > 0 ? distance - (bounds ? bounds->radius : 0) - cullDistance : 0;
+        if (std::max(outside, beyond) <= Renderer::kNearViewMargin) renderer->m_nearViewFrame = frame;
+        if (outside > 0 || beyond > 0) continue;
 
         const size_t first = list.calls.size();
         renderer->Submit(list);
@@ -209,6 +221,10 @@ DrawList Collect(const Camera& camera, float aspect) {
     RememberCallCount(camera, list.calls.size());
     SortForDrawing(list.calls);
     return list;
+}
+
+uint64_t LastViewedFrame() {
+    return Service<Shared>().lastViewedFrame;
 }
 
 void WarmUpShaders() {

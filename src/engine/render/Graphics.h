@@ -27,6 +27,8 @@ void DrawScreenCameras(RenderTexture& target);
 void DrawCamera(const Camera& camera, RenderTexture& target);
 /// What the camera would draw, culled and in order.
 DrawList Collect(const Camera& camera, float aspect);
+/// The frame in which a view was last collected; 0 before the first.
+uint64_t LastViewedFrame();
 
 /// Compiles the known shaders now, which spares the frames that first use them most of that time.
 void WarmUpShaders();

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/reflect/Class.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Roster.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
@@ -19,6 +21,12 @@ const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {
 std::shared_ptr<Material> Renderer::OwnMaterial() {
     OwnMaterials();
     return SharedMaterial();
+}
+
+bool Renderer::IsNearView() const {
+    const uint64_t viewed = Graphics::LastViewedFrame();
+    const bool isDrawing = viewed > 0 && viewed + 1 >= Time::Frame();
+    return !isDrawing || m_nearViewFrame == viewed;
 }
 
 void Renderer::OnEnable() {

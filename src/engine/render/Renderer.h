@@ -12,6 +12,12 @@
 
 namespace Engine {
 
+class Camera;
+
+namespace Graphics {
+DrawList Collect(const Camera& camera, float aspect);
+}
+
 /// A view draws opaque queues first, then the sky, then the rest. Within each half the order is by `sortingOrder`,
 /// then by queue, then by distance: near to far when opaque, far to near otherwise.
 class Renderer : public Component {
@@ -21,6 +27,12 @@ class Renderer : public Component {
     virtual void Submit(DrawList& list) = 0;
     /// In the world. Without bounds a renderer is never culled.
     virtual std::optional<BoundingSphere> WorldBounds() const { return std::nullopt; }
+
+    /// How far outside a view a renderer still counts as near it, in metres.
+    static constexpr float kNearViewMargin = 3;
+    /// Whether a view of the last frame that was drawn showed it, or would have, had it stood `kNearViewMargin` farther
+    /// in; what is not near any view may keep still. True while no frames are drawn, when nothing can be told.
+    bool IsNearView() const;
 
     /// The first material, which other renderers may share; null when there is none.
     std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
@@ -41,7 +53,10 @@ protected:
     void SubmitMesh(DrawList& list, const Mesh& mesh, DrawCall call) const;
 
 private:
+    friend DrawList Graphics::Collect(const Camera& camera, float aspect);
+
     std::vector<std::shared_ptr<Material>> m_ownMaterials;
+    uint64_t m_nearViewFrame = 0;
 };
 
 }  // namespace Engine

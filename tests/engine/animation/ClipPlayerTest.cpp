@@ -172,5 +172,35 @@ TEST_F(ClipPlayerTest, DrivesBlendShapesCamerasMaterialsAndActivation) {
     EXPECT_NEAR(camera.fieldOfView, 60, kClose);
 }
 
+// An avatar out of sight keeps still, but must be in step as it comes into view, and what it shows or hides still
+// follows its clips.
+TEST_F(ClipPlayerTest, APlayerThatDoesNotPoseKeepsItsNodesStillAndItsClipsInStep) {
+    const auto state = Add("slide and hide", WrapMode::Once,
+                           {{.path = "Arm/Hand", .times = {0, 1}, .values = {Vec4(0), Vec4(1)}},
+                            {"Arm", ClipProperty::Active, "", true, {0, 0.4f}, {Vec4(1), Vec4(0)}}});
+    player.SetPosing(false);
+    player.Play("slide and hide");
+    Step();
+    const float firstPose = X();
+    EXPECT_GT(firstPose, 0) << "it poses once as it starts";
+
+    StepSeconds(0.5);
+    EXPECT_EQ(X(), firstPose);
+    EXPECT_FALSE(hand.IsActiveInWorld());
+    EXPECT_GT(state->time, 0.5f);
+
+    player.SetPosing(true);
+    Step();
+    EXPECT_NEAR(X(), state->time, kClose);
+
+    player.SetPosing(false);
+    player.SetEnabled(false);
+    player.SetEnabled(true);
+    player.Play("slide and hide");
+    const float shown = X();
+    Step();
+    EXPECT_GT(X(), shown) << "and again once it is enabled again";
+}
+
 }  // namespace
 }  // namespace Engine

@@ -34,6 +34,20 @@ TEST_F(SpringChainTest, TrailsAMoveAndSettlesButIgnoresAJump) {
     EXPECT_NEAR(Hang().x, 0, 1e-3f);
 }
 
+TEST_F(SpringChainTest, AChainThatDoesNotPoseKeepsStillAndStartsAgainFromRest) {
+    body.SetPosition({0.3f, 0, 0});
+    Step();
+    const Vec3 swung = Hang();
+    chain.SetPosing(false);
+    body.SetPosition({0.6f, 0, 0});
+    StepSeconds(1);
+    EXPECT_LT(glm::distance(Hang(), swung), 1e-5f);
+
+    chain.SetPosing(true);
+    Step();
+    EXPECT_NEAR(Hang().x, 0, 1e-3f);
+}
+
 TEST_F(SpringChainTest, StaysOutOfCollidersAndOutlivesItsBones) {
     auto& leg = body.AddComponent<SpringCollider>();
     leg.center = {0.1f, -1, 0.8f};
