@@ -9,7 +9,10 @@
 #include "engine/text/Font.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/Environment.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "resources/AssetFolders.h"
+#include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
 #include "scene/SceneTree.h"
@@ -28,6 +31,35 @@ std::shared_ptr<Bundle>& PreparedResources() {
     return resources;
 }
 
+/// The atlas that all windows share, the login window too.
+constexpr const char* kSharedAtlas = "atlas_common";
+
+/// Opened before the window, until the login window has loaded.
+std::shared_ptr<Bundle>& SharedAtlasAhead() {
+    static std::shared_ptr<Bundle> atlas;
+    return atlas;
+}
+
+/// The shared atlas is the largest picture that the login window draws, and the start-up windows draw none of it, so
+/// it decodes from the program's start beside all the rest, and the login window's load takes the picture: one of the
+/// same bytes is decoded once. It is the file that the loads would read, unless an update replaces it, whose new
+/// picture then decodes as it loads.
+void StartDecodingTheSharedAtlas() {
+    SharedAtlasAhead() = nullptr;
+    const std::string bundle = UIAtlasAssetBundleItem(kSharedAtlas, false).FullPath();
+    for (const Platform::Path& file : {AssetFolders::GetSaveFilePath(bundle), AssetFolders::GetBaseFilePath(bundle)}) {
+        if (!Platform::FileExists(file)) continue;
+        try {
+            std::shared_ptr<Bundle> atlas = Bundle::Open(file);
+            for (const std::string& entry : atlas->Entries()) atlas->StartDecoding<Texture>(entry);
+            SharedAtlasAhead() = std::move(atlas);
+        } catch (const std::exception&) {
+            // The login window's load reads it again, and says what is wrong with it.
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 // Every picture of the bundle belongs to the window that shows while the game updates, which its first frame makes.
@@ -40,6 +72,11 @@ void PrepareFirstScene() {
     } catch (const std::exception&) {
         // The first scene opens the file again, and stops the start with the reason.
     }
+    StartDecodingTheSharedAtlas();
+}
+
+void LetGoOfTheDecodesAhead() {
+    SharedAtlasAhead() = nullptr;
 }
 
 void LoadFirstScene() {

@@ -1,5 +1,7 @@
 #include "app/GameEnter.h"
 
+#include "app/FirstScene.h"
+
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/EventModule.h"
 #include "core/module/AppCoroutine.h"
@@ -121,6 +123,7 @@ void GameEnter::RestartMonoHandle() {
     m_clearedHandle.reset();
     m_hasReconnected = false;
     handle->Start();
+    LetGoOfTheDecodesAhead();
     Clients().CServer().UpdateData(PackageConfig::Current().serverList);
 }
 

@@ -252,6 +252,18 @@ TEST(SharedPictures, ALargePictureDecodedAheadKeepsItsFileOnlyUntilItsLoadNamesT
     EXPECT_EQ(Bundle::Open(folder / "2.u")->Load<Texture>("p"), picture) << "compared as its file reads it again";
 }
 
+TEST(SharedPictures, ALargePictureThatTwoBundlesDecodeAheadAtOnceIsDecodedOnce) {
+    const std::string large = NoisePng(600, 7);
+    const auto bundleOf = [&](std::string name) {
+        return Bundle::FromBytes(std::move(name), Content::BundleWriter().Add("p.png", large).Pack());
+    };
+    const auto first = bundleOf("1.u");
+    const auto second = bundleOf("2.u");
+    const DecodeAhead one = first->StartDecoding<Texture>("p");
+    const DecodeAhead other = second->StartDecoding<Texture>("p");
+    EXPECT_EQ(first->Load<Texture>("p"), second->Load<Texture>("p")) << "the later waits for the earlier's decode";
+}
+
 /// A world of its own with its own device, as a client started again in the same process has.
 struct Drawing : Testing::GraphicsTest {
     void TestBody() override {}

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Application.h"
+#include "engine/assets/Bundle.h"
+#include "engine/base/Json.h"
 #include "engine/reflect/Class.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Label.h"
@@ -236,6 +239,48 @@ protected:
 TEST_F(ThemeSheet, DrawsEveryForm) {
     Shoot("Page");
     Shoot("Dialog");
+}
+
+/// The built-in windows draw before anything else, and their first frame waits for their pictures: of the atlas that
+/// they share with the other windows they carry their own sprites alone, with the same pixels.
+TEST(BuiltInResources, CarryTheSpritesOfTheBuiltInWindowsAloneOfTheAtlasesTheyShare) {
+    const auto builtIn = Bundle::Open(Testing::ContentFolder() / "package" / "resources.zip");
+    const auto shared = Bundle::Open(Testing::ContentFolder() / "package" / "ui" / "atlas" / "atlas_common.u");
+    const Json part = Json::parse(builtIn->Read("atlas_common.atlas"));
+    const Json whole = Json::parse(shared->Read("atlas_common.atlas"));
+    const auto pictureOf = [](Bundle& bundle, const Json& atlas) {
+        const std::string file = bundle.Read(atlas.at("texture").get<std::string>());
+        return Image::Decode({reinterpret_cast<const uint8_t*>(file.data()), file.size()}, "atlas");
+    };
+    const Image partPicture = pictureOf(*builtIn, part);
+    const Image wholePicture = pictureOf(*shared, whole);
+    EXPECT_LT(partPicture.Pixels().size() * 4, wholePicture.Pixels().size());
+    EXPECT_LT(part.at("sprites").size(), whole.at("sprites").size());
+
+    const std::string updater = builtIn->Read("Prefabs/Windows/ui_updater.template");
+    for (const char* named : {"frame_dialog", "button_primary", "bar_fill"}) {
+        EXPECT_THAT(updater, HasSubstr(fmt::format("\"{}\"", named)));
+        EXPECT_TRUE(part.at("sprites").contains(named)) << named;
+    }
+    for (const auto& [name, sprite] : part.at("sprites").items()) {
+        SCOPED_TRACE(name);
+        const Json& original = whole.at("sprites").at(name);
+        EXPECT_EQ(sprite.value("border", Json()), original.value("border", Json()));
+        EXPECT_EQ(sprite.value("bleed", Json()), original.value("bleed", Json()));
+        const auto rect = sprite.at("rect").get<std::vector<int>>();
+        const auto from = original.at("rect").get<std::vector<int>>();
+        ASSERT_EQ(rect[2], from[2]);
+        ASSERT_EQ(rect[3], from[3]);
+        // Rectangles count rows from the top, pictures from the bottom.
+        for (int y = 0; y < rect[3]; ++y) {
+            for (int x = 0; x < rect[2]; ++x) {
+                const Color32 mine = partPicture.At(rect[0] + x, partPicture.Height() - 1 - (rect[1] + y));
+                const Color32 theirs = wholePicture.At(from[0] + x, wholePicture.Height() - 1 - (from[1] + y));
+                ASSERT_TRUE(mine.r == theirs.r && mine.g == theirs.g && mine.b == theirs.b && mine.a == theirs.a)
+                    << "at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
+#include <list>
 #include <mutex>
 
 #include "engine/assets/Bundle.h"
@@ -22,7 +24,9 @@ std::span<const uint8_t> BytesOf(const AssetSource& source) {
 /// Large pictures that several bundles carry alike, as the package's start-up windows and the windows' own atlas do,
 /// are decoded once and shared while anyone holds them. Smaller ones are not worth the comparing. A picture of a
 /// bundle's file is compared as the file reads it again, so that its bytes are not kept for the comparing; one decoded
-/// ahead of its load has no bundle in hand, so it keeps its bytes only until the load names its file.
+/// ahead of its load has no bundle in hand, so it keeps its bytes only until the load names its file. A picture decodes
+/// outside the lock, which a load takes for each picture it finishes: a second decode of the same bytes waits for the
+/// first, and the loads of other pictures wait for neither.
 class SharedPictureCache {
 public:
     static constexpr size_t kSmallestShared = 1 << 20;
@@ -33,17 +37,37 @@ public:
     }
 
     std::shared_ptr<Texture> Decode(const AssetSource& source) {
-        std::scoped_lock lock(m_mutex);
-        std::erase_if(m_pictures, [](const Picture& picture) { return picture.texture.expired(); });
+        std::unique_lock lock(m_mutex);
+        std::erase_if(m_pictures, [](const Picture& picture) { return picture.IsGone(); });
         for (const Picture& picture : m_pictures) {
             if (picture.size != source.bytes.size()) continue;
             if ((picture.reread ? picture.reread() : picture.bytes) != source.bytes) continue;
             if (auto texture = picture.texture.lock()) return texture;
+            if (!picture.decoding.valid()) continue;
+            const std::shared_future<std::shared_ptr<Texture>> decoding = picture.decoding;
+            lock.unlock();
+            return decoding.get();
         }
-        auto texture = Texture::Decode(BytesOf(source), source.entry);
-        Picture& picture = m_pictures.emplace_back(Picture{.size = source.bytes.size(), .texture = texture});
+        Picture& picture = m_pictures.emplace_back(Picture{.size = source.bytes.size()});
         if (source.bundle) picture.reread = source.bundle->Rereader(source.entry);
         if (!picture.reread) picture.bytes = source.bytes;
+        std::promise<std::shared_ptr<Texture>> decoded;
+        picture.decoding = decoded.get_future().share();
+        lock.unlock();
+
+        std::shared_ptr<Texture> texture;
+        try {
+            texture = Texture::Decode(BytesOf(source), source.entry);
+        } catch (...) {
+            decoded.set_exception(std::current_exception());
+            lock.lock();
+            picture.decoding = {};
+            throw;
+        }
+        decoded.set_value(texture);
+        lock.lock();
+        picture.texture = texture;
+        picture.decoding = {};
         return texture;
     }
 
@@ -71,10 +95,15 @@ private:
         std::function<std::string()> reread;
         std::string bytes;  ///< Only where it cannot be read again.
         std::weak_ptr<Texture> texture;
+        /// While it decodes.
+        std::shared_future<std::shared_ptr<Texture>> decoding;
+
+        bool IsGone() const { return texture.expired() && !decoding.valid(); }
     };
 
     std::mutex m_mutex;
-    std::vector<Picture> m_pictures;
+    /// Where a decode finds its picture again once it has let go of the lock.
+    std::list<Picture> m_pictures;
 };
 
 /// A picture read again from its bundle's file as it was opened, so that its pixels need not be kept once the device

@@ -39,7 +39,9 @@ Json SpriteOf(const Element& element, const Theme& theme, Reader& reader, ArtSup
     Json sprite = WidgetOf(element, "Sprite", theme);
     const SpriteInfo info =
         keys["image"] ? theme.sprites.Find(keys["image"], keys["atlas"]) : theme.sprites.AnyOf(keys["atlas"]);
-    UseBundle(fmt::format("ui/atlas/{}.u", info.atlas), keys, reader, art);
+    const std::string atlas = fmt::format("ui/atlas/{}.u", info.atlas);
+    UseBundle(atlas, keys, reader, art);
+    art.sprites[BundlePath(atlas)].insert(info.name);
     sprite[art.isBuiltIn ? "atlas" : "mAtlasPath"] = info.atlas;
     if (keys["image"]) sprite["sprite"] = info.name;
     if (info.isLocalized) sprite["m_isLocalize"] = true;

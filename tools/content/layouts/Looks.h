@@ -1,6 +1,7 @@
 /// The component that draws an element: a sprite, a label, a panel and so on.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@ struct ArtSupply {
     bool isBuiltIn = false;
     /// The bundles that hold what the layout names.
     std::set<std::string> bundles;
+    /// By its atlas's bundle, the sprites that the layout names.
+    std::map<std::string, std::set<std::string>> sprites;
 };
 
 /// A bare widget for an element that draws nothing.
