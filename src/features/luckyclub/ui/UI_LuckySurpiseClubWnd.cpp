@@ -40,6 +40,9 @@ WINDOW(UI_LuckySurpiseClubWnd, ui_lucky_surpise_club);
 
 namespace {
 
+/// From the middle of the lucky wheel's card to its top right corner.
+constexpr Vec3 kLuckyWheelDotOffset{160, 200, 0};
+
 const HUDEntry kWish =
     HUDEntry::Of(HUDIconEnum::hud_menu_wish, {.open = [] { UIManager::ShowUISync(UIFlag::ui_lucky_surpise_club); },
                                               .hint = [] { return Clients().CLClub().IsHaveFree(); }});
@@ -85,7 +88,7 @@ void UI_LuckySurpiseClubWnd::OnBackClick() {
 std::vector<LittleRedPoint> UI_LuckySurpiseClubWnd::GetLittleRedPoint() {
     PATCHABLE(UI_LuckySurpiseClubWnd::GetLittleRedPoint);
     if (!btnLuckyTurning) return {};
-    return {{*btnLuckyTurning, {95, -135, 0}, Bind(this, &UI_LuckySurpiseClubWnd::HasWishBtnRedPoint)}};
+    return {{*btnLuckyTurning, kLuckyWheelDotOffset, Bind(this, &UI_LuckySurpiseClubWnd::HasWishBtnRedPoint)}};
 }
 
 bool UI_LuckySurpiseClubWnd::HasWishBtnRedPoint() const {

@@ -54,6 +54,8 @@ WINDOW(UI_LuckyTurningWnd, ui_lucky_turning);
 
 namespace {
 
+/// From the middle of the draw-once button to its top right corner, clear of its caption.
+constexpr Vec3 kFreeDrawDotOffset{88, 40, 0};
 constexpr uint32_t kWheel = 1;
 /// Ten slots to a turn.
 constexpr int32_t kDegreesPerSlot = 36;
@@ -359,7 +361,7 @@ void UI_LuckyTurningWnd::OnHideWnd() {
 std::vector<LittleRedPoint> UI_LuckyTurningWnd::GetLittleRedPoint() {
     PATCHABLE(UI_LuckyTurningWnd::GetLittleRedPoint);
     if (!btnTurnOne) return {};
-    return {{*btnTurnOne, {55, 10, 0}, [] { return HasWishBtnRedPoint(); }}};
+    return {{*btnTurnOne, kFreeDrawDotOffset, [] { return HasWishBtnRedPoint(); }}};
 }
 
 bool UI_LuckyTurningWnd::HasWishBtnRedPoint() {
