@@ -31,8 +31,8 @@ void RelistActivities(Testing::Player& player, uint32_t roleId) {
     Modules::Network::NetworkManager::Instance().FindProcesser(list.kId)->DispatchMsg(list);
 }
 
-void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)(), void (*counters)(benchmark::State&)) {
-    constexpr double kBudgetMs = 50;
+void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)(), void (*counters)(benchmark::State&),
+                double budgetMs) {
     Testing::Player player;
     Stopwatch opening;
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)(), void (*
     }
     if (counters) counters(state);
     Figure(state, fmt::format("{} opens on ten times the sample rows", Common::EnumName(window)),
-           opening.MillisecondsEach(state), kBudgetMs, "ms");
+           opening.MillisecondsEach(state), budgetMs, "ms");
 }
 
 }  // namespace Benchmarks

@@ -1,5 +1,5 @@
-// The music clock must stay within a tenth of a millisecond of the song's place, at any frame rate: between the device's buffers
-// the sample clock runs on by the device's own time.
+// The music clock must stay within a tenth of a millisecond of the song's place, at any frame rate: between the
+// device's buffers the sample clock runs on by the device's own time.
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +81,7 @@ void MixOneBuffer(benchmark::State& state) {
     for (auto _ : state) mixer->Render(buffer);
     watch.Stop();
     // Far inside the device's buffer, which is the deadline.
-    Benchmarks::Figure(state, "Mixing a device buffer of seven voices", watch.MillisecondsEach(state), 0.25, "ms");
+    Benchmarks::Figure(state, "Mixing a device buffer of seven voices", watch.MillisecondsEach(state), 0.1, "ms");
 }
 BENCHMARK(MixOneBuffer)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "benchmarks/ActivityWindows.h"
 #include "benchmarks/Figures.h"
 #include "data/tables/Config_t_activity_bingo_reward.h"
@@ -40,10 +39,10 @@ void ScaleBingo() {
                                              rows);
 }
 
-BENCHMARK_CAPTURE(OpenScaled, groupBuy, UIFlag::ui_activity_group_buying, ScaleGroupBuy)
+BENCHMARK_CAPTURE(OpenScaled, groupBuy, UIFlag::ui_activity_group_buying, ScaleGroupBuy, nullptr, 25.0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(OpenScaled, bingo, UIFlag::ui_activity_bingo, ScaleBingo)
+BENCHMARK_CAPTURE(OpenScaled, bingo, UIFlag::ui_activity_bingo, ScaleBingo, nullptr, 25.0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

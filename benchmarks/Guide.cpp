@@ -26,7 +26,7 @@ void ArriveAtTheHighlight(Testing::Player& player) {
 }
 
 void GuideHighlightFrame(benchmark::State& state) {
-    constexpr double kBudgetMs = 0.5;
+    constexpr double kBudgetMs = 0.05;
     Testing::Player player;
     ArriveAtTheHighlight(player);
     Node& overlay = player.Find("ui_guid");

@@ -25,7 +25,8 @@ constexpr int kScale = Benchmarks::kActivityScale;
 
 void ScaleParty() {
     std::vector<std::string> draws;
-    for (int id = 0; id < 5 * kScale; ++id) draws.push_back(fmt::format("14;{};1,{};1,{};10;5", id, 100 + id, 100 + id));
+    for (int id = 0; id < 5 * kScale; ++id)
+        draws.push_back(fmt::format("14;{};1,{};1,{};10;5", id, 100 + id, 100 + id));
     ReadRows<Config_t_activity_danceparty_draw>("f_ActivityID;f_Id;f_RewardM;f_RewardF;f_Weight;f_StockCount", draws);
     std::vector<std::string> steps;
     for (int id = 1; id <= 4 * kScale; ++id) steps.push_back(fmt::format("14;{};{};2,10;2,10", id, 10 * id));
@@ -48,10 +49,11 @@ void ScalePage() {
     ScaleShops();
     std::vector<std::string> buttons;
     for (int id = 1; id <= 6 * kScale; ++id)
-        buttons.push_back(fmt::format("{};1;庆典兑换;celebration_btn_exchange;celebration_btn_closed;2;"
-                                      "ui_activity_celebration_mall|;00:00-24:00;0;23:59:59;2000-01-01 00:00:00;"
-                                      "2099-01-01 00:00:00;120;80;{}|{}|0;0|-30|0;0|10|0;50|30|0;20;16;暂未开放;{}",
-                                      id, -300 + (id % 6) * 120, 150 - (id / 6) * 30, id % 4 ? "" : "Celebration_Btn6"));
+        buttons.push_back(
+            fmt::format("{};1;庆典兑换;celebration_btn_exchange;celebration_btn_closed;2;"
+                        "ui_activity_celebration_mall|;00:00-24:00;0;23:59:59;2000-01-01 00:00:00;"
+                        "2099-01-01 00:00:00;120;80;{}|{}|0;0|-30|0;0|10|0;50|30|0;20;16;暂未开放;{}",
+                        id, -300 + (id % 6) * 120, 150 - (id / 6) * 30, id % 4 ? "" : "Celebration_Btn6"));
     ReadRows<Config_t_activity_celebration_button_config>(
         "f_ID;f_Button_Group;f_Text_old;f_Bg;f_Mask;f_Jump_Type;f_Jump_Config;f_Time_Description;f_DayBeginDate;"
         "f_DayEndDate;f_BeginDate;f_EndDate;f_wight;f_hight;f_Pos;f_Data_Pos;f_Title_Pos;f_Rp_Pos;f_TitleFSize;"
@@ -62,13 +64,13 @@ void ScalePage() {
 BENCHMARK_CAPTURE(OpenScaled, party, UIFlag::ui_activity_singer_party, ScaleParty)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(OpenScaled, well, UIFlag::ui_activity_dancer_party_pop, ScaleParty)
+BENCHMARK_CAPTURE(OpenScaled, well, UIFlag::ui_activity_dancer_party_pop, ScaleParty, nullptr, 15.0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(OpenScaled, shop, UIFlag::ui_activity_celebration_mall, ScaleShops)
+BENCHMARK_CAPTURE(OpenScaled, shop, UIFlag::ui_activity_celebration_mall, ScaleShops, nullptr, 15.0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(OpenScaled, points, UIFlag::ui_activity_celebration_exchange, ScaleShops)
+BENCHMARK_CAPTURE(OpenScaled, points, UIFlag::ui_activity_celebration_exchange, ScaleShops, nullptr, 15.0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK_CAPTURE(OpenScaled, page, UIFlag::ui_activity_celebration, ScalePage)

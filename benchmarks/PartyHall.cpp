@@ -124,7 +124,7 @@ BENCHMARK(PartyHallFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRe
 void PartyGiftEffectFrame(benchmark::State& state) {
     const uint32_t kFireworks = 4003;
     constexpr int kFramesBetweenGifts = 200;
-    constexpr double kEffectBudgetMs = 0.2;
+    constexpr double kEffectBudgetMs = 0.1;
     Testing::Player player;
     const uint32_t hostId = OpenTheHall(player);
     const auto frame = [&] {

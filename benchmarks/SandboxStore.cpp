@@ -27,7 +27,7 @@ std::string StoreOfManyAccounts() {
 
 /// Milliseconds of one core for each second that the idle sandbox runs. The aim is 1.
 void KeepAnIdleStoreOf94000Accounts(benchmark::State& state) {
-    constexpr double kBudget = 0.05;
+    constexpr double kBudget = 0.01;
     constexpr double kStepSeconds = 0.5;
     Testing::TemporaryFolder folder;
     const Sandbox::ServerOptions options{Testing::ContentFolder(), folder / "store.json"};

@@ -1,5 +1,5 @@
 // The yacht against the sandbox: a frame of the club's base while its tool chests are out, the chests waiting under
-// their name plates, stays within 1.5 ms at the 99th percentile, and so does a frame with the yacht's travel tab and
+// their name plates, stays within 0.75 ms at the 99th percentile, and so does a frame with the yacht's travel tab and
 // the stage window over the base. GL's time is left out: the frames are stepped without drawing, and only the draw
 // lists are collected.
 
@@ -26,7 +26,7 @@ namespace {
 using namespace Modules;
 
 /// At the 99th percentile.
-constexpr double kFrameBudgetMs = 1.5;
+constexpr double kFrameBudgetMs = 0.75;
 constexpr float kAspect = 16.0f / 9;
 /// Frames measured of each view.
 constexpr int kFrames = 600;
