@@ -1,4 +1,5 @@
 #include "character/Player.h"
+#include "core/module/DanceRound.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SpringChain.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -26,10 +27,11 @@ void Player::AnimationAddClip(const AnimAssetBundleItem& item) {
 }
 
 // In a crowd most avatars are out of sight. Their clips' clocks run on, so each is in step as it comes into view, and
-// the views count what lies just outside them as seen, so that it is posed before it shows.
+// the views count what lies just outside them as seen, so that it is posed before it shows. A dance's cameras cut from
+// shot to shot, and a cut would show a dancer who kept still for a frame, so dancers always pose.
 void Player::PoseWhileSeen() {
     const auto nearView = [](const Handle<SkinnedMeshRenderer>& mesh) { return mesh && mesh->IsNearView(); };
-    const bool seen = nearView(m_faceSMR) || std::ranges::any_of(m_costumeSmrList, nearView);
+    const bool seen = IsInDance() || nearView(m_faceSMR) || std::ranges::any_of(m_costumeSmrList, nearView);
     if (seen == std::exchange(m_isPosing, seen)) return;
     if (m_charAnim) m_charAnim->SetPosing(seen);
     if (m_faceSMR) {
