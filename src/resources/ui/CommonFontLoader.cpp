@@ -1,10 +1,12 @@
 #include "resources/ui/CommonFontLoader.h"
 
+#include "core/module/AppCoroutine.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Routine.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelFont.h"
@@ -16,10 +18,18 @@ using namespace Engine;
 
 namespace {
 
-// Drawing two large, dense characters once, before any window, reads in the faces' outlines, so that the first window
-// does not wait for them.
+// Drawing two large, dense characters once reads in the faces' outlines, so that a window that first shows such
+// characters does not wait for them. It waits until the frame that shows the first window, the login window, has been
+// drawn: that window would read them itself where it shows such characters, and where it shows none it need not wait
+// for the drawing, some 15 ms.
 constexpr const char* kPrerenderedText = "囧凸";
 constexpr float kPrerenderSize = 1000;
+constexpr int kFramesBeforePrerendering = 2;
+
+Routine PrerenderOnceTheFirstWindowIsDrawn(Handle<LabelFont> font) {
+    for (int frame = 0; frame < kFramesBeforePrerendering; ++frame) co_await NextFrame();
+    if (font) font->Prerender(kPrerenderedText, kPrerenderSize);
+}
 
 /// The loader of a font that loaded lives as long as the world, and holds the font's bundle open.
 struct SharedFont {
@@ -45,7 +55,8 @@ bool TakeFont(const UITemplateAssetBundleItem& loader) {
     }
     Service<SharedFont>().copy = copy;
     CommonFontLoader::s_font = font;
-    font->Prerender(kPrerenderedText, kPrerenderSize);
+    // The font's copy is inactive, and hosts no routines.
+    Common::AppCoroutine::Coroutine().StartRoutine(PrerenderOnceTheFirstWindowIsDrawn(font));
     SetDefaultFont(font->DynamicFont());
     return true;
 }
