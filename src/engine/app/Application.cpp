@@ -22,6 +22,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kHardwareSamples = 4;
 
+/// Left to itself the allocator gives each thread that allocates an arena of its own. The loaders' threads then keep
+/// arenas full of the holes that decoded pictures leave, which the frame thread's allocations never fill: one arena for
+/// all threads keeps a dance round about 30 MB smaller, and they seldom allocate at the same moment. Set before `main`,
+/// since a thread keeps the arena that it started with.
+const int kOneArena = mallopt(M_ARENA_MAX, 1);
+
 /// Every load needs large buffers for a moment. Left to itself the allocator would take fresh pages from the system for
 /// each, which costs as much as decoding a picture into them.
 void KeepFreedMemory() {
