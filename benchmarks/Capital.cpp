@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 using enum Common::ERoomType;
 
 /// At the 99th percentile, for a crowd of each size.
-constexpr double kFrameBudgetMs = 4;
+constexpr double kFrameBudgetMs = 3;
 constexpr double kBigCrowdFrameBudgetMs = 2;
 constexpr size_t kBigCrowd = 200;
 /// Over the fifty scene changes.
