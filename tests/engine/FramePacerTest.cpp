@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
+
 namespace Engine {
 namespace {
 
@@ -39,6 +41,19 @@ TEST(FramePacer, SleepsTheRemainderUnlessTheSwapWaitedForTheDisplay) {
     EXPECT_EQ(FrameRemainder(seen, 30ms, 0ns), 0ns);
     // In the background the sleep holds even behind a waiting swap, which a hidden window may not do.
     EXPECT_EQ(FrameRemainder({.cap = 60, .displayRate = 60, .inBackground = true}, 20ms, 15ms), 80ms);
+}
+
+TEST(FramePacer, TheFirstFrameRunsAtOnceAndTheNextRestsForTheCap) {
+    using Clock = std::chrono::steady_clock;
+    Application application({.display = Display::None});
+    const auto started = Clock::now();
+    application.RunFrame();
+    const auto first = Clock::now() - started;
+    application.RunFrame();
+    const auto second = Clock::now() - started - first;
+    // At 60 a second: a frame whose world is empty rests almost all of its 16.7 ms.
+    EXPECT_LT(first, 12ms) << "the first frame rested as if one had been shown as the application was made";
+    EXPECT_GE(second, 12ms);
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ void Application::RunFrame() {
     const FramePacing pacing{.cap = Host::Current().frameCap,
                              .displayRate = m_window ? m_window->DisplayRate() : 0,
                              .inBackground = m_window && m_window->IsInBackground()};
-    std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
+    // No frame was shown before the first, so it does not rest for one.
+    if (std::exchange(m_hasRunAFrame, true))
+        std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
     const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
     const bool hidden = m_window && m_window->IsHidden();
     Step(std::chrono::duration<double>(m_frameStart - previous).count(), !hidden);

@@ -66,6 +66,7 @@ private:
     bool m_drawsThisFrame = false;
     std::chrono::nanoseconds m_lastSwap{0};
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
+    bool m_hasRunAFrame = false;
 };
 
 }  // namespace Engine
