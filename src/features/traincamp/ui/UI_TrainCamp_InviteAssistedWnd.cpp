@@ -29,7 +29,7 @@ void UI_Cell_InviteAssisted::Show(const Client::ClientFriendData& data, Action<u
     GetNode().SetActive(true);
     wndHandler = std::move(handler);
     lblName->SetText(Literal(data.Name()));
-    lblRoleType->SetText(Localize("好友"));
+    lblRoleType->SetText(Localize("好友身份"));
     lblLevel->SetText(Utility::Text::Format("Lv.{0}", data.Level()));
     // The bonus that the slot will add, as the song view counts it.
     const std::string bonus = Client::BonusPercentText(Clients().CTrainCamp().AssistScoreAddition());
