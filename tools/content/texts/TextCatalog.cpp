@@ -28,12 +28,8 @@ bool HasChinese(std::string_view text) {
 }
 
 TextCatalog TextCatalog::Load(Reader& reader) {
-    std::vector<Source> files = reader.YamlFolder("texts");
-    const auto common = std::ranges::find(files, "common", [](const Source& file) { return Stem(file.File()); });
-    if (common != files.end()) std::rotate(files.begin(), common, common + 1);
-
     TextCatalog catalog;
-    for (const Source& file : files) catalog.AddFile(file);
+    for (const Source& file : reader.YamlFolder("texts")) catalog.AddFile(file);
     return catalog;
 }
 
@@ -59,14 +55,22 @@ void TextCatalog::Add(const std::string& key, const Source& value, TextUser user
     if (value.IsList() && value.Items().size() != 2) value.Fail("expected the English text, or [Chinese, English]");
     Translation text{.chinese = value.IsList() ? value.Items()[0].Text() : key,
                      .english = value.IsList() ? value.Items()[1].Text() : value.Text(),
-                     .user = user};
+                     .user = user,
+                     .place = fmt::format("{}:{}", value.File(), value.Line())};
     if (!std::ranges::includes(PlaceholdersOf(text.chinese), PlaceholdersOf(text.english))) {
         value.Fail(fmt::format("the English of '{}' has a {{n}} place that the Chinese lacks", key));
     }
 
+    // A key is one text wherever it is shown: a window whose text means something else needs a key of its own.
+    const auto [entered, added] = m_texts.emplace(key, text);
+    if (!added && (entered->second.chinese != text.chinese || entered->second.english != text.english)) {
+        const Translation& first = entered->second;
+        value.Fail(fmt::format("'{}' is given [{}, {}] here and [{}, {}] at {}; give it one text, or give the "
+                               "window that means another a key of its own with [Chinese, English]",
+                               key, text.chinese, text.english, first.chinese, first.english, first.place));
+    }
     // The bundles of code and layouts load first, so a text that they share with another user goes with them.
-    Translation& entered = m_texts.emplace(key, std::move(text)).first->second;
-    entered.user = std::min(entered.user, user);
+    entered->second.user = std::min(entered->second.user, user);
 }
 
 }  // namespace Content

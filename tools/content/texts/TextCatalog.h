@@ -16,6 +16,8 @@ struct Translation {
     std::string chinese;
     std::string english;
     TextUser user = TextUser::Code;
+    /// Where the text was first given, for the complaint about a key given another text elsewhere.
+    std::string place;
 };
 
 /// A text with Chinese characters in it is a key that needs English; any other is shown as it stands.
@@ -23,8 +25,9 @@ bool HasChinese(std::string_view text);
 
 class TextCatalog {
 public:
-    /// A key that several files give takes its English from `common.yaml`, or else from the first file by name.
+    /// Fails where a key is given another text than it was given before, in the same file or another.
     static TextCatalog Load(Reader& reader);
+    void AddFile(const Source& file);
 
     const Translation* Find(const std::string& key) const;
     /// Fails at `place` when `text` has Chinese in it and no English.
@@ -32,7 +35,6 @@ public:
     const std::map<std::string, Translation>& All() const { return m_texts; }
 
 private:
-    void AddFile(const Source& file);
     void Add(const std::string& key, const Source& value, TextUser user);
 
     std::map<std::string, Translation> m_texts;
