@@ -162,6 +162,7 @@ TEST_F(Journey, Chat) {
         PlayerBaseInfo orion;
         orion.m_nRoleID = duet.PartnerId();
         orion.m_strRoleName = Duet::kSecondName;
+        orion.m_nHeadPhoto = 1;
         UI_ChatChannelWnd::Create(orion, UI_ChatChannelWnd::DefaultDepth);
         WaitFor("ui_pop_friends");
         Say(*this, "Psst, room 3 at eight #101");

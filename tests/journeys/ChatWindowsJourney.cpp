@@ -44,6 +44,8 @@ PlayerBaseInfo Speaker(uint32_t roleID, std::string name, SexType sex, uint8_t v
     player.m_strRoleName = std::move(name);
     player.m_nSex = sex;
     player.m_nVIPLevel = vip;
+    // A head icon of the table, as every player has until they choose a photo of their own.
+    player.m_nHeadPhoto = static_cast<uint8_t>(1 + roleID % 8);
     return player;
 }
 

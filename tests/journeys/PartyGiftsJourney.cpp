@@ -51,6 +51,9 @@ const Exhibit kGiftNotify(UIFlag::ui_gift_notify, [](Player& player) {
         from.m_strRoleName = "Mika";
         to.m_nRoleID = 20002;
         to.m_strRoleName = "Jules";
+        // Head icons of the table: neither has a photo of their own on the photo server.
+        from.m_nHeadPhoto = 3;
+        to.m_nHeadPhoto = 5;
         for (const auto& session : game.Players())
             session->Send<GameMsg_S2C_PartySendGiftAnnoun>(from, to, std::string("Gift Night"), 7u, kBalloon,
                                                            uint16_t{3});
