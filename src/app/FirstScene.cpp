@@ -40,10 +40,9 @@ std::shared_ptr<Bundle>& SharedAtlasAhead() {
     return atlas;
 }
 
-/// The shared atlas is the largest picture that the login window draws, and the start-up windows draw none of it, so
-/// it decodes from the program's start beside all the rest, and the login window's load takes the picture: one of the
-/// same bytes is decoded once. It is the file that the loads would read, unless an update replaces it, whose new
-/// picture then decodes as it loads.
+}  // namespace
+
+// It is the file that the loads would read, unless an update replaces it, whose new picture then decodes as it loads.
 void StartDecodingTheSharedAtlas() {
     SharedAtlasAhead() = nullptr;
     const std::string bundle = UIAtlasAssetBundleItem(kSharedAtlas, false).FullPath();
@@ -60,8 +59,6 @@ void StartDecodingTheSharedAtlas() {
     }
 }
 
-}  // namespace
-
 // Every picture of the bundle belongs to the window that shows while the game updates, which its first frame makes.
 void PrepareFirstScene() {
     PreparedResources() = nullptr;
@@ -72,7 +69,6 @@ void PrepareFirstScene() {
     } catch (const std::exception&) {
         // The first scene opens the file again, and stops the start with the reason.
     }
-    StartDecodingTheSharedAtlas();
 }
 
 void LetGoOfTheDecodesAhead() {

@@ -1,12 +1,16 @@
 /// The scene that the client begins with.
 #pragma once
 
-/// Opens the package's built-in resources and starts decoding the pictures of the start-up windows on other threads, and
-/// those of the atlas that the login window shares with the other windows. It needs no window, so it runs before the
-/// window opens, and the pictures decode while that takes its time. The first scene opens the resources itself when
-/// this has not run, or has failed.
+/// Opens the package's built-in resources and starts decoding the pictures of the start-up windows on other threads.
+/// It needs no window, so it runs before the window opens, and the pictures decode while that takes its time. The first
+/// scene opens the resources itself when this has not run, or has failed.
 void PrepareFirstScene();
-/// Once the login window has loaded, which has taken the pictures that it shares.
+/// Starts decoding the pictures of the atlas that the login window shares with the other windows, the largest that it
+/// draws and none that the start-up windows draw, and holds them until the login window's load takes them: a picture of
+/// the same bytes is decoded once. Begun once the first frame has been drawn, it decodes while the updater waits for
+/// its server, rather than beside the first frame's drawing, which draws on every core.
+void StartDecodingTheSharedAtlas();
+/// Once the login window has loaded.
 void LetGoOfTheDecodesAhead();
 
 /// Opens the package's built-in resources and fonts, and creates the interface's root and the entry object. The game

@@ -90,6 +90,7 @@ void GameEnter::OnDestroy() {
 Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
+    StartDecodingTheSharedAtlas();
 
     AnalyticsManager::Instance().Init();
     const Handle<Updater> updater = GetNode().GetComponent<Updater>();
