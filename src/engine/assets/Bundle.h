@@ -27,7 +27,7 @@ struct AssetSource {
 
 /// Registers a file format. Define one at namespace scope beside the asset class:
 ///
-///     const AssetFormat kPngFormat = AssetFormat::Of<Texture>(".png", &DecodeTexture);
+///     const AssetFormat kFontFormat = AssetFormat::Of<Font>(".font", &DecodeFont);
 ///
 /// A decoder throws for bad input; the bundle adds its own name and the file's to the error.
 class AssetFormat {
