@@ -44,10 +44,14 @@ public:
                             uint32_t(frame[body + 3]) << 24);
         }));
     }
-    /// Whether one of `first` was sent just before `then`, the last time `then` was sent.
-    bool JustBefore(std::initializer_list<GameMsgType> first, GameMsgType then) const {
-        for (size_t i = ids.size(); i-- > 1;) {
-            if (ids[i] == then) return std::ranges::count(first, ids[i - 1]) != 0;
+    /// Whether one of `first` was sent before the last `then` and after the `then` before it. Other news, such as
+    /// an achievement's count that a reward moves, may come between.
+    bool SentBefore(std::initializer_list<GameMsgType> first, GameMsgType then) const {
+        size_t last = ids.size();
+        while (last-- > 0 && ids[last] != then) {}
+        if (last >= ids.size()) return false;
+        for (size_t i = last; i-- > 0 && ids[i] != then;) {
+            if (std::ranges::count(first, ids[i]) != 0) return true;
         }
         return false;
     }
@@ -75,7 +79,7 @@ TEST_F(PyramidBossServer, ThePyramidIsDrawnOutAtRisingPricesAndResetOnlyWhenEmpt
         for (int draw = 0; draw < 10; ++draw) session.Request(GameMsg_C2S_ActivityPyramid_Draw());
         EXPECT_THAT(heard.codes, Each(0u));
         EXPECT_EQ(heard.codes.size(), 10u);
-        EXPECT_TRUE(heard.JustBefore({GameMsgType::MSG_S2C_Item_Update, GameMsgType::MSG_S2C_RefreshCurrency},
+        EXPECT_TRUE(heard.SentBefore({GameMsgType::MSG_S2C_Item_Update, GameMsgType::MSG_S2C_RefreshCurrency},
                                      GameMsgType::MSG_S2C_ActivityPyramid_DrawRes))
             << "the reward is in the bag before the reply";
         EXPECT_EQ(CountOf(role, kKey), 40u - 31u);
@@ -121,7 +125,7 @@ TEST_F(PyramidBossServer, TheBossTakesTheDaysAttacksAndGivesEachReachedStepOnce)
         BossBloodOf(game, kBoss) = 85000;
         session.Request(GameMsg_C2S_OnActivityBossGetReward::Of(uint8_t(1)));
         session.Request(GameMsg_C2S_OnActivityBossAttack::Of(uint8_t(0)));
-        EXPECT_TRUE(heard.JustBefore({GameMsgType::MSG_S2C_SyncActivityBossBlood},
+        EXPECT_TRUE(heard.SentBefore({GameMsgType::MSG_S2C_SyncActivityBossBlood},
                                      GameMsgType::MSG_S2C_OnActivityBossAttackRes));
         for (int attack = 0; attack < 3; ++attack) session.Request(GameMsg_C2S_OnActivityBossAttack::Of(uint8_t(1)));
         EXPECT_THAT(heard.codes, ElementsAre(675302u, 0u, 0u, 0u, 675103u)) << "three attacks a day";
