@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -39,10 +41,49 @@ LibraryPointer OpenLibrary() {
     return {library, FT_Done_FreeType};
 }
 
+/// A face reads its file as it needs it, rather than mapping it: a Chinese face's outlines lie all over a file of many
+/// megabytes, and every character drawn from a mapping kept the pages around it resident for as long as the face was
+/// open, though its picture was already on the glyph sheet.
+struct FontFile {
+    FT_StreamRec stream{};
+    std::FILE* file = nullptr;
+};
+
+unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    std::FILE* file = static_cast<FontFile*>(stream->descriptor.pointer)->file;
+    // A read of nothing is a seek, which answers 0 when it succeeds.
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    if (offset > stream->size || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+    return std::fread(buffer, 1, count, file);
+}
+
+// FreeType calls it once the face is done with, also when the face does not open.
+void CloseFontFile(FT_Stream stream) {
+    auto* fontFile = static_cast<FontFile*>(stream->descriptor.pointer);
+    std::fclose(fontFile->file);
+    delete fontFile;
+}
+
 FacePointer OpenFace(const LibraryPointer& library, const std::filesystem::path& file, FT_Long index) {
+    const auto fail = [&file] { Fail("The font {} is missing or damaged", file.string()); };
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    if (!opened) fail();
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > std::numeric_limits<long>::max()) {
+        std::fclose(opened);
+        fail();
+    }
+    auto* fontFile = new FontFile{.file = opened};
+    fontFile->stream.descriptor.pointer = fontFile;
+    fontFile->stream.size = static_cast<unsigned long>(size);
+    fontFile->stream.read = ReadFontFile;
+    fontFile->stream.close = CloseFontFile;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &fontFile->stream;
     FT_Face face = nullptr;
-    if (FT_New_Face(library.get(), file.c_str(), index, &face))
-        Fail("The font {} is missing or damaged", file.string());
+    if (FT_Open_Face(library.get(), &arguments, index, &face)) fail();
     return {face, FT_Done_Face};
 }
 

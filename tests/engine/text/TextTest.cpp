@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <fstream>
+
 #include "engine/base/Utf8.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphSheet.h"
@@ -184,6 +186,32 @@ TEST(GlyphSheet, KeepsNoMemoryOfAHugeGlyphBesideTheSheet) {
 
 TEST(Font, NamesTheFileItCannotRead) {
     EXPECT_THAT([] { Font font("nowhere"); }, ThrowsMessage<std::exception>(HasSubstr("nowhere/Regular.ttc")));
+
+    const Testing::TemporaryFolder folder;
+    for (const char* name : {"Regular.ttc", "Emoji.ttf", "Icons.ttf"}) {
+        std::filesystem::create_symlink(std::filesystem::absolute(Testing::FontsFolder() / name), folder / name);
+    }
+    std::ofstream(folder / "Bold.ttc") << "not a font";
+    EXPECT_THAT([&] { Font font(folder.Path()); },
+                ThrowsMessage<std::exception>(HasSubstr("Bold.ttc is missing or damaged")));
+}
+
+// A Chinese face's outlines lie all over its file, and a mapping of it kept resident every page that a glyph was read
+// from, and the pages around it, for as long as the font was open.
+TEST(Font, KeepsNoneOfItsFilesMapped) {
+    Font font(Testing::FontsFolder());
+    GlyphImage glyph;
+    for (const char32_t code : std::u32string_view(U"舞蹈音乐节奏😀\uE87D")) {
+        for (const bool bold : {false, true}) font.Render(code, bold, 24, 0, glyph);
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Testing::FontsFolder())) {
+        files.push_back(std::filesystem::canonical(entry.path()).string());
+    }
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        for (const std::string& file : files) EXPECT_FALSE(line.ends_with(file)) << line;
+    }
 }
 
 TEST(Localization, ReadsJoinedFilesAndFallsBackToTheKey) {
