@@ -1,3 +1,6 @@
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
 #include <map>
 
 #include "engine/app/Host.h"
@@ -431,6 +434,50 @@ TEST_F(WithoutGraphicsTest, ParticlesFollowTheirTimetableAndRestartWhenEnabled) 
     emitter.GetNode().SetActive(true);
     StepSeconds(1.6);
     EXPECT_EQ(emitter.ParticleCount(), 10);
+}
+
+/// What the window's back buffer holds.
+Image WindowPixels(int width, int height) {
+    Image image(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    return image.Opaque();
+}
+
+TEST(WindowTest, ShowsEachFramePixelForPixel) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // A window that needs no display.
+    Testing::LogWatch log;
+    constexpr int kWidth = 40, kHeight = 30;
+    Application app{{.display = Display::Window, .width = kWidth, .height = kHeight}};
+    auto& camera = Node::Create("Camera").AddComponent<Camera>();
+    camera.GetNode().SetLocalPosition({0, 0, -5});
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+
+    // Neighbours differ, and the picture is stretched a little, so that a filtered or shifted copy would show.
+    Image picture(kWidth - 3, kHeight - 2);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {uint8_t(x * 7), uint8_t(y * 9), uint8_t((x ^ y) * 16)};
+    }
+    auto& renderer = Node::Create("Picture").AddComponent<MeshRenderer>();
+    renderer.GetNode().SetLocalScale({2, 1.8f, 1});
+    renderer.mesh = std::make_shared<Mesh>();
+    renderer.mesh->AddQuad({{-0.5f, -0.5f, 0}, {0, 0}}, {{-0.5f, 0.5f, 0}, {0, 1}}, {{0.5f, 0.5f, 0}, {1, 1}},
+                           {{0.5f, -0.5f, 0}, {1, 0}});
+    renderer.materials = {std::make_shared<Material>("Unlit")};
+    renderer.SharedMaterial()->SetMainTexture(std::make_shared<Texture>(std::move(picture)));
+
+    for (const Color color : {kBlue, kGreen}) {
+        camera.backgroundColor = color;
+        app.Step(1.0 / 60);
+        const Image drawn = app.Screenshot();
+        const Image shown = WindowPixels(kWidth, kHeight);
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) differing += drawn.Pixels()[i] != shown.Pixels()[i];
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(shown.At(0, 0), Color32::From(color));
+    }
 }
 
 TEST(ApplicationTest, RunsUntilAskedToQuitAndReportsAFailedStart) {

@@ -113,13 +113,18 @@ void Application::Step(double seconds, bool draw) {
 void Application::Draw() {
     if (!m_device) return;
     const RenderTextureFormat format{Screen::Width(), Screen::Height(), true, m_samples};
-    if (!m_screen || m_screen->Format() != format) m_screen = std::make_unique<RenderTexture>(format);
+    if (!m_screen || m_screen->Format() != format) {
+        m_screen = std::make_unique<RenderTexture>(format);
+        // It is only ever copied pixel for pixel, to the window and to post effects, which a software driver does
+        // fastest without filtering.
+        m_screen->filter = TextureFilter::Point;
+    }
     Graphics::DrawFrame(*m_screen);
 
     if (m_display == Display::Offscreen) {
         m_device->Finish();
     } else {
-        m_device->Present(*m_screen);
+        Graphics::Present(*m_screen);
         m_lastSwap = m_window->Swap();
     }
     ReturnReleasedPixels();

@@ -245,4 +245,14 @@ void Blit(const Texture& source, RenderTexture& destination, const Material& mat
          {});
 }
 
+// With a program of ours rather than the driver's own blit: a software driver builds the program of its blit anew for
+// every context, which cost the first frame some 50 ms, while it keeps ours in its cache from one start to the next.
+void Present(const RenderTexture& frame) {
+    GlDevice* device = GlDevice::Current();
+    if (!device) return;
+    device->BeginWindow(frame.Width(), frame.Height());
+    Draw(*device, {.mesh = &Service<Shared>().fullScreen, .material = &Service<Shared>().copy, .mainTexture = &frame},
+         {});
+}
+
 }  // namespace Engine::Graphics

@@ -37,6 +37,8 @@ void WarmUpShaders();
 void Blit(const Texture& source, RenderTexture& destination);
 /// The same through a pass of a material, which is given `source` as its main texture.
 void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
+/// Copies a frame into the window's back buffer, pixel for pixel.
+void Present(const RenderTexture& frame);
 
 }  // namespace Graphics
 }  // namespace Engine

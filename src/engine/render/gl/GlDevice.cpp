@@ -107,12 +107,9 @@ Image GlDevice::ReadPixels(const RenderTexture& source) {
     return image;
 }
 
-void GlDevice::Present(const RenderTexture& source) {
-    const int width = source.Width();
-    const int height = source.Height();
-    Uploaded(source).BindForReading();
+void GlDevice::BeginWindow(int width, int height) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glViewport(0, 0, width, height);
 }
 
 void GlDevice::Finish() {

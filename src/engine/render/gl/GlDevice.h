@@ -32,8 +32,8 @@ public:
     void WarmUp(const Shader& shader);
 
     Image ReadPixels(const RenderTexture& source);
-    /// Copies `source` to the window's back buffer.
-    void Present(const RenderTexture& source);
+    /// Directs the following draw calls into the window's back buffer, of this size in pixels.
+    void BeginWindow(int width, int height);
     /// Waits until everything has been drawn.
     void Finish();
 
