@@ -17,6 +17,7 @@
 #include "engine/base/JsonFields.h"
 #include "engine/base/Service.h"
 #include "engine/scene/World.h"
+#include "features/chat/ChatAttachment.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ChatServiceLink.h"
 #include "features/chat/ChatServiceMessage.h"
@@ -285,6 +286,13 @@ void ChatAttachment(Input input) {
     message.duration = 3;
     message.content = "hello";
     message.attachment.assign(reinterpret_cast<const char*>(input.data() + 1), input.size() - 1);
+
+    // The chat reads attachments where they lie; it takes what a full JSON reader takes, and nothing else.
+    static Modules::Client::ChatAttachmentReader reader;
+    const nlohmann::json json = nlohmann::json::parse(message.attachment, nullptr, false);
+    const bool isAttachment = json.is_object() && json.contains("data") && json["data"].is_array() &&
+                              json["data"].size() >= 2 && json["data"][0].is_object() && json["data"][1].is_object();
+    Require(reader.Read(message.attachment) == isAttachment, "the attachment's reader and a JSON reader disagree");
 
     const Modules::Client::ChatInfoPtr line = chat.OnGetPlayerInfo(message, false);
     if (line) {

@@ -60,4 +60,17 @@ std::string FieldOr(const JsonValue& object, std::string_view key, const char* f
     return FieldOr<std::string>(object, key, std::string(fallback));
 }
 
+/// The same for a text, written over `out`, whose storage it keeps: for what is read again and again.
+template <class JsonValue>
+void AssignFieldOr(const JsonValue& object, std::string_view key, std::string& out, std::string_view fallback) {
+    if (object.is_object()) {
+        const auto found = object.find(key);
+        if (found != object.end() && found->is_string()) {
+            out = found->template get_ref<const typename JsonValue::string_t&>();
+            return;
+        }
+    }
+    out = fallback;
+}
+
 }  // namespace Engine

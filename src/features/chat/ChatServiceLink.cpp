@@ -8,6 +8,10 @@ std::string GetChannelID(EChatShowTag tag) {
     return IMManager::Instance().GetChannelID(tag);
 }
 
+bool IsChannelOf(EChatShowTag tag, std::string_view id) {
+    return IMManager::Instance().IsChannelID(tag, id);
+}
+
 std::string GameIDOf(const std::string& imID) {
     return IMManager::CovertIMID2GameID(imID);
 }

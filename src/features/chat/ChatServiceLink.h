@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Callback.h"
 #include "features/chat/ChatTypes.h"
@@ -13,6 +14,8 @@ namespace Modules::Client::ChatServiceLink {
 
 /// The channel id of a tab; empty for a tab without a channel.
 std::string GetChannelID(EChatShowTag tag);
+/// Whether `id` is the channel id of the tab, without making a text of it.
+bool IsChannelOf(EChatShowTag tag, std::string_view id);
 /// The role id in a messaging id "server_role"; empty when it has none.
 std::string GameIDOf(const std::string& imID);
 void JoinInCurrentChannel();

@@ -8,6 +8,7 @@
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
+#include "core/pool/ReferencePool.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
 #include "core/timer/TimerManager.h"
@@ -109,8 +110,19 @@ void ClientChat::Update() {
 void ClientChat::InitContainer() {
     PATCHABLE(ClientChat::InitContainer);
     ChatChannelMap.emplace();
-    for (int tab = 0; tab < kChatTabCount; ++tab) (*ChatChannelMap)[static_cast<EChatShowTag>(tab)];
+    // Room for a full list and the line that trims it, so that adding a line never moves a list.
+    for (int tab = 0; tab < kChatTabCount; ++tab)
+        (*ChatChannelMap)[static_cast<EChatShowTag>(tab)].reserve(ChatCommonDef::ChatChannelMaxLine + 1);
     InitWhisperData();
+    ReadyForLines();
+}
+
+void ClientChat::ReadyForLines() {
+    PATCHABLE(ClientChat::ReadyForLines);
+    m_linePool.MakeSpares();
+    // A line's refresh waits in the event queue for the next frame.
+    ReferencePool::Reserve<ChatRefreshEventArgs>(1);
+    Events().ReserveQueue(1);
 }
 
 void ClientChat::CleanContainer() {
@@ -410,6 +422,8 @@ void ClientChat::OnSceneChange() {
     ClearChannelInfo(EChatShowTag::Total);
     ClearChannelInfo(EChatShowTag::Current);
     ChatServiceLink::JoinInCurrentChannel();
+    // Under the room's loading screen, for the lines that come while the player is in it.
+    ReadyForLines();
 }
 
 // The club tells of the player's own membership only, whoever ended it: expelling somebody else keeps the channel.

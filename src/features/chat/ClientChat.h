@@ -20,6 +20,8 @@
 #include "data/tables/Config_t_chat.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Routine.h"
+#include "features/chat/ChatAttachment.h"
+#include "features/chat/ChatLinePool.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ChatServiceMessage.h"
 #include "types/ChatPropShowType.h"
@@ -255,6 +257,8 @@ private:
     // ClientChat.cpp
     void InitContainer();
     void CleanContainer();
+    /// Makes ahead what a received line needs.
+    void ReadyForLines();
     void LoadChannelFilterSetting();
     void SaveChannelFilterSetting(EChatShowTag tag) const;
     static void CheckCapacity(ChatInfoList& list);
@@ -323,6 +327,12 @@ private:
     std::optional<PlayerBaseInfo> m_confirmedPartner;
     OrderedMap<uint32_t, WhisperChatInfoPtr> m_whisperChatInfoMapping;
     float volume = 0;
+    /// Where received lines come from, and what reads their attachments; reading a message changes neither's
+    /// meaning, only what storage they keep.
+    mutable ChatLinePool m_linePool;
+    mutable ChatAttachmentReader m_attachmentReader;
+    /// A text of an attachment with its escapes undone, kept for the next.
+    mutable std::string m_unescaped;
 
     std::map<EChatPropsType, uint8_t> UsingMap;
     std::map<EChatPropsType, std::vector<uint8_t>> UnlockMap;

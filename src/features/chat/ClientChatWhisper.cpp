@@ -1,7 +1,8 @@
 // The messaging service's messages, the private conversations with their unread counts and history, and voice.
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
+#include <limits>
 
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -21,8 +22,6 @@
 namespace Modules::Client {
 namespace {
 
-using Json = nlohmann::json;
-
 std::optional<uint32_t> ParseRoleID(std::string_view text) {
     uint32_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -34,54 +33,71 @@ std::optional<uint32_t> RoleIDOf(const std::string& imID) {
     return ParseRoleID(ChatServiceLink::GameIDOf(imID));
 }
 
-/// Throws `Json::exception` for a missing key or a value of another kind or out of range.
+using Kind = AttachmentValue::Kind;
+using SenderKey = ChatAttachmentReader::SenderKey;
+using LineKey = ChatAttachmentReader::LineKey;
+
+/// False, with why in `error`. Only a value that cannot be taken writes the error.
+bool Refuse(std::string& error, std::string_view why, std::string_view key) {
+    error = fmt::format(fmt::runtime(why), key);
+    return false;
+}
+
+/// A whole number that `T` holds.
 template <class T>
-T Read(const Json& object, const char* key) {
-    const Json& value = object.at(key);
-    if constexpr (std::is_same_v<T, bool>) {
-        return value.get<bool>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return value.get<std::string>();
-    } else {
-        if (!value.is_number_integer())
-            throw Json::type_error::create(302, std::string(key) + " is not a whole number", &value);
-        if (value.is_number_unsigned()) {
-            const auto number = value.get<uint64_t>();
-            if (number > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-                throw Json::out_of_range::create(406, std::string(key) + " is out of range", &value);
-            return static_cast<T>(number);
-        }
-        const auto number = value.get<int64_t>();
-        if (number < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-            (number > 0 && static_cast<uint64_t>(number) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
-            throw Json::out_of_range::create(406, std::string(key) + " is out of range", &value);
-        return static_cast<T>(number);
-    }
+bool TakeWhole(const AttachmentValue& value, std::string_view key, T& out, std::string& error) {
+    if (value.kind == Kind::Missing) return Refuse(error, "key '{}' not found", key);
+    if (value.kind != Kind::Whole) return Refuse(error, "{} is not a whole number", key);
+    if (value.isUnsigned ? value.unsignedValue > static_cast<uint64_t>(std::numeric_limits<T>::max())
+                         : value.negative < static_cast<int64_t>(std::numeric_limits<T>::min()))
+        return Refuse(error, "{} is out of range", key);
+    out = value.isUnsigned ? static_cast<T>(value.unsignedValue) : static_cast<T>(value.negative);
+    return true;
 }
 
-EChatShowTag ReadTab(const Json& line) {
-    const Json& value = line.at("Channel");
-    if (value.is_string()) {
-        if (const auto tag = ParseEnum<EChatShowTag>(value.get<std::string>())) return *tag;
-        throw Json::type_error::create(302, "Channel names no tab", &value);
-    }
-    const auto number = Read<int32_t>(line, "Channel");
-    if (number < 0 || number >= static_cast<int32_t>(EChatShowTag::Max))
-        throw Json::out_of_range::create(406, "Channel names no tab", &value);
-    return static_cast<EChatShowTag>(number);
+bool TakeFlag(const AttachmentValue& value, std::string_view key, bool& out, std::string& error) {
+    if (value.kind == Kind::Missing) return Refuse(error, "key '{}' not found", key);
+    if (value.kind != Kind::Flag) return Refuse(error, "{} is not true or false", key);
+    out = value.flag;
+    return true;
 }
 
-PlayerBaseInfo ReadSender(const Json& sender) {
-    PlayerBaseInfo player;
-    player.m_nRoleID = Read<uint32_t>(sender, "m_nRoleID");
-    player.m_nSex = static_cast<SexType>(Read<uint8_t>(sender, "m_nSex"));
-    player.m_nVIPLevel = Read<uint8_t>(sender, "m_nVIPLevel");
-    player.m_nLevel = Read<uint16_t>(sender, "m_nLevel");
-    player.m_nNameColor = Read<uint8_t>(sender, "m_nNameColor");
-    player.m_nHeadPhoto = Read<uint8_t>(sender, "m_nHeadPhoto");
-    player.m_nHeadFrame = Read<uint32_t>(sender, "m_nHeadFrame");
-    player.m_strRoleName = Read<std::string>(sender, "m_strRoleName");
-    return player;
+bool TakeText(const AttachmentValue& value, std::string_view key, std::string& out, std::string& error) {
+    if (value.kind == Kind::Missing) return Refuse(error, "key '{}' not found", key);
+    if (value.kind != Kind::Text) return Refuse(error, "{} is not a text", key);
+    ChatAttachmentReader::Unescape(value.text, out);
+    return true;
+}
+
+/// A tab by its number or its name.
+bool TakeTab(const AttachmentValue& value, std::string& scratch, EChatShowTag& out, std::string& error) {
+    constexpr std::string_view kKey = "Channel";
+    if (value.kind == Kind::Text) {
+        ChatAttachmentReader::Unescape(value.text, scratch);
+        const auto tag = ParseEnum<EChatShowTag>(scratch);
+        if (!tag) return Refuse(error, "{} names no tab", kKey);
+        out = *tag;
+        return true;
+    }
+    int32_t number = 0;
+    if (!TakeWhole(value, kKey, number, error)) return false;
+    if (number < 0 || number >= static_cast<int32_t>(EChatShowTag::Max)) return Refuse(error, "{} names no tab", kKey);
+    out = static_cast<EChatShowTag>(number);
+    return true;
+}
+
+bool TakeSender(const ChatAttachmentReader& reader, PlayerBaseInfo& player, std::string& error) {
+    uint8_t sex = 0;
+    const bool isTaken = TakeWhole(reader.Sender(SenderKey::RoleID), "m_nRoleID", player.m_nRoleID, error) &&
+                         TakeWhole(reader.Sender(SenderKey::Sex), "m_nSex", sex, error) &&
+                         TakeWhole(reader.Sender(SenderKey::VIPLevel), "m_nVIPLevel", player.m_nVIPLevel, error) &&
+                         TakeWhole(reader.Sender(SenderKey::Level), "m_nLevel", player.m_nLevel, error) &&
+                         TakeWhole(reader.Sender(SenderKey::NameColor), "m_nNameColor", player.m_nNameColor, error) &&
+                         TakeWhole(reader.Sender(SenderKey::HeadPhoto), "m_nHeadPhoto", player.m_nHeadPhoto, error) &&
+                         TakeWhole(reader.Sender(SenderKey::HeadFrame), "m_nHeadFrame", player.m_nHeadFrame, error) &&
+                         TakeText(reader.Sender(SenderKey::RoleName), "m_strRoleName", player.m_strRoleName, error);
+    player.m_nSex = static_cast<SexType>(sex);
+    return isTaken;
 }
 
 bool SettingRefusesStrangers() {
@@ -94,7 +110,7 @@ bool SettingRefusesStrangers() {
 bool ArrivedOnItsTab(const IMMessage& message, EChatShowTag tab) {
     if (message.chatType == IMChatType::Private) return tab == EChatShowTag::Private;
     if (tab == EChatShowTag::Private || tab == EChatShowTag::System || tab == EChatShowTag::Horn) return false;
-    return ChatServiceLink::GetChannelID(tab) == message.receiverId;
+    return ChatServiceLink::IsChannelOf(tab, message.receiverId);
 }
 
 bool IsSameLine(const ChatInfo& a, const ChatInfo& b) {
@@ -170,16 +186,13 @@ ChatInfoPtr ClientChat::OnGetPlayerInfo(const IMMessage& message, bool isHistory
     if (message.bodyKind != IMBodyKind::Text && message.bodyKind != IMBodyKind::Voice) return nullptr;
     const bool isVoice = message.bodyKind == IMBodyKind::Voice;
     if (message.attachment.empty()) return nullptr;
-    const Json attachment = Json::parse(message.attachment, nullptr, false);
-    if (!attachment.is_object() || !attachment.contains("data")) return nullptr;
-    const Json& data = attachment["data"];
-    if (!data.is_array() || data.size() < 2 || !data[0].is_object() || !data[1].is_object()) return nullptr;
-    const Json& senderObject = data[0];
-    const Json& line = data[1];
+    const ChatAttachmentReader& reader = m_attachmentReader;
+    if (!m_attachmentReader.Read(message.attachment)) return nullptr;
     const char* where = isVoice ? "=== [OnGetPlayerInfo(VoiceMessage)] === Oops! Got Any Error! "
                                 : "=== [OnGetPlayerInfo(TextMessage)] === Oops! Got Any Error! ";
 
-    auto info = std::make_shared<ChatInfo>();
+    // A line dropped below goes back to the pool, since nothing else holds it.
+    const ChatInfoPtr info = m_linePool.Take();
     info->FlagType = EChatFlag::None;
     info->IsHistory = isHistory;
     info->RequestID = message.requestId;
@@ -192,35 +205,33 @@ ChatInfoPtr ClientChat::OnGetPlayerInfo(const IMMessage& message, bool isHistory
 
     // A line says who sent it and on which tab, or it is dropped: a sender that does not match the service's, or a
     // tab other than the channel it came by, would let anybody speak as somebody else.
-    try {
-        info->Channel = ReadTab(line);
-        info->sender = ReadSender(senderObject);
-    } catch (const Json::exception& error) {
-        Log::Error("{}{}", where, error.what());
+    std::string error;
+    if (!TakeTab(reader.Line(LineKey::Channel), m_unescaped, info->Channel, error) ||
+        !TakeSender(reader, *info->sender, error)) {
+        Log::Error("{}{}", where, error);
         return nullptr;
     }
     if (info->sender->m_nRoleID == 0 || RoleIDOf(message.senderId) != info->sender->m_nRoleID) return nullptr;
     if (!ArrivedOnItsTab(message, info->Channel)) return nullptr;
 
-    try {
-        info->BubbleID = Read<uint8_t>(line, "BubbleID");
-        info->HideVip = Read<bool>(line, "HideVip");
-        info->ColorID = Read<uint8_t>(line, "ColorID");
-        if (!isVoice) info->EmojiID = Read<uint8_t>(line, "EmojiID");
-        info->time = Read<int32_t>(line, "time");
-        if (isVoice) {
-            info->Content =
-                line.contains("Content") && line["Content"].is_string() ? line["Content"].get<std::string>() : "";
+    // What is read before a value that cannot be is kept.
+    const bool isRead = TakeWhole(reader.Line(LineKey::BubbleID), "BubbleID", info->BubbleID, error) &&
+                        TakeFlag(reader.Line(LineKey::HideVip), "HideVip", info->HideVip, error) &&
+                        TakeWhole(reader.Line(LineKey::ColorID), "ColorID", info->ColorID, error) &&
+                        (isVoice || TakeWhole(reader.Line(LineKey::EmojiID), "EmojiID", info->EmojiID, error)) &&
+                        TakeWhole(reader.Line(LineKey::time), "time", info->time, error);
+    if (!isRead) Log::Error("{}{}", where, error);
+    if (isRead && isVoice) {
+        const AttachmentValue& content = reader.Line(LineKey::Content);
+        if (content.kind == Kind::Text) {
+            ChatAttachmentReader::Unescape(content.text, info->Content);
+        } else {
+            info->Content.clear();
         }
-    } catch (const Json::exception& error) {
-        Log::Error("{}{}", where, error.what());
     }
-    if (LocalRole::IsSelf(info->sender->m_nRoleID)) {
-        try {
-            info->RequestID = Read<uint64_t>(line, "RequestID");
-        } catch (const Json::exception&) {
-            info->RequestID = message.requestId;
-        }
+    if (LocalRole::IsSelf(info->sender->m_nRoleID) &&
+        !TakeWhole(reader.Line(LineKey::RequestID), "RequestID", info->RequestID, error)) {
+        info->RequestID = message.requestId;
     }
     return info;
 }

@@ -53,6 +53,7 @@ class DesktopMessaging final : public IMessaging, public Engine::Object {
 public:
     DesktopMessaging(std::string address, std::string recordFolder)
         : m_address(std::move(address)), m_recordFolder(std::move(recordFolder)) {
+        ReserveTexts(m_received);
         Engine::StartRoutine(*this, WatchPlayback());
     }
 
@@ -257,7 +258,10 @@ private:
         if (op == "join") return onJoinChatRoom(code, Engine::FieldOr(head, "room", ""));
         if (op == "leave") return onLeaveChatRoom(code, Engine::FieldOr(head, "room", ""));
         if (op == "status") return OnStatus(head);
-        if (op == "message") return onMessage(MessageOf(head));
+        if (op == "message") {
+            ReadMessage(head, m_received);
+            return onMessage(m_received);
+        }
         if (op == "file") return OnFile(head, frame.body);
         if (op == "history") return OnHistory(head);
         if (op == "kicked") {
@@ -369,6 +373,8 @@ private:
     std::unique_ptr<IAudioCapture> m_capture;
     std::shared_ptr<Recording> m_recording;
     MessagingMessage m_recordingTo;
+    /// The message being told now, kept with its texts' storage for the next.
+    MessagingMessage m_received;
     /// Sent recordings that wait for the service's word, with where each is kept.
     std::map<uint64_t, std::string> m_uploads;
     std::map<uint64_t, std::string> m_downloads;

@@ -121,7 +121,12 @@ public:
                 lost = m_lostBecause;
             }
         }
-        for (const ServiceFrame& frame : frames) m_link.onFrame(frame);
+        for (ServiceFrame& frame : frames) {
+            m_link.onFrame(frame);
+            // The JSON library lets go of an object that has members through a list that it makes for them; emptied
+            // first, a head of texts and numbers goes without one, so that a frame delivered takes no memory.
+            frame.head.clear();
+        }
         if (reportLoss) m_link.onLost(lost);
     }
 

@@ -8,6 +8,13 @@ namespace Platform {
 
 using Engine::Json;
 
+namespace {
+/// A channel's id is some thirty bytes, a chat line's attachment some three hundred.
+constexpr size_t kKeptIdBytes = 64;
+constexpr size_t kKeptContentBytes = 256;
+constexpr size_t kKeptAttachmentBytes = 1024;
+}  // namespace
+
 Json ToJson(const MessagingMessage& message) {
     return {{"chatType", int32_t(message.chatType)},
             {"sender", message.senderId},
@@ -20,18 +27,30 @@ Json ToJson(const MessagingMessage& message) {
             {"duration", message.duration}};
 }
 
-MessagingMessage MessageOf(const Json& json) {
-    MessagingMessage message;
+void ReadMessage(const Json& json, MessagingMessage& message) {
     message.chatType = MessagingChatType(Engine::FieldOr(json, "chatType", 0));
-    message.senderId = Engine::FieldOr(json, "sender", "");
-    message.receiverId = Engine::FieldOr(json, "receiver", "");
+    Engine::AssignFieldOr(json, "sender", message.senderId, "");
+    Engine::AssignFieldOr(json, "receiver", message.receiverId, "");
     message.requestId = Engine::FieldOr(json, "requestId", uint64_t{0});
     message.bodyKind = MessagingBodyKind(Engine::FieldOr(json, "bodyKind", 0));
     message.createTime = Engine::FieldOr(json, "createTime", int64_t{0});
+    message.distance = 0;
     message.isRead = Engine::FieldOr(json, "isRead", false);
-    message.content = Engine::FieldOr(json, "content", "");
-    message.attachment = Engine::FieldOr(json, "attachment", "");
+    Engine::AssignFieldOr(json, "content", message.content, "");
+    Engine::AssignFieldOr(json, "attachment", message.attachment, "");
     message.duration = Engine::FieldOr(json, "duration", uint32_t{0});
+}
+
+void ReserveTexts(MessagingMessage& message) {
+    message.senderId.reserve(kKeptIdBytes);
+    message.receiverId.reserve(kKeptIdBytes);
+    message.content.reserve(kKeptContentBytes);
+    message.attachment.reserve(kKeptAttachmentBytes);
+}
+
+MessagingMessage MessageOf(const Json& json) {
+    MessagingMessage message;
+    ReadMessage(json, message);
     return message;
 }
 

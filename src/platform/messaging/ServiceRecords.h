@@ -9,5 +9,9 @@ namespace Platform {
 
 Engine::Json ToJson(const MessagingMessage& message);
 MessagingMessage MessageOf(const Engine::Json& json);
+/// The same, written over `message`, whose texts keep their storage.
+void ReadMessage(const Engine::Json& json, MessagingMessage& message);
+/// Gives a message that is written over again and again the storage that most messages' texts need.
+void ReserveTexts(MessagingMessage& message);
 
 }  // namespace Platform

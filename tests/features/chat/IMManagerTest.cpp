@@ -11,6 +11,7 @@
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "platform/Files.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "ui/message/MessageEvents.h"
 
@@ -215,6 +216,56 @@ TEST_F(MessagingWrapper, EachVoiceFileIsFetchedOnceWholeAndHandedToThoseWhoAsked
     Wrapper().GetAudioByRequestID(8);
     EXPECT_EQ(first.size(), 2u);
     EXPECT_EQ(service->downloads.size(), 3u);
+}
+
+// The simulated players post a world line every 45 seconds, in a dance round too, whose frames take no memory.
+TEST_F(MessagingWrapper, AWorldLineTakesNoMemoryOnItsWayIntoTheChatAndALineStillShownKeepsItsText) {
+    if (!Testing::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    Clients().CLogin().set_IsLogined(true);
+    const auto worldLine = [](int index) {
+        const uint32_t sender = 7 + index % 3;
+        ChatInfo line;
+        line.Channel = EChatShowTag::World;
+        line.time = 1000 + index;
+        Platform::MessagingMessage message;
+        message.chatType = Platform::MessagingChatType::Room;
+        message.senderId = "5_" + std::to_string(sender);
+        message.receiverId = "Glimmerly_Dev_5_2_World";
+        message.requestId = static_cast<uint64_t>(index);
+        message.content = "Who wants to try Bubble Mode with me? " + std::to_string(index);
+        message.attachment = WriteChatAttachment(
+            {.m_nRoleID = sender, .m_strRoleName = "Dancer of the night " + std::to_string(sender)}, line);
+        return message;
+    };
+    ClientChat& chat = Clients().CChat();
+    const auto world = [&chat] { return chat.GetInfoListByTag(EChatShowTag::World, 0); };
+    // Its lines come once the world channel is joined.
+    LogIn();
+    std::vector<Platform::MessagingMessage> messages;
+    for (int index = 0; index < 600; ++index) messages.push_back(worldLine(index));
+    // Up to the spares made ahead, and again once the lists are full and every line that goes is taken again.
+    const auto isCounted = [](int index) {
+        return index < static_cast<int>(ChatLinePool::kSpareLines) || index >= 500;
+    };
+
+    uint64_t taken = 0;
+    ChatInfoPtr shown;
+    for (int index = 0; index < 600; ++index) {
+        const uint64_t before = Testing::AllocationCount();
+        service->onMessage(messages[index]);
+        if (isCounted(index)) taken += Testing::AllocationCount() - before;
+        // As a window holds the line that it shows.
+        if (index == 1) shown = world()->back();
+        ASSERT_EQ(world()->back()->Content, messages[index].content);
+        ASSERT_EQ(world()->back()->sender->m_strRoleName, "Dancer of the night " + std::to_string(7 + index % 3));
+        ASSERT_EQ(world()->back()->time, 1000 + index);
+        Step();
+    }
+    EXPECT_EQ(taken, 0u);
+    EXPECT_EQ(shown->Content, messages[1].content) << "a line still held is never written again";
+    EXPECT_EQ(shown->sender->m_nRoleID, 8u);
+    EXPECT_EQ(world()->size(), 200u);
+    EXPECT_EQ(world()->front()->Content, messages[400].content);
 }
 
 }  // namespace

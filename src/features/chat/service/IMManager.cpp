@@ -34,6 +34,10 @@ using Platform::MessagingResult;
 
 constexpr int32_t kPrivateChat = 1;
 constexpr int32_t kRoomChat = 2;
+/// A channel's id is some thirty bytes, a chat line's attachment some three hundred.
+constexpr size_t kKeptIdBytes = 64;
+constexpr size_t kKeptContentBytes = 256;
+constexpr size_t kKeptAttachmentBytes = 1024;
 /// What one history query asks for.
 constexpr int32_t kHistoryCount = 100;
 /// The player's own recordings, beside the fetched ones.
@@ -53,17 +57,24 @@ void Tip(std::string_view key) {
     UI::UIMessageMgr::ShowMessageTips(Engine::Localize(key));
 }
 
+/// Writes the service's message over `out`, whose texts keep their storage.
+void ToChatMessage(const Platform::MessagingMessage& message, IMMessage& out) {
+    out.chatType = static_cast<IMChatType>(message.chatType);
+    out.senderId = message.senderId;
+    out.receiverId = message.receiverId;
+    out.requestId = message.requestId;
+    out.bodyKind = static_cast<IMBodyKind>(message.bodyKind);
+    out.createTime = static_cast<int32_t>(message.createTime);
+    out.read = message.isRead;
+    out.content = message.content;
+    out.attachment = message.attachment;
+    out.duration = static_cast<int32_t>(message.duration);
+}
+
 IMMessage ToChatMessage(const Platform::MessagingMessage& message) {
-    return {.chatType = static_cast<IMChatType>(message.chatType),
-            .senderId = message.senderId,
-            .receiverId = message.receiverId,
-            .requestId = message.requestId,
-            .bodyKind = static_cast<IMBodyKind>(message.bodyKind),
-            .createTime = static_cast<int32_t>(message.createTime),
-            .read = message.isRead,
-            .content = message.content,
-            .attachment = message.attachment,
-            .duration = static_cast<int32_t>(message.duration)};
+    IMMessage out;
+    ToChatMessage(message, out);
+    return out;
 }
 
 nlohmann::ordered_json PlayerJson(const PlayerBaseInfo& player) {
@@ -103,6 +114,12 @@ const LifecycleHook kLostHook = LifecycleHook::On(Lifecycle::ConnectionLost, Lea
 
 IMManager::IMManager() {
     PATCHABLE_CONSTRUCTOR(IMManager);
+    // What a message that the chat is handed needs, so that the first in a round takes no memory either.
+    m_channelScratch.reserve(kKeptIdBytes);
+    m_received.senderId.reserve(kKeptIdBytes);
+    m_received.receiverId.reserve(kKeptIdBytes);
+    m_received.content.reserve(kKeptContentBytes);
+    m_received.attachment.reserve(kKeptAttachmentBytes);
     const Platform::Path& dataFolder = Platform::CurrentEnvironment().dataFolder;
     const Platform::Path voiceFolder = dataFolder / kVoiceFolder;
     const Platform::Path recordFolder = dataFolder / kRecordFolder;
@@ -197,24 +214,41 @@ void IMManager::OnLogout() {
 
 std::string IMManager::GetChannelID(EChatShowTag tag) {
     PATCHABLE(IMManager::GetChannelID, tag);
+    std::string id;
+    WriteChannelID(tag, id);
+    return id;
+}
+
+bool IMManager::IsChannelID(EChatShowTag tag, std::string_view id) {
+    PATCHABLE(IMManager::IsChannelID, tag, id);
+    WriteChannelID(tag, m_channelScratch);
+    return m_channelScratch == id;
+}
+
+void IMManager::WriteChannelID(EChatShowTag tag, std::string& id) {
+    PATCHABLE(IMManager::WriteChannelID, tag, id);
+    id.clear();
     const uint32_t server = Clients().CServer().GetCurrentServerID();
+    auto out = std::back_inserter(id);
     switch (tag) {
         case EChatShowTag::World:
-            return fmt::format("{}_{}_{}_{}", ChannelPrefix(), server, Clients().CLogin().CurrentLine(),
-                               Engine::EnumName(tag));
+            fmt::format_to(out, "{}_{}_{}_{}", ChannelPrefix(), server, Clients().CLogin().CurrentLine(),
+                           Engine::EnumName(tag));
+            return;
         case EChatShowTag::Current: {
             const RoomView& room = CurrentRoom();
-            std::string id = fmt::format("{}_{}_{}_{}_{}", ChannelPrefix(), server, Clients().CLogin().CurrentLine(),
-                                         Engine::EnumName(tag), Engine::EnumName(room.RoomType()));
-            if (room.RoomType() != ERoomType::ERoomType_MainScene) id += fmt::format("_{}", room.RoomNumb());
-            return id;
+            fmt::format_to(out, "{}_{}_{}_{}_{}", ChannelPrefix(), server, Clients().CLogin().CurrentLine(),
+                           Engine::EnumName(tag), Engine::EnumName(room.RoomType()));
+            if (room.RoomType() != ERoomType::ERoomType_MainScene) fmt::format_to(out, "_{}", room.RoomNumb());
+            return;
         }
         case EChatShowTag::Guild: {
             const auto& club = Clients().CDanceClub().DanceClubInfo;
-            if (!club) return {};
-            return fmt::format("{}_{}_{}_{}", ChannelPrefix(), server, Engine::EnumName(tag), club->m_nID);
+            if (!club) return;
+            fmt::format_to(out, "{}_{}_{}_{}", ChannelPrefix(), server, Engine::EnumName(tag), club->m_nID);
+            return;
         }
-        default: return {};
+        default: return;
     }
 }
 
@@ -339,7 +373,15 @@ void IMManager::OnSendStatus(const Platform::MessagingSendStatus& status) {
 
 void IMManager::OnMessage(const Platform::MessagingMessage& message) {
     PATCHABLE(IMManager::OnMessage, message);
-    ChatManager().Add(ToChatMessage(message));
+    // A message told while the chat still takes the one before gets a record of its own.
+    if (m_isHandingOver) return ChatManager().Add(ToChatMessage(message));
+    struct HandingOver {
+        bool& flag;
+        explicit HandingOver(bool& value) : flag(value) { flag = true; }
+        ~HandingOver() { flag = false; }
+    } handingOver(m_isHandingOver);
+    ToChatMessage(message, m_received);
+    ChatManager().Add(m_received);
 }
 
 std::string IMManager::GetVoiceParam(const PlayerBaseInfo* info) const {

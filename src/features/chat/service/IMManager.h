@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -42,6 +43,8 @@ public:
     bool IsLoggedIn() const;
     /// Empty for a tab without a channel, and for the club tab of a player without a club.
     std::string GetChannelID(EChatShowTag tag);
+    /// Whether `id` is the tab's channel id; it writes the id over a kept text, so that asking takes no memory.
+    bool IsChannelID(EChatShowTag tag, std::string_view id);
     void JoinInWorldChannel();
     void JoinInCurrentChannel();
     void JoinGuildChannel(uint32_t clubID);
@@ -104,6 +107,8 @@ private:
 
     /// Joins `id` in place of what `current` holds, unless it is already there.
     void SwitchChannel(std::string& current, const std::string& id);
+    /// The tab's channel id, written over `id`.
+    void WriteChannelID(EChatShowTag tag, std::string& id);
     ChatInfo PendingLine(EChatShowTag tag, int32_t serverTime, bool isVoice) const;
     void DeliverVoice(uint64_t requestID, const std::string& path);
 
@@ -113,6 +118,11 @@ private:
     std::optional<uint64_t> m_recording;
     /// Who waits for which voice file, so that a slow fetch reaches only those who asked for it.
     std::map<uint64_t, std::vector<OnGetVoiceCompleteHandler>> m_voiceWaiters;
+    /// A channel id written to be compared, kept for the next.
+    std::string m_channelScratch;
+    /// The message being handed to the chat, kept with its texts' storage for the next.
+    IMMessage m_received;
+    bool m_isHandingOver = false;
 };
 
 }  // namespace Modules::Client
