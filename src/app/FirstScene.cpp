@@ -1,5 +1,7 @@
 #include "app/FirstScene.h"
 
+#include <fmt/format.h>
+
 #include "app/GameEnter.h"
 #include "core/GameConfig.h"
 #include "engine/app/Host.h"
@@ -50,7 +52,9 @@ void StartDecodingTheSharedAtlas() {
         if (!Platform::FileExists(file)) continue;
         try {
             std::shared_ptr<Bundle> atlas = Bundle::Open(file);
-            for (const std::string& entry : atlas->Entries()) atlas->StartDecoding<Texture>(entry);
+            // Its first page: the others are read as a window draws one of their sprites, which the login window
+            // does not.
+            atlas->StartDecoding<Texture>(fmt::format("{}_texture", kSharedAtlas));
             SharedAtlasAhead() = std::move(atlas);
         } catch (const std::exception&) {
             // The login window's load reads it again, and says what is wrong with it.

@@ -6,6 +6,7 @@
 ///     item.Load(...);  // takes the decoded clip
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     /// of that type without a name. A bundle that cannot be opened, and an asset that it lacks, that is decoded already
     /// or that decodes only with the rest of its bundle, leave nothing to wait for.
     DecodingAhead(const std::string& path, const std::type_info& type, std::string_view name = {});
+    /// The pictures of the atlas bundle at `path` that its load reads at once: its atlases' pages that are read when
+    /// drawn are left alone, since a result that no load takes would be held for as long as the bundle is open.
+    static std::unique_ptr<DecodingAhead> AtlasPictures(const std::string& path);
     /// Lets the bundle go, and with it the results that no load has taken.
     ~DecodingAhead();
     DecodingAhead(const DecodingAhead&) = delete;
@@ -29,6 +33,9 @@ public:
     bool IsDone() const;
 
 private:
+    explicit DecodingAhead(const std::string& path);
+    std::shared_ptr<Engine::Bundle> Open();
+
     std::string m_path;
     Engine::Handle<BundleLoader> m_loader;
     std::vector<Engine::DecodeAhead> m_decodes;

@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/SharedPictures.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Atlas.h"
 #include "platform/Crypto.h"
 #include "resources/AssetBundleDependencies.h"
 #include "resources/DecodingAhead.h"
@@ -310,6 +311,58 @@ TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsT
         EXPECT_THAT(again.PictureAt(picture, {-0.25f, -0.25f}), Testing::IsRgb(0, 255, 0));
         EXPECT_THAT(again.PictureAt(picture, {0.25f, 0.25f}), Testing::IsRgb(255, 0, 0));
         EXPECT_TRUE(picture->HoldsPixels());
+    }
+}
+
+std::string PngOf(const Image& image) {
+    const std::vector<uint8_t> png = image.EncodePng();
+    return {png.begin(), png.end()};
+}
+
+// A window that draws none of an atlas's later pages costs none of their memory, on the device or off it.
+TEST(AtlasPages, PagesAfterTheFirstAreReadOnlyAsTheyAreDrawn) {
+    const Testing::TemporaryFolder folder;
+    const Color32 red{255, 0, 0, 255};
+    const Color32 green{0, 255, 0, 255};
+    const std::string paged = R"({"pages": [{"texture": "first.png", "size": [4, 2]}, {"texture": "second.png",
+        "size": [2, 2]}], "sprites": {"wide": {"rect": [0, 0, 4, 2]}, "badge": {"rect": [0, 0, 2, 1], "page": 1}}})";
+    Platform::WriteAtomically(folder / "parts.u", Content::BundleWriter()
+                                                      .Add("parts.atlas", paged)
+                                                      .Add("first.png", PngOf(Image(4, 2, red)))
+                                                      .Add("second.png", PngOf(Image(2, 2, green)))
+                                                      .Add("plain.atlas", R"({"texture": "first.png", "sprites": {}})")
+                                                      .Pack());
+    const auto bundle = Bundle::Open(folder / "parts.u");
+    EXPECT_THAT(PicturesReadAsAtlasesLoad(*bundle), ElementsAre("first.png", "first.png"));
+
+    const auto atlas = bundle->Load<Atlas>("parts");
+    const AtlasSprite& badge = *atlas->Find("badge");
+    const std::shared_ptr<Texture> second = atlas->TextureOf(badge);
+    EXPECT_EQ(atlas->TextureOf(*atlas->Find("wide")), atlas->GetTexture());
+    EXPECT_NE(second, atlas->GetTexture());
+    EXPECT_EQ(badge.uv, Rect::FromCorners({0, 0.5f}, {1, 1})) << "in its own page's measure";
+    EXPECT_TRUE(atlas->GetTexture()->HoldsPixels());
+    EXPECT_FALSE(second->HoldsPixels()) << "not read before it is drawn";
+    {
+        Drawing drawing;
+        EXPECT_THAT(drawing.PictureAt(second, {0, 0}), Testing::IsRgb(0, 255, 0));
+        EXPECT_FALSE(second->HoldsPixels()) << "let go once the device has it";
+    }
+    second->ReadAhead();
+    EXPECT_EQ(second->Pixels().At(1, 1), green);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"pages": [{"texture": "first.png", "size": [4, 2]}], "sprites": {"b": {"rect": [0, 0, 1, 1], "page": 1}}})",
+         "the sprite 'b' has no page 1"},
+        {R"({"pages": [{"texture": "first.png"}], "sprites": {}})", "the page 'first.png' has no size"},
+        {R"({"texture": "first.png", "pages": [{"texture": "first.png", "size": [4, 2]}], "sprites": {}})",
+         "either a texture or pages"},
+    };
+    for (const auto& [file, fault] : faults) {
+        const auto bad = Bundle::FromBytes(
+            "bad.u", Content::BundleWriter().Add("bad.atlas", file).Add("first.png", PngOf(Image(4, 2, red))).Pack());
+        EXPECT_THAT([&] { bad->Load<Atlas>("bad"); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(fault)));
     }
 }
 

@@ -248,13 +248,16 @@ TEST(BuiltInResources, CarryTheSpritesOfTheBuiltInWindowsAloneOfTheAtlasesTheySh
     const auto shared = Bundle::Open(Testing::ContentFolder() / "package" / "ui" / "atlas" / "atlas_common.u");
     const Json part = Json::parse(builtIn->Read("atlas_common.atlas"));
     const Json whole = Json::parse(shared->Read("atlas_common.atlas"));
-    const auto pictureOf = [](Bundle& bundle, const Json& atlas) {
-        const std::string file = bundle.Read(atlas.at("texture").get<std::string>());
-        return Image::Decode({reinterpret_cast<const uint8_t*>(file.data()), file.size()}, "atlas");
+    const auto pictureOf = [](Bundle& bundle, const std::string& texture) {
+        const std::string file = bundle.Read(texture);
+        return Image::Decode({reinterpret_cast<const uint8_t*>(file.data()), file.size()}, texture);
     };
-    const Image partPicture = pictureOf(*builtIn, part);
-    const Image wholePicture = pictureOf(*shared, whole);
-    EXPECT_LT(partPicture.Pixels().size() * 4, wholePicture.Pixels().size());
+    const Image partPicture = pictureOf(*builtIn, part.at("texture"));
+    ASSERT_FALSE(part.contains("pages"));
+    // The shared atlas's sprites lie on pages, which are read only as they are drawn.
+    std::vector<Image> wholePages;
+    for (const Json& page : whole.at("pages")) wholePages.push_back(pictureOf(*shared, page.at("texture")));
+    EXPECT_LT(partPicture.Pixels().size() * 4, wholePages.front().Pixels().size());
     EXPECT_LT(part.at("sprites").size(), whole.at("sprites").size());
 
     const std::string updater = builtIn->Read("Prefabs/Windows/ui_updater.template");
@@ -265,6 +268,8 @@ TEST(BuiltInResources, CarryTheSpritesOfTheBuiltInWindowsAloneOfTheAtlasesTheySh
     for (const auto& [name, sprite] : part.at("sprites").items()) {
         SCOPED_TRACE(name);
         const Json& original = whole.at("sprites").at(name);
+        EXPECT_FALSE(sprite.contains("page"));
+        const Image& wholePicture = wholePages.at(original.value("page", size_t{0}));
         EXPECT_EQ(sprite.value("border", Json()), original.value("border", Json()));
         EXPECT_EQ(sprite.value("bleed", Json()), original.value("bleed", Json()));
         const auto rect = sprite.at("rect").get<std::vector<int>>();

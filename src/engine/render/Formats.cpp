@@ -174,6 +174,15 @@ const AssetFormat kFormats[] = {
 
 }  // namespace
 
+std::shared_ptr<Texture> Texture::ReadWhenDrawn(const Bundle& bundle, std::string_view entry, int width, int height) {
+    auto reread = bundle.Rereader(entry);
+    if (!reread) return nullptr;
+    auto texture = std::shared_ptr<Texture>(new Texture(width, height, WithoutPixels{}));
+    texture->SetName(std::filesystem::path(entry).stem().string());
+    texture->KeepPixelsOnDevice(std::make_shared<BundledPicture>(std::move(reread), std::string(entry)));
+    return texture;
+}
+
 size_t SharedPictures::BytesKept() {
     return SharedPictureCache::Instance().BytesKept();
 }

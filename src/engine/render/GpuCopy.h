@@ -14,6 +14,8 @@ public:
     };
 
     void Discard() { m_resource.reset(); }
+    /// Whether a device holds it, unless that device has gone.
+    bool IsMade() const { return m_resource && !m_resource->device.expired(); }
 
     /// The resource on `device`, made from `arguments` on first use.
     template <class T, class... Arguments>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -13,11 +14,18 @@ size_t releasedBytes = 0;
 
 }  // namespace
 
+struct Texture::Reading {
+    std::future<Image> pixels;
+};
+
 Texture::Texture(int width, int height) : Texture(Image(width, height)) {}
 
 Texture::Texture(Image image) : m_width(image.Width()), m_height(image.Height()), m_image(std::move(image)) {}
 
 Texture::Texture(int width, int height, WithoutPixels) : m_width(width), m_height(height) {}
+
+// A read under way finishes first: it reads from the source, which it shares.
+Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
     return std::make_shared<Texture>(Image::Decode(bytes, fileName));
@@ -26,7 +34,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
 const Image& Texture::Pixels() const {
     if (!m_source || !m_image.Pixels().empty()) return m_image;
     try {
-        m_image = m_source->Read();
+        m_image = m_reading ? std::exchange(m_reading, nullptr)->pixels.get() : m_source->Read();
     } catch (const std::exception& error) {
         Log::Error("The pixels of {} cannot be read again: {}", Name(), error.what());
     }
@@ -42,6 +50,12 @@ void Texture::KeepPixelsOnDevice(std::shared_ptr<const PixelSource> source) {
     m_source = std::move(source);
 }
 
+void Texture::ReadAhead() const {
+    if (!m_source || m_reading || !m_image.Pixels().empty() || m_gpu.IsMade()) return;
+    m_reading = std::make_unique<Reading>();
+    m_reading->pixels = std::async(std::launch::async, [source = m_source] { return source->Read(); });
+}
+
 size_t Texture::TakeReleasedBytes() {
     return std::exchange(releasedBytes, 0);
 }
@@ -55,6 +69,7 @@ void Texture::OnUploaded() const {
 
 void Texture::SetPixels(Image image) {
     m_source.reset();
+    m_reading.reset();
     m_width = image.Width();
     m_height = image.Height();
     m_image = std::move(image);

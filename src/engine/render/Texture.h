@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Bundle;
+
 enum class TextureFilter { Point, Bilinear, Mipmapped };
 
 /// Where a texture's pixels can be read again, such as the file that they were decoded from.
@@ -27,8 +29,13 @@ public:
     Texture(int width, int height);
     explicit Texture(Image image);
 
+    ~Texture() override;
+
     /// Reads a PNG, JPEG or QOI file. Throws an error that names `fileName` when it cannot.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string_view fileName);
+    /// A picture of a bundle's file, of the size given, that is read only when it is first drawn or read ahead, and
+    /// let go once the device holds it. Null for a bundle made from bytes, which cannot read its files again.
+    static std::shared_ptr<Texture> ReadWhenDrawn(const Bundle& bundle, std::string_view entry, int width, int height);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -48,6 +55,10 @@ public:
     bool HoldsPixels() const { return !m_image.Pixels().empty(); }
     /// The bytes of pixels let go since the last call.
     static size_t TakeReleasedBytes();
+    /// Starts reading the pixels that were let go, or never read, on another thread, for a picture that is about to be
+    /// drawn; its upload then takes them, waiting only if they are not yet read. Does nothing when the pixels are held,
+    /// or the device has them.
+    void ReadAhead() const;
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -63,12 +74,15 @@ private:
     /// Called once the device holds the pixels.
     void OnUploaded() const;
 
+    struct Reading;
+
     int m_width;
     int m_height;
     mutable Image m_image;
     std::shared_ptr<const PixelSource> m_source;
     mutable int m_firstChangedRow = 0;
     mutable int m_endOfChangedRows = 0;
+    mutable std::unique_ptr<Reading> m_reading;
     GpuCopy m_gpu;
 };
 

@@ -10,18 +10,28 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view kAtlasExtension = ".atlas";
+
 struct SpriteEntry {
     Rect rect;
     Vec4 border{0};
     Vec4 bleed{0};
-    FIELDS(rect, border, bleed)
+    size_t page = 0;
+    FIELDS(rect, border, bleed, page)
+};
+
+struct PageEntry {
+    std::string texture;
+    glm::ivec2 size{0};
+    FIELDS(texture, size)
 };
 
 struct AtlasFile {
     std::string texture;
+    std::vector<PageEntry> pages;
     float scale = 1;
     std::map<std::string, SpriteEntry> sprites;
-    FIELDS(texture, scale, sprites)
+    FIELDS(texture, pages, scale, sprites)
 };
 
 Margins ToMargins(const Vec4& sides) {
@@ -41,21 +51,56 @@ AtlasSprite ReadSprite(const std::string& name, const SpriteEntry& entry, Vec2 t
     return sprite;
 }
 
+/// The first page is read as the atlas loads, as a one-page atlas is, and may have been decoded ahead or be shared with
+/// another bundle; the others wait until they are drawn, unless the bundle cannot read them again.
+std::vector<std::shared_ptr<Texture>> ReadPages(const AtlasFile& file, Bundle& bundle) {
+    if (file.pages.empty()) return {bundle.Resolve<Texture>(file.texture)};
+    if (!file.texture.empty()) Fail("an atlas names either a texture or pages");
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const PageEntry& page : file.pages) {
+        if (page.size.x <= 0 || page.size.y <= 0) Fail("the page '{}' has no size", page.texture);
+        std::shared_ptr<Texture> texture;
+        if (!pages.empty()) texture = Texture::ReadWhenDrawn(bundle, page.texture, page.size.x, page.size.y);
+        if (!texture) texture = bundle.Resolve<Texture>(page.texture);
+        pages.push_back(std::move(texture));
+    }
+    return pages;
+}
+
 std::shared_ptr<Asset> DecodeAtlas(AssetSource& source) {
     AtlasFile file;
     ReadJson(RefTo(file), ParseJson(source.bytes));
     if (file.scale <= 0) Fail("the scale must be above 0");
 
-    const std::shared_ptr<Texture> texture = source.bundle->Resolve<Texture>(file.texture);
-    const Vec2 textureSize(texture->Width(), texture->Height());
-    auto atlas = std::make_shared<Atlas>(texture);
-    for (const auto& [name, entry] : file.sprites) atlas->Add(name, ReadSprite(name, entry, textureSize, file.scale));
+    auto atlas = std::make_shared<Atlas>(ReadPages(file, *source.bundle));
+    for (const auto& [name, entry] : file.sprites) {
+        if (entry.page >= file.pages.size() && entry.page > 0) Fail("the sprite '{}' has no page {}", name, entry.page);
+        const Texture& page = *atlas->TextureOf({.page = entry.page});
+        AtlasSprite sprite = ReadSprite(name, entry, Vec2(page.Width(), page.Height()), file.scale);
+        sprite.page = entry.page;
+        atlas->Add(name, sprite);
+    }
     return atlas;
 }
 
-const AssetFormat kAtlasFormat = AssetFormat::Of<Atlas>(".atlas", &DecodeAtlas);
+const AssetFormat kAtlasFormat = AssetFormat::Of<Atlas>(kAtlasExtension, &DecodeAtlas);
 
 }  // namespace
+
+std::vector<std::string> PicturesReadAsAtlasesLoad(const Bundle& bundle) {
+    std::vector<std::string> pictures;
+    for (const std::string& entry : bundle.Entries()) {
+        if (!entry.ends_with(kAtlasExtension)) continue;
+        try {
+            AtlasFile file;
+            ReadJson(RefTo(file), ParseJson(bundle.Read(entry)));
+            pictures.push_back(file.pages.empty() ? file.texture : file.pages.front().texture);
+        } catch (const std::exception&) {
+            // Its load says what is wrong with it.
+        }
+    }
+    return pictures;
+}
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {
     const auto found = m_sprites.find(name);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/SpritePatches.h"
@@ -32,8 +33,11 @@ void Sprite::SetAtlas(const std::shared_ptr<Atlas>& atlas) {
 }
 
 void Sprite::SetSpriteName(const std::string& name) {
+    const Texture* before = ShapeTexture();
     Change(m_sprite, name);
     ReserveForKind();
+    // A sprite of another page may need another draw call.
+    if (ShapeTexture() != before) TellPanelOfNeeds();
 }
 
 void Sprite::SetMode(SpriteMode mode) {
@@ -57,7 +61,8 @@ void Sprite::SetFill(SpriteFill fill, bool reversed) {
 }
 
 const Texture* Sprite::ShapeTexture() const {
-    return m_atlas ? m_atlas->GetTexture().get() : nullptr;
+    const AtlasSprite* sprite = FindSprite();
+    return sprite ? m_atlas->TextureOf(*sprite).get() : m_atlas ? m_atlas->GetTexture().get() : nullptr;
 }
 
 void Sprite::ReserveForKind() {
@@ -93,7 +98,9 @@ void Sprite::BuildShape(Shape& shape) const {
     if (m_fill != SpriteFill::None) shape.vertices.reserve(4 * (isRadial ? kMostSectorQuads : patches.size()));
     if (amount == 0) return;
     Mirror(patches, box, m_flipX, m_flipY);
-    shape.texture = m_atlas->GetTexture();
+    shape.texture = m_atlas->TextureOf(*sprite);
+    // Its page may not have been read yet, or have been let go after its upload to a device that has since gone.
+    shape.texture->ReadAhead();
     const Color32 color = Color32::From(GetColor().WithAlpha(1));
     if (isRadial) return AddSector(shape, patches.front(), m_fillReversed ? -amount : amount, color);
 

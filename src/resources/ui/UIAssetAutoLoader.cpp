@@ -76,16 +76,18 @@ void UIAssetAutoLoader::LoadAssets() {
 // The pictures of all the window's atlases and textures decode side by side on other threads, while the loads take
 // them in turn: the window waits for the slowest of them, not for all of them one after another.
 std::vector<std::unique_ptr<DecodingAhead>> UIAssetAutoLoader::DecodePicturesAhead() const {
-    std::vector<std::string> bundles;
+    std::vector<std::string> atlases;
     for (const Sprite* sprite : GetNode().GetComponentsInTree<Sprite>()) {
         if (!sprite->mAtlasPath.empty())
-            AddOnce(bundles, UIAtlasAssetBundleItem(sprite->mAtlasPath, sprite->m_isLocalize).FullPath());
+            AddOnce(atlases, UIAtlasAssetBundleItem(sprite->mAtlasPath, sprite->m_isLocalize).FullPath());
     }
+    std::vector<std::string> textures;
     for (const Picture* picture : GetNode().GetComponentsInTree<Picture>()) {
-        if (!picture->mAssetPath.empty()) AddOnce(bundles, UITextureAssetBundleItem(picture->mAssetPath).FullPath());
+        if (!picture->mAssetPath.empty()) AddOnce(textures, UITextureAssetBundleItem(picture->mAssetPath).FullPath());
     }
     std::vector<std::unique_ptr<DecodingAhead>> decodes;
-    for (const std::string& bundle : bundles)
+    for (const std::string& bundle : atlases) decodes.push_back(DecodingAhead::AtlasPictures(bundle));
+    for (const std::string& bundle : textures)
         decodes.push_back(std::make_unique<DecodingAhead>(bundle, typeid(Texture)));
     return decodes;
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/HoleMask.h"
@@ -110,6 +111,30 @@ TEST_F(DrawnWidgets, BatchingKeepsTheOrderOfDepthsAndOfTheTree) {
               "FFFFFF");
 }
 
+// Sprites of an atlas's two pages, in turn in one panel; one that is given a sprite of the other page draws from it.
+TEST_F(DrawnWidgets, ASpriteDrawsFromThePageOfItsSprite) {
+    const auto page = [](Color32 color) {
+        auto texture = std::make_shared<Texture>(Image(4, 4, color));
+        texture->filter = TextureFilter::Point;
+        return texture;
+    };
+    const auto paged = std::make_shared<Atlas>(std::vector{page({255, 0, 0, 255}), page({0, 255, 0, 255})});
+    paged->Add("red", {{0, 0, 1, 1}, Vec2(16)});
+    paged->Add("green", {.uv = {0, 0, 1, 1}, .size = Vec2(16), .page = 1});
+    std::vector<Sprite*> sprites;
+    for (const char* name : {"red", "green", "red", "green"}) {
+        Sprite& sprite = ui.AddSprite(name, {sprites.size() * 40.0f, 0}, {20, 20});
+        sprite.SetAtlas(paged);
+        sprites.push_back(&sprite);
+    }
+    Draw();
+    EXPECT_EQ(At({0, 0}) + At({40, 0}) + At({80, 0}) + At({120, 0}), "FF000000FF00FF000000FF00");
+    sprites[0]->SetSpriteName("green");
+    sprites[1]->SetSpriteName("red");
+    Draw();
+    EXPECT_EQ(At({0, 0}) + At({40, 0}), "00FF00FF0000");
+}
+
 TEST_F(DrawnWidgets, NestedClipsFadeAtTheirEdgesAndAlphaPassesDown) {
     Panel& outer = ui.Add<Panel>();
     outer.SetClip({0, 0}, {200, 600});
@@ -198,8 +223,8 @@ TEST_F(DrawnWidgets, TextAndSpritesShareOneDrawCall) {
     for (const float size : {14, 18, 24, 32}) {
         for (const TextEffect effect : {TextEffect::None, TextEffect::Outline, TextEffect::Shadow}) {
             Label& label =
-                ui.AddLabel("Dance with [b]Willow[/b] tonight! [39FDFF]快来和我跳舞，[-]好吗？ 😀 \uE87D 1,280", {20, y},
-                            {1100, 50});
+                ui.AddLabel("Dance with [b]Willow[/b] tonight! [39FDFF]快来和我跳舞，[-]好吗？ 😀 \uE87D 1,280",
+                            {20, y}, {1100, 50});
             label.SetFontSize(size);
             label.SetEffect(effect);
             y -= 52;

@@ -60,8 +60,13 @@ void WriteAtlasPart(Job& job, const Engine::Bundle& bundle, const std::set<std::
         std::ranges::find_if(entries, [](const std::string& entry) { return entry.ends_with(".atlas"); });
     if (description == entries.end()) throw std::runtime_error(fmt::format("{} holds no atlas", bundle.Name()));
     Engine::Json atlas = Engine::Json::parse(bundle.Read(*description));
-    const std::string texture = atlas.at("texture").get<std::string>();
-    const Bitmap picture = DecodeQoi(bundle.Read(texture), texture);
+    // An atlas of pages gives its cut the first page's name.
+    const bool isPaged = atlas.contains("pages");
+    const auto textureOf = [&](size_t page) {
+        return (isPaged ? atlas["pages"].at(page) : atlas).at("texture").get<std::string>();
+    };
+    const std::string texture = textureOf(0);
+    std::map<size_t, Bitmap> pictures;
 
     Engine::Json sprites = Engine::Json::object();
     std::vector<Bitmap> parts;
@@ -70,7 +75,10 @@ void WriteAtlasPart(Job& job, const Engine::Bundle& bundle, const std::set<std::
             throw std::runtime_error(fmt::format("{} has no sprite '{}'", bundle.Name(), name));
         }
         sprites[name] = atlas["sprites"][name];
-        parts.push_back(Cut(picture, sprites[name].at("rect")));
+        const size_t page = sprites[name].value("page", size_t{0});
+        sprites[name].erase("page");
+        if (!pictures.contains(page)) pictures.emplace(page, DecodeQoi(bundle.Read(textureOf(page)), textureOf(page)));
+        parts.push_back(Cut(pictures.at(page), sprites[name].at("rect")));
     }
     const PackedAtlas packed = PackAtlas(parts);
     size_t index = 0;
@@ -80,6 +88,8 @@ void WriteAtlasPart(Job& job, const Engine::Bundle& bundle, const std::set<std::
         sprites[name]["rect"] = {place.x, place.y, size.x, size.y};
     }
     atlas["sprites"] = std::move(sprites);
+    atlas.erase("pages");
+    atlas["texture"] = texture;
     job.WriteResource(*description, atlas.dump());
     job.WriteResource(texture, packed.texture.EncodeQoi());
 }

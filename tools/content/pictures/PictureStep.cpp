@@ -1,5 +1,6 @@
 // Paints the sprites of `content/atlases/` and the pictures of `content/pictures/`.
 
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -39,6 +40,8 @@ struct Drawing {
     std::string name;
     Source recipe;
     std::shared_ptr<const Painter> painter;
+    /// Of the atlas that it goes into.
+    size_t page = 0;
 
     bool IsLocalized() const { return recipe["localized"].Or(false); }
 };
@@ -106,40 +109,84 @@ nlohmann::json DescribeSprite(const Source& recipe, glm::ivec2 place, glm::ivec2
 }
 
 BundleWriter MakeAtlas(const std::string& name, const std::vector<Drawing>& drawings,
-                       const std::vector<Bitmap>& bitmaps, float scale) {
-    const PackedAtlas packed = PackAtlas(bitmaps);
-    const std::string texture = name + "_texture.qoi";
-    nlohmann::json atlas = {{"texture", texture}, {"scale", scale}, {"sprites", nlohmann::json::object()}};
-    for (size_t index = 0; index < drawings.size(); ++index) {
-        const Drawing& drawing = drawings[index];
-        if (atlas["sprites"].contains(drawing.name)) {
-            drawing.recipe.Fail(fmt::format("{} has a sprite '{}' already", name, drawing.name));
+                       const std::vector<Bitmap>& bitmaps, float scale, size_t pageCount) {
+    nlohmann::json atlas = {{"scale", scale}, {"sprites", nlohmann::json::object()}};
+    std::vector<std::pair<std::string, std::string>> textures;
+    for (size_t page = 0; page < pageCount; ++page) {
+        std::vector<size_t> onPage;
+        std::vector<Bitmap> sprites;
+        for (size_t index = 0; index < drawings.size(); ++index) {
+            if (drawings[index].page != page) continue;
+            onPage.push_back(index);
+            sprites.push_back(bitmaps[index]);
         }
-        atlas["sprites"][drawing.name] =
-            DescribeSprite(drawing.recipe, packed.places[index], bitmaps[index].size, scale);
+        const PackedAtlas packed = PackAtlas(sprites);
+        const std::string texture = name + "_texture" + (page > 0 ? fmt::format("_{}", page) : "") + ".qoi";
+        if (pageCount == 1) {
+            atlas["texture"] = texture;
+        } else {
+            atlas["pages"].push_back({{"texture", texture}, {"size", {packed.texture.size.x, packed.texture.size.y}}});
+        }
+        for (size_t placed = 0; placed < onPage.size(); ++placed) {
+            const Drawing& drawing = drawings[onPage[placed]];
+            if (atlas["sprites"].contains(drawing.name)) {
+                drawing.recipe.Fail(fmt::format("{} has a sprite '{}' already", name, drawing.name));
+            }
+            nlohmann::json& sprite = atlas["sprites"][drawing.name] =
+                DescribeSprite(drawing.recipe, packed.places[placed], sprites[placed].size, scale);
+            if (page > 0) sprite["page"] = page;
+        }
+        textures.emplace_back(texture, packed.texture.EncodeQoi());
     }
-    return BundleWriter().Add(name + ".atlas", atlas.dump()).Add(texture, packed.texture.EncodeQoi());
+    BundleWriter bundle;
+    bundle.Add(name + ".atlas", atlas.dump());
+    for (auto& [texture, bytes] : textures) bundle.Add(std::move(texture), std::move(bytes));
+    return bundle;
+}
+
+/// The files named in one list of `pages` share a page, the first list the first page, which is read as the atlas
+/// loads; every other file has a page of its own, read only when a window draws one of its sprites. Returns the count.
+size_t AssignPages(const Source& pages, const std::vector<std::string>& files, std::vector<Drawing>& drawings) {
+    std::map<std::string, size_t> pageOf;
+    size_t count = 0;
+    for (const Source& list : pages.Items()) {
+        for (const Source& file : list.Items()) {
+            if (std::ranges::find(files, file.Text()) == files.end()) file.Fail("the atlas has no such file");
+            if (!pageOf.try_emplace(file.Text(), count).second) file.Fail("the file is on a page already");
+        }
+        ++count;
+    }
+    for (const std::string& file : files) {
+        if (pages && !pageOf.contains(file)) pageOf[file] = count++;
+    }
+    for (Drawing& drawing : drawings) drawing.page = pages ? pageOf.at(Stem(drawing.recipe.File())) : 0;
+    return std::max<size_t>(count, 1);
 }
 
 void WriteAtlas(Job& job, const Sources& sources, const std::string& folder) {
     const std::string name = Stem(folder);
     std::vector<Drawing> drawings;
+    std::vector<std::string> files;
     float scale = kAtlasPixelsPerUnit;
+    Source pages;
     for (const Source& file : job.YamlFolder(folder)) {
         if (Stem(file.File()) == kAtlasSettings) {
-            file.AllowKeys({"scale"});
-            scale = file["scale"].As<float>();
+            file.AllowKeys({"scale", "pages"});
+            scale = file["scale"].Or(scale);
+            pages = file["pages"];
             continue;
         }
+        files.push_back(Stem(file.File()));
         std::ranges::move(ReadDrawings(file, sources.painter.Get(job)), std::back_inserter(drawings));
     }
+    const size_t pageCount = AssignPages(pages, files, drawings);
     const auto paintAll = [&](Language language) {
         std::vector<Bitmap> bitmaps;
         for (Drawing drawing : drawings) {
             drawing.recipe = Without(drawing.recipe, "scale");
             bitmaps.push_back(Paint(job, sources, drawing, scale, language));
         }
-        return MakeAtlas(name, drawings, bitmaps, scale);
+        return MakeAtlas(name, drawings, bitmaps, scale, pageCount);
     };
     const BundleWriter english = paintAll(kEnglish);
     job.WriteBundle(fmt::format("ui/atlas/{}.u", name), english);
