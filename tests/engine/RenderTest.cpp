@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/app/Host.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Lighting.h"
@@ -332,6 +334,47 @@ TEST_F(WithoutGraphicsTest, TemporaryTexturesAreReusedAndCounted) {
     first.reset();
     EXPECT_EQ(RenderTexture::LiveTemporaries(), 0);
     EXPECT_EQ(RenderTexture::Temporary({8, 8}).get(), address);
+}
+
+// A skin is culled by a sphere about the bone that carries it: its root bone where that is among its bones, else the
+// first of its bones that lives, else its own node.
+TEST_F(WithoutGraphicsTest, ASkinsBoundsFollowItsRootBoneElseItsFirstLiveBone) {
+    struct Case {
+        const char* name;
+        std::vector<int> bones;  // of the nodes below, at x = 10 * (index + 1)
+        int root;
+        std::vector<int> destroyed;
+        float x;
+    };
+    const Case cases[] = {
+        {"the root among its bones, though not the first", {0, 1, 2}, 1, {}, 20},
+        {"the root twice", {0, 2, 1, 1}, 1, {}, 20},
+        {"the root is gone", {0, 1, 2}, 1, {1}, 10},
+        {"the root is none of its bones", {0, 2}, 1, {}, 10},
+        {"the first bone is gone", {0, 2}, 1, {0}, 30},
+        {"the root and the first bone are gone", {0, 1, 2}, 1, {1, 0}, 30},
+        {"every bone is gone", {0, 1}, 1, {0, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        auto& skin = Node::Create("Skin").AddComponent<SkinnedMeshRenderer>();
+        skin.mesh = std::make_shared<Mesh>();
+        skin.mesh->AddQuad({{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}});
+        skin.mesh->bindPoses.assign(c.bones.size(), Mat4(1));
+        std::vector<Node*> nodes;
+        for (int index = 0; index < 3; ++index) {
+            nodes.push_back(&Node::Create(fmt::format("Bone{}", index)));
+            nodes.back()->SetLocalPosition({10.0f * static_cast<float>(index + 1), 0, 0});
+        }
+        for (const int bone : c.bones) skin.bones.emplace_back(nodes[bone]);
+        skin.rootBone = nodes[c.root];
+        for (const int gone : c.destroyed) nodes[gone]->Destroy();
+
+        const std::optional<BoundingSphere> bounds = skin.WorldBounds();
+        ASSERT_TRUE(bounds) << c.name;
+        EXPECT_FLOAT_EQ(bounds->center.x, c.x) << c.name;
+        skin.GetNode().Destroy();
+        for (Node* node : nodes) node->Destroy();
+    }
 }
 
 TEST_F(WithoutGraphicsTest, PicturesSurviveEncodingAndDamagedOnesNameTheirFile) {
