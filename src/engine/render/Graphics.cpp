@@ -16,6 +16,15 @@
 namespace Engine::Graphics {
 namespace {
 
+/// A view's calls go by drawing order, and the renderers' order breaks ties, as a stable sort would keep them. The
+/// order packed into two numbers, which compare faster than its parts.
+struct SortKey {
+    uint64_t group = 0;   ///< Opaque or not, then the sorting order.
+    uint64_t within = 0;  ///< The queue, then the distance: near to far when opaque, far to near otherwise.
+    uint32_t index = 0;
+    auto operator<=>(const SortKey&) const = default;
+};
+
 struct Shared {
     Shared() {
         fullScreen.AddQuad({{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}});
@@ -27,6 +36,9 @@ struct Shared {
     /// How many calls each camera's last view had, so that the next list is made at its size at once.
     std::vector<std::pair<const Camera*, size_t>> lastCallCounts;
     uint64_t lastViewedFrame = 0;
+    /// Kept from view to view, so that collecting one takes memory only as its lists grow.
+    std::vector<Renderer*> onLayers;
+    std::vector<SortKey> sortKeys;
 };
 
 /// The last few cameras are remembered; one that has gone is forgotten in time.
@@ -49,15 +61,6 @@ void RememberCallCount(const Camera& camera, size_t count) {
     if (counts.size() == kRememberedCameras) counts.erase(counts.begin());
     counts.emplace_back(&camera, count);
 }
-
-/// A view's calls go by drawing order, and the renderers' order breaks ties, as a stable sort would keep them. The
-/// order packed into two numbers, which compare faster than its parts.
-struct SortKey {
-    uint64_t group = 0;   ///< Opaque or not, then the sorting order.
-    uint64_t within = 0;  ///< The queue, then the distance: near to far when opaque, far to near otherwise.
-    uint32_t index = 0;
-    auto operator<=>(const SortKey&) const = default;
-};
 
 /// Keeps the order of signed numbers as unsigned ones.
 uint32_t Biased(int value) {
@@ -106,17 +109,27 @@ SortKey DrawingOrder(const DrawCall& call, size_t index) {
             .index = static_cast<uint32_t>(index)};
 }
 
-/// A stable sort by `DrawingOrder`. The calls are large, so their keys are sorted and the calls moved once.
+/// A stable sort by `DrawingOrder`. The calls are large, so their keys are sorted, and then each call is moved once,
+/// in place, along the cycles of the order that the keys give.
 void SortForDrawing(std::vector<DrawCall>& calls) {
-    std::vector<SortKey> keys;
-    keys.reserve(calls.size());
+    std::vector<SortKey>& keys = Service<Shared>().sortKeys;
+    keys.clear();
     for (size_t index = 0; index < calls.size(); ++index) keys.push_back(DrawingOrder(calls[index], index));
     if (std::ranges::is_sorted(keys)) return;
     std::ranges::sort(keys);
-    std::vector<DrawCall> sorted;
-    sorted.reserve(calls.size());
-    for (const SortKey& key : keys) sorted.push_back(calls[key.index]);
-    calls = std::move(sorted);
+    // keys[place].index is the call that goes to `place`; once moved, a place's key names itself.
+    for (size_t start = 0; start < calls.size(); ++start) {
+        if (keys[start].index == start) continue;
+        DrawCall moving = calls[start];
+        size_t place = start;
+        for (size_t from = keys[place].index; from != start; from = keys[place].index) {
+            calls[place] = calls[from];
+            keys[place].index = static_cast<uint32_t>(place);
+            place = from;
+        }
+        calls[place] = moving;
+        keys[place].index = static_cast<uint32_t>(place);
+    }
 }
 
 void Draw(GlDevice& device, const DrawCall& call, const ViewSettings& view) {
@@ -193,8 +206,8 @@ DrawList Collect(const Camera& camera, float aspect) {
 
     // First the layers, in a loop short enough that the processor reads many renderers' nodes at once; a crowd's
     // nodes are spread over far more memory than its caches hold.
-    std::vector<Renderer*> onLayers;
-    onLayers.reserve(Roster<Renderer>::All().size());
+    std::vector<Renderer*>& onLayers = Service<Shared>().onLayers;
+    onLayers.clear();
     for (Renderer* renderer : Roster<Renderer>::All()) {
         if (camera.Sees(renderer->GetNode().Layer())) onLayers.push_back(renderer);
     }
