@@ -18,6 +18,13 @@ constexpr float kLongestTravel = 2;
 REFLECT(SpringCollider);
 REFLECT(SpringChain);
 
+const Capsule& SpringCollider::InWorld() const {
+    const Shape shape{GetNode().WorldVersion(), axis, center, radius, height};
+    if (shape == m_shapeInWorld) return m_inWorld;
+    m_shapeInWorld = shape;
+    return m_inWorld = Capsule::On(GetNode(), center, axis, radius, height);
+}
+
 void SpringChain::OnEnable() {
     m_settled = false;
 }

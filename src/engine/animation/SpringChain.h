@@ -1,6 +1,7 @@
 /// Secondary motion: hair, skirts and tails that lag behind the bone that carries them and swing back into place.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Shapes.h"
@@ -12,7 +13,9 @@ namespace Engine {
 class SpringCollider final : public Component {
     REFLECTED(SpringCollider, Component)
 
-    Capsule InWorld() const { return Capsule::On(GetNode(), center, axis, radius, height); }
+    /// Worked out again only when the node or the shape has moved since the last time, since every chain of a body
+    /// asks for the same colliders in each frame.
+    const Capsule& InWorld() const;
 
     Axis axis = Axis::Y;
     Vec3 center{0};
@@ -20,6 +23,18 @@ class SpringCollider final : public Component {
     /// Including the caps.
     float height = 0;
     FIELDS(axis, center, radius, height)
+
+private:
+    struct Shape {
+        uint32_t worldVersion;
+        Axis axis;
+        Vec3 center;
+        float radius;
+        float height;
+        bool operator==(const Shape&) const = default;
+    };
+    mutable std::optional<Shape> m_shapeInWorld;
+    mutable Capsule m_inWorld;
 };
 
 /// Swings `root` and its descendants, which no clip may move. Set the fields before the frame's late updates.

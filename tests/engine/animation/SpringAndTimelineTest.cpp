@@ -65,6 +65,27 @@ TEST_F(SpringChainTest, StaysOutOfCollidersAndOutlivesItsBones) {
     Step();
 }
 
+TEST_F(SpringChainTest, AColliderIsFeltWhereItIsNowAfterItsShapeOrItsNodeMoves) {
+    Node& legNode = Node::Create("Leg");
+    auto& leg = legNode.AddComponent<SpringCollider>();
+    leg.center = {0.1f, -1, 0.8f};
+    leg.axis = Axis::Z;
+    leg.radius = 0.3f;
+    leg.height = 3;
+    chain.colliders = {leg};
+    chain.radius = 0.1f;
+    StepSeconds(2);
+    EXPECT_NEAR(Hang().x, -0.3f, 0.02f);
+
+    leg.center.x = 5;
+    StepSeconds(2);
+    EXPECT_NEAR(Hang().x, 0, 1e-3f) << "the shape moved away";
+
+    legNode.SetPosition({-4.9f, 0, 0});
+    StepSeconds(2);
+    EXPECT_NEAR(Hang().x, -0.3f, 0.02f) << "its node brought it back";
+}
+
 class TimelineTest : public Testing::WorldTest {
 protected:
     /// Its nth shot is filmed from x = `firstX` + n.
