@@ -14,10 +14,10 @@
 #include "resources/update/ScriptPatchFile.h"
 #include "tests/journeys/harness/UpdateSite.h"
 #include "tests/journeys/harness/UpdaterRun.h"
-#include "tests/support/Waiting.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/SyncLog.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -100,12 +100,21 @@ TEST_F(Updating, EachPackageProblemHasItsBoxAndARetryResumesThere) {
     EXPECT_THAT(RequestsFor("develop.json"), IsEmpty());
 }
 
+TEST_F(Updating, ThePackageAskedForAsTheUpdaterStartsIsCheckedOnceAndARetryAsksAgain) {
+    sandbox.Web().Misbehave("develop.json", WebFault::ErrorPage);
+    UpdaterRun run(sandbox);
+    EXPECT_EQ(run.Proceed(), "获取服务器版本失败：HTTP 503");
+    EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
+}
+
 class WithoutHotPatching : public Updating, public testing::WithParamInterface<bool> {};
 
 TEST_P(WithoutHotPatching, TheGameStartsAfterThePackageCheckWhateverItSaid) {
     if (GetParam()) sandbox.Web().Misbehave("develop.json", WebFault::ErrorPage);
-    UpdaterRun run(sandbox);
-    Engine::Node::Create("Entry").AddComponent<GameConfig>().hotPatching = false;
+    // As in the game, where the configuration is there before the updater starts.
+    UpdaterRun run(sandbox, [] { Engine::Node::Create("Entry").AddComponent<GameConfig>().hotPatching = false; });
     EXPECT_EQ(run.Proceed(), kComplete);
     EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
     EXPECT_THAT(RequestsFor(""), IsEmpty()) << "no patch, list or file is asked for";

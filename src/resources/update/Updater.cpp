@@ -52,6 +52,7 @@ void Updater::OnFirstFrame() {
     m_downloader->onFinishedOne.Add(Bind(this, &Updater::OnDownLoaderOneFinish));
     m_VersionManage = GetNode().GetOrAddComponent<VersionManager>();
     _step = Step::Wait;
+    AskForPackageAhead();
 }
 
 void Updater::Begin(Engine::Action<> onComplete) {

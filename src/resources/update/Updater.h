@@ -9,6 +9,9 @@
 
 class Downloader;
 class VFileEx;
+namespace Platform {
+class HttpTransfer;
+}
 class VersionManager;
 
 namespace Modules::UI {
@@ -38,6 +41,9 @@ class Updater final : public Engine::Component, public IUpdater {
     static constexpr const char* VersionName = "vm";
     /// The package's list of the files to copy, after one line of heading.
     static constexpr const char* kCopyListName = "salist";
+
+    Updater();
+    ~Updater() override;
 
     static Platform::Path GetBaseFilePath(std::string_view path);
     static Platform::Path GetSaveFilePath(std::string_view path);
@@ -86,6 +92,8 @@ private:
     void RequestFailedMsg(std::string_view error);
 
     // UpdaterPackage.cpp: the package information and the script patch.
+    /// Sent as the updater starts, so that the answer is in by the time the check begins.
+    void AskForPackageAhead();
     Engine::Routine RequestPackage();
     Engine::Routine RequestScriptPatch();
     void RunScriptPatch(Platform::ByteView patch, const Platform::Path& cachedFile);
@@ -102,6 +110,8 @@ private:
     Step _step = Step::None;
     Engine::RoutineHandle _checking;
     Engine::Action<> completeCallback;
+    /// The package request sent ahead, until the first check takes it.
+    std::unique_ptr<Platform::HttpTransfer> m_packageAhead;
     int32_t decompressCount = 0;
     /// By URL, the files that are queued and have not arrived.
     std::unordered_map<std::string, const VFileEx*> m_dicDownLoading;

@@ -7,6 +7,7 @@
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/HttpTransfer.h"
+#include "platform/Reachability.h"
 #include "platform/Url.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/ScriptPatchFile.h"
@@ -27,21 +28,37 @@ std::string PatchUrl(const PackageInfo& package, const std::string& name) {
     return package.ftpUrl + "/" + Platform::EscapeUrlPath(package.versionDay + "/patch" + "/android/" + name);
 }
 
+std::unique_ptr<Platform::HttpTransfer> AskForPackage(const PackageInfo& package, int32_t timeoutSeconds) {
+    return std::make_unique<Platform::HttpTransfer>(
+        Platform::HttpRequest{.url = package.PackageInfoUrl(), .timeout = std::chrono::seconds(timeoutSeconds)});
+}
+
 }  // namespace
+
+Updater::Updater() = default;
+Updater::~Updater() = default;
 
 void Updater::OpenStoreAndQuit() {
     Platform::OpenLink(PackageInfo::Unquoted(PackageConfig::Current().GetUpdatePlatformUrl()));
     Engine::Host::Current().Quit();
 }
 
+// The start-up sequence takes some frames before the check begins, and the answer comes in meanwhile.
+void Updater::AskForPackageAhead() {
+    const PackageInfo& package = PackageConfig::Current();
+    if (Platform::IsNetworkReachable(package.txtFtpServer)) m_packageAhead = AskForPackage(package, m_nNetTimeOut);
+}
+
+// Only the first check takes the request sent ahead: a retry asks again.
 Routine Updater::RequestPackage() {
     OnMessage(Localize("正在检查版本信息..."));
+    std::unique_ptr<Platform::HttpTransfer> transfer = std::exchange(m_packageAhead, nullptr);
     if (!CheckNetwork()) co_return;
 
     PackageInfo& package = PackageConfig::Current();
-    Platform::HttpTransfer transfer({.url = package.PackageInfoUrl(), .timeout = std::chrono::seconds(m_nNetTimeOut)});
-    co_await Engine::Until([&] { return transfer.IsDone(); });
-    const Platform::HttpResponse response = transfer.TakeResponse();
+    if (!transfer) transfer = AskForPackage(package, m_nNetTimeOut);
+    co_await Engine::Until([&] { return transfer->IsDone(); });
+    const Platform::HttpResponse response = transfer->TakeResponse();
     if (!response.Succeeded()) co_return RequestFailedMsg(response.error);
     if (!package.InitWebPackageInfo(response.Text())) co_return RequestFailedMsg("invalid package information");
 

@@ -12,12 +12,13 @@ namespace Testing {
 
 using namespace Engine;
 
-UpdaterRun::UpdaterRun(SandboxLink& sandbox) {
+UpdaterRun::UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrange) {
     Host::Current().version = "1.0.0";
     SetDefaultFont(std::make_shared<Font>(Updater::GetBaseFilePath("fonts")));
     Resources::Use(Bundle::Open(Updater::GetBaseFilePath("resources.zip")));
     UiRoot::Create();
     sandbox.Attach(m_world);
+    if (arrange) arrange();
 
     m_updater = Node::Create("GameEnter").AddComponent<Updater>();
     Step();

@@ -1,6 +1,8 @@
 /// One start of the client as far as the end of the update, with nothing but the updater and its window.
 #pragma once
 
+#include <functional>
+
 #include "resources/update/Updater.h"
 #include "tests/journeys/harness/SandboxLink.h"
 
@@ -9,7 +11,8 @@ namespace Testing {
 /// Destroying it at any point is as abrupt for the download folder as killing the client.
 class UpdaterRun {
 public:
-    explicit UpdaterRun(SandboxLink& sandbox);
+    /// `arrange` runs in the run's world before the updater is made, as the game's entry object is set up.
+    explicit UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrange = {});
 
     Updater& GetUpdater() { return *m_updater; }
     bool IsComplete() const { return m_complete; }
