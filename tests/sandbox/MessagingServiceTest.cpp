@@ -275,8 +275,9 @@ TEST_F(VoiceChatTest, OneSpeaksTheOtherHearsAndIsToldUntilTheMicrophoneIsMuted) 
     auto orion = Join("Dev_5_813", VoiceChatRole::Free);
 
     stella->service->SetMicrophoneMute(false);
+    // The stand-in tells the speaker before the others, but each hears it on a socket of its own.
     ASSERT_TRUE(StepUntil([&] { return orion->Heard("16,0,Party_Dev_5_812_37,Dev_5_812"); }));
-    EXPECT_TRUE(stella->Heard("29,0"));
+    EXPECT_TRUE(StepUntil([&] { return stella->Heard("29,0"); }));
     ASSERT_TRUE(StepUntil([&] { return orion->Heard("20,0,Party_Dev_5_812_37,Dev_5_812"); }));
     ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > kVoiceSampleRate / 2; }));
 

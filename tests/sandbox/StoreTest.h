@@ -10,8 +10,11 @@ namespace Sandbox {
 class StoreTest : public Testing::WorldTest {
 protected:
     Testing::TemporaryFolder folder;
-    const ServerOptions options{
-        .contentFolder = Testing::ContentFolder(), .storeFile = folder / "store.json", .clockStart = NoonToday()};
+    // A fixed seed, as the journeys' sandbox has: what a draw gives is the same on every run.
+    const ServerOptions options{.contentFolder = Testing::ContentFolder(),
+                                .storeFile = folder / "store.json",
+                                .random = Engine::Random(1),
+                                .clockStart = NoonToday()};
 };
 
 }  // namespace Sandbox
