@@ -58,14 +58,16 @@ TEST_F(EventDelivery, AReservedPoolServesABurstWithTheObjectsItMadeBefore) {
     ReferencePool::Reserve<RingEventArgs>(3);
     const int reserved = made();
     ReferencePool::Reserve<RingEventArgs>(2);
+    // The pool outlives the world, so an earlier test in this process may have left more than three free.
+    const int free = reserved - ReferencePool::CountsOf(typeid(RingEventArgs)).m_UsingReferenceCount;
+    EXPECT_GE(free, 3);
     {
         std::vector<Pooled<RingEventArgs>> burst;
-        for (int i = 0; i < 3; ++i) burst.push_back(RingEventArgs::Create());
+        for (int i = 0; i < free; ++i) burst.push_back(RingEventArgs::Create());
         EXPECT_EQ(made(), reserved);
         burst.push_back(RingEventArgs::Create());
         EXPECT_EQ(made(), reserved + 1);
     }
-    EXPECT_GE(reserved, 3);
     EXPECT_EQ(ReferencePool::CountsOf(typeid(RingEventArgs)).m_UsingReferenceCount, 0);
 }
 

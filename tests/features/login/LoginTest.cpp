@@ -133,6 +133,7 @@ void Disconnect() {
 }
 
 TEST_F(Login, OnlyTheDisconnectThatFollowsALogoutStartsTheGameOver) {
+    restartsAsked = 0;
     GameRestart::Answer([] { ++restartsAsked; }, nullptr);
     Disconnect();
     EXPECT_EQ(restartsAsked, 0);
