@@ -64,6 +64,7 @@ void Player::Launch(ScreenSize screen, void (*loadScene)()) {
                                                                 .height = screen.height,
                                                                 .samples = samples});
     Random::Shared() = Random(kSeed);
+    m_frameStart = {};
     sandbox.Attach(World::Current());
     loadScene();
 }
@@ -140,9 +141,17 @@ void Player::RunInRealTimeUntil(const Condition& holds, Caller caller) {
 void Player::Step(int frames) {
     if (!m_client) Fail("the client has not been started");
     while (frames-- > 0) {
-        m_client->Step(kFrame, false);
+        m_client->Step(keepsRealTime ? RealFrameSeconds() : kFrame, false);
         if (keepsRealTime) KeepPace();
     }
+}
+
+/// The time since the last frame began, as the program's own loop measures it: on a loaded machine frames run late, and
+/// a fixed step would leave the client behind a server that keeps the wall's time.
+double Player::RealFrameSeconds() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto last = std::exchange(m_frameStart, now);
+    return last == std::chrono::steady_clock::time_point() ? kFrame : std::chrono::duration<double>(now - last).count();
 }
 
 /// A frame that ran late does not make the next ones hurry.

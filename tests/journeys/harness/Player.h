@@ -113,8 +113,9 @@ public:
     std::optional<int> samples = 4;
     /// From the next launch.
     Engine::Display display = Engine::Display::Offscreen;
-    /// Each step takes at least its frame's time on the wall's clock, so that the client keeps time with a server that
-    /// runs on that clock, such as a `SandboxProcess`, and a wait's patience is real seconds.
+    /// Each step takes at least its frame's time on the wall's clock and moves the game on by the time it took, so that
+    /// the client keeps time with a server that runs on that clock, such as a `SandboxProcess`, however late its frames
+    /// run, and a wait's patience is at least as many real seconds.
     bool keepsRealTime = false;
 
 protected:
@@ -127,9 +128,11 @@ private:
     Engine::Vec2 Reach(const std::function<Aim()>& aim, Caller caller);
     void Touch(Engine::Vec2 point, double seconds, const std::function<void()>& whileHeld = {});
 
+    double RealFrameSeconds();
     void KeepPace();
 
     std::unique_ptr<Engine::Application> m_client;
+    std::chrono::steady_clock::time_point m_frameStart;
     std::chrono::steady_clock::time_point m_frameDue;
 };
 
