@@ -56,6 +56,8 @@ list(FILTER game_tests EXCLUDE REGEX "/tests/(engine|platform|support|journeys|f
 add_test_program(engine-tests SOURCES ${engine_tests} USES sandbox_libraries)
 add_test_program(game-tests SOURCES ${game_tests} USES layer_harness layer_builder)
 add_test_program(journeys SOURCES ${journeys} USES layer_harness layer_builder)
+# After the programs' own lists, which it sets the start order of.
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_SOURCE_DIR}/cmake/LongestTests.cmake)
 
 # The fuzzers, in their own preset: tools/scripts/fuzz runs them.
 option(GLIMMERLY_FUZZ "Build the fuzzers" OFF)
