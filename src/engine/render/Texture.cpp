@@ -50,6 +50,12 @@ void Texture::KeepPixelsOnDevice(std::shared_ptr<const PixelSource> source) {
     m_source = std::move(source);
 }
 
+void Texture::SendPartsToDevice(std::shared_ptr<const PixelSource> redraw) {
+    KeepPixelsOnDevice(std::move(redraw));
+    if (!m_parts) m_parts = std::make_unique<Parts>();
+    m_parts->Clear();
+}
+
 void Texture::ReadAhead() const {
     if (!m_source || m_reading || !m_image.Pixels().empty() || m_gpu.IsMade()) return;
     m_reading = std::make_unique<Reading>();
@@ -62,6 +68,8 @@ size_t Texture::TakeReleasedBytes() {
 
 void Texture::OnUploaded() const {
     m_endOfChangedRows = m_firstChangedRow;
+    // The whole picture that the device was given has them.
+    if (m_parts) m_parts->Clear();
     if (!m_source) return;
     releasedBytes += m_image.Pixels().size_bytes();
     m_image = Image();
@@ -70,6 +78,7 @@ void Texture::OnUploaded() const {
 void Texture::SetPixels(Image image) {
     m_source.reset();
     m_reading.reset();
+    m_parts.reset();
     m_width = image.Width();
     m_height = image.Height();
     m_image = std::move(image);
@@ -77,8 +86,13 @@ void Texture::SetPixels(Image image) {
 }
 
 void Texture::SetPixels(int x, int y, const Image& part) {
+    if (m_parts && m_image.Pixels().empty()) {
+        // A device that has the picture gets the part alone; one that has none of it gets it with the rest, redrawn.
+        if (m_gpu.IsMade()) m_parts->Add(x, y, part);
+        return;
+    }
     Pixels();
-    m_source.reset();
+    if (!m_parts) m_source.reset();
     m_image.Paste(x, y, part);
     const int first = std::clamp(y, 0, m_image.Height());
     const int end = std::clamp(y + part.Height(), 0, m_image.Height());

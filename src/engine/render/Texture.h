@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/render/GpuCopy.h"
@@ -51,6 +52,10 @@ public:
     /// Lets the pixels go once the device holds them, for a picture that `source` gives again unchanged: when they
     /// are asked for, or when a new device needs them. Setting pixels ends it.
     void KeepPixelsOnDevice(std::shared_ptr<const PixelSource> source);
+    /// As `KeepPixelsOnDevice`, for a picture that is changed a part at a time: once the device holds it, a part that
+    /// is set goes to the device alone, and `redraw` makes the whole picture anew for a device that has none of it.
+    /// Setting all of its pixels ends it.
+    void SendPartsToDevice(std::shared_ptr<const PixelSource> redraw);
     /// Whether its pixels are in memory, as well as on the device.
     bool HoldsPixels() const { return !m_image.Pixels().empty(); }
     /// The bytes of pixels let go since the last call.
@@ -75,6 +80,38 @@ private:
     void OnUploaded() const;
 
     struct Reading;
+    /// The parts set since the device last had them, for a texture that sends its parts to the device.
+    struct Parts {
+        /// What they keep of their memory from one frame to the next: more than the glyphs that a window brings.
+        static constexpr size_t kKeptPixels = 256 * 256;
+
+        struct Part {
+            int x, y, width, height;
+            size_t first;  ///< Its first pixel in `pixels`, row by row.
+        };
+
+        Parts() {
+            pixels.reserve(kKeptPixels);
+            parts.reserve(kKeptPixels / 64);
+        }
+
+        void Add(int x, int y, const Image& part) {
+            parts.push_back({x, y, part.Width(), part.Height(), pixels.size()});
+            pixels.insert(pixels.end(), part.Pixels().begin(), part.Pixels().end());
+        }
+
+        void Clear() {
+            parts.clear();
+            pixels.clear();
+            if (pixels.capacity() > kKeptPixels) {
+                std::vector<Color32>().swap(pixels);
+                pixels.reserve(kKeptPixels);
+            }
+        }
+
+        std::vector<Part> parts;
+        std::vector<Color32> pixels;
+    };
 
     int m_width;
     int m_height;
@@ -83,6 +120,7 @@ private:
     mutable int m_firstChangedRow = 0;
     mutable int m_endOfChangedRows = 0;
     mutable std::unique_ptr<Reading> m_reading;
+    mutable std::unique_ptr<Parts> m_parts;
     GpuCopy m_gpu;
 };
 

@@ -80,8 +80,23 @@ size_t HashOf(uint32_t font, const GlyphRequest& request) {
 
 }  // namespace
 
-GlyphSheet::GlyphSheet() : m_texture(std::make_shared<Texture>(1, 1)) {
+/// Draws the sheet again from its glyphs, so that nobody keeps a copy of its pixels beside the device's. The sheet may
+/// go before its texture does, which then comes back empty.
+class GlyphSheet::Redraw final : public PixelSource {
+public:
+    explicit Redraw(GlyphSheet& sheet) : sheet(&sheet) {}
+
+    Image Read() const override { return sheet ? sheet->Redrawn() : Image(); }
+
+    GlyphSheet* sheet;
+};
+
+GlyphSheet::GlyphSheet() : m_texture(std::make_shared<Texture>(1, 1)), m_redraw(std::make_shared<Redraw>(*this)) {
     Reset(kFirstSide);
+}
+
+GlyphSheet::~GlyphSheet() {
+    m_redraw->sheet = nullptr;
 }
 
 const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const GlyphRequest& request) {
@@ -112,6 +127,7 @@ void GlyphSheet::Enlarge() {
 
 void GlyphSheet::Reset(int side) {
     m_texture->SetPixels(Image(side, side, kClearWhite));
+    m_texture->SendPartsToDevice(m_redraw);
     const size_t glyphLimit = static_cast<size_t>(side) * side / kPixelsPerGlyph;
     m_fonts.clear();
     m_entries.clear();
@@ -122,8 +138,26 @@ void GlyphSheet::Reset(int side) {
     m_shelves.reserve(side / kShelfStep);
     m_overflowed = false;
     ++m_generation;
-    const Vec2 solidCenter = Store(Image(kSolidSide, kSolidSide, Color32{}))->Center();
-    m_solidUv = Rect::FromCorners(solidCenter, solidCenter);
+    const Rect solid = *Store(Image(kSolidSide, kSolidSide, Color32{}));
+    m_solidCorner = glm::ivec2(glm::round(solid.Min() * static_cast<float>(side)));
+    m_solidUv = Rect::FromCorners(solid.Center(), solid.Center());
+}
+
+Image GlyphSheet::Redrawn() {
+    const int side = m_texture->Width();
+    Image sheet(side, side, kClearWhite);
+    sheet.Paste(m_solidCorner.x, m_solidCorner.y, Image(kSolidSide, kSolidSide, Color32{}));
+    for (const Entry& entry : m_entries) {
+        if (entry.glyph.box.width <= 0) continue;
+        const GlyphImage* picture = Picture(*m_fonts[entry.font], entry.request);
+        if (!picture) continue;
+        const glm::ivec2 corner(glm::round(entry.glyph.uv.Min() * static_cast<float>(side)));
+        sheet.Paste(corner.x, corner.y, picture->image);
+    }
+    for (GlyphImage* scratch : {&m_rendered, &m_spread, &m_padded}) {
+        if (scratch->image.Pixels().size() > kKeptScratchPixels) scratch->image = Image();
+    }
+    return sheet;
 }
 
 uint32_t GlyphSheet::FontNumber(const std::shared_ptr<Font>& font) {
@@ -141,15 +175,20 @@ uint32_t& GlyphSheet::SlotOf(uint32_t font, const GlyphRequest& request) {
     }
 }
 
-void GlyphSheet::Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph) {
+const GlyphImage* GlyphSheet::Picture(Font& font, const GlyphRequest& request) {
     font.Render(request.code, request.bold, request.size, request.shift, m_rendered);
-    if (m_rendered.image.Pixels().empty()) return;
+    if (m_rendered.image.Pixels().empty()) return nullptr;
     const GlyphImage* shape = &m_rendered;
     if (request.spread > 0) {
         Spread(m_rendered, request.spread, m_spread);
         shape = &m_spread;
     }
     Pad(*shape, 1, m_padded);
+    return &m_padded;
+}
+
+void GlyphSheet::Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph) {
+    if (!Picture(font, request)) return;
     const std::optional<Rect> uv = Store(m_padded.image);
     if (!uv) return;
     const Vec2 corner(m_padded.left, m_padded.bottom);

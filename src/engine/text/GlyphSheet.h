@@ -35,6 +35,9 @@ struct SheetGlyph {
 class GlyphSheet {
 public:
     GlyphSheet();
+    ~GlyphSheet();
+    GlyphSheet(const GlyphSheet&) = delete;
+    GlyphSheet& operator=(const GlyphSheet&) = delete;
 
     /// Renders the glyph on first use. One that finds no room comes back empty.
     const SheetGlyph& Find(const std::shared_ptr<Font>& font, const GlyphRequest& request);
@@ -66,7 +69,13 @@ private:
         SheetGlyph glyph;
     };
 
+    class Redraw;
+
     void Reset(int side);
+    /// The glyph's picture as the sheet holds it, with its margin; null for a character without a shape.
+    const GlyphImage* Picture(Font& font, const GlyphRequest& request);
+    /// The whole sheet drawn anew, for a device that has none of it.
+    Image Redrawn();
     uint32_t FontNumber(const std::shared_ptr<Font>& font);
     /// The glyph's slot in `m_slots`, which holds `kNoEntry` while the glyph is not on the sheet.
     uint32_t& SlotOf(uint32_t font, const GlyphRequest& request);
@@ -74,7 +83,9 @@ private:
     Shelf* FindShelf(int width, int height);
     std::optional<Rect> Store(const Image& image);
 
+    /// Its pixels are on the device alone once it has them; the glyphs added after that go there a rectangle at a time.
     std::shared_ptr<Texture> m_texture;
+    std::shared_ptr<Redraw> m_redraw;
     /// The fonts of the glyphs on the sheet, which live at least as long as their glyphs do. Labels use a few.
     std::vector<std::shared_ptr<Font>> m_fonts;
     /// The glyphs in the order they were added. Its room is reserved for as many as the sheet can hold, so that adding
@@ -89,6 +100,7 @@ private:
     GlyphImage m_padded;
     std::vector<Shelf> m_shelves;
     Rect m_solidUv;
+    glm::ivec2 m_solidCorner{0};
     bool m_overflowed = false;
     unsigned m_generation = 0;
 };

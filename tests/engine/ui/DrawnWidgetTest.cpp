@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/HoleMask.h"
@@ -184,6 +185,38 @@ TEST_F(DrawnWidgets, TextSurvivesTheGlyphSheetFillingUp) {
         EXPECT_FALSE(Service<GlyphSheet>().HasOverflowed());
     }
     EXPECT_GT(Service<GlyphSheet>().Generation(), 3u);
+}
+
+// Once the device holds the sheet, nobody keeps a copy of its pixels: new glyphs go to the device a rectangle at a
+// time, and a device that has none of it gets the sheet drawn anew, as it would have been written glyph by glyph.
+TEST_F(DrawnWidgets, TheGlyphSheetKeepsNoCopyOfWhatTheDeviceHolds) {
+    ui.AddLabel("■", {}, {100, 100});
+    Draw();
+    const std::shared_ptr<Texture>& sheet = Service<GlyphSheet>().GetTexture();
+    EXPECT_FALSE(sheet->HoldsPixels());
+    ui.AddLabel("■", {200, 0}, {100, 100}).SetFontSize(60);
+    Draw();
+    EXPECT_EQ(At({0, 0}) + At({200, 0}), "FFFFFFFFFFFF") << "the glyph added since reached the device";
+    EXPECT_FALSE(sheet->HoldsPixels());
+
+    const auto font = std::make_shared<Font>(Testing::FontsFolder());
+    const GlyphRequest requests[] = {{U'舞', false, 30, 0.25f}, {U'D', true, 20, 0, 1.5f}, {U'😀', false, 24}};
+    GlyphSheet onDevice;
+    GlyphSheet inMemory;
+    onDevice.Find(font, {U'a', false, 20});
+    inMemory.Find(font, {U'a', false, 20});
+    ui.Add<Picture>({-300, 0}).SetTexture(onDevice.GetTexture());
+    Draw();
+    ASSERT_FALSE(onDevice.GetTexture()->HoldsPixels());
+    for (const GlyphRequest& request : requests) {
+        EXPECT_EQ(onDevice.Find(font, request).uv, inMemory.Find(font, request).uv);
+    }
+    const Image& redrawn = onDevice.GetTexture()->Pixels();
+    const Image& written = inMemory.GetTexture()->Pixels();
+    ASSERT_EQ(redrawn.Width(), written.Width());
+    EXPECT_TRUE(std::ranges::equal(redrawn.Pixels(), written.Pixels(), [](Color32 a, Color32 b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }));
 }
 
 TEST_F(DrawnWidgets, APreparedNumberRendersNoGlyphWhileItChanges) {

@@ -52,6 +52,14 @@ void GlTexture::BindForSampling(const Texture& texture) {
     Resolve();
     glBindTexture(GL_TEXTURE_2D, m_texture);
 
+    if (texture.m_parts && !texture.m_parts->parts.empty()) {
+        for (const Texture::Parts::Part& part : texture.m_parts->parts) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &texture.m_parts->pixels[part.first]);
+        }
+        texture.m_parts->Clear();
+        m_sampling.reset();
+    }
     const int firstRow = texture.m_firstChangedRow;
     if (const int rows = texture.m_endOfChangedRows - firstRow; rows > 0) {
         const Color32* pixels = &texture.Pixels().Pixels()[static_cast<size_t>(firstRow) * m_width];
