@@ -107,8 +107,10 @@ Routine GameEnter::StartUp() {
     updater->Begin(Bind(this, &GameEnter::StartMonoHandle));
 }
 
+// The login window's pictures decode on other threads while the tables load and the modules start, which opens it.
 void GameEnter::StartMonoHandle() {
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::update_finish);
+    m_loginAhead = std::make_unique<WindowAhead>(EnumName(UIFlag::ui_login));
     ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle),
                                  Bind(this, &GameEnter::ReportMissingTables));
 }
@@ -125,6 +127,7 @@ void GameEnter::RestartMonoHandle() {
     m_hasReconnected = false;
     handle->Start();
     LetGoOfTheDecodesAhead();
+    m_loginAhead.reset();
     Clients().CServer().UpdateData(PackageConfig::Current().serverList);
 }
 

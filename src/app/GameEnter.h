@@ -3,6 +3,7 @@
 
 #include "app/MonoHandle.h"
 #include "engine/scene/Component.h"
+#include "resources/ui/WindowAhead.h"
 
 class GameEnter final : public Engine::Component {
     REFLECTED(GameEnter, Component)
@@ -43,4 +44,6 @@ private:
     Engine::RoutineHandle reconnectCor;
     bool m_hasReconnected = false;  // since the modules started
     Engine::RoutineHandle m_restart;
+    /// From the end of the update until the modules have started, which opens it.
+    std::unique_ptr<WindowAhead> m_loginAhead;
 };

@@ -16,6 +16,9 @@ class UIAssetAutoLoader final : public Engine::Component {
     /// Does nothing while the assets are held, as `UnLoadAssets` does while they are not.
     void LoadAssets();
     void UnLoadAssets();
+    /// Starts decoding the pictures of the window's atlases and textures side by side on other threads. The loads that
+    /// follow while the results are held take them.
+    std::vector<std::unique_ptr<DecodingAhead>> DecodePicturesAhead() const;
 
 private:
     void OnEnable() override;
@@ -24,7 +27,6 @@ private:
     void OnTimerCallBack(const std::string& key);
     void DeleteReleaseTimer();
 
-    std::vector<std::unique_ptr<DecodingAhead>> DecodePicturesAhead() const;
     void LoadSprites();
     void LoadTexture();
     void UnLoadSprites();
