@@ -1,6 +1,9 @@
 #include "net/WebServer.h"
 
+#include <future>
+
 #include "engine/base/Log.h"
+#include "engine/scene/Routine.h"
 #include "platform/Environment.h"
 #include "platform/Http.h"
 #include "resources/update/PackageConfig.h"
@@ -17,11 +20,15 @@ std::string WithScheme(const std::string& url) {
     return url.starts_with("http://") || url.starts_with("https://") ? url : "http://" + url;
 }
 
-/// Words such as "same" and "none" arrive where a picture might, so a body that is no picture is no error.
-std::shared_ptr<Texture> PictureIn(const HttpResponse& response) try {
-    return Texture::Decode(response.body, "the photo server's reply");
-} catch (const std::exception&) {
-    return nullptr;
+struct Decoding {
+    std::shared_ptr<Texture> picture;
+    std::string error;
+};
+
+Decoding Decode(const Platform::Bytes& bytes, const std::string& name) try {
+    return {Texture::Decode(bytes, name), {}};
+} catch (const std::exception& error) {
+    return {nullptr, error.what()};
 }
 
 std::optional<Path> StoredFile(const Path& folder, const std::string& name) {
@@ -49,13 +56,28 @@ void WebServer::PostDownLoadTexture(std::string_view page, std::string_view meth
 
 void WebServer::PostForm(std::string_view page, std::string_view method, const Form& data, DownloadHandleType type,
                          Callback callback) {
-    const Platform::HttpCallback finish = Bind(this, [type, callback](const HttpResponse& response) {
+    const Platform::HttpCallback finish = Bind(this, [this, type, callback](const HttpResponse& response) {
         if (!response.Succeeded()) Log::Warning("Request Error: {0}", response.error);
-        const bool wantsPicture = type == DownloadHandleType::Texture && response.Succeeded();
-        callback(Reply{response, wantsPicture ? PictureIn(response) : nullptr});
+        if (type != DownloadHandleType::Texture || !response.Succeeded()) return callback(Reply{response, nullptr});
+        // A body that is no picture, such as "same" or "none", is no error.
+        DecodePicture(response.body, "the photo server's reply",
+                      Bind(this, [response, callback](const std::shared_ptr<Texture>& picture, const std::string&) {
+                          callback(Reply{response, picture});
+                      }));
     });
     const std::string url = WithScheme(fmt::format("{0}/{1}/{2}", AddressPhotoUrl(), page, method));
     Platform::SendHttp({.url = url, .form = {data.begin(), data.end()}, .timeout = kTimeLimit}, finish, finish);
+}
+
+void WebServer::DecodePicture(Platform::Bytes bytes, std::string name, Decoded done) {
+    StartRoutine(DecodeThenAnswer(std::move(bytes), std::move(name), std::move(done)));
+}
+
+Engine::Routine WebServer::DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done) {
+    std::future<Decoding> decoding = std::async(std::launch::async, &Decode, std::move(bytes), std::move(name));
+    co_await Engine::Until([&] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    const Decoding decoded = decoding.get();
+    done(decoded.picture, decoded.error);
 }
 
 void WebServer::GetDataByUrl(const std::string& url, Callback result) {

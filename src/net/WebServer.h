@@ -35,11 +35,17 @@ public:
     void PostDownLoadTexture(std::string_view page, std::string_view method, const Form& data, Callback callback);
     void GetDataByUrl(const std::string& url, Callback result);
 
+    /// Decodes a picture on another thread, so that the frame in which its bytes came waits for nothing. `done` runs
+    /// in a later frame with the picture, or with null and the reason when the bytes are none.
+    using Decoded = Action<const std::shared_ptr<Texture>&, const std::string&>;
+    void DecodePicture(Platform::Bytes bytes, std::string name, Decoded done);
+
     /// `folder` lies in the data folder, or is relative to it. Any other path is logged and refused.
     static bool Save(Platform::ByteView bytes, const Platform::Path& folder, const std::string& name);
     static std::optional<Platform::Bytes> Load(const Platform::Path& folder, const std::string& name);
 
 private:
+    Engine::Routine DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done);
     void PostForm(std::string_view page, std::string_view method, const Form& data, DownloadHandleType type,
                   Callback callback);
 };

@@ -20,21 +20,16 @@ namespace {
 constexpr const char* kCacheFolder = "notice";
 constexpr float kSecondsPerPage = 3;
 
-std::shared_ptr<Texture> ReadCached(const std::string& file) {
-    try {
-        return Texture::Decode(WebServer::Load(kCacheFolder, file).value_or(Platform::Bytes()), file);
-    } catch (const Error& error) {
-        Log::Warning("UI_TextureNotice, {}", error.what());
-        return nullptr;
+/// Only what decodes is shown and cached. Anything else, such as "none", leaves the slot empty. A picture that the
+/// cache keeps decodes on another thread, as the server's does.
+void TakePicture(const WebServer::Reply& reply, const std::string& cacheFile, const WebServer::Decoded& done) {
+    if (!reply.Succeeded()) return done(nullptr, {});
+    if (reply.Text() != "same") {
+        if (reply.texture) WebServer::Save(reply.body, kCacheFolder, cacheFile);
+        return done(reply.texture, {});
     }
-}
-
-/// Only what decodes is shown and cached. Anything else, such as "none", leaves the slot empty.
-std::shared_ptr<Texture> TakePicture(const WebServer::Reply& reply, const std::string& cacheFile) {
-    if (!reply.Succeeded()) return nullptr;
-    if (reply.Text() == "same") return ReadCached(cacheFile);
-    if (reply.texture) WebServer::Save(reply.body, kCacheFolder, cacheFile);
-    return reply.texture;
+    WebServer::Instance()->DecodePicture(WebServer::Load(kCacheFolder, cacheFile).value_or(Platform::Bytes()),
+                                         cacheFile, done);
 }
 
 }  // namespace
@@ -77,7 +72,13 @@ void UI_TextureNotice::RequestSlot(int slot) {
     const std::string digest = cached ? Platform::ToHex(Platform::Md5(*cached)) : "0";
     WebServer::Instance()->PostDownLoadTexture(
         kNoticePage, "getnoticeimage", {{"lang", language}, {"order", slot}, {"md5", digest}},
-        Bind(this, [this, slot, file](const WebServer::Reply& reply) { OnAnswer(slot, TakePicture(reply, file)); }));
+        Bind(this, [this, slot, file](const WebServer::Reply& reply) {
+            TakePicture(reply, file,
+                        Bind(this, [this, slot](const std::shared_ptr<Texture>& picture, const std::string& error) {
+                            if (!error.empty()) Log::Warning("UI_TextureNotice, {}", error);
+                            OnAnswer(slot, picture);
+                        }));
+        }));
 }
 
 void UI_TextureNotice::OnAnswer(int slot, const std::shared_ptr<Texture>& picture) {
