@@ -64,7 +64,8 @@ void SpringChain::OnLateUpdate() {
 }
 
 void SpringChain::CollectJoints(Node& node, int parent) {
-    m_joints.push_back({node, parent, node.LocalPosition(), node.LocalRotation()});
+    m_joints.push_back(
+        {.node = node, .parent = parent, .restOffset = node.LocalPosition(), .restRotation = node.LocalRotation()});
     const int index = static_cast<int>(m_joints.size()) - 1;
     for (Node* child : node.Children()) CollectJoints(*child, index);
 }
@@ -72,7 +73,8 @@ void SpringChain::CollectJoints(Node& node, int parent) {
 void SpringChain::FindRestPlaces() {
     const Vec3 scale = root->WorldScale();
     m_joints.front().restPosition = root->Position();
-    m_joints.front().restWorldRotation = root->Parent()->Rotation() * m_joints.front().restRotation;
+    m_rotationAboveRoot = root->Parent()->Rotation();
+    m_joints.front().restWorldRotation = m_rotationAboveRoot * m_joints.front().restRotation;
     for (Joint& joint : std::span(m_joints).subspan(1)) {
         const Joint& parent = m_joints[joint.parent];
         joint.restPosition = parent.restPosition + parent.restWorldRotation * (joint.restOffset * scale);
@@ -111,16 +113,35 @@ void SpringChain::Constrain() {
     }
 }
 
-/// Each bone points at its first child.
+/// Each bone points at its first child. A joint's rotation in the world is reckoned from the one above it, as its node
+/// would reckon it, so that turning a joint does not ask again of every node above the chain. A joint whose node has
+/// been moved elsewhere in the tree asks its node.
 void SpringChain::TurnBones() {
-    for (size_t i = 0; i + 1 < m_joints.size(); ++i) {
-        const Joint& joint = m_joints[i];
-        const Joint& child = m_joints[i + 1];
-        if (child.parent != static_cast<int>(i) || !joint.node) continue;
-        const Vec3 from = Normalized(child.restPosition - joint.restPosition);
-        const Vec3 to = Normalized(child.position - joint.position);
-        if (from != Vec3(0) && to != Vec3(0))
-            joint.node->SetRotation(glm::rotation(from, to) * joint.restWorldRotation);
+    for (size_t i = 0; i < m_joints.size(); ++i) {
+        Joint& joint = m_joints[i];
+        joint.isReckoned = false;
+        Node* node = joint.node.Get();
+        if (!node) continue;
+
+        std::optional<Quat> target;
+        if (i + 1 < m_joints.size() && m_joints[i + 1].parent == static_cast<int>(i)) {
+            const Joint& child = m_joints[i + 1];
+            const Vec3 from = Normalized(child.restPosition - joint.restPosition);
+            const Vec3 to = Normalized(child.position - joint.position);
+            if (from != Vec3(0) && to != Vec3(0)) target = glm::rotation(from, to) * joint.restWorldRotation;
+        }
+
+        const Joint* above = i == 0 ? nullptr : &m_joints[joint.parent];
+        const bool knowsAbove = !above || (above->isReckoned && above->node.Get() == node->Parent().Get());
+        if (!knowsAbove) {
+            if (target) node->SetRotation(*target);
+            joint.worldRotation = node->Rotation();
+        } else {
+            const Quat& aboveRotation = above ? above->worldRotation : m_rotationAboveRoot;
+            if (target) node->SetLocalRotation(glm::normalize(glm::inverse(aboveRotation) * *target));
+            joint.worldRotation = aboveRotation * node->LocalRotation();
+        }
+        joint.isReckoned = true;
     }
 }
 

@@ -73,6 +73,9 @@ private:
         Vec3 previous;
         Vec3 restPosition;
         Quat restWorldRotation;
+        /// The node's rotation in the world as it reckons it, once turned, while the bones are turned.
+        Quat worldRotation;
+        bool isReckoned;
     };
 
     void OnLateUpdate() override;
@@ -85,6 +88,8 @@ private:
 
     std::vector<Joint> m_joints;
     std::vector<Capsule> m_obstacles;
+    /// Of the node that carries the chain.
+    Quat m_rotationAboveRoot{1, 0, 0, 0};
     Vec3 m_lastPosition{0};
     float m_timeOwed = 0;
     bool m_settled = false;

@@ -65,6 +65,32 @@ TEST_F(SpringChainTest, StaysOutOfCollidersAndOutlivesItsBones) {
     Step();
 }
 
+TEST_F(SpringChainTest, ALongerChainOnATurnedAndScaledBodySwingsAndSettlesBackToItsRest) {
+    Node& carrier = Node::Create("Carrier");
+    carrier.SetLocalEuler({0, 0, 30});
+    carrier.SetLocalScale(Vec3(2));
+    Node& first = Node::Create("First", carrier);
+    first.SetLocalEuler({0, 0, 40});
+    Node& second = Node::Create("Second", first);
+    second.SetLocalPosition(-kUp);
+    second.SetLocalEuler({20, 0, 0});
+    Node& third = Node::Create("Third", second);
+    third.SetLocalPosition({0.3f, -1, 0});
+    third.SetLocalEuler({0, 30, 0});
+    Node::Create("Fourth", third).SetLocalPosition({0, -1, 0.2f});
+    auto& longer = carrier.AddComponent<SpringChain>();
+    longer.root = first;
+    const auto endFromCarrier = [&] { return third.Child(0).Position() - carrier.Position(); };
+    const Vec3 rest = endFromCarrier();
+
+    Step();
+    carrier.SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_GT(glm::distance(endFromCarrier(), rest), 0.05f);
+    StepSeconds(4);
+    EXPECT_LT(glm::distance(endFromCarrier(), rest), 1e-3f);
+}
+
 TEST_F(SpringChainTest, AColliderIsFeltWhereItIsNowAfterItsShapeOrItsNodeMoves) {
     Node& legNode = Node::Create("Leg");
     auto& leg = legNode.AddComponent<SpringCollider>();
