@@ -1,9 +1,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <type_traits>
 
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
@@ -13,14 +10,6 @@ namespace {
 
 /// How far limbs may carry a mesh from where it rests beside its anchor bone, in the mesh's units.
 constexpr float kReach = 1.5f;
-
-/// Whether both handles were taken from the same object, alive or not. Unlike `==` it does not ask whether the object
-/// lives, which would read memory of its own for each bone; two live handles are the same exactly when they are equal.
-bool IsSameHandle(const Handle<Node>& a, const Handle<Node>& b) {
-    using Bytes = std::array<std::byte, sizeof(Handle<Node>)>;
-    static_assert(std::has_unique_object_representations_v<Handle<Node>>);
-    return std::bit_cast<Bytes>(a) == std::bit_cast<Bytes>(b);
-}
 
 }  // namespace
 
@@ -99,19 +88,16 @@ std::span<const Mat4> SkinnedMeshRenderer::Pose() {
     return m_pose;
 }
 
-// The root bone is looked for among the handles themselves, which lie together, rather than by asking each bone's
-// whether its node lives: a live root is found only as itself, and a dead one is none.
 std::optional<size_t> SkinnedMeshRenderer::AnchorBone() const {
-    const size_t count = std::min(bones.size(), mesh->bindPoses.size());
-    if (rootBone) {
-        for (size_t index = 0; index < count; ++index) {
-            if (IsSameHandle(bones[index], rootBone)) return index;
-        }
+    const Node* root = rootBone.Get();
+    std::optional<size_t> firstPresent;
+    for (size_t index = 0; index < std::min(bones.size(), mesh->bindPoses.size()); ++index) {
+        const Node* bone = bones[index].Get();
+        if (!bone) continue;
+        if (bone == root) return index;
+        if (!firstPresent) firstPresent = index;
     }
-    for (size_t index = 0; index < count; ++index) {
-        if (bones[index]) return index;
-    }
-    return std::nullopt;
+    return firstPresent;
 }
 
 void SkinnedMeshRenderer::CopyShapedFrom() {
