@@ -98,6 +98,24 @@ private:
     std::array<Vec4, 6> m_planes;
 };
 
+/// How many renderers ahead of the one being culled and submitted the processor is asked to fetch one's memory, and
+/// how much of it: what culling and submitting read of a renderer lies in its first bytes. A little later, once those
+/// have come, the renderer itself asks for what it reads elsewhere. The processor fetches while the renderers before
+/// it are worked on, where otherwise each would wait for its own memory in turn. Asking past the end of a smaller
+/// renderer reads nothing and can do no harm.
+constexpr size_t kFetchAhead = 8;
+constexpr size_t kFetchPartsAhead = 4;
+constexpr size_t kFetchedBytes = 256;
+constexpr size_t kCacheLine = 64;
+
+void FetchAhead(const Renderer* renderer) {
+    // By address, since the bytes may lie past the renderer's end.
+    const auto address = reinterpret_cast<uintptr_t>(renderer);
+    for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
+    }
+}
+
 bool IsOpaque(const DrawCall& call) {
     return call.queue <= RenderQueue::kLastOpaque;
 }
@@ -214,7 +232,10 @@ DrawList Collect(const Camera& camera, float aspect) {
 
     const uint64_t frame = Time::Frame();
     Service<Shared>().lastViewedFrame = frame;
-    for (Renderer* renderer : onLayers) {
+    for (size_t index = 0; index < onLayers.size(); ++index) {
+        if (index + kFetchAhead < onLayers.size()) FetchAhead(onLayers[index + kFetchAhead]);
+        if (index + kFetchPartsAhead < onLayers.size()) onLayers[index + kFetchPartsAhead]->FetchParts();
+        Renderer* renderer = onLayers[index];
         const Node& node = renderer->GetNode();
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();
         const float outside = bounds ? frustum.Clearance(*bounds) : 0;

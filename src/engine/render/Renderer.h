@@ -27,6 +27,9 @@ class Renderer : public Component {
     virtual void Submit(DrawList& list) = 0;
     /// In the world. Without bounds a renderer is never culled.
     virtual std::optional<BoundingSphere> WorldBounds() const { return std::nullopt; }
+    /// Asks the processor to start fetching what `WorldBounds` and `Submit` will read outside the renderer itself, a
+    /// few renderers before they are read, so that it arrives while the others are worked on. It changes nothing.
+    virtual void FetchParts() const {}
 
     /// How far outside a view a renderer still counts as near it, in metres.
     static constexpr float kNearViewMargin = 3;

@@ -31,6 +31,20 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
                                      : GetNode().WorldMatrix());
 }
 
+// The list of bones and the pose, which each skin has of its own; the meshes are shared, and mostly at hand already.
+void SkinnedMeshRenderer::FetchParts() const {
+    constexpr size_t kCacheLine = 64;
+    const auto* bonesStart = reinterpret_cast<const char*>(bones.data());
+    for (size_t offset = 0; offset < bones.size() * sizeof(Handle<Node>); offset += kCacheLine) {
+        __builtin_prefetch(bonesStart + offset);
+    }
+    // The pose is written over, so its lines are asked for as ones to be written.
+    const auto* poseStart = reinterpret_cast<const char*>(m_pose.data());
+    for (size_t offset = 0; offset < m_pose.size() * sizeof(Mat4); offset += kCacheLine) {
+        __builtin_prefetch(poseStart + offset, 1);
+    }
+}
+
 int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
     for (int index = 0; index < BlendShapeCount(); ++index) {
         if (mesh->blendShapes[index].name == name) return index;
