@@ -77,14 +77,14 @@ if(benchmarks)
     target_precompile_headers(benchmarks REUSE_FROM precompiled)
 endif()
 
-foreach(program game-tests journeys benchmarks)
-    if(TARGET ${program})
-        add_dependencies(${program} content)
-    endif()
-endforeach()
+if(TARGET benchmarks)
+    add_dependencies(benchmarks content)
+endif()
 
-# All that ./test needs: everything but the benchmarks.
+# All that ./test needs: everything but the benchmarks. The tests read the content as they run, so it is this target
+# that waits for the content build, not the test programs: their sources compile while the builder runs.
 add_custom_target(tests DEPENDS engine-tests game-tests journeys glimmerly glimmerly-sandbox)
+add_dependencies(tests content)
 
 add_test(NAME Sources.EveryOperationHasItsPatchSlot COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots)
 add_test(NAME Sources.PatchSlotsAreAsListed COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots --check-list)
