@@ -12,6 +12,7 @@
 #include "engine/render/Polyline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/gl/GlProgram.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -287,6 +288,27 @@ TEST_F(RenderTest, ChangedPixelsReachTheDeviceAndEffectsClipToTheirArea) {
     material.SetVector("_Area", {-1, -1, 0.2f, 1});
     EXPECT_THAT(PixelAt(0.1f, 0.25f), IsRgb(0, 255, 0));
     EXPECT_THAT(PixelAt(0.3f, 0.25f), IsRgb(0, 0, 0));
+}
+
+// Each linked program costs a software driver a megabyte or more: a variant links one only where the source asks about
+// what makes it one. A texture drawn into is premultiplied, which only the interface's shaders read.
+TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
+    auto drawnInto = RenderTexture::Temporary({.width = 4, .height = 4});
+    Material& material = *AddSquare("Unlit", kRed).SharedMaterial();
+    material.SetMainTexture(Plain(kGreen));
+    PixelAt(0, 0);
+    const size_t linked = GlProgram::LinkedCount();
+    material.SetMainTexture(drawnInto);
+    PixelAt(0, 0);
+    EXPECT_EQ(GlProgram::LinkedCount(), linked) << "Unlit reads no premultiplied texture";
+
+    Material& widget = *AddSquare("UI/Sprite", kRed, {0, 0, -0.1f}).SharedMaterial();
+    widget.SetMainTexture(Plain(kGreen));
+    PixelAt(0, 0);
+    const size_t withWidget = GlProgram::LinkedCount();
+    widget.SetMainTexture(drawnInto);
+    PixelAt(0, 0);
+    EXPECT_EQ(GlProgram::LinkedCount(), withWidget + 1) << "a widget reads it";
 }
 
 TEST_F(RenderTest, LinesDrawTheirRangeAndWeldTheirCorners) {

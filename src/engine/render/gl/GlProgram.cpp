@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
@@ -139,9 +140,63 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& body) {
     return complaints;
 }
 
+/// Whether `word` stands in the source outside its comments, as a whole word.
+bool Mentions(std::string_view source, std::string_view word) {
+    const auto isWordPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t start = 0; start < source.size();) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        std::string_view line = source.substr(start, end - start);
+        line = line.substr(0, line.find("//"));
+        for (size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
+            const bool before = at > 0 && isWordPart(line[at - 1]);
+            const bool after = at + word.size() < line.size() && isWordPart(line[at + word.size()]);
+            if (!before && !after) return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
+struct GlShader::Symbols {
+    explicit Symbols(const std::string& source)
+        : pass(Mentions(source, "PASS")),
+          clipCount(Mentions(source, "CLIP_COUNT")),
+          pointLightCount(Mentions(source, "POINT_LIGHT_COUNT")),
+          textured(Mentions(source, "TEXTURED")),
+          premultipliedTexture(Mentions(source, "PREMULTIPLIED_TEXTURE")),
+          skinned(Mentions(source, "SKINNED")),
+          lightmapped(Mentions(source, "LIGHTMAPPED")),
+          fog(Mentions(source, "FOG")) {}
+
+    /// The variant with what the source never asks about left at its default.
+    ShaderVariant Used(const ShaderVariant& variant) const {
+        return {.pass = pass ? variant.pass : 0,
+                .clipCount = clipCount ? variant.clipCount : 0,
+                .pointLightCount = pointLightCount ? variant.pointLightCount : 0,
+                .textured = textured && variant.textured,
+                .premultipliedTexture = premultipliedTexture && variant.premultipliedTexture,
+                .skinned = skinned && variant.skinned,
+                .lightmapped = lightmapped && variant.lightmapped,
+                .fog = fog && variant.fog};
+    }
+
+    bool pass, clipCount, pointLightCount, textured, premultipliedTexture, skinned, lightmapped, fog;
+};
+
+namespace {
+
+size_t linkedPrograms = 0;
+
+}  // namespace
+
+size_t GlProgram::LinkedCount() {
+    return linkedPrograms;
+}
+
 GlProgram::GlProgram(const Shader& shader, const ShaderVariant& variant) : m_name(glCreateProgram()) {
+    ++linkedPrograms;
     const std::string body = Definitions(variant) + shader.Source();
     std::string complaints = AttachStage(m_name, GL_VERTEX_SHADER, body);
     complaints += AttachStage(m_name, GL_FRAGMENT_SHADER, body);
@@ -190,13 +245,18 @@ void GlProgram::Use(const DrawCall& call, const ViewSettings& view, const Shader
     }
 }
 
+GlShader::GlShader() = default;
+
 GlShader::~GlShader() {
     if (device.expired()) return;
     for (const auto& [variant, program] : m_programs) glDeleteProgram(program.m_name);
 }
 
 const GlProgram& GlShader::Program(const Shader& shader, const ShaderVariant& variant) {
-    return m_programs.try_emplace(variant, shader, variant).first->second;
+    if (!m_symbols) m_symbols = std::make_unique<Symbols>(shader.Source());
+    const ShaderVariant used = m_symbols->Used(variant);
+    return m_programs.try_emplace(used, shader, used).first->second;
 }
 
 }  // namespace Engine
+

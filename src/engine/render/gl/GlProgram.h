@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     GlProgram(const Shader& shader, const ShaderVariant& variant);
 
     bool IsUsable() const { return m_name != 0; }
+    /// How many have been linked in this process: each costs a software driver a megabyte or more.
+    static size_t LinkedCount();
     /// The names of the samplers; each uses the texture unit of its index.
     const std::vector<std::string>& Samplers() const { return m_samplers; }
     /// Makes the program current and sets its uniforms.
@@ -57,12 +60,18 @@ private:
 
 class GlShader final : public GpuCopy::Resource {
 public:
+    GlShader();
     ~GlShader() override;
 
+    /// Variants that differ only in what the shader's source never asks about share one program.
     const GlProgram& Program(const Shader& shader, const ShaderVariant& variant);
 
 private:
+    struct Symbols;
+
     std::map<ShaderVariant, GlProgram> m_programs;
+    /// What the source asks about, found on first use.
+    std::unique_ptr<Symbols> m_symbols;
 };
 
 }  // namespace Engine
