@@ -17,6 +17,7 @@
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
+#include "scene/SceneStepHook.h"
 #include "scene/SceneTree.h"
 
 using namespace Engine;
@@ -32,6 +33,11 @@ std::shared_ptr<Bundle>& PreparedResources() {
     static std::shared_ptr<Bundle> resources;
     return resources;
 }
+
+/// By the time a scene has loaded, the window that shows while the game updates is gone; its pictures are let go, and
+/// what other built-in windows need is read again when they open.
+const Modules::SceneStepHook kLetGoOfStartUp =
+    Modules::SceneStepHook::On(Modules::SceneStep::Loaded, [] { Resources::LetGoOfUnused(); });
 
 /// The atlas that all windows share, the login window too.
 constexpr const char* kSharedAtlas = "atlas_common";

@@ -2,6 +2,7 @@
 #include "core/GameConfig.h"
 #include "core/settings/LanguageSetting.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Material.h"
 #include "engine/render/SharedPictures.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Atlas.h"
@@ -421,6 +422,24 @@ TEST(DecodeAhead, ALoadTakesWhatWasDecodedAheadAndItsFaultsAsIfItHadDecodedItsel
     EXPECT_THAT(fault, testing::HasSubstr("ahead.u: bad.png: "));
     EXPECT_TRUE(bad.IsDone());
     EXPECT_EQ(ErrorOfLoad(*bundle, "bad"), fault) << "a later load decodes it again";
+}
+
+// The built-in resources stay open for good; the pictures of the window that shows while the game updates need not.
+TEST(BundleFiles, AnOpenBundleLetsGoOfWhatOnlyItHoldsAndDecodesItAgainWhenAsked) {
+    const auto bundle = Bundle::FromBytes("held.u", Content::BundleWriter()
+                                                        .Add("wood.png", PngOf(Image(2, 2, Color32{})))
+                                                        .Add("floor.material", R"({"shader": "Unlit", "textures":
+                                                            {"_MainTex": "wood"}})")
+                                                        .Add("note.txt", "kept")
+                                                        .Pack());
+    const std::weak_ptr<Texture> wood = bundle->Load<Texture>("wood");
+    std::weak_ptr<Asset> floor = bundle->Load<Material>("floor");
+    const std::shared_ptr<TextAsset> note = bundle->Load<TextAsset>("note");
+    EXPECT_EQ(bundle->LetGoOfUnused(), 2u) << "the material, and then the picture that only it held";
+    EXPECT_TRUE(wood.expired() && floor.expired());
+    EXPECT_EQ(bundle->Load<TextAsset>("note"), note);
+    EXPECT_NE(bundle->Load<Material>("floor"), nullptr);
+    EXPECT_EQ(bundle->LetGoOfUnused(), 2u);
 }
 
 TEST(DecodeAhead, AResultThatNobodyTakesOutlastsItsBundle) {

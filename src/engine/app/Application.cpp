@@ -36,8 +36,9 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 }
 
-/// Pictures whose pixels the device now holds leave holes in the heap that the allocator would keep for good, as
-/// `KeepFreedMemory` asks of it. Past this much they are given back to the system at the end of a frame.
+/// Pictures whose pixels the device now holds, and pictures let go, leave holes in the heap that the allocator would
+/// keep for good, as `KeepFreedMemory` asks of it. Past this much they are given back to the system at the end of a
+/// frame.
 constexpr size_t kReturnedPixelBytes = 4 << 20;
 
 void ReturnReleasedPixels() {

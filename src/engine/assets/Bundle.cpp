@@ -79,7 +79,7 @@ class MappedFile {
 public:
     explicit MappedFile(const std::filesystem::path& file) {
         const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
+        struct stat status{};
         if (descriptor < 0 || fstat(descriptor, &status) != 0) {
             const std::error_code error(errno, std::generic_category());
             if (descriptor >= 0) close(descriptor);
@@ -223,6 +223,20 @@ std::function<std::string()> Bundle::Rereader(std::string_view path) const {
         mapped->LetPagesGo();
         return bytes;
     };
+}
+
+size_t Bundle::LetGoOfUnused() {
+    size_t letGo = 0;
+    // An asset that holds others, as a template holds its pictures, goes first, and they go in a later round.
+    for (size_t before = SIZE_MAX; letGo != before;) {
+        before = letGo;
+        for (Entry& entry : m_entries) {
+            if (!entry.asset || entry.asset.use_count() > 1) continue;
+            entry.asset = nullptr;
+            ++letGo;
+        }
+    }
+    return letGo;
 }
 
 std::shared_ptr<Asset> Bundle::Load(std::string_view name, const std::type_info& type) {

@@ -121,6 +121,10 @@ public:
     }
     DecodeAhead StartDecoding(std::string_view name, const std::type_info& type);
 
+    /// Lets go of the assets that nobody but the bundle holds, and of those that only they held; a later load decodes
+    /// them again. Returns how many it let go of.
+    size_t LetGoOfUnused();
+
 private:
     struct Entry {
         std::string path;

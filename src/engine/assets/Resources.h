@@ -19,6 +19,11 @@ public:
         return bundle->Resolve<T>(path);
     }
 
+    /// The windows of start-up are gone once a scene has loaded, and their pictures need not stay with them.
+    static void LetGoOfUnused() {
+        if (const std::shared_ptr<Bundle>& bundle = Service<Resources>().m_bundle) bundle->LetGoOfUnused();
+    }
+
 private:
     std::shared_ptr<Bundle> m_bundle;
 };

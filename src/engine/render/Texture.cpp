@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <utility>
@@ -10,7 +11,8 @@
 namespace Engine {
 namespace {
 
-size_t releasedBytes = 0;
+/// Pictures may go on the threads that decode them ahead.
+std::atomic<size_t> releasedBytes = 0;
 
 }  // namespace
 
@@ -25,7 +27,9 @@ Texture::Texture(Image image) : m_width(image.Width()), m_height(image.Height())
 Texture::Texture(int width, int height, WithoutPixels) : m_width(width), m_height(height) {}
 
 // A read under way finishes first: it reads from the source, which it shares.
-Texture::~Texture() = default;
+Texture::~Texture() {
+    releasedBytes += m_image.Pixels().size_bytes();
+}
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
     return std::make_shared<Texture>(Image::Decode(bytes, fileName));
@@ -63,7 +67,7 @@ void Texture::ReadAhead() const {
 }
 
 size_t Texture::TakeReleasedBytes() {
-    return std::exchange(releasedBytes, 0);
+    return releasedBytes.exchange(0);
 }
 
 void Texture::OnUploaded() const {

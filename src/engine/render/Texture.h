@@ -58,7 +58,7 @@ public:
     void SendPartsToDevice(std::shared_ptr<const PixelSource> redraw);
     /// Whether its pixels are in memory, as well as on the device.
     bool HoldsPixels() const { return !m_image.Pixels().empty(); }
-    /// The bytes of pixels let go since the last call.
+    /// The bytes of pixels let go since the last call, after their upload or with their texture.
     static size_t TakeReleasedBytes();
     /// Starts reading the pixels that were let go, or never read, on another thread, for a picture that is about to be
     /// drawn; its upload then takes them, waiting only if they are not yet read. Does nothing when the pixels are held,
