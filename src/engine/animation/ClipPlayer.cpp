@@ -136,6 +136,7 @@ void ClipPlayer::Advance(float seconds) {
     }
     // By index, as activating a node may run code that plays another clip here.
     if (!anyAdded) return;
+    for (const ClipTarget& target : m_targets) target.FetchNode();
     for (size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Apply();
 }
 

@@ -13,6 +13,9 @@ public:
 
     bool Is(const Node& node, const ClipTrack& track) const;
 
+    /// Asks the processor to start fetching the node that `Apply` will write, so that a player's nodes come at once.
+    void FetchNode() const;
+
     void Add(const Vec4& value, float weight);
     /// Sets what was added since the last call, if anything. The value that the property had before any clip played
     /// makes up for weights that fall short of one.
