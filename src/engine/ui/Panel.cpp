@@ -10,6 +10,26 @@
 #include "engine/ui/Widget.h"
 
 namespace Engine {
+namespace {
+
+/// A panel of name plates over a crowd has members spread over far more memory than the caches hold, so the processor
+/// is asked for a member's node and widget this many members before they are read, while it works on those before.
+constexpr size_t kFetchAhead = 4;
+
+// Asking past the end of a smaller widget reads nothing and can do no harm.
+void FetchAhead(const Node* node, const Widget* widget) {
+    constexpr size_t kCacheLine = 64;
+    constexpr size_t kFetchedBytes = 4 * kCacheLine;
+    for (const void* object : {static_cast<const void*>(node), static_cast<const void*>(widget)}) {
+        if (!object) continue;
+        const auto address = reinterpret_cast<uintptr_t>(object);
+        for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
+            __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
+        }
+    }
+}
+
+}  // namespace
 
 REFLECT(EffectSorter);
 REFLECT(Panel);
@@ -172,7 +192,11 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
 
     const float alpha = outerAlpha * m_alpha;
     bool rewrites = false;
-    for (Member& member : m_members) {
+    for (size_t index = 0; index < m_members.size(); ++index) {
+        if (index + kFetchAhead < m_members.size()) {
+            FetchAhead(m_members[index + kFetchAhead].node, m_members[index + kFetchAhead].widget);
+        }
+        Member& member = m_members[index];
         const bool isOwnNode = &member == &m_members.front();
         const Member& parent = m_members[member.parent];
         member.moved = !isOwnNode && (parent.moved || member.version != member.node->LocalVersion());
