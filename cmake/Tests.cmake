@@ -35,6 +35,15 @@ link_test_font(Icons.ttf truetype/material-design-icons-iconfont/MaterialIcons-R
 set_source_files_properties(tests/journeys/harness/Player.cpp PROPERTIES COMPILE_DEFINITIONS
     GLIMMERLY_VERSION="${PROJECT_VERSION}")
 
+# A test that runs longer than this has hung. The same work takes longer under the sanitizers, by the factors that
+# Testing::Patience gives a wait.
+set(TEST_TIMEOUT 600)
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,-]*thread")
+    math(EXPR TEST_TIMEOUT "${TEST_TIMEOUT} * 5")
+elseif(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,-]*address")
+    math(EXPR TEST_TIMEOUT "${TEST_TIMEOUT} * 3")
+endif()
+
 function(add_test_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
     if(NOT arg_SOURCES)
@@ -44,7 +53,7 @@ function(add_test_program name)
     target_include_directories(${name} PRIVATE ${TEST_INCLUDES})
     target_link_libraries(${name} PRIVATE layer_support ${arg_USES} GTest::gmock_main)
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${TEST_TIMEOUT})
 endfunction()
 
 glob_sources(engine_tests tests/engine tests/platform)
