@@ -543,6 +543,15 @@ TEST(WindowTest, ShowsEachFramePixelForPixel) {
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(shown.At(0, 0), Color32::From(color));
     }
+
+    // A frame with nothing in it leaves the last one on the screen, and the next that has something shows.
+    renderer.GetNode().SetActive(false);
+    camera.backgroundColor = kRed;
+    app.Step(1.0 / 60);
+    EXPECT_EQ(WindowPixels(kWidth, kHeight).At(0, 0), Color32::From(kGreen));
+    renderer.GetNode().SetActive(true);
+    app.Step(1.0 / 60);
+    EXPECT_EQ(WindowPixels(kWidth, kHeight).At(0, 0), Color32::From(kRed));
 }
 
 TEST(ApplicationTest, RunsUntilAskedToQuitAndReportsAFailedStart) {

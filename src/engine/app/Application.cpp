@@ -111,6 +111,8 @@ void Application::Step(double seconds, bool draw) {
     m_world.Step(seconds);
 }
 
+// A frame in which nothing was drawn, such as the one between the updater's window going and the login window's
+// showing, would flash the background's colour: the window keeps showing the frame before it.
 void Application::Draw() {
     if (!m_device) return;
     const RenderTextureFormat format{Screen::Width(), Screen::Height(), true, m_samples};
@@ -124,9 +126,10 @@ void Application::Draw() {
 
     if (m_display == Display::Offscreen) {
         m_device->Finish();
-    } else {
+    } else if (Graphics::Statistics().drawCalls > 0 || !m_hasPresented) {
         Graphics::Present(*m_screen);
         m_lastSwap = m_window->Swap();
+        m_hasPresented = true;
     }
     ReturnReleasedPixels();
 }

@@ -67,6 +67,7 @@ private:
     std::chrono::nanoseconds m_lastSwap{0};
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
     bool m_hasRunAFrame = false;
+    bool m_hasPresented = false;
 };
 
 }  // namespace Engine
