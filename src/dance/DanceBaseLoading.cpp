@@ -13,6 +13,7 @@
 #include "dance/stage/DancerController.h"
 #include "dance/stage/EndDanceShot.h"
 #include "dance/ui/UI_DanceLoading.h"
+#include "engine/app/Application.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -90,6 +91,8 @@ Routine DanceBase::LoadAsset() {
 
     DeleteQuitHalfwayPlayer();
     if (!IsAlive()) co_return;
+    // What the loads decoded and let go goes back to the system while the other dancers finish loading.
+    Engine::Application::ReturnFreedMemory();
     SyncLoadingProgress(100);
     UIMessageMgr::ShowLoadingWnd(kWaitingRate, false);
     SendWaitToStartMsg();

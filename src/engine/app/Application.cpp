@@ -57,6 +57,10 @@ std::unique_ptr<Window> OpenWindow(const ApplicationOptions& options) {
 
 }  // namespace
 
+void Application::ReturnFreedMemory() {
+    malloc_trim(0);
+}
+
 Application::Application(const ApplicationOptions& options)
     : m_window(OpenWindow(options)),
       m_device(m_window ? std::make_unique<GlDevice>() : nullptr),

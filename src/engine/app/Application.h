@@ -40,6 +40,10 @@ public:
     /// Returns the exit status, after logging why the program could not start.
     static int Main(const ApplicationOptions& options, const std::function<void()>& start);
 
+    /// Gives the memory that the heap holds free back to the system, which a load leaves much of; it takes a moment,
+    /// so it is for the end of a load rather than for a frame of play.
+    static void ReturnFreedMemory();
+
     /// Steps in real time until the player or the game asks to quit.
     void Run();
     /// One frame in real time, after as long a rest as the display and the frame cap ask for.
