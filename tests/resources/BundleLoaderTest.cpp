@@ -337,6 +337,7 @@ TEST(AtlasPages, PagesAfterTheFirstAreReadOnlyAsTheyAreDrawn) {
     EXPECT_THAT(PicturesReadAsAtlasesLoad(*bundle), ElementsAre("first.png", "first.png"));
 
     const auto atlas = bundle->Load<Atlas>("parts");
+    EXPECT_THAT(PicturesReadAsAtlasesLoad(*bundle), ElementsAre("first.png")) << "a loaded atlas reads none again";
     const AtlasSprite& badge = *atlas->Find("badge");
     const std::shared_ptr<Texture> second = atlas->TextureOf(badge);
     EXPECT_EQ(atlas->TextureOf(*atlas->Find("wide")), atlas->GetTexture());

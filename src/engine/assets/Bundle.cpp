@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <optional>
@@ -287,6 +288,10 @@ DecodeAhead Bundle::StartDecoding(std::string_view name, const std::type_info& t
         });
     entry->ahead = std::make_shared<const DecodeAhead::Result>(DecodeAhead::Result{decoded.share()});
     return DecodeAhead(entry->ahead);
+}
+
+bool Bundle::IsDecoded(std::string_view entry) const {
+    return std::ranges::any_of(m_entries, [&](const Entry& held) { return held.path == entry && held.asset; });
 }
 
 // An entry that is being decoded is invisible to lookups, so assets that name each other fail instead of recursing.

@@ -120,6 +120,8 @@ public:
         return StartDecoding(name, typeid(T));
     }
     DecodeAhead StartDecoding(std::string_view name, const std::type_info& type);
+    /// Whether the file at `entry` has been decoded and is held, so that a load reads nothing.
+    bool IsDecoded(std::string_view entry) const;
 
     /// Lets go of the assets that nobody but the bundle holds, and of those that only they held; a later load decodes
     /// them again. Returns how many it let go of.

@@ -90,7 +90,9 @@ const AssetFormat kAtlasFormat = AssetFormat::Of<Atlas>(kAtlasExtension, &Decode
 std::vector<std::string> PicturesReadAsAtlasesLoad(const Bundle& bundle) {
     std::vector<std::string> pictures;
     for (const std::string& entry : bundle.Entries()) {
-        if (!entry.ends_with(kAtlasExtension)) continue;
+        // A loaded atlas holds its first page already; reading its description again would cost a window's opening
+        // about a millisecond for the common atlas alone.
+        if (!entry.ends_with(kAtlasExtension) || bundle.IsDecoded(entry)) continue;
         try {
             AtlasFile file;
             ReadJson(RefTo(file), ParseJson(bundle.Read(entry)));

@@ -68,7 +68,7 @@ private:
 class Bundle;
 
 /// The pictures of a bundle that a load of its atlases reads at once: each one-page atlas's texture and the first page
-/// of each atlas of pages. An atlas that cannot be read names none.
+/// of each atlas of pages. An atlas that cannot be read, or that is loaded already, names none.
 std::vector<std::string> PicturesReadAsAtlasesLoad(const Bundle& bundle);
 
 }  // namespace Engine
