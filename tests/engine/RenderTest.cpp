@@ -311,6 +311,19 @@ TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
     EXPECT_EQ(GlProgram::LinkedCount(), withWidget + 1) << "a widget reads it";
 }
 
+// Clothes are drawn both with a texture and without: a shader that asks for it samples the white texture where a draw
+// has none, so that both draw with one program and an untextured draw keeps its whole colour.
+TEST_F(RenderTest, AShaderThatSamplesWhiteWhenUntexturedDrawsBothWaysWithOneProgram) {
+    Shader::Register(std::make_shared<Shader>("#pragma name Bare\n#pragma untextured white\n#pragma include Effect",
+                                              "bare.shader"));
+    Material& material = *AddSquare("Bare", {1, 1, 1}).SharedMaterial();
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 255, 255));
+    const size_t linked = GlProgram::LinkedCount();
+    material.SetMainTexture(Plain(kGreen));
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 255, 0));
+    EXPECT_EQ(GlProgram::LinkedCount(), linked);
+}
+
 TEST_F(RenderTest, LinesDrawTheirRangeAndWeldTheirCorners) {
     auto& line = Node::Create("Track").AddComponent<Polyline>();
     line.points = {{-1, 0}, {-0.5f, 0}, {0.5f, 0}, {0.5f, 1}};

@@ -107,6 +107,7 @@ bool Shader::ApplyDirective(std::string_view directive, const std::string& argum
     if (directive == "default") return ReadDefault(argument);
     if (directive == "queue") return static_cast<bool>(std::istringstream(argument) >> m_queue);
     if (directive == "blend") return Choose(m_state.blend, argument, {{"on", true}, {"off", false}});
+    if (directive == "untextured") return Choose(m_whiteWhenUntextured, argument, {{"white", true}});
     if (directive == "cull") return Choose(m_state.cullBackFaces, argument, {{"back", true}, {"off", false}});
     if (directive == "depth") {
         using enum DepthMode;

@@ -41,6 +41,8 @@ public:
     const std::string& Source() const { return m_source; }
     int Queue() const { return m_queue; }
     const RenderState& State() const { return m_state; }
+    /// Whether a draw without a main texture samples the white one, sharing the textured draws' program.
+    bool SamplesWhiteWhenUntextured() const { return m_whiteWhenUntextured; }
     /// The values of properties that neither the renderer nor the material sets.
     const PropertyBlock& Defaults() const { return m_defaults; }
 
@@ -55,6 +57,7 @@ private:
     std::string m_source;
     int m_queue = RenderQueue::kOpaque;
     RenderState m_state;
+    bool m_whiteWhenUntextured = false;
     PropertyBlock m_defaults;
     GpuCopy m_gpu;
 };

@@ -44,7 +44,7 @@ ShaderVariant VariantFor(const DrawCall& call, const ViewSettings& view, const S
     return {.pass = call.pass,
             .clipCount = std::min(call.clipRegions.size(), DrawCall::kMaxClipRegions),
             .pointLightCount = view.pointPlaces.size(),
-            .textured = mainTexture != nullptr,
+            .textured = mainTexture != nullptr || shader.SamplesWhiteWhenUntextured(),
             .premultipliedTexture = mainTexture && mainTexture->IsRenderTarget(),
             .skinned = !call.bones.empty(),
             .lightmapped = call.lightmap != nullptr,
