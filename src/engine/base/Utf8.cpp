@@ -17,19 +17,29 @@ int EncodedLength(char32_t character) {
 
 }  // namespace
 
-char32_t Next(std::string_view text, size_t& offset) {
-    const auto lead = static_cast<unsigned char>(text.at(offset++));
-    if (lead < 0x80) return lead;
-
+size_t CharacterLength(std::string_view text, size_t offset) {
+    const auto lead = static_cast<unsigned char>(text.at(offset));
+    if (lead < 0x80) return 1;
     const int length = std::countl_one(lead);
-    if (length < 2 || length > 4 || offset + length - 1 > text.size()) return kReplacement;
+    if (length < 2 || length > 4 || offset + length > text.size()) return 0;
     char32_t character = lead & 0x7F >> length;
-    for (const char byte : text.substr(offset, length - 1)) {
-        if ((byte & 0xC0) != 0x80) return kReplacement;
+    for (const char byte : text.substr(offset + 1, length - 1)) {
+        if ((byte & 0xC0) != 0x80) return 0;
         character = character << 6 | (byte & 0x3F);
     }
-    if (!IsCharacter(character) || EncodedLength(character) != length) return kReplacement;
-    offset += length - 1;
+    return IsCharacter(character) && EncodedLength(character) == length ? static_cast<size_t>(length) : 0;
+}
+
+char32_t Next(std::string_view text, size_t& offset) {
+    const size_t length = CharacterLength(text, offset);
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    if (length == 0) {
+        ++offset;
+        return kReplacement;
+    }
+    char32_t character = length == 1 ? lead : lead & 0x7F >> length;
+    for (size_t i = 1; i < length; ++i) character = character << 6 | (text[offset + i] & 0x3F);
+    offset += length;
     return character;
 }
 

@@ -8,6 +8,9 @@ namespace Engine::Utf8 {
 
 inline constexpr char32_t kReplacement = U'\uFFFD';
 
+/// The number of bytes of the well-formed character that begins at `offset`; 0 where the bytes there are malformed:
+/// a stray or missing continuation, an overlong form, a surrogate or a character past U+10FFFF.
+size_t CharacterLength(std::string_view text, size_t offset);
 /// Reads the character at `offset` and moves past it. A malformed byte reads as `kReplacement`.
 char32_t Next(std::string_view text, size_t& offset);
 void Append(std::string& text, char32_t character);

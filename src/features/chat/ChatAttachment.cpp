@@ -57,34 +57,6 @@ bool IsLowSurrogate(uint32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-/// The length of the well-formed UTF-8 character that begins with a byte above 0x7F at `at`; 0 for a malformed one,
-/// an overlong form, a surrogate or a character past U+10FFFF.
-size_t Utf8Length(const char* at, const char* end) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(at);
-    const unsigned char lead = bytes[0];
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(end - at) < length || bytes[1] < low || bytes[1] > high) return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if (bytes[i] < 0x80 || bytes[i] > 0xBF) return 0;
-    }
-    return length;
-}
-
 enum class Place : uint8_t { Other, Top, Data, SenderRecord, LineRecord };
 
 /// One pass through the text, noting the records' values as it meets them.
@@ -119,7 +91,7 @@ struct Walk {
             }
             if (byte < 0x20) return false;
             if (byte >= 0x80) {
-                const size_t length = Utf8Length(at, end);
+                const size_t length = Engine::Utf8::CharacterLength(std::string_view(at, static_cast<size_t>(end - at)), 0);
                 if (length == 0) return false;
                 at += length;
                 continue;
