@@ -26,7 +26,8 @@ void Player::PlayActionCard(std::shared_ptr<PlayerActionCard> card, Handle<Playe
         if (partner) partner->PlayIdleAnim();
         if (bothStand()) BeginActionCard(card, partner, data);
     };
-    card->LoadAnimation(Bind(this, begin));
+    const auto partnerSex = partner ? std::optional(partner->PlayerSex()) : std::nullopt;
+    card->LoadAnimation(PlayerActionCard::PairingOf(CardRole::Asker, PlayerSex(), partnerSex), Bind(this, begin));
 }
 
 void Player::BeginActionCard(const std::shared_ptr<PlayerActionCard>& card, Handle<Player> partner,

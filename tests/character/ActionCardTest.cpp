@@ -38,9 +38,41 @@ TEST_F(ActionCards, ClipsAreNamedAfterPhaseSexesAndRole) {
 
 TEST_F(ActionCards, EverySampleCardLoadsForEveryPairing) {
     for (const Item_t_animation_card& row : Config_t_animation_card::Instance()->Array()) {
-        int loaded = 0;
-        PlayerActionCard(row).LoadAnimation(Count(loaded));
-        EXPECT_EQ(loaded, 1) << row.f_id;
+        PlayerActionCard card(row);
+        for (const CardPairing pairing : {CardPairing::B2G, CardPairing::B2B, CardPairing::G2B, CardPairing::G2G}) {
+            int loaded = 0;
+            card.LoadAnimation(pairing, Count(loaded));
+            card.LoadAnimation(pairing, Count(loaded));
+            EXPECT_EQ(loaded, 2) << row.f_id << " " << static_cast<int>(pairing);
+        }
+    }
+}
+
+TEST_F(ActionCards, APairOpensOnlyTheClipsOfItsOwnSexes) {
+    struct Case {
+        SampleCardID card;
+        bool sheAsks;
+        std::string_view pairing;
+        std::string_view clip;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {kWaltz, true, "_gb_", "waltz_qishi_gb_01"},
+             {kWaltz, false, "_bg_", "waltz_qishi_bg_01"},
+             {kHighFive, true, "_gb_", "highfive_gb_01"},
+         }) {
+        Player& asker = each.sheAsks ? she : he;
+        Player& receiver = each.sheAsks ? he : she;
+        {
+            SlowDisk disk;
+            asker.PlayActionCard(SampleCard(each.card), receiver);
+            EXPECT_GT(disk.Waiting(), 0u) << each.clip;
+            disk.Finish(each.pairing);
+            EXPECT_EQ(disk.Waiting(), 0u) << each.clip;
+        }
+        Step();
+        EXPECT_EQ(ClipOf(asker), each.clip);
+        asker.EndActionCard();
+        SecondsUntil(asker, State::Idle);
     }
 }
 

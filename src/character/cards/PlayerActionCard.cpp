@@ -168,40 +168,53 @@ void PlayerActionCard::AddClip(const Slot& slot, const std::string& name) {
     const Pair& pair = kPairs[static_cast<size_t>(slot.pairing)];
     const SexType sex = slot.role == CardRole::Asker ? pair.asker : pair.receiver;
     const std::string_view folder = BySex(sex, AnimAssetBundleHelp::SubFolder_Boy, AnimAssetBundleHelp::SubFolder_Girl);
-    m_clips.push_back({slot.role, sex, MakeOwned<AnimAssetBundleItem>(folder, name)});
+    m_clips.push_back({slot.role, sex, slot.pairing, MakeOwned<AnimAssetBundleItem>(folder, name)});
 }
 
 const std::string& PlayerActionCard::ClipName(CardRole role, CardPairing pairing, CardPhase phase) const {
     return this->*NameOf({role, pairing, phase});
 }
 
-void PlayerActionCard::LoadAnimation(Action<> callback) {
-    if (m_loading == Loading::Complete) return callback();
-    m_waiting.push_back(std::move(callback));
-    if (m_loading == Loading::Running) return;
+void PlayerActionCard::LoadAnimation(CardPairing pairing, Action<> callback) {
+    PairingLoad& load = LoadOf(pairing);
+    if (load.state == Loading::Complete) return callback();
+    load.waiting.push_back(std::move(callback));
+    if (load.state == Loading::Running) return;
 
     std::vector<LoadingAssetBundleBase*> loaders;
-    for (const ClipAsset& clip : m_clips) loaders.push_back(clip.item.get());
-    if (m_cardItemAsset1) loaders.push_back(m_cardItemAsset1.get());
-    if (m_cardItemAsset2) loaders.push_back(m_cardItemAsset2.get());
+    for (const ClipAsset& clip : m_clips) {
+        if (clip.pairing == pairing) loaders.push_back(clip.item.get());
+    }
+    const bool waitsForProps = m_propsLoadedWith && LoadOf(*m_propsLoadedWith).state != Loading::Complete;
+    if (!m_propsLoadedWith) {
+        m_propsLoadedWith = pairing;
+        if (m_cardItemAsset1) loaders.push_back(m_cardItemAsset1.get());
+        if (m_cardItemAsset2) loaders.push_back(m_cardItemAsset2.get());
+    }
 
     // The extra one keeps the callers waiting until every load has been started, also when there is none.
-    m_loading = Loading::Running;
-    m_pendingLoads = loaders.size() + 1;
-    for (LoadingAssetBundleBase* loader : loaders) loader->Load(Bind(this, &PlayerActionCard::OnAssetLoaded));
-    OnAssetLoaded();
+    load.state = Loading::Running;
+    load.pending = loaders.size() + (waitsForProps ? 1 : 0) + 1;
+    const Action<> loaded = Bind(this, [this, pairing] { OnAssetLoaded(pairing); });
+    if (waitsForProps) LoadOf(*m_propsLoadedWith).waiting.push_back(loaded);
+    for (LoadingAssetBundleBase* loader : loaders) loader->Load(loaded);
+    OnAssetLoaded(pairing);
 }
 
-void PlayerActionCard::OnAssetLoaded() {
-    if (--m_pendingLoads > 0) return;
-    m_loading = Loading::Complete;
-    for (const Action<>& callback : std::exchange(m_waiting, {})) callback();
+void PlayerActionCard::OnAssetLoaded(CardPairing pairing) {
+    PairingLoad& load = LoadOf(pairing);
+    if (--load.pending > 0) return;
+    load.state = Loading::Complete;
+    for (const Action<>& callback : std::exchange(load.waiting, {})) callback();
 }
 
 void PlayerActionCard::AddAnimClips(Handle<Player> asker, Handle<Player> receiver) const {
+    if (!asker) return;
+    const auto receiverSex = receiver ? std::optional(receiver->PlayerSex()) : std::nullopt;
+    const CardPairing pairing = PairingOf(CardRole::Asker, asker->PlayerSex(), receiverSex);
     for (const ClipAsset& clip : m_clips) {
         const Handle<Player> player = clip.role == CardRole::Asker ? asker : receiver;
-        if (player && player->PlayerSex() == clip.sex) player->AnimationAddClip(*clip.item);
+        if (clip.pairing == pairing && player && player->PlayerSex() == clip.sex) player->AnimationAddClip(*clip.item);
     }
 }
 
@@ -209,8 +222,10 @@ void PlayerActionCard::Destroy() {
     m_clips.clear();
     m_cardItemAsset1.reset();
     m_cardItemAsset2.reset();
-    m_loading = Loading::Complete;
-    m_waiting.clear();
+    for (PairingLoad& load : m_loads) {
+        load.state = Loading::Complete;
+        load.waiting.clear();
+    }
 }
 
 }  // namespace Modules

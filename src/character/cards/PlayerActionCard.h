@@ -41,8 +41,10 @@ public:
     /// Empty when the card has no such clip.
     const std::string& ClipName(CardRole role, CardPairing pairing, CardPhase phase) const;
 
-    /// Loads once, and calls every caller when that is over. What cannot be loaded is left out.
-    void LoadAnimation(Action<> callback);
+    /// Loads the clips of one pairing, and the props, once, and calls every caller when that is over: the two avatars
+    /// of a card play only the clips of their own sexes. What cannot be loaded is left out.
+    void LoadAnimation(CardPairing pairing, Action<> callback);
+    /// Gives the two the clips of their pairing; `receiver` is null for an avatar alone.
     void AddAnimClips(Handle<Player> asker, Handle<Player> receiver) const;
     // The asker's prop and the receiver's; null for none.
     const ModelAssetBundleItem* CardItemAsset1() const { return m_cardItemAsset1.get(); }
@@ -72,10 +74,17 @@ private:
     struct ClipAsset {
         CardRole role;
         SexType sex;
+        CardPairing pairing;
         Owned<AnimAssetBundleItem> item;
     };
 
     enum class Loading { NotBegun, Running, Complete };
+
+    struct PairingLoad {
+        Loading state = Loading::NotBegun;
+        size_t pending = 0;
+        std::vector<Action<>> waiting;
+    };
 
     void AddSingleClips();
     void AddPairClips();
@@ -85,7 +94,8 @@ private:
     void AddPairClip(CardPhase phase, const PairFormats& formats);
     void AddClip(const Slot& slot, const std::string& name);
     static std::string PlayerActionCard::* NameOf(const Slot& slot);
-    void OnAssetLoaded();
+    PairingLoad& LoadOf(CardPairing pairing) { return m_loads.at(static_cast<size_t>(pairing)); }
+    void OnAssetLoaded(CardPairing pairing);
 
     const Item_t_animation_card m_config;
     bool m_needUseMoveAnim = true;
@@ -93,9 +103,10 @@ private:
     std::vector<ClipAsset> m_clips;
     Owned<ModelAssetBundleItem> m_cardItemAsset1;
     Owned<ModelAssetBundleItem> m_cardItemAsset2;
-    Loading m_loading = Loading::NotBegun;
-    size_t m_pendingLoads = 0;
-    std::vector<Action<>> m_waiting;
+    /// In the order of `CardPairing`.
+    std::array<PairingLoad, 4> m_loads;
+    /// The pairing whose load also loads the props; the others wait for it, once begun, so that none starts without.
+    std::optional<CardPairing> m_propsLoadedWith;
 };
 
 }  // namespace Modules
