@@ -104,7 +104,8 @@ Routine GameEnter::StartUp() {
 
     AssetBundleDependencies::LoadAndParse();
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::start_game);
-    updater->Begin(Bind(this, &GameEnter::StartMonoHandle));
+    // The tables are read on another thread while the updater asks for the versions.
+    updater->Begin(Bind(this, &GameEnter::StartMonoHandle), Bind(this, [] { ConfigManager::ReadAllConfigAhead(); }));
 }
 
 // The login window's pictures decode on other threads while the tables load and the modules start, which opens it.

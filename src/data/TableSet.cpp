@@ -48,4 +48,8 @@ bool TableSet::Has(const TableSchema& schema) const {
     return m_tables[schema.Slot()] != nullptr;
 }
 
+void TableSet::Take(TableSet& other, const TableSchema& schema) {
+    m_tables[schema.Slot()] = std::move(other.m_tables[schema.Slot()]);
+}
+
 }  // namespace Common

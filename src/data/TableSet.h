@@ -43,6 +43,8 @@ public:
     /// Reads a table from its stored text, in place of any earlier copy. Throws, changing nothing, when it cannot.
     void Read(const TableSchema& schema, std::string_view text, DateTime today = DateTime::Now());
     bool Has(const TableSchema& schema) const;
+    /// Moves the table that `other` has read into this set, in place of any earlier copy.
+    void Take(TableSet& other, const TableSchema& schema);
     /// Null until the table has been read.
     TableBase* At(size_t slot) const { return m_tables[slot].get(); }
 

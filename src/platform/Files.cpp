@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,6 +73,16 @@ std::optional<int64_t> FileSize(const Path& file) {
     const auto size = std::filesystem::file_size(file, error);
     if (error) return std::nullopt;
     return static_cast<int64_t>(size);
+}
+
+std::optional<FileStamp> StampOf(const Path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    constexpr int64_t kNanoseconds = 1'000'000'000;
+    return FileStamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .changed = status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec};
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -1,6 +1,7 @@
 /// Whole-file reading and writing, and checks for names that come from outside.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,20 @@ std::optional<int64_t> FileSize(const Path& file);
 inline bool FileExists(const Path& file) {
     return FileSize(file).has_value();
 }
+
+/// What tells one state of a file from another: writing the file changes it, and so does another file taking its
+/// place.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    /// The last change of the file's contents or entry, in nanoseconds.
+    int64_t changed = 0;
+    auto operator<=>(const FileStamp&) const = default;
+};
+
+/// Empty unless the path names a regular file.
+std::optional<FileStamp> StampOf(const Path& file);
 
 /// One path segment: not empty, not "." or "..", and free of separators and control characters.
 bool IsPlainFileName(std::string_view name);

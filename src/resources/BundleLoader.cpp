@@ -64,7 +64,11 @@ void BundleLoader::Update() {
 }
 
 std::filesystem::path BundleLoader::GetAssetPathBySyncLoad(std::string_view path) {
-    if (GameConfig::HotPatching()) {
+    return GetAssetPath(path, GameConfig::HotPatching());
+}
+
+std::filesystem::path BundleLoader::GetAssetPath(std::string_view path, bool hotPatching) {
+    if (hotPatching) {
         std::filesystem::path downloaded = AssetFolders::GetSaveFilePath(path);
         if (Platform::FileExists(downloaded)) return downloaded;
     }

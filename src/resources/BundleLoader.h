@@ -42,6 +42,8 @@ public:
 
     /// The downloaded file when hot patching is on and there is one; otherwise the packaged file.
     static std::filesystem::path GetAssetPathBySyncLoad(std::string_view path);
+    /// The same for a given choice of hot patching, which is the frame thread's to know: on any thread.
+    static std::filesystem::path GetAssetPath(std::string_view path, bool hotPatching);
     static void ReadLocalVersion(const Engine::Action<std::string>& callback);
 
     /// Requests made from now on come from `source` until it is set back to null, which is the loader's own again.

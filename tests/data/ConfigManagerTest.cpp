@@ -4,9 +4,12 @@
 
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_language.h"
+#include "data/tables/Config_t_vip.h"
 #include "data/tables/Config_t_yacht_travel.h"
 #include "platform/Files.h"
+#include "tests/support/SlowDisk.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WorldTest.h"
 #include "tools/content/framework/BundleWriter.h"
 
@@ -71,6 +74,27 @@ TEST_F(ConfigManagerTest, NamesEveryTableAtFaultAndRetriesOnlyThose) {
     Run(ConfigManager::LoadAllConfig);
     EXPECT_EQ(outcomes.back(), "loaded");
     EXPECT_EQ(Config_t_yacht_travel::Instance(), lastTable);
+}
+
+// Once the read has ended, the disk lets no bundle open: a table that the load reads again fails.
+TEST_F(ConfigManagerTest, TakesTheTablesReadAheadFromFilesThatHaveNotChangedSince) {
+    ConfigManager::ReadAllConfigAhead();
+    ASSERT_TRUE(Testing::Eventually(ConfigManager::HasReadAheadEnded));
+    fs::resize_file(folder / "data/t_item.u", 20);
+    Platform::WriteAtomically(folder / "data/t_vip.u",
+                              Content::BundleWriter().Add("t_vip.tsv", "f_VIP\tf_GrowthValue\n7\t70\n").Pack());
+    {
+        Testing::SlowDisk disk;
+        Run(ConfigManager::LoadAllConfig);
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre("data/t_item.u, data/t_vip.u"));
+    for (const char* table : {"t_item", "t_vip"}) EXPECT_TRUE(log.TakeError(table)) << table;
+    EXPECT_FALSE(ConfigManager::HasReadAheadEnded());
+
+    Run(ConfigManager::LoadAllConfig);
+    EXPECT_EQ(outcomes.back(), "data/t_item.u");
+    EXPECT_TRUE(log.TakeError("t_item"));
+    EXPECT_EQ(Config_t_vip::Instance()->GetConfig(7)->f_GrowthValue, 70u);
 }
 
 }  // namespace

@@ -209,6 +209,21 @@ TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
     EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
 }
 
+TEST_F(Updating, SaysOnceThatThePackagesFilesAreInPlaceAfterTheCopyAndBeforeADownload) {
+    site.Publish("1_0_1", {{"ui/packed.u", "newer"}});
+    sandbox.Web().Misbehave("packed.u", WebFault::ErrorPage, WebPort::kAlways);
+    std::vector<std::optional<std::string>> seen;
+    UpdaterRun run(sandbox, {}, [&] { seen.push_back(ReadText(Installed("ui/packed.u"))); });
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("something error begin"));
+    sandbox.Web().Behave();
+    EXPECT_THAT(run.Answer("btnOK"), kOffersDownload);
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_THAT(seen, ElementsAre("packed"));
+    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "newer");
+}
+
 TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
     // At a file a frame for each of the ten workers, the package's thousand files took a hundred frames, ten seconds in
     // a window in the background, which is drawn ten times a second, before the login window and its music; at sixteen

@@ -55,8 +55,9 @@ void Updater::OnFirstFrame() {
     AskForPackageAhead();
 }
 
-void Updater::Begin(Engine::Action<> onComplete) {
+void Updater::Begin(Engine::Action<> onComplete, Engine::Action<> onInPlace) {
     completeCallback = std::move(onComplete);
+    inPlaceCallback = std::move(onInPlace);
     StartUpdate();
 }
 
@@ -75,6 +76,7 @@ Routine Updater::Checking() {
     if (_step == Step::ScriptPatch) co_await RequestScriptPatch();
     if (_step == Step::CheckDecompress) co_await RequestDecompress();
     if (_step == Step::Versions) {
+        if (inPlaceCallback) std::exchange(inPlaceCallback, nullptr)();
         AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::Decompress);
         co_await RequestVersions();
     }

@@ -53,8 +53,9 @@ class Updater final : public Engine::Component, public IUpdater {
     /// `None` until the component's first frame; `Begin` must wait for that.
     Step GetStep() const { return _step; }
 
-    /// `onComplete` runs once, when the content is current.
-    void Begin(Engine::Action<> onComplete);
+    /// `onComplete` runs once, when the content is current. Before it, `onInPlace` runs once the package's files are
+    /// where the game reads them, when the check goes on to the versions, after which only a download replaces any.
+    void Begin(Engine::Action<> onComplete, Engine::Action<> onInPlace = {});
     /// Runs, or resumes at the current step.
     void StartUpdate();
 
@@ -110,6 +111,7 @@ private:
     Step _step = Step::None;
     Engine::RoutineHandle _checking;
     Engine::Action<> completeCallback;
+    Engine::Action<> inPlaceCallback;
     /// The package request sent ahead, until the first check takes it.
     std::unique_ptr<Platform::HttpTransfer> m_packageAhead;
     int32_t decompressCount = 0;

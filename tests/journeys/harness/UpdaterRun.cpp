@@ -12,7 +12,7 @@ namespace Testing {
 
 using namespace Engine;
 
-UpdaterRun::UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrange) {
+UpdaterRun::UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrange, std::function<void()> onInPlace) {
     Host::Current().version = "1.0.0";
     SetDefaultFont(std::make_shared<Font>(Updater::GetBaseFilePath("fonts")));
     Resources::Use(Bundle::Open(Updater::GetBaseFilePath("resources.zip")));
@@ -22,7 +22,10 @@ UpdaterRun::UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrang
 
     m_updater = Node::Create("GameEnter").AddComponent<Updater>();
     Step();
-    m_updater->Begin(Bind(m_updater.Get(), [this] { m_complete = true; }));
+    m_updater->Begin(Bind(m_updater.Get(), [this] { m_complete = true; }),
+                     Bind(m_updater.Get(), [onInPlace = std::move(onInPlace)] {
+                         if (onInPlace) onInPlace();
+                     }));
 }
 
 void UpdaterRun::Step() {

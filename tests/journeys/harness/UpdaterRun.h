@@ -11,8 +11,10 @@ namespace Testing {
 /// Destroying it at any point is as abrupt for the download folder as killing the client.
 class UpdaterRun {
 public:
-    /// `arrange` runs in the run's world before the updater is made, as the game's entry object is set up.
-    explicit UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrange = {});
+    /// `arrange` runs in the run's world before the updater is made, as the game's entry object is set up; `onInPlace`
+    /// runs when the updater says that the package's files are in place.
+    explicit UpdaterRun(SandboxLink& sandbox, const std::function<void()>& arrange = {},
+                        std::function<void()> onInPlace = {});
 
     Updater& GetUpdater() { return *m_updater; }
     bool IsComplete() const { return m_complete; }
