@@ -87,6 +87,8 @@ void GameEnter::OnDestroy() {
 
 // ---- Start-up
 
+// The first frame draws the updater's window alone; in the second the check begins, with the package information that
+// was asked for in the first.
 Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
@@ -100,7 +102,6 @@ Routine GameEnter::StartUp() {
                                       Bind(this, &GameEnter::ReportMissingTables));
     if (!hasLanguages) co_return;
     LanguageSetting::InitializeResourcesFromStreaming();
-    co_await NextFrame();
 
     AssetBundleDependencies::LoadAndParse();
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::start_game);
