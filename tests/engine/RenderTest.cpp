@@ -552,7 +552,9 @@ TEST(WindowTest, ShowsEachFramePixelForPixel) {
         const Image drawn = app.Screenshot();
         const Image shown = WindowPixels(kWidth, kHeight);
         int differing = 0;
-        for (int i = 0; i < kWidth * kHeight; ++i) differing += drawn.Pixels()[i] != shown.Pixels()[i];
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) differing += drawn.At(x, y) != shown.At(x, y);
+        }
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(shown.At(0, 0), Color32::From(color));
     }

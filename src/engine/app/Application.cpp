@@ -119,6 +119,11 @@ void Application::Step(double seconds, bool draw) {
 // showing, would flash the background's colour: the window keeps showing the frame before it.
 void Application::Draw() {
     if (!m_device) return;
+    m_drewIntoWindow = DrawsIntoWindow();
+    if (m_drewIntoWindow) {
+        Graphics::DrawFrameIntoWindow(Screen::Width(), Screen::Height());
+        return Show();
+    }
     const RenderTextureFormat format{Screen::Width(), Screen::Height(), true, m_samples};
     if (!m_screen || m_screen->Format() != format) {
         m_screen = std::make_unique<RenderTexture>(format);
@@ -130,8 +135,25 @@ void Application::Draw() {
 
     if (m_display == Display::Offscreen) {
         m_device->Finish();
-    } else if (Graphics::Statistics().drawCalls > 0 || !m_hasPresented) {
-        Graphics::Present(*m_screen);
+        ReturnReleasedPixels();
+        return;
+    }
+    Show();
+}
+
+// A software driver draws a frame that goes into a texture first twice over, the second time as the copy into the
+// window; anti-aliasing needs a buffer of samples, and a post effect reads back what the cameras drew.
+bool Application::DrawsIntoWindow() const {
+    return m_display == Display::Window && m_samples == 1 && Graphics::CanDrawIntoWindow();
+}
+
+void Application::Show() {
+    if (Graphics::Statistics().drawCalls > 0 || !m_hasPresented) {
+        if (m_drewIntoWindow) {
+            m_device->ClearWindowNow();
+        } else {
+            Graphics::Present(*m_screen);
+        }
         m_lastSwap = m_window->Swap();
         m_hasPresented = true;
     }
@@ -139,6 +161,7 @@ void Application::Draw() {
 }
 
 Image Application::Screenshot() const {
+    if (m_drewIntoWindow) return m_device->ReadWindowPixels(Screen::Width(), Screen::Height()).Opaque();
     if (!m_screen) Fail("nothing has been drawn");
     return m_screen->ReadPixels().Opaque();
 }

@@ -53,11 +53,14 @@ public:
 
     /// Draws the world as it stands, without stepping it.
     void Draw();
-    /// The last frame that was drawn.
+    /// The last frame that was drawn; in a window that it was drawn into directly, what the window's buffer holds.
     Image Screenshot() const;
 
 private:
     void OnRenderPhase();
+    bool DrawsIntoWindow() const;
+    /// Swaps in the frame unless nothing was drawn, and lets go of what the frame no longer needs.
+    void Show();
 
     // In this order, so that the world and its textures end while there still is a context.
     std::unique_ptr<Window> m_window;
@@ -72,6 +75,8 @@ private:
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
     bool m_hasRunAFrame = false;
     bool m_hasPresented = false;
+    /// Whether the last frame went straight into the window, without the texture of the screen.
+    bool m_drewIntoWindow = false;
 };
 
 }  // namespace Engine

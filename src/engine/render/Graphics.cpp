@@ -157,15 +157,29 @@ void Draw(GlDevice& device, const DrawCall& call, const ViewSettings& view) {
     statistics.triangles += call.mesh->SubmeshAt(call.submesh).indexCount / 3;
 }
 
-void DrawView(GlDevice& device, const Camera& camera, RenderTexture& target) {
-    const float aspect = static_cast<float>(target.Width()) / target.Height();
+/// A render texture, or the window's back buffer where there is none.
+struct Target {
+    RenderTexture* texture = nullptr;
+    int width = 1;
+    int height = 1;
+
+    static Target Of(RenderTexture& texture) { return {&texture, texture.Width(), texture.Height()}; }
+
+    void Begin(GlDevice& device, const std::optional<Color>& clearColor, bool clearDepth) const {
+        if (texture) return device.Begin(*texture, clearColor, clearDepth);
+        device.BeginWindow(width, height, clearColor, clearDepth);
+    }
+};
+
+void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
+    const float aspect = static_cast<float>(target.width) / target.height;
     const DrawList list = Collect(camera, aspect);
     const Lighting& lighting = Lighting::Current();
     ViewSettings view{.viewProjection = camera.ViewProjection(aspect), .cameraPosition = camera.GetNode().Position()};
     lighting.Illuminate(view, list.cameraToWorld, camera.layerMask);
 
     const bool clearsColor = camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color;
-    device.Begin(target, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt,
+    target.Begin(device, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt,
                  camera.clearMode != ClearMode::Nothing);
 
     const auto firstTransparent = std::ranges::partition_point(list.calls, IsOpaque);
@@ -174,6 +188,11 @@ void DrawView(GlDevice& device, const Camera& camera, RenderTexture& target) {
         Draw(device, {.mesh = &Service<Shared>().fullScreen, .material = lighting.sky.get()}, view);
     }
     for (const DrawCall& call : std::span(firstTransparent, list.calls.end())) Draw(device, call, view);
+}
+
+bool IsEnabledPostEffect(const Component& component) {
+    const auto* effect = dynamic_cast<const PostEffect*>(&component);
+    return effect && effect->IsEnabled();
 }
 
 void ApplyPostEffects(const Camera& camera, RenderTexture& target) {
@@ -186,14 +205,45 @@ void ApplyPostEffects(const Camera& camera, RenderTexture& target) {
     }
 }
 
-}  // namespace
+void DrawCameraInto(const Camera& camera, const Target& target) {
+    GlDevice* device = GlDevice::Current();
+    if (!device) return;
+    ++Service<Shared>().statistics.cameras;
+    DrawView(*device, camera, target);
+    if (target.texture) ApplyPostEffects(camera, *target.texture);
+}
 
-void DrawFrame(RenderTexture& screen) {
+void DrawScreenCamerasInto(const Target& target) {
+    if (GlDevice* device = GlDevice::Current()) target.Begin(*device, Color::kBlack, true);
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->target) DrawCameraInto(*camera, target);
+    }
+}
+
+void DrawTargetCameras() {
     Service<Shared>().statistics = {};
     for (const Camera* camera : Camera::All()) {
         if (camera->target) DrawCamera(*camera, *camera->target);
     }
+}
+
+}  // namespace
+
+void DrawFrame(RenderTexture& screen) {
+    DrawTargetCameras();
     DrawScreenCameras(screen);
+}
+
+bool CanDrawIntoWindow() {
+    return std::ranges::none_of(Camera::All(), [](const Camera* camera) {
+        return !camera->target && std::ranges::any_of(camera->GetNode().Components(),
+                                                      [](const auto& component) { return IsEnabledPostEffect(*component); });
+    });
+}
+
+void DrawFrameIntoWindow(int width, int height) {
+    DrawTargetCameras();
+    DrawScreenCamerasInto({.width = width, .height = height});
 }
 
 const FrameStatistics& Statistics() {
@@ -201,18 +251,11 @@ const FrameStatistics& Statistics() {
 }
 
 void DrawScreenCameras(RenderTexture& target) {
-    if (GlDevice* device = GlDevice::Current()) device->Begin(target, Color::kBlack, true);
-    for (const Camera* camera : Camera::All()) {
-        if (!camera->target) DrawCamera(*camera, target);
-    }
+    DrawScreenCamerasInto(Target::Of(target));
 }
 
 void DrawCamera(const Camera& camera, RenderTexture& target) {
-    GlDevice* device = GlDevice::Current();
-    if (!device) return;
-    ++Service<Shared>().statistics.cameras;
-    DrawView(*device, camera, target);
-    ApplyPostEffects(camera, target);
+    DrawCameraInto(camera, Target::Of(target));
 }
 
 DrawList Collect(const Camera& camera, float aspect) {

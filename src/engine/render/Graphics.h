@@ -18,6 +18,12 @@ namespace Graphics {
 
 /// Draws every enabled camera: into its target if it has one, else into `screen`.
 void DrawFrame(RenderTexture& screen);
+/// Whether no camera that draws to the screen has a post effect enabled, which would read back what it drew.
+bool CanDrawIntoWindow();
+/// Draws every enabled camera as `DrawFrame` does, those without a target straight into the window's back buffer, of
+/// this size in pixels, which `CanDrawIntoWindow` must allow. A frame that draws nothing into the window does not clear
+/// it (`GlDevice::ClearWindowNow`).
+void DrawFrameIntoWindow(int width, int height);
 /// What was drawn since the last frame began.
 const FrameStatistics& Statistics();
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
@@ -29,6 +30,12 @@ void ApplyState(const RenderState& state, const Mat4& objectToWorld) {
     glDepthMask(state.depth == DepthMode::Write);
     const bool mirrored = glm::determinant(glm::mat3(objectToWorld)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+void Clear(const std::optional<Color>& color, bool depth) {
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glDepthMask(GL_TRUE);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 const Texture* TextureFor(std::string_view sampler, const DrawCall& call, const Shader& shader) {
@@ -75,15 +82,13 @@ bool GlDevice::IsSoftware() const {
 }
 
 void GlDevice::Begin(const RenderTexture& target, const std::optional<Color>& clearColor, bool clearDepth) {
+    m_drawsIntoWindow = false;
     Uploaded(target).BindForDrawing();
-    if (const auto& color = clearColor) {
-        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    }
-    glDepthMask(GL_TRUE);
-    glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    Clear(clearColor, clearDepth);
 }
 
 void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
+    if (m_drawsIntoWindow && m_windowClearing) ClearWindowNow();
     const Shader& shader = ShaderOf(*call.material);
     const GlProgram& program = shader.m_gpu.On<GlShader>(m_lifetime).Program(shader, VariantFor(call, view, shader));
     if (!program.IsUsable()) return;
@@ -107,9 +112,29 @@ Image GlDevice::ReadPixels(const RenderTexture& source) {
     return image;
 }
 
-void GlDevice::BeginWindow(int width, int height) {
+void GlDevice::BeginWindow(int width, int height, const std::optional<Color>& clearColor, bool clearDepth) {
+    m_drawsIntoWindow = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    if (!clearColor && !clearDepth) return;
+    Clearing& clearing = m_windowClearing ? *m_windowClearing : m_windowClearing.emplace(Clearing{.color = {}, .depth = false});
+    if (clearColor) clearing.color = clearColor;
+    clearing.depth |= clearDepth;
+}
+
+void GlDevice::ClearWindowNow() {
+    if (!m_windowClearing) return;
+    const Clearing clearing = *std::exchange(m_windowClearing, std::nullopt);
+    m_drawsIntoWindow = true;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Clear(clearing.color, clearing.depth);
+}
+
+Image GlDevice::ReadWindowPixels(int width, int height) {
+    Image image(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    return image;
 }
 
 void GlDevice::Finish() {

@@ -32,8 +32,13 @@ public:
     void WarmUp(const Shader& shader);
 
     Image ReadPixels(const RenderTexture& source);
-    /// Directs the following draw calls into the window's back buffer, of this size in pixels.
-    void BeginWindow(int width, int height);
+    /// Directs the following draw calls into the window's back buffer, of this size in pixels. What is asked to be
+    /// cleared is cleared as the next call is drawn into it, so that a frame that draws nothing leaves it as it was.
+    void BeginWindow(int width, int height, const std::optional<Color>& clearColor = {}, bool clearDepth = false);
+    /// Clears what the window still has to be cleared, for a frame that is shown although nothing was drawn into it.
+    void ClearWindowNow();
+    /// What the window's back buffer holds.
+    Image ReadWindowPixels(int width, int height);
     /// Waits until everything has been drawn.
     void Finish();
 
@@ -42,7 +47,14 @@ private:
     const Shader& ShaderOf(const Material& material);
     void BindTextures(const GlProgram& program, const DrawCall& call, const Shader& shader);
 
+    struct Clearing {
+        std::optional<Color> color;
+        bool depth;
+    };
+
     std::shared_ptr<const void> m_lifetime;
+    bool m_drawsIntoWindow = false;
+    std::optional<Clearing> m_windowClearing;
     std::unique_ptr<Texture> m_white;
     std::set<std::string> m_missingShaders;
 };
