@@ -170,6 +170,9 @@ public:
     bool NeedRedraw() const;
     void DrawFace();
     void ChangeFaceColor();
+    /// For a face that stays as it is painted for a while: the device lets go of what it was painted from, which a
+    /// later change reads again, on another thread, before the face is painted anew.
+    void LetGoOfFacePictures();
 
     /// The avatar's own value of a slider, normally from 0 to 1.
     float GetDefaultFacialValue(FacialGroupType group) const;
@@ -287,6 +290,7 @@ private:
     void SetDefaultFacialValue();
     void InitFace();
     void PaintFace();
+    Routine PaintFaceOnceRead();
     void DestroyFace();
 
     void ChangeCostumesAnimType(uint32_t itemID, bool isPuton);
@@ -344,6 +348,7 @@ private:
     bool m_isHideEffect = false;
     Handle<SkinnedMeshRenderer> m_faceSMR;
     std::unique_ptr<FacePainter> m_face;
+    RoutineHandle m_faceReading;
     std::map<FacialGroupType, float> m_defaultFacileDic;
 
     /// For each kind, the items that offer it in the order in which they went on.

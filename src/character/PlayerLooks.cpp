@@ -56,6 +56,7 @@ void Player::InitFace() {
 }
 
 void Player::DestroyFace() {
+    m_faceReading.Stop();
     m_face.reset();
 }
 
@@ -85,8 +86,25 @@ void Player::ChangeFaceColor() {
     if (m_face && m_face->PaintedColor() != m_skinColor) PaintFace();
 }
 
+void Player::LetGoOfFacePictures() {
+    if (m_face) m_face->LetGoOfPictures();
+}
+
 void Player::PaintFace() {
-    if (m_faceSMR && m_face->Paint(m_skinColor)) m_faceSMR->properties.SetTexture(SkinTextureName, m_face->Picture());
+    // A face that waits for its pictures is painted as it is by the time they are in.
+    if (!m_faceSMR || m_faceReading.IsRunning()) return;
+    if (m_face->Paint(m_skinColor)) return m_faceSMR->properties.SetTexture(SkinTextureName, m_face->Picture());
+    if (m_face->IsReading()) m_faceReading = StartRoutine(*this, PaintFaceOnceRead());
+}
+
+Routine Player::PaintFaceOnceRead() {
+    bool isPainted = false;
+    // Another avatar's painting may have let go of the base face again meanwhile.
+    while (!isPainted && m_face->IsReading()) {
+        co_await Until([this] { return !m_face->IsReading(); });
+        isPainted = m_face->Paint(m_skinColor);
+    }
+    if (isPainted && m_faceSMR) m_faceSMR->properties.SetTexture(SkinTextureName, m_face->Picture());
 }
 
 // ---- The shape of the face

@@ -1,3 +1,4 @@
+#include "character/Player.h"
 #include "character/states/PlayerStateFactory.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -91,7 +92,9 @@ Routine DanceBase::LoadAsset() {
 
     DeleteQuitHalfwayPlayer();
     if (!IsAlive()) co_return;
-    // What the loads decoded and let go goes back to the system while the other dancers finish loading.
+    // The faces are painted, and change only when a dancer changes them during the round. What the loads decoded and
+    // let go goes back to the system while the other dancers finish loading.
+    for (const auto& dancer : dancers) dancer->Avatar().LetGoOfFacePictures();
     Engine::Application::ReturnFreedMemory();
     SyncLoadingProgress(100);
     UIMessageMgr::ShowLoadingWnd(kWaitingRate, false);

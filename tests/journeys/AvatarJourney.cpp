@@ -78,6 +78,31 @@ public:
         m_girl.ChangeSkinColor(Avatar::DefaultSkinColor);
     }
 
+    // Once the device has let go of what a face is painted from, a change is painted as soon as that has been read
+    // again, as it would have been before, and changes meanwhile are painted together.
+    void RepaintFaces() {
+        m_girl.PutOffAllCostume();
+        m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 50);
+        const Image plain = PaintedFace(m_girl);
+        m_girl.ChangeSkinColor(Color::kWhite);
+        const Image white = PaintedFace(m_girl);
+        m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 100);
+        m_girl.ChangeSkinColor(Avatar::DefaultSkinColor);
+        const Image raised = PaintedFace(m_girl);
+        m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 50);
+        ASSERT_FALSE(Differ(plain, PaintedFace(m_girl)));
+
+        m_girl.LetGoOfFacePictures();
+        m_girl.ChangeSkinColor(Color::kWhite);
+        m_journey.WaitUntil([&] { return !Differ(white, PaintedFace(m_girl)); });
+        m_girl.LetGoOfFacePictures();
+        m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 100);
+        m_girl.ChangeSkinColor(Avatar::DefaultSkinColor);
+        m_journey.WaitUntil([&] { return !Differ(raised, PaintedFace(m_girl)); });
+        m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 50);
+        EXPECT_FALSE(Differ(plain, PaintedFace(m_girl))) << "painted at once while the device holds its pictures";
+    }
+
     void Walk() {
         m_girl.ChangeAllCostume({}, {81201});
         m_boy.PutOffAllCostume();
@@ -152,6 +177,7 @@ TEST_F(Journey, Avatar) {
         show.ChangeFaces();
         show.Walk();
         show.Ride();
+        show.RepaintFaces();
     }
     Step();
 

@@ -315,6 +315,33 @@ TEST(PicturesOnTheDevice, APictureOfABundleFileLetsItsPixelsGoOnceDrawnAndReadsT
     }
 }
 
+// A picture that is drawn only now and then, such as one that faces are painted from, need not stay on the device.
+TEST(PicturesOnTheDevice, APictureThatTheDeviceLetsGoIsReadAgainBeforeItsNextDrawAndCountsAsGivenBack) {
+    const Testing::TemporaryFolder folder;
+    const std::vector<uint8_t> png = Image(2, 2, Color32{255, 0, 0, 255}).EncodePng();
+    Platform::WriteAtomically(folder / "red.u",
+                              Content::BundleWriter().Add("red.png", {png.begin(), png.end()}).Pack());
+    const auto picture = Bundle::Open(folder / "red.u")->Load<Texture>("red");
+    const auto kept =
+        Bundle::FromBytes("kept.u", Content::BundleWriter().Add("red.png", {png.begin(), png.end()}).Pack())
+            ->Load<Texture>("red");
+    Drawing drawing;
+    for (const auto& each : {picture, kept}) EXPECT_THAT(drawing.PictureAt(each, {0, 0}), Testing::IsRgb(255, 0, 0));
+    Texture::TakeReleasedBytes();
+
+    picture->LetGoOfDevice();
+    kept->LetGoOfDevice();
+    EXPECT_EQ(Texture::TakeReleasedBytes(), 2u * 2 * sizeof(Color32)) << "only what can be read again goes";
+    EXPECT_TRUE(kept->IsReadyToDraw());
+    EXPECT_FALSE(picture->IsReadyToDraw()) << "neither held nor on the device";
+    picture->ReadAhead();
+    EXPECT_TRUE(Testing::Eventually([&] { return picture->IsReadyToDraw(); }));
+    EXPECT_FALSE(picture->HoldsPixels()) << "what was read waits for the draw";
+    for (const auto& each : {picture, kept}) EXPECT_THAT(drawing.PictureAt(each, {0, 0}), Testing::IsRgb(255, 0, 0));
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_TRUE(picture->IsReadyToDraw());
+}
+
 std::string PngOf(const Image& image) {
     const std::vector<uint8_t> png = image.EncodePng();
     return {png.begin(), png.end()};

@@ -65,12 +65,37 @@ bool FacePainter::Paint(const Color& skinColor) {
     const GeneralCharacterData& shared = GeneralCharacterData::Instance();
     const std::shared_ptr<Texture> baseFace = shared.GetDefaultFaceTexture(m_sex);
     if (!baseFace) return false;
+    if (IsReading()) return false;
 
     m_faceShaderMat.SetTexture(Player::SkinAlphaTextureName, shared.GetDefaultFaceAlphaTexture(m_sex));
     m_faceShaderMat.SetColor(Player::BlockColorName, skinColor);
     Graphics::Blit(*baseFace, *m_faceRT, m_faceShaderMat);
     m_paintedColor = skinColor;
     return true;
+}
+
+void FacePainter::LetGoOfPictures() {
+    for (Texture* picture : Pictures()) {
+        if (picture) picture->LetGoOfDevice();
+    }
+}
+
+bool FacePainter::IsReading() const {
+    bool isReading = false;
+    for (const Texture* picture : Pictures()) {
+        if (!picture || picture->IsReadyToDraw()) continue;
+        picture->ReadAhead();
+        isReading = true;
+    }
+    return isReading;
+}
+
+std::array<Texture*, FacePainter::kPartCount + 2> FacePainter::Pictures() const {
+    const GeneralCharacterData& shared = GeneralCharacterData::Instance();
+    std::array<Texture*, kPartCount + 2> pictures{shared.GetDefaultFaceTexture(m_sex).get(),
+                                                  shared.GetDefaultFaceAlphaTexture(m_sex).get()};
+    for (int index = 0; index < kPartCount; ++index) pictures[2 + index] = m_faceDataArray[index].tex.get();
+    return pictures;
 }
 
 FacePainter::FaceData* FacePainter::EntryOf(ItemCoustum_2rdType slot) {

@@ -26,8 +26,14 @@ public:
 
     /// From now on `Paint` uses the parts as they are set.
     void ApplyParts();
-    /// False while the base face has not loaded.
+    /// False while the base face has not loaded, or while `IsReading`.
     bool Paint(const Color& skinColor);
+    /// Has the device let go of the pictures that it paints from, for a face that is painted again only when it is
+    /// changed; the next `Paint` waits until they have been read again, on another thread, rather than hold up a frame.
+    void LetGoOfPictures();
+    /// Whether a picture that it paints from is being read again, which this starts for any that the device has let go
+    /// of; `Paint` paints once none is.
+    bool IsReading() const;
     const std::optional<Color>& PaintedColor() const { return m_paintedColor; }
     const std::shared_ptr<RenderTexture>& Picture() const { return m_faceRT; }
 
@@ -41,6 +47,8 @@ private:
     };
 
     FaceData* EntryOf(ItemCoustum_2rdType slot);
+    /// The parts that are set, the base face and its alpha, any of them null.
+    std::array<Texture*, kPartCount + 2> Pictures() const;
 
     SexType m_sex;
     Material m_faceShaderMat;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <future>
 #include <utility>
@@ -64,6 +65,17 @@ void Texture::ReadAhead() const {
     if (!m_source || m_reading || !m_image.Pixels().empty() || m_gpu.IsMade()) return;
     m_reading = std::make_unique<Reading>();
     m_reading->pixels = std::async(std::launch::async, [source = m_source] { return source->Read(); });
+}
+
+bool Texture::IsReadyToDraw() const {
+    if (!m_source || !m_image.Pixels().empty() || m_gpu.IsMade()) return true;
+    return m_reading && m_reading->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::LetGoOfDevice() {
+    if (!m_source || !m_gpu.IsMade()) return;
+    m_gpu.Discard();
+    releasedBytes += static_cast<size_t>(m_width) * m_height * sizeof(Color32);
 }
 
 size_t Texture::TakeReleasedBytes() {

@@ -58,12 +58,18 @@ public:
     void SendPartsToDevice(std::shared_ptr<const PixelSource> redraw);
     /// Whether its pixels are in memory, as well as on the device.
     bool HoldsPixels() const { return !m_image.Pixels().empty(); }
-    /// The bytes of pixels let go since the last call, after their upload or with their texture.
+    /// The bytes of pixels let go since the last call, after their upload, with their texture or from the device.
     static size_t TakeReleasedBytes();
     /// Starts reading the pixels that were let go, or never read, on another thread, for a picture that is about to be
     /// drawn; its upload then takes them, waiting only if they are not yet read. Does nothing when the pixels are held,
     /// or the device has them.
     void ReadAhead() const;
+    /// Whether a draw of it would not wait for its pixels: they are held, the device has them, their read ahead is
+    /// done, or there is nothing to read them from.
+    bool IsReadyToDraw() const;
+    /// Has the device let go of its copy, for a picture whose pixels can be read again and that is drawn only now and
+    /// then, such as one that others are painted from; the next draw reads them again. Does nothing to other pictures.
+    void LetGoOfDevice();
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
