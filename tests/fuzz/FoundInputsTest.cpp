@@ -7,7 +7,9 @@
 #include <set>
 
 #include "dance/DanceMessages.h"
+#include "data/TableSet.h"
 #include "data/tables/Config_t_activity.h"
+#include "engine/scene/World.h"
 #include "features/bag/ItemMessages.h"
 #include "net/MessageTypes.h"
 #include "net/MsgMap.h"
@@ -23,7 +25,14 @@ Fuzz::Input AsInput(const std::string& bytes) {
     return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
-TEST(FuzzFinds, StayMended) {
+/// What the targets keep between inputs ends with each test, as their world would with any other test's.
+class FuzzSeeds : public testing::Test {
+protected:
+    void TearDown() override { Fuzz::EndKeptState(); }
+};
+using FuzzFinds = FuzzSeeds;
+
+TEST_F(FuzzFinds, StayMended) {
     // The inputs are damaged on purpose, so what they log is not watched.
     const std::filesystem::path found = Testing::SourceFolder() / "tests/fuzz/found";
     int replayed = 0;
@@ -40,7 +49,7 @@ TEST(FuzzFinds, StayMended) {
     RecordProperty("replayed", replayed);
 }
 
-TEST(FuzzSeeds, GoThroughTheirTargets) {
+TEST_F(FuzzSeeds, GoThroughTheirTargets) {
     for (const Fuzz::Target& target : Fuzz::Targets()) {
         SCOPED_TRACE(target.name);
         // From nothing, a fuzzer seldom gets past the first checks of a format.
@@ -52,7 +61,17 @@ TEST(FuzzSeeds, GoThroughTheirTargets) {
     }
 }
 
-TEST(FuzzSeeds, HoldPicturesOfEachFormat) {
+TEST_F(FuzzSeeds, LeaveNoWorldOrTablesBehindThemAndMakeThemAgain) {
+    Fuzz::ClientSystems();
+    Fuzz::UseTables();
+    Fuzz::EndKeptState();
+    EXPECT_FALSE(Engine::World::Exists());
+    EXPECT_TRUE(Common::TableSet::IsClientsCurrent());
+    Fuzz::FindTarget("chat")->seeds();
+    EXPECT_TRUE(Engine::World::Exists());
+}
+
+TEST_F(FuzzSeeds, HoldPicturesOfEachFormat) {
     std::set<std::string> formats;
     for (const std::string& seed : Fuzz::FindTarget("picture")->seeds()) {
         for (const char* signature : {"\x89PNG", "\xFF\xD8", "qoif"}) {
@@ -62,7 +81,7 @@ TEST(FuzzSeeds, HoldPicturesOfEachFormat) {
     EXPECT_EQ(formats.size(), 3u);
 }
 
-TEST(FuzzSeeds, ListEveryActivityOfTheSampleTables) {
+TEST_F(FuzzSeeds, ListEveryActivityOfTheSampleTables) {
     // The sample tables date their activities from the day they are loaded, so the sandbox must play on that day for
     // the list to hold a record of each kind.
     Fuzz::UseTables();
@@ -76,7 +95,7 @@ uint16_t IdOf(const std::string& seed) {
     return static_cast<uint16_t>(static_cast<uint8_t>(seed.at(3)) | static_cast<uint8_t>(seed.at(4)) << 8);
 }
 
-TEST(FuzzSeeds, HoldAFrameOfWhatTheClientAndTheSandboxEachDecode) {
+TEST_F(FuzzSeeds, HoldAFrameOfWhatTheClientAndTheSandboxEachDecode) {
     std::set<uint16_t> ids;
     for (const std::string& seed : Fuzz::FindTarget("frames")->seeds()) ids.insert(IdOf(seed));
     using namespace Modules::Network;
@@ -85,7 +104,7 @@ TEST(FuzzSeeds, HoldAFrameOfWhatTheClientAndTheSandboxEachDecode) {
         EXPECT_TRUE(ids.contains(id)) << id;
 }
 
-TEST(FuzzSeeds, HoldAFrameOfEveryMessageThatTheClientRoutesOrTheSandboxReads) {
+TEST_F(FuzzSeeds, HoldAFrameOfEveryMessageThatTheClientRoutesOrTheSandboxReads) {
     using namespace Modules::Network;
     // What the running client decodes is what its processors register; the sandbox's, what its handlers do.
     Fuzz::ClientSystems();

@@ -464,9 +464,25 @@ const std::array kTargets = {
 
 }  // namespace
 
+namespace {
+
+struct TablesInUse {
+    const Common::TableSet tables = Common::TableSet::Load(Testing::ContentFolder() / "package");
+    const Common::TableSet::Scope scope{tables};
+};
+
+/// Not ended with the process, like the client systems.
+TablesInUse* tablesInUse = nullptr;
+
+}  // namespace
+
 void UseTables() {
-    static const Common::TableSet tables = Common::TableSet::Load(Testing::ContentFolder() / "package");
-    static const Common::TableSet::Scope scope{tables};
+    if (!tablesInUse) tablesInUse = new TablesInUse;
+}
+
+void EndKeptState() {
+    EndClientSystems();
+    delete std::exchange(tablesInUse, nullptr);
 }
 
 Platform::Path Built(std::string_view path) {

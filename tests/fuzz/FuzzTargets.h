@@ -35,6 +35,11 @@ const Target* FindTarget(std::string_view name);
 void UseTables();
 /// The client systems with the sample tables, made on the first call and kept: no windows and no server.
 Modules::Client::ClientSystemManager& ClientSystems();
+void EndClientSystems();
+/// Ends what the targets made on first use and keep for the inputs after: the client systems with their world and
+/// data folder, and the tables of `UseTables`. A fuzzer keeps them until its process ends; a test ends them, so that
+/// the tests after it in the same process find no world and no tables of its. The next use makes them again.
+void EndKeptState();
 
 /// Longer inputs are cut by tools/scripts/fuzz, which would leave a bundle without its directory.
 constexpr size_t kLongestSeed = 16384;

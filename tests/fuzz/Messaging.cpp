@@ -219,32 +219,45 @@ namespace {
 /// The local player, and the one who writes to it.
 constexpr uint32_t kSelf = 100;
 constexpr uint32_t kSender = 7;
+
+struct KeptClient {
+    Modules::Event::EventModule events;
+    Engine::World world;
+    Modules::Network::NetworkModule network;
+    Modules::Client::ClientModule client;
+
+    KeptClient() {
+        Modules::AppInterface::EventModule = events;
+        Engine::Service<Common::TableSet>() = Common::TableSet::Load(Testing::ContentFolder() / "package");
+        Modules::AppInterface::NetworkModule = network;
+        network.Start();
+        Modules::AppInterface::ClientModule = client;
+        client.Start();
+        Modules::Clients().CPlayer().SetRoleInfo({.RoleID = kSelf, .RoleName = "Me"});
+        Modules::Clients().CLogin().set_IsLogined(true);
+    }
+    ~KeptClient() { client.Clear(); }
+};
+
+/// The data folder is removed when the process ends, or with the client. The client is not ended with the process: a
+/// fuzzer ends it from anywhere.
+std::unique_ptr<Testing::TestEnvironment> keptEnvironment;
+KeptClient* keptClient = nullptr;
+
 }  // namespace
 
 Modules::Client::ClientSystemManager& ClientSystems() {
-    // One data folder for the process, removed when it ends.
-    static Testing::TestEnvironment environment;
-    struct Client {
-        Modules::Event::EventModule events;
-        Engine::World world;
-        Modules::Network::NetworkModule network;
-        Modules::Client::ClientModule client;
-
-        Client() {
-            Modules::AppInterface::EventModule = events;
-            Engine::Service<Common::TableSet>() = Common::TableSet::Load(Testing::ContentFolder() / "package");
-            Modules::AppInterface::NetworkModule = network;
-            network.Start();
-            Modules::AppInterface::ClientModule = client;
-            client.Start();
-            Modules::Clients().CPlayer().SetRoleInfo({.RoleID = kSelf, .RoleName = "Me"});
-            Modules::Clients().CLogin().set_IsLogined(true);
-        }
-    };
-    // Never ended: the fuzzer ends the process.
-    static Client* const client = new Client;
-    (void)client;
+    if (!keptClient) {
+        // Before the world, whose services save into the data folder as they end.
+        if (!keptEnvironment) keptEnvironment = std::make_unique<Testing::TestEnvironment>();
+        keptClient = new KeptClient;
+    }
     return Modules::Clients();
+}
+
+void EndClientSystems() {
+    delete std::exchange(keptClient, nullptr);
+    keptEnvironment.reset();
 }
 
 namespace {
