@@ -40,6 +40,12 @@ Duet::Duet(Player& player, const Player::Arrangement& arrange)
 Duet::~Duet() {
     // The other side may still be waiting to hear that the last turn is over.
     m_isFirst ? GrantFrame() : AwaitFrame();
+    if (m_isFirst) {
+        // A socket closed with notes unread in it would be reported to the other side as an error, before the grant.
+        shutdown(m_channel, SHUT_WR);
+        while (Receive()) {
+        }
+    }
     close(m_channel);
     if (!m_isFirst) return;
 
@@ -55,7 +61,8 @@ void Duet::Lead(const Player::Arrangement& arrange) {
         if (arrange) arrange(game, role);
     });
     Spawn();
-    m_player.sandbox.otherClient = Bind(this, &Duet::AskForTraffic);
+    m_player.sandbox.onStepping = Bind(this, &Duet::AwaitPartner);
+    m_player.sandbox.otherClient = Bind(this, &Duet::PartnersTraffic);
     m_player.sandbox.onStepped = Bind(this, &Duet::GrantFrame);
 }
 
@@ -100,9 +107,23 @@ void Duet::Take(bool isMine, const Turn& turn) {
     }
 }
 
-SandboxLink::ClientTraffic Duet::AskForTraffic() {
-    Send(false);
-    return Receive() ? m_partner.traffic : SandboxLink::ClientTraffic{};
+// A frame goes so: the second player, at the start of its frame, tells what its client has sent and received, and
+// waits; the first, at the start of its own, hears that, waits until both clients and the sandbox agree on what has
+// passed between them, and grants the second its frame. Until the grant the second's frame thread stands still: what
+// its client has sent cannot grow, and what it has received can only catch up with what the sandbox sent. So a note
+// that shows the two sides agreeing holds until the grant, and only one that shows them apart is asked for again: most
+// frames pass with one note each way, and on a busy machine each note may wait for a processor to wake its reader.
+
+void Duet::AwaitPartner() {
+    Receive();
+}
+
+SandboxLink::ClientTraffic Duet::PartnersTraffic(bool again) {
+    if (again && !m_partnerHasEnded) {
+        Send(false);
+        Receive();
+    }
+    return m_partnerHasEnded ? SandboxLink::ClientTraffic{} : m_partner.traffic;
 }
 
 void Duet::GrantFrame() {
@@ -110,6 +131,7 @@ void Duet::GrantFrame() {
 }
 
 void Duet::AwaitFrame() {
+    Send(false);
     while (Receive() && !m_partner.grantsFrame) Send(false);
 }
 

@@ -53,8 +53,11 @@ private:
     void Spawn();
     void Take(bool isMine, const Turn& turn);
 
-    SandboxLink::ClientTraffic AskForTraffic();
+    // The first player's side of a frame.
+    void AwaitPartner();
+    SandboxLink::ClientTraffic PartnersTraffic(bool again);
     void GrantFrame();
+    // The second player's.
     void AwaitFrame();
 
     void Send(bool grantsFrame);

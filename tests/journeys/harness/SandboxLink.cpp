@@ -39,9 +39,10 @@ void SandboxLink::OnFrame() {
 }
 
 void SandboxLink::Settle() {
-    const bool settled = Eventually([this] {
+    bool again = false;
+    const bool settled = Eventually([&] {
         Poll();
-        return IsSettled();
+        return IsSettled(std::exchange(again, true));
     });
     if (!settled) Engine::Fail("the client and the sandbox disagree on what has passed between them");
 }
@@ -54,11 +55,11 @@ SandboxLink::ClientTraffic SandboxLink::TrafficOfClient() {
     return {client->GetEndPoint().port, client->IsSending(), client->GetTraffic().sent, client->GetTraffic().received};
 }
 
-bool SandboxLink::IsSettled() {
+bool SandboxLink::IsSettled(bool again) {
     size_t connections = 0;
     uint64_t sent = 0;
     uint64_t received = 0;
-    for (const ClientTraffic& client : {TrafficOfClient(), otherClient ? otherClient() : ClientTraffic{}}) {
+    for (const ClientTraffic& client : {TrafficOfClient(), otherClient ? otherClient(again) : ClientTraffic{}}) {
         if (client.port != 0 && client.port != Sockets().Port()) continue;
         if (client.isBusy) return false;
         connections += client.port != 0;

@@ -43,8 +43,9 @@ public:
     // For a `Duet`.
     /// What the client starts with; this sandbox's own unless it has been set before `Attach`.
     Platform::Path packageConfigFile;
-    /// A client in another process, which is waited for like this one's.
-    Engine::Callback<ClientTraffic()> otherClient;
+    /// A client in another process, which is waited for like this one's. Within a frame it may answer with what it
+    /// told before, unless `again`: the last answer left the traffic unsettled.
+    Engine::Callback<ClientTraffic(bool again)> otherClient;
     /// Before the sandbox's step, at the start of the client's frame.
     Engine::Action<> onStepping;
     /// Between the sandbox's step and the rest of the client's frame.
@@ -53,7 +54,7 @@ public:
 private:
     void OnFrame();
     void Settle();
-    bool IsSettled();
+    bool IsSettled(bool again);
 
     TemporaryFolder m_folder;
     std::vector<std::shared_ptr<const Sandbox::GameMsgBase>> m_received;
