@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/base/Log.h"
+#include "sandbox/messaging/MessagingPort.h"
 #include "sandbox/server/Server.h"
 
 namespace {

@@ -65,7 +65,8 @@ Server::Server(const ServerOptions& options)
     const Ports wanted = ReadPorts(portsFile);
     m_sockets.emplace(*m_game, wanted.game);
     m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web);
-    m_messaging.emplace(CredentialsOf(m_contentFolder), [this] { return m_game->Now(); }, wanted.messaging);
+    m_messaging = std::make_unique<MessagingPort>(
+        CredentialsOf(m_contentFolder), [this] { return m_game->Now(); }, wanted.messaging);
     m_talk.emplace(*m_game, m_messaging->Messaging());
     const Ports chosen{.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()};
     if (!portsFile.empty() &&

@@ -2,15 +2,17 @@
 /// it, so its clock can follow a test's as well as the wall's.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "data/TableSet.h"
-#include "sandbox/messaging/MessagingPort.h"
 #include "sandbox/messaging/SimulatedTalk.h"
 #include "sandbox/server/GamePort.h"
 #include "sandbox/server/WebPort.h"
 
 namespace Sandbox {
+
+class MessagingPort;
 
 /// The system's clock, in seconds since 1970. A server's own clock starts there, unless told otherwise.
 double UnixNow();
@@ -68,7 +70,8 @@ private:
     std::optional<Game> m_game;
     std::optional<GamePort> m_sockets;
     std::optional<WebPort> m_web;
-    std::optional<MessagingPort> m_messaging;
+    // Held apart, so that what includes this need not read the messaging's JSON.
+    std::unique_ptr<MessagingPort> m_messaging;
     std::optional<SimulatedTalk> m_talk;
 };
 
