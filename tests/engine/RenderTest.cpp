@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include <fmt/format.h>
@@ -127,6 +128,42 @@ TEST_F(RenderTest, AViewsCallsGoOpaqueNearToFarThenSeeThroughFarToNearAndTiesKee
     std::string order;
     for (const DrawCall& call : Graphics::Collect(camera, 1).calls) order += names.at(call.material);
     EXPECT_EQ(order, "abcdefghijkl");
+}
+
+// A view reads its renderers from lists of their layers; ties still go by the order in which they were enabled.
+TEST_F(RenderTest, AViewSeesTheRenderersOnItsLayersWhereverTheyMoveInTheOrderOfTheirEnabling) {
+    camera.layerMask = 1u << 0 | 1u << 3;
+    std::map<const Material*, char> names;
+    std::vector<MeshRenderer*> squares;
+    for (const auto& [name, layer] : {std::pair{'a', 0}, {'b', 3}, {'c', 0}, {'d', 7}}) {
+        squares.push_back(&AddSquare("Unlit", kRed));
+        squares.back()->GetNode().SetLayer(layer);
+        names[squares.back()->SharedMaterial().get()] = name;
+    }
+    const auto seen = [&] {
+        std::string order;
+        for (const DrawCall& call : Graphics::Collect(camera, 1).calls) order += names.at(call.material);
+        return order;
+    };
+    EXPECT_EQ(seen(), "abc");
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { squares[1]->GetNode().SetLayer(5); },
+        [&] { squares[1]->GetNode().SetLayer(3); },
+        [&] { squares[3]->GetNode().SetLayerOfTree(0); },
+        [&] { squares[0]->GetNode().SetLayer(40); },
+        [&] { squares[0]->GetNode().SetLayer(3); },
+        [&] { squares[0]->SetEnabled(false); },
+        [&] { squares[0]->SetEnabled(true); },
+        [&] { squares[2]->GetNode().SetActive(false); },
+        [&] { squares[2]->GetNode().SetLayer(7); },
+        [&] { squares[2]->GetNode().SetActive(true); },
+    };
+    const std::vector<std::string> expected = {"ac", "abc", "abcd", "bcd", "abcd", "bcd", "bcda", "bda", "bda", "bda"};
+    for (size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        EXPECT_EQ(seen(), expected[step]) << "after change " << step;
+    }
 }
 
 TEST_F(RenderTest, ScreenPointsAgreeWithWhatIsDrawn) {

@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "engine/base/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Roster.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -100,17 +100,17 @@ private:
 
 /// How many renderers ahead of the one being culled and submitted the processor is asked to fetch one's memory, and
 /// how much of it: what culling and submitting read of a renderer lies in its first bytes. A little later, once those
-/// have come, the renderer itself asks for what it reads elsewhere. The processor fetches while the renderers before
-/// it are worked on, where otherwise each would wait for its own memory in turn. Asking past the end of a smaller
-/// renderer reads nothing and can do no harm.
+/// have come, its node is asked for, and the renderer itself asks for what it reads elsewhere. The processor fetches
+/// while the renderers before it are worked on, where otherwise each would wait for its own memory in turn. Asking
+/// past the end of a smaller renderer or node reads nothing and can do no harm.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
 constexpr size_t kFetchedBytes = 256;
 constexpr size_t kCacheLine = 64;
 
-void FetchAhead(const Renderer* renderer) {
-    // By address, since the bytes may lie past the renderer's end.
-    const auto address = reinterpret_cast<uintptr_t>(renderer);
+void FetchAhead(const void* object) {
+    // By address, since the bytes may lie past the object's end.
+    const auto address = reinterpret_cast<uintptr_t>(object);
     for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
         __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
     }
@@ -265,25 +265,25 @@ DrawList Collect(const Camera& camera, float aspect) {
     const Vec3 eye = list.cameraToWorld[3];
     const Vec3 forward = list.cameraToWorld[2];
 
-    // First the layers, in a loop short enough that the processor reads many renderers' nodes at once; a crowd's
-    // nodes are spread over far more memory than its caches hold.
+    // Only the renderers of the layers that the camera sees, from lists of their own, so that no other renderer, nor
+    // any node, is read to find them.
     std::vector<Renderer*>& onLayers = Service<Shared>().onLayers;
-    onLayers.clear();
-    for (Renderer* renderer : Roster<Renderer>::All()) {
-        if (camera.Sees(renderer->GetNode().Layer())) onLayers.push_back(renderer);
-    }
+    Renderer::GatherOnLayers(camera.layerMask, onLayers);
 
     const uint64_t frame = Time::Frame();
     Service<Shared>().lastViewedFrame = frame;
     for (size_t index = 0; index < onLayers.size(); ++index) {
         if (index + kFetchAhead < onLayers.size()) FetchAhead(onLayers[index + kFetchAhead]);
-        if (index + kFetchPartsAhead < onLayers.size()) onLayers[index + kFetchPartsAhead]->FetchParts();
+        if (index + kFetchPartsAhead < onLayers.size()) {
+            const Renderer* ahead = onLayers[index + kFetchPartsAhead];
+            FetchAhead(&ahead->GetNode());
+            ahead->FetchParts();
+        }
         Renderer* renderer = onLayers[index];
-        const Node& node = renderer->GetNode();
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();
         const float outside = bounds ? frustum.Clearance(*bounds) : 0;
-        const float distance = glm::dot((bounds ? bounds->center : node.Position()) - eye, forward);
-        const float cullDistance = camera.layerCullDistances.at(node.Layer());
+        const float distance = glm::dot((bounds ? bounds->center : renderer->GetNode().Position()) - eye, forward);
+        const float cullDistance = camera.layerCullDistances.at(renderer->m_listedLayer);
         const float beyond = cullDistance > 0 ? distance - (bounds ? bounds->radius : 0) - cullDistance : 0;
         if (std::max(outside, beyond) <= Renderer::kNearViewMargin) renderer->m_nearViewFrame = frame;
         if (outside > 0 || beyond > 0) continue;

@@ -1,11 +1,30 @@
 #include "engine/render/Renderer.h"
 
+#include <array>
+
+#include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
+namespace {
+
+/// The enabled renderers of each layer, in the order in which they were enabled, each beside its place in that order,
+/// so that a view reads only the renderers on its own layers, and merges their lists without reading any renderer.
+struct LayerLists {
+    using Entry = std::pair<uint64_t, Renderer*>;
+    std::array<std::vector<Entry>, Camera::kLayerCount> layers;
+    uint64_t lastEnabled = 0;
+};
+
+bool IsListable(int layer) {
+    return layer >= 0 && layer < Camera::kLayerCount;
+}
+
+}  // namespace
 
 REFLECT(Renderer);
 
@@ -30,11 +49,61 @@ bool Renderer::IsNearView() const {
 }
 
 void Renderer::OnEnable() {
-    Roster<Renderer>::Add(this);
+    m_enabledOrder = ++Service<LayerLists>().lastEnabled;
+    m_listed = true;
+    List();
 }
 
 void Renderer::OnDisable() {
-    Roster<Renderer>::Remove(this);
+    Unlist();
+    m_listed = false;
+}
+
+void Renderer::OnLayerChanged() {
+    if (!m_listed) return;
+    Unlist();
+    List();
+}
+
+// At its place in the order of enabling, which is the end for one just enabled.
+void Renderer::List() {
+    m_listedLayer = GetNode().Layer();
+    if (!IsListable(m_listedLayer)) {
+        m_listedLayer = -1;
+        return;
+    }
+    auto& list = Service<LayerLists>().layers[m_listedLayer];
+    const LayerLists::Entry entry{m_enabledOrder, this};
+    list.insert(std::ranges::upper_bound(list, entry.first, {}, &LayerLists::Entry::first), entry);
+}
+
+void Renderer::Unlist() {
+    if (m_listedLayer < 0) return;
+    std::erase(Service<LayerLists>().layers[m_listedLayer], LayerLists::Entry{m_enabledOrder, this});
+    m_listedLayer = -1;
+}
+
+void Renderer::GatherOnLayers(uint32_t layerMask, std::vector<Renderer*>& into) {
+    into.clear();
+    auto& layers = Service<LayerLists>().layers;
+    // The seen lists that hold any, each read from its front.
+    std::array<std::span<const LayerLists::Entry>, Camera::kLayerCount> open;
+    size_t openCount = 0;
+    for (int layer = 0; layer < Camera::kLayerCount; ++layer) {
+        if ((layerMask >> layer & 1) != 0 && !layers[layer].empty()) open[openCount++] = layers[layer];
+    }
+    while (openCount > 1) {
+        size_t earliest = 0;
+        for (size_t index = 1; index < openCount; ++index) {
+            if (open[index].front().first < open[earliest].front().first) earliest = index;
+        }
+        into.push_back(open[earliest].front().second);
+        open[earliest] = open[earliest].subspan(1);
+        if (open[earliest].empty()) open[earliest] = open[--openCount];
+    }
+    if (openCount == 1) {
+        for (const auto& [order, renderer] : open[0]) into.push_back(renderer);
+    }
 }
 
 void Renderer::SubmitMesh(DrawList& list, const Mesh& mesh, DrawCall call) const {

@@ -51,6 +51,7 @@ class Renderer : public Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     /// Adds a call like `call` for each submesh of `mesh` that has a material.
     void SubmitMesh(DrawList& list, const Mesh& mesh, DrawCall call) const;
@@ -58,8 +59,18 @@ protected:
 private:
     friend DrawList Graphics::Collect(const Camera& camera, float aspect);
 
+    /// The enabled renderers on the layers of `layerMask`, in the order in which they were enabled.
+    static void GatherOnLayers(uint32_t layerMask, std::vector<Renderer*>& into);
+    void List();
+    void Unlist();
+
     std::vector<std::shared_ptr<Material>> m_ownMaterials;
     uint64_t m_nearViewFrame = 0;
+    /// Its place in the order of enabling, and the layer whose list it is in while enabled; -1 for a layer that no
+    /// camera sees.
+    uint64_t m_enabledOrder = 0;
+    int m_listedLayer = -1;
+    bool m_listed = false;
 };
 
 }  // namespace Engine

@@ -42,6 +42,8 @@ protected:
     virtual void OnDestroy() {}
     /// The node or one of its ancestors got another parent or another place among its siblings.
     virtual void OnHierarchyChanged() {}
+    /// The node was put on another layer. It must not add or remove components.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class Node;

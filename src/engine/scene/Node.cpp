@@ -94,8 +94,14 @@ std::string Node::Path() const {
     return Parent() ? m_parent->Path() + '/' + m_name : m_name;
 }
 
-void Node::SetLayerOfTree(int layer) {
+void Node::SetLayer(int layer) {
+    if (layer == m_layer) return;
     m_layer = layer;
+    for (const auto& component : m_components) component->OnLayerChanged();
+}
+
+void Node::SetLayerOfTree(int layer) {
+    SetLayer(layer);
     for (const auto& child : m_children) child->SetLayerOfTree(layer);
 }
 

@@ -28,7 +28,7 @@ class Node final : public Object {
     std::string Path() const;
 
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
     void SetLayerOfTree(int layer);
 
     /// A persistent top-level node survives `World::ClearScene`.
