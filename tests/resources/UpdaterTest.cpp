@@ -109,6 +109,16 @@ TEST_F(Updating, ThePackageAskedForAsTheUpdaterStartsIsCheckedOnceAndARetryAsksA
     EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
 }
 
+TEST_F(Updating, TheVersionListAskedForBeforeTheCopyIsTakenOnceAndARetryAsksAgain) {
+    sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage);
+    UpdaterRun run(sandbox);
+    EXPECT_EQ(run.Proceed(), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("Load Main Config Fail"));
+    EXPECT_EQ(RequestsFor("versionlist.v").size(), 1u);
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_EQ(RequestsFor("versionlist.v").size(), 1u);
+}
+
 class WithoutHotPatching : public Updating, public testing::WithParamInterface<bool> {};
 
 TEST_P(WithoutHotPatching, TheGameStartsAfterThePackageCheckWhateverItSaid) {

@@ -72,6 +72,8 @@ Routine Updater::Checking() {
     if (_step == Step::CheckPackage) co_await RequestPackage();
     // Even after a failed check: the login window checks the package again.
     if (!GameConfig::HotPatching()) co_return OnComplete();
+    // So that the list is in by the time the package's files have been copied.
+    if (_step == Step::ScriptPatch || _step == Step::CheckDecompress) m_VersionManage->AskForVersionListAhead();
 
     if (_step == Step::ScriptPatch) co_await RequestScriptPatch();
     if (_step == Step::CheckDecompress) co_await RequestDecompress();

@@ -105,9 +105,11 @@ Routine Updater::RequestDecompress() {
     decompressCount = 0;
     for (int i = 0; i < kCopyWorkers; ++i) StartRoutine(DecompressThread(queue, maxCount));
     co_await Engine::Until([&] { return decompressCount >= maxCount - 1; });
-    // The marker says that the copy is complete, so it goes last and alone.
-    queue->paths.push_back(VersionName);
-    co_await DecompressThread(queue, maxCount);
+    // The marker says that the copy is complete, so it goes last and alone. It is a few bytes, which are copied at
+    // once rather than on a thread that a frame would wait for.
+    CopyFile(GetBaseFilePath(VersionName), GetSaveFilePath(VersionName));
+    decompressCount = maxCount;
+    OnProgress(1);
 
     auto& preferences = Engine::Service<Platform::Preferences>();
     preferences.SetString(AppVersionKey, Engine::Host::Current().version);

@@ -31,6 +31,9 @@ std::string VersionListUrl() {
 
 }  // namespace
 
+VersionManager::VersionManager() = default;
+VersionManager::~VersionManager() = default;
+
 void VersionManager::OnFirstFrame() {
     GetNode().SetPersistent(true);
 }
@@ -52,21 +55,34 @@ Routine VersionManager::ItorRunpipeline(Platform::Path savePath, Engine::Action<
     onFinish(ErrorInfo::None, needDownLoad);
 }
 
-Routine VersionManager::ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result) {
-    Platform::HttpTransfer transfer({.url = url, .timeout = std::chrono::seconds(m_nNetTimeOut)});
-    while (!transfer.IsDone()) {
-        if (onBytes) onBytes(transfer.ReceivedBytes());
+std::unique_ptr<Platform::HttpTransfer> VersionManager::Ask(const std::string& url) const {
+    return std::make_unique<Platform::HttpTransfer>(
+        Platform::HttpRequest{.url = url, .timeout = std::chrono::seconds(m_nNetTimeOut)});
+}
+
+void VersionManager::AskForVersionListAhead() {
+    m_listAheadUrl = VersionListUrl();
+    m_listAhead = Ask(m_listAheadUrl);
+}
+
+Routine VersionManager::ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result,
+                                     std::unique_ptr<Platform::HttpTransfer> transfer) {
+    if (!transfer) transfer = Ask(url);
+    while (!transfer->IsDone()) {
+        if (onBytes) onBytes(transfer->ReceivedBytes());
         co_await Engine::NextFrame();
     }
-    const Platform::HttpResponse response = transfer.TakeResponse();
+    const Platform::HttpResponse response = transfer->TakeResponse();
     result->succeeded = response.Succeeded();
     result->text = response.Succeeded() ? Platform::WithoutByteOrderMark(response.Text()) : response.error;
 }
 
 Routine VersionManager::LoadMainConfig(ErrorInfo* result) {
     const std::string url = VersionListUrl();
+    std::unique_ptr<Platform::HttpTransfer> ahead = std::exchange(m_listAhead, nullptr);
+    if (std::exchange(m_listAheadUrl, {}) != url) ahead = nullptr;
     Fetched list;
-    co_await ItorLoadFile(url, nullptr, &list);
+    co_await ItorLoadFile(url, nullptr, &list, std::move(ahead));
     if (!list.succeeded) {
         Log::Error("VersionManager ItorRunpipeline, Load Main Config Fail : {}", url);
         Log::Info("VersionManager ItorRunpipeline, Pipeline Dispose by Main Config Fail");

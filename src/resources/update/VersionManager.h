@@ -7,8 +7,15 @@
 #include "resources/update/VersionFileHelper.h"
 #include "resources/update/VersionListHelper.h"
 
+namespace Platform {
+class HttpTransfer;
+}
+
 class VersionManager final : public Engine::Component {
     REFLECTED(VersionManager, Component)
+
+    VersionManager();
+    ~VersionManager() override;
 
     enum class ErrorInfo : uint8_t { None, NetMainConfigFail, NetFileConfigFail, LocalFileConfigFail };
 
@@ -20,6 +27,10 @@ class VersionManager final : public Engine::Component {
     /// `savePath`. Ends by calling `onFinish` with the local paths to download.
     Engine::Routine ItorRunpipeline(Platform::Path savePath, Engine::Action<float> onProgress,
                                     Engine::Action<ErrorInfo, const Paths&> onFinish);
+
+    /// Asks for the version list now, for the next run of the pipeline to take in place of asking itself, as long as
+    /// the list's address is still the same.
+    void AskForVersionListAhead();
 
     /// The newest entry of that path on the server; valid until the pipeline runs again.
     const VFileEx* GetItemInfo(std::string_view localPath) const;
@@ -50,9 +61,12 @@ private:
     };
 
     void OnFirstFrame() override;
+    std::unique_ptr<Platform::HttpTransfer> Ask(const std::string& url) const;
 
     // Each takes its results' addresses from the routine that awaits it.
-    Engine::Routine ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result);
+    /// With `transfer`, awaits that request for `url` instead of making its own.
+    Engine::Routine ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result,
+                                 std::unique_ptr<Platform::HttpTransfer> transfer = nullptr);
     Engine::Routine LoadMainConfig(ErrorInfo* result);
     Engine::Routine LoadServerConfig(Engine::Action<float> onProgress, ErrorInfo* result);
 
@@ -63,6 +77,9 @@ private:
     bool HasJournal() const;
 
     Platform::Path m_strConfigPath;
+    /// The version list asked for ahead, and its address.
+    std::unique_ptr<Platform::HttpTransfer> m_listAhead;
+    std::string m_listAheadUrl;
     std::optional<VersionListHelper> m_MainVersion;
     std::unique_ptr<VersionFileHelper> m_ServerVersion;
     std::unique_ptr<VersionFileHelper> m_ClientVersion;
