@@ -6,6 +6,9 @@
 #include "core/effects/TimedVisibility.h"
 #include "core/utility/CommonFunc.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/scene/Time.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/WorldTest.h"
@@ -149,6 +152,23 @@ TEST_F(BlurTest, SpreadsThePictureWhileSwitchedOnAndReturnsItsBuffers) {
 
     RapidBlurEffect::RenderEnd();
     EXPECT_THAT(PixelAt(0.6f, 0), IsRgb(0, 0, 0));
+}
+
+// Each program costs a software driver its build as the first blurred frame draws: the vertical and the horizontal
+// passes share one, beside the one that samples down.
+TEST_F(BlurTest, BlursBothWaysWithOneProgram) {
+    AddSquare("Unlit", Color::kWhite);
+    camera.GetNode().AddComponent<RapidBlurEffect>().SetEnabled(false);
+    PixelAt(0, 0);
+    // The copy, with which a blurred frame is also drawn.
+    Graphics::Blit(*RenderTexture::Temporary({kSide, kSide}), *RenderTexture::Temporary({kSide, kSide}));
+    const size_t linked = GlProgram::LinkedCount();
+
+    RapidBlurEffect::RenderStart();
+    EXPECT_GT(PixelAt(0.6f, 0).r, 30);
+    EXPECT_GT(PixelAt(0, 0.6f).r, 30);
+    EXPECT_EQ(GlProgram::LinkedCount(), linked + 2);
+    RapidBlurEffect::RenderEnd();
 }
 
 // A picture that is only shown blurred is drawn at the size the blur reduces the screen to, and must come out as the

@@ -12,9 +12,12 @@ namespace {
 using Engine::RenderTexture;
 using Engine::Graphics::Blit;
 
-enum Pass { kDownSample, kVertical, kHorizontal };
+enum Pass { kDownSample, kAlong };
 
 constexpr std::string_view kSpread = "_DownSampleValue";
+constexpr std::string_view kDirection = "_BlurDirection";
+constexpr Engine::Vec4 kVertical{0, 1, 0, 0};
+constexpr Engine::Vec4 kHorizontal{1, 0, 0, 0};
 constexpr int kMostHalvings = 16;
 
 /// The screen's sides halved `halvings` times, and at least a pixel.
@@ -62,8 +65,10 @@ void RapidBlurEffect::Process(RenderTexture& source, RenderTexture& destination)
     Blit(source, *buffer, *CurMaterial, kDownSample);
     for (int i = 0; i < BlurIterations; ++i) {
         CurMaterial->SetFloat(kSpread, spread + i);
-        Blit(*buffer, *halfBlurred, *CurMaterial, kVertical);
-        Blit(*halfBlurred, *buffer, *CurMaterial, kHorizontal);
+        CurMaterial->SetVector(kDirection, kVertical);
+        Blit(*buffer, *halfBlurred, *CurMaterial, kAlong);
+        CurMaterial->SetVector(kDirection, kHorizontal);
+        Blit(*halfBlurred, *buffer, *CurMaterial, kAlong);
     }
     Blit(*buffer, destination);
 }

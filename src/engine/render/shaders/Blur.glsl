@@ -1,9 +1,11 @@
-// Pass 0 samples down, pass 1 blurs vertically and pass 2 horizontally. _DownSampleValue is the spread in texels.
+// Pass 0 samples down, and pass 1 blurs along _BlurDirection, (0, 1) for vertically and (1, 0) for horizontally: the
+// two directions share one program, which a software driver builds once. _DownSampleValue is the spread in texels.
 #pragma name Blur/RapidBlurEffect
 #pragma include FullScreen
 
 #ifdef FRAGMENT
 uniform float _DownSampleValue;
+uniform vec2 _BlurDirection;
 
 vec4 BothSides(vec2 offset) { return MainTexture(v_uv + offset) + MainTexture(v_uv - offset); }
 
@@ -12,7 +14,7 @@ void main() {
 #if PASS == 0
     o_color = (BothSides(texel) + BothSides(vec2(texel.x, -texel.y))) * 0.25;
 #else
-    vec2 stride = texel * _DownSampleValue * (PASS == 1 ? vec2(0.0, 1.0) : vec2(1.0, 0.0));
+    vec2 stride = texel * _DownSampleValue * _BlurDirection;
     o_color = MainTexture(v_uv) * 0.36 + BothSides(stride) * 0.23 + BothSides(stride * 2.0) * 0.09;
 #endif
 }
