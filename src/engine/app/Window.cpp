@@ -76,8 +76,9 @@ Window::Window(const std::string& title, int width, int height, bool visible)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // For frames drawn straight into it; those drawn into a texture first use the texture's.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // For frames drawn straight into it; those drawn into a texture first use the texture's. Nothing is drawn
+    // straight into a window that is not shown, whose depth would cost a software driver megabytes for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, visible ? 24 : 0);
 
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
