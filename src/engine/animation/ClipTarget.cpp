@@ -37,14 +37,14 @@ bool ClipTarget::Is(const Node& node, const ClipTrack& track) const {
     return m_node.Get() == &node && m_property == track.property && m_argument == track.argument;
 }
 
-// Past its first bytes, which the liveness test does not need: its placement, its version and its children.
+// Its children, its flags, its placement and its version, which lie in its first bytes.
 void ClipTarget::FetchNode() const {
     constexpr size_t kCacheLine = 64;
     constexpr size_t kFetchedBytes = 4 * kCacheLine;
     const Node* node = m_node.Get();
     if (!node) return;
     const auto address = reinterpret_cast<uintptr_t>(node);
-    for (size_t offset = kCacheLine; offset < kFetchedBytes; offset += kCacheLine) {
+    for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
         __builtin_prefetch(reinterpret_cast<const void*>(address + offset), 1);
     }
 }

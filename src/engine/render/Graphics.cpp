@@ -105,7 +105,7 @@ private:
 /// past the end of a smaller renderer or node reads nothing and can do no harm.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
-constexpr size_t kFetchedBytes = 256;
+constexpr size_t kFetchedBytes = 320;
 constexpr size_t kCacheLine = 64;
 
 void FetchAhead(const void* object) {

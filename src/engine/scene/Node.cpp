@@ -297,8 +297,10 @@ void Node::OnMoved() {
     MarkWorldStale();
 }
 
+// The children are all asked for before the first is gone into, so that the branches of a skeleton come at once.
 void Node::MarkWorldStale() {
     if (std::exchange(m_worldStale, true)) return;
+    for (const auto& child : m_children) __builtin_prefetch(child.get(), 1);
     for (const auto& child : m_children) child->MarkWorldStale();
 }
 

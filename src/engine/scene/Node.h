@@ -193,25 +193,26 @@ private:
     void MarkWorldStale();
     void UpdateWorldMatrix() const;
 
-    std::string m_name;
+    // What a move and the world matrix read lies first and together: a skeleton is marked stale and its matrices are
+    // worked out again in every frame that it moves, and a crowd's skeletons are far more than the caches hold.
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
-
+    mutable bool m_worldStale = true;  // a stale node's descendants are stale too
+    bool m_isWorldRoot = false;
+    bool m_active = true;
+    bool m_activeInWorld = false;
+    int m_layer = 0;
     Vec3 m_localPosition{0};
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1};
     uint32_t m_localVersion = 0;
     mutable uint32_t m_worldVersion = 0;
     mutable Mat4 m_worldMatrix{1};
-    mutable bool m_worldStale = true;  // a stale node's descendants are stale too
 
-    int m_layer = 0;
-    bool m_active = true;
-    bool m_activeInWorld = false;
     bool m_persistent = false;
     bool m_ending = false;
-    bool m_isWorldRoot = false;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::string m_name;
 };
 
 }  // namespace Engine
