@@ -9,15 +9,39 @@
 namespace Engine {
 namespace {
 
+constexpr size_t kCacheLine = 64;
+/// How many players ahead of the one advancing the processor is asked for one's memory, and for how much of it, and a
+/// little later, once those have come, for what it reads elsewhere: a crowd's players are each in memory of their own.
+constexpr size_t kFetchAhead = 8;
+constexpr size_t kFetchPartsAhead = 4;
+constexpr size_t kFetchedBytes = 4 * kCacheLine;
+
+/// By address, since the bytes may lie past the object's end, where asking reads nothing and does no harm.
+void FetchLines(const void* object, size_t bytes, int forWriting = 0) {
+    const auto address = reinterpret_cast<uintptr_t>(object);
+    for (size_t offset = 0; offset < bytes; offset += kCacheLine) {
+        if (forWriting != 0) {
+            __builtin_prefetch(reinterpret_cast<const void*>(address + offset), 1);
+        } else {
+            __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
+        }
+    }
+}
+
 class ClipClock final : public Object {
 public:
     ClipClock() { World::Current().On(Phase::Animate).Add(Bind(this, &ClipClock::AdvanceAll)); }
 
 private:
+    // A player that a clip switched off on the way still advances, as it did before; its memory lasts the frame.
     void AdvanceAll() {
         // A copy, since clips switch nodes on and off, and with them other players.
         m_players = Roster<ClipPlayer>::All();
-        for (ClipPlayer* player : m_players) player->Advance(Time::Delta());
+        for (size_t index = 0; index < m_players.size(); ++index) {
+            if (index + kFetchAhead < m_players.size()) FetchLines(m_players[index + kFetchAhead], kFetchedBytes);
+            if (index + kFetchPartsAhead < m_players.size()) m_players[index + kFetchPartsAhead]->FetchParts();
+            m_players[index]->Advance(Time::Delta());
+        }
     }
 
     std::vector<ClipPlayer*> m_players;
@@ -138,6 +162,13 @@ void ClipPlayer::Advance(float seconds) {
     if (!anyAdded) return;
     for (const ClipTarget& target : m_targets) target.FetchNode();
     for (size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Apply();
+}
+
+// The playing clips' states, and the targets that their tracks add to, which are written; the clips themselves are
+// shared among the avatars and mostly at hand already.
+void ClipPlayer::FetchParts() const {
+    for (const std::shared_ptr<ClipState>& state : m_playing) FetchLines(state.get(), sizeof(ClipState));
+    for (const ClipTarget& target : m_targets) FetchLines(&target, sizeof(ClipTarget), 1);
 }
 
 void ClipPlayer::OnEnable() {

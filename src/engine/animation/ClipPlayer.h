@@ -76,6 +76,9 @@ class ClipPlayer final : public Component {
 
     /// Moves the playing clips on and poses the nodes. The world does this every frame; 0 shows a time that was set.
     void Advance(float seconds);
+    /// Asks the processor to start fetching what `Advance` will read and write outside the player itself, a few players
+    /// before it runs, so that it arrives while the others advance. It changes nothing.
+    void FetchParts() const;
 
     /// While it does not pose, the clips' clocks, fades and queue run on, and the nodes keep still where clips would
     /// place, turn, scale or reshape them; as it poses again, they take the pose of that moment. It poses at least once
