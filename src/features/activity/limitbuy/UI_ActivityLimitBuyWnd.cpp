@@ -209,11 +209,13 @@ Routine UI_ActivityLimitBuyWnd::CreateCells() {
     for (const auto& [id, offer] : *offers) {
         (offer.CurType() == ELimitOfferState::eSoldOut ? soltOutList : lively).push_back(id);
     }
-    // Offers are looked up again at each step: a list of activities may arrive while the cells are being made.
+    // Offers are looked up again at each step: a list of activities may arrive while the cells are being made. Only a
+    // cell made takes a frame: an offer for the other sex, or one without goods, shows nothing to wait for.
     for (const std::vector<uint32_t>* ids : {&lively, &soltOutList}) {
         for (const uint32_t id : *ids) {
+            const size_t cells = m_dicCells.size();
             if (const LimitBuyInfo* offer = LimitBuyView::GetInfo(id)) CreateOne(*offer);
-            co_await EndOfFrame();
+            if (m_dicCells.size() != cells) co_await EndOfFrame();
         }
     }
     if (m_GridCell) m_GridCell->Reposition();
