@@ -109,7 +109,13 @@ TEST_F(Updating, ThePackageAskedForAsTheUpdaterStartsIsCheckedOnceAndARetryAsksA
     EXPECT_EQ(RequestsFor("develop.json").size(), 1u);
 }
 
-TEST_F(Updating, TheVersionListAskedForBeforeTheCopyIsTakenOnceAndARetryAsksAgain) {
+TEST_F(Updating, TheListsAskedForBeforeTheCopyAreTakenOnceAndARetryAsksAgain) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    std::vector<std::string> asked;
+    for (const WebPort::Visit& visit : sandbox.Web().TakeVisits()) asked.push_back(fs::path(visit.path).filename());
+    EXPECT_THAT(asked, testing::UnorderedElementsAre("develop.json", "welcome", "versionlist.v", "filelist.v"));
+
+    // A later start keeps the file lists, and asks for none.
     sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage);
     UpdaterRun run(sandbox);
     EXPECT_EQ(run.Proceed(), kUpdateFailed);
@@ -117,6 +123,7 @@ TEST_F(Updating, TheVersionListAskedForBeforeTheCopyIsTakenOnceAndARetryAsksAgai
     EXPECT_EQ(RequestsFor("versionlist.v").size(), 1u);
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
     EXPECT_EQ(RequestsFor("versionlist.v").size(), 1u);
+    EXPECT_THAT(RequestsFor("filelist.v"), IsEmpty());
 }
 
 class WithoutHotPatching : public Updating, public testing::WithParamInterface<bool> {};

@@ -72,8 +72,10 @@ Routine Updater::Checking() {
     if (_step == Step::CheckPackage) co_await RequestPackage();
     // Even after a failed check: the login window checks the package again.
     if (!GameConfig::HotPatching()) co_return OnComplete();
-    // So that the list is in by the time the package's files have been copied.
-    if (_step == Step::ScriptPatch || _step == Step::CheckDecompress) m_VersionManage->AskForVersionListAhead();
+    // So that the lists are in by the time the package's files have been copied. The copy replaces the download folder,
+    // and with it the file lists that it keeps.
+    if (_step == Step::ScriptPatch || _step == Step::CheckDecompress)
+        m_VersionManage->AskForListsAhead(CheckNeedDecompress());
 
     if (_step == Step::ScriptPatch) co_await RequestScriptPatch();
     if (_step == Step::CheckDecompress) co_await RequestDecompress();

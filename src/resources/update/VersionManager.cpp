@@ -60,9 +60,35 @@ std::unique_ptr<Platform::HttpTransfer> VersionManager::Ask(const std::string& u
         Platform::HttpRequest{.url = url, .timeout = std::chrono::seconds(m_nNetTimeOut)});
 }
 
-void VersionManager::AskForVersionListAhead() {
-    m_listAheadUrl = VersionListUrl();
-    m_listAhead = Ask(m_listAheadUrl);
+void VersionManager::AskForListsAhead(bool fileLists) {
+    m_ahead = std::make_shared<Ahead>();
+    m_ahead->listUrl = VersionListUrl();
+    m_ahead->listTransfer = Ask(m_ahead->listUrl);
+    if (fileLists) StartRoutine(AskForFileListsAhead(m_ahead));
+}
+
+// Unless the pipeline has taken the list's request meanwhile, which then asks for the file lists itself.
+Routine VersionManager::AskForFileListsAhead(std::shared_ptr<Ahead> ahead) {
+    co_await Engine::Until([&] { return !ahead->listTransfer || ahead->listTransfer->IsDone(); });
+    if (!ahead->listTransfer) co_return;
+    const Fetched list = FetchedFrom(*std::exchange(ahead->listTransfer, nullptr));
+    if (list.succeeded && !list.text.empty()) {
+        VersionListHelper versions;
+        versions.LoadFromStr(list.text);
+        for (const std::string& version : versions.ListVersions()) {
+            if (const auto folder = versions.GetPathByStr(version)) {
+                const std::string url = FileUrl(*folder, CONFIG_VERSION_SINGLE);
+                ahead->fileLists[url] = Ask(url);
+            }
+        }
+    }
+    ahead->list = list;
+}
+
+VersionManager::Fetched VersionManager::FetchedFrom(Platform::HttpTransfer& transfer) {
+    const Platform::HttpResponse response = transfer.TakeResponse();
+    return {.succeeded = response.Succeeded(),
+            .text = response.Succeeded() ? std::string(Platform::WithoutByteOrderMark(response.Text())) : response.error};
 }
 
 Routine VersionManager::ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result,
@@ -72,17 +98,20 @@ Routine VersionManager::ItorLoadFile(std::string url, std::function<void(int64_t
         if (onBytes) onBytes(transfer->ReceivedBytes());
         co_await Engine::NextFrame();
     }
-    const Platform::HttpResponse response = transfer->TakeResponse();
-    result->succeeded = response.Succeeded();
-    result->text = response.Succeeded() ? Platform::WithoutByteOrderMark(response.Text()) : response.error;
+    *result = FetchedFrom(*transfer);
 }
 
 Routine VersionManager::LoadMainConfig(ErrorInfo* result) {
     const std::string url = VersionListUrl();
-    std::unique_ptr<Platform::HttpTransfer> ahead = std::exchange(m_listAhead, nullptr);
-    if (std::exchange(m_listAheadUrl, {}) != url) ahead = nullptr;
+    // Taken once: a retry asks again.
+    const std::shared_ptr<Ahead> ahead = m_ahead && std::exchange(m_ahead->listUrl, {}) == url ? m_ahead : nullptr;
+    if (!ahead) m_ahead = nullptr;
     Fetched list;
-    co_await ItorLoadFile(url, nullptr, &list, std::move(ahead));
+    if (ahead && ahead->list) {
+        list = std::move(*ahead->list);
+    } else {
+        co_await ItorLoadFile(url, nullptr, &list, ahead ? std::move(ahead->listTransfer) : nullptr);
+    }
     if (!list.succeeded) {
         Log::Error("VersionManager ItorRunpipeline, Load Main Config Fail : {}", url);
         Log::Info("VersionManager ItorRunpipeline, Pipeline Dispose by Main Config Fail");
@@ -116,8 +145,13 @@ Routine VersionManager::LoadServerConfig(Engine::Action<float> onProgress, Error
     FileLists lists;
     for (const std::string& version : missing) {
         const std::string folder = *m_MainVersion->GetPathByStr(version);
+        const std::string url = FileUrl(folder, CONFIG_VERSION_SINGLE);
+        std::unique_ptr<Platform::HttpTransfer> ahead;
+        if (m_ahead) {
+            if (auto asked = m_ahead->fileLists.extract(url)) ahead = std::move(asked.mapped());
+        }
         Fetched fetched;
-        co_await ItorLoadFile(FileUrl(folder, CONFIG_VERSION_SINGLE), report, &fetched);
+        co_await ItorLoadFile(url, report, &fetched, std::move(ahead));
         if (!fetched.succeeded) {
             Log::Error("VersionManager ItorRunpipeline, Download Single Config Fail; {} ,Error: {}", folder,
                        fetched.text);
@@ -130,6 +164,7 @@ Routine VersionManager::LoadServerConfig(Engine::Action<float> onProgress, Error
         fetchedBytes += std::ssize(fetched.text);
     }
 
+    m_ahead = nullptr;
     m_ServerVersion = LoadCachedLists(cached, lists) ? Merge(std::move(lists)) : nullptr;
     if (!m_ServerVersion) *result = ErrorInfo::LocalFileConfigFail;
 }

@@ -29,8 +29,9 @@ class VersionManager final : public Engine::Component {
                                     Engine::Action<ErrorInfo, const Paths&> onFinish);
 
     /// Asks for the version list now, for the next run of the pipeline to take in place of asking itself, as long as
-    /// the list's address is still the same.
-    void AskForVersionListAhead();
+    /// the list's address is still the same; with `fileLists`, once it has come, for every version's file list too, as
+    /// the pipeline will when none is cached.
+    void AskForListsAhead(bool fileLists);
 
     /// The newest entry of that path on the server; valid until the pipeline runs again.
     const VFileEx* GetItemInfo(std::string_view localPath) const;
@@ -77,9 +78,18 @@ private:
     bool HasJournal() const;
 
     Platform::Path m_strConfigPath;
-    /// The version list asked for ahead, and its address.
-    std::unique_ptr<Platform::HttpTransfer> m_listAhead;
-    std::string m_listAheadUrl;
+    /// What was asked for ahead, until the pipeline takes it.
+    struct Ahead {
+        std::string listUrl;
+        /// The version list's request until it is taken, and then what it fetched.
+        std::unique_ptr<Platform::HttpTransfer> listTransfer;
+        std::optional<Fetched> list;
+        /// By address.
+        std::map<std::string, std::unique_ptr<Platform::HttpTransfer>> fileLists;
+    };
+    Engine::Routine AskForFileListsAhead(std::shared_ptr<Ahead> ahead);
+    static Fetched FetchedFrom(Platform::HttpTransfer& transfer);
+    std::shared_ptr<Ahead> m_ahead;
     std::optional<VersionListHelper> m_MainVersion;
     std::unique_ptr<VersionFileHelper> m_ServerVersion;
     std::unique_ptr<VersionFileHelper> m_ClientVersion;
