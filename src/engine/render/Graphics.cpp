@@ -100,11 +100,12 @@ private:
 
 /// How many renderers ahead of the one being culled and submitted the processor is asked to fetch one's memory, and
 /// how much of it: what culling and submitting read of a renderer lies in its first bytes. A little later, once those
-/// have come, its node is asked for, and the renderer itself asks for what it reads elsewhere. The processor fetches
-/// while the renderers before it are worked on, where otherwise each would wait for its own memory in turn. Asking
-/// past the end of a smaller renderer or node reads nothing and can do no harm.
+/// have come, its node is asked for, and the renderer itself asks for what it reads elsewhere, and later still for what
+/// that points to. The processor fetches while the renderers before it are worked on, where otherwise each would wait
+/// for its own memory in turn. Asking past the end of a smaller renderer or node reads nothing and can do no harm.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
+constexpr size_t kFetchPartsOfPartsAhead = 2;
 constexpr size_t kFetchedBytes = 320;
 constexpr size_t kCacheLine = 64;
 
@@ -278,6 +279,9 @@ DrawList Collect(const Camera& camera, float aspect) {
             const Renderer* ahead = onLayers[index + kFetchPartsAhead];
             FetchAhead(&ahead->GetNode());
             ahead->FetchParts();
+        }
+        if (index + kFetchPartsOfPartsAhead < onLayers.size()) {
+            onLayers[index + kFetchPartsOfPartsAhead]->FetchPartsOfParts();
         }
         Renderer* renderer = onLayers[index];
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();

@@ -30,6 +30,8 @@ class Renderer : public Component {
     /// Asks the processor to start fetching what `WorldBounds` and `Submit` will read outside the renderer itself, a
     /// few renderers before they are read, so that it arrives while the others are worked on. It changes nothing.
     virtual void FetchParts() const {}
+    /// The same for what those parts point to, asked for a little later, once they have come.
+    virtual void FetchPartsOfParts() const {}
 
     /// How far outside a view a renderer still counts as near it, in metres.
     static constexpr float kNearViewMargin = 3;

@@ -11,6 +11,12 @@ namespace {
 /// How far limbs may carry a mesh from where it rests beside its anchor bone, in the mesh's units.
 constexpr float kReach = 1.5f;
 
+constexpr size_t kCacheLine = 64;
+/// What the bounds and the pose read of a mesh, and of a bone's node, lies in their first bytes; asking for bytes past
+/// the end of a smaller one reads nothing and can do no harm.
+constexpr size_t kMeshBytes = 5 * kCacheLine;
+constexpr size_t kNodeBytes = 3 * kCacheLine;
+
 }  // namespace
 
 REFLECT(SkinnedMeshRenderer);
@@ -31,9 +37,10 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
                                      : GetNode().WorldMatrix());
 }
 
-// The list of bones and the pose, which each skin has of its own; the meshes are shared, and mostly at hand already.
+// The list of bones and the pose, which each skin has of its own, and the mesh, which a crowd wears in many kinds.
 void SkinnedMeshRenderer::FetchParts() const {
-    constexpr size_t kCacheLine = 64;
+    const auto* meshStart = reinterpret_cast<const char*>(mesh.get());
+    for (size_t offset = 0; offset < kMeshBytes; offset += kCacheLine) __builtin_prefetch(meshStart + offset);
     const auto* bonesStart = reinterpret_cast<const char*>(bones.data());
     for (size_t offset = 0; offset < bones.size() * sizeof(Handle<Node>); offset += kCacheLine) {
         __builtin_prefetch(bonesStart + offset);
@@ -42,6 +49,20 @@ void SkinnedMeshRenderer::FetchParts() const {
     const auto* poseStart = reinterpret_cast<const char*>(m_pose.data());
     for (size_t offset = 0; offset < m_pose.size() * sizeof(Mat4); offset += kCacheLine) {
         __builtin_prefetch(poseStart + offset, 1);
+    }
+}
+
+// The mesh's bind poses and the bones' nodes, whose world matrices the bounds and the pose multiply.
+void SkinnedMeshRenderer::FetchPartsOfParts() const {
+    if (!mesh) return;
+    const auto* posesStart = reinterpret_cast<const char*>(mesh->bindPoses.data());
+    for (size_t offset = 0; offset < mesh->bindPoses.size() * sizeof(Mat4); offset += kCacheLine) {
+        __builtin_prefetch(posesStart + offset);
+    }
+    for (const Handle<Node>& bone : bones) {
+        const auto* nodeStart = reinterpret_cast<const char*>(bone.Get());
+        if (!nodeStart) continue;
+        for (size_t offset = 0; offset < kNodeBytes; offset += kCacheLine) __builtin_prefetch(nodeStart + offset);
     }
 }
 

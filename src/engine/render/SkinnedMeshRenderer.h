@@ -14,6 +14,7 @@ class SkinnedMeshRenderer : public Renderer {
     void Submit(DrawList& list) override;
     std::optional<BoundingSphere> WorldBounds() const override;
     void FetchParts() const override;
+    void FetchPartsOfParts() const override;
 
     int BlendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
     /// -1 when the mesh has no shape of that name.
