@@ -10,7 +10,13 @@ add_compile_options(-pthread -Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-
     -Wno-deprecated-declarations # libstdc++ 12 trips it in its own stable_sort
     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
-add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed)
+# mold links quickest. GNU ld packs the relative relocations (a few kB in place of megabytes that every start reads and
+# keeps resident), and tags them so that the C library will load the program; the release preset links with it.
+set(GLIMMERLY_LINKER mold CACHE STRING "The linker: mold, or bfd for packed relative relocations")
+add_link_options(-pthread -fuse-ld=${GLIMMERLY_LINKER} -Wl,--as-needed)
+if(GLIMMERLY_LINKER STREQUAL bfd)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
