@@ -144,32 +144,33 @@ void SkinnedMeshRenderer::CopyShapedFrom() {
     m_shaped.skin = mesh->skin;
     m_weightsChanged = true;
 
-    // A face's shapes move a few of its vertices, so a change of weights need only start again from those.
+    // A face's shapes move a few of its vertices, and its clips mostly move a few of its shapes at a time, so a change
+    // of weights need only start again from the vertices that the shapes applied last moved.
     m_shapeSpans = mesh->BlendShapeRuns();
-    m_movedSpan = {};
-    for (const VertexRun& span : m_shapeSpans) {
-        if (span.end == 0) continue;
-        m_movedSpan = m_movedSpan.end == 0
-                          ? span
-                          : VertexRun{std::min(m_movedSpan.first, span.first), std::max(m_movedSpan.end, span.end)};
-    }
+    m_appliedSpan = {};
 }
 
 void SkinnedMeshRenderer::ApplyBlendShapes(bool restore) {
     if (restore) {
-        const size_t verticesEnd = std::min(m_movedSpan.end, m_shaped.vertices.size());
-        for (size_t i = m_movedSpan.first; i < verticesEnd; ++i) {
+        const size_t verticesEnd = std::min(m_appliedSpan.end, m_shaped.vertices.size());
+        for (size_t i = m_appliedSpan.first; i < verticesEnd; ++i) {
             m_shaped.vertices[i].position = mesh->vertices[i].position;
         }
-        const size_t normalsEnd = std::min(m_movedSpan.end, m_shaped.normals.size());
-        for (size_t i = m_movedSpan.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
+        const size_t normalsEnd = std::min(m_appliedSpan.end, m_shaped.normals.size());
+        for (size_t i = m_appliedSpan.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
     }
 
+    m_appliedSpan = {};
     for (int index = 0; index < BlendShapeCount(); ++index) {
         const float share = BlendShapeWeight(index) / kFullWeight;
         if (share == 0) continue;
         const BlendShape& shape = mesh->blendShapes[index];
         const VertexRun span = m_shapeSpans[index];
+        if (span.end != 0) {
+            m_appliedSpan = m_appliedSpan.end == 0 ? span
+                                                   : VertexRun{std::min(m_appliedSpan.first, span.first),
+                                                               std::max(m_appliedSpan.end, span.end)};
+        }
         const size_t positionsEnd = std::min({span.end, shape.positions.size(), m_shaped.vertices.size()});
         for (size_t i = span.first; i < positionsEnd; ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
         const size_t normalsEnd = std::min({span.end, shape.normals.size(), m_shaped.normals.size()});

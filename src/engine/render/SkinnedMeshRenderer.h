@@ -45,9 +45,10 @@ private:
     std::vector<Mat4> m_pose;
     Mesh m_shaped;
     std::shared_ptr<Mesh> m_shapedFrom;
-    /// The vertices that each of the mesh's shapes moves, and all of them together; the others keep the mesh's own.
+    /// The vertices that each of the mesh's shapes moves, and those that the shapes applied last moved together; the
+    /// others keep the mesh's own.
     std::vector<VertexRun> m_shapeSpans;
-    VertexRun m_movedSpan;
+    VertexRun m_appliedSpan;
     bool m_weightsChanged = false;
 };
 
