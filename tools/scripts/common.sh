@@ -34,12 +34,13 @@ build() {
     ninja -C "build/$preset" "$@"
 }
 
-# The tests that run the threads beside the frame thread: the socket's, the mixer's, voice capture and playback, and
-# the messaging stand-in's on both sides; ./test --threads runs them under ThreadSanitizer.
+# The tests that run the threads beside the frame thread: the socket's, the mixer's, voice capture and playback, the
+# messaging stand-in's on both sides, and the tables' read ahead at start-up; ./test --threads runs them under
+# ThreadSanitizer.
 threads_tests() {
     local tests=(
         'Network\.' 'Stream\.' 'MixerTest\.' 'AudioSourceTest\.' 'AudioManagerTest\.' 'MessagingTest\.'
-        'MessagingWrapper\.' 'VoiceChatTest\.' 'VoiceWrapper\.'
+        'MessagingWrapper\.' 'VoiceChatTest\.' 'VoiceWrapper\.' 'ConfigManagerTest\.'
         'Journey\.(Connection.*|RecoveryFromAKilledServer|Chat|SimulatedPlayersTalk|VoiceMessage|RoomVoice)$'
         'Journey\.Dance(Vos|Bubble|Audition|Track|Together)$' 'Journey\.Monkey'
     )
