@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "engine/base/Math.h"
+#include "engine/base/MatrixProduct.h"
 #include "engine/base/Utf8.h"
 
 namespace Engine {
@@ -24,6 +28,24 @@ TEST(Math, AQuarterTurnPointsForwardToTheRight) {
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * kForward, -kUp), 1e-5f);
     EXPECT_NEAR(ToEuler(LookRotation(kRight)).y, 90, 1e-3f);
+}
+
+// Poses are worked out with the fast product and compared with pictures made before it, so it must agree to the bit.
+TEST(Math, TheFastMatrixProductGivesGlmsProductToTheBit) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> element(-1000, 1000);
+    for (int trial = 0; trial < 1000; ++trial) {
+        Mat4 a, b;
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) {
+                a[column][row] = element(random) / static_cast<float>(1 + trial % 7);
+                b[column][row] = element(random) * static_cast<float>(1 + trial % 5);
+            }
+        }
+        const Mat4 expected = a * b;
+        const Mat4 fast = MatrixProduct(a, b);
+        ASSERT_EQ(std::memcmp(&expected, &fast, sizeof(Mat4)), 0) << "trial " << trial;
+    }
 }
 
 TEST(Math, EulerAnglesRoundTrip) {

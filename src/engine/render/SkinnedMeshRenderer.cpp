@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/MatrixProduct.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
 
@@ -110,7 +111,7 @@ std::span<const Mat4> SkinnedMeshRenderer::Pose() {
     std::optional<Mat4> missingBonesPose;
     for (size_t index = 0; index < m_pose.size(); ++index) {
         if (const Node* bone = index < bones.size() ? bones[index].Get() : nullptr) {
-            m_pose[index] = bone->WorldMatrix() * mesh->bindPoses[index];
+            m_pose[index] = MatrixProduct(bone->WorldMatrix(), mesh->bindPoses[index]);
             continue;
         }
         if (!missingBonesPose) {

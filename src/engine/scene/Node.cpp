@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/base/MatrixProduct.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/World.h"
 
@@ -305,7 +306,7 @@ void Node::MarkWorldStale() {
 }
 
 void Node::UpdateWorldMatrix() const {
-    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    m_worldMatrix = m_parent ? MatrixProduct(m_parent->WorldMatrix(), LocalMatrix()) : LocalMatrix();
     m_worldStale = false;
     ++m_worldVersion;
 }
