@@ -74,9 +74,10 @@ void SandboxStepped() {
     g_sandboxMs += ThreadMilliseconds() - g_sandboxStart;
 }
 
-/// What the heap holds, in kilobytes.
+/// What the heap holds, in kilobytes, with the large blocks that have pages of their own.
 long HeapKilobytes() {
-    return static_cast<long>(mallinfo2().uordblks / 1024);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 /// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws. The argument is

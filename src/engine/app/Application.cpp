@@ -28,11 +28,14 @@ constexpr int kHardwareSamples = 4;
 /// since a thread keeps the arena that it started with.
 const int kOneArena = mallopt(M_ARENA_MAX, 1);
 
-/// Every load needs large buffers for a moment. Left to itself the allocator would take fresh pages from the system for
-/// each, which costs as much as decoding a picture into them.
+/// Every load needs buffers for a moment, and the heap keeps what is freed at its top for the next one rather than take
+/// fresh pages from the system for each. Blocks of a megabyte and more, such as decoded pictures, get pages of their own
+/// instead, which go back to the system as soon as they are freed: in the heap they would leave holes among small
+/// blocks that outlive them, which no trim gives back, several megabytes in a dance round. Setting the threshold also
+/// keeps the allocator from raising it on its own once such a block is freed.
 void KeepFreedMemory() {
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 }
 

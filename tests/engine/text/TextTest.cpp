@@ -178,10 +178,15 @@ TEST(GlyphSheet, KeepsNoMemoryOfAHugeGlyphBesideTheSheet) {
     const auto font = std::make_shared<Font>(Testing::FontsFolder());
     GlyphSheet sheet;
     sheet.Find(font, {U'D', false, 20});
-    const size_t before = mallinfo2().uordblks;
+    // Large blocks have pages of their own, outside the heap's count.
+    const auto held = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const size_t before = held();
     EXPECT_GT(sheet.Find(font, {U'\u56E7', false, 1000}).box.width, 800);
     constexpr size_t kMegabyte = 1 << 20;
-    EXPECT_LT(mallinfo2().uordblks, before + kMegabyte);
+    EXPECT_LT(held(), before + kMegabyte);
 }
 
 TEST(Font, NamesTheFileItCannotRead) {
