@@ -30,7 +30,8 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    # A build made before the presets last changed takes their new settings.
+    [[ build/$preset/build.ninja -nt CMakePresets.json ]] || cmake --preset "$preset"
     ninja -C "build/$preset" "$@"
 }
 
