@@ -92,10 +92,12 @@ TEST_F(Updating, EachPackageProblemHasItsBoxAndARetryResumesThere) {
 
     sandbox.Web().TakeVisits();
     sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage);
-    sandbox.Web().Misbehave("filelist.v", WebFault::CutHalfway);
+    // Until the server behaves: the file list that the last attempt asked for ahead may still be on its way.
+    sandbox.Web().Misbehave("filelist.v", WebFault::CutHalfway, WebPort::kAlways);
     EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
     EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
     EXPECT_TRUE(log.TakeError("Load Main Config Fail") && log.TakeError("Download Single Config Fail; 1_0_0"));
+    sandbox.Web().Behave();
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
     EXPECT_THAT(RequestsFor("develop.json"), IsEmpty());
 }

@@ -189,6 +189,9 @@ void Updater::Ask(const std::string& content, const std::string& ok, Engine::Act
 }
 
 void Updater::WebRequestErrorMsg(const std::string& content) {
+    // The retry asks for the lists again. What this attempt asked for ahead would otherwise still go on asking while
+    // the box is up.
+    m_VersionManage->DropListsAhead();
     Ask(content, Localize("重试"), Bind(this, &Updater::StartUpdate));
 }
 

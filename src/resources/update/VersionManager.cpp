@@ -61,13 +61,21 @@ std::unique_ptr<Platform::HttpTransfer> VersionManager::Ask(const std::string& u
 }
 
 void VersionManager::AskForListsAhead(bool fileLists) {
+    DropListsAhead();
     m_ahead = std::make_shared<Ahead>();
     m_ahead->listUrl = VersionListUrl();
     m_ahead->listTransfer = Ask(m_ahead->listUrl);
     if (fileLists) StartRoutine(AskForFileListsAhead(m_ahead));
 }
 
-// Unless the pipeline has taken the list's request meanwhile, which then asks for the file lists itself.
+void VersionManager::DropListsAhead() {
+    if (!m_ahead) return;
+    m_ahead->listTransfer = nullptr;
+    m_ahead->fileLists.clear();
+    m_ahead = nullptr;
+}
+
+// Unless the pipeline has taken the list's request meanwhile, and asks for the file lists itself, or it was dropped.
 Routine VersionManager::AskForFileListsAhead(std::shared_ptr<Ahead> ahead) {
     co_await Engine::Until([&] { return !ahead->listTransfer || ahead->listTransfer->IsDone(); });
     if (!ahead->listTransfer) co_return;

@@ -32,6 +32,9 @@ class VersionManager final : public Engine::Component {
     /// the list's address is still the same; with `fileLists`, once it has come, for every version's file list too, as
     /// the pipeline will when none is cached.
     void AskForListsAhead(bool fileLists);
+    /// Lets go of what was asked for ahead, and asks for no file list that it was still waiting to ask for: after a
+    /// failed step, whose retry asks again.
+    void DropListsAhead();
 
     /// The newest entry of that path on the server; valid until the pipeline runs again.
     const VFileEx* GetItemInfo(std::string_view localPath) const;
