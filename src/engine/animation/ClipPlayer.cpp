@@ -1,5 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/Roster.h"
@@ -9,24 +10,11 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kCacheLine = 64;
 /// How many players ahead of the one advancing the processor is asked for one's memory, and for how much of it, and a
 /// little later, once those have come, for what it reads elsewhere: a crowd's players are each in memory of their own.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
 constexpr size_t kFetchedBytes = 4 * kCacheLine;
-
-/// By address, since the bytes may lie past the object's end, where asking reads nothing and does no harm.
-void FetchLines(const void* object, size_t bytes, int forWriting = 0) {
-    const auto address = reinterpret_cast<uintptr_t>(object);
-    for (size_t offset = 0; offset < bytes; offset += kCacheLine) {
-        if (forWriting != 0) {
-            __builtin_prefetch(reinterpret_cast<const void*>(address + offset), 1);
-        } else {
-            __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
-        }
-    }
-}
 
 class ClipClock final : public Object {
 public:
@@ -38,7 +26,7 @@ private:
         // A copy, since clips switch nodes on and off, and with them other players.
         m_players = Roster<ClipPlayer>::All();
         for (size_t index = 0; index < m_players.size(); ++index) {
-            if (index + kFetchAhead < m_players.size()) FetchLines(m_players[index + kFetchAhead], kFetchedBytes);
+            if (index + kFetchAhead < m_players.size()) FetchAhead(m_players[index + kFetchAhead], kFetchedBytes);
             if (index + kFetchPartsAhead < m_players.size()) m_players[index + kFetchPartsAhead]->FetchParts();
             m_players[index]->Advance(Time::Delta());
         }
@@ -167,8 +155,8 @@ void ClipPlayer::Advance(float seconds) {
 // The playing clips' states, and the targets that their tracks add to, which are written; the clips themselves are
 // shared among the avatars and mostly at hand already.
 void ClipPlayer::FetchParts() const {
-    for (const std::shared_ptr<ClipState>& state : m_playing) FetchLines(state.get(), sizeof(ClipState));
-    for (const ClipTarget& target : m_targets) FetchLines(&target, sizeof(ClipTarget), 1);
+    for (const std::shared_ptr<ClipState>& state : m_playing) FetchAhead(state.get(), sizeof(ClipState));
+    for (const ClipTarget& target : m_targets) FetchAhead(&target, sizeof(ClipTarget), FetchFor::Writing);
 }
 
 void ClipPlayer::OnEnable() {

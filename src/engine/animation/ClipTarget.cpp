@@ -1,5 +1,6 @@
 #include "engine/animation/ClipTarget.h"
 
+#include "engine/base/FetchAhead.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -39,14 +40,7 @@ bool ClipTarget::Is(const Node& node, const ClipTrack& track) const {
 
 // Its children, its flags, its placement and its version, which lie in its first bytes.
 void ClipTarget::FetchNode() const {
-    constexpr size_t kCacheLine = 64;
-    constexpr size_t kFetchedBytes = 4 * kCacheLine;
-    const Node* node = m_node.Get();
-    if (!node) return;
-    const auto address = reinterpret_cast<uintptr_t>(node);
-    for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(address + offset), 1);
-    }
+    if (const Node* node = m_node.Get()) FetchAhead(node, 4 * kCacheLine, FetchFor::Writing);
 }
 
 void ClipTarget::Add(const Vec4& value, float weight) {

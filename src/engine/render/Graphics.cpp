@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -107,14 +108,9 @@ constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
 constexpr size_t kFetchPartsOfPartsAhead = 2;
 constexpr size_t kFetchedBytes = 320;
-constexpr size_t kCacheLine = 64;
 
 void FetchAhead(const void* object) {
-    // By address, since the bytes may lie past the object's end.
-    const auto address = reinterpret_cast<uintptr_t>(object);
-    for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
-    }
+    Engine::FetchAhead(object, kFetchedBytes);
 }
 
 bool IsOpaque(const DrawCall& call) {

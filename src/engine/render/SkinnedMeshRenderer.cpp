@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/FetchAhead.h"
 #include "engine/base/MatrixProduct.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
@@ -12,7 +13,6 @@ namespace {
 /// How far limbs may carry a mesh from where it rests beside its anchor bone, in the mesh's units.
 constexpr float kReach = 1.5f;
 
-constexpr size_t kCacheLine = 64;
 /// What the bounds and the pose read of a mesh, and of a bone's node, lies in their first bytes; asking for bytes past
 /// the end of a smaller one reads nothing and can do no harm.
 constexpr size_t kMeshBytes = 5 * kCacheLine;
@@ -40,30 +40,18 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
 
 // The list of bones and the pose, which each skin has of its own, and the mesh, which a crowd wears in many kinds.
 void SkinnedMeshRenderer::FetchParts() const {
-    const auto* meshStart = reinterpret_cast<const char*>(mesh.get());
-    for (size_t offset = 0; offset < kMeshBytes; offset += kCacheLine) __builtin_prefetch(meshStart + offset);
-    const auto* bonesStart = reinterpret_cast<const char*>(bones.data());
-    for (size_t offset = 0; offset < bones.size() * sizeof(Handle<Node>); offset += kCacheLine) {
-        __builtin_prefetch(bonesStart + offset);
-    }
+    FetchAhead(mesh.get(), kMeshBytes);
+    FetchAhead(bones.data(), bones.size() * sizeof(Handle<Node>));
     // The pose is written over, so its lines are asked for as ones to be written.
-    const auto* poseStart = reinterpret_cast<const char*>(m_pose.data());
-    for (size_t offset = 0; offset < m_pose.size() * sizeof(Mat4); offset += kCacheLine) {
-        __builtin_prefetch(poseStart + offset, 1);
-    }
+    FetchAhead(m_pose.data(), m_pose.size() * sizeof(Mat4), FetchFor::Writing);
 }
 
 // The mesh's bind poses and the bones' nodes, whose world matrices the bounds and the pose multiply.
 void SkinnedMeshRenderer::FetchPartsOfParts() const {
     if (!mesh) return;
-    const auto* posesStart = reinterpret_cast<const char*>(mesh->bindPoses.data());
-    for (size_t offset = 0; offset < mesh->bindPoses.size() * sizeof(Mat4); offset += kCacheLine) {
-        __builtin_prefetch(posesStart + offset);
-    }
+    FetchAhead(mesh->bindPoses.data(), mesh->bindPoses.size() * sizeof(Mat4));
     for (const Handle<Node>& bone : bones) {
-        const auto* nodeStart = reinterpret_cast<const char*>(bone.Get());
-        if (!nodeStart) continue;
-        for (size_t offset = 0; offset < kNodeBytes; offset += kCacheLine) __builtin_prefetch(nodeStart + offset);
+        if (const Node* node = bone.Get()) FetchAhead(node, kNodeBytes);
     }
 }
 

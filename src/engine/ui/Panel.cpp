@@ -1,5 +1,6 @@
 #include "engine/ui/Panel.h"
 
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
@@ -18,15 +19,9 @@ constexpr size_t kFetchAhead = 4;
 
 // Asking past the end of a smaller widget reads nothing and can do no harm.
 void FetchAhead(const Node* node, const Widget* widget) {
-    constexpr size_t kCacheLine = 64;
-    constexpr size_t kFetchedBytes = 4 * kCacheLine;
-    for (const void* object : {static_cast<const void*>(node), static_cast<const void*>(widget)}) {
-        if (!object) continue;
-        const auto address = reinterpret_cast<uintptr_t>(object);
-        for (size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine) {
-            __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
-        }
-    }
+    constexpr size_t kFetchedBytes = 4 * Engine::kCacheLine;
+    if (node) Engine::FetchAhead(node, kFetchedBytes);
+    if (widget) Engine::FetchAhead(widget, kFetchedBytes);
 }
 
 }  // namespace
