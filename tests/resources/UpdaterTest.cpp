@@ -90,13 +90,17 @@ TEST_F(Updating, EachPackageProblemHasItsBoxAndARetryResumesThere) {
     EXPECT_EQ(run.Answer("btnOK"), kNoNetwork);
     EXPECT_TRUE(log.TakeError("HTTP 503"));
 
+    // Faults that last until the server behaves: what the last attempt asked for ahead may still be on its way, and
+    // would use up a fault meant for the retry.
     sandbox.Web().TakeVisits();
-    sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage);
-    // Until the server behaves: the file list that the last attempt asked for ahead may still be on its way.
+    sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage, WebPort::kAlways);
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("Load Main Config Fail"));
+
+    sandbox.Web().Behave();
     sandbox.Web().Misbehave("filelist.v", WebFault::CutHalfway, WebPort::kAlways);
     EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
-    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
-    EXPECT_TRUE(log.TakeError("Load Main Config Fail") && log.TakeError("Download Single Config Fail; 1_0_0"));
+    EXPECT_TRUE(log.TakeError("Download Single Config Fail; 1_0_0"));
     sandbox.Web().Behave();
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
     EXPECT_THAT(RequestsFor("develop.json"), IsEmpty());
