@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 
 #include "platform/OutputFile.h"
@@ -27,6 +29,33 @@ std::optional<Buffer> ReadWhole(const Path& file) {
 Path ScratchFileFor(const Path& file) {
     static std::atomic<unsigned> serial = 0;
     return file.string() + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
+}
+
+[[noreturn]] void Fail(const char* what, const Path& file) {
+    throw std::filesystem::filesystem_error(what, file, std::error_code(errno, std::generic_category()));
+}
+
+struct Descriptor {
+    int value = -1;
+    ~Descriptor() {
+        if (value >= 0) close(value);
+    }
+};
+
+/// Through a buffer, for two files between which the kernel cannot copy.
+bool CopyThroughBuffer(int from, int to) {
+    std::array<std::byte, 64 * 1024> buffer;
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return read == 0;
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t step = write(to, buffer.data() + written, static_cast<size_t>(read - written));
+            if (step < 0 && errno == EINTR) continue;
+            if (step < 0) return false;
+            written += step;
+        }
+    }
 }
 
 }  // namespace
@@ -57,6 +86,35 @@ void WriteAtomically(const Path& file, ByteView contents, FileAccess access) {
 
 void WriteAtomically(const Path& file, std::string_view contents, FileAccess access) {
     WriteAtomically(file, AsBytes(contents), access);
+}
+
+void CopyFile(const Path& from, const Path& to) {
+    const Descriptor source{open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status {};
+    if (source.value < 0 || fstat(source.value, &status) != 0) Fail("cannot open for reading", from);
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        Fail("cannot copy what is not a file", from);
+    }
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    Descriptor target{open(to.c_str(), kFlags, S_IRUSR | S_IWUSR)};
+    if (target.value < 0 && errno == ENOENT && to.has_parent_path()) {
+        std::filesystem::create_directories(to.parent_path());
+        target.value = open(to.c_str(), kFlags, S_IRUSR | S_IWUSR);
+    }
+    if (target.value < 0 || fchmod(target.value, (status.st_mode & 07777) | S_IWUSR) != 0)
+        Fail("cannot open for writing", to);
+
+    constexpr size_t kStep = size_t{1} << 30;
+    for (;;) {
+        const ssize_t copied = copy_file_range(source.value, nullptr, target.value, nullptr, kStep, 0);
+        if (copied == 0) return;
+        if (copied > 0 || errno == EINTR) continue;
+        // Between file systems, or on one that cannot: the offsets are where the kernel left them.
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+        Fail("cannot copy", to);
+    }
+    if (!CopyThroughBuffer(source.value, target.value)) Fail("cannot copy", to);
 }
 
 void SyncFolder(const Path& folder) {

@@ -24,6 +24,11 @@ std::optional<std::string> ReadText(const Path& file);
 void WriteAtomically(const Path& file, ByteView contents, FileAccess access = FileAccess::Shared);
 void WriteAtomically(const Path& file, std::string_view contents, FileAccess access = FileAccess::Shared);
 
+/// Replaces `to` with a copy of `from`, creating its folder, and gives the owner write permission on it whatever
+/// `from` allows. The bytes move inside the kernel, which shares them where the file system can. A failure may leave
+/// part of `to`. Throws `std::filesystem::filesystem_error`.
+void CopyFile(const Path& from, const Path& to);
+
 /// Returns once the folder's entries are on the disk, so that a file renamed or created in it is found there after a
 /// power loss. Throws `std::filesystem::filesystem_error`.
 void SyncFolder(const Path& folder);

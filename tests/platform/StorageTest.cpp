@@ -50,6 +50,27 @@ TEST_F(Storage, AWrittenFileSurvivesAPowerLoss) {
     EXPECT_EQ(flushed[1], folder.string() + "/") << "then the folder, which holds the new name";
 }
 
+TEST_F(Storage, ACopyHasTheWholeFileAndIsTheOwnersToWrite) {
+    namespace fs = std::filesystem;
+    std::string contents;
+    for (int i = 0; contents.size() < 300'000; ++i) contents += std::to_string(i) + " ";
+    const Path from = DataFolder() / "package/big.u";
+    WriteAtomically(from, contents);
+    fs::permissions(from, fs::perms::owner_read | fs::perms::group_read);
+    const Path to = DataFolder() / "copies/more/big.u";
+    CopyFile(from, to);
+    EXPECT_EQ(ReadText(to), contents);
+    EXPECT_EQ(fs::status(to).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    WriteAtomically(from, "short");
+    CopyFile(from, to);
+    EXPECT_EQ(ReadText(to), "short") << "what was there before is replaced, not written over";
+
+    EXPECT_THROW(CopyFile(DataFolder() / "package/lost.u", DataFolder() / "copies/lost.u"), fs::filesystem_error);
+    EXPECT_FALSE(fs::exists(DataFolder() / "copies/lost.u"));
+    EXPECT_THROW(CopyFile(DataFolder() / "package", DataFolder() / "copies/folder"), fs::filesystem_error);
+}
+
 TEST_F(Storage, PreferencesKeepTheirValuesAndTypesAcrossRuns) {
     {
         Preferences first;

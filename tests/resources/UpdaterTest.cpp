@@ -260,18 +260,18 @@ TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
     }
     WriteAtomically(Packaged("salist"), list);
     UpdaterRun run(sandbox);
-    // Between two frames the copies that the last frame started all end, however long the disk takes for them on a
-    // loaded machine, so the count of frames depends on how many files a frame hands out and not on the clock.
+    // Between two frames the workers copy every file, however long the disk takes for them on a loaded machine, so the
+    // count of frames depends on whether the copy waits for frames and not on the clock.
     const auto installedFiles = [&] {
         std::error_code error;
         const auto files = fs::directory_iterator(Installed("ui"), error);
         return error ? 0 : std::distance(fs::begin(files), fs::end(files));
     };
     const auto waitForTheDisk = [&] {
-        for (auto seen = installedFiles();;) {
+        for (long seen = installedFiles(), waits = 0; waits < 200; ++waits) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const auto now = installedFiles();
-            if (now == seen) return;
+            if (now == seen && now == kFiles) return;
             seen = now;
         }
     };
@@ -283,8 +283,7 @@ TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
         if (copying) waitForTheDisk();
         return run.IsComplete();
     }));
-    // A frame to start the workers, one in which they have all ended, and one for the marker.
-    EXPECT_LE(copyingFrames, 4) << "each worker copies its share of the files in one request";
+    EXPECT_EQ(copyingFrames, 1) << "the frame after the one that started the workers sees them done and goes on";
     EXPECT_EQ(ReadText(Installed("ui/small399.u")), "399");
 }
 

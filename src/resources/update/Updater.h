@@ -102,8 +102,6 @@ private:
     // UpdaterFirstRun.cpp: the copy of the package's files.
     static bool CheckNeedDecompress();
     Engine::Routine RequestDecompress();
-    struct CopyQueue;
-    Engine::Routine DecompressThread(std::shared_ptr<CopyQueue> queue, int32_t maxCount);
 
     Engine::Handle<Modules::UI::UI_Updater> listener;
     Engine::Handle<Downloader> m_downloader;
@@ -114,7 +112,6 @@ private:
     Engine::Action<> inPlaceCallback;
     /// The package request sent ahead, until the first check takes it.
     std::unique_ptr<Platform::HttpTransfer> m_packageAhead;
-    int32_t decompressCount = 0;
     /// By URL, the files that are queued and have not arrived.
     std::unordered_map<std::string, const VFileEx*> m_dicDownLoading;
 };

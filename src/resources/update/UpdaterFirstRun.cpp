@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,12 @@ constexpr int kCopyWorkers = 10;
 /// Leaves no partial file, which would hide the good one in the package. Runs on any thread.
 std::error_code CopyFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
-    fs::create_directories(to.parent_path(), error);
-    if (!error) fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-    // An installed package is read-only, but the journal has to be written to.
-    if (!error) fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, error);
+    try {
+        // An installed package is read-only, but the journal has to be written to.
+        Platform::CopyFile(from, to);
+    } catch (const fs::filesystem_error& failure) {
+        error = failure.code();
+    }
     if (error) {
         Log::Error("Updater DecompressThread, cannot copy {} : {}", from.string(), error.message());
         std::error_code ignored;
@@ -46,28 +49,54 @@ void DeleteDownloadFolder() {
     if (error) Log::Error("Updater RequestDecompress, cannot delete the download folder : {}", error.message());
 }
 
-}  // namespace
-
-/// The paths that the workers share, and how many of them their requests have copied so far.
-struct Updater::CopyQueue {
-    std::deque<std::string> paths;
-    /// The files that a worker's request copies, one after another: a worker's share of them all. A worker starts its
-    /// next request only in the frame after its last one ended, so smaller requests cost frames: at sixteen files a
-    /// request the package's fourteen hundred files took a dozen drawn frames, twice what the disk took for them, and
-    /// at a file a request a hundred, ten seconds in a window in the background, which is drawn ten times a second.
-    size_t batch = 1;
-    /// Counted file by file as the requests' threads copy them, for the progress bar while the requests run.
+/// The files to copy, which the workers take a few at a time in the list's order. So the workers end within a few
+/// files of each other however the sizes fall, and each works in a folder of its own most of the time.
+struct CopyList {
+    fs::path from = Updater::GetBaseFilePath("");
+    fs::path to = Updater::GetSaveFilePath("");
+    /// Below both folders.
+    std::vector<std::string> files;
+    /// Of the list, with what is not copied, for the progress bar.
+    int32_t entries = 0;
+    std::atomic<size_t> next = 0;
+    /// Counted file by file as the workers copy them, for the progress bar.
     std::atomic<int32_t> copied = 0;
 };
 
-namespace {
+constexpr size_t kFilesATake = 8;
 
-std::deque<std::string> FilesToCopy(std::string_view copyList) {
+/// The entries after the heading, but for the marker.
+std::shared_ptr<CopyList> FilesToCopy(std::string_view copyList) {
+    auto list = std::make_shared<CopyList>();
     const std::vector<std::string_view> lines = VersionUtil::SplitLines(copyList);
-    std::deque<std::string> files(lines.begin(), lines.end());
-    if (!files.empty()) files.pop_front();
-    std::erase(files, Updater::VersionName);
-    return files;
+    for (size_t line = 1; line < lines.size(); ++line) {
+        const std::string_view path = lines[line];
+        if (path == Updater::VersionName) continue;
+        ++list->entries;
+        if (path.ends_with(".meta")) {
+            Log::Error("Updater DecompressThread, Path End With .Meta : {}", path);
+        } else {
+            list->files.emplace_back(path);
+        }
+    }
+    return list;
+}
+
+/// Copies files of the list on a thread of its own until there are none left.
+std::future<void> StartCopying(std::shared_ptr<CopyList> list) {
+    return std::async(std::launch::async, [list = std::move(list)] {
+        for (size_t first; (first = list->next.fetch_add(kFilesATake)) < list->files.size();) {
+            const size_t end = std::min(first + kFilesATake, list->files.size());
+            for (size_t file = first; file < end; ++file) {
+                CopyFile(list->from / list->files[file], list->to / list->files[file]);
+                ++list->copied;
+            }
+        }
+    });
+}
+
+bool IsDone(const std::future<void>& copy) {
+    return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -98,53 +127,25 @@ Routine Updater::RequestDecompress() {
     const auto copyList = Platform::ReadText(GetBaseFilePath(kCopyListName));
     if (!copyList) co_return RequestFailedMsg(fmt::format("cannot read {}", kCopyListName));
 
-    const auto queue = std::make_shared<CopyQueue>();
-    queue->paths = FilesToCopy(*copyList);
-    queue->batch = std::max<size_t>(1, (queue->paths.size() + kCopyWorkers - 1) / kCopyWorkers);
-    const auto maxCount = static_cast<int32_t>(queue->paths.size()) + 1;
-    decompressCount = 0;
-    for (int i = 0; i < kCopyWorkers; ++i) StartRoutine(DecompressThread(queue, maxCount));
-    co_await Engine::Until([&] { return decompressCount >= maxCount - 1; });
+    const std::shared_ptr<CopyList> list = FilesToCopy(*copyList);
+    const int32_t maxCount = list->entries + 1;
+    // The workers run on threads of their own until the list is done, so the copy takes the frames that the disk
+    // needs for it and no more. Checked here rather than by routines of the workers, which would run after this one:
+    // the frame that first sees the last file copied goes on with the marker.
+    const size_t workers = std::min<size_t>(kCopyWorkers, (list->files.size() + kFilesATake - 1) / kFilesATake);
+    std::vector<std::future<void>> copies;
+    while (copies.size() < workers) copies.push_back(StartCopying(list));
+    while (!std::ranges::all_of(copies, IsDone)) {
+        OnProgress(static_cast<float>(list->copied.load()) / maxCount);
+        co_await Engine::NextFrame();
+    }
     // The marker says that the copy is complete, so it goes last and alone. It is a few bytes, which are copied at
     // once rather than on a thread that a frame would wait for.
     CopyFile(GetBaseFilePath(VersionName), GetSaveFilePath(VersionName));
-    decompressCount = maxCount;
     OnProgress(1);
 
     auto& preferences = Engine::Service<Platform::Preferences>();
     preferences.SetString(AppVersionKey, Engine::Host::Current().version);
     preferences.Save();
     _step = Step::Versions;
-}
-
-Routine Updater::DecompressThread(std::shared_ptr<CopyQueue> queue, int32_t maxCount) {
-    OnMessage(Localize("正在获取版本信息..."));
-    while (!queue->paths.empty()) {
-        std::vector<std::pair<fs::path, fs::path>> batch;
-        int32_t taken = 0;
-        for (; !queue->paths.empty() && batch.size() < queue->batch; ++taken) {
-            const std::string path = std::move(queue->paths.front());
-            queue->paths.pop_front();
-            if (path.ends_with(".meta")) {
-                Log::Error("Updater DecompressThread, Path End With .Meta : {}", path);
-            } else {
-                batch.emplace_back(GetBaseFilePath(path), GetSaveFilePath(path));
-            }
-        }
-        if (!batch.empty()) {
-            const auto copy = std::async(std::launch::async, [batch = std::move(batch), queue] {
-                for (const auto& [from, to] : batch) {
-                    CopyFile(from, to);
-                    ++queue->copied;
-                }
-            });
-            while (copy.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                OnProgress(static_cast<float>(queue->copied) / maxCount);
-                co_await Engine::NextFrame();
-            }
-        }
-        decompressCount += taken;
-        // Skipped entries count here alone, and the other workers' files there alone.
-        OnProgress(static_cast<float>(std::max(decompressCount, queue->copied.load())) / maxCount);
-    }
 }
