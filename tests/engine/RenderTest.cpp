@@ -1,8 +1,11 @@
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <random>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -128,6 +131,37 @@ TEST_F(RenderTest, AViewsCallsGoOpaqueNearToFarThenSeeThroughFarToNearAndTiesKee
     std::string order;
     for (const DrawCall& call : Graphics::Collect(camera, 1).calls) order += names.at(call.material);
     EXPECT_EQ(order, "abcdefghijkl");
+}
+
+// Many calls, whose orders and distances differ in every byte and also tie, against the rule itself: each call goes
+// before the next by sorting order, queue and distance, or ties with it and comes from an earlier renderer.
+TEST_F(RenderTest, ACrowdOfCallsGoesInDrawingOrder) {
+    std::mt19937 random(11);
+    const int queues[] = {1000, 2000, 2450, 2500, 2501, 3000, 4000, 70000};
+    const int sortingOrders[] = {-70000, -1, 0, 3, 300};
+    // Some on a coarse grid, some anywhere, and some a few steps of the last bits apart, from the camera at z = -5.
+    const auto z = [&](int kind) {
+        if (kind == 0) return std::uniform_int_distribution(-16, 80)(random) / 4.0f;
+        if (kind == 1) return std::uniform_real_distribution(-4.0f, 20.0f)(random);
+        return std::bit_cast<float>(std::bit_cast<uint32_t>(20.0f) + static_cast<uint32_t>(random() % 1024)) - 5;
+    };
+    std::map<const Material*, int> renderers;
+    for (int index = 0; index < 300; ++index) {
+        MeshRenderer& renderer = AddSquare("Unlit", kRed, {0, 0, z(index % 3)});
+        renderer.SharedMaterial()->SetQueue(queues[random() % std::size(queues)]);
+        renderer.sortingOrder = sortingOrders[random() % std::size(sortingOrders)];
+        renderers[renderer.SharedMaterial().get()] = index;
+    }
+    const auto order = [&](const DrawCall& call) {
+        const bool opaque = call.queue <= RenderQueue::kLastOpaque;
+        return std::tuple(!opaque, call.sortingOrder, call.queue, opaque ? call.distance : -call.distance,
+                          renderers.at(call.material));
+    };
+    const std::vector<DrawCall> calls = Graphics::Collect(camera, 1).calls;
+    ASSERT_EQ(calls.size(), renderers.size());
+    for (size_t index = 1; index < calls.size(); ++index) {
+        EXPECT_LT(order(calls[index - 1]), order(calls[index])) << "at call " << index;
+    }
 }
 
 // A view reads its renderers from lists of their layers; ties still go by the order in which they were enabled.

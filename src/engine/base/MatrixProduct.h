@@ -1,4 +1,4 @@
-/// The product of two matrices, for the loops that work out a crowd's poses.
+/// The product of two matrices, for the loops that work out a crowd's poses and place its name plates.
 #pragma once
 
 #include <xmmintrin.h>

@@ -1,8 +1,10 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/FetchAhead.h"
@@ -40,6 +42,7 @@ struct Shared {
     /// Kept from view to view, so that collecting one takes memory only as its lists grow.
     std::vector<Renderer*> onLayers;
     std::vector<SortKey> sortKeys;
+    std::vector<SortKey> spareKeys;
 };
 
 /// The last few cameras are remembered; one that has gone is forgotten in time.
@@ -124,6 +127,30 @@ SortKey DrawingOrder(const DrawCall& call, size_t index) {
             .index = static_cast<uint32_t>(index)};
 }
 
+/// Sorts keys whose indices rise in their order now. A radix sort, a byte at a time from the least significant, keeps
+/// the order of keys that tie on the bytes sorted so far, so the indices break the last ties as a comparison would.
+/// Only the bytes that differ between keys are sorted on; a view's calls differ mostly in their distances.
+void SortKeys(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
+    constexpr size_t kBytes = 2 * sizeof(uint64_t);
+    const auto byteOf = [](const SortKey& key, size_t byte) {
+        const uint64_t word = byte < sizeof(uint64_t) ? key.within : key.group;
+        return static_cast<uint8_t>(word >> (byte % sizeof(uint64_t) * 8));
+    };
+    std::array<std::array<uint32_t, 256>, kBytes> counts{};
+    for (const SortKey& key : keys) {
+        for (size_t byte = 0; byte < kBytes; ++byte) ++counts[byte][byteOf(key, byte)];
+    }
+    spare.resize(keys.size());
+    for (size_t byte = 0; byte < kBytes; ++byte) {
+        std::array<uint32_t, 256>& places = counts[byte];
+        if (places[byteOf(keys.front(), byte)] == keys.size()) continue;  // all keys share it
+        uint32_t place = 0;
+        for (uint32_t& count : places) place += std::exchange(count, place);
+        for (const SortKey& key : keys) spare[places[byteOf(key, byte)]++] = key;
+        keys.swap(spare);
+    }
+}
+
 /// A stable sort by `DrawingOrder`. The calls are large, so their keys are sorted, and then each call is moved once,
 /// in place, along the cycles of the order that the keys give.
 void SortForDrawing(std::vector<DrawCall>& calls) {
@@ -131,7 +158,7 @@ void SortForDrawing(std::vector<DrawCall>& calls) {
     keys.clear();
     for (size_t index = 0; index < calls.size(); ++index) keys.push_back(DrawingOrder(calls[index], index));
     if (std::ranges::is_sorted(keys)) return;
-    std::ranges::sort(keys);
+    SortKeys(keys, Service<Shared>().spareKeys);
     // keys[place].index is the call that goes to `place`; once moved, a place's key names itself.
     for (size_t start = 0; start < calls.size(); ++start) {
         if (keys[start].index == start) continue;

@@ -32,13 +32,18 @@ void Cover(std::vector<Rect>& areas, const Rect& area) {
     areas.push_back(area);
 }
 
-/// Takes vertices of a shape, which `target` holds, into the panel's space, and fades them by `alpha`.
-void PlaceVertices(std::span<Vertex> target, const Mat4& toPanel, float alpha) {
+/// Takes the vertices of a shape into the panel's space as `target`, which may be `source` itself, and fades them by
+/// `alpha`.
+void PlaceVertices(std::span<const Vertex> source, std::span<Vertex> target, const Mat4& toPanel, float alpha) {
     const Vec3 right(toPanel[0]);
     const Vec3 up(toPanel[1]);
     const Vec3 origin(toPanel[3]);
-    for (Vertex& vertex : target) {
-        vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
+    for (size_t index = 0; index < source.size(); ++index) {
+        const Vertex& from = source[index];
+        Vertex& vertex = target[index];
+        vertex.position = origin + right * from.position.x + up * from.position.y;
+        vertex.uv = from.uv;
+        vertex.color = from.color;
         if (alpha < 1) vertex.color.a = static_cast<uint8_t>(vertex.color.a * alpha + 0.5f);
     }
 }
@@ -81,7 +86,8 @@ Batcher::Placement Batcher::Add(const Shape& shape, const Rect& bounds, const Ma
     std::vector<Vertex>& vertices = batch.mesh.vertices;
     const size_t first = vertices.size();
     vertices.insert(vertices.end(), shape.vertices.begin(), shape.vertices.end());
-    PlaceVertices(std::span(vertices).subspan(first), toPanel, alpha);
+    const auto added = std::span(vertices).subspan(first);
+    PlaceVertices(added, added, toPanel, alpha);
     return {&batch, first};
 }
 
@@ -92,9 +98,9 @@ void Batcher::Rewrite(const Placement& placement, const Shape& shape, const Mat4
         Fail("A shape of {} vertices was rewritten past the end of its batch's {}", shape.vertices.size(),
              mesh.vertices.size());
     }
-    const auto target = std::span(mesh.vertices).subspan(placement.first, shape.vertices.size());
-    std::ranges::copy(shape.vertices, target.begin());
-    PlaceVertices(target, toPanel, alpha);
+    // In one pass from the shape's own vertices, which are read once and each written once.
+    PlaceVertices(shape.vertices, std::span(mesh.vertices).subspan(placement.first, shape.vertices.size()), toPanel,
+                  alpha);
     mesh.MarkChanged();
 }
 

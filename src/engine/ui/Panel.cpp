@@ -1,6 +1,7 @@
 #include "engine/ui/Panel.h"
 
 #include "engine/base/FetchAhead.h"
+#include "engine/base/MatrixProduct.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
@@ -197,7 +198,7 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         member.moved = !isOwnNode && (parent.moved || member.version != member.node->LocalVersion());
         if (member.moved) {
             member.version = member.node->LocalVersion();
-            member.toPanel = parent.toPanel * member.node->LocalMatrix();
+            member.toPanel = MatrixProduct(parent.toPanel, member.node->LocalMatrix());
         }
         const float memberAlpha = (isOwnNode ? alpha : parent.alpha) * (member.widget ? member.widget->Alpha() : 1);
         const bool faded = std::exchange(member.alpha, memberAlpha) != memberAlpha;
