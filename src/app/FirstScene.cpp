@@ -90,7 +90,8 @@ void LoadFirstScene() {
     std::shared_ptr<Bundle> resources = std::exchange(PreparedResources(), nullptr);
     Resources::Use(resources ? std::move(resources) : Bundle::Open(ResourcesFile()));
     // The package's own font files, which updates never replace. The windows of start-up draw with them as they
-    // stand; from the UI module's start, labels share the font of its bundle, which names these files too.
+    // stand; from the UI module's start, labels share the font of its bundle, which names these files too and so is
+    // this font.
     SetFontFolder(Platform::PackageFolder() / "fonts");
     SetDefaultFont(std::make_shared<Font>(Platform::PackageFolder() / "fonts"));
     UiRoot::Create();

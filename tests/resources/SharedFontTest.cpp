@@ -16,6 +16,9 @@ constexpr const char* kCarrier =
     R"({"name": "font_zhenghei", "components": [{"type": "LabelFont", "dynamicFont": "zh"}]})";
 constexpr const char* kFaces =
     R"({"regular": "Regular.ttc", "bold": "Bold.ttc", "emoji": "Emoji.ttf", "icons": "Icons.ttf"})";
+/// Another face of the collections that the start-up font opens.
+constexpr const char* kOtherFaces =
+    R"({"regular": "Regular.ttc", "bold": "Bold.ttc", "emoji": "Emoji.ttf", "icons": "Icons.ttf", "face": 0})";
 
 class SharedFontTest : public Testing::BundleTest {
 protected:
@@ -39,7 +42,7 @@ protected:
 };
 
 TEST_F(SharedFontTest, LabelsShareTheFontOfTheBundleWhichStaysOpenOnce) {
-    PackageFont(kFaces);
+    PackageFont(kOtherFaces);
     CommonFontLoader::Initialize();
     ASSERT_TRUE(CommonFontLoader::s_font);
     const std::shared_ptr<Font> shared = CommonFontLoader::s_font->DynamicFont();
@@ -66,6 +69,15 @@ TEST_F(SharedFontTest, LabelsShareTheFontOfTheBundleWhichStaysOpenOnce) {
     EXPECT_FALSE(first);
     EXPECT_TRUE(CommonFontLoader::s_font);
     EXPECT_EQ(References(), 1);
+}
+
+// Its faces are open already, and the glyphs that the windows of start-up drew are on the sheet.
+TEST_F(SharedFontTest, ABundlesFontOfTheFacesOfTheStartUpFontIsThatFont) {
+    PackageFont(kFaces);
+    CommonFontLoader::Initialize();
+    ASSERT_TRUE(CommonFontLoader::s_font);
+    EXPECT_EQ(CommonFontLoader::s_font->DynamicFont(), startUpFont);
+    EXPECT_EQ(DefaultFont(), startUpFont);
 }
 
 TEST_F(SharedFontTest, WithoutItsBundleLabelsKeepTheFontOfStartUp) {

@@ -177,12 +177,16 @@ const std::string& PlainFileName(const std::string& name) {
     return name;
 }
 
+// A font that names the faces that the default font has open is that font: opening the faces again would take some
+// milliseconds, and its glyphs already on the sheet would be drawn a second time.
 std::shared_ptr<Asset> DecodeFont(AssetSource& source) {
-    const std::filesystem::path& folder = Service<ChosenFont>().folder;
+    const ChosenFont& chosen = Service<ChosenFont>();
+    const std::filesystem::path& folder = chosen.folder;
     if (folder.empty()) Fail("no font folder has been set");
     FontFiles files;
     ReadJson(RefTo(files), ParseJson(source.bytes));
     for (const std::string* name : {&files.regular, &files.bold, &files.emoji, &files.icons}) PlainFileName(*name);
+    if (chosen.font && chosen.font->Opened(folder, files)) return chosen.font;
     return std::make_shared<Font>(folder, files);
 }
 
@@ -232,7 +236,7 @@ struct Font::Faces {
 };
 
 Font::Font(const std::filesystem::path& folder, const FontFiles& files)
-    : m_faces(std::make_unique<Faces>(folder, files)) {}
+    : m_faces(std::make_unique<Faces>(folder, files)), m_folder(folder), m_files(files) {}
 
 Font::~Font() = default;
 
@@ -252,6 +256,10 @@ void Font::Render(char32_t code, bool bold, float pixelSize, float shift, GlyphI
 
 const std::set<char32_t>& Font::MissingGlyphs() const {
     return m_faces->missing;
+}
+
+bool Font::Opened(const std::filesystem::path& folder, const FontFiles& files) const {
+    return files == m_files && folder == m_folder;
 }
 
 void SetDefaultFont(std::shared_ptr<Font> font) {

@@ -36,6 +36,8 @@ struct FontFiles {
     /// forms in its third.
     int face = 2;
     FIELDS(regular, bold, emoji, icons, face)
+
+    bool operator==(const FontFiles&) const = default;
 };
 
 class Font final : public Asset {
@@ -55,9 +57,14 @@ public:
     /// The characters that were asked for and that no face has. They show as the face's empty box.
     const std::set<char32_t>& MissingGlyphs() const;
 
+    /// Whether it has these faces open, from that folder.
+    bool Opened(const std::filesystem::path& folder, const FontFiles& files) const;
+
 private:
     struct Faces;
     std::unique_ptr<Faces> m_faces;
+    std::filesystem::path m_folder;
+    FontFiles m_files;
 };
 
 /// The font of labels that have none of their own. The application sets it before it shows any text.
