@@ -21,7 +21,7 @@ void TakeOwnAddress(const WebServer::Reply& reply) {
 void OtherModule::Start() {
     Host::Current().keepAwake = true;
     LanguageSetting::InitializeResources();
-    GeneralCharacterData::Instance().Init();
+    GeneralCharacterData::Instance().InitAfterTheFirstWindow();
     WebServer::Instance()->GetDataByUrl(WebServer::AddressPhotoUrl() + "/ip", Bind(this, &TakeOwnAddress));
 }
 

@@ -1,6 +1,7 @@
 #include "character/GeneralCharacterData.h"
 
 #include "character/face/FacialLoader.h"
+#include "core/module/AppCoroutine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/LoadTogether.h"
 #include "resources/loaders/DataLoaders.h"
@@ -18,6 +19,9 @@ const std::map<FacialGroupType, int> kSliderShapes = {
     {NoseUpDown, 10},    {NoseBigSmall, 12},   {MouthUpDown, 14},      {MouthBigSmall, 16},     {CheekBigSmall, 18},
     {ChinBigSmall, 20},  {UpEyelidRotate, 22}, {DownEyelidRotate, 24}, {Mouth2SidesUpDown, 26},
 };
+
+/// The frame after the module start shows the login window; the avatars' assets load in the one after that.
+constexpr int kFramesBeforeAvatarAssets = 2;
 
 /// The first of the two for `MeiTouShangTai` and `MeiWeiShangTai`.
 const std::map<FacialGroupType, int> kEmotionShapes = {
@@ -43,8 +47,31 @@ GeneralCharacterData::GeneralCharacterData() = default;
 GeneralCharacterData::~GeneralCharacterData() = default;
 
 void GeneralCharacterData::Init() {
-    if (std::exchange(m_isInit, true)) return;
+    LoadShaders();
+    LoadAvatarAssets();
+}
 
+void GeneralCharacterData::InitAfterTheFirstWindow() {
+    LoadShaders();
+    // A restart stops the routines of the one before.
+    if (!m_hasAvatarAssets) Common::AppCoroutine::Coroutine().StartRoutine(LoadAvatarAssetsLater());
+}
+
+void GeneralCharacterData::LoadShaders() {
+    if (std::exchange(m_hasShaders, true)) return;
+    m_shaderAsset = MakeOwned<ShaderAssetBundleItem>("Merrow");
+    m_effectShaderAsset = MakeOwned<ShaderAssetBundleItem>("Effect");
+    LoadTogether({m_shaderAsset.get(), m_effectShaderAsset.get()}, [] {});
+}
+
+// Some milliseconds of pictures that the login window would wait for.
+Routine GeneralCharacterData::LoadAvatarAssetsLater() {
+    for (int frame = 0; frame < kFramesBeforeAvatarAssets; ++frame) co_await NextFrame();
+    LoadAvatarAssets();
+}
+
+void GeneralCharacterData::LoadAvatarAssets() {
+    if (std::exchange(m_hasAvatarAssets, true)) return;
     m_boy = {ModelImage("b_body_000"),
              ModelImage("t_face_b"),
              ModelImage("t_face_b_a"),
@@ -56,11 +83,8 @@ void GeneralCharacterData::Init() {
               MakeOwned<FacialAssetBundleItem>("facial_1"),
               {}};
     m_rampAsset = ModelImage("model_ramp");
-    m_shaderAsset = MakeOwned<ShaderAssetBundleItem>("Merrow");
-    m_effectShaderAsset = MakeOwned<ShaderAssetBundleItem>("Effect");
     LoadTogether({m_boy.skin.get(), m_girl.skin.get(), m_rampAsset.get(), m_boy.face.get(), m_girl.face.get(),
-                  m_boy.faceAlpha.get(), m_girl.faceAlpha.get(), m_boy.modify.get(), m_girl.modify.get(),
-                  m_shaderAsset.get(), m_effectShaderAsset.get()},
+                  m_boy.faceAlpha.get(), m_girl.faceAlpha.get(), m_boy.modify.get(), m_girl.modify.get()},
                  Bind(this, &GeneralCharacterData::OnLoadComplete));
 }
 
@@ -126,7 +150,7 @@ const GeneralCharacterData::SexAssets* GeneralCharacterData::AssetsOf(SexType se
 }
 
 std::shared_ptr<Texture> GeneralCharacterData::TextureOf(SexType sex,
-                                                         Owned<ImageAssetBundleItem> SexAssets::* image) const {
+                                                         Owned<ImageAssetBundleItem> SexAssets::*image) const {
     const SexAssets* assets = AssetsOf(sex);
     return assets && assets->*image ? (assets->*image)->TexObject : nullptr;
 }

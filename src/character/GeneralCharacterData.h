@@ -22,8 +22,12 @@ public:
     GeneralCharacterData();
     ~GeneralCharacterData() override;
 
-    /// Starts loading; later calls do nothing.
+    /// Loads them all; later calls do nothing.
     void Init();
+    /// Loads the shaders, which the first window's effects draw with, and the rest once the frame that shows that
+    /// window has been drawn, since it shows no avatar. A call after a restart stopped that before it ran starts it
+    /// again.
+    void InitAfterTheFirstWindow();
     /// Releases the assets. The face groups stay.
     void Clear();
 
@@ -50,16 +54,20 @@ private:
         std::map<FacialGroupType, FacialModifyGroup> facialGroups;
     };
 
+    void LoadShaders();
+    Routine LoadAvatarAssetsLater();
+    void LoadAvatarAssets();
     void OnLoadComplete();
     const SexAssets* AssetsOf(SexType sex) const;
-    std::shared_ptr<Texture> TextureOf(SexType sex, Owned<ImageAssetBundleItem> SexAssets::* image) const;
+    std::shared_ptr<Texture> TextureOf(SexType sex, Owned<ImageAssetBundleItem> SexAssets::*image) const;
 
     SexAssets m_boy;
     SexAssets m_girl;
     Owned<ImageAssetBundleItem> m_rampAsset;
     Owned<ShaderAssetBundleItem> m_shaderAsset;
     Owned<ShaderAssetBundleItem> m_effectShaderAsset;
-    bool m_isInit = false;
+    bool m_hasShaders = false;
+    bool m_hasAvatarAssets = false;
 };
 
 }  // namespace Modules
