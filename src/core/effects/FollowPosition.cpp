@@ -12,14 +12,17 @@ REFLECT(FollowPosition);
 void FollowPosition::OnLateUpdate() {
     Engine::Node& selfTrans = GetNode();
     if (targetTrans) {
-        const Engine::Vec3 targetPos = targetTrans->Position();
-        const Engine::Vec3 curPos = selfTrans.Position();
-        selfTrans.SetPosition(glm::mix(curPos, targetPos + offsetPos, glm::bvec3(x, y, z)));
+        const Engine::Vec3 targetPos = targetTrans->Position() + offsetPos;
+        // Where it is now matters only on the axes that it does not follow.
+        selfTrans.SetPosition(x && y && z ? targetPos : glm::mix(selfTrans.Position(), targetPos, glm::bvec3(x, y, z)));
     }
     if (!lookAtTrans) return;
-    selfTrans.LookAt(lookAtTrans->Position());
+    // Turning leaves the node where it is, so its place is worked out once for both the turn and the distance.
+    const Engine::Vec3 position = selfTrans.Position();
+    const Engine::Vec3 lookAtPos = lookAtTrans->Position();
+    selfTrans.SetRotation(Engine::LookRotation(lookAtPos - position));
     if (nearest <= 0) return;
-    const float distance = glm::distance(selfTrans.Position(), lookAtTrans->Position());
+    const float distance = glm::distance(position, lookAtPos);
     const Engine::Vec3 scale(std::min(distance / nearest, 1.0f));
     // Any change of the scale, even to the same value, would have the panel rebuild its meshes.
     if (selfTrans.LocalScale() != scale) selfTrans.SetLocalScale(scale);

@@ -34,7 +34,7 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
     BoundingSphere bounds = mesh->Bounds();
     bounds.radius += kReach;
     const std::optional<size_t> anchor = AnchorBone();
-    return bounds.Transformed(anchor ? bones[*anchor].Get()->WorldMatrix() * mesh->bindPoses[*anchor]
+    return bounds.Transformed(anchor ? MatrixProduct(bones[*anchor].Get()->WorldMatrix(), mesh->bindPoses[*anchor])
                                      : GetNode().WorldMatrix());
 }
 
