@@ -73,9 +73,13 @@ Routine Updater::Checking() {
     // Even after a failed check: the login window checks the package again.
     if (!GameConfig::HotPatching()) co_return OnComplete();
     // So that the lists are in by the time the package's files have been copied. The copy replaces the download folder,
-    // and with it the file lists that it keeps.
-    if (_step == Step::ScriptPatch || _step == Step::CheckDecompress)
-        m_VersionManage->AskForListsAhead(CheckNeedDecompress());
+    // and with it the file lists that it keeps. It needs nothing of the script patch, so it goes on while the patch is
+    // fetched.
+    if (_step == Step::ScriptPatch || _step == Step::CheckDecompress) {
+        const bool copies = m_copy || CheckNeedDecompress();
+        m_VersionManage->AskForListsAhead(copies);
+        if (copies && !m_copy) StartCopy();
+    }
 
     if (_step == Step::ScriptPatch) co_await RequestScriptPatch();
     if (_step == Step::CheckDecompress) co_await RequestDecompress();
@@ -214,6 +218,8 @@ void Updater::OnProgress(float progress) {
 
 void Updater::OnClear() {
     m_downloader->Clear();
+    // Waits for a copy that is still going on, which would otherwise fill the folder again.
+    m_copy = nullptr;
     _step = Step::Wait;
     if (listener) listener->OnClear();
     std::filesystem::remove_all(GetSaveFilePath(""));

@@ -101,6 +101,8 @@ private:
 
     // UpdaterFirstRun.cpp: the copy of the package's files.
     static bool CheckNeedDecompress();
+    /// Starts the copy on threads of its own, which the copy step then waits for.
+    void StartCopy();
     Engine::Routine RequestDecompress();
 
     Engine::Handle<Modules::UI::UI_Updater> listener;
@@ -112,6 +114,9 @@ private:
     Engine::Action<> inPlaceCallback;
     /// The package request sent ahead, until the first check takes it.
     std::unique_ptr<Platform::HttpTransfer> m_packageAhead;
+    struct Copy;
+    /// From the copy's start until the copy step takes it.
+    std::shared_ptr<Copy> m_copy;
     /// By URL, the files that are queued and have not arrived.
     std::unordered_map<std::string, const VFileEx*> m_dicDownLoading;
 };

@@ -112,31 +112,52 @@ bool Updater::CheckNeedDecompress() {
     return packaged && packaged != installed;
 }
 
+/// A copy that could not start has its failure and no workers.
+struct Updater::Copy {
+    std::string failure;
+    std::shared_ptr<CopyList> list;
+    std::vector<std::future<void>> workers;
+};
+
+void Updater::StartCopy() {
+    m_copy = std::make_shared<Copy>();
+    DeleteDownloadFolder();
+    const std::error_code error = CopyFile(GetBaseFilePath(VersionUtil::CONFIG_VERSION_SINGLE),
+                                           GetSaveFilePath(VersionUtil::CONFIG_VERSION_LOCAL));
+    if (error) {
+        m_copy->failure = error.message();
+        return;
+    }
+    const auto copyList = Platform::ReadText(GetBaseFilePath(kCopyListName));
+    if (!copyList) {
+        m_copy->failure = fmt::format("cannot read {}", kCopyListName);
+        return;
+    }
+    m_copy->list = FilesToCopy(*copyList);
+    // The workers run on threads of their own until the list is done, so the copy takes the frames that the disk
+    // needs for it and no more.
+    const size_t files = m_copy->list->files.size();
+    const size_t workers = std::min<size_t>(kCopyWorkers, (files + kFilesATake - 1) / kFilesATake);
+    while (m_copy->workers.size() < workers) m_copy->workers.push_back(StartCopying(m_copy->list));
+}
+
 Routine Updater::RequestDecompress() {
-    if (!CheckNeedDecompress()) {
+    if (!m_copy && !CheckNeedDecompress()) {
         _step = Step::Versions;
         co_return;
     }
     OnMessage(Localize("正在获取版本信息..."));
     OnProgress(0);
-    DeleteDownloadFolder();
+    if (!m_copy) StartCopy();
+    // Taken, so that a retry after a failure starts the copy again.
+    const std::shared_ptr<Copy> copy = std::exchange(m_copy, nullptr);
+    if (!copy->failure.empty()) co_return RequestFailedMsg(copy->failure);
 
-    const std::error_code error = CopyFile(GetBaseFilePath(VersionUtil::CONFIG_VERSION_SINGLE),
-                                           GetSaveFilePath(VersionUtil::CONFIG_VERSION_LOCAL));
-    if (error) co_return RequestFailedMsg(error.message());
-    const auto copyList = Platform::ReadText(GetBaseFilePath(kCopyListName));
-    if (!copyList) co_return RequestFailedMsg(fmt::format("cannot read {}", kCopyListName));
-
-    const std::shared_ptr<CopyList> list = FilesToCopy(*copyList);
-    const int32_t maxCount = list->entries + 1;
-    // The workers run on threads of their own until the list is done, so the copy takes the frames that the disk
-    // needs for it and no more. Checked here rather than by routines of the workers, which would run after this one:
-    // the frame that first sees the last file copied goes on with the marker.
-    const size_t workers = std::min<size_t>(kCopyWorkers, (list->files.size() + kFilesATake - 1) / kFilesATake);
-    std::vector<std::future<void>> copies;
-    while (copies.size() < workers) copies.push_back(StartCopying(list));
-    while (!std::ranges::all_of(copies, IsDone)) {
-        OnProgress(static_cast<float>(list->copied.load()) / maxCount);
+    const int32_t maxCount = copy->list->entries + 1;
+    // Checked here rather than by routines of the workers, which would run after this one: the frame that first sees
+    // the last file copied goes on with the marker.
+    while (!std::ranges::all_of(copy->workers, IsDone)) {
+        OnProgress(static_cast<float>(copy->list->copied.load()) / maxCount);
         co_await Engine::NextFrame();
     }
     // The marker says that the copy is complete, so it goes last and alone. It is a few bytes, which are copied at
