@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/BlockPool.h"
@@ -73,6 +75,43 @@ TEST_F(Lifetime, ATreeCreatesChildrenFirstAndEnablesParentsFirst) {
     parent.Destroy();
     EXPECT_THAT(trace, ElementsAre("c create", "p create", "p enable", "c enable", "p first", "c first", "p disable",
                                    "p destroy", "c disable", "c destroy"));
+}
+
+// A move reaches every descendant, also where some of them had their places read since an earlier move and some not.
+TEST_F(Lifetime, AMoveCarriesTheWholeTreeWhicheverPlacesWereReadSinceTheLastOne) {
+    Node& root = Node::Create("root");
+    std::map<std::string, Node*> nodes{{"root", &root}};
+    for (const auto& [name, parent] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"a", "root"}, {"a1", "a"}, {"a2", "a1"}, {"b", "root"}, {"b1", "b"}, {"b2", "b"}, {"b21", "b2"}}) {
+        nodes[name] = &Node::Create(name, *nodes.at(parent));
+    }
+    // The sum of the local places up the tree, which the world's places must agree with.
+    const auto expected = [](const Node& node) {
+        Vec3 sum = node.LocalPosition();
+        for (Handle<Node> up = node.Parent(); up; up = up->Parent()) sum += up->LocalPosition();
+        return sum;
+    };
+    const auto nudge = [&](const std::string& name) {
+        Node& node = *nodes.at(name);
+        node.SetLocalPosition(node.LocalPosition() + Vec3(1, 2, 0));
+    };
+    const struct {
+        std::string firstMoved;
+        std::vector<std::string> read;
+        std::string moved;
+    } kCases[] = {
+        {"root", {}, "root"},           {"a", {"a2"}, "root"},      {"b", {"b1"}, "root"},
+        {"root", {"a1", "b21"}, "a"},   {"b2", {"b21"}, "b"},       {"a1", {"a"}, "root"},
+        {"root", {"b1", "b21"}, "root"}, {"a2", {"a2", "b2"}, "a1"},
+    };
+    for (const auto& [firstMoved, read, moved] : kCases) {
+        nudge(firstMoved);
+        for (const std::string& name : read) nodes.at(name)->Position();
+        nudge(moved);
+        for (const auto& [name, node] : nodes) {
+            EXPECT_EQ(node->Position(), expected(*node)) << name << ", after " << firstMoved << " and " << moved;
+        }
+    }
 }
 
 // Routines' frames come from it, so that starting one in mid-game allocates nothing once it is warm.
