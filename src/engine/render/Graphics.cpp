@@ -104,8 +104,8 @@ private:
 
 /// How many renderers ahead of the one being culled and submitted the processor is asked to fetch one's memory, and
 /// how much of it: what culling and submitting read of a renderer lies in its first bytes. A little later, once those
-/// have come, its node is asked for, and the renderer itself asks for what it reads elsewhere, and later still for what
-/// that points to. The processor fetches while the renderers before it are worked on, where otherwise each would wait
+/// have come, its node and its list of materials are asked for, and the renderer itself asks for what it reads
+/// elsewhere, and later still for what those point to. The processor fetches while the renderers before it are worked on, where otherwise each would wait
 /// for its own memory in turn. Asking past the end of a smaller renderer or node reads nothing and can do no harm.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
@@ -114,6 +114,18 @@ constexpr size_t kFetchedBytes = 320;
 
 void FetchAhead(const void* object) {
     Engine::FetchAhead(object, kFetchedBytes);
+}
+
+/// A renderer's materials, which each call's queue is read from: first the list, and once it has come, what the
+/// queues are read from. A crowd's renderers mostly have materials of their own, each elsewhere in memory.
+void FetchMaterialList(const Renderer& renderer) {
+    Engine::FetchAhead(renderer.materials.data(), renderer.materials.size() * sizeof(renderer.materials.front()));
+}
+
+void FetchMaterials(const Renderer& renderer) {
+    for (const std::shared_ptr<Material>& material : renderer.materials) {
+        if (material) material->FetchQueue();
+    }
 }
 
 bool IsOpaque(const DrawCall& call) {
@@ -301,10 +313,13 @@ DrawList Collect(const Camera& camera, float aspect) {
         if (index + kFetchPartsAhead < onLayers.size()) {
             const Renderer* ahead = onLayers[index + kFetchPartsAhead];
             FetchAhead(&ahead->GetNode());
+            FetchMaterialList(*ahead);
             ahead->FetchParts();
         }
         if (index + kFetchPartsOfPartsAhead < onLayers.size()) {
-            onLayers[index + kFetchPartsOfPartsAhead]->FetchPartsOfParts();
+            const Renderer* ahead = onLayers[index + kFetchPartsOfPartsAhead];
+            FetchMaterials(*ahead);
+            ahead->FetchPartsOfParts();
         }
         Renderer* renderer = onLayers[index];
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();

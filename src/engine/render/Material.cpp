@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/FetchAhead.h"
 
 namespace Engine {
 namespace {
@@ -50,6 +51,11 @@ int Material::Queue() const {
     if (m_queue) return *m_queue;
     const Shader* shader = GetShader();
     return shader ? shader->Queue() : RenderQueue::kOpaque;
+}
+
+void Material::FetchQueue() const {
+    FetchAhead(&m_queue, sizeof(m_queue));
+    FetchAhead(&m_shader, sizeof(m_shader));
 }
 
 Vec2 Material::MainTextureScale() const {

@@ -26,6 +26,9 @@ public:
 
     /// The shader's queue, unless one has been set.
     int Queue() const;
+    /// Asks the processor to start fetching what `Queue` reads, so that a view's many materials arrive while it works
+    /// on others. It changes nothing.
+    void FetchQueue() const;
     void SetQueue(int queue) { m_queue = queue; }
 
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
