@@ -18,6 +18,9 @@ namespace {
 /// is asked for a member's node and widget this many members before they are read, while it works on those before.
 constexpr size_t kFetchAhead = 4;
 
+/// And a little later, once the widget has come, for its shape, which lies elsewhere.
+constexpr size_t kFetchShapeAhead = 2;
+
 // Asking past the end of a smaller widget reads nothing and can do no harm.
 void FetchAhead(const Node* node, const Widget* widget) {
     constexpr size_t kFetchedBytes = 4 * Engine::kCacheLine;
@@ -192,6 +195,11 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         if (index + kFetchAhead < m_members.size()) {
             FetchAhead(m_members[index + kFetchAhead].node, m_members[index + kFetchAhead].widget);
         }
+        if (index + kFetchShapeAhead < m_members.size()) {
+            if (const Widget* widget = m_members[index + kFetchShapeAhead].widget) {
+                Engine::FetchAhead(widget->m_shape.get(), sizeof(Shape));
+            }
+        }
         Member& member = m_members[index];
         const bool isOwnNode = &member == &m_members.front();
         const Member& parent = m_members[member.parent];
@@ -258,7 +266,18 @@ void Panel::Rewrite() {
         });
     if (!keepsBatches) return Build();
     Batcher& batcher = m_renderer->batcher;
-    for (Member& member : m_members) {
+    // A crowd's plates each have their shapes' vertices elsewhere, so those of a member a few ahead, and where they
+    // go, are asked for while this one is written.
+    const auto fetchVertices = [](const Member& member) {
+        if (!member.rewrite || !member.batch) return;
+        const std::vector<Vertex>& from = member.widget->m_shape->vertices;
+        const size_t bytes = from.size() * sizeof(Vertex);
+        Engine::FetchAhead(from.data(), bytes);
+        Engine::FetchAhead(member.batch->mesh.vertices.data() + member.firstVertex, bytes, FetchFor::Writing);
+    };
+    for (size_t index = 0; index < m_members.size(); ++index) {
+        if (index + kFetchAhead < m_members.size()) fetchVertices(m_members[index + kFetchAhead]);
+        Member& member = m_members[index];
         if (!std::exchange(member.rewrite, false) || !member.batch) continue;
         batcher.Rewrite({member.batch, member.firstVertex}, *member.widget->m_shape, member.toPanel, member.alpha);
     }
