@@ -287,7 +287,7 @@ TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {
         return run.IsComplete();
     }));
     EXPECT_LE(copyingFrames, 1) << "the frame after the one that started the workers sees them done and goes on";
-    EXPECT_EQ(ReadText(Installed("ui/small399.u")), "399");
+    for (int i = 0; i < kFiles; ++i) EXPECT_EQ(ReadText(Installed(fmt::format("ui/small{}.u", i))), std::to_string(i));
 }
 
 TEST_F(Updating, ThePackageIsCopiedWhileThePatchIsFetchedAndARetryTakesThatCopy) {

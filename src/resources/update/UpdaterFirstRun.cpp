@@ -49,8 +49,8 @@ void DeleteDownloadFolder() {
     if (error) Log::Error("Updater RequestDecompress, cannot delete the download folder : {}", error.message());
 }
 
-/// The files to copy, which the workers take a few at a time in the list's order. So the workers end within a few
-/// files of each other however the sizes fall, and each works in a folder of its own most of the time.
+/// The files to copy, which the workers take a few at a time until none are left, so that they end within a few files
+/// of each other however the sizes fall.
 struct CopyList {
     fs::path from = Updater::GetBaseFilePath("");
     fs::path to = Updater::GetSaveFilePath("");
@@ -82,12 +82,17 @@ std::shared_ptr<CopyList> FilesToCopy(std::string_view copyList) {
     return list;
 }
 
-/// Copies files of the list on a thread of its own until there are none left.
+/// Copies files of the list on a thread of its own until there are none left. The takes that the workers copy at once
+/// lie a tenth of the list apart, so that each worker makes its files in a folder of its own most of the time: files
+/// made in one folder wait for each other.
 std::future<void> StartCopying(std::shared_ptr<CopyList> list) {
     return std::async(std::launch::async, [list = std::move(list)] {
-        for (size_t first; (first = list->next.fetch_add(kFilesATake)) < list->files.size();) {
-            const size_t end = std::min(first + kFilesATake, list->files.size());
-            for (size_t file = first; file < end; ++file) {
+        const size_t files = list->files.size();
+        const size_t stride = (files + kFilesATake * kCopyWorkers - 1) / (kFilesATake * kCopyWorkers);
+        for (size_t turn; (turn = list->next++) < stride * kCopyWorkers;) {
+            // Takes 0, stride, 2 stride and so on, then 1, stride + 1, ...
+            const size_t first = ((turn % kCopyWorkers) * stride + turn / kCopyWorkers) * kFilesATake;
+            for (size_t file = first; file < std::min(first + kFilesATake, files); ++file) {
                 CopyFile(list->from / list->files[file], list->to / list->files[file]);
                 ++list->copied;
             }
