@@ -11,6 +11,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "scene/NavMeshLoading.h"
 #include "scene/SceneTree.h"
 #include "scene/units/SceneFlagBase.h"
@@ -73,6 +74,9 @@ void ScenePlayer::Load() {
 }
 
 void ScenePlayer::OnModelLoaded() {
+    // The face is shaped now, under the load, rather than in the first frame that draws it or blinks: a crowd that
+    // comes in together would otherwise shape all its faces in one frame.
+    if (const Handle<SkinnedMeshRenderer> face = m_playerMode->FaceSMR()) face->ShapeAhead();
     if (m_playerMode->HasModel()) Model().SetLayerOfTree(SceneTree::kWingsLayer);
     if (m_petMode && m_petMode->HasModel()) m_petMode->ModelRoot()->SetLayerOfTree(SceneTree::kWingsLayer);
     if (--m_pendingLoads == 0 && m_petMode && !m_petMode->HasModel()) DestroyPetModel();

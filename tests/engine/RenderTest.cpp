@@ -11,6 +11,7 @@
 
 #include "engine/app/Host.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/base/Random.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Polyline.h"
@@ -325,6 +326,46 @@ TEST_F(RenderTest, BlendShapesThatMoveSomeVerticesReshapeFromTheMeshAtEveryChang
             << "vertex " << i;
     }
     EXPECT_EQ(face.ShapedMesh().vertices[5].position, face.mesh->vertices[5].position + Vec3(0, 0, 1));
+}
+
+// A face shaped again after each change of a few weights ends, to the bit, as one shaped afresh with the same weights,
+// also where shapes that moved overlap shapes that did not, and where a weight goes back to 0.
+TEST_F(RenderTest, ReshapingAfterAChangeOfWeightsMatchesAFreshShapeToTheBit) {
+    constexpr size_t kVertices = 40;
+    Random random(7);
+    auto mesh = std::make_shared<Mesh>();
+    for (size_t i = 0; i < kVertices; ++i) mesh->vertices.push_back({.position = {random.Range(-1.f, 1.f), 0.1f, 0}});
+    mesh->normals.assign(kVertices, Vec3(0, 0, -1));
+    // Runs that overlap each other, some without normals, one flat.
+    for (const auto [first, end] : {std::pair(0, 12), {8, 30}, {10, 14}, {25, 40}, {0, 40}, {3, 4}, {0, 0}}) {
+        BlendShape& shape = mesh->blendShapes.emplace_back();
+        shape.positions.assign(kVertices, Vec3(0));
+        for (int i = first; i < end; ++i) shape.positions[i] = {random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), 0.3f};
+        if (first % 2 == 0) shape.normals = shape.positions;
+    }
+    auto& face = Node::Create("Face").AddComponent<SkinnedMeshRenderer>();
+    face.mesh = mesh;
+    face.ShapeAhead();
+    EXPECT_EQ(face.ShapedMesh().vertices[5].position, mesh->vertices[5].position);
+
+    std::vector<float> weights(mesh->blendShapes.size(), 0);
+    for (int change = 0; change < 200; ++change) {
+        for (int shapes = random.Range(1, 3); shapes > 0; --shapes) {
+            const int index = random.Range(0, static_cast<int>(weights.size()));
+            weights[index] = random.Value() < 0.3f ? 0 : random.Range(-50.f, 120.f);
+            face.SetBlendShapeWeight(index, weights[index]);
+        }
+        auto& fresh = Node::Create("Fresh").AddComponent<SkinnedMeshRenderer>();
+        fresh.mesh = mesh;
+        for (size_t index = 0; index < weights.size(); ++index) fresh.SetBlendShapeWeight(static_cast<int>(index), weights[index]);
+        const Mesh& shaped = face.ShapedMesh();
+        const Mesh& expected = fresh.ShapedMesh();
+        for (size_t i = 0; i < kVertices; ++i) {
+            ASSERT_EQ(shaped.vertices[i].position, expected.vertices[i].position) << "change " << change << " vertex " << i;
+            ASSERT_EQ(shaped.normals[i], expected.normals[i]) << "change " << change << " normal " << i;
+        }
+        fresh.GetNode().Destroy();
+    }
 }
 
 TEST_F(RenderTest, CombiningStaticMeshesKeepsThePictureInFewerCalls) {

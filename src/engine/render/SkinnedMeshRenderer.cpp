@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/FetchAhead.h"
 #include "engine/base/MatrixProduct.h"
@@ -89,8 +90,15 @@ const Mesh& SkinnedMeshRenderer::ShapedMesh() {
                           m_shaped.normals.size() != mesh->normals.size();
     const bool copied = m_shapedFrom != mesh || reshaped;
     if (copied) CopyShapedFrom();
-    if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes(!copied);
+    if (std::exchange(m_weightsChanged, false)) ApplyBlendShapes(copied);
     return m_shaped;
+}
+
+void SkinnedMeshRenderer::ShapeAhead() {
+    if (!mesh || mesh->blendShapes.empty()) return;
+    // A weight for every shape, so that the mesh is shaped though none has been set yet.
+    if (m_weights.empty()) m_weights.resize(mesh->blendShapes.size());
+    ShapedMesh();
 }
 
 // Each bone's handle is asked once whether its node lives; the anchor is found only if a bone is missing.
@@ -132,38 +140,44 @@ void SkinnedMeshRenderer::CopyShapedFrom() {
     m_shaped.submeshes = mesh->submeshes;
     m_shaped.skin = mesh->skin;
     m_weightsChanged = true;
-
-    // A face's shapes move a few of its vertices, and its clips mostly move a few of its shapes at a time, so a change
-    // of weights need only start again from the vertices that the shapes applied last moved.
     m_shapeSpans = mesh->BlendShapeRuns();
-    m_appliedSpan = {};
 }
 
-void SkinnedMeshRenderer::ApplyBlendShapes(bool restore) {
-    if (restore) {
-        const size_t verticesEnd = std::min(m_appliedSpan.end, m_shaped.vertices.size());
-        for (size_t i = m_appliedSpan.first; i < verticesEnd; ++i) {
+// A face's shapes move a few of its vertices, and its clips and blinks mostly change a few of its weights at a time.
+// So only the vertices that the changed shapes move are put back and shaped again, by every shape that moves them, in
+// the same order as a fresh copy is: each vertex ends as it would if the whole mesh were shaped anew.
+void SkinnedMeshRenderer::ApplyBlendShapes(bool fresh) {
+    const int count = BlendShapeCount();
+    VertexRun changed = fresh ? VertexRun{0, std::max(m_shaped.vertices.size(), m_shaped.normals.size())}
+                              : VertexRun{std::numeric_limits<size_t>::max(), 0};
+    for (int index = 0; index < count && !fresh; ++index) {
+        const float applied = index < std::ssize(m_appliedWeights) ? m_appliedWeights[index] : 0;
+        const VertexRun span = m_shapeSpans[index];
+        if (BlendShapeWeight(index) == applied || span.end == 0) continue;
+        changed = {std::min(changed.first, span.first), std::max(changed.end, span.end)};
+    }
+    m_appliedWeights.resize(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) m_appliedWeights[index] = BlendShapeWeight(index);
+    if (!fresh && changed.end <= changed.first) return;
+
+    if (!fresh) {
+        const size_t verticesEnd = std::min(changed.end, m_shaped.vertices.size());
+        for (size_t i = changed.first; i < verticesEnd; ++i) {
             m_shaped.vertices[i].position = mesh->vertices[i].position;
         }
-        const size_t normalsEnd = std::min(m_appliedSpan.end, m_shaped.normals.size());
-        for (size_t i = m_appliedSpan.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
+        const size_t normalsEnd = std::min(changed.end, m_shaped.normals.size());
+        for (size_t i = changed.first; i < normalsEnd; ++i) m_shaped.normals[i] = mesh->normals[i];
     }
-
-    m_appliedSpan = {};
-    for (int index = 0; index < BlendShapeCount(); ++index) {
+    for (int index = 0; index < count; ++index) {
         const float share = BlendShapeWeight(index) / kFullWeight;
         if (share == 0) continue;
         const BlendShape& shape = mesh->blendShapes[index];
         const VertexRun span = m_shapeSpans[index];
-        if (span.end != 0) {
-            m_appliedSpan = m_appliedSpan.end == 0 ? span
-                                                   : VertexRun{std::min(m_appliedSpan.first, span.first),
-                                                               std::max(m_appliedSpan.end, span.end)};
-        }
-        const size_t positionsEnd = std::min({span.end, shape.positions.size(), m_shaped.vertices.size()});
-        for (size_t i = span.first; i < positionsEnd; ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
-        const size_t normalsEnd = std::min({span.end, shape.normals.size(), m_shaped.normals.size()});
-        for (size_t i = span.first; i < normalsEnd; ++i) m_shaped.normals[i] += shape.normals[i] * share;
+        const size_t first = std::max(span.first, changed.first);
+        const size_t positionsEnd = std::min({span.end, changed.end, shape.positions.size(), m_shaped.vertices.size()});
+        for (size_t i = first; i < positionsEnd; ++i) m_shaped.vertices[i].position += shape.positions[i] * share;
+        const size_t normalsEnd = std::min({span.end, changed.end, shape.normals.size(), m_shaped.normals.size()});
+        for (size_t i = first; i < normalsEnd; ++i) m_shaped.normals[i] += shape.normals[i] * share;
     }
     m_shaped.MarkChanged();
 }

@@ -27,6 +27,9 @@ class SkinnedMeshRenderer : public Renderer {
 
     /// The mesh with its blend shapes applied.
     const Mesh& ShapedMesh();
+    /// Makes the shaped mesh now, with the weights so far, for a mesh whose weights will change: otherwise the first
+    /// frame that draws it, or the first weight set later, makes it.
+    void ShapeAhead();
     /// From the mesh's space to the world, for each of its bind poses. A missing bone moves with the root bone.
     std::span<const Mat4> Pose();
 
@@ -38,17 +41,18 @@ class SkinnedMeshRenderer : public Renderer {
 private:
     std::optional<size_t> AnchorBone() const;
     void CopyShapedFrom();
-    /// `restore` first puts back the mesh's own vertices where shapes move them; a fresh copy has them already.
-    void ApplyBlendShapes(bool restore);
+    /// On a fresh copy, applies every shape; on one shaped before, shapes anew only the vertices that the shapes whose
+    /// weights changed since move.
+    void ApplyBlendShapes(bool fresh);
 
     std::vector<float> m_weights;
     std::vector<Mat4> m_pose;
     Mesh m_shaped;
     std::shared_ptr<Mesh> m_shapedFrom;
-    /// The vertices that each of the mesh's shapes moves, and those that the shapes applied last moved together; the
-    /// others keep the mesh's own.
+    /// The vertices that each of the mesh's shapes moves.
     std::vector<VertexRun> m_shapeSpans;
-    VertexRun m_appliedSpan;
+    /// The weight of each shape when `m_shaped` was last shaped.
+    std::vector<float> m_appliedWeights;
     bool m_weightsChanged = false;
 };
 
