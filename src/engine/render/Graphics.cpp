@@ -143,22 +143,25 @@ SortKey DrawingOrder(const DrawCall& call, size_t index) {
 /// the order of keys that tie on the bytes sorted so far, so the indices break the last ties as a comparison would.
 /// Only the bytes that differ between keys are sorted on; a view's calls differ mostly in their distances.
 void SortKeys(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
-    constexpr size_t kBytes = 2 * sizeof(uint64_t);
-    const auto byteOf = [](const SortKey& key, size_t byte) {
-        const uint64_t word = byte < sizeof(uint64_t) ? key.within : key.group;
-        return static_cast<uint8_t>(word >> (byte % sizeof(uint64_t) * 8));
-    };
-    std::array<std::array<uint32_t, 256>, kBytes> counts{};
+    constexpr size_t kWordBytes = sizeof(uint64_t);
+    // Bytes 0 to 7 are those of `within`, 8 to 15 those of `group`.
+    std::array<std::array<uint32_t, 256>, 2 * kWordBytes> counts{};
     for (const SortKey& key : keys) {
-        for (size_t byte = 0; byte < kBytes; ++byte) ++counts[byte][byteOf(key, byte)];
+        for (size_t byte = 0; byte < kWordBytes; ++byte) {
+            ++counts[byte][static_cast<uint8_t>(key.within >> (byte * 8))];
+            ++counts[kWordBytes + byte][static_cast<uint8_t>(key.group >> (byte * 8))];
+        }
     }
     spare.resize(keys.size());
-    for (size_t byte = 0; byte < kBytes; ++byte) {
+    for (size_t byte = 0; byte < counts.size(); ++byte) {
+        const uint64_t SortKey::*word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
+        const size_t shift = byte % kWordBytes * 8;
+        const auto byteOf = [&](const SortKey& key) { return static_cast<uint8_t>(key.*word >> shift); };
         std::array<uint32_t, 256>& places = counts[byte];
-        if (places[byteOf(keys.front(), byte)] == keys.size()) continue;  // all keys share it
+        if (places[byteOf(keys.front())] == keys.size()) continue;  // all keys share it
         uint32_t place = 0;
         for (uint32_t& count : places) place += std::exchange(count, place);
-        for (const SortKey& key : keys) spare[places[byteOf(key, byte)]++] = key;
+        for (const SortKey& key : keys) spare[places[byteOf(key)]++] = key;
         keys.swap(spare);
     }
 }
