@@ -56,7 +56,13 @@ void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& 
         return;
     }
     if (op == "vc.vad") {
-        member.wantsVad = Engine::FieldOr(head, "on", false);
+        const bool on = Engine::FieldOr(head, "on", false);
+        // Who already speaks is told at once, as a newcomer is: clients join first and ask for the callback after.
+        if (on && !member.wantsVad)
+            ForOthers(member, [&](MessagingClient&, Member& other) {
+                if (other.speaking) Note(client, kOtherSpeakOn, 0, member.channel, other.userId);
+            });
+        member.wantsVad = on;
         return;
     }
     if (op == "vc.listen") {

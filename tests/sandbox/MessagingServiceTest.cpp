@@ -291,6 +291,20 @@ TEST_F(VoiceChatTest, OneSpeaksTheOtherHearsAndIsToldUntilTheMicrophoneIsMuted) 
     EXPECT_EQ(orion->service->HeardSamples(), heard);
 }
 
+TEST_F(VoiceChatTest, WhoJoinsWhileAnotherSpeaksIsToldThatSheSpeaks) {
+    const Testing::FakeMicrophone microphone({.frequency = 220});
+    auto stella = Join("Dev_5_812", VoiceChatRole::Host);
+    stella->service->SetMicrophoneMute(false);
+    ASSERT_TRUE(StepUntil([&] { return stella->Heard("29,0"); }));
+    // Long enough for her speaking to reach the service.
+    StepSeconds(0.5);
+    port.Poll();
+
+    auto orion = Join("Dev_5_813", VoiceChatRole::Free);
+    EXPECT_TRUE(StepUntil([&] { return orion->Heard("16,0,Party_Dev_5_812_37,Dev_5_812"); }));
+    EXPECT_TRUE(StepUntil([&] { return orion->Heard("20,0,Party_Dev_5_812_37,Dev_5_812"); }));
+}
+
 TEST_F(VoiceChatTest, AListenerIsNotHeardAndAnUnheardPlayerIsLeftOut) {
     const Testing::FakeMicrophone microphone({.frequency = 220});
     auto stella = Join("Dev_5_812", VoiceChatRole::Listener);
