@@ -97,6 +97,8 @@ public:
     void AnimationAddClip(const AnimAssetBundleItem& item);
     /// `callback` also runs when the clip cannot be loaded. Of those who wait for one clip, only the last is called.
     void PrepareAnim(const std::string& name, Action<> callback = {});
+    /// Before `LoadAsset`: the clip loads with the body, instead of in the frame that first plays it.
+    void LoadAnimWithBody(const std::string& name);
     bool HasAnim(std::string_view name) const;
     /// A `fadeLength` of 0 is the default fade. Without such a clip nothing changes, and the last state is given.
     std::shared_ptr<ClipState> CharacterCrossAnim(const std::string& name, float fadeLength = 0);

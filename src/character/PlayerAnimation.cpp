@@ -63,6 +63,10 @@ void Player::PrepareAnim(const std::string& name, Action<> callback) {
     if (callback && HasModel()) asset.ChangeCallback(onLoaded);
 }
 
+void Player::LoadAnimWithBody(const std::string& name) {
+    if (!m_animationAssets.contains(name)) RegisterAnim(name);
+}
+
 std::shared_ptr<ClipState> Player::CharacterCrossAnim(const std::string& name, float fadeLength) {
     if (!HasAnim(name)) return m_currentAnimState;
 

@@ -68,6 +68,8 @@ UI::UIBillboardManager& ScenePlayer::Plates() {
 // ---- Life
 
 void ScenePlayer::Load() {
+    // Avatars in a scene walk: reading the walk's clip on the first step would fall in one frame for a whole crowd.
+    m_playerMode->LoadAnimWithBody(m_playerMode->GetMoveAnimName());
     m_pendingLoads = m_petMode ? 2 : 1;
     m_playerMode->LoadAsset(Bind(this, &ScenePlayer::OnModelLoaded));
     if (m_petMode) m_petMode->LoadAsset(Bind(this, &ScenePlayer::OnModelLoaded));

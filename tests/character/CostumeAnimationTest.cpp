@@ -55,6 +55,16 @@ TEST_F(CostumeAnimationTest, OnlyTheLastToAskForALoadingClipIsCalled) {
     EXPECT_TRUE(girl->HasAnim("zou"));
 }
 
+TEST_F(CostumeAnimationTest, AClipLoadedWithTheBodyIsThereOnceTheBodyIs) {
+    girl = MakeOwned<Player>(SampleBody(SexType::Girl));
+    girl->LoadAnimWithBody("zou");
+    girl->LoadAsset(Note("loaded"));
+    ASSERT_THAT(notes, testing::ElementsAre("loaded"));
+    EXPECT_TRUE(girl->HasAnim("zou"));
+    girl->PrepareAnim("zou", Note("ready"));
+    EXPECT_THAT(notes, testing::ElementsAre("loaded", "ready"));
+}
+
 TEST_F(CostumeAnimationTest, ANewEntranceEndsThePlayingOneAndThenPlaysInFull) {
     Enter({kCloud});
     girl->PlayEnterCostumesAnim(Note("first"));
