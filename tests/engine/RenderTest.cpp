@@ -402,33 +402,6 @@ TEST_F(RenderTest, ChangedPixelsReachTheDeviceAndEffectsClipToTheirArea) {
     EXPECT_THAT(PixelAt(0.3f, 0.25f), IsRgb(0, 0, 0));
 }
 
-// The first draw after parts changed gives them to the device; a picture let go of meanwhile is forgotten.
-TEST_F(RenderTest, PicturesChangedOnTheDeviceAreListedOnceUntilTheyGo) {
-    auto gone = std::make_shared<Texture>(2, 2);
-    const auto kept = std::make_shared<Texture>(2, 2);
-    kept->filter = TextureFilter::Point;
-    Material& material = *AddSquare("Effect/Additive 1", {}).SharedMaterial();
-    material.SetMainTexture(gone);
-    PixelAt(0, 0);
-    material.SetMainTexture(kept);
-    EXPECT_THAT(PixelAt(0.25f, 0.25f), IsRgb(0, 0, 0));
-
-    gone->SetPixels(0, 0, Image(1, 1, Color32::From(kGreen)));
-    kept->SetPixels(1, 1, Image(1, 1, Color32::From(kGreen)));
-    kept->SetPixels(1, 1, Image(5, 5, Color32::From(kGreen)));
-    gone.reset();
-    std::vector<const Texture*> changed;
-    Texture::TakeChangedOnDevice(changed);
-    EXPECT_THAT(changed, testing::ElementsAre(kept.get()));
-    EXPECT_FALSE(Texture::AnyChangedOnDevice());
-
-    kept->SetPixels(0, 0, Image(1, 1, Color32::From(kGreen)));
-    EXPECT_TRUE(Texture::AnyChangedOnDevice());
-    EXPECT_THAT(PixelAt(0.25f, 0.25f), IsRgb(0, 255, 0));
-    EXPECT_THAT(PixelAt(-0.25f, -0.25f), IsRgb(0, 255, 0));
-    EXPECT_FALSE(Texture::AnyChangedOnDevice());
-}
-
 // Each linked program costs a software driver a megabyte or more: a variant links one only where the source asks about
 // what makes it one. A texture drawn into is premultiplied, which only the interface's shaders read.
 TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
@@ -453,8 +426,8 @@ TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
 // Clothes are drawn both with a texture and without: a shader that asks for it samples the white texture where a draw
 // has none, so that both draw with one program and an untextured draw keeps its whole colour.
 TEST_F(RenderTest, AShaderThatSamplesWhiteWhenUntexturedDrawsBothWaysWithOneProgram) {
-    Shader::Register(
-        std::make_shared<Shader>("#pragma name Bare\n#pragma untextured white\n#pragma include Effect", "bare.shader"));
+    Shader::Register(std::make_shared<Shader>("#pragma name Bare\n#pragma untextured white\n#pragma include Effect",
+                                              "bare.shader"));
     Material& material = *AddSquare("Bare", {1, 1, 1}).SharedMaterial();
     EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 255, 255));
     const size_t linked = GlProgram::LinkedCount();

@@ -15,12 +15,6 @@ namespace {
 /// Pictures may go on the threads that decode them ahead.
 std::atomic<size_t> releasedBytes = 0;
 
-/// Only the frame thread sets parts of pictures that the device holds, and only it lets go of such pictures.
-std::vector<const Texture*>& ChangedOnDevice() {
-    static std::vector<const Texture*> changed;
-    return changed;
-}
-
 }  // namespace
 
 struct Texture::Reading {
@@ -36,7 +30,6 @@ Texture::Texture(int width, int height, WithoutPixels) : m_width(width), m_heigh
 // A read under way finishes first: it reads from the source, which it shares.
 Texture::~Texture() {
     releasedBytes += m_image.Pixels().size_bytes();
-    if (m_isNotedAsChanged) std::erase(ChangedOnDevice(), this);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
@@ -89,22 +82,6 @@ size_t Texture::TakeReleasedBytes() {
     return releasedBytes.exchange(0);
 }
 
-bool Texture::AnyChangedOnDevice() {
-    return !ChangedOnDevice().empty();
-}
-
-// The lists swap, so that each keeps its room.
-void Texture::TakeChangedOnDevice(std::vector<const Texture*>& changed) {
-    changed.clear();
-    changed.swap(ChangedOnDevice());
-    for (const Texture* texture : changed) texture->m_isNotedAsChanged = false;
-}
-
-void Texture::NoteChangeOnDevice() {
-    if (!m_gpu.IsMade() || std::exchange(m_isNotedAsChanged, true)) return;
-    ChangedOnDevice().push_back(this);
-}
-
 void Texture::OnUploaded() const {
     m_endOfChangedRows = m_firstChangedRow;
     // The whole picture that the device was given has them.
@@ -128,7 +105,6 @@ void Texture::SetPixels(int x, int y, const Image& part) {
     if (m_parts && m_image.Pixels().empty()) {
         // A device that has the picture gets the part alone; one that has none of it gets it with the rest, redrawn.
         if (m_gpu.IsMade()) m_parts->Add(x, y, part);
-        NoteChangeOnDevice();
         return;
     }
     Pixels();
@@ -139,7 +115,6 @@ void Texture::SetPixels(int x, int y, const Image& part) {
     const bool unchanged = m_firstChangedRow == m_endOfChangedRows;
     m_firstChangedRow = unchanged ? first : std::min(m_firstChangedRow, first);
     m_endOfChangedRows = unchanged ? end : std::max(m_endOfChangedRows, end);
-    NoteChangeOnDevice();
 }
 
 }  // namespace Engine

@@ -70,10 +70,6 @@ public:
     /// Has the device let go of its copy, for a picture whose pixels can be read again and that is drawn only now and
     /// then, such as one that others are painted from; the next draw reads them again. Does nothing to other pictures.
     void LetGoOfDevice();
-    /// Whether a picture that the device holds has changed in part since it was given it, such as the glyph sheet.
-    static bool AnyChangedOnDevice();
-    /// Those pictures, each once, in the order they changed, in place of what `changed` held. Taking them leaves none.
-    static void TakeChangedOnDevice(std::vector<const Texture*>& changed);
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -88,8 +84,6 @@ private:
 
     /// Called once the device holds the pixels.
     void OnUploaded() const;
-    /// For a part set while the device holds the picture.
-    void NoteChangeOnDevice();
 
     struct Reading;
     /// The parts set since the device last had them, for a texture that sends its parts to the device.
@@ -133,7 +127,6 @@ private:
     mutable int m_endOfChangedRows = 0;
     mutable std::unique_ptr<Reading> m_reading;
     mutable std::unique_ptr<Parts> m_parts;
-    mutable bool m_isNotedAsChanged = false;
     GpuCopy m_gpu;
 };
 

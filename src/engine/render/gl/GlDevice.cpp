@@ -87,11 +87,7 @@ void GlDevice::Begin(const RenderTexture& target, const std::optional<Color>& cl
     Clear(clearColor, clearDepth);
 }
 
-// The parts of pictures that changed go to the device before the first draw that follows them, which is the frame's
-// first for those set as the frame was laid out: a software driver that is given them between two draws that sample
-// the picture waits until the first has been drawn.
 void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
-    if (Texture::AnyChangedOnDevice()) SendChangedTextures();
     if (m_drawsIntoWindow && m_windowClearing) ClearWindowNow();
     const Shader& shader = ShaderOf(*call.material);
     const GlProgram& program = shader.m_gpu.On<GlShader>(m_lifetime).Program(shader, VariantFor(call, view, shader));
@@ -143,14 +139,6 @@ Image GlDevice::ReadWindowPixels(int width, int height) {
 
 void GlDevice::Finish() {
     glFinish();
-}
-
-void GlDevice::SendChangedTextures() {
-    Texture::TakeChangedOnDevice(m_changedTextures);
-    for (const Texture* texture : m_changedTextures) {
-        if (texture->m_gpu.IsMade()) Uploaded(*texture).SendChanges(*texture);
-    }
-    m_changedTextures.clear();
 }
 
 GlTexture& GlDevice::Uploaded(const Texture& texture) {

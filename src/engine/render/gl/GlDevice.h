@@ -44,7 +44,6 @@ public:
 
 private:
     GlTexture& Uploaded(const Texture& texture);
-    void SendChangedTextures();
     const Shader& ShaderOf(const Material& material);
     void BindTextures(const GlProgram& program, const DrawCall& call, const Shader& shader);
 
@@ -58,7 +57,6 @@ private:
     std::optional<Clearing> m_windowClearing;
     std::unique_ptr<Texture> m_white;
     std::set<std::string> m_missingShaders;
-    std::vector<const Texture*> m_changedTextures;
 };
 
 }  // namespace Engine

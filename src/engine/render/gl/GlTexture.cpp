@@ -51,19 +51,7 @@ GlTexture::~GlTexture() {
 void GlTexture::BindForSampling(const Texture& texture) {
     Resolve();
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    SendChangedPixels(texture);
-    if (const std::pair sampling(texture.filter, texture.wrap); sampling != m_sampling) {
-        ApplySampling(texture);
-        m_sampling = sampling;
-    }
-}
 
-void GlTexture::SendChanges(const Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    SendChangedPixels(texture);
-}
-
-void GlTexture::SendChangedPixels(const Texture& texture) {
     if (texture.m_parts && !texture.m_parts->parts.empty()) {
         for (const Texture::Parts::Part& part : texture.m_parts->parts) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -78,6 +66,10 @@ void GlTexture::SendChangedPixels(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         texture.m_endOfChangedRows = firstRow;
         m_sampling.reset();
+    }
+    if (const std::pair sampling(texture.filter, texture.wrap); sampling != m_sampling) {
+        ApplySampling(texture);
+        m_sampling = sampling;
     }
 }
 

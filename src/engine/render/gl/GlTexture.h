@@ -14,15 +14,12 @@ public:
 
     /// Binds to the active texture unit, bringing the pixels and the sampling up to date.
     void BindForSampling(const Texture& texture);
-    /// Brings the pixels up to date, binding it to the active texture unit.
-    void SendChanges(const Texture& texture);
     void BindForDrawing();
     void BindForReading();
     /// Averages the samples of an anti-aliased target, if it was drawn into since. Leaves the draw target alone.
     void Resolve();
 
 private:
-    void SendChangedPixels(const Texture& texture);
     void CreateFramebuffers(const RenderTextureFormat& format);
     void AttachRenderbuffer(unsigned& name, unsigned attachment, unsigned format, int samples);
 
