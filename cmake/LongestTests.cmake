@@ -21,5 +21,6 @@ while(longest)
     set_tests_properties(${name} PROPERTIES COST ${seconds})
 endwhile()
 
-# The monkey plays two clients, each a process of its own with its socket, mixer and decoding threads.
-set_tests_properties(Journey.Monkey PROPERTIES PROCESSORS 2)
+# The monkey plays two clients, each a process of its own with its socket, mixer and decoding threads. The real-time
+# crowd runs the sandbox as a program of its own on the wall's clock beside the client, which must keep up with it.
+set_tests_properties(Journey.Monkey Journey.TheCrowdKeepsClearOfThePlayerInRealTime PROPERTIES PROCESSORS 2)
