@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <utility>
+
 #include "engine/app/Application.h"
+#include "engine/app/Host.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +58,36 @@ TEST(FramePacer, TheFirstFrameRunsAtOnceAndTheNextRestsForTheCap) {
     // At 60 a second: a frame whose world is empty rests almost all of its 16.7 ms.
     EXPECT_LT(first, 12ms) << "the first frame rested as if one had been shown as the application was made";
     EXPECT_GE(second, 12ms);
+}
+
+TEST(FramePacer, AWakeFromAnotherThreadEndsTheRestBetweenFrames) {
+    using Clock = std::chrono::steady_clock;
+    Application application({.display = Display::None});
+    const int cap = std::exchange(Host::Current().frameCap, 1);
+    Host::Current().RestBetweenFrames(0ns);  // a wake left by another test
+    application.RunFrame();
+    std::thread worker([] {
+        std::this_thread::sleep_for(20ms);
+        Host::Current().WakeFrame();
+    });
+    const auto started = Clock::now();
+    application.RunFrame();
+    const auto woken = Clock::now() - started;
+    worker.join();
+    EXPECT_LT(woken, 500ms) << "the frame rested its whole second";
+    EXPECT_GE(woken, 20ms) << "the frame did not rest until the wake";
+
+    // A wake during a frame ends the rest after it, and only that one.
+    Host::Current().frameCap = 20;
+    Host::Current().WakeFrame();
+    const auto frame = Clock::now();
+    application.RunFrame();
+    const auto unrested = Clock::now() - frame;
+    application.RunFrame();
+    const auto rested = Clock::now() - frame - unrested;
+    Host::Current().frameCap = cap;
+    EXPECT_LT(unrested, 35ms);
+    EXPECT_GE(rested, 40ms);
 }
 
 }  // namespace

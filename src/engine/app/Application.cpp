@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <thread>
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/Host.h"
@@ -106,7 +105,7 @@ void Application::RunFrame() {
                              .inBackground = m_window && m_window->IsInBackground()};
     // No frame was shown before the first, so it does not rest for one.
     if (std::exchange(m_hasRunAFrame, true))
-        std::this_thread::sleep_for(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
+        Host::Current().RestBetweenFrames(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
     const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
     const bool hidden = m_window && m_window->IsHidden();
     Step(std::chrono::duration<double>(m_frameStart - previous).count(), !hidden);

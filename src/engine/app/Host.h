@@ -1,6 +1,9 @@
 /// What the game may ask of the program that it runs in. All of it also works without a window.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 #include "engine/base/CallbackList.h"
@@ -14,6 +17,12 @@ public:
     /// Ends the program after this frame.
     void Quit() { m_quitRequested = true; }
     bool IsQuitRequested() const { return m_quitRequested; }
+
+    /// Ends the rest between this frame and the next, or the next rest if none is under way, so that work finished on
+    /// another thread is taken up at once rather than after the frame's pacing. Safe from any thread.
+    void WakeFrame();
+    /// The frame loop's rest between frames: `length` at most, less if `WakeFrame` is called.
+    void RestBetweenFrames(std::chrono::nanoseconds length);
 
     std::string Clipboard() const;
     void SetClipboard(const std::string& text);
@@ -29,6 +38,9 @@ public:
 
 private:
     bool m_quitRequested = false;
+    std::mutex m_restMutex;
+    std::condition_variable m_restEnds;
+    bool m_woken = false;
     std::string m_clipboard;
 };
 

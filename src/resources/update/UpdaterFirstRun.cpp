@@ -1,7 +1,6 @@
 /// The updater's copy of the package's files into the download folder, on the first run and for each new package.
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <memory>
 #include <utility>
@@ -61,6 +60,10 @@ struct CopyList {
     std::atomic<size_t> next = 0;
     /// Counted file by file as the workers copy them, for the progress bar.
     std::atomic<int32_t> copied = 0;
+    size_t workers = 0;
+    /// The last worker to finish wakes the frame loop, so that the marker does not wait out a frame's rest.
+    std::atomic<size_t> finished = 0;
+    Engine::Host* host = nullptr;
 };
 
 constexpr size_t kFilesATake = 8;
@@ -97,11 +100,8 @@ std::future<void> StartCopying(std::shared_ptr<CopyList> list) {
                 ++list->copied;
             }
         }
+        if (++list->finished == list->workers) list->host->WakeFrame();
     });
-}
-
-bool IsDone(const std::future<void>& copy) {
-    return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -143,6 +143,8 @@ void Updater::StartCopy() {
     // needs for it and no more.
     const size_t files = m_copy->list->files.size();
     const size_t workers = std::min<size_t>(kCopyWorkers, (files + kFilesATake - 1) / kFilesATake);
+    m_copy->list->workers = workers;
+    m_copy->list->host = &Engine::Host::Current();
     while (m_copy->workers.size() < workers) m_copy->workers.push_back(StartCopying(m_copy->list));
 }
 
@@ -161,10 +163,12 @@ Routine Updater::RequestDecompress() {
     const int32_t maxCount = copy->list->entries + 1;
     // Checked here rather than by routines of the workers, which would run after this one: the frame that first sees
     // the last file copied goes on with the marker.
-    while (!std::ranges::all_of(copy->workers, IsDone)) {
+    while (copy->list->finished < copy->workers.size()) {
         OnProgress(static_cast<float>(copy->list->copied.load()) / maxCount);
         co_await Engine::NextFrame();
     }
+    // Each has only its return left.
+    for (std::future<void>& worker : copy->workers) worker.wait();
     // The marker says that the copy is complete, so it goes last and alone. It is a few bytes, which are copied at
     // once rather than on a thread that a frame would wait for.
     CopyFile(GetBaseFilePath(VersionName), GetSaveFilePath(VersionName));
