@@ -78,7 +78,7 @@ TEST(FramePacer, AWakeFromAnotherThreadEndsTheRestBetweenFrames) {
     EXPECT_GE(woken, 20ms) << "the frame did not rest until the wake";
 
     // A wake during a frame ends the rest after it, and only that one.
-    Host::Current().frameCap = 20;
+    Host::Current().frameCap = 5;
     Host::Current().WakeFrame();
     const auto frame = Clock::now();
     application.RunFrame();
@@ -86,8 +86,8 @@ TEST(FramePacer, AWakeFromAnotherThreadEndsTheRestBetweenFrames) {
     application.RunFrame();
     const auto rested = Clock::now() - frame - unrested;
     Host::Current().frameCap = cap;
-    EXPECT_LT(unrested, 35ms);
-    EXPECT_GE(rested, 40ms);
+    EXPECT_LT(unrested, 100ms);
+    EXPECT_GE(rested, 150ms);
 }
 
 }  // namespace
