@@ -12,8 +12,11 @@ namespace {
 
 /// How many players ahead of the one advancing the processor is asked for one's memory, and for how much of it, and a
 /// little later, once those have come, for what it reads elsewhere: a crowd's players are each in memory of their own.
+/// Their clips are shared, but at different times in them, and a clip's keys are too many to stay at hand.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
+constexpr size_t kFetchTrackListsAhead = 2;
+constexpr size_t kFetchKeysAhead = 1;
 constexpr size_t kFetchedBytes = 4 * kCacheLine;
 
 class ClipClock final : public Object {
@@ -28,6 +31,9 @@ private:
         for (size_t index = 0; index < m_players.size(); ++index) {
             if (index + kFetchAhead < m_players.size()) FetchAhead(m_players[index + kFetchAhead], kFetchedBytes);
             if (index + kFetchPartsAhead < m_players.size()) m_players[index + kFetchPartsAhead]->FetchParts();
+            if (index + kFetchTrackListsAhead < m_players.size())
+                m_players[index + kFetchTrackListsAhead]->FetchTrackLists();
+            if (index + kFetchKeysAhead < m_players.size()) m_players[index + kFetchKeysAhead]->FetchKeys();
             m_players[index]->Advance(Time::Delta());
         }
     }
@@ -157,6 +163,26 @@ void ClipPlayer::Advance(float seconds) {
 void ClipPlayer::FetchParts() const {
     for (const std::shared_ptr<ClipState>& state : m_playing) FetchAhead(state.get(), sizeof(ClipState));
     for (const ClipTarget& target : m_targets) FetchAhead(&target, sizeof(ClipTarget), FetchFor::Writing);
+}
+
+void ClipPlayer::FetchTrackLists() const {
+    for (const std::shared_ptr<ClipState>& state : m_playing) {
+        FetchAhead(state->m_tracks.data(), state->m_tracks.size() * sizeof(ClipState::BoundTrack));
+    }
+}
+
+// A key's time, and its value with the next one's, between which the sample most often falls.
+void ClipPlayer::FetchKeys() const {
+    for (const std::shared_ptr<ClipState>& state : m_playing) {
+        for (const ClipState::BoundTrack& bound : state->m_tracks) {
+            const ClipTrack& track = *bound.track;
+            if (bound.cursor >= track.times.size()) continue;
+            FetchAhead(&track.times[bound.cursor], 2 * sizeof(float));
+            const Vec4* key = &track.values[bound.cursor];
+            FetchAhead(key, 1);
+            FetchAhead(key + 1, 1);
+        }
+    }
 }
 
 void ClipPlayer::OnEnable() {

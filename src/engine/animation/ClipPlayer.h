@@ -79,6 +79,10 @@ class ClipPlayer final : public Component {
     /// Asks the processor to start fetching what `Advance` will read and write outside the player itself, a few players
     /// before it runs, so that it arrives while the others advance. It changes nothing.
     void FetchParts() const;
+    /// Later, once those have come: the lists of the playing clips' tracks, and then the keys that each track's cursor
+    /// points at, which are the ones sampled next unless the clip has moved on past them.
+    void FetchTrackLists() const;
+    void FetchKeys() const;
 
     /// While it does not pose, the clips' clocks, fades and queue run on, and the nodes keep still where clips would
     /// place, turn, scale or reshape them; as it poses again, they take the pose of that moment. It poses at least once
