@@ -209,6 +209,29 @@ TEST_F(PlayerStates, EyesBlinkUnlessTheFaceHasAClipToPlay) {
     updateUntilLidIs(100);
 }
 
+// Timed from its load, each face's first blink falls at its own moment, so that a crowd that loads at once does not
+// blink in unison.
+TEST_F(PlayerStates, FacesThatLoadTogetherBlinkAtTheirOwnMoments) {
+    constexpr int kUpperLidShut = 23;
+    she.SetFacialValue(FacialGroupType::UpEyelidRotate, 50);
+    const auto lid = [&] { return she.FaceSMR()->BlendShapeWeight(kUpperLidShut); };
+    const float open = lid();
+    std::vector<double> firstBlinks;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::Shared() = Random(seed);
+        PlayerEmotionController emotion;
+        emotion.Init(she);
+        const auto update = [&] {
+            emotion.Update();
+            return lid();
+        };
+        firstBlinks.push_back(SecondsUntil([&] { return update() != open; }));
+        SecondsUntil([&] { return update() == open; });
+    }
+    std::ranges::sort(firstBlinks);
+    for (size_t i = 3; i < firstBlinks.size(); ++i) EXPECT_GT(firstBlinks[i] - firstBlinks[i - 3], 0.1) << i;
+}
+
 TEST(BeatSchedule, KeyFramesLandOnTheirBeatsWheneverTheClipIsEntered) {
     struct Case {
         float elapsed;

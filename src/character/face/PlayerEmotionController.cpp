@@ -39,8 +39,15 @@ void PlayerEmotionController::Update() {
     }
 }
 
+// A face first takes its own point of the cycle: a crowd that loads together would otherwise blink in unison, and
+// reshape all its faces in the same frames.
 void PlayerEmotionController::TryBlink() {
-    if (Time::Now() - m_lastBlinkTime < m_blinkRandom + Try_Blink_Eye_Interval) return;
+    if (!m_lastBlinkTime) {
+        m_lastBlinkTime = Time::Now() - Random::Shared().Value() * Try_Blink_Eye_Interval;
+        m_blinkRandom = Random::Shared().Value();
+        return;
+    }
+    if (Time::Now() - *m_lastBlinkTime < m_blinkRandom + Try_Blink_Eye_Interval) return;
     m_lastBlinkTime = Time::Now();
     m_blinkRandom = Random::Shared().Value();
     m_isEyeBlink = m_blinkRandom > kEyeOpenHold;

@@ -1,6 +1,7 @@
 /// Lets an avatar blink, and plays the face clip that goes with a body animation.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "character/face/FacialGroupType.h"
@@ -35,7 +36,8 @@ private:
     Handle<Player> m_character;
     bool m_isPlayingFaceAnim = false;
 
-    double m_lastBlinkTime = 0;
+    /// None until the face has loaded.
+    std::optional<double> m_lastBlinkTime;
     float m_blinkRandom = 0;
     bool m_isEyeBlink = false;
     EyeBlinkState m_blinkState = EyeBlinkState::CloseEye;
