@@ -18,6 +18,7 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginEvents.h"
+#include "features/login/ui/UI_LoginWnd.h"
 #include "net/ClientConnent.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkModule.h"
@@ -109,10 +110,12 @@ Routine GameEnter::StartUp() {
     updater->Begin(Bind(this, &GameEnter::StartMonoHandle), Bind(this, [] { ConfigManager::ReadAllConfigAhead(); }));
 }
 
-// The login window's pictures decode on other threads while the tables load and the modules start, which opens it.
+// The login window's pictures, and those of its effects, decode on other threads while the tables load and the modules
+// start, which opens it.
 void GameEnter::StartMonoHandle() {
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::update_finish);
     m_loginAhead = std::make_unique<WindowAhead>(EnumName(UIFlag::ui_login));
+    m_loginEffectsAhead = DecodeLoginEffectsAhead();
     ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle),
                                  Bind(this, &GameEnter::ReportMissingTables));
 }
@@ -130,6 +133,7 @@ void GameEnter::RestartMonoHandle() {
     handle->Start();
     LetGoOfTheDecodesAhead();
     m_loginAhead.reset();
+    m_loginEffectsAhead.clear();
     Clients().CServer().UpdateData(PackageConfig::Current().serverList);
 }
 

@@ -1,8 +1,12 @@
 /// The root of the client's frame: starts the game, ticks the modules, and runs the reconnect and the restart.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/MonoHandle.h"
 #include "engine/scene/Component.h"
+#include "resources/DecodingAhead.h"
 #include "resources/ui/WindowAhead.h"
 
 class GameEnter final : public Engine::Component {
@@ -46,4 +50,5 @@ private:
     Engine::RoutineHandle m_restart;
     /// From the end of the update until the modules have started, which opens it.
     std::unique_ptr<WindowAhead> m_loginAhead;
+    std::vector<std::unique_ptr<DecodingAhead>> m_loginEffectsAhead;
 };

@@ -7,10 +7,16 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
+#include "features/login/ui/UI_LoginWnd.h"
 #include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
+#include "resources/BundleLoader.h"
+#include "resources/DecodingAhead.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WorldTest.h"
 
 namespace Modules::Client {
 namespace {
@@ -146,6 +152,24 @@ TEST_F(Login, OnlyTheDisconnectThatFollowsALogoutStartsTheGameOver) {
     Disconnect();
     EXPECT_EQ(restartsAsked, 1);
     GameRestart::Answer(nullptr, nullptr);
+}
+
+struct WithThePackage {
+    Testing::TestEnvironment environment;
+};
+
+class LoginScenery : protected WithThePackage, public Testing::WorldTest {};
+
+// Under another name or folder than the window's, the effects would still decode on the frame thread as it opens.
+TEST_F(LoginScenery, TheWindowsEffectsAreHeldOpenWhileTheirPicturesDecodeAhead) {
+    const BundleLoader& loader = BundleLoader::Instance();
+    const std::vector<std::string> bundles = {"effect/login_ui/denglujiemian.u", "effect/login_ui/play.u"};
+    {
+        const std::vector<std::unique_ptr<DecodingAhead>> decodes = UI::DecodeLoginEffectsAhead();
+        for (const std::string& bundle : bundles) EXPECT_EQ(loader.ReferenceCounts()[bundle], 1) << bundle;
+        ASSERT_TRUE(Testing::Eventually([&] { return std::ranges::all_of(decodes, &DecodingAhead::IsDone); }));
+    }
+    for (const std::string& bundle : bundles) EXPECT_FALSE(loader.ReferenceCounts().contains(bundle)) << bundle;
 }
 
 }  // namespace

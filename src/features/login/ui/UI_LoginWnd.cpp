@@ -12,6 +12,7 @@
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
@@ -35,6 +36,8 @@
 #include "platform/Preferences.h"
 #include "platform/Reachability.h"
 #include "resources/AssetFolders.h"
+#include "resources/AssetNames.h"
+#include "resources/DecodingAhead.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
@@ -133,15 +136,26 @@ void UI_LoginWnd::OnShowWnd(const UIWndData& data) {
 
 void UI_LoginWnd::ShowScenery() {
     PATCHABLE(UI_LoginWnd::ShowScenery);
-    const Handle<Node> effectObj = effectRoot->Show("DengLuJieMian", EffectAssetBundleHelp::Subfolder_UI_Login);
+    const Handle<Node> effectObj =
+        effectRoot->Show(EffectNameDefine::UI_Login, EffectAssetBundleHelp::Subfolder_UI_Login);
     const Handle<Node> logo = effectObj ? effectObj->Find("DengLu") : nullptr;
     if (logo && PackageConfig::IsUnderReview()) logo->SetActive(false);
+}
+
+std::vector<std::unique_ptr<DecodingAhead>> DecodeLoginEffectsAhead() {
+    std::vector<std::unique_ptr<DecodingAhead>> decodes;
+    for (const char* effect : {EffectNameDefine::UI_Login, EffectNameDefine::UI_LoginPlay}) {
+        const EffectAssetBundleItem item(EffectAssetBundleHelp::Subfolder_UI_Login, effect);
+        decodes.push_back(std::make_unique<DecodingAhead>(item.FullPath(), typeid(Engine::Texture)));
+    }
+    return decodes;
 }
 
 // The touches go to the slot, so the game can be started even when the effect fails to load.
 void UI_LoginWnd::ShowPlayButton() {
     PATCHABLE(UI_LoginWnd::ShowPlayButton);
-    const Handle<Node> effectPlay = playRoot->Show("Play", EffectAssetBundleHelp::Subfolder_UI_Login);
+    const Handle<Node> effectPlay =
+        playRoot->Show(EffectNameDefine::UI_LoginPlay, EffectAssetBundleHelp::Subfolder_UI_Login);
     playBottom = effectPlay ? effectPlay->Find("anjian/play/Play_yinying") : nullptr;
 }
 

@@ -2,10 +2,14 @@
 /// check the package, check the server, connect, log in, and hand over to role creation or to the loading window.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/base/OrderedMap.h"
 #include "features/login/LoginEvents.h"
 #include "ui/window/UIPanelBase.h"
 
+class DecodingAhead;
 namespace Common {
 class EffectCtrl;
 class UI_CommonLabelDropDwon;
@@ -99,5 +103,9 @@ private:
            m_LoginPrivateCtrl, languageCtrl, effectRoot, playRoot, labVersion, labAssetVersion, btnGrid, btnFB,
            btnNotice, btnSwitchAccount, btnRepairClient, btnBindAccount, btnLanguage)
 };
+
+/// Starts decoding the pictures of the scenery and of the play button, which the window loads as it shows, on other
+/// threads; the window's opening takes them while they are held.
+std::vector<std::unique_ptr<DecodingAhead>> DecodeLoginEffectsAhead();
 
 }  // namespace Modules::UI
