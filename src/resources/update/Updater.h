@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 
 #include "engine/scene/Component.h"
 #include "platform/Files.h"
@@ -97,7 +98,10 @@ private:
     void AskForPackageAhead();
     Engine::Routine RequestPackage();
     Engine::Routine RequestScriptPatch();
-    void RunScriptPatch(Platform::ByteView patch, const Platform::Path& cachedFile);
+    /// Whether the patch's signature held, which runs it.
+    bool RunScriptPatch(Platform::ByteView patch);
+    /// Writes the patch for the next start on a thread of its own.
+    void KeepScriptPatch(const Platform::Path& file, Platform::Bytes patch);
 
     // UpdaterFirstRun.cpp: the copy of the package's files.
     static bool CheckNeedDecompress();
@@ -119,4 +123,6 @@ private:
     std::shared_ptr<Copy> m_copy;
     /// By URL, the files that are queued and have not arrived.
     std::unordered_map<std::string, const VFileEx*> m_dicDownLoading;
+    /// The patch's write for the next start, which the updater's end waits for.
+    std::future<void> m_patchKept;
 };

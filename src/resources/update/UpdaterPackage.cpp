@@ -79,31 +79,42 @@ Routine Updater::RequestScriptPatch() {
     }
 
     const Platform::Path file = PatchCacheFolder() / *name;
-    if (const auto cached = Platform::ReadBytes(file)) co_return RunScriptPatch(*cached, file);
-
+    // A patch being kept is complete or not there at all, but the folder is not emptied under it.
+    if (m_patchKept.valid()) m_patchKept.wait();
     std::error_code ignored;
+    if (const auto cached = Platform::ReadBytes(file)) {
+        if (!RunScriptPatch(*cached)) std::filesystem::remove(file, ignored);
+        co_return;
+    }
+
     std::filesystem::remove_all(PatchCacheFolder(), ignored);
     const std::string url = PatchUrl(PackageConfig::Current(), *name);
     Platform::HttpTransfer transfer({.url = url, .stallTimeout = std::chrono::seconds(m_nNetTimeOut)});
     co_await Engine::Until([&] { return transfer.IsDone(); });
-    const Platform::HttpResponse response = transfer.TakeResponse();
+    Platform::HttpResponse response = transfer.TakeResponse();
     if (!response.Succeeded()) {
         Log::Error("Updater RequestScriptPatch, {} : {}", response.error, url);
         co_return WebRequestErrorMsg(Localize("请检查网络连接状态"));
     }
-    Engine::Guarded("Updater RequestScriptPatch", [&] { Platform::WriteAtomically(file, response.body); });
-    RunScriptPatch(response.body, file);
+    if (RunScriptPatch(response.body)) KeepScriptPatch(file, std::move(response.body));
 }
 
-void Updater::RunScriptPatch(Platform::ByteView patch, const Platform::Path& cachedFile) {
+// On a first start the package's copy keeps the disk busy while the patch arrives, and waiting there for the file to
+// reach the disk held up the frame by tens of milliseconds. The next start finds the file either whole or missing.
+void Updater::KeepScriptPatch(const Platform::Path& file, Platform::Bytes patch) {
+    m_patchKept = std::async(std::launch::async, [file, patch = std::move(patch)] {
+        Engine::Guarded("Updater RequestScriptPatch", [&] { Platform::WriteAtomically(file, patch); });
+    });
+}
+
+bool Updater::RunScriptPatch(Platform::ByteView patch) {
     _step = Step::CheckDecompress;
     const PackageInfo& package = PackageConfig::Current();
     const Platform::Bytes publicKey = Platform::FromBase64(package.patchPublicKey).value_or(Platform::Bytes());
     const std::optional<std::string> source = ScriptPatchFile::Open(patch, package.patchKey, publicKey);
     if (!source) {
-        std::error_code ignored;
-        std::filesystem::remove(cachedFile, ignored);
-        return Log::Warning("Updater RequestScriptPatch, patch discarded, its signature does not hold");
+        Log::Warning("Updater RequestScriptPatch, patch discarded, its signature does not hold");
+        return false;
     }
 
     if (source->empty()) {
@@ -112,4 +123,5 @@ void Updater::RunScriptPatch(Platform::ByteView patch, const Platform::Path& cac
         Common::ScriptPatchHost::Instance()->FixByString(*source);
     }
     if (listener) listener->testpatch();
+    return true;
 }
