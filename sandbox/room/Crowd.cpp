@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sandbox/player/Profile.h"
+
 namespace Sandbox {
 namespace {
 
@@ -36,8 +38,9 @@ constexpr float kViewHalfWidth = 2.5f;
 /// The line beyond, where somebody would stand hidden behind a real player with their name plate stacked on theirs.
 constexpr float kLineOfSight = 8;
 constexpr float kPlateRoom = 1.2f;
-/// Name plates show this far below the camera's eye.
-constexpr float kPlateDrop = 0.95f;
+/// Name plates show this far below the camera's eye: a boy's higher than a girl's, over his taller body.
+constexpr float kBoysPlateDrop = 0.85f;
+constexpr float kGirlsPlateDrop = 0.95f;
 /// Two name plates cover each other when they show this close across the view and this close up and down, both as
 /// shares of their distance ahead. The camera looks almost level, so plates of very different depths show at nearly one
 /// height: one 10 m ahead and another 13 m ahead are less than a plate's height apart on the screen.
@@ -86,23 +89,27 @@ bool IsInNearView(const PlayerPosition& player, Vec2 point) {
     return ahead < kCameraDistance + kLineOfSight && aside < kPlateRoom;
 }
 
-/// Where `point` shows across the view of the camera behind `player`, as a share of its distance ahead, and that
-/// distance.
+/// How far `point` lies aside of the view of the camera behind `player` and ahead of the camera, in metres.
 Vec2 AcrossTheView(const PlayerPosition& player, Vec2 point) {
     const Vec2 forward(std::sin(glm::radians(kCameraYaw)), std::cos(glm::radians(kCameraYaw)));
     const Vec2 from = point - (Ground(player.Point()) - kCameraDistance * forward);
-    const float ahead = glm::dot(from, forward);
-    return {(forward.y * from.x - forward.x * from.y) / std::max(ahead, kCameraRoom), ahead};
+    return {forward.y * from.x - forward.x * from.y, glm::dot(from, forward)};
 }
 
-/// Whether two spots stand in line as a real player's camera sees them, so that the name plates of two people there
-/// would cover each other.
-bool StandsInLine(const Room& room, Vec2 one, Vec2 other) {
+float PlateDrop(SexType sex) {
+    return BySex(sex, kBoysPlateDrop, kGirlsPlateDrop);
+}
+
+/// Whether two people stand in line as a real player's camera sees them, so that their name plates, which show
+/// `oneDrop` and `otherDrop` below the camera's eye, would cover each other. A plate behind the camera shows nowhere,
+/// and one beside it shows far off the screen's edge.
+bool StandsInLine(const Room& room, Vec2 one, float oneDrop, Vec2 other, float otherDrop) {
     return std::ranges::any_of(room.members, [&](const Member& member) {
         if (member.IsSimulated()) return false;
         const Vec2 a = AcrossTheView(member.info.m_position, one), b = AcrossTheView(member.info.m_position, other);
-        const float below = kPlateDrop / std::max(a.y, kCameraRoom) - kPlateDrop / std::max(b.y, kCameraRoom);
-        return std::abs(a.x - b.x) < kPlatesApart && std::abs(below) < kPlatesAbove;
+        if (a.y <= 0 || b.y <= 0) return false;
+        const float below = oneDrop / a.y - otherDrop / b.y;
+        return std::abs(a.x / a.y - b.x / b.y) < kPlatesApart && std::abs(below) < kPlatesAbove;
     });
 }
 
@@ -144,8 +151,9 @@ std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std
     // Somebody in the way steps aside by the walk that is soonest out of sight, then by one that leaves the name plates
     // clear of each other, then by the shortest; anybody else strolls to the first free spot.
     const bool isInTheWay = from && !IsClear(room, self, *from);
+    const float drop = PlateDropOf(self);
     const auto cost = [&](const Vec3& spot) {
-        return std::tuple(WayInSight(room, Ground(*from), Ground(spot)), CoversAPlate(room, self, spot),
+        return std::tuple(WayInSight(room, Ground(*from), Ground(spot)), CoversAPlate(room, self, drop, spot),
                           glm::distance(*from, spot));
     };
     std::optional<Vec3> chosen;
@@ -157,8 +165,8 @@ std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std
         if (glm::distance(Ground(spot), kFountain) < kFountainRoom) continue;
         const float passing = isInTheWay ? kSqueezingSpace : kPassingSpace;
         const bool mindsPlates = !isInTheWay;
-        if (!IsClearPath(room, self, spot, spot, kPassingSpace, mindsPlates) ||
-            (from && !IsClearPath(room, self, *from, spot, passing, mindsPlates)))
+        if (!IsClearPath(room, self, drop, spot, spot, kPassingSpace, mindsPlates) ||
+            (from && !IsClearPath(room, self, drop, *from, spot, passing, mindsPlates)))
             continue;
         if (!isInTheWay) return spot;
         if (!chosen || cost(spot) < cost(*chosen)) chosen = spot;
@@ -167,20 +175,21 @@ std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std
 }
 
 bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {
-    return IsClearPath(room, self, at, at, kPassingSpace);
+    return IsClearPath(room, self, PlateDropOf(self), at, at, kPassingSpace);
 }
 
 void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {
-    m_walks[self] = {from, to, m_game.Now() + glm::distance(from, to) / kWalkingSpeed};
+    m_walks[self] = {from, to, m_game.Now(), m_game.Now() + glm::distance(from, to) / kWalkingSpeed};
 }
 
-bool Crowd::CoversAPlate(const Room& room, uint32_t self, const Vec3& at) const {
+bool Crowd::CoversAPlate(const Room& room, uint32_t self, float drop, const Vec3& at) const {
     return std::ranges::any_of(room.members, [&](const Member& member) {
-        return member.Id() != self && member.IsSimulated() && StandsInLine(room, Ground(at), Ground(TakenBy(member).to));
+        return member.Id() != self && member.IsSimulated() &&
+               StandsInLine(room, Ground(at), drop, Ground(TakenBy(member).to), PlateDrop(member.info.m_nSex));
     });
 }
 
-bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to, float passing,
+bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
                         bool mindsPlates) const {
     const Vec2 start = Ground(from), end = Ground(to);
     for (const Member& member : room.members) {
@@ -198,16 +207,24 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, const Vec3& from, const
         const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
         if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
         if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
-        if (mindsPlates && StandsInLine(room, end, takenTo)) return false;
+        if (mindsPlates && StandsInLine(room, end, drop, takenTo, PlateDrop(member.info.m_nSex))) return false;
     }
     return true;
+}
+
+float Crowd::PlateDropOf(uint32_t self) const {
+    const Engine::Handle<Session> session = m_game.SessionOf(self);
+    return PlateDrop(session ? session->GetRole().Section<Profile>().sex : Profile().sex);
 }
 
 Crowd::Path Crowd::TakenBy(const Member& member) const {
     const Vec3 spot = member.info.m_position.Point();
     const auto walk = m_walks.find(member.Id());
     if (walk == m_walks.end() || walk->second.until < m_game.Now()) return {spot, spot};
-    return walk->second;
+    // The way behind where even the slowest walker has got to is free again.
+    const Path& path = walk->second;
+    const auto walked = static_cast<float>((m_game.Now() - path.since) / (path.until - path.since));
+    return {glm::mix(path.from, path.to, path.until > path.since ? walked : 1.f), path.to};
 }
 
 }  // namespace Sandbox

@@ -27,16 +27,21 @@ private:
     struct Path {
         Vec3 from;
         Vec3 to;
+        double since = 0;
         double until = 0;
     };
 
     /// Whether a walk keeps clear of the room's real players and their views, and `passing` from everybody else; with
-    /// `mindsPlates`, also whether it ends where a name plate would cover another's.
-    bool IsClearPath(const Room& room, uint32_t self, const Vec3& from, const Vec3& to, float passing,
+    /// `mindsPlates`, also whether it ends where the name plate of `self`, `drop` below the camera's eye, would cover
+    /// another's.
+    bool IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
                      bool mindsPlates = true) const;
-    /// Whether a name plate there would cover that of somebody else, as a real player's camera sees them.
-    bool CoversAPlate(const Room& room, uint32_t self, const Vec3& at) const;
-    /// What somebody takes up of the ground: the whole of a walk until it ends, then the spot.
+    /// Whether a name plate there, `drop` below the camera's eye, would cover that of somebody else, as a real player's
+    /// camera sees them.
+    bool CoversAPlate(const Room& room, uint32_t self, float drop, const Vec3& at) const;
+    /// How far below the camera's eye the name plate of `self` shows.
+    float PlateDropOf(uint32_t self) const;
+    /// What somebody takes up of the ground: the rest of a walk until it ends, then the spot.
     Path TakenBy(const Member& member) const;
 
     Game& m_game;

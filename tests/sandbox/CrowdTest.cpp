@@ -6,6 +6,8 @@
 
 #include "data/TableSet.h"
 #include "features/room/RoomMessages.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/room/Crowd.h"
 #include "sandbox/room/Room.h"
 #include "scene/SceneTree.h"
 #include "scene/camera/SceneCameraController.h"
@@ -38,14 +40,20 @@ struct Camera {
         return player - Forward() * (Modules::SceneCameraController::DefaultDistance * std::cos(glm::radians(kPitch)));
     }
     float Depth(Vec2 point) const { return glm::dot(point - Place(), Forward()); }
-    /// Where the name plate of somebody there shows on a screen 720 pixels high, in pixels from its middle.
-    Vec2 PlateOnScreen(Vec2 point) const {
+    /// Where the name plate of somebody there shows on a screen 720 pixels high, in pixels from its middle. A boy's
+    /// shows higher than a girl's, over his taller body.
+    Vec2 PlateOnScreen(Vec2 point, SexType sex) const {
         constexpr float kEyeHeight = 2.79f;
-        constexpr float kPlateHeight = 1.9f;
+        const float plateHeight = sex == SexType::Boy ? 1.94f : 1.84f;
         const float pixels = 360 / std::tan(glm::radians(Modules::SceneTree::kFieldOfView / 2));
         const Vec2 from = point - Place();
         const float aside = Forward().y * from.x - Forward().x * from.y;
-        return Vec2(aside, kPlateHeight - kEyeHeight) * (pixels / Depth(point));
+        return Vec2(aside, plateHeight - kEyeHeight) * (pixels / Depth(point));
+    }
+    static bool Cover(Vec2 plate, Vec2 other) {
+        constexpr Vec2 kPlateSize(48, 18);
+        const Vec2 apart = glm::abs(plate - other);
+        return apart.x < kPlateSize.x && apart.y < kPlateSize.y;
     }
     /// Whether somebody there shows on the screen: any of their shoulders or of their name plate.
     bool Sees(Vec2 point) const {
@@ -90,7 +98,7 @@ protected:
                 const float step = kRunningSpeed * static_cast<float>(kTick);
                 shown->second = glm::length(way) <= step ? target : shown->second + glm::normalize(way) * step;
                 if (time < kMakingWay || !camera.Sees(shown->second)) continue;
-                plates.emplace_back(member.info.m_strRoleName, camera.PlateOnScreen(shown->second));
+                plates.emplace_back(member.info.m_strRoleName, camera.PlateOnScreen(shown->second, member.info.m_nSex));
                 // Somebody a little nearer than the player is as big as the player, and leaves room on the screen.
                 if (camera.Depth(shown->second) < camera.Depth(camera.player) - 1) {
                     faults.insert(fmt::format("{} comes before the camera while the player stands at {:.0f}, {:.0f}",
@@ -103,15 +111,13 @@ protected:
 
     /// Two walkers may pass each other in the camera's eye; two whose plates cover each other for longer stand wrong.
     void NotePlatesOverEachOther(const std::vector<std::pair<std::string, Vec2>>& plates) {
-        constexpr Vec2 kPlateSize(48, 18);
         constexpr double kLongestPassing = 1.5;
         std::map<std::string, double> now;
         for (size_t i = 0; i < plates.size(); ++i) {
             for (size_t j = i + 1; j < plates.size(); ++j) {
-                const Vec2 apart = glm::abs(plates[i].second - plates[j].second);
-                if (apart.x >= kPlateSize.x || apart.y >= kPlateSize.y) continue;
-                const std::string pair = fmt::format("the plates of {} and {} cover each other", plates[i].first,
-                                                     plates[j].first);
+                if (!Camera::Cover(plates[i].second, plates[j].second)) continue;
+                const std::string pair =
+                    fmt::format("the plates of {} and {} cover each other", plates[i].first, plates[j].first);
                 now[pair] = m_covering[pair] + kTick;
                 if (now[pair] > kLongestPassing) faults.insert(pair);
             }
@@ -145,6 +151,77 @@ TEST_P(SandboxCrowd, KeepsOutOfTheNearViewOfTheCameraAsThePlayerStandsAndMoves) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SandboxCrowd, testing::Range<uint64_t>(1, 21));
+
+class SandboxCrowdPlates : public Testing::WorldTest {
+protected:
+    Session& Stroller(const std::string& name, SexType sex) {
+        Session& session = game.OpenSession();
+        session.Enter(SimulatedRoleNamed(game, name, sex));
+        return session;
+    }
+    static void StandAt(Session& session, Vec2 spot) { MemberOf(session).info.m_position = {spot.x, 0, spot.y, 0}; }
+
+    TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
+    TableSet::Scope scope{tables};
+    Game game{{}, 1'800'000'000, Random(1)};
+};
+
+TEST_F(SandboxCrowdPlates, NobodyMayStandWhereTheirPlateCoversAnothersBeforeThePlayersCamera) {
+    game.State<Company>().isExpected = false;
+    Visitor stella(game);
+    const Camera camera(stella.Where());
+    std::map<SexType, std::array<Session*, 2>> strollers;
+    for (const SexType sex : {SexType::Girl, SexType::Boy}) {
+        const std::string name = sex == SexType::Girl ? "Mika" : "Ren";
+        strollers[sex] = {&Stroller(name, sex), &Stroller(name + "2", sex)};
+    }
+    // The spots of the square before the camera, with where a girl's or a boy's plate there shows, across the screen.
+    struct Seen {
+        Vec2 spot;
+        Vec2 plate;
+    };
+    std::map<SexType, std::vector<Seen>> seen;
+    for (float x = -9; x <= 9; x += 0.25f) {
+        for (float z = -9; z <= 9; z += 0.25f) {
+            const Vec2 spot(x, z);
+            if (glm::length(spot) > 9 || camera.Depth(spot) <= 0) continue;
+            for (const SexType sex : {SexType::Girl, SexType::Boy})
+                seen[sex].push_back({spot, camera.PlateOnScreen(spot, sex)});
+        }
+    }
+    for (auto& [sex, spots] : seen) std::ranges::sort(spots, {}, [](const Seen& at) { return at.plate.x; });
+
+    // Those who are not looked at stand far off to either side.
+    const Vec2 across(camera.Forward().y, -camera.Forward().x);
+    for (const auto& [one, other] :
+         {std::pair(SexType::Girl, SexType::Boy), {SexType::Girl, SexType::Girl}, {SexType::Boy, SexType::Boy}}) {
+        Session& first = *strollers[one][0];
+        Session& second = *strollers[other][one == other ? 1 : 0];
+        float side = 60;
+        for (auto& [sex, pair] : strollers) {
+            for (Session* session : pair) {
+                if (session != &first && session != &second) StandAt(*session, across * (side *= -2));
+            }
+        }
+        std::set<std::string> faults;
+        for (const Seen& a : seen[one]) {
+            const auto near =
+                std::ranges::lower_bound(seen[other], a.plate.x - 48, {}, [](const Seen& at) { return at.plate.x; });
+            for (auto b = near; b != seen[other].end() && b->plate.x < a.plate.x + 48; ++b) {
+                if (b->spot == a.spot || !Camera::Cover(a.plate, b->plate)) continue;
+                StandAt(first, a.spot);
+                StandAt(second, b->spot);
+                for (Session* stroller : {&first, &second}) {
+                    const Vec3 at = MemberOf(*stroller).info.m_position.Point();
+                    if (!game.State<Crowd>().IsClear(stella.Capital(), stroller->GetRole().id, at)) continue;
+                    faults.insert(fmt::format("{} at {}, {} beside {} at {}, {}", EnumName(one), a.spot.x, a.spot.y,
+                                              EnumName(other), b->spot.x, b->spot.y));
+                }
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << faults.size();
+    }
+}
 
 }  // namespace
 }  // namespace Sandbox
