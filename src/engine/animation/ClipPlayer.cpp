@@ -158,11 +158,11 @@ void ClipPlayer::Advance(float seconds) {
     for (size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Apply();
 }
 
-// The playing clips' states, and the targets that their tracks add to, which are written; the clips themselves are
-// shared among the avatars and mostly at hand already.
+// The playing clips' states, and the first line of each target that their tracks add to, which is written; the clips
+// themselves are shared among the avatars and mostly at hand already.
 void ClipPlayer::FetchParts() const {
     for (const std::shared_ptr<ClipState>& state : m_playing) FetchAhead(state.get(), sizeof(ClipState));
-    for (const ClipTarget& target : m_targets) FetchAhead(&target, sizeof(ClipTarget), FetchFor::Writing);
+    for (const ClipTarget& target : m_targets) FetchAhead(&target, kCacheLine, FetchFor::Writing);
 }
 
 void ClipPlayer::FetchTrackLists() const {

@@ -117,7 +117,9 @@ private:
     /// The last one is the one that is fading or has faded in.
     std::vector<std::shared_ptr<ClipState>> m_playing;
     std::deque<Queued> m_queue;
-    std::deque<ClipTarget> m_targets;
+    /// Held by index. Switching a node on or off as a target is applied may bind another clip here, and so add
+    /// targets, which is why a target touches nothing of itself once it has switched its node.
+    std::vector<ClipTarget> m_targets;
     float m_fadeLeft = 0;
     size_t m_adoptedClips = 0;
     bool m_posing = true;

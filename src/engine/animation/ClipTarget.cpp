@@ -58,6 +58,7 @@ void ClipTarget::Apply() {
     m_sum = Vec4(0);
     m_weight = 0;
     m_touched = false;
+    // The last use of this target: a node switched on or off may add targets to the player, which moves them.
     if (m_node) Write(value);
 }
 

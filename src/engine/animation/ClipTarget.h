@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-class ClipTarget {
+/// What a frame's blend reads and writes of a target lies in its first line, and what only reshaping, a material or a
+/// camera needs in the second, so that posing a crowd's bones reads one line of each target.
+class alignas(64) ClipTarget {
 public:
     /// Where the node lacks the track's component or blend shape, the target has no effect.
     ClipTarget(Node& node, const ClipTrack& track);
@@ -26,11 +28,12 @@ private:
     void Write(const Vec4& value);
 
     Handle<Node> m_node;
-    ClipProperty m_property;
-    bool m_touched = false;
-    float m_weight = 0;
     Vec4 m_sum{0};
     Vec4 m_rest{0};
+    float m_weight = 0;
+    ClipProperty m_property;
+    bool m_touched = false;
+
     Handle<Component> m_component;
     int m_blendShape = -1;
     std::string m_argument;
