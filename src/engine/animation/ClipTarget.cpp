@@ -40,7 +40,7 @@ bool ClipTarget::Is(const Node& node, const ClipTrack& track) const {
 
 // Its children, its flags, its placement and its version, which lie in its first bytes.
 void ClipTarget::FetchNode() const {
-    if (const Node* node = m_node.Get()) FetchAhead(node, 4 * kCacheLine, FetchFor::Writing);
+    if (const Node* node = m_node.Get()) FetchAhead(node, Node::kPlacementBytes, FetchFor::Writing);
 }
 
 void ClipTarget::Add(const Vec4& value, float weight) {

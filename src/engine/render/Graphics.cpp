@@ -315,7 +315,7 @@ DrawList Collect(const Camera& camera, float aspect) {
         if (index + kFetchAhead < onLayers.size()) FetchAhead(onLayers[index + kFetchAhead]);
         if (index + kFetchPartsAhead < onLayers.size()) {
             const Renderer* ahead = onLayers[index + kFetchPartsAhead];
-            FetchAhead(&ahead->GetNode());
+            Engine::FetchAhead(&ahead->GetNode(), Node::kPlacementBytes);
             FetchMaterialList(*ahead);
             ahead->FetchParts();
         }

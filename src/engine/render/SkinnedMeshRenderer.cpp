@@ -14,10 +14,9 @@ namespace {
 /// How far limbs may carry a mesh from where it rests beside its anchor bone, in the mesh's units.
 constexpr float kReach = 1.5f;
 
-/// What the bounds and the pose read of a mesh, and of a bone's node, lies in their first bytes; asking for bytes past
-/// the end of a smaller one reads nothing and can do no harm.
+/// What the bounds and the pose read of a mesh lies in its first bytes; asking for bytes past the end of a smaller one
+/// reads nothing and can do no harm.
 constexpr size_t kMeshBytes = 5 * kCacheLine;
-constexpr size_t kNodeBytes = 3 * kCacheLine;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void SkinnedMeshRenderer::FetchPartsOfParts() const {
     if (!mesh) return;
     FetchAhead(mesh->bindPoses.data(), mesh->bindPoses.size() * sizeof(Mat4));
     for (const Handle<Node>& bone : bones) {
-        if (const Node* node = bone.Get()) FetchAhead(node, kNodeBytes);
+        if (const Node* node = bone.Get()) FetchAhead(node, Node::kPlacementBytes);
     }
 }
 

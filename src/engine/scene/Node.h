@@ -10,7 +10,10 @@
 
 namespace Engine {
 
-class Node final : public Object {
+/// Each node starts a cache line, so that what a move and the world matrix read takes the fewest lines: the first holds
+/// the parent, the flags, the versions and the rotation, the second the world matrix, and the third the position, the
+/// scale and the children.
+class alignas(64) Node final : public Object {
     REFLECTED(Node, Object)
 
     /// A new active node on its parent's layer; at the top of the world when there is no parent.
@@ -117,6 +120,11 @@ class Node final : public Object {
         return FindComponentInTree<T>(inactive, [](T&) { return true; });
     }
 
+    /// How many of a node's first bytes hold whether its world matrix is stale and the matrix itself; and how many hold
+    /// all that moving it and working out that matrix read and write.
+    static constexpr size_t kWorldMatrixBytes = 128;
+    static constexpr size_t kPlacementBytes = 192;
+
     // ---- Placement in the parent's space
 
     const Vec3& LocalPosition() const { return m_localPosition; }
@@ -193,21 +201,22 @@ private:
     void MarkWorldStale();
     void UpdateWorldMatrix() const;
 
-    // What a move and the world matrix read lies first and together: a skeleton is marked stale and its matrices are
-    // worked out again in every frame that it moves, and a crowd's skeletons are far more than the caches hold.
+    // What a move and the world matrix read lies first and together, in the three lines that `kPlacementBytes` counts
+    // after the object's own fields: a skeleton is marked stale and its matrices are worked out again in every frame
+    // that it moves, and a crowd's skeletons are far more than the caches hold.
     Node* m_parent = nullptr;
-    std::vector<std::unique_ptr<Node>> m_children;
     mutable bool m_worldStale = true;  // a stale node's descendants are stale too
     bool m_isWorldRoot = false;
     bool m_active = true;
     bool m_activeInWorld = false;
-    int m_layer = 0;
-    Vec3 m_localPosition{0};
-    Quat m_localRotation{1, 0, 0, 0};
-    Vec3 m_localScale{1};
     uint32_t m_localVersion = 0;
     mutable uint32_t m_worldVersion = 0;
+    Quat m_localRotation{1, 0, 0, 0};
+    int m_layer = 0;
     mutable Mat4 m_worldMatrix{1};
+    Vec3 m_localPosition{0};
+    Vec3 m_localScale{1};
+    std::vector<std::unique_ptr<Node>> m_children;
 
     bool m_persistent = false;
     bool m_ending = false;

@@ -23,9 +23,9 @@ constexpr size_t kFetchShapeAhead = 2;
 
 // Asking past the end of a smaller widget reads nothing and can do no harm.
 void FetchAhead(const Node* node, const Widget* widget) {
-    constexpr size_t kFetchedBytes = 4 * Engine::kCacheLine;
-    if (node) Engine::FetchAhead(node, kFetchedBytes);
-    if (widget) Engine::FetchAhead(widget, kFetchedBytes);
+    constexpr size_t kWidgetBytes = 4 * Engine::kCacheLine;
+    if (node) Engine::FetchAhead(node, Node::kPlacementBytes);
+    if (widget) Engine::FetchAhead(widget, kWidgetBytes);
 }
 
 }  // namespace
