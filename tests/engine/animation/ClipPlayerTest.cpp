@@ -1,5 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Curve.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -170,6 +172,43 @@ TEST_F(ClipPlayerTest, DrivesBlendShapesCamerasMaterialsAndActivation) {
     face.Destroy();
     StepSeconds(0.25);
     EXPECT_NEAR(camera.fieldOfView, 60, kClose);
+}
+
+/// Gives the player a clip as its node is switched on.
+class ClipGiver : public Component {
+public:
+    ClipPlayer* player = nullptr;
+    std::shared_ptr<Clip> clip;
+
+private:
+    void OnEnable() override { player->AddClip(clip, "joined"); }
+};
+
+// A clip that switches a node on may so bind another clip to the same player, and add targets while its own are
+// being set: those after the switch are set all the same.
+TEST_F(ClipPlayerTest, AClipThatSwitchesANodeOnMayBindAnotherToThePlayer) {
+    Node& arm = *root.Find("Arm");
+    arm.SetActive(false);
+    auto& giver = arm.AddComponent<ClipGiver>();
+    giver.player = &player;
+    giver.clip = std::make_shared<Clip>();
+    giver.clip->length = 1;
+    std::vector<Node*> fingers;
+    for (int i = 0; i < 40; ++i) {
+        fingers.push_back(&Node::Create(fmt::format("Finger{}", i), arm));
+        giver.clip->tracks.push_back({.path = fmt::format("Arm/Finger{}", i), .times = {0}, .values = {Vec4(2)}});
+    }
+    Add("show", WrapMode::Hold,
+        {{"Arm", ClipProperty::Active, "", true, {0}, {Vec4(1)}},
+         {.path = "Arm/Hand", .times = {0}, .values = {Vec4(1)}}});
+    player.Play("show");
+    Step();
+    EXPECT_TRUE(hand.IsActiveInWorld());
+    EXPECT_NEAR(X(), 1, kClose);
+
+    player.Play("joined");
+    Step();
+    for (const Node* finger : fingers) EXPECT_NEAR(finger->LocalPosition().x, 2, kClose) << finger->Name();
 }
 
 // An avatar out of sight keeps still, but must be in step as it comes into view, and what it shows or hides still
