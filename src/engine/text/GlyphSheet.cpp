@@ -111,6 +111,7 @@ const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const Glyp
     slot = static_cast<uint32_t>(m_entries.size());
     SheetGlyph& found = m_entries.emplace_back(Entry{fontNumber, request}).glyph;
     Draw(*font, request, found);
+    if (request.spread > 0) AddPlainTwin(fontNumber, request);
     for (GlyphImage* scratch : {&m_rendered, &m_spread, &m_padded}) {
         if (scratch->image.Pixels().size() > kKeptScratchPixels) scratch->image = Image();
     }
@@ -188,7 +189,24 @@ const GlyphImage* GlyphSheet::Picture(Font& font, const GlyphRequest& request) {
 }
 
 void GlyphSheet::Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph) {
-    if (!Picture(font, request)) return;
+    if (Picture(font, request)) Place(glyph);
+}
+
+// Text is printed over its outline, and the outline was grown from the text's own picture, which is still at hand: it
+// goes on the sheet now rather than being rendered a second time as the text is printed.
+void GlyphSheet::AddPlainTwin(uint32_t font, const GlyphRequest& request) {
+    GlyphRequest plain = request;
+    plain.spread = 0;
+    uint32_t& slot = SlotOf(font, plain);
+    if (slot != kNoEntry || m_entries.size() == m_entries.capacity()) return;
+    slot = static_cast<uint32_t>(m_entries.size());
+    SheetGlyph& glyph = m_entries.emplace_back(Entry{font, plain}).glyph;
+    if (m_rendered.image.Pixels().empty()) return;
+    Pad(m_rendered, 1, m_padded);
+    Place(glyph);
+}
+
+void GlyphSheet::Place(SheetGlyph& glyph) {
     const std::optional<Rect> uv = Store(m_padded.image);
     if (!uv) return;
     const Vec2 corner(m_padded.left, m_padded.bottom);

@@ -80,6 +80,11 @@ private:
     /// The glyph's slot in `m_slots`, which holds `kNoEntry` while the glyph is not on the sheet.
     uint32_t& SlotOf(uint32_t font, const GlyphRequest& request);
     void Draw(Font& font, const GlyphRequest& request, SheetGlyph& glyph);
+    /// After an outline's glyph has been drawn, adds the glyph without the outline from the same rendering, unless the
+    /// sheet has it.
+    void AddPlainTwin(uint32_t font, const GlyphRequest& request);
+    /// Stores `m_padded` on the sheet as `glyph`.
+    void Place(SheetGlyph& glyph);
     Shelf* FindShelf(int width, int height);
     std::optional<Rect> Store(const Image& image);
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/base/Utf8.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
@@ -171,6 +172,37 @@ TEST(GlyphSheet, DrawsNewGlyphsWithoutTakingMemoryOnceItHasDrawnLargerOnes) {
     EXPECT_EQ(Testing::AllocationCount() - allocations, 0u);
     EXPECT_EQ(sheet.GlyphCount(), before + shown.size() * 6);
     EXPECT_FALSE(sheet.HasOverflowed());
+}
+
+// Text is printed over its outline, and the outline's rendering puts the text's own glyph on the sheet as well, as it
+// would be drawn alone.
+TEST(GlyphSheet, AnOutlinedGlyphBringsTheTextsOwnGlyphAsDrawnAlone) {
+    const auto font = std::make_shared<Font>(Testing::FontsFolder());
+    const auto pixelsOf = [](const GlyphSheet& sheet, const SheetGlyph& glyph) {
+        const Image& image = sheet.GetTexture()->Pixels();
+        const auto side = static_cast<float>(image.Width());
+        std::vector<Color32> pixels;
+        for (int y = static_cast<int>(glyph.uv.y * side); y < static_cast<int>(glyph.uv.Max().y * side); ++y) {
+            for (int x = static_cast<int>(glyph.uv.x * side); x < static_cast<int>(glyph.uv.Max().x * side); ++x) {
+                pixels.push_back(image.At(x, y));
+            }
+        }
+        return pixels;
+    };
+    GlyphSheet outlined;
+    GlyphSheet alone;
+    for (const char32_t code : std::u32string_view(U"Dg舞 \uE87D")) {
+        SCOPED_TRACE(static_cast<uint32_t>(code));
+        const GlyphRequest plain{code, true, 20, 1.0f / 3};
+        outlined.Find(font, {code, true, 20, 1.0f / 3, 1.5f});
+        const size_t drawn = outlined.GlyphCount();
+        const SheetGlyph& twin = outlined.Find(font, plain);
+        EXPECT_EQ(outlined.GlyphCount(), drawn);
+        const SheetGlyph& own = alone.Find(font, plain);
+        EXPECT_EQ(twin.box, own.box);
+        EXPECT_EQ(pixelsOf(outlined, twin), pixelsOf(alone, own));
+    }
+    EXPECT_EQ(outlined.GlyphCount(), 2 * alone.GlyphCount());
 }
 
 // As the faces' outlines are read in ahead, at a thousand pixels: the sheet keeps the glyph, and its pictures of it go.
