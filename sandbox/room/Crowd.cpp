@@ -1,6 +1,7 @@
 #include "sandbox/room/Crowd.h"
 
 #include <cmath>
+#include <vector>
 
 #include "sandbox/player/Profile.h"
 
@@ -100,13 +101,23 @@ float PlateDrop(SexType sex) {
     return BySex(sex, kBoysPlateDrop, kGirlsPlateDrop);
 }
 
+/// Where the room's real players stand, whose cameras see the name plates. Gathered once for the many people that a
+/// spot or a walk is weighed against, rather than looked for among the whole crowd for each of them.
+std::vector<const PlayerPosition*> Viewers(const Room& room) {
+    std::vector<const PlayerPosition*> viewers;
+    for (const Member& member : room.members) {
+        if (!member.IsSimulated()) viewers.push_back(&member.info.m_position);
+    }
+    return viewers;
+}
+
 /// Whether two people stand in line as a real player's camera sees them, so that their name plates, which show
 /// `oneDrop` and `otherDrop` below the camera's eye, would cover each other. A plate behind the camera shows nowhere,
 /// and one beside it shows far off the screen's edge.
-bool StandsInLine(const Room& room, Vec2 one, float oneDrop, Vec2 other, float otherDrop) {
-    return std::ranges::any_of(room.members, [&](const Member& member) {
-        if (member.IsSimulated()) return false;
-        const Vec2 a = AcrossTheView(member.info.m_position, one), b = AcrossTheView(member.info.m_position, other);
+bool StandsInLine(const std::vector<const PlayerPosition*>& viewers, Vec2 one, float oneDrop, Vec2 other,
+                  float otherDrop) {
+    return std::ranges::any_of(viewers, [&](const PlayerPosition* viewer) {
+        const Vec2 a = AcrossTheView(*viewer, one), b = AcrossTheView(*viewer, other);
         if (a.y <= 0 || b.y <= 0) return false;
         const float below = oneDrop / a.y - otherDrop / b.y;
         return std::abs(a.x / a.y - b.x / b.y) < kPlatesApart && std::abs(below) < kPlatesAbove;
@@ -183,15 +194,18 @@ void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {
 }
 
 bool Crowd::CoversAPlate(const Room& room, uint32_t self, float drop, const Vec3& at) const {
+    const std::vector<const PlayerPosition*> viewers = Viewers(room);
     return std::ranges::any_of(room.members, [&](const Member& member) {
         return member.Id() != self && member.IsSimulated() &&
-               StandsInLine(room, Ground(at), drop, Ground(TakenBy(member).to), PlateDrop(member.info.m_nSex));
+               StandsInLine(viewers, Ground(at), drop, Ground(TakenBy(member).to), PlateDrop(member.info.m_nSex));
     });
 }
 
 bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
                         bool mindsPlates) const {
     const Vec2 start = Ground(from), end = Ground(to);
+    const std::vector<const PlayerPosition*> viewers =
+        mindsPlates ? Viewers(room) : std::vector<const PlayerPosition*>();
     for (const Member& member : room.members) {
         if (member.Id() == self) continue;
         if (!member.IsSimulated()) {
@@ -207,7 +221,7 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3&
         const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
         if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
         if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
-        if (mindsPlates && StandsInLine(room, end, drop, takenTo, PlateDrop(member.info.m_nSex))) return false;
+        if (mindsPlates && StandsInLine(viewers, end, drop, takenTo, PlateDrop(member.info.m_nSex))) return false;
     }
     return true;
 }

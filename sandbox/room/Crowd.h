@@ -3,8 +3,8 @@
 /// hide behind the player. `game.State<Crowd>()`.
 #pragma once
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/Random.h"
 #include "sandbox/room/Room.h"
@@ -45,7 +45,7 @@ private:
     Path TakenBy(const Member& member) const;
 
     Game& m_game;
-    std::map<uint32_t, Path> m_walks;
+    std::unordered_map<uint32_t, Path> m_walks;
 };
 
 }  // namespace Sandbox
