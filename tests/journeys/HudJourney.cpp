@@ -2,9 +2,10 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_functions.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "data/tables/Config_t_level_lock.h"
+#include "engine/text/GlyphSheet.h"
 #include "engine/ui/Sprite.h"
 #include "features/activity/ActivityEvents.h"
-#include "data/tables/Config_t_level_lock.h"
 #include "features/function/ClientFunctionTips.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/hud/ClientHUD.h"
@@ -301,8 +302,11 @@ TEST_F(Journey, MainScreenWithEveryIcon) {
     const std::string sale = PathOf(hud_group_buy);
     isSaleOn = false;
     Events().FireNow({}, AllActivityDataPushEventArgs::Create());
+    // Its digits were drawn with the icon, and counting down draws none.
+    const size_t glyphs = Service<GlyphSheet>().GlyphCount();
     for (const char* left : {"03", "02", "01", "00"})
         WaitUntil([&] { return Text(sale + "/txtCountDown") == left; }, 1.1);
+    EXPECT_EQ(Service<GlyphSheet>().GlyphCount(), glyphs);
     WaitForGone(sale);
 
     // A locked function shows, and says why it does not open.

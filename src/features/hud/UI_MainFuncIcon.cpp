@@ -24,6 +24,10 @@ namespace {
 
 using Client::ClientHUD;
 
+/// What a count-down shows, up to days: "9天23:59:59".
+constexpr std::u32string_view kCountDownCharacters = U"0123456789:天";
+constexpr size_t kLongestCountDown = 11;
+
 /// A name that sorts by `order`, which takes the place of a "{0}" or else goes in front.
 std::string OrderedName(std::string name, int order) {
     constexpr std::string_view kMark = "{0}";
@@ -70,6 +74,8 @@ void UI_MainFuncIconBase::OnCreate() {
     m_hasCountDown = seconds > 0;
     if (m_txtCountDown) m_txtCountDown->GetNode().SetActive(m_hasCountDown);
     RefreshCountDown(seconds);
+    // Its digits are drawn now, in every place that they can take, rather than in the frames in which each shows first.
+    if (m_txtCountDown && m_hasCountDown) m_txtCountDown->Prepare(kCountDownCharacters, kLongestCountDown);
 }
 
 void UI_MainFuncIconBase::AddRedPoints() {
