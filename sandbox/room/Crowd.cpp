@@ -19,6 +19,8 @@ constexpr Vec2 kFountain(0, 10);
 constexpr float kFountainRoom = 4.5f;
 /// Kept round a real player, and off their path.
 constexpr float kPersonalSpace = 1.8f;
+/// Kept by somebody who sets off nearer a real player than their personal space, as they step round them.
+constexpr float kSteppingRound = 1.4f;
 /// Kept between two simulated players, standing or walking.
 constexpr float kPassingSpace = 1.2f;
 /// Kept by somebody who makes way for a real player as they pass somebody else.
@@ -211,7 +213,10 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3&
         if (!member.IsSimulated()) {
             const Vec2 player = Ground(member.info.m_position.Point());
             const float apart = DistanceToSegment(player, start, end);
-            if (!KeepsApart(apart, glm::distance(player, start), kPersonalSpace)) return false;
+            // Somebody who sets off nearer than the personal space may step round the player.
+            const float fromStart = glm::distance(player, start);
+            const float kept = fromStart < kPersonalSpace ? std::min(fromStart, kSteppingRound) : fromStart;
+            if (!KeepsApart(apart, kept, kPersonalSpace)) return false;
             if (glm::distance(player, end) < kPersonalSpace) return false;
             if (CrossesTheView(member.info.m_position, start, end)) return false;
             continue;

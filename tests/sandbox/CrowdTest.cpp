@@ -152,7 +152,7 @@ TEST_P(SandboxCrowd, KeepsOutOfTheNearViewOfTheCameraAsThePlayerStandsAndMoves) 
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SandboxCrowd, testing::Range<uint64_t>(1, 21));
 
-class SandboxCrowdPlates : public Testing::WorldTest {
+class PlacedCrowd : public Testing::WorldTest {
 protected:
     Session& Stroller(const std::string& name, SexType sex) {
         Session& session = game.OpenSession();
@@ -166,7 +166,7 @@ protected:
     Game game{{}, 1'800'000'000, Random(1)};
 };
 
-TEST_F(SandboxCrowdPlates, NobodyMayStandWhereTheirPlateCoversAnothersBeforeThePlayersCamera) {
+TEST_F(PlacedCrowd, NobodyMayStandWhereTheirPlateCoversAnothersBeforeThePlayersCamera) {
     game.State<Company>().isExpected = false;
     Visitor stella(game);
     const Camera camera(stella.Where());
@@ -220,6 +220,29 @@ TEST_F(SandboxCrowdPlates, NobodyMayStandWhereTheirPlateCoversAnothersBeforeTheP
             }
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << faults.size();
+    }
+}
+
+TEST_F(PlacedCrowd, SomebodyThePlayerWalksUpToStepsRoundHerOutOfTheCamerasView) {
+    game.State<Company>().isExpected = false;
+    Visitor stella(game);
+    stella.MoveTo({3, 0, 2}, 120);
+    // Mika stands close by, between Stella and the camera, which is east of them; out of its view lie the spots beyond
+    // Stella, a few of which Jules takes.
+    Session& mika = Stroller("Mika", SexType::Girl);
+    Session& jules = Stroller("Jules", SexType::Boy);
+    StandAt(mika, {4.61f, 2.76f});
+    StandAt(jules, {2.78f, 6.36f});
+    Crowd& crowd = game.State<Crowd>();
+    const Vec3 here = MemberOf(mika).info.m_position.Point();
+    ASSERT_FALSE(crowd.IsClear(stella.Capital(), mika.GetRole().id, here));
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::optional<Vec3> spot = crowd.ChooseSpot(stella.Capital(), mika.GetRole().id, here);
+        ASSERT_TRUE(spot) << "attempt " << attempt;
+        // Nearest point of the walk to Stella.
+        const Vec2 from(here.x, here.z), way = Vec2(spot->x, spot->z) - from, player(3, 2);
+        const float along = std::clamp(glm::dot(player - from, way) / glm::dot(way, way), 0.f, 1.f);
+        EXPECT_GT(glm::distance(player, from + along * way), 1.2f) << "she walks into Stella";
     }
 }
 
