@@ -21,20 +21,24 @@ struct ClipRegion {
     Vec2 softness{0};  ///< How far inside each edge the fading begins.
 };
 
+/// A view collects a crowd's calls and sorts them, so a call points at its matrices where they are kept, in the
+/// renderer or its node, rather than carrying copies.
 struct DrawCall {
     static constexpr size_t kMaxClipRegions = 4;
+    static inline const Mat4 kNoPlacement{1};
+    static inline const Vec4 kWholeLightmap{1, 1, 0, 0};
 
     const Mesh* mesh = nullptr;
-    size_t submesh = 0;
     const Material* material = nullptr;
-    int pass = 0;
     const PropertyBlock* properties = nullptr;  ///< Values that go before the material's.
     const Texture* mainTexture = nullptr;       ///< Goes before both.
-    Mat4 objectToWorld{1};
+    const Mat4* objectToWorld = &kNoPlacement;
     std::span<const Mat4> bones;  ///< From the mesh's space to the world, for a skinned mesh.
     const Texture* lightmap = nullptr;
-    Vec4 lightmapScaleOffset{1, 1, 0, 0};
+    const Vec4* lightmapScaleOffset = &kWholeLightmap;
     std::span<const ClipRegion> clipRegions;
+    uint32_t submesh = 0;
+    int pass = 0;
 
     int sortingOrder = 0;
     int queue = 0;

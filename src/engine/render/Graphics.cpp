@@ -363,7 +363,7 @@ void Blit(const Texture& source, RenderTexture& destination, const Material& mat
     GlDevice* device = GlDevice::Current();
     if (!device) return;
     device->Begin(destination, std::nullopt, false);
-    Draw(*device, {.mesh = &Service<Shared>().fullScreen, .material = &material, .pass = pass, .mainTexture = &source},
+    Draw(*device, {.mesh = &Service<Shared>().fullScreen, .material = &material, .mainTexture = &source, .pass = pass},
          {});
 }
 

@@ -9,7 +9,7 @@ REFLECT(LineRenderer);
 
 void LineRenderer::Submit(DrawList& list) {
     if (points.size() < 2) return;
-    const Mat4 toWorld = GetNode().WorldMatrix();
+    const Mat4& toWorld = GetNode().WorldMatrix();
     const Vec3 eye = glm::inverse(toWorld) * list.cameraToWorld[3];
     const size_t last = points.size() - 1;
 
@@ -28,7 +28,7 @@ void LineRenderer::Submit(DrawList& list) {
         m_mesh.AddQuad(from.first, from.second, to.second, to.first);
         from = to;
     }
-    SubmitMesh(list, m_mesh, {.objectToWorld = toWorld});
+    SubmitMesh(list, m_mesh, {.objectToWorld = &toWorld});
 }
 
 }  // namespace Engine

@@ -11,9 +11,9 @@ REFLECT(MeshRenderer);
 void MeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
     SubmitMesh(list, *mesh,
-               {.objectToWorld = GetNode().WorldMatrix(),
+               {.objectToWorld = &GetNode().WorldMatrix(),
                 .lightmap = Lighting::Current().LightmapAt(lightmapIndex),
-                .lightmapScaleOffset = lightmapScaleOffset});
+                .lightmapScaleOffset = &lightmapScaleOffset});
 }
 
 std::optional<BoundingSphere> MeshRenderer::WorldBounds() const {

@@ -13,7 +13,7 @@ void Polyline::OnCreate() {
 }
 
 void Polyline::Submit(DrawList& list) {
-    SubmitMesh(list, m_mesh, {.mainTexture = texture.get(), .objectToWorld = GetNode().WorldMatrix()});
+    SubmitMesh(list, m_mesh, {.mainTexture = texture.get(), .objectToWorld = &GetNode().WorldMatrix()});
 }
 
 void Polyline::SetColor(const Color& color) {

@@ -26,7 +26,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
     const bool followsBones = !mesh->skin.empty() && !bones.empty();
     SubmitMesh(list, ShapedMesh(),
-               {.objectToWorld = GetNode().WorldMatrix(), .bones = followsBones ? Pose() : std::span<const Mat4>()});
+               {.objectToWorld = &GetNode().WorldMatrix(), .bones = followsBones ? Pose() : std::span<const Mat4>()});
 }
 
 std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {

@@ -46,7 +46,7 @@ void PanelRenderer::Submit(DrawList& list) {
         list.calls.push_back({.mesh = &batch->mesh,
                               .material = batch->usesGlyphSheet ? &shared.withGlyphs : &shared.plain,
                               .mainTexture = batch->texture.get(),
-                              .objectToWorld = m_toWorld,
+                              .objectToWorld = &m_toWorld,
                               .clipRegions = m_clips,
                               .queue = queue++});
     }

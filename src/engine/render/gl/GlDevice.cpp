@@ -95,7 +95,7 @@ void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
 
     program.Use(call, view, shader);
     BindTextures(program, call, shader);
-    ApplyState(shader.State(), call.objectToWorld);
+    ApplyState(shader.State(), *call.objectToWorld);
     call.mesh->m_gpu.On<GlMesh>(m_lifetime).Draw(*call.mesh, call.submesh);
 }
 

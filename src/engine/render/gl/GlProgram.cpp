@@ -41,9 +41,10 @@ void FromView(GLint location, const DrawCall&, const ViewSettings& view) {
     Set(location, view.*Field);
 }
 
+/// What a field of the call points at.
 template <auto Field>
 void FromCall(GLint location, const DrawCall& call, const ViewSettings&) {
-    Set(location, call.*Field);
+    Set(location, *(call.*Field));
 }
 
 void SetBones(GLint location, const DrawCall& call, const ViewSettings&) {
