@@ -1,6 +1,8 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Service.h"
+#include "engine/text/GlyphSheet.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
@@ -65,7 +67,7 @@ TEST_F(Journey, MarqueeScrollsAnnouncementsOneAfterAnother) {
 
     Clients().CChat().SendChatContent("//announce Doors open at eight", EChatShowTag::World,
                                       Modules::Client::EChatFlag::None, false);
-    Clients().CChat().SendChatContent("//announce Bring a friend", EChatShowTag::World,
+    Clients().CChat().SendChatContent("//announce Jukebox quiz, 9 prizes", EChatShowTag::World,
                                       Modules::Client::EChatFlag::None, false);
     WaitForText("Doors open at eight");
     // A dance hides the strip without stopping it, and its end shows it again.
@@ -74,7 +76,18 @@ TEST_F(Journey, MarqueeScrollsAnnouncementsOneAfterAnother) {
     StepSeconds(3);
     EXPECT_TRUE(Find("ui_message_marquee").GetComponent<Modules::UI::UI_MarqueeWnd>()->IsDisplaying());
     Modules::Events().FireNow(nullptr, Modules::IsOpenMarqueeEventArgs::Create(true));
-    WaitForText("Bring a friend");
+    // Its glyphs were drawn while the first scrolled: the frame in which it sets off draws none.
+    const Engine::Label& content = *Find("ui_message_marquee/root/panel/lblContent").GetComponent<Engine::Label>();
+    size_t glyphs = 0;
+    WaitUntil(
+        [&] {
+            const bool started = content.Text() == "Jukebox quiz, 9 prizes";
+            if (!started) glyphs = Engine::Service<Engine::GlyphSheet>().GlyphCount();
+            return started;
+        },
+        30);
+    EXPECT_EQ(Engine::Service<Engine::GlyphSheet>().GlyphCount(), glyphs);
+    WaitForText("Jukebox quiz, 9 prizes");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>().size(), 2u);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Chat>()[0].m_nChannel, static_cast<uint8_t>(EChatShowTag::World))
         << "a line for the server carries its tab";

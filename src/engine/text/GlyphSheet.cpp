@@ -118,6 +118,11 @@ const SheetGlyph& GlyphSheet::Find(const std::shared_ptr<Font>& font, const Glyp
     return found;
 }
 
+bool GlyphSheet::Has(const std::shared_ptr<Font>& font, const GlyphRequest& request) {
+    const auto found = std::ranges::find(m_fonts, font);
+    return found != m_fonts.end() && SlotOf(static_cast<uint32_t>(found - m_fonts.begin()), request) != kNoEntry;
+}
+
 void GlyphSheet::Clear() {
     Reset(m_texture->Width());
 }

@@ -41,6 +41,8 @@ public:
 
     /// Renders the glyph on first use. One that finds no room comes back empty.
     const SheetGlyph& Find(const std::shared_ptr<Font>& font, const GlyphRequest& request);
+    /// Whether the glyph is on the sheet, so that `Find` would not render it.
+    bool Has(const std::shared_ptr<Font>& font, const GlyphRequest& request);
     /// A spot of plain white.
     Rect SolidUv() const { return m_solidUv; }
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }

@@ -48,19 +48,24 @@ struct Ink {
 
 /// Puts the glyphs of lines on the pixel grid of the screen.
 struct GlyphPrinter {
+    /// The picture that a character needs at that place, and the pixel that its pen stands on.
+    GlyphRequest RequestAt(const PlacedChar& character, Vec2 start, const Ink& ink, Vec2& pixel) const {
+        const Vec2 pen = (start + Vec2(character.x, 0)) * pixelsPerUnit;
+        const float places = PlacesPerPixel(character.code);
+        const float place = std::round(pen.x * places);
+        pixel = Vec2(std::floor(place / places), std::round(pen.y));
+        const float shift = (place - pixel.x * places) / places;
+        return {character.code, character.bold, pixelSize, shift, ink.spread};
+    }
+
     void Print(const TextLine& line, Vec2 start, const Ink& ink) const {
         for (const PlacedChar& character : line.characters) {
-            const Vec2 pen = (start + Vec2(character.x, 0)) * pixelsPerUnit;
-            const float places = PlacesPerPixel(character.code);
-            const float place = std::round(pen.x * places);
-            const Vec2 pixel(std::floor(place / places), std::round(pen.y));
-            const float shift = (place - pixel.x * places) / places;
-
-            const SheetGlyph& glyph = sheet.Find(font, {character.code, character.bold, pixelSize, shift, ink.spread});
+            Vec2 pixel;
+            const SheetGlyph& glyph = sheet.Find(font, RequestAt(character, start, ink, pixel));
             if (IsEmpty(glyph.box)) continue;
             const Vec2 corner = pixel + ink.offset + glyph.box.Min();
             const Rect box = Rect::FromCorners(corner / pixelsPerUnit, (corner + glyph.box.Size()) / pixelsPerUnit);
-            shape.AddFromGlyphSheet({box, glyph.uv}, ColorOf(character, glyph, ink));
+            shape->AddFromGlyphSheet({box, glyph.uv}, ColorOf(character, glyph, ink));
         }
     }
 
@@ -70,7 +75,19 @@ struct GlyphPrinter {
         return character.rgb ? FromRgb(*character.rgb) : ink.color;
     }
 
-    Shape& shape;
+    /// Draws those glyphs of the line that the sheet lacks, until `budget` has run out.
+    void DrawAhead(const TextLine& line, Vec2 start, const Ink& ink, size_t& budget) const {
+        for (const PlacedChar& character : line.characters) {
+            if (budget == 0) return;
+            Vec2 pixel;
+            const GlyphRequest request = RequestAt(character, start, ink, pixel);
+            if (sheet.Has(font, request)) continue;
+            sheet.Find(font, request);
+            --budget;
+        }
+    }
+
+    Shape* shape;
     GlyphSheet& sheet;
     const std::shared_ptr<Font>& font;
     float pixelsPerUnit;
@@ -114,9 +131,13 @@ void Label::SetEffect(TextEffect effect, const Color& color) {
 }
 
 Vec2 Label::Size() const {
+    return SizeFor(Layout());
+}
+
+Vec2 Label::SizeFor(const TextLayout& layout) const {
     const Vec2 given = Widget::Size();
     if (m_overflow != TextOverflow::Grow && m_overflow != TextOverflow::GrowHeight) return given;
-    const Vec2 grown = glm::ceil(glm::max(PrintedSize(), Vec2(0, Format().LineHeight())));
+    const Vec2 grown = glm::ceil(glm::max(Vec2(layout.width, layout.height), Vec2(0, Format().LineHeight())));
     return {m_overflow == TextOverflow::Grow ? grown.x : given.x, grown.y};
 }
 
@@ -128,22 +149,24 @@ Vec2 Label::PrintedSize() const {
 const TextLayout& Label::Layout() const {
     const std::string& text = Text();
     if (m_isLaidOut) return m_layout;
-    if (text.empty()) {
-        m_layout = TextLayout{Format()};
-        m_isLaidOut = true;
-        return m_layout;
-    }
+    LayOut(text, m_layout);
+    m_isLaidOut = true;
+    return m_layout;
+}
 
+void Label::LayOut(std::string_view text, TextLayout& layout) const {
+    if (text.empty()) {
+        layout = TextLayout{Format()};
+        return;
+    }
     // Laying out never nests, so one list of characters serves all labels.
     static thread_local std::vector<StyledChar> characters;
     ReadStyledText(text, m_markup, characters);
     if (m_overflow == TextOverflow::Shrink) {
-        LayOutTextToFit(*UsedFont(), characters, Format(), m_layout);
+        LayOutTextToFit(*UsedFont(), characters, Format(), layout);
     } else {
-        LayOutText(*UsedFont(), characters, Format(), m_layout);
+        LayOutText(*UsedFont(), characters, Format(), layout);
     }
-    m_isLaidOut = true;
-    return m_layout;
 }
 
 float Label::Advance(char32_t character) const {
@@ -226,20 +249,43 @@ void Label::BuildShape(Shape& shape) const {
     if (layout.lines.empty()) return;
     shape.snapsToPixels = true;
     const float pixelsPerUnit = UiRoot::PixelsPerUnit();
-    const GlyphPrinter printer{shape, Service<GlyphSheet>(), UsedFont(), pixelsPerUnit,
+    const GlyphPrinter printer{&shape, Service<GlyphSheet>(), UsedFont(), pixelsPerUnit,
                                PixelSize(layout, pixelsPerUnit)};
-    const auto print = [&](const Ink& ink) {
+    ForEachInk(pixelsPerUnit, [&](const Ink& ink) {
         for (size_t index = 0; index < layout.lines.size(); ++index) {
-            const Rect line = LineRect(index);
-            printer.Print(layout.lines[index], {line.x, line.Max().y - layout.format.Ascent()}, ink);
+            printer.Print(layout.lines[index], LineStart(layout, LineRect(index)), ink);
         }
-    };
+    });
+}
 
+size_t Label::DrawGlyphsAhead(std::string_view text, size_t most) const {
+    static thread_local TextLayout layout;
+    LayOut(text, layout);
+    const float pixelsPerUnit = UiRoot::PixelsPerUnit();
+    const GlyphPrinter printer{nullptr, Service<GlyphSheet>(), UsedFont(), pixelsPerUnit,
+                               PixelSize(layout, pixelsPerUnit)};
+    const Vec2 size = SizeFor(layout);
+    const Rect box{-Pivot().x * size.x, -Pivot().y * size.y, size.x, size.y};
+    size_t budget = most;
+    ForEachInk(pixelsPerUnit, [&](const Ink& ink) {
+        for (size_t index = 0; index < layout.lines.size(); ++index) {
+            printer.DrawAhead(layout.lines[index], LineStart(layout, LineRectIn(layout, box, index)), ink, budget);
+        }
+    });
+    return most - budget;
+}
+
+template <class Print>
+void Label::ForEachInk(float pixelsPerUnit, const Print& print) const {
     const float effectPixels = std::max(1.0f, m_effectSize * pixelsPerUnit);
     Ink effect{.color = Color32::From(m_effectColor), .isEffect = true, .spread = EffectSpread(pixelsPerUnit)};
     if (m_effect == TextEffect::Shadow) effect.offset = std::floor(effectPixels) * Vec2(1, -1);
     if (m_effect != TextEffect::None) print(effect);
-    print({Color32::From(GetColor().WithAlpha(1))});
+    print(Ink{Color32::From(GetColor().WithAlpha(1))});
+}
+
+Vec2 Label::LineStart(const TextLayout& layout, const Rect& line) {
+    return {line.x, line.Max().y - layout.format.Ascent()};
 }
 
 const std::shared_ptr<Font>& Label::UsedFont() const {
@@ -259,8 +305,10 @@ TextFormat Label::Format() const {
 }
 
 Rect Label::LineRect(size_t line) const {
-    const TextLayout& layout = Layout();
-    const Rect box = LocalRect();
+    return LineRectIn(Layout(), LocalRect(), line);
+}
+
+Rect Label::LineRectIn(const TextLayout& layout, const Rect& box, size_t line) const {
     const float width = layout.lines.empty() ? 0 : layout.lines[line].width;
     const float height = layout.format.LineHeight();
     const float freeHeight = box.height - std::max(layout.height, height);

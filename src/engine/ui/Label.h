@@ -82,6 +82,9 @@ class Label final : public Widget {
     /// Readies the label to show any text of up to `length` of these characters, at its present size, without taking
     /// memory or rendering glyphs then: for the numbers that change while a game is played.
     void Prepare(std::u32string_view characters, size_t length);
+    /// Draws ahead, up to `most` of them, the glyphs that the label lacks to show `text` in place of its own, as it
+    /// stands now: for a text that it is to show a few frames later. Answers how many it drew, none once all are ahead.
+    size_t DrawGlyphsAhead(std::string_view text, size_t most) const;
 
 private:
     void BuildShape(Shape& shape) const override;
@@ -93,6 +96,13 @@ private:
         Change(field, value);
     }
 
+    void LayOut(std::string_view text, TextLayout& layout) const;
+    /// The size that the label takes with that layout of a text.
+    Vec2 SizeFor(const TextLayout& layout) const;
+    /// Calls `print` with the outline or shadow, if any, and then with the text's own ink.
+    template <class Print>
+    void ForEachInk(float pixelsPerUnit, const Print& print) const;
+    static Vec2 LineStart(const TextLayout& layout, const Rect& line);
     const std::shared_ptr<Font>& UsedFont() const;
     /// The outline's or shadow's spread, in pixels.
     float EffectSpread(float pixelsPerUnit) const;
@@ -100,6 +110,8 @@ private:
     TextFormat Format() const;
     /// The rectangle that a line's characters fill. An empty text has a first line too.
     Rect LineRect(size_t line) const;
+    /// The same, for a layout in a box of the label's space.
+    Rect LineRectIn(const TextLayout& layout, const Rect& box, size_t line) const;
 
     mutable std::string m_text;
     std::string m_textKey;

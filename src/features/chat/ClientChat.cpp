@@ -247,6 +247,11 @@ ChatInfoPtr ClientChat::GetOneAdminInfo() {
     return info;
 }
 
+ChatInfoPtr ClientChat::NextAdminInfo() const {
+    PATCHABLE(ClientChat::NextAdminInfo);
+    return AnnQueue.empty() ? nullptr : AnnQueue.front();
+}
+
 uint32_t ClientChat::SelfRoleID() {
     PATCHABLE(ClientChat::SelfRoleID);
     if (selfRoleID == 0) {

@@ -120,6 +120,8 @@ class ClientChat final : public IClientSystem {
     static bool IsAdminChannel(EChatShowTag tag);
     /// The oldest announcement waiting for the marquee, taken out of the queue.
     ChatInfoPtr GetOneAdminInfo();
+    /// The announcement that the marquee will take next, left in the queue; null when none waits.
+    ChatInfoPtr NextAdminInfo() const;
     uint32_t SelfRoleID();
 
     void ClearChannelInfo(EChatShowTag tag);

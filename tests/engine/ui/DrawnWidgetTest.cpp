@@ -237,6 +237,42 @@ TEST_F(DrawnWidgets, APreparedNumberRendersNoGlyphWhileItChanges) {
     EXPECT_GT(Service<GlyphSheet>().GlyphCount(), prepared);
 }
 
+// A strip that scrolls a text through it, and one that centres a title: each draws the glyphs of its next text a few at
+// a time, and then shows it without drawing any.
+TEST_F(DrawnWidgets, ALabelDrawsTheGlyphsOfItsNextTextAheadAFewAtATime) {
+    struct Case {
+        TextOverflow overflow;
+        Vec2 pivot;
+        TextAlign align;
+        TextEffect effect;
+    };
+    constexpr size_t kAtATime = 4;
+    const char* next = "Welcome to the [b]dance[/b] hall! 舞会 Say hello.";
+    float y = -200;
+    for (const Case& each : {Case{TextOverflow::Grow, {0, 0.5f}, TextAlign::Left, TextEffect::Outline},
+                             Case{TextOverflow::Shrink, {0.5f, 0.5f}, TextAlign::Center, TextEffect::Shadow},
+                             Case{TextOverflow::Shrink, {0.5f, 0.5f}, TextAlign::Right, TextEffect::None}}) {
+        SCOPED_TRACE(y);
+        Label& label = ui.AddLabel("Hi", {0, y += 100}, {330, 40});
+        label.SetOverflow(each.overflow);
+        label.SetPivot(each.pivot);
+        label.SetAlign(each.align);
+        label.SetEffect(each.effect);
+        Draw();
+        size_t drawn = 0;
+        while (const size_t now = label.DrawGlyphsAhead(next, kAtATime)) {
+            EXPECT_LE(now, kAtATime);
+            drawn += now;
+        }
+        EXPECT_GT(drawn, kAtATime);
+        EXPECT_EQ(label.Text(), "Hi");
+        const size_t ahead = Service<GlyphSheet>().GlyphCount();
+        label.SetText(next);
+        Draw();
+        EXPECT_EQ(Service<GlyphSheet>().GlyphCount(), ahead);
+    }
+}
+
 TEST_F(DrawnWidgets, WidgetsInTheSceneAreDrawnByItsCamera) {
     backdrop.GetNode().SetPosition({10, 0, 0});
     backdrop.GetNode().LookAt({10, 0, 5});

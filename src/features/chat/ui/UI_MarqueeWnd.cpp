@@ -12,6 +12,12 @@
 #include "net/ConnectionEvents.h"
 
 namespace Modules::UI {
+namespace {
+
+/// Some fifty glyphs drawn in the frame in which an announcement begins to scroll took a millisecond.
+constexpr size_t kGlyphsAheadPerFrame = 4;
+
+}  // namespace
 
 REFLECT(UI_MarqueeWnd);
 
@@ -31,6 +37,15 @@ void UI_MarqueeWnd::OnFirstFrame() {
     panelWidth = panel->ClipSize().x;
     m_labelHome = lblContent->GetNode().LocalPosition();
     root->SetActive(false);
+}
+
+// While the strip opens, and while one announcement scrolls, the glyphs of the next are drawn a few a frame.
+void UI_MarqueeWnd::OnUpdate() {
+    PATCHABLE(UI_MarqueeWnd::OnUpdate);
+    if (!isDisplaying) return;
+    const Client::ChatInfoPtr next = Clients().CChat().NextAdminInfo();
+    if (!next || next == m_drawnAhead) return;
+    if (lblContent->DrawGlyphsAhead(next->Content, kGlyphsAheadPerFrame) == 0) m_drawnAhead = next;
 }
 
 bool UI_MarqueeWnd::IsDisplaying() const {

@@ -36,6 +36,7 @@ class UI_MarqueeWnd final : public Component {
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnUpdate() override;
     void OnMarqueeInfo();
     void OnChangeMarqueeActive(const Event::IsOpenMarqueeEventArgs& event);
     void OnCleanMarquee();
@@ -57,6 +58,8 @@ private:
     Vec3 m_labelHome{0};
     Handle<PositionTween> tweenMoveTo;
     bool isDisplaying = false;
+    /// The next announcement, once its glyphs are all on the glyph sheet.
+    Client::ChatInfoPtr m_drawnAhead;
     // Made once: the strip opens, scrolls and closes during dance rounds, whose quiet frames allocate nothing.
     Action<> m_onDisplayFinished;
     Action<> m_onMoveToFinished;
