@@ -4,9 +4,11 @@
 
 namespace Engine {
 
+// The longest axis is found by its square, and one root taken: the root rounds the same whichever way, so the scale is
+// the same to the bit as the longest of the three lengths.
 BoundingSphere BoundingSphere::Transformed(const Mat4& matrix) const {
-    const float scale =
-        std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+    const auto square = [&](int axis) { return glm::dot(Vec3(matrix[axis]), Vec3(matrix[axis])); };
+    const float scale = std::sqrt(std::max({square(0), square(1), square(2)}));
     return {Vec3(matrix * Vec4(center, 1)), radius * scale};
 }
 
