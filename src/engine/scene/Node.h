@@ -11,8 +11,8 @@
 namespace Engine {
 
 /// Each node starts a cache line, so that what a move and the world matrix read takes the fewest lines: the first holds
-/// the parent, the flags, the versions and the rotation, the second the world matrix, and the third the position, the
-/// scale and the children.
+/// the flags, the versions and the list of children, the second the world matrix, and the third the parent and the
+/// local placement.
 class alignas(64) Node final : public Object {
     REFLECTED(Node, Object)
 
@@ -120,9 +120,7 @@ class alignas(64) Node final : public Object {
         return FindComponentInTree<T>(inactive, [](T&) { return true; });
     }
 
-    /// How many of a node's first bytes hold whether its world matrix is stale and the matrix itself; and how many hold
-    /// all that moving it and working out that matrix read and write.
-    static constexpr size_t kWorldMatrixBytes = 128;
+    /// How many of a node's first bytes hold all that moving it and working out its world matrix read and write.
     static constexpr size_t kPlacementBytes = 192;
 
     // ---- Placement in the parent's space
@@ -203,20 +201,21 @@ private:
 
     // What a move and the world matrix read lies first and together, in the three lines that `kPlacementBytes` counts
     // after the object's own fields: a skeleton is marked stale and its matrices are worked out again in every frame
-    // that it moves, and a crowd's skeletons are far more than the caches hold.
-    Node* m_parent = nullptr;
+    // that it moves, and a crowd's skeletons are far more than the caches hold. Marking a node stale reads the first
+    // line alone, and reading its world matrix the first two.
     mutable bool m_worldStale = true;  // a stale node's descendants are stale too
     bool m_isWorldRoot = false;
     bool m_active = true;
     bool m_activeInWorld = false;
     uint32_t m_localVersion = 0;
     mutable uint32_t m_worldVersion = 0;
-    Quat m_localRotation{1, 0, 0, 0};
     int m_layer = 0;
+    std::vector<std::unique_ptr<Node>> m_children;
     mutable Mat4 m_worldMatrix{1};
+    Node* m_parent = nullptr;
+    Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localPosition{0};
     Vec3 m_localScale{1};
-    std::vector<std::unique_ptr<Node>> m_children;
 
     bool m_persistent = false;
     bool m_ending = false;
