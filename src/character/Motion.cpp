@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/scene/Time.h"
 
 namespace Modules {
@@ -27,6 +28,7 @@ void Walk::Begin(Handle<NavAgent> agent) {
 void Walk::End() {
     if (m_agent) m_agent->SetEnabled(false);
     m_agent = nullptr;
+    m_pending.reset();
 }
 
 bool Walk::IsUnderWay() const {
@@ -38,11 +40,23 @@ void Walk::SetSpeed(float speed) {
 }
 
 void Walk::HeadFor(const Vec3& destination) {
-    if (IsUnderWay()) m_agent->SetDestination(destination);
+    m_pending = destination;
+    SetOff();
+}
+
+bool Walk::CanFindPath() const {
+    return IsUnderWay() && m_agent->IsRunning() && NavSurface::MeshFor(m_agent->agentTypeId);
+}
+
+void Walk::SetOff() {
+    if (!m_pending || !CanFindPath()) return;
+    const Vec3 destination = *std::exchange(m_pending, std::nullopt);
+    if (!m_agent->SetDestination(destination)) m_agent->GetNode().SetPosition(destination);
 }
 
 bool Walk::Steer() {
-    if (!IsUnderWay()) return false;
+    SetOff();
+    if (!IsUnderWay() || m_pending) return false;
     TurnTowards(m_agent->GetNode(), m_agent->SteeringTarget());
     return !m_agent->HasPath() && m_agent->RemainingDistance() < kArrivalDistance;
 }

@@ -22,14 +22,20 @@ public:
     void End();
     bool IsUnderWay() const;
 
-    // These do nothing unless the walk is under way.
+    /// Does nothing unless the walk is under way.
     void SetSpeed(float speed);
+    /// The latest destination is kept until the agent can look for a path: while its mesh is not loaded, or the
+    /// agent is not running yet. Where no path leads there, the node is placed at the destination.
     void HeadFor(const Vec3& destination);
     /// Faces the way ahead. True on arrival.
     bool Steer();
 
 private:
+    bool CanFindPath() const;
+    void SetOff();
+
     Handle<NavAgent> m_agent;
+    std::optional<Vec3> m_pending;
 };
 
 /// The game time at which a state has seen enough of a clip.

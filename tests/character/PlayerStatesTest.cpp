@@ -3,6 +3,8 @@
 #include "character/states/DanceAnimData.h"
 #include "character/states/PlayerStateCtrl.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/render/Roster.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
 
@@ -60,6 +62,38 @@ TEST_F(PlayerStates, AWalkReportsItsEndOnceAndTheReportMayStartTheNext) {
     EXPECT_LT(she.ModelRoot()->Forward().z, -0.99f);
 }
 
+TEST_F(PlayerStates, AMoveThatArrivesBeforeTheFloorCanBeWalkedIsKeptForIt) {
+    std::vector<NavSurface*> floors(Roster<NavSurface>::All().begin(), Roster<NavSurface>::All().end());
+    for (NavSurface* floor : floors) floor->SetEnabled(false);
+    int arrivals = 0;
+    she.Move({0, 0, 5});
+    Step(5);
+    she.Move({-2, 0, 3}, Count(arrivals));
+    Step(5);
+    EXPECT_EQ(she.CurrentStateType(), State::Move);
+    EXPECT_EQ(arrivals, 0);
+
+    for (NavSurface* floor : floors) floor->SetEnabled(true);
+    SecondsUntil([&] { return arrivals > 0; });
+    EXPECT_LT(Distance(she, {-2, 0, 3}), 0.15f);
+
+    // Where no path leads, the avatar is placed at the target.
+    she.Move({400, 0, 400}, Count(arrivals));
+    SecondsUntil([&] { return arrivals > 1; });
+    EXPECT_LT(Distance(she, {400, 0, 400}), 0.15f);
+}
+
+TEST_F(PlayerStates, AMoveThatArrivesBeforeTheAgentIsKeptForIt) {
+    she.ModelRoot()->GetComponent<NavAgent>()->Destroy();
+    Step();
+    int arrivals = 0;
+    she.Move({1, 0, 4}, Count(arrivals));
+    Step(5);
+    she.ModelRoot()->AddComponent<NavAgent>().SetEnabled(false);
+    SecondsUntil([&] { return arrivals > 0; });
+    EXPECT_LT(Distance(she, {1, 0, 4}), 0.15f);
+}
+
 TEST_F(PlayerStates, TheAvatarMayBeDestroyedByTheReportOfItsWalk) {
     she.Move({0, 0, 1}, Bind(&she, [&] { she.Destroy(); }));
     SecondsUntil([&] { return !she.IsAlive(); });
@@ -115,9 +149,7 @@ TEST_F(PlayerStates, AMissingClipEndsInIdle) {
 TEST_F(PlayerStates, AnEggIsReportedAndRemovedHoweverTheCatchEnds) {
     const std::vector<std::function<void()>> endings{
         [&] { SecondsUntil(she, State::Idle); },
-        [&] {
-            she.Move({1, 0, 0});
-        },
+        [&] { she.Move({1, 0, 0}); },
         [&] { she.Destroy(); },
     };
     for (const auto& end : endings) {

@@ -72,6 +72,11 @@ void PlayerMoveState::ResetTargetPos(const Vec3& position) {
 }
 
 void PlayerMoveState::Update() {
+    // An avatar still loading may have no agent yet: the walk sets off once it has one.
+    if (!m_walk.IsUnderWay()) {
+        m_walk.Begin(Agent());
+        m_walk.SetSpeed(PlayerCtrl->MoveSpeed());
+    }
     if (std::exchange(PlayerCtrl->NeedCheckAnim, false) && PlayerCtrl->GetMoveAnimName() != m_moveAnimName) {
         m_moveAnimName = PlayerCtrl->MoveAnimName();
         PlayMove();
