@@ -37,9 +37,12 @@ std::shared_ptr<Engine::AudioClip> Decode(const std::string& file, const std::st
     return Engine::Bundle::FromBytes("test.u", BundleWriter().Add(file, bytes).Pack())->Load<Engine::AudioClip>(file);
 }
 
-/// Longer than a sound that is decoded whole: a tone in each ear, rising at its own pace.
+/// Longer than a sound that is decoded whole, and than the places that the tests read: a tone in each ear, rising at
+/// its own pace.
 Signal LongSignal() {
-    Signal signal(FramesIn(Engine::AudioClip::kLongestWholeSeconds + 2));
+    constexpr double kSeconds = 12;
+    static_assert(kSeconds > Engine::AudioClip::kLongestWholeSeconds + 1);
+    Signal signal(FramesIn(kSeconds));
     for (size_t i = 0; i < signal.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         signal[i] = {static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * (220 + 20 * t) * t)),

@@ -12,8 +12,10 @@ namespace Engine {
 
 class AudioClip final : public Asset {
 public:
-    /// Ogg sounds longer than this are decoded as they are read.
-    static constexpr double kLongestWholeSeconds = 10;
+    /// Ogg sounds longer than this are decoded as they are read. A stream holds its file, its decoder and its
+    /// stretches, some 250 KB, which a sound of stereo at 48 kHz takes decoded in little more than a second: beyond
+    /// this, as a round's calls and fanfares are, a sound held whole takes the more memory.
+    static constexpr double kLongestWholeSeconds = 2;
 
     /// Throws when the sound is empty or its format is absurd.
     explicit AudioClip(PcmSound sound);
