@@ -18,6 +18,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatching.h"
 #include "engine/render/gl/GlProgram.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -86,6 +87,34 @@ TEST_F(RenderTest, WhatIsOutOfSightOrBeyondItsLayersDistanceIsCulled) {
     EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 1u);
     camera.layerCullDistances[11] = 40;
     EXPECT_EQ(Graphics::Collect(camera, 1).calls.size(), 0u);
+}
+
+// A crowd's view holds thousands of calls, which would take fresh memory in every frame.
+TEST_F(RenderTest, ACameraCollectsEachViewIntoTheListOfItsLastWithoutTakingMemory) {
+    if (!Testing::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    MeshRenderer* squares[] = {&AddSquare("Unlit", kRed), &AddSquare("Unlit", kGreen, {0.5f, 0, 1}),
+                               &AddSquare("Unlit", kBlue, {-0.5f, 0, 2})};
+    const auto materials = [](const DrawList& list) {
+        std::vector<const Material*> materials;
+        for (const DrawCall& call : list.calls) materials.push_back(call.material);
+        return materials;
+    };
+    const auto materialOf = [&](int square) -> const Material* { return squares[square]->SharedMaterial().get(); };
+    Camera& other = AddCamera();
+    other.layerMask = 1u << 11;
+    squares[2]->GetNode().SetLayer(11);
+    const DrawList& view = Graphics::Collect(camera, 1);
+    EXPECT_EQ(materials(view), (std::vector{materialOf(0), materialOf(1), materialOf(2)}));
+    Graphics::Collect(other, 1);
+
+    squares[0]->GetNode().SetLocalPosition({5, 0, 0});
+    const uint64_t before = Testing::AllocationCount();
+    const DrawList& again = Graphics::Collect(camera, 1);
+    const DrawList& otherView = Graphics::Collect(other, 1);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0u);
+    EXPECT_EQ(&again, &view);
+    EXPECT_EQ(materials(again), (std::vector{materialOf(1), materialOf(2)}));
+    EXPECT_EQ(materials(otherView), (std::vector{materialOf(2)}));
 }
 
 // What is near a view is what may not keep still, since the next frame may show it.

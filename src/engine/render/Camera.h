@@ -6,11 +6,17 @@
 
 #include "engine/base/Math.h"
 #include "engine/reflect/Enum.h"
+#include "engine/render/DrawCall.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
+class Camera;
 class RenderTexture;
+
+namespace Graphics {
+const DrawList& Collect(const Camera& camera, float aspect);
+}
 
 /// `Sky` clears to the background colour while the scene has no sky. `Depth` keeps what earlier cameras drew.
 NAMED_ENUM(ClearMode, int, Sky, Color, Depth, Nothing);
@@ -62,7 +68,13 @@ protected:
     void OnDisable() override;
 
 private:
+    friend const DrawList& Graphics::Collect(const Camera& camera, float aspect);
+
     Vec2 HalfExtentAt(float distance, float aspect) const;
+
+    /// What the last view collected held. The next one is collected into it, so that collecting a view takes memory
+    /// only when it holds more calls than any view of this camera before.
+    mutable DrawList m_view;
 };
 
 /// Works on the picture of the camera on its node, including whatever earlier cameras left there.

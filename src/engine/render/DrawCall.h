@@ -1,4 +1,5 @@
-/// What renderers hand to a camera, and the camera to the device. Nothing here outlives the drawing of one view.
+/// What renderers hand to a camera, and the camera to the device. A view's calls point into its renderers, so they are
+/// read while the view is drawn and not after.
 #pragma once
 
 #include <span>

@@ -36,35 +36,12 @@ struct Shared {
     Mesh fullScreen;
     Material copy{"Copy"};
     FrameStatistics statistics;
-    /// How many calls each camera's last view had, so that the next list is made at its size at once.
-    std::vector<std::pair<const Camera*, size_t>> lastCallCounts;
     uint64_t lastViewedFrame = 0;
     /// Kept from view to view, so that collecting one takes memory only as its lists grow.
     std::vector<Renderer*> onLayers;
     std::vector<SortKey> sortKeys;
     std::vector<SortKey> spareKeys;
 };
-
-/// The last few cameras are remembered; one that has gone is forgotten in time.
-constexpr size_t kRememberedCameras = 8;
-
-size_t LastCallCount(const Camera& camera) {
-    for (const auto& [seen, count] : Service<Shared>().lastCallCounts) {
-        if (seen == &camera) return count;
-    }
-    return 0;
-}
-
-void RememberCallCount(const Camera& camera, size_t count) {
-    auto& counts = Service<Shared>().lastCallCounts;
-    const auto known = std::ranges::find(counts, &camera, &std::pair<const Camera*, size_t>::first);
-    if (known != counts.end()) {
-        known->second = count;
-        return;
-    }
-    if (counts.size() == kRememberedCameras) counts.erase(counts.begin());
-    counts.emplace_back(&camera, count);
-}
 
 /// Keeps the order of signed numbers as unsigned ones.
 uint32_t Biased(int value) {
@@ -212,7 +189,7 @@ struct Target {
 
 void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
     const float aspect = static_cast<float>(target.width) / target.height;
-    const DrawList list = Collect(camera, aspect);
+    const DrawList& list = Collect(camera, aspect);
     const Lighting& lighting = Lighting::Current();
     ViewSettings view{.viewProjection = camera.ViewProjection(aspect), .cameraPosition = camera.GetNode().Position()};
     lighting.Illuminate(view, list.cameraToWorld, camera.layerMask);
@@ -297,9 +274,10 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
     DrawCameraInto(camera, Target::Of(target));
 }
 
-DrawList Collect(const Camera& camera, float aspect) {
-    DrawList list{.cameraToWorld = camera.CameraToWorld()};
-    list.calls.reserve(LastCallCount(camera));
+const DrawList& Collect(const Camera& camera, float aspect) {
+    DrawList& list = camera.m_view;
+    list.cameraToWorld = camera.CameraToWorld();
+    list.calls.clear();
     const Frustum frustum(camera.ViewProjection(aspect));
     const Vec3 eye = list.cameraToWorld[3];
     const Vec3 forward = list.cameraToWorld[2];
@@ -340,7 +318,6 @@ DrawList Collect(const Camera& camera, float aspect) {
             call.distance = distance;
         }
     }
-    RememberCallCount(camera, list.calls.size());
     SortForDrawing(list.calls);
     return list;
 }

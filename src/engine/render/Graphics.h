@@ -31,8 +31,9 @@ const FrameStatistics& Statistics();
 void DrawScreenCameras(RenderTexture& target);
 /// Draws one camera, enabled or not, with its post effects.
 void DrawCamera(const Camera& camera, RenderTexture& target);
-/// What the camera would draw, culled and in order.
-DrawList Collect(const Camera& camera, float aspect);
+/// What the camera would draw, culled and in order. The camera keeps the list until its next view is collected, and
+/// the calls point into renderers, so it is read before anything else changes.
+const DrawList& Collect(const Camera& camera, float aspect);
 /// The frame in which a view was last collected; 0 before the first.
 uint64_t LastViewedFrame();
 

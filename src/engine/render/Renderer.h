@@ -15,7 +15,7 @@ namespace Engine {
 class Camera;
 
 namespace Graphics {
-DrawList Collect(const Camera& camera, float aspect);
+const DrawList& Collect(const Camera& camera, float aspect);
 }
 
 /// A view draws opaque queues first, then the sky, then the rest. Within each half the order is by `sortingOrder`,
@@ -59,7 +59,7 @@ protected:
     void SubmitMesh(DrawList& list, const Mesh& mesh, DrawCall call) const;
 
 private:
-    friend DrawList Graphics::Collect(const Camera& camera, float aspect);
+    friend const DrawList& Graphics::Collect(const Camera& camera, float aspect);
 
     /// The enabled renderers on the layers of `layerMask`, in the order in which they were enabled.
     static void GatherOnLayers(uint32_t layerMask, std::vector<Renderer*>& into);
