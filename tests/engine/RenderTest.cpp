@@ -293,6 +293,29 @@ TEST_F(RenderTest, ASkinFollowsReboundBonesAndBlendShapes) {
     EXPECT_THAT(PixelAt(-0.4f, 0.9f), IsRgb(255, 255, 255));
 }
 
+// A crowd that came in under a loading screen would otherwise make all its poses in the first frame that draws it.
+TEST_F(RenderTest, ASkinThatIsEnabledWithItsMeshIsDrawnTheFirstTimeWithoutTakingMemory) {
+    if (!Testing::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    Node& standIn = AddSquare("Unlit", kRed).GetNode();
+    Graphics::Collect(camera, 1);
+    standIn.SetActive(false);
+
+    Node& node = Node::Create("Skin");
+    node.SetActive(false);
+    auto& skin = node.AddComponent<SkinnedMeshRenderer>();
+    skin.materials = {std::make_shared<Material>("Unlit")};
+    skin.mesh = Square();
+    skin.mesh->skin.assign(4, {.joints = {1}});
+    skin.mesh->bindPoses.assign(30, Mat4(1));
+    skin.bones = {node};
+    node.SetActive(true);
+    const uint64_t before = Testing::AllocationCount();
+    const DrawList& view = Graphics::Collect(camera, 1);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0u);
+    ASSERT_EQ(view.calls.size(), 1u);
+    EXPECT_EQ(view.calls[0].bones.size(), 30u);
+}
+
 TEST_F(RenderTest, BlendShapesThatMoveSomeVerticesReshapeFromTheMeshAtEveryChangeOfWeights) {
     const auto deltas = [](std::initializer_list<std::pair<size_t, Vec3>> moved) {
         std::vector<Vec3> all(6, Vec3(0));

@@ -29,6 +29,12 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
                {.objectToWorld = &GetNode().WorldMatrix(), .bones = followsBones ? Pose() : std::span<const Mat4>()});
 }
 
+// A crowd that comes in under a loading screen would otherwise make all its poses in the first frame that draws it.
+void SkinnedMeshRenderer::OnEnable() {
+    Renderer::OnEnable();
+    if (mesh) m_pose.resize(mesh->bindPoses.size());
+}
+
 std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
     if (!mesh) return std::nullopt;
     BoundingSphere bounds = mesh->Bounds();

@@ -38,6 +38,9 @@ class SkinnedMeshRenderer : public Renderer {
     Handle<Node> rootBone;
     FIELDS(mesh, bones, rootBone)
 
+protected:
+    void OnEnable() override;
+
 private:
     std::optional<size_t> AnchorBone() const;
     void CopyShapedFrom();
