@@ -120,11 +120,12 @@ void Panel::Prepare() {
     m_renderer->batcher.Prepare(needs.textureCount + 1, needs.vertices);
 }
 
+// A nested panel is one member: it counts its own nodes, as it is enabled and whenever one of its widgets asks.
 void Panel::Count(Node& node, Needs& needs) {
     ++needs.members;
     if (const Handle<Panel> panel = node.GetComponent<Panel>(); panel && panel.Get() != this && panel->IsEnabled()) {
         ++needs.nested;
-        return panel->Prepare();
+        return;
     }
     if (const Handle<Widget> widget = node.GetComponent<Widget>(); widget && widget->IsEnabled()) {
         ++needs.widgets;
