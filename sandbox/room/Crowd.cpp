@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "features/room/RoomMessages.h"
 #include "sandbox/player/Profile.h"
 
 namespace Sandbox {
@@ -56,6 +57,7 @@ constexpr float kWalkingSpeed = 1.5f;
 
 constexpr int kTries = 24;
 constexpr int kTriesToMakeWay = 96;
+constexpr int kRoundsOfMakingWay = 3;
 
 Vec2 Ground(const Vec3& point) {
     return {point.x, point.z};
@@ -153,6 +155,20 @@ float WayInSight(const Room& room, Vec2 from, Vec2 to) {
     return way;
 }
 
+/// Whether a walk passes before or behind somebody who stands at `other`, with their name plates over each other on
+/// the way. One that sets off so may leave.
+bool PassesInLine(const std::vector<const PlayerPosition*>& viewers, Vec2 from, Vec2 to, float drop, Vec2 other,
+                  float otherDrop) {
+    bool hasLeft = false;
+    for (int step = 0; step < kWalkSteps; ++step) {
+        const bool isIn =
+            StandsInLine(viewers, glm::mix(from, to, static_cast<float>(step) / kWalkSteps), drop, other, otherDrop);
+        if (isIn && hasLeft) return true;
+        hasLeft = hasLeft || !isIn;
+    }
+    return false;
+}
+
 /// Whether a walk keeps `space` from something `apart` from it; one that sets off closer may only keep its distance.
 bool KeepsApart(float apart, float fromStart, float space) {
     return apart >= std::min(space, fromStart - 0.01f);
@@ -161,6 +177,11 @@ bool KeepsApart(float apart, float fromStart, float space) {
 }  // namespace
 
 std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from) {
+    return ChooseSpot(m_game.GetRandom(), room, self, from);
+}
+
+std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, uint32_t self,
+                                      const std::optional<Vec3>& from) {
     // Somebody in the way steps aside by the walk that is soonest out of sight, then by one that leaves the name plates
     // clear of each other, then by the shortest; anybody else strolls to the first free spot.
     const bool isInTheWay = from && !IsClear(room, self, *from);
@@ -170,7 +191,6 @@ std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std
                           glm::distance(*from, spot));
     };
     std::optional<Vec3> chosen;
-    Engine::Random& random = m_game.GetRandom();
     for (int i = 0; i < (isInTheWay ? kTriesToMakeWay : kTries); ++i) {
         const float bearing = glm::radians(random.Range(0.f, 360.f));
         const float radius = random.Range(kInnerRadius, isInTheWay ? kFarthestAside : kOuterRadius);
@@ -193,6 +213,36 @@ bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {
 
 void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {
     m_walks[self] = {from, to, m_game.Now(), m_game.Now() + glm::distance(from, to) / kWalkingSpeed};
+}
+
+void Crowd::MakeWayFor(Room& room, const Member& newcomer) {
+    const bool isSeen = std::ranges::any_of(
+        room.members, [&](const Member& member) { return !member.IsSimulated() && member.Id() != newcomer.Id(); });
+    // One who steps aside may come to stand in line with somebody who stood clear before, and one who found no spot
+    // may find one at the next look.
+    for (int round = 0; round < kRoundsOfMakingWay; ++round) {
+        bool isClear = true;
+        for (const Member& member : room.members) {
+            const uint32_t self = member.Id();
+            const Vec3 here = member.info.m_position.Point();
+            if (!member.IsSimulated() || room.IsBusy(self) || IsClear(room, self, here)) continue;
+            isClear = false;
+            // Somebody whom nobody has seen yet may stand at any free spot, found with as many tries as a walk out of
+            // the way has; failing that, they walk out of the way.
+            std::optional<Vec3> spot;
+            for (int tries = 0; !isSeen && !spot && tries < kTriesToMakeWay; tries += kTries)
+                spot = ChooseSpot(m_random, room, self, std::nullopt);
+            const bool walks = !spot;
+            if (walks) spot = ChooseSpot(m_random, room, self, here);
+            // Whoever finds no spot now tries again at their next thought.
+            if (!spot) continue;
+            Walk(self, walks ? here : *spot, *spot);
+            const Vec3 way = *spot - here;
+            const float facing = walks ? glm::degrees(std::atan2(way.x, way.z)) : member.info.m_position.m_fAngle;
+            member.session->Request(GameMsg_C2S_PlayerMoveTo::Of(PlayerPosition{spot->x, spot->y, spot->z, facing}));
+        }
+        if (isClear) return;
+    }
 }
 
 bool Crowd::CoversAPlate(const Room& room, uint32_t self, float drop, const Vec3& at) const {
@@ -226,7 +276,10 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3&
         const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
         if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
         if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
-        if (mindsPlates && StandsInLine(viewers, end, drop, takenTo, PlateDrop(member.info.m_nSex))) return false;
+        if (!mindsPlates) continue;
+        const float otherDrop = PlateDrop(member.info.m_nSex);
+        if (StandsInLine(viewers, end, drop, takenTo, otherDrop)) return false;
+        if (takenFrom == takenTo && PassesInLine(viewers, start, end, drop, takenTo, otherDrop)) return false;
     }
     return true;
 }

@@ -13,7 +13,8 @@ namespace Sandbox {
 
 class Crowd {
 public:
-    explicit Crowd(Game& game) : m_game(game) {}
+    /// Its own random source starts from where the game's stands, and draws nothing from it.
+    explicit Crowd(Game& game) : m_game(game), m_random(Engine::Random(game.GetRandom()).Next()) {}
 
     /// A spot that `self` may walk to from `from`, or arrive at without a walk; none when every spot tried was taken.
     /// Somebody who stands in the way takes the walk that leaves sight soonest.
@@ -22,8 +23,15 @@ public:
     bool IsClear(const Room& room, uint32_t self, const Vec3& at) const;
     /// Records a walk that `self` sets off on now.
     void Walk(uint32_t self, const Vec3& from, const Vec3& to);
+    /// Moves those of the crowd whom a real player's arrival puts in the way, before the player is shown where they
+    /// stand: where no other real player has seen them yet, straight to a free spot, else by a walk out of the way.
+    /// Draws from the crowd's own random source, so that what the rest of the game draws stays as it was.
+    void MakeWayFor(Room& room, const Member& newcomer);
 
 private:
+    std::optional<Vec3> ChooseSpot(Engine::Random& random, const Room& room, uint32_t self,
+                                   const std::optional<Vec3>& from);
+
     struct Path {
         Vec3 from;
         Vec3 to;
@@ -33,7 +41,7 @@ private:
 
     /// Whether a walk keeps clear of the room's real players and their views, and `passing` from everybody else; with
     /// `mindsPlates`, also whether it ends where the name plate of `self`, `drop` below the camera's eye, would cover
-    /// another's.
+    /// another's, or passes somebody who stands with the plates over each other on the way.
     bool IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
                      bool mindsPlates = true) const;
     /// Whether a name plate there, `drop` below the camera's eye, would cover that of somebody else, as a real player's
@@ -45,6 +53,7 @@ private:
     Path TakenBy(const Member& member) const;
 
     Game& m_game;
+    Engine::Random m_random;
     std::unordered_map<uint32_t, Path> m_walks;
 };
 

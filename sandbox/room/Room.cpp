@@ -179,6 +179,8 @@ void Room::Add(Session& session) {
     }
     Send<GameMsg_S2C_NotifyEnterPlayer>(info);
     members.push_back({session, std::move(info)});
+    // Before a real player is sent where the crowd stands, it steps out of their way.
+    if (IsCity() && !session.GetRole().simulated) session.GetGame().State<Crowd>().MakeWayFor(*this, members.back());
 
     std::erase_if(markers,
                   [&](const ShowLoveInfo& marker) { return marker.m_nExpiredTime <= session.GetGame().Now(); });

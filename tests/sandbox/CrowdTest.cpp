@@ -70,7 +70,9 @@ struct Camera {
 /// A real player without a socket, in the capital with the crowd.
 class Visitor : public Object {
 public:
-    explicit Visitor(Game& game) : session(game.OpenSession()) { session->Enter(game.CreateRole("Stella")); }
+    explicit Visitor(Game& game, const std::string& name = "Stella") : session(game.OpenSession()) {
+        session->Enter(game.CreateRole(name));
+    }
 
     Room& Capital() const { return RoomOf(*session); }
     void MoveTo(Vec3 to, float yaw) {
@@ -80,6 +82,29 @@ public:
 
     Handle<Session> session;
 };
+
+/// Those of the crowd whom a player who has just come in, with the camera behind her, sees where they stand: by her,
+/// before the camera, or with their name plates over each other.
+std::set<std::string> SeenInTheWay(const Room& room, const Camera& camera) {
+    constexpr float kTooClose = 1.2f;
+    std::set<std::string> seen;
+    std::vector<std::pair<std::string, Vec2>> plates;
+    for (const Member& member : room.members) {
+        if (!member.IsSimulated()) continue;
+        const Vec2 at(member.info.m_position.m_fPosX, member.info.m_position.m_fPosZ);
+        const std::string& name = member.info.m_strRoleName;
+        if (glm::distance(at, camera.player) < kTooClose) seen.insert(name + " stands by her");
+        if (!camera.Sees(at)) continue;
+        if (camera.Depth(at) < camera.Depth(camera.player) - 1) seen.insert(name + " stands before the camera");
+        const Vec2 plate = camera.PlateOnScreen(at, member.info.m_nSex);
+        for (const auto& [other, otherPlate] : plates) {
+            if (Camera::Cover(plate, otherPlate))
+                seen.insert(fmt::format("the plates of {} and {} cover", other, name));
+        }
+        plates.emplace_back(name, plate);
+    }
+    return seen;
+}
 
 class SandboxCrowd : public Testing::WorldTest, public testing::WithParamInterface<uint64_t> {
 protected:
@@ -147,6 +172,14 @@ TEST_P(SandboxCrowd, KeepsOutOfTheNearViewOfTheCameraAsThePlayerStandsAndMoves) 
         stella.MoveTo(to, yaw);
         Watch(stella, kStanding);
     }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_P(SandboxCrowd, StandsClearOfTheFirstPlayerAsSheComesIn) {
+    // The crowd is there before the first player comes in, and nobody has seen it: she finds it clear of her at once.
+    Visitor stella(game);
+    EXPECT_THAT(SeenInTheWay(stella.Capital(), Camera(stella.Where())), testing::IsEmpty());
+    Watch(stella, kStanding);
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
@@ -244,6 +277,27 @@ TEST_F(PlacedCrowd, SomebodyThePlayerWalksUpToStepsRoundHerOutOfTheCamerasView) 
         const float along = std::clamp(glm::dot(player - from, way) / glm::dot(way, way), 0.f, 1.f);
         EXPECT_GT(glm::distance(player, from + along * way), 1.2f) << "she walks into Stella";
     }
+}
+
+TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {
+    // Each time the crowd has settled round Stella away from where players arrive, Luna comes in there. Those in her
+    // way walk off at once, and she is shown them at the end of their walks; now and then one finds no walk that keeps
+    // clear of Stella's view until their next thought, when the walks under way have gone on.
+    TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
+    TableSet::Scope scope{tables};
+    constexpr int kArrivals = 40;
+    std::vector<std::string> inTheWay;
+    for (uint64_t seed = 1; seed <= kArrivals; ++seed) {
+        Game game{{}, 1'800'000'000, Random(seed)};
+        Visitor stella(game);
+        stella.MoveTo({3, 0, 2}, 120);
+        for (double time = 0; time < kStanding; time += kTick) game.Advance(kTick);
+        Visitor luna(game, "Luna");
+        ASSERT_EQ(&luna.Capital(), &stella.Capital());
+        for (const std::string& seen : SeenInTheWay(luna.Capital(), Camera(luna.Where())))
+            inTheWay.push_back(fmt::format("seed {}: {}", seed, seen));
+    }
+    EXPECT_LE(inTheWay.size(), kArrivals / 10) << testing::PrintToString(inTheWay);
 }
 
 }  // namespace
