@@ -42,13 +42,14 @@ struct Descriptor {
     }
 };
 
-/// Through a buffer, for two files between which the kernel cannot copy.
-bool CopyThroughBuffer(int from, int to) {
+/// Through a buffer, for two files between which the kernel cannot copy. Counts the bytes written in `copied`.
+bool CopyThroughBuffer(int from, int to, int64_t& copied) {
     std::array<std::byte, 64 * 1024> buffer;
     for (;;) {
         const ssize_t read = ::read(from, buffer.data(), buffer.size());
         if (read < 0 && errno == EINTR) continue;
         if (read <= 0) return read == 0;
+        copied += read;
         for (ssize_t written = 0; written < read;) {
             const ssize_t step = write(to, buffer.data() + written, static_cast<size_t>(read - written));
             if (step < 0 && errno == EINTR) continue;
@@ -88,7 +89,7 @@ void WriteAtomically(const Path& file, std::string_view contents, FileAccess acc
     WriteAtomically(file, AsBytes(contents), access);
 }
 
-void CopyFile(const Path& from, const Path& to) {
+int64_t CopyFile(const Path& from, const Path& to) {
     const Descriptor source{open(from.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat status {};
     if (source.value < 0 || fstat(source.value, &status) != 0) Fail("cannot open for reading", from);
@@ -106,15 +107,19 @@ void CopyFile(const Path& from, const Path& to) {
         Fail("cannot open for writing", to);
 
     constexpr size_t kStep = size_t{1} << 30;
+    // From the start of both, since the target was emptied.
+    int64_t length = 0;
     for (;;) {
         const ssize_t copied = copy_file_range(source.value, nullptr, target.value, nullptr, kStep, 0);
-        if (copied == 0) return;
+        if (copied == 0) return length;
+        if (copied > 0) length += copied;
         if (copied > 0 || errno == EINTR) continue;
         // Between file systems, or on one that cannot: the offsets are where the kernel left them.
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
         Fail("cannot copy", to);
     }
-    if (!CopyThroughBuffer(source.value, target.value)) Fail("cannot copy", to);
+    if (!CopyThroughBuffer(source.value, target.value, length)) Fail("cannot copy", to);
+    return length;
 }
 
 void SyncFolder(const Path& folder) {

@@ -26,8 +26,8 @@ void WriteAtomically(const Path& file, std::string_view contents, FileAccess acc
 
 /// Replaces `to` with a copy of `from`, creating its folder, and gives the owner write permission on it whatever
 /// `from` allows. The bytes move inside the kernel, which shares them where the file system can. A failure may leave
-/// part of `to`. Throws `std::filesystem::filesystem_error`.
-void CopyFile(const Path& from, const Path& to);
+/// part of `to`. Throws `std::filesystem::filesystem_error`. Gives the length of the copy.
+int64_t CopyFile(const Path& from, const Path& to);
 
 /// Returns once the folder's entries are on the disk, so that a file renamed or created in it is found there after a
 /// power loss. Throws `std::filesystem::filesystem_error`.

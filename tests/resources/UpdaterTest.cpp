@@ -422,6 +422,40 @@ TEST_F(Updating, AnInstalledFileOfAnotherLengthIsDownloadedAgainAndALostOneIsLef
         << "only the file cut short: a lost one is left to the package, as after a copy of it that failed";
 }
 
+TEST_F(Updating, TheCheckAfterTheCopyTakesTheLengthsThatTheCopyLeftAndARetryLooksAtTheDisk) {
+    // The package's journal lists its files at the lengths of the server's, but one packaged file is shorter and one
+    // is missing.
+    const Testing::UpdateSite::Files server = {
+        {"ui/packed.u", "packed"}, {"ui/cut.u", "12345"}, {"ui/lost.u", "lost!"}};
+    std::string list = "v>1_0_0\nd>ui\n";
+    for (const auto& [path, contents] : server) {
+        list += fmt::format("{},{},{},\n", fs::path(path).filename().string(), HashOf(contents), contents.size());
+        WriteAtomically(site.ContentFile("1_0_0/" + path), contents);
+    }
+    WriteAtomically(site.ContentFile("1_0_0/filelist.v"), list);
+    WriteAtomically(Packaged("filelist.v"), list);
+    WriteAtomically(Packaged("ui/cut.u"), "123");
+    WriteAtomically(Packaged("salist"), "heading\nui/packed.u\nui/cut.u\nui/lost.u\n");
+
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), "发现内容更新，总计需要下载 5.00B 内容");
+    EXPECT_TRUE(log.TakeError("lost.u") && log.TakeWarning("ui/cut.u is damaged"));
+    EXPECT_FALSE(log.Contains("ui/packed.u is damaged"));
+
+    // Another package is copied, and the check after it fails. By the retry a copied file has been cut short.
+    WriteAtomically(Packaged("vm"), "another package");
+    sandbox.Web().Misbehave("versionlist.v", WebFault::ErrorPage);
+    UpdaterRun run(sandbox);
+    EXPECT_EQ(run.Proceed(), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("Load Main Config Fail") && log.TakeError("lost.u"));
+    fs::resize_file(Installed("ui/packed.u"), 2);
+    EXPECT_EQ(run.Answer("btnOK"), "发现内容更新，总计需要下载 11.00B 内容");
+    EXPECT_TRUE(log.TakeWarning("ui/packed.u is damaged"));
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
+    EXPECT_EQ(ReadText(Installed("ui/cut.u")), "12345");
+    EXPECT_FALSE(fs::exists(Installed("ui/lost.u"))) << "a lost file is left to the package";
+}
+
 TEST_F(Updating, ATemporaryFileLongerThanListedFailsOnceAndIsThenFetchedWhole) {
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     site.Publish("1_0_1", {{"long.u", "12345"}});

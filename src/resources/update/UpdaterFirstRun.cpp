@@ -12,6 +12,7 @@
 #include "engine/text/Localization.h"
 #include "platform/Preferences.h"
 #include "resources/update/Updater.h"
+#include "resources/update/VersionManager.h"
 #include "resources/update/VersionUtil.h"
 
 namespace fs = std::filesystem;
@@ -23,12 +24,14 @@ namespace {
 
 constexpr int kCopyWorkers = 10;
 
-/// Leaves no partial file, which would hide the good one in the package. Runs on any thread.
-std::error_code CopyFile(const fs::path& from, const fs::path& to) {
+/// Leaves no partial file, which would hide the good one in the package. Runs on any thread. Gives the copy's length
+/// in `length`, when it succeeds.
+std::error_code CopyFile(const fs::path& from, const fs::path& to, std::optional<int64_t>* length = nullptr) {
     std::error_code error;
     try {
         // An installed package is read-only, but the journal has to be written to.
-        Platform::CopyFile(from, to);
+        const int64_t copied = Platform::CopyFile(from, to);
+        if (length) *length = copied;
     } catch (const fs::filesystem_error& failure) {
         error = failure.code();
     }
@@ -55,6 +58,8 @@ struct CopyList {
     fs::path to = Updater::GetSaveFilePath("");
     /// Below both folders.
     std::vector<std::string> files;
+    /// Of each file's copy, none where it failed; each is set by the worker that copies its file.
+    std::vector<std::optional<int64_t>> lengths;
     /// Of the list, with what is not copied, for the progress bar.
     int32_t entries = 0;
     std::atomic<size_t> next = 0;
@@ -82,7 +87,20 @@ std::shared_ptr<CopyList> FilesToCopy(std::string_view copyList) {
             list->files.emplace_back(path);
         }
     }
+    list->lengths.resize(list->files.size());
     return list;
+}
+
+/// What the copy left in the download folder, for the version check that follows it. A path that the list names twice
+/// is left out, since two workers copied it.
+VersionManager::Lengths InstalledLengths(const CopyList& list) {
+    VersionManager::Lengths lengths;
+    std::vector<std::string_view> twice;
+    for (size_t file = 0; file < list.files.size(); ++file) {
+        if (!lengths.try_emplace(list.files[file], list.lengths[file]).second) twice.push_back(list.files[file]);
+    }
+    for (const std::string_view path : twice) lengths.erase(std::string(path));
+    return lengths;
 }
 
 /// Copies files of the list on a thread of its own until there are none left. The takes that the workers copy at once
@@ -96,7 +114,7 @@ std::future<void> StartCopying(std::shared_ptr<CopyList> list) {
             // Takes 0, stride, 2 stride and so on, then 1, stride + 1, ...
             const size_t first = ((turn % kCopyWorkers) * stride + turn / kCopyWorkers) * kFilesATake;
             for (size_t file = first; file < std::min(first + kFilesATake, files); ++file) {
-                CopyFile(list->from / list->files[file], list->to / list->files[file]);
+                CopyFile(list->from / list->files[file], list->to / list->files[file], &list->lengths[file]);
                 ++list->copied;
             }
         }
@@ -177,5 +195,7 @@ Routine Updater::RequestDecompress() {
     auto& preferences = Engine::Service<Platform::Preferences>();
     preferences.SetString(AppVersionKey, Engine::Host::Current().version);
     preferences.Save();
+    // Their lengths spare the check a look at each file on the disk.
+    m_VersionManage->KnowInstalledLengths(InstalledLengths(*copy->list));
     _step = Step::Versions;
 }

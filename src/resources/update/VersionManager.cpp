@@ -42,6 +42,8 @@ Routine VersionManager::ItorRunpipeline(Platform::Path savePath, Engine::Action<
                                         Engine::Action<ErrorInfo, const Paths&> onFinish) {
     Log::Info("VersionManager ItorRunpipeline, Start");
     m_strConfigPath = savePath / "config";
+    // Taken once: they describe the folder as the step before left it.
+    const std::optional<Lengths> known = std::exchange(m_knownLengths, std::nullopt);
 
     ErrorInfo error = ErrorInfo::None;
     co_await LoadMainConfig(&error);
@@ -50,7 +52,8 @@ Routine VersionManager::ItorRunpipeline(Platform::Path savePath, Engine::Action<
 
     m_ClientVersion = std::make_unique<VersionFileHelper>();
     m_ClientVersion->LoadFromCache(savePath / CONFIG_VERSION_LOCAL);
-    const Paths needDownLoad = FilterVersionDifference(*m_ServerVersion, *m_ClientVersion, &savePath);
+    const Paths needDownLoad =
+        FilterVersionDifference(*m_ServerVersion, *m_ClientVersion, &savePath, known ? &*known : nullptr);
     Log::Info("Version Check Finish");
     onFinish(ErrorInfo::None, needDownLoad);
 }
@@ -68,7 +71,12 @@ void VersionManager::AskForListsAhead(bool fileLists) {
     if (fileLists) StartRoutine(AskForFileListsAhead(m_ahead));
 }
 
+void VersionManager::KnowInstalledLengths(Lengths lengths) {
+    m_knownLengths = std::move(lengths);
+}
+
 void VersionManager::DropListsAhead() {
+    m_knownLengths = std::nullopt;
     if (!m_ahead) return;
     m_ahead->listTransfer = nullptr;
     m_ahead->fileLists.clear();
@@ -232,9 +240,16 @@ std::unique_ptr<VersionFileHelper> VersionManager::Merge(FileLists lists) {
 
 VersionManager::Paths VersionManager::FilterVersionDifference(const VersionFileHelper& server,
                                                               const VersionFileHelper& journal,
-                                                              const Platform::Path* installedIn) {
-    const auto isIntact = [installedIn](const VFileEx& local) {
-        const auto size = installedIn ? Platform::FileSize(*installedIn / local.LocalPath()) : std::nullopt;
+                                                              const Platform::Path* installedIn, const Lengths* known) {
+    const auto lengthOf = [&](std::string_view path) -> std::optional<int64_t> {
+        if (!installedIn) return std::nullopt;
+        if (known) {
+            if (const auto found = known->find(path); found != known->end()) return found->second;
+        }
+        return Platform::FileSize(*installedIn / path);
+    };
+    const auto isIntact = [&](const VFileEx& local) {
+        const auto size = lengthOf(local.LocalPath());
         if (!size || *size == local.m_nSize) return true;
         Log::Warning("VersionManager, {} is damaged, and is downloaded again", local.LocalPath());
         return false;

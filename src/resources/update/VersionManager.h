@@ -2,6 +2,7 @@
 #pragma once
 
 #include <set>
+#include <unordered_map>
 
 #include "engine/scene/Component.h"
 #include "resources/update/VersionFileHelper.h"
@@ -20,6 +21,11 @@ class VersionManager final : public Engine::Component {
     enum class ErrorInfo : uint8_t { None, NetMainConfigFail, NetFileConfigFail, LocalFileConfigFail };
 
     using Paths = std::vector<std::string>;
+    struct PathHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    /// By local path, the lengths of installed files, none for one that is missing.
+    using Lengths = std::unordered_map<std::string, std::optional<int64_t>, PathHash, std::equal_to<>>;
     /// File lists by version number.
     using FileLists = std::map<int32_t, std::unique_ptr<VersionFileHelper>>;
 
@@ -33,8 +39,11 @@ class VersionManager final : public Engine::Component {
     /// the pipeline will when none is cached.
     void AskForListsAhead(bool fileLists);
     /// Lets go of what was asked for ahead, and asks for no file list that it was still waiting to ask for: after a
-    /// failed step, whose retry asks again.
+    /// failed step, whose retry asks again. Forgets the lengths known ahead too.
     void DropListsAhead();
+    /// The lengths of files that have just been installed, which the next run of the pipeline takes in place of
+    /// looking at those files on the disk. Others it still looks at.
+    void KnowInstalledLengths(Lengths lengths);
 
     /// The newest entry of that path on the server; valid until the pipeline runs again.
     const VFileEx* GetItemInfo(std::string_view localPath) const;
@@ -49,9 +58,10 @@ class VersionManager final : public Engine::Component {
     /// The server view: the newest entry of each path. Null when there is no list.
     static std::unique_ptr<VersionFileHelper> Merge(FileLists lists);
     /// With `installedIn`, also the paths whose file there is of another length than the journal says: cut short, or
-    /// damaged. A missing one is left to the packaged copy, as after a copy of the package that failed.
+    /// damaged. A missing one is left to the packaged copy, as after a copy of the package that failed. The lengths in
+    /// `known` are taken for those of the files there.
     static Paths FilterVersionDifference(const VersionFileHelper& server, const VersionFileHelper& journal,
-                                         const Platform::Path* installedIn = nullptr);
+                                         const Platform::Path* installedIn = nullptr, const Lengths* known = nullptr);
 
     /// Seconds, for each list request.
     int32_t m_nNetTimeOut = 10;
@@ -93,6 +103,7 @@ private:
     Engine::Routine AskForFileListsAhead(std::shared_ptr<Ahead> ahead);
     static Fetched FetchedFrom(Platform::HttpTransfer& transfer);
     std::shared_ptr<Ahead> m_ahead;
+    std::optional<Lengths> m_knownLengths;
     std::optional<VersionListHelper> m_MainVersion;
     std::unique_ptr<VersionFileHelper> m_ServerVersion;
     std::unique_ptr<VersionFileHelper> m_ClientVersion;
