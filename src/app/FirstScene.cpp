@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "engine/app/Host.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
@@ -48,11 +49,22 @@ std::shared_ptr<Bundle>& SharedAtlasAhead() {
     return atlas;
 }
 
+/// Of its first page, until the device has it.
+DecodeAhead& SharedAtlasDecode() {
+    static DecodeAhead decode;
+    return decode;
+}
+
+std::string SharedAtlasPage() {
+    return fmt::format("{}_texture", kSharedAtlas);
+}
+
 }  // namespace
 
 // It is the file that the loads would read, unless an update replaces it, whose new picture then decodes as it loads.
 void StartDecodingTheSharedAtlas() {
     SharedAtlasAhead() = nullptr;
+    SharedAtlasDecode() = {};
     const std::string bundle = UIAtlasAssetBundleItem(kSharedAtlas, false).FullPath();
     for (const Platform::Path& file : {AssetFolders::GetSaveFilePath(bundle), AssetFolders::GetBaseFilePath(bundle)}) {
         if (!Platform::FileExists(file)) continue;
@@ -60,7 +72,7 @@ void StartDecodingTheSharedAtlas() {
             std::shared_ptr<Bundle> atlas = Bundle::Open(file);
             // Its first page: the others are read as a window draws one of their sprites, which the login window
             // does not.
-            atlas->StartDecoding<Texture>(fmt::format("{}_texture", kSharedAtlas));
+            SharedAtlasDecode() = atlas->StartDecoding<Texture>(SharedAtlasPage());
             SharedAtlasAhead() = std::move(atlas);
         } catch (const std::exception&) {
             // The login window's load reads it again, and says what is wrong with it.
@@ -81,8 +93,22 @@ void PrepareFirstScene() {
     }
 }
 
+Routine SendTheSharedAtlasToTheDevice() {
+    co_await Until([] { return SharedAtlasDecode().IsDone(); });
+    SharedAtlasDecode() = {};
+    const std::shared_ptr<Bundle> atlas = SharedAtlasAhead();
+    if (!atlas) co_return;
+    try {
+        // Its pixels go once the device has them, as those of the window's own load do.
+        if (const auto page = atlas->Load<Texture>(SharedAtlasPage())) Graphics::Upload(*page);
+    } catch (const std::exception&) {
+        // The login window's load reads it again, and says what is wrong with it.
+    }
+}
+
 void LetGoOfTheDecodesAhead() {
     SharedAtlasAhead() = nullptr;
+    SharedAtlasDecode() = {};
 }
 
 void LoadFirstScene() {

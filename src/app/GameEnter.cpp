@@ -94,6 +94,7 @@ Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
     StartDecodingTheSharedAtlas();
+    StartRoutine(SendTheSharedAtlasToTheDevice());
 
     AnalyticsManager::Instance().Init();
     const Handle<Updater> updater = GetNode().GetComponent<Updater>();

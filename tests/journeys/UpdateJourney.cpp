@@ -1,5 +1,9 @@
 #include "app/GameEnter.h"
 #include "engine/app/Host.h"
+#include "engine/assets/Bundle.h"
+#include "engine/render/Texture.h"
+#include "resources/AssetFolders.h"
+#include "resources/loaders/UILoaders.h"
 #include "resources/update/Downloader.h"
 #include "resources/update/Updater.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -107,6 +111,19 @@ TEST_F(Journey, Update) {
     TapText("下载");
     WaitInRealTime(HasStarted);
     EXPECT_TRUE(ReadText(Updater::GetSaveFilePath("extra/song.u")) == song + "3");
+}
+
+// The login window's first frame would otherwise upload it, the largest picture of all, beside the window's own.
+TEST_F(Journey, TheSharedAtlasIsOnTheDeviceBeforeTheLoginWindowOpens) {
+    Launch();
+    Step(2);
+    // The window's own, since a picture of the same bytes is decoded once while it is held.
+    const std::string atlas = UIAtlasAssetBundleItem("atlas_common", false).FullPath();
+    const auto page =
+        Engine::Bundle::Open(AssetFolders::GetBaseFilePath(atlas))->Load<Engine::Texture>("atlas_common_texture");
+    ASSERT_TRUE(page);
+    WaitInRealTime([&] { return !page->HoldsPixels() || Testing::IsShown("ui_login"); });
+    EXPECT_FALSE(Testing::IsShown("ui_login")) << "the device had no copy of the atlas until the login window";
 }
 
 TEST_F(Journey, CutBundlesAreDownloadedAgainBeforeTheGameStarts) {

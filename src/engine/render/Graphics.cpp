@@ -332,6 +332,10 @@ void WarmUpShaders() {
     for (const auto& shader : Shader::All()) device->WarmUp(*shader);
 }
 
+void Upload(const Texture& texture) {
+    if (GlDevice* device = GlDevice::Current()) device->Upload(texture);
+}
+
 void Blit(const Texture& source, RenderTexture& destination) {
     Blit(source, destination, Service<Shared>().copy);
 }

@@ -39,6 +39,8 @@ uint64_t LastViewedFrame();
 
 /// Compiles the known shaders now, which spares the frames that first use them most of that time.
 void WarmUpShaders();
+/// Gives the device the picture now, which spares the frame that first draws it the upload.
+void Upload(const Texture& texture);
 
 /// Stretches `source` over the whole of `destination`.
 void Blit(const Texture& source, RenderTexture& destination);

@@ -141,6 +141,10 @@ void GlDevice::Finish() {
     glFinish();
 }
 
+void GlDevice::Upload(const Texture& texture) {
+    Uploaded(texture);
+}
+
 GlTexture& GlDevice::Uploaded(const Texture& texture) {
     return texture.m_gpu.On<GlTexture>(m_lifetime, texture);
 }

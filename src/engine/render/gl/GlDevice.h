@@ -30,6 +30,8 @@ public:
     void Draw(const DrawCall& call, const ViewSettings& view);
     /// Compiles the shader as it is most often drawn: textured, and both with and without a skin.
     void WarmUp(const Shader& shader);
+    /// Gives it the picture now, unless it has it.
+    void Upload(const Texture& texture);
 
     Image ReadPixels(const RenderTexture& source);
     /// Directs the following draw calls into the window's back buffer, of this size in pixels. What is asked to be
