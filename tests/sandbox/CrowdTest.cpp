@@ -279,6 +279,43 @@ TEST_F(PlacedCrowd, SomebodyThePlayerWalksUpToStepsRoundHerOutOfTheCamerasView) 
     }
 }
 
+TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsWithTheirPlatesOverEachOther) {
+    game.State<Company>().isExpected = false;
+    Visitor stella(game);
+    const Camera camera(stella.Where());
+    // Mika stands beyond Stella and to one side of her; Jules nearer and farther to that side, where their plates show
+    // well apart, and many of the spots beyond lie across Mika's from him.
+    const Vec2 across(camera.Forward().y, -camera.Forward().x);
+    const Vec2 mikasSpot = camera.player + 4.f * camera.Forward() + 2.5f * across;
+    const Vec2 julesSpot = camera.player + 2.f * camera.Forward() + 4.5f * across;
+    Session& mika = Stroller("Mika", SexType::Girl);
+    Session& jules = Stroller("Jules", SexType::Boy);
+    StandAt(mika, mikasSpot);
+    StandAt(jules, julesSpot);
+    Crowd& crowd = game.State<Crowd>();
+    const Vec3 here = MemberOf(jules).info.m_position.Point();
+    ASSERT_TRUE(crowd.IsClear(stella.Capital(), jules.GetRole().id, here));
+    ASSERT_TRUE(crowd.IsClear(stella.Capital(), mika.GetRole().id, MemberOf(mika).info.m_position.Point()));
+    const Vec2 mikasPlate = camera.PlateOnScreen(mikasSpot, SexType::Girl);
+    std::set<std::string> faults;
+    int walks = 0;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        const std::optional<Vec3> spot = crowd.ChooseSpot(stella.Capital(), jules.GetRole().id, here);
+        if (!spot) continue;
+        ++walks;
+        constexpr int kSteps = 40;
+        for (int step = 0; step <= kSteps; ++step) {
+            const Vec2 at = glm::mix(julesSpot, Vec2(spot->x, spot->z), static_cast<float>(step) / kSteps);
+            if (camera.Sees(at) && Camera::Cover(camera.PlateOnScreen(at, SexType::Boy), mikasPlate)) {
+                faults.insert(fmt::format("{:.2f}, {:.2f}", spot->x, spot->z));
+                break;
+            }
+        }
+    }
+    EXPECT_GT(walks, 250);
+    EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " walks of " << walks;
+}
+
 TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {
     // Each time the crowd has settled round Stella away from where players arrive, Luna comes in there. Those in her
     // way walk off at once, and she is shown them at the end of their walks; now and then one finds no walk that keeps
