@@ -70,6 +70,8 @@ bool FacePainter::Paint(const Color& skinColor) {
     m_faceShaderMat.SetTexture(Player::SkinAlphaTextureName, shared.GetDefaultFaceAlphaTexture(m_sex));
     m_faceShaderMat.SetColor(Player::BlockColorName, skinColor);
     Graphics::Blit(*baseFace, *m_faceRT, m_faceShaderMat);
+    // Faces are painted several at a time, as a round or a crowd comes in.
+    Graphics::FinishSoftwareDrawing();
     m_paintedColor = skinColor;
     return true;
 }

@@ -348,6 +348,11 @@ void Blit(const Texture& source, RenderTexture& destination, const Material& mat
          {});
 }
 
+void FinishSoftwareDrawing() {
+    GlDevice* device = GlDevice::Current();
+    if (device && device->IsSoftware()) device->Finish();
+}
+
 // With a program of ours rather than the driver's own blit: a software driver builds the program of its blit anew for
 // every context, which cost the first frame some 50 ms, while it keeps ours in its cache from one start to the next.
 void Present(const RenderTexture& frame) {

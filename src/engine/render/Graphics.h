@@ -48,6 +48,11 @@ void Blit(const Texture& source, RenderTexture& destination);
 void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
 /// Copies a frame into the window's back buffer, pixel for pixel.
 void Present(const RenderTexture& frame);
+/// Waits until a software driver has drawn what it was given; a graphics card is left to get on with its work. Such a
+/// driver takes a scene of a megabyte and more for each drawing that it is handed while it still draws the ones before,
+/// and keeps them all for as long as the device lasts, so drawings into textures that come in a burst, as the faces do
+/// that a dance round paints as it loads, are best drawn one at a time.
+void FinishSoftwareDrawing();
 
 }  // namespace Graphics
 }  // namespace Engine
