@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/MatrixProduct.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine {
 namespace {
@@ -30,7 +31,8 @@ TEST(Math, AQuarterTurnPointsForwardToTheRight) {
     EXPECT_NEAR(ToEuler(LookRotation(kRight)).y, 90, 1e-3f);
 }
 
-// Poses are worked out with the fast product and compared with pictures made before it, so it must agree to the bit.
+// Poses and their bounds are worked out with the fast products and compared with pictures made before them, so they
+// must agree to the bit.
 TEST(Math, TheFastMatrixProductGivesGlmsProductToTheBit) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> element(-1000, 1000);
@@ -45,6 +47,16 @@ TEST(Math, TheFastMatrixProductGivesGlmsProductToTheBit) {
         const Mat4 expected = a * b;
         const Mat4 fast = MatrixProduct(a, b);
         ASSERT_EQ(std::memcmp(&expected, &fast, sizeof(Mat4)), 0) << "trial " << trial;
+        // The rows that a skin's pose keeps, and the bounds that they place.
+        const AffineRows rows = MatrixProductRows(a, glm::transpose(b));
+        const AffineRows expectedRows = RowsOf(expected);
+        ASSERT_EQ(std::memcmp(&expectedRows, &rows, sizeof(AffineRows)), 0) << "trial " << trial;
+        ASSERT_EQ(rows[1][3], expected[3][1]) << "the second row ends with the second element of the translation";
+        const BoundingSphere sphere{{element(random), element(random), element(random)},
+                                    static_cast<float>(1 + trial % 3)};
+        const BoundingSphere byRows = sphere.Transformed(rows);
+        const BoundingSphere byMatrix = sphere.Transformed(expected);
+        ASSERT_EQ(std::memcmp(&byRows, &byMatrix, sizeof(BoundingSphere)), 0) << "trial " << trial;
     }
 }
 

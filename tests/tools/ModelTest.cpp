@@ -85,8 +85,8 @@ TEST_F(ModelTest, LimbsReachTheirMarksAndTheSkinFollows) {
     EXPECT_THAT(place("Bip001 L Hand"), IsAround(hand, 2e-3f));
 
     SkinnedMeshRenderer& skin = *figure.GetComponentInTree<SkinnedMeshRenderer>();
-    const Mat4 pose = skin.Pose()[skin.mesh->skin.back().joints[0]];
-    EXPECT_THAT(Vec3(pose * Vec4(skin.mesh->vertices.back().position, 1)), IsAround(hand, 0.015f));
+    const AffineRows pose = skin.Pose()[skin.mesh->skin.back().joints[0]];
+    EXPECT_THAT(Vec4(skin.mesh->vertices.back().position, 1) * pose, IsAround(hand, 0.015f));
 }
 
 TEST_F(ModelTest, ClipsAlsoCarryBlendShapesAndActivation) {

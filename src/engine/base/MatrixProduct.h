@@ -3,7 +3,7 @@
 
 #include <xmmintrin.h>
 
-#include "engine/base/Math.h"
+#include "engine/base/AffineRows.h"
 
 namespace Engine {
 
@@ -26,6 +26,33 @@ inline Mat4 MatrixProduct(const Mat4& a, const Mat4& b) {
         _mm_storeu_ps(&product[column][0], sum);
     }
     return product;
+}
+
+/// The first three rows of `a * b`, to the bit, for a product whose last row is 0, 0, 0, 1: the same sums in the same
+/// order as `MatrixProduct`'s, from the rows of `b`, that is `b` transposed. Each row of the product is a sum of the
+/// rows of `b`, so the three that a skin's shader takes are worked out with three quarters of the products and written
+/// in three quarters of the room.
+inline AffineRows MatrixProductRows(const Mat4& a, const Mat4& rowsOfB) {
+    const __m128 b0 = _mm_loadu_ps(&rowsOfB[0][0]);
+    const __m128 b1 = _mm_loadu_ps(&rowsOfB[1][0]);
+    const __m128 b2 = _mm_loadu_ps(&rowsOfB[2][0]);
+    const __m128 b3 = _mm_loadu_ps(&rowsOfB[3][0]);
+    const __m128 a0 = _mm_loadu_ps(&a[0][0]);
+    const __m128 a1 = _mm_loadu_ps(&a[1][0]);
+    const __m128 a2 = _mm_loadu_ps(&a[2][0]);
+    const __m128 a3 = _mm_loadu_ps(&a[3][0]);
+    AffineRows rows;
+    const auto row = [&](float* into, auto spread) {
+        __m128 sum = _mm_mul_ps(spread(a0), b0);
+        sum = _mm_add_ps(sum, _mm_mul_ps(spread(a1), b1));
+        sum = _mm_add_ps(sum, _mm_mul_ps(spread(a2), b2));
+        sum = _mm_add_ps(sum, _mm_mul_ps(spread(a3), b3));
+        _mm_storeu_ps(into, sum);
+    };
+    row(&rows[0][0], [](__m128 column) { return _mm_shuffle_ps(column, column, _MM_SHUFFLE(0, 0, 0, 0)); });
+    row(&rows[1][0], [](__m128 column) { return _mm_shuffle_ps(column, column, _MM_SHUFFLE(1, 1, 1, 1)); });
+    row(&rows[2][0], [](__m128 column) { return _mm_shuffle_ps(column, column, _MM_SHUFFLE(2, 2, 2, 2)); });
+    return rows;
 }
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/AffineRows.h"
 
 namespace Engine {
 
@@ -34,7 +34,7 @@ struct DrawCall {
     const PropertyBlock* properties = nullptr;  ///< Values that go before the material's.
     const Texture* mainTexture = nullptr;       ///< Goes before both.
     const Mat4* objectToWorld = &kNoPlacement;
-    std::span<const Mat4> bones;  ///< From the mesh's space to the world, for a skinned mesh.
+    std::span<const AffineRows> bones;  ///< From the mesh's space to the world, for a skinned mesh.
     const Texture* lightmap = nullptr;
     const Vec4* lightmapScaleOffset = &kWholeLightmap;
     std::span<const ClipRegion> clipRegions;

@@ -12,6 +12,18 @@ BoundingSphere BoundingSphere::Transformed(const Mat4& matrix) const {
     return {Vec3(matrix * Vec4(center, 1)), radius * scale};
 }
 
+// In the order of the sums above: a matrix's product with a vector adds the first two columns' shares and the last two.
+BoundingSphere BoundingSphere::Transformed(const AffineRows& rows) const {
+    const auto square = [&](int axis) {
+        return rows[0][axis] * rows[0][axis] + rows[1][axis] * rows[1][axis] + rows[2][axis] * rows[2][axis];
+    };
+    const float scale = std::sqrt(std::max({square(0), square(1), square(2)}));
+    const auto placed = [&](int row) {
+        return (rows[row][0] * center.x + rows[row][1] * center.y) + (rows[row][2] * center.z + rows[row][3]);
+    };
+    return {{placed(0), placed(1), placed(2)}, radius * scale};
+}
+
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
@@ -44,6 +56,7 @@ void Mesh::MarkChanged() {
     ++m_revision;
     m_bounds.reset();
     m_blendShapeRuns.reset();
+    m_bindPoseRowsAreStale = true;
 }
 
 const BoundingSphere& Mesh::Bounds() const {
@@ -56,6 +69,13 @@ const BoundingSphere& Mesh::Bounds() const {
         high = glm::max(high, vertex.position);
     }
     return m_bounds.emplace(BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2});
+}
+
+const std::vector<Mat4>& Mesh::WorkOutBindPoseRows() const {
+    m_bindPoseRows.resize(bindPoses.size());
+    for (size_t index = 0; index < bindPoses.size(); ++index) m_bindPoseRows[index] = glm::transpose(bindPoses[index]);
+    m_bindPoseRowsAreStale = false;
+    return m_bindPoseRows;
 }
 
 const std::vector<VertexRun>& Mesh::BlendShapeRuns() const {

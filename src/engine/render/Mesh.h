@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/AffineRows.h"
 #include "engine/render/GpuCopy.h"
 #include "engine/render/Image.h"
 
@@ -48,6 +49,8 @@ struct BoundingSphere {
     float radius = 0;
 
     BoundingSphere Transformed(const Mat4& matrix) const;
+    /// The same, to the bit, by an affine matrix's rows.
+    BoundingSphere Transformed(const AffineRows& rows) const;
 };
 
 /// A triangle faces the side from which its corners run clockwise. Call `MarkChanged` after editing a mesh in use.
@@ -69,6 +72,13 @@ public:
     /// For each blend shape, the run of vertices that it moves or turns the normals of; empty for one that moves none.
     /// Worked out once for all the renderers that share the mesh.
     const std::vector<VertexRun>& BlendShapeRuns() const;
+    /// The bind poses transposed, each column one of a pose's rows, from which a skin's pose is worked out faster.
+    /// Worked out once for all the renderers that share the mesh.
+    const std::vector<Mat4>& BindPoseRows() const {
+        // Poses added or taken away since are seen too.
+        if (!m_bindPoseRowsAreStale && m_bindPoseRows.size() == bindPoses.size()) return m_bindPoseRows;
+        return WorkOutBindPoseRows();
+    }
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -86,9 +96,14 @@ private:
     friend class GlDevice;
     friend class GlMesh;
 
+    const std::vector<Mat4>& WorkOutBindPoseRows() const;
+
     uint64_t m_revision = 1;
     mutable std::optional<BoundingSphere> m_bounds;
     mutable std::optional<std::vector<VertexRun>> m_blendShapeRuns;
+    /// Kept with its memory when the mesh changes, so that working the rows out again takes none.
+    mutable std::vector<Mat4> m_bindPoseRows;
+    mutable bool m_bindPoseRowsAreStale = true;
     GpuCopy m_gpu;
 };
 

@@ -25,14 +25,18 @@ REFLECT(SkinnedMeshRenderer);
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
     const bool followsBones = !mesh->skin.empty() && !bones.empty();
-    SubmitMesh(list, ShapedMesh(),
-               {.objectToWorld = &GetNode().WorldMatrix(), .bones = followsBones ? Pose() : std::span<const Mat4>()});
+    SubmitMesh(
+        list, ShapedMesh(),
+        {.objectToWorld = &GetNode().WorldMatrix(), .bones = followsBones ? Pose() : std::span<const AffineRows>()});
 }
 
 // A crowd that comes in under a loading screen would otherwise make all its poses in the first frame that draws it.
 void SkinnedMeshRenderer::OnEnable() {
     Renderer::OnEnable();
-    if (mesh) m_pose.resize(mesh->bindPoses.size());
+    if (!mesh) return;
+    m_pose.resize(mesh->bindPoses.size());
+    // Also the rows of the bind poses, once for all the skins that wear the mesh.
+    mesh->BindPoseRows();
 }
 
 std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
@@ -40,8 +44,8 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
     BoundingSphere bounds = mesh->Bounds();
     bounds.radius += kReach;
     const std::optional<size_t> anchor = AnchorBone();
-    return bounds.Transformed(anchor ? MatrixProduct(bones[*anchor].Get()->WorldMatrix(), mesh->bindPoses[*anchor])
-                                     : GetNode().WorldMatrix());
+    if (!anchor) return bounds.Transformed(GetNode().WorldMatrix());
+    return bounds.Transformed(MatrixProductRows(bones[*anchor].Get()->WorldMatrix(), mesh->BindPoseRows()[*anchor]));
 }
 
 // The list of bones and the pose, which each skin has of its own, and the mesh, which a crowd wears in many kinds.
@@ -49,13 +53,14 @@ void SkinnedMeshRenderer::FetchParts() const {
     FetchAhead(mesh.get(), kMeshBytes);
     FetchAhead(bones.data(), bones.size() * sizeof(Handle<Node>));
     // The pose is written over, so its lines are asked for as ones to be written.
-    FetchAhead(m_pose.data(), m_pose.size() * sizeof(Mat4), FetchFor::Writing);
+    FetchAhead(m_pose.data(), m_pose.size() * sizeof(AffineRows), FetchFor::Writing);
 }
 
-// The mesh's bind poses and the bones' nodes, whose world matrices the bounds and the pose multiply.
+// The rows of the mesh's bind poses and the bones' nodes, whose world matrices the bounds and the pose multiply.
 void SkinnedMeshRenderer::FetchPartsOfParts() const {
     if (!mesh) return;
-    FetchAhead(mesh->bindPoses.data(), mesh->bindPoses.size() * sizeof(Mat4));
+    const std::vector<Mat4>& bindPoseRows = mesh->BindPoseRows();
+    FetchAhead(bindPoseRows.data(), bindPoseRows.size() * sizeof(Mat4));
     for (const Handle<Node>& bone : bones) {
         if (const Node* node = bone.Get()) FetchAhead(node, Node::kPlacementBytes);
     }
@@ -107,34 +112,38 @@ void SkinnedMeshRenderer::ShapeAhead() {
 }
 
 // Each bone's handle is asked once whether its node lives; the anchor is found only if a bone is missing.
-std::span<const Mat4> SkinnedMeshRenderer::Pose() {
-    m_pose.resize(mesh->bindPoses.size());
-    std::optional<Mat4> missingBonesPose;
+std::span<const AffineRows> SkinnedMeshRenderer::Pose() {
+    const std::vector<Mat4>& bindPoseRows = mesh->BindPoseRows();
+    m_pose.resize(bindPoseRows.size());
+    std::optional<AffineRows> missingBonesPose;
     for (size_t index = 0; index < m_pose.size(); ++index) {
         if (const Node* bone = index < bones.size() ? bones[index].Get() : nullptr) {
-            m_pose[index] = MatrixProduct(bone->WorldMatrix(), mesh->bindPoses[index]);
+            m_pose[index] = MatrixProductRows(bone->WorldMatrix(), bindPoseRows[index]);
             continue;
         }
         if (!missingBonesPose) {
             const std::optional<size_t> anchor = AnchorBone();
-            missingBonesPose =
-                anchor ? bones[*anchor].Get()->WorldMatrix() * mesh->bindPoses[*anchor] : GetNode().WorldMatrix();
+            missingBonesPose = anchor ? MatrixProductRows(bones[*anchor].Get()->WorldMatrix(), bindPoseRows[*anchor])
+                                      : RowsOf(GetNode().WorldMatrix());
         }
         m_pose[index] = *missingBonesPose;
     }
     return m_pose;
 }
 
+// The root is looked for in a loop of its own, which does nothing else: the skins of a crowd's clothes mostly lack it,
+// and then find their first bone at once.
 std::optional<size_t> SkinnedMeshRenderer::AnchorBone() const {
-    const Node* root = rootBone.Get();
-    std::optional<size_t> firstPresent;
-    for (size_t index = 0; index < std::min(bones.size(), mesh->bindPoses.size()); ++index) {
-        const Node* bone = bones[index].Get();
-        if (!bone) continue;
-        if (bone == root) return index;
-        if (!firstPresent) firstPresent = index;
+    const size_t count = std::min(bones.size(), mesh->bindPoses.size());
+    if (const Node* root = rootBone.Get()) {
+        for (size_t index = 0; index < count; ++index) {
+            if (bones[index].Get() == root) return index;
+        }
     }
-    return firstPresent;
+    for (size_t index = 0; index < count; ++index) {
+        if (bones[index].Get()) return index;
+    }
+    return std::nullopt;
 }
 
 void SkinnedMeshRenderer::CopyShapedFrom() {

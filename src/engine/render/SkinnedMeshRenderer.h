@@ -31,7 +31,7 @@ class SkinnedMeshRenderer : public Renderer {
     /// frame that draws it, or the first weight set later, makes it.
     void ShapeAhead();
     /// From the mesh's space to the world, for each of its bind poses. A missing bone moves with the root bone.
-    std::span<const Mat4> Pose();
+    std::span<const AffineRows> Pose();
 
     std::shared_ptr<Mesh> mesh;
     std::vector<Handle<Node>> bones;  ///< In the order of the mesh's bind poses. May be replaced at any time.
@@ -49,7 +49,7 @@ private:
     void ApplyBlendShapes(bool fresh);
 
     std::vector<float> m_weights;
-    std::vector<Mat4> m_pose;
+    std::vector<AffineRows> m_pose;
     Mesh m_shaped;
     std::shared_ptr<Mesh> m_shapedFrom;
     /// The vertices that each of the mesh's shapes moves.

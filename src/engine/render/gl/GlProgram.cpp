@@ -47,11 +47,10 @@ void FromCall(GLint location, const DrawCall& call, const ViewSettings&) {
     Set(location, *(call.*Field));
 }
 
+// The shader takes each bone as its rows, as the pose keeps them.
 void SetBones(GLint location, const DrawCall& call, const ViewSettings&) {
-    std::array<glm::mat3x4, Mesh::kMaxBones> rows;
-    const size_t count = std::min(call.bones.size(), rows.size());
-    for (size_t i = 0; i < count; ++i) rows[i] = glm::mat3x4(glm::transpose(call.bones[i]));
-    glUniformMatrix3x4fv(location, count, GL_FALSE, &rows[0][0].x);
+    const size_t count = std::min<size_t>(call.bones.size(), Mesh::kMaxBones);
+    if (count > 0) glUniformMatrix3x4fv(location, count, GL_FALSE, &call.bones.front()[0].x);
 }
 
 Vec2 HalfSize(const ClipRegion& region) {
@@ -260,4 +259,3 @@ const GlProgram& GlShader::Program(const Shader& shader, const ShaderVariant& va
 }
 
 }  // namespace Engine
-
