@@ -32,16 +32,25 @@ void Cover(std::vector<Rect>& areas, const Rect& area) {
     areas.push_back(area);
 }
 
+/// Where a vertex of a shape, which is flat, lies in the panel's space.
+struct Placing {
+    explicit Placing(const Mat4& toPanel) : right(toPanel[0]), up(toPanel[1]), origin(toPanel[3]) {}
+
+    Vec3 operator()(const Vec3& position) const { return origin + right * position.x + up * position.y; }
+
+    Vec3 right;
+    Vec3 up;
+    Vec3 origin;
+};
+
 /// Takes the vertices of a shape into the panel's space as `target`, which may be `source` itself, and fades them by
 /// `alpha`.
 void PlaceVertices(std::span<const Vertex> source, std::span<Vertex> target, const Mat4& toPanel, float alpha) {
-    const Vec3 right(toPanel[0]);
-    const Vec3 up(toPanel[1]);
-    const Vec3 origin(toPanel[3]);
+    const Placing place(toPanel);
     for (size_t index = 0; index < source.size(); ++index) {
         const Vertex& from = source[index];
         Vertex& vertex = target[index];
-        vertex.position = origin + right * from.position.x + up * from.position.y;
+        vertex.position = place(from.position);
         vertex.uv = from.uv;
         vertex.color = from.color;
         if (alpha < 1) vertex.color.a = static_cast<uint8_t>(vertex.color.a * alpha + 0.5f);
@@ -92,16 +101,28 @@ Batcher::Placement Batcher::Add(const Shape& shape, const Rect& bounds, const Ma
 }
 
 void Batcher::Rewrite(const Placement& placement, const Shape& shape, const Mat4& toPanel, float alpha) {
-    if (m_isFlat) Fail("A flat panel's batches depend on where its shapes lie, and are built whole");
-    Mesh& mesh = placement.batch->mesh;
-    if (placement.first + shape.vertices.size() > mesh.vertices.size()) {
-        Fail("A shape of {} vertices was rewritten past the end of its batch's {}", shape.vertices.size(),
-             mesh.vertices.size());
-    }
     // In one pass from the shape's own vertices, which are read once and each written once.
-    PlaceVertices(shape.vertices, std::span(mesh.vertices).subspan(placement.first, shape.vertices.size()), toPanel,
-                  alpha);
-    mesh.MarkChanged();
+    PlaceVertices(shape.vertices, Written(placement, shape), toPanel, alpha);
+    placement.batch->mesh.MarkChanged();
+}
+
+// A crowd's plates move every frame, and fade only now and then.
+void Batcher::Move(const Placement& placement, const Shape& shape, const Mat4& toPanel) {
+    const std::span<Vertex> target = Written(placement, shape);
+    const Placing place(toPanel);
+    for (size_t index = 0; index < target.size(); ++index)
+        target[index].position = place(shape.vertices[index].position);
+    placement.batch->mesh.MarkChanged();
+}
+
+std::span<Vertex> Batcher::Written(const Placement& placement, const Shape& shape) const {
+    if (m_isFlat) Fail("A flat panel's batches depend on where its shapes lie, and are built whole");
+    std::vector<Vertex>& vertices = placement.batch->mesh.vertices;
+    if (placement.first + shape.vertices.size() > vertices.size()) {
+        Fail("A shape of {} vertices was rewritten past the end of its batch's {}", shape.vertices.size(),
+             vertices.size());
+    }
+    return std::span(vertices).subspan(placement.first, shape.vertices.size());
 }
 
 void Batcher::End() {

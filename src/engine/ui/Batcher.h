@@ -36,6 +36,9 @@ public:
     /// Writes a shape of the last build again where it went, moved or faded since, with its vertices as they were. The
     /// batches of shapes that are not flat do not depend on where the shapes lie, so only those may be rewritten.
     void Rewrite(const Placement& placement, const Shape& shape, const Mat4& toPanel, float alpha);
+    /// The same for a shape that has only moved since it was last written, at the same alpha: only the positions are
+    /// written, since its colours and texture coordinates are as they were.
+    void Move(const Placement& placement, const Shape& shape, const Mat4& toPanel);
     bool IsFlat() const { return m_isFlat; }
 
     /// Makes the batches and the room that a panel's members may need, ahead of the frame that first draws them.
@@ -49,6 +52,8 @@ public:
 
 private:
     Batch& Choose(const Shape& shape, const Rect& area);
+    /// Where a shape of the last build went, for writing it again.
+    std::span<Vertex> Written(const Placement& placement, const Shape& shape) const;
     void Reserve(Batch& batch) const;
     void AddBatch();
 

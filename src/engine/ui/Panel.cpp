@@ -217,6 +217,7 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         m_meshesAreStale |= change == Change::Shape;
         if (change != Change::Placement) continue;
         member.rewrite = true;
+        member.refade = faded;
         rewrites = true;
     }
     if (m_meshesAreStale) return Build();
@@ -280,7 +281,12 @@ void Panel::Rewrite() {
         if (index + kFetchAhead < m_members.size()) fetchVertices(m_members[index + kFetchAhead]);
         Member& member = m_members[index];
         if (!std::exchange(member.rewrite, false) || !member.batch) continue;
-        batcher.Rewrite({member.batch, member.firstVertex}, *member.widget->m_shape, member.toPanel, member.alpha);
+        const Batcher::Placement placement{member.batch, member.firstVertex};
+        if (member.refade) {
+            batcher.Rewrite(placement, *member.widget->m_shape, member.toPanel, member.alpha);
+        } else {
+            batcher.Move(placement, *member.widget->m_shape, member.toPanel);
+        }
     }
 }
 

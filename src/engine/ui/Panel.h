@@ -84,6 +84,8 @@ private:
         bool moved = false;
         /// Moved or faded since the last build, and not rebuilt: its vertices are written again where they went.
         bool rewrite = false;
+        /// And faded, so that its colours are written again too.
+        bool refade = false;
         float alpha = 0;
         Mat4 toPanel{1};
         /// Where the last build put its vertices; no batch when it drew nothing.

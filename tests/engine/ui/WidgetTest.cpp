@@ -154,6 +154,7 @@ TEST_F(Widgets, WidgetsThatOnlyMoveOrFadeInAPanelInTheWorldAreWrittenAgainInPlac
         {"moved", [](const Plates& p) { p.name->GetNode().SetLocalPosition({7, 3, 1}); }, 0},
         {"turned", [](const Plates& p) { p.badge->GetNode().SetLocalEuler({0, 30, 0}); }, 0},
         {"faded", [](const Plates& p) { p.name->SetAlpha(0.5f); }, 0},
+        {"moved while faded", [](const Plates& p) { p.name->GetNode().SetLocalPosition({-4, 2, 0}); }, 0},
         {"faded out", [](const Plates& p) { p.badge->SetAlpha(0); }, 1},
         {"back in sight", [](const Plates& p) { p.badge->SetAlpha(1); }, 1},
         {"retold", [](const Plates& p) { p.name->SetText("another name"); }, 1},
