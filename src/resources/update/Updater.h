@@ -55,7 +55,8 @@ class Updater final : public Engine::Component, public IUpdater {
     Step GetStep() const { return _step; }
 
     /// `onComplete` runs once, when the content is current. Before it, `onInPlace` runs once the package's files are
-    /// where the game reads them, when the check goes on to the versions, after which only a download replaces any.
+    /// where the game reads them: as the copy's workers end, or as the check goes on to the versions when nothing is
+    /// copied. After it only a download replaces any.
     void Begin(Engine::Action<> onComplete, Engine::Action<> onInPlace = {});
     /// Runs, or resumes at the current step.
     void StartUpdate();

@@ -187,6 +187,8 @@ Routine Updater::RequestDecompress() {
     }
     // Each has only its return left.
     for (std::future<void>& worker : copy->workers) worker.wait();
+    // What reads the files ahead need not wait for the marker and the preference to reach the disk.
+    if (inPlaceCallback) std::exchange(inPlaceCallback, nullptr)();
     // The marker says that the copy is complete, so it goes last and alone. It is a few bytes, which are copied at
     // once rather than on a thread that a frame would wait for.
     CopyFile(GetBaseFilePath(VersionName), GetSaveFilePath(VersionName));
