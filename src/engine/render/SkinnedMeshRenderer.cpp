@@ -113,12 +113,16 @@ void SkinnedMeshRenderer::ShapeAhead() {
 
 // Each bone's handle is asked once whether its node lives; the anchor is found only if a bone is missing.
 std::span<const AffineRows> SkinnedMeshRenderer::Pose() {
-    const std::vector<Mat4>& bindPoseRows = mesh->BindPoseRows();
+    const std::span<const Mat4> bindPoseRows = mesh->BindPoseRows();
     m_pose.resize(bindPoseRows.size());
+    // Through spans of its own: for all that the compiler knows, writing a bone's rows could change the lists' sizes,
+    // and it would read them again for every bone.
+    const std::span<AffineRows> pose = m_pose;
+    const std::span<const Handle<Node>> boneHandles = bones;
     std::optional<AffineRows> missingBonesPose;
-    for (size_t index = 0; index < m_pose.size(); ++index) {
-        if (const Node* bone = index < bones.size() ? bones[index].Get() : nullptr) {
-            m_pose[index] = MatrixProductRows(bone->WorldMatrix(), bindPoseRows[index]);
+    for (size_t index = 0; index < pose.size(); ++index) {
+        if (const Node* bone = index < boneHandles.size() ? boneHandles[index].Get() : nullptr) {
+            pose[index] = MatrixProductRows(bone->WorldMatrix(), bindPoseRows[index]);
             continue;
         }
         if (!missingBonesPose) {
@@ -126,7 +130,7 @@ std::span<const AffineRows> SkinnedMeshRenderer::Pose() {
             missingBonesPose = anchor ? MatrixProductRows(bones[*anchor].Get()->WorldMatrix(), bindPoseRows[*anchor])
                                       : RowsOf(GetNode().WorldMatrix());
         }
-        m_pose[index] = *missingBonesPose;
+        pose[index] = *missingBonesPose;
     }
     return m_pose;
 }
