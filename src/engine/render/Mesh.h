@@ -98,12 +98,13 @@ private:
 
     const std::vector<Mat4>& WorkOutBindPoseRows() const;
 
+    // What the bounds and the pose of a skin read lies in the first five lines: its renderers fetch those ahead.
     uint64_t m_revision = 1;
     mutable std::optional<BoundingSphere> m_bounds;
-    mutable std::optional<std::vector<VertexRun>> m_blendShapeRuns;
+    mutable bool m_bindPoseRowsAreStale = true;
     /// Kept with its memory when the mesh changes, so that working the rows out again takes none.
     mutable std::vector<Mat4> m_bindPoseRows;
-    mutable bool m_bindPoseRowsAreStale = true;
+    mutable std::optional<std::vector<VertexRun>> m_blendShapeRuns;
     GpuCopy m_gpu;
 };
 
