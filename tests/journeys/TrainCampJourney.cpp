@@ -136,8 +136,11 @@ TEST_F(Journey, TrainCamp) {
     Tap("theme0/selfClick");
     WaitFor("album0/btnEnter");
     EXPECT_EQ(Text("lblMuiscNumb"), "0/3");
+    EXPECT_EQ(Text("lblLevel"), "Easy");
     Tap("album1");
     EXPECT_EQ(Clients().CTrainCamp().ChooseAlbumID, 12u);
+    // The album's difficulty is named as the dance rooms name it, in the player's language.
+    EXPECT_EQ(Text("lblLevel"), "Normal");
     Tap("album0");
     Shot("albums");
     Tap("album0/btnEnter");

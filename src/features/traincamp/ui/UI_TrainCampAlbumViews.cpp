@@ -13,6 +13,7 @@
 #include "features/traincamp/TrainCampEvents.h"
 #include "features/traincamp/ui/UI_AlbumRewardWnd.h"
 #include "features/traincamp/ui/UI_TrainCampViews.h"
+#include "types/DanceTypes.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/RecyclingList.h"
@@ -27,15 +28,15 @@ constexpr Vec3 kBoxEffectPosition{22, 6, 0};
 
 struct Difficulty {
     const char* sprite;
-    const char* text;
+    DanceDifficultyLevel level;
     Color color;
 };
 
 std::optional<Difficulty> DifficultyOf(uint8_t cover) {
     switch (cover) {
-        case 1: return Difficulty{"point_1", "Easy", Color::FromBytes(0, 255, 235, 255)};
-        case 2: return Difficulty{"point_2", "Normal", Color::FromBytes(255, 203, 77, 255)};
-        case 3: return Difficulty{"point_3", "Hard", Color::FromBytes(255, 62, 125, 255)};
+        case 1: return Difficulty{"point_1", DanceDifficultyLevel::Easy, Color::FromBytes(0, 255, 235, 255)};
+        case 2: return Difficulty{"point_2", DanceDifficultyLevel::Normal, Color::FromBytes(255, 203, 77, 255)};
+        case 3: return Difficulty{"point_3", DanceDifficultyLevel::Hard, Color::FromBytes(255, 62, 125, 255)};
         default: return std::nullopt;
     }
 }
@@ -182,7 +183,7 @@ void UI_TrainCamp_AlbumInfoView::RefreshAlbumInfo() {
     lblAPNumb->SetText(Counted(record.m_nAPCount, songs));
     if (const auto difficulty = DifficultyOf(album->f_AlbumCover)) {
         spLevel->SetSpriteName(difficulty->sprite);
-        lblLevel->SetText(Literal(difficulty->text));
+        lblLevel->SetText(Utility::LocalizationText::GetDanceDifficultyText(difficulty->level));
         lblLevel->SetColor(difficulty->color);
     }
     RefreshRewardBox();
