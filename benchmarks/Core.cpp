@@ -2,10 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <limits>
+#include <span>
+
 #include "benchmarks/Figures.h"
-#include "tests/support/Allocations.h"
 #include "core/event/EventModule.h"
 #include "core/script/Patchable.h"
+#include "tests/support/Allocations.h"
 
 namespace {
 
@@ -20,9 +26,10 @@ struct ScoreEventArgs : EventOf<ScoreEventArgs> {
 struct Scoreboard : Object {
     void OnScore(const ScoreEventArgs& event) { total += event.Score; }
 
-    [[gnu::noinline]] void Add(uint32_t score) { total += score; }
+    // Both start a line of code of their own, so that neither is slowed by where the linker happened to put it.
+    [[gnu::noinline, gnu::aligned(64)]] void Add(uint32_t score) { total += score; }
 
-    [[gnu::noinline]] void AddWithSlot(uint32_t score) {
+    [[gnu::noinline, gnu::aligned(64)]] void AddWithSlot(uint32_t score) {
         PATCHABLE(Scoreboard::AddWithSlot, score);
         total += score;
     }
@@ -53,26 +60,44 @@ void FireEvents(benchmark::State& state) {
 }
 BENCHMARK(FireEvents)->Iterations(100000);
 
-void CallOperation(benchmark::State& state, void (Scoreboard::*operation)(uint32_t)) {
+constexpr size_t kBoards = 16;
+
+/// The wall time of a run of calls, in nanoseconds each. The calls go to the boards in turn, so that no call waits for
+/// the last one's sum: what is timed is the call itself.
+[[gnu::noinline]] double NanosecondsEach(std::span<Scoreboard, kBoards> boards, void (Scoreboard::*operation)(uint32_t),
+                                         int calls) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) (boards[static_cast<size_t>(i) % kBoards].*operation)(1);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    for (const Scoreboard& board : boards) benchmark::DoNotOptimize(board.total);
+    return std::chrono::duration<double, std::nano>(elapsed).count() / calls;
+}
+
+/// The plain call and the call with a slot take turns in short runs, so that both meet the same state of the machine,
+/// and each keeps its fastest run: whatever else the machine does only ever adds to a run's time.
+void EmptySlot(benchmark::State& state) {
     // One load and one test, at a few cycles.
     constexpr double kSlotBudgetNs = 1;
-    static double withoutSlotNs = 0;
-    Scoreboard board;
-    Benchmarks::Stopwatch watch;
-    watch.Start();
-    for (auto _ : state) (board.*operation)(1);
-    watch.Stop();
-    benchmark::DoNotOptimize(board.total);
-    const double ns = watch.MillisecondsEach(state) * 1e6;
-    // The plain call runs first.
-    if (operation == &Scoreboard::Add) {
-        withoutSlotNs = ns;
-        return;
+    constexpr int kCallsARun = 1'000'000;
+    std::array<Scoreboard, kBoards> boards;
+    double plainNs = std::numeric_limits<double>::infinity();
+    double slotNs = plainNs;
+    bool plainFirst = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == plainFirst) {
+                plainNs = std::min(plainNs, NanosecondsEach(boards, &Scoreboard::Add, kCallsARun));
+            } else {
+                slotNs = std::min(slotNs, NanosecondsEach(boards, &Scoreboard::AddWithSlot, kCallsARun));
+            }
+        }
+        plainFirst = !plainFirst;
     }
-    Benchmarks::Figure(state, fmt::format("An empty patch slot's cost, beside a call of {:.2f} ns", withoutSlotNs),
-                       ns - withoutSlotNs, kSlotBudgetNs, "ns");
+    state.counters["plain_ns"] = plainNs;
+    state.counters["with_slot_ns"] = slotNs;
+    Benchmarks::Figure(state, fmt::format("An empty patch slot's cost, beside a call of {:.2f} ns", plainNs),
+                       slotNs - plainNs, kSlotBudgetNs, "ns");
 }
-BENCHMARK_CAPTURE(CallOperation, WithoutSlot, &Scoreboard::Add)->Iterations(200000000);
-BENCHMARK_CAPTURE(CallOperation, WithEmptySlot, &Scoreboard::AddWithSlot)->Iterations(200000000);
+BENCHMARK(EmptySlot)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
