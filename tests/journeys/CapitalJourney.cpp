@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/pointer/HitArea.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/bag/ClientClothGroups.h"
@@ -25,7 +26,6 @@
 #include "features/login/LoginMessages.h"
 #include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
-#include "tests/journeys/harness/Gallery.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/room/RoomEvents.h"
@@ -45,6 +45,7 @@
 #include "scene/camera/SceneCameraController.h"
 #include "scene/things/SceneCouples.h"
 #include "scene/ui/UI_SceneCommonWnd.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Guide.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
@@ -97,11 +98,17 @@ std::string PathOf(HUDIconEnum icon) {
     return fmt::format("{:02}_{}", Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
 }
 
-/// On the screen, and the first thing that a tap there meets.
+/// Whether a tap there reaches the scene, rather than a window or a button of the main screen over it.
+bool ReachesTheScene(Vec2 point) {
+    const Hit hit = HitArea::At(point);
+    return hit.node && hit.node->Name() == "cameraCtrlObj";
+}
+
+/// On the screen, clear of the windows over it, and the first thing that a tap there meets.
 bool InPlainView(const Node& node, float height = 0.5f) {
     const Vec2 point = OnScreen(node.Position() + Vec3(0, height, 0));
     const auto hit = CastRay(Scene().SceneCamera()->ScreenToRay(point), 500);
-    return OnTheScreen(point) && hit && &hit->collider->GetNode() == &node;
+    return OnTheScreen(point) && ReachesTheScene(point) && hit && &hit->collider->GetNode() == &node;
 }
 
 /// Whether the first thing that a tap there meets is somebody's avatar.
@@ -179,10 +186,15 @@ TEST_F(Journey, Capital) {
     EXPECT_LT(glm::distance(Where(Self()), there), 0.3f) << "an orbit does not walk";
 
     // A tap on a bench walks her to it, and she sits down once the server has agreed.
-    int seat = 1;
-    while (!InPlainView(*Scene().SceneRoot()->FindDescendant(fmt::format("Seat{}", seat)))) {
-        ASSERT_LT(++seat, 5) << "no bench is in plain view";
-    }
+    // Somebody who strolls may stand before a bench for a while, as long as a stroller rests, until he walks on.
+    const auto benchInView = [] {
+        for (int seat = 1; seat < 5; ++seat) {
+            if (InPlainView(*Scene().SceneRoot()->FindDescendant(fmt::format("Seat{}", seat)))) return seat;
+        }
+        return 0;
+    };
+    int seat = 0;
+    WaitUntil([&] { return (seat = benchInView()) != 0; }, 20);
     Node& bench = *Scene().SceneRoot()->FindDescendant(fmt::format("Seat{}", seat));
     TapAt(OnScreen(bench.Position() + Vec3(0, 0.5f, 0)));
     WaitUntil([&] {
@@ -194,7 +206,10 @@ TEST_F(Journey, Capital) {
     Shot("seated");
     // A tap on the ground, where nobody stands and no window lies, stands her up.
     Vec3 ground = bench.Position() + 3.0f * bench.Forward();
-    for (float turn = 30; TapMeetsSomebody(OnScreen(ground)) || !OnTheScreen(OnScreen(ground)); turn += 30) {
+    const auto isBare = [](Vec2 point) {
+        return OnTheScreen(point) && ReachesTheScene(point) && !TapMeetsSomebody(point);
+    };
+    for (float turn = 30; !isBare(OnScreen(ground)); turn += 30) {
         ASSERT_LT(turn, 360) << "the crowd stands all round the bench";
         ground = bench.Position() + 3.0f * (glm::angleAxis(glm::radians(turn), Vec3(0, 1, 0)) * bench.Forward());
     }
