@@ -1,5 +1,8 @@
 // The capital against the sandbox: a frame among fifty players and among two hundred, and the memory that scene changes
 // leave behind. GL's time is left out: the frames are stepped without drawing, and only the draw lists are collected.
+// The frames' sound goes to the sound card, as a player's does, whose own thread mixes the capital's music and decodes
+// it as it plays: on the frame thread, as the tests' silent device has it, that decoding came every third frame and
+// set the 99th percentile of a frame that a player never has.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,7 @@
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -85,7 +89,9 @@ long HeapKilobytes() {
 void CapitalFrame(benchmark::State& state) {
     const auto crowd = static_cast<size_t>(state.range(0));
     Testing::Player player;
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn();
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     const size_t present = Clients().CRoom().CurrRoomData().AllPlayer().size();
     player.sandbox.Run([present, crowd](Sandbox::Game& game) {
         for (Sandbox::Room* city : game.State<Sandbox::Rooms>().OfType(ERoomType_MainScene)) {
@@ -114,6 +120,7 @@ void CapitalFrame(benchmark::State& state) {
     }
     player.sandbox.onStepping = nullptr;
     player.sandbox.onStepped = nullptr;
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     std::ranges::sort(frames);
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(LoadedAvatars());

@@ -1,6 +1,7 @@
-// Clubs against the sandbox: a frame of the club's base scene among 30 members stays within 4 ms at the 99th percentile,
-// and the base window's members tab of a club of 200 opens, with its cells filled, within 8 ms. GL's time is left out:
-// the frames are stepped without drawing, and only the draw lists are collected.
+// Clubs against the sandbox: a frame of the club's base scene among 30 members stays within 4 ms at the 99th
+// percentile, and the base window's members tab of a club of 200 opens, with its cells filled, within 8 ms. GL's time
+// is left out: the frames are stepped without drawing, and only the draw lists are collected. The sound goes to the
+// sound card, whose thread mixes it, as a player's does, and not to the frame thread.
 
 #include <benchmark/benchmark.h>
 
@@ -9,22 +10,23 @@
 #include <chrono>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "features/player/ClientPlayer.h"
-#include "features/room/ClientRoom.h"
-#include "scene/ISceneModule.h"
-#include "scene/SceneBase.h"
-#include "scene/ScenePlayer.h"
-#include "sandbox/room/Room.h"
-#include "sandbox/room/SimulatedPlayer.h"
 #include "engine/text/Localization.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
+#include "features/player/ClientPlayer.h"
+#include "features/room/ClientRoom.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
+#include "sandbox/room/SimulatedPlayer.h"
+#include "scene/ISceneModule.h"
+#include "scene/SceneBase.h"
+#include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Player.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -62,10 +64,12 @@ double ThreadMilliseconds() {
 /// Stepping the club's base with its members' avatars, name plates and windows, and collecting what each camera draws.
 void ClubBaseFrameAmongThirty(benchmark::State& state) {
     Testing::Player player;
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         game.State<Sandbox::Company>().isExpected = false;
         Sandbox::FoundClub(game, role, "Afterglow", "");
     });
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
     Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
     player.WaitForScene(SceneType::DanceClub);
@@ -91,12 +95,13 @@ void ClubBaseFrameAmongThirty(benchmark::State& state) {
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - cpuStart);
     }
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(LoadedAvatars());
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < kCrowd) state.SkipWithError("The members have left");
-    Benchmarks::Figure(state, "A club base frame among 30 members, 99th percentile, GL aside", cpu[cpu.size() * 99 / 100],
-                       kFrameBudgetMs, "ms");
+    Benchmarks::Figure(state, "A club base frame among 30 members, 99th percentile, GL aside",
+                       cpu[cpu.size() * 99 / 100], kFrameBudgetMs, "ms");
 }
 BENCHMARK(ClubBaseFrameAmongThirty)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
 

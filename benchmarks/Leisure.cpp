@@ -1,6 +1,7 @@
 // Leisure against the sandbox: a frame of the fishing game in the club's base, with a fish on the line, stays within
 // 0.5 ms at the 99th percentile (GL aside: frames are stepped without drawing, and only the draw lists are collected),
 // and the music player's list of 1,000 songs opens, with its cells filled, within 15 ms.
+// The sound goes to the sound card, whose thread mixes it, as a player's does, and not to the frame thread.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
@@ -53,11 +55,13 @@ const UI_Fishing* Fishing() {
 /// Stepping the club's base while the fishing game runs a fight, and collecting what each camera draws.
 void FishingGameFrame(benchmark::State& state) {
     Testing::Player player;
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         game.State<Sandbox::Company>().isExpected = false;
         Sandbox::FoundClub(game, role, "Afterglow", "");
         Sandbox::Grant(game, role, {{kBait, 10, 0}});
     });
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
     Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
     player.WaitForScene(SceneType::DanceClub);
@@ -77,7 +81,9 @@ void FishingGameFrame(benchmark::State& state) {
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - cpuStart);
     }
-    if (!Fishing() || !Fishing()->Fight().isMoving) state.SkipWithError("The fight ended before the frames were counted");
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
+    if (!Fishing() || !Fishing()->Fight().isMoving)
+        state.SkipWithError("The fight ended before the frames were counted");
     std::ranges::sort(cpu);
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     Benchmarks::Figure(state, "A fishing game frame in the club base, 99th percentile, GL aside",

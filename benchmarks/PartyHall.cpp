@@ -1,11 +1,13 @@
 // The party hall against the sandbox: a frame with eight show dancers on the seats and forty in the audience. GL's time
 // is left out: the frames are stepped without drawing, and only the draw lists are collected.
+// The sound goes to the sound card, whose thread mixes it, as a player's does, and not to the frame thread.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -82,6 +84,7 @@ void StartTheDances(Sandbox::Game& game, uint32_t hostId) {
 /// The host's hall, with its dancers. The dances begin before the seated avatars have loaded, and the hall starts
 /// each as its avatar arrives.
 uint32_t OpenTheHall(Testing::Player& player) {
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn();
     Clients().CParty().SendMsgCreatePartyRoom({.m_strName = "Bench", .m_nRoomSkin = 60001});
     player.WaitForScene(SceneType::PartyRoom);
@@ -102,6 +105,7 @@ double Median(std::vector<double> values) {
 void PartyHallFrame(benchmark::State& state) {
     Testing::Player player;
     OpenTheHall(player);
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
 
     std::vector<double> cpu;
     for (auto _ : state) {
@@ -110,6 +114,7 @@ void PartyHallFrame(benchmark::State& state) {
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - cpuStart);
     }
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(Clients().CRoom().CurrRoomData().AllPlayer().size());
     state.counters["dancers"] = static_cast<double>(Dancers());
@@ -127,6 +132,7 @@ void PartyGiftEffectFrame(benchmark::State& state) {
     constexpr double kEffectBudgetMs = 0.1;
     Testing::Player player;
     const uint32_t hostId = OpenTheHall(player);
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     const auto frame = [&] {
         const double cpuStart = ThreadMilliseconds();
         player.Step();
@@ -153,6 +159,7 @@ void PartyGiftEffectFrame(benchmark::State& state) {
         if (frames++ % kFramesBetweenGifts == 0) sendGift();
         withGift.push_back(frame());
     }
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     state.counters["plain_p50_ms"] = Median(plain);
     state.counters["gift_p50_ms"] = Median(withGift);
     Benchmarks::Figure(state, "What a gift's effect adds to a party hall frame, median, GL aside",

@@ -1,12 +1,14 @@
 // The pet island against the sandbox: a frame among 20 players, each with a pet beside them, and the island's eggs
 // and tool chests, stays within 2 ms at the 99th percentile. GL's time is left out: the frames are stepped without
 // drawing, and only the draw lists are collected.
+// The sound goes to the sound card, whose thread mixes it, as a player's does, and not to the frame thread.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
@@ -59,10 +61,12 @@ void CarryAPet(Sandbox::Game& game, Sandbox::Role& role, size_t index) {
 /// Stepping the island with its players' avatars and pets, their name plates, the eggs and chests, and the windows.
 void PetIslandFrameAmongTwenty(benchmark::State& state) {
     Testing::Player player;
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         game.State<Sandbox::Company>().isExpected = false;
         CarryAPet(game, role, 0);
     });
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_Pet);
     player.WaitForScene(SceneType::ElfCity);
     player.sandbox.Run([](Sandbox::Game& game) {
@@ -85,6 +89,7 @@ void PetIslandFrameAmongTwenty(benchmark::State& state) {
         for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - cpuStart);
     }
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(LoadedWithPets());
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];

@@ -1,11 +1,13 @@
 // The rankings' hall against the sandbox: a frame with the five leaders on their turning platforms. GL's time is left
 // out: the frames are stepped without drawing, and only the draw lists are collected.
+// The sound goes to the sound card, whose thread mixes it, as a player's does, and not to the frame thread.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "character/Player.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/animation/ClipPlayer.h"
@@ -57,7 +59,9 @@ void FiveLeaders(Sandbox::Game& game, Sandbox::Role& role) {
 /// Turning the ring, ticking the five avatars and their plates, and collecting what the hall's camera draws.
 void RankHallFrameWithFiveLeaders(benchmark::State& state) {
     Testing::Player player;
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn(FiveLeaders);
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     UI::UI_RankWnd::CreateWnd();
     player.WaitUntil([] { return LoadedPlatforms() >= kLeaders; }, 60);
     const Handle<Camera> camera = UI::TotalRankCtrl::Instance().StageCam();
@@ -69,6 +73,7 @@ void RankHallFrameWithFiveLeaders(benchmark::State& state) {
         benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
         cpu.push_back(ThreadMilliseconds() - start);
     }
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     std::ranges::sort(cpu);
     state.counters["leaders"] = static_cast<double>(LoadedPlatforms());
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];

@@ -2,12 +2,14 @@
 // their name plates, stays within 0.75 ms at the 99th percentile, and so does a frame with the yacht's travel tab and
 // the stage window over the base. GL's time is left out: the frames are stepped without drawing, and only the draw
 // lists are collected.
+// The sound goes to the sound card, whose thread mixes it, as a player's does, and not to the frame thread.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/SoundCard.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -73,7 +75,9 @@ void OpenTheStage(Testing::Player& player) {
 /// what each camera draws.
 void YachtSceneFrame(benchmark::State& state) {
     Testing::Player player;
+    Benchmarks::UseTheSoundCard(player);
     player.LogIn(Arrange);
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
     Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
     player.WaitForScene(SceneType::DanceClub);
@@ -96,6 +100,7 @@ void YachtSceneFrame(benchmark::State& state) {
         }
         (frame <= kFrames ? base : windows).push_back(FrameMilliseconds(player));
     }
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
     state.counters["chests"] = static_cast<double>(SceneDanceClub::Current()->ChestModels().size());
     Benchmarks::Figure(state, "The yacht scene: the club base with its tool chests, 99th percentile, GL aside",
                        P99(base), kFrameBudgetMs, "ms");

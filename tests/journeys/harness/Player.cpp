@@ -6,6 +6,7 @@
 #include "app/GameEnter.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/LanguageSetting.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/base/Service.h"
 #include "engine/base/Utf8.h"
@@ -63,6 +64,7 @@ void Player::Launch(ScreenSize screen, void (*loadScene)()) {
                                                                 .width = screen.width,
                                                                 .height = screen.height,
                                                                 .samples = samples});
+    if (soundCard && display != Display::Window) Service<AudioSystem>().UseSoundCard();
     Random::Shared() = Random(kSeed);
     m_frameStart = {};
     sandbox.Attach(World::Current());
@@ -97,8 +99,7 @@ void Player::WaitForScene(Common::SceneType type, Caller caller) {
         const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
         return scene && scene->SceneParam().Type() == type && scene->IsLoadComplete();
     };
-    Await(
-        hasLoaded, kPatience, [&] { return fmt::format("no {} scene has loaded", EnumName(type)); }, caller);
+    Await(hasLoaded, kPatience, [&] { return fmt::format("no {} scene has loaded", EnumName(type)); }, caller);
     Step(kRoundTripFrames);
 }
 
@@ -168,8 +169,7 @@ void Player::StepSeconds(double seconds) {
 }
 
 void Player::WaitUntil(const Condition& holds, double seconds, Caller caller) {
-    Await(
-        holds, seconds, [] { return "the condition did not come true"; }, caller);
+    Await(holds, seconds, [] { return "the condition did not come true"; }, caller);
 }
 
 void Player::WaitInRealTime(const Condition& holds, Caller caller) {
@@ -286,8 +286,7 @@ Vec2 Player::Reach(const std::function<Aim()>& aim, Caller caller) {
         const std::optional<Vec2> before = std::exchange(last, aim()).point;
         return before && last.point && glm::distance(*before, *last.point) <= kLargestStep;
     };
-    Await(
-        isSteady, kPatience, [&] { return last.point ? "the target still moves" : last.obstacle; }, caller);
+    Await(isSteady, kPatience, [&] { return last.point ? "the target still moves" : last.obstacle; }, caller);
     return *last.point;
 }
 

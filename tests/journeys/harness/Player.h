@@ -113,6 +113,9 @@ public:
     std::optional<int> samples = 4;
     /// From the next launch.
     Engine::Display display = Engine::Display::Offscreen;
+    /// From the next launch, the sound goes to the system's output, whose thread mixes it in real time, as a player's
+    /// does, instead of being mixed on the frame thread as each step's time passes. A window does so in any case.
+    bool soundCard = false;
     /// Each step takes at least its frame's time on the wall's clock and moves the game on by the time it took, so that
     /// the client keeps time with a server that runs on that clock, such as a `SandboxProcess`, however late its frames
     /// run, and a wait's patience is at least as many real seconds.
