@@ -107,7 +107,7 @@ Routine GameEnter::StartUp() {
 
     AssetBundleDependencies::LoadAndParse();
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::start_game);
-    // The tables are read on another thread while the updater asks for the versions.
+    // The tables are read on another thread while the updater copies the rest of the package and asks for the versions.
     updater->Begin(Bind(this, &GameEnter::StartMonoHandle), Bind(this, [] { ConfigManager::ReadAllConfigAhead(); }));
 }
 

@@ -1,4 +1,5 @@
 #include "app/GameEnter.h"
+#include "data/tables/Config_t_vip.h"
 #include "engine/app/Host.h"
 #include "engine/assets/Bundle.h"
 #include "engine/render/Texture.h"
@@ -9,6 +10,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/UpdateSite.h"
+#include "tools/content/framework/BundleWriter.h"
 
 namespace {
 
@@ -111,6 +113,26 @@ TEST_F(Journey, Update) {
     TapText("下载");
     WaitInRealTime(HasStarted);
     EXPECT_TRUE(ReadText(Updater::GetSaveFilePath("extra/song.u")) == song + "3");
+}
+
+// The tables are read ahead while the first start copies the package, before the check finds a newer one of them.
+TEST_F(Journey, ATableThatTheFirstStartDownloadsIsTheOneThatTheGameReads) {
+    Testing::UpdateSite site;
+    sandbox.Web().ServeFolder(site.Folder() / "server");
+    const auto packaged =
+        Engine::Bundle::Open(Updater::GetBaseFilePath("data/t_vip.u"))->Load<Engine::TextAsset>("t_vip");
+    ASSERT_TRUE(packaged);
+    std::string rows = packaged->text;
+    const size_t second = rows.find("\n1\t60\t");
+    ASSERT_NE(second, std::string::npos);
+    rows.replace(second, 6, "\n1\t61\t");
+    site.Publish("1_0_1", {{"data/t_vip.u", Content::BundleWriter().Add("t_vip.tsv", rows).Pack()}});
+
+    Launch();
+    WaitInRealTime([] { return Testing::Shows("The download is"); });
+    TapText("Download");
+    WaitInRealTime(HasStarted);
+    EXPECT_EQ(Common::Config_t_vip::Instance()->GetConfig(1)->f_GrowthValue, 61u);
 }
 
 // The login window's first frame would otherwise upload it, the largest picture of all, beside the window's own.

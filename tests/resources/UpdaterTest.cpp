@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -232,19 +237,55 @@ TEST_F(Updating, ThePackageIsCopiedOnceForEachContentVersion) {
     EXPECT_EQ(ReadText(Installed("ui/packed.u")), "packed");
 }
 
-TEST_F(Updating, SaysOnceThatThePackagesFilesAreInPlaceAfterTheCopyAndBeforeADownload) {
-    site.Publish("1_0_1", {{"ui/packed.u", "newer"}});
-    sandbox.Web().Misbehave("packed.u", WebFault::ErrorPage, WebPort::kAlways);
-    std::vector<std::optional<std::string>> seen;
-    UpdaterRun run(sandbox, {}, [&] { seen.push_back(ReadText(Installed("ui/packed.u"))); });
+TEST_F(Updating, SaysOnceThatThePackagesTablesAreInPlaceWhileTheRestIsCopiedAndBeforeADownload) {
+    // Listed among the other files. A worker that opens the pipe waits there until something writes to it, and a copy
+    // of the tables that waited for the rest would wait for the gate to open on its own.
+    constexpr int kTables = 30;
+    std::string list = "heading\nui/gate.u\n";
+    for (int i = 0; i < kTables; ++i) {
+        WriteAtomically(Packaged(fmt::format("data/t{}.u", i)), std::to_string(i));
+        WriteAtomically(Packaged(fmt::format("ui/small{}.u", i)), std::to_string(i));
+        list += fmt::format("ui/small{0}.u\ndata/t{0}.u\n", i);
+    }
+    WriteAtomically(Packaged("salist"), list);
+    ASSERT_EQ(mkfifo(Packaged("ui/gate.u").c_str(), 0600), 0);
+    std::atomic<bool> said = false;
+    std::atomic<bool> opened = false;
+    bool saidWhileTheGateWasShut = false;
+    std::thread gate([&, deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5)] {
+        while (!said && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        opened = true;
+        // Fails while the worker has not opened its end.
+        int end = -1;
+        while ((end = open(Packaged("ui/gate.u").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        close(end);
+    });
+
+    site.Publish("1_0_1", {{"data/t0.u", "newer"}});
+    sandbox.Web().Misbehave("t0.u", WebFault::ErrorPage, WebPort::kAlways);
+    std::vector<std::string> seen;
+    UpdaterRun run(sandbox, {}, [&] {
+        saidWhileTheGateWasShut = !opened;
+        for (int i = 0; i < kTables; ++i)
+            seen.push_back(ReadText(Installed(fmt::format("data/t{}.u", i))).value_or("-"));
+        said = true;
+    });
     EXPECT_THAT(run.Proceed(), kOffersDownload);
+    gate.join();
+    EXPECT_TRUE(log.TakeError("gate.u"));
     EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
     EXPECT_TRUE(log.TakeError("something error begin"));
     sandbox.Web().Behave();
     EXPECT_THAT(run.Answer("btnOK"), kOffersDownload);
     EXPECT_EQ(run.Answer("btnOK"), kComplete);
-    EXPECT_THAT(seen, ElementsAre("packed"));
-    EXPECT_EQ(ReadText(Installed("ui/packed.u")), "newer");
+
+    std::vector<std::string> packaged;
+    for (int i = 0; i < kTables; ++i) packaged.push_back(std::to_string(i));
+    EXPECT_EQ(seen, packaged);
+    EXPECT_TRUE(saidWhileTheGateWasShut);
+    EXPECT_EQ(ReadText(Installed("data/t0.u")), "newer");
 }
 
 TEST_F(Updating, TheFirstRunCopiesAPackageOfManyFilesInAFewFrames) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <future>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "platform/Files.h"
@@ -42,6 +43,8 @@ class Updater final : public Engine::Component, public IUpdater {
     static constexpr const char* VersionName = "vm";
     /// The package's list of the files to copy, after one line of heading.
     static constexpr const char* kCopyListName = "salist";
+    /// Where the tables lie, which a copy puts in place before the package's other files.
+    static constexpr std::string_view kTablesFolder = "data/";
 
     Updater();
     ~Updater() override;
@@ -54,9 +57,9 @@ class Updater final : public Engine::Component, public IUpdater {
     /// `None` until the component's first frame; `Begin` must wait for that.
     Step GetStep() const { return _step; }
 
-    /// `onComplete` runs once, when the content is current. Before it, `onInPlace` runs once the package's files are
-    /// where the game reads them: as the copy's workers end, or as the check goes on to the versions when nothing is
-    /// copied. After it only a download replaces any.
+    /// `onComplete` runs once, when the content is current. Before it, `onInPlace` runs once the package's tables are
+    /// where the game reads them: as soon as the copy has put them there, while it copies the rest, or as the check
+    /// goes on to the versions when nothing is copied. After it only a download replaces any.
     void Begin(Engine::Action<> onComplete, Engine::Action<> onInPlace = {});
     /// Runs, or resumes at the current step.
     void StartUpdate();
@@ -74,6 +77,8 @@ class Updater final : public Engine::Component, public IUpdater {
     FIELDS(m_nNetTimeOut)
 
 private:
+    struct Copy;
+
     void OnFirstFrame() override;
 
     // Updater.cpp: the run, the version request and the download.
@@ -108,6 +113,8 @@ private:
     static bool CheckNeedDecompress();
     /// Starts the copy on threads of its own, which the copy step then waits for.
     void StartCopy();
+    /// Runs the in-place callback as soon as the copy has put the tables in place, unless the copy is let go first.
+    Engine::Routine SayWhenTheTablesAreInPlace(std::weak_ptr<Copy> copy);
     Engine::Routine RequestDecompress();
 
     Engine::Handle<Modules::UI::UI_Updater> listener;
@@ -119,7 +126,6 @@ private:
     Engine::Action<> inPlaceCallback;
     /// The package request sent ahead, until the first check takes it.
     std::unique_ptr<Platform::HttpTransfer> m_packageAhead;
-    struct Copy;
     /// From the copy's start until the copy step takes it.
     std::shared_ptr<Copy> m_copy;
     /// By URL, the files that are queued and have not arrived.

@@ -52,12 +52,17 @@ void DeleteDownloadFolder() {
 }
 
 /// The files to copy, which the workers take a few at a time until none are left, so that they end within a few files
-/// of each other however the sizes fall.
+/// of each other however the sizes fall. The tables come first, and are all copied before the rest.
 struct CopyList {
     fs::path from = Updater::GetBaseFilePath("");
     fs::path to = Updater::GetSaveFilePath("");
     /// Below both folders.
     std::vector<std::string> files;
+    /// The tables, at the front of the list, which the workers take one at a time.
+    size_t tables = 0;
+    std::atomic<size_t> nextTable = 0;
+    /// Counted as each table's copy ends, whether it succeeded or not.
+    std::atomic<size_t> tablesCopied = 0;
     /// Of each file's copy, none where it failed; each is set by the worker that copies its file.
     std::vector<std::optional<int64_t>> lengths;
     /// Of the list, with what is not copied, for the progress bar.
@@ -87,8 +92,17 @@ std::shared_ptr<CopyList> FilesToCopy(std::string_view copyList) {
             list->files.emplace_back(path);
         }
     }
+    const auto rest = std::ranges::stable_partition(
+        list->files, [](std::string_view path) { return path.starts_with(Updater::kTablesFolder); });
+    list->tables = static_cast<size_t>(rest.begin() - list->files.begin());
     list->lengths.resize(list->files.size());
     return list;
+}
+
+/// Copies one file of the list, and counts it for the progress bar.
+void CopyListed(CopyList& list, size_t file) {
+    CopyFile(list.from / list.files[file], list.to / list.files[file], &list.lengths[file]);
+    ++list.copied;
 }
 
 /// What the copy left in the download folder, for the version check that follows it. A path that the list names twice
@@ -103,19 +117,23 @@ VersionManager::Lengths InstalledLengths(const CopyList& list) {
     return lengths;
 }
 
-/// Copies files of the list on a thread of its own until there are none left. The takes that the workers copy at once
-/// lie a tenth of the list apart, so that each worker makes its files in a folder of its own most of the time: files
-/// made in one folder wait for each other.
+/// Copies files of the list on a thread of its own until there are none left: first the tables, which the game reads
+/// ahead as soon as they are all in place, then the rest. The takes of the rest that the workers copy at once lie a
+/// tenth of it apart, so that each worker makes its files in a folder of its own most of the time: files made in one
+/// folder wait for each other.
 std::future<void> StartCopying(std::shared_ptr<CopyList> list) {
     return std::async(std::launch::async, [list = std::move(list)] {
-        const size_t files = list->files.size();
+        for (size_t file; (file = list->nextTable++) < list->tables;) {
+            CopyListed(*list, file);
+            if (++list->tablesCopied == list->tables) list->host->WakeFrame();
+        }
+        const size_t files = list->files.size() - list->tables;
         const size_t stride = (files + kFilesATake * kCopyWorkers - 1) / (kFilesATake * kCopyWorkers);
         for (size_t turn; (turn = list->next++) < stride * kCopyWorkers;) {
             // Takes 0, stride, 2 stride and so on, then 1, stride + 1, ...
             const size_t first = ((turn % kCopyWorkers) * stride + turn / kCopyWorkers) * kFilesATake;
             for (size_t file = first; file < std::min(first + kFilesATake, files); ++file) {
-                CopyFile(list->from / list->files[file], list->to / list->files[file], &list->lengths[file]);
-                ++list->copied;
+                CopyListed(*list, list->tables + file);
             }
         }
         if (++list->finished == list->workers) list->host->WakeFrame();
@@ -164,6 +182,21 @@ void Updater::StartCopy() {
     m_copy->list->workers = workers;
     m_copy->list->host = &Engine::Host::Current();
     while (m_copy->workers.size() < workers) m_copy->workers.push_back(StartCopying(m_copy->list));
+    StartRoutine(SayWhenTheTablesAreInPlace(m_copy));
+}
+
+// What reads the tables ahead need not wait for the rest of the copy, nor for the patch, the marker and the preference.
+// It holds the copy only while it looks, never across a frame, so that a clearing still waits for the workers.
+Routine Updater::SayWhenTheTablesAreInPlace(std::weak_ptr<Copy> copy) {
+    while (true) {
+        {
+            const std::shared_ptr<Copy> held = copy.lock();
+            if (!held) co_return;
+            if (held->list->tablesCopied == held->list->tables) break;
+        }
+        co_await Engine::NextFrame();
+    }
+    if (inPlaceCallback) std::exchange(inPlaceCallback, nullptr)();
 }
 
 Routine Updater::RequestDecompress() {
@@ -187,7 +220,7 @@ Routine Updater::RequestDecompress() {
     }
     // Each has only its return left.
     for (std::future<void>& worker : copy->workers) worker.wait();
-    // What reads the files ahead need not wait for the marker and the preference to reach the disk.
+    // Unless the frame has not yet come in which the tables are seen in place.
     if (inPlaceCallback) std::exchange(inPlaceCallback, nullptr)();
     // The marker says that the copy is complete, so it goes last and alone. It is a few bytes, which are copied at
     // once rather than on a thread that a frame would wait for.
