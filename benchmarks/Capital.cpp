@@ -84,6 +84,11 @@ long HeapKilobytes() {
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
+/// What drawing a frame does short of GL: each camera's list.
+void CollectDrawLists() {
+    for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+}
+
 /// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws. The argument is
 /// the crowd, who stroll and rest about the square.
 void CapitalFrame(benchmark::State& state) {
@@ -102,7 +107,14 @@ void CapitalFrame(benchmark::State& state) {
             company.AddStroller(fmt::format("Walker {}", i), i % 2 ? SexType::Boy : SexType::Girl);
         }
     });
-    player.WaitUntil([crowd] { return LoadedAvatars() >= crowd; }, 240);
+    // The game draws every frame while the crowd arrives, so that the cameras' lists, and the bounds of each kind of
+    // mesh, grow as it comes, and not all in the first frame that is measured.
+    player.WaitUntil(
+        [crowd] {
+            CollectDrawLists();
+            return LoadedAvatars() >= crowd;
+        },
+        240);
 
     // The sandbox shares the client's thread and steps at the start of its frame; its strollers' thinking is the
     // server's, not the frame's.
@@ -114,7 +126,7 @@ void CapitalFrame(benchmark::State& state) {
         const double cpuStart = ThreadMilliseconds();
         g_sandboxMs = 0;
         player.Step();
-        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+        CollectDrawLists();
         cpu.push_back(ThreadMilliseconds() - cpuStart - g_sandboxMs);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
