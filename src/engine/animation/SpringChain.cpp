@@ -47,6 +47,8 @@ void SpringChain::OnLateUpdate() {
     if (!m_settled || glm::length(travel) > kLongestTravel) return Settle();
 
     m_obstacles.clear();
+    // At once to its full length in the first frame that feels them, rather than growing by doubling.
+    m_obstacles.reserve(colliders.size());
     for (const Handle<SpringCollider>& collider : colliders) {
         if (collider && collider->IsRunning()) m_obstacles.push_back(collider->InWorld());
     }

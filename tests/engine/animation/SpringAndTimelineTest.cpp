@@ -1,6 +1,7 @@
 #include "engine/animation/SpringChain.h"
 #include "engine/animation/Timeline.h"
 #include "engine/render/Camera.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/WorldTest.h"
 
 namespace Engine {
@@ -110,6 +111,22 @@ TEST_F(SpringChainTest, AColliderIsFeltWhereItIsNowAfterItsShapeOrItsNodeMoves) 
     legNode.SetPosition({-4.9f, 0, 0});
     StepSeconds(2);
     EXPECT_NEAR(Hang().x, -0.3f, 0.02f) << "its node brought it back";
+}
+
+TEST_F(SpringChainTest, TakesMemoryForItsCollidersOnceAsItFirstFeelsThem) {
+    chain.SetEnabled(false);
+    for (int i = 0; i < 6; ++i) {
+        auto& leg = body.AddComponent<SpringCollider>();
+        leg.center = {0.1f * static_cast<float>(i), -1, 0.8f};
+        leg.radius = 0.3f;
+        chain.colliders.emplace_back(leg);
+    }
+    Step();
+    chain.SetEnabled(true);
+    Step();
+    const uint64_t before = Testing::AllocationCount();
+    Step();
+    EXPECT_LE(Testing::AllocationCount() - before, 1u);
 }
 
 class TimelineTest : public Testing::WorldTest {
