@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/BlockPool.h"
+#include "engine/base/Service.h"
 #include "engine/scene/Metronome.h"
 #include "engine/scene/Time.h"
 #include "tests/support/WorldTest.h"
@@ -100,9 +101,8 @@ TEST_F(Lifetime, AMoveCarriesTheWholeTreeWhicheverPlacesWereReadSinceTheLastOne)
         std::vector<std::string> read;
         std::string moved;
     } kCases[] = {
-        {"root", {}, "root"},           {"a", {"a2"}, "root"},      {"b", {"b1"}, "root"},
-        {"root", {"a1", "b21"}, "a"},   {"b2", {"b21"}, "b"},       {"a1", {"a"}, "root"},
-        {"root", {"b1", "b21"}, "root"}, {"a2", {"a2", "b2"}, "a1"},
+        {"root", {}, "root"}, {"a", {"a2"}, "root"}, {"b", {"b1"}, "root"},           {"root", {"a1", "b21"}, "a"},
+        {"b2", {"b21"}, "b"}, {"a1", {"a"}, "root"}, {"root", {"b1", "b21"}, "root"}, {"a2", {"a2", "b2"}, "a1"},
     };
     for (const auto& [firstMoved, read, moved] : kCases) {
         nudge(firstMoved);
@@ -299,6 +299,29 @@ TEST(Lifespan, EachStretchEndsForGoodAndARenewalRevivesNoEarlierOne) {
     span.reset();
     EXPECT_FALSE(last.IsAlive());
     EXPECT_TRUE(object->IsAlive());
+}
+
+// A service whose destructor looks itself up, as code that its members run in ending may.
+struct SelfSeekingService {
+    static inline int ends = 0;
+    static inline bool foundItself = true;
+    ~SelfSeekingService() {
+        ++ends;
+        foundItself = FindService<SelfSeekingService>() != nullptr;
+    }
+};
+
+TEST(Services, AServiceIsGoneBeforeItsDestructorRunsAndTheNextUseMakesAFreshOne) {
+    SelfSeekingService::ends = 0;
+    for (int round = 1; round <= 2; ++round) {
+        SelfSeekingService::foundItself = true;
+        Service<SelfSeekingService>();
+        ASSERT_NE(FindService<SelfSeekingService>(), nullptr);
+        DestroyServices();
+        EXPECT_EQ(SelfSeekingService::ends, round);
+        EXPECT_FALSE(SelfSeekingService::foundItself);
+        EXPECT_EQ(FindService<SelfSeekingService>(), nullptr);
+    }
 }
 
 TEST_F(Lifetime, AListMayBeChangedOrDestroyedWhileItIsDelivered) {

@@ -23,10 +23,8 @@ template <class T>
     std::scoped_lock lock(ServiceMutex());
     if (!service<T>) {
         service<T> = new T();
-        AtServiceEnd([] {
-            delete service<T>.load();
-            service<T> = nullptr;
-        });
+        // Cleared before the deletion, so that nothing the destructor runs reaches the half-destroyed service.
+        AtServiceEnd([] { delete service<T>.exchange(nullptr); });
     }
     return *service<T>;
 }
