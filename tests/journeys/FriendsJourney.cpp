@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "features/chat/ClientChat.h"
@@ -9,6 +11,7 @@
 #include "features/mail/MailMessages.h"
 #include "features/player/ClientPlayer.h"
 #include "features/rank/ui/UI_RankPreviewWnd.h"
+#include "net/ConnectionMessages.h"
 #include "sandbox/friend/Blacklist.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
@@ -60,10 +63,8 @@ void OpenSocial(Player& player) {
     player.WaitFor("ui_social");
 }
 
-const Exhibit kSearchTab(
-    UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kSearchTab); }, "search");
-const Exhibit kMailTab(
-    UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kMailTab); }, "mail");
+const Exhibit kSearchTab(UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kSearchTab); }, "search");
+const Exhibit kMailTab(UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kMailTab); }, "mail");
 const Exhibit kPairingTab(
     UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kPairingTab); }, "pairing");
 
@@ -200,7 +201,7 @@ TEST_F(Journey, Friends) {
 }
 
 TEST_F(Journey, Mail) {
-    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+    const uint32_t self = LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         game.State<Sandbox::Company>().isExpected = false;
         role.Section<Sandbox::Mailbox>().welcomed = true;
         Sandbox::Post(game, role,
@@ -246,6 +247,19 @@ TEST_F(Journey, Mail) {
     WaitForText("Take the attachments first");
     EXPECT_TRUE(Clients().CMail().GetMail(2)) << "refused, and kept";
     Shot("refused");
+
+    // A heartbeat late in the server's second, then a mail stamped just after that second ends: the month that the
+    // sandbox gives it reads as 30 days, not 31.
+    Sandbox::Game& game = sandbox.GetGame();
+    WaitUntil([&] { return game.Now() - std::floor(game.Now()) >= 0.9; });
+    game.SessionOf(self)->Send<GameMsg_HeartBeatRequest>(game.NowSeconds());
+    const uint32_t second = game.NowSeconds();
+    WaitUntil([&] { return game.NowSeconds() > second; });
+    Sandbox::Post(game, *game.GetStore().FindRole(self),
+                  {.m_nSenderID = 0, .m_strTitle = "Just in", .m_nType = Common::EMailType::EMailType_GM});
+    WaitUntil([] { return Shows("Just in", "ui_social/mailView"); });
+    EXPECT_TRUE(Shows("Expires in 30 days", "ui_social/mailView"));
+    EXPECT_FALSE(Shows("Expires in 31 days", "ui_social/mailView"));
 }
 
 TEST_F(Journey, FriendSearchAndPairing) {
