@@ -1,5 +1,6 @@
 #include "engine/ui/Batcher.h"
 
+#include <emmintrin.h>
 #include <bit>
 #include <numeric>
 
@@ -106,12 +107,26 @@ void Batcher::Rewrite(const Placement& placement, const Shape& shape, const Mat4
     placement.batch->mesh.MarkChanged();
 }
 
-// A crowd's plates move every frame, and fade only now and then.
+// A crowd's plates move every frame, and fade only now and then. Each vertex is placed in one register, with the same
+// products and sums in the same order as `Placing`'s, so it lands on the same bits.
 void Batcher::Move(const Placement& placement, const Shape& shape, const Mat4& toPanel) {
     const std::span<Vertex> target = Written(placement, shape);
-    const Placing place(toPanel);
-    for (size_t index = 0; index < target.size(); ++index)
-        target[index].position = place(shape.vertices[index].position);
+    // Through a span of its own: for all that the compiler knows, a vertex written could change the shape's list.
+    const std::span<const Vertex> source = shape.vertices;
+    const __m128 right = _mm_loadu_ps(&toPanel[0][0]);
+    const __m128 up = _mm_loadu_ps(&toPanel[1][0]);
+    const __m128 origin = _mm_loadu_ps(&toPanel[3][0]);
+    for (size_t index = 0; index < target.size(); ++index) {
+        // The shape is flat: only its x and y are read.
+        const __m128 from = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&source[index].position)));
+        const __m128 x = _mm_shuffle_ps(from, from, _MM_SHUFFLE(0, 0, 0, 0));
+        const __m128 y = _mm_shuffle_ps(from, from, _MM_SHUFFLE(1, 1, 1, 1));
+        const __m128 place = _mm_add_ps(_mm_add_ps(origin, _mm_mul_ps(right, x)), _mm_mul_ps(up, y));
+        // Three floats, so that the texture coordinates after them are left alone.
+        float* into = &target[index].position.x;
+        _mm_storel_pi(reinterpret_cast<__m64*>(into), place);
+        _mm_store_ss(into + 2, _mm_movehl_ps(place, place));
+    }
     placement.batch->mesh.MarkChanged();
 }
 

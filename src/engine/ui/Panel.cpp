@@ -21,10 +21,11 @@ constexpr size_t kFetchAhead = 4;
 /// And a little later, once the widget has come, for its shape, which lies elsewhere.
 constexpr size_t kFetchShapeAhead = 2;
 
-// Asking past the end of a smaller widget reads nothing and can do no harm.
+// Of the node only its first line, which holds its versions: the member keeps the node's local matrix, and reads its
+// placement only when it has changed. Asking past the end of a smaller widget reads nothing and can do no harm.
 void FetchAhead(const Node* node, const Widget* widget) {
     constexpr size_t kWidgetBytes = 4 * Engine::kCacheLine;
-    if (node) Engine::FetchAhead(node, Node::kPlacementBytes);
+    if (node) Engine::FetchAhead(node, Engine::kCacheLine);
     if (widget) Engine::FetchAhead(widget, kWidgetBytes);
 }
 
@@ -204,10 +205,15 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         Member& member = m_members[index];
         const bool isOwnNode = &member == &m_members.front();
         const Member& parent = m_members[member.parent];
-        member.moved = !isOwnNode && (parent.moved || member.version != member.node->LocalVersion());
+        const uint32_t version = member.node->LocalVersion();
+        const bool movedItself = member.version != version;
+        member.moved = !isOwnNode && (parent.moved || movedItself);
         if (member.moved) {
-            member.version = member.node->LocalVersion();
-            member.toPanel = MatrixProduct(parent.toPanel, member.node->LocalMatrix());
+            if (movedItself) {
+                member.version = version;
+                member.local = member.node->LocalMatrix();
+            }
+            member.toPanel = MatrixProduct(parent.toPanel, member.local);
         }
         const float memberAlpha = (isOwnNode ? alpha : parent.alpha) * (member.widget ? member.widget->Alpha() : 1);
         const bool faded = std::exchange(member.alpha, memberAlpha) != memberAlpha;

@@ -91,6 +91,8 @@ private:
         /// Where the last build put its vertices; no batch when it drew nothing.
         Batch* batch = nullptr;
         size_t firstVertex = 0;
+        /// The node's local matrix at `version`: a plate's widgets mostly stay where they are on a plate that moves.
+        Mat4 local{1};
     };
 
     /// What became of a widget's drawing in a refresh.

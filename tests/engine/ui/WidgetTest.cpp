@@ -118,16 +118,18 @@ TEST_F(Widgets, OnlyAChangeInsideAPanelRebuildsIt) {
 TEST_F(Widgets, WidgetsThatOnlyMoveOrFadeInAPanelInTheWorldAreWrittenAgainInPlace) {
     struct Plates {
         Panel* panel;
+        Widget* plate;
         Label* name;
         Sprite* badge;
     };
     const auto addPlates = [&] {
         Panel& world = Add<Panel>();
         world.SetInWorld(true);
-        Sprite& badge = AddSprite("framed", {0, 40}, {20, 20}, world);
-        Label& name = AddLabel("name", {0, 0}, {100, 30}, world);
-        AddSprite("plain", {0, -40}, {20, 20}, world).SetAtlas(otherAtlas);
-        return Plates{&world, &name, &badge};
+        Widget& plate = Add<Widget>({}, world);
+        Sprite& badge = AddSprite("framed", {0, 40}, {20, 20}, plate);
+        Label& name = AddLabel("name", {0, 0}, {100, 30}, plate);
+        AddSprite("plain", {0, -40}, {20, 20}, plate).SetAtlas(otherAtlas);
+        return Plates{&world, &plate, &name, &badge};
     };
     const auto vertices = [](const Panel& panel) {
         std::vector<std::vector<Vertex>> batches;
@@ -153,6 +155,13 @@ TEST_F(Widgets, WidgetsThatOnlyMoveOrFadeInAPanelInTheWorldAreWrittenAgainInPlac
     } cases[] = {
         {"moved", [](const Plates& p) { p.name->GetNode().SetLocalPosition({7, 3, 1}); }, 0},
         {"turned", [](const Plates& p) { p.badge->GetNode().SetLocalEuler({0, 30, 0}); }, 0},
+        {"plate moved", [](const Plates& p) { p.plate->GetNode().SetLocalPosition({30, -5, 2}); }, 0},
+        {"plate turned while a widget on it grew",
+         [](const Plates& p) {
+             p.plate->GetNode().SetLocalEuler({0, 0, 20});
+             p.badge->GetNode().SetLocalScale({2, 1.5f, 1});
+         },
+         0},
         {"faded", [](const Plates& p) { p.name->SetAlpha(0.5f); }, 0},
         {"moved while faded", [](const Plates& p) { p.name->GetNode().SetLocalPosition({-4, 2, 0}); }, 0},
         {"faded out", [](const Plates& p) { p.badge->SetAlpha(0); }, 1},
