@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -11,7 +12,8 @@
 namespace Platform {
 
 /// Kept in the data folder, or only in memory when the environment has none. Changes are saved within a second and
-/// when the world ends. A key that holds another type reads as missing.
+/// when the world ends. A key that holds another type reads as missing. The file is written on a thread of its own,
+/// which the end waits for.
 class Preferences : public Engine::Object {
 public:
     Preferences();
@@ -27,7 +29,8 @@ public:
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void Remove(const std::string& key);
 
-    /// Writes the changes now. A failure is logged, and they go with the next save.
+    /// Starts writing the changes now. The saves reach the disk in the order they were made, a later one in place of
+    /// any earlier one that has not begun. A failure is logged, and the changes go with the next save.
     void Save();
 
 private:
@@ -39,7 +42,10 @@ private:
     void SaveSoon();
     void Load();
 
+    struct Writer;
+
     Path m_file;
+    std::shared_ptr<Writer> m_writer;
     std::map<std::string, Value> m_values;
     bool m_changed = false;
     bool m_saveScheduled = false;

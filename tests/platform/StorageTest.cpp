@@ -6,6 +6,7 @@
 #include "tests/support/LogWatch.h"
 #include "tests/support/SyncLog.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 
 namespace Platform {
 namespace {
@@ -88,6 +89,31 @@ TEST_F(Storage, PreferencesKeepTheirValuesAndTypesAcrossRuns) {
     EXPECT_EQ(second.GetString("text"), "舞\n\"");
     EXPECT_EQ(second.GetInt("text", 7), 7);
     EXPECT_FALSE(second.Has("removed"));
+}
+
+TEST_F(Storage, PreferencesSavedInQuickSuccessionEndWithTheLastAndAFailedSaveIsMadeUpFor) {
+    {
+        Preferences preferences;
+        for (int i = 0; i <= 40; ++i) {
+            preferences.SetInt("n", i);
+            preferences.Save();
+        }
+    }
+    EXPECT_EQ(Preferences().GetInt("n"), 40);
+
+    // A folder in the file's place fails each write until it goes.
+    const Path file = DataFolder() / "preferences.json";
+    Preferences preferences;
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    preferences.SetInt("n", 41);
+    preferences.Save();
+    ASSERT_TRUE(Testing::Eventually([&] { return log.TakeError("Preferences Save"); }));
+    std::filesystem::remove(file);
+    EXPECT_TRUE(Testing::Eventually([&] {
+        preferences.Save();
+        return Preferences().GetInt("n") == 41;
+    }));
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
