@@ -222,6 +222,7 @@ void Updater::OnClear() {
     m_copy = nullptr;
     _step = Step::Wait;
     if (listener) listener->OnClear();
+    VersionManager::AwaitKeptLists();
     std::filesystem::remove_all(GetSaveFilePath(""));
 }
 

@@ -45,6 +45,7 @@ std::error_code CopyFile(const fs::path& from, const fs::path& to, std::optional
 
 /// The marker goes first, so that a folder that is half deleted never counts as complete.
 void DeleteDownloadFolder() {
+    VersionManager::AwaitKeptLists();
     std::error_code error;
     fs::remove(Updater::GetSaveFilePath(Updater::VersionName), error);
     fs::remove_all(Updater::GetSaveFilePath(""), error);

@@ -1,6 +1,9 @@
 #include "resources/update/VersionManager.h"
 
+#include <future>
+
 #include "engine/base/Log.h"
+#include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
 #include "platform/HttpTransfer.h"
@@ -18,6 +21,18 @@ REFLECT(VersionManager);
 namespace {
 
 const std::string kCacheSuffix = std::string("_") + CONFIG_VERSION_SINGLE;
+
+/// The writes of the file lists that are kept, each of which waits for the one before it. The end of the world waits
+/// for the last.
+struct KeptLists {
+    ~KeptLists() { Await(); }
+
+    void Await() {
+        if (writing.valid()) writing.wait();
+    }
+
+    std::future<void> writing;
+};
 
 std::string FolderPrefix() {
     return CombineUrl({PackageConfig::Current().awsFolderName, "android"});
@@ -186,6 +201,7 @@ Routine VersionManager::LoadServerConfig(Engine::Action<float> onProgress, Error
 }
 
 std::set<int32_t> VersionManager::FilterSingleConfigCache() const {
+    AwaitKeptLists();
     std::error_code error;
     if (!fs::is_directory(m_strConfigPath, error)) {
         Log::Info("VersionManager FilterSingleVersionCache, first time");
@@ -222,11 +238,21 @@ bool VersionManager::LoadCachedLists(const std::set<int32_t>& versions, FileList
 void VersionManager::SaveSingleVersion(const std::string& folder, std::string_view text) const {
     const std::string name = folder + kCacheSuffix;
     if (!Platform::IsPlainFileName(name)) return;
-    try {
-        Platform::WriteAtomically(m_strConfigPath / name, std::string(Platform::kByteOrderMark).append(text));
-    } catch (const fs::filesystem_error& error) {
-        Log::Error("VersionManager SaveSingleVersion, Exception : {} | {}", name, error.what());
-    }
+    // The frame goes on while the disk takes the file, which a crash leaves whole or as it was.
+    std::future<void>& writing = Engine::Service<KeptLists>().writing;
+    writing = std::async(std::launch::async, [before = std::move(writing), file = m_strConfigPath / name,
+                                              contents = std::string(Platform::kByteOrderMark).append(text)] {
+        if (before.valid()) before.wait();
+        try {
+            Platform::WriteAtomically(file, contents);
+        } catch (const fs::filesystem_error& error) {
+            Log::Error("VersionManager SaveSingleVersion, Exception : {} | {}", file.filename().string(), error.what());
+        }
+    });
+}
+
+void VersionManager::AwaitKeptLists() {
+    if (KeptLists* kept = Engine::FindService<KeptLists>()) kept->Await();
 }
 
 std::unique_ptr<VersionFileHelper> VersionManager::Merge(FileLists lists) {

@@ -51,6 +51,10 @@ class VersionManager final : public Engine::Component {
     /// The address of a file in a version's folder on the file server.
     static std::string FileUrl(std::string_view versionFolder, std::string_view localPath);
 
+    /// Returns once the file lists that are being kept for later runs are on the disk. Whatever deletes or replaces
+    /// the download folder calls it first.
+    static void AwaitKeptLists();
+
     /// Journals a file that has been installed.
     void SaveOne(const VFileEx& item);
     void ReSave();
@@ -87,6 +91,7 @@ private:
     /// The versions whose file lists are cached. Lists that match no version are deleted.
     std::set<int32_t> FilterSingleConfigCache() const;
     bool LoadCachedLists(const std::set<int32_t>& versions, FileLists& lists) const;
+    /// Writes the list on a thread of its own, after those kept before it.
     void SaveSingleVersion(const std::string& folder, std::string_view text) const;
     bool HasJournal() const;
 

@@ -41,6 +41,7 @@
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "resources/update/Updater.h"
+#include "resources/update/VersionManager.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UI_CommonLabelDropDwon.h"
@@ -72,6 +73,7 @@ void ReportPackageFailure(const std::string& error) {
 
 void RepairClient() {
     UICoroutine::uiCoroutine().StopAllRoutines();
+    VersionManager::AwaitKeptLists();
     std::error_code error;
     std::filesystem::remove_all(AssetFolders::GetSaveFilePath(""), error);
     if (error) Log::Error("UI_LoginWnd OnRepairClientClick, {}", error.message());
