@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <ft2build.h>
@@ -43,38 +46,47 @@ LibraryPointer OpenLibrary() {
 
 /// A face reads its file as it needs it, rather than mapping it: a Chinese face's outlines lie all over a file of many
 /// megabytes, and every character drawn from a mapping kept the pages around it resident for as long as the face was
-/// open, though its picture was already on the glyph sheet.
+/// open, though its picture was already on the glyph sheet. Each read takes just its bytes from where they lie, in one
+/// call: the face's reads jump about the file, and a buffered stream sought and filled its buffer anew for most.
 struct FontFile {
     FT_StreamRec stream{};
-    std::FILE* file = nullptr;
+    int descriptor = -1;
 };
 
 unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
-    std::FILE* file = static_cast<FontFile*>(stream->descriptor.pointer)->file;
+    const int descriptor = static_cast<FontFile*>(stream->descriptor.pointer)->descriptor;
     // A read of nothing is a seek, which answers 0 when it succeeds.
     if (count == 0) return offset > stream->size ? 1 : 0;
-    if (offset > stream->size || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return 0;
-    return std::fread(buffer, 1, count, file);
+    if (offset > stream->size) return 0;
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t read = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        done += static_cast<unsigned long>(read);
+    }
+    return done;
 }
 
 // FreeType calls it once the face is done with, also when the face does not open.
 void CloseFontFile(FT_Stream stream) {
     auto* fontFile = static_cast<FontFile*>(stream->descriptor.pointer);
-    std::fclose(fontFile->file);
+    close(fontFile->descriptor);
     delete fontFile;
 }
 
 FacePointer OpenFace(const LibraryPointer& library, const std::filesystem::path& file, FT_Long index) {
     const auto fail = [&file] { Fail("The font {} is missing or damaged", file.string()); };
-    std::FILE* opened = std::fopen(file.c_str(), "rb");
-    if (!opened) fail();
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > std::numeric_limits<long>::max()) {
-        std::fclose(opened);
+    const int opened = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0) fail();
+    struct stat status{};
+    if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<uintmax_t>(status.st_size) > std::numeric_limits<long>::max()) {
+        close(opened);
         fail();
     }
-    auto* fontFile = new FontFile{.file = opened};
+    const auto size = static_cast<uintmax_t>(status.st_size);
+    auto* fontFile = new FontFile{.descriptor = opened};
     fontFile->stream.descriptor.pointer = fontFile;
     fontFile->stream.size = static_cast<unsigned long>(size);
     fontFile->stream.read = ReadFontFile;
