@@ -46,9 +46,11 @@ constexpr float kPlateRoom = 1.2f;
 constexpr float kBoysPlateDrop = 0.85f;
 constexpr float kGirlsPlateDrop = 0.95f;
 /// Two name plates cover each other when they show this close across the view and this close up and down, both as
-/// shares of their distance ahead. The camera looks almost level, so plates of very different depths show at nearly one
-/// height: one 10 m ahead and another 13 m ahead are less than a plate's height apart on the screen.
-constexpr float kPlatesApart = 0.09f;
+/// shares of their distance ahead. Across, that is when their middles show less than a plate's width apart, 48 pixels
+/// on a screen 720 high whose view is 40° high, some 0.049; a quarter more leaves room for a camera a little off where
+/// it is taken to stand. The camera looks almost level, so plates of very different depths show at nearly one height:
+/// one 10 m ahead and another 13 m ahead are less than a plate's height apart on the screen.
+constexpr float kPlatesApart = 0.06f;
 constexpr float kPlatesAbove = 0.035f;
 /// Kept round where the camera stands, which comes nearer when scenery stands behind the player.
 constexpr float kCameraRoom = 4;
@@ -155,8 +157,8 @@ float WayInSight(const Room& room, Vec2 from, Vec2 to) {
     return way;
 }
 
-/// Whether a walk passes before or behind somebody who stands at `other`, with their name plates over each other on
-/// the way. One that sets off so may leave.
+/// Whether a walk passes before or behind somebody who stands, or will stand, at `other`, with their name plates over
+/// each other on the way. One that sets off so may leave.
 bool PassesInLine(const std::vector<const PlayerPosition*>& viewers, Vec2 from, Vec2 to, float drop, Vec2 other,
                   float otherDrop) {
     bool hasLeft = false;
@@ -279,7 +281,8 @@ bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3&
         if (!mindsPlates) continue;
         const float otherDrop = PlateDrop(member.info.m_nSex);
         if (StandsInLine(viewers, end, drop, takenTo, otherDrop)) return false;
-        if (takenFrom == takenTo && PassesInLine(viewers, start, end, drop, takenTo, otherDrop)) return false;
+        // Somebody still under way is shown at the end of their walk long before the walk is taken to end here.
+        if (PassesInLine(viewers, start, end, drop, takenTo, otherDrop)) return false;
     }
     return true;
 }

@@ -41,7 +41,8 @@ private:
 
     /// Whether a walk keeps clear of the room's real players and their views, and `passing` from everybody else; with
     /// `mindsPlates`, also whether it ends where the name plate of `self`, `drop` below the camera's eye, would cover
-    /// another's, or passes somebody who stands with the plates over each other on the way.
+    /// another's, or passes somebody who stands, or the end of somebody's walk, with the plates over each other on the
+    /// way.
     bool IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
                      bool mindsPlates = true) const;
     /// Whether a name plate there, `drop` below the camera's eye, would cover that of somebody else, as a real player's

@@ -256,6 +256,50 @@ TEST_F(PlacedCrowd, NobodyMayStandWhereTheirPlateCoversAnothersBeforeThePlayersC
     }
 }
 
+TEST_F(PlacedCrowd, TwoMayStandWhereTheirPlatesShowALittleMoreThanAPlatesWidthApartBeforeThePlayersCamera) {
+    game.State<Company>().isExpected = false;
+    Visitor stella(game);
+    const Camera camera(stella.Where());
+    Session& mika = Stroller("Mika", SexType::Girl);
+    Session& jules = Stroller("Jules", SexType::Boy);
+    const auto isClear = [&](Session& session) {
+        return game.State<Crowd>().IsClear(stella.Capital(), session.GetRole().id,
+                                           MemberOf(session).info.m_position.Point());
+    };
+    // The spots of the square on the screen where each may stand while the other is far off to the side.
+    const Vec2 farOff = 60.f * Vec2(camera.Forward().y, -camera.Forward().x);
+    std::vector<Vec2> mikas, juleses;
+    for (float x = -9; x <= 9; x += 0.5f) {
+        for (float z = -9; z <= 9; z += 0.5f) {
+            const Vec2 spot(x, z);
+            if (glm::length(spot) > 9 || !camera.Sees(spot)) continue;
+            for (auto [one, other, spots] : {std::tuple(&mika, &jules, &mikas), {&jules, &mika, &juleses}}) {
+                StandAt(*other, farOff);
+                StandAt(*one, spot);
+                if (isClear(*one)) spots->push_back(spot);
+            }
+        }
+    }
+    // Side by side at one height on the screen, their plates between a third and two thirds of a plate's width clear
+    // of each other.
+    std::set<std::string> refused;
+    int pairs = 0;
+    for (const Vec2 girl : mikas) {
+        for (const Vec2 boy : juleses) {
+            const Vec2 apart =
+                glm::abs(camera.PlateOnScreen(girl, SexType::Girl) - camera.PlateOnScreen(boy, SexType::Boy));
+            if (apart.x < 64 || apart.x >= 80 || apart.y >= 18 || glm::distance(girl, boy) < 2) continue;
+            ++pairs;
+            StandAt(mika, girl);
+            StandAt(jules, boy);
+            if (!isClear(mika) || !isClear(jules))
+                refused.insert(fmt::format("{}, {} beside {}, {}", girl.x, girl.y, boy.x, boy.y));
+        }
+    }
+    EXPECT_GT(pairs, 100);
+    EXPECT_THAT(refused, testing::IsEmpty()) << refused.size() << " of " << pairs;
+}
+
 TEST_F(PlacedCrowd, SomebodyThePlayerWalksUpToStepsRoundHerOutOfTheCamerasView) {
     game.State<Company>().isExpected = false;
     Visitor stella(game);
@@ -279,7 +323,7 @@ TEST_F(PlacedCrowd, SomebodyThePlayerWalksUpToStepsRoundHerOutOfTheCamerasView) 
     }
 }
 
-TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsWithTheirPlatesOverEachOther) {
+TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsOrIsOnTheWayWhereTheirPlatesShowOverEachOther) {
     game.State<Company>().isExpected = false;
     Visitor stella(game);
     const Camera camera(stella.Where());
@@ -294,26 +338,33 @@ TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsWithTheirPlatesOverEac
     StandAt(jules, julesSpot);
     Crowd& crowd = game.State<Crowd>();
     const Vec3 here = MemberOf(jules).info.m_position.Point();
-    ASSERT_TRUE(crowd.IsClear(stella.Capital(), jules.GetRole().id, here));
-    ASSERT_TRUE(crowd.IsClear(stella.Capital(), mika.GetRole().id, MemberOf(mika).info.m_position.Point()));
     const Vec2 mikasPlate = camera.PlateOnScreen(mikasSpot, SexType::Girl);
-    std::set<std::string> faults;
-    int walks = 0;
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        const std::optional<Vec3> spot = crowd.ChooseSpot(stella.Capital(), jules.GetRole().id, here);
-        if (!spot) continue;
-        ++walks;
-        constexpr int kSteps = 40;
-        for (int step = 0; step <= kSteps; ++step) {
-            const Vec2 at = glm::mix(julesSpot, Vec2(spot->x, spot->z), static_cast<float>(step) / kSteps);
-            if (camera.Sees(at) && Camera::Cover(camera.PlateOnScreen(at, SexType::Boy), mikasPlate)) {
-                faults.insert(fmt::format("{:.2f}, {:.2f}", spot->x, spot->z));
-                break;
+    // Then Mika has only set off to that spot from farther off; the clients show her there well before the server
+    // takes her walk to end.
+    for (const bool isOnTheWay : {false, true}) {
+        SCOPED_TRACE(isOnTheWay ? "on the way" : "standing");
+        const Vec2 mikasStart = mikasSpot + 3.f * camera.Forward();
+        if (isOnTheWay) crowd.Walk(mika.GetRole().id, {mikasStart.x, 0, mikasStart.y}, {mikasSpot.x, 0, mikasSpot.y});
+        ASSERT_TRUE(crowd.IsClear(stella.Capital(), jules.GetRole().id, here));
+        ASSERT_TRUE(crowd.IsClear(stella.Capital(), mika.GetRole().id, MemberOf(mika).info.m_position.Point()));
+        std::set<std::string> faults;
+        int walks = 0;
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            const std::optional<Vec3> spot = crowd.ChooseSpot(stella.Capital(), jules.GetRole().id, here);
+            if (!spot) continue;
+            ++walks;
+            constexpr int kSteps = 40;
+            for (int step = 0; step <= kSteps; ++step) {
+                const Vec2 at = glm::mix(julesSpot, Vec2(spot->x, spot->z), static_cast<float>(step) / kSteps);
+                if (camera.Sees(at) && Camera::Cover(camera.PlateOnScreen(at, SexType::Boy), mikasPlate)) {
+                    faults.insert(fmt::format("{:.2f}, {:.2f}", spot->x, spot->z));
+                    break;
+                }
             }
         }
+        EXPECT_GT(walks, 250);
+        EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " walks of " << walks;
     }
-    EXPECT_GT(walks, 250);
-    EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " walks of " << walks;
 }
 
 TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {
