@@ -57,6 +57,10 @@ constexpr float kCameraRoom = 4;
 /// Slower than the avatars walk, so that a walk counts for a little longer than it lasts.
 constexpr float kWalkingSpeed = 1.5f;
 
+/// How finely the ground is looked over for a way out when the tries found none, in metres out and degrees round.
+constexpr float kSearchStep = 0.25f;
+constexpr float kSearchTurn = 3;
+
 constexpr int kTries = 24;
 constexpr int kTriesToMakeWay = 96;
 constexpr int kRoundsOfMakingWay = 3;
@@ -192,19 +196,34 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
         return std::tuple(WayInSight(room, Ground(*from), Ground(spot)), CoversAPlate(room, self, drop, spot),
                           glm::distance(*from, spot));
     };
+    const float passing = isInTheWay ? kSqueezingSpace : kPassingSpace;
+    const bool mindsPlates = !isInTheWay;
+    const auto isFree = [&](const Vec3& spot) {
+        return glm::distance(Ground(spot), kFountain) >= kFountainRoom &&
+               IsClearPath(room, self, drop, spot, spot, kPassingSpace, mindsPlates) &&
+               (!from || IsClearPath(room, self, drop, *from, spot, passing, mindsPlates));
+    };
     std::optional<Vec3> chosen;
+    const auto weigh = [&](const Vec3& spot) {
+        if (!chosen || cost(spot) < cost(*chosen)) chosen = spot;
+    };
     for (int i = 0; i < (isInTheWay ? kTriesToMakeWay : kTries); ++i) {
         const float bearing = glm::radians(random.Range(0.f, 360.f));
         const float radius = random.Range(kInnerRadius, isInTheWay ? kFarthestAside : kOuterRadius);
         const Vec3 spot = Vec3(std::sin(bearing), 0, std::cos(bearing)) * radius;
-        if (glm::distance(Ground(spot), kFountain) < kFountainRoom) continue;
-        const float passing = isInTheWay ? kSqueezingSpace : kPassingSpace;
-        const bool mindsPlates = !isInTheWay;
-        if (!IsClearPath(room, self, drop, spot, spot, kPassingSpace, mindsPlates) ||
-            (from && !IsClearPath(room, self, drop, *from, spot, passing, mindsPlates)))
-            continue;
+        if (!isFree(spot)) continue;
         if (!isInTheWay) return spot;
-        if (!chosen || cost(spot) < cost(*chosen)) chosen = spot;
+        weigh(spot);
+    }
+    if (chosen || !isInTheWay) return chosen;
+    // The ways out may be few, and lie between the tries: somebody in the way looks over the whole of where he may step
+    // before he stays where he is seen.
+    for (int ring = 0; kInnerRadius + ring * kSearchStep <= kFarthestAside; ++ring) {
+        for (int turn = 0; turn * kSearchTurn < 360; ++turn) {
+            const float bearing = glm::radians(turn * kSearchTurn);
+            const Vec3 spot = Vec3(std::sin(bearing), 0, std::cos(bearing)) * (kInnerRadius + ring * kSearchStep);
+            if (isFree(spot)) weigh(spot);
+        }
     }
     return chosen;
 }

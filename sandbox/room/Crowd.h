@@ -17,7 +17,8 @@ public:
     explicit Crowd(Game& game) : m_game(game), m_random(Engine::Random(game.GetRandom()).Next()) {}
 
     /// A spot that `self` may walk to from `from`, or arrive at without a walk; none when every spot tried was taken.
-    /// Somebody who stands in the way takes the walk that leaves sight soonest.
+    /// Somebody who stands in the way takes the walk that leaves sight soonest, and has none only when no spot that he
+    /// may step to is free.
     std::optional<Vec3> ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from);
     /// Whether `self` may stay where it stands.
     bool IsClear(const Room& room, uint32_t self, const Vec3& at) const;

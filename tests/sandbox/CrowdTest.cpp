@@ -323,6 +323,44 @@ TEST_F(PlacedCrowd, SomebodyThePlayerWalksUpToStepsRoundHerOutOfTheCamerasView) 
     }
 }
 
+TEST_F(PlacedCrowd, SomebodyInTheWayOfAPlayerFindsAWayOutWhereOthersLeaveOnlyAFew) {
+    game.State<Company>().isExpected = false;
+    Visitor stella(game);
+    stella.MoveTo({3, 0, 2}, 120);
+    Visitor luna(game, "Luna");
+    // As the crowd once stood when Luna came in: Mika before her camera, where nearly every walk off crosses Stella's
+    // view, ends in one of the two, or comes too near somebody else.
+    const std::array<std::tuple<std::string, SexType, Vec2>, 6> crowd{{{"Mika", SexType::Girl, {1.42f, 4.39f}},
+                                                                       {"Coco", SexType::Girl, {2.60f, 5.49f}},
+                                                                       {"Jules", SexType::Boy, {-1.74f, -4.91f}},
+                                                                       {"Ren", SexType::Boy, {-2.92f, -2.23f}},
+                                                                       {"Poppy", SexType::Girl, {2.63f, -4.69f}},
+                                                                       {"Theo", SexType::Boy, {-2.84f, 1.22f}}}};
+    std::vector<Session*> strollers;
+    for (const auto& [name, sex, spot] : crowd) {
+        strollers.push_back(&Stroller(name, sex));
+        StandAt(*strollers.back(), spot);
+    }
+    Session& mika = *strollers.front();
+    const uint32_t self = mika.GetRole().id;
+    const Vec3 here = MemberOf(mika).info.m_position.Point();
+    ASSERT_FALSE(game.State<Crowd>().IsClear(luna.Capital(), self, here));
+    const std::array<Camera, 2> cameras{Camera(stella.Where()), Camera(luna.Where())};
+    int ways = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::optional<Vec3> spot = game.State<Crowd>().ChooseSpot(luna.Capital(), self, here);
+        if (!spot) continue;
+        ++ways;
+        for (const Camera& camera : cameras) {
+            const Vec2 at(spot->x, spot->z);
+            EXPECT_GT(glm::distance(at, camera.player), 1.2f) << "attempt " << attempt;
+            EXPECT_FALSE(camera.Sees(at) && camera.Depth(at) < camera.Depth(camera.player) + 1)
+                << "attempt " << attempt;
+        }
+    }
+    EXPECT_EQ(ways, 20);
+}
+
 TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsOrIsOnTheWayWhereTheirPlatesShowOverEachOther) {
     game.State<Company>().isExpected = false;
     Visitor stella(game);
@@ -369,8 +407,9 @@ TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsOrIsOnTheWayWhereTheir
 
 TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {
     // Each time the crowd has settled round Stella away from where players arrive, Luna comes in there. Those in her
-    // way walk off at once, and she is shown them at the end of their walks; now and then one finds no walk that keeps
-    // clear of Stella's view until their next thought, when the walks under way have gone on.
+    // way walk off at once, and she is shown them at the end of their walks; now and then two who step aside end with
+    // their plates over each other, or one is hemmed in, with no free spot that a walk clear of Stella's view reaches,
+    // until their next thought, when the walks under way have gone on.
     TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
     TableSet::Scope scope{tables};
     constexpr int kArrivals = 40;
@@ -385,7 +424,7 @@ TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAt
         for (const std::string& seen : SeenInTheWay(luna.Capital(), Camera(luna.Where())))
             inTheWay.push_back(fmt::format("seed {}: {}", seed, seen));
     }
-    EXPECT_LE(inTheWay.size(), kArrivals / 10) << testing::PrintToString(inTheWay);
+    EXPECT_LE(inTheWay.size(), kArrivals / 20) << testing::PrintToString(inTheWay);
 }
 
 }  // namespace
