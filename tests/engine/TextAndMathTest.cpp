@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Math.h"
 #include "engine/base/MatrixProduct.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine {
@@ -57,6 +61,41 @@ TEST(Math, TheFastMatrixProductGivesGlmsProductToTheBit) {
         const BoundingSphere byRows = sphere.Transformed(rows);
         const BoundingSphere byMatrix = sphere.Transformed(expected);
         ASSERT_EQ(std::memcmp(&byRows, &byMatrix, sizeof(BoundingSphere)), 0) << "trial " << trial;
+    }
+}
+
+// What is culled, and what counts as near the view, must not change with the way the planes are measured against.
+TEST(Math, TheFrustumMeasuresSpheresAsAPlainLoopOverItsPlanesDoes) {
+    const auto plainClearance = [](const Mat4& viewProjection, const BoundingSphere& sphere) {
+        const Mat4 rows = glm::transpose(viewProjection);
+        float clearance = -std::numeric_limits<float>::infinity();
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const Vec4& side : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+                const Vec4 plane = side / glm::length(Vec3(side));
+                clearance = std::max(clearance, -glm::dot(plane, Vec4(sphere.center, 1)) - sphere.radius);
+            }
+        }
+        return clearance;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-200, 200);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int trial = 0; trial < 200; ++trial) {
+        const Vec3 eye(coordinate(random), coordinate(random), coordinate(random));
+        const Mat4 viewProjection = glm::perspective(glm::radians(20.0f + trial % 60), 0.5f + trial % 3, 0.1f, 300.0f) *
+                                    glm::lookAt(eye, eye + Vec3(coordinate(random), coordinate(random), 1), kUp);
+        const Frustum frustum(viewProjection);
+        for (int sphere = 0; sphere < 50; ++sphere) {
+            BoundingSphere bounds{{coordinate(random), coordinate(random), coordinate(random)},
+                                  std::abs(coordinate(random)) / 10};
+            // Now and then a sphere without a place or a size.
+            if (sphere == 0) bounds.center.x = nan;
+            if (sphere == 1) bounds.center.y = inf;
+            if (sphere == 2) bounds.radius = inf;
+            const float expected = plainClearance(viewProjection, bounds);
+            ASSERT_EQ(frustum.Clearance(bounds), expected) << "trial " << trial << ", sphere " << sphere;
+        }
     }
 }
 

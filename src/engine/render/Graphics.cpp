@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "engine/base/FetchAhead.h"
 #include "engine/base/Service.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlDevice.h"
@@ -54,36 +54,12 @@ uint32_t Biased(float value) {
     return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
-class Frustum {
-public:
-    explicit Frustum(const Mat4& viewProjection) {
-        const Mat4 rows = glm::transpose(viewProjection);
-        for (int axis = 0; axis < 3; ++axis) {
-            m_planes[axis * 2] = rows[3] + rows[axis];
-            m_planes[axis * 2 + 1] = rows[3] - rows[axis];
-        }
-        for (Vec4& plane : m_planes) plane /= glm::length(Vec3(plane));
-    }
-
-    /// How far the sphere lies outside the farthest of the planes that it is outside of; not above 0 when it is inside
-    /// them all.
-    float Clearance(const BoundingSphere& sphere) const {
-        float clearance = -std::numeric_limits<float>::infinity();
-        for (const Vec4& plane : m_planes) {
-            clearance = std::max(clearance, -glm::dot(plane, Vec4(sphere.center, 1)) - sphere.radius);
-        }
-        return clearance;
-    }
-
-private:
-    std::array<Vec4, 6> m_planes;
-};
-
 /// How many renderers ahead of the one being culled and submitted the processor is asked to fetch one's memory, and
 /// how much of it: what culling and submitting read of a renderer lies in its first bytes. A little later, once those
 /// have come, its node and its list of materials are asked for, and the renderer itself asks for what it reads
-/// elsewhere, and later still for what those point to. The processor fetches while the renderers before it are worked on, where otherwise each would wait
-/// for its own memory in turn. Asking past the end of a smaller renderer or node reads nothing and can do no harm.
+/// elsewhere, and later still for what those point to. The processor fetches while the renderers before it are worked
+/// on, where otherwise each would wait for its own memory in turn. Asking past the end of a smaller renderer or node
+/// reads nothing and can do no harm.
 constexpr size_t kFetchAhead = 8;
 constexpr size_t kFetchPartsAhead = 4;
 constexpr size_t kFetchPartsOfPartsAhead = 2;
@@ -131,14 +107,16 @@ void SortKeys(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
     }
     spare.resize(keys.size());
     for (size_t byte = 0; byte < counts.size(); ++byte) {
-        const uint64_t SortKey::*word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
+        const uint64_t SortKey::* word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
         const size_t shift = byte % kWordBytes * 8;
         const auto byteOf = [&](const SortKey& key) { return static_cast<uint8_t>(key.*word >> shift); };
         std::array<uint32_t, 256>& places = counts[byte];
         if (places[byteOf(keys.front())] == keys.size()) continue;  // all keys share it
         uint32_t place = 0;
         for (uint32_t& count : places) place += std::exchange(count, place);
-        for (const SortKey& key : keys) spare[places[byteOf(key)]++] = key;
+        // Into the spare list's memory through a pointer of its own, which the keys written cannot move.
+        SortKey* const sorted = spare.data();
+        for (const SortKey& key : keys) sorted[places[byteOf(key)]++] = key;
         keys.swap(spare);
     }
 }
@@ -252,8 +230,9 @@ void DrawFrame(RenderTexture& screen) {
 
 bool CanDrawIntoWindow() {
     return std::ranges::none_of(Camera::All(), [](const Camera* camera) {
-        return !camera->target && std::ranges::any_of(camera->GetNode().Components(),
-                                                      [](const auto& component) { return IsEnabledPostEffect(*component); });
+        return !camera->target && std::ranges::any_of(camera->GetNode().Components(), [](const auto& component) {
+            return IsEnabledPostEffect(*component);
+        });
     });
 }
 
