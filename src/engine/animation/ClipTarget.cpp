@@ -1,6 +1,5 @@
 #include "engine/animation/ClipTarget.h"
 
-#include "engine/base/FetchAhead.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -36,19 +35,6 @@ ClipTarget::ClipTarget(Node& node, const ClipTrack& track)
 
 bool ClipTarget::Is(const Node& node, const ClipTrack& track) const {
     return m_node.Get() == &node && m_property == track.property && m_argument == track.argument;
-}
-
-// Its children, its flags, its placement and its version, which lie in its first bytes.
-void ClipTarget::FetchNode() const {
-    if (const Node* node = m_node.Get()) FetchAhead(node, Node::kPlacementBytes, FetchFor::Writing);
-}
-
-void ClipTarget::Add(const Vec4& value, float weight) {
-    // A quaternion and its negative are the same rotation, but would cancel out in a sum.
-    const bool opposes = m_property == ClipProperty::Rotation && glm::dot(m_sum, value) < 0;
-    m_sum += value * (opposes ? -weight : weight);
-    m_weight += weight;
-    m_touched = true;
 }
 
 void ClipTarget::Apply() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/ClipTrack.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -16,9 +17,18 @@ public:
     bool Is(const Node& node, const ClipTrack& track) const;
 
     /// Asks the processor to start fetching the node that `Apply` will write, so that a player's nodes come at once.
-    void FetchNode() const;
+    void FetchNode() const {
+        // Its children, its flags, its placement and its version, which lie in its first bytes.
+        if (const Node* node = m_node.Get()) FetchAhead(node, Node::kPlacementBytes, FetchFor::Writing);
+    }
 
-    void Add(const Vec4& value, float weight);
+    void Add(const Vec4& value, float weight) {
+        // A quaternion and its negative are the same rotation, but would cancel out in a sum.
+        const bool opposes = m_property == ClipProperty::Rotation && glm::dot(m_sum, value) < 0;
+        m_sum += value * (opposes ? -weight : weight);
+        m_weight += weight;
+        m_touched = true;
+    }
     /// Sets what was added since the last call, if anything. The value that the property had before any clip played
     /// makes up for weights that fall short of one.
     void Apply();
