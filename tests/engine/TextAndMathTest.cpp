@@ -55,6 +55,9 @@ TEST(Math, TheFastMatrixProductGivesGlmsProductToTheBit) {
         const AffineRows rows = MatrixProductRows(a, glm::transpose(b));
         const AffineRows expectedRows = RowsOf(expected);
         ASSERT_EQ(std::memcmp(&expectedRows, &rows, sizeof(AffineRows)), 0) << "trial " << trial;
+        AffineRows written;
+        WriteMatrixProductRows(a, glm::transpose(b), written);
+        ASSERT_EQ(std::memcmp(&expectedRows, &written, sizeof(AffineRows)), 0) << "trial " << trial;
         ASSERT_EQ(rows[1][3], expected[3][1]) << "the second row ends with the second element of the translation";
         const BoundingSphere sphere{{element(random), element(random), element(random)},
                                     static_cast<float>(1 + trial % 3)};

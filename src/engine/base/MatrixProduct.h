@@ -32,7 +32,9 @@ inline Mat4 MatrixProduct(const Mat4& a, const Mat4& b) {
 /// order as `MatrixProduct`'s, from the rows of `b`, that is `b` transposed. Each row of the product is a sum of the
 /// rows of `b`, so the three that a skin's shader takes are worked out with three quarters of the products and written
 /// in three quarters of the room.
-inline AffineRows MatrixProductRows(const Mat4& a, const Mat4& rowsOfB) {
+///
+/// Written straight into `rows`: a product kept in a local first was copied out of it a float at a time.
+inline void WriteMatrixProductRows(const Mat4& a, const Mat4& rowsOfB, AffineRows& rows) {
     const __m128 b0 = _mm_loadu_ps(&rowsOfB[0][0]);
     const __m128 b1 = _mm_loadu_ps(&rowsOfB[1][0]);
     const __m128 b2 = _mm_loadu_ps(&rowsOfB[2][0]);
@@ -41,7 +43,6 @@ inline AffineRows MatrixProductRows(const Mat4& a, const Mat4& rowsOfB) {
     const __m128 a1 = _mm_loadu_ps(&a[1][0]);
     const __m128 a2 = _mm_loadu_ps(&a[2][0]);
     const __m128 a3 = _mm_loadu_ps(&a[3][0]);
-    AffineRows rows;
     const auto row = [&](float* into, auto spread) {
         __m128 sum = _mm_mul_ps(spread(a0), b0);
         sum = _mm_add_ps(sum, _mm_mul_ps(spread(a1), b1));
@@ -52,6 +53,11 @@ inline AffineRows MatrixProductRows(const Mat4& a, const Mat4& rowsOfB) {
     row(&rows[0][0], [](__m128 column) { return _mm_shuffle_ps(column, column, _MM_SHUFFLE(0, 0, 0, 0)); });
     row(&rows[1][0], [](__m128 column) { return _mm_shuffle_ps(column, column, _MM_SHUFFLE(1, 1, 1, 1)); });
     row(&rows[2][0], [](__m128 column) { return _mm_shuffle_ps(column, column, _MM_SHUFFLE(2, 2, 2, 2)); });
+}
+
+inline AffineRows MatrixProductRows(const Mat4& a, const Mat4& rowsOfB) {
+    AffineRows rows;
+    WriteMatrixProductRows(a, rowsOfB, rows);
     return rows;
 }
 

@@ -122,7 +122,7 @@ std::span<const AffineRows> SkinnedMeshRenderer::Pose() {
     std::optional<AffineRows> missingBonesPose;
     for (size_t index = 0; index < pose.size(); ++index) {
         if (const Node* bone = index < boneHandles.size() ? boneHandles[index].Get() : nullptr) {
-            pose[index] = MatrixProductRows(bone->WorldMatrix(), bindPoseRows[index]);
+            WriteMatrixProductRows(bone->WorldMatrix(), bindPoseRows[index], pose[index]);
             continue;
         }
         if (!missingBonesPose) {
