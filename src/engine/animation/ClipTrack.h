@@ -33,8 +33,9 @@ struct ClipTrack {
     Vec4 Sample(float time, size_t& cursor) const;
 };
 
-// Here, where a player's loop over a crowd's thousands of tracks sees it whole.
-inline Vec4 ClipTrack::Sample(float time, size_t& cursor) const {
+// Always within a player's loop over a crowd's thousands of tracks, which the compiler would otherwise call out of for
+// each of them.
+[[gnu::always_inline]] inline Vec4 ClipTrack::Sample(float time, size_t& cursor) const {
     if (time < times[cursor]) cursor = 0;
     while (cursor + 1 < times.size() && time >= times[cursor + 1]) ++cursor;
 
