@@ -1,6 +1,8 @@
 // A dance round against the sandbox on the hardest chart, with three simulated rivals beside the player: the frame's
 // own time with GL's left out, the heap in frames in which no note appears or is judged, a frame drawn at 1280x720, and
-// what the process holds resident. The argument is the mode.
+// what the process holds resident. The argument is the mode. The sound goes to the sound card, whose thread mixes it
+// and decodes the song, as a player's does, and not to the frame thread; and since the round follows the music's clock,
+// which the card's thread moves in real time, its frames keep the wall's time too, as a player's do.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +11,7 @@
 
 #include "benchmarks/Allocations.h"
 #include "benchmarks/Figures.h"
-#include "tests/support/Allocations.h"
+#include "benchmarks/SoundCard.h"
 #include "core/event/IEventModule.h"
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
@@ -17,6 +19,7 @@
 #include "engine/render/Graphics.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/support/Allocations.h"
 
 namespace {
 
@@ -77,6 +80,8 @@ void DanceFrame(benchmark::State& state) {
     Testing::Player player;
     // As a player's client draws in software.
     player.samples = std::nullopt;
+    Benchmarks::UseTheSoundCard(player);
+    player.keepsRealTime = true;
     Testing::DanceFloor floor(player);
     floor.rivals = 3;
     floor.Enter(mode, Testing::DanceFloor::kSugarRush, DanceDifficultyLevel::Hard);
@@ -117,6 +122,8 @@ void DanceFrame(benchmark::State& state) {
     player.sandbox.onStepping = nullptr;
     player.sandbox.onStepped = nullptr;
     Benchmarks::AllocationStacks::Print();
+    // Only now, as a rest in the round would be a frame that no player has.
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
 
     // The first frames compile the stage's shaders, which software rendering does on the processor.
     for (int i = 0; i < kWarmingFrames; ++i) player.Draw();
