@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <limits>
+
 #include "engine/base/Service.h"
 #include "engine/base/Utf8.h"
 #include "engine/reflect/Class.h"
@@ -75,14 +77,14 @@ struct GlyphPrinter {
         return character.rgb ? FromRgb(*character.rgb) : ink.color;
     }
 
-    /// Draws those glyphs of the line that the sheet lacks, until `budget` has run out.
-    void DrawAhead(const TextLine& line, Vec2 start, const Ink& ink, size_t& budget) const {
+    /// Draws those glyphs of the line that the sheet lacks, until `budget` has run out; or only counts them against it.
+    void DrawAhead(const TextLine& line, Vec2 start, const Ink& ink, size_t& budget, bool draws) const {
         for (const PlacedChar& character : line.characters) {
             if (budget == 0) return;
             Vec2 pixel;
             const GlyphRequest request = RequestAt(character, start, ink, pixel);
             if (sheet.Has(font, request)) continue;
-            sheet.Find(font, request);
+            if (draws) sheet.Find(font, request);
             --budget;
         }
     }
@@ -259,6 +261,14 @@ void Label::BuildShape(Shape& shape) const {
 }
 
 size_t Label::DrawGlyphsAhead(std::string_view text, size_t most) const {
+    return GoAhead(text, most, true);
+}
+
+size_t Label::GlyphsToDrawAhead(std::string_view text) const {
+    return GoAhead(text, std::numeric_limits<size_t>::max(), false);
+}
+
+size_t Label::GoAhead(std::string_view text, size_t most, bool draws) const {
     static thread_local TextLayout layout;
     LayOut(text, layout);
     const float pixelsPerUnit = UiRoot::PixelsPerUnit();
@@ -269,7 +279,8 @@ size_t Label::DrawGlyphsAhead(std::string_view text, size_t most) const {
     size_t budget = most;
     ForEachInk(pixelsPerUnit, [&](const Ink& ink) {
         for (size_t index = 0; index < layout.lines.size(); ++index) {
-            printer.DrawAhead(layout.lines[index], LineStart(layout, LineRectIn(layout, box, index)), ink, budget);
+            printer.DrawAhead(layout.lines[index], LineStart(layout, LineRectIn(layout, box, index)), ink, budget,
+                              draws);
         }
     });
     return most - budget;

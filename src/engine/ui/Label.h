@@ -85,8 +85,12 @@ class Label final : public Widget {
     /// Draws ahead, up to `most` of them, the glyphs that the label lacks to show `text` in place of its own, as it
     /// stands now: for a text that it is to show a few frames later. Answers how many it drew, none once all are ahead.
     size_t DrawGlyphsAhead(std::string_view text, size_t most) const;
+    /// How many glyphs `DrawGlyphsAhead` has still to draw for the text, at most: a character that comes twice is
+    /// counted twice, and an outline's glyph brings the plain one with it.
+    size_t GlyphsToDrawAhead(std::string_view text) const;
 
 private:
+    size_t GoAhead(std::string_view text, size_t most, bool draws) const;
     void BuildShape(Shape& shape) const override;
     void OnResized() override { m_isLaidOut = false; }
 

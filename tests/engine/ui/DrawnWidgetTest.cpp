@@ -259,12 +259,15 @@ TEST_F(DrawnWidgets, ALabelDrawsTheGlyphsOfItsNextTextAheadAFewAtATime) {
         label.SetAlign(each.align);
         label.SetEffect(each.effect);
         Draw();
+        const size_t missing = label.GlyphsToDrawAhead(next);
         size_t drawn = 0;
         while (const size_t now = label.DrawGlyphsAhead(next, kAtATime)) {
             EXPECT_LE(now, kAtATime);
             drawn += now;
         }
         EXPECT_GT(drawn, kAtATime);
+        EXPECT_GE(missing, drawn);
+        EXPECT_EQ(label.GlyphsToDrawAhead(next), 0u);
         EXPECT_EQ(label.Text(), "Hi");
         const size_t ahead = Service<GlyphSheet>().GlyphCount();
         label.SetText(next);

@@ -1,8 +1,12 @@
 #include "features/chat/ui/UI_MarqueeWnd.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/tweens/Tweens.h"
@@ -14,8 +18,23 @@
 namespace Modules::UI {
 namespace {
 
-/// Some fifty glyphs drawn in the frame in which an announcement begins to scroll took a millisecond.
-constexpr size_t kGlyphsAheadPerFrame = 4;
+/// The glyphs of the next announcement are drawn ahead, so that the frame in which it sets off draws none: some fifty
+/// drawn in that frame took a millisecond. They are spread over the time left until then, the strip's opening or the
+/// rest of the scroll before, one a frame at least and never more than this.
+constexpr size_t kMostGlyphsAheadPerFrame = 4;
+/// In counting the frames left, in seconds.
+constexpr float kShortestFrame = 1.0f / 240;
+
+float SecondsLeft(const Tweener& tween) {
+    return tween.IsEnabled() ? (1 - tween.Factor()) * tween.duration : 0;
+}
+
+/// Enough to draw what the label lacks of the text in the frames left.
+size_t GlyphsAheadThisFrame(const Label& label, std::string_view text, float secondsLeft) {
+    const float frames = std::max(1.0f, std::floor(secondsLeft / std::max(Time::RealDelta(), kShortestFrame)));
+    const auto even = static_cast<size_t>(std::ceil(static_cast<float>(label.GlyphsToDrawAhead(text)) / frames));
+    return std::clamp<size_t>(even, 1, kMostGlyphsAheadPerFrame);
+}
 
 }  // namespace
 
@@ -45,7 +64,10 @@ void UI_MarqueeWnd::OnUpdate() {
     if (!isDisplaying) return;
     const Client::ChatInfoPtr next = Clients().CChat().NextAdminInfo();
     if (!next || next == m_drawnAhead) return;
-    if (lblContent->DrawGlyphsAhead(next->Content, kGlyphsAheadPerFrame) == 0) m_drawnAhead = next;
+    const bool scrolls = tweenMoveTo && tweenMoveTo->IsEnabled();
+    const float secondsLeft = scrolls ? SecondsLeft(*tweenMoveTo) : SecondsLeft(*thSpBG);
+    const size_t most = GlyphsAheadThisFrame(*lblContent, next->Content, secondsLeft);
+    if (lblContent->DrawGlyphsAhead(next->Content, most) == 0) m_drawnAhead = next;
 }
 
 bool UI_MarqueeWnd::IsDisplaying() const {
