@@ -4,6 +4,8 @@
 ///     m_icon->Load(Bind(this, [this] { txIcon->SetTexture(m_icon->TexObject); }));
 ///
 /// A load always completes, inside `Load`; what could not be read is left null. Dropping a loader releases its bundle.
+/// A user that waits for the callback anyway may load `OffTheFrame` instead, which keeps the decoding of models, clips
+/// and pictures out of the frame that asks for them.
 #pragma once
 
 #include <functional>
@@ -17,15 +19,24 @@ class AssetRequest;
 class BundleLoader;
 namespace Engine {
 class Asset;
-}
+class Bundle;
+class DecodeAhead;
+}  // namespace Engine
+
+/// Where a load decodes its assets: inside the call, or on other threads, completing in the first frame after.
+enum class AssetDecoding : uint8_t { InTheCall, OffTheFrame };
 
 class LoadingAssetBundleBase : public Engine::Object {
 public:
     ~LoadingAssetBundleBase() override;
 
     virtual void Load(Engine::Action<> callback = {});
+    /// Off the frame, once the bundle is open, its assets that are still to be decoded and can be decoded on other
+    /// threads are, and the load completes in the first frame after they have been. The callback may thus come inside
+    /// this call or in a later frame.
+    void Load(Engine::Action<> callback, AssetDecoding decoding);
     /// Forgets the assets and releases the bundle. Before the load has completed, it cancels the callback instead, and
-    /// the release follows the load.
+    /// the release follows the bundle's open.
     void Destroy();
 
     bool IsLoadComplete() const { return m_isLoadComplete; }
@@ -33,6 +44,8 @@ public:
     virtual bool AsyncMode() const { return false; }
 
 protected:
+    /// Starts decoding, on other threads, the assets that `OnLoadedComplete` will read. Nothing by default.
+    virtual std::vector<Engine::DecodeAhead> StartDecoding(Engine::Bundle& bundle) const;
     /// Reads the assets.
     virtual void OnLoadedComplete(AssetRequest& request) = 0;
     /// Forgets them.
@@ -41,7 +54,9 @@ protected:
     Engine::Action<> m_finHandle;
 
 private:
+    void Begin(Engine::Action<> callback, AssetDecoding decoding);
     void OnBundleOpen(AssetRequest& request);
+    void Complete(AssetRequest& request);
     void ReleaseBundle();
 
     /// Set while this holds a reference to the bundle at `m_loadedPath`.
@@ -51,6 +66,9 @@ private:
     std::string m_bundleKey;
     bool m_isLoadComplete = false;
     bool m_deleteOnLoad = false;
+    AssetDecoding m_decoding = AssetDecoding::InTheCall;
+    /// Runs while the load waits for its assets to decode; a new load ends it.
+    Engine::Lifespan m_decodeWait;
 };
 
 /// The usual loader: its constructor names the bundle, and the field that each asset goes into.
@@ -77,6 +95,7 @@ protected:
         m_slots.push_back({std::move(assetName), &typeid(T), assign});
     }
 
+    std::vector<Engine::DecodeAhead> StartDecoding(Engine::Bundle& bundle) const override;
     void OnLoadedComplete(AssetRequest& request) override;
     void Dispose() override;
 

@@ -500,4 +500,49 @@ TEST_F(BundleLoaderTest, ABundleIsHeldWhileItsPictureDecodesAhead) {
     }
 }
 
+TEST_F(BundleLoaderTest, ALoadOffTheFrameCompletesInAFrameAfterItsAssetsHaveDecodedOnAnotherThread) {
+    Package("image/sign/big.u", {{"big.png", NoisePng(1024, 6)}});
+    ImageAssetBundleItem item("Sign/", "Big");
+    int calls = 0;
+    item.Load(Unowned([&] { ++calls; }), AssetDecoding::OffTheFrame);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(item.IsLoadComplete() || item.TexObject);
+    ASSERT_TRUE(Testing::Eventually([&] {
+        Step();
+        return calls > 0;
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(item.IsLoadComplete());
+    EXPECT_EQ(item.TexObject->Width(), 1024);
+
+    // What is decoded already is taken inside the call.
+    ImageAssetBundleItem again("Sign/", "Big");
+    again.Load(Unowned([&] { ++calls; }), AssetDecoding::OffTheFrame);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(again.TexObject, item.TexObject);
+}
+
+TEST_F(BundleLoaderTest, ALoadOffTheFrameThatEndsOrStartsAgainWhileItDecodesCallsNothingStale) {
+    Package("image/sign/big.u", {{"big.png", NoisePng(1024, 7)}});
+    const auto held = loader.LoadAssetBundle("image/sign/big.u");
+    std::vector<std::string> calls;
+    ImageAssetBundleItem restarted("Sign/", "Big");
+    restarted.Load(Unowned([&] { calls.push_back("first"); }), AssetDecoding::OffTheFrame);
+    restarted.Load(Unowned([&] { calls.push_back("second"); }), AssetDecoding::OffTheFrame);
+    ImageAssetBundleItem ended("Sign/", "Big");
+    ended.Load(Unowned([&] { calls.push_back("ended"); }), AssetDecoding::OffTheFrame);
+    EXPECT_EQ(loader.ReferenceCounts().at("image/sign/big.u"), 3);
+    ended.Destroy();
+    EXPECT_EQ(loader.ReferenceCounts().at("image/sign/big.u"), 2) << "its bundle is released at once";
+
+    held->Load<Texture>("big");  // waits for the decode
+    Step(2);
+    EXPECT_THAT(calls, ElementsAre("second"));
+    EXPECT_TRUE(restarted.TexObject);
+    EXPECT_FALSE(ended.TexObject);
+    restarted.Destroy();
+    loader.DeleteAssetBundle("image/sign/big.u");
+    EXPECT_FALSE(IsOpen("image/sign/big.u"));
+}
+
 }  // namespace

@@ -1,15 +1,21 @@
 // Builds recipes with the real step and uses the results as the game does.
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/reflect/WriteJson.h"
+#include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WorldTest.h"
 #include "tools/content/framework/Builder.h"
 #include "tools/content/framework/Workspace.h"
@@ -146,6 +152,46 @@ TEST_F(ModelTest, MistakesAreReportedWithTheirLine) {
     }
 }
 
+/// The tree as a load reads it: names, places, and renderers with their meshes, materials and bones.
+Json TreeOf(const Node& node) {
+    Json parts = Json::array();
+    for (const auto& component : node.Components()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        if (!renderer) continue;
+        Json part = Json::object();
+        for (const auto& material : renderer->materials)
+            part["materials"].push_back(material->GetColor("_Color").ToHex());
+        if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            part["vertices"] = skin->mesh->vertices.size();
+            part["indices"] = skin->mesh->indices.size();
+            for (const auto& bone : skin->bones) part["bones"].push_back(bone->Name());
+        }
+        parts.push_back(part);
+    }
+    Json children = Json::array();
+    for (const Node* child : node.Children()) children.push_back(TreeOf(*child));
+    const Vec3& at = node.LocalPosition();
+    return {{"name", node.Name()}, {"at", {at.x, at.y, at.z}}, {"parts", parts}, {"children", children}};
+}
+
+TEST_F(ModelTest, AModelAndAClipDecodedAheadOnAnotherThreadAreWhatALoadReads) {
+    Make("skeleton: girl, clips: [{name: a, length: 1}], parts: {ball: 0.5}");
+    const auto ahead = OpenThing();
+    const DecodeAhead model = ahead->StartDecoding<Template>("thing");
+    const DecodeAhead clip = ahead->StartDecoding<Clip>("a");
+    ASSERT_TRUE(Testing::Eventually([&] { return model.IsDone() && clip.IsDone(); }));
+    EXPECT_FALSE(ahead->IsDecoded("thing.glb")) << "a load takes the result";
+
+    const auto plain = OpenThing();
+    EXPECT_EQ(TreeOf(ahead->Load<Template>("thing")->Root()), TreeOf(plain->Load<Template>("thing")->Root()));
+    const auto aheadClip = ahead->Load<Clip>("a");
+    const auto plainClip = plain->Load<Clip>("a");
+    EXPECT_FALSE(aheadClip->tracks.empty());
+    EXPECT_EQ(WriteJson(RefTo(aheadClip->tracks)), WriteJson(RefTo(plainClip->tracks)));
+    EXPECT_EQ(aheadClip->length, plainClip->length);
+    EXPECT_EQ(aheadClip->Name(), "a");
+}
+
 TEST_F(ModelTest, DamagedFilesAreRefusedByName) {
     Make("skeleton: girl, clips: [{name: a, length: 1}]");
     const std::string clip = OpenThing()->Read("a.clip");
@@ -161,6 +207,10 @@ TEST_F(ModelTest, DamagedFilesAreRefusedByName) {
     for (const auto& [name, bytes] : files) {
         const auto bundle = Bundle::FromBytes("damaged.u", BundleWriter().Add(name, bytes).Pack());
         EXPECT_THAT([&] { bundle->LoadAll(); }, ThrowsMessage<Error>(HasSubstr(name)));
+        // Also where it was decoded ahead, on another thread.
+        const auto ahead = Bundle::FromBytes("damaged.u", BundleWriter().Add(name, bytes).Pack());
+        ahead->StartDecoding<Asset>(name);
+        EXPECT_THAT([&] { ahead->LoadAll(); }, ThrowsMessage<Error>(HasSubstr(name)));
     }
 }
 

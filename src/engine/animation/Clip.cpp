@@ -80,7 +80,8 @@ void Validate(const ClipTrack& track) {
         Fail("the keys of '{}' are unsound", track.path);
 }
 
-const AssetFormat kClipFormat = AssetFormat::Of<Clip>(".clip", [](AssetSource& source) {
+// A clip is made of its file alone, and so may decode ahead of its load.
+const AssetFormat kClipFormat = AssetFormat::Alone<Clip>(".clip", [](AssetSource& source) {
     return ReadGltfClip({reinterpret_cast<const uint8_t*>(source.bytes.data()), source.bytes.size()});
 });
 

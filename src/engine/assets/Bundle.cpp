@@ -269,7 +269,8 @@ std::shared_ptr<Asset> Bundle::Resolve(std::string_view reference, const std::ty
 DecodeAhead Bundle::StartDecoding(std::string_view name, const std::type_info& type) {
     const auto entry = std::ranges::find_if(
         m_entries, [&](const Entry& entry) { return IsCalled(entry.path, name) && Holds(entry.path, type); });
-    if (entry == m_entries.end() || entry->asset || entry->ahead || entry->decoding) return {};
+    if (entry == m_entries.end() || entry->asset || entry->decoding) return {};
+    if (entry->ahead) return DecodeAhead(entry->ahead);
     const Format& format = FormatOf(entry->path);
     if (!format.alone) return {};
 

@@ -113,8 +113,9 @@ public:
     std::shared_ptr<Asset> Resolve(std::string_view reference, const std::type_info& type);
 
     /// Starts reading and decoding the asset that `Load` would give on another thread, when its format reads nothing
-    /// but its own file: a picture or a sound that would hold up a frame. `Load` then takes the result, and waits for
-    /// it when it comes first. Nothing starts for an asset that is decoded, or being decoded, already, or is missing.
+    /// but its own file: a picture, a sound, a model or a clip that would hold up a frame. `Load` then takes the
+    /// result, and waits for it when it comes first. Nothing starts for an asset that is decoded already, or is
+    /// missing; for one that is being decoded ahead already, that decode is given.
     template <std::derived_from<Asset> T>
     DecodeAhead StartDecoding(std::string_view name) {
         return StartDecoding(name, typeid(T));

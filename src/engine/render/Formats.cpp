@@ -158,6 +158,9 @@ std::shared_ptr<Asset> DecodeMaterial(AssetSource& source) {
     return material;
 }
 
+/// Reads nothing but its file, and makes nothing that another thread sees: nodes that stand in no world, with renderers
+/// that are neither created nor listed until a copy of them is, and meshes, materials and pictures that nothing holds
+/// yet. So a model may decode ahead of its load.
 std::shared_ptr<Asset> DecodeModel(AssetSource& source) {
     return ReadGltfModel(BytesOf(source), std::filesystem::path(source.entry).stem());
 }
@@ -169,7 +172,7 @@ const AssetFormat kFormats[] = {
     AssetFormat::Alone<Texture>(".jpeg", DecodeOrShare, KeepOnDevice),
     AssetFormat::Of<Shader>(".shader", DecodeShader),
     AssetFormat::Of<Material>(".material", DecodeMaterial),
-    AssetFormat::Of<Template>(".glb", DecodeModel),
+    AssetFormat::Alone<Template>(".glb", DecodeModel),
 };
 
 }  // namespace
