@@ -18,7 +18,7 @@ void CharacterBase::LoadAsset(Action<> callback) {
 
     m_loadCallback = std::move(callback);
     m_modelAsset = MakeOwned<ModelAssetBundleItem>(m_assetPath, m_assetName);
-    m_modelAsset->Load(Bind(this, &CharacterBase::LoadAssetComplete));
+    m_modelAsset->Load(Bind(this, &CharacterBase::LoadAssetComplete), m_decoding);
 }
 
 void CharacterBase::LoadAssetComplete() {

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Node.h"
+#include "resources/LoadingAssetBundleBase.h"
 
 class ModelAssetBundleItem;
 
@@ -20,6 +21,11 @@ public:
     virtual void LateUpdate() = 0;
     /// From here on the character counts as gone: handles to it are empty, and its callbacks are dropped.
     virtual void Destroy();
+
+    /// For an owner that waits for the callbacks: the models, clips and pictures that the character's loads read are
+    /// decoded on other threads, and the loads complete in a later frame, rather than holding up the one that asks.
+    void DecodeOffTheFrame() { m_decoding = AssetDecoding::OffTheFrame; }
+    AssetDecoding Decoding() const { return m_decoding; }
 
     bool HasModel() const { return static_cast<bool>(m_modelRoot); }
     Handle<Node> ModelRoot() const { return m_modelRoot; }
@@ -38,6 +44,7 @@ private:
     std::string m_assetName;
     Owned<ModelAssetBundleItem> m_modelAsset;
     Action<> m_loadCallback;
+    AssetDecoding m_decoding = AssetDecoding::InTheCall;
 };
 
 }  // namespace Modules

@@ -58,8 +58,10 @@ void Player::LoadAsset(Action<> callback) {
 
     // The model goes last, so that nothing here is still being iterated when the owner is called back.
     m_pendingLoads = m_animationAssets.size() + m_defaultClothDic.size() + 1;
-    for (const auto& [name, asset] : m_animationAssets) asset->Load(Bind(this, &Player::LoadAssetComplete));
-    for (const auto& [type, part] : m_defaultClothDic) part->BeginLoad(Bind(this, &Player::LoadAssetComplete));
+    for (const auto& [name, asset] : m_animationAssets) asset->Load(Bind(this, &Player::LoadAssetComplete), Decoding());
+    for (const auto& [type, part] : m_defaultClothDic) {
+        part->BeginLoad(Bind(this, &Player::LoadAssetComplete), Decoding());
+    }
     CharacterBase::LoadAsset(std::move(callback));
 }
 
@@ -68,6 +70,11 @@ void Player::LoadAssetComplete() {
 
     CharacterBase::LoadAssetComplete();
     if (HasModel()) SetUpModel();
+    // Off the frame, the owner hears of the avatar once it wears the outfit that it was made with, as it would inside.
+    if (Decoding() == AssetDecoding::OffTheFrame && IsLoadingCostumes()) {
+        m_reportsWhenDressed = true;
+        return;
+    }
     ReportLoaded();
 }
 

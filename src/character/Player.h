@@ -319,6 +319,8 @@ private:
     bool m_isLoadComplete = false;
     /// What the first load still waits for.
     size_t m_pendingLoads = 0;
+    /// The first load has built the model, and waits for the outfit's parts.
+    bool m_reportsWhenDressed = false;
 
     std::unordered_map<std::string, Handle<Node>> m_boneDic;
     std::vector<Handle<SpringCollider>> m_colliderList;

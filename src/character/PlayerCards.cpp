@@ -27,7 +27,8 @@ void Player::PlayActionCard(std::shared_ptr<PlayerActionCard> card, Handle<Playe
         if (bothStand()) BeginActionCard(card, partner, data);
     };
     const auto partnerSex = partner ? std::optional(partner->PlayerSex()) : std::nullopt;
-    card->LoadAnimation(PlayerActionCard::PairingOf(CardRole::Asker, PlayerSex(), partnerSex), Bind(this, begin));
+    card->LoadAnimation(PlayerActionCard::PairingOf(CardRole::Asker, PlayerSex(), partnerSex), Bind(this, begin),
+                        Decoding());
 }
 
 void Player::BeginActionCard(const std::shared_ptr<PlayerActionCard>& card, Handle<Player> partner,

@@ -36,7 +36,7 @@ void Player::RequestCostume(uint32_t itemID) {
 
     const std::shared_ptr<CostumeBase> part = CostumeBase::Create(itemID, PlayerSex());
     m_loadCostumeList.push_back(part);
-    part->BeginLoad(Bind(this, &Player::OnLoadOneCostumeComplete));
+    part->BeginLoad(Bind(this, &Player::OnLoadOneCostumeComplete), Decoding());
 }
 
 void Player::PutOffOneCostume(Slot type) {
@@ -159,6 +159,7 @@ void Player::OnLoadOneCostumeComplete() {
         TakeOffItemsWhere([this](const CostumeBase& part) { return !IsWanted(part.ItemType(), part.ItemID()); });
     }
     OnCostumesLoaded();
+    if (!IsLoadingCostumes() && std::exchange(m_reportsWhenDressed, false)) ReportLoaded();
 }
 
 void Player::AdmitLoadedPart(const std::shared_ptr<CostumeBase>& part) {

@@ -70,6 +70,7 @@ TEST_F(Journey, Activities) {
     EXPECT_THAT(Centre()->ListedTypes(), testing::Contains(EActivityType::eKeeprecharge));
     EXPECT_EQ(Centre()->FrontFlag(), UIFlag::ui_activity_continuous_recharge) << "the first tab opens";
     WaitFor("ui_activity_continuous_recharge");
+    WaitFor("ui_activity_continuous_recharge/characterCtrl");  // the couple, a few frames after its window
     StepSeconds(1);
     int dots = 0;
     ExpectDotsOnTheirTabsCorners(dots);

@@ -277,7 +277,7 @@ TEST_F(Journey, AvatarPreviews) {
         window.txCouple->SetTexture(couple.OwnerCharacter()->CreateRoleCamera(400, 540).target);
     };
     couple.Reset(Girl({50003, 50402}), Boy({10402}), Bind(&window, showCouple), kCouplePose);
-    EXPECT_TRUE(couple.CoupleCharacter()->Model()->ActionAsker());
+    WaitUntil([&] { return couple.CoupleCharacter()->Model()->ActionAsker(); });
 
     Handle<UIPet> pet;
     Previews().ShowUIPet(SamplePet(kDragon), Bind(&window, [&](UIPet& shown) { pet = shown; }));
@@ -289,7 +289,7 @@ TEST_F(Journey, AvatarPreviews) {
     EXPECT_EQ(ClipOf(*player->Model()), "faxing");
     player->ChangeCameraFOVValueOfEditFace();
     couple.Reset(Girl(), Girl({50601}), Bind(&window, showCouple), kWaltz);
-    EXPECT_TRUE(couple.OwnerCharacter()->Model()->ActionAsker());
+    WaitUntil([&] { return couple.OwnerCharacter()->Model()->ActionAsker(); });
     pet->Model()->ChangeSkillState();
     StepSeconds(0.8);
     Shot("close_up");
@@ -325,13 +325,20 @@ TEST_F(Journey, AvatarPreviewsOnASlowDisk) {
     early->CreateRoleCamera();
     early->PutOnOneCostumes(81201, true);
     Step(3);
-    disk.Finish();
+    // Once opened, what the bundles hold decodes off the frame, and what it names opens after that.
+    WaitUntil([&] {
+        disk.Finish();
+        return early->IsLoadComplete() && ItemsOn(*early->Model()).contains(81201);
+    });
     EXPECT_EQ(ItemsOn(*early->Model()), (std::set<uint32_t>{50401, 81201}));
     EXPECT_FLOAT_EQ(CameraDistance(*early), 5.2f);
 
     early->PutOnAllCostumes({0, 82202});
     early->ChangeCameraFOVValueOfEditFace();
-    disk.Finish();
+    WaitUntil([&] {
+        disk.Finish();
+        return ItemsOn(*early->Model()).contains(82202);
+    });
     EXPECT_FLOAT_EQ(CameraDistance(*early), 2.6f);
     Previews().DestroyUIPlayer(early->Number());
 
@@ -355,6 +362,38 @@ TEST_F(Journey, AvatarPreviewsOnASlowDisk) {
     Step();
     disk.Finish();
     Step();
+    EXPECT_EQ(shown, 1);
+}
+
+// A couple's models, outfits and card decode on other threads, and it shows a few frames after it was asked for.
+TEST_F(Journey, AvatarCoupleDecodedOffTheFrame) {
+    Start();
+    const LeakCheck leaks(*this);
+    AnimationCouple& couple = Node::Create("Couple").AddComponent<AnimationCouple>();
+    int shown = 0;
+    const Action<> count = Bind(&couple, [&] { ++shown; });
+    // In what nobody has worn, so that it decodes; what is decoded already may be taken at once. The bundles of a
+    // couple that has gone close, and what they held is decoded again.
+    const auto unworn = [&](uint32_t card) { couple.Reset(Girl({50601}), Boy({10401}), count, card); };
+    unworn(kWaltz);
+    ASSERT_FALSE(couple.OwnerCharacter()->IsLoadComplete());
+    EXPECT_EQ(shown, 0);
+    couple.Reset(Girl({50003}), Boy({10402}), count, kCouplePose);
+    WaitUntil([&] { return shown > 0 && couple.CoupleCharacter()->Model()->ActionAsker(); });
+    EXPECT_EQ(ItemsOn(*couple.OwnerCharacter()->Model()), (std::set<uint32_t>{50003}));
+    EXPECT_EQ(ItemsOn(*couple.CoupleCharacter()->Model()), (std::set<uint32_t>{10402}));
+
+    // Hidden, or destroyed, while it decodes: nothing is left, and nothing is called.
+    couple.DestroyUICharacter();
+    StepSeconds(1);
+    unworn(kStroll);
+    ASSERT_FALSE(couple.OwnerCharacter()->IsLoadComplete());
+    couple.DestroyUICharacter();
+    StepSeconds(1);
+    unworn(kWaltz);
+    ASSERT_FALSE(couple.OwnerCharacter()->IsLoadComplete());
+    couple.Destroy();
+    StepSeconds(1);
     EXPECT_EQ(shown, 1);
 }
 

@@ -108,6 +108,7 @@ TEST_F(Journey, Recharge) {
     Tap("ui_item_reward/btnOk");
     WaitForText(Localize("已获得"));
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetRechargeCumulativeReward>().back().m_nRewardID, 1);
+    WaitFor("ui_vip/characterCpCtrl");
     Shot("cumulative");
     Tap("ui_vip/cumulativePage/2/mReceiveBtn");
     WaitFor("ui_vip/chargePage/1001/mChargeBtn");

@@ -175,7 +175,7 @@ const std::string& PlayerActionCard::ClipName(CardRole role, CardPairing pairing
     return this->*NameOf({role, pairing, phase});
 }
 
-void PlayerActionCard::LoadAnimation(CardPairing pairing, Action<> callback) {
+void PlayerActionCard::LoadAnimation(CardPairing pairing, Action<> callback, AssetDecoding decoding) {
     PairingLoad& load = LoadOf(pairing);
     if (load.state == Loading::Complete) return callback();
     load.waiting.push_back(std::move(callback));
@@ -197,7 +197,7 @@ void PlayerActionCard::LoadAnimation(CardPairing pairing, Action<> callback) {
     load.pending = loaders.size() + (waitsForProps ? 1 : 0) + 1;
     const Action<> loaded = Bind(this, [this, pairing] { OnAssetLoaded(pairing); });
     if (waitsForProps) LoadOf(*m_propsLoadedWith).waiting.push_back(loaded);
-    for (LoadingAssetBundleBase* loader : loaders) loader->Load(loaded);
+    for (LoadingAssetBundleBase* loader : loaders) loader->Load(loaded, decoding);
     OnAssetLoaded(pairing);
 }
 

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "engine/base/Callback.h"
+#include "resources/LoadingAssetBundleBase.h"
 #include "types/SexType.h"
 
 class AnimAssetBundleItem;
@@ -43,7 +44,7 @@ public:
 
     /// Loads the clips of one pairing, and the props, once, and calls every caller when that is over: the two avatars
     /// of a card play only the clips of their own sexes. What cannot be loaded is left out.
-    void LoadAnimation(CardPairing pairing, Action<> callback);
+    void LoadAnimation(CardPairing pairing, Action<> callback, AssetDecoding decoding = AssetDecoding::InTheCall);
     /// Gives the two the clips of their pairing; `receiver` is null for an avatar alone.
     void AddAnimClips(Handle<Player> asker, Handle<Player> receiver) const;
     // The asker's prop and the receiver's; null for none.

@@ -15,7 +15,7 @@ constexpr std::string_view kClothShader = "Merrow/Merrow-Base";
 
 void CharacterCloth::Load() {
     m_model = MakeOwned<ClothModel>(EquipConfig().f_Model);
-    m_model->Load(Bind(this, &CharacterCloth::FinishLoad));
+    m_model->Load(Bind(this, &CharacterCloth::FinishLoad), Decoding());
 }
 
 Handle<Node> CharacterCloth::OnPutOn(Player& owner) {

@@ -9,7 +9,7 @@ void CharacterFace::Load() {
     if (Player::IsFaceBase(ItemID())) return FinishLoad();
 
     m_partAsset = MakeOwned<ImageAssetBundleItem>(ImageAssetBundleHelp::ModelTexture, EquipConfig().f_Model);
-    m_partAsset->Load(Bind(this, &CharacterFace::FinishLoad));
+    m_partAsset->Load(Bind(this, &CharacterFace::FinishLoad), Decoding());
 }
 
 bool CharacterFace::HasAssets() const {

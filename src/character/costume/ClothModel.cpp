@@ -41,8 +41,8 @@ ClothModel::ClothModel(std::string name)
 
 ClothModel::~ClothModel() = default;
 
-void ClothModel::Load(Action<> done) {
-    m_clothAsset->Load(Bind(this, [this, done] { LoadEffects(done); }));
+void ClothModel::Load(Action<> done, AssetDecoding decoding) {
+    m_clothAsset->Load(Bind(this, [this, done] { LoadEffects(done); }), decoding);
 }
 
 LoadingAssetBundleBase& ClothModel::ModelLoader() const {

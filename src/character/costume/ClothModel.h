@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Node.h"
+#include "resources/LoadingAssetBundleBase.h"
 
 class ClothAssetBundleItem;
 class LoadingAssetBundleBase;
@@ -26,7 +27,7 @@ public:
     ~ClothModel() override;
 
     /// The model, and then the effects that it names.
-    void Load(Action<> done);
+    void Load(Action<> done, AssetDecoding decoding = AssetDecoding::InTheCall);
     /// The same in two steps, for a part that loads the model together with other things.
     LoadingAssetBundleBase& ModelLoader() const;
     void LoadEffects(Action<> done);

@@ -51,6 +51,7 @@ void CostumeBase::Clear() {
     PutOff();
     Destroy();
     m_loading = Loading::NotBegun;
+    m_decoding = AssetDecoding::InTheCall;
     m_loadCallback = nullptr;
     m_equipConfig = nullptr;
 }
@@ -59,11 +60,14 @@ const Item_t_equip& CostumeBase::EquipConfig() const {
     return *m_equipConfig;
 }
 
-void CostumeBase::BeginLoad(Action<> callback) {
+void CostumeBase::BeginLoad(Action<> callback, AssetDecoding decoding) {
     if (IsLoadComplete()) return callback();
 
     m_loadCallback = std::move(callback);
-    if (std::exchange(m_loading, Loading::Running) == Loading::NotBegun) Load();
+    if (m_loading != Loading::NotBegun) return;
+    m_loading = Loading::Running;
+    m_decoding = decoding;
+    Load();
 }
 
 void CostumeBase::FinishLoad() {

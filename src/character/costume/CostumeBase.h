@@ -7,6 +7,7 @@
 #include "core/pool/ReferencePool.h"
 #include "data/Found.h"
 #include "engine/scene/Node.h"
+#include "resources/LoadingAssetBundleBase.h"
 #include "types/ItemTypes.h"
 #include "types/SexType.h"
 
@@ -42,8 +43,8 @@ public:
     /// The part's own node while it is worn, if it has one.
     Handle<Node> CostumeObj() const { return m_costumeObj; }
 
-    /// `callback` replaces that of an earlier call, and may run inside this one.
-    void BeginLoad(Action<> callback);
+    /// `callback` replaces that of an earlier call, and may run inside this one. The first call's `decoding` holds.
+    void BeginLoad(Action<> callback, AssetDecoding decoding = AssetDecoding::InTheCall);
     /// Also true after a load that failed.
     bool IsLoadComplete() const { return m_loading == Loading::Complete; }
     /// Loaded, with everything that it cannot do without.
@@ -68,6 +69,8 @@ protected:
     /// Ends in `FinishLoad`, whatever becomes of the assets.
     virtual void Load() = 0;
     void FinishLoad();
+    /// How `Load` is to load its bundles.
+    AssetDecoding Decoding() const { return m_decoding; }
     virtual bool HasAssets() const = 0;
     /// Drops the assets, loaded or not.
     virtual void Destroy() = 0;
@@ -91,6 +94,7 @@ private:
     ItemCoustum_2rdType m_itemType{};
     SexType m_sex{};
     Loading m_loading = Loading::NotBegun;
+    AssetDecoding m_decoding = AssetDecoding::InTheCall;
     Action<> m_loadCallback;
     Handle<Player> m_owner;
     Handle<Node> m_costumeObj;

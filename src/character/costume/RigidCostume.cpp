@@ -11,7 +11,7 @@ RigidCostume::~RigidCostume() = default;
 
 void RigidCostume::Load() {
     m_itemAsset = MakeOwned<ModelAssetBundleItem>(ModelAssetBundleHelp::SubFolder_Equip, EquipConfig().f_Model);
-    m_itemAsset->Load(Bind(this, &RigidCostume::FinishLoad));
+    m_itemAsset->Load(Bind(this, &RigidCostume::FinishLoad), Decoding());
 }
 
 bool RigidCostume::HasAssets() const {

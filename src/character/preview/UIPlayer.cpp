@@ -76,9 +76,12 @@ UIPlayer::UIPlayer(Node& parent, const ShowModelData& data, std::shared_ptr<Clie
                                            .putonCloths = data.costumes,
                                            .defaultFacialValues = data.facialValue,
                                            .parent = m_allRoot});
+    // Whoever shows a preview waits for it, and its models should not hold up the frame of the window that opens.
+    m_model->DecodeOffTheFrame();
     m_model->OnCostumesLoaded = Bind(this, &UIPlayer::RepeatFit);
     m_emotionCtrl->Init(*m_model);
     if (petData) m_petModel = MakeOwned<Pet>(std::move(petData), m_allRoot);
+    if (m_petModel) m_petModel->DecodeOffTheFrame();
 }
 
 UIPlayer::~UIPlayer() = default;
