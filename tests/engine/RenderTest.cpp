@@ -2,17 +2,14 @@
 
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
 #include <tuple>
 
 #include <fmt/format.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/app/Host.h"
-#include "engine/base/MatrixProduct.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/base/Random.h"
 #include "engine/render/Lighting.h"
@@ -576,57 +573,6 @@ TEST_F(WithoutGraphicsTest, ASkinsBoundsFollowItsRootBoneElseItsFirstLiveBone) {
         EXPECT_FLOAT_EQ(bounds->center.x, c.x) << c.name;
         skin.GetNode().Destroy();
         for (Node* node : nodes) node->Destroy();
-    }
-}
-
-// A view works out a skin's bounds and then its pose, and the pose takes the anchor bone's rows from the bounds; they
-// must be the rows of the bone's place now, of the mesh's bind pose now.
-TEST_F(WithoutGraphicsTest, ASkinsPoseTakesTheRowsThatItsBoundsWorkedOutOnlyWhileTheyStillHold) {
-    Node& parent = Node::Create("Parent");
-    Node& anchor = Node::Create("Anchor", parent);
-    Node& other = Node::Create("Other", parent);
-    Node& spare = Node::Create("Spare");
-    anchor.SetLocalPosition({1, 2, 3});
-    other.SetLocalPosition({-4, 0, 0});
-    const auto meshWithBindPoses = [](float shift) {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->AddQuad({{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}});
-        mesh->skin.assign(4, {.joints = {0}});
-        mesh->bindPoses = {glm::translate(Mat4(1), Vec3(shift, 0, 0)), Mat4(1)};
-        return mesh;
-    };
-    auto& skin = Node::Create("Skin").AddComponent<SkinnedMeshRenderer>();
-    skin.mesh = meshWithBindPoses(5);
-    skin.bones = {anchor, other};
-    const auto expectedFirst = [&] {
-        return MatrixProductRows(skin.bones[0]->WorldMatrix(), glm::transpose(skin.mesh->bindPoses[0]));
-    };
-
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-    } cases[] = {
-        {"none", [] {}},
-        {"the anchor moved", [&] { anchor.SetLocalPosition({7, 0, 0}); }},
-        {"the anchor's parent turned", [&] { parent.SetLocalEuler({0, 90, 0}); }},
-        {"the mesh's bind pose changed",
-         [&] {
-             skin.mesh->bindPoses[0] = glm::translate(Mat4(1), Vec3(0, 9, 0));
-             skin.mesh->MarkChanged();
-         }},
-        {"another mesh", [&] { skin.mesh = meshWithBindPoses(-3); }},
-        {"other bones", [&] { skin.bones = {spare, other}; }},
-    };
-    for (const auto& [change, apply] : cases) {
-        ASSERT_TRUE(skin.WorldBounds()) << change;
-        apply();
-        const AffineRows expected = expectedFirst();
-        EXPECT_EQ(std::memcmp(&skin.Pose()[0], &expected, sizeof(AffineRows)), 0) << change;
-        // Without the bounds in between, the pose works the rows out for itself.
-        anchor.SetLocalPosition(anchor.LocalPosition() + Vec3(0, 1, 0));
-        spare.SetLocalPosition(spare.LocalPosition() + Vec3(0, 1, 0));
-        const AffineRows moved = expectedFirst();
-        EXPECT_EQ(std::memcmp(&skin.Pose()[0], &moved, sizeof(AffineRows)), 0) << change << ", then moved";
     }
 }
 

@@ -67,8 +67,6 @@ public:
     void MarkChanged();
 
     const BoundingSphere& Bounds() const;
-    /// Changes whenever the mesh is marked changed.
-    uint64_t Revision() const { return m_revision; }
     size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     Submesh SubmeshAt(size_t index) const;
     /// For each blend shape, the run of vertices that it moves or turns the normals of; empty for one that moves none.

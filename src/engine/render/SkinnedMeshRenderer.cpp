@@ -45,15 +45,7 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
     bounds.radius += kReach;
     const std::optional<size_t> anchor = AnchorBone();
     if (!anchor) return bounds.Transformed(GetNode().WorldMatrix());
-    // Kept for the pose, which a view works out next for a skin that it does not cull.
-    const Node& bone = *bones[*anchor].Get();
-    WriteMatrixProductRows(bone.WorldMatrix(), mesh->BindPoseRows()[*anchor], m_anchor.rows);
-    m_anchor.bone = &bone;
-    m_anchor.worldVersion = bone.WorldVersion();
-    m_anchor.mesh = mesh.get();
-    m_anchor.meshRevision = mesh->Revision();
-    m_anchor.index = *anchor;
-    return bounds.Transformed(m_anchor.rows);
+    return bounds.Transformed(MatrixProductRows(bones[*anchor].Get()->WorldMatrix(), mesh->BindPoseRows()[*anchor]));
 }
 
 // The list of bones and the pose, which each skin has of its own, and the mesh, which a crowd wears in many kinds.
@@ -62,8 +54,6 @@ void SkinnedMeshRenderer::FetchParts() const {
     FetchAhead(bones.data(), bones.size() * sizeof(Handle<Node>));
     // The pose is written over, so its lines are asked for as ones to be written.
     FetchAhead(m_pose.data(), m_pose.size() * sizeof(AffineRows), FetchFor::Writing);
-    // The bounds write the anchor's rows, past the bytes of the renderer that are fetched for all renderers.
-    FetchAhead(&m_anchor, sizeof(m_anchor), FetchFor::Writing);
 }
 
 // The rows of the mesh's bind poses and the bones' nodes, whose world matrices the bounds and the pose multiply.
@@ -129,13 +119,8 @@ std::span<const AffineRows> SkinnedMeshRenderer::Pose() {
     // and it would read them again for every bone.
     const std::span<AffineRows> pose = m_pose;
     const std::span<const Handle<Node>> boneHandles = bones;
-    const size_t kept = KeptAnchor(boneHandles, pose.size()).value_or(pose.size());
     std::optional<AffineRows> missingBonesPose;
     for (size_t index = 0; index < pose.size(); ++index) {
-        if (index == kept) {
-            pose[index] = m_anchor.rows;
-            continue;
-        }
         if (const Node* bone = index < boneHandles.size() ? boneHandles[index].Get() : nullptr) {
             WriteMatrixProductRows(bone->WorldMatrix(), bindPoseRows[index], pose[index]);
             continue;
@@ -148,18 +133,6 @@ std::span<const AffineRows> SkinnedMeshRenderer::Pose() {
         pose[index] = *missingBonesPose;
     }
     return m_pose;
-}
-
-// Once only: the rows are kept from the bounds to the pose that follows them, and no further.
-std::optional<size_t> SkinnedMeshRenderer::KeptAnchor(std::span<const Handle<Node>> boneHandles, size_t poses) const {
-    const AnchorRows& kept = m_anchor;
-    const Node* const bone = std::exchange(m_anchor.bone, nullptr);
-    if (!bone || kept.mesh != mesh.get() || kept.meshRevision != mesh->Revision()) return std::nullopt;
-    if (kept.index >= poses || kept.index >= boneHandles.size() || boneHandles[kept.index].Get() != bone) {
-        return std::nullopt;
-    }
-    if (bone->WorldVersion() != kept.worldVersion) return std::nullopt;
-    return kept.index;
 }
 
 // The root is looked for in a loop of its own, which does nothing else: the skins of a crowd's clothes mostly lack it,

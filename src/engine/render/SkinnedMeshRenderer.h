@@ -48,22 +48,8 @@ private:
     /// weights changed since move.
     void ApplyBlendShapes(bool fresh);
 
-    /// The rows of the anchor bone's pose as the bounds last worked them out, for the pose that follows them in a
-    /// view to take as they are while they still hold: the same bone, not moved since, of the same mesh, not changed.
-    struct AnchorRows {
-        const Node* bone = nullptr;
-        uint32_t worldVersion = 0;
-        const Mesh* mesh = nullptr;
-        uint64_t meshRevision = 0;
-        size_t index = 0;
-        AffineRows rows{};
-    };
-    /// The index of the kept anchor's rows in the pose, or none when they no longer hold.
-    std::optional<size_t> KeptAnchor(std::span<const Handle<Node>> boneHandles, size_t poses) const;
-
     std::vector<float> m_weights;
     std::vector<AffineRows> m_pose;
-    mutable AnchorRows m_anchor;
     Mesh m_shaped;
     std::shared_ptr<Mesh> m_shapedFrom;
     /// The vertices that each of the mesh's shapes moves.
