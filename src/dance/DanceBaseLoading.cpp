@@ -214,13 +214,15 @@ Routine DanceBase::LoadCharacter() {
     ReadyPools();
 }
 
-// The dancers' moves, the rivals' scores (which may all arrive in one frame), their ranks and show time.
+// The dancers' moves, the rivals' scores (which may all arrive in one frame), their ranks, show time and the
+// challenge's banner.
 void DanceBase::ReadyPools() {
     PlayerStateFactory::StockDanceAnimStates(dancers.size());
     ReferencePool::Reserve<SyncDanceScoreEventArgs>(dancers.size());
     // Its list keeps the room for all the ranks when it goes back.
     UpdateDancerPosEventArgs::Create(std::vector<uint32_t>(dancers.size()));
     ReferencePool::Reserve<ChangeShowtimeStateEventArgs>(1);
+    ReferencePool::Reserve<ShowDanceFontEventArgs>(1);
     Events().ReserveQueue(dancers.size());
 }
 
