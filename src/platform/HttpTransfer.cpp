@@ -105,7 +105,10 @@ public:
         }
         curl_multi_remove_handle(multi, m_handle);
         curl_easy_cleanup(m_handle);
+        // A handle made later may be given the same address.
+        m_handle = nullptr;
         curl_mime_free(m_form);
+        m_form = nullptr;
         done = true;
     }
 
@@ -224,8 +227,10 @@ private:
     void EndFinished() {
         int remaining = 0;
         while (const CURLMsg* message = curl_multi_info_read(m_multi, &remaining)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            // Only what is running can finish; a handle that is not among them says nothing of any exchange.
             const auto finished = std::ranges::find(m_running, message->easy_handle, &HttpTransfer::Exchange::Handle);
-            (*finished)->End(m_multi, message->data.result);
+            if (finished != m_running.end()) (*finished)->End(m_multi, message->data.result);
         }
     }
 
