@@ -271,9 +271,17 @@ void Player::GiveUp(std::string_view reason, Caller caller) const {
     Fail("{}:{}: {}. The screen shows: {}", caller.file_name(), caller.line(), reason, fmt::join(ShownTexts(), " | "));
 }
 
+// What other threads do, such as decoding and reading files, takes the wall's time, which the frames' fixed steps
+// outrun on a busy machine. So a wait gives up only once its seconds have passed on the wall's clock as well as in the
+// frames, stretched to the build's pace; past its frames, it steps them at the wall's pace.
 void Player::Await(const Condition& holds, double seconds, const std::function<std::string()>& reason, Caller caller) {
+    const auto deadline = std::chrono::steady_clock::now() + Patience(std::chrono::duration<double>(seconds));
     for (int frames = FramesIn(seconds); !holds(); --frames) {
-        if (frames == 0) GiveUp(fmt::format("after {} s {}", seconds, reason()), caller);
+        if (frames <= 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                GiveUp(fmt::format("after {} s {}", seconds, reason()), caller);
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+        }
         Step();
     }
 }
