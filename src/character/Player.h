@@ -367,6 +367,8 @@ private:
     Action<> m_onPlayEnterEffectEnd;
 
     std::shared_ptr<PlayerActionCard> m_actionCard;
+    /// The card last asked for, while its clips load.
+    std::shared_ptr<PlayerActionCard> m_loadingCard;
     std::shared_ptr<SceneActionData> m_actionData;
     Handle<Player> m_actionCardPartner;
     bool m_actionAsker = false;

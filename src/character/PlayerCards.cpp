@@ -18,7 +18,13 @@ bool SkipsOpening(const PlayerActionCard& card) {
 
 void Player::PlayActionCard(std::shared_ptr<PlayerActionCard> card, Handle<Player> partner,
                             std::shared_ptr<SceneActionData> data) {
-    const auto begin = [this, card, partner, data, isAlone = !partner] {
+    // The avatar holds the card while its clips load, not the card's own list of those waiting for it: a load that
+    // never ends, as when the avatar goes first, would keep the card alive through its own callback.
+    m_loadingCard = card;
+    const auto begin = [this, loading = std::weak_ptr(card), partner, data, isAlone = !partner] {
+        const std::shared_ptr<PlayerActionCard> card = loading.lock();
+        if (!card) return;
+        if (m_loadingCard == card) m_loadingCard.reset();
         const auto bothStand = [&] { return IsAlive() && HasModel() && (isAlone || (partner && partner->HasModel())); };
         if (!bothStand()) return;
         // Some states clear the card as they are left, and others call back an owner who may remove either avatar.
