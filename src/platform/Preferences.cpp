@@ -2,16 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <future>
-#include <mutex>
-#include <optional>
-
-#include "engine/base/Error.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "platform/Environment.h"
+#include "platform/FileWriter.h"
 
 namespace Platform {
 
@@ -20,62 +15,17 @@ using Engine::Json;
 /// Seconds. Dragging a slider sets a value every frame, and should not write a file as often.
 constexpr double kSaveDelay = 0.5;
 
-/// Writes the latest text that it has been given, one write at a time, so that a frame never waits for the disk to
-/// take the file. Each write replaces the file whole.
-struct Preferences::Writer {
-    explicit Writer(Path file) : file(std::move(file)) {}
-
-    /// Starts a write of `text` unless one is under way, which then writes it next.
-    void Write(std::string text) {
-        {
-            std::scoped_lock lock(mutex);
-            next = std::move(text);
-            if (std::exchange(busy, true)) return;
-        }
-        // The writes before have all ended, or are about to.
-        if (writing.valid()) writing.wait();
-        writing = std::async(std::launch::async, [this] { WriteWhatIsNext(); });
-    }
-
-    void WriteWhatIsNext() {
-        while (true) {
-            std::string text;
-            {
-                std::scoped_lock lock(mutex);
-                if (!next) {
-                    busy = false;
-                    return;
-                }
-                text = std::move(*std::exchange(next, std::nullopt));
-            }
-            failed = !Engine::Guarded("Preferences Save", [&] { WriteAtomically(file, text, FileAccess::OwnerOnly); });
-        }
-    }
-
-    /// Until the last text given has reached the disk, or failed to.
-    void Wait() {
-        if (writing.valid()) writing.wait();
-    }
-
-    const Path file;
-    std::mutex mutex;
-    std::optional<std::string> next;
-    bool busy = false;
-    /// Whether the last write failed, which the next save then makes up for.
-    std::atomic<bool> failed = false;
-    std::future<void> writing;
-};
-
 Preferences::Preferences() {
     if (CurrentEnvironment().dataFolder.empty()) return;
     m_file = DataFolder() / "preferences.json";
-    m_writer = std::make_shared<Writer>(m_file);
+    m_writer = std::make_unique<FileWriter>();
+    m_saveFailed = std::make_shared<std::atomic<bool>>(false);
     Load();
 }
 
+// The writer's end waits for the last save.
 Preferences::~Preferences() {
     Save();
-    if (m_writer) m_writer->Wait();
 }
 
 template <class T>
@@ -118,13 +68,18 @@ void Preferences::SaveSoon() {
 void Preferences::Save() {
     m_saveScheduled = false;
     if (!m_writer) return;
-    if (m_writer->failed.exchange(false)) m_changed = true;
+    if (m_saveFailed->exchange(false)) m_changed = true;
     if (!std::exchange(m_changed, false)) return;
     Json document = Json::object();
     for (const auto& entry : m_values) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
-    m_writer->Write(document.dump(2, ' ', false, Json::error_handler_t::replace));
+    // Each save holds every value, so a later one that has not begun stands in for an earlier.
+    m_writer->Write(m_file, document.dump(2, ' ', false, Json::error_handler_t::replace), FileAccess::OwnerOnly,
+                    [failed = m_saveFailed](const Path&, const std::exception* error) {
+                        if (error) Engine::Log::Error("Preferences Save, {}", error->what());
+                        *failed = error != nullptr;
+                    });
 }
 
 void Preferences::Load() {

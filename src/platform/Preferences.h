@@ -1,6 +1,7 @@
 /// Stored key-value preferences: `Service<Preferences>().SetInt("VosKeySpace", 2)`.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +12,11 @@
 
 namespace Platform {
 
+class FileWriter;
+
 /// Kept in the data folder, or only in memory when the environment has none. Changes are saved within a second and
-/// when the world ends. A key that holds another type reads as missing. The file is written on a thread of its own,
-/// which the end waits for.
+/// when the world ends. A key that holds another type reads as missing. The file is written on a thread of its own
+/// (`FileWriter`), which the end waits for.
 class Preferences : public Engine::Object {
 public:
     Preferences();
@@ -42,10 +45,10 @@ private:
     void SaveSoon();
     void Load();
 
-    struct Writer;
-
     Path m_file;
-    std::shared_ptr<Writer> m_writer;
+    std::unique_ptr<FileWriter> m_writer;
+    /// Whether the last save that was written failed, which the next save then makes up for.
+    std::shared_ptr<std::atomic<bool>> m_saveFailed;
     std::map<std::string, Value> m_values;
     bool m_changed = false;
     bool m_saveScheduled = false;

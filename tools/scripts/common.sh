@@ -36,12 +36,13 @@ build() {
 }
 
 # The tests that run the threads beside the frame thread: the socket's, the mixer's, voice capture and playback, the
-# messaging stand-in's on both sides, the tables' read ahead at start-up and the first start's copy of the package;
-# ./test --threads runs them under ThreadSanitizer.
+# messaging stand-in's on both sides, the tables' read ahead at start-up, the first start's copy of the package and the
+# files written in the background; ./test --threads runs them under ThreadSanitizer.
 threads_tests() {
     local tests=(
         'Network\.' 'Stream\.' 'MixerTest\.' 'AudioSourceTest\.' 'AudioManagerTest\.' 'MessagingTest\.'
         'MessagingWrapper\.' 'VoiceChatTest\.' 'VoiceWrapper\.' 'ConfigManagerTest\.' 'Updating\.'
+        'FileWriterTest\.' 'Storage\.Preferences'
         'Journey\.(Connection.*|RecoveryFromAKilledServer|Chat|SimulatedPlayersTalk|VoiceMessage|RoomVoice)$'
         'Journey\.Dance(Vos|Bubble|Audition|Track|Together)$' 'Journey\.Monkey'
     )

@@ -1,11 +1,10 @@
 #include "resources/update/VersionManager.h"
 
-#include <future>
-
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
+#include "platform/FileWriter.h"
 #include "platform/HttpTransfer.h"
 #include "platform/Url.h"
 #include "resources/update/PackageConfig.h"
@@ -22,16 +21,9 @@ namespace {
 
 const std::string kCacheSuffix = std::string("_") + CONFIG_VERSION_SINGLE;
 
-/// The writes of the file lists that are kept, each of which waits for the one before it. The end of the world waits
-/// for the last.
+/// The writes of the file lists that are kept, one after another. The end of the world waits for the last.
 struct KeptLists {
-    ~KeptLists() { Await(); }
-
-    void Await() {
-        if (writing.valid()) writing.wait();
-    }
-
-    std::future<void> writing;
+    Platform::FileWriter writer;
 };
 
 std::string FolderPrefix() {
@@ -118,8 +110,9 @@ Routine VersionManager::AskForFileListsAhead(std::shared_ptr<Ahead> ahead) {
 
 VersionManager::Fetched VersionManager::FetchedFrom(Platform::HttpTransfer& transfer) {
     const Platform::HttpResponse response = transfer.TakeResponse();
-    return {.succeeded = response.Succeeded(),
-            .text = response.Succeeded() ? std::string(Platform::WithoutByteOrderMark(response.Text())) : response.error};
+    return {
+        .succeeded = response.Succeeded(),
+        .text = response.Succeeded() ? std::string(Platform::WithoutByteOrderMark(response.Text())) : response.error};
 }
 
 Routine VersionManager::ItorLoadFile(std::string url, std::function<void(int64_t)> onBytes, Fetched* result,
@@ -239,20 +232,18 @@ void VersionManager::SaveSingleVersion(const std::string& folder, std::string_vi
     const std::string name = folder + kCacheSuffix;
     if (!Platform::IsPlainFileName(name)) return;
     // The frame goes on while the disk takes the file, which a crash leaves whole or as it was.
-    std::future<void>& writing = Engine::Service<KeptLists>().writing;
-    writing = std::async(std::launch::async, [before = std::move(writing), file = m_strConfigPath / name,
-                                              contents = std::string(Platform::kByteOrderMark).append(text)] {
-        if (before.valid()) before.wait();
-        try {
-            Platform::WriteAtomically(file, contents);
-        } catch (const fs::filesystem_error& error) {
-            Log::Error("VersionManager SaveSingleVersion, Exception : {} | {}", file.filename().string(), error.what());
-        }
-    });
+    Engine::Service<KeptLists>().writer.Write(
+        m_strConfigPath / name, std::string(Platform::kByteOrderMark).append(text), Platform::FileAccess::Shared,
+        [](const Platform::Path& file, const std::exception* error) {
+            if (error) {
+                Log::Error("VersionManager SaveSingleVersion, Exception : {} | {}", file.filename().string(),
+                           error->what());
+            }
+        });
 }
 
 void VersionManager::AwaitKeptLists() {
-    if (KeptLists* kept = Engine::FindService<KeptLists>()) kept->Await();
+    if (KeptLists* kept = Engine::FindService<KeptLists>()) kept->writer.Wait();
 }
 
 std::unique_ptr<VersionFileHelper> VersionManager::Merge(FileLists lists) {
