@@ -2,7 +2,7 @@
 #pragma once
 
 #include <deque>
-#include <future>
+#include <memory>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -12,8 +12,9 @@
 class Downloader;
 class VFileEx;
 namespace Platform {
+class FileWriter;
 class HttpTransfer;
-}
+}  // namespace Platform
 class VersionManager;
 
 namespace Modules::UI {
@@ -130,6 +131,6 @@ private:
     std::shared_ptr<Copy> m_copy;
     /// By URL, the files that are queued and have not arrived.
     std::unordered_map<std::string, const VFileEx*> m_dicDownLoading;
-    /// The patch's write for the next start, which the updater's end waits for.
-    std::future<void> m_patchKept;
+    /// Writes the patch for the next start; the updater's end waits for it.
+    std::unique_ptr<Platform::FileWriter> m_patchKept;
 };

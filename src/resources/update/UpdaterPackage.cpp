@@ -6,6 +6,7 @@
 #include "platform/Browser.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
+#include "platform/FileWriter.h"
 #include "platform/HttpTransfer.h"
 #include "platform/Reachability.h"
 #include "platform/Url.h"
@@ -35,7 +36,7 @@ std::unique_ptr<Platform::HttpTransfer> AskForPackage(const PackageInfo& package
 
 }  // namespace
 
-Updater::Updater() = default;
+Updater::Updater() : m_patchKept(std::make_unique<Platform::FileWriter>()) {}
 Updater::~Updater() = default;
 
 void Updater::OpenStoreAndQuit() {
@@ -80,7 +81,7 @@ Routine Updater::RequestScriptPatch() {
 
     const Platform::Path file = PatchCacheFolder() / *name;
     // A patch being kept is complete or not there at all, but the folder is not emptied under it.
-    if (m_patchKept.valid()) m_patchKept.wait();
+    m_patchKept->Wait();
     std::error_code ignored;
     if (const auto cached = Platform::ReadBytes(file)) {
         if (!RunScriptPatch(*cached)) std::filesystem::remove(file, ignored);
@@ -102,9 +103,10 @@ Routine Updater::RequestScriptPatch() {
 // On a first start the package's copy keeps the disk busy while the patch arrives, and waiting there for the file to
 // reach the disk held up the frame by tens of milliseconds. The next start finds the file either whole or missing.
 void Updater::KeepScriptPatch(const Platform::Path& file, Platform::Bytes patch) {
-    m_patchKept = std::async(std::launch::async, [file, patch = std::move(patch)] {
-        Engine::Guarded("Updater RequestScriptPatch", [&] { Platform::WriteAtomically(file, patch); });
-    });
+    m_patchKept->Write(file, std::string(Platform::AsText(patch)), Platform::FileAccess::Shared,
+                       [](const Platform::Path&, const std::exception* error) {
+                           if (error) Log::Error("Updater RequestScriptPatch, {}", error->what());
+                       });
 }
 
 bool Updater::RunScriptPatch(Platform::ByteView patch) {
