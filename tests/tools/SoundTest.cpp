@@ -1,7 +1,11 @@
+#include <atomic>
+#include <future>
 #include <numbers>
+#include <thread>
 
 #include "engine/assets/Bundle.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Spectrum.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/Error.h"
 #include "tests/support/Folders.h"
@@ -118,19 +122,100 @@ TEST(Sound, ALongSoundDecodedAsItIsReadGivesTheSamplesOfTheWholeSound) {
     }
     EXPECT_EQ(wrong, 0);
 
-    // Through the mixer, which interpolates between the clip's frames.
-    const auto hear = [](std::shared_ptr<const Engine::AudioClip> played) {
+    // Through the mixer, which interpolates between the clip's frames and decodes ahead of them, in one long buffer
+    // and in a device's, and on to the start again.
+    const auto hear = [](std::shared_ptr<const Engine::AudioClip> played, double from, size_t bufferFrames) {
         const auto mixer = std::make_shared<Engine::Mixer>();
         Engine::Voice voice(mixer);
         voice.SetClip(std::move(played));
         voice.SetLoop(true);
         voice.Play();
-        voice.SetPosition(Engine::AudioClip::kLongestWholeSeconds + 1.9);
+        voice.SetPosition(from);
         std::vector<float> heard(2 * 48'000);
-        mixer->Render(heard);
+        for (size_t at = 0; at < heard.size(); at += 2 * bufferFrames) {
+            mixer->Render(std::span(heard).subspan(at, std::min(2 * bufferFrames, heard.size() - at)));
+        }
         return heard;
     };
-    EXPECT_EQ(hear(clip), hear(std::make_shared<Engine::AudioClip>(whole)));
+    const auto wholeClip = std::make_shared<Engine::AudioClip>(whole);
+    for (const double from : {Engine::AudioClip::kLongestWholeSeconds + 1.9, clip->Length() - 0.5}) {
+        for (const size_t bufferFrames : {48'000, Engine::Mixer::kBufferFrames}) {
+            EXPECT_EQ(hear(clip, from, bufferFrames), hear(wholeClip, from, bufferFrames))
+                << from << " " << bufferFrames;
+        }
+    }
+}
+
+/// Moved by the test, and read on the device's thread and the test's.
+struct DeviceClock : Engine::Mixer::DeviceClock {
+    std::atomic<double> now = 0;
+    double Now() const override { return now; }
+};
+
+// The frame thread reads the clock and the song's place every frame, and the device's thread decodes the song's next
+// stretch without holding them up; meanwhile the clock runs on as it will once the buffer is mixed.
+TEST(Sound, TheSongsPlaceIsReadWhileItsNextStretchWaitsToBeDecoded) {
+    using Engine::Mixer;
+    const auto clip = Decode("long.ogg", EncodeOgg(LongSignal()));
+    const auto mixer = std::make_shared<Mixer>();
+    DeviceClock device;
+    mixer->Follow(device);
+    Engine::Voice voice(mixer);
+    voice.SetClip(clip);
+    voice.Play();
+
+    // The device asks for its first buffer on time, and is still waiting 2 ms later.
+    constexpr double kWaited = 0.002;
+    device.now = Mixer::kBufferSeconds + kWaited;
+    const double expected = Mixer::kBufferSeconds + kWaited;
+    const double frame = 1.0 / clip->SampleRate();
+    std::future<void> rendered;
+    std::future<double> place;
+    {
+        // Whoever reads the clip holds up its decoding.
+        const Engine::AudioClip::Reading reading(*clip);
+        rendered = std::async(std::launch::async, [&] {
+            std::array<float, Mixer::kBufferFrames * Mixer::kChannels> buffer;
+            mixer->Render(buffer, Mixer::kBufferSeconds);
+        });
+        // Before the device's thread has asked, the clock waits for the buffer; once it has, it runs on.
+        place = std::async(std::launch::async, [&] {
+            double seconds = 0;
+            while (std::abs((seconds = voice.Position()) - expected) > frame) std::this_thread::yield();
+            return seconds;
+        });
+        EXPECT_EQ(place.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    }
+    rendered.get();
+    EXPECT_NEAR(place.get(), expected, frame);
+    EXPECT_NEAR(voice.Position(), expected, frame);
+    EXPECT_NEAR(mixer->Clock(), expected, 1e-9);
+}
+
+// As a dance round's window reads it every frame, at the song's place and, decoding as it reads, elsewhere, while the
+// device's thread decodes the song ahead of its place.
+TEST(Sound, ASongsSpectrumWhileTheDeviceDecodesAheadIsTheWholeSongs) {
+    const std::string bytes = EncodeOgg(LongSignal());
+    const auto clip = Decode("long.ogg", bytes);
+    const Engine::AudioClip whole(Engine::DecodeOgg(bytes));
+    const auto mixer = std::make_shared<Engine::Mixer>();
+    Engine::Voice voice(mixer);
+    voice.SetClip(clip);
+    voice.SetLoop(true);
+    voice.Play();
+    std::atomic<bool> isDone = false;
+    std::thread device([&] {
+        std::array<float, Engine::Mixer::kBufferFrames * Engine::Mixer::kChannels> buffer;
+        while (!isDone) mixer->Render(buffer);
+    });
+    int differing = 0;
+    for (int64_t i = 0; i < 200; ++i) {
+        const int64_t frame = (voice.FramePosition() + i % 2 * i * 100'003) % clip->Frames();
+        differing += Engine::MeasureSpectrum(*clip, frame) != Engine::MeasureSpectrum(whole, frame);
+    }
+    isDone = true;
+    device.join();
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Sound, ALongSoundDamagedInTheMiddleIsRefusedByName) {

@@ -31,6 +31,12 @@ public:
     /// Whether it is decoded as it is read.
     bool IsStreamed() const { return m_stream != nullptr; }
 
+    /// Decodes ahead of their reading the stretches of a streamed clip that hold `count` frames from `frame`, and the
+    /// stretch after them, while its readers read on. Does nothing for a clip decoded whole.
+    void DecodeAhead(int64_t frame, int64_t count, bool loops) const {
+        if (m_stream) m_stream->DecodeAhead(frame, count, loops);
+    }
+
     /// From -1 to 1. The position is not checked. Any thread may read; many samples are read faster by a `Reading`.
     float Sample(int64_t frame, int channel) const { return Reading(*this).Sample(frame, channel); }
 

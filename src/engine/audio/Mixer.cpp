@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -49,8 +50,12 @@ void Mixer::Unfollow(const DeviceClock& clock) {
 double Mixer::FrameNow() const {
     const auto produced = static_cast<double>(m_framesRendered.load());
     if (m_deviceClock == nullptr) return produced;
-    // A late buffer holds the clock rather than let it run past what has been produced.
-    const double playing = std::clamp(m_deviceClock->Now() - m_renderedAt, 0.0, kBufferSeconds);
+    const double now = m_deviceClock->Now();
+    // A late buffer holds the clock rather than let it run past what has been produced. While the next is decoded for,
+    // it stands still only from the end of the last to the asking, and runs on from then as it will once mixed.
+    if (!m_isDecodingAhead) return produced + std::clamp(now - m_renderedAt, 0.0, kBufferSeconds) * kSampleRate;
+    const double playing =
+        std::clamp(m_askedAt - m_renderedAt, 0.0, kBufferSeconds) + std::clamp(now - m_askedAt, 0.0, kBufferSeconds);
     return produced + playing * kSampleRate;
 }
 
@@ -74,13 +79,49 @@ bool Mixer::HasRunOut(const Playback& playback) const {
 }
 
 void Mixer::Render(std::span<float> output) {
-    const std::lock_guard lock(m_mutex);
-    RenderLocked(output, m_deviceClock ? m_deviceClock->Now() : 0);
+    Produce(output, std::nullopt);
 }
 
 void Mixer::Render(std::span<float> output, double deviceTime) {
-    const std::lock_guard lock(m_mutex);
-    RenderLocked(output, deviceTime);
+    Produce(output, deviceTime);
+}
+
+void Mixer::Produce(std::span<float> output, std::optional<double> deviceTime) {
+    // Made before the lock, and so let go after it: a clip that its voice has let go of meanwhile is freed outside it.
+    std::array<ReadAhead, kMostReadsAhead> reads;
+    std::unique_lock lock(m_mutex);
+    m_askedAt = deviceTime.value_or(m_deviceClock ? m_deviceClock->Now() : 0);
+    // The next stretch of a song takes a fifth of a millisecond to decode, which the frame thread, reading the clock
+    // and the voices, would wait for: it is decoded with the lock let go. Whatever the frame thread changes meanwhile
+    // is mixed as it is; a stretch that it now needs and is not decoded is decoded as it is mixed.
+    const size_t count = NoteReadsAhead(std::ssize(output) / kChannels, reads);
+    if (count > 0) {
+        m_isDecodingAhead = true;
+        lock.unlock();
+        for (const ReadAhead& read : std::span(reads).first(count)) {
+            read.clip->DecodeAhead(read.frame, read.count, read.loops);
+        }
+        lock.lock();
+        m_isDecodingAhead = false;
+    }
+    RenderLocked(output, m_askedAt);
+}
+
+size_t Mixer::NoteReadsAhead(int64_t frames, std::span<ReadAhead> reads) const {
+    size_t count = 0;
+    for (const Playback* playback : m_playbacks) {
+        if (count == reads.size()) break;
+        if (!playback->playing || !playback->clip->IsStreamed()) continue;
+        const int64_t heard = frames - std::clamp<int64_t>(playback->startFrame - m_framesRendered, 0, frames);
+        if (heard == 0) continue;
+        const double step = static_cast<double>(playback->clip->SampleRate()) / kSampleRate;
+        // The blend reads the frame after the last, and the steps add up to a frame either way.
+        reads[count++] = {.clip = playback->clip,
+                          .frame = static_cast<int64_t>(playback->position),
+                          .count = static_cast<int64_t>(std::ceil(static_cast<double>(heard) * step)) + 2,
+                          .loops = playback->loop};
+    }
+    return count;
 }
 
 void Mixer::RenderLocked(std::span<float> output, double deviceTime) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,8 +37,10 @@ public:
     /// device clock it moves a buffer at a time.
     double Clock() const;
 
-    /// Fills `output` with the next interleaved stereo frames. Neither allocates nor frees, but for what the decoder of
-    /// a streamed clip may take now and then as it decodes the next stretch of a song.
+    /// Fills `output` with the next interleaved stereo frames. The next stretches of the streamed clips that play are
+    /// decoded first, without the lock that the frame thread takes to read the clock and the voices. Neither allocates
+    /// nor frees, but for what the decoder of a streamed clip may take now and then, and a clip that its voice let go
+    /// of while its stretches were decoded.
     void Render(std::span<float> output);
     /// The same, for a device that asked for the frames at `deviceTime` of its clock rather than now.
     void Render(std::span<float> output, double deviceTime);
@@ -70,9 +73,26 @@ private:
         Frame lastOutput;
     };
 
+    /// A streamed clip's read of the next buffer, which is decoded ahead of the mixing.
+    struct ReadAhead {
+        std::shared_ptr<const AudioClip> clip;
+        /// In frames of the clip.
+        int64_t frame = 0;
+        int64_t count = 0;
+        bool loops = false;
+    };
+    /// More streamed clips than this at once, which the game never plays, are decoded as they are mixed.
+    static constexpr size_t kMostReadsAhead = 8;
+
+    /// Without a time, the device asks for the frames now.
+    void Produce(std::span<float> output, std::optional<double> deviceTime);
+    /// Notes into `reads` what the streamed clips will read in the next `frames` and says how many it noted. The caller
+    /// holds the lock.
+    size_t NoteReadsAhead(int64_t frames, std::span<ReadAhead> reads) const;
     void RenderLocked(std::span<float> output, double deviceTime);
     void Mix(Playback& playback, std::span<float> output);
-    /// The mixer's frame at this moment, between the last one produced and a buffer after it. The caller holds the lock.
+    /// The mixer's frame at this moment, between the last one produced and a buffer after it, or two while the next
+    /// buffer is decoded for. The caller holds the lock.
     double FrameNow() const;
     /// Where in its clip, in frames, a playback is at this moment: back at the start once it has run out. The caller
     /// holds the lock.
@@ -85,8 +105,8 @@ private:
     /// Silences a playback, leaving its last frame to die away so that the cut makes no click.
     void Cut(Playback& playback);
 
-    /// Guards the playbacks, the streams and the residue. The frame thread holds it only to copy a few numbers, and a
-    /// stream only to put in what arrived.
+    /// Guards the playbacks, the streams and the residue. The frame thread holds it only to copy a few numbers, a
+    /// stream only to put in what arrived, and the device's thread only to note what to decode and then to mix.
     mutable std::mutex m_mutex;
     std::vector<Playback*> m_playbacks;
     std::vector<AudioStream*> m_streams;
@@ -95,6 +115,9 @@ private:
     const DeviceClock* m_deviceClock = nullptr;
     /// When the last buffer was asked for, by the device's clock.
     double m_renderedAt = 0;
+    /// When the buffer that is being decoded for was asked for; the clock runs on from then meanwhile.
+    double m_askedAt = 0;
+    bool m_isDecodingAhead = false;
 };
 
 }  // namespace Engine

@@ -193,15 +193,46 @@ OggStream::OggStream(std::string bytes) : m_file(std::make_unique<File>(std::mov
 OggStream::~OggStream() = default;
 
 void OggStream::Decode(Stretch& stretch, int64_t number) const {
+    const std::lock_guard decoding(m_decoding);
+    DecodeInto(stretch.samples, number);
     stretch.number = number;
-    std::ranges::fill(stretch.samples, 0);
+}
+
+void OggStream::DecodeAhead(int64_t frame, int64_t count, bool loops) const {
+    Samples decoded;
+    const int64_t end = frame + count + kStretchFrames;
+    int64_t at = std::max<int64_t>(frame, 0);
+    for (size_t stretches = 0; stretches < kStretches && at < end; ++stretches) {
+        if (at >= m_frames && !loops) return;
+        const int64_t within = at % m_frames;
+        const int64_t number = within / kStretchFrames;
+        at += kStretchFrames - within % kStretchFrames;
+        {
+            const std::lock_guard reading(m_mutex);
+            if (HeldIn(number).number == number) continue;
+        }
+        {
+            const std::lock_guard decoding(m_decoding);
+            DecodeInto(decoded, number);
+        }
+        // A reader may have decoded it meanwhile.
+        const std::lock_guard reading(m_mutex);
+        Stretch& held = HeldIn(number);
+        if (held.number == number) continue;
+        held.samples = decoded;
+        held.number = number;
+    }
+}
+
+void OggStream::DecodeInto(Samples& samples, int64_t number) const {
+    std::ranges::fill(samples, 0);
     const int64_t first = number * kStretchFrames;
     OpenedOgg& opened = m_file->opened;
     if (m_decodedTo != first && ov_pcm_seek(&opened.file, first) != 0) {
         m_decodedTo = -1;
         return;
     }
-    const auto out = reinterpret_cast<char*>(stretch.samples.data());
+    const auto out = reinterpret_cast<char*>(samples.data());
     const size_t size = static_cast<size_t>(std::min(kStretchFrames, m_frames - first) * m_channels) * sizeof(int16_t);
     size_t decoded = 0;
     try {

@@ -45,31 +45,48 @@ public:
     /// The caller holds `Lock()`. The frame is within the sound.
     int16_t At(int64_t frame, int channel) const {
         const int64_t stretch = frame / kStretchFrames;
-        // The first has a place of its own, so that a loop's end and start never take each other's.
-        Stretch& held = m_stretches[stretch == 0 ? 0 : 1 + static_cast<size_t>(stretch - 1) % kStretches];
+        Stretch& held = HeldIn(stretch);
         if (held.number != stretch) Decode(held, stretch);
         return held.samples[static_cast<size_t>((frame - stretch * kStretchFrames) * m_channels + channel)];
     }
+
+    /// Decodes the stretches that hold `count` frames from `frame`, and the one after them, for readers that come
+    /// soon, such as the mixer's next buffer and a spectrum, which looks ahead of what is heard. A looping sound wraps
+    /// round to its start. The decoding holds only the decoder, not `Lock()`: the readers meanwhile wait at most for a
+    /// decoded stretch to be copied in. No more stretches are decoded than are kept.
+    void DecodeAhead(int64_t frame, int64_t count, bool loops) const;
 
 private:
     /// Enough for the mixer's buffer and a spectrum's window on either side of the position, with room to spare.
     static constexpr size_t kStretches = 16;
     static constexpr int kMostChannels = 2;
 
+    using Samples = std::array<int16_t, kStretchFrames * kMostChannels>;
     struct Stretch {
         int64_t number = -1;
-        std::array<int16_t, kStretchFrames * kMostChannels> samples{};
+        Samples samples{};
     };
     struct File;
 
-    /// Silence where the file cannot be read, which a file that decoded whole when it was opened never is.
+    /// Where the stretch is kept when it is. The first has a place of its own, so that a loop's end and start never
+    /// take each other's.
+    Stretch& HeldIn(int64_t stretch) const {
+        return m_stretches[stretch == 0 ? 0 : 1 + static_cast<size_t>(stretch - 1) % kStretches];
+    }
+    /// The caller holds `Lock()`.
     void Decode(Stretch& stretch, int64_t number) const;
+    /// Silence where the file cannot be read, which a file that decoded whole when it was opened never is. The caller
+    /// holds `m_decoding`.
+    void DecodeInto(Samples& samples, int64_t number) const;
 
     std::unique_ptr<File> m_file;
     int m_sampleRate = 0;
     int m_channels = 0;
     int64_t m_frames = 0;
+    /// Guards the stretches.
     mutable std::recursive_mutex m_mutex;
+    /// Guards the decoder. Whoever holds both took `m_mutex` first.
+    mutable std::mutex m_decoding;
     mutable std::array<Stretch, kStretches + 1> m_stretches;
     /// The frame at which the decoder stands, or -1 when it must seek first.
     mutable int64_t m_decodedTo = 0;
