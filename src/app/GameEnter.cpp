@@ -94,7 +94,7 @@ Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
     StartDecodingTheSharedAtlas();
-    StartRoutine(SendTheSharedAtlasToTheDevice());
+    m_sharedAtlas = StartRoutine(SendTheSharedAtlasToTheDevice());
 
     AnalyticsManager::Instance().Init();
     const Handle<Updater> updater = GetNode().GetComponent<Updater>();
@@ -117,8 +117,20 @@ void GameEnter::StartMonoHandle() {
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::update_finish);
     m_loginAhead = std::make_unique<WindowAhead>(EnumName(UIFlag::ui_login));
     m_loginEffectsAhead = DecodeLoginEffectsAhead();
-    ConfigManager::LoadAllConfig(Bind(this, &GameEnter::RestartMonoHandle),
-                                 Bind(this, &GameEnter::ReportMissingTables));
+    ConfigManager::LoadAllConfig(
+        Bind(this, [this] { m_modulesStart = StartRoutine(StartModulesAfterTheSharedAtlas()); }),
+        Bind(this, &GameEnter::ReportMissingTables));
+}
+
+// The modules' start opens the login window. Until the atlas that all windows share is on the device, the window's load
+// would wait in the frame for the atlas's decode, and its first frame would upload the atlas beside its own pictures.
+// The decode may end at any moment of a frame, so after a wait the window opens a frame after the one that uploaded it.
+Routine GameEnter::StartModulesAfterTheSharedAtlas() {
+    if (m_sharedAtlas.IsRunning()) {
+        co_await Until([this] { return !m_sharedAtlas.IsRunning(); });
+        co_await NextFrame();
+    }
+    RestartMonoHandle();
 }
 
 void GameEnter::ReportMissingTables(const std::string& names) {
@@ -213,6 +225,7 @@ void GameEnter::RestartGame() {
 Routine GameEnter::Restart() {
     UIMessageMgr::ShowLoadingWnd(0, true);
     reconnectCor.Stop();
+    m_modulesStart.Stop();
     co_await NextFrame();
 
     UIMessageMgr::ShowLoadingWnd(50, true);

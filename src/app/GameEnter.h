@@ -32,6 +32,7 @@ private:
 
     Engine::Routine StartUp();
     void StartMonoHandle();
+    Engine::Routine StartModulesAfterTheSharedAtlas();
     void ReportMissingTables(const std::string& names);
     void RestartMonoHandle();
     void HandleClear();
@@ -48,6 +49,8 @@ private:
     Engine::RoutineHandle reconnectCor;
     bool m_hasReconnected = false;  // since the modules started
     Engine::RoutineHandle m_restart;
+    Engine::RoutineHandle m_sharedAtlas;   // until the atlas that all windows share is on the device
+    Engine::RoutineHandle m_modulesStart;  // the first start of the modules, once the tables have loaded
     /// From the end of the update until the modules have started, which opens it.
     std::unique_ptr<WindowAhead> m_loginAhead;
     std::vector<std::unique_ptr<DecodingAhead>> m_loginEffectsAhead;
