@@ -1,11 +1,15 @@
+#include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/help/ui/UI_HelpWnd.h"
+#include "features/login/ClientServer.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "tests/journeys/harness/DanceFloor.h"
@@ -31,6 +35,7 @@ constexpr UIFlag kPage = UIFlag::ui_share;
 constexpr UIFlag kDialog = UIFlag::ui_support;
 constexpr std::string_view kPagePath = "ui_share";
 constexpr std::string_view kDialogPath = "ui_support";
+constexpr const char* kPictureNotice = "ui_image_notice(Clone)";
 
 /// Waits for data when it is opened with some, goes on to the other sample window, and returns where it came from.
 class SampleWindow : public UIPanelBase {
@@ -214,10 +219,17 @@ TEST_F(Journey, Windows) {
 // fills memory made then. These windows show what their layouts hold, so their first frame makes nothing at all.
 TEST_F(Journey, AWindowsFirstFrameOnTheScreenTakesNoMemory) {
     if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
-    Start();
-    // The login screen fetches its notices at start, and their pictures would be decoded inside the frames counted.
-    const auto start = std::chrono::steady_clock::now();
-    WaitInRealTime([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300); });
+    // At start the client asks the photo server for its own address, and the login window's notice for its pictures,
+    // which it shows once every slot is answered; the window's song is decoded on another thread and then played.
+    // Those replies and decodes would be taken inside the frames counted, at moments that a busy machine moves by
+    // seconds. Hiding the login window ends the notice but not its requests, so it waits until the notice shows.
+    Launch();
+    WaitInRealTime([] {
+        return IsShown(kPictureNotice) && !Clients().CServer().InsideIP().empty() &&
+               Common::AudioManager::Instance().BgmAudioSource().IsPlaying();
+    });
+    UIManager::HideUIWnd(UIFlag::ui_login);
+    Step();
     // Only the client's heap is counted.
     sandbox.onStepping = &PauseCounting;
     sandbox.onStepped = &ResumeCounting;
