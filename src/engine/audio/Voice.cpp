@@ -19,7 +19,8 @@ Voice::~Voice() {
 }
 
 void Voice::SetClip(std::shared_ptr<const AudioClip> clip) {
-    // The device's thread never reads the clip of a stopped voice, so the old one is freed outside the lock.
+    // The device's thread never mixes the clip of a stopped voice, and holds its own share of one that it decodes
+    // ahead of, so the old one is freed outside the lock.
     Stop();
     m_playback.clip = std::move(clip);
 }
