@@ -1,6 +1,8 @@
 #include "sandbox/room/Crowd.h"
 
+#include <bit>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "features/room/RoomMessages.h"
@@ -76,14 +78,43 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     return glm::distance(point, from + along * way);
 }
 
-float SegmentsDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+/// Whether the segments from `a` to `b` and from `c` to `d` cross, each going from one side of the other to the other.
+bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
     const float abC = cross(b - a, c - a), abD = cross(b - a, d - a);
     const float cdA = cross(d - c, a - c), cdB = cross(d - c, b - c);
-    if (abC * abD < 0 && cdA * cdB < 0) return 0;
+    return abC * abD < 0 && cdA * cdB < 0;
+}
+
+float SegmentsDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    if (Cross(a, b, c, d)) return 0;
     return std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d), DistanceToSegment(c, a, b),
                      DistanceToSegment(d, a, b)});
 }
+
+/// A box on the ground round a segment, from its least corner to its greatest.
+struct Box {
+    Box(Vec2 from, Vec2 to) : least(glm::min(from, to)), greatest(glm::max(from, to)) {}
+
+    /// Whether distances to what lies in the box are worked out to well within a centimetre: it lies on the ground
+    /// near the square, where a float's rounding is a fraction of a millimetre.
+    bool IsNearTheSquare() const {
+        constexpr float kFarthest = 1000;
+        return least.x >= -kFarthest && least.y >= -kFarthest && greatest.x <= kFarthest && greatest.y <= kFarthest;
+    }
+    /// Whether everything in the box lies more than `space` off everything in `other` along one of the axes, by more
+    /// than the rounding of any distance worked out between them; both lying near the square.
+    bool IsApart(const Box& other, float space) const {
+        const float apart = space + kRounding;
+        return other.least.x - greatest.x > apart || least.x - other.greatest.x > apart ||
+               other.least.y - greatest.y > apart || least.y - other.greatest.y > apart;
+    }
+
+    static constexpr float kRounding = 0.01f;
+
+    Vec2 least;
+    Vec2 greatest;
+};
 
 /// Whether `point` lies in the near view of the camera as the clients place it behind a real player: on the screen or
 /// just off its edge and not clearly beyond the player, where a dancer would look as big as them or fill the screen; by
@@ -111,37 +142,77 @@ float PlateDrop(SexType sex) {
     return BySex(sex, kBoysPlateDrop, kGirlsPlateDrop);
 }
 
-/// Where the room's real players stand, whose cameras see the name plates. Gathered once for the many people that a
-/// spot or a walk is weighed against, rather than looked for among the whole crowd for each of them.
-std::vector<const PlayerPosition*> Viewers(const Room& room) {
-    std::vector<const PlayerPosition*> viewers;
-    for (const Member& member : room.members) {
-        if (!member.IsSimulated()) viewers.push_back(&member.info.m_position);
-    }
-    return viewers;
+/// Where a name plate shows to a real player's camera, as shares of its distance ahead: across the view, and below the
+/// camera's eye. A plate behind the camera shows nowhere, and one beside it shows far off the screen's edge.
+struct PlateInView {
+    bool isAhead = false;
+    float across = 0;
+    float below = 0;
+};
+
+PlateInView PlateSeenBy(const PlayerPosition& viewer, Vec2 at, float drop) {
+    const Vec2 seen = AcrossTheView(viewer, at);
+    if (seen.y <= 0) return {};
+    return {true, seen.x / seen.y, drop / seen.y};
 }
 
-/// Whether two people stand in line as a real player's camera sees them, so that their name plates, which show
-/// `oneDrop` and `otherDrop` below the camera's eye, would cover each other. A plate behind the camera shows nowhere,
-/// and one beside it shows far off the screen's edge.
-bool StandsInLine(const std::vector<const PlayerPosition*>& viewers, Vec2 one, float oneDrop, Vec2 other,
-                  float otherDrop) {
-    return std::ranges::any_of(viewers, [&](const PlayerPosition* viewer) {
-        const Vec2 a = AcrossTheView(*viewer, one), b = AcrossTheView(*viewer, other);
-        if (a.y <= 0 || b.y <= 0) return false;
-        const float below = oneDrop / a.y - otherDrop / b.y;
-        return std::abs(a.x / a.y - b.x / b.y) < kPlatesApart && std::abs(below) < kPlatesAbove;
-    });
+/// Whether two name plates cover each other, as one camera sees them.
+bool Cover(const PlateInView& one, const PlateInView& other) {
+    return one.isAhead && other.isAhead && std::abs(one.across - other.across) < kPlatesApart &&
+           std::abs(one.below - other.below) < kPlatesAbove;
 }
 
 /// How many points of a walk are looked at.
 constexpr int kWalkSteps = 16;
 
+/// Where the name plate of somebody on a walk shows to one real player's camera, at each point looked at, and how far
+/// to either side it shows across the view while it is ahead of the camera.
+struct WalkInView {
+    WalkInView(const PlayerPosition& viewer, Vec2 from, Vec2 to, float drop) {
+        for (int step = 0; step < kWalkSteps; ++step) {
+            const PlateInView& plate = steps[step] =
+                PlateSeenBy(viewer, glm::mix(from, to, static_cast<float>(step) / kWalkSteps), drop);
+            if (!plate.isAhead) continue;
+            leftmost = isEverAhead ? std::min(leftmost, plate.across) : plate.across;
+            rightmost = isEverAhead ? std::max(rightmost, plate.across) : plate.across;
+            isEverAhead = true;
+        }
+    }
+
+    /// Whether the plate on the walk may cover `other` at any of its points. A plate that shows at least the margin off
+    /// to one side of all of them covers none: the difference worked out from one point is never smaller than that from
+    /// the nearest, since rounding keeps the order of what it rounds.
+    bool MayCover(const PlateInView& other) const {
+        return isEverAhead && other.isAhead && !(other.across - rightmost >= kPlatesApart) &&
+               !(leftmost - other.across >= kPlatesApart);
+    }
+
+    std::array<PlateInView, kWalkSteps> steps;
+    bool isEverAhead = false;
+    float leftmost = 0;
+    float rightmost = 0;
+};
+
+/// The points of a walk that are looked at, from where it sets off to where it ends.
+struct WalkPoints {
+    WalkPoints(Vec2 from, Vec2 to) {
+        for (int step = 0; step <= kWalkSteps; ++step) {
+            at[step] = glm::mix(from, to, static_cast<float>(step) / kWalkSteps);
+            isOneSpot = isOneSpot && at[step] == at[0];
+        }
+    }
+
+    std::array<Vec2, kWalkSteps + 1> at;
+    /// Whether they all come to one spot, as they do for somebody who stays where he is.
+    bool isOneSpot = true;
+};
+
 /// Whether a walk goes into the view, or ends in it. One that sets off in it may leave it.
-bool CrossesTheView(const PlayerPosition& player, Vec2 from, Vec2 to) {
+bool CrossesTheView(const PlayerPosition& player, const WalkPoints& walk) {
+    if (walk.isOneSpot) return IsInNearView(player, walk.at[0]);
     bool hasLeft = false;
     for (int step = 0; step <= kWalkSteps; ++step) {
-        const bool isIn = IsInNearView(player, glm::mix(from, to, static_cast<float>(step) / kWalkSteps));
+        const bool isIn = IsInNearView(player, walk.at[step]);
         if (isIn && (hasLeft || step == kWalkSteps)) return true;
         hasLeft = hasLeft || !isIn;
     }
@@ -161,16 +232,28 @@ float WayInSight(const Room& room, Vec2 from, Vec2 to) {
     return way;
 }
 
-/// Whether a walk passes before or behind somebody who stands, or will stand, at `other`, with their name plates over
-/// each other on the way. One that sets off so may leave.
-bool PassesInLine(const std::vector<const PlayerPosition*>& viewers, Vec2 from, Vec2 to, float drop, Vec2 other,
-                  float otherDrop) {
+/// Whether a walk, as each real player's camera sees it, passes before or behind somebody whose name plate shows
+/// `other` to the same cameras, with their plates over each other on the way. One that sets off so may leave.
+bool PassesInLine(const std::vector<WalkInView>& walk, const PlateInView* other) {
+    bool mayCover = false;
+    for (size_t viewer = 0; viewer < walk.size() && !mayCover; ++viewer)
+        mayCover = walk[viewer].MayCover(other[viewer]);
+    if (!mayCover) return false;
     bool hasLeft = false;
     for (int step = 0; step < kWalkSteps; ++step) {
-        const bool isIn =
-            StandsInLine(viewers, glm::mix(from, to, static_cast<float>(step) / kWalkSteps), drop, other, otherDrop);
+        bool isIn = false;
+        for (size_t viewer = 0; viewer < walk.size() && !isIn; ++viewer)
+            isIn = Cover(walk[viewer].steps[step], other[viewer]);
         if (isIn && hasLeft) return true;
         hasLeft = hasLeft || !isIn;
+    }
+    return false;
+}
+
+/// Whether two plates cover each other as any of the cameras sees them.
+bool CoverAsSeen(const PlateInView* one, const PlateInView* other, size_t viewers) {
+    for (size_t viewer = 0; viewer < viewers; ++viewer) {
+        if (Cover(one[viewer], other[viewer])) return true;
     }
     return false;
 }
@@ -182,6 +265,68 @@ bool KeepsApart(float apart, float fromStart, float space) {
 
 }  // namespace
 
+/// The room's real players, who see the crowd, and what the rest of the crowd takes up of the ground, with where their
+/// name plates show to each real player's camera.
+struct Crowd::Surroundings {
+    struct Other {
+        Vec2 from;
+        Vec2 to;
+        Box way;
+    };
+
+    /// Where the name plate of the `other`th of the others shows to each of the viewers.
+    const PlateInView* PlatesOf(size_t other) const { return &plates[other * viewers.size()]; }
+    /// Those who stand still near the square no farther than the box and `space` apart across it.
+    std::span<const Other> StandingNear(const Box& box, float space) const {
+        const float apart = space + Box::kRounding;
+        const auto x = [](const Other& other) { return other.to.x; };
+        const auto first = std::ranges::lower_bound(standing, box.least.x - apart, {}, x);
+        return {first, std::ranges::upper_bound(first, standing.end(), box.greatest.x + apart, {}, x)};
+    }
+
+    std::vector<const PlayerPosition*> viewers;
+    /// The real players other than the one whose spots are weighed.
+    std::vector<const PlayerPosition*> players;
+    /// Everybody else, as they stand in the room, and where each one's plate shows to each viewer.
+    std::vector<Other> others;
+    std::vector<PlateInView> plates;
+    /// The same people again: those who stand still near the square, from west to east, and the rest.
+    std::vector<Other> standing;
+    std::vector<Other> moving;
+};
+
+Crowd::Surroundings Crowd::Gather(const Room& room, uint32_t self) const {
+    Surroundings around;
+    for (const Member& member : room.members) {
+        if (member.IsSimulated()) continue;
+        around.viewers.push_back(&member.info.m_position);
+        if (member.Id() != self) around.players.push_back(&member.info.m_position);
+    }
+    for (const Member& member : room.members) {
+        if (member.Id() == self || !member.IsSimulated()) continue;
+        const Path taken = TakenBy(member);
+        const Surroundings::Other& other =
+            around.others.emplace_back(Ground(taken.from), Ground(taken.to), Box(Ground(taken.from), Ground(taken.to)));
+        (other.from == other.to && other.way.IsNearTheSquare() ? around.standing : around.moving).push_back(other);
+        const float drop = PlateDrop(member.info.m_nSex);
+        for (const PlayerPosition* viewer : around.viewers)
+            around.plates.push_back(PlateSeenBy(*viewer, other.to, drop));
+    }
+    // Those who stand on one spot are measured alike: once is enough. Several stand on the spot where people arrive
+    // when the square is full.
+    std::ranges::sort(around.standing, {},
+                      [](const Surroundings::Other& other) { return std::pair(other.to.x, other.to.y); });
+    const auto [left, end] =
+        std::ranges::unique(around.standing, [](const Surroundings::Other& one, const Surroundings::Other& other) {
+            const auto bits = [](Vec2 at) {
+                return std::pair(std::bit_cast<uint32_t>(at.x), std::bit_cast<uint32_t>(at.y));
+            };
+            return bits(one.to) == bits(other.to);
+        });
+    around.standing.erase(left, end);
+    return around;
+}
+
 std::optional<Vec3> Crowd::ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from) {
     return ChooseSpot(m_game.GetRandom(), room, self, from);
 }
@@ -190,22 +335,27 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
                                       const std::optional<Vec3>& from) {
     // Somebody in the way steps aside by the walk that is soonest out of sight, then by one that leaves the name plates
     // clear of each other, then by the shortest; anybody else strolls to the first free spot.
-    const bool isInTheWay = from && !IsClear(room, self, *from);
+    const Surroundings around = Gather(room, self);
     const float drop = PlateDropOf(self);
+    const bool isInTheWay = from && !IsClearPath(around, drop, *from, *from, kPassingSpace);
     const auto cost = [&](const Vec3& spot) {
-        return std::tuple(WayInSight(room, Ground(*from), Ground(spot)), CoversAPlate(room, self, drop, spot),
+        return std::tuple(WayInSight(room, Ground(*from), Ground(spot)), CoversAPlate(around, drop, spot),
                           glm::distance(*from, spot));
     };
     const float passing = isInTheWay ? kSqueezingSpace : kPassingSpace;
     const bool mindsPlates = !isInTheWay;
     const auto isFree = [&](const Vec3& spot) {
         return glm::distance(Ground(spot), kFountain) >= kFountainRoom &&
-               IsClearPath(room, self, drop, spot, spot, kPassingSpace, mindsPlates) &&
-               (!from || IsClearPath(room, self, drop, *from, spot, passing, mindsPlates));
+               IsClearPath(around, drop, spot, spot, kPassingSpace, mindsPlates) &&
+               (!from || IsClearPath(around, drop, *from, spot, passing, mindsPlates));
     };
     std::optional<Vec3> chosen;
+    std::optional<decltype(cost(Vec3()))> chosenCost;
     const auto weigh = [&](const Vec3& spot) {
-        if (!chosen || cost(spot) < cost(*chosen)) chosen = spot;
+        const auto spotCost = cost(spot);
+        if (chosen && !(spotCost < *chosenCost)) return;
+        chosen = spot;
+        chosenCost = spotCost;
     };
     for (int i = 0; i < (isInTheWay ? kTriesToMakeWay : kTries); ++i) {
         const float bearing = glm::radians(random.Range(0.f, 360.f));
@@ -229,7 +379,7 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
 }
 
 bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {
-    return IsClearPath(room, self, PlateDropOf(self), at, at, kPassingSpace);
+    return IsClearPath(Gather(room, self), PlateDropOf(self), at, at, kPassingSpace);
 }
 
 void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {
@@ -266,42 +416,66 @@ void Crowd::MakeWayFor(Room& room, const Member& newcomer) {
     }
 }
 
-bool Crowd::CoversAPlate(const Room& room, uint32_t self, float drop, const Vec3& at) const {
-    const std::vector<const PlayerPosition*> viewers = Viewers(room);
-    return std::ranges::any_of(room.members, [&](const Member& member) {
-        return member.Id() != self && member.IsSimulated() &&
-               StandsInLine(viewers, Ground(at), drop, Ground(TakenBy(member).to), PlateDrop(member.info.m_nSex));
-    });
+bool Crowd::CoversAPlate(const Surroundings& around, float drop, const Vec3& at) {
+    std::vector<PlateInView> plates;
+    for (const PlayerPosition* viewer : around.viewers) plates.push_back(PlateSeenBy(*viewer, Ground(at), drop));
+    for (size_t other = 0; other < around.others.size(); ++other) {
+        if (CoverAsSeen(plates.data(), around.PlatesOf(other), plates.size())) return true;
+    }
+    return false;
 }
 
-bool Crowd::IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
-                        bool mindsPlates) const {
+bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from, const Vec3& to, float passing,
+                        bool mindsPlates) {
     const Vec2 start = Ground(from), end = Ground(to);
-    const std::vector<const PlayerPosition*> viewers =
-        mindsPlates ? Viewers(room) : std::vector<const PlayerPosition*>();
-    for (const Member& member : room.members) {
-        if (member.Id() == self) continue;
-        if (!member.IsSimulated()) {
-            const Vec2 player = Ground(member.info.m_position.Point());
-            const float apart = DistanceToSegment(player, start, end);
-            // Somebody who sets off nearer than the personal space may step round the player.
-            const float fromStart = glm::distance(player, start);
-            const float kept = fromStart < kPersonalSpace ? std::min(fromStart, kSteppingRound) : fromStart;
-            if (!KeepsApart(apart, kept, kPersonalSpace)) return false;
-            if (glm::distance(player, end) < kPersonalSpace) return false;
-            if (CrossesTheView(member.info.m_position, start, end)) return false;
-            continue;
-        }
-        const Path taken = TakenBy(member);
-        const Vec2 takenFrom = Ground(taken.from), takenTo = Ground(taken.to);
-        const float apart = SegmentsDistance(start, end, takenFrom, takenTo);
-        if (!KeepsApart(apart, DistanceToSegment(start, takenFrom, takenTo), passing)) return false;
-        if (DistanceToSegment(end, takenFrom, takenTo) < kPassingSpace) return false;
-        if (!mindsPlates) continue;
-        const float otherDrop = PlateDrop(member.info.m_nSex);
-        if (StandsInLine(viewers, end, drop, takenTo, otherDrop)) return false;
+    // Any of these rules out the walk. Only those near it are measured: the box round somebody's way shows when they
+    // keep well clear of it.
+    const Box way(start, end);
+    const float space = std::max(passing, kPassingSpace);
+    const bool isNearTheSquare = way.IsNearTheSquare();
+    const auto keepsApart = [&](const Surroundings::Other& other) {
+        const float apart = SegmentsDistance(start, end, other.from, other.to);
+        return KeepsApart(apart, DistanceToSegment(start, other.from, other.to), passing) &&
+               !(DistanceToSegment(end, other.from, other.to) < kPassingSpace);
+    };
+    for (const Surroundings::Other& other :
+         isNearTheSquare ? around.StandingNear(way, space) : std::span<const Surroundings::Other>(around.standing)) {
+        if (isNearTheSquare && way.IsApart(other.way, space)) continue;
+        if (!keepsApart(other)) return false;
+    }
+    // Two walks whose boxes lie apart may still cross as rounding has it, when they lie all but along one line; not
+    // when either stays on one spot.
+    const bool isStanding = start == end;
+    for (const Surroundings::Other& other : around.moving) {
+        const bool isApart = isNearTheSquare && other.way.IsNearTheSquare() && way.IsApart(other.way, space) &&
+                             (isStanding || other.from == other.to || !Cross(start, end, other.from, other.to));
+        if (!isApart && !keepsApart(other)) return false;
+    }
+    const WalkPoints points(start, end);
+    for (const PlayerPosition* position : around.players) {
+        if (CrossesTheView(*position, points)) return false;
+    }
+    for (const PlayerPosition* position : around.players) {
+        const Vec2 player = Ground(position->Point());
+        const float apart = DistanceToSegment(player, start, end);
+        // Somebody who sets off nearer than the personal space may step round the player.
+        const float fromStart = glm::distance(player, start);
+        const float kept = fromStart < kPersonalSpace ? std::min(fromStart, kSteppingRound) : fromStart;
+        if (!KeepsApart(apart, kept, kPersonalSpace)) return false;
+        if (glm::distance(player, end) < kPersonalSpace) return false;
+    }
+    if (!mindsPlates || around.viewers.empty()) return true;
+    std::vector<PlateInView> ending;
+    std::vector<WalkInView> walk;
+    for (const PlayerPosition* viewer : around.viewers) {
+        ending.push_back(PlateSeenBy(*viewer, end, drop));
+        walk.emplace_back(*viewer, start, end, drop);
+    }
+    for (size_t other = 0; other < around.others.size(); ++other) {
+        const PlateInView* plates = around.PlatesOf(other);
+        if (CoverAsSeen(ending.data(), plates, ending.size())) return false;
         // Somebody still under way is shown at the end of their walk long before the walk is taken to end here.
-        if (PassesInLine(viewers, start, end, drop, takenTo, otherDrop)) return false;
+        if (PassesInLine(walk, plates)) return false;
     }
     return true;
 }

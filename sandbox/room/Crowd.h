@@ -30,6 +30,8 @@ public:
     void MakeWayFor(Room& room, const Member& newcomer);
 
 private:
+    struct Surroundings;
+
     std::optional<Vec3> ChooseSpot(Engine::Random& random, const Room& room, uint32_t self,
                                    const std::optional<Vec3>& from);
 
@@ -40,15 +42,17 @@ private:
         double until = 0;
     };
 
+    /// What the spots and walks of `self` are weighed against, gathered once for the many that one choice weighs.
+    Surroundings Gather(const Room& room, uint32_t self) const;
     /// Whether a walk keeps clear of the room's real players and their views, and `passing` from everybody else; with
     /// `mindsPlates`, also whether it ends where the name plate of `self`, `drop` below the camera's eye, would cover
     /// another's, or passes somebody who stands, or the end of somebody's walk, with the plates over each other on the
     /// way.
-    bool IsClearPath(const Room& room, uint32_t self, float drop, const Vec3& from, const Vec3& to, float passing,
-                     bool mindsPlates = true) const;
+    static bool IsClearPath(const Surroundings& around, float drop, const Vec3& from, const Vec3& to, float passing,
+                            bool mindsPlates = true);
     /// Whether a name plate there, `drop` below the camera's eye, would cover that of somebody else, as a real player's
     /// camera sees them.
-    bool CoversAPlate(const Room& room, uint32_t self, float drop, const Vec3& at) const;
+    static bool CoversAPlate(const Surroundings& around, float drop, const Vec3& at);
     /// How far below the camera's eye the name plate of `self` shows.
     float PlateDropOf(uint32_t self) const;
     /// What somebody takes up of the ground: the rest of a walk until it ends, then the spot.
