@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Bundle.h"
@@ -190,6 +192,47 @@ TEST_F(ModelTest, AModelAndAClipDecodedAheadOnAnotherThreadAreWhatALoadReads) {
     EXPECT_EQ(WriteJson(RefTo(aheadClip->tracks)), WriteJson(RefTo(plainClip->tracks)));
     EXPECT_EQ(aheadClip->length, plainClip->length);
     EXPECT_EQ(aheadClip->Name(), "a");
+}
+
+/// The threads that decoded `.probe` clips, which are empty.
+std::vector<std::thread::id> g_probeThreads;
+const AssetFormat kProbeFormat = AssetFormat::Alone<Clip>(".probe", [](AssetSource&) {
+    g_probeThreads.push_back(std::this_thread::get_id());
+    return std::make_shared<Clip>();
+});
+
+TEST_F(ModelTest, WhatATemplateIsMadeFromDecodesAheadOfIt) {
+    Make("skeleton: girl, parts: {ball: 0.5}");
+    const auto built = OpenThing();
+    const std::vector<std::string> files = built->Entries();
+    const auto glb = std::ranges::find_if(files, [](const std::string& file) { return file.ends_with(".glb"); });
+    ASSERT_NE(glb, files.end());
+    const std::string model = built->Read(*glb);
+    const auto bundle = [&](const std::string& shown) {
+        return Bundle::FromBytes(
+            "shown.u",
+            BundleWriter().Add("thing.mesh.glb", model).Add("wave.probe", "").Add("shown.template", shown).Pack());
+    };
+    const std::string shown =
+        R"({"name": "shown", "from": "thing.mesh", "components": [{"type": "ClipPlayer", "clips": ["wave"]}]})";
+    g_probeThreads.clear();
+    const auto ahead = bundle(shown);
+    const DecodeAhead decode = ahead->StartDecoding<Template>("shown");
+    ASSERT_TRUE(Testing::Eventually([&] { return decode.IsDone(); }));
+    ASSERT_EQ(g_probeThreads.size(), 1u);
+    EXPECT_NE(g_probeThreads[0], std::this_thread::get_id());
+    EXPECT_FALSE(ahead->IsDecoded("shown.template"));
+
+    const auto plain = bundle(shown);
+    const auto aheadShown = ahead->Load<Template>("shown");
+    EXPECT_EQ(g_probeThreads.size(), 1u) << "the load took the clip decoded ahead";
+    EXPECT_EQ(TreeOf(aheadShown->Root()), TreeOf(plain->Load<Template>("shown")->Root()));
+    EXPECT_EQ(aheadShown->Root().GetComponent<ClipPlayer>()->clips.size(), 1u);
+
+    // A damaged template starts nothing, and its load names it.
+    const auto damaged = bundle(shown.substr(0, shown.size() / 2));
+    EXPECT_TRUE(damaged->StartDecoding<Template>("shown").IsDone());
+    EXPECT_THAT([&] { damaged->Load<Template>("shown"); }, ThrowsMessage<Error>(HasSubstr("shown.template")));
 }
 
 TEST_F(ModelTest, DamagedFilesAreRefusedByName) {

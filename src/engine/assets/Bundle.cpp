@@ -25,6 +25,7 @@ struct Format {
     AssetFormat::Decoder decode;
     AssetFormat::Finisher finish;
     bool alone = false;
+    AssetFormat::Namer names;
 };
 
 std::map<std::string, Format, std::less<>>& Formats() {
@@ -69,8 +70,10 @@ bool IsCalled(std::string_view path, std::string_view name) {
 REFLECT(Asset);
 
 AssetFormat::AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder, Finisher finish,
-                         bool alone) {
-    if (!Formats().emplace(extension, Format{&type, std::move(decoder), std::move(finish), alone}).second)
+                         bool alone, Namer names) {
+    if (!Formats()
+             .emplace(extension, Format{&type, std::move(decoder), std::move(finish), alone, std::move(names)})
+             .second)
         Fail("two formats claim {}", extension);
 }
 
@@ -155,7 +158,9 @@ struct DecodeAhead::Result {
 };
 
 bool DecodeAhead::IsDone() const {
-    return !m_result || m_result->asset.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return std::ranges::all_of(m_results, [](const std::shared_ptr<const Result>& result) {
+        return result->asset.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder findOther) {
@@ -270,15 +275,41 @@ DecodeAhead Bundle::StartDecoding(std::string_view name, const std::type_info& t
     const auto entry = std::ranges::find_if(
         m_entries, [&](const Entry& entry) { return IsCalled(entry.path, name) && Holds(entry.path, type); });
     if (entry == m_entries.end() || entry->asset || entry->decoding) return {};
-    if (entry->ahead) return DecodeAhead(entry->ahead);
-    const Format& format = FormatOf(entry->path);
-    if (!format.alone) return {};
+    if (FormatOf(entry->path).names) return DecodeAhead(StartDecodingNamed(*entry));
+    std::vector<std::shared_ptr<const DecodeAhead::Result>> results;
+    if (auto result = StartDecodingAlone(*entry)) results.push_back(std::move(result));
+    return DecodeAhead(std::move(results));
+}
+
+std::vector<std::shared_ptr<const DecodeAhead::Result>> Bundle::StartDecodingNamed(const Entry& entry) {
+    std::vector<std::string> names;
+    // A file that cannot be read or named starts nothing, and its load tells what is wrong with it.
+    try {
+        names = FormatOf(entry.path).names(Read(entry));
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::vector<std::shared_ptr<const DecodeAhead::Result>> results;
+    for (const std::string& name : names) {
+        const auto named =
+            std::ranges::find_if(m_entries, [&](const Entry& other) { return IsCalled(other.path, name); });
+        if (named == m_entries.end()) continue;
+        if (auto result = StartDecodingAlone(*named)) results.push_back(std::move(result));
+    }
+    return results;
+}
+
+std::shared_ptr<const DecodeAhead::Result> Bundle::StartDecodingAlone(Entry& entry) {
+    if (entry.asset || entry.decoding) return nullptr;
+    if (entry.ahead) return entry.ahead;
+    const Format& format = FormatOf(entry.path);
+    if (!format.alone) return nullptr;
 
     // The thread reads through an archive of its own, since one archive belongs to one thread, and holds the bytes,
     // since a result that nobody has taken may outlast the bundle.
     auto decoded =
         std::async(std::launch::async, [bytes = m_bytes, view = m_view, mapped = m_mapped, bundleName = m_name,
-                                        index = entry->index, path = entry->path, decode = format.decode] {
+                                        index = entry.index, path = entry.path, decode = format.decode] {
             const std::unique_ptr<zip, decltype(&zip_discard)> archive(
                 OpenArchive(bundleName, view.data(), view.size()), &zip_discard);
             std::optional<std::string> read = TryReadEntry(archive.get(), index);
@@ -287,8 +318,8 @@ DecodeAhead Bundle::StartDecoding(std::string_view name, const std::type_info& t
             AssetSource source{nullptr, path, std::move(*read)};
             return decode(source);
         });
-    entry->ahead = std::make_shared<const DecodeAhead::Result>(DecodeAhead::Result{decoded.share()});
-    return DecodeAhead(entry->ahead);
+    entry.ahead = std::make_shared<const DecodeAhead::Result>(DecodeAhead::Result{decoded.share()});
+    return entry.ahead;
 }
 
 bool Bundle::IsDecoded(std::string_view entry) const {

@@ -35,6 +35,8 @@ public:
     using Decoder = std::function<std::shared_ptr<Asset>(AssetSource&)>;
     /// Runs on the thread that loads the asset, once it is decoded. The source's bytes may have gone.
     using Finisher = std::function<void(const AssetSource&, Asset&)>;
+    /// The names of other files of the bundle that a file's decoder reads, found in its bytes. It throws for bad input.
+    using Namer = std::function<std::vector<std::string>(std::string_view bytes)>;
 
     template <std::derived_from<Asset> T>
     static AssetFormat Of(std::string_view extension, Decoder decoder) {
@@ -49,23 +51,31 @@ public:
         return AssetFormat(extension, typeid(T), std::move(decoder), std::move(finish), true);
     }
 
+    /// A format whose decoder reads other files of its bundle, which `names` finds in its bytes: those of them that
+    /// may decode ahead of the load do so when this file is asked to, and the file itself decodes at its load.
+    template <std::derived_from<Asset> T>
+    static AssetFormat Naming(std::string_view extension, Decoder decoder, Namer names) {
+        return AssetFormat(extension, typeid(T), std::move(decoder), {}, false, std::move(names));
+    }
+
 private:
-    AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder, Finisher finish, bool alone);
+    AssetFormat(std::string_view extension, const std::type_info& type, Decoder decoder, Finisher finish, bool alone,
+                Namer names = {});
 };
 
-/// A decode that runs ahead of its load, on a thread of its own.
+/// A decode that runs ahead of its load, on a thread of its own, or those of the files that one file names.
 class DecodeAhead {
 public:
     struct Result;
 
     DecodeAhead() = default;
-    explicit DecodeAhead(std::shared_ptr<const Result> result) : m_result(std::move(result)) {}
+    explicit DecodeAhead(std::vector<std::shared_ptr<const Result>> results) : m_results(std::move(results)) {}
 
     /// Also when nothing was started.
     bool IsDone() const;
 
 private:
-    std::shared_ptr<const Result> m_result;
+    std::vector<std::shared_ptr<const Result>> m_results;
 };
 
 /// Belongs to one thread at a time. Its assets live on after it for as long as somebody holds them.
@@ -115,7 +125,8 @@ public:
     /// Starts reading and decoding the asset that `Load` would give on another thread, when its format reads nothing
     /// but its own file: a picture, a sound, a model or a clip that would hold up a frame. `Load` then takes the
     /// result, and waits for it when it comes first. Nothing starts for an asset that is decoded already, or is
-    /// missing; for one that is being decoded ahead already, that decode is given.
+    /// missing; for one that is being decoded ahead already, that decode is given. For a file that names others, such
+    /// as a template made from a model, those that can are decoded ahead instead.
     template <std::derived_from<Asset> T>
     DecodeAhead StartDecoding(std::string_view name) {
         return StartDecoding(name, typeid(T));
@@ -141,6 +152,10 @@ private:
            Finder findOther);
     std::string Read(const Entry& entry) const;
     const std::shared_ptr<Asset>& Decode(Entry& entry);
+    /// Null when its format may not decode ahead, or it is decoded or being decoded.
+    std::shared_ptr<const DecodeAhead::Result> StartDecodingAlone(Entry& entry);
+    /// Those of the files that the entry names that may decode ahead.
+    std::vector<std::shared_ptr<const DecodeAhead::Result>> StartDecodingNamed(const Entry& entry);
 
     std::string m_name;
     /// What the archive reads from: the file mapped, or the bytes it was made from. The threads that decode ahead

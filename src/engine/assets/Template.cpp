@@ -236,12 +236,28 @@ private:
     std::vector<std::pair<Component*, const Json*>> m_components;
 };
 
-const AssetFormat kTemplateFormat = AssetFormat::Of<Template>(".template", [](AssetSource& source) {
-    const auto resolve = [&](std::string_view name, const std::type_info& type) {
-        return source.bundle->Resolve(name, type);
-    };
-    return Template::FromJson(ParseJson(source.bytes), resolve);
-});
+/// Every text in it: the model that a node is made from, and the assets that its components' fields name, are among
+/// them.
+void CollectTexts(const Json& json, std::vector<std::string>& texts) {
+    if (json.is_string()) return texts.push_back(json.get<std::string>());
+    if (json.is_structured()) {
+        for (const Json& value : json) CollectTexts(value, texts);
+    }
+}
+
+const AssetFormat kTemplateFormat = AssetFormat::Naming<Template>(
+    ".template",
+    [](AssetSource& source) {
+        const auto resolve = [&](std::string_view name, const std::type_info& type) {
+            return source.bundle->Resolve(name, type);
+        };
+        return Template::FromJson(ParseJson(source.bytes), resolve);
+    },
+    [](std::string_view bytes) {
+        std::vector<std::string> texts;
+        CollectTexts(ParseJson(bytes), texts);
+        return texts;
+    });
 
 }  // namespace
 
