@@ -34,9 +34,9 @@ MusicEmotionAssetBundleItem::MusicEmotionAssetBundleItem(const std::string& musi
           BundlePath({SOAssetBundleHelp::AssetAbsPath, "DanceEmotion/", musicName, "_emotion_asset"})) {
     Holds(AssetData, musicName + "_emotion");
 }
-void MusicEmotionAssetBundleItem::Load(Engine::Action<> callback) {
+void MusicEmotionAssetBundleItem::Load(Engine::Action<> callback, AssetDecoding decoding) {
     const std::filesystem::path file = BundleLoader::GetAssetPathBySyncLoad(Common::ToLower(FullPath()));
-    if (std::filesystem::exists(file)) return DeclaredAssetBundleItem::Load(std::move(callback));
+    if (std::filesystem::exists(file)) return DeclaredAssetBundleItem::Load(std::move(callback), decoding);
     Engine::Log::Warning("MusicEmotionAsset not Find Path:{}", file.string());
     callback();
 }

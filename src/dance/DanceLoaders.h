@@ -45,7 +45,8 @@ public:
     explicit MusicEmotionAssetBundleItem(const std::string& musicName);
 
     /// A song need not have emotions, so a missing bundle is only worth a warning.
-    void Load(Engine::Action<> callback = {}) override;
+    using DeclaredAssetBundleItem::Load;
+    void Load(Engine::Action<> callback, AssetDecoding decoding) override;
 
     std::shared_ptr<Modules::DanceEmotionConfig> AssetData;
 };

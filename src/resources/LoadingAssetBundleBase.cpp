@@ -19,10 +19,6 @@ LoadingAssetBundleBase::~LoadingAssetBundleBase() {
     ReleaseBundle();
 }
 
-void LoadingAssetBundleBase::Load(Engine::Action<> callback) {
-    Begin(std::move(callback), AssetDecoding::InTheCall);
-}
-
 void LoadingAssetBundleBase::Load(Engine::Action<> callback, AssetDecoding decoding) {
     Begin(std::move(callback), decoding);
 }

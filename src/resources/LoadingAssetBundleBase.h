@@ -30,11 +30,11 @@ class LoadingAssetBundleBase : public Engine::Object {
 public:
     ~LoadingAssetBundleBase() override;
 
-    virtual void Load(Engine::Action<> callback = {});
+    void Load(Engine::Action<> callback = {}) { Load(std::move(callback), AssetDecoding::InTheCall); }
     /// Off the frame, once the bundle is open, its assets that are still to be decoded and can be decoded on other
     /// threads are, and the load completes in the first frame after they have been. The callback may thus come inside
-    /// this call or in a later frame.
-    void Load(Engine::Action<> callback, AssetDecoding decoding);
+    /// this call or in a later frame. A loader that loads its own way overrides this, so that both ways take it.
+    virtual void Load(Engine::Action<> callback, AssetDecoding decoding);
     /// Forgets the assets and releases the bundle. Before the load has completed, it cancels the callback instead, and
     /// the release follows the bundle's open.
     void Destroy();
