@@ -2,13 +2,13 @@
 
 #include "resources/LoadingAssetBundleBase.h"
 
-void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::Action<> done) {
+void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::Action<> done, AssetDecoding decoding) {
     if (loaders.empty()) return done();
 
     const Engine::Action<> countOne = Engine::Unowned([pending = loaders.size(), done]() mutable {
         if (--pending == 0) done();
     });
-    for (LoadingAssetBundleBase* loader : loaders) loader->Load(countOne);
+    for (LoadingAssetBundleBase* loader : loaders) loader->Load(countOne, decoding);
 }
 
 Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders) {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "resources/LoadingAssetBundleBase.h"
 
-class LoadingAssetBundleBase;
-
-/// Starts the loaders in order. `done` runs when the last has completed, and at once when there are none.
-void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::Action<> done);
+/// Starts the loaders in order. `done` runs when the last has completed, and at once when there are none; off the
+/// frame, that may be in a later frame.
+void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::Action<> done,
+                  AssetDecoding decoding = AssetDecoding::InTheCall);
 
 /// The same for a routine: `co_await Loaded({m_chart.get(), m_effect.get()});`
 Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders);

@@ -47,8 +47,10 @@ ScenePlayer::ScenePlayer(Owned<Player> model, std::shared_ptr<RoomPlayerInfo> re
       m_playerMode(std::move(model)),
       emotionCtrl(MakeOwned<PlayerEmotionController>()) {
     emotionCtrl->Init(*m_playerMode);
+    // The scene waits for its avatars frame by frame, so that people who arrive do not hold up the frame they come in.
+    m_playerMode->DecodeOffTheFrame();
     const bool showsPet = m_playerData->m_nSpriteClothSkill == PetClothSkillType::None || IsTransformed();
-    if (ReadPetData() && showsPet) m_petMode = MakeOwned<Pet>(m_currentPetData, nullptr);
+    if (ReadPetData() && showsPet) MakePet();
 }
 
 ScenePlayer::~ScenePlayer() = default;

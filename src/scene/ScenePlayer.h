@@ -103,6 +103,7 @@ private:
 
     /// False when the record names no known pet.
     bool ReadPetData();
+    void MakePet();
     void CarryPet();
     void OnPetLoaded();
     void InitPetModel();

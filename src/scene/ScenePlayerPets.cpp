@@ -44,9 +44,14 @@ bool ScenePlayer::ReadPetData() {
 void ScenePlayer::CarryPet() {
     DestroyCarryPet();
     if (!ReadPetData()) return;
-    m_petMode = MakeOwned<Pet>(m_currentPetData, nullptr);
+    MakePet();
     // The callback is the pet's, which goes before its owner does: it is dropped when either has been replaced.
     m_petMode->LoadAsset(Bind(m_petMode.get(), [this] { OnPetLoaded(); }));
+}
+
+void ScenePlayer::MakePet() {
+    m_petMode = MakeOwned<Pet>(m_currentPetData, nullptr);
+    m_petMode->DecodeOffTheFrame();
 }
 
 void ScenePlayer::OnPetLoaded() {

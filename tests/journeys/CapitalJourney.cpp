@@ -37,7 +37,9 @@
 #include "resources/BundleLoader.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/guide/Guide.h"
+#include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/server/Game.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneHooks.h"
@@ -459,6 +461,35 @@ TEST_F(Journey, LeavingASceneWhileItLoadsLeavesNothingBehind) {
         EXPECT_EQ(after.sceneNodes, before.sceneNodes) << "after " << frames << " frames";
         EXPECT_EQ(after.windows, before.windows) << "after " << frames << " frames";
     }
+}
+
+TEST_F(Journey, SomebodyWhoLeavesWhileTheirAvatarLoadsLeavesNothingBehind) {
+    LogIn();
+    Settle(*this);
+    const Settled before = Look();
+
+    Sandbox::Session* visitor = nullptr;
+    uint32_t visitorId = 0;
+    sandbox.Run([&](Sandbox::Game& game) {
+        Sandbox::Role& role = Sandbox::SimulatedRoleNamed(game, "Passer-by", SexType::Boy);
+        visitor = &game.OpenSession();
+        visitor->Enter(role);
+        game.State<Sandbox::Rooms>().Move(*visitor, game.State<Sandbox::Rooms>().Capital());
+        visitorId = role.id;
+    });
+    WaitUntil([&] { return Clients().CRoom().CurrRoomData().GetPlayerByID(visitorId) != nullptr; });
+    ASSERT_FALSE(Scene().FindPlayer(visitorId)) << "the avatar is still on its way";
+    sandbox.Run([&](Sandbox::Game&) { visitor->Leave(); });
+    Settle(*this);
+    EXPECT_FALSE(Scene().FindPlayer(visitorId));
+    // His name plate, if he was admitted at all, went back to the plates' pool, which keeps what plates draw with.
+    const auto avatarsOnly = [](Settled look) {
+        std::erase_if(look.bundles, [](const auto& bundle) { return bundle.first.starts_with("ui/"); });
+        return look;
+    };
+    const Settled after = Look();
+    EXPECT_EQ(avatarsOnly(after).bundles, avatarsOnly(before).bundles);
+    EXPECT_EQ(after.sceneNodes, before.sceneNodes);
 }
 
 TEST_F(Journey, APlaceThatCannotBeLoadedLeadsBackToTheCapital) {

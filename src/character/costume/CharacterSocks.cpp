@@ -17,12 +17,12 @@ void CharacterSocks::Load() {
     m_imageAlphaAsset = MakeOwned<ImageAssetBundleItem>(ImageAssetBundleHelp::ModelTexture, imageName + "_a");
     std::vector<LoadingAssetBundleBase*> loaders{m_imageAsset.get(), m_imageAlphaAsset.get()};
     if (m_model) loaders.push_back(&m_model->ModelLoader());
-    LoadTogether(loaders, Bind(this, &CharacterSocks::LoadEffects));
+    LoadTogether(loaders, Bind(this, &CharacterSocks::LoadEffects), Decoding());
 }
 
 void CharacterSocks::LoadEffects() {
     if (!m_model) return FinishLoad();
-    m_model->LoadEffects(Bind(this, &CharacterSocks::FinishLoad));
+    m_model->LoadEffects(Bind(this, &CharacterSocks::FinishLoad), Decoding());
 }
 
 bool CharacterSocks::HasAssets() const {

@@ -42,14 +42,14 @@ ClothModel::ClothModel(std::string name)
 ClothModel::~ClothModel() = default;
 
 void ClothModel::Load(Action<> done, AssetDecoding decoding) {
-    m_clothAsset->Load(Bind(this, [this, done] { LoadEffects(done); }), decoding);
+    m_clothAsset->Load(Bind(this, [this, done, decoding] { LoadEffects(done, decoding); }), decoding);
 }
 
 LoadingAssetBundleBase& ClothModel::ModelLoader() const {
     return *m_clothAsset;
 }
 
-void ClothModel::LoadEffects(Action<> done) {
+void ClothModel::LoadEffects(Action<> done, AssetDecoding decoding) {
     std::vector<LoadingAssetBundleBase*> loaders;
     for (const EffectElement& element : Config().Effects) {
         Owned<EffectAssetBundleItem>& loader = m_effectAssets[element.EffectName];
@@ -57,7 +57,7 @@ void ClothModel::LoadEffects(Action<> done) {
         loader = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_Cloth, element.EffectName);
         loaders.push_back(loader.get());
     }
-    LoadTogether(loaders, Bind(this, std::move(done)));
+    LoadTogether(loaders, Bind(this, std::move(done)), decoding);
 }
 
 bool ClothModel::HasTemplate() const {

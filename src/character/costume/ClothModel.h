@@ -30,7 +30,7 @@ public:
     void Load(Action<> done, AssetDecoding decoding = AssetDecoding::InTheCall);
     /// The same in two steps, for a part that loads the model together with other things.
     LoadingAssetBundleBase& ModelLoader() const;
-    void LoadEffects(Action<> done);
+    void LoadEffects(Action<> done, AssetDecoding decoding = AssetDecoding::InTheCall);
     bool HasTemplate() const;
 
     /// Gives the node that holds the meshes, which the caller destroys after `TakeOff`.

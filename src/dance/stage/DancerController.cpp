@@ -19,7 +19,10 @@ constexpr float kMoveShare = 0.066f;
 }  // namespace
 
 DancerController::DancerController(PlayerData data, std::shared_ptr<RoomPlayerInfo> playerInfo)
-    : m_playerInfo(std::move(playerInfo)), player(MakeOwned<Player>(std::move(data))) {}
+    : m_playerInfo(std::move(playerInfo)), player(MakeOwned<Player>(std::move(data))) {
+    // The round waits for its dancers frame by frame, while its loading screen shows.
+    player->DecodeOffTheFrame();
+}
 
 DancerController::~DancerController() = default;
 

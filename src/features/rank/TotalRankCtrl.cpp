@@ -66,6 +66,8 @@ void PlatformCtrl::InitInfo(ERankingType type, Handle<Node> holder, Handle<Camer
 void PlatformCtrl::LoadCharacter() {
     PATCHABLE(PlatformCtrl::LoadCharacter);
     if (!currRankData || !currRankData->character()) return;
+    // The hall shows each leader once the avatar is there, and the frame that opens it does not wait for them.
+    currRankData->character()->DecodeOffTheFrame();
     currRankData->character()->LoadAsset(Bind(this, &PlatformCtrl::LoadCharacterCallback));
 }
 
@@ -169,7 +171,7 @@ void TotalRankCtrl::ShowStageModel() {
     if (StageAssetItem) return;
     isLoadStageFinished = false;
     StageAssetItem = std::make_unique<ModelAssetBundleItem>(SubFolder_Item, "List");
-    StageAssetItem->Load(Bind(this, &TotalRankCtrl::OnLoadStageFinished));
+    StageAssetItem->Load(Bind(this, &TotalRankCtrl::OnLoadStageFinished), AssetDecoding::OffTheFrame);
 }
 
 void TotalRankCtrl::OnLoadStageFinished() {
@@ -205,7 +207,7 @@ void TotalRankCtrl::ShowPlatformModel() {
     if (PlatformAssetItem) return;
     isLoadPlatformFinished = false;
     PlatformAssetItem = std::make_unique<ModelAssetBundleItem>(SubFolder_Item, "list_yuantai");
-    PlatformAssetItem->Load(Bind(this, &TotalRankCtrl::OnLoadPlatformFinished));
+    PlatformAssetItem->Load(Bind(this, &TotalRankCtrl::OnLoadPlatformFinished), AssetDecoding::OffTheFrame);
 }
 
 std::vector<Vec3> TotalRankCtrl::InitPosFromCircularRing(const Vec3& center, size_t count, float radius) {
