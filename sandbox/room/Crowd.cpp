@@ -7,8 +7,12 @@
 
 #include "features/room/RoomMessages.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/room/Spacing.h"
 
 namespace Sandbox {
+
+using namespace Spacing;
+
 namespace {
 
 // In metres.
@@ -47,13 +51,6 @@ constexpr float kPlateRoom = 1.2f;
 /// Name plates show this far below the camera's eye: a boy's higher than a girl's, over his taller body.
 constexpr float kBoysPlateDrop = 0.85f;
 constexpr float kGirlsPlateDrop = 0.95f;
-/// Two name plates cover each other when they show this close across the view and this close up and down, both as
-/// shares of their distance ahead. Across, that is when their middles show less than a plate's width apart, 48 pixels
-/// on a screen 720 high whose view is 40° high, some 0.049; a quarter more leaves room for a camera a little off where
-/// it is taken to stand. The camera looks almost level, so plates of very different depths show at nearly one height:
-/// one 10 m ahead and another 13 m ahead are less than a plate's height apart on the screen.
-constexpr float kPlatesApart = 0.06f;
-constexpr float kPlatesAbove = 0.035f;
 /// Kept round where the camera stands, which comes nearer when scenery stands behind the player.
 constexpr float kCameraRoom = 4;
 /// Slower than the avatars walk, so that a walk counts for a little longer than it lasts.
@@ -70,51 +67,6 @@ constexpr int kRoundsOfMakingWay = 3;
 Vec2 Ground(const Vec3& point) {
     return {point.x, point.z};
 }
-
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    const float length = glm::dot(way, way);
-    const float along = length == 0 ? 0 : std::clamp(glm::dot(point - from, way) / length, 0.f, 1.f);
-    return glm::distance(point, from + along * way);
-}
-
-/// Whether the segments from `a` to `b` and from `c` to `d` cross, each going from one side of the other to the other.
-bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
-    const float abC = cross(b - a, c - a), abD = cross(b - a, d - a);
-    const float cdA = cross(d - c, a - c), cdB = cross(d - c, b - c);
-    return abC * abD < 0 && cdA * cdB < 0;
-}
-
-float SegmentsDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-    if (Cross(a, b, c, d)) return 0;
-    return std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d), DistanceToSegment(c, a, b),
-                     DistanceToSegment(d, a, b)});
-}
-
-/// A box on the ground round a segment, from its least corner to its greatest.
-struct Box {
-    Box(Vec2 from, Vec2 to) : least(glm::min(from, to)), greatest(glm::max(from, to)) {}
-
-    /// Whether distances to what lies in the box are worked out to well within a centimetre: it lies on the ground
-    /// near the square, where a float's rounding is a fraction of a millimetre.
-    bool IsNearTheSquare() const {
-        constexpr float kFarthest = 1000;
-        return least.x >= -kFarthest && least.y >= -kFarthest && greatest.x <= kFarthest && greatest.y <= kFarthest;
-    }
-    /// Whether everything in the box lies more than `space` off everything in `other` along one of the axes, by more
-    /// than the rounding of any distance worked out between them; both lying near the square.
-    bool IsApart(const Box& other, float space) const {
-        const float apart = space + kRounding;
-        return other.least.x - greatest.x > apart || least.x - other.greatest.x > apart ||
-               other.least.y - greatest.y > apart || least.y - other.greatest.y > apart;
-    }
-
-    static constexpr float kRounding = 0.01f;
-
-    Vec2 least;
-    Vec2 greatest;
-};
 
 /// Whether `point` lies in the near view of the camera as the clients place it behind a real player: on the screen or
 /// just off its edge and not clearly beyond the player, where a dancer would look as big as them or fill the screen; by
@@ -142,56 +94,18 @@ float PlateDrop(SexType sex) {
     return BySex(sex, kBoysPlateDrop, kGirlsPlateDrop);
 }
 
-/// Where a name plate shows to a real player's camera, as shares of its distance ahead: across the view, and below the
-/// camera's eye. A plate behind the camera shows nowhere, and one beside it shows far off the screen's edge.
-struct PlateInView {
-    bool isAhead = false;
-    float across = 0;
-    float below = 0;
-};
-
 PlateInView PlateSeenBy(const PlayerPosition& viewer, Vec2 at, float drop) {
     const Vec2 seen = AcrossTheView(viewer, at);
     if (seen.y <= 0) return {};
     return {true, seen.x / seen.y, drop / seen.y};
 }
 
-/// Whether two name plates cover each other, as one camera sees them.
-bool Cover(const PlateInView& one, const PlateInView& other) {
-    return one.isAhead && other.isAhead && std::abs(one.across - other.across) < kPlatesApart &&
-           std::abs(one.below - other.below) < kPlatesAbove;
+WalkInView WalkSeenBy(const PlayerPosition& viewer, Vec2 from, Vec2 to, float drop) {
+    std::array<PlateInView, kWalkSteps> plates;
+    for (int step = 0; step < kWalkSteps; ++step)
+        plates[step] = PlateSeenBy(viewer, glm::mix(from, to, static_cast<float>(step) / kWalkSteps), drop);
+    return WalkInView(plates);
 }
-
-/// How many points of a walk are looked at.
-constexpr int kWalkSteps = 16;
-
-/// Where the name plate of somebody on a walk shows to one real player's camera, at each point looked at, and how far
-/// to either side it shows across the view while it is ahead of the camera.
-struct WalkInView {
-    WalkInView(const PlayerPosition& viewer, Vec2 from, Vec2 to, float drop) {
-        for (int step = 0; step < kWalkSteps; ++step) {
-            const PlateInView& plate = steps[step] =
-                PlateSeenBy(viewer, glm::mix(from, to, static_cast<float>(step) / kWalkSteps), drop);
-            if (!plate.isAhead) continue;
-            leftmost = isEverAhead ? std::min(leftmost, plate.across) : plate.across;
-            rightmost = isEverAhead ? std::max(rightmost, plate.across) : plate.across;
-            isEverAhead = true;
-        }
-    }
-
-    /// Whether the plate on the walk may cover `other` at any of its points. A plate that shows at least the margin off
-    /// to one side of all of them covers none: the difference worked out from one point is never smaller than that from
-    /// the nearest, since rounding keeps the order of what it rounds.
-    bool MayCover(const PlateInView& other) const {
-        return isEverAhead && other.isAhead && !(other.across - rightmost >= kPlatesApart) &&
-               !(leftmost - other.across >= kPlatesApart);
-    }
-
-    std::array<PlateInView, kWalkSteps> steps;
-    bool isEverAhead = false;
-    float leftmost = 0;
-    float rightmost = 0;
-};
 
 /// The points of a walk that are looked at, from where it sets off to where it ends.
 struct WalkPoints {
@@ -469,7 +383,7 @@ bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from
     std::vector<WalkInView> walk;
     for (const PlayerPosition* viewer : around.viewers) {
         ending.push_back(PlateSeenBy(*viewer, end, drop));
-        walk.emplace_back(*viewer, start, end, drop);
+        walk.push_back(WalkSeenBy(*viewer, start, end, drop));
     }
     for (size_t other = 0; other < around.others.size(); ++other) {
         const PlateInView* plates = around.PlatesOf(other);
