@@ -18,6 +18,7 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/rank/ClientRank.h"
 #include "features/rank/RankEvents.h"
+#include "resources/DecodingAhead.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/billboard/PlayerRankBillboard.h"
 
@@ -30,6 +31,8 @@ const Vec3 kRootPosition{1000, 1000, 1000};
 const Vec3 kCameraPosition{0, 1.5f, 4};
 const Vec3 kCameraTurn{2.6f, 180, 0};
 const Vec3 kPlatformRootPosition{0, 0, -4};
+const std::string kStageModel = "List";
+const std::string kPlatformModel = "list_yuantai";
 constexpr float kRingRadius = 2;
 /// Seconds a platform takes to turn once about itself.
 constexpr float kPlatformSpin = 4;
@@ -170,7 +173,10 @@ void TotalRankCtrl::ShowStageModel() {
     if (!std::exchange(isInitData, true)) Events().Subscribe(Bind(this, &TotalRankCtrl::OnDragMakePlatformRotate));
     if (StageAssetItem) return;
     isLoadStageFinished = false;
-    StageAssetItem = std::make_unique<ModelAssetBundleItem>(SubFolder_Item, "List");
+    // The platforms are built once the rankings are in, but their model is known now and decodes alongside the stage.
+    PlatformAhead = std::make_unique<DecodingAhead>(ModelAssetBundleItem(SubFolder_Item, kPlatformModel).FullPath(),
+                                                    typeid(Engine::Template), kPlatformModel);
+    StageAssetItem = std::make_unique<ModelAssetBundleItem>(SubFolder_Item, kStageModel);
     StageAssetItem->Load(Bind(this, &TotalRankCtrl::OnLoadStageFinished), AssetDecoding::OffTheFrame);
 }
 
@@ -206,7 +212,7 @@ void TotalRankCtrl::ShowPlatformModel() {
     PATCHABLE(TotalRankCtrl::ShowPlatformModel);
     if (PlatformAssetItem) return;
     isLoadPlatformFinished = false;
-    PlatformAssetItem = std::make_unique<ModelAssetBundleItem>(SubFolder_Item, "list_yuantai");
+    PlatformAssetItem = std::make_unique<ModelAssetBundleItem>(SubFolder_Item, kPlatformModel);
     PlatformAssetItem->Load(Bind(this, &TotalRankCtrl::OnLoadPlatformFinished), AssetDecoding::OffTheFrame);
 }
 
@@ -314,6 +320,7 @@ void TotalRankCtrl::DisposeStage() {
     if (!std::exchange(isInitData, false)) return;
     Events().Unsubscribe(Bind(this, &TotalRankCtrl::OnDragMakePlatformRotate));
     isLoadStageFinished = false;
+    PlatformAhead = nullptr;
     if (StageAssetItem) {
         std::exchange(StageAssetItem, nullptr)->Destroy();
         if (StageObj) StageObj->Destroy();

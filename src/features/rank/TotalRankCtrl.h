@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "types/RankingType.h"
 
+class DecodingAhead;
 class ModelAssetBundleItem;
 
 namespace Engine {
@@ -101,6 +102,9 @@ private:
     Handle<Node> PlatformRoot;
     Handle<Node> PlatformObj;
     std::unique_ptr<ModelAssetBundleItem> PlatformAssetItem;
+    /// The platform's model, decoding from the hall's opening on, while the rankings that it stands for are on their
+    /// way.
+    std::unique_ptr<DecodingAhead> PlatformAhead;
     std::vector<Vec3> PlatformPositionArray;
     std::vector<Handle<PlatformCtrl>> PlatformCtrlList;
     bool isLoadPlatformFinished = false;
