@@ -189,7 +189,7 @@ struct Crowd::Surroundings {
     };
 
     /// Where the name plate of the `other`th of the others shows to each of the viewers.
-    const PlateInView* PlatesOf(size_t other) const { return &plates[other * viewers.size()]; }
+    const PlateInView* PlatesOf(size_t other) const { return plates.data() + other * viewers.size(); }
     /// Those who stand still near the square no farther than the box and `space` apart across it.
     std::span<const Other> StandingNear(const Box& box, float space) const {
         const float apart = space + Box::kRounding;

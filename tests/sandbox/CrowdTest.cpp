@@ -405,6 +405,21 @@ TEST_F(PlacedCrowd, AStrollerWalksNotPastSomebodyWhoStandsOrIsOnTheWayWhereTheir
     }
 }
 
+TEST_F(PlacedCrowd, SomebodyWhoStandsOnAnothersSpotWhereNoPlayerLooksStepsAside) {
+    game.State<Company>().isExpected = false;
+    Session& mika = Stroller("Mika", SexType::Girl);
+    Session& jules = Stroller("Jules", SexType::Boy);
+    StandAt(mika, {4, 1});
+    StandAt(jules, {4, 1});
+    Room& square = RoomOf(mika);
+    ASSERT_EQ(&square, &RoomOf(jules));
+    const Vec3 here = MemberOf(mika).info.m_position.Point();
+    ASSERT_FALSE(game.State<Crowd>().IsClear(square, mika.GetRole().id, here));
+    const std::optional<Vec3> spot = game.State<Crowd>().ChooseSpot(square, mika.GetRole().id, here);
+    ASSERT_TRUE(spot);
+    EXPECT_GE(glm::distance(*spot, here), 1.2f);
+}
+
 TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {
     // Each time the crowd has settled round Stella away from where players arrive, Luna comes in there. Those in her
     // way walk off at once, and she is shown them at the end of their walks; now and then two who step aside end with
