@@ -217,6 +217,30 @@ TEST_F(AudioManagerTest, ASongDecodedAheadPlaysOnlyIfItIsStillWantedOnceDecoded)
     EXPECT_FALSE(stepUntil([&] { return music.IsPlaying(); }, seconds(1))) << "the music stopped";
 }
 
+TEST_F(AudioManagerTest, ASongDecodedAheadTellsOfItsLoadAndADamagedOneIsRefused) {
+    Package("audio/music/broken.u", {{"broken.ogg", "OggS" + std::string(4096, 'x')}});
+    std::vector<std::pair<std::string, bool>> loads;
+    const auto note = Unowned([&](AudioAssetBundleItem& item) { loads.emplace_back(item.Name, item.Clip != nullptr); });
+    const auto stepUntil = [&](const std::function<bool()>& holds) {
+        return Testing::Eventually(
+            [&] {
+                StepSeconds(0.02);
+                return holds();
+            },
+            std::chrono::seconds(30));
+    };
+    audio.PlayMusicDecodedAhead("song", note);
+    ASSERT_TRUE(stepUntil([&] { return audio.BgmAudioSource().IsPlaying(); }));
+    EXPECT_LT(audio.GetBGMAudioTime(), 0.05f) << "the clock starts with the song";
+    EXPECT_NEAR(audio.GetBGMAudioTime(), audio.BgmAudioSource().Position(), kBuffer);
+    audio.Stop(AudioChannel::BGM);
+    audio.PlayMusicDecodedAhead("broken", note);
+    ASSERT_TRUE(stepUntil([&] { return loads.size() == 2; }));
+    EXPECT_THAT(loads, testing::ElementsAre(std::pair("song", true), std::pair("broken", false)));
+    EXPECT_FALSE(audio.BgmAudioSource().IsPlaying());
+    EXPECT_TRUE(log.TakeError("broken"));
+}
+
 TEST_F(AudioManagerTest, TheRatioAndAFadeLeaveTheStoredVolumeAlone) {
     audio.PlayAudio("song", AudioChannel::BGM);
     audio.SetBGMVolumeRatio(0.5f);

@@ -3,9 +3,9 @@
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Sprite.h"
-#include "engine/text/Localization.h"
 #include "features/bgm/BgmMessages.h"
 #include "features/bgm/ClientBGM.h"
 #include "features/bgm/ui/UI_MusicPlayerWnd.h"
@@ -45,10 +45,14 @@ TEST_F(Journey, MusicPlayer) {
     // A song picked from the list plays, and its cell is the selected one.
     const std::string other = CurrentTitle() == "Paper Moon" ? "Neon Heart" : "Paper Moon";
     TapText(other, "ui_music_player/wrapContentHelp");
-    WaitUntil([&] { return CurrentTitle() == other && Text("ui_music_player/nowPlaying/labSongName") == other; });
+    WaitUntil([&] {
+        return CurrentTitle() == other && Text("ui_music_player/nowPlaying/labSongName") == other &&
+               AudioManager::Instance().BgmAudioSource().IsPlaying();
+    });
     StepSeconds(3.5);
     EXPECT_TRUE(AudioManager::Instance().BgmAudioSource().IsPlaying());
-    EXPECT_NE(Text("ui_music_player/nowPlaying/labSongTime").substr(0, 5), "00:00") << Text("ui_music_player/nowPlaying/labSongTime");
+    EXPECT_NE(Text("ui_music_player/nowPlaying/labSongTime").substr(0, 5), "00:00")
+        << Text("ui_music_player/nowPlaying/labSongTime");
     Shot("playing");
 
     // Paused, the position stands still; played on, it goes on.
@@ -79,7 +83,8 @@ TEST_F(Journey, MusicPlayer) {
     Tap("ui_music_player/spritePlayMode");
     EXPECT_EQ(SpriteOf(*this, "ui_music_player/spritePlayMode"), "btn_order_paly");
     const auto& list = Clients().CBGM().CurrBGMDataList();
-    const auto at = std::ranges::find_if(list, [&](const auto& song) { return song->musicConfig->f_Title_old == other; });
+    const auto at =
+        std::ranges::find_if(list, [&](const auto& song) { return song->musicConfig->f_Title_old == other; });
     ASSERT_NE(at, list.end());
     const std::string next = (*(at + 1 == list.end() ? list.begin() : at + 1))->musicConfig->f_Title_old;
     Tap("ui_music_player/btnRightSong");

@@ -324,7 +324,9 @@ TEST_F(Journey, BackgroundMusic) {
     bgm.recordIsPlayingBGM = true;
     bgm.recordTime = 12;
     bgm.PlaySelectSong(first);
+    EXPECT_FALSE(source.IsPlaying()) << "a song that is not cached is decoded off the frame that asks for it";
     WaitUntil([&] { return source.IsPlaying() && source.Clip() != clip; });
+    EXPECT_LT(audio.GetBGMAudioTime(), 0.1f) << "and plays from its start once decoded";
     ClientBGM::State().isInRoomSelect = false;
     bgm.RecoverBGMState();
     bgm.ClearListeningAudioRes();

@@ -98,18 +98,18 @@ void AudioManager::PlayAudio(const std::string& name, AudioChannel channel, Item
              }));
 }
 
-void AudioManager::PlayMusicDecodedAhead(const std::string& name) {
+void AudioManager::PlayMusicDecodedAhead(const std::string& name, ItemCallback callback) {
     m_musicDecoding.Stop();
     if (FindLoaded(name)) return PlayAudio(name, AudioChannel::BGM);
     m_wantedSong = name;
-    m_musicDecoding = StartRoutine(DecodeThenPlayMusic(name));
+    m_musicDecoding = StartRoutine(DecodeThenPlayMusic(name, std::move(callback)));
 }
 
-Routine AudioManager::DecodeThenPlayMusic(std::string name) {
+Routine AudioManager::DecodeThenPlayMusic(std::string name, ItemCallback callback) {
     const AudioAssetBundleItem item(AudioAsseBundletHelp::SubFolder_Music, name);
     const DecodingAhead song(item.FullPath(), typeid(AudioClip), name);
     co_await Until([&] { return song.IsDone(); });
-    if (m_wantedSong == name) PlayAudio(name, AudioChannel::BGM);
+    if (m_wantedSong == name) PlayAudio(name, AudioChannel::BGM, std::move(callback));
 }
 
 void AudioManager::OnPlayUIButtonSound(EUISoundType type) {

@@ -54,7 +54,10 @@ class AudioManager final : public Engine::Component {
     void PlayAudio(const std::string& name, AudioChannel channel, ItemCallback callback = {}, bool loop = false);
     /// As `PlayAudio` does for a song, but one that is not cached is decoded on another thread first, so that no
     /// frame waits for it: it starts some frames later, unless another song has been asked for, or the music stopped.
-    void PlayMusicDecodedAhead(const std::string& name);
+    /// `callback` is called as `PlayAudio`'s is, once the song has loaded; not for a song given up before that.
+    void PlayMusicDecodedAhead(const std::string& name, ItemCallback callback = {});
+    /// A song asked for that way is still being decoded.
+    bool IsMusicDecoding() const { return m_musicDecoding.IsRunning(); }
     void OnPlayUIButtonSound(EUISoundType type);
     void OnPlayUIButtonSound(const std::string& name);
     /// Of the hit sounds only the looping one can be stopped, and only with `loop`.
@@ -114,7 +117,7 @@ private:
     AudioAssetBundleItem& CreateItem(std::string_view subFolder, const std::string& name);
     void LoadItem(AudioAssetBundleItem& item, Engine::Action<> done);
     void PlayClip(const Clip& clip, AudioChannel channel, bool loop);
-    Engine::Routine DecodeThenPlayMusic(std::string name);
+    Engine::Routine DecodeThenPlayMusic(std::string name, ItemCallback callback);
 
     /// Sets the clock to `songTime`, and returns the sample clock's reading for that moment.
     double AnchorClock(double songTime);

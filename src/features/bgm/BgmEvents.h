@@ -5,7 +5,7 @@
 
 namespace Modules::Event {
 
-/// Another song has become the current one.
+/// Another song has become the current one, and again once it begins to play, when it had to be loaded first.
 struct RefreshBgmDataEventArgs : EventOf<RefreshBgmDataEventArgs> {};
 
 /// A song has been collected, or removed from the collection.

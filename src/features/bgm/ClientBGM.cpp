@@ -87,7 +87,8 @@ bool ClientBGM::IsSongOver() {
         m_nextTryTime = 0;
         return audio.GetBGMAudioTime() >= currSongTimeLength - kLeadSeconds;
     }
-    return !source.IsPaused() && Time::RealNow() >= m_nextTryTime;
+    // However long a song takes to decode, the next one does not cut in.
+    return !source.IsPaused() && !audio.IsMusicDecoding() && Time::RealNow() >= m_nextTryTime;
 }
 
 // ---- Song lists
@@ -222,7 +223,7 @@ void ClientBGM::PlaySelectSong(const Song& song) {
     PATCHABLE(ClientBGM::PlaySelectSong, song);
     const auto play = [](const Song& chosen, AudioManager::ItemCallback loaded) {
         AudioManager::Instance().Stop(AudioChannel::BGM);
-        AudioManager::Instance().PlayAudio(chosen->musicConfig->f_Resources, AudioChannel::BGM, std::move(loaded));
+        AudioManager::Instance().PlayMusicDecodedAhead(chosen->musicConfig->f_Resources, std::move(loaded));
     };
     const bool isPlayable = song && song->musicConfig;
     if (State().isInRoomSelect) {
@@ -244,6 +245,8 @@ void ClientBGM::SaveCurrBGMRes(AudioAssetBundleItem& audio) {
     PATCHABLE(ClientBGM::SaveCurrBGMRes, audio);
     const std::string earlier = std::exchange(State().heldAudio, audio.Name);
     if (earlier != audio.Name) Release(earlier);
+    // The song was decoded off the frame and has only now begun.
+    if (audio.Clip) Events().Fire(this, RefreshBgmDataEventArgs::Create());
 }
 
 // ---- A room's song picker

@@ -74,7 +74,8 @@ class ClientBGM final : public IClientSystem {
     bool CheckGivenTimeBgm(DateTime time, Song& song, GivenType type) const;
     /// Makes the next song, or with `isLeft` the previous one, current without playing it. Null when there are none.
     Song SwitchBGMConfig(bool isLeft);
-    /// Null plays the current song. While `isInRoomSelect` this is a preview, and the current song stays.
+    /// Null plays the current song. While `isInRoomSelect` this is a preview, and the current song stays. A song that
+    /// is not cached is decoded on another thread and starts some frames later.
     void PlaySelectSong(const Song& song);
 
     // ---- A room's song picker
@@ -114,7 +115,7 @@ private:
     Song currGivenBgm;
     /// The audio cache's names for the previews, the oldest first.
     std::deque<std::string> listSetRoomAudionAsset;
-    /// Real time before which no song starts by itself: one is loading, or the last has failed to.
+    /// Real time before which no song starts by itself: the last has failed to load.
     double m_nextTryTime = 0;
 
     std::vector<uint32_t> collectIDList;

@@ -220,7 +220,8 @@ void UI_MusicPlayerWnd::PrepareList() {
 
 void UI_MusicPlayerWnd::OnRowTemplateLoaded() {
     PATCHABLE(UI_MusicPlayerWnd::OnRowTemplateLoaded);
-    if (!asset || !asset->Template) return Log::Error("UI_MusicPlayerWnd OnRowTemplateLoaded, the song row did not load");
+    if (!asset || !asset->Template)
+        return Log::Error("UI_MusicPlayerWnd OnRowTemplateLoaded, the song row did not load");
     for (const Handle<UI_Cell_MusicPlayerRow>& row :
          wrapContentHelp->PrepareRows<UI_Cell_MusicPlayerRow>(asset->Template->Root())) {
         if (!row) continue;
@@ -239,7 +240,8 @@ void UI_MusicPlayerWnd::ShowList() {
 
 void UI_MusicPlayerWnd::ChooseTab(int index) {
     PATCHABLE(UI_MusicPlayerWnd::ChooseTab, index);
-    if (index < 0 || index >= int(MusicLanguage::Max)) return Log::Warning("UI_MusicPlayerWnd ChooseTab, no tab {}", index);
+    if (index < 0 || index >= int(MusicLanguage::Max))
+        return Log::Warning("UI_MusicPlayerWnd ChooseTab, no tab {}", index);
     ClientBGM::State().currLanguageIndex = index;
     CBGM().RefreshCurrBGMDataList(MusicLanguage(index));
     wrapContentHelp->SetItemRange(int(CBGM().CurrBGMDataList().size()), true);
@@ -284,7 +286,6 @@ void UI_MusicPlayerWnd::OnClickSwitch(bool isLeft) {
     song->isSelected = true;
     CBGM().PlaySelectSong(song);
     RefreshSongInfo(true);
-    Music().Play();
     StartCountDown();
 }
 
@@ -349,7 +350,8 @@ void UI_MusicPlayerWnd::WriteTime(float position) {
     PATCHABLE(UI_MusicPlayerWnd::WriteTime, position);
     const uint32_t at = uint32_t(std::max(position, 0.0f));
     const uint32_t length = uint32_t(std::max(currSongDuration, 0.0f));
-    labSongTime->SetText(Utility::Text::Format("{0:D2}:{1:D2}/{2:D2}:{3:D2}", at / 60, at % 60, length / 60, length % 60));
+    labSongTime->SetText(
+        Utility::Text::Format("{0:D2}:{1:D2}/{2:D2}:{3:D2}", at / 60, at % 60, length / 60, length % 60));
 }
 
 void UI_MusicPlayerWnd::StartCountDown() {
