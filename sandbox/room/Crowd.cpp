@@ -1,5 +1,6 @@
 #include "sandbox/room/Crowd.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <span>
@@ -24,6 +25,14 @@ constexpr float kOuterRadius = 6;
 constexpr float kFarthestAside = 8.5f;
 constexpr Vec2 kFountain(0, 10);
 constexpr float kFountainRoom = 4.5f;
+/// The open square beyond the ring, which those who find no room on it may stand on: short of the trees, clear of the
+/// benches, the sitters who come to them and the lamp posts.
+constexpr float kOpenGround = 14;
+constexpr std::array kBenches{60.f, 120.f, 240.f, 300.f};
+constexpr float kBenchRadius = 9;
+constexpr float kBenchRoom = 2.2f;
+constexpr float kLampRadius = 12.5f;
+constexpr float kLampRoom = 1;
 /// Kept round a real player, and off their path.
 constexpr float kPersonalSpace = 1.8f;
 /// Kept by somebody who sets off nearer a real player than their personal space, as they step round them.
@@ -66,6 +75,22 @@ constexpr int kRoundsOfMakingWay = 3;
 
 Vec2 Ground(const Vec3& point) {
     return {point.x, point.z};
+}
+
+Vec2 Around(float degrees, float radius) {
+    return Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))) * radius;
+}
+
+/// Whether somebody may stand there without standing in the scenery or in the way of those who sit down.
+bool IsOpenGround(Vec2 at) {
+    if (glm::distance(at, kFountain) < kFountainRoom) return false;
+    for (const float bench : kBenches) {
+        if (glm::distance(at, Around(bench, kBenchRadius)) < kBenchRoom) return false;
+    }
+    for (int lamp = 0; lamp < 6; ++lamp) {
+        if (glm::distance(at, Around(30.f + lamp * 60.f, kLampRadius)) < kLampRoom) return false;
+    }
+    return true;
 }
 
 /// Whether `point` lies in the near view of the camera as the clients place it behind a real player: on the screen or
@@ -290,6 +315,22 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
         }
     }
     return chosen;
+}
+
+std::optional<Vec3> Crowd::SpotFartherOut(const Room& room, uint32_t self) const {
+    const Surroundings around = Gather(room, self);
+    const float drop = PlateDropOf(self);
+    for (const bool mindsPlates : {true, false}) {
+        for (int ring = 1; kOuterRadius + ring * kSearchStep <= kOpenGround; ++ring) {
+            const float radius = kOuterRadius + ring * kSearchStep;
+            for (int turn = 0; turn * kSearchTurn < 360; ++turn) {
+                const Vec2 at = Around(turn * kSearchTurn, radius);
+                const Vec3 spot(at.x, 0, at.y);
+                if (IsOpenGround(at) && IsClearPath(around, drop, spot, spot, kPassingSpace, mindsPlates)) return spot;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {

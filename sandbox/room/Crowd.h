@@ -20,6 +20,10 @@ public:
     /// Somebody who stands in the way takes the walk that leaves sight soonest, and has none only when no spot that he
     /// may step to is free.
     std::optional<Vec3> ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from);
+    /// A spot for `self` to arrive at when the ring has no room: the first free one on the open square farther out,
+    /// ring by ring and round each from the fountain's side, off the benches and lamp posts. Plates may cover each
+    /// other there when no spot keeps them clear. None when even that ground is full.
+    std::optional<Vec3> SpotFartherOut(const Room& room, uint32_t self) const;
     /// Whether `self` may stay where it stands.
     bool IsClear(const Room& room, uint32_t self, const Vec3& at) const;
     /// Records a walk that `self` sets off on now.

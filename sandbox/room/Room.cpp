@@ -160,7 +160,10 @@ void Room::Add(Session& session) {
         info.m_position = FreeArrivalSpot(members);
         // The crowd arrives apart, clear of the players who are there.
         if (session.GetRole().simulated) {
-            const auto spot = session.GetGame().State<Crowd>().ChooseSpot(*this, info.m_nRoleID, std::nullopt);
+            Crowd& crowd = session.GetGame().State<Crowd>();
+            auto spot = crowd.ChooseSpot(*this, info.m_nRoleID, std::nullopt);
+            // When the ring is full, farther out on the square: never onto the spot where the players arrive.
+            if (!spot) spot = crowd.SpotFartherOut(*this, info.m_nRoleID);
             if (spot) info.m_position = {spot->x, spot->y, spot->z, kFacingAhead};
         }
     } else if (IsParty()) {

@@ -420,6 +420,43 @@ TEST_F(PlacedCrowd, SomebodyWhoStandsOnAnothersSpotWhereNoPlayerLooksStepsAside)
     EXPECT_GE(glm::distance(*spot, here), 1.2f);
 }
 
+TEST(CrowdTest, ACapitalFilledFarBeyondTheRingStandsApartOnTheOpenSquare) {
+    // Far more than the ring holds come in while Stella is there: those who find no room on it stand farther out on the
+    // square, apart from everybody and out of the scenery, and none on the spot where players arrive.
+    TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
+    TableSet::Scope scope{tables};
+    constexpr size_t kCrowd = 200;
+    constexpr float kPassing = 1.2f;
+    constexpr Vec2 kFountain(0, 10);
+    for (const uint64_t seed : {1, 2}) {
+        Game game{{}, 1'800'000'000, Random(seed)};
+        Visitor stella(game);
+        Room& capital = stella.Capital();
+        capital.cityCapacity = kCrowd;
+        Company& company = game.State<Company>();
+        for (size_t i = capital.members.size(); i < kCrowd; ++i)
+            company.AddStroller(fmt::format("Walker {}", i), i % 2 ? SexType::Boy : SexType::Girl);
+        ASSERT_EQ(capital.members.size(), kCrowd);
+
+        std::vector<std::string> faults;
+        const auto ground = [](const Member& member) {
+            return Vec2(member.info.m_position.m_fPosX, member.info.m_position.m_fPosZ);
+        };
+        for (size_t i = 0; i < capital.members.size(); ++i) {
+            const Member& one = capital.members[i];
+            if (!one.IsSimulated()) continue;
+            const Vec2 at = ground(one);
+            if (glm::length(at) > 14.01f || glm::distance(at, kFountain) < 4.5f)
+                faults.push_back(fmt::format("{} stands off the open square at {:.1f}, {:.1f}", i, at.x, at.y));
+            for (size_t j = i + 1; j < capital.members.size(); ++j) {
+                if (glm::distance(at, ground(capital.members[j])) < kPassing)
+                    faults.push_back(fmt::format("{} and {} stand together", i, j));
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << "seed " << seed << ", " << faults.size() << " faults";
+    }
+}
+
 TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {
     // Each time the crowd has settled round Stella away from where players arrive, Luna comes in there. Those in her
     // way walk off at once, and she is shown them at the end of their walks; now and then two who step aside end with
