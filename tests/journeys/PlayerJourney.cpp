@@ -333,6 +333,24 @@ TEST_F(Journey, BackgroundMusic) {
     EXPECT_TRUE(source.IsPlaying() && source.Clip() == clip);
     EXPECT_NEAR(audio.GetBGMAudioTime(), 12, 0.1);
 
+    // A room's picker that opens while the music's next song decodes has the music to itself, and the song starts once
+    // it closes.
+    ASSERT_FALSE(audio.IsLoaded(first->musicConfig->f_Resources));
+    bgm.PlaySelectSong(first);
+    ASSERT_TRUE(audio.IsMusicDecoding());
+    ClientBGM::State().isInRoomSelect = true;
+    bgm.recordIsPlayingBGM = true;
+    bgm.recordTime = audio.GetBGMAudioTime();
+    bgm.ReplayMucicBG();
+    EXPECT_FALSE(audio.IsMusicDecoding());
+    StepSeconds(1);
+    EXPECT_FALSE(source.IsPlaying());
+    ClientBGM::State().isInRoomSelect = false;
+    bgm.RecoverBGMState();
+    WaitUntil([&] { return source.IsPlaying() && audio.IsLoaded(first->musicConfig->f_Resources); });
+    EXPECT_EQ(current(), first);
+    EXPECT_LT(audio.GetBGMAudioTime(), 1);
+
     const uint32_t songId = first->musicId;
     bgm.SendMsgChangeCollectMusic(songId, true);
     WaitUntil([&] { return bgm.IsInCollect(songId); });

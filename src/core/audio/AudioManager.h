@@ -58,6 +58,8 @@ class AudioManager final : public Engine::Component {
     void PlayMusicDecodedAhead(const std::string& name, ItemCallback callback = {});
     /// A song asked for that way is still being decoded.
     bool IsMusicDecoding() const { return m_musicDecoding.IsRunning(); }
+    /// The sound is cached with its clip, and plays at once when asked for.
+    bool IsLoaded(const std::string& name) const { return FindLoaded(name) != nullptr; }
     void OnPlayUIButtonSound(EUISoundType type);
     void OnPlayUIButtonSound(const std::string& name);
     /// Of the hit sounds only the looping one can be stopped, and only with `loop`.

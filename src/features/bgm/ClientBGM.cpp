@@ -272,6 +272,11 @@ void ClientBGM::RecoverBGMState() {
         AudioManager& audio = AudioManager::Instance();
         // A preview that is still loading must not start after all.
         audio.Stop(AudioChannel::BGM);
+        // The song was still decoding as the picker opened: it starts again, from its beginning.
+        if (!audio.IsLoaded(current->musicConfig->f_Resources)) {
+            if (recordIsPlayingBGM) PlaySelectSong(current);
+            return;
+        }
         audio.ChangeBGMAudio(current->musicConfig->f_Resources);
         audio.SetBGMAudioTime(recordTime);
         audio.PauseBGM();
@@ -282,7 +287,12 @@ void ClientBGM::RecoverBGMState() {
 void ClientBGM::ReplayMucicBG() {
     PATCHABLE(ClientBGM::ReplayMucicBG);
     AudioManager& audio = AudioManager::Instance();
-    if (State().isInRoomSelect && audio.BgmAudioSource().IsPlaying()) return audio.PauseBGM();
+    if (State().isInRoomSelect) {
+        // A song that is still decoding as a room's picker opens would start over its previews; it is decoded again
+        // once the picker closes.
+        if (audio.IsMusicDecoding()) return audio.Stop(AudioChannel::BGM);
+        if (audio.BgmAudioSource().IsPlaying()) return audio.PauseBGM();
+    }
     audio.RePlayBGM();
 }
 

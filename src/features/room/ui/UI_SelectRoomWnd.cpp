@@ -195,8 +195,10 @@ void UI_SelectRoomWnd::RecordBGMState() {
     PATCHABLE(UI_SelectRoomWnd::RecordBGMState);
     Client::ClientBGM& music = Clients().CBGM();
     Client::ClientBGM::State().isInRoomSelect = true;
-    music.recordIsPlayingBGM = AudioManager::Instance().BgmAudioSource().IsPlaying();
-    music.recordTime = AudioManager::Instance().GetBGMAudioTime();
+    const AudioManager& audio = AudioManager::Instance();
+    // A song that is still decoding is as good as playing: it comes back as the window closes.
+    music.recordIsPlayingBGM = audio.BgmAudioSource().IsPlaying() || audio.IsMusicDecoding();
+    music.recordTime = audio.GetBGMAudioTime();
     if (music.recordIsPlayingBGM) music.ReplayMucicBG();
 }
 
