@@ -85,11 +85,23 @@ public:
 
     void Open(const std::string& address) {
         const auto [host, port] = SplitAddress(address);
-        m_socket = std::make_unique<TcpSocket>(host, port, *this);
+        auto socket = std::make_unique<TcpSocket>(host, port, *this);
+        // The socket may connect before it is kept here: what waits is sent now.
+        const std::scoped_lock lock(m_mutex);
+        m_socket = std::move(socket);
+        SendNext();
     }
 
-    /// Ends the socket first, so that nothing is called once this returns.
-    void Close() { m_socket.reset(); }
+    /// Ends the socket first, so that nothing is called once this returns. A callback under way may still be sending
+    /// through it, which the socket's end waits for; it finds no socket once the lock is let go.
+    void Close() {
+        std::unique_ptr<TcpSocket> socket;
+        {
+            const std::scoped_lock lock(m_mutex);
+            socket = std::move(m_socket);
+        }
+        socket.reset();
+    }
 
     void Queue(Bytes bytes) {
         const std::scoped_lock lock(m_mutex);
@@ -167,7 +179,7 @@ private:
 
     /// With the lock held. One write at a time: the socket wants `OnSent` before the next.
     void SendNext() {
-        if (!m_isConnected || m_isLost || m_inFlight || m_outbox.empty()) {
+        if (!m_socket || !m_isConnected || m_isLost || m_inFlight || m_outbox.empty()) {
             SetBusy(!m_isLost && (!m_isConnected || m_inFlight));
             return;
         }
