@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/module/ClientSystemManager.h"
-#include "core/module/DanceRound.h"
 #include "dance/ClientDanceResult.h"
 #include "dance/DanceEvents.h"
-#include "dance/IDanceModule.h"
 #include "dance/MusicData.h"
 #include "dance/ui/UI_DanceResult_TranCamp.h"
 #include "data/tables/Config_t_hud_config.h"
@@ -161,7 +159,7 @@ TEST_F(Journey, TrainCamp) {
 
     DanceFloor floor(*this);
     Tap("btnStart");
-    WaitUntil([&] { return IsInDance() && floor.Round().isBeginDancing; }, 60);
+    floor.WaitForMusic();
     EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 2u) << "the player and the friend who assists";
     WaitFor("ui_dance_traincamp");
     floor.PlayKeysPerfectly([&] {

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
-#include "dance/IDanceModule.h"
 #include "dance/MusicData.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ClientItem.h"
@@ -174,7 +173,7 @@ TEST_F(Journey, Yacht) {
     DanceFloor floor(*this);
     floor.ListenForResult();
     Tap("ui_yacht_travel/btnTravel");
-    WaitUntil([&] { return Dances().Dance() != nullptr && floor.Round().isBeginDancing; }, 60);
+    floor.WaitForMusic();
     EXPECT_EQ(floor.Round().DanceParam().danceType, DanceType::Yacht);
     EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 1u) << "a yacht stage is danced alone";
     WaitFor("ui_dance_yacht");
