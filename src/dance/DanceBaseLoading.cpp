@@ -130,11 +130,13 @@ Routine DanceBase::LoadAudio() {
     Clients().CBGM().SetDataState(false, nullptr);
     AudioManager::Instance().Dispose();
 
+    // The loading screen waits for the song anyway, so its decoding does not hold up a frame. A song cleared from the
+    // cache meanwhile never calls back, and the round ends as it would without music.
     const auto sound = std::make_shared<Handle<AudioAssetBundleItem>>();
-    AudioManager::Instance().PreLoadAudio(AudioAsseBundletHelp::SubFolder_Music, musicData->Name,
-                                          Bind(this, [this] { isLoadAudio = true; }),
-                                          Unowned([sound](AudioAssetBundleItem& item) { *sound = item; }));
-    co_await Until([this] { return isLoadAudio; });
+    AudioManager::Instance().PreLoadAudio(
+        AudioAsseBundletHelp::SubFolder_Music, musicData->Name, Bind(this, [this] { isLoadAudio = true; }),
+        Unowned([sound](AudioAssetBundleItem& item) { *sound = item; }), AssetDecoding::OffTheFrame);
+    co_await Until([this, sound] { return isLoadAudio || !*sound; });
     if (!*sound || !(*sound)->Clip) throw Error("it has no music");
 }
 

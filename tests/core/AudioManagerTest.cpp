@@ -241,6 +241,34 @@ TEST_F(AudioManagerTest, ASongDecodedAheadTellsOfItsLoadAndADamagedOneIsRefused)
     EXPECT_TRUE(log.TakeError("broken"));
 }
 
+TEST_F(AudioManagerTest, ASongPreloadedOffTheFrameComesInALaterFrameUnlessClearedMeanwhile) {
+    const auto preload = [&](const char* name, int& calls, Handle<AudioAssetBundleItem>& item) {
+        audio.PreLoadAudio("Music/", name, Unowned([&calls] { ++calls; }),
+                           Unowned([&item](AudioAssetBundleItem& loading) { item = loading; }),
+                           AssetDecoding::OffTheFrame);
+    };
+    int calls = 0;
+    Handle<AudioAssetBundleItem> item;
+    preload("song", calls, item);
+    EXPECT_EQ(calls, 0) << "the frame that asks does not decode it";
+    ASSERT_TRUE(Testing::Eventually([&] {
+        StepSeconds(0.02);
+        return calls > 0;
+    }));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(item && item->Clip);
+    audio.PlayAudio("song", AudioChannel::BGM);
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.4f) << "it was cached";
+
+    int clearedCalls = 0;
+    Handle<AudioAssetBundleItem> cleared;
+    preload("other", clearedCalls, cleared);
+    audio.ClearSongSource("other");
+    EXPECT_FALSE(cleared);
+    StepSeconds(0.5);
+    EXPECT_EQ(clearedCalls, 0);
+}
+
 TEST_F(AudioManagerTest, TheRatioAndAFadeLeaveTheStoredVolumeAlone) {
     audio.PlayAudio("song", AudioChannel::BGM);
     audio.SetBGMVolumeRatio(0.5f);

@@ -239,7 +239,7 @@ void AudioManager::CancelFade() {
 // ---- The cache
 
 void AudioManager::PreLoadAudio(std::string_view subFolder, const std::string& name, Action<> callback,
-                                const ItemCallback& itemCallback) {
+                                const ItemCallback& itemCallback, AssetDecoding decoding) {
     if (AudioAssetBundleItem* cached = FindLoaded(name)) {
         itemCallback(*cached);
         callback();
@@ -247,7 +247,7 @@ void AudioManager::PreLoadAudio(std::string_view subFolder, const std::string& n
     }
     AudioAssetBundleItem& item = CreateItem(subFolder, name);
     itemCallback(item);
-    LoadItem(item, std::move(callback));
+    LoadItem(item, std::move(callback), decoding);
 }
 
 AudioAssetBundleItem* AudioManager::FindLoaded(const std::string& name) const {
@@ -260,11 +260,13 @@ AudioAssetBundleItem& AudioManager::CreateItem(std::string_view subFolder, const
     return *(dicAudioAssets[name] = MakeOwned<AudioAssetBundleItem>(subFolder, name));
 }
 
-void AudioManager::LoadItem(AudioAssetBundleItem& item, Action<> done) {
-    item.Load(Bind(&item, [&item, done = std::move(done)] {
-        if (!item.Clip) Log::Error("AudioManager LoadItem, there is no sound in {}", item.FullPath());
-        done();
-    }));
+void AudioManager::LoadItem(AudioAssetBundleItem& item, Action<> done, AssetDecoding decoding) {
+    item.Load(Bind(&item,
+                   [&item, done = std::move(done)] {
+                       if (!item.Clip) Log::Error("AudioManager LoadItem, there is no sound in {}", item.FullPath());
+                       done();
+                   }),
+              decoding);
 }
 
 void AudioManager::ClearSongSource(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "core/audio/MusicClock.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
+#include "resources/LoadingAssetBundleBase.h"
 
 class AudioAssetBundleItem;
 namespace Engine {
@@ -83,9 +84,11 @@ class AudioManager final : public Engine::Component {
 
     // ---- The cache
 
-    /// `itemCallback` is called at once, and `callback` when the load has ended, with or without a clip.
+    /// `itemCallback` is called at once, and `callback` when the load has ended, with or without a clip. Off the frame,
+    /// a sound that is not cached is decoded on another thread, and `callback` comes in a later frame; a sound cleared
+    /// from the cache before then is not called back for.
     void PreLoadAudio(std::string_view subFolder, const std::string& name, Engine::Action<> callback = {},
-                      const ItemCallback& itemCallback = {});
+                      const ItemCallback& itemCallback = {}, AssetDecoding decoding = AssetDecoding::InTheCall);
     void ClearSongSource(const std::string& name);
     void DeleteAudio(const std::string& name) { ClearSongSource(name); }
     /// Stops everything and empties the cache.
@@ -117,7 +120,7 @@ private:
     /// Null unless the sound is cached with its clip.
     AudioAssetBundleItem* FindLoaded(const std::string& name) const;
     AudioAssetBundleItem& CreateItem(std::string_view subFolder, const std::string& name);
-    void LoadItem(AudioAssetBundleItem& item, Engine::Action<> done);
+    void LoadItem(AudioAssetBundleItem& item, Engine::Action<> done, AssetDecoding decoding = AssetDecoding::InTheCall);
     void PlayClip(const Clip& clip, AudioChannel channel, bool loop);
     Engine::Routine DecodeThenPlayMusic(std::string name, ItemCallback callback);
 
