@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "tests/character/DressingRoom.h"
@@ -70,6 +71,50 @@ TEST_F(AvatarLooksTest, SkinAndSocksShowOnClothesPutOnBeforeAndAfterThem) {
     girl->PutOffAllCostume();
     EXPECT_EQ(BareLegs().GetColor("_SkinColor"), Player::DefaultSkinColor);
     EXPECT_EQ(BareLegs().GetTexture("_MainTex"), bareSkin);
+}
+
+TEST_F(AvatarLooksTest, AvatarsWhoLookAlikeShareOnePaintedFaceAndLetGoOfIt) {
+    using enum FacialGroupType;
+    const auto face = [](const Player& avatar) {
+        return avatar.FaceSMR()->properties.GetTexture(Player::SkinTextureName);
+    };
+    Enter();
+    Owned<Player> twin = LoadAvatar(SampleBody(SexType::Girl));
+    Owned<Player> boy = LoadAvatar(SampleBody(SexType::Boy));
+    const std::shared_ptr<Texture> shared = face(*girl);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(face(*twin), shared);
+    EXPECT_NE(face(*boy), shared);
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 2);
+
+    // A change gives the twin a face of her own and leaves the girl's as it was; undone, the twin shares again.
+    const auto eyebrows = static_cast<uint8_t>(std::lround(girl->GetDefaultFacialValue(EyebrowUpDown) * 100));
+    const std::pair<std::function<void()>, std::function<void()>> changes[] = {
+        {[&] { twin->ChangeSkinColor(Color::kWhite); }, [&] { twin->ChangeSkinColor(Player::DefaultSkinColor); }},
+        {[&] { twin->SetFacialValue(EyebrowUpDown, eyebrows + 30); },
+         [&] { twin->SetFacialValue(EyebrowUpDown, eyebrows); }},
+        {[&] { twin->LoadAndPutOnCostume({72002}); }, [&] { twin->PutOffAllCostume(); }},
+    };
+    for (const auto& [change, undo] : changes) {
+        change();
+        EXPECT_NE(face(*twin), shared);
+        EXPECT_EQ(face(*girl), shared);
+        EXPECT_EQ(RenderTexture::LiveTemporaries(), 3);
+        undo();
+        EXPECT_EQ(face(*twin), shared);
+        EXPECT_EQ(RenderTexture::LiveTemporaries(), 2);
+    }
+
+    // A face that nobody else holds is let go of as it changes, and as its avatar goes.
+    boy->ChangeSkinColor(Color::kWhite);
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 2);
+    twin->ChangeSkinColor(Color::kWhite);
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 3);
+    twin.reset();
+    boy.reset();
+    Step();
+    EXPECT_EQ(RenderTexture::LiveTemporaries(), 1);
+    EXPECT_EQ(face(*girl), shared);
 }
 
 TEST_F(AvatarLooksTest, HidingEffectsHidesAccessoriesTooButNotClothes) {
