@@ -124,12 +124,11 @@ void GameEnter::StartMonoHandle() {
 
 // The modules' start opens the login window. Until the atlas that all windows share is on the device, the window's load
 // would wait in the frame for the atlas's decode, and its first frame would upload the atlas beside its own pictures.
-// The decode may end at any moment of a frame, so after a wait the window opens a frame after the one that uploaded it.
+// The routine that uploads it started before this one and so runs before it in a frame: the modules start in the frame
+// that uploaded it, in which nothing is drawn, and the window is first drawn in a later one, as its opening takes a
+// frame.
 Routine GameEnter::StartModulesAfterTheSharedAtlas() {
-    if (m_sharedAtlas.IsRunning()) {
-        co_await Until([this] { return !m_sharedAtlas.IsRunning(); });
-        co_await NextFrame();
-    }
+    co_await Until([this] { return !m_sharedAtlas.IsRunning(); });
     RestartMonoHandle();
 }
 
