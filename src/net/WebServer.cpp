@@ -54,19 +54,34 @@ void WebServer::PostDownLoadTexture(std::string_view page, std::string_view meth
     PostForm(page, method, data, DownloadHandleType::Texture, std::move(callback));
 }
 
+// A picture is only fetched, for whoever asked: once the asker has gone, its download is abandoned and its decode is
+// not begun. A form that only sends text may change what the server keeps, and is carried through.
 void WebServer::PostForm(std::string_view page, std::string_view method, const Form& data, DownloadHandleType type,
                          Callback callback) {
-    const Platform::HttpCallback finish = Bind(this, [this, type, callback](const HttpResponse& response) {
-        if (!response.Succeeded()) Log::Warning("Request Error: {0}", response.error);
-        if (type != DownloadHandleType::Texture || !response.Succeeded()) return callback(Reply{response, nullptr});
-        // A body that is no picture, such as "same" or "none", is no error.
-        DecodePicture(response.body, "the photo server's reply",
-                      Bind(this, [response, callback](const std::shared_ptr<Texture>& picture, const std::string&) {
-                          callback(Reply{response, picture});
-                      }));
-    });
     const std::string url = WithScheme(fmt::format("{0}/{1}/{2}", AddressPhotoUrl(), page, method));
-    Platform::SendHttp({.url = url, .form = {data.begin(), data.end()}, .timeout = kTimeLimit}, finish, finish);
+    Platform::HttpRequest request{.url = url, .form = {data.begin(), data.end()}, .timeout = kTimeLimit};
+    if (type != DownloadHandleType::Texture) {
+        const Platform::HttpCallback finish = Bind(this, [callback](const HttpResponse& response) {
+            if (!response.Succeeded()) Log::Warning("Request Error: {0}", response.error);
+            callback(Reply{response, nullptr});
+        });
+        return Platform::SendHttp(std::move(request), finish, finish);
+    }
+    const Engine::Lifeline asker = callback.Owner();
+    const auto answer = [asker, callback](const HttpResponse& response) {
+        if (!response.Succeeded()) {
+            Log::Warning("Request Error: {0}", response.error);
+            return callback(Reply{response, nullptr});
+        }
+        const auto decoded = [response, callback](const std::shared_ptr<Texture>& picture, const std::string&) {
+            callback(Reply{response, picture});
+        };
+        // A body that is no picture, such as "same" or "none", is no error.
+        Instance()->DecodePicture(response.body, "the photo server's reply",
+                                  Engine::Binding<decltype(decoded)>{asker, decoded});
+    };
+    const Platform::HttpCallback finish = Engine::Binding<decltype(answer)>{asker, answer};
+    Platform::FetchHttp(std::move(request), finish, finish);
 }
 
 void WebServer::DecodePicture(Platform::Bytes bytes, std::string name, Decoded done) {
@@ -74,6 +89,7 @@ void WebServer::DecodePicture(Platform::Bytes bytes, std::string name, Decoded d
 }
 
 Engine::Routine WebServer::DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done) {
+    if (!done) co_return;
     std::future<Decoding> decoding = std::async(std::launch::async, &Decode, std::move(bytes), std::move(name));
     co_await Engine::Until([&] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     const Decoding decoded = decoding.get();

@@ -32,11 +32,13 @@ public:
     static std::string AddressPhotoUrl();
 
     void Post(std::string_view page, std::string_view method, const Form& data, Callback callback = {});
+    /// Abandoned, with its decode, once the owner of `callback` has gone.
     void PostDownLoadTexture(std::string_view page, std::string_view method, const Form& data, Callback callback);
     void GetDataByUrl(const std::string& url, Callback result);
 
     /// Decodes a picture on another thread, so that the frame in which its bytes came waits for nothing. `done` runs
-    /// in a later frame with the picture, or with null and the reason when the bytes are none.
+    /// in a later frame with the picture, or with null and the reason when the bytes are none. Nothing is decoded for
+    /// a `done` whose owner has gone by then.
     using Decoded = Action<const std::shared_ptr<Texture>&, const std::string&>;
     void DecodePicture(Platform::Bytes bytes, std::string name, Decoded done);
 

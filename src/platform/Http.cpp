@@ -9,10 +9,14 @@ namespace {
 /// Hosts the waiting routines, so that they outlive their callers and end with the world.
 struct HttpHost : Engine::Object {};
 
-Engine::Routine Carry(HttpRequest request, HttpCallback onSuccess, HttpCallback onFailure) {
+enum class Unwanted { Carried, Abandoned };
+
+/// The transfer is abandoned as it goes out of scope.
+Engine::Routine Carry(HttpRequest request, HttpCallback onSuccess, HttpCallback onFailure, Unwanted unwanted) {
     HttpTransfer transfer(std::move(request));
     do {
         co_await Engine::NextFrame();
+        if (unwanted == Unwanted::Abandoned && !onSuccess && !onFailure) co_return;
     } while (!transfer.IsDone());
     const HttpResponse response = transfer.TakeResponse();
     (response.Succeeded() ? onSuccess : onFailure)(response);
@@ -22,7 +26,12 @@ Engine::Routine Carry(HttpRequest request, HttpCallback onSuccess, HttpCallback 
 
 void SendHttp(HttpRequest request, HttpCallback onSuccess, HttpCallback onFailure) {
     Engine::StartRoutine(Engine::Service<HttpHost>(),
-                         Carry(std::move(request), std::move(onSuccess), std::move(onFailure)));
+                         Carry(std::move(request), std::move(onSuccess), std::move(onFailure), Unwanted::Carried));
+}
+
+void FetchHttp(HttpRequest request, HttpCallback onSuccess, HttpCallback onFailure) {
+    Engine::StartRoutine(Engine::Service<HttpHost>(),
+                         Carry(std::move(request), std::move(onSuccess), std::move(onFailure), Unwanted::Abandoned));
 }
 
 }  // namespace Platform

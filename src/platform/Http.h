@@ -12,4 +12,8 @@ using HttpCallback = Engine::Action<const HttpResponse&>;
 /// when their owners go, since an upload is worth finishing.
 void SendHttp(HttpRequest request, HttpCallback onSuccess, HttpCallback onFailure);
 
+/// As `SendHttp`, for a request that only fetches what its callbacks want: once the owners of both have gone, it is
+/// abandoned in the next frame, its connection is closed and neither callback runs.
+void FetchHttp(HttpRequest request, HttpCallback onSuccess, HttpCallback onFailure);
+
 }  // namespace Platform

@@ -259,8 +259,10 @@ HttpTransfer::HttpTransfer(HttpRequest request) : m_exchange(std::make_shared<Ex
     HttpThread::Instance().Add(m_exchange);
 }
 
+// The HTTP thread closes the connection of a transfer that is abandoned before its end without waiting out its poll.
 HttpTransfer::~HttpTransfer() {
     m_exchange->abandoned = true;
+    if (!m_exchange->done) HttpThread::Instance().Wake();
 }
 
 bool HttpTransfer::IsDone() const {

@@ -107,8 +107,7 @@ const Exhibit kRegister(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::Register); }, "register");
 const Exhibit kServers(
     UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::ServerList); }, "servers");
-const Exhibit kSdk(
-    UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
+const Exhibit kSdk(UIFlag::ui_login, [](auto& player) { ShowLoginState(player, LoginWndState::SDKLogin); }, "sdk");
 const Exhibit kPrivacy(
     UIFlag::ui_login,
     [](Testing::Player& player) {
@@ -517,6 +516,22 @@ TEST_F(Journey, LoginSideButtons) {
     EXPECT_TRUE(Engine::Host::Current().IsQuitRequested());
     EXPECT_FALSE(std::filesystem::exists(AssetFolders::GetSaveFilePath("")));
     LaunchToLogin(*this);
+}
+
+// The notice's requests end as the login window hides or goes while they are under way: none is answered after, so the
+// failure of each, which is logged as it is answered, is never told.
+TEST_F(Journey, TheLoginNoticesRequestsEndWithTheWindow) {
+    using Ending = void (*)();
+    for (const Ending end : {+[] { UIManager::HideUIWnd(UIFlag::ui_login); }, +[] { UIManager::CleanAllWnd(); }}) {
+        sandbox.Web().Misbehave("getnoticeimage", Sandbox::WebFault::ErrorPage, 5);
+        Launch();
+        WaitInRealTime([] { return !FindNodes(kNotice).empty(); });
+        end();
+        EXPECT_TRUE(FindNodes(kNotice).empty());
+        RunInRealTime(0.5);
+        EXPECT_FALSE(log.Contains("Request Error"));
+        sandbox.Web().Behave();
+    }
 }
 
 TEST_F(Journey, LoginNotices) {

@@ -222,7 +222,8 @@ TEST_F(Journey, AWindowsFirstFrameOnTheScreenTakesNoMemory) {
     // At start the client asks the photo server for its own address, and the login window's notice for its pictures,
     // which it shows once every slot is answered; the window's song is decoded on another thread and then played.
     // Those replies and decodes would be taken inside the frames counted, at moments that a busy machine moves by
-    // seconds. Hiding the login window ends the notice but not its requests, so it waits until the notice shows.
+    // seconds. It waits until they are all in, the notice shown, rather than have the hiding of the login window
+    // abandon the notice's requests while frames are counted.
     Launch();
     WaitInRealTime([] {
         return IsShown(kPictureNotice) && !Clients().CServer().InsideIP().empty() &&

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "platform/Http.h"
 #include "platform/HttpTransfer.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WorldTest.h"
 
 namespace Platform {
 namespace {
@@ -93,6 +99,66 @@ TEST(Http, RefusesACertificateThatNobodyVouchesFor) {
     const Serving serving(server);
 
     EXPECT_EQ(Fetch({serving.Url("https")}).error, "SSL peer certificate or SSH remote key was not OK");
+}
+
+/// A server that takes one connection and never answers, to see whether the client still holds it.
+class Silence {
+public:
+    Silence() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(m_listener, 1), 0);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        m_port = ntohs(address.sin_port);
+    }
+    ~Silence() {
+        if (m_connection >= 0) close(m_connection);
+        close(m_listener);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
+
+    bool IsConnected() {
+        if (m_connection < 0 && Readable(m_listener))
+            m_connection = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        return m_connection >= 0;
+    }
+
+    /// Reads what the client sends until it closes its end.
+    bool IsClosedByClient() {
+        char bytes[512];
+        return IsConnected() && Readable(m_connection) && recv(m_connection, bytes, sizeof(bytes), 0) <= 0;
+    }
+
+private:
+    static bool Readable(int descriptor) {
+        pollfd wanted{.fd = descriptor, .events = POLLIN};
+        return poll(&wanted, 1, 0) > 0;
+    }
+
+    int m_listener;
+    int m_connection = -1;
+    int m_port = 0;
+};
+
+class HttpFetch : public Testing::WorldTest {};
+
+TEST_F(HttpFetch, IsAbandonedWithItsConnectionOnceItsOwnersHaveGone) {
+    Silence server;
+    auto owner = std::make_unique<Engine::Object>();
+    bool called = false;
+    const HttpCallback answer = Engine::Bind(owner.get(), [&](const HttpResponse&) { called = true; });
+    FetchHttp({server.Url()}, answer, answer);
+    ASSERT_TRUE(Eventually([&] { return server.IsConnected(); }));
+
+    Step();
+    EXPECT_FALSE(server.IsClosedByClient()) << "the fetch is carried on while its owner lives";
+    owner.reset();
+    Step();
+    EXPECT_TRUE(Eventually([&] { return server.IsClosedByClient(); }, 5s));
+    Step();
+    EXPECT_FALSE(called);
 }
 
 }  // namespace
