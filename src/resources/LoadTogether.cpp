@@ -11,8 +11,8 @@ void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::A
     for (LoadingAssetBundleBase* loader : loaders) loader->Load(countOne, decoding);
 }
 
-Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders) {
+Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders, AssetDecoding decoding) {
     const auto isDone = std::make_shared<bool>(false);
-    LoadTogether(loaders, Engine::Unowned([isDone] { *isDone = true; }));
+    LoadTogether(loaders, Engine::Unowned([isDone] { *isDone = true; }), decoding);
     return Engine::Until([isDone] { return *isDone; });
 }

@@ -12,4 +12,5 @@ void LoadTogether(const std::vector<LoadingAssetBundleBase*>& loaders, Engine::A
                   AssetDecoding decoding = AssetDecoding::InTheCall);
 
 /// The same for a routine: `co_await Loaded({m_chart.get(), m_effect.get()});`
-Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders);
+Engine::Wait Loaded(const std::vector<LoadingAssetBundleBase*>& loaders,
+                    AssetDecoding decoding = AssetDecoding::InTheCall);

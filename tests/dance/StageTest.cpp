@@ -1,8 +1,10 @@
 // The dancers' moves and faces, on avatars of the sample content.
 
+#include "core/audio/AudioManager.h"
 #include "dance/MusicData.h"
 #include "dance/stage/Choreography.h"
 #include "dance/stage/DanceAnimController.h"
+#include "dance/stage/DanceEffectController.h"
 #include "dance/stage/DanceEmotionController.h"
 #include "dance/stage/DanceTimelineController.h"
 #include "dance/stage/PartyDanceAnimController.h"
@@ -10,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
+#include "tests/support/EventsTest.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -85,7 +89,11 @@ TEST_F(Stage, NoMoveIsDancedBeforeTheDanceBegins) {
     song->DanceAnimList = {{.DanceBeat = 0, .DanceAnim = "step_clap"}, {.DanceBeat = 9, .DanceAnim = "twist"}};
     Choreography choreography;
     const RoutineHandle loading = StartRoutine(choreography, choreography.LoadDanceAnimData(song));
-    SecondsUntil([&] { return !loading.IsRunning(); });
+    // The clips decode on other threads, in the wall's time.
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        return !loading.IsRunning();
+    }));
     ASSERT_TRUE(choreography.BeatsOf("twist"));
 
     choreography.AddClipsTo(she);
@@ -101,6 +109,29 @@ TEST_F(Stage, NoMoveIsDancedBeforeTheDanceBegins) {
     moves.Update();
     EXPECT_EQ(she.CurrentStateType(), State::DanceAnim);
     EXPECT_EQ(ClipOf(she), "step_clap") << "a move on beat 0 starts with the first beat";
+}
+
+/// The stage with the game's events running, which the round's effects follow.
+class StageEffects : protected RunningEvents, public Playground {};
+
+TEST_F(StageEffects, AreLoadedOnlyOnceTheSoundsOfTheirWordsAreIn) {
+    Common::AudioManager& audio = Common::AudioManager::Instance();
+    Node& stage = Node::Create("Stage");
+    DanceEffectController effects;
+    const RoutineHandle loading = StartRoutine(effects, effects.Init(stage));
+    // Looked at in the frame in which the loading ends.
+    ASSERT_TRUE(Eventually([&] {
+        if (!loading.IsRunning()) return true;
+        Step();
+        return false;
+    }));
+    for (const char* sound :
+         {"showtime", "result_allperfect", "result_allcombo", "result_complete", "superchallenge"}) {
+        EXPECT_TRUE(audio.IsLoaded(sound)) << sound << ", which the song would otherwise decode as it is heard";
+    }
+    effects.Destroy();
+    stage.Destroy();
+    audio.Dispose();
 }
 
 TEST_F(Stage, AShowDanceLoadsEachCardOnceAndAStopCancelsItsStart) {

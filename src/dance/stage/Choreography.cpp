@@ -27,7 +27,8 @@ Routine Choreography::LoadDanceAnimData(std::shared_ptr<const MusicData> song) {
     }
     m_emotionAsset = MakeOwned<MusicEmotionAssetBundleItem>(song->Name);
     loaders.push_back(m_emotionAsset.get());
-    co_await Loaded(loaders);
+    // The round's loading waits for the moves anyway, so their clips decode on other threads, side by side.
+    co_await Loaded(loaders, AssetDecoding::OffTheFrame);
 
     for (const DanceBeatAnim& entry : song->DanceAnimList) {
         Move& move = m_moves.at(entry.DanceAnim);

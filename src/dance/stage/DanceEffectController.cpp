@@ -1,5 +1,6 @@
 #include "dance/stage/DanceEffectController.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/audio/AudioManager.h"
@@ -70,27 +71,39 @@ Routine DanceEffectController::Init(Handle<Node> root) {
     stLightObj = InstantiateHidden(*stLightEff, root);
     if (stLightObj) stLightObj->SetLayerOfTree(Utility::CameraLayer::Default);
     fontObj = InstantiateHidden(*fontEffect, root);
-    PrepareFonts();
+    const std::vector<Handle<AudioAssetBundleItem>> sounds = PrepareFonts();
     // Show time first plays them in the song.
     for (const Handle<Node>& effect : {stLightObj, fontObj}) {
         if (!effect) continue;
         effect->ForEachComponentInTree<ParticleSystem>(Node::Inactive::Include,
                                                        [](ParticleSystem& particles) { particles.ReserveParticles(); });
     }
+    // A sound that the cache lets go of before it has loaded is not waited for: the song would load it again.
+    co_await Until([&sounds] {
+        return std::ranges::all_of(sounds, [](const auto& sound) { return !sound || sound->IsLoadComplete(); });
+    });
 }
 
-// What a font needs to be shown is made and loaded here, so that showing one in the song takes no memory.
-void DanceEffectController::PrepareFonts() {
+// What a font needs to be shown is made and loaded here, so that showing one in the song takes no memory. The round's
+// loading waits for the sounds, which therefore decode on other threads.
+std::vector<Handle<AudioAssetBundleItem>> DanceEffectController::PrepareFonts() {
     AudioManager& audio = AudioManager::Instance();
-    audio.PreLoadAudio(AudioAsseBundletHelp::SubFolder_Effect, kShowTimeSound);
+    std::vector<Handle<AudioAssetBundleItem>> sounds;
+    const auto preload = [&](const std::string& name) {
+        audio.PreLoadAudio(AudioAsseBundletHelp::SubFolder_Effect, name, {},
+                           Unowned([&sounds](AudioAssetBundleItem& item) { sounds.emplace_back(item); }),
+                           AssetDecoding::OffTheFrame);
+    };
+    preload(kShowTimeSound);
     for (const TimedFont& each : kTimedFonts) {
-        audio.PreLoadAudio(AudioAsseBundletHelp::SubFolder_Effect, each.sound);
+        preload(each.sound);
         const Handle<Node> font = Font(each.node);
         if (!font) continue;
         auto& autoHide = font->GetOrAddComponent<AutoHideObj>();
         autoHide.lifeTime = kFontSeconds;
         autoHide.finishCallback = [](Node& node) { node.SetActive(false); };
     }
+    return sounds;
 }
 
 void DanceEffectController::SetUIEffect() {

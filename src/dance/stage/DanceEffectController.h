@@ -1,9 +1,12 @@
 /// A round's big effects: the banner and the light of show time, and the words that end the dance.
 #pragma once
 
+#include <vector>
+
 #include "core/Game.h"
 #include "engine/scene/Node.h"
 
+class AudioAssetBundleItem;
 class EffectAssetBundleItem;
 
 namespace Modules {
@@ -27,7 +30,8 @@ public:
 
 private:
     void OnShowDanceFont(const Event::ShowDanceFontEventArgs& event);
-    void PrepareFonts();
+    /// The sounds that it loads.
+    std::vector<Handle<AudioAssetBundleItem>> PrepareFonts();
     Handle<Node> Font(std::string_view name) const;
 
     Owned<EffectAssetBundleItem> stLightEff;
