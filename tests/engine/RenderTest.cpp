@@ -8,10 +8,11 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include <qoi.h>
 
 #include "engine/app/Host.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Polyline.h"
@@ -409,11 +410,13 @@ TEST_F(RenderTest, ReshapingAfterAChangeOfWeightsMatchesAFreshShapeToTheBit) {
         }
         auto& fresh = Node::Create("Fresh").AddComponent<SkinnedMeshRenderer>();
         fresh.mesh = mesh;
-        for (size_t index = 0; index < weights.size(); ++index) fresh.SetBlendShapeWeight(static_cast<int>(index), weights[index]);
+        for (size_t index = 0; index < weights.size(); ++index)
+            fresh.SetBlendShapeWeight(static_cast<int>(index), weights[index]);
         const Mesh& shaped = face.ShapedMesh();
         const Mesh& expected = fresh.ShapedMesh();
         for (size_t i = 0; i < kVertices; ++i) {
-            ASSERT_EQ(shaped.vertices[i].position, expected.vertices[i].position) << "change " << change << " vertex " << i;
+            ASSERT_EQ(shaped.vertices[i].position, expected.vertices[i].position)
+                << "change " << change << " vertex " << i;
             ASSERT_EQ(shaped.normals[i], expected.normals[i]) << "change " << change << " normal " << i;
         }
         fresh.GetNode().Destroy();
@@ -478,8 +481,8 @@ TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
 // Clothes are drawn both with a texture and without: a shader that asks for it samples the white texture where a draw
 // has none, so that both draw with one program and an untextured draw keeps its whole colour.
 TEST_F(RenderTest, AShaderThatSamplesWhiteWhenUntexturedDrawsBothWaysWithOneProgram) {
-    Shader::Register(std::make_shared<Shader>("#pragma name Bare\n#pragma untextured white\n#pragma include Effect",
-                                              "bare.shader"));
+    Shader::Register(
+        std::make_shared<Shader>("#pragma name Bare\n#pragma untextured white\n#pragma include Effect", "bare.shader"));
     Material& material = *AddSquare("Bare", {1, 1, 1}).SharedMaterial();
     EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 255, 255));
     const size_t linked = GlProgram::LinkedCount();
@@ -634,6 +637,95 @@ TEST_F(WithoutGraphicsTest, AQoiHeaderIsCheckedBeforeItsPictureIsMade) {
     }
     EXPECT_EQ(Image::Decode(TinyQoi(62, 4), "run.qoi").Pixels().size(), 248u)
         << "as many pixels as four bytes can hold";
+}
+
+/// The pixels of a QOI file as the format's writer and its reference reader see them: rows from the top.
+std::vector<uint8_t> QoiOf(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height, uint8_t channels) {
+    std::vector<uint8_t> given;
+    for (size_t at = 0; at < rgba.size(); at += 4) given.insert(given.end(), &rgba[at], &rgba[at] + channels);
+    const qoi_desc header{width, height, channels, QOI_SRGB};
+    int length = 0;
+    const std::unique_ptr<void, decltype(&std::free)> file(qoi_encode(given.data(), &header, &length), std::free);
+    const auto* bytes = static_cast<const uint8_t*>(file.get());
+    return {bytes, bytes + length};
+}
+
+TEST_F(WithoutGraphicsTest, AQoiPictureReadsAsTheFormatsReferenceReaderReadsIt) {
+    constexpr uint32_t kWidth = 70;
+    constexpr uint32_t kHeight = 5;
+    Random random(7);
+    const auto byte = [&] { return static_cast<uint8_t>(random.Range(0, 256)); };
+    // Each kind of picture takes other chunks: whole colours, colours seen before, small and larger steps, long runs.
+    const struct {
+        const char* name;
+        std::function<std::array<uint8_t, 4>(uint32_t x, uint32_t y)> pixel;
+    } pictures[] = {
+        {"noise", [&](uint32_t, uint32_t) { return std::array{byte(), byte(), byte(), byte()}; }},
+        {"few colours",
+         [&](uint32_t x, uint32_t y) { return std::array<uint8_t, 4>{uint8_t((x * 7 + y) % 3 * 90), 20, 30, 255}; }},
+        {"small steps",
+         [&](uint32_t x, uint32_t y) {
+             return std::array<uint8_t, 4>{uint8_t(x + y), uint8_t(x), uint8_t(250 - x % 2), 255};
+         }},
+        {"larger steps",
+         [&](uint32_t x, uint32_t y) {
+             return std::array<uint8_t, 4>{uint8_t(9 * x), uint8_t(11 * x + y), uint8_t(13 * x), 255};
+         }},
+        {"runs",
+         [&](uint32_t x, uint32_t y) {
+             return std::array<uint8_t, 4>{uint8_t(y < 3 ? 0 : 200), 0, 0, uint8_t(x < 65 ? 255 : 0)};
+         }},
+    };
+    for (const auto& picture : pictures) {
+        std::vector<uint8_t> rgba;
+        for (uint32_t y = 0; y < kHeight; ++y) {
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const std::array<uint8_t, 4> pixel = picture.pixel(x, y);
+                rgba.insert(rgba.end(), pixel.begin(), pixel.end());
+            }
+        }
+        for (const uint8_t channels : {3, 4}) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", " << int{channels} << " channels");
+            std::vector<uint8_t> file = QoiOf(rgba, kWidth, kHeight, channels);
+            // Chunks cut off before the padding leave the rest of the picture the last colour read.
+            for (const size_t cut : {size_t{0}, (file.size() - 8 - 14) / 2}) {
+                std::vector<uint8_t> read = file;
+                read.erase(read.end() - 8 - static_cast<std::ptrdiff_t>(cut), read.end() - 8);
+                qoi_desc header{};
+                const std::unique_ptr<void, decltype(&std::free)> expected(
+                    qoi_decode(read.data(), static_cast<int>(read.size()), &header, 4), std::free);
+                ASSERT_TRUE(expected);
+                const Image image = Image::Decode(read, "a.qoi");
+                ASSERT_EQ(image.Width(), static_cast<int>(kWidth));
+                ASSERT_EQ(image.Height(), static_cast<int>(kHeight));
+                const auto* top = static_cast<const Color32*>(expected.get());
+                for (uint32_t y = 0; y < kHeight; ++y) {
+                    const std::span<const Color32> row(top + y * kWidth, kWidth);
+                    EXPECT_TRUE(std::ranges::equal(image.Pixels().subspan((kHeight - 1 - y) * kWidth, kWidth), row))
+                        << "row " << y << " from the top, " << cut << " bytes of chunks cut off";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(WithoutGraphicsTest, AQoiFileOfAHeaderTheFormatDoesNotAllowOrCutShortIsRefused) {
+    const std::vector<uint8_t> good = QoiOf({1, 2, 3, 4, 5, 6, 7, 8}, 2, 1, 4);
+    const struct {
+        const char* name;
+        size_t at;
+        uint8_t value;
+    } damages[] = {{"five channels", 12, 5}, {"two channels", 12, 2}, {"an unknown colour space", 13, 2}};
+    for (const auto& damage : damages) {
+        std::vector<uint8_t> bytes = good;
+        bytes[damage.at] = damage.value;
+        EXPECT_THAT([&] { Image::Decode(bytes, "bad.qoi"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("bad.qoi: the picture is damaged")))
+            << damage.name;
+    }
+    const std::vector<uint8_t> cut(good.begin(), good.end() - 1);
+    EXPECT_THAT([&] { Image::Decode(cut, "cut.qoi"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("cut.qoi: the picture is damaged")));
 }
 
 TEST_F(WithoutGraphicsTest, AJpegHuffmanTableOfMoreCodesThanItHoldsIsRefusedBeforeItIsRead) {

@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+// The QOI writer is compiled in here for the content builder. QOI pictures are read below, straight into their rows.
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
 #include <qoi.h>
@@ -11,6 +12,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -29,7 +31,7 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
 }
 
-/// Rows from the top, as files store them. Both libraries allocate with `malloc`.
+/// Rows from the top, as files store them. The library allocates with `malloc`.
 struct DecodedPixels {
     int width = 0;
     int height = 0;
@@ -79,8 +81,8 @@ uint32_t BigEndianAt(std::span<const uint8_t> bytes, size_t at) {
 }
 
 /// The library copies each image data chunk into a buffer that it makes for the first one that holds data, so an empty
-/// chunk before that one is copied to nowhere. Empty image data chunks carry nothing: they are left out of a copy, which
-/// is made only when there are any. Damaged chunks are left for the library to refuse.
+/// chunk before that one is copied to nowhere. Empty image data chunks carry nothing: they are left out of a copy,
+/// which is made only when there are any. Damaged chunks are left for the library to refuse.
 std::optional<std::vector<uint8_t>> WithoutEmptyImageData(std::span<const uint8_t> bytes) {
     constexpr size_t kSignature = 8;
     constexpr size_t kLengthAndType = 8;
@@ -119,30 +121,94 @@ DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view f
     return decoded;
 }
 
-/// The library allocates what the header claims before it reads a pixel, and fills up what the data lacks, so the
-/// claim is checked first: against the size limit, and against the most that the data can hold, which is one run of
-/// 62 pixels a byte.
+constexpr size_t kQoiWidthAt = 4;
+constexpr size_t kQoiHeightAt = 8;
+
+/// The reader makes what the header claims before it reads a pixel, and fills up what the data lacks, so the claim is
+/// checked first: against the size limit, and against the most that the data can hold, which is one run of 62 pixels
+/// a byte.
 void CheckQoiHeader(std::span<const uint8_t> bytes, std::string_view fileName) {
-    constexpr size_t kWidthAt = 4;
-    constexpr size_t kHeightAt = 8;
     constexpr uint64_t kMostPixelsAByte = 62;
     if (bytes.size() < QOI_HEADER_SIZE + sizeof(qoi_padding)) Fail("{}: the picture is damaged", fileName);
-    const uint32_t width = BigEndianAt(bytes, kWidthAt);
-    const uint32_t height = BigEndianAt(bytes, kHeightAt);
+    const uint32_t width = BigEndianAt(bytes, kQoiWidthAt);
+    const uint32_t height = BigEndianAt(bytes, kQoiHeightAt);
     if (std::max(width, height) > kLargestSide) Fail("{}: the picture is too large", fileName);
     const uint64_t dataBytes = bytes.size() - QOI_HEADER_SIZE - sizeof(qoi_padding);
     if (uint64_t{width} * height > dataBytes * kMostPixelsAByte) Fail("{}: the picture is damaged", fileName);
 }
 
-DecodedPixels DecodeQoi(std::span<const uint8_t> bytes, std::string_view fileName) {
+/// Pixels in the order that a picture keeps them, rows from the bottom.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+constexpr size_t kQoiSlots = 64;
+
+/// Where a colour goes in the QOI reader's table of colours seen.
+size_t QoiSlotOf(Color32 color) {
+    return (color.r * 3 + color.g * 5 + color.b * 7 + color.a * 11) % kQoiSlots;
+}
+
+/// Reads the chunks straight into the rows where the picture keeps them, from the top row down, with no buffer between.
+/// Pixels past the last chunk repeat the last pixel read. Nothing is made of a header that the format does not allow.
+DecodedImage DecodeQoi(std::span<const uint8_t> bytes, std::string_view fileName) {
     CheckQoiHeader(bytes, fileName);
-    // The library would fill up a file that was cut short.
+    constexpr size_t kChannelsAt = 12;
+    constexpr size_t kColorSpaceAt = 13;
+    constexpr uint8_t kOpRgb = 0xFE;
+    constexpr uint8_t kOpRgba = 0xFF;
+    constexpr uint8_t kLowSix = 0x3F;
+    const int width = static_cast<int>(BigEndianAt(bytes, kQoiWidthAt));
+    const int height = static_cast<int>(BigEndianAt(bytes, kQoiHeightAt));
+    const uint8_t channels = bytes[kChannelsAt];
+    // A file cut short is refused, rather than filled up with its last pixel.
     const bool isWhole = std::ranges::equal(bytes.last(sizeof(qoi_padding)), qoi_padding);
-    qoi_desc header{};
-    DecodedPixels decoded;
-    if (isWhole) decoded.pixels.reset(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &header, kChannels));
-    decoded.width = static_cast<int>(header.width);
-    decoded.height = static_cast<int>(header.height);
+    if (!isWhole || width == 0 || height == 0 || (channels != 3 && channels != 4) || bytes[kColorSpaceAt] > 1)
+        return {};
+
+    DecodedImage decoded{width, height, std::vector<Color32>(static_cast<size_t>(width) * height)};
+    std::array<Color32, kQoiSlots> seen;
+    seen.fill({0, 0, 0, 0});
+    Color32 pixel{0, 0, 0, 255};
+    // Every chunk lies before the padding, and reads at most four bytes past its first, which the padding holds.
+    const size_t chunksEnd = bytes.size() - sizeof(qoi_padding);
+    size_t at = QOI_HEADER_SIZE;
+    int run = 0;
+    for (int row = height - 1; row >= 0; --row) {
+        Color32* written = decoded.pixels.data() + static_cast<size_t>(row) * width;
+        for (int x = 0; x < width; ++x) {
+            if (run > 0) {
+                --run;
+            } else if (at < chunksEnd) {
+                const uint8_t chunk = bytes[at++];
+                if (chunk == kOpRgb || chunk == kOpRgba) {
+                    pixel.r = bytes[at];
+                    pixel.g = bytes[at + 1];
+                    pixel.b = bytes[at + 2];
+                    if (chunk == kOpRgba) pixel.a = bytes[at + 3];
+                    at += chunk == kOpRgba ? 4 : 3;
+                } else if (chunk >> 6 == 0) {
+                    pixel = seen[chunk];
+                } else if (chunk >> 6 == 1) {
+                    pixel.r = static_cast<uint8_t>(pixel.r + ((chunk >> 4) & 3) - 2);
+                    pixel.g = static_cast<uint8_t>(pixel.g + ((chunk >> 2) & 3) - 2);
+                    pixel.b = static_cast<uint8_t>(pixel.b + (chunk & 3) - 2);
+                } else if (chunk >> 6 == 2) {
+                    const uint8_t next = bytes[at++];
+                    const int green = (chunk & kLowSix) - 32;
+                    pixel.r = static_cast<uint8_t>(pixel.r + green - 8 + ((next >> 4) & 0xF));
+                    pixel.g = static_cast<uint8_t>(pixel.g + green);
+                    pixel.b = static_cast<uint8_t>(pixel.b + green - 8 + (next & 0xF));
+                } else {
+                    run = chunk & kLowSix;
+                }
+                seen[QoiSlotOf(pixel)] = pixel;
+            }
+            written[x] = pixel;
+        }
+    }
     return decoded;
 }
 
@@ -172,12 +238,20 @@ Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
     if (!isQoi && !text.starts_with("\x89PNG") && !text.starts_with("\xFF\xD8")) {
         Fail("{}: not a PNG, JPEG or QOI picture", fileName);
     }
-    const DecodedPixels decoded = isQoi ? DecodeQoi(bytes, fileName) : DecodePngOrJpeg(bytes, fileName);
+    Image image;
+    if (isQoi) {
+        DecodedImage decoded = DecodeQoi(bytes, fileName);
+        if (decoded.pixels.empty()) Fail("{}: the picture is damaged", fileName);
+        image.m_width = decoded.width;
+        image.m_height = decoded.height;
+        image.m_pixels = std::move(decoded.pixels);
+        return image;
+    }
+    const DecodedPixels decoded = DecodePngOrJpeg(bytes, fileName);
     if (!decoded.pixels) Fail("{}: the picture is damaged", fileName);
 
     if (std::max(decoded.width, decoded.height) > kLargestSide) Fail("{}: the picture is too large", fileName);
 
-    Image image;
     image.m_width = decoded.width;
     image.m_height = decoded.height;
     image.m_pixels.reserve(static_cast<size_t>(decoded.width) * decoded.height);
