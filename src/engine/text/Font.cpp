@@ -21,6 +21,7 @@
 #include "engine/base/Service.h"
 #include "engine/reflect/ReadJson.h"
 #include "engine/reflect/TypeOf.h"
+#include "engine/text/FontFileReads.h"
 
 namespace Engine {
 namespace {
@@ -44,28 +45,20 @@ LibraryPointer OpenLibrary() {
     return {library, FT_Done_FreeType};
 }
 
-/// A face reads its file as it needs it, rather than mapping it: a Chinese face's outlines lie all over a file of many
-/// megabytes, and every character drawn from a mapping kept the pages around it resident for as long as the face was
-/// open, though its picture was already on the glyph sheet. Each read takes just its bytes from where they lie, in one
-/// call: the face's reads jump about the file, and a buffered stream sought and filled its buffer anew for most.
+/// What a face's stream reads: its file, through the blocks that it keeps.
 struct FontFile {
+    FontFile(int descriptor, unsigned long size) : descriptor(descriptor), reads(descriptor, size) {}
+
     FT_StreamRec stream{};
-    int descriptor = -1;
+    int descriptor;
+    FontFileReads reads;
 };
 
 unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
-    const int descriptor = static_cast<FontFile*>(stream->descriptor.pointer)->descriptor;
+    auto& file = *static_cast<FontFile*>(stream->descriptor.pointer);
     // A read of nothing is a seek, which answers 0 when it succeeds.
     if (count == 0) return offset > stream->size ? 1 : 0;
-    if (offset > stream->size) return 0;
-    unsigned long done = 0;
-    while (done < count) {
-        const ssize_t read = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) break;
-        done += static_cast<unsigned long>(read);
-    }
-    return done;
+    return file.reads.Read(offset, buffer, count);
 }
 
 // FreeType calls it once the face is done with, also when the face does not open.
@@ -86,7 +79,7 @@ FacePointer OpenFace(const LibraryPointer& library, const std::filesystem::path&
         fail();
     }
     const auto size = static_cast<uintmax_t>(status.st_size);
-    auto* fontFile = new FontFile{.descriptor = opened};
+    auto* fontFile = new FontFile(opened, static_cast<unsigned long>(size));
     fontFile->stream.descriptor.pointer = fontFile;
     fontFile->stream.size = static_cast<unsigned long>(size);
     fontFile->stream.read = ReadFontFile;

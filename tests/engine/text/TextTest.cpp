@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/base/Utf8.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontFileReads.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextLayout.h"
@@ -17,6 +20,52 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+TEST(FontFileReads, EveryReadGivesTheFilesBytesWhereverItFallsAmongTheKeptBlocks) {
+    constexpr unsigned long kBlock = FontFileReads::kBlockSize;
+    constexpr unsigned long kSize = 11 * kBlock + 100;
+    std::vector<unsigned char> bytes(kSize);
+    for (size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<unsigned char>(at * 7 + at / 251);
+    const Testing::TemporaryFolder folder;
+    std::ofstream(folder / "face.otf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kSize);
+    const int descriptor = open((folder / "face.otf").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    FontFileReads reads(descriptor, kSize);
+
+    const struct {
+        const char* name;
+        unsigned long offset, count, served;
+    } cases[] = {
+        {"inside a block", 10, 4, 4},
+        {"up to the end of a block", kBlock - 4, 4, 4},
+        {"one byte across two blocks", kBlock - 3, 4, 4},
+        {"larger than a block", 5, 2 * kBlock, 2 * kBlock},
+        {"the same block again", 12, 3, 3},
+        // Nine blocks more than the eight kept, so that the first is read again.
+        {"block 2", 2 * kBlock + 1, 8, 8},
+        {"block 3", 3 * kBlock + 1, 8, 8},
+        {"block 4", 4 * kBlock + 1, 8, 8},
+        {"block 5", 5 * kBlock + 1, 8, 8},
+        {"block 6", 6 * kBlock + 1, 8, 8},
+        {"block 7", 7 * kBlock + 1, 8, 8},
+        {"block 8", 8 * kBlock + 1, 8, 8},
+        {"block 9", 9 * kBlock + 1, 8, 8},
+        {"block 10", 10 * kBlock + 1, 8, 8},
+        {"the first block after it was let go", 20, 6, 6},
+        {"the short last block", 11 * kBlock + 90, 10, 10},
+        {"past the end of the file", 11 * kBlock + 95, 10, 5},
+        {"across blocks past the end", kSize - 2, kBlock, 2},
+        {"at the end", kSize, 4, 0},
+        {"beyond the end", kSize + 1, 4, 0},
+    };
+    for (const auto& read : cases) {
+        std::vector<unsigned char> buffer(read.count, 0xEE);
+        EXPECT_EQ(reads.Read(read.offset, buffer.data(), read.count), read.served) << read.name;
+        const auto expected = std::span(bytes).subspan(std::min(read.offset, kSize), read.served);
+        EXPECT_TRUE(std::ranges::equal(std::span(buffer).first(read.served), expected)) << read.name;
+    }
+    close(descriptor);
+}
 
 TEST(Markup, StripsTagsAndNothingElse) {
     const std::pair<std::string, std::string> cases[] = {
