@@ -1,5 +1,13 @@
 #include "tools/content/framework/Builder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <barrier>
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -126,8 +134,8 @@ TEST_F(BuilderTest, JobsThatWriteOneFileAtOnceAreToldSoAndNothingElse) {
     };
     for (int round = 0; round < 20; ++round) {
         std::filesystem::remove_all(folder / "out");
-        const BuildReport report = Build({folder / "content", folder / "out", folder.Path(), kWriters},
-                                         {{.name = "writers", .plan = plan}});
+        const BuildReport report =
+            Build({folder / "content", folder / "out", folder.Path(), kWriters}, {{.name = "writers", .plan = plan}});
         ASSERT_THAT(report.errors, Not(IsEmpty()));
         for (const std::string& error : report.errors) EXPECT_THAT(error, HasSubstr("is written by both")) << round;
     }
@@ -142,6 +150,38 @@ TEST(DamagedBundle, IsRefusedByNameAndSoIsADamagedPictureInAGoodOne) {
     }
     const auto bundle = Engine::Bundle::FromBytes("good.u", BundleWriter().Add("Stage.png", "\x89PNG\r\n").Pack());
     EXPECT_THAT([&] { bundle->LoadAll(); }, testing::ThrowsMessage<Engine::Error>(HasSubstr("Stage.png")));
+}
+
+TEST(BundleWriterOnThreads, PacksOnSeveralAtOnceFromTheFirstBundleOfAProcess) {
+    // Only a process's first packing could be refused, so each round is a fresh process whose threads all start
+    // packing at once; one round in a hundred or so failed before.
+    constexpr int kRounds = 400, kThreads = 8;
+    int refused = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::barrier start(kThreads);
+            std::atomic<bool> failed = false;
+            std::vector<std::jthread> packers;
+            for (int thread = 0; thread < kThreads; ++thread) {
+                packers.emplace_back([&] {
+                    start.arrive_and_wait();
+                    try {
+                        std::ignore = BundleWriter().Add("poem.txt", "Dance").Pack();
+                    } catch (const std::exception&) {
+                        failed = true;
+                    }
+                });
+            }
+            packers.clear();
+            _exit(failed ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++refused;
+    }
+    EXPECT_EQ(refused, 0) << "of " << kRounds << " processes";
 }
 
 TEST(Deployment, MakesThePatchKeyAndTheSdkPasswordForItsBuildAndCommitsNeither) {

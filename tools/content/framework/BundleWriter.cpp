@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <zip.h>
@@ -32,6 +33,29 @@ void AddEntry(zip_t* archive, const std::string& file, const std::string& bytes)
     const zip_int32_t method = IsCompressedAlready(file) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     Check(zip_set_file_compression(archive, index, method, kDeflateLevel) == 0, archive);
     Check(zip_file_set_dostime(archive, index, 0, kFixedDosDate, 0) == 0, archive);
+}
+
+zip_t* OpenForWriting(zip_source_t* source, zip_error_t* error) {
+    return zip_open_from_source(source, ZIP_TRUNCATE, error);
+}
+
+/// libzip works out, on its first opening in a process, which operations a writable source must support, and keeps
+/// them in statics that it sets without a lock: an opening on another thread meanwhile can see half of them, take
+/// its buffer for read-only and refuse it ("Read-only archive"). The content build packs on several threads, so
+/// the first opening is made once, under the lock of a static's initialisation, before any other can start.
+void OpenOnceBeforeAnyOther() {
+    static const bool opened = [] {
+        zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+        zip_error_t error;
+        zip_error_init(&error);
+        if (zip_t* archive = OpenForWriting(buffer, &error))
+            zip_discard(archive);  // It owns the buffer now.
+        else
+            zip_source_free(buffer);
+        zip_error_fini(&error);
+        return true;
+    }();
+    std::ignore = opened;
 }
 
 std::string ReadAll(zip_source_t* source) {
@@ -69,12 +93,12 @@ std::string BundleWriter::Pack() const {
     constexpr size_t kEndRecordSize = 22;
     if (m_files.empty()) return std::string("PK\x05\x06").append(kEndRecordSize - 4, '\0');
 
+    OpenOnceBeforeAnyOther();
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_error_t opening;
     zip_error_init(&opening);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &opening),
-                                                           zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenForWriting(buffer.get(), &opening), zip_discard);
     const std::string why = zip_error_strerror(&opening);
     zip_error_fini(&opening);
     if (!archive) throw std::runtime_error("cannot start a bundle: " + why);
