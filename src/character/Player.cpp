@@ -93,9 +93,13 @@ void Player::SetUpModel() {
     m_playerShadow = model.Find("Shadow");
     if (m_playerShadow) m_playerShadow->SetParent(FootTrans());
 
+    // Its face parts, what it puts on and its sliders each change the face; it is painted once they all have.
+    m_holdsFacePainting = true;
     PutOnBodyParts();
     LoadAndPutOnCostume(m_createData.putonCloths);
     ResetAllFacialValue();
+    m_holdsFacePainting = false;
+    if (std::exchange(m_wantsFacePainting, false)) PaintFace();
     InitFSM();
     m_isLoadComplete = true;
 }

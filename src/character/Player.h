@@ -353,6 +353,9 @@ private:
     Handle<SkinnedMeshRenderer> m_faceSMR;
     std::unique_ptr<FacePainter> m_face;
     RoutineHandle m_faceReading;
+    /// While it is set up, the face is painted once, as it is at the end, rather than at each change on the way.
+    bool m_holdsFacePainting = false;
+    bool m_wantsFacePainting = false;
     std::map<FacialGroupType, float> m_defaultFacileDic;
 
     /// For each kind, the items that offer it in the order in which they went on.

@@ -91,6 +91,10 @@ void Player::LetGoOfFacePictures() {
 }
 
 void Player::PaintFace() {
+    if (m_holdsFacePainting) {
+        m_wantsFacePainting = true;
+        return;
+    }
     // A face that waits for its pictures is painted as it is by the time they are in.
     if (!m_faceSMR || m_faceReading.IsRunning()) return;
     if (m_face->Paint(m_skinColor)) return m_faceSMR->properties.SetTexture(SkinTextureName, m_face->Picture());

@@ -1,4 +1,6 @@
+#include "character/GeneralCharacterData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/journeys/harness/Journey.h"
@@ -184,6 +186,37 @@ TEST_F(Journey, Avatar) {
     EXPECT_EQ(BundleLoader::Instance().ReferenceCounts(), bundles);
     EXPECT_EQ(RenderTexture::LiveTemporaries(), textures);
     EXPECT_FALSE(log.Contains("setRenderBones"));
+}
+
+// An avatar that is set up paints its face once, as its parts, outfit and sliders leave it, and one who looks the same
+// paints none.
+TEST_F(Journey, AvatarsPaintTheirFacesOnceAndShareThem) {
+    Start();
+    UI::UIManager::CleanAllWnd();
+    Testing::SampleStage stage;
+    const GeneralCharacterData& shared = GeneralCharacterData::Instance();
+    WaitUntil(
+        [&] { return shared.GetDefaultFaceTexture(SexType::Girl) && shared.GetDefaultFaceTexture(SexType::Boy); });
+    const auto face = [](const Avatar& avatar) {
+        return avatar.FaceSMR() ? avatar.FaceSMR()->properties.GetTexture(Avatar::SkinTextureName) : nullptr;
+    };
+    int draws = Graphics::Statistics().drawCalls;
+    const auto paintsOf = [&](const Avatar& avatar) {
+        WaitUntil([&] { return avatar.IsLoadComplete() && face(avatar); });
+        return Graphics::Statistics().drawCalls - std::exchange(draws, Graphics::Statistics().drawCalls);
+    };
+    // Raised eyebrows, which the sliders set after the face parts have gone on.
+    PlayerData looks = Testing::SampleBody(SexType::Girl);
+    looks.defaultFacialValues = {80};
+
+    Owned<Avatar> girl = Testing::LoadAvatar(looks);
+    EXPECT_EQ(paintsOf(*girl), 1);
+    Owned<Avatar> twin = Testing::LoadAvatar(looks);
+    EXPECT_EQ(paintsOf(*twin), 0);
+    EXPECT_EQ(face(*twin), face(*girl));
+    looks.sex = SexType::Boy;
+    looks.defaultCloths = Testing::SampleBody(SexType::Boy).defaultCloths;
+    EXPECT_EQ(paintsOf(*Testing::LoadAvatar(looks)), 1);
 }
 
 }  // namespace
