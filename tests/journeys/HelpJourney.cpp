@@ -47,6 +47,9 @@ TEST_F(Journey, HelpPictures) {
         const auto pages = Config_t_help_image_text::Instance()->GetConfigByType(type);
         UI_HelpImageTextWnd::CreateWnd(type);
         WaitForText(pages[0]->f_text());
+        // The pages decode their pictures off the frame, and the window shows once they all have them.
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_TRUE(Find(fmt::format("pages/{}", page)).GetComponent<TextureCtrl>()->GetTexture()) << page;
         Step(2);
         EXPECT_EQ(Dots(*this), "o" + std::string(pages.size() - 1, '.'));
         TurnPage(*this);

@@ -37,7 +37,7 @@ Handle<Node> TextureCtrl::Prefab() {
     return loader && loader->Template ? &loader->Template->Root() : nullptr;
 }
 
-void TextureCtrl::Show(const std::string& name, std::string_view folder) {
+void TextureCtrl::Show(const std::string& name, std::string_view folder, AssetDecoding decoding) {
     if (name == mTextureName && folder == m_folder) return;
     Clear();
     if (name.empty()) return;
@@ -45,7 +45,11 @@ void TextureCtrl::Show(const std::string& name, std::string_view folder) {
     mTextureName = name;
     m_folder = folder;
     mTextureAssets = std::make_unique<ImageAssetBundleItem>(folder, name);
-    mTextureAssets->Load(Bind(this, &TextureCtrl::OnLoaded));
+    mTextureAssets->Load(Bind(this, &TextureCtrl::OnLoaded), decoding);
+}
+
+bool TextureCtrl::IsLoading() const {
+    return mTextureAssets && !mTextureAssets->IsLoadComplete();
 }
 
 void TextureCtrl::Clear() {

@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Component.h"
+#include "resources/LoadingAssetBundleBase.h"
 
 class ImageAssetBundleItem;
 namespace Engine {
@@ -23,8 +24,11 @@ class TextureCtrl : public Component {
     static void LoadPrefab();
     static Handle<Node> Prefab();
 
-    /// `folder` is below "Image/". The previous picture is released first.
-    void Show(const std::string& name, std::string_view folder);
+    /// `folder` is below "Image/". The previous picture is released first. Off the frame, the picture is decoded on
+    /// other threads and shows from the first frame after.
+    void Show(const std::string& name, std::string_view folder, AssetDecoding decoding = AssetDecoding::InTheCall);
+    /// Whether the picture last asked for is still being decoded.
+    bool IsLoading() const;
     void Clear();
     /// Shows a picture made elsewhere, such as a photo, in place of a loaded one.
     void SetTexture(std::shared_ptr<Engine::Texture> texture);

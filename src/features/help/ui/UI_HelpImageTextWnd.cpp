@@ -36,6 +36,15 @@ void UI_HelpImageTextWnd::OnShow(const HelpImageTextType* type) {
     ShowCaption();
 }
 
+Routine UI_HelpImageTextWnd::OnShowWndCoroutine() {
+    PATCHABLE_ROUTINE(UI_HelpImageTextWnd::OnShowWndCoroutine);
+    co_await UIPanelBase::OnShowWndCoroutine();
+    co_await Until([this] {
+        return std::ranges::none_of(m_pagePool.ListData(),
+                                    [](const Handle<TextureCtrl>& page) { return page->IsLoading(); });
+    });
+}
+
 void UI_HelpImageTextWnd::OnReadShow() {
     PATCHABLE(UI_HelpImageTextWnd::OnReadShow);
     UIPanelBase::OnReadShow();
@@ -57,7 +66,8 @@ void UI_HelpImageTextWnd::AddPage(size_t index) {
     PATCHABLE(UI_HelpImageTextWnd::AddPage, index);
     // The pools hand cells out in any order, and the grids go by the order of their children.
     TextureCtrl& page = m_pagePool.GetOne();
-    page.Show(m_rows[index]->f_image, UIDefined::Str_HelpIconFolderName);
+    // The pages' pictures decode side by side on other threads, and the window waits for them.
+    page.Show(m_rows[index]->f_image, UIDefined::Str_HelpIconFolderName, AssetDecoding::OffTheFrame);
     page.GetNode().SetName(std::to_string(index));
     page.GetNode().SetSiblingIndex(static_cast<int>(index));
 

@@ -20,6 +20,8 @@ class UI_HelpImageTextWnd final : public OpenedWith<HelpImageTextType> {
 
     /// Without data it shows the pages of its last opening.
     void OnShow(const HelpImageTextType* type) override;
+    /// The window appears once all its pages have their pictures.
+    Routine OnShowWndCoroutine() override;
     void OnReadShow() override;
     void OnHideWnd() override;
 
