@@ -71,7 +71,7 @@ const Exhibit kStageDance(UI::UIFlag::ui_dance_yacht, [](Player& player) {
         std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
     auto song = std::make_shared<MusicData>();
     for (std::vector<int32_t>* totals : {&song->TotalScoreVos, &song->TotalScoreBubble, &song->TotalScoreAudition,
-                                          &song->TotalScoreTrack, &song->TotalScoreDynamic}) {
+                                         &song->TotalScoreTrack, &song->TotalScoreDynamic}) {
         *totals = {100000, 200000, 300000};
     }
     UI::UIManager::ShowUISync(UI::UIFlag::ui_dance_yacht, song);
@@ -111,6 +111,8 @@ TEST_F(Journey, Yacht) {
     Shot("a chest picked");
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
+    // The chest's tools are drawn at random, and may be wrenches.
+    const uint32_t wrenches = Clients().CItem().GetItemAllCount(kWrench);
 
     // ---- Building: a tap puts one wrench in, a hold several at once.
     Tap("ui_dance_club/btnYacht");
@@ -119,9 +121,9 @@ TEST_F(Journey, Yacht) {
     const std::string wrench = "ui_yacht/buildCtrl/buildRoot/cellWrench/btnBuild";
     Tap(wrench);
     WaitUntil([] { return Clients().CDanceClub().DanceClubInfo->m_nYachtExp == 10; });
-    EXPECT_EQ(Clients().CItem().GetItemAllCount(kWrench), 5u);
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kWrench), wrenches - 1);
     Hold(wrench, 1.6);
-    WaitUntil([] { return Clients().CItem().GetItemAllCount(kWrench) < 5; });
+    WaitUntil([&] { return Clients().CItem().GetItemAllCount(kWrench) < wrenches - 1; });
     const auto builds = sandbox.Received<GameMsg_C2S_Yacht_Build>();
     ASSERT_EQ(builds.size(), 2u) << "a tap and a hold, one build each";
     EXPECT_EQ(builds[0].m_nItemCount, 1);
