@@ -55,7 +55,7 @@ void Player::PrepareAnim(const std::string& name, Action<> callback) {
         AnimationAddClip(*m_animationAssets.at(name));
         callback();
     });
-    if (!m_animationAssets.contains(name)) return RegisterAnim(name).Load(onLoaded);
+    if (!m_animationAssets.contains(name)) return RegisterAnim(name).Load(onLoaded, Decoding());
 
     AnimAssetBundleItem& asset = *m_animationAssets.at(name);
     if (asset.IsLoadComplete()) return callback();

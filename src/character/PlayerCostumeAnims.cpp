@@ -207,7 +207,7 @@ Routine Player::PerformEntrance(CostumesAnimData entry) {
     const std::string effectName = entry.EnterEffectName + (PlayerSex() == SexType::Boy ? "_b" : "_g");
     PrepareAnim(animName);
     m_enterEffectAsset = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_Cloth, effectName);
-    m_enterEffectAsset->Load();
+    m_enterEffectAsset->Load({}, Decoding());
 
     const auto isStopped = [this] { return !m_enterEffectAsset; };
     const auto isLoaded = [&] {

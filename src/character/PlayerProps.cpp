@@ -38,10 +38,11 @@ void Player::LoadCardAnimationItem(const std::shared_ptr<Template>& prop, std::s
 void Player::LoadActionItem(const std::string& name, Action<> loadFinished) {
     DestroyCardAnimationItem();
     m_actionItemAsset = MakeOwned<ModelAssetBundleItem>(ModelAssetBundleHelp::SubFolder_Item, name);
-    m_actionItemAsset->Load(Bind(this, [this, loadFinished] {
+    const auto hang = Bind(this, [this, loadFinished] {
         if (m_actionItemAsset->Template && HasModel()) HangProp(*m_actionItemAsset->Template, ModelRoot());
         loadFinished();
-    }));
+    });
+    m_actionItemAsset->Load(hang, Decoding());
 }
 
 void Player::HangProp(const Template& prop, Handle<Node> parent) {

@@ -147,7 +147,7 @@ void SceneBase::LoadStageAsset() {
     m_eggs->AddLoadersTo(loaders);
     m_showLove->AddLoadersTo(loaders);
     loaders.insert(loaders.end(), {sceneAssetMain.get(), sceneAssetUtility.get()});
-    LoadTogether(loaders, Bind(this, &SceneBase::LoadModelComplete));
+    LoadTogether(loaders, Bind(this, &SceneBase::LoadModelComplete), AssetDecoding::OffTheFrame);
 }
 
 void SceneBase::LoadModelComplete() {

@@ -7,6 +7,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -181,6 +182,45 @@ TEST_F(PlayerStates, FishingPlaysNothingUntilRodAndClipsAreIn) {
     Step(5);
     EXPECT_FALSE(he.CardItemObj());
     EXPECT_EQ(ClipOf(he), "idle");
+}
+
+// An avatar whose owner waits for it anyway decodes the clips and props that its states ask for on other threads: they
+// are not there in the call that asks, and play some frames later. Left meanwhile, the state plays and holds nothing.
+TEST_F(PlayerStates, WhatAStateAsksForDecodesOffTheFrameAndComesInALaterFrame) {
+    const Handle<Node> point = Node::Create("Point");
+    const struct {
+        std::string clip;
+        std::function<void(Player&)> ask;
+        bool holdsProp;
+    } cases[] = {
+        {"kuzi", [](Player& avatar) { avatar.PlayOnceOptionalAnimState("kuzi"); }, false},
+        {"diaoyu_qishi", [&](Player& avatar) { avatar.PlayFishingState(false, point); }, true},
+    };
+    for (const auto& [clip, ask, holdsProp] : cases) {
+        SCOPED_TRACE(clip);
+        // The decodes take their time on the wall's clock, however fast the frames go.
+        const auto eventually = [&](const std::function<bool()>& holds) {
+            return Eventually([&] {
+                Step();
+                return holds();
+            });
+        };
+        he.DecodeOffTheFrame();
+        ask(he);
+        he.PlayIdleAnim();
+        EXPECT_TRUE(eventually([&] { return he.HasAnim(clip); }));
+        StepSeconds(1);
+        EXPECT_EQ(ClipOf(he), "idle");
+        EXPECT_FALSE(he.CardItemObj());
+
+        she.DecodeOffTheFrame();
+        ask(she);
+        EXPECT_FALSE(she.HasAnim(clip));
+        EXPECT_FALSE(she.CardItemObj());
+        EXPECT_TRUE(eventually([&] { return ClipOf(she) == clip; }));
+        EXPECT_EQ(static_cast<bool>(she.CardItemObj()), holdsProp);
+        she.PlayIdleAnim();
+    }
 }
 
 TEST_F(PlayerStates, AShowStartsAtItsOffsetAndReportsItsEndOnce) {

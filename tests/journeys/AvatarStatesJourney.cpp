@@ -285,8 +285,9 @@ TEST_F(Journey, AvatarPreviews) {
     StepSeconds(1);
     Shot("three");
 
+    // The show's clip decodes off the frame, and plays a few frames later.
     player->PutOnOneCostumes(50004, false);
-    EXPECT_EQ(ClipOf(*player->Model()), "faxing");
+    WaitUntil([&] { return ClipOf(*player->Model()) == "faxing"; });
     player->ChangeCameraFOVValueOfEditFace();
     couple.Reset(Girl(), Girl({50601}), Bind(&window, showCouple), kWaltz);
     WaitUntil([&] { return couple.OwnerCharacter()->Model()->ActionAsker(); });

@@ -273,6 +273,15 @@ Settled Look() {
     Settled look{.bundles = BundleLoader::Instance().ReferenceCounts()};
     // Those who stroll load the clip of running while they run.
     std::erase_if(look.bundles, [](const auto& bundle) { return bundle.first.starts_with("animation/"); });
+    // The background music moves on to its next song as the minutes pass, holding the next song's bundle beside the
+    // playing one's while it decodes: what counts is how many songs are open once none is decoding.
+    int songs = 0;
+    std::erase_if(look.bundles, [&](const auto& bundle) {
+        if (!bundle.first.starts_with("audio/music/")) return false;
+        songs += bundle.second;
+        return true;
+    });
+    look.bundles["audio/music/"] = songs;
     for (const Handle<Node>& child : Scene().SceneRoot()->Children()) look.sceneNodes.push_back(child->Name());
     for (const UIFlag flag : EnumValues<UIFlag>()) {
         if (UIManager::ContainsShowing(flag)) look.windows.emplace_back(EnumName(flag));
@@ -291,6 +300,7 @@ void Settle(Testing::Player& player) {
         });
     });
     player.StepSeconds(1);
+    player.WaitUntil([] { return !AudioManager::Instance().IsMusicDecoding(); });
 }
 
 }  // namespace
@@ -755,6 +765,16 @@ TEST_F(Journey, AnAvatarBuiltAnewKeepsItsPartner) {
     PushPartner(*this, b, a);
     using Pairs = std::vector<std::set<uint32_t>>;
     WaitUntil([&] { return Couples() == Pairs{{a, b}}; });
+
+    // Two partners who stand together, beside the player, are ringed by their glow, between them.
+    WaitUntil([&] {
+        Node& first = Scene().FindPlayer(a)->Model();
+        first.SetPosition(Where(Self()) + Vec3(-1.5f, 0, 0));
+        Scene().FindPlayer(b)->Model().SetPosition(first.Position() + Vec3(-1, 0, 0));
+        const Handle<Node> glow = Scene().Couples().Couples().front().obj;
+        return glow && glow->IsActiveInWorld() && GroundDistance(glow->Position(), first.Position()) < 0.6f;
+    });
+    Shot("a couple's glow");
 
     // A player who enters again gets a new avatar, and the couple takes it in place of the old one.
     const Handle<ScenePlayer> before = Scene().FindPlayer(a);

@@ -726,11 +726,11 @@ TEST_F(Journey, DanceTogether) {
         for (size_t i = 0; i < player->notes.size() / 2; ++i) player->Play(i);
         Shot("together");
     });
+    // The first dances on while the second's turn lasts: the second's way back to the capital waits until the end.
     duet.Second([&] {
         Tap("ui_dance/btnBack");
         TapText("OK");
         WaitUntil([] { return !IsInDance(); });
-        WaitFor("ui_main");
     });
     duet.First([&] {
         for (size_t i = player->notes.size() / 2; i < player->notes.size(); ++i) player->Play(i);
@@ -748,6 +748,7 @@ TEST_F(Journey, DanceTogether) {
         TapText("Continue");
         floor.WaitForRoom();
     });
+    duet.Second([&] { WaitForScene(Common::SceneType::Main); });
 }
 
 }  // namespace

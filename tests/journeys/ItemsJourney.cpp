@@ -156,7 +156,9 @@ TEST_F(Journey, AStackSalvageTellsWhatItGaveOnlyToItsOwnAnswer) {
 }
 
 TEST_F(Journey, Outfits) {
-    const uint32_t roleId = LogIn([](Game& game, Role& role) { Grant(game, role, {{kGown, 1, 8}}); });
+    // The gown lasts long enough for the changes below, however many frames the capital takes to load.
+    constexpr int32_t kGownSeconds = 15;
+    const uint32_t roleId = LogIn([](Game& game, Role& role) { Grant(game, role, {{kGown, 1, kGownSeconds}}); });
     const auto expectServerAgrees = [&] {
         sandbox.Run([&](Game& game) { EXPECT_EQ(WornItems(*game.GetStore().FindRole(roleId)), Worn()); });
     };
@@ -179,7 +181,7 @@ TEST_F(Journey, Outfits) {
     EXPECT_FALSE(Bag().CheckItemIsEquiped(kDress));
 
     // The gown runs out while it is worn.
-    WaitUntil([] { return Outfits().IsInCurrentClothGroup(kCoat); });
+    WaitUntil([] { return Outfits().IsInCurrentClothGroup(kCoat); }, kGownSeconds);
     EXPECT_FALSE(Bag().GetItemByItemID(kGown));
     expectServerAgrees();
     const std::vector<uint32_t> worn = Worn();

@@ -117,8 +117,7 @@ void PlayerOnceHoldState::Exit() {
 }
 
 void PlayerCatchEggState::Enter() {
-    const std::string_view playerAnimName =
-        IsGetEgg ? (EggType == 1 ? egg1WinName : egg2WinName) : (EggType == 1 ? egg1LoseName : egg2LoseName);
+    const std::string_view playerAnimName = AvatarClips(EggType)[IsGetEgg ? 0 : 1];
     const bool isBoy = PlayerCtrl->PlayerSex() == SexType::Boy;
     const std::string_view eggAnimName =
         IsGetEgg ? (isBoy ? boyWinName : girlWinName) : (isBoy ? boyLoseName : girlLoseName);

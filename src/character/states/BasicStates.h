@@ -1,6 +1,8 @@
 /// Standing, walking, and playing one animation.
 #pragma once
 
+#include <array>
+
 #include "character/Motion.h"
 #include "character/states/PlayerState.h"
 
@@ -116,6 +118,12 @@ public:
     static constexpr std::string_view girlWinName = "win_woman";
     static constexpr std::string_view boyLoseName = "lose_man";
     static constexpr std::string_view girlLoseName = "lose_woman";
+
+    /// The avatar's clip for a catch of an egg of this kind: the first when it is caught, the second when it is missed.
+    static std::array<std::string_view, 2> AvatarClips(uint8_t eggType) {
+        if (eggType == 1) return {egg1WinName, egg1LoseName};
+        return {egg2WinName, egg2LoseName};
+    }
 
     void Update() override;
 

@@ -45,7 +45,8 @@ SceneCouples::~SceneCouples() = default;
 
 void SceneCouples::LoadEffect() {
     cpEffect = MakeOwned<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_QingLv, "Xin_GuangHuan");
-    cpEffect->Load();
+    // Partners are shown their glow from the frame that it has decoded in.
+    cpEffect->Load({}, AssetDecoding::OffTheFrame);
 }
 
 std::vector<RoomAllCPInfo>::iterator SceneCouples::CoupleOf(uint32_t roleId) {

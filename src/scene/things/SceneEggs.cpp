@@ -1,6 +1,7 @@
 #include "scene/things/SceneEggs.h"
 
 #include "character/Player.h"
+#include "character/states/BasicStates.h"
 #include "core/event/IEventModule.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_item.h"
@@ -108,6 +109,7 @@ void SceneEggs::UpdateCheckEggDistance() {
 
     const Handle<EggData> egg = EggNear(m_scene.SelfPlayer()->Model().Position());
     if (std::exchange(m_nearbyEgg, egg) == egg) return;
+    if (egg) PrepareCatch(*egg);
     Events().FireNow(this, ChangeNearbyEggStateEventArgs::Create(static_cast<bool>(egg), egg));
 }
 
@@ -119,6 +121,15 @@ Handle<EggData> SceneEggs::EggNear(const Vec3& position) const {
 }
 
 // ---- Catching
+
+// The catch plays as soon as the server answers, and the reward shows a fixed time after: the avatar's clips, which
+// decode off the frame, decode while it stands near the egg, so that the catch starts with the answer.
+void SceneEggs::PrepareCatch(const EggData& egg) const {
+    Player& avatar = *m_scene.SelfPlayer()->PlayerMode();
+    for (const std::string_view clip : PlayerCatchEggState::AvatarClips(egg.catchConfig->f_CatchEggID)) {
+        avatar.PrepareAnim(std::string(clip));
+    }
+}
 
 void SceneEggs::OnCatchEggRes(const PetCatchEggResEventArgs& event) {
     const Handle<ScenePlayer> self = m_scene.SelfPlayer();

@@ -37,6 +37,7 @@ private:
     void OnAddEgg(const Event::SyncSceneEggEventArgs& event);
     void OnRemoveEgg(const Event::RemoveEggPointEventArgs& event);
     void OnCatchEggRes(const Event::PetCatchEggResEventArgs& event);
+    void PrepareCatch(const EggData& egg) const;
     void PlayCatch(ScenePlayer& self, EggData& egg, bool isGetEgg);
     void OnCatchEnded();
     Routine ShowResultAfterCatch(std::vector<ItemInfo> rewards);
