@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <span>
 #include <vector>
 
 #include "features/room/RoomMessages.h"
@@ -79,6 +78,17 @@ Vec2 Ground(const Vec3& point) {
 
 Vec2 Around(float degrees, float radius) {
     return Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))) * radius;
+}
+
+/// Visits the spots of the ground ring by ring, from `first` metres out to `last`, and round each ring from the
+/// fountain's side, until `visit` returns true.
+template <class Visit>
+void OverTheRings(float first, float last, Visit visit) {
+    for (int ring = 0; first + ring * kSearchStep <= last; ++ring) {
+        for (int turn = 0; turn * kSearchTurn < 360; ++turn) {
+            if (visit(Around(turn * kSearchTurn, first + ring * kSearchStep))) return;
+        }
+    }
 }
 
 /// Whether somebody may stand there without standing in the scenery or in the way of those who sit down.
@@ -215,13 +225,32 @@ struct Crowd::Surroundings {
 
     /// Where the name plate of the `other`th of the others shows to each of the viewers.
     const PlateInView* PlatesOf(size_t other) const { return plates.data() + other * viewers.size(); }
-    /// Those who stand still near the square no farther than the box and `space` apart across it.
-    std::span<const Other> StandingNear(const Box& box, float space) const {
-        const float apart = space + Box::kRounding;
-        const auto x = [](const Other& other) { return other.to.x; };
-        const auto first = std::ranges::lower_bound(standing, box.least.x - apart, {}, x);
-        return {first, std::ranges::upper_bound(first, standing.end(), box.greatest.x + apart, {}, x)};
+    /// Whether `keeps` holds for all those who stand still near the square that may lie no farther than `space` off the
+    /// box: the others lie farther, by more than any rounding.
+    template <class Keeps>
+    bool AllStandingNear(const Box& box, float space, Keeps keeps) const {
+        const float reach = space + Box::kRounding + kBeyondRounding;
+        const Vec2 least = box.least - reach, greatest = box.greatest + reach;
+        for (int column = ColumnOf(least.x); column <= ColumnOf(greatest.x); ++column) {
+            auto at = std::ranges::lower_bound(standing, std::pair(column, least.y), {}, Place);
+            for (; at != standing.end() && at->column == column && at->other.to.y <= greatest.y; ++at) {
+                if (!keeps(at->other)) return false;
+            }
+        }
+        return true;
     }
+
+    /// Those who stand still are kept in columns across the square this wide, in metres, each from south to north.
+    static constexpr float kColumn = 2;
+    /// Far more than a float's rounding near the square.
+    static constexpr float kBeyondRounding = 0.05f;
+    static int ColumnOf(float x) { return static_cast<int>(std::floor(x / kColumn)); }
+
+    struct Standing {
+        int column = 0;
+        Other other;
+    };
+    static std::pair<int, float> Place(const Standing& standing) { return {standing.column, standing.other.to.y}; }
 
     std::vector<const PlayerPosition*> viewers;
     /// The real players other than the one whose spots are weighed.
@@ -229,8 +258,8 @@ struct Crowd::Surroundings {
     /// Everybody else, as they stand in the room, and where each one's plate shows to each viewer.
     std::vector<Other> others;
     std::vector<PlateInView> plates;
-    /// The same people again: those who stand still near the square, from west to east, and the rest.
-    std::vector<Other> standing;
+    /// The same people again: those who stand still near the square, column by column from west to east, and the rest.
+    std::vector<Standing> standing;
     std::vector<Other> moving;
 };
 
@@ -246,21 +275,26 @@ Crowd::Surroundings Crowd::Gather(const Room& room, uint32_t self) const {
         const Path taken = TakenBy(member);
         const Surroundings::Other& other =
             around.others.emplace_back(Ground(taken.from), Ground(taken.to), Box(Ground(taken.from), Ground(taken.to)));
-        (other.from == other.to && other.way.IsNearTheSquare() ? around.standing : around.moving).push_back(other);
+        if (other.from == other.to && other.way.IsNearTheSquare()) {
+            around.standing.push_back({Surroundings::ColumnOf(other.to.x), other});
+        } else {
+            around.moving.push_back(other);
+        }
         const float drop = PlateDrop(member.info.m_nSex);
         for (const PlayerPosition* viewer : around.viewers)
             around.plates.push_back(PlateSeenBy(*viewer, other.to, drop));
     }
     // Those who stand on one spot are measured alike: once is enough. Several stand on the spot where people arrive
     // when the square is full.
-    std::ranges::sort(around.standing, {},
-                      [](const Surroundings::Other& other) { return std::pair(other.to.x, other.to.y); });
-    const auto [left, end] =
-        std::ranges::unique(around.standing, [](const Surroundings::Other& one, const Surroundings::Other& other) {
+    std::ranges::sort(around.standing, {}, [](const Surroundings::Standing& standing) {
+        return std::tuple(standing.column, standing.other.to.y, standing.other.to.x);
+    });
+    const auto [left, end] = std::ranges::unique(
+        around.standing, [](const Surroundings::Standing& one, const Surroundings::Standing& other) {
             const auto bits = [](Vec2 at) {
                 return std::pair(std::bit_cast<uint32_t>(at.x), std::bit_cast<uint32_t>(at.y));
             };
-            return bits(one.to) == bits(other.to);
+            return bits(one.other.to) == bits(other.other.to);
         });
     around.standing.erase(left, end);
     return around;
@@ -307,13 +341,11 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
     if (chosen || !isInTheWay) return chosen;
     // The ways out may be few, and lie between the tries: somebody in the way looks over the whole of where he may step
     // before he stays where he is seen.
-    for (int ring = 0; kInnerRadius + ring * kSearchStep <= kFarthestAside; ++ring) {
-        for (int turn = 0; turn * kSearchTurn < 360; ++turn) {
-            const float bearing = glm::radians(turn * kSearchTurn);
-            const Vec3 spot = Vec3(std::sin(bearing), 0, std::cos(bearing)) * (kInnerRadius + ring * kSearchStep);
-            if (isFree(spot)) weigh(spot);
-        }
-    }
+    OverTheRings(kInnerRadius, kFarthestAside, [&](Vec2 at) {
+        const Vec3 spot(at.x, 0, at.y);
+        if (isFree(spot)) weigh(spot);
+        return false;
+    });
     return chosen;
 }
 
@@ -321,14 +353,13 @@ std::optional<Vec3> Crowd::SpotFartherOut(const Room& room, uint32_t self) const
     const Surroundings around = Gather(room, self);
     const float drop = PlateDropOf(self);
     for (const bool mindsPlates : {true, false}) {
-        for (int ring = 1; kOuterRadius + ring * kSearchStep <= kOpenGround; ++ring) {
-            const float radius = kOuterRadius + ring * kSearchStep;
-            for (int turn = 0; turn * kSearchTurn < 360; ++turn) {
-                const Vec2 at = Around(turn * kSearchTurn, radius);
-                const Vec3 spot(at.x, 0, at.y);
-                if (IsOpenGround(at) && IsClearPath(around, drop, spot, spot, kPassingSpace, mindsPlates)) return spot;
-            }
-        }
+        std::optional<Vec3> found;
+        OverTheRings(kOuterRadius + kSearchStep, kOpenGround, [&](Vec2 at) {
+            const Vec3 spot(at.x, 0, at.y);
+            if (IsOpenGround(at) && IsClearPath(around, drop, spot, spot, kPassingSpace, mindsPlates)) found = spot;
+            return found.has_value();
+        });
+        if (found) return found;
     }
     return std::nullopt;
 }
@@ -393,10 +424,15 @@ bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from
         return KeepsApart(apart, DistanceToSegment(start, other.from, other.to), passing) &&
                !(DistanceToSegment(end, other.from, other.to) < kPassingSpace);
     };
-    for (const Surroundings::Other& other :
-         isNearTheSquare ? around.StandingNear(way, space) : std::span<const Surroundings::Other>(around.standing)) {
-        if (isNearTheSquare && way.IsApart(other.way, space)) continue;
-        if (!keepsApart(other)) return false;
+    if (isNearTheSquare) {
+        const bool isClear = around.AllStandingNear(way, space, [&](const Surroundings::Other& other) {
+            return way.IsApart(other.way, space) || keepsApart(other);
+        });
+        if (!isClear) return false;
+    } else {
+        for (const Surroundings::Standing& standing : around.standing) {
+            if (!keepsApart(standing.other)) return false;
+        }
     }
     // Two walks whose boxes lie apart may still cross as rounding has it, when they lie all but along one line; not
     // when either stays on one spot.
