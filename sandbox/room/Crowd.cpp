@@ -68,6 +68,10 @@ constexpr float kWalkingSpeed = 1.5f;
 constexpr float kSearchStep = 0.25f;
 constexpr float kSearchTurn = 3;
 
+/// How long somebody whose name plate covers another's, and who found no free spot on the whole ground, waits before he
+/// looks it over again, in seconds: as long as the shortest rest of a stroller between strolls.
+constexpr double kLookingOverAgain = 5;
+
 constexpr int kTries = 24;
 constexpr int kTriesToMakeWay = 96;
 constexpr int kRoundsOfMakingWay = 3;
@@ -340,13 +344,36 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
     }
     if (chosen || !isInTheWay) return chosen;
     // The ways out may be few, and lie between the tries: somebody in the way looks over the whole of where he may step
-    // before he stays where he is seen.
+    // before he stays where he is seen. One who is in the way only where his name plate covers another's, and found no
+    // free spot at all there, looks it over again on a slower beat, or as soon as he or a real player has moved.
+    const bool isInTheWayOfPlatesOnly = IsClearPath(around, drop, *from, *from, kPassingSpace, false);
+    LookedOver lookedOver{*from, WhereThePlayersAre(room), m_game.Now() + kLookingOverAgain};
+    const auto looked = m_lookedOver.find(self);
+    if (isInTheWayOfPlatesOnly && looked != m_lookedOver.end() && m_game.Now() < looked->second.until &&
+        looked->second.from == lookedOver.from && looked->second.players == lookedOver.players)
+        return std::nullopt;
     OverTheRings(kInnerRadius, kFarthestAside, [&](Vec2 at) {
         const Vec3 spot(at.x, 0, at.y);
         if (isFree(spot)) weigh(spot);
         return false;
     });
+    if (isInTheWayOfPlatesOnly && !chosen) {
+        m_lookedOver.insert_or_assign(self, std::move(lookedOver));
+    } else {
+        m_lookedOver.erase(self);
+    }
     return chosen;
+}
+
+std::vector<uint32_t> Crowd::WhereThePlayersAre(const Room& room) {
+    std::vector<uint32_t> bits;
+    for (const Member& member : room.members) {
+        if (member.IsSimulated()) continue;
+        bits.push_back(member.Id());
+        bits.push_back(std::bit_cast<uint32_t>(member.info.m_position.m_fPosX));
+        bits.push_back(std::bit_cast<uint32_t>(member.info.m_position.m_fPosZ));
+    }
+    return bits;
 }
 
 std::optional<Vec3> Crowd::SpotFartherOut(const Room& room, uint32_t self) const {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "sandbox/room/Room.h"
@@ -59,12 +60,22 @@ private:
     static bool CoversAPlate(const Surroundings& around, float drop, const Vec3& at);
     /// How far below the camera's eye the name plate of `self` shows.
     float PlateDropOf(uint32_t self) const;
+    /// Who the room's real players are and where they stand, bit for bit.
+    static std::vector<uint32_t> WhereThePlayersAre(const Room& room);
     /// What somebody takes up of the ground: the rest of a walk until it ends, then the spot.
     Path TakenBy(const Member& member) const;
 
     Game& m_game;
     Engine::Random m_random;
     std::unordered_map<uint32_t, Path> m_walks;
+    struct LookedOver {
+        Vec3 from;
+        std::vector<uint32_t> players;
+        double until = 0;
+    };
+    /// Those whose name plates cover others' and who found no free spot on the whole ground: where they and the real
+    /// players stood as they looked, and until when they may wait before they look again.
+    std::unordered_map<uint32_t, LookedOver> m_lookedOver;
 };
 
 }  // namespace Sandbox
