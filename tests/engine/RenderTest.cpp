@@ -728,6 +728,26 @@ TEST_F(WithoutGraphicsTest, AQoiFileOfAHeaderTheFormatDoesNotAllowOrCutShortIsRe
                 testing::ThrowsMessage<Error>(testing::HasSubstr("cut.qoi: the picture is damaged")));
 }
 
+// A picture lends its rows to the library for its own decode only: a decode that the content builder makes after it on
+// the same thread, of as many pixels, gets memory of its own to free, also after a header that the library refused.
+TEST_F(WithoutGraphicsTest, AQoiDecodeAfterAPicturesGetsMemoryOfItsOwn) {
+    const std::vector<uint8_t> rgba = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<uint8_t> good = QoiOf(rgba, 2, 1, 4);
+    std::vector<uint8_t> fiveChannels = good;
+    fiveChannels[12] = 5;
+    for (const std::vector<uint8_t>& picture : {good, fiveChannels}) {
+        try {
+            Image::Decode(picture, "a.qoi");
+        } catch (const Error&) {
+        }
+        qoi_desc header{};
+        const std::unique_ptr<void, decltype(&std::free)> pixels(
+            qoi_decode(good.data(), static_cast<int>(good.size()), &header, 4), std::free);
+        ASSERT_TRUE(pixels);
+        EXPECT_TRUE(std::ranges::equal(std::span(static_cast<const uint8_t*>(pixels.get()), rgba.size()), rgba));
+    }
+}
+
 TEST_F(WithoutGraphicsTest, AJpegHuffmanTableOfMoreCodesThanItHoldsIsRefusedBeforeItIsRead) {
     for (const bool afterAScan : {false, true}) {
         std::vector<uint8_t> jpeg = {0xFF, 0xD8};

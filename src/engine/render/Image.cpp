@@ -1,8 +1,32 @@
 #include "engine/render/Image.h"
 
-// The QOI writer is compiled in here for the content builder. QOI pictures are read below, straight into their rows.
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+/// Where the next QOI decode on this thread puts its pixels, in place of memory of its own: the picture's own rows.
+struct QoiPixelsStorage {
+    void* data = nullptr;
+    size_t size = 0;
+};
+thread_local QoiPixelsStorage t_qoiPixelsStorage;
+
+/// The QOI library's allocations. A decode of as many bytes as the storage handed over takes it, once; any other
+/// allocation, as the encoder's and the content builder's decodes make, is the heap's and is freed with `free`.
+void* AllocateForQoi(size_t size) {
+    QoiPixelsStorage& storage = t_qoiPixelsStorage;
+    if (storage.data != nullptr && storage.size == size) return std::exchange(storage.data, nullptr);
+    return std::malloc(size);
+}
+
+}  // namespace
+
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
+#define QOI_MALLOC(size) AllocateForQoi(static_cast<size_t>(size))
+#define QOI_FREE(pointer) std::free(pointer)
 #include <qoi.h>
 // The reader is compiled in here, not taken from the shared library, so that the fuzzers measure and steer their way
 // through the PNG and JPEG decoders as they do through the QOI one.
@@ -12,8 +36,6 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -124,7 +146,7 @@ DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view f
 constexpr size_t kQoiWidthAt = 4;
 constexpr size_t kQoiHeightAt = 8;
 
-/// The reader makes what the header claims before it reads a pixel, and fills up what the data lacks, so the claim is
+/// What the header claims is made before a pixel is read, and the library fills up what the data lacks, so the claim is
 /// checked first: against the size limit, and against the most that the data can hold, which is one run of 62 pixels
 /// a byte.
 void CheckQoiHeader(std::span<const uint8_t> bytes, std::string_view fileName) {
@@ -144,70 +166,37 @@ struct DecodedImage {
     std::vector<Color32> pixels;
 };
 
-constexpr size_t kQoiSlots = 64;
+/// Hands `pixels` to the QOI library's allocation for the decode that is made while it lives, on this thread.
+class QoiPixelsInto {
+public:
+    explicit QoiPixelsInto(std::span<Color32> pixels) { t_qoiPixelsStorage = {pixels.data(), pixels.size_bytes()}; }
+    ~QoiPixelsInto() { t_qoiPixelsStorage = {}; }
+    QoiPixelsInto(const QoiPixelsInto&) = delete;
+    QoiPixelsInto& operator=(const QoiPixelsInto&) = delete;
+};
 
-/// Where a colour goes in the QOI reader's table of colours seen.
-size_t QoiSlotOf(Color32 color) {
-    return (color.r * 3 + color.g * 5 + color.b * 7 + color.a * 11) % kQoiSlots;
-}
-
-/// Reads the chunks straight into the rows where the picture keeps them, from the top row down, with no buffer between.
-/// Pixels past the last chunk repeat the last pixel read. Nothing is made of a header that the format does not allow.
+/// The library decodes straight into the rows that the picture keeps, from the top row down, and the rows are then
+/// swapped top for bottom in place. No pixels are kept of a file that the library refuses.
 DecodedImage DecodeQoi(std::span<const uint8_t> bytes, std::string_view fileName) {
     CheckQoiHeader(bytes, fileName);
-    constexpr size_t kChannelsAt = 12;
-    constexpr size_t kColorSpaceAt = 13;
-    constexpr uint8_t kOpRgb = 0xFE;
-    constexpr uint8_t kOpRgba = 0xFF;
-    constexpr uint8_t kLowSix = 0x3F;
+    // The library would fill up a file that was cut short.
+    if (!std::ranges::equal(bytes.last(sizeof(qoi_padding)), qoi_padding)) return {};
     const int width = static_cast<int>(BigEndianAt(bytes, kQoiWidthAt));
     const int height = static_cast<int>(BigEndianAt(bytes, kQoiHeightAt));
-    const uint8_t channels = bytes[kChannelsAt];
-    // A file cut short is refused, rather than filled up with its last pixel.
-    const bool isWhole = std::ranges::equal(bytes.last(sizeof(qoi_padding)), qoi_padding);
-    if (!isWhole || width == 0 || height == 0 || (channels != 3 && channels != 4) || bytes[kColorSpaceAt] > 1)
-        return {};
-
     DecodedImage decoded{width, height, std::vector<Color32>(static_cast<size_t>(width) * height)};
-    std::array<Color32, kQoiSlots> seen;
-    seen.fill({0, 0, 0, 0});
-    Color32 pixel{0, 0, 0, 255};
-    // Every chunk lies before the padding, and reads at most four bytes past its first, which the padding holds.
-    const size_t chunksEnd = bytes.size() - sizeof(qoi_padding);
-    size_t at = QOI_HEADER_SIZE;
-    int run = 0;
-    for (int row = height - 1; row >= 0; --row) {
-        Color32* written = decoded.pixels.data() + static_cast<size_t>(row) * width;
-        for (int x = 0; x < width; ++x) {
-            if (run > 0) {
-                --run;
-            } else if (at < chunksEnd) {
-                const uint8_t chunk = bytes[at++];
-                if (chunk == kOpRgb || chunk == kOpRgba) {
-                    pixel.r = bytes[at];
-                    pixel.g = bytes[at + 1];
-                    pixel.b = bytes[at + 2];
-                    if (chunk == kOpRgba) pixel.a = bytes[at + 3];
-                    at += chunk == kOpRgba ? 4 : 3;
-                } else if (chunk >> 6 == 0) {
-                    pixel = seen[chunk];
-                } else if (chunk >> 6 == 1) {
-                    pixel.r = static_cast<uint8_t>(pixel.r + ((chunk >> 4) & 3) - 2);
-                    pixel.g = static_cast<uint8_t>(pixel.g + ((chunk >> 2) & 3) - 2);
-                    pixel.b = static_cast<uint8_t>(pixel.b + (chunk & 3) - 2);
-                } else if (chunk >> 6 == 2) {
-                    const uint8_t next = bytes[at++];
-                    const int green = (chunk & kLowSix) - 32;
-                    pixel.r = static_cast<uint8_t>(pixel.r + green - 8 + ((next >> 4) & 0xF));
-                    pixel.g = static_cast<uint8_t>(pixel.g + green);
-                    pixel.b = static_cast<uint8_t>(pixel.b + green - 8 + (next & 0xF));
-                } else {
-                    run = chunk & kLowSix;
-                }
-                seen[QoiSlotOf(pixel)] = pixel;
-            }
-            written[x] = pixel;
-        }
+    void* written = nullptr;
+    {
+        const QoiPixelsInto into(decoded.pixels);
+        qoi_desc header{};
+        written = qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &header, kChannels);
+    }
+    if (written != decoded.pixels.data()) {
+        std::free(written);  // refused (null), or made elsewhere than the rows handed over
+        return {};
+    }
+    const auto row = [&](int y) { return decoded.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(row(top), row(top) + width, row(bottom));
     }
     return decoded;
 }
