@@ -1,5 +1,7 @@
 // The training camp: a theme, an album and a song danced with a friend's help to its graded result, and the theme's
 // reward taken; and its windows in the gallery.
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "core/module/ClientSystemManager.h"
@@ -69,8 +71,10 @@ const Exhibit kRewards(UIFlag::ui_album_reward, [](Testing::Player& player) {
     player.WaitFor("ui_album_reward");
 });
 
-/// A song of the first album, whose totals the marks are placed by.
+/// A song of the first album, whose totals the marks are placed by. It is chosen as the camp chooses it, under its
+/// theme: the panel asks for the camp again as it hides, and the camp then steps back through that theme.
 std::shared_ptr<MusicData> SampleSong() {
+    Clients().CTrainCamp().ChooseThemeID = 1;
     Clients().CTrainCamp().ChooseAlbumID = 11;
     Clients().CTrainCamp().ChooseMusicIndex = 1;
     auto song = std::make_shared<MusicData>();
@@ -199,6 +203,30 @@ TEST_F(Journey, TrainCamp) {
     WaitForText("Reward collected!");
     WaitUntil([&] { return Clients().CItem().GetItemAllCount(kRewardItem) == before + 2; });
     Shot("reward");
+}
+
+// The song panel, seen outside a round as the gallery and the monkey see it, asks for the camp again as it hides, as
+// after a round; the next scene, a room here, opens the camp on the songs of the sample's album, and the close button
+// steps back through that album's theme and then closes the camp, forgetting the choice.
+TEST_F(Journey, TrainCampStepsBackFromTheSongsThatItsPanelsSampleChose) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    kPanel.open(*this);
+    UIManager::HideUIWnd(UIFlag::ui_dance_traincamp);
+    DanceFloor floor(*this);
+    floor.OpenRoom();
+
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_traincamp); });
+    WaitForText("Paper Moon");
+    EXPECT_EQ(Text("musicListView/lblThemeName"), "Key Drills");
+    Tap("ui_traincamp/btnClose");
+    WaitFor("album0/btnEnter");
+    EXPECT_EQ(Text("albumView/lblThemeName"), "Key Drills");
+    Tap("ui_traincamp/btnClose");
+    WaitFor("theme0/selfClick");
+    Tap("ui_traincamp/btnClose");
+    WaitUntil([] { return !UIManager::ContainsShowing(UIFlag::ui_traincamp); });
+    const Client::ClientTrainCamp& camp = Clients().CTrainCamp();
+    EXPECT_EQ(std::tuple(camp.ChooseThemeID, camp.ChooseAlbumID, camp.ChooseMusicIndex), std::tuple(0, 0u, 0));
 }
 
 }  // namespace
