@@ -26,8 +26,8 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
-#include "ui/window/UIManager.h"
 #include "ui/widgets/TextureCtrl.h"
+#include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Testing {
@@ -179,10 +179,13 @@ TEST_F(Journey, LuckyClub) {
     WaitFor("ui_cloth_shop/characterCtrl");
     Tap("ui_cloth_shop/cloth0");
     EXPECT_TRUE(Shows("3", "labPrice"));
+    // The wheel's prizes may have added some to the five granted.
+    const uint32_t chipsBefore = CountOf(kWishChip);
+    ASSERT_GE(chipsBefore, 5u);
     Tap("ui_cloth_shop/btnExchange");
     WaitForText("Traded!");
     WaitUntil([] { return CountOf(kStarHair) == 1; });
-    EXPECT_EQ(CountOf(kWishChip), 2u);
+    EXPECT_EQ(CountOf(kWishChip), chipsBefore - 3);
     Shot("clothShop");
     Tap("ui_item_reward/btnOk");
 
@@ -195,7 +198,7 @@ TEST_F(Journey, LuckyClub) {
     Shot("wished");
     Tap("ui_push_wish/btnCancel");
     WaitUntil([] { return Clients().CLClub().AllWishDiary && !Clients().CLClub().AllWishDiary->empty(); });
-    EXPECT_EQ(CountOf(kWishChip), 3u);
+    EXPECT_EQ(CountOf(kWishChip), chipsBefore - 2);
     // Four more of the troupe wish: the list holds more wishes than it has cells, and shows the rest as it scrolls.
     sandbox.Run([](Game& game) {
         for (const char* name : kWishers) {
@@ -328,8 +331,8 @@ void GrantWishOf(Journey& player, const std::string& wisher) {
     player.WaitForGone("ui_item_reward");
     const auto wishes = Clients().CLClub().GetWishInfoListByType(EClothingShopType::EClothingShopType_DanceTroupe);
     ASSERT_TRUE(wishes);
-    const auto wish = std::ranges::find_if(
-        *wishes, [](const auto& entry) { return !Clients().CPlayer().IsSelf(entry->m_nRoleId); });
+    const auto wish =
+        std::ranges::find_if(*wishes, [](const auto& entry) { return !Clients().CPlayer().IsSelf(entry->m_nRoleId); });
     ASSERT_NE(wish, wishes->end());
     EXPECT_EQ((*wish)->m_nRecvCount, 1u) << "the granted wish counts the gift at once";
     player.Tap("ui_wish_list/btnClose");
