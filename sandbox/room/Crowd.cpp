@@ -233,6 +233,9 @@ struct Crowd::Surroundings {
     /// box: the others lie farther, by more than any rounding.
     template <class Keeps>
     bool AllStandingNear(const Box& box, float space, Keeps keeps) const {
+        if (!isInColumns) {
+            return std::ranges::all_of(standing, [&](const Standing& standing) { return keeps(standing.other); });
+        }
         const float reach = space + Box::kRounding + kBeyondRounding;
         const Vec2 least = box.least - reach, greatest = box.greatest + reach;
         for (int column = ColumnOf(least.x); column <= ColumnOf(greatest.x); ++column) {
@@ -262,18 +265,23 @@ struct Crowd::Surroundings {
     /// Everybody else, as they stand in the room, and where each one's plate shows to each viewer.
     std::vector<Other> others;
     std::vector<PlateInView> plates;
-    /// The same people again: those who stand still near the square, column by column from west to east, and the rest.
+    /// The same people again: those who stand still near the square, column by column from west to east where they are
+    /// looked up for many spots, and the rest.
     std::vector<Standing> standing;
+    bool isInColumns = false;
     std::vector<Other> moving;
 };
 
-Crowd::Surroundings Crowd::Gather(const Room& room, uint32_t self) const {
+Crowd::Surroundings Crowd::Gather(const Room& room, uint32_t self, bool isForManySpots) const {
     Surroundings around;
+    around.others.reserve(room.members.size());
+    around.standing.reserve(room.members.size());
     for (const Member& member : room.members) {
         if (member.IsSimulated()) continue;
         around.viewers.push_back(&member.info.m_position);
         if (member.Id() != self) around.players.push_back(&member.info.m_position);
     }
+    around.plates.reserve(room.members.size() * around.viewers.size());
     for (const Member& member : room.members) {
         if (member.Id() == self || !member.IsSimulated()) continue;
         const Path taken = TakenBy(member);
@@ -288,8 +296,11 @@ Crowd::Surroundings Crowd::Gather(const Room& room, uint32_t self) const {
         for (const PlayerPosition* viewer : around.viewers)
             around.plates.push_back(PlateSeenBy(*viewer, other.to, drop));
     }
+    // For one spot, looking at all who stand still costs less than putting them in order.
+    if (!isForManySpots) return around;
     // Those who stand on one spot are measured alike: once is enough. Several stand on the spot where people arrive
     // when the square is full.
+    around.isInColumns = true;
     std::ranges::sort(around.standing, {}, [](const Surroundings::Standing& standing) {
         return std::tuple(standing.column, standing.other.to.y, standing.other.to.x);
     });
@@ -312,7 +323,7 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
                                       const std::optional<Vec3>& from) {
     // Somebody in the way steps aside by the walk that is soonest out of sight, then by one that leaves the name plates
     // clear of each other, then by the shortest; anybody else strolls to the first free spot.
-    const Surroundings around = Gather(room, self);
+    const Surroundings around = Gather(room, self, true);
     const float drop = PlateDropOf(self);
     const bool isInTheWay = from && !IsClearPath(around, drop, *from, *from, kPassingSpace);
     const auto cost = [&](const Vec3& spot) {
@@ -377,7 +388,7 @@ std::vector<uint32_t> Crowd::WhereThePlayersAre(const Room& room) {
 }
 
 std::optional<Vec3> Crowd::SpotFartherOut(const Room& room, uint32_t self) const {
-    const Surroundings around = Gather(room, self);
+    const Surroundings around = Gather(room, self, true);
     const float drop = PlateDropOf(self);
     for (const bool mindsPlates : {true, false}) {
         std::optional<Vec3> found;
@@ -392,7 +403,7 @@ std::optional<Vec3> Crowd::SpotFartherOut(const Room& room, uint32_t self) const
 }
 
 bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {
-    return IsClearPath(Gather(room, self), PlateDropOf(self), at, at, kPassingSpace);
+    return IsClearPath(Gather(room, self, false), PlateDropOf(self), at, at, kPassingSpace);
 }
 
 void Crowd::Walk(uint32_t self, const Vec3& from, const Vec3& to) {

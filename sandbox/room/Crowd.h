@@ -47,8 +47,9 @@ private:
         double until = 0;
     };
 
-    /// What the spots and walks of `self` are weighed against, gathered once for the many that one choice weighs.
-    Surroundings Gather(const Room& room, uint32_t self) const;
+    /// What the spots and walks of `self` are weighed against, gathered once for the many that one choice weighs, or
+    /// for one spot.
+    Surroundings Gather(const Room& room, uint32_t self, bool isForManySpots) const;
     /// Whether a walk keeps clear of the room's real players and their views, and `passing` from everybody else; with
     /// `mindsPlates`, also whether it ends where the name plate of `self`, `drop` below the camera's eye, would cover
     /// another's, or passes somebody who stands, or the end of somebody's walk, with the plates over each other on the
