@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "character/costume/ClothLoaders.h"
 #include "core/GameConfig.h"
 #include "core/settings/LanguageSetting.h"
@@ -543,6 +545,47 @@ TEST_F(BundleLoaderTest, ALoadOffTheFrameThatEndsOrStartsAgainWhileItDecodesCall
     restarted.Destroy();
     loader.DeleteAssetBundle("image/sign/big.u");
     EXPECT_FALSE(IsOpen("image/sign/big.u"));
+}
+
+/// A `.held` file decodes once the test lets it, or after some seconds, so that a test that waits for it ends.
+std::atomic<bool> g_heldDecodeMayEnd = false;
+std::atomic<bool> g_heldDecodeEnded = false;
+std::atomic<int> g_heldAssetsGone = 0;
+
+struct HeldAsset final : Asset {
+    ~HeldAsset() override { ++g_heldAssetsGone; }
+};
+
+const AssetFormat kHeldFormat = AssetFormat::Alone<HeldAsset>(".held", [](AssetSource&) {
+    (void)Testing::Eventually([] { return g_heldDecodeMayEnd.load(); }, std::chrono::seconds(3));
+    g_heldDecodeEnded = true;
+    return std::make_shared<HeldAsset>();
+});
+
+class HeldItem final : public DeclaredAssetBundleItem {
+public:
+    HeldItem() : DeclaredAssetBundleItem("held.u") { Holds(asset, "x"); }
+    std::shared_ptr<HeldAsset> asset;
+};
+
+TEST_F(BundleLoaderTest, ALoadOffTheFrameThatEndsWhileItDecodesLetsTheDecodeFinishWithoutWaitingForIt) {
+    Package("held.u", {{"x.held", ""}});
+    g_heldDecodeMayEnd = g_heldDecodeEnded = false;
+    g_heldAssetsGone = 0;
+    HeldItem item;
+    item.Load(Unowned([] { ADD_FAILURE() << "an ended load was called back"; }), AssetDecoding::OffTheFrame);
+    Step();
+    item.Destroy();
+    Step();
+    EXPECT_FALSE(IsOpen("held.u"));
+    EXPECT_FALSE(g_heldDecodeEnded) << "the end of the load waited for its decode";
+
+    g_heldDecodeMayEnd = true;
+    EXPECT_TRUE(Testing::Eventually([&] {
+        Step();
+        return g_heldAssetsGone > 0;
+    })) << "what it decoded is let go of once it has ended";
+    EXPECT_EQ(g_heldAssetsGone, 1);
 }
 
 }  // namespace

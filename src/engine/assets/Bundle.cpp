@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 
+#include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
@@ -151,16 +154,60 @@ std::string ReadEntry(zip* archive, uint64_t index, const std::string& name, con
     return std::move(*bytes);
 }
 
+using DecodedAsset = std::shared_future<std::shared_ptr<Asset>>;
+
+bool IsReady(const DecodedAsset& asset) {
+    return asset.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Decodes whose results nobody wants any more, such as those of a scene left while it loaded. The last holder of a
+/// decode's result waits for its thread, which takes as long as the decode: these are held instead, and let go of at
+/// the start of a frame once they have ended. The world's end waits for those still running.
+class UnwantedDecodes final : public Object {
+public:
+    void Keep(DecodedAsset asset) {
+        if (!m_isPolled && World::Exists()) {
+            m_isPolled = true;
+            World::Current().On(Phase::Poll).Add(Bind(this, &UnwantedDecodes::LetGoOfEnded));
+        }
+        LetGoOfEnded();
+        const std::scoped_lock lock(m_mutex);
+        m_running.push_back(std::move(asset));
+    }
+
+private:
+    void LetGoOfEnded() {
+        std::vector<DecodedAsset> ended;
+        {
+            const std::scoped_lock lock(m_mutex);
+            const auto done = std::ranges::partition(m_running, std::not_fn(&IsReady));
+            ended.assign(std::make_move_iterator(done.begin()), std::make_move_iterator(done.end()));
+            m_running.erase(done.begin(), done.end());
+        }
+        // Their threads are joined and their assets freed here, outside the lock.
+    }
+
+    bool m_isPolled = false;
+    std::mutex m_mutex;
+    std::vector<DecodedAsset> m_running;
+};
+
 }  // namespace
 
 struct DecodeAhead::Result {
-    std::shared_future<std::shared_ptr<Asset>> asset;
+    explicit Result(DecodedAsset decoding) : asset(std::move(decoding)) {}
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    ~Result() {
+        if (asset.valid() && !IsReady(asset)) Service<UnwantedDecodes>().Keep(std::move(asset));
+    }
+
+    DecodedAsset asset;
 };
 
 bool DecodeAhead::IsDone() const {
-    return std::ranges::all_of(m_results, [](const std::shared_ptr<const Result>& result) {
-        return result->asset.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    return std::ranges::all_of(m_results,
+                               [](const std::shared_ptr<const Result>& result) { return IsReady(result->asset); });
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, Finder findOther) {
@@ -318,7 +365,7 @@ std::shared_ptr<const DecodeAhead::Result> Bundle::StartDecodingAlone(Entry& ent
             AssetSource source{nullptr, path, std::move(*read)};
             return decode(source);
         });
-    entry.ahead = std::make_shared<const DecodeAhead::Result>(DecodeAhead::Result{decoded.share()});
+    entry.ahead = std::make_shared<const DecodeAhead::Result>(decoded.share());
     return entry.ahead;
 }
 

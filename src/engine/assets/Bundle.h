@@ -63,7 +63,8 @@ private:
                 Namer names = {});
 };
 
-/// A decode that runs ahead of its load, on a thread of its own, or those of the files that one file names.
+/// A decode that runs ahead of its load, on a thread of its own, or those of the files that one file names. Letting go
+/// of one that is still running does not wait for it.
 class DecodeAhead {
 public:
     struct Result;
