@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/World.h"
+#include "engine/text/GlyphSheet.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
@@ -313,14 +314,24 @@ private:
 
 // The windows that a round opens once it has loaded are made under its loading screen, so that the count-down, the
 // song's first frame and the result make nothing that their layouts hold; the HUD of the song shows what its layout
-// holds and takes no memory at all in its first frame.
+// holds and takes no memory at all in its first frame. The frame in which the song starts and the HUD is opened draws
+// no glyph: those that its labels are prepared for were drawn under the loading screen too.
 TEST_F(Journey, ARoundsWindowsAreMadeUnderItsLoadingScreen) {
     if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     DanceFloor floor(*this);
     floor.OpenRoom();
     FirstFrames frames(*this, {UIFlag::ui_dance_info, UIFlag::ui_dance, UIFlag::ui_dance_result});
     floor.Start(DanceModeType::Track, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
-    floor.WaitForMusic();
+    size_t glyphs = Service<GlyphSheet>().GlyphCount();
+    size_t drawnAsTheSongStarts = 0;
+    WaitUntil(
+        [&] {
+            const size_t now = Service<GlyphSheet>().GlyphCount();
+            drawnAsTheSongStarts = now - std::min(now, std::exchange(glyphs, now));
+            return IsInDance() && floor.Round().isBeginDancing;
+        },
+        DanceFloor::kLongestCountDown);
+    EXPECT_EQ(drawnAsTheSongStarts, 0u);
     floor.WaitForResult();
     WaitUntil([&] { return frames.windows.back().isShown; });
     for (const FirstFrames::Window& window : frames.windows) {

@@ -43,6 +43,7 @@
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
+#include "ui/window/UICoroutine.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
@@ -159,6 +160,8 @@ constexpr float kOpeningDragPixels = 50;
 /// What the clock, the scores and the shares are written with, and how long they grow.
 constexpr std::u32string_view kNumerals = U"0123456789:%.,+-";
 constexpr size_t kLongestNumber = 12;
+/// About half a millisecond's drawing a frame; the count-down alone leaves room for thousands.
+constexpr size_t kGlyphsDrawnAheadAFrame = 16;
 
 Handle<DanceBase> Dance() {
     return Dances().Dance();
@@ -217,6 +220,10 @@ void UI_Dance::InitWndOnAwake() {
         linesArray.back()->SetFillAmount(0);
     }
     InitOptions();
+    // The window is made under the round's loading screen: what its labels are prepared for is drawn then, a few
+    // glyphs a frame, rather than all at once in the frame in which the song starts and the window shows.
+    UICoroutine::uiCoroutine().StartRoutine(
+        DrawPreparedGlyphsAhead(&GetNode(), std::u32string(kNumerals), kGlyphsDrawnAheadAFrame).OwnedBy(GetLifeline()));
 }
 
 void UI_Dance::Listen(Listening& on) {

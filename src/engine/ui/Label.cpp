@@ -219,23 +219,41 @@ size_t Label::OffsetNear(Vec2 point) const {
     return end;
 }
 
-void Label::Prepare(std::u32string_view characters, size_t length) {
+template <class Each>
+void Label::ForEachPreparedGlyph(std::u32string_view characters, const Each& each) const {
     const TextLayout& layout = Layout();
     const float pixelsPerUnit = UiRoot::PixelsPerUnit();
     const float pixelSize = PixelSize(layout, pixelsPerUnit);
     const float spread = EffectSpread(pixelsPerUnit);
     const std::shared_ptr<Font>& font = UsedFont();
-    GlyphSheet& sheet = Service<GlyphSheet>();
     for (const char32_t code : characters) {
         font->Advance(code, m_bold);
         const float places = PlacesPerPixel(code);
         for (float place = 0; place < places; ++place) {
-            sheet.Find(font, {code, m_bold, pixelSize, place / places, 0});
-            if (spread > 0) sheet.Find(font, {code, m_bold, pixelSize, place / places, spread});
+            each(font, GlyphRequest{code, m_bold, pixelSize, place / places, 0});
+            if (spread > 0) each(font, GlyphRequest{code, m_bold, pixelSize, place / places, spread});
         }
     }
+}
+
+void Label::Prepare(std::u32string_view characters, size_t length) {
+    GlyphSheet& sheet = Service<GlyphSheet>();
+    ForEachPreparedGlyph(
+        characters, [&](const std::shared_ptr<Font>& font, const GlyphRequest& request) { sheet.Find(font, request); });
     if (!m_layout.lines.empty()) m_layout.lines.front().characters.reserve(length);
     ReserveShape(length * (m_effect == TextEffect::None ? 1 : 2));
+}
+
+size_t Label::PrepareAhead(std::u32string_view characters, size_t most) const {
+    if (most == 0) return 0;
+    GlyphSheet& sheet = Service<GlyphSheet>();
+    size_t budget = most;
+    ForEachPreparedGlyph(characters, [&](const std::shared_ptr<Font>& font, const GlyphRequest& request) {
+        if (budget == 0 || sheet.Has(font, request)) return;
+        sheet.Find(font, request);
+        --budget;
+    });
+    return most - budget;
 }
 
 float Label::EffectSpread(float pixelsPerUnit) const {
@@ -330,6 +348,21 @@ Rect Label::LineRectIn(const TextLayout& layout, const Rect& box, size_t line) c
 void PrepareLabels(const Node& root, std::u32string_view characters, size_t length) {
     root.ForEachComponentInTree<Label>(Node::Inactive::Include,
                                        [&](Label& label) { label.Prepare(characters, length); });
+}
+
+size_t PrepareLabelsAhead(const Node& root, std::u32string_view characters, size_t most) {
+    size_t drawn = 0;
+    root.ForEachComponentInTree<Label>(
+        Node::Inactive::Include, [&](const Label& label) { drawn += label.PrepareAhead(characters, most - drawn); });
+    return drawn;
+}
+
+Routine DrawPreparedGlyphsAhead(Handle<Node> root, std::u32string characters, size_t perFrame) {
+    const unsigned generation = Service<GlyphSheet>().Generation();
+    do {
+        co_await NextFrame();
+        if (!root || Service<GlyphSheet>().Generation() != generation) co_return;
+    } while (PrepareLabelsAhead(*root, characters, perFrame) > 0);
 }
 
 }  // namespace Engine

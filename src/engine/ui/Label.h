@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Routine.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Widget.h"
 
@@ -82,6 +83,9 @@ class Label final : public Widget {
     /// Readies the label to show any text of up to `length` of these characters, at its present size, without taking
     /// memory or rendering glyphs then: for the numbers that change while a game is played.
     void Prepare(std::u32string_view characters, size_t length);
+    /// Draws ahead, up to `most` of them, the glyphs that `Prepare` would draw for these characters at the label's size
+    /// as it stands now, so that preparing it later draws none. Answers how many it drew, none once all are ahead.
+    size_t PrepareAhead(std::u32string_view characters, size_t most) const;
     /// Draws ahead, up to `most` of them, the glyphs that the label lacks to show `text` in place of its own, as it
     /// stands now: for a text that it is to show a few frames later. Answers how many it drew, none once all are ahead.
     size_t DrawGlyphsAhead(std::string_view text, size_t most) const;
@@ -90,6 +94,9 @@ class Label final : public Widget {
     size_t GlyphsToDrawAhead(std::string_view text) const;
 
 private:
+    /// Calls `each` with the font and every glyph that `Prepare` puts on the sheet for the characters.
+    template <class Each>
+    void ForEachPreparedGlyph(std::u32string_view characters, const Each& each) const;
     size_t GoAhead(std::string_view text, size_t most, bool draws) const;
     void BuildShape(Shape& shape) const override;
     void OnResized() override { m_isLaidOut = false; }
@@ -142,5 +149,11 @@ private:
 
 /// Prepares every label under `root`, shown or not.
 void PrepareLabels(const Node& root, std::u32string_view characters, size_t length);
+/// Draws ahead, up to `most` in all, the glyphs that `PrepareLabels` would draw under `root`. Answers how many it drew.
+size_t PrepareLabelsAhead(const Node& root, std::u32string_view characters, size_t most);
+/// Draws those glyphs ahead `perFrame` at a time, once a frame from the next one on, until all are on the sheet: for a
+/// window that is made long before it shows and prepares its labels as it does. It gives up if the sheet is cleared
+/// meanwhile, which took what was drawn; preparing the labels then draws the rest, as it would have without it.
+Routine DrawPreparedGlyphsAhead(Handle<Node> root, std::u32string characters, size_t perFrame);
 
 }  // namespace Engine

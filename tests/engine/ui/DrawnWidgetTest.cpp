@@ -237,6 +237,45 @@ TEST_F(DrawnWidgets, APreparedNumberRendersNoGlyphWhileItChanges) {
     EXPECT_GT(Service<GlyphSheet>().GlyphCount(), prepared);
 }
 
+// A window made long before it shows draws a few a frame the glyphs that its labels, shown or not, are prepared for, so
+// that preparing them as it shows draws none. A sheet cleared meanwhile, which took what was drawn, ends the drawing
+// and leaves the rest to the preparing.
+TEST_F(DrawnWidgets, TheGlyphsThatLabelsArePreparedForAreDrawnAheadAFewAFrame) {
+    constexpr size_t kAtATime = 8;
+    const std::u32string kDigits = U"0123456789";
+    Panel& window = ui.Add<Panel>();
+    ui.AddLabel("0", {0, 100}, {300, 40}, window);
+    Label& score = ui.AddLabel("0", {0, 0}, {300, 40}, window);
+    score.SetFontSize(32);
+    score.SetEffect(TextEffect::Outline);
+    score.GetNode().SetActive(false);
+    Draw();
+    GlyphSheet& sheet = Service<GlyphSheet>();
+
+    const size_t before = sheet.GlyphCount();
+    const RoutineHandle drawing = StartRoutine(window, DrawPreparedGlyphsAhead(&window.GetNode(), kDigits, kAtATime));
+    EXPECT_EQ(sheet.GlyphCount(), before);
+    int frames = 0;
+    while (drawing.IsRunning()) {
+        const size_t drawn = sheet.GlyphCount();
+        Draw();
+        EXPECT_LE(sheet.GlyphCount() - drawn, kAtATime);
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_GT(sheet.GlyphCount() - before, 3 * kAtATime);
+    const size_t ahead = sheet.GlyphCount();
+    PrepareLabels(window.GetNode(), kDigits, 6);
+    EXPECT_EQ(sheet.GlyphCount(), ahead);
+
+    const RoutineHandle cleared = StartRoutine(window, DrawPreparedGlyphsAhead(&window.GetNode(), kDigits, kAtATime));
+    sheet.Clear();
+    Draw();
+    EXPECT_FALSE(cleared.IsRunning());
+    const size_t left = sheet.GlyphCount();
+    PrepareLabels(window.GetNode(), kDigits, 6);
+    EXPECT_GT(sheet.GlyphCount(), left + kAtATime);
+}
+
 // A strip that scrolls a text through it, and one that centres a title: each draws the glyphs of its next text a few at
 // a time, and then shows it without drawing any.
 TEST_F(DrawnWidgets, ALabelDrawsTheGlyphsOfItsNextTextAheadAFewAtATime) {

@@ -31,7 +31,6 @@ using UI::UIManager;
 namespace {
 
 constexpr int32_t kLounge = 20001;
-constexpr double kLongestCountDown = 20;
 constexpr double kLongestSong = 120;
 constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
 constexpr const char* kRivalNames[] = {"Mika", "Theo", "Juno", "Ravi", "Lena"};

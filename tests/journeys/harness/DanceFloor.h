@@ -26,6 +26,8 @@ public:
     static constexpr uint32_t kSugarRush = 20003;
     static constexpr int32_t kNeonStage = 30001;
     static constexpr int32_t kSeasideStage = 30002;
+    /// Of game time that a wait for the music allows, loading and count-down together.
+    static constexpr double kLongestCountDown = 20;
 
     explicit DanceFloor(Player& player) : m_player(player) {}
 
