@@ -155,6 +155,22 @@ TEST_F(Stage, AShowDanceLoadsEachCardOnceAndAStopCancelsItsStart) {
     show.Dispose();
 }
 
+TEST_F(Stage, AShowDanceOfAnAvatarThatDecodesOffTheFrameStartsInALaterFrameWithTheLastCardsAskedFor) {
+    she.DecodeOffTheFrame();
+    PartyDanceAnimController show(she, false);
+    show.BeginDance({1}, 1, 0);
+    EXPECT_NE(she.CurrentStateType(), State::CustomDanceShow) << "its clip decodes on other threads";
+    show.BeginDance({2}, 1, 0);
+    // The decodes take their time on the wall's clock, however fast the frames go.
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        return she.CurrentStateType() == State::CustomDanceShow;
+    }));
+    EXPECT_EQ(ClipOf(she), "twist") << "the later start, in place of the one that was waiting";
+    show.Stop();
+    show.Dispose();
+}
+
 TEST_F(Stage, EveryShowTimePlaysTheWholeShowTimeTimelineInItsWindow) {
     Camera& camera = Node::Create("Camera").AddComponent<Camera>();
     DanceTimelineController film;

@@ -1,5 +1,8 @@
+#include "character/Player.h"
+#include "character/preview/UIPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
+#include "engine/animation/ClipPlayer.h"
 #include "features/chat/service/VoiceChatManager.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
@@ -10,11 +13,13 @@
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
+#include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/support/ToneCapture.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -33,6 +38,23 @@ const Exhibit kBuyCards(UIFlag::ui_buy_dance_clip, [](Player&) { UI_BuyDanceClip
 constexpr int32_t kHall = 60001;
 constexpr uint32_t kRose = 4001;
 constexpr const char* kPartyName = "Glow Night";
+
+/// The dancer's avatar plays the show dance, whose clips come some frames after the dance has begun.
+bool DancesTheShow(uint32_t roleID) {
+    const Engine::Handle<Modules::ScenePlayer> avatar = SceneParty::Current()->FindPlayer(roleID);
+    return avatar && avatar->PlayerMode() &&
+           avatar->PlayerMode()->CurrentStateType() == Modules::PlayerStateType::CustomDanceShow;
+}
+
+/// The clip that the routines window's preview plays, or nothing.
+std::string PreviewClip(const Player& player) {
+    const auto picture = player.Find("ui_choreography").GetComponentInTree<UICharacterTextureCtrl>();
+    const auto preview = picture ? picture->TargetPlayer() : nullptr;
+    const auto avatar = preview ? preview->Model() : nullptr;
+    return avatar && avatar->CurrentStateType() == Modules::PlayerStateType::CustomDanceShow
+               ? avatar->CurrentAnimState()->Name()
+               : "";
+}
 
 void Alone(Sandbox::Game& game, Sandbox::Role&) {
     game.State<Sandbox::Company>().isExpected = false;
@@ -172,6 +194,8 @@ TEST_F(Journey, PartyRoom) {
     duet.Second([&] {
         WaitUntil([&] { return SceneParty::Current()->IsShowDancing(host); });
         EXPECT_TRUE(Clients().CParty().PartyRoomInfo()->AnybodyOnDancePos(0));
+        WaitUntil([&] { return DancesTheShow(host); });
+        StepSeconds(1);
         Shot("watches-show-dance");
     });
 
@@ -280,6 +304,7 @@ TEST_F(Journey, PartyShowDance) {
     EXPECT_EQ(Text("slot0/lblName"), "Step and Clap");
     Tap("slot1");
     TapText("Kick Punch", "ui_choreography/warpContent");
+    WaitUntil([&] { return PreviewClip(*this) == "kick_punch"; });
     Shot("choreography");
     Tap("ui_choreography/btnSave");
 
@@ -317,6 +342,8 @@ TEST_F(Journey, PartyShowDance) {
     Tap("ui_choose_dance_pos/btnOK");
     WaitUntil([&] { return SceneParty::Current()->IsShowDancing(self); });
     WaitFor("btnStopDance");
+    WaitUntil([&] { return DancesTheShow(self); });
+    StepSeconds(1);
     Shot("show-dance");
 }
 

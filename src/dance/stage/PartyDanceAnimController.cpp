@@ -13,7 +13,7 @@ PartyDanceAnimController::PartyDanceAnimController(Player& avatar, bool isLoop) 
 PartyDanceAnimController::~PartyDanceAnimController() = default;
 
 void PartyDanceAnimController::BeginDance(const std::vector<uint16_t>& cardIDs, float speed, float offset) {
-    if (isLoadAssets || !dancer) return;
+    if (!dancer) return;
     Stop();
     offsetBeginTime = offset;
     animSpeed = speed;
@@ -34,14 +34,19 @@ void PartyDanceAnimController::BeginDance(const std::vector<uint16_t>& cardIDs, 
         newLoaders.push_back(animAssetDic.at(card->f_res).get());
     }
 
-    isLoadAssets = true;
     m_isStartPending = true;
-    LoadTogether(newLoaders, Bind(this, &PartyDanceAnimController::OnClipsLoaded));
+    // An avatar that decodes off the frame has its clips in a later frame.
+    LoadTogether(newLoaders, Bind(this, &PartyDanceAnimController::OnClipsLoaded), dancer->Decoding());
 }
 
+// Each start's loads call this as they complete. A start may name clips that an earlier one is still loading, and it
+// begins once the last of its own is in.
 void PartyDanceAnimController::OnClipsLoaded() {
-    isLoadAssets = false;
-    if (!std::exchange(m_isStartPending, false) || !dancer) return;
+    if (!m_isStartPending || !dancer) return;
+    for (const std::string& name : danceNameList) {
+        if (!animAssetDic.at(name)->IsLoadComplete()) return;
+    }
+    m_isStartPending = false;
 
     for (const auto& [name, asset] : animAssetDic) dancer->AnimationAddClip(*asset);
     isDancing = true;

@@ -18,7 +18,8 @@ public:
     PartyDanceAnimController(Player& avatar, bool isLoop);
     ~PartyDanceAnimController() override;
 
-    /// Starts `offset` seconds into the dance, once its clips have loaded. Ignored while clips are loading.
+    /// Starts `offset` seconds into the dance, once its clips have loaded, in place of a start that is still waiting
+    /// for its own. The clips come in a later frame for an avatar that decodes off the frame.
     void BeginDance(const std::vector<uint16_t>& cardIDs, float speed, float offset);
     /// Also cancels a start that is waiting for its clips.
     void Stop();
@@ -32,7 +33,6 @@ private:
     const bool isLoopDance;
     OrderedMap<std::string, Owned<AnimAssetBundleItem>> animAssetDic;
     std::vector<std::string> danceNameList;
-    bool isLoadAssets = false;
     bool m_isStartPending = false;
     bool isDancing = false;
     float animSpeed = 1;
