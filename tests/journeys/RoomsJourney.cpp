@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
+#include "core/settings/SettingManager.h"
 #include "dance/ClientDance.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
@@ -48,6 +49,18 @@ void Alone(Sandbox::Game& game, Sandbox::Role&) {
 void WaitForRoom(Testing::Player& player) {
     player.WaitForScene(SceneType::Wait);
     player.WaitFor("ui_room_wait");
+}
+
+/// For a player who only looks into other players' rooms: the sandbox's hosts start a round the moment everybody is
+/// ready, so one who gets ready on arrival may be dancing before the leave box can be answered.
+void StayUnreadyOnArrival() {
+    SettingManager::Instance().set_IsAutoDanceRoomReady(false);
+}
+
+/// As a guest who is not ready sees it, so no round can start.
+void WaitAsGuest(Testing::Player& player) {
+    WaitForRoom(player);
+    player.WaitFor("ui_room_wait/btnReady");
 }
 
 void OpenOwnRoom(Testing::Player& player) {
@@ -275,6 +288,7 @@ TEST_F(Journey, TheLobbyOpensOnTheTabThatItsOpeningNames) {
 
 TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
     LogIn();
+    StayUnreadyOnArrival();
     OpenLobby(*this);
     const auto lastRequest = [&] { return sandbox.Received<GameMsg_C2S_GetRoomList>().back(); };
     WaitForText("Beginners welcome");
@@ -314,7 +328,7 @@ TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
     WaitForText("That is not a room number.");
     Type("inputFindRoom", "012");
     Tap("btnFindRoom");
-    WaitForRoom(*this);
+    WaitAsGuest(*this);
     EXPECT_EQ(Text("lblRoomNumb"), "012");
 
     // Leaving leads back to the lobby.
@@ -322,7 +336,7 @@ TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
     TapText("OK");
     WaitForScene(SceneType::Main);
     Tap("btnQuickJoin");
-    WaitForRoom(*this);
+    WaitAsGuest(*this);
 }
 
 TEST_F(Journey, ChoosingASongPreviewsItAndBringsTheMusicBack) {
@@ -425,6 +439,7 @@ TEST_F(Journey, WaitingRoomMenus) {
 
 TEST_F(Journey, AnInvitationLastsFifteenSeconds) {
     LogIn();
+    StayUnreadyOnArrival();
     const auto invite = [&] {
         sandbox.Run([](Sandbox::Game& game) {
             const uint32_t self = Room().SelfInfo()->m_nRoleID;
@@ -448,7 +463,7 @@ TEST_F(Journey, AnInvitationLastsFifteenSeconds) {
 
     invite();
     Tap("ui_reply_invite/btnOK");
-    WaitForRoom(*this);
+    WaitAsGuest(*this);
     EXPECT_EQ(Text("lblRoomName"), "Club practice");
 }
 
