@@ -29,6 +29,28 @@ void FetchAhead(const Node* node, const Widget* widget) {
     if (widget) Engine::FetchAhead(widget, kWidgetBytes);
 }
 
+struct FramesOnNode {
+    Panel* panel = nullptr;
+    Widget* widget = nullptr;
+};
+
+/// The first panel and the first widget on a node, in one pass over its components that asks each for its class
+/// rather than casting it twice: the walks over a panel's tree do this for every node, every time they list it.
+FramesOnNode FramesOn(const Node& node) {
+    FramesOnNode frames;
+    const Class& panelClass = Panel::StaticClass();
+    const Class& widgetClass = Widget::StaticClass();
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        const Class& type = component->GetClass();
+        if (&type == &panelClass) {
+            if (!frames.panel) frames.panel = static_cast<Panel*>(component.get());
+        } else if (!frames.widget && type.IsA(widgetClass)) {
+            frames.widget = static_cast<Widget*>(component.get());
+        }
+    }
+    return frames;
+}
+
 }  // namespace
 
 REFLECT(EffectSorter);
@@ -124,11 +146,12 @@ void Panel::Prepare() {
 // A nested panel is one member: it counts its own nodes, as it is enabled and whenever one of its widgets asks.
 void Panel::Count(Node& node, Needs& needs) {
     ++needs.members;
-    if (const Handle<Panel> panel = node.GetComponent<Panel>(); panel && panel.Get() != this && panel->IsEnabled()) {
+    const auto [panel, widget] = FramesOn(node);
+    if (panel && panel != this && panel->IsEnabled()) {
         ++needs.nested;
         return;
     }
-    if (const Handle<Widget> widget = node.GetComponent<Widget>(); widget && widget->IsEnabled()) {
+    if (widget && widget->IsEnabled()) {
         ++needs.widgets;
         if (widget->m_shape) needs.vertices += widget->m_shape->vertices.capacity();
         const Texture* texture = widget->ShapeTexture();
@@ -168,14 +191,15 @@ void Panel::AddMembers(Node& node, size_t parent) {
     const size_t index = m_members.size();
     // The version differs from the node's, so that the first refresh takes the node as moved.
     Member member{.node = &node, .parent = parent, .version = node.LocalVersion() - 1};
-    if (const Handle<Panel> panel = node.GetComponent<Panel>(); panel && panel.Get() != this && panel->IsRunning()) {
-        member.panel = panel.Get();
+    const auto [panel, widget] = FramesOn(node);
+    if (panel && panel != this && panel->IsRunning()) {
+        member.panel = panel;
         panel->m_listedIn = this;
         m_members.push_back(member);
         return;
     }
-    if (const Handle<Widget> widget = node.GetComponent<Widget>(); widget && widget->IsRunning()) {
-        member.widget = widget.Get();
+    if (widget && widget->IsRunning()) {
+        member.widget = widget;
         widget->m_listedIn = this;
     }
     m_members.push_back(member);

@@ -108,15 +108,22 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::OnLateUpdate() {
+    std::optional<Range> range;
     if (IsDragging()) {
         const float speed = std::exchange(m_draggedThisFrame, 0) / std::max(Time::RealDelta(), 1e-4f);
         m_velocity = Lerp(speed, m_velocity, Decay(kVelocitySmoothing));
     } else if (m_velocity != 0) {
         Coast();
-    } else if (!IsSpringing() && std::exchange(m_contentChanged, false) && WayBack() != 0) {
-        MoveTo(Position() + WayBack());
+    } else if (!IsSpringing() && std::exchange(m_contentChanged, false) && restrictToContent && !m_centering) {
+        // Measuring walks the whole content, so the bar is shown on the same range unless the view moved, since
+        // whoever follows its moves may change the content.
+        range = MeasureRange();
+        if (const float wayBack = range->Clamp(Position()) - Position(); wayBack != 0) {
+            MoveTo(Position() + wayBack);
+            range.reset();
+        }
     }
-    if (bar) ShowOnBar();
+    if (bar) ShowOnBar(range ? *range : MeasureRange());
 }
 
 void ScrollView::OnPressInside() {
@@ -157,7 +164,7 @@ void ScrollView::OnDragEnd() {
     } else {
         SpringBack();
     }
-    if (bar) ShowOnBar();
+    if (bar) ShowOnBar(MeasureRange());
     onDragEnd();
 }
 
@@ -233,8 +240,7 @@ void ScrollView::OnBarChange() {
     if (!m_settingBar) SetProgress(bar->Value());
 }
 
-void ScrollView::ShowOnBar() {
-    const Range range = MeasureRange();
+void ScrollView::ShowOnBar(const Range& range) {
     const float view = GetPanel().LocalRect().Size()[AxisIndex()];
     const float hidden = range.Length() > kCloseEnough ? range.Length() : 0;
     if (const Handle<ScrollBar> sized = bar.As<ScrollBar>()) sized->SetVisibleShare(view / (view + hidden));

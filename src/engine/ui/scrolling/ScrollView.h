@@ -94,7 +94,7 @@ private:
     void Coast();
     void SpringBack();
     void OnBarChange();
-    void ShowOnBar();
+    void ShowOnBar(const Range& range);
 
     std::optional<int> m_pointer;  // the one that drags
     float m_velocity = 0;
