@@ -269,6 +269,33 @@ TEST_F(AudioManagerTest, ASongPreloadedOffTheFrameComesInALaterFrameUnlessCleare
     EXPECT_EQ(clearedCalls, 0);
 }
 
+TEST_F(AudioManagerTest, ASoundAskedForAgainWhileItLoadsJoinsThatLoad) {
+    Testing::SlowDisk disk;
+    int preloads = 0;
+    Handle<AudioAssetBundleItem> preloaded;
+    std::vector<bool> played;
+    audio.PreLoadAudio("Music/", "song", Unowned([&] { ++preloads; }),
+                       Unowned([&](AudioAssetBundleItem& item) { preloaded = item; }));
+    audio.PlayAudio("song", AudioChannel::BGM,
+                    Unowned([&](AudioAssetBundleItem& item) { played.push_back(item.Clip != nullptr); }));
+    audio.PreLoadAudio("Music/", "song", Unowned([&] { ++preloads; }), {}, AssetDecoding::OffTheFrame);
+    EXPECT_EQ(disk.Waiting(), 1u) << "one open of the bundle";
+    disk.Finish();
+    EXPECT_EQ(preloads, 2);
+    EXPECT_THAT(played, testing::ElementsAre(true));
+    ASSERT_TRUE(preloaded && preloaded->Clip) << "the first load was kept";
+    EXPECT_FLOAT_EQ(HeardAfter(0.1), 0.4f);
+    EXPECT_EQ(BundleLoader::Instance().ReferenceCounts().at("audio/music/song.u"), 1);
+
+    // Once loaded, a sound is loaded again only if it has no clip.
+    audio.PreLoadAudio("Music/", "song", Unowned([&] { ++preloads; }));
+    EXPECT_EQ(preloads, 3);
+    EXPECT_EQ(disk.Waiting(), 0u);
+    audio.Dispose();
+    EXPECT_FALSE(preloaded);
+    EXPECT_FALSE(BundleLoader::Instance().ReferenceCounts().contains("audio/music/song.u"));
+}
+
 TEST_F(AudioManagerTest, TheRatioAndAFadeLeaveTheStoredVolumeAlone) {
     audio.PlayAudio("song", AudioChannel::BGM);
     audio.SetBGMVolumeRatio(0.5f);

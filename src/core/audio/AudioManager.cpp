@@ -91,8 +91,8 @@ void AudioManager::PlayAudio(const std::string& name, AudioChannel channel, Item
         return;
     }
     using namespace AudioAsseBundletHelp;
-    AudioAssetBundleItem& item = CreateItem(isMusic ? SubFolder_Music : SubFolder_Effect, name);
-    LoadItem(item, Bind(this, [=, this, &item] {
+    LoadItem(ItemToLoad(isMusic ? SubFolder_Music : SubFolder_Effect, name),
+             Bind(this, [=, this](AudioAssetBundleItem& item) {
                  if (item.Clip && (!isMusic || m_wantedSong == item.Name)) PlayClip(item.Clip, channel, loop);
                  callback(item);
              }));
@@ -196,7 +196,7 @@ void AudioManager::RePlayBGM() {
 void AudioManager::ChangeBGMAudio(const std::string& name) {
     const auto cached = dicAudioAssets.find(name);
     if (cached == dicAudioAssets.end()) return;
-    m_bgmSource->SetClip(cached->second->Clip);
+    m_bgmSource->SetClip(cached->second.item->Clip);
     bgmTimeCounter = 0;
 }
 
@@ -245,34 +245,51 @@ void AudioManager::PreLoadAudio(std::string_view subFolder, const std::string& n
         callback();
         return;
     }
-    AudioAssetBundleItem& item = CreateItem(subFolder, name);
-    itemCallback(item);
-    LoadItem(item, std::move(callback), decoding);
+    CachedItem& cached = ItemToLoad(subFolder, name);
+    itemCallback(*cached.item);
+    LoadItem(cached, Unowned([callback = std::move(callback)](AudioAssetBundleItem&) { callback(); }), decoding);
 }
 
 AudioAssetBundleItem* AudioManager::FindLoaded(const std::string& name) const {
     const auto cached = dicAudioAssets.find(name);
-    return cached != dicAudioAssets.end() && cached->second->Clip ? cached->second.get() : nullptr;
+    return cached != dicAudioAssets.end() && cached->second.item->Clip ? cached->second.item.get() : nullptr;
 }
 
-AudioAssetBundleItem& AudioManager::CreateItem(std::string_view subFolder, const std::string& name) {
+// Replacing an item that still loads would cancel the callbacks of those who wait for it.
+AudioManager::CachedItem& AudioManager::ItemToLoad(std::string_view subFolder, const std::string& name) {
+    if (const auto cached = dicAudioAssets.find(name); cached != dicAudioAssets.end() && cached->second.isLoading) {
+        return cached->second;
+    }
     ClearSongSource(name);
-    return *(dicAudioAssets[name] = MakeOwned<AudioAssetBundleItem>(subFolder, name));
+    CachedItem& cached = dicAudioAssets[name];
+    cached.item = MakeOwned<AudioAssetBundleItem>(subFolder, name);
+    return cached;
 }
 
-void AudioManager::LoadItem(AudioAssetBundleItem& item, Action<> done, AssetDecoding decoding) {
-    item.Load(Bind(&item,
-                   [&item, done = std::move(done)] {
-                       if (!item.Clip) Log::Error("AudioManager LoadItem, there is no sound in {}", item.FullPath());
-                       done();
-                   }),
-              decoding);
+void AudioManager::LoadItem(CachedItem& cached, ItemCallback done, AssetDecoding decoding) {
+    cached.waiting.push_back(std::move(done));
+    if (std::exchange(cached.isLoading, true)) return;
+    AudioAssetBundleItem& item = *cached.item;
+    item.Load(Bind(&item, [this, &item] { OnItemLoaded(item); }), decoding);
+}
+
+void AudioManager::OnItemLoaded(AudioAssetBundleItem& item) {
+    if (!item.Clip) Log::Error("AudioManager LoadItem, there is no sound in {}", item.FullPath());
+    const auto cached = dicAudioAssets.find(item.Name);
+    if (cached == dicAudioAssets.end() || cached->second.item.get() != &item) return;
+    cached->second.isLoading = false;
+    // A callback may clear the item, and those after it are then not called, as for any item cleared while it loads.
+    const std::vector<ItemCallback> waiting = std::exchange(cached->second.waiting, {});
+    const Handle<AudioAssetBundleItem> alive(item);
+    for (const ItemCallback& done : waiting) {
+        if (alive) done(item);
+    }
 }
 
 void AudioManager::ClearSongSource(const std::string& name) {
     const auto cached = dicAudioAssets.extract(name);
     if (!cached) return;
-    AudioAssetBundleItem& item = *cached.mapped();
+    AudioAssetBundleItem& item = *cached.mapped().item;
     // A decoded song is tens of megabytes, which the source would otherwise keep alive.
     if (m_bgmSource->Clip() == item.Clip) m_bgmSource->SetClip(nullptr);
     item.Destroy();

@@ -117,10 +117,20 @@ private:
     Engine::AudioSource& CreateSource(std::string name, float volume);
     Engine::AudioSource& GetNextEffectAudioSource(bool loop);
 
+    struct CachedItem {
+        Engine::Owned<AudioAssetBundleItem> item;
+        bool isLoading = false;
+        /// Those who wait for its load to end.
+        std::vector<ItemCallback> waiting;
+    };
+
     /// Null unless the sound is cached with its clip.
     AudioAssetBundleItem* FindLoaded(const std::string& name) const;
-    AudioAssetBundleItem& CreateItem(std::string_view subFolder, const std::string& name);
-    void LoadItem(AudioAssetBundleItem& item, Engine::Action<> done, AssetDecoding decoding = AssetDecoding::InTheCall);
+    /// The item that is loading the sound already, or else a new one in place of any that has ended its load.
+    CachedItem& ItemToLoad(std::string_view subFolder, const std::string& name);
+    /// `done` is called once the item's load has ended, with or without a clip; the load starts unless it is under way.
+    void LoadItem(CachedItem& cached, ItemCallback done, AssetDecoding decoding = AssetDecoding::InTheCall);
+    void OnItemLoaded(AudioAssetBundleItem& item);
     void PlayClip(const Clip& clip, AudioChannel channel, bool loop);
     Engine::Routine DecodeThenPlayMusic(std::string name, ItemCallback callback);
 
@@ -135,7 +145,7 @@ private:
     std::vector<Engine::Handle<Engine::AudioSource>> listEffectAudio;
     bool isFirstEffectSource = false;
 
-    std::unordered_map<std::string, Engine::Owned<AudioAssetBundleItem>> dicAudioAssets;
+    std::unordered_map<std::string, CachedItem> dicAudioAssets;
     /// The song asked for last and not stopped since: no other may start when its load ends.
     std::string m_wantedSong;
 
