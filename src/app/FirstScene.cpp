@@ -59,9 +59,7 @@ std::string SharedAtlasPage() {
     return fmt::format("{}_texture", kSharedAtlas);
 }
 
-}  // namespace
-
-// It is the file that the loads would read, unless an update replaces it, whose new picture then decodes as it loads.
+/// From the file that the loads would read, unless an update replaces it, whose new picture then decodes as it loads.
 void StartDecodingTheSharedAtlas() {
     SharedAtlasAhead() = nullptr;
     SharedAtlasDecode() = {};
@@ -81,7 +79,10 @@ void StartDecodingTheSharedAtlas() {
     }
 }
 
-// Every picture of the bundle belongs to the window that shows while the game updates, which its first frame makes.
+}  // namespace
+
+// Every picture of the bundle belongs to the window that shows while the game updates, which its first frame makes. The
+// shared atlas's page decodes beside them, on the cores that the window's opening leaves idle.
 void PrepareFirstScene() {
     PreparedResources() = nullptr;
     try {
@@ -91,6 +92,7 @@ void PrepareFirstScene() {
     } catch (const std::exception&) {
         // The first scene opens the file again, and stops the start with the reason.
     }
+    StartDecodingTheSharedAtlas();
 }
 
 Routine SendTheSharedAtlasToTheDevice() {

@@ -93,7 +93,6 @@ void GameEnter::OnDestroy() {
 Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
-    StartDecodingTheSharedAtlas();
     m_sharedAtlas = StartRoutine(SendTheSharedAtlasToTheDevice());
 
     AnalyticsManager::Instance().Init();
@@ -125,8 +124,8 @@ void GameEnter::StartMonoHandle() {
 // The modules' start opens the login window. Until the atlas that all windows share is on the device, the window's load
 // would wait in the frame for the atlas's decode, and its first frame would upload the atlas beside its own pictures.
 // The routine that uploads it started before this one and so runs before it in a frame: the modules start in the frame
-// that uploaded it, in which nothing is drawn, and the window is first drawn in a later one, as its opening takes a
-// frame.
+// that has both the tables and the upload, in which nothing is drawn, and the window is first drawn in the next one, as
+// its opening takes a frame.
 Routine GameEnter::StartModulesAfterTheSharedAtlas() {
     co_await Until([this] { return !m_sharedAtlas.IsRunning(); });
     RestartMonoHandle();
