@@ -10,6 +10,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StaticBatching.h"
+#include "resources/DecodingAhead.h"
 #include "resources/LoadTogether.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -124,6 +125,7 @@ Routine SceneBase::LoadInStages() {
     co_await Until([this] { return isLoadOtherComplete; });
     UIMessageMgr::ShowLoadingWnd(kCharactersLoaded, false);
 
+    co_await Until([this] { return !m_lightmapPictures || m_lightmapPictures->IsDone(); });
     LoadLightmap();
     co_await NextFrame();
     co_await FillLoadingWnd();
@@ -148,6 +150,7 @@ void SceneBase::LoadStageAsset() {
     m_showLove->AddLoadersTo(loaders);
     loaders.insert(loaders.end(), {sceneAssetMain.get(), sceneAssetUtility.get()});
     LoadTogether(loaders, Bind(this, &SceneBase::LoadModelComplete), AssetDecoding::OffTheFrame);
+    m_lightmapPictures = LightMapDataLoader::DecodePicturesAhead(m_sceneParam.Name());
 }
 
 void SceneBase::LoadModelComplete() {
@@ -172,6 +175,7 @@ void SceneBase::LoadLightmap() {
     if (const auto lighting = m_stageUtilityRoot->GetComponent<LightMapDataLoader>()) {
         lighting->Load(*m_stageRoot, m_sceneParam.Name());
     }
+    m_lightmapPictures.reset();
     CombineStaticMeshes(*m_stageRoot);
 }
 
@@ -260,6 +264,7 @@ void SceneBase::Destroy() {
     sceneAssetUtility.reset();
     sceneAssetDecorate.reset();
     cameraEffectAsset.reset();
+    m_lightmapPictures.reset();
 }
 
 }  // namespace Modules

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "scene/SceneParam.h"
 
+class DecodingAhead;
 class EffectAssetBundleItem;
 class ModelAssetBundleItem;
 namespace Common {
@@ -188,6 +190,8 @@ private:
     Owned<ModelAssetBundleItem> sceneAssetUtility;
     Owned<ModelAssetBundleItem> sceneAssetDecorate;
     Owned<EffectAssetBundleItem> cameraEffectAsset;
+    /// The stage's lightmaps, decoding on other threads from the start of the load until they are applied.
+    std::unique_ptr<DecodingAhead> m_lightmapPictures;
     Handle<Node> m_stageRoot;
     Handle<Node> m_stageUtilityRoot;
     Handle<Node> m_decorateObj;

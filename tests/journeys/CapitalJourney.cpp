@@ -282,6 +282,14 @@ Settled Look() {
         return true;
     });
     look.bundles["audio/music/"] = songs;
+    // The loading window holds the picture of its next showing, chosen at random as it hides: one.
+    int loadingPictures = 0;
+    std::erase_if(look.bundles, [&](const auto& bundle) {
+        if (!bundle.first.starts_with("image/ui_bg/bg_loading_")) return false;
+        loadingPictures += bundle.second;
+        return true;
+    });
+    look.bundles["image/ui_bg/bg_loading_"] = loadingPictures;
     for (const Handle<Node>& child : Scene().SceneRoot()->Children()) look.sceneNodes.push_back(child->Name());
     for (const UIFlag flag : EnumValues<UIFlag>()) {
         if (UIManager::ContainsShowing(flag)) look.windows.emplace_back(EnumName(flag));

@@ -4,10 +4,13 @@
 #include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "resources/AssetBundleDependencies.h"
+#include "resources/DecodingAhead.h"
 #include "resources/lighting/LightMapDataLoader.h"
 #include "resources/lighting/LightmapDataAsset.h"
 #include "resources/loaders/ModelLoaders.h"
+#include "tests/resources/BundleFixture.h"
 #include "tests/support/GraphicsTest.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -69,6 +72,25 @@ TEST_F(StageLookTest, AStageWithoutFogClearsItAndOneWithoutDataChangesNothing) {
     EXPECT_TRUE(log.TakeError("config(2) more than [LightmapRequire] count(2)"));
     EXPECT_EQ(lighting.lightmaps.size(), 2u);
     EXPECT_FALSE(lighting.fog.enabled || lighting.sky);
+}
+
+using LightmapsAhead = Testing::BundleTest;
+
+TEST_F(LightmapsAhead, AStagesLightmapsDecodedAheadAreWhatItsLoadTakes) {
+    Testing::HeldPictures::Reset();
+    Package("assetdata/lightmap/held_lightmap.u",
+            {{"held_lightmap.lightmap", R"({"Maps": [{"CLightmapData": {"LightmapColor": "lightmap0.heldpic"}}]})"},
+             {"lightmap0.heldpic", ""}});
+    const std::unique_ptr<DecodingAhead> ahead = LightMapDataLoader::DecodePicturesAhead("Held");
+    EXPECT_TRUE(Testing::Eventually([&] { return ahead->IsDone(); }, std::chrono::seconds(5)));
+
+    Node& stage = Node::Create("Held");
+    stage.AddComponent<LightmapRequire>();
+    stage.AddComponent<LightMapDataLoader>().Load(stage, "Held");
+    ASSERT_EQ(Lighting::Current().lightmaps.size(), 1u);
+    EXPECT_TRUE(Lighting::Current().lightmaps[0].color);
+    EXPECT_EQ(Testing::HeldPictures::onTheTestsThread, 0) << "the load decoded its lightmap";
+    EXPECT_EQ(Testing::HeldPictures::onOtherThreads, 1);
 }
 
 TEST_F(StageLookTest, EveryBuiltShaderCompilesAndDraws) {

@@ -5,7 +5,9 @@
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "resources/DecodingAhead.h"
 #include "resources/lighting/LightmapDataAsset.h"
 
 using Engine::Lighting;
@@ -29,15 +31,25 @@ std::vector<Engine::Lightmap> LightmapsOf(const LightmapDataAsset& data, size_t 
     return lightmaps;
 }
 
+/// Of the stage called `assetName`.
+std::string BundleName(std::string_view assetName) {
+    return Common::ToLower(assetName) + "_lightmap";
+}
+
 }  // namespace
 
 REFLECT(LightmapRequire);
 REFLECT(LightMapDataLoader);
 
+std::unique_ptr<DecodingAhead> LightMapDataLoader::DecodePicturesAhead(std::string_view assetName) {
+    const LightmapAssetBundleItem item(BundleName(assetName));
+    return std::make_unique<DecodingAhead>(item.FullPath(), typeid(Engine::Texture));
+}
+
 void LightMapDataLoader::Load(Engine::Node& root, std::string_view assetName) {
     RRoot = root;
     LightmapAssetName = Common::ToLower(assetName);
-    AssetItem = Engine::MakeOwned<LightmapAssetBundleItem>(LightmapAssetName + "_lightmap");
+    AssetItem = Engine::MakeOwned<LightmapAssetBundleItem>(BundleName(assetName));
     AssetItem->Load(Engine::Bind(this, &LightMapDataLoader::OnLoaded));
 }
 

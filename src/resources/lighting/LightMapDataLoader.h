@@ -9,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "resources/loaders/DataLoaders.h"
 
+class DecodingAhead;
+
 /// Marks a mesh renderer of a stage that takes a lightmap.
 class LightmapRequire : public Engine::Component {
     REFLECTED(LightmapRequire, Engine::Component)
@@ -21,6 +23,10 @@ class LightmapRequire : public Engine::Component {
 /// The scene has one lighting, so the stage that was applied last holds.
 class LightMapDataLoader : public Engine::Component {
     REFLECTED(LightMapDataLoader, Engine::Component)
+
+    /// Starts decoding on other threads the pictures of the data of the stage called `assetName`, which a `Load` of it
+    /// then takes, for as long as the result is held.
+    static std::unique_ptr<DecodingAhead> DecodePicturesAhead(std::string_view assetName);
 
     /// Loads the data of the stage called `assetName` and applies it to the active markers under `root`.
     void Load(Engine::Node& root, std::string_view assetName);

@@ -3,6 +3,7 @@
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Random.h"
+#include "engine/render/Texture.h"
 #include "ui/widgets/UI_ProgressBar.h"
 #include "ui/window/UIDefined.h"
 
@@ -10,11 +11,20 @@ namespace Modules::UI {
 
 REFLECT(UI_LoadingWnd);
 
+namespace {
+
+std::string BackgroundName(int32_t number) {
+    return fmt::format("BG_Loading_{0}", number);
+}
+
+}  // namespace
+
 void UI_LoadingWnd::OnCreate() {
     PATCHABLE(UI_LoadingWnd::OnCreate);
     m_Root->SetActive(false);
     m_Bar->onFinish = Bind(this, &UI_LoadingWnd::OnBarFull);
     Events().Subscribe(Bind(this, &UI_LoadingWnd::OnShowLoading));
+    DecodeNextBackground();
 }
 
 bool UI_LoadingWnd::Showing() const {
@@ -46,15 +56,29 @@ void UI_LoadingWnd::OnBarFull() {
     m_Bar->ResetPercent();
     m_Root->SetActive(false);
     m_TxBG->SetTexture(nullptr);
+    // Its bundle closes now rather than at the end of the frame, so that the same picture chosen again decodes ahead.
+    if (curImageAsset) curImageAsset->Destroy();
     curImageAsset.reset();
+    DecodeNextBackground();
     Events().FireNow(this, ShowLoadingFullEventArgs::Create());
 }
 
+// The window never shows without its picture: a load that comes before the decode ahead has ended waits for it.
 void UI_LoadingWnd::LoadBackground() {
     PATCHABLE(UI_LoadingWnd::LoadBackground);
-    const std::string name = fmt::format("BG_Loading_{0}", Random::Shared().Range(1, maxBGCount + 1));
-    curImageAsset = MakeOwned<ImageAssetBundleItem>(UIDefined::Str_BGTxFolderName, name);
+    if (m_nextBG == 0) m_nextBG = Random::Shared().Range(1, maxBGCount + 1);
+    curImageAsset = MakeOwned<ImageAssetBundleItem>(UIDefined::Str_BGTxFolderName, BackgroundName(m_nextBG));
     curImageAsset->Load(Bind(this, [this] { m_TxBG->SetTexture(curImageAsset->TexObject); }));
+    m_nextBG = 0;
+    m_nextBGDecoding.reset();
+}
+
+// One picture, of some 4.6 MB decoded, is held for as long as the window is hidden.
+void UI_LoadingWnd::DecodeNextBackground() {
+    PATCHABLE(UI_LoadingWnd::DecodeNextBackground);
+    m_nextBG = Random::Shared().Range(1, maxBGCount + 1);
+    const ImageAssetBundleItem next(UIDefined::Str_BGTxFolderName, BackgroundName(m_nextBG));
+    m_nextBGDecoding = std::make_unique<DecodingAhead>(next.FullPath(), typeid(Texture), BackgroundName(m_nextBG));
 }
 
 }  // namespace Modules::UI

@@ -1,8 +1,12 @@
-/// Covers scene and dance loading with a picture and a progress bar.
+/// Covers scene and dance loading with a picture and a progress bar. The picture of its next showing is chosen and
+/// decoded while it is hidden, so that the frame that shows it decodes nothing.
 #pragma once
+
+#include <memory>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
+#include "resources/DecodingAhead.h"
 #include "resources/loaders/ImageLoaders.h"
 #include "ui/message/MessageEvents.h"
 
@@ -23,6 +27,7 @@ private:
     void OnHideLoading();
     void OnBarFull();
     void LoadBackground();
+    void DecodeNextBackground();
 
     Bound<Node> m_Root;
     Bound<UI_ProgressBar> m_Bar;
@@ -32,6 +37,9 @@ private:
     FIELDS(m_Root, m_Bar, m_TxBG, maxBGCount, autoClose)
 
     Owned<ImageAssetBundleItem> curImageAsset;
+    /// The number of the next picture, from 1 to `maxBGCount`, and its decode on another thread.
+    int32_t m_nextBG = 0;
+    std::unique_ptr<DecodingAhead> m_nextBGDecoding;
 };
 
 }  // namespace Modules::UI
