@@ -131,17 +131,22 @@ void ClipPlayer::Advance(float seconds) {
     if (!IsPlaying()) return;
     AdvanceFade(seconds);
 
-    const bool poses = m_posing || !m_hasPosed;
+    const bool poses = PosesNext();
     m_hasPosed |= poses;
     bool anyAdded = false;
     for (const std::shared_ptr<ClipState>& state : m_playing) {
         if (!state->m_bound) Bind(*state);
         state->time += seconds * state->speed;
         const float time = state->TimeInClip();
-        for (ClipState::BoundTrack& bound : state->m_tracks) {
-            if (!poses && Poses(bound.track->property)) continue;
+        const auto add = [&](ClipState::BoundTrack& bound) {
             m_targets[bound.target].Add(bound.track->Sample(time, bound.cursor), state->m_weight);
             anyAdded = true;
+        };
+        if (poses) {
+            for (ClipState::BoundTrack& bound : state->m_tracks) add(bound);
+        } else {
+            // The posing tracks' cursors stay where they were; a sample finds its key from there when it poses again.
+            for (const size_t index : state->m_unposedTracks) add(state->m_tracks[index]);
         }
     }
 
@@ -159,13 +164,16 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 // The playing clips' states, and the first line of each target that their tracks add to, which is written; the clips
-// themselves are shared among the avatars and mostly at hand already.
+// themselves are shared among the avatars and mostly at hand already. A player that does not pose this frame reads its
+// states and, at most, a track or two.
 void ClipPlayer::FetchParts() const {
     for (const std::shared_ptr<ClipState>& state : m_playing) FetchAhead(state.get(), sizeof(ClipState));
+    if (!PosesNext()) return;
     for (const ClipTarget& target : m_targets) FetchAhead(&target, kCacheLine, FetchFor::Writing);
 }
 
 void ClipPlayer::FetchTrackLists() const {
+    if (!PosesNext()) return;
     for (const std::shared_ptr<ClipState>& state : m_playing) {
         FetchAhead(state->m_tracks.data(), state->m_tracks.size() * sizeof(ClipState::BoundTrack));
     }
@@ -173,6 +181,7 @@ void ClipPlayer::FetchTrackLists() const {
 
 // A key's time, and its value with the next one's, between which the sample most often falls.
 void ClipPlayer::FetchKeys() const {
+    if (!PosesNext()) return;
     for (const std::shared_ptr<ClipState>& state : m_playing) {
         for (const ClipState::BoundTrack& bound : state->m_tracks) {
             const ClipTrack& track = *bound.track;
@@ -237,12 +246,14 @@ void ClipPlayer::AdvanceFade(float seconds) {
 void ClipPlayer::Bind(ClipState& state) {
     state.m_bound = true;
     state.m_tracks.clear();
+    state.m_unposedTracks.clear();
     for (const ClipTrack& track : state.m_clip->tracks) {
         const Handle<Node> node = track.path.empty() ? Handle(GetNode()) : GetNode().Find(track.path);
         if (!node) continue;
         const auto known = std::ranges::find_if(m_targets, [&](const ClipTarget& t) { return t.Is(*node, track); });
         const auto index = static_cast<size_t>(known - m_targets.begin());
         if (index == m_targets.size()) m_targets.emplace_back(*node, track);
+        if (!Poses(track.property)) state.m_unposedTracks.push_back(state.m_tracks.size());
         state.m_tracks.push_back({&track, index});
     }
 }

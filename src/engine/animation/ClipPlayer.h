@@ -47,6 +47,8 @@ private:
     float m_weight = 0;
     bool m_bound = false;
     std::vector<BoundTrack> m_tracks;
+    /// The places in `m_tracks` of those that a player which does not pose still applies; most clips have none.
+    std::vector<size_t> m_unposedTracks;
 };
 
 class ClipPlayer final : public Component {
@@ -89,6 +91,8 @@ class ClipPlayer final : public Component {
     /// after it is enabled, whatever this says.
     void SetPosing(bool posing) { m_posing = posing; }
     bool IsPosing() const { return m_posing; }
+    /// Whether the next `Advance` poses the nodes.
+    bool PosesNext() const { return m_posing || !m_hasPosed; }
 
     /// The clips that the player starts with, under their own names. Later ones go through `AddClip`.
     std::vector<std::shared_ptr<Clip>> clips;
