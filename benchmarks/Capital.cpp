@@ -23,6 +23,7 @@
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Player.h"
+#include "tests/journeys/harness/Sight.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr size_t kBigCrowd = 200;
 /// Over the fifty scene changes.
 constexpr long kGrowthBudgetKb = 2048;
 constexpr float kAspect = 16.0f / 9;
+/// What the marquee shows a player a few seconds after arrival.
+constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
 
 size_t LoadedAvatars() {
     const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
@@ -108,11 +111,13 @@ void CapitalFrame(benchmark::State& state) {
         }
     });
     // The game draws every frame while the crowd arrives, so that the cameras' lists, and the bounds of each kind of
-    // mesh, grow as it comes, and not all in the first frame that is measured.
+    // mesh, grow as it comes, and not all in the first frame that is measured. The arrival ends with the welcome, which
+    // opens the marquee and draws its glyphs: the crowd comes in about as long, so that it fell now before the frames
+    // measured and now among them.
     player.WaitUntil(
         [crowd] {
             CollectDrawLists();
-            return LoadedAvatars() >= crowd;
+            return LoadedAvatars() >= crowd && Testing::Shows(kWelcome);
         },
         240);
 
