@@ -268,18 +268,29 @@ const DrawList& Collect(const Camera& camera, float aspect) {
 
     const uint64_t frame = Time::Frame();
     Service<Shared>().lastViewedFrame = frame;
+    // Most renderers are drawn, or culled, as they were in the last frame: for those that were culled, only what their
+    // bounds need is asked for. A crowd's skins far outside the view are most of the view's renderers.
+    const auto isExpectedSeen = [frame](const Renderer& renderer) { return renderer.m_submittedFrame + 1 >= frame; };
     for (size_t index = 0; index < onLayers.size(); ++index) {
         if (index + kFetchAhead < onLayers.size()) FetchAhead(onLayers[index + kFetchAhead]);
         if (index + kFetchPartsAhead < onLayers.size()) {
             const Renderer* ahead = onLayers[index + kFetchPartsAhead];
             Engine::FetchAhead(&ahead->GetNode(), Node::kPlacementBytes);
-            FetchMaterialList(*ahead);
-            ahead->FetchParts();
+            if (isExpectedSeen(*ahead)) {
+                FetchMaterialList(*ahead);
+                ahead->FetchParts();
+            } else {
+                ahead->FetchBoundsParts();
+            }
         }
         if (index + kFetchPartsOfPartsAhead < onLayers.size()) {
             const Renderer* ahead = onLayers[index + kFetchPartsOfPartsAhead];
-            FetchMaterials(*ahead);
-            ahead->FetchPartsOfParts();
+            if (isExpectedSeen(*ahead)) {
+                FetchMaterials(*ahead);
+                ahead->FetchPartsOfParts();
+            } else {
+                ahead->FetchBoundsPartsOfParts();
+            }
         }
         Renderer* renderer = onLayers[index];
         const std::optional<BoundingSphere> bounds = renderer->WorldBounds();
@@ -290,6 +301,7 @@ const DrawList& Collect(const Camera& camera, float aspect) {
         if (std::max(outside, beyond) <= Renderer::kNearViewMargin) renderer->m_nearViewFrame = frame;
         if (outside > 0 || beyond > 0) continue;
 
+        renderer->m_submittedFrame = frame;
         const size_t first = list.calls.size();
         renderer->Submit(list);
         for (DrawCall& call : std::span(list.calls).subspan(first)) {

@@ -32,6 +32,10 @@ class Renderer : public Component {
     virtual void FetchParts() const {}
     /// The same for what those parts point to, asked for a little later, once they have come.
     virtual void FetchPartsOfParts() const {}
+    /// The same as these two for what `WorldBounds` alone reads, for a renderer that no view is expected to show: what
+    /// only `Submit` reads of a skin that is culled would fill the caches for nothing.
+    virtual void FetchBoundsParts() const {}
+    virtual void FetchBoundsPartsOfParts() const {}
 
     /// How far outside a view a renderer still counts as near it, in metres.
     static constexpr float kNearViewMargin = 3;
@@ -68,6 +72,8 @@ private:
 
     std::vector<std::shared_ptr<Material>> m_ownMaterials;
     uint64_t m_nearViewFrame = 0;
+    /// The frame in which a view last drew it, from which the next view guesses whether it will.
+    uint64_t m_submittedFrame = 0;
     /// Its place in the order of enabling, and the layer whose list it is in while enabled; -1 for a layer that no
     /// camera sees.
     uint64_t m_enabledOrder = 0;

@@ -18,6 +18,9 @@ constexpr float kReach = 1.5f;
 /// reads nothing and can do no harm.
 constexpr size_t kMeshBytes = 5 * kCacheLine;
 
+/// How many of the first bones a culled skin's bounds are expected to look at.
+constexpr size_t kBoundsBonesFetched = 2;
+
 }  // namespace
 
 REFLECT(SkinnedMeshRenderer);
@@ -64,6 +67,21 @@ void SkinnedMeshRenderer::FetchPartsOfParts() const {
     for (const Handle<Node>& bone : bones) {
         if (const Node* node = bone.Get()) FetchAhead(node, Node::kPlacementBytes);
     }
+}
+
+// The mesh and the first bones' handles: the anchor is mostly the first bone, or the root near the front.
+void SkinnedMeshRenderer::FetchBoundsParts() const {
+    FetchAhead(mesh.get(), kMeshBytes);
+    FetchAhead(bones.data(), std::min(bones.size(), kBoundsBonesFetched) * sizeof(Handle<Node>));
+}
+
+// The nodes and the rows of the bones that are likely to be the anchor.
+void SkinnedMeshRenderer::FetchBoundsPartsOfParts() const {
+    if (!mesh) return;
+    const std::vector<Mat4>& bindPoseRows = mesh->BindPoseRows();
+    FetchAhead(bindPoseRows.data(), std::min(bindPoseRows.size(), kBoundsBonesFetched) * sizeof(Mat4));
+    if (const Node* root = rootBone.Get()) FetchAhead(root, Node::kPlacementBytes);
+    if (const Node* first = bones.empty() ? nullptr : bones.front().Get()) FetchAhead(first, Node::kPlacementBytes);
 }
 
 int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {

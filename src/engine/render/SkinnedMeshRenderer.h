@@ -15,6 +15,8 @@ class SkinnedMeshRenderer : public Renderer {
     std::optional<BoundingSphere> WorldBounds() const override;
     void FetchParts() const override;
     void FetchPartsOfParts() const override;
+    void FetchBoundsParts() const override;
+    void FetchBoundsPartsOfParts() const override;
 
     int BlendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
     /// -1 when the mesh has no shape of that name.
