@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/effects/FollowPosition.h"
 #include "core/effects/LiquidEffect.h"
 #include "core/effects/ParticleSystemAutoScale.h"
@@ -114,6 +116,43 @@ TEST_F(EffectComponentsTest, FollowingAndStretchingTouchOnlyTheirAxes) {
     node.AddComponent<ParticleSystemAutoScale>().ChangeScale(2);
     EXPECT_EQ(shown.LocalScale(), Vec3(2, 1, 1));
     EXPECT_EQ(hidden.LocalScale(), Vec3(1));
+}
+
+// A follower that was placed stays put while nothing moves, and is placed again after any move that changes its place.
+TEST_F(EffectComponentsTest, AFollowerIsPlacedAgainAfterAnythingThatItDependsOnMoves) {
+    Node& parent = Node::Create("Parent");
+    node.SetParent(parent);
+    Node& camera = Node::Create("Camera");
+    auto& follow = node.AddComponent<FollowPosition>();
+    follow.x = follow.y = follow.z = true;
+    follow.targetTrans = Node::Create("Target");
+    follow.lookAtTrans = camera;
+    follow.offsetPos = {0, 1, 0};
+    Node& other = Node::Create("Other");
+    other.SetLocalPosition({-4, 0, 2});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } kChanges[] = {
+        {"nothing", [] {}},
+        {"the target moves", [&] { follow.targetTrans->SetLocalPosition({3, 0, 0}); }},
+        {"the camera moves", [&] { camera.SetLocalPosition({0, 0, 10}); }},
+        {"the parent moves", [&] { parent.SetLocalPosition({1, 2, 3}); }},
+        {"the parent turns", [&] { parent.SetLocalEuler({0, 90, 0}); }},
+        {"the follower is moved", [&] { node.SetLocalPosition({7, 7, 7}); }},
+        {"the follower is turned", [&] { node.SetLocalEuler({30, 0, 0}); }},
+        {"the offset changes", [&] { follow.offsetPos = {0, 2, 0}; }},
+        {"another target", [&] { follow.targetTrans = other; }},
+        {"the follower is put under another parent", [&] { node.SetParent(camera); }},
+    };
+    for (const auto& [change, make] : kChanges) {
+        make();
+        Step();
+        const Vec3 expected = follow.targetTrans->Position() + follow.offsetPos;
+        EXPECT_LT(glm::distance(node.Position(), expected), 1e-4f) << change;
+        const Vec3 towards = glm::normalize(camera.Position() - node.Position());
+        EXPECT_GT(glm::dot(node.Forward(), towards), 0.9999f) << change;
+    }
 }
 
 TEST_F(EffectComponentsTest, AFollowerWithANearestDistanceLooksNoLargerCloserToWhatItFaces) {

@@ -9,7 +9,30 @@ namespace Common {
 
 REFLECT(FollowPosition);
 
+// A node's world version changes whenever it or anything above it moves.
+FollowPosition::Inputs FollowPosition::CurrentInputs() const {
+    Inputs inputs{
+        .ownVersion = GetNode().WorldVersion(), .offset = offsetPos, .x = x, .y = y, .z = z, .nearest = nearest};
+    const auto take = [](const Engine::Node* node, Engine::Lifeline& lifeline, uint32_t& version) {
+        if (!node) return;
+        lifeline = node->GetLifeline();
+        version = node->WorldVersion();
+    };
+    take(targetTrans.Get(), inputs.target, inputs.targetVersion);
+    take(lookAtTrans.Get(), inputs.lookAt, inputs.lookAtVersion);
+    return inputs;
+}
+
+// The node's own version is taken once it has been placed, so that only a move by anything else places it again.
 void FollowPosition::OnLateUpdate() {
+    Inputs inputs = CurrentInputs();
+    if (inputs == m_placedFrom) return;
+    Place();
+    inputs.ownVersion = GetNode().WorldVersion();
+    m_placedFrom = inputs;
+}
+
+void FollowPosition::Place() {
     Engine::Node& selfTrans = GetNode();
     if (targetTrans) {
         const Engine::Vec3 targetPos = targetTrans->Position() + offsetPos;
