@@ -153,6 +153,13 @@ std::optional<Rect> Frame::TargetRect() {
     const Node* from = m_target ? &m_target->GetNode() : m_anchorTarget.Get();
     const Node* parent = GetNode().Parent().Get();
     if (!from || !parent || from == parent || from == &GetNode()) return rect;
+    if (from->Parent().Get() == parent) {
+        const SiblingRect known{from->GetLifeline(), from->LocalVersion(), rect, {}};
+        const bool isKnown = m_siblingRect && m_siblingRect->sibling == known.sibling &&
+                             m_siblingRect->version == known.version && m_siblingRect->own == rect;
+        if (!isKnown) m_siblingRect = {known.sibling, known.version, rect, Transformed(rect, from->LocalMatrix())};
+        return m_siblingRect->inParent;
+    }
     const std::optional<Mat4> toParent = RelativeMatrix(*from, *parent);
     return toParent ? std::optional(Transformed(rect, *toParent)) : std::nullopt;
 }

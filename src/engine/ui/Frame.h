@@ -72,6 +72,15 @@ private:
         Vec2 size;
     };
 
+    /// A sibling's rectangle as it was last brought into the parent's space, which only the sibling's own placement
+    /// changes: a name plate's pill follows its label.
+    struct SiblingRect {
+        Lifeline sibling;
+        uint32_t version = 0;
+        Rect own;
+        Rect inParent;
+    };
+
     void FollowAnchors();
     std::optional<Rect> TargetRect();
     void TellPanels();
@@ -84,6 +93,7 @@ private:
     bool m_notchOnLeft = true;
     Handle<Frame> m_target;
     std::optional<Anchoring> m_lastAnchoring;
+    std::optional<SiblingRect> m_siblingRect;
     bool m_isFollowing = false;  // ends the chase when frames are anchored to each other
     Handle<Panel> m_listedIn;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Template.h"
@@ -81,6 +83,34 @@ TEST_F(Widgets, ABubbleAnchoredToAGrowingLabelFollowsInTheSameFrame) {
     Step();
     EXPECT_EQ(bubble.Size(), Vec2(64, 38));
     EXPECT_EQ(PositionOf(bubble).x, -576);
+}
+
+// A name plate's pill follows its label, which stands beside it, wherever the label goes and however large it grows.
+TEST_F(Widgets, ABubbleAnchoredToALabelBesideItFollowsItsEveryMove) {
+    Widget& bubble = Add<Widget>();
+    Label& label = Add<Label>();
+    label.SetOverflow(TextOverflow::Grow);
+    bubble.SetAnchors({Anchor{0, -8}, Anchor{0, -4}, Anchor{1, 8}, Anchor{1, 4}}, label.GetNode());
+    label.SetText("你好");
+    Step();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vec2 size;
+        Vec2 position;
+    } kChanges[] = {
+        {"nothing", [] {}, {64, 38}, {0, 0}},
+        {"the label moves", [&] { label.GetNode().SetLocalPosition({100, 50, 0}); }, {64, 38}, {100, 50}},
+        {"the label grows", [&] { label.SetText("你好你好"); }, {112, 38}, {100, 50}},
+        {"the label is scaled", [&] { label.GetNode().SetLocalScale(Vec3(2)); }, {208, 68}, {100, 50}},
+        {"the label moves back", [&] { label.GetNode().SetLocalPosition({0, 0, 0}); }, {208, 68}, {0, 0}},
+    };
+    for (const auto& [change, make, size, position] : kChanges) {
+        make();
+        Step();
+        EXPECT_EQ(bubble.Size(), size) << change;
+        EXPECT_EQ(PositionOf(bubble), position) << change;
+    }
 }
 
 TEST_F(Widgets, AStretchedWidgetCanKeepItsProportions) {
