@@ -27,9 +27,8 @@ using namespace Network;
 using Common::ETaskState;
 
 /// The payment service's page for the advanced pass, as the pass shop's button brings it up.
-const Exhibit kPaymentPage(UI::UIFlag::ui_sdk_payment, [](Player&) {
-    UI::MakePaymentPage()->Show({"Advanced Pass", "$4.99"}, {});
-});
+const Exhibit kPaymentPage(UI::UIFlag::ui_sdk_payment,
+                           [](Player&) { UI::MakePaymentPage()->Show({"Advanced Pass", "$4.99"}, {}); });
 
 constexpr uint16_t kCheckIn = 401;
 constexpr uint16_t kPassParty = 402;
@@ -99,9 +98,12 @@ TEST_F(Journey, BattlePass) {
     const uint32_t gems = Gems();
     Tap("ui_bp/btnBuyLevel");
     WaitFor("ui_bp_buy_level/btnBuy");
+    // The count reads right for a single level too.
+    EXPECT_TRUE(Shows("Buy 1 to reach level 3", "ui_bp_buy_level"));
     Tap("ui_bp_buy_level/btnPlus");
     StepSeconds(0.5);
     EXPECT_TRUE(Shows("200"));
+    EXPECT_TRUE(Shows("Buy 2 to reach level 4", "ui_bp_buy_level"));
     Shot("buyLevels");
     Tap("ui_bp_buy_level/btnBuy");
     WaitUntil([] { return Pass().Level == 4; });
