@@ -83,7 +83,8 @@ void UI_Cell_PetWork::Show(const Client::ClientPetDataPtr& data, uint8_t chooseI
 
 void UI_Cell_PetWork::ShowMood() {
     PATCHABLE(UI_Cell_PetWork::ShowMood);
-    spMood->SetSpriteName(Utility::Text::Format("mood_{0}", MoodFace(petData->CurrentMoodValue, petData->MaxMoodValue())));
+    spMood->SetSpriteName(
+        Utility::Text::Format("mood_{0}", MoodFace(petData->CurrentMoodValue, petData->MaxMoodValue())));
 }
 
 bool UI_Cell_PetWork::ShowWorking() {
@@ -173,7 +174,7 @@ void UI_PetWorkChoose::OnShow(const PetWorkChooseData* data) {
         Log::Warning("UI_PetWorkChoose, there is no workshop {}", opening.workID);
         return Close();
     }
-    lblWorkTime->SetText(Utility::Text::Format("{0}MIN", workConfig->f_ProduceTime / 60));
+    lblWorkTime->SetText(Utility::Text::Format(Localize("{0}分钟"), workConfig->f_ProduceTime / 60));
     const ItemInfo* output = OutputOf(*workConfig);
     const auto item = output ? Config_t_item::Instance()->GetConfig(output->m_nItemID) : nullptr;
     if (item) txOutput->Show(item->f_IconName, kItemIconFolder);
@@ -191,7 +192,7 @@ uint32_t UI_PetWorkChoose::OutputCount() const {
 bool UI_PetWorkChoose::IsPlaceFree() const {
     PATCHABLE(UI_PetWorkChoose::IsPlaceFree);
     const uint8_t id = workConfig->f_WorkID;
-    const Network::PetWorkShopBase* job = isAssist                            ? Pets().GetFriendWorkShopData(id)
+    const Network::PetWorkShopBase* job = isAssist                              ? Pets().GetFriendWorkShopData(id)
                                           : workConfig->f_Type == kHelpersPlace ? Pets().GetAssistWorkShopData(id)
                                           : workConfig->f_Type == kOwnWorkShop  ? Pets().GetWorkShopData(id)
                                                                                 : nullptr;
@@ -206,7 +207,8 @@ void UI_PetWorkChoose::RefreshChooseInfo() {
     if (!choosePet) return lblRewardCount->SetText(Utility::Text::Format("+{0}", OutputCount()));
 
     lblMoodCount->SetText(Utility::Text::Format("{0}/{1}", choosePet->CurrentMoodValue, choosePet->MaxMoodValue()));
-    barMood->SetValue(choosePet->MaxMoodValue() == 0 ? 0 : float(choosePet->CurrentMoodValue) / choosePet->MaxMoodValue());
+    barMood->SetValue(choosePet->MaxMoodValue() == 0 ? 0
+                                                     : float(choosePet->CurrentMoodValue) / choosePet->MaxMoodValue());
     spWorkSkill->SetSpriteName(Client::ClientPetData::GetWorkSkillSpName(choosePet->WorkSkill()));
     if (isAssist) {
         lblRewardCount->SetText(Utility::Text::Format("+{0}", OutputCount()));
