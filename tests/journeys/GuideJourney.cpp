@@ -3,6 +3,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "features/guide/GuideState.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/guide/ui/UI_GuidWnd.h"
@@ -99,7 +100,13 @@ TEST_F(Journey, FirstLoginGuide) {
     Tap(again);
     WaitFor("ui_mall");
 
-    Tap(Highlight(*this));
+    // The copy of the first goods cell shows what the cell shows: its name draws over its card, not under it.
+    Engine::Node& cell = Highlight(*this);
+    Shot("goods cell");
+    const Engine::Handle<Engine::Node> name = cell.Find("labName");
+    ASSERT_TRUE(name);
+    EXPECT_GT(name->GetComponent<Engine::Label>()->DrawOrder(), cell.GetComponent<Engine::Sprite>()->DrawOrder());
+    Tap(cell);
     WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
     Shot("try on");
 

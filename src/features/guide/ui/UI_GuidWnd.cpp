@@ -67,6 +67,20 @@ void KeepOnlyLooks(Node& copy) {
     for (Node* child : copy.Children()) KeepOnlyLooks(*child);
 }
 
+void RaiseDepths(Node& node, int by) {
+    for (const auto& component : node.Components()) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) widget->SetDepth(widget->Depth() + by);
+    }
+    for (Node* child : node.Children()) RaiseDepths(*child, by);
+}
+
+/// Raises the whole copy as much as its root needs to draw above the shade, so that its icon and texts still draw
+/// over its frame.
+void RaiseAboveShade(Node& copy) {
+    const Handle<Widget> root = copy.GetComponent<Widget>();
+    if (root && root->Depth() < kLeastCopyDepth) RaiseDepths(copy, kLeastCopyDepth - root->Depth());
+}
+
 /// The target's size in the units of `space`.
 Vec2 SizeIn(const Widget& target, const Node& space) {
     const Vec3 targetScale = target.GetNode().WorldScale();
@@ -268,9 +282,7 @@ void UI_GuidWnd::CopyClick(NavControl& control, const Widget& target) {
     copy.SetParentKeepingPlace(mTempRoot);
     copy.SetLocalScale(Vec3(1));
     copy.SetActive(true);
-    if (const Handle<Widget> widget = copy.GetComponent<Widget>(); widget && widget->Depth() < kLeastCopyDepth) {
-        widget->SetDepth(kLeastCopyDepth);
-    }
+    RaiseAboveShade(copy);
     Listener& listener = Listener::Of(copy);
     // A training theme's copy chooses the target cell's theme for its window, and then the guide goes on.
     const Handle<UI_Cell_Theme> theme = target.GetNode().GetComponentInParents<UI_Cell_Theme>();
