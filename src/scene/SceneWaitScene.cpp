@@ -30,7 +30,8 @@ Routine SceneWaitScene::OpenWindows() {
 
 void SceneWaitScene::LoadComplete() {
     SceneBase::LoadComplete();
-    if (SettingManager::Instance().IsAutoDanceRoomReady()) {
+    // A new player's guide may offer a first dance here: getting ready could start the others' round under it.
+    if (SettingManager::Instance().IsAutoDanceRoomReady() && !UIManager::ContainsShowing(UIFlag::ui_guid)) {
         CurrentRoom().SendMsgChangeRoomRoleState(ERoomRoleState::ERoomRoleState_Ready);
     }
 }

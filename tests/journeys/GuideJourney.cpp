@@ -1,6 +1,7 @@
 // The new player's guide: a role made here is led by touches through every guide of the sample content, and the
 // overlay lets only the highlighted control be touched.
 #include "core/module/ClientSystemManager.h"
+#include "core/settings/SettingManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -10,6 +11,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerGuide.h"
 #include "features/player/PlayerMessages.h"
+#include "features/room/RoomMessages.h"
 #include "sandbox/guide/Guide.h"
 #include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -23,6 +25,7 @@ namespace {
 using namespace Modules;
 using namespace Modules::UI;
 using namespace Testing;
+using Network::GameMsg_C2S_ChangeRoomRoleState;
 using Network::GameMsg_C2S_SkipGuide;
 using Network::GameMsg_C2S_SyncGuideInfo;
 using Network::GameMsg_S2C_SyncGuideInfoRes;
@@ -42,6 +45,9 @@ const Exhibit kOverlay(UIFlag::ui_guid, [](Player& player) {
 const Exhibit kPages(UIFlag::ui_guid_discription, [](Player&) {
     UI_GuidDiscriptionWnd::CreateUI({}, "欢迎来到星光城！这里的每个人都爱跳舞。|先去商城挑一件喜欢的衣服吧。", {});
 });
+
+/// The waiting room's own guide, which offers the first dance.
+constexpr uint16_t kWaitingRoomGuide = 1006;
 
 void Newcomer(Sandbox::Game&, Sandbox::Role& role) {
     Sandbox::BeginGuide(role);
@@ -156,6 +162,28 @@ TEST_F(Journey, FirstLoginGuide) {
                  UIManager::ContainsShowing(UIFlag::ui_guid_discription));
     EXPECT_EQ(Reported(*this).size(), 3u);
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_SkipGuide>().empty());
+}
+
+// A role that has not been offered the first dance yet joins a room in the lobby whose dancers are all ready: the offer
+// comes first, and no round starts under it.
+TEST_F(Journey, TheFirstDanceIsOfferedBeforeTheOthersRound) {
+    LogIn([](Sandbox::Game&, Sandbox::Role& role) {
+        std::erase(role.Section<Sandbox::Profile>().guide.m_setWeakGuide, kWaitingRoomGuide);
+    });
+    ASSERT_TRUE(SettingManager::Instance().IsAutoDanceRoomReady());
+    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+    TapText("Beginners welcome");
+    WaitFor("ui_guid_discription");
+    ReadPages(*this, 1);
+    WaitFor("ui_first_guid_dance");
+    StepSeconds(3);
+    EXPECT_TRUE(UIManager::ContainsShowing(UIFlag::ui_first_guid_dance));
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ChangeRoomRoleState>().empty()) << "she did not get ready on arrival";
+
+    // Once she has declined, she gets ready herself, and the round starts.
+    Tap("ui_first_guid_dance/CloseDanceGuid");
+    Tap("ui_room_wait/btnReady");
+    WaitFor("ui_dance");
 }
 
 TEST_F(Journey, FirstLoginGuideSkipped) {
