@@ -95,17 +95,20 @@ void PrepareFirstScene() {
     StartDecodingTheSharedAtlas();
 }
 
-Routine SendTheSharedAtlasToTheDevice() {
-    co_await Until([] { return SharedAtlasDecode().IsDone(); });
+// Once it has gone, the bundle holds the page, and the device has it: a later call finds both.
+bool SendTheSharedAtlasToTheDevice() {
+    if (!SharedAtlasDecode().IsDone()) return false;
     SharedAtlasDecode() = {};
     const std::shared_ptr<Bundle> atlas = SharedAtlasAhead();
-    if (!atlas) co_return;
+    if (!atlas) return true;
     try {
         // Its pixels go once the device has them, as those of the window's own load do.
         if (const auto page = atlas->Load<Texture>(SharedAtlasPage())) Graphics::Upload(*page);
     } catch (const std::exception&) {
         // The login window's load reads it again, and says what is wrong with it.
+        SharedAtlasAhead() = nullptr;
     }
+    return true;
 }
 
 void LetGoOfTheDecodesAhead() {

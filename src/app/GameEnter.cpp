@@ -48,6 +48,11 @@ bool HasConnectFailed() {
     return Clients().CConnent().NowConnectType() == Client::ClientConnent::ConnectType::ConnectFail;
 }
 
+/// In the first frame in which it has decoded.
+Routine SendTheSharedAtlasOnceDecoded() {
+    co_await Until(&SendTheSharedAtlasToTheDevice);
+}
+
 }  // namespace
 
 REFLECT(GameEnter);
@@ -93,8 +98,6 @@ void GameEnter::OnDestroy() {
 Routine GameEnter::StartUp() {
     GetNode().SetPersistent(true);
     co_await NextFrame();
-    m_sharedAtlas = StartRoutine(SendTheSharedAtlasToTheDevice());
-
     AnalyticsManager::Instance().Init();
     const Handle<Updater> updater = GetNode().GetComponent<Updater>();
     co_await Until([&] { return updater->GetStep() != Updater::Step::None; });
@@ -108,12 +111,17 @@ Routine GameEnter::StartUp() {
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::start_game);
     // The tables are read on another thread while the updater copies the rest of the package and asks for the versions.
     updater->Begin(Bind(this, &GameEnter::StartMonoHandle), Bind(this, [] { ConfigManager::ReadAllConfigAhead(); }));
+    // Once the check has begun, and with it a first start's copy of the package, which the login window waits for
+    // longer than for anything else.
+    StartRoutine(SendTheSharedAtlasOnceDecoded());
 }
 
 // The login window's pictures, and those of its effects, decode on other threads while the tables load and the modules
-// start, which opens it.
+// start, which opens it. The shared atlas goes to the device first where it can, since its upload and those decodes
+// slow each other down.
 void GameEnter::StartMonoHandle() {
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::update_finish);
+    SendTheSharedAtlasToTheDevice();
     m_loginAhead = std::make_unique<WindowAhead>(EnumName(UIFlag::ui_login));
     m_loginEffectsAhead = DecodeLoginEffectsAhead();
     ConfigManager::LoadAllConfig(
@@ -123,11 +131,10 @@ void GameEnter::StartMonoHandle() {
 
 // The modules' start opens the login window. Until the atlas that all windows share is on the device, the window's load
 // would wait in the frame for the atlas's decode, and its first frame would upload the atlas beside its own pictures.
-// The routine that uploads it started before this one and so runs before it in a frame: the modules start in the frame
-// that has both the tables and the upload, in which nothing is drawn, and the window is first drawn in the next one, as
-// its opening takes a frame.
+// So the modules start once it is there too, and this sends it where it decoded only after the update had ended.
+// Nothing is drawn in that frame, and the window is first drawn in the next one, as its opening takes a frame.
 Routine GameEnter::StartModulesAfterTheSharedAtlas() {
-    co_await Until([this] { return !m_sharedAtlas.IsRunning(); });
+    co_await Until(&SendTheSharedAtlasToTheDevice);
     RestartMonoHandle();
 }
 

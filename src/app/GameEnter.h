@@ -49,7 +49,6 @@ private:
     Engine::RoutineHandle reconnectCor;
     bool m_hasReconnected = false;  // since the modules started
     Engine::RoutineHandle m_restart;
-    Engine::RoutineHandle m_sharedAtlas;   // until the atlas that all windows share is on the device
     Engine::RoutineHandle m_modulesStart;  // the first start of the modules, once the tables have loaded
     /// From the end of the update until the modules have started, which opens it.
     std::unique_ptr<WindowAhead> m_loginAhead;
