@@ -79,8 +79,18 @@ TEST_F(Journey, ALonePlayerFindsCompany) {
     ASSERT_EQ(Here().RoomType(), ERoomType_MainScene);
     ASSERT_GT(Here().AllPlayer().size(), 4u);
     const auto stroller = Here().GetPlayerByPos(0);
-    const PlayerPosition start = stroller->m_position;
-    WaitUntil([&] { return stroller->m_position != start; }, 20);
+    // Somebody in the crowd sets off, though not always the same one: a stroller rests five to fourteen seconds between
+    // walks, and as long again when he found no free spot.
+    std::vector<std::pair<Client::ClientRoomData::PlayerPtr, PlayerPosition>> standing;
+    for (const auto& player : Here().AllPlayer()) {
+        if (player != Here().SelfInfo()) standing.emplace_back(player, player->m_position);
+    }
+    WaitUntil(
+        [&] {
+            return std::ranges::any_of(standing,
+                                       [](const auto& seen) { return seen.first->m_position != seen.second; });
+        },
+        20);
 
     const auto list = [&](bool all, uint16_t page) {
         Rooms().SendMsgGetRoomList(ERoomType_Common, all, 0, page);
@@ -111,7 +121,9 @@ TEST_F(Journey, ALonePlayerFindsCompany) {
     TapText("OK");
     WaitUntil([&] { return Here().RoomType() == ERoomType_MainScene && Here().GetPlayerByID(stroller->m_nRoleID); });
     EXPECT_FALSE(Shows("ERoomQuitType"));
-    // The refusal lowers the wait that its request raised, once what the capital asked for on arrival has come.
+    // The refusal lowers the wait that its request raised, once the capital has loaded and what its windows and the
+    // requests of its arrival raised is down: the mask counts the windows that are opening too.
+    WaitForScene(SceneType::Main);
     WaitUntil([&] { return mask.count == 0; });
     Rooms().SendMsgEnterRoom(ERoomType_Common, roomId, "pw");
     WaitForText("There is no such room");
