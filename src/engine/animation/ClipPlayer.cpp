@@ -41,6 +41,10 @@ private:
     std::vector<ClipPlayer*> m_players;
 };
 
+bool IsStill(const ClipTrack& track) {
+    return track.times.size() == 1;
+}
+
 /// What a player that does not pose leaves as it is.
 bool Poses(ClipProperty property) {
     switch (property) {
@@ -142,11 +146,17 @@ void ClipPlayer::Advance(float seconds) {
             m_targets[bound.target].Add(bound.track->Sample(time, bound.cursor), state->m_weight);
             anyAdded = true;
         };
-        if (poses) {
-            for (ClipState::BoundTrack& bound : state->m_tracks) add(bound);
-        } else {
+        if (!poses) {
             // The posing tracks' cursors stay where they were; a sample finds its key from there when it poses again.
             for (const size_t index : state->m_unposedTracks) add(state->m_tracks[index]);
+            continue;
+        }
+        // Most bones of a figure keep one turn throughout a clip, which is set again in every frame that it plays.
+        const bool passesHeldKeys = state->m_passesHeldKeys && m_playing.size() == 1 && state->m_weight == 1;
+        for (ClipState::BoundTrack& bound : state->m_tracks) {
+            const ClipTrack& track = *bound.track;
+            if (passesHeldKeys && IsStill(track) && m_targets[bound.target].Holds(track.values.front())) continue;
+            add(bound);
         }
     }
 
@@ -159,7 +169,9 @@ void ClipPlayer::Advance(float seconds) {
     }
     // By index, as activating a node may run code that plays another clip here.
     if (!anyAdded) return;
-    for (const ClipTarget& target : m_targets) target.FetchNode();
+    for (const ClipTarget& target : m_targets) {
+        if (target.IsTouched()) target.FetchNode();
+    }
     for (size_t i = 0; i < m_targets.size(); ++i) m_targets[i].Apply();
 }
 
@@ -179,12 +191,17 @@ void ClipPlayer::FetchTrackLists() const {
     }
 }
 
-// A key's time, and its value with the next one's, between which the sample most often falls.
+// A key's time, and its value with the next one's, between which the sample most often falls. A track of one key, whose
+// key the avatars share, may be passed for what its node holds.
 void ClipPlayer::FetchKeys() const {
     if (!PosesNext()) return;
     for (const std::shared_ptr<ClipState>& state : m_playing) {
         for (const ClipState::BoundTrack& bound : state->m_tracks) {
             const ClipTrack& track = *bound.track;
+            if (IsStill(track)) {
+                m_targets[bound.target].FetchNode();
+                continue;
+            }
             if (bound.cursor >= track.times.size()) continue;
             FetchAhead(&track.times[bound.cursor], 2 * sizeof(float));
             const Vec4* key = &track.values[bound.cursor];
@@ -247,6 +264,7 @@ void ClipPlayer::Bind(ClipState& state) {
     state.m_bound = true;
     state.m_tracks.clear();
     state.m_unposedTracks.clear();
+    state.m_passesHeldKeys = true;
     for (const ClipTrack& track : state.m_clip->tracks) {
         const Handle<Node> node = track.path.empty() ? Handle(GetNode()) : GetNode().Find(track.path);
         if (!node) continue;
@@ -254,6 +272,12 @@ void ClipPlayer::Bind(ClipState& state) {
         const auto index = static_cast<size_t>(known - m_targets.begin());
         if (index == m_targets.size()) m_targets.emplace_back(*node, track);
         if (!Poses(track.property)) state.m_unposedTracks.push_back(state.m_tracks.size());
+        const auto overlaps = [&](const ClipState::BoundTrack& other) {
+            return m_targets[other.target].Overlaps(m_targets[index]);
+        };
+        if (track.property == ClipProperty::Active || std::ranges::any_of(state.m_tracks, overlaps)) {
+            state.m_passesHeldKeys = false;
+        }
         state.m_tracks.push_back({&track, index});
     }
 }

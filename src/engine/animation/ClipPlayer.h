@@ -49,6 +49,10 @@ private:
     std::vector<BoundTrack> m_tracks;
     /// The places in `m_tracks` of those that a player which does not pose still applies; most clips have none.
     std::vector<size_t> m_unposedTracks;
+    /// Whether no two tracks set the same property of one node and none switches a node on or off, which may run code
+    /// that moves others: so, while the clip plays alone at full weight, a track of one key that its node already
+    /// follows may be passed.
+    bool m_passesHeldKeys = false;
 };
 
 class ClipPlayer final : public Component {

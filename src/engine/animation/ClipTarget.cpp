@@ -37,6 +37,17 @@ bool ClipTarget::Is(const Node& node, const ClipTrack& track) const {
     return m_node.Get() == &node && m_property == track.property && m_argument == track.argument;
 }
 
+bool ClipTarget::Holds(const Vec4& value) const {
+    const Node* node = m_node.Get();
+    if (!node) return false;
+    switch (m_property) {
+        case ClipProperty::Position: return node->LocalPosition() == Vec3(value);
+        case ClipProperty::Rotation: return node->LocalRotation() == glm::normalize(Quat(value.w, value));
+        case ClipProperty::Scale: return node->LocalScale() == Vec3(value);
+        default: return false;
+    }
+}
+
 void ClipTarget::Apply() {
     if (!m_touched) return;
     if (m_weight < kFullWeight) Add(m_rest, 1 - m_weight);

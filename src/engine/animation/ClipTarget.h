@@ -15,6 +15,13 @@ public:
     ClipTarget(Node& node, const ClipTrack& track);
 
     bool Is(const Node& node, const ClipTrack& track) const;
+    /// Whether the two set the same property of the same node, whatever their arguments.
+    bool Overlaps(const ClipTarget& other) const { return m_node == other.m_node && m_property == other.m_property; }
+    /// Whether the node is placed, turned or scaled as `Add(value, 1)` alone and then `Apply` would set it, so that
+    /// they would change nothing.
+    bool Holds(const Vec4& value) const;
+
+    bool IsTouched() const { return m_touched; }
 
     /// Asks the processor to start fetching the node that `Apply` will write, so that a player's nodes come at once.
     void FetchNode() const {

@@ -211,6 +211,47 @@ TEST_F(ClipPlayerTest, AClipThatSwitchesANodeOnMayBindAnotherToThePlayer) {
     for (const Node* finger : fingers) EXPECT_NEAR(finger->LocalPosition().x, 2, kClose) << finger->Name();
 }
 
+/// Turns the hand aside as its node is switched on.
+class HandTurner : public Component {
+    void OnEnable() override {
+        if (const Handle<Node> hand = GetNode().Find("Hand")) hand->SetLocalEuler({0, 90, 0});
+    }
+};
+
+// A clip that plays alone leaves a node that keeps one turn as it is, but whatever else moves the node between frames,
+// or in a frame as the clip switches another node on, it sets right again.
+TEST_F(ClipPlayerTest, AClipSetsAStillNodeAgainWhenSomethingElseMovedIt) {
+    Node& arm = *root.Find("Arm");
+    arm.AddComponent<HandTurner>();
+    const Quat kept = AngleAxis(30, kUp);
+    const ClipTrack turn{.path = "Arm/Hand",
+                         .property = ClipProperty::Rotation,
+                         .times = {0},
+                         .values = {{kept.x, kept.y, kept.z, kept.w}}};
+    // First, so that switching the arm comes before turning the hand.
+    Add("blinking arm", WrapMode::Loop,
+        {{"Arm", ClipProperty::Active, "", true, {0, 0.25f, 0.5f}, {Vec4(1), Vec4(0), Vec4(1)}}, turn});
+    Add("still", WrapMode::Loop, {turn, {.path = "Arm/Hand", .times = {0}, .values = {Vec4(2)}}});
+    const auto keeps = [&](const std::string& when) {
+        EXPECT_NEAR(std::abs(glm::dot(hand.LocalRotation(), kept)), 1, kClose) << when;
+    };
+
+    player.Play("still");
+    Step();
+    keeps("as it starts");
+    hand.SetLocalEuler({0, 60, 0});
+    hand.SetLocalPosition(Vec3(5));
+    Step();
+    keeps("after it was turned");
+    EXPECT_NEAR(X(), 2, kClose) << "after it was moved";
+
+    player.Play("blinking arm");
+    StepSeconds(0.3);
+    ASSERT_FALSE(arm.IsActiveSelf());
+    while (!arm.IsActiveSelf()) Step();
+    keeps("as the arm is switched on again");
+}
+
 // An avatar out of sight keeps still, but must be in step as it comes into view, and what it shows or hides still
 // follows its clips.
 TEST_F(ClipPlayerTest, APlayerThatDoesNotPoseKeepsItsNodesStillAndItsClipsInStep) {
