@@ -150,7 +150,7 @@ const GeneralCharacterData::SexAssets* GeneralCharacterData::AssetsOf(SexType se
 }
 
 std::shared_ptr<Texture> GeneralCharacterData::TextureOf(SexType sex,
-                                                         Owned<ImageAssetBundleItem> SexAssets::*image) const {
+                                                         Owned<ImageAssetBundleItem> SexAssets::* image) const {
     const SexAssets* assets = AssetsOf(sex);
     return assets && assets->*image ? (assets->*image)->TexObject : nullptr;
 }

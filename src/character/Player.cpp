@@ -94,12 +94,13 @@ void Player::SetUpModel() {
     if (m_playerShadow) m_playerShadow->SetParent(FootTrans());
 
     // Its face parts, what it puts on and its sliders each change the face; it is painted once they all have.
-    m_holdsFacePainting = true;
-    PutOnBodyParts();
-    LoadAndPutOnCostume(m_createData.putonCloths);
-    ResetAllFacialValue();
-    m_holdsFacePainting = false;
-    if (std::exchange(m_wantsFacePainting, false)) PaintFace();
+    {
+        const FacePaintingHold hold(*this);
+        PutOnBodyParts();
+        LoadAndPutOnCostume(m_createData.putonCloths);
+        ResetAllFacialValue();
+    }
+    PaintHeldFace();
     InitFSM();
     m_isLoadComplete = true;
 }

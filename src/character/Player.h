@@ -293,6 +293,19 @@ private:
     void InitFace();
     void PaintFace();
     Routine PaintFaceOnceRead();
+    /// While one lives, `PaintFace` only notes that a paint is wanted.
+    class FacePaintingHold {
+    public:
+        explicit FacePaintingHold(Player& avatar) : m_avatar(avatar) { ++avatar.m_facePaintingHolds; }
+        ~FacePaintingHold() { --m_avatar.m_facePaintingHolds; }
+        FacePaintingHold(const FacePaintingHold&) = delete;
+        FacePaintingHold& operator=(const FacePaintingHold&) = delete;
+
+    private:
+        Player& m_avatar;
+    };
+    /// The paint that holds kept back, once none is left and no face part of the change is still loading.
+    void PaintHeldFace();
     void DestroyFace();
 
     void ChangeCostumesAnimType(uint32_t itemID, bool isPuton);
@@ -353,8 +366,9 @@ private:
     Handle<SkinnedMeshRenderer> m_faceSMR;
     std::unique_ptr<FacePainter> m_face;
     RoutineHandle m_faceReading;
-    /// While it is set up, the face is painted once, as it is at the end, rather than at each change on the way.
-    bool m_holdsFacePainting = false;
+    /// While it is set up or changes several parts at once, the face is painted once, as it is at the end, rather than
+    /// at each change on the way: a paint is a draw of the whole face.
+    int m_facePaintingHolds = 0;
     bool m_wantsFacePainting = false;
     std::map<FacialGroupType, float> m_defaultFacileDic;
 

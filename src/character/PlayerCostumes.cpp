@@ -24,7 +24,12 @@ void Player::LoadAndPutOnCostume(const std::vector<uint32_t>& items) {
         std::ranges::copy(items, std::back_inserter(m_createData.putonCloths));
         return;
     }
-    for (const uint32_t itemID : items) RequestCostume(itemID);
+    {
+        // Eyes, eyebrows and lips put on together paint the face once.
+        const FacePaintingHold hold(*this);
+        for (const uint32_t itemID : items) RequestCostume(itemID);
+    }
+    PaintHeldFace();
 }
 
 void Player::RequestCostume(uint32_t itemID) {
@@ -64,8 +69,12 @@ void Player::ChangeAllCostume(const std::vector<uint16_t>& repaintIds, const std
     for (const Slot type : SlotsOf(m_originCostumeDic)) {
         if (!isInOutfit(m_originCostumeDic.at(type))) WantBodyPartsInstead(type);
     }
-    TakeOffItemsWhere([&](const CostumeBase& part) { return !isInOutfit(part.ItemID()); });
-    LoadAndPutOnCostume(outfit);
+    {
+        const FacePaintingHold hold(*this);
+        TakeOffItemsWhere([&](const CostumeBase& part) { return !isInOutfit(part.ItemID()); });
+        LoadAndPutOnCostume(outfit);
+    }
+    PaintHeldFace();
 }
 
 /// The changed body parts and then the items, without those that a later one would push off.
@@ -148,16 +157,20 @@ void Player::PutOnBodyParts() {
 void Player::OnLoadOneCostumeComplete() {
     if (!HasModel()) return;
 
-    for (size_t index = m_loadCostumeList.size(); index-- > 0;) {
-        const std::shared_ptr<CostumeBase> part = m_loadCostumeList[index];
-        if (!part->IsLoadComplete()) continue;
-        m_loadCostumeList.erase(m_loadCostumeList.begin() + index);
-        AdmitLoadedPart(part);
+    {
+        const FacePaintingHold hold(*this);
+        for (size_t index = m_loadCostumeList.size(); index-- > 0;) {
+            const std::shared_ptr<CostumeBase> part = m_loadCostumeList[index];
+            if (!part->IsLoadComplete()) continue;
+            m_loadCostumeList.erase(m_loadCostumeList.begin() + index);
+            AdmitLoadedPart(part);
+        }
+        // A request that was withdrawn or has failed leaves behind what it was going to push off.
+        if (!IsLoadingCostumes()) {
+            TakeOffItemsWhere([this](const CostumeBase& part) { return !IsWanted(part.ItemType(), part.ItemID()); });
+        }
     }
-    // A request that was withdrawn or has failed leaves behind what it was going to push off.
-    if (!IsLoadingCostumes()) {
-        TakeOffItemsWhere([this](const CostumeBase& part) { return !IsWanted(part.ItemType(), part.ItemID()); });
-    }
+    PaintHeldFace();
     OnCostumesLoaded();
     if (!IsLoadingCostumes() && std::exchange(m_reportsWhenDressed, false)) ReportLoaded();
 }

@@ -91,14 +91,23 @@ void Player::LetGoOfFacePictures() {
 }
 
 void Player::PaintFace() {
-    if (m_holdsFacePainting) {
+    if (m_facePaintingHolds > 0) {
         m_wantsFacePainting = true;
         return;
     }
+    m_wantsFacePainting = false;
     // A face that waits for its pictures is painted as it is by the time they are in.
     if (!m_faceSMR || m_faceReading.IsRunning()) return;
     if (m_face->Paint(m_skinColor)) return m_faceSMR->properties.SetTexture(SkinTextureName, m_face->Picture());
     if (m_face->IsReading()) m_faceReading = StartRoutine(*this, PaintFaceOnceRead());
+}
+
+// Face parts that load off the frame come in over several frames; until the last is in, the face stays as it was.
+void Player::PaintHeldFace() {
+    if (m_facePaintingHolds > 0 || !m_wantsFacePainting) return;
+    const auto isFacePart = [](const auto& part) { return dynamic_cast<const CharacterFace*>(part.get()) != nullptr; };
+    if (std::ranges::any_of(m_loadCostumeList, isFacePart)) return;
+    PaintFace();
 }
 
 Routine Player::PaintFaceOnceRead() {

@@ -219,4 +219,58 @@ TEST_F(Journey, AvatarsPaintTheirFacesOnceAndShareThem) {
     EXPECT_EQ(paintsOf(*Testing::LoadAvatar(looks)), 1);
 }
 
+// Eyes, eyebrows and lips changed together paint the face once, whether they come in the call or over later frames,
+// and as a girl who put them on one by one looks; taken off together, they bring back the face that she had.
+TEST_F(Journey, FacePartsChangedTogetherPaintTheFaceOnce) {
+    Start();
+    UI::UIManager::CleanAllWnd();
+    Testing::SampleStage stage;
+    WaitUntil([] { return GeneralCharacterData::Instance().GetDefaultFaceTexture(SexType::Girl) != nullptr; });
+    const auto face = [](const Avatar& avatar) {
+        return avatar.FaceSMR() ? avatar.FaceSMR()->properties.GetTexture(Avatar::SkinTextureName) : nullptr;
+    };
+    const auto load = [&] {
+        Owned<Avatar> avatar = Testing::LoadAvatar(Testing::SampleBody(SexType::Girl));
+        WaitUntil([&] { return avatar->IsLoadComplete() && face(*avatar); });
+        return avatar;
+    };
+    const auto draws = [] { return Graphics::Statistics().drawCalls; };
+    const Owned<Avatar> girl = load();
+    // Keeps the girl's own face painted.
+    const Owned<Avatar> plain = load();
+    const Owned<Avatar> oneByOne = load();
+    const std::shared_ptr<Texture> own = face(*girl);
+    ASSERT_EQ(face(*plain), own);
+
+    const std::vector<uint32_t> parts = {72103, 72203, 72303};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"in the call", [&] { girl->LoadAndPutOnCostume(parts); }},
+        {"with a dress", [&] { girl->ChangeAllCostume({}, {parts[0], parts[1], parts[2], 50401}); }},
+        {"off the frame",
+         [&] {
+             girl->DecodeOffTheFrame();
+             girl->LoadAndPutOnCostume(parts);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        int before = draws();
+        change();
+        WaitUntil([&] { return !girl->IsLoadingCostumes() && face(*girl) != own; });
+        Step();
+        EXPECT_EQ(draws() - before, 1);
+        for (const uint32_t part : parts) oneByOne->LoadAndPutOnCostume({part});
+        WaitUntil([&] { return face(*oneByOne) != own; });
+        EXPECT_EQ(face(*oneByOne), face(*girl));
+
+        before = draws();
+        girl->PutOffAllCostume();
+        Step();
+        EXPECT_EQ(draws() - before, 0) << "her own face is still painted";
+        EXPECT_EQ(face(*girl), own);
+        oneByOne->PutOffAllCostume();
+        WaitUntil([&] { return face(*oneByOne) == own; });
+    }
+}
+
 }  // namespace
