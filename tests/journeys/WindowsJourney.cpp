@@ -13,6 +13,7 @@
 #include "features/login/ClientServer.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
+#include "resources/BundleLoader.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -281,6 +282,8 @@ public:
     }
 
     std::vector<Window> windows;
+    /// Runs after each frame, uncounted.
+    std::function<void()> afterFrame;
 
 private:
     void BeginFrame() {
@@ -292,6 +295,7 @@ private:
         const uint64_t frame = AllocationCount() - m_mark;
         PauseCounting();
         for (Window& window : windows) Watch(window, frame);
+        if (afterFrame) afterFrame();
     }
 
     static void Watch(Window& window, uint64_t frame) {
@@ -315,12 +319,18 @@ private:
 // The windows that a round opens once it has loaded are made under its loading screen, so that the count-down, the
 // song's first frame and the result make nothing that their layouts hold; the HUD of the song shows what its layout
 // holds and takes no memory at all in its first frame. The frame in which the song starts and the HUD is opened draws
-// no glyph: those that its labels are prepared for were drawn under the loading screen too.
+// no glyph: those that its labels are prepared for were drawn under the loading screen too, and the pop-ups of its
+// judgements had loaded by then.
 TEST_F(Journey, ARoundsWindowsAreMadeUnderItsLoadingScreen) {
     if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     DanceFloor floor(*this);
     floor.OpenRoom();
     FirstFrames frames(*this, {UIFlag::ui_dance_info, UIFlag::ui_dance, UIFlag::ui_dance_result});
+    bool popUpsAreIn = false;
+    frames.afterFrame = [&] {
+        if (IsInDance() && floor.Round().isBeginDancing) return;
+        popUpsAreIn = BundleLoader::Instance().FindOpenBundle("effect/dance_ui/uifx_dancelevel.u") != nullptr;
+    };
     floor.Start(DanceModeType::Track, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
     size_t glyphs = Service<GlyphSheet>().GlyphCount();
     size_t drawnAsTheSongStarts = 0;
@@ -332,6 +342,7 @@ TEST_F(Journey, ARoundsWindowsAreMadeUnderItsLoadingScreen) {
         },
         DanceFloor::kLongestCountDown);
     EXPECT_EQ(drawnAsTheSongStarts, 0u);
+    EXPECT_TRUE(popUpsAreIn) << "by the frame before the song's";
     floor.WaitForResult();
     WaitUntil([&] { return frames.windows.back().isShown; });
     for (const FirstFrames::Window& window : frames.windows) {

@@ -9,9 +9,9 @@ namespace Modules {
 DanceEffect::DanceEffect() = default;
 DanceEffect::~DanceEffect() = default;
 
-void DanceEffect::Load(const std::string& name, Action<> done) {
+void DanceEffect::Load(const std::string& name, Action<> done, AssetDecoding decoding) {
     m_loader = std::make_unique<EffectAssetBundleItem>(EffectAssetBundleHelp::Subfolder_UI_Dance, name);
-    m_loader->Load(std::move(done));
+    m_loader->Load(std::move(done), decoding);
 }
 
 void DanceEffect::Destroy() {

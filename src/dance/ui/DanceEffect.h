@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/Node.h"
+#include "resources/LoadingAssetBundleBase.h"
 
 class EffectAssetBundleItem;
 
@@ -16,7 +17,7 @@ public:
     ~DanceEffect();
 
     /// `done` also runs when the load fails, which is logged, but never after `Destroy`.
-    void Load(const std::string& name, Action<> done = {});
+    void Load(const std::string& name, Action<> done = {}, AssetDecoding decoding = AssetDecoding::InTheCall);
     /// Releases the bundle. Copies stay.
     void Destroy();
 

@@ -221,7 +221,9 @@ void UI_Dance::InitWndOnAwake() {
     }
     InitOptions();
     // The window is made under the round's loading screen: what its labels are prepared for is drawn then, a few
-    // glyphs a frame, rather than all at once in the frame in which the song starts and the window shows.
+    // glyphs a frame, rather than all at once in the frame in which the song starts and the window shows, and the
+    // judgements' pop-ups decode then too.
+    rankCtrl->Prepare();
     UICoroutine::uiCoroutine().StartRoutine(
         DrawPreparedGlyphsAhead(&GetNode(), std::u32string(kNumerals), kGlyphsDrawnAheadAFrame).OwnedBy(GetLifeline()));
 }

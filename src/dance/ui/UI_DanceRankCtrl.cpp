@@ -10,6 +10,7 @@
 namespace Modules::UI {
 namespace {
 
+constexpr const char* kEffectName = "UIFX_DanceLevel";
 /// Every level but Miss is shown under the name of the next better one.
 constexpr std::array kPopUpNames{"Miss", "Cool", "Great", "PERFECT", "S_PERFECT"};
 constexpr Vec3 kParkingPlace{2000, 0, 0};
@@ -40,13 +41,19 @@ void UI_DanceRankCtrl::OnCreate() {
     Events().Subscribe(Bind(this, &UI_DanceRankCtrl::OnShowRank));
 }
 
+void UI_DanceRankCtrl::Prepare() {
+    PATCHABLE(UI_DanceRankCtrl::Prepare);
+    if (rankAsset.IsRequested()) return;
+    rankAsset.Load(kEffectName, Bind(this, &UI_DanceRankCtrl::OnLoadComplete), AssetDecoding::OffTheFrame);
+}
+
 void UI_DanceRankCtrl::Init() {
     PATCHABLE(UI_DanceRankCtrl::Init);
     for (auto& parked : rankPool) {
         parked.clear();
         parked.reserve(kPoolCapacity);
     }
-    if (!rankAsset.IsRequested()) rankAsset.Load("UIFX_DanceLevel", Bind(this, &UI_DanceRankCtrl::OnLoadComplete));
+    if (!rankAsset.IsRequested()) rankAsset.Load(kEffectName, Bind(this, &UI_DanceRankCtrl::OnLoadComplete));
 }
 
 void UI_DanceRankCtrl::OnLoadComplete() {

@@ -33,6 +33,9 @@ private:
 class UI_DanceRankCtrl final : public Component {
     REFLECTED(UI_DanceRankCtrl, Component)
 
+    /// Loads the pop-ups, decoding them on other threads: as the window is made, under the round's loading screen.
+    void Prepare();
+    /// As the window shows. The pop-ups load then if nothing prepared them.
     void Init();
 
 private:
