@@ -5,6 +5,7 @@
 #include "dance/ClientDance.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Toggle.h"
@@ -281,6 +282,9 @@ TEST_F(Journey, TheLobbyOpensOnTheTabThatItsOpeningNames) {
         UIManager::ShowUISync(UIFlag::ui_choose_room, opening.data);
         WaitFor("ui_choose_room");
         EXPECT_EQ(IsShown("ui_choose_room/partyBg"), opening.isParty) << opening.data.type().name();
+        // Its backgrounds decode on other threads, and the window shows once it has them.
+        const char* background = opening.isParty ? "ui_choose_room/partyBg" : "ui_choose_room/txBg";
+        EXPECT_TRUE(Find(background).GetComponent<Engine::Picture>()->GetTexture()) << background;
         UIManager::HideUIWnd(UIFlag::ui_choose_room);
         WaitForGone("ui_choose_room");
     }

@@ -93,8 +93,9 @@ void UI_ChooseRoomWnd::Listen(Listening& on) {
 
 void UI_ChooseRoomWnd::OnShow(const LobbyOpening* opening) {
     PATCHABLE(UI_ChooseRoomWnd::OnShow, opening);
-    txBg->Show("UI_ChooseRoomBG", UIDefined::Str_BGTxFolderName);
-    partyBg->Show("UI_PartyRoomBG", UIDefined::Str_BGTxFolderName);
+    // The backgrounds decode side by side on other threads, and the window waits for them.
+    txBg->Show("UI_ChooseRoomBG", UIDefined::Str_BGTxFolderName, AssetDecoding::OffTheFrame);
+    partyBg->Show("UI_PartyRoomBG", UIDefined::Str_BGTxFolderName, AssetDecoding::OffTheFrame);
     if (!wrapContentEyHelper->WasInitPrefab()) commonCellAsset.Load(Bind(this, &UI_ChooseRoomWnd::OnCommonCellLoaded));
     if (!wrapContentParty->WasInitPrefab()) partyCellAsset.Load(Bind(this, &UI_ChooseRoomWnd::OnPartyCellLoaded));
 
@@ -102,6 +103,12 @@ void UI_ChooseRoomWnd::OnShow(const LobbyOpening* opening) {
     if (tab == RoomTag::CommonRoom || tab == RoomTag::PartyRoom) SelectedTab() = tab;
     tagManager->SetSelectedIndex(static_cast<int>(SelectedTab()));
     ShowTabLooks();
+}
+
+Routine UI_ChooseRoomWnd::OnShowWndCoroutine() {
+    PATCHABLE_ROUTINE(UI_ChooseRoomWnd::OnShowWndCoroutine);
+    co_await UIPanelBase::OnShowWndCoroutine();
+    co_await Until([this] { return !txBg->IsLoading() && !partyBg->IsLoading(); });
 }
 
 void UI_ChooseRoomWnd::OnReadShow() {

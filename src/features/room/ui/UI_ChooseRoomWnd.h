@@ -31,6 +31,7 @@ class UI_ChooseRoomWnd final : public OpenedWith<LobbyOpening> {
     void EnterRoom(uint32_t roomID, const std::string& password);
 
     void OnShow(const LobbyOpening* opening) override;
+    Routine OnShowWndCoroutine() override;
     void OnReadShow() override;
     void OnHideWnd() override;
 
