@@ -59,7 +59,8 @@ void UI_LoadingWnd::OnBarFull() {
     // Its bundle closes now rather than at the end of the frame, so that the same picture chosen again decodes ahead.
     if (curImageAsset) curImageAsset->Destroy();
     curImageAsset.reset();
-    DecodeNextBackground();
+    // A hide of a window that is hidden already keeps the picture that it holds.
+    if (!m_nextBGDecoding) DecodeNextBackground();
     Events().FireNow(this, ShowLoadingFullEventArgs::Create());
 }
 

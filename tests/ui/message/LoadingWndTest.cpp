@@ -62,6 +62,7 @@ TEST_F(LoadingWindow, EachShowingTakesAPictureDecodedWhileTheWindowWasHidden) {
     for (const int pictures : {1, 2}) {
         SCOPED_TRACE(pictures);
         HeldPictures::Reset();
+        Random::Shared() = Random(7);
         Node& window = Window(pictures);
         for (int showing = 1; showing <= 3; ++showing) {
             SCOPED_TRACE(showing);
@@ -73,6 +74,11 @@ TEST_F(LoadingWindow, EachShowingTakesAPictureDecodedWhileTheWindowWasHidden) {
             EXPECT_FALSE(Background(window));
         }
         EXPECT_TRUE(DecodedAhead(4));
+        // Were each to choose anew, one of them would choose the other picture.
+        for (int hide = 0; hide < 8; ++hide) UIMessageMgr::HideLoadingWnd();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Step();
+        EXPECT_EQ(HeldPictures::onOtherThreads, 4) << "a hide of the hidden window decoded another picture";
         window.Destroy();
         Step();
     }
