@@ -72,6 +72,9 @@ void DanceWithBroken(Journey& journey, std::string_view bundle, DanceModeType mo
     EXPECT_TRUE(journey.sandbox.Received<GameMsg_C2S_WaitToStart>().empty());
     ExpectNothingLeft(journey);
     EXPECT_TRUE(IsShown("ui_room_wait"));
+    // The waiting room's music chooses its songs at random, and may choose the broken one too.
+    journey.log.TakeError("not a bundle");
+    journey.log.TakeError("there is no sound");
 }
 
 TEST_F(Journey, DanceWithBrokenSongData) {
