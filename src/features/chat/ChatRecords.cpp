@@ -166,6 +166,8 @@ namespace ChatCommonDef {
 namespace {
 
 constexpr size_t kStickerCodeLength = 4;
+/// From here on, characters need no space for a line to break beside them.
+constexpr char32_t kFirstWideCharacter = 0x2E80;
 
 }  // namespace
 
@@ -198,9 +200,15 @@ void CalcStickerSize(const Engine::Label& label, std::string_view text, std::vec
     float y = 0;
     // What the player wrote shows as written: only sticker codes become stickers.
     std::string run;
+    // Where the last space of the run is, and how wide the word after it is so far: a Latin word that does not fit
+    // goes whole to the next line, as a label wraps it. Chinese may break anywhere.
+    size_t space = std::string::npos;
+    float wordWidth = 0;
+    bool wordIsLatin = true;
     const auto flush = [&] {
         builder += Engine::Literal(run);
         run.clear();
+        space = std::string::npos;
     };
     const auto endLine = [&] {
         flush();
@@ -232,12 +240,31 @@ void CalcStickerSize(const Engine::Label& label, std::string_view text, std::vec
         const float glyph = label.Advance(character);
         if (glyph > 0) {
             const float width = glyph + spacing;
-            if (std::round(x + width) > region) {
+            if (std::round(x + width) <= region) {
+                x += width;
+            } else if (character == U' ') {
+                // The space at the break is dropped.
+                endLine();
+                x = 0;
+                continue;
+            } else if (space != std::string::npos && wordIsLatin) {
+                std::string word = run.substr(space + 1);
+                run.resize(space);
+                endLine();
+                run = std::move(word);
+                x = wordWidth + width;
+            } else {
                 endLine();
                 x = width;
-            } else {
-                x += width;
             }
+            wordWidth += width;
+        }
+        if (character == U' ') {
+            space = run.size();
+            wordWidth = 0;
+            wordIsLatin = true;
+        } else if (character >= kFirstWideCharacter) {
+            wordIsLatin = false;
         }
         Utf8::Append(run, character);
     }

@@ -142,6 +142,28 @@ TEST_F(ChatLayout, ALongLineBreaksBeforeWhatNoLongerFitsAndStickersFollowOnTheir
     EXPECT_FLOAT_EQ(stickers[0].pos.y, -label.LinePitch()) << "on the second line";
 }
 
+TEST_F(ChatLayout, AnEnglishWordThatNoLongerFitsGoesWholeToTheNextLine) {
+    Label& label = AddLabel("", {}, {330, 30});
+    const auto widthOf = [&](std::u32string_view text) {
+        float width = 0;
+        for (const char32_t character : text) width += label.Advance(character) + label.Spacing().x;
+        return width;
+    };
+    // Each line has room for what is before the bar, and half a character more.
+    const std::tuple<const char*, std::u32string_view, const char*> cases[] = {
+        {"in the lobby?", U"in the lob", "in the\nlobby?"},
+        {"aaaaaaaaaa", U"aaaa", "aaaa\naaaa\naa"},
+        {"ab 舞舞舞舞", U"ab 舞舞", "ab 舞舞\n舞舞"},
+    };
+    for (const auto& [written, line, shown] : cases) {
+        std::vector<StickerInfo> stickers;
+        std::string text;
+        ChatCommonDef::CalcStickerSize(label, written, stickers, text, widthOf(line) + label.Advance(U'a') / 2);
+        label.SetText(text);
+        EXPECT_EQ(label.PlainText(), shown) << written;
+    }
+}
+
 TEST(ChatRecords, ALineEndsOnceAndNotAfterASingleCharacter) {
     const std::pair<std::string, std::string> cases[] = {{"", ""}, {"舞", "舞"}, {"ab", "ab\n"}, {"ab\n", "ab\n"}};
     for (auto [text, expected] : cases) {
