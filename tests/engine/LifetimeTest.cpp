@@ -273,6 +273,18 @@ TEST_F(Lifetime, CallbacksCompareByObjectAndOperation) {
     EXPECT_NE(callback, Action<>(Bind(&a, &Tracer::StopAllRoutines)));
 }
 
+TEST_F(Lifetime, AHandleHoldsOnlyItsOwnObjectAndOnlyWhileItLives) {
+    Node& a = Node::Create("a");
+    Node& b = Node::Create("b");
+    const Handle<Node> handle = a;
+    EXPECT_TRUE(handle.Holds(&a));
+    EXPECT_FALSE(handle.Holds(&b));
+    EXPECT_FALSE(handle.Holds(nullptr));
+    EXPECT_FALSE(Handle<Node>().Holds(nullptr));
+    a.Destroy();
+    EXPECT_FALSE(handle.Holds(&a));
+}
+
 TEST(Lifespan, EachStretchEndsForGoodAndARenewalRevivesNoEarlierOne) {
     int calls = 0;
     const auto count = [&calls] { ++calls; };

@@ -95,6 +95,9 @@ public:
     Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     T* Get() const { return m_lifeline.IsAlive() ? m_object : nullptr; }
+    /// Whether `Get() == object` for an object that is not null; a handle to another object answers without reading
+    /// its lifeline, which lies elsewhere in memory.
+    bool Holds(const T* object) const { return object && m_object == object && m_lifeline.IsAlive(); }
     explicit operator bool() const { return m_lifeline.IsAlive(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {

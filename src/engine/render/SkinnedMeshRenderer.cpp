@@ -159,7 +159,7 @@ std::optional<size_t> SkinnedMeshRenderer::AnchorBone() const {
     const size_t count = std::min(bones.size(), mesh->bindPoses.size());
     if (const Node* root = rootBone.Get()) {
         for (size_t index = 0; index < count; ++index) {
-            if (bones[index].Get() == root) return index;
+            if (bones[index].Holds(root)) return index;
         }
     }
     for (size_t index = 0; index < count; ++index) {
