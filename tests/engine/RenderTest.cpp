@@ -177,8 +177,10 @@ TEST_F(RenderTest, ACrowdOfCallsGoesInDrawingOrder) {
         return std::bit_cast<float>(std::bit_cast<uint32_t>(20.0f) + static_cast<uint32_t>(random() % 1024)) - 5;
     };
     std::map<const Material*, int> renderers;
+    std::vector<std::reference_wrapper<MeshRenderer>> squares;
     for (int index = 0; index < 300; ++index) {
         MeshRenderer& renderer = AddSquare("Unlit", kRed, {0, 0, z(index % 3)});
+        squares.emplace_back(renderer);
         renderer.SharedMaterial()->SetQueue(queues[random() % std::size(queues)]);
         renderer.sortingOrder = sortingOrders[random() % std::size(sortingOrders)];
         renderers[renderer.SharedMaterial().get()] = index;
@@ -188,10 +190,24 @@ TEST_F(RenderTest, ACrowdOfCallsGoesInDrawingOrder) {
         return std::tuple(!opaque, call.sortingOrder, call.queue, opaque ? call.distance : -call.distance,
                           renderers.at(call.material));
     };
-    const std::vector<DrawCall> calls = Graphics::Collect(camera, 1).calls;
-    ASSERT_EQ(calls.size(), renderers.size());
-    for (size_t index = 1; index < calls.size(); ++index) {
-        EXPECT_LT(order(calls[index - 1]), order(calls[index])) << "at call " << index;
+    // The next views of the camera: as they were, then with some renderers moved past others, as a crowd's next
+    // frames are.
+    std::vector<MeshRenderer*> moving;
+    for (auto& [material, index] : renderers) {
+        if (index % 5 == 0) moving.push_back(&squares[index].get());
+    }
+    for (const char* view : {"the first", "the same", "some moved", "moved back"}) {
+        const std::vector<DrawCall> calls = Graphics::Collect(camera, 1).calls;
+        ASSERT_EQ(calls.size(), renderers.size()) << view;
+        for (size_t index = 1; index < calls.size(); ++index) {
+            EXPECT_LT(order(calls[index - 1]), order(calls[index])) << "at call " << index << " of " << view;
+        }
+        if (view == std::string_view("the same")) {
+            for (MeshRenderer* renderer : moving) renderer->GetNode().SetLocalPosition({0, 0, z(1)});
+        }
+        if (view == std::string_view("some moved")) {
+            for (MeshRenderer* renderer : moving) renderer->GetNode().SetLocalPosition({0, 0, z(0)});
+        }
     }
 }
 

@@ -50,6 +50,9 @@ struct DrawCall {
 struct DrawList {
     Mat4 cameraToWorld{1};
     std::vector<DrawCall> calls;
+    /// For each call as it was last sorted, its place as it was submitted: the next view of a camera mostly comes out
+    /// in the same order, which is tried before the calls are sorted again.
+    std::vector<uint32_t> sortedFrom;
 };
 
 /// What all the draw calls of a view share.

@@ -121,14 +121,30 @@ void SortKeys(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
     }
 }
 
+/// Puts the keys in the order that sorted the last view's, if that sorts them now too. The keys differ from each other
+/// at least by their indices, so there is one order that sorts them, whichever way it is found.
+bool SortAsBefore(std::vector<SortKey>& keys, std::span<const uint32_t> sortedFrom, std::vector<SortKey>& spare) {
+    if (sortedFrom.size() != keys.size()) return false;
+    spare.resize(keys.size());
+    for (size_t place = 0; place < keys.size(); ++place) {
+        spare[place] = keys[sortedFrom[place]];
+        if (place > 0 && !(spare[place - 1] < spare[place])) return false;
+    }
+    keys.swap(spare);
+    return true;
+}
+
 /// A stable sort by `DrawingOrder`. The calls are large, so their keys are sorted, and then each call is moved once,
 /// in place, along the cycles of the order that the keys give.
-void SortForDrawing(std::vector<DrawCall>& calls) {
+void SortForDrawing(std::vector<DrawCall>& calls, std::vector<uint32_t>& sortedFrom) {
     std::vector<SortKey>& keys = Service<Shared>().sortKeys;
     keys.clear();
     for (size_t index = 0; index < calls.size(); ++index) keys.push_back(DrawingOrder(calls[index], index));
-    if (std::ranges::is_sorted(keys)) return;
-    SortKeys(keys, Service<Shared>().spareKeys);
+    if (std::ranges::is_sorted(keys)) return sortedFrom.clear();
+    std::vector<SortKey>& spare = Service<Shared>().spareKeys;
+    if (!SortAsBefore(keys, sortedFrom, spare)) SortKeys(keys, spare);
+    sortedFrom.resize(keys.size());
+    for (size_t place = 0; place < keys.size(); ++place) sortedFrom[place] = keys[place].index;
     // keys[place].index is the call that goes to `place`; once moved, a place's key names itself.
     for (size_t start = 0; start < calls.size(); ++start) {
         if (keys[start].index == start) continue;
@@ -309,7 +325,7 @@ const DrawList& Collect(const Camera& camera, float aspect) {
             call.distance = distance;
         }
     }
-    SortForDrawing(list.calls);
+    SortForDrawing(list.calls, list.sortedFrom);
     return list;
 }
 
