@@ -142,12 +142,16 @@ void ClipPlayer::Advance(float seconds) {
         if (!state->m_bound) Bind(*state);
         state->time += seconds * state->speed;
         const float time = state->TimeInClip();
+        // The tracks of the clip's times are at the same spot, which is found once.
+        const KeySpot atClipTimes = state->m_timesOf ? state->m_timesOf->Locate(time, state->m_cursor) : KeySpot();
         const auto add = [&](ClipState::BoundTrack& bound) {
-            m_targets[bound.target].Add(bound.track->Sample(time, bound.cursor), state->m_weight);
+            const ClipTrack& track = *bound.track;
+            const Vec4 value = bound.atClipTimes ? track.SampleAt(atClipTimes) : track.Sample(time, bound.cursor);
+            m_targets[bound.target].Add(value, state->m_weight);
             anyAdded = true;
         };
         if (!poses) {
-            // The posing tracks' cursors stay where they were; a sample finds its key from there when it poses again.
+            // A cursor left behind finds its key from there when the player poses again.
             for (const size_t index : state->m_unposedTracks) add(state->m_tracks[index]);
             continue;
         }
@@ -202,9 +206,10 @@ void ClipPlayer::FetchKeys() const {
                 m_targets[bound.target].FetchNode();
                 continue;
             }
-            if (bound.cursor >= track.times.size()) continue;
-            FetchAhead(&track.times[bound.cursor], 2 * sizeof(float));
-            const Vec4* key = &track.values[bound.cursor];
+            const size_t cursor = bound.atClipTimes ? state->m_cursor : bound.cursor;
+            if (cursor >= track.times.size()) continue;
+            if (!bound.atClipTimes || &track == state->m_timesOf) FetchAhead(&track.times[cursor], 2 * sizeof(float));
+            const Vec4* key = &track.values[cursor];
             FetchAhead(key, 1);
             FetchAhead(key + 1, 1);
         }
@@ -265,6 +270,10 @@ void ClipPlayer::Bind(ClipState& state) {
     state.m_tracks.clear();
     state.m_unposedTracks.clear();
     state.m_passesHeldKeys = true;
+    const auto keyed =
+        std::ranges::find_if(state.m_clip->tracks, [](const ClipTrack& track) { return !IsStill(track); });
+    state.m_timesOf = keyed == state.m_clip->tracks.end() ? nullptr : &*keyed;
+    state.m_cursor = 0;
     for (const ClipTrack& track : state.m_clip->tracks) {
         const Handle<Node> node = track.path.empty() ? Handle(GetNode()) : GetNode().Find(track.path);
         if (!node) continue;
@@ -278,7 +287,8 @@ void ClipPlayer::Bind(ClipState& state) {
         if (track.property == ClipProperty::Active || std::ranges::any_of(state.m_tracks, overlaps)) {
             state.m_passesHeldKeys = false;
         }
-        state.m_tracks.push_back({&track, index});
+        const bool atClipTimes = state.m_timesOf && track.times == state.m_timesOf->times;
+        state.m_tracks.push_back({.track = &track, .target = index, .atClipTimes = atClipTimes});
     }
 }
 

@@ -36,6 +36,8 @@ private:
         const ClipTrack* track;
         size_t target;
         size_t cursor = 0;
+        /// Whether its keys come at the clip's times, so that it is sampled at the clip's spot.
+        bool atClipTimes = false;
     };
 
     float TimeInClip() const;
@@ -53,6 +55,9 @@ private:
     /// that moves others: so, while the clip plays alone at full weight, a track of one key that its node already
     /// follows may be passed.
     bool m_passesHeldKeys = false;
+    /// The keys' times of most tracks, where a clip is baked frame by frame, and where the time was found among them.
+    const ClipTrack* m_timesOf = nullptr;
+    size_t m_cursor = 0;
 };
 
 class ClipPlayer final : public Component {
