@@ -174,6 +174,7 @@ uint32_t GlyphSheet::FontNumber(const std::shared_ptr<Font>& font) {
 }
 
 uint32_t& GlyphSheet::SlotOf(uint32_t font, const GlyphRequest& request) {
+    ++m_lookups;
     const size_t mask = m_slots.size() - 1;
     for (size_t slot = HashOf(font, request) & mask;; slot = (slot + 1) & mask) {
         uint32_t& entry = m_slots[slot];

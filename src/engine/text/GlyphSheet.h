@@ -53,6 +53,8 @@ public:
     void Enlarge();
     /// How many pictures of characters it holds.
     size_t GlyphCount() const { return m_entries.size(); }
+    /// How many times a glyph has been looked for, drawn or not.
+    uint64_t Lookups() const { return m_lookups; }
     /// Changes whenever the glyphs found earlier become invalid.
     unsigned Generation() const { return m_generation; }
 
@@ -110,6 +112,7 @@ private:
     glm::ivec2 m_solidCorner{0};
     bool m_overflowed = false;
     unsigned m_generation = 0;
+    uint64_t m_lookups = 0;
 };
 
 }  // namespace Engine

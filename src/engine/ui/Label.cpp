@@ -236,10 +236,33 @@ void Label::ForEachPreparedGlyph(std::u32string_view characters, const Each& eac
     }
 }
 
+Label::PreparedGlyphs Label::PreparedFor(std::u32string_view characters) const {
+    const float pixelsPerUnit = UiRoot::PixelsPerUnit();
+    return {Service<GlyphSheet>().Generation(),
+            std::hash<std::u32string_view>()(characters),
+            UsedFont().get(),
+            PixelSize(Layout(), pixelsPerUnit),
+            EffectSpread(pixelsPerUnit),
+            m_bold};
+}
+
+// A sheet that overflowed may lack some of them; the fonts of its glyphs live as long as its generation.
+void Label::NotePrepared(const PreparedGlyphs& prepared) const {
+    if (Service<GlyphSheet>().HasOverflowed()) return m_prepared.reset();
+    m_prepared = prepared;
+}
+
+// A window that shows prepares its labels each time, and thousands of lookups on the sheet would find what was found
+// before.
 void Label::Prepare(std::u32string_view characters, size_t length) {
     GlyphSheet& sheet = Service<GlyphSheet>();
-    ForEachPreparedGlyph(
-        characters, [&](const std::shared_ptr<Font>& font, const GlyphRequest& request) { sheet.Find(font, request); });
+    const PreparedGlyphs prepared = PreparedFor(characters);
+    if (m_prepared != prepared) {
+        ForEachPreparedGlyph(characters, [&](const std::shared_ptr<Font>& font, const GlyphRequest& request) {
+            sheet.Find(font, request);
+        });
+        NotePrepared(prepared);
+    }
     if (!m_layout.lines.empty()) m_layout.lines.front().characters.reserve(length);
     ReserveShape(length * (m_effect == TextEffect::None ? 1 : 2));
 }
@@ -247,12 +270,20 @@ void Label::Prepare(std::u32string_view characters, size_t length) {
 size_t Label::PrepareAhead(std::u32string_view characters, size_t most) const {
     if (most == 0) return 0;
     GlyphSheet& sheet = Service<GlyphSheet>();
+    const PreparedGlyphs prepared = PreparedFor(characters);
+    if (m_prepared == prepared) return 0;
     size_t budget = most;
+    bool isComplete = true;
     ForEachPreparedGlyph(characters, [&](const std::shared_ptr<Font>& font, const GlyphRequest& request) {
-        if (budget == 0 || sheet.Has(font, request)) return;
+        if (budget == 0) {
+            isComplete = false;
+            return;
+        }
+        if (sheet.Has(font, request)) return;
         sheet.Find(font, request);
         --budget;
     });
+    if (isComplete) NotePrepared(prepared);
     return most - budget;
 }
 

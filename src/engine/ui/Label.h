@@ -141,7 +141,23 @@ private:
     FIELDS(m_text, m_textKey, m_fontSize, m_bold, m_spacing, m_markup, m_align, m_verticalAlign, m_overflow, m_maxLines,
            m_effect, m_effectColor, m_effectSize)
 
+    /// What a preparing asks of the sheet, with the sheet's generation: while it is the same as when all of its glyphs
+    /// were last seen on the sheet, preparing again looks none of them up.
+    struct PreparedGlyphs {
+        unsigned generation = 0;
+        size_t characters = 0;
+        const Font* font = nullptr;
+        float pixelSize = 0;
+        float spread = 0;
+        bool bold = false;
+        bool operator==(const PreparedGlyphs&) const = default;
+    };
+    PreparedGlyphs PreparedFor(std::u32string_view characters) const;
+    /// Whether its glyphs were on the sheet, which has not overflowed since.
+    void NotePrepared(const PreparedGlyphs& prepared) const;
+
     mutable std::optional<unsigned> m_localizedAt;  // the version of the table that `m_text` came from
+    mutable std::optional<PreparedGlyphs> m_prepared;
     /// Laid out again into the same memory when the text changes.
     mutable TextLayout m_layout;
     mutable bool m_isLaidOut = false;

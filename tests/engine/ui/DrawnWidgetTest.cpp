@@ -264,8 +264,14 @@ TEST_F(DrawnWidgets, TheGlyphsThatLabelsArePreparedForAreDrawnAheadAFewAFrame) {
     }
     EXPECT_GT(sheet.GlyphCount() - before, 3 * kAtATime);
     const size_t ahead = sheet.GlyphCount();
+    const uint64_t lookups = sheet.Lookups();
     PrepareLabels(window.GetNode(), kDigits, 6);
     EXPECT_EQ(sheet.GlyphCount(), ahead);
+    EXPECT_EQ(sheet.Lookups(), lookups) << "all were seen on the sheet as they were drawn ahead";
+    // At another size it needs other glyphs.
+    score.SetFontSize(40);
+    PrepareLabels(window.GetNode(), kDigits, 6);
+    EXPECT_GT(sheet.GlyphCount(), ahead);
 
     const RoutineHandle cleared = StartRoutine(window, DrawPreparedGlyphsAhead(&window.GetNode(), kDigits, kAtATime));
     sheet.Clear();
