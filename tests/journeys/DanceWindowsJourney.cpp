@@ -322,6 +322,22 @@ TEST_F(Journey, DanceResultLines) {
         StepSeconds(1.1);
         EXPECT_EQ(FindNodes("winRoot/UIFX_Win(Clone)").size(), each.wins ? 1u : 0u) << each.what;
     }
+
+    // Three dancers: the board keeps a fourth line, but no place number on it.
+    UIManager::CleanAllWnd();
+    auto three = std::make_shared<ClientDanceResult>();
+    three->playerList = {Line(self, "Stella", {self, 1, 2, 900}), Line(901, "Milo", {901, 2, 3, 800}),
+                         Line(902, "Juniper", {902, 3, 4, 700})};
+    UI_DanceResult::CreateWnd(three);
+    WaitFor("ui_dance_result");
+    StepSeconds(1.1);
+    std::vector<std::string> places;
+    for (const Node* board : FindNodes("ui_dance_result")) {
+        for (const Sprite* sprite : board->GetComponentsInTree<Sprite>(Node::Inactive::Skip)) {
+            if (sprite->SpriteName().find("text_") != std::string::npos) places.push_back(sprite->SpriteName());
+        }
+    }
+    EXPECT_THAT(places, ElementsAre("dance/text_1", "dance/text_2", "dance/text_3"));
 }
 
 }  // namespace
