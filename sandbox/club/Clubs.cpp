@@ -236,8 +236,12 @@ void SendClubTo(Game& game, uint32_t roleId) {
 }
 
 void TellRoomOfClubName(Game& game, Role& role) {
-    if (const Room* room = game.State<Rooms>().Of(role.id))
-        room->Send<GameMsg_S2C_UpdateDanceTroupeName>(role.id, role.Section<ClubMember>().clubName);
+    Room* room = game.State<Rooms>().Of(role.id);
+    if (!room) return;
+    // Kept in the room's record as well, for those who come in later.
+    const std::string& name = role.Section<ClubMember>().clubName;
+    if (Member* member = room->Find(role.id)) member->info.m_strDanceClubName = name;
+    room->Send<GameMsg_S2C_UpdateDanceTroupeName>(role.id, name);
 }
 
 void Record(Game& game, Club& club, std::string line) {

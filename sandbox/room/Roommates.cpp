@@ -3,6 +3,7 @@
 #include "features/room/RoomBroadcastMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Inventory.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"
 #include "sandbox/friend/Friends.h"
@@ -23,6 +24,7 @@ RoomPlayerInfo DescribeRole(Game& game, Role& role) {
     info.m_nTitleID = WornTitle(game, role);
     info.m_kinfolkDisplayInfo = DisplayOf(game, role);
     info.m_nCPRoleID = role.Section<Couple>().PartnerOf(role.id);
+    info.m_strDanceClubName = role.Section<ClubMember>().clubName;
     Pets& pets = PetsOf(game, role);
     if (const PetBase* pet = pets.Find(pets.carried)) {
         info.m_nSpriteID = pet->m_nSpriteID;

@@ -36,6 +36,9 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/UIModule.h"
+#include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/UIBillboardManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -368,6 +371,23 @@ Handle<UI::UI_CellMember> MemberCell(uint32_t roleId) {
 
 const DanceTroupeMember* MemberOfClub(uint32_t roleId) {
     return Clients().CDanceClub().GetMemberById(roleId).get();
+}
+
+// A club's name shows on its members' plates for the others in the room: for one who was in a club when he came in,
+// and for one who founds a club there.
+TEST_F(Journey, ClubNameOnOthersPlates) {
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role& role) {
+        Funded(game, role);
+        if (role.name == Duet::kFirstName) Sandbox::FoundClub(game, role, "Moonbeam", "");
+    });
+    const auto clubOnPlate = [&] {
+        const auto plate = AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(duet.PartnerId());
+        const Handle<Node> label = plate ? plate->GetNode().FindDescendant("labDanceClubName") : nullptr;
+        return label ? label->GetComponent<Label>()->PlainText() : std::string("(no plate)");
+    };
+    duet.Second([&] { WaitUntil([&] { return clubOnPlate() == "<Moonbeam>"; }); });
+    duet.Second([&] { FoundFromTheList(*this, "Afterglow"); });
+    duet.First([&] { WaitUntil([&] { return clubOnPlate() == "<Afterglow>"; }); });
 }
 
 // One founds a club, the other finds it in the list and applies; the founder lets her in from the applications and

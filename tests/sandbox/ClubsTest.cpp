@@ -9,6 +9,7 @@
 #include "sandbox/club/Refusals.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/room/Room.h"
 #include "tests/sandbox/StoreTest.h"
 #include "tests/support/WireBytes.h"
 
@@ -97,6 +98,26 @@ TEST_F(Clubs, FoundingSendsTheClubBeforeTheReplyAndRefusesWhatCannotBe) {
         orion.session.Request(GameMsg_C2S_DanceTroupe_Create::Of("Starlight"));
         EXPECT_THAT(stella.heard.Codes(MSG_S2C_DanceTroupe_CreateRes).back(), kInAClub);
         EXPECT_THAT(orion.heard.Codes(MSG_S2C_DanceTroupe_CreateRes), ElementsAre(kNameTaken));
+    });
+}
+
+// The room's record of a player carries his club, both when he enters and when his club changes while he is in.
+TEST_F(Clubs, TheRoomRecordsTheClubOfWhoFoundsOrJoinsOne) {
+    Server(options).Run([](Game& game) {
+        std::vector<std::unique_ptr<Player>> players;
+        Player& stella = Join(game, players, "Stella");
+        const auto clubInRoom = [&](const Role& role) -> std::string {
+            Room* room = game.State<Rooms>().Of(role.id);
+            Member* member = room ? room->Find(role.id) : nullptr;
+            return member ? member->info.m_strDanceClubName : "(not in a room)";
+        };
+        const uint32_t clubId = FoundClub(game, stella.role, "Starlight", "");
+        EXPECT_EQ(clubInRoom(stella.role), "Starlight");
+
+        Role& vega = game.CreateRole("Vega");
+        AddToClub(game, *game.GetStore().Section<Sandbox::Clubs>().Find(clubId), vega);
+        game.OpenSession().Enter(vega);
+        EXPECT_EQ(clubInRoom(vega), "Starlight");
     });
 }
 
