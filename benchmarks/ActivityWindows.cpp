@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/Settling.h"
 #include "data/TableSchema.h"
 #include "data/TableSet.h"
 #include "engine/base/Service.h"
@@ -42,6 +43,7 @@ void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)(), void (*
         RelistActivities(player, roleId);
         UIManager::CleanAllWnd();
         player.Step();
+        LetTheLoadingPictureDecode(player);
         state.ResumeTiming();
 
         opening.Start();

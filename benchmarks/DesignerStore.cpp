@@ -9,6 +9,7 @@
 
 #include "benchmarks/ActivityWindows.h"
 #include "benchmarks/Figures.h"
+#include "benchmarks/Settling.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/TableSchema.h"
 #include "data/TableSet.h"
@@ -74,6 +75,7 @@ void OpenScaledStore(benchmark::State& state) {
         RelistActivities(player, roleId);
         UIManager::CleanAllWnd();
         player.Step();
+        Benchmarks::LetTheLoadingPictureDecode(player);
         state.ResumeTiming();
 
         opening.Start();

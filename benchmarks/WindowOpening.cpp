@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/Settling.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/help/ui/UI_HelpWnd.h"
@@ -57,6 +58,7 @@ void OpenWindowWithin(benchmark::State& state, const Opening& opened) {
         }
         UIManager::CleanAllWnd();
         player.Step();
+        Benchmarks::LetTheLoadingPictureDecode(player);
         if (opened.capturesTheScreen) player.Draw();
         state.ResumeTiming();
 

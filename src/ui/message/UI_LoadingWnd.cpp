@@ -32,6 +32,11 @@ bool UI_LoadingWnd::Showing() const {
     return m_Root->IsActiveSelf();
 }
 
+bool UI_LoadingWnd::IsNextPictureDecoded() const {
+    PATCHABLE(UI_LoadingWnd::IsNextPictureDecoded);
+    return !m_nextBGDecoding || m_nextBGDecoding->IsDone();
+}
+
 void UI_LoadingWnd::OnShowLoading(const ShowLoadingEventArgs& event) {
     PATCHABLE(UI_LoadingWnd::OnShowLoading, event);
     if (!event.IsShow) return OnHideLoading();

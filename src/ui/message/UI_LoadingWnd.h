@@ -20,6 +20,8 @@ class UI_LoadingWnd final : public Component {
     REFLECTED(UI_LoadingWnd, Component)
 
     bool Showing() const;
+    /// Whether the picture of its next showing has decoded, or needs no decoding.
+    bool IsNextPictureDecoded() const;
 
 private:
     void OnCreate() override;
