@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include "benchmarks/Figures.h"
+#include "benchmarks/Settling.h"
 #include "benchmarks/SoundCard.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
@@ -159,8 +160,9 @@ BENCHMARK(CapitalFrame)
     ->UseRealTime();
 
 /// From the capital into a waiting room and back, fifty scene changes after a first round trip. A scene's load frees
-/// what the last one held at different times, so the heap is compared at its lowest among the first and the last five
-/// round trips. The bundles still loaded at the end may differ by the music now playing and a cached clip or two.
+/// what the last one held at different times, so the heap is compared at its lowest among the first and the last ten
+/// round trips, each once the loading window has decoded the picture of its next showing, which it holds while hidden.
+/// The bundles still loaded at the end may differ by the music now playing and a cached clip or two.
 void FiftySceneChanges(benchmark::State& state) {
     Testing::Player player;
     player.LogIn();
@@ -170,6 +172,7 @@ void FiftySceneChanges(benchmark::State& state) {
         Clients().CRoom().SendMsgQuitRoom();
         player.WaitForScene(SceneType::Main);
         player.WaitUntil([] { return LoadedAvatars() == Clients().CRoom().CurrRoomData().AllPlayer().size(); });
+        Benchmarks::LetTheLoadingPictureDecode(player);
         // The test's record of requests is not the client's memory.
         player.sandbox.ForgetReceived();
     };
@@ -183,8 +186,8 @@ void FiftySceneChanges(benchmark::State& state) {
             heap.push_back(HeapKilobytes());
         }
     }
-    const long first = *std::ranges::min_element(heap.begin(), heap.begin() + 5);
-    const long last = *std::ranges::min_element(heap.end() - 5, heap.end());
+    const long first = *std::ranges::min_element(heap.begin(), heap.begin() + 10);
+    const long last = *std::ranges::min_element(heap.end() - 10, heap.end());
     state.counters["heap_kB"] = static_cast<double>(last);
     state.counters["growth_kB"] = static_cast<double>(last - first);
     state.counters["nodes_before"] = nodes;
