@@ -225,6 +225,8 @@ public:
     /// Forgets the card and its prop, and gets back on the vehicle.
     void ClearActionCard();
     const std::shared_ptr<PlayerActionCard>& ActionCard() const { return m_actionCard; }
+    /// True from `PlayActionCard` until the card's clips have loaded and it has begun, or could not.
+    bool IsLoadingActionCard() const { return m_loadingCard != nullptr; }
     const std::shared_ptr<SceneActionData>& ActionData() const { return m_actionData; }
     Handle<Player> ActionCardPartner() const { return m_actionCardPartner; }
     /// True for the avatar that started the card.

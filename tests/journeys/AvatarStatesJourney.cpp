@@ -352,6 +352,7 @@ TEST_F(Journey, AvatarPreviewsOnASlowDisk) {
         disk.Finish();
         return couple.CoupleCharacter()->Model()->CurrentStateType() == State::ReceiveActionIdle;
     });
+    Step();  // the couple is shown in the frame after the card has begun
     EXPECT_EQ(shown, 1);
 
     // Whatever is still loading when its window closes is given back too.

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "character/Player.h"
+#include "character/preview/AnimationCouple.h"
+#include "character/preview/UIPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
@@ -523,6 +526,10 @@ TEST_F(Journey, ProfileCouple) {
     TapText("Couple", "ui_player_info/mainTagManager");
     WaitUntil([] { return Shows("Orion", "ui_player_info/labCpName"); });
     WaitFor("ui_player_info/characterCpCtrl");
+    // The pair shows once the card has posed them, and not standing in one spot while its clips load.
+    const AnimationCouple& pair = *Find("ui_player_info/viewCp").GetComponent<AnimationCouple>();
+    EXPECT_EQ(pair.OwnerCharacter()->Model()->CurrentStateType(), PlayerStateType::AskerActionIdle);
+    EXPECT_EQ(pair.CoupleCharacter()->Model()->CurrentStateType(), PlayerStateType::ReceiveActionIdle);
     EXPECT_FALSE(IsShown("ui_player_info/characterCtrl"));
     EXPECT_TRUE(Shows("Together since", "ui_player_info/labTime"));
     // The prompt is a placeholder: the input holds nothing.

@@ -52,14 +52,25 @@ Routine AnimationCouple::Perform(Action<> callBack) {
     co_await Until([this] { return !IsLoading(m_owner) && !IsLoading(m_couple); });
     if (!m_owner || !m_couple) co_return;
     if (m_idleCard) PlayCardAnim(m_idleCard);
+    // Until the card begins, the asker stands inside the receiver.
+    co_await Until([this] {
+        if (!m_owner || !m_couple) return true;
+        const Handle<Player> asker = Asker();
+        return !asker || !asker->IsLoadingActionCard();
+    });
+    if (!m_owner || !m_couple) co_return;
     callBack();
 }
 
 void AnimationCouple::PlayCardAnim(std::shared_ptr<PlayerActionCard> card) {
     if (!m_owner || !m_couple) return;
-    const Handle<Player> asker = (m_selfIsAsker ? m_owner : m_couple)->Model();
+    const Handle<Player> asker = Asker();
     const Handle<Player> receiver = (m_selfIsAsker ? m_couple : m_owner)->Model();
     if (asker && receiver) asker->PlayActionCard(std::move(card), receiver);
+}
+
+Handle<Player> AnimationCouple::Asker() const {
+    return (m_selfIsAsker ? m_owner : m_couple)->Model();
 }
 
 void AnimationCouple::DestroyUICharacter() {

@@ -6,6 +6,7 @@
 
 namespace Modules {
 
+class Player;
 class PlayerActionCard;
 class UIPlayer;
 
@@ -14,8 +15,9 @@ class AnimationCouple final : public Component {
 
     ~AnimationCouple() override;
 
-    /// Replaces what was shown. `callBack` runs once both have loaded; the window then asks the owner for a camera.
-    /// With an unknown card, the two just stand there.
+    /// Replaces what was shown. `callBack` runs once both have loaded and the card has begun, so that the window, which
+    /// then asks the owner for a camera, never shows the two standing in one spot while the card's clips load. With an
+    /// unknown card, the two just stand there.
     void Reset(const ShowModelData& player1, const ShowModelData& player2, Action<> callBack, uint32_t AnimID);
     /// The boy of a mixed couple asks, and otherwise the owner.
     void PlayCardAnim(std::shared_ptr<PlayerActionCard> card);
@@ -27,6 +29,8 @@ class AnimationCouple final : public Component {
 private:
     void OnDestroy() override { DestroyUICharacter(); }
     Routine Perform(Action<> callBack);
+    /// The model of the one who starts the card; both previews must be there.
+    Handle<Player> Asker() const;
 
     std::shared_ptr<PlayerActionCard> m_idleCard;
     Handle<UIPlayer> m_owner;
