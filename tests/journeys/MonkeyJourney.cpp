@@ -16,6 +16,7 @@
 #include "app/GameEnter.h"
 #include "core/GameConfig.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/Lifecycle.h"
 #include "core/settings/SettingManager.h"
 #include "dance/IDanceModule.h"
 #include "data/tables/Config_t_hud_config.h"
@@ -182,6 +183,14 @@ constexpr std::array kTexts = {
 /// Longer than any field takes.
 const std::string kOverLongText(600, 'x');
 
+/// How often the peer logs in before a login that its hang-ups cut short counts as failed.
+constexpr int kTriesToLogIn = 3;
+
+/// By this process's client, since it began.
+std::atomic<int> connectionsLost = 0;
+const Modules::LifecycleHook kCountLosses =
+    Modules::LifecycleHook::On(Modules::Lifecycle::ConnectionLost, [] { ++connectionsLost; });
+
 uint64_t NumberFromEnvironment(const char* name, uint64_t fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
@@ -272,7 +281,10 @@ public:
     /// it; the second stays in the game and now and then turns to the first: it asks to be friends, whispers, asks into
     /// a family, invites to a room.
     Monkey(Journey& journey, const Duet& duet, uint64_t seed)
-        : m_journey(journey), m_duet(duet), m_random(seed), m_roleName(duet.IsFirst() ? Duet::kFirstName : Duet::kSecondName) {}
+        : m_journey(journey),
+          m_duet(duet),
+          m_random(seed),
+          m_roleName(duet.IsFirst() ? Duet::kFirstName : Duet::kSecondName) {}
 
     bool IsPeer() const { return !m_duet.IsFirst(); }
     /// The peer plays for as long as the first player does.
@@ -1228,13 +1240,30 @@ private:
         // So does a newcomer who has not finished making a role.
         if (Host::Current().IsQuitRequested() || !Clients().CLogin().IsLogined() ||
             UIManager::ContainsShowing(UIFlag::ui_create_role) || ++m_roundsAway > 2) {
-            Note("log in again");
-            ++m_logins;
-            m_journey.LogIn({}, m_roleName);
+            LogInAgain();
         }
         if (IsHome()) m_roundsAway = 0;
     }
 
+public:
+    /// The first player's monkey hangs up on the peer as well, which the peer does not hear of. A hang-up after the
+    /// peer's client has connected and before its login is answered sends that client back to the login window, and
+    /// the peer logs in again, as a player who saw it would.
+    void LogInAgain() {
+        for (int tries = 1;; ++tries) {
+            Note("log in again");
+            ++m_logins;
+            const int lossesBefore = connectionsLost;
+            try {
+                m_journey.LogIn({}, m_roleName);
+                return;
+            } catch (const Error&) {
+                if (!IsPeer() || connectionsLost == lossesBefore || tries == kTriesToLogIn) throw;
+            }
+        }
+    }
+
+private:
     /// A mask may also wait on an HTTP transfer, which takes time of its own: once the game's patience is spent, the
     /// frames slow down, so that a slow machine is not taken for a mask left up.
     void AwaitMaskDown() {
@@ -1358,17 +1387,16 @@ TEST_F(Journey, Monkey) {
     const std::string_view who = duet.IsFirst() ? "The monkey" : "Its peer";
     Monkey monkey(*this, duet, duet.IsFirst() ? seed : seed + 1);
     duet.Both([&] {
-        for (int round = 0; (duet.IsFirst() ? round < rounds : !monkey.IsOver()) && !HasFailure() &&
-                            !monkey.HasSeenError();
-             ++round) {
+        for (int round = 0;
+             (duet.IsFirst() ? round < rounds : !monkey.IsOver()) && !HasFailure() && !monkey.HasSeenError(); ++round) {
             try {
                 monkey.PlayRound(round);
             } catch (const Error& error) {
                 ADD_FAILURE() << error.what();
             }
             if (HasFailure() || monkey.HasSeenError()) {
-                ADD_FAILURE() << "MONKEY_SEED=" << seed << " replays this; the last things " << who
-                              << " did:\n  " << monkey.Journal();
+                ADD_FAILURE() << "MONKEY_SEED=" << seed << " replays this; the last things " << who << " did:\n  "
+                              << monkey.Journal();
             }
         }
     });
@@ -1379,6 +1407,24 @@ TEST_F(Journey, Monkey) {
     fmt::print("It missed {}: {}\n", missed.size(), fmt::join(missed, " "));
     if (const auto unvisitable = monkey.Unvisitable(); !unvisitable.empty())
         fmt::print("Their sample openings did not fit the role's state: {}\n", fmt::join(unvisitable, " "));
+}
+
+// The peer's client logs in with the login window out of the way, so a hang-up then starts the game over at that
+// window, where no login will come by itself.
+TEST_F(Journey, MonkeysPeerIsCutOffWhileItLogsIn) {
+    Duet duet(*this);
+    Monkey monkey(*this, duet, kDefaultSeed);
+    duet.Both([&] {
+        if (duet.IsFirst()) {
+            // The peer's client starts again, and is hung up on once it has connected, before its login is answered.
+            WaitUntil([&] { return sandbox.Sockets().ConnectionCount() == 1; });
+            WaitUntil([&] { return sandbox.Sockets().ConnectionCount() == 2; });
+            sandbox.DropConnections();
+        } else {
+            monkey.LogInAgain();
+            EXPECT_TRUE(IsHome());
+        }
+    });
 }
 
 }  // namespace
