@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "data/tables/Config_t_vip.h"
 #include "net/ConnectionMessages.h"
 #include "net/MessageCodec.h"
 #include "net/MessageQueue.h"
+#include "net/MessageTypes.h"
+#include "net/MsgMap.h"
 #include "net/TCPConnect.h"
 #include "platform/Http.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/server/Handlers.h"
 #include "tests/sandbox/StoreTest.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Waiting.h"
@@ -197,6 +204,36 @@ TEST_F(SandboxServer, ServesSeveralClientsAndLogsWhatItCannotHandle) {
     staying.TrySendMsg();
     EXPECT_TRUE(ServeUntil(server, [&] { return greeted.size() == 2; }));
     EXPECT_TRUE(log.TakeError("no handler for request 10001"));
+}
+
+/// The classes of the requests that the client's blocks can send, by name.
+std::set<std::string> RequestsTheClientSends() {
+    static const std::regex request(R"(Request<\s*struct\s+(\w+))");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Testing::SourceFolder() / "src/net/blocks")) {
+        std::ifstream file(entry.path());
+        const std::string text = (std::ostringstream() << file.rdbuf()).str();
+        for (std::sregex_iterator match(text.begin(), text.end(), request), end; match != end; ++match)
+            names.insert((*match)[1]);
+    }
+    return names;
+}
+
+// A request without a handler is only logged by the server, and only a journey that sends it would notice.
+TEST(SandboxHandlers, AnswerEveryRequestThatTheClientSends) {
+    MsgMap answered;
+    Handlers::OfAllFeatures().RegMsgConstruct(answered);
+    std::map<std::string, uint16_t> idOf;
+    for (const auto& [id, type] : MessageTypes::All()) idOf.emplace(type.name, id);
+
+    const std::set<std::string> requests = RequestsTheClientSends();
+    EXPECT_GT(requests.size(), 200u);
+    std::vector<std::string> unanswered;
+    for (const std::string& name : requests) {
+        const auto found = idOf.find(name);
+        if (found == idOf.end() || !answered.MakeMessage(found->second)) unanswered.push_back(name);
+    }
+    EXPECT_THAT(unanswered, testing::IsEmpty()) << "Each needs a handler in the sandbox's feature of its block.";
 }
 
 TEST_F(SandboxServer, HeldRepliesGoOutInOrderOnReleaseAndAreLostWithTheConnection) {
