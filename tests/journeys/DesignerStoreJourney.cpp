@@ -9,11 +9,13 @@
 #include "features/activity/records/DesignerStore.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
+#include "resources/BundleLoader.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
+#include "ui/widgets/TextureCtrl.h"
 
 namespace Modules {
 namespace {
@@ -41,9 +43,25 @@ TEST_F(Journey, DesignerStore) {
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eDesignerstore));
     WaitUntil([] { return Inspiration() == 10; });
 
-    // The main screen's icon opens the store at its first pool.
+    // The main screen's icon opens the store at its first pool. The tabs' pictures and the first page's are read and
+    // decoded while the store waits for them, before the frame that shows it, and it shows with every one of them.
     TapText("Designer", "ui_main");
-    WaitFor(In("m_tabGroup/tab0"));
+    const std::vector<std::string> pictures = {"image/ui_bg/ds_bg_nova.u",
+                                               "image/activity/ds_role_nova.u",
+                                               "image/activity/ds_role_nova_tab.u",
+                                               "image/activity/ds_role_velvet_tab.u",
+                                               "image/activity/ds_role_aurora_tab.u",
+                                               "image/activity/ds_role_lumen_tab.u"};
+    bool readBeforeShowing = false;
+    WaitUntil([&] {
+        if (IsShown(In("m_tabGroup/tab0"))) return true;
+        const std::map<std::string, int> open = BundleLoader::Instance().ReferenceCounts();
+        readBeforeShowing = std::ranges::all_of(pictures, [&](const std::string& path) { return open.contains(path); });
+        return false;
+    });
+    EXPECT_TRUE(readBeforeShowing) << "the store's pictures were read only as it showed";
+    for (const char* slot : {"m_picBG1", "m_picBG2", "m_tabGroup/tab0/m_picBG", "m_tabGroup/tab3/m_picBG"})
+        EXPECT_TRUE(Find(In(slot)).GetComponent<Common::TextureCtrl>()->GetTexture()) << slot;
     StepSeconds(1);
     EXPECT_EQ(Text(In("m_txtResCount")), "10");
     EXPECT_TRUE(Shows("One of these is certain within 30 draws", kWnd));

@@ -16,6 +16,7 @@
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_recharge.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -36,6 +37,8 @@
 #include "features/help/ui/UI_HelpWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
+#include "resources/DecodingAhead.h"
+#include "resources/loaders/ImageLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
@@ -60,11 +63,12 @@ constexpr std::string_view kGiftEffectFolder = "Icon_UI/";
 constexpr float kSpecialItemScale = 0.8f;
 /// The card stays this long after its animation before the reward window comes.
 constexpr float kAfterAnimation = 0.5f;
+constexpr std::string_view kRoleFolder = "Activity/";
+constexpr std::string_view kTabSuffix = "_tab";
 
 }  // namespace
 
 WINDOW(UI_ActivityDesignerStore, ui_activity_designerstore);
-
 
 // ---- A special reward
 
@@ -100,7 +104,8 @@ int32_t UI_ActivityDesignerStore::ResultColor(const std::vector<ItemInfo>& rewar
     for (const ItemInfo& reward : rewards) {
         const auto item = Common::Config_t_item::Instance()->GetConfig(reward.m_nItemID);
         if (!item) {
-            Log::Error("UI_ActivityDesignerStore ItorShowResult, Item_t_item can not be null. ID: {}", reward.m_nItemID);
+            Log::Error("UI_ActivityDesignerStore ItorShowResult, Item_t_item can not be null. ID: {}",
+                       reward.m_nItemID);
             continue;
         }
         if (item->f_LabelType == 2) return 2;
@@ -118,9 +123,9 @@ void UI_ActivityDesignerStore::InitWndOnAwake() {
     WhenClicked(m_objClickOne, Bind(this, &UI_ActivityDesignerStore::OnClickOne));
     WhenClicked(m_objClickTen, Bind(this, &UI_ActivityDesignerStore::OnClickTen));
     WhenClicked(m_btnHelper, Bind(this, &UI_ActivityDesignerStore::OnClickHelper));
-    m_poolSpecialReward = MonoPool<UI_ActivityDesignerStoreSpecialItem>(
-        Handle<UI_ActivityDesignerStoreSpecialItem>(m_preSpecialItem), Handle<Node>(m_gridSpecialReward->GetNode()),
-        &GetNode());
+    m_poolSpecialReward =
+        MonoPool<UI_ActivityDesignerStoreSpecialItem>(Handle<UI_ActivityDesignerStoreSpecialItem>(m_preSpecialItem),
+                                                      Handle<Node>(m_gridSpecialReward->GetNode()), &GetNode());
     m_preSpecialItem->GetNode().SetActive(false);
 }
 
@@ -129,6 +134,39 @@ void UI_ActivityDesignerStore::OnShowWnd(const UIWndData& data) {
     UIPanelBase::OnShowWnd(data);
     m_objBuyResultBG->SetActive(false);
     m_GiftStore->Hide();
+    DecodePicturesAhead();
+}
+
+// The tabs' pictures and the first page's decode side by side while the window waits for them, and its showing loads
+// them in the call from what was decoded.
+void UI_ActivityDesignerStore::DecodePicturesAhead() {
+    PATCHABLE(UI_ActivityDesignerStore::DecodePicturesAhead);
+    m_picturesAhead.clear();
+    std::vector<std::pair<std::string_view, std::string>> pictures;
+    for (const uint8_t id : Clients().CDesignerStore().ListSort()) {
+        const PoolData* pool = Clients().CDesignerStore().GetPoolData(id);
+        if (!pool) continue;
+        if (pictures.empty()) {
+            pictures.emplace_back(UIDefined::Str_BGTxFolderName, pool->StrBGUI);
+            pictures.emplace_back(kRoleFolder, pool->StrBGRole);
+        }
+        pictures.emplace_back(kRoleFolder, pool->StrBGRole + std::string(kTabSuffix));
+    }
+    std::vector<std::string> paths;
+    for (const auto& [folder, name] : pictures) {
+        if (name.empty()) continue;
+        const ImageAssetBundleItem picture(folder, name);
+        std::string path = picture.FullPath();
+        if (std::ranges::find(paths, path) != paths.end()) continue;
+        m_picturesAhead.push_back(std::make_unique<DecodingAhead>(path, typeid(Texture), name));
+        paths.push_back(std::move(path));
+    }
+}
+
+Routine UI_ActivityDesignerStore::OnShowWndCoroutine() {
+    PATCHABLE_ROUTINE(UI_ActivityDesignerStore::OnShowWndCoroutine);
+    co_await UIPanelBase::OnShowWndCoroutine();
+    co_await Until([this] { return std::ranges::all_of(m_picturesAhead, &DecodingAhead::IsDone); });
 }
 
 void UI_ActivityDesignerStore::OnReadShow() {
@@ -139,9 +177,10 @@ void UI_ActivityDesignerStore::OnReadShow() {
     for (const uint8_t id : Clients().CDesignerStore().ListSort()) {
         const PoolData* pool = Clients().CDesignerStore().GetPoolData(id);
         if (!pool) continue;
-        tabs.push_back({id, pool->StrTitle, pool->StrBGRole + "_tab"});
+        tabs.push_back({id, pool->StrTitle, pool->StrBGRole + std::string(kTabSuffix)});
     }
     m_tabGroup->Init(tabs, Bind(this, &UI_ActivityDesignerStore::OnSelectPool));
+    m_picturesAhead.clear();
 }
 
 void UI_ActivityDesignerStore::Listen(Listening& on) {
@@ -167,6 +206,7 @@ void UI_ActivityDesignerStore::OnHideWnd() {
     mGiftBtnEffectRoot->Clear();
     m_tabGroup->Release();
     m_onePoolId.reset();
+    m_picturesAhead.clear();
     UIPanelBase::OnHideWnd();
 }
 
@@ -193,7 +233,7 @@ void UI_ActivityDesignerStore::RefreshPage() {
     m_txtPayValueOne->SetText("x" + std::to_string(pool->ItemOnePrice.m_nCount));
     m_txtPayValueTen->SetText("x" + std::to_string(pool->ItemTenPrice.m_nCount));
     m_picBG1->Show(pool->StrBGUI, UIDefined::Str_BGTxFolderName);
-    m_picBG2->Show(pool->StrBGRole, "Activity/");
+    m_picBG2->Show(pool->StrBGRole, kRoleFolder);
 
     ReleaseSpecialItems();
     for (size_t i = 0; i < pool->ListUltimateRewards.size(); ++i) {
@@ -275,10 +315,12 @@ void UI_ActivityDesignerStore::OnClickBuy(const ItemInfo& price) {
     if (Clients().CItem().CheckItemEnough(price)) return Clients().CDesignerStore().SendBuy(poolId, price.m_nCount);
     const uint32_t owned = Clients().CItem().GetItemAllCount(price.m_nItemID);
     // The draw that follows the purchase is the one pressed, in its pool, if that pool is still on sale.
-    UI_QuickBuyWnd::CreateWnd(price.m_nItemID, price.m_nCount - owned, Bind(this, [poolId, count = price.m_nCount] {
-                                  if (Clients().CDesignerStore().GetPoolData(poolId))
-                                      Clients().CDesignerStore().SendBuy(poolId, count);
-                              }),
+    UI_QuickBuyWnd::CreateWnd(price.m_nItemID, price.m_nCount - owned,
+                              Bind(this,
+                                   [poolId, count = price.m_nCount] {
+                                       if (Clients().CDesignerStore().GetPoolData(poolId))
+                                           Clients().CDesignerStore().SendBuy(poolId, count);
+                                   }),
                               true);
 }
 
@@ -301,9 +343,10 @@ void UI_ActivityDesignerStore::OnClickBuyGiftPackage() {
         if (const auto product = Common::Config_t_recharge::Instance()->GetConfig(row->f_RechargeID)) {
             info.m_strShowPrice = product->f_ShowPrice;
         } else {
-            Log::Error("UI_ActivityDesignerStore OnClickBuyGiftPackage, Item_t_recharge can not be null. "
-                       "f_RechargeID : {}",
-                       row->f_RechargeID);
+            Log::Error(
+                "UI_ActivityDesignerStore OnClickBuyGiftPackage, Item_t_recharge can not be null. "
+                "f_RechargeID : {}",
+                row->f_RechargeID);
         }
         info.m_listRewardItems =
             Common::Utility::ConvertExcel::ParseRewards(Common::ForLocalSex(row->f_RewardM, row->f_RewardF));
@@ -373,9 +416,10 @@ Routine UI_ActivityDesignerStore::ItorShowResult(std::vector<ItemInfo> rewards) 
         for (size_t c = 0; c < kColors; ++c) {
             const Handle<Node>& node = m_objBuyResultEffColor[group][c];
             if (!node) {
-                Log::Error("UI_ActivityDesignerStore ItorShowResult, m_objBuyResultEffColor's element can not be null. "
-                           "ID: {}",
-                           c);
+                Log::Error(
+                    "UI_ActivityDesignerStore ItorShowResult, m_objBuyResultEffColor's element can not be null. "
+                    "ID: {}",
+                    c);
                 continue;
             }
             node->SetActive(static_cast<int32_t>(c) == color);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TextureCtrl;
 namespace Modules::Event {
 struct ActivityDesignerStoreCallResEventArgs;
 }
+
+class DecodingAhead;
 
 namespace Modules::UI {
 
@@ -59,12 +62,16 @@ class UI_ActivityDesignerStore final : public UIPanelBase {
 private:
     void InitWndOnAwake() override;
     void OnShowWnd(const UIWndData& data) override;
+    Routine OnShowWndCoroutine() override;
     void OnReadShow() override;
     void Listen(Listening& on) override;
     void OnHideWnd() override;
 
     /// The pool of the selected tab, looked up afresh: a push replaces every pool.
     const Client::ClientActivityDesignerStore::PoolData* OnePool() const;
+    /// Starts decoding, on other threads, the pictures that the showing puts up at once: every tab's and the first
+    /// pool's page.
+    void DecodePicturesAhead();
     void OnSelectPool(uint8_t poolId);
     void RefreshPage();
     void ReleaseSpecialItems();
@@ -108,10 +115,10 @@ private:
     Bound<Node> m_objBuyResultBG;
     Bound<UI_GiftStore> m_GiftStore;
     Bound<Node> m_btnHelper;
-    FIELDS(m_objClose, m_picBG1, m_picBG2, m_tabGroup, m_iconResCount, m_txtResCount, m_txtDiamondCount, m_objBuyDiamond,
-           m_txtWaitSpecialRewardCount, m_gridSpecialReward, m_preSpecialItem, m_objShowRewardList, m_objBuyGiftPackage,
-           mGiftBtnEffectRoot, m_picIconOne, m_txtPayValueOne, m_objClickOne, m_picIconTen, m_txtPayValueTen,
-           m_objClickTen, m_effBuyResult, m_objBuyResultBG, m_GiftStore, m_btnHelper)
+    FIELDS(m_objClose, m_picBG1, m_picBG2, m_tabGroup, m_iconResCount, m_txtResCount, m_txtDiamondCount,
+           m_objBuyDiamond, m_txtWaitSpecialRewardCount, m_gridSpecialReward, m_preSpecialItem, m_objShowRewardList,
+           m_objBuyGiftPackage, mGiftBtnEffectRoot, m_picIconOne, m_txtPayValueOne, m_objClickOne, m_picIconTen,
+           m_txtPayValueTen, m_objClickTen, m_effBuyResult, m_objBuyResultBG, m_GiftStore, m_btnHelper)
 
     /// The selected pool's id; the pool itself is looked up at each use.
     std::optional<uint8_t> m_onePoolId;
@@ -122,6 +129,8 @@ private:
     std::array<Handle<Node>, kGroups> m_aniBuyResultNode{};
     std::array<std::array<Handle<Node>, kColors>, kGroups> m_objBuyResultEffColor{};
     bool m_isWaitingResult = false;
+    /// Held from the opening until the window shows, when its loads have taken what they decoded.
+    std::vector<std::unique_ptr<DecodingAhead>> m_picturesAhead;
 };
 
 }  // namespace Modules::UI
