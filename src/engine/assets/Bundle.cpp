@@ -328,11 +328,12 @@ DecodeAhead Bundle::StartDecoding(std::string_view name, const std::type_info& t
     return DecodeAhead(std::move(results));
 }
 
-std::vector<std::shared_ptr<const DecodeAhead::Result>> Bundle::StartDecodingNamed(const Entry& entry) {
+std::vector<std::shared_ptr<const DecodeAhead::Result>> Bundle::StartDecodingNamed(Entry& entry) {
     std::vector<std::string> names;
     // A file that cannot be read or named starts nothing, and its load tells what is wrong with it.
     try {
-        names = FormatOf(entry.path).names(Read(entry));
+        if (!entry.read) entry.read = Read(entry);
+        names = FormatOf(entry.path).names(*entry.read);
     } catch (const std::exception&) {
         return {};
     }
@@ -379,7 +380,8 @@ const std::shared_ptr<Asset>& Bundle::Decode(Entry& entry) {
 
     const std::shared_ptr<const DecodeAhead::Result> ahead = std::exchange(entry.ahead, nullptr);
     const Format& format = FormatOf(entry.path);
-    AssetSource source{this, entry.path, ahead ? std::string() : Read(entry)};
+    std::optional<std::string> read = std::exchange(entry.read, std::nullopt);
+    AssetSource source{this, entry.path, ahead ? std::string() : read ? std::move(*read) : Read(entry)};
     entry.decoding = true;
     try {
         entry.asset = ahead ? ahead->asset.get() : format.decode(source);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -146,6 +147,8 @@ private:
         uint64_t index = 0;
         std::shared_ptr<Asset> asset;
         std::shared_ptr<const DecodeAhead::Result> ahead;
+        /// The file as read to name what it names, kept for its load to decode.
+        std::optional<std::string> read;
         bool decoding = false;
     };
 
@@ -156,7 +159,7 @@ private:
     /// Null when its format may not decode ahead, or it is decoded or being decoded.
     std::shared_ptr<const DecodeAhead::Result> StartDecodingAlone(Entry& entry);
     /// Those of the files that the entry names that may decode ahead.
-    std::vector<std::shared_ptr<const DecodeAhead::Result>> StartDecodingNamed(const Entry& entry);
+    std::vector<std::shared_ptr<const DecodeAhead::Result>> StartDecodingNamed(Entry& entry);
 
     std::string m_name;
     /// What the archive reads from: the file mapped, or the bytes it was made from. The threads that decode ahead

@@ -236,14 +236,35 @@ private:
     std::vector<std::pair<Component*, const Json*>> m_components;
 };
 
-/// Every text in it: the model that a node is made from, and the assets that its components' fields name, are among
-/// them.
-void CollectTexts(const Json& json, std::vector<std::string>& texts) {
-    if (json.is_string()) return texts.push_back(json.get<std::string>());
-    if (json.is_structured()) {
-        for (const Json& value : json) CollectTexts(value, texts);
+/// Every text in a template's file that is a value, not a key: the model that a node is made from, and the assets that
+/// its components' fields name, are among them. The file is read as it goes, without building its tree, which its load
+/// builds anyway.
+class TextCollector final : public nlohmann::json_sax<Json> {
+public:
+    explicit TextCollector(std::vector<std::string>& texts) : m_texts(texts) {}
+
+    bool string(string_t& text) override {
+        m_texts.push_back(std::move(text));
+        return true;
     }
-}
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        Fail("malformed JSON: {}", error.what());
+    }
+
+private:
+    std::vector<std::string>& m_texts;
+};
 
 const AssetFormat kTemplateFormat = AssetFormat::Naming<Template>(
     ".template",
@@ -255,7 +276,8 @@ const AssetFormat kTemplateFormat = AssetFormat::Naming<Template>(
     },
     [](std::string_view bytes) {
         std::vector<std::string> texts;
-        CollectTexts(ParseJson(bytes), texts);
+        TextCollector collector(texts);
+        Json::sax_parse(bytes, &collector);
         return texts;
     });
 
