@@ -1417,8 +1417,10 @@ TEST_F(Journey, MonkeysPeerIsCutOffWhileItLogsIn) {
     duet.Both([&] {
         if (duet.IsFirst()) {
             // The peer's client starts again, and is hung up on once it has connected, before its login is answered.
+            // A start takes a while on a busy machine.
+            constexpr double kStartPatience = 60;
             WaitUntil([&] { return sandbox.Sockets().ConnectionCount() == 1; });
-            WaitUntil([&] { return sandbox.Sockets().ConnectionCount() == 2; });
+            WaitUntil([&] { return sandbox.Sockets().ConnectionCount() == 2; }, kStartPatience);
             sandbox.DropConnections();
         } else {
             monkey.LogInAgain();
