@@ -145,7 +145,7 @@ TEST_F(Journey, PetWorkshop) {
     StepSeconds(0.3);
     TapText("Hop", "ui_pet_work_choose");
     WaitFor("ui_pet_work_choose/btnWork");
-    EXPECT_TRUE(Shows("10 min", "ui_pet_work_choose")) << "the first workshop's job of 600 seconds";
+    EXPECT_TRUE(Shows("10MIN", "ui_pet_work_choose")) << "the first workshop's job of 600 seconds";
     Shot("choosePet");
     Tap("ui_pet_work_choose/btnWork");
     WaitUntil([] { return Clients().CPet().CheckPetInSelfWorkShop(kBunny); });

@@ -32,7 +32,7 @@ std::string FormatLv(uint16_t lv) {
 }
 
 std::string FormatMin(int min) {
-    return FormatLocalized("{0}分钟", min);
+    return FormatLocalized("{0}分", min);
 }
 
 std::string FormatMinSec(int min, int sec) {
