@@ -9,6 +9,10 @@ namespace Engine {
 
 REFLECT(Component);
 
+void Component::NoteChange() {
+    if (m_node) m_node->NoteChange();
+}
+
 void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     if (m_node) Refresh();

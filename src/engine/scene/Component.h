@@ -44,6 +44,8 @@ protected:
     virtual void OnHierarchyChanged() {}
     /// The node was put on another layer. It must not add or remove components.
     virtual void OnLayerChanged() {}
+    /// Notes on the node, once the component has one, that what the component shows has changed (`Node::NoteChange`).
+    void NoteChange();
 
 private:
     friend class Node;

@@ -97,7 +97,7 @@ std::string Node::Path() const {
 
 void Node::SetLayer(int layer) {
     if (layer == m_layer) return;
-    m_layer = layer;
+    m_layer = static_cast<int16_t>(layer);
     for (const auto& component : m_components) component->OnLayerChanged();
 }
 
@@ -296,6 +296,7 @@ Vec3 Node::ToLocal(const Vec3& worldPoint) const {
 void Node::OnMoved() {
     ++m_localVersion;
     MarkWorldStale();
+    NoteChange();
 }
 
 // The children are all asked for before the first is gone into, so that the branches of a skeleton come at once.

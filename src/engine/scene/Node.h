@@ -167,6 +167,16 @@ class alignas(64) Node final : public Object {
         return m_worldVersion;
     }
 
+    /// Notes that the node or something below it has changed: its local placement, which moving it notes by itself, or
+    /// what a component on it shows. The note goes up the tree as far as the first node that bears one already, so
+    /// that whoever takes the notes off a tree, from the top, finds every change below a node that bears none.
+    void NoteChange() {
+        for (Node* node = this; node && !node->m_changedBelow; node = node->m_parent) node->m_changedBelow = true;
+    }
+    /// Whether anything was noted on it, or below it, since its note was last taken off. A new node bears one.
+    bool HasChangedBelow() const { return m_changedBelow; }
+    void TakeOffChangeNote() { m_changedBelow = false; }
+
 private:
     friend class Component;
     friend class World;
@@ -209,7 +219,9 @@ private:
     bool m_activeInWorld = false;
     uint32_t m_localVersion = 0;
     mutable uint32_t m_worldVersion = 0;
-    int m_layer = 0;
+    // Layers are numbered below 32; the note of a change keeps to the first line, which a move writes.
+    int16_t m_layer = 0;
+    bool m_changedBelow = true;
     std::vector<std::unique_ptr<Node>> m_children;
     mutable Mat4 m_worldMatrix{1};
     Node* m_parent = nullptr;

@@ -166,8 +166,19 @@ void Panel::Count(Node& node, Needs& needs) {
 void Panel::ListMembers() {
     m_membersAreStale = false;
     m_meshesAreStale = true;
+    m_refreshesAll = true;
     m_members.clear();
     AddMembers(GetNode(), 0);
+    // Parents come before their children, so each member's extent is known once the members after it have told theirs.
+    for (Member& member : m_members) {
+        member.end = static_cast<size_t>(&member - m_members.data()) + 1;
+        member.holdsPanel = member.panel != nullptr;
+    }
+    for (size_t index = m_members.size(); index-- > 1;) {
+        Member& parent = m_members[m_members[index].parent];
+        parent.end = std::max(parent.end, m_members[index].end);
+        parent.holdsPanel |= m_members[index].holdsPanel;
+    }
 
     // By depth, and within a depth in the order of the tree. The sorts are in place, since members are listed again
     // whenever a node under the panel is switched on or off.
@@ -216,6 +227,8 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
     m_renderer->Locate(*this, outer ? outer->m_renderer.Get() : nullptr);
 
     const float alpha = outerAlpha * m_alpha;
+    const bool refreshesAll = std::exchange(m_refreshesAll, false) || reshapeAll;
+    m_refreshedCount = 0;
     bool rewrites = false;
     for (size_t index = 0; index < m_members.size(); ++index) {
         if (index + kFetchAhead < m_members.size()) {
@@ -229,6 +242,14 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         Member& member = m_members[index];
         const bool isOwnNode = &member == &m_members.front();
         const Member& parent = m_members[member.parent];
+        // A still plate among a crowd's is passed over whole: nothing below it has moved, faded or changed its looks.
+        if (!isOwnNode && !refreshesAll && !member.holdsPanel && !parent.moved && !parent.faded &&
+            !member.node->HasChangedBelow()) {
+            index = member.end - 1;
+            continue;
+        }
+        member.node->TakeOffChangeNote();
+        ++m_refreshedCount;
         const uint32_t version = member.node->LocalVersion();
         const bool movedItself = member.version != version;
         member.moved = !isOwnNode && (parent.moved || movedItself);
@@ -241,6 +262,7 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         }
         const float memberAlpha = (isOwnNode ? alpha : parent.alpha) * (member.widget ? member.widget->Alpha() : 1);
         const bool faded = std::exchange(member.alpha, memberAlpha) != memberAlpha;
+        member.faded = faded;
         if (member.panel) member.panel->Refresh(this, member.alpha, reshapeAll);
         if (!member.widget) continue;
         const Change change = RefreshShape(*member.widget, member.moved || faded, reshapeAll);

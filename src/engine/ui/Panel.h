@@ -64,6 +64,9 @@ class Panel final : public Frame {
     int DrawCallCount() const;
     /// How often its meshes have been built.
     int BuildCount() const { return m_buildCount; }
+    /// How many of the nodes down to its widgets its last refresh looked at: where nothing has changed below a node,
+    /// the node is passed over with all below it.
+    int RefreshedCount() const { return m_refreshedCount; }
 
     /// After the clip's offset or size has changed.
     CallbackList<> onClipMove;
@@ -81,7 +84,12 @@ private:
         Widget* widget = nullptr;
         Panel* panel = nullptr;
         uint32_t version = 0;
+        /// One past the last member below it, in the order of the tree.
+        size_t end = 0;
+        /// It or a member below it is a nested panel, which refreshes itself.
+        bool holdsPanel = false;
         bool moved = false;
+        bool faded = false;
         /// Moved or faded since the last build, and not rebuilt: its vertices are written again where they went.
         bool rewrite = false;
         /// And faded, so that its colours are written again too.
@@ -152,10 +160,13 @@ private:
     std::vector<size_t> m_widgetOrder;    // indices of members, in drawing order
     std::vector<Handle<Panel>> m_nested;  // in drawing order
     bool m_membersAreStale = true;
+    /// Members listed anew are all refreshed, whatever their nodes note.
+    bool m_refreshesAll = true;
     bool m_meshesAreStale = true;
     bool m_isPrepareAsked = false;
     int m_drawOrder = 0;
     int m_buildCount = 0;
+    int m_refreshedCount = 0;
 };
 
 }  // namespace Engine

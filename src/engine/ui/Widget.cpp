@@ -64,6 +64,18 @@ void Widget::SetDepth(int depth) {
     if (const Handle<Panel> panel = GetPanel()) panel->OnContentsChanged();
 }
 
+void Widget::SetAlpha(float alpha) {
+    const float clamped = Clamp01(alpha);
+    if (clamped == m_color.a) return;
+    m_color.a = clamped;
+    NoteChange();
+}
+
+void Widget::InvalidateShape() {
+    m_shapeIsStale = true;
+    NoteChange();
+}
+
 void Widget::SetColor(const Color& color) {
     Change(m_color, color.WithAlpha(m_color.a));
     SetAlpha(color.a);

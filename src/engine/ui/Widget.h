@@ -43,7 +43,7 @@ class Widget : public Frame {
     const Color& GetColor() const { return m_color; }
     void SetColor(const Color& color);
     float Alpha() const final { return m_color.a; }
-    void SetAlpha(float alpha) final { m_color.a = Clamp01(alpha); }
+    void SetAlpha(float alpha) final;
 
     /// Running, not faded out, and not wholly clipped away.
     bool IsVisible() const;
@@ -61,7 +61,8 @@ protected:
     /// calls. Glyphs and plain colour need none.
     virtual const Texture* ShapeTexture() const { return nullptr; }
     virtual void OnResized() {}
-    void InvalidateShape() { m_shapeIsStale = true; }
+    /// Also notes the change on its node, by which its panel finds it.
+    void InvalidateShape();
     /// Makes room for this many quadrilaterals, so that the shape does not grow while it is shown.
     void ReserveShape(size_t quads);
     /// Tells the panel that the shape's room or texture changed, so that it counts what it needs before it next draws.

@@ -274,6 +274,63 @@ struct FixedSorter : EffectSorter {
     int base = 0;
 };
 
+// A crowd's plates mostly keep still. A refresh passes over a plate below which nothing has moved, faded or changed its
+// looks, and finds a change however deep it lies; what it draws is what a panel that looked at every widget draws.
+TEST_F(Widgets, APanelPassesOverStillPlatesAndFindsAChangeDeepInsideOne) {
+    const auto addPlates = [&] {
+        Panel& world = Add<Panel>();
+        world.SetInWorld(true);
+        std::vector<Label*> names;
+        for (int index = 0; index < 3; ++index) {
+            Widget& plate = Add<Widget>({40.0f * static_cast<float>(index), 0}, world);
+            Widget& holder = Add<Widget>({}, plate);
+            AddSprite("framed", {0, 40}, {20, 20}, holder);
+            names.push_back(&AddLabel("name", {0, 0}, {100, 30}, holder));
+        }
+        return std::pair(&world, names);
+    };
+    const auto vertices = [](const Panel& panel) {
+        std::vector<Vec3> positions;
+        for (const auto& batch : panel.GetNode().GetComponent<PanelRenderer>()->batcher.Batches()) {
+            for (const Vertex& vertex : batch->mesh.vertices) positions.push_back(vertex.position);
+        }
+        return positions;
+    };
+    const auto [panel, names] = addPlates();
+    Step();
+    // The panel's node, and three times a plate, its holder and the holder's two widgets.
+    EXPECT_EQ(panel->RefreshedCount(), 13);
+    Step();
+    EXPECT_EQ(panel->RefreshedCount(), 1) << "nothing changed";
+
+    const struct {
+        const char* change;
+        void (*apply)(Panel&, const std::vector<Label*>&);
+        int refreshed;
+    } cases[] = {
+        {"a name moved", [](Panel&, const std::vector<Label*>& n) { n[1]->GetNode().SetLocalPosition({3, 2, 0}); }, 4},
+        {"a name faded", [](Panel&, const std::vector<Label*>& n) { n[2]->SetAlpha(0.5f); }, 4},
+        {"a name retold", [](Panel&, const std::vector<Label*>& n) { n[0]->SetText("another"); }, 4},
+        {"a holder moved",
+         [](Panel&, const std::vector<Label*>& n) { n[0]->GetNode().Parent()->SetLocalScale(Vec3(2)); }, 5},
+        {"the panel faded", [](Panel& p, const std::vector<Label*>&) { p.SetAlpha(0.5f); }, 13},
+    };
+    for (const auto& [change, apply, refreshed] : cases) {
+        apply(*panel, names);
+        const auto [fresh, freshNames] = addPlates();
+        for (const auto& earlier : cases) {
+            earlier.apply(*fresh, freshNames);
+            if (earlier.apply == apply) break;
+        }
+        Step();
+        EXPECT_EQ(panel->RefreshedCount(), refreshed) << change;
+        EXPECT_EQ(vertices(*panel), vertices(*fresh)) << change;
+        fresh->GetNode().Destroy();
+        Step();
+        EXPECT_EQ(panel->RefreshedCount(), 1) << change << ", then nothing";
+    }
+}
+
 TEST_F(Widgets, WindowsNeverInterleaveAndEffectsComeRightAfterTheirPanel) {
     Panel& upper = Add<Panel>();
     Panel& lower = Add<Panel>();
