@@ -152,6 +152,8 @@ TEST_F(Journey, Yacht) {
     Shot("the travel tab");
     Tap("ui_yacht/travelCtrl/11/btnTravel");
     WaitFor("ui_yacht_travel/btnQuickTravel");
+    // The rewards of each grade, named alike.
+    EXPECT_THAT(ShownTexts("ui_yacht_travel"), testing::IsSupersetOf({"Grade S", "Grade A", "Grade B", "Grade C"}));
     Shot("the stage");
 
     // ---- A quick travel at a place already travelled: the grade C rewards, and a unit of fuel.
