@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "character/Player.h"
 #include "character/preview/UIPlayer.h"
 #include "core/module/ClientSystemManager.h"
@@ -137,8 +139,9 @@ TEST_F(Journey, PartyRoom) {
         EXPECT_EQ(Text("lblRoomPlayerNumb"), "2");
         Tap("btnChatShrink");
         WaitFor("ui_chat_channel");
-        TapText("Audience");
+        TapText("Crowd");
         WaitForText(Duet::kSecondName);
+        EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty()) << "the party's own tab of the chat is shown";
         Shot("audience-panel");
         UIManager::HideUIWnd(UIFlag::ui_chat_channel);
     });

@@ -15,6 +15,7 @@
 #include "features/vip/PurchaseMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
@@ -62,13 +63,14 @@ TEST_F(Journey, ShopEventsReserveDiscount) {
     constexpr const char* kWnd = "ui_activity_discount";
 
     // Before anyone has reserved, no step is reached and the button reserves at the recharge's price.
-    OpenHubAt(*this, "Reserve and Save");
+    OpenHubAt(*this, "Reserve & Save");
     WaitFor("ui_activity_discount/mBuyBtn");
     StepSeconds(1);
     EXPECT_EQ(DiscountState(), CurDiscountState::eCanOrder);
     EXPECT_TRUE(Shows("Reserve $0.99", kWnd));
     EXPECT_TRUE(IsShown("ui_activity_discount/stamp0/mNotGet"));
     EXPECT_FALSE(IsShown("ui_activity_discount/header")) << "in the hub, only the page's body";
+    EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty()) << "the hub's list is scrolled to the last events";
     Shot("reserve");
 
     // Paid: the reservation is booked, the count of reservations reaches the first step, the button is gone.
@@ -93,7 +95,7 @@ TEST_F(Journey, ShopEventsReserveDiscount) {
     const int64_t saleStart = info->BuyStartTime();
     WaitUntil([&] { return Clients().CPlayer().Clock().SavedServerTime() > saleStart; });
     WaitUntil([] { return Clients().CActivity().DiscountProcessNum == 1; });
-    OpenHubAt(*this, "Reserve and Save");
+    OpenHubAt(*this, "Reserve & Save");
     WaitFor("ui_activity_discount/mBuyBtn");
     StepSeconds(1);
     EXPECT_EQ(DiscountState(), CurDiscountState::eCanBuy);

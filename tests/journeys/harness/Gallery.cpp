@@ -13,6 +13,7 @@
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
 #include "tests/support/Folders.h"
+#include "ui/widgets/UI_TagManager.h"
 #include "ui/window/OpenedWith.h"
 #include "ui/window/UIPanelBase.h"
 
@@ -43,6 +44,9 @@ const char* FlawOf(const Label& label) {
     // An ellipsis may shorten a long name, but not swallow the lines of a list.
     if (layout.truncated && label.PlainText().find('\n') != std::string::npos) return "hides lines behind an ellipsis";
     if (layout.format.fontSize < kSmallestReadableFont) return "is too small to read";
+    // The names of a row of tabs share one size, which the row's layout chooses so that each of them fits.
+    if (layout.format.fontSize < label.FontSize() && label.GetNode().GetComponentInParents<Common::UI_Tag_Cell>())
+        return "is shrunk below the size of its tab row";
     return LeavesScreen(label) ? "reaches off the screen" : nullptr;
 }
 
