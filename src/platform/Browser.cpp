@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,11 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kLinkSchemes = {"http", "https", "market", "itms-apps"};
 
+/// An opener that finds no browser ends at once, in some tens of milliseconds, with a failure; one that hands the link
+/// to the desktop ends as soon with success; and one that runs a browser itself lives as long as the browser does.
+constexpr auto kVerdictWait = std::chrono::milliseconds(500);
+constexpr auto kVerdictPoll = std::chrono::milliseconds(5);
+
 class DesktopBrowser final : public IBrowser {
 public:
     bool Open(const std::string& url) override {
@@ -25,7 +31,14 @@ public:
         char* arguments[] = {program.data(), argument.data(), nullptr};
         pid_t child = 0;
         if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-        // The opener may live as long as the browser does.
+        const auto deadline = std::chrono::steady_clock::now() + kVerdictWait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            const pid_t ended = waitpid(child, &status, WNOHANG);
+            if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (ended < 0) return false;
+            std::this_thread::sleep_for(kVerdictPoll);
+        }
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
         return true;
     }
