@@ -1,5 +1,6 @@
 #include "sandbox/room/SimulatedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dance/DanceMessages.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr double kAnswerDelay = 1;
 /// The audience is always ready, and needs this long to look at the results and come back.
 constexpr double kBreakAfterDance = 30;
+/// After a round, the host lets those who come back last have this long in the room before the next: one who gets
+/// ready on arrival would otherwise be dancing again the moment the room has loaded.
+constexpr double kRestOnReturn = 10;
 constexpr float kShortestThought = 1;
 constexpr float kLongestThought = 2;
 constexpr float kShortestRest = 5;
@@ -53,6 +57,7 @@ void SimulatedPlayer::Think() {
     if (room.IsCity()) return Stroll();
     if (room.IsDancing()) {
         m_nextStart = m_game.Now() + kBreakAfterDance;
+        m_hasDanced = true;
         return;
     }
     const bool isHome = m_home && &*m_home == &room;
@@ -81,8 +86,14 @@ void SimulatedPlayer::Stroll() {
 void SimulatedPlayer::WaitInRoom(Room& room) {
     const Member& self = *room.Find(m_session->GetRole().id);
     if (!self.IsReady()) m_session->Request(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState::ERoomRoleState_Ready));
-    const bool mayStart = self.info.m_bHost && self.IsDancer() && m_game.Now() >= m_nextStart;
-    if (mayStart && room.HasRealPlayer() && room.IsAllReady()) m_session->Request(GameMsg_C2S_RequestToStart::Of());
+    if (!self.info.m_bHost || !self.IsDancer()) return;
+    if (!room.HasRealPlayer() || !room.IsAllReady()) {
+        if (m_hasDanced) m_nextStart = std::max(m_nextStart, m_game.Now() + kRestOnReturn);
+        return;
+    }
+    if (m_game.Now() < m_nextStart) return;
+    m_hasDanced = false;
+    m_session->Request(GameMsg_C2S_RequestToStart::Of());
 }
 
 }  // namespace Sandbox

@@ -223,6 +223,34 @@ TEST_F(SandboxDance, ALeaverIsAnnouncedAndTheOthersDanceOnToTheResults) {
     EXPECT_THAT(results[0].m_listResult, testing::SizeIs(1)) << "the leaver has no line";
 }
 
+TEST_F(SandboxDance, ASimulatedHostStartsOnceAllAreReadyAndLetsThoseWhoComeBackRest) {
+    auto& rooms = game.State<Rooms>();
+    Room& room = rooms.Open(ERoomType::ERoomType_Common, kLounge);
+    room.dance = {.mode = DanceModeType::Audition,
+                  .difficulty = DanceDifficultyLevel::Easy,
+                  .musicId = kPaperMoon,
+                  .stage = kNeonStage};
+    rooms.Move(game.State<Company>().AddStroller("Mika", SexType::Girl).GetSession(), room);
+    Dancer newcomer{game, "Nova"};
+    newcomer.Send<GameMsg_C2S_EnterRoom>(ERoomType::ERoomType_Common, room.id, "");
+    newcomer.Send<GameMsg_C2S_ChangeRoomRoleState>(ERoomRoleState::ERoomRoleState_Ready);
+    game.Advance(3);
+    ASSERT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 1u) << "the host starts once everybody is ready";
+    newcomer.Send<GameMsg_C2S_PreparingProgress>(uint8_t{100});
+    newcomer.Send<GameMsg_C2S_WaitToStart>();
+    game.Advance(60);
+    newcomer.Send<GameMsg_C2S_WaitToEnd>();
+    ASSERT_EQ(newcomer.All<GameMsg_S2C_EndDancing>().size(), 1u);
+
+    // Back from a long look at the results, and ready as the room loads: a rest comes first, and then the round.
+    game.Advance(40);
+    newcomer.Send<GameMsg_C2S_ChangeRoomRoleState>(ERoomRoleState::ERoomRoleState_Ready);
+    game.Advance(6);
+    EXPECT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 1u);
+    game.Advance(8);
+    EXPECT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 2u);
+}
+
 TEST_F(SandboxDance, WhoDoesNotLoadInAMinuteIsKicked) {
     host.Send<GameMsg_C2S_RequestToStart>();
     host.Send<GameMsg_C2S_WaitToStart>();
