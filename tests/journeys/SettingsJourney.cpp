@@ -61,7 +61,8 @@ TEST_F(Journey, Settings) {
     WaitForText("社区与支持");
     Tap("btnCopyDiscord");
     EXPECT_EQ(Host::Current().Clipboard(), "https://glimmerly.example/community");
-    WaitForText("已复制");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("ui_message_tips")) << "copying says nothing";
     Tap("btnDiscord");
     EXPECT_THAT(environment.Machine().openedLinks, testing::ElementsAre("https://glimmerly.example/community"));
 }

@@ -17,14 +17,13 @@ WINDOW(UI_SupportWnd, ui_support);
 
 namespace {
 
-/// Each button says what it did, since neither a browser opening elsewhere nor the clipboard shows in the game.
+/// A page that does not open says so, since a browser opening elsewhere does not show in the game.
 void Open(const std::string& url) {
     if (!Platform::OpenWebLink(url)) UIMessageMgr::ShowMessageTips(Localize("无法打开该网页"));
 }
 
 void Copy(const std::string& url) {
     Host::Current().SetClipboard(url);
-    UIMessageMgr::ShowMessageTips(Localize("已复制"));
 }
 
 const HUDEntry kSupport =
