@@ -399,6 +399,11 @@ TEST_F(Journey, ClubRunByTwo) {
     duet.Second([&] {
         Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
         WaitUntil([] { return Shows("Afterglow", "ui_dance_club_list"); });
+        // Both of the list's tabs have room for their names at one size.
+        for (const char* tab : {"toggleAll", "toggleOwn"}) {
+            for (const Label* name : Find(fmt::format("ui_dance_club_list/{}", tab)).GetComponentsInTree<Label>())
+                EXPECT_EQ(name->Layout().format.fontSize, name->FontSize()) << name->PlainText();
+        }
         Shot("list");
         const Handle<Node> row = RowOf("Afterglow");
         ASSERT_TRUE(row);
