@@ -1,13 +1,14 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Frame.h"
 #include "features/activity/ClientActivity.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/PlayerMessages.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/RechargeCumulative.h"
 #include "features/vip/VipMessages.h"
-#include "features/player/PlayerMessages.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
@@ -95,6 +96,12 @@ TEST_F(Journey, Recharge) {
     Tap("ui_item_reward/btnOk");
     WaitUntil([&] { return vip.VipLevel == 1; });
     EXPECT_FALSE(IsShown("ui_vip/chargePage/1001/mFirstChargeGroup")) << "the tier's cell is redrawn as bought";
+    // The reward that waits now is marked on the corner of its tab, and not beside it.
+    WaitFor("ui_vip/mTagManager/tab4/icon");
+    const Engine::Rect tab = ScreenRect(*Find("ui_vip/mTagManager/tab4/5").GetComponent<Engine::Frame>());
+    const Engine::Vec2 dot = ScreenCenter(Find("ui_vip/mTagManager/tab4/icon"));
+    EXPECT_TRUE(tab.Contains(dot)) << dot.x << ", " << dot.y;
+    EXPECT_GT(dot.x, tab.Center().x);
     Shot("bought");
 
     // The gems bought count towards the cumulative recharge, whose first reward can now be taken.
