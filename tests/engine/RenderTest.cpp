@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <qoi.h>
+#include <stb/stb_image_write.h>
 
 #include "engine/app/Host.h"
 #include "engine/base/Random.h"
@@ -604,6 +605,58 @@ TEST_F(WithoutGraphicsTest, PicturesSurviveEncodingAndDamagedOnesNameTheirFile) 
 
     png.resize(png.size() / 2);
     EXPECT_THAT([&] { Image::Decode(png, "cut.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("cut.png")));
+}
+
+void AppendTo(void* bytes, void* data, int size) {
+    auto& file = *static_cast<std::vector<uint8_t>*>(bytes);
+    file.insert(file.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+// The reader decodes into the picture's own rows where it can, and otherwise into memory of its own, as a picture one
+// pixel wide of three channels does: either way the picture has the file's pixels, the top row of the file at the top.
+TEST_F(WithoutGraphicsTest, APngOfEachKindOfPixelsReadsAsItWasWritten) {
+    const struct {
+        int width, height, channels;
+    } cases[] = {{5, 3, 1}, {5, 3, 2}, {5, 3, 3}, {5, 3, 4}, {1, 4, 3}, {1, 1, 4}, {3, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} of {} channels", c.width, c.height, c.channels));
+        std::vector<uint8_t> written;
+        for (int i = 0; i < c.width * c.height * c.channels; ++i) written.push_back(static_cast<uint8_t>(i * 37 + 11));
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(stbi_write_png_to_func(AppendTo, &png, c.width, c.height, c.channels, written.data(), 0));
+
+        Image expected(c.width, c.height);
+        for (int row = 0; row < c.height; ++row) {
+            for (int x = 0; x < c.width; ++x) {
+                const uint8_t* pixel = &written[static_cast<size_t>((row * c.width + x) * c.channels)];
+                const bool isGrey = c.channels <= 2;
+                const bool hasAlpha = c.channels % 2 == 0;
+                expected.At(x, c.height - 1 - row) = {pixel[0], pixel[isGrey ? 0 : 1], pixel[isGrey ? 0 : 2],
+                                                      hasAlpha ? pixel[c.channels - 1] : uint8_t{255}};
+            }
+        }
+        const Image read = Image::Decode(png, "kind.png");
+        ASSERT_EQ(read.Width(), c.width);
+        ASSERT_EQ(read.Height(), c.height);
+        EXPECT_TRUE(std::ranges::equal(read.Pixels(), expected.Pixels()));
+    }
+}
+
+TEST_F(WithoutGraphicsTest, AJpegReadsWithItsTopRowAtTheTop) {
+    constexpr int kWidth = 24;
+    constexpr int kHeight = 16;
+    std::vector<uint8_t> written;
+    for (int row = 0; row < kHeight; ++row) {
+        for (int x = 0; x < kWidth; ++x) written.insert(written.end(), {row < 8 ? uint8_t{230} : uint8_t{20}, 40, 90});
+    }
+    std::vector<uint8_t> jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(AppendTo, &jpeg, kWidth, kHeight, 3, written.data(), 95));
+    const Image read = Image::Decode(jpeg, "rows.jpg");
+    ASSERT_EQ(read.Width(), kWidth);
+    ASSERT_EQ(read.Height(), kHeight);
+    EXPECT_NEAR(read.At(3, kHeight - 1).r, 230, 12) << "the top row";
+    EXPECT_NEAR(read.At(3, 0).r, 20, 12) << "the bottom row";
+    EXPECT_EQ(read.At(3, 0).a, 255);
 }
 
 TEST_F(WithoutGraphicsTest, APngWithEmptyImageDataChunksShowsThePictureOfTheOthers) {

@@ -1,7 +1,9 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -21,6 +23,45 @@ void* AllocateForQoi(size_t size) {
     return std::malloc(size);
 }
 
+/// Where the next PNG or JPEG decode on this thread may put its pixels: the picture's own rows, of `size` bytes and
+/// room for one more. The reader asks for its result's size, or one byte more for a JPEG's, and may also ask for other
+/// memory of that size on the way. Whatever it takes the rows for, it may give them back, or grow them, which moves
+/// them elsewhere; the rows themselves are never freed here, and hold the picture only when they are what it returns.
+struct StbPixelsStorage {
+    void* data = nullptr;
+    size_t size = 0;
+    bool taken = false;
+    bool givenBack = false;
+};
+thread_local StbPixelsStorage t_stbPixelsStorage;
+
+void* AllocateForStb(size_t size) {
+    StbPixelsStorage& storage = t_stbPixelsStorage;
+    if (storage.data != nullptr && !storage.taken && (size == storage.size || size == storage.size + 1)) {
+        storage.taken = true;
+        return storage.data;
+    }
+    return std::malloc(size);
+}
+
+void FreeForStb(void* pointer) {
+    StbPixelsStorage& storage = t_stbPixelsStorage;
+    if (pointer != nullptr && pointer == storage.data) {
+        storage.givenBack = true;
+        return;
+    }
+    std::free(pointer);
+}
+
+void* ReallocateForStb(void* pointer, size_t oldSize, size_t newSize) {
+    StbPixelsStorage& storage = t_stbPixelsStorage;
+    if (pointer == nullptr || pointer != storage.data) return std::realloc(pointer, newSize);
+    void* moved = std::malloc(newSize);
+    if (moved != nullptr) std::memcpy(moved, pointer, std::min(oldSize, newSize));
+    storage.givenBack = true;
+    return moved;
+}
+
 }  // namespace
 
 #define QOI_IMPLEMENTATION
@@ -32,6 +73,10 @@ void* AllocateForQoi(size_t size) {
 // through the PNG and JPEG decoders as they do through the QOI one.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_MALLOC(size) AllocateForStb(static_cast<size_t>(size))
+#define STBI_FREE(pointer) FreeForStb(pointer)
+#define STBI_REALLOC_SIZED(pointer, oldSize, newSize) \
+    ReallocateForStb(pointer, static_cast<size_t>(oldSize), static_cast<size_t>(newSize))
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -53,12 +98,43 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
 }
 
-/// Rows from the top, as files store them. The library allocates with `malloc`.
+/// Rows from the top, as files store them: in `rows` when the library decoded into them, else in `pixels`, which it
+/// allocated with `malloc`.
 struct DecodedPixels {
     int width = 0;
     int height = 0;
     std::unique_ptr<void, decltype(&std::free)> pixels{nullptr, std::free};
+    std::vector<Color32> rows;
 };
+
+/// Hands `rows`, of `count` pixels and room for one more, to the library's allocations for the decode that is made
+/// while it lives, on this thread.
+class StbPixelsInto {
+public:
+    StbPixelsInto(std::vector<Color32>& rows, size_t count) {
+        t_stbPixelsStorage = {rows.data(), count * sizeof(Color32), false, false};
+    }
+    ~StbPixelsInto() { t_stbPixelsStorage = {}; }
+    StbPixelsInto(const StbPixelsInto&) = delete;
+    StbPixelsInto& operator=(const StbPixelsInto&) = delete;
+
+    /// Whether the library's result is the rows.
+    static bool IsTheRows(const void* result) {
+        return result != nullptr && result == t_stbPixelsStorage.data && !t_stbPixelsStorage.givenBack;
+    }
+};
+
+/// Swaps the rows top for bottom in place, moving whole rows through one spare row, which copies far faster than
+/// swapping pixel by pixel.
+void TurnRowsOver(std::vector<Color32>& pixels, int width, int height) {
+    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+    std::vector<Color32> spare(static_cast<size_t>(width));
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::copy(row(top), row(top) + width, spare.begin());
+        std::copy(row(bottom), row(bottom) + width, row(top));
+        std::copy(spare.begin(), spare.end(), row(bottom));
+    }
+}
 
 /// The reader builds each Huffman table of a JPEG file from its 16 counts of codes without checking that they add up
 /// to no more than the 256 codes that a table holds, and writes past the table when they do. So every table is checked
@@ -134,12 +210,26 @@ DecodedPixels DecodePngOrJpeg(std::span<const uint8_t> bytes, std::string_view f
     const int size = static_cast<int>(bytes.size());
     if (bytes[0] == 0xFF) CheckJpegTables(bytes, fileName);
     DecodedPixels decoded;
-    if (stbi_info_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr) &&
-        std::max(decoded.width, decoded.height) > kLargestSide) {
+    const bool isKnown = stbi_info_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr) != 0;
+    if (isKnown && std::max(decoded.width, decoded.height) > kLargestSide) {
         Fail("{}: the picture is too large", fileName);
     }
-    decoded.pixels.reset(
-        stbi_load_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr, kChannels));
+    // The library decodes straight into the rows that the picture will keep, where it can.
+    const size_t count = isKnown ? static_cast<size_t>(decoded.width) * static_cast<size_t>(decoded.height) : 0;
+    if (count > 0) decoded.rows.resize(count + 1);
+    void* result = nullptr;
+    bool isTheRows = false;
+    {
+        const StbPixelsInto into(decoded.rows, count);
+        result = stbi_load_from_memory(bytes.data(), size, &decoded.width, &decoded.height, nullptr, kChannels);
+        isTheRows = count > 0 && StbPixelsInto::IsTheRows(result);
+    }
+    if (isTheRows && static_cast<size_t>(decoded.width) * static_cast<size_t>(decoded.height) == count) {
+        decoded.rows.resize(count);
+        return decoded;
+    }
+    decoded.rows = {};
+    if (!isTheRows) decoded.pixels.reset(result);
     return decoded;
 }
 
@@ -195,14 +285,7 @@ DecodedImage DecodeQoi(std::span<const uint8_t> bytes, std::string_view fileName
         std::free(written);  // refused (null), or made elsewhere than the rows handed over
         return {};
     }
-    // Whole rows are moved through one spare row, which copies far faster than swapping pixel by pixel.
-    const auto row = [&](int y) { return decoded.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
-    std::vector<Color32> spare(static_cast<size_t>(width));
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::copy(row(top), row(top) + width, spare.begin());
-        std::copy(row(bottom), row(bottom) + width, row(top));
-        std::copy(spare.begin(), spare.end(), row(bottom));
-    }
+    TurnRowsOver(decoded.pixels, width, height);
     return decoded;
 }
 
@@ -241,7 +324,14 @@ Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
         image.m_pixels = std::move(decoded.pixels);
         return image;
     }
-    const DecodedPixels decoded = DecodePngOrJpeg(bytes, fileName);
+    DecodedPixels decoded = DecodePngOrJpeg(bytes, fileName);
+    if (!decoded.rows.empty()) {
+        image.m_width = decoded.width;
+        image.m_height = decoded.height;
+        image.m_pixels = std::move(decoded.rows);
+        TurnRowsOver(image.m_pixels, image.m_width, image.m_height);
+        return image;
+    }
     if (!decoded.pixels) Fail("{}: the picture is damaged", fileName);
 
     if (std::max(decoded.width, decoded.height) > kLargestSide) Fail("{}: the picture is too large", fileName);
