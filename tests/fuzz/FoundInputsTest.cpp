@@ -71,6 +71,17 @@ TEST_F(FuzzSeeds, LeaveNoWorldOrTablesBehindThemAndMakeThemAgain) {
     EXPECT_TRUE(Engine::World::Exists());
 }
 
+// A fuzzer ends its process from anywhere, with the client systems' data folder still kept: that folder's end puts the
+// environment back, which must then still be there. Under the sanitizers, a record already ended fails the exit.
+TEST(FuzzSeedsDeathTest, EndTheProcessCleanlyWhileTheClientSystemsAreKept) {
+    EXPECT_EXIT(
+        {
+            Fuzz::ClientSystems();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(FuzzSeeds, HoldPicturesOfEachFormat) {
     std::set<std::string> formats;
     for (const std::string& seed : Fuzz::FindTarget("picture")->seeds()) {

@@ -239,9 +239,13 @@ struct KeptClient {
     ~KeptClient() { client.Clear(); }
 };
 
-/// The data folder is removed when the process ends, or with the client. The client is not ended with the process: a
-/// fuzzer ends it from anywhere.
-std::unique_ptr<Testing::TestEnvironment> keptEnvironment;
+/// The data folder is removed when the process ends, or with the client. It ends before the platform's record of the
+/// environment, which it puts back as it goes: that record is made first.
+std::unique_ptr<Testing::TestEnvironment>& KeptEnvironment() {
+    static std::unique_ptr<Testing::TestEnvironment> kept = (Platform::CurrentEnvironment(), nullptr);
+    return kept;
+}
+/// The client is not ended with the process: a fuzzer ends it from anywhere.
 KeptClient* keptClient = nullptr;
 
 }  // namespace
@@ -249,7 +253,7 @@ KeptClient* keptClient = nullptr;
 Modules::Client::ClientSystemManager& ClientSystems() {
     if (!keptClient) {
         // Before the world, whose services save into the data folder as they end.
-        if (!keptEnvironment) keptEnvironment = std::make_unique<Testing::TestEnvironment>();
+        if (!KeptEnvironment()) KeptEnvironment() = std::make_unique<Testing::TestEnvironment>();
         keptClient = new KeptClient;
     }
     return Modules::Clients();
@@ -257,7 +261,7 @@ Modules::Client::ClientSystemManager& ClientSystems() {
 
 void EndClientSystems() {
     delete std::exchange(keptClient, nullptr);
-    keptEnvironment.reset();
+    KeptEnvironment().reset();
 }
 
 namespace {
