@@ -320,7 +320,7 @@ private:
 // song's first frame and the result make nothing that their layouts hold; the HUD of the song shows what its layout
 // holds and takes no memory at all in its first frame. The frame in which the song starts and the HUD is opened draws
 // no glyph: those that its labels are prepared for were drawn under the loading screen too, and the pop-ups of its
-// judgements had loaded by then. The count-down, which hides in that frame, keeps its light until the round's end.
+// judgements had loaded by then.
 TEST_F(Journey, ARoundsWindowsAreMadeUnderItsLoadingScreen) {
     if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     DanceFloor floor(*this);
@@ -334,17 +334,14 @@ TEST_F(Journey, ARoundsWindowsAreMadeUnderItsLoadingScreen) {
     floor.Start(DanceModeType::Track, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
     size_t glyphs = Service<GlyphSheet>().GlyphCount();
     size_t drawnAsTheSongStarts = 0;
-    bool lightIsHeld = false;
     WaitUntil(
         [&] {
             const size_t now = Service<GlyphSheet>().GlyphCount();
             drawnAsTheSongStarts = now - std::min(now, std::exchange(glyphs, now));
-            lightIsHeld = BundleLoader::Instance().FindOpenBundle("effect/dance_ui/uifx_songinfo.u") != nullptr;
             return IsInDance() && floor.Round().isBeginDancing;
         },
         DanceFloor::kLongestCountDown);
     EXPECT_EQ(drawnAsTheSongStarts, 0u);
-    EXPECT_TRUE(lightIsHeld) << "the count-down's light in the song's first frame";
     EXPECT_TRUE(popUpsAreIn) << "by the frame before the song's";
     floor.WaitForResult();
     WaitUntil([&] { return frames.windows.back().isShown; });

@@ -30,7 +30,6 @@ void UI_DanceInfoPanel::OnShow(const UIDanceInfoParam* param) {
     PATCHABLE(UI_DanceInfoPanel::OnShow, param);
     OnHideCallback = param ? param->callback : Action<>();
     ShowSong();
-    LetGoOfLight();
     lightAsset.Load("UIFX_SongInfo", Bind(this, [this] { lightAsset.AddTo(*effectRoot); }));
 }
 
@@ -54,15 +53,9 @@ void UI_DanceInfoPanel::OnReadShow() {
     AudioManager::Instance().PlayAudio("show_dance_panel", AudioChannel::Effect);
 }
 
-// The light stays, hidden with the window, until its next showing or the round's end: the count-down hides in the
-// frame in which the song starts, which has enough to do.
 void UI_DanceInfoPanel::OnHideWnd() {
     PATCHABLE(UI_DanceInfoPanel::OnHideWnd);
     UIPanelBase::OnHideWnd();
-}
-
-void UI_DanceInfoPanel::LetGoOfLight() {
-    PATCHABLE(UI_DanceInfoPanel::LetGoOfLight);
     effectRoot->DestroyChildren();
     lightAsset.Destroy();
 }

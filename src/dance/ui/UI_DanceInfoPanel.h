@@ -23,8 +23,6 @@ class UI_DanceInfoPanel final : public OpenedWith<UIDanceInfoParam> {
 private:
     void InitWndOnAwake() override;
     void ShowSong();
-    /// The light of the last showing.
-    void LetGoOfLight();
     void OnFinishInfoRunner();
     void OnFinishCountDownRunner();
     void PlayCountDownAudio(Node& number);
