@@ -99,7 +99,7 @@ uint64_t ToGems(CurrencyType currency, uint64_t amount) {
 }
 
 /// 0 when the line is one the mall sells now at the cost sent.
-uint32_t RefusalOf(Session& session, const BuyItem& line, bool isGift) {
+uint32_t LineRefusalOf(Session& session, const BuyItem& line, bool isGift) {
     const auto row = Config_t_mall::Instance()->GetConfig(line.m_nItemType);
     if (!row || !Config_t_item::Instance()->GetConfig(line.m_nItemType)) return kUnknownGoods;
     if (row->f_NotForSale == 1 || static_cast<MallShowType>(row->f_Show) == MallShowType::Hide) return kNotForSale;
@@ -112,9 +112,24 @@ uint32_t RefusalOf(Session& session, const BuyItem& line, bool isGift) {
     if (price == 0 || line.m_nCount == 0 || line.m_nCurrency != (row->f_Currency & 0xFF)) return kWrongPrice;
     const uint64_t cost = uint64_t{ClientGoodsPrices::DiscountedPrice(price, row->f_Discount)} * line.m_nCount;
     if (cost != line.m_nCost) return kWrongPrice;
-    if (row->f_Limit_number != 0) {
-        const uint16_t bought = session.GetRole().Section<MallLimits>().bought[line.m_nItemType];
-        if (uint32_t{bought} + line.m_nCount > row->f_Limit_number) return kLimitReached;
+    return 0;
+}
+
+/// 0 when every line is one the mall sells now at the cost sent, and the lines of each limited goods, summed, stay
+/// within what the role may still buy of it: a limit counts the goods, however many lines they are split into.
+uint32_t RefusalOf(Session& session, const std::vector<BuyItem>& lines, bool isGift) {
+    if (lines.empty()) return kNoGoods;
+    std::map<uint32_t, uint64_t> counts;
+    for (const BuyItem& line : lines) {
+        if (const uint32_t refusal = LineRefusalOf(session, line, isGift); refusal != 0) return refusal;
+        counts[line.m_nItemType] += line.m_nCount;
+    }
+    const MallLimits& limits = session.GetRole().Section<MallLimits>();
+    for (const auto& [itemId, count] : counts) {
+        const uint16_t limit = Config_t_mall::Instance()->GetConfig(itemId)->f_Limit_number;
+        if (limit == 0) continue;
+        const auto bought = limits.bought.find(itemId);
+        if ((bought == limits.bought.end() ? 0 : bought->second) + count > limit) return kLimitReached;
     }
     return 0;
 }
@@ -184,10 +199,7 @@ void OnBuy(Session& session, const GameMsg_C2S_Mall_Buy& request) {
     const auto refuse = [&](uint32_t code) {
         session.Send<GameMsg_S2C_Mall_BuyRes>(request.m_nBuyType, code, std::vector<ItemInfo>{});
     };
-    if (request.m_listItems.empty()) return refuse(kNoGoods);
-    for (const BuyItem& line : request.m_listItems) {
-        if (const uint32_t refusal = RefusalOf(session, line, false); refusal != 0) return refuse(refusal);
-    }
+    if (const uint32_t refusal = RefusalOf(session, request.m_listItems, false); refusal != 0) return refuse(refusal);
     const std::optional<uint64_t> reduction = ReductionOf(session, request.m_nCouponID, request.m_listItems);
     if (!reduction) return refuse(kCouponUnusable);
     std::map<CurrencyType, uint64_t> charge = ChargeOf(role, request.m_listItems);
@@ -218,10 +230,7 @@ void OnSend(Session& session, const GameMsg_C2S_Mall_Send& request) {
     const auto refuse = [&](uint32_t code) { session.Send<GameMsg_S2C_Mall_SendRes>(code); };
     Role* receiver = game.GetStore().FindRole(request.m_nTargetRoleID);
     if (!receiver || receiver->id == role.id || !CanReceiveGift(game, role, *receiver)) return refuse(kNoReceiver);
-    if (request.m_listItems.empty()) return refuse(kNoGoods);
-    for (const BuyItem& line : request.m_listItems) {
-        if (const uint32_t refusal = RefusalOf(session, line, true); refusal != 0) return refuse(refusal);
-    }
+    if (const uint32_t refusal = RefusalOf(session, request.m_listItems, true); refusal != 0) return refuse(refusal);
     // A gift is paid in gems only, each line converted on its own.
     uint64_t gems = 0;
     for (const BuyItem& line : request.m_listItems) {
