@@ -122,6 +122,24 @@ TEST_F(Journey, VoiceMessage) {
     });
 }
 
+// Without a microphone a held voice button says only that: no tip to slide onto, and nothing is sent.
+TEST_F(Journey, VoiceMessageWithoutAMicrophone) {
+    const FakeMicrophone microphone(FakeMicrophone::None{});
+    LogIn();
+    Tap("ui_main/lines");
+    WaitFor("ui_chat_channel");
+    TapText("World");
+    Hold("MicBtn", 1.0, [&] {
+        EXPECT_FALSE(IMManager::Instance().IsRecording());
+        EXPECT_TRUE(Shows("No microphone to record with"));
+        EXPECT_FALSE(IsShown("ui_chat_channel/MicCancel"));
+        EXPECT_FALSE(Shows("Recording... slide up to cancel"));
+        Shot("no microphone");
+    });
+    StepSeconds(0.5);
+    EXPECT_EQ(VoiceMessagesSent(sandbox), 0u);
+}
+
 }  // namespace
 
 namespace {

@@ -96,6 +96,17 @@ FakeMicrophone::FakeMicrophone(Tone tone, Delivery delivery) {
     Platform::SetEnvironment(std::move(environment));
 }
 
+FakeMicrophone::FakeMicrophone(None) {
+    struct Deaf final : Platform::IAudioCapture {
+        bool Start(Sink) override { return false; }
+        void Stop() override {}
+    };
+    Platform::Environment environment = Platform::CurrentEnvironment();
+    m_previous = environment.microphone;
+    environment.microphone = [] { return std::unique_ptr<Platform::IAudioCapture>(std::make_unique<Deaf>()); };
+    Platform::SetEnvironment(std::move(environment));
+}
+
 FakeMicrophone::~FakeMicrophone() {
     Platform::Environment environment = Platform::CurrentEnvironment();
     environment.microphone = m_previous;

@@ -65,6 +65,9 @@ enum class Delivery { Stepped, RealTime };
 class FakeMicrophone {
 public:
     explicit FakeMicrophone(Tone tone, Delivery delivery = Delivery::Stepped);
+    /// A machine with nothing to record from, whatever devices this one has.
+    struct None {};
+    explicit FakeMicrophone(None);
     ~FakeMicrophone();
 
 private:

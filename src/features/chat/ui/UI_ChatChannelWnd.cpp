@@ -546,13 +546,16 @@ void UI_ChatChannelWnd::OnChatPropTab(int index) {
 void UI_ChatChannelWnd::OnMicPress(Node& button, bool pressed) {
     PATCHABLE(UI_ChatChannelWnd::OnMicPress, button, pressed);
     if (pressed) {
-        if (m_recording || !CanSpeakHere()) return;
-        if (Clients().CChat().IsShutUp()) {
+        if (m_recording) return;
+        const bool maySpeak = CanSpeakHere();
+        if (maySpeak && Clients().CChat().IsShutUp()) {
             UIMessageMgr::ShowMessageTips(Localize("您已被禁言，请") + Clients().CChat().GetLeftShutUpTime());
-            return;
+        } else if (maySpeak) {
+            Clients().CChat().SendVoice(m_curWhisperRoleSnap);
+            m_recording = Client::IMManager::Instance().IsRecording();
         }
-        m_recording = true;
-        Clients().CChat().SendVoice(m_curWhisperRoleSnap);
+        // A press that records nothing takes down the tip that it put up: the reason is all there is to say.
+        if (!m_recording) MicBtn->GetComponent<ChatMicDragDrop>()->DragInTarget->GetNode().SetActive(false);
         return;
     }
     // Released: cancelled when the finger came up over the cancel area, sent otherwise; one outcome either way.
