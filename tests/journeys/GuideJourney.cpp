@@ -186,6 +186,28 @@ TEST_F(Journey, TheFirstDanceIsOfferedBeforeTheOthersRound) {
     WaitFor("ui_dance");
 }
 
+// The guided first dance is of no mode that a player chooses: its title card names its difficulty, with no empty pill
+// where a round's mode would stand.
+TEST_F(Journey, TheGuidedFirstDanceIsTitledWithoutAMode) {
+    LogIn([](Sandbox::Game&, Sandbox::Role& role) {
+        std::erase(role.Section<Sandbox::Profile>().guide.m_setWeakGuide, kWaitingRoomGuide);
+    });
+    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+    Tap("ui_choose_room/btnCreateRoom");
+    Tap("ui_create_room/btnCreateRoom");
+    WaitFor("ui_guid_discription");
+    ReadPages(*this, 1);
+    Tap("ui_first_guid_dance/EnterDanceGuid");
+    Tap("ui_vos_guide/dialogRoot");
+    for (int page = 0; page < 2; ++page) Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
+    TapText("Let's dance");
+    WaitForText("Now let us try it!");
+    Tap("ui_vos_guide/dialogRoot");
+    WaitUntil([] { return Shows("Easy", "ui_dance_info"); });
+    EXPECT_FALSE(IsShown("ui_dance_info/lblMode"));
+    Shot("title card");
+}
+
 TEST_F(Journey, FirstLoginGuideSkipped) {
     LogIn(Newcomer, "Orion");
     ReadPages(*this, 2);

@@ -41,7 +41,10 @@ void UI_DanceInfoPanel::ShowSong() {
         lblName->SetText(song->f_Title_old);
         lblSinger->SetText(song->f_Artist_old);
     }
-    lblMode->SetText(DanceCommonDefine::GetNameByMode(dance->ModeType()));
+    const std::string mode = DanceCommonDefine::GetNameByMode(dance->ModeType());
+    lblMode->SetText(mode);
+    // A round of no player's mode, such as the guided first dance, has no name to wear: its pill goes with it.
+    lblMode->GetNode().Parent()->SetActive(!mode.empty());
     lblDiff->SetText(DanceCommonDefine::GetNameByDanceDiff(dance->DanceDiffLevel()));
     ShowSongStars(*spStar, dance->MusicID(), dance->ModeType(), dance->DanceDiffLevel());
 }
