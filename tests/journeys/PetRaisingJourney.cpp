@@ -5,11 +5,13 @@
 #include "character/pet/ClientPetData.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "engine/ui/Sprite.h"
 #include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_PetMain.h"
 #include "features/pet/ui/UI_PetRename.h"
+#include "features/pet/ui/UI_PetWorkChoose.h"
 #include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/pet/Pets.h"
@@ -221,6 +223,42 @@ TEST_F(Journey, PetPagesGiveWayToOneAnother) {
     WaitForGone("ui_pet_main");
     for (const UIFlag page : {UIFlag::ui_pet_system, UIFlag::ui_pet_incubation, UIFlag::ui_pet_recipe})
         EXPECT_FALSE(UIManager::ContainsShowing(page)) << EnumName(page);
+}
+
+/// The marks of each row of stars on that path, lit or not.
+std::vector<std::vector<bool>> StarMarks(std::string_view path) {
+    std::vector<std::vector<bool>> rows;
+    for (const Engine::Node* row : FindNodes(path)) {
+        std::vector<bool>& marks = rows.emplace_back();
+        for (const Engine::Node* mark : row->Children()) {
+            if (const auto sprite = mark->GetComponent<Engine::Sprite>())
+                marks.push_back(sprite->SpriteName() == "star1");
+        }
+    }
+    return rows;
+}
+
+// A pet has four stars at most, and every page that marks its stars has a mark for each: a pet at full star shows
+// them all lit, on the feeding and growing pages as on the workshop's card.
+TEST_F(Journey, PetPagesMarkAFullStarPetAlike) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::PetsOf(game, role).pets = {{kBunny, Client::ClientPetData::kFullStar, 20, 0, 100, 0, ""}};
+    });
+    const std::vector<bool> full(Client::ClientPetData::kFullStar, true);
+    const auto expectFull = [&](std::string_view path) {
+        WaitFor(path);
+        const auto rows = StarMarks(path);
+        EXPECT_FALSE(rows.empty()) << path;
+        for (const auto& marks : rows) EXPECT_EQ(marks, full) << path;
+    };
+    UI_PetMain::Create(UIFlag::ui_pet_cultivate, false);
+    expectFull("ui_pet_cultivate/starsArray");
+    UI_PetMain::Create(UIFlag::ui_pet_ascension, false);
+    expectFull("ui_pet_ascension/starsArray");
+    Shot("fullStar");
+    UI_PetWorkChoose::CreateUI(1, 1, {}, 0);
+    expectFull("ui_pet_work_choose/starsArray");
 }
 
 // The island's screen shows its room and the pet windows, and once the ticket's stay ends it puts the player out,
