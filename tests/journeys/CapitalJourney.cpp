@@ -174,8 +174,13 @@ TEST_F(Journey, Capital) {
     EXPECT_GT(glm::dot(Normalized(Vec3(walked.x, 0, walked.z)), Normalized(Vec3(ahead.x, 0, ahead.z))), 0.8f);
     WaitUntil([&] { return !moves().empty(); });
 
-    // A tap on the ground sends where she is going, and takes her there.
-    const Vec3 there = Where(Self()) + 2.5f * Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+    // A tap on the ground, clear of the main screen's icons, sends where she is going, and takes her there.
+    const Vec3 right = 2.5f * Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+    Vec3 there = Where(Self()) + right;
+    for (float turn = 30; !ReachesTheScene(OnScreen(there)) || TapMeetsSomebody(OnScreen(there)); turn += 30) {
+        ASSERT_LT(turn, 360) << "no bare ground round her";
+        there = Where(Self()) + glm::angleAxis(glm::radians(turn), Vec3(0, 1, 0)) * right;
+    }
     TapAt(OnScreen(there));
     WaitUntil([&] { return glm::distance(moves().back().m_PlayerPosition.Point(), there) < 0.3f; });
     WaitUntil([&] { return glm::distance(Where(Self()), there) < 0.3f; });

@@ -341,6 +341,43 @@ TEST_F(Journey, MainScreenWithEveryIcon) {
     EXPECT_FALSE(hud.IsHUBIconActive(hud_menu_support));
 }
 
+TEST_F(Journey, TheCapitalShowsEveryFeatureItsIcon) {
+    LogIn();
+    WaitForText("Dance");
+
+    // Each icon is on the screen, or in the menu that "more" unfolds, and opens its window, which closes back to the
+    // capital.
+    struct Door {
+        HUDIconEnum icon;
+        std::string window;
+        bool isFolded = false;
+        std::string close = "btnClose";
+    };
+    const Door doors[] = {
+        {hud_enum_task, "ui_task"},
+        {hud_menu_rank, "ui_rank"},
+        {hud_menu_wish, "ui_lucky_surpise_club", false, "btnBack"},
+        {hud_menu_bgm, "ui_music_player"},
+        {hud_menu_events, "ui_traincamp", true},
+        {hud_menu_achievement, "ui_attainment", true},
+        {hud_menu_magazine, "ui_magazine", true},
+        {hud_menu_cloth_shop, "ui_cloth_shop", true},
+    };
+    for (const Door& door : doors) {
+        SCOPED_TRACE(EnumName(door.icon));
+        if (door.isFolded) Tap("btnExtend");
+        Tap(PathOf(door.icon));
+        WaitFor(door.window);
+        Tap(door.window + "/" + door.close);
+        WaitForGone(door.window);
+        WaitFor("ui_main");
+    }
+    Tap(PathOf(hud_menu_dressup));
+    WaitFor("ui_pinch_face/btnBuyNow");
+    Tap("ui_pinch_face/btnBack");
+    WaitForGone("ui_pinch_face");
+}
+
 TEST_F(Journey, MainScreenSmallPanels) {
     LogIn();
     OfferEveryIcon();
