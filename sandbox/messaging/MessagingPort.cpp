@@ -2,18 +2,22 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/messaging/VoiceRelay.h"
+#include "sandbox/server/ClientSocket.h"
 #include "sandbox/server/LoopbackListener.h"
 
 namespace Sandbox {
 
 using asio::ip::tcp;
+
+/// A client that falls this far behind in reading is dropped: a few of the largest frames, each a minute of voice or
+/// more.
+constexpr size_t kMostWaiting = 4 * Platform::ServiceFraming::kMaxFrameSize;
 
 struct MessagingPort::Listener : LoopbackListener {
     explicit Listener(int wanted) : LoopbackListener(wanted, "messaging") {}
@@ -21,52 +25,39 @@ struct MessagingPort::Listener : LoopbackListener {
 
 class MessagingPort::Connection final : public MessagingClient, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(MessagingPort& port, tcp::socket socket) : m_port(port), m_socket(std::move(socket)) {}
+    Connection(MessagingPort& port, tcp::socket socket)
+        : m_port(port), m_out(std::make_shared<ClientSocket>(std::move(socket), kMostWaiting)) {}
 
-    Platform::ServiceLink::Traffic Traffic() const { return {m_sent, m_received, !m_sending.empty()}; }
+    Platform::ServiceLink::Traffic Traffic() const { return {m_sent, m_received, m_out->IsWriting()}; }
 
-    void Start() {
-        asio::error_code ignored;
-        m_socket.set_option(tcp::no_delay(true), ignored);
-        Receive();
-    }
+    void Start() { Receive(); }
 
     void Send(const Platform::ServiceFrame& frame) override {
         if (m_closing) return;
         const Platform::Bytes bytes = Platform::ServiceFraming::Encode(frame);
+        if (!m_out->Write(bytes)) return FallBehind();
         m_sent += bytes.size();
-        m_queued.insert(m_queued.end(), bytes.begin(), bytes.end());
-        Flush();
     }
 
     void HangUp() override {
         m_closing = true;
-        Flush();
+        m_out->EndAfterWritten();
     }
 
-    void Close() {
-        asio::error_code ignored;
-        m_socket.close(ignored);
-    }
+    void Close() { m_out->Close(); }
 
 private:
-    void Flush() {
-        if (!m_sending.empty()) return;
-        if (m_queued.empty()) {
-            asio::error_code ignored;
-            if (m_closing) m_socket.shutdown(tcp::socket::shutdown_send, ignored);
-            return;
-        }
-        m_sending.swap(m_queued);
-        asio::async_write(m_socket, asio::buffer(m_sending),
-                          [self = shared_from_this()](asio::error_code error, size_t) {
-                              self->m_sending.clear();
-                              if (!error) self->Flush();
-                          });
+    /// The services hear of it as the socket's read ends, once the one that sent this has returned, since it may be
+    /// telling the rest of a channel.
+    void FallBehind() {
+        if (m_closing) return;
+        Engine::Log::Warning("Sandbox messaging, a client that read too little is dropped");
+        m_closing = true;
+        Close();
     }
 
     void Receive() {
-        m_socket.async_read_some(
+        m_out->Socket().async_read_some(
             asio::buffer(m_chunk), [self = shared_from_this()](asio::error_code error, size_t size) {
                 if (error) return self->End();
                 self->m_received += size;
@@ -100,11 +91,9 @@ private:
     }
 
     MessagingPort& m_port;
-    tcp::socket m_socket;
+    std::shared_ptr<ClientSocket> m_out;
     std::array<uint8_t, 16 * 1024> m_chunk{};
     Platform::ServiceFraming::Reader m_reader;
-    Platform::Bytes m_queued;
-    Platform::Bytes m_sending;
     uint64_t m_sent = 0;
     uint64_t m_received = 0;
     bool m_closing = false;
@@ -144,9 +133,8 @@ Platform::ServiceLink::Traffic MessagingPort::TotalTraffic() const {
 }
 
 void MessagingPort::Accept() {
-    m_listener->acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-        if (!error) m_connections.emplace_back(std::make_shared<Connection>(*this, std::move(socket)))->Start();
-        Accept();
+    m_listener->AcceptEach([this](tcp::socket socket) {
+        m_connections.emplace_back(std::make_shared<Connection>(*this, std::move(socket)))->Start();
     });
 }
 

@@ -2,16 +2,22 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
 
 #include "engine/base/Log.h"
-#include "sandbox/server/LoopbackListener.h"
 #include "net/ReadBuffer.h"
 #include "net/WriteBuffer.h"
+#include "sandbox/server/ClientSocket.h"
+#include "sandbox/server/LoopbackListener.h"
 
 namespace Sandbox {
 
 using asio::ip::tcp;
+
+/// A client that falls this far behind in reading its replies is dropped: some hundred full frames, where a login's
+/// pushes are tens of kilobytes.
+constexpr size_t kMostWaiting = 8 * 1024 * 1024;
+/// Seconds that a connection has to log in before it is closed.
+constexpr double kLoginPatience = 60;
 
 struct GamePort::Listener : LoopbackListener {
     explicit Listener(int wanted) : LoopbackListener(wanted, "game") {}
@@ -21,24 +27,25 @@ class GamePort::Connection final : public Engine::Object,
                                    public std::enable_shared_from_this<Connection>,
                                    MsgMap::Receiver {
 public:
-    Connection(GamePort& port, tcp::socket socket) : m_port(port), m_socket(std::move(socket)) {}
+    Connection(GamePort& port, tcp::socket socket)
+        : m_port(port), m_out(std::make_shared<ClientSocket>(std::move(socket), kMostWaiting)) {}
 
     const Traffic& GetTraffic() const { return m_traffic; }
 
     void Start() {
-        asio::error_code ignored;
-        m_socket.set_option(tcp::no_delay(true), ignored);
         m_session = m_port.m_game.OpenSession();
         m_session->onSend.Add(Engine::Bind(this, &Connection::Send));
         m_session->onClose.Add(Engine::Bind(this, &Connection::HangUp));
+        m_port.m_game.After(kLoginPatience, Engine::Bind(&*m_session, [connection = weak_from_this()] {
+                                if (const auto self = connection.lock()) self->CloseUnlessLoggedIn();
+                            }));
         Receive();
     }
 
     void SendRaw(Platform::ByteView bytes) {
         if (m_traffic.closing) return;
+        if (!m_out->Write(bytes)) return FallBehind();
         m_traffic.sent += bytes.size();
-        m_queued.insert(m_queued.end(), bytes.begin(), bytes.end());
-        Flush();
     }
 
     void CloseSession() {
@@ -51,6 +58,13 @@ public:
     }
 
 private:
+    /// At once, as its descriptor is what a client that never logs in holds on to.
+    void CloseUnlessLoggedIn() {
+        if (!m_session || m_session->account) return;
+        CloseSession();
+        m_out->Close();
+    }
+
     void Send(const GameMsgBase& message) {
         m_frame.Clear();
         if (!message.encodeMessage(m_frame)) Engine::Fail("message {} is larger than a frame", message.MsgId());
@@ -60,33 +74,29 @@ private:
 
     void Hold(Platform::ByteView bytes) {
         if (m_traffic.closing) return;
+        if (m_held.size() + bytes.size() > kMostWaiting) return FallBehind();
         m_held.insert(m_held.end(), bytes.begin(), bytes.end());
     }
 
     void HangUp() {
         m_held.clear();
         m_traffic.closing = true;
-        Flush();
+        m_out->EndAfterWritten();
     }
 
-    void Flush() {
-        if (!m_sending.empty()) return;
-        if (m_queued.empty()) {
-            // Only this direction: closing with requests unread would reset the connection and lose the last replies.
-            asio::error_code ignored;
-            if (m_traffic.closing) m_socket.shutdown(tcp::socket::shutdown_send, ignored);
-            return;
-        }
-        m_sending.swap(m_queued);
-        asio::async_write(m_socket, asio::buffer(m_sending),
-                          [self = shared_from_this()](asio::error_code error, size_t) {
-                              self->m_sending.clear();
-                              if (!error) self->Flush();
-                          });
+    /// What it has not read is lost with the connection, as it would be with a server that gave up on it. The session
+    /// closes as the socket's read ends, once the handler that sent this has returned, since it may be telling the
+    /// session's neighbours.
+    void FallBehind() {
+        if (m_traffic.closing) return;
+        Engine::Log::Warning("Sandbox, a client that read too little of its replies is dropped");
+        m_traffic.closing = true;
+        m_held = {};
+        m_out->Close();
     }
 
     void Receive() {
-        m_socket.async_read_some(
+        m_out->Socket().async_read_some(
             asio::buffer(m_chunk), [self = shared_from_this()](asio::error_code error, size_t size) {
                 if (error) return self->End();
                 self->m_traffic.received += size;
@@ -111,14 +121,12 @@ private:
     }
 
     GamePort& m_port;
-    tcp::socket m_socket;
+    std::shared_ptr<ClientSocket> m_out;
     Engine::Handle<Session> m_session;
     Traffic m_traffic;
     std::array<uint8_t, 4096> m_chunk{};
     ReadBuffer m_stream{kMaxFrameSize};
     WriteBuffer m_frame{kMaxFrameSize};
-    Platform::Bytes m_queued;
-    Platform::Bytes m_sending;
     Platform::Bytes m_held;
 };
 
@@ -168,9 +176,8 @@ void GamePort::ReleaseReplies() {
 }
 
 void GamePort::Accept() {
-    m_listener->acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-        if (!error) m_connections.emplace_back(std::make_shared<Connection>(*this, std::move(socket)))->Start();
-        Accept();
+    m_listener->AcceptEach([this](tcp::socket socket) {
+        m_connections.emplace_back(std::make_shared<Connection>(*this, std::move(socket)))->Start();
     });
 }
 
