@@ -21,6 +21,7 @@
 #include "features/player/PlayerMessages.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/VipEvents.h"
+#include "platform/HttpTransfer.h"
 #include "resources/AssetFolders.h"
 #include "resources/BundleLoader.h"
 #include "resources/update/PackageConfig.h"
@@ -376,6 +377,32 @@ TEST_F(Journey, TheCapitalShowsEveryFeatureItsIcon) {
     WaitFor("ui_pinch_face/btnBuyNow");
     Tap("ui_pinch_face/btnBack");
     WaitForGone("ui_pinch_face");
+}
+
+TEST_F(Journey, TheSurveyIconShowsFromLevel4AndOpensItsPage) {
+    constexpr uint32_t kExpOfLevel3 = 300, kExpOfLevel4 = 600;
+    const uint32_t self =
+        LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::AddExp(game, role, kExpOfLevel3); });
+    WaitForText("Dance");
+    EXPECT_FALSE(IsShown(PathOf(hud_menu_survey)));
+
+    sandbox.Run([&](Sandbox::Game& game) {
+        Sandbox::AddExp(game, *game.GetStore().FindRole(self), kExpOfLevel4 - kExpOfLevel3);
+    });
+    WaitFor(PathOf(hud_menu_survey));
+    Tap(PathOf(hud_menu_survey));
+    ASSERT_EQ(environment.Machine().openedLinks.size(), 1u);
+    const std::string page = environment.Machine().openedLinks[0];
+    EXPECT_EQ(page, fmt::format("{}?sojumpparm={}", PackageConfig::Current().surveyUrl, self));
+
+    // The page is the survey service's, and takes the answers.
+    Platform::HttpTransfer questions({.url = page});
+    WaitInRealTime([&] { return questions.IsDone(); });
+    EXPECT_THAT(std::string(questions.TakeResponse().Text()), testing::HasSubstr("<form"));
+    Platform::HttpTransfer answers({.url = PackageConfig::Current().surveyUrl,
+                                    .form = {{"sojumpparm", std::to_string(self)}, {"answer", std::string("5")}}});
+    WaitInRealTime([&] { return answers.IsDone(); });
+    EXPECT_THAT(std::string(answers.TakeResponse().Text()), testing::HasSubstr("Thank you"));
 }
 
 TEST_F(Journey, MainScreenSmallPanels) {

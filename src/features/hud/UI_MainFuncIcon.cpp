@@ -14,6 +14,7 @@
 #include "features/activity/ActivityEvents.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDEvents.h"
+#include "features/player/PlayerEvents.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -145,12 +146,15 @@ bool UI_MainFuncIconGroup::IsActive(HUDIconEnum icon) {
 void UI_MainFuncIconGroup::OnEnable() {
     PATCHABLE(UI_MainFuncIconGroup::OnEnable);
     Events().Subscribe<AllActivityDataPushEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
+    // An icon may be offered from a level on, as the survey is.
+    Events().Subscribe<RefreshLevelEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
 }
 
 void UI_MainFuncIconGroup::OnDisable() {
     PATCHABLE(UI_MainFuncIconGroup::OnDisable);
     if (!AppInterface::EventModule) return;
     Events().Unsubscribe<AllActivityDataPushEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
+    Events().Unsubscribe<RefreshLevelEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
 }
 
 void UI_MainFuncIconGroup::OnFirstFrame() {
