@@ -330,5 +330,31 @@ TEST_F(Journey, PetPreviewDressesThePlayer) {
     Shot("costume");
 }
 
+// The pet pages and their help call pets by one name in Chinese; the eggs keep theirs.
+TEST_F(Journey, PetPagesCallPetsByOneName) {
+    ChooseLanguage(Language::Chinese);
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 3, 0, 100, 0, ""}};
+    });
+    const auto expectOneName = [&](std::string_view page) {
+        WaitFor(page);
+        StepSeconds(0.5);
+        for (std::string text : ShownTexts()) {
+            for (size_t at; (at = text.find("精灵蛋")) != std::string::npos;)
+                text.erase(at, std::string_view("精灵蛋").size());
+            for (const std::string_view other : {"精灵", "宠物"})
+                EXPECT_EQ(text.find(other), std::string::npos) << page << ": " << text;
+        }
+    };
+    for (const UIFlag page : {UIFlag::ui_pet_system, UIFlag::ui_pet_work, UIFlag::ui_pet_incubation}) {
+        UI::UI_PetMain::Create(page, false);
+        expectOneName(EnumName(page));
+    }
+    UI::UI_PetWorkChoose::CreateUI(1, 1, {}, 0);
+    expectOneName("ui_pet_work_choose");
+    Shot("choosePet");
+}
+
 }  // namespace
 }  // namespace Modules
