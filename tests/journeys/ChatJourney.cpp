@@ -4,6 +4,7 @@
 #include "engine/text/GlyphSheet.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextInput.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/MarqueeEvents.h"
@@ -236,3 +237,25 @@ TEST_F(Journey, Chat) {
         EXPECT_FALSE(IsShown("ui_main/LiteShowRoot"));
     });
 }
+
+namespace {
+
+// The line field takes sixty units and no more; the count above it says how many are used, so the cut is never a
+// surprise, and it counts a Chinese character as one.
+TEST_F(Journey, ChatInputCountsTowardsItsLimit) {
+    LogIn();
+    OpenChat(*this, "World");
+    EXPECT_FALSE(IsShown("ui_chat_channel/InputCount")) << "an empty field has nothing to count";
+
+    Type("ui_chat_channel/ChatInput", "你好 everyone");
+    EXPECT_EQ(Text("ui_chat_channel/InputCount"), "11/60");
+
+    const std::string longLine(70, 'a');
+    Type("ui_chat_channel/ChatInput", longLine);
+    EXPECT_EQ(Find("ui_chat_channel/ChatInput").GetComponent<Engine::TextInput>()->Text(), longLine.substr(0, 60));
+    EXPECT_TRUE(IsShown("ui_chat_channel/InputCount"));
+    EXPECT_NE(Text("ui_chat_channel/InputCount").find("60/60"), std::string::npos);
+    Shot("full");
+}
+
+}  // namespace

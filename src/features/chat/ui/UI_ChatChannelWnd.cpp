@@ -16,6 +16,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "core/utility/Utility.h"
+#include "engine/base/Utf8.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Localization.h"
@@ -56,6 +57,7 @@ namespace {
 /// The input label's place while its text is short, and the width past which it slides left.
 constexpr float kInputLabelX = -113;
 constexpr float kInputSlideWidth = 220;
+constexpr const char* kCountFullColor = "FFD254";
 /// The emoji panel's tween, and the places of the input panel and the list with and without it.
 constexpr float kEmojiTweenSeconds = 0.13f;
 constexpr float kBottomYOpen = 40, kListYOpen = 360, kBottomYClosed = -284, kListYClosed = 49;
@@ -435,6 +437,12 @@ void UI_ChatChannelWnd::SendSticker(const Client::ChatPropConfig& prop) {
 
 void UI_ChatChannelWnd::OnInputChange() {
     PATCHABLE(UI_ChatChannelWnd::OnInputChange);
+    // The field stops taking characters at its limit; the count tells the player so before that, and at it.
+    const size_t used = Utf8::Utf16Length(ChatInput->Text());
+    const auto limit = static_cast<size_t>(ChatInput->limit);
+    InputCount->GetNode().SetActive(used > 0);
+    const std::string count = fmt::format("{}/{}", used, limit);
+    InputCount->SetText(used < limit ? count : fmt::format("[{}]{}[-]", kCountFullColor, count));
     const float width = InputLabel->Size().x;
     if (InputSlides() && width >= kInputSlideWidth) {
         InputLabel->GetNode().SetLocalPosition({kInputLabelX - width + kInputSlideWidth, 0, 0});

@@ -7,11 +7,11 @@
 #include <optional>
 #include <variant>
 
+#include "engine/ui/tweens/Tweens.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ui/ChatWindowDepth.h"
 #include "types/ChatPropShowType.h"
 #include "ui/reddot/LittleRedPoint.h"
-#include "engine/ui/tweens/Tweens.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/window/OpenedWith.h"
 
@@ -192,7 +192,7 @@ private:
     Bound<Label> HornContent;
     Bound<Sprite> HornBtnIcon;
     Bound<TextInput> ChatInput;
-    Bound<Label> InputLabel;
+    Bound<Label> InputLabel, InputCount;
     Bound<UI_TagManager> ToggleManager, ChatPropManager;
     Bound<UI_UnreadPanel> UnreadPanel;
     Bound<UI_TargetMenu> TargetMenu;
@@ -202,8 +202,7 @@ private:
     FIELDS(MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask, EmojiRoot,
            Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, audiencePanel, BottomPanel, HornRoot, PopFriendPos,
            ToggleWhisper, AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel,
-           ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel,
-           HornButtonList)
+           InputCount, ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel, HornButtonList)
 };
 
 }  // namespace Modules::UI
