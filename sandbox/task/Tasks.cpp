@@ -64,14 +64,15 @@ std::vector<TaskInfo> UnlockMainTasks(Role& role, TaskBook& book) {
     return added;
 }
 
-/// A new day takes back the daily and random tasks of the last one and starts them again.
+/// A new day takes back the daily, club and random tasks of the last one and starts the daily ones again.
 bool TurnDay(Game& game, TaskBook& book) {
     const uint32_t today = game.NowSeconds() / kSecondsPerDay;
     if (book.day == today) return false;
     book.day = today;
     std::erase_if(book.tasks, [](const TaskInfo& task) {
         const auto row = Config_t_task::Instance()->GetConfig(task.m_nTaskID);
-        return !row || row->f_Story == ETaskType::Active || row->f_Story == ETaskType::Random;
+        return !row || row->f_Story == ETaskType::Active || row->f_Story == ETaskType::Random ||
+               row->f_Story == ETaskType::DanceClub;
     });
     for (const Item_t_task* row : Config_t_task::Instance()->AllActiveTaskList()) {
         book.tasks.push_back({row->f_TaskId, StateOf(ETaskState::ETaskState_Accepted), 0});
@@ -80,9 +81,19 @@ bool TurnDay(Game& game, TaskBook& book) {
     return true;
 }
 
+/// The day's club tasks, where the book lacks them. They are every role's, as the check-in is, so that a role that
+/// joins a club finds them begun: the club's window shows them only to its members.
+void HandOutClubTasks(TaskBook& book) {
+    for (const Item_t_task* row : Config_t_task::Instance()->AllDanceClubTaskList()) {
+        if (!Find(book, row->f_TaskId))
+            book.tasks.push_back({row->f_TaskId, StateOf(ETaskState::ETaskState_Accepted), 0});
+    }
+}
+
 TaskBook& BookOf(Game& game, Role& role) {
     TaskBook& book = role.Section<TaskBook>();
     TurnDay(game, book);
+    HandOutClubTasks(book);
     UnlockMainTasks(role, book);
     return book;
 }

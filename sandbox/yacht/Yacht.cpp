@@ -23,6 +23,7 @@
 #include "sandbox/dance/Round.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/task/Tasks.h"
 #include "sandbox/vip/Vip.h"
 #include "sandbox/yacht/Yacht.h"
 
@@ -223,16 +224,18 @@ void OnBuild(Session& session, const GameMsg_C2S_Yacht_Build& request) {
     if (!club) return session.Send<GameMsg_S2C_Yacht_BuildRes>(uint32_t(kNotInAClub));
     const auto item = Config_t_item::Instance()->GetConfig(request.m_nItemType);
     const eConsumeItemType kind = Config_t_consume::Instance()->GetConsumeItemType(request.m_nItemType);
-    const bool isMaterial = kind == eConsumeItemType::Wrench || kind == eConsumeItemType::Paint ||
-                            kind == eConsumeItemType::Steel;
+    const bool isMaterial =
+        kind == eConsumeItemType::Wrench || kind == eConsumeItemType::Paint || kind == eConsumeItemType::Steel;
     if (!item || !isMaterial || item->f_Assignment == 0)
         return session.Send<GameMsg_S2C_Yacht_BuildRes>(uint32_t(kNotAMaterial));
     if (request.m_nItemCount == 0 || !Take(game, role, {{request.m_nItemType, request.m_nItemCount}}))
         return session.Send<GameMsg_S2C_Yacht_BuildRes>(uint32_t(kTooFewMaterials));
     club->info.m_nYachtExp += item->f_Assignment * request.m_nItemCount;
-    club->info.m_nYachtLv = std::max<uint16_t>(1, Config_t_yacht_level::Instance()->GetLevelByExp(club->info.m_nYachtExp));
+    club->info.m_nYachtLv =
+        std::max<uint16_t>(1, Config_t_yacht_level::Instance()->GetLevelByExp(club->info.m_nYachtExp));
     TellMembers(game, *club, GameMsg_S2C_Yacht_NotifyUpdateLevel::Of(club->info.m_nYachtLv, club->info.m_nYachtExp));
     session.Send<GameMsg_S2C_Yacht_BuildRes>(0u);
+    CountDeed(game, role, ETask_Complete_Type::ETask_Complete_YachtBuild);
 }
 
 // ---- Tool chests
@@ -326,6 +329,7 @@ void OnPickToolChest(Session& session, const GameMsg_C2S_Yacht_PickToolChest& re
     Grant(game, role, rewards);
     session.Send<GameMsg_S2C_Yacht_PickToolChestRes>(0u, rewards);
     room->Send(GameMsg_S2C_NotifyRemoveToolChestPoint::Of(request.m_nPoint), role.id);
+    CountDeed(game, role, ETask_Complete_Type::ETask_Complete_ToolChestDanceClub);
 }
 
 void FollowTheBases(Game& game) {

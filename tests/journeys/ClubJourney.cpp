@@ -28,6 +28,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/rank/ClientRank.h"
 #include "features/room/ClientRoom.h"
+#include "features/task/TaskMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/player/Wallet.h"
@@ -238,6 +239,11 @@ TEST_F(Journey, ClubFoundedFromTheList) {
 
     TapText(Localize("贡献"));
     WaitFor("ui_dance_base/devoteCtrl/build0");
+    // The day's club tasks stand under their heading.
+    for (const char* task : {"Roll Call", "All Hands", "Treasure Hunt"}) {
+        EXPECT_TRUE(Shows(task, "ui_dance_base/devoteCtrl/taskWrapContent")) << task;
+    }
+    EXPECT_FALSE(IsShown("ui_dance_base/devoteCtrl/taskWrapContent/btnReceive"));
     Shot("contributions");
 
     // The day's check-in, from the contribution tab: its rewards show once, and a second tap asks nothing.
@@ -250,6 +256,19 @@ TEST_F(Journey, ClubFoundedFromTheList) {
     WaitForText(Localize("您今天已经签到过了哦"));
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_CheckIn>().size(), 1u);
     EXPECT_FALSE(IsShown("ui_item_reward"));
+
+    // The check-in was the roll call, whose reward is taken from its task.
+    Tap("ui_dance_base/devoteCtrl/taskWrapContent/btnReceive");
+    WaitFor("ui_item_reward/btnOk");
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_Task_Commit>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Task_Commit>()[0].m_nTaskID, 501);
+    Tap("ui_item_reward/btnOk");
+    WaitForGone("ui_dance_base/devoteCtrl/taskWrapContent/btnReceive");
+    // The taken roll call went to the end: the treasure hunt's two rewards, now in a cell that showed one, stand apart.
+    const Engine::Node& rewards = Find("ui_dance_base/devoteCtrl/taskWrapContent/503/arrayGoodItem");
+    ASSERT_GE(rewards.ChildCount(), 2u);
+    EXPECT_GT(ScreenCenter(rewards.Child(1)).x - ScreenCenter(rewards.Child(0)).x, 50);
+    Shot("club tasks");
 
     TapText(Localize("舞团"));
     Tap("ui_dance_base/infoCtrl/btnGoToScene");

@@ -9,6 +9,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/task/Tasks.h"
 #include "sandbox/yacht/Yacht.h"
 #include "tests/sandbox/StoreTest.h"
 
@@ -20,6 +21,14 @@ using namespace Common;
 using testing::ElementsAre;
 
 constexpr uint32_t kWrench = 1101, kBait = 1104;
+constexpr uint16_t kBuildTask = 502, kChestTask = 503;
+
+/// Whether the role's club task of the day is done, with a book as the role's login would begin it.
+bool IsDone(Role& role, uint16_t taskId) {
+    const auto& tasks = role.Section<TaskBook>().tasks;
+    const auto found = std::ranges::find(tasks, taskId, &TaskInfo::m_nTaskID);
+    return found != tasks.end() && found->m_nState == static_cast<uint8_t>(ETaskState::ETaskState_Completed);
+}
 
 /// What the yacht's requests are answered with.
 class Heard : public Engine::Object {
@@ -144,7 +153,9 @@ TEST_F(YachtState, OnlyMaterialsBuildTheClubsYacht) {
         Grant(game, stella.role, {{kWrench, 2, 0}, {kBait, 1, 0}});
         stella.session.Request(GameMsg_C2S_Yacht_Build::Of(kBait, uint8_t(1)));
         stella.session.Request(GameMsg_C2S_Yacht_Build::Of(kWrench, uint8_t(3)));
+        EXPECT_FALSE(IsDone(stella.role, kBuildTask)) << "a refused build does not count";
         stella.session.Request(GameMsg_C2S_Yacht_Build::Of(kWrench, uint8_t(2)));
+        EXPECT_TRUE(IsDone(stella.role, kBuildTask));
         EXPECT_THAT(stella.heard.codes, ElementsAre(2386002u, 2386003u, 0u));
         const Club& club = *game.GetStore().Section<Clubs>().Of(stella.role.id);
         EXPECT_EQ(club.info.m_nYachtExp, 20u);
@@ -164,6 +175,7 @@ TEST_F(YachtState, APickNeedsAChestAtThePointAndPicksLeftToday) {
         Member& stella = InTheBase(game, members, "Stella");
         stella.session.Request(GameMsg_C2S_Yacht_PickToolChest::Of(uint16_t(1)));
         EXPECT_THAT(stella.heard.codes, ElementsAre(2386009u)) << "no chest lies there";
+        EXPECT_FALSE(IsDone(stella.role, kChestTask));
         // Half past noon, UTC, is in the first period: the chests are spread within the look's interval.
         advanceTo(12 * 3600 + 1800);
         game.Advance(31);
@@ -174,6 +186,7 @@ TEST_F(YachtState, APickNeedsAChestAtThePointAndPicksLeftToday) {
         EXPECT_EQ(std::ranges::count(stella.heard.codes, 0u), 1) << "the day's last pick";
         EXPECT_EQ(std::ranges::count(stella.heard.codes, 2386010u), 2) << "the other two chests";
         EXPECT_EQ(std::ranges::count(stella.heard.codes, 2386009u), 3) << "the empty points";
+        EXPECT_TRUE(IsDone(stella.role, kChestTask));
     });
 }
 

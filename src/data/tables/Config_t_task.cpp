@@ -24,6 +24,10 @@ const RowList<Item_t_task>& Config_t_task::AllActivityTaskList() const {
     return TasksOf(ETaskType::Activity);
 }
 
+const RowList<Item_t_task>& Config_t_task::AllDanceClubTaskList() const {
+    return TasksOf(ETaskType::DanceClub);
+}
+
 const RowGroups<uint32_t, Item_t_task>& Config_t_task::LevelDic() const {
     return m_levelDic.Get([this] { return GroupRows(AllMainTaskList(), &Row::f_TaskLevel); });
 }

@@ -51,6 +51,7 @@ public:
     const RowList<Row>& AllActiveTaskList() const;
     const RowList<Row>& AllRandomTaskList() const;
     const RowList<Row>& AllActivityTaskList() const;
+    const RowList<Row>& AllDanceClubTaskList() const;
 
     /// The main tasks by the level at which they unlock.
     const RowGroups<uint32_t, Row>& LevelDic() const;

@@ -12,6 +12,7 @@
 #include "data/tables/Config_t_task_active.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
@@ -101,6 +102,8 @@ void UI_Cell_Task::ShowUI(const Item_t_task* row, Action<ETask_Complete_Type> ac
         m_rewards[i]->Show(*rewards[i], false, {}, EGoodItemIconType::Square);
     }
     for (size_t i = rewards.size(); i < m_rewards.size(); ++i) m_rewards[i]->GetNode().SetActive(false);
+    // A recycled cell may show more or fewer rewards than the task it showed before.
+    if (const Handle<Grid> grid = arrayGoodItem->GetComponent<Grid>()) grid->RepositionLater();
     GetNode().SetActive(true);
 }
 
