@@ -1,5 +1,7 @@
 // Dance clubs against the sandbox: founding one from the list, its base window with every tab, the lucky draw's reels,
 // the club's base scene, and two players in one club.
+#include <set>
+
 #include <fmt/format.h>
 
 #include "core/event/IEventModule.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/club/DanceClubEvents.h"
 #include "features/club/DanceClubMessages.h"
 #include "features/club/scene/SceneDanceClub.h"
 #include "features/club/ui/UI_ApplySettingWnd.h"
@@ -293,6 +296,9 @@ TEST_F(Journey, ClubLuckyDraw) {
     const Handle<UI::UI_DanceClubArcadeCtrl> machine =
         UIManager::GetUIWnd(UIFlag::ui_dance_base)->GetNode().GetComponentInTree<UI::UI_DanceClubArcadeCtrl>();
     ASSERT_TRUE(machine);
+    uint8_t level = 0;
+    Events().Subscribe<Event::LuckDrawResEventArgs>(
+        Bind(machine.Get(), [&](const Event::LuckDrawResEventArgs& event) { level = event.RollType; }));
     WaitUntil([&] { return machine->IsStaging(); });
     StepSeconds(0.5);
     Shot("spinning");
@@ -300,6 +306,13 @@ TEST_F(Journey, ClubLuckyDraw) {
     StepSeconds(8);
     WaitFor("ui_item_reward");
     EXPECT_FALSE(machine->IsStaging());
+    // The reels tell the server's level of the prize, whatever it is: three alike for the top one, two alike for the
+    // next, and three different for the commonest.
+    std::set<std::string> symbols;
+    for (const auto* reel : machine->GetNode().GetComponentsInTree<UI::UI_CellLuckyDrawLine>())
+        symbols.insert(reel->ShownSymbol());
+    ASSERT_TRUE(level >= 1 && level <= 3) << int{level};
+    EXPECT_EQ(symbols.size(), 4u - level) << "level " << int{level};
     Shot("prize");
     EXPECT_LT(Clients().CItem().GetItemAllCount(kClubCoin), coins);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_DrawEgg>().size(), 1u);
