@@ -49,6 +49,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Reach.h"
 #include "tests/support/Waiting.h"
 #include "types/DanceTypes.h"
 #include "ui/UIModule.h"
@@ -103,13 +104,7 @@ constexpr float kLargestStep = 2;
 constexpr double kRoomArrival = 3;
 /// The longest that a way home waits for a scene to load, in seconds.
 constexpr double kSceneArrival = 5;
-/// The buttons that close a window or step back from it, the likeliest first: a page's `btnBack` may only scroll its
-/// list back, and a reward's `btnOk` takes what is given. Then how many steps a way home may take, and how often it
-/// taps one button that leaves everything as it was.
-constexpr std::array<std::string_view, 18> kWaysBack = {
-    "btnClose",   "mCloseBtn",   "CloseBtn",         "BtnClose", "mBtnClose", "m_btnClose",
-    "m_objClose", "btnTopClose", "mTempCloseBtn",    "Close",    "closeObj",  "btnCancel",
-    "btnCannel",  "BtnOnlyOK",   "btnCloseCollider", "btnMask",  "btnBack",   "btnOk"};
+/// How many steps a way home may take, and how often it taps one button that leaves everything as it was.
 constexpr int kStepsHome = 8;
 constexpr int kTapsOnOneWayBack = 2;
 /// What the peer's acts bring up on the first player's screen, which no sample data stands in for: an invitation into a
@@ -147,9 +142,6 @@ constexpr float kItemRowHeight = 120;
 /// What the monkey remembers to explain a failure.
 constexpr size_t kJournalLength = 30;
 
-/// The key of the box that says the connection was lost; the monkey may have chosen either language in the settings.
-/// What the name of a node made from a layout ends with.
-constexpr const char* kCopySuffix = "(Clone)";
 /// The key of the box that says the connection was lost; the monkey may have chosen either language in the settings.
 constexpr const char* kLostKey = "服务器开了个小差，重新连接";
 /// How long the wait mask may stay up once the server answers again, in seconds. It gives up by itself after 20 s and
@@ -196,83 +188,18 @@ uint64_t NumberFromEnvironment(const char* name, uint64_t fallback) {
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-bool IsUnder(const Node& node, const Node& root) {
-    return node.IsInside(root);
-}
-
-/// The nodes that a finger can reach: those whose hit area is the first thing under its own middle.
-std::vector<Handle<Node>> Touchables() {
-    std::vector<Handle<Node>> found;
-    Node& root = UiRoot::Current()->GetNode();
-    for (HitArea* area : root.GetComponentsInTree<HitArea>(Node::Inactive::Skip)) {
-        if (!area->IsEnabled() || area->muted) continue;
-        const Vec2 middle = area->ScreenCenter();
-        if (!Rect::FromCorners({0, 0}, Screen::Size()).Contains(middle)) continue;
-        const Handle<Node> hit = HitArea::At(middle).node;
-        if (hit && IsUnder(*hit, area->GetNode())) found.emplace_back(area->GetNode());
-    }
-    return found;
-}
-
 /// Those that have the focus or that a finger can reach.
 std::vector<Handle<TextInput>> TextFields() {
     std::vector<Handle<TextInput>> fields;
     for (TextInput* field : UiRoot::Current()->GetNode().GetComponentsInTree<TextInput>(Node::Inactive::Skip)) {
         const Handle<Node> hit = HitArea::At(ScreenCenter(field->GetNode())).node;
-        if (field->HasFocus() || (hit && IsUnder(*hit, field->GetNode()))) fields.emplace_back(*field);
+        if (field->HasFocus() || (hit && hit->IsInside(field->GetNode()))) fields.emplace_back(*field);
     }
     return fields;
 }
 
-/// Its opening has ended and it stands on the screen with what it waited for.
-bool IsReallyShown(UIFlag window) {
-    const Handle<Modules::UI::UIPanelBase> shown = UIManager::GetUIWnd(window);
-    return shown && shown->ReadyShow() && shown->GetNode().IsActiveInWorld();
-}
-
-/// Those that count as showing but have not appeared: opened and never loaded, or waiting for data that will not come.
-/// A window that its scene or a window above it keeps out of sight for a while is not one of them.
-std::vector<std::string_view> HalfOpenWindows() {
-    std::vector<std::string_view> windows;
-    for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
-        if (!UIManager::ContainsShowing(UIFlag(number))) continue;
-        const Handle<Modules::UI::UIPanelBase> shown = UIManager::GetUIWnd(UIFlag(number));
-        if (!shown || !shown->ReadyShow()) windows.push_back(EnumName(UIFlag(number)));
-    }
-    return windows;
-}
-
-std::set<int> ShowingWindows() {
-    std::set<int> windows;
-    for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
-        if (UIManager::ContainsShowing(UIFlag(number))) windows.insert(number);
-    }
-    return windows;
-}
-
-bool IsWaitMaskUp() {
-    return !FindNodes("ui_message_wait/ObjRoot").empty();
-}
-
-/// The client's systems exist once the start has got so far.
-bool HasStarted() {
-    return GameEnter::Instance()->IsRunningModules();
-}
-
 bool IsAtTheLoginWindow() {
     return HasStarted() && UIManager::ContainsShowing(UIFlag::ui_login);
-}
-
-bool IsSceneSettled() {
-    const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
-    return scene && scene->IsLoadComplete();
-}
-
-bool IsHome() {
-    if (!HasStarted()) return false;
-    const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
-    return Clients().CLogin().IsLogined() && scene && scene->SceneParam().Type() == Common::SceneType::Main &&
-           scene->IsLoadComplete();
 }
 
 class Monkey {
@@ -955,10 +882,6 @@ private:
                Go(fmt::format("ui_bag/{}/btnUse", item));
     }
 
-    static std::string HudIcon(HUDIconEnum icon) {
-        return fmt::format("{:02}_{}", Common::Config_t_hud_config::Instance()->GetOrder(icon), EnumName(icon));
-    }
-
     static const std::vector<Errand>& Errands() {
         static const std::vector<Errand> errands = {
             Errand{UIFlag::ui_dance_vos, [](Monkey& m) { return m.Dance(DanceModeType::VOS); }},
@@ -1310,25 +1233,9 @@ private:
         if (m_journal.size() > kJournalLength) m_journal.pop_front();
     }
 
-    /// Those that the window manager shows, and those that stand on the screen without it: message boxes, tips and
-    /// badges.
     void NoteWindows() {
-        for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
-            if (IsReallyShown(UIFlag(number))) m_windowsSeen.insert(number);
-        }
-        NoteWindowsUnder(UiRoot::Current()->GetNode());
-    }
-
-    void NoteWindowsUnder(const Node& node) {
-        for (const Node* child : node.Children()) {
-            if (!child->IsActiveInWorld()) continue;
-            std::string_view name = child->Name();
-            if (name.ends_with(kCopySuffix)) name.remove_suffix(std::string_view(kCopySuffix).size());
-            if (const std::optional<UIFlag> window = name.starts_with("ui_") ? ParseEnum<UIFlag>(name) : std::nullopt) {
-                m_windowsSeen.insert(static_cast<int>(*window));
-            }
-            NoteWindowsUnder(*child);
-        }
+        const std::set<int> shown = WindowsOnScreen();
+        m_windowsSeen.insert(shown.begin(), shown.end());
     }
 
     Journey& m_journey;

@@ -59,12 +59,13 @@ std::vector<Node*> FindNodes(std::string_view path) {
 }
 
 bool IsShown(std::string_view path) {
-    for (const Node* node : FindNodes(path)) {
-        for (const Widget* widget : node->GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
-            if (IsShown(*widget)) return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(FindNodes(path), [](const Node* node) { return IsShown(*node); });
+}
+
+bool IsShown(const Node& node) {
+    if (!IsDrawn(node)) return false;
+    return std::ranges::any_of(node.GetComponentsInTree<Widget>(Node::Inactive::Skip),
+                               [](const Widget* widget) { return IsShown(*widget); });
 }
 
 std::vector<Label*> ShownLabels(std::string_view path) {

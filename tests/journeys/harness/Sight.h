@@ -16,6 +16,8 @@ namespace Testing {
 std::vector<Engine::Node*> FindNodes(std::string_view path);
 /// Whether such a node has a widget that is neither faded out, clipped away nor off the screen.
 bool IsShown(std::string_view path);
+/// Whether the node or something inside it has such a widget.
+bool IsShown(const Engine::Node& node);
 
 /// The labels with a text that are shown, all of them or those on and below a path.
 std::vector<Engine::Label*> ShownLabels(std::string_view path = {});
