@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskMessages.h"
 #include "features/task/ui/UI_LevelUp.h"
+#include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -116,6 +118,50 @@ TEST_F(Journey, Tasks) {
     Tap("ui_item_reward/btnOk");
     StepSeconds(0.5);
     Shot("mainTaken");
+}
+
+TEST_F(Journey, EachTasksGoButtonLeadsWhereItIsDone) {
+    constexpr uint32_t kExpOfLevel3 = 300;
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::AddExp(game, role, kExpOfLevel3); });
+    WaitForText("Dance");
+    const std::string tasksIcon =
+        fmt::format("{:02}_hud_enum_task", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_enum_task));
+    struct Go {
+        const char* tab;
+        std::string task;
+        std::string window;
+        std::string close;
+        /// The level whose main tasks it is among.
+        const char* level = "1";
+    };
+    const Go goes[] = {
+        {"Main Tasks", "mainCtrl/102", "ui_mall", "btnBack"},
+        {"Main Tasks", "mainCtrl/103", "ui_social/searchView", "btnClose"},
+        {"Main Tasks", "mainCtrl/104", "ui_traincamp", "btnClose", "3"},
+        {"Main Tasks", "mainCtrl/105", "ui_dance_club_list", "btnClose", "3"},
+        {"Daily Tasks", "activeCtrl/202", "ui_choose_room", "btnBack"},
+        {"Daily Tasks", "activeCtrl/204", "ui_lucky_turning", "btnBack"},
+        {"Daily Tasks", "activeCtrl/205", "ui_bag", "btnBack"},
+    };
+    for (const Go& go : goes) {
+        SCOPED_TRACE(go.task);
+        // Some lead back to the tasks, others to the capital.
+        if (!IsShown("ui_task")) Tap(tasksIcon);
+        const std::string button = "ui_task/" + go.task + "/btnGoTo";
+        StepSeconds(0.5);
+        if (!IsShown(button)) {
+            if (!IsShown("ui_task/" + go.task.substr(0, go.task.find('/')))) TapText(go.tab, "ui_task/tagManager");
+            if (go.task.starts_with("mainCtrl")) TapText(go.level, "ui_task/levelWrapContent");
+            // The last tasks of a list lie below its end.
+            if (!IsShown(button)) Drag("ui_task/activeCtrl/view", {0, 200});
+        }
+        Tap(button);
+        WaitFor(go.window);
+        const std::string window = go.window.substr(0, go.window.find('/'));
+        Tap(window + "/" + go.close);
+        WaitForGone(window);
+        StepSeconds(0.5);
+    }
 }
 
 }  // namespace
