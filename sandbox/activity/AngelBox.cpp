@@ -137,7 +137,7 @@ void OnGetCode(Session& session, const GameMsg_C2S_ActivityAngelBox_GetCode&) {
     if (const Item_t_activity_angelbox* row = RunningRow(game, session.GetRole())) DrawIfDue(game, *row);
     const AngelBoxCodes& mine = CodesOf(game, session.GetRole());
     session.Send<GameMsg_S2C_ActivityAngelBox_GetCodeRes>(mine.codes, mine.lastCodes,
-                                                           game.GetStore().Section<AngelBoxDraws>().winning);
+                                                          game.GetStore().Section<AngelBoxDraws>().winning);
 }
 
 void WriteAngelBox(Game& game, Role& role, const Item_t_activity& row, GameMsg_S2C_SyncAllActivityData& list) {
@@ -158,13 +158,13 @@ const Feature kAngelBox("angel box", [](Handlers& on) {
 
 }  // namespace
 
-uint32_t AngelBoxRefusal(Game& game, Role& role, uint32_t productId) {
+uint32_t AngelBoxRefusal(Game& game, Role& role, uint32_t productId, uint32_t unpaid) {
     bool isBox = false;
     for (const auto& row : Config_t_activity_angelbox::Instance()->Array()) isBox |= row.f_RechargeID == productId;
     if (!isBox) return 0;
     const Item_t_activity_angelbox* row = RunningRow(game, role);
     if (!row || row->f_RechargeID != productId) return kNotRunning;
-    return CodesOf(game, role).bought >= row->f_PurchaseLimitCount ? kSoldOut : 0;
+    return uint64_t{CodesOf(game, role).bought} + unpaid >= row->f_PurchaseLimitCount ? kSoldOut : 0;
 }
 
 void DeliverAngelBox(Game& game, Role& role, uint32_t productId) {

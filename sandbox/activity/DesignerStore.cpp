@@ -72,9 +72,8 @@ bool IsBoy(Role& role) {
 std::vector<ItemInfo> Roll(Game& game, Role& role, const Item_t_activity_designerstore& row, bool isTen) {
     const bool boy = IsBoy(role);
     std::vector<ItemInfo> rewards;
-    const std::vector<uint32_t> drops =
-        DropIds(isTen ? (boy ? row.f_TenMaleNormalDropID : row.f_TenFemaleNormalDropID)
-                      : (boy ? row.f_MaleOneDropID : row.f_FemaleOneDropID));
+    const std::vector<uint32_t> drops = DropIds(isTen ? (boy ? row.f_TenMaleNormalDropID : row.f_TenFemaleNormalDropID)
+                                                      : (boy ? row.f_MaleOneDropID : row.f_FemaleOneDropID));
     if (drops.empty()) return rewards;
     const uint32_t normal = isTen ? kTenDrawRewards - 1 : 1;
     for (uint32_t i = 0; i < normal; ++i)
@@ -136,12 +135,13 @@ const Feature kDesignerStore("designerstore", [](Handlers& on) { on.Request(OnDr
 
 }  // namespace
 
-bool IsDesignerGiftSoldOut(Game& game, Role& role, uint32_t productId) {
+bool IsDesignerGiftSoldOut(Game& game, Role& role, uint32_t productId, uint32_t unpaid) {
     const uint32_t activityId = RunningActivityId(game, role, EActivityType::eDesignerstore);
     const Item_t_activity_designerstore_gift* row = GiftRow(activityId, productId);
     if (!row) return false;
     const auto& bought = RecordOf(role, activityId).m_dicRechargeCount;
-    return bought.contains(productId) && bought.at(productId) >= row->f_PurchaseTimes;
+    const uint64_t counted = uint64_t{bought.contains(productId) ? bought.at(productId) : 0} + unpaid;
+    return counted != 0 && counted >= row->f_PurchaseTimes;
 }
 
 void DeliverDesignerGift(Game& game, Role& role, uint32_t productId) {

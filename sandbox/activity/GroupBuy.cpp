@@ -128,9 +128,8 @@ void Seat(Game& game, Group& group, Role& role, bool isLeader) {
     if (!row) return;
     const uint32_t groupId = group.id;
     const uint32_t roleId = role.id;
-    game.After(row->f_JoinCD, Engine::Bind(&game, [&game, groupId, roleId, now] {
-                   LetGoIfUnpaid(game, groupId, roleId, now);
-               }));
+    game.After(row->f_JoinCD,
+               Engine::Bind(&game, [&game, groupId, roleId, now] { LetGoIfUnpaid(game, groupId, roleId, now); }));
 }
 
 void Remove(Game& game, Group& group, uint32_t roleId) {
@@ -306,10 +305,10 @@ bool IsGroupBuyProduct(Game& game, Role& role, uint32_t productId) {
 
 }  // namespace
 
-bool IsGroupBuyPaymentRefused(Game& game, Role& role, uint32_t productId) {
+bool IsGroupBuyPaymentRefused(Game& game, Role& role, uint32_t productId, uint32_t unpaid) {
     if (!IsGroupBuyProduct(game, role, productId)) return false;
     const Group* group = RunningGroupOf(game, role);
-    return !group || group->members.at(role.id).m_bRechare;
+    return !group || group->members.at(role.id).m_bRechare || unpaid != 0;
 }
 
 void DeliverGroupBuyPayment(Game& game, Role& role, uint32_t productId) {

@@ -47,8 +47,8 @@ const Item_t_activity_pyramid_gift* GiftRow(uint32_t activityId, uint32_t produc
 /// The price of the draw after `draws`: the item of the activity's row, the count of its row's list.
 std::optional<ItemInfo> PriceOf(uint32_t activityId, const Item_t_activity_pyramid& row, uint8_t draws) {
     const auto master = Config_t_activity::Instance()->GetConfig(activityId);
-    const std::vector<std::string_view> items = master ? SplitNonEmpty(master->f_itemid_list, '|')
-                                                       : std::vector<std::string_view>();
+    const std::vector<std::string_view> items =
+        master ? SplitNonEmpty(master->f_itemid_list, '|') : std::vector<std::string_view>();
     const std::vector<std::string_view> counts = Split(row.f_DrawCount, '|');
     if (items.empty() || draws >= counts.size()) return std::nullopt;
     return ItemInfo{ParseOrZero<uint32_t>(items.front()), ParseOrZero<uint32_t>(counts[draws]), 0};
@@ -114,12 +114,12 @@ const Feature kPyramid("pyramid", [](Handlers& on) {
 
 }  // namespace
 
-bool IsPyramidGiftSoldOut(Game& game, Role& role, uint32_t productId) {
+bool IsPyramidGiftSoldOut(Game& game, Role& role, uint32_t productId, uint32_t unpaid) {
     const uint32_t activityId = RunningActivityId(game, role, EActivityType::ePyramid);
     const Item_t_activity_pyramid_gift* row = GiftRow(activityId, productId);
     if (!row || row->f_PurchaseTimes == 0) return false;
     const auto& bought = PyramidOf(role, activityId).bought;
-    return bought.contains(productId) && bought.at(productId) >= row->f_PurchaseTimes;
+    return uint64_t{bought.contains(productId) ? bought.at(productId) : 0} + unpaid >= row->f_PurchaseTimes;
 }
 
 void DeliverPyramidGift(Game& game, Role& role, uint32_t productId) {

@@ -76,7 +76,8 @@ uint32_t Reservations(Game& game, uint32_t activityId) {
 /// The price of the step that the reservations have reached; the full price before the first.
 ItemInfo PriceNow(const Item_t_activity_reservediscount& row, uint32_t reservations) {
     std::vector<uint32_t> steps;
-    for (const std::string_view piece : SplitNonEmpty(row.f_PrcessNum, '|')) steps.push_back(ParseOrZero<uint32_t>(piece));
+    for (const std::string_view piece : SplitNonEmpty(row.f_PrcessNum, '|'))
+        steps.push_back(ParseOrZero<uint32_t>(piece));
     const std::vector<ItemInfo> prices = ParseRewards(row.f_ProcessPrice);
     for (size_t i = 0; i < steps.size(); ++i) {
         const uint32_t next = i + 1 < steps.size() ? steps[i + 1] : std::numeric_limits<uint32_t>::max();
@@ -128,14 +129,15 @@ ActivityReserveDiscount ReserveDiscountOf(Role& role, uint32_t activityId) {
     return records.contains(activityId) ? records.at(activityId) : ActivityReserveDiscount{};
 }
 
-uint32_t ReservationRefusal(Game& game, Role& role, uint32_t productId) {
+uint32_t ReservationRefusal(Game& game, Role& role, uint32_t productId, uint32_t unpaid) {
     bool reserves = false;
-    for (const auto& row : Config_t_activity_reservediscount::Instance()->Array()) reserves |= row.f_RechargeID == productId;
+    for (const auto& row : Config_t_activity_reservediscount::Instance()->Array())
+        reserves |= row.f_RechargeID == productId;
     if (!reserves) return 0;
     const Item_t_activity_reservediscount* row = RunningRow(game, role);
     if (!row || row->f_RechargeID != productId) return kNotRunning;
     if (!IsReserving(*row, game.NowSeconds())) return kNotReserving;
-    if (ReserveDiscountOf(role, row->f_ActivityID).RechargeID != 0) return kAlreadyReserved;
+    if (ReserveDiscountOf(role, row->f_ActivityID).RechargeID != 0 || unpaid != 0) return kAlreadyReserved;
     return 0;
 }
 

@@ -8,15 +8,27 @@ namespace Sandbox {
 namespace {
 
 constexpr size_t kOrderNumberBytes = 8;
+/// Seconds that an order stays open. One that the player left unpaid, as when the game was closed on the payment's
+/// page, lapses then, so that it no longer counts against what the role may still buy.
+constexpr double kOrderLifetime = 30 * 60;
 
 struct PendingOrder {
     OrderTerms terms;
     Delivery deliver;
+    /// Seconds since 1970, on the game's clock.
+    double opened = 0;
 };
 
 struct OpenOrders {
     std::map<std::string, PendingOrder> byNumber;
 };
+
+/// Those that have not lapsed.
+std::map<std::string, PendingOrder>& OrdersOf(Game& game) {
+    auto& orders = game.State<OpenOrders>().byNumber;
+    std::erase_if(orders, [&](const auto& entry) { return game.Now() - entry.second.opened >= kOrderLifetime; });
+    return orders;
+}
 
 std::string TextIn(const Engine::Json& order, const char* key) {
     return order.is_object() && order.contains(key) && order[key].is_string() ? order[key].get<std::string>() : "";
@@ -33,7 +45,7 @@ struct Checked {
 Checked Check(Game& game, const WebRequest& request) {
     const auto order = Engine::Json::parse(request.Field("order"), nullptr, false);
     Checked checked{TextIn(order, "tradeNo"), TextIn(order, "configId")};
-    const auto& orders = game.State<OpenOrders>().byNumber;
+    const auto& orders = OrdersOf(game);
     const auto found = orders.find(checked.number);
     if (found == orders.end()) {
         checked.refusal = "This order is unknown or already paid.";
@@ -60,7 +72,7 @@ WebReply Pay(Game& game, const WebRequest& request) {
     };
     if (!checked.open) return result("Failure", checked.refusal);
 
-    auto paid = game.State<OpenOrders>().byNumber.extract(checked.number);
+    auto paid = OrdersOf(game).extract(checked.number);
     paid.mapped().deliver(game, paid.mapped().terms, checked.number);
     return result("Success", "");
 }
@@ -74,12 +86,19 @@ const Feature kPayments("payments", [](Handlers& on) {
 
 std::string OpenOrder(Game& game, OrderTerms terms, Delivery deliver) {
     const std::string number = Platform::ToHex(Platform::RandomBytes(kOrderNumberBytes));
-    game.State<OpenOrders>().byNumber[number] = {std::move(terms), std::move(deliver)};
+    OrdersOf(game)[number] = {std::move(terms), std::move(deliver), game.Now()};
     return number;
 }
 
+uint32_t UnpaidOrders(Game& game, uint32_t roleId, uint32_t productId) {
+    const auto& orders = OrdersOf(game);
+    return static_cast<uint32_t>(std::ranges::count_if(orders, [&](const auto& entry) {
+        return entry.second.terms.roleId == roleId && entry.second.terms.productId == productId;
+    }));
+}
+
 bool CloseOrder(Game& game, const std::string& number, uint32_t roleId) {
-    auto& orders = game.State<OpenOrders>().byNumber;
+    auto& orders = OrdersOf(game);
     const auto found = orders.find(number);
     if (found == orders.end() || found->second.terms.roleId != roleId) return false;
     orders.erase(found);

@@ -25,5 +25,7 @@ using Delivery = std::function<void(Game& game, const OrderTerms& terms, const s
 std::string OpenOrder(Game& game, OrderTerms terms, Delivery deliver);
 /// False when the role has no such order open.
 bool CloseOrder(Game& game, const std::string& number, uint32_t roleId);
+/// The role's orders of the product that are open and not yet paid.
+uint32_t UnpaidOrders(Game& game, uint32_t roleId, uint32_t productId);
 
 }  // namespace Sandbox

@@ -12,10 +12,10 @@
 #include "sandbox/activity/Pyramid.h"
 #include "sandbox/activity/ReserveDiscount.h"
 #include "sandbox/battlepass/BattlePass.h"
-#include "sandbox/sdk/Payments.h"
 #include "sandbox/player/Progress.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/sdk/Payments.h"
 #include "sandbox/vip/Vip.h"
 
 namespace Sandbox {
@@ -146,39 +146,60 @@ std::string StoreName(const Item_t_recharge& product) {
     return name;
 }
 
-/// Whether a special gift that the product buys can be bought no more in its present period.
-bool IsSoldOut(const Purchases& bought, const Item_t_recharge& product, uint32_t now) {
+/// Whether a special gift that the product buys can be bought no more in its present period, with `unpaid` orders of
+/// it counted as bought.
+bool IsSoldOut(const Purchases& bought, const Item_t_recharge& product, uint32_t now, uint32_t unpaid) {
     for (const auto& row : Config_t_specialgift::Instance()->Array()) {
         if (row.f_RechargeID != product.f_ID) continue;
         const auto id = static_cast<uint8_t>(row.f_ID);
-        if (!bought.gifts.contains(id)) continue;
-        const SpecialGift& record = bought.gifts.at(id);
-        if (PeriodStart(row, record, now) == record.m_nOpenTime && record.m_nBuyCount >= row.f_LimitValue) return true;
+        const SpecialGift* record = bought.gifts.contains(id) ? &bought.gifts.at(id) : nullptr;
+        const bool counts = record && PeriodStart(row, *record, now) == record->m_nOpenTime;
+        const uint64_t counted = uint64_t{counts ? record->m_nBuyCount : 0u} + unpaid;
+        if (counted != 0 && counted >= row.f_LimitValue) return true;
     }
     return false;
+}
+
+/// Why the role may not buy the product now, 0 when it may. Its `unpaid` orders of the product count as bought, so
+/// that a limit holds however many orders are opened before any is paid.
+uint32_t RefusalOf(Game& game, Role& role, const Item_t_recharge& product, uint32_t unpaid) {
+    const uint32_t id = product.f_ID;
+    if (IsSoldOut(role.Section<Purchases>(), product, game.NowSeconds(), unpaid)) return kSoldOut;
+    if (IsDesignerGiftSoldOut(game, role, id, unpaid)) return kSoldOut;
+    if (IsPyramidGiftSoldOut(game, role, id, unpaid)) return kSoldOut;
+    if (IsGroupBuyPaymentRefused(game, role, id, unpaid)) return kNoGroupToPayFor;
+    if (const uint32_t code = ReservationRefusal(game, role, id, unpaid)) return code;
+    return AngelBoxRefusal(game, role, id, unpaid);
+}
+
+/// What the order's payment brings, once it is paid: what it bought, unless the product has been sold out since it
+/// was opened, as by another of its orders paid first. Then nothing is delivered, and the player is told so.
+void SettleOrder(Game& game, const OrderTerms& paid, const std::string& orderNumber) {
+    Role* buyer = game.GetStore().FindRole(paid.roleId);
+    if (!buyer) return;
+    const auto product = Config_t_recharge::Instance()->GetConfig(paid.productId);
+    if (const uint32_t refusal = RefusalOf(game, *buyer, *product, 0)) {
+        if (const auto session = game.SessionOf(buyer->id)) {
+            const bool due = buyer->Section<Purchases>().IsFirstRewardDue();
+            session->Send<GameMsg_S2C_UpdateCharge>(refusal, paid.productId, due, orderNumber, 0u, "");
+        }
+        return;
+    }
+    DeliverPurchase(game, *buyer, paid.productId, orderNumber);
 }
 
 void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
     using Reply = GameMsg_S2C_CheckChargeRes;
     const uint32_t id = request.m_nChargeID;
-    const Role& role = session.GetRole();
+    Game& game = session.GetGame();
+    Role& role = session.GetRole();
     const auto product = Config_t_recharge::Instance()->GetConfig(id);
     if (!product) return session.Send<Reply>(kNoSuchProduct, id, 0, "");
-    if (IsSoldOut(PurchasesOf(session), *product, session.GetGame().NowSeconds()))
-        return session.Send<Reply>(kSoldOut, id, 0, "");
-    if (IsDesignerGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
-    if (IsPyramidGiftSoldOut(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(kSoldOut, id, 0, "");
-    if (IsGroupBuyPaymentRefused(session.GetGame(), session.GetRole(), id))
-        return session.Send<Reply>(kNoGroupToPayFor, id, 0, "");
-    if (const uint32_t code = ReservationRefusal(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(code, id, 0, "");
-    if (const uint32_t code = AngelBoxRefusal(session.GetGame(), session.GetRole(), id)) return session.Send<Reply>(code, id, 0, "");
+    if (const uint32_t code = RefusalOf(game, role, *product, UnpaidOrders(game, role.id, id)))
+        return session.Send<Reply>(code, id, 0, "");
 
     const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
-    const std::string number = OpenOrder(session.GetGame(), terms, [](Game& game, const OrderTerms& paid,
-                                                                       const std::string& orderNumber) {
-        if (Role* buyer = game.GetStore().FindRole(paid.roleId))
-            DeliverPurchase(game, *buyer, paid.productId, orderNumber);
-    });
+    const std::string number = OpenOrder(game, terms, SettleOrder);
     // Each account of the sandbox has one role, whose id numbers it at the store.
     session.Send<Reply>(0, id, role.id, number);
 }

@@ -1,12 +1,19 @@
 // The sandbox's purchase limits cannot be beaten by splitting a purchase into lines, nor by opening orders faster than
-// they are paid: goods sold three to a role sell three, however they are asked for.
+// they are paid: goods sold three to a role sell three, however they are asked for, and a pack of real money that is
+// sold out by the time an order of it is paid is not delivered.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "data/tables/Config_t_recharge.h"
 #include "features/mall/MallMessages.h"
 #include "features/mall/MallTypes.h"
+#include "features/vip/PurchaseMessages.h"
+#include "features/vip/VipMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/vip/Vip.h"
 #include "tests/sandbox/StoreTest.h"
 
 namespace Sandbox {
@@ -21,6 +28,9 @@ constexpr uint32_t kGem = 3;
 constexpr uint32_t kBoots = 10303;
 constexpr uint32_t kBootsPrice = 160;
 constexpr uint32_t kLimitReached = 870705;
+constexpr uint32_t kSoldOut = 52302, kAlreadyReserved = 674007;
+/// A special gift that sells two.
+constexpr uint32_t kRenewalPack = 3002;
 
 BuyItem Boots(uint16_t count) {
     return {kBoots, count, uint8_t(CurrencyType::CurrencyType_Gem), uint8_t(Common::ePriceType::ePriceType_Permanent),
@@ -90,6 +100,95 @@ TEST_F(PurchaseLimits, AGiftThroughTheMallIsHeldToTheSumOfItsLines) {
         give({Boots(1), Boots(2)});
         EXPECT_THAT(codes, ElementsAreArray({kLimitReached, kLimitReached, 0u}));
         EXPECT_EQ(CountOf(giver, kGem), gems - 3 * kBootsPrice) << "only the gift of three is paid";
+    });
+}
+
+/// What the store of real money tells one session: each order check's code and order, and each payment's code.
+class Checkout : public Engine::Object {
+public:
+    Checkout(Game& game, Session& session) : m_game(game), m_session(session) {
+        session.onSend.Add(Engine::Bind(this, [this](const GameMsgBase& message) {
+            if (const auto* check = dynamic_cast<const GameMsg_S2C_CheckChargeRes*>(&message)) {
+                checks.push_back(check->m_nMsgCode);
+                if (check->m_nMsgCode == 0) orders.push_back(check->m_strLocalOrderID);
+            }
+            if (const auto* paid = dynamic_cast<const GameMsg_S2C_UpdateCharge*>(&message))
+                payments.push_back(paid->m_nMsgCode);
+            if (const auto* gift = dynamic_cast<const GameMsg_S2C_SyncSpecialGiftRewards*>(&message))
+                giftsBought = gift->m_SpecialGift.m_nBuyCount;
+        }));
+    }
+
+    void Order(uint32_t productId) { m_session.Request(GameMsg_C2S_CheckCharge::Of(productId, "", false)); }
+    /// As the platform's payment page does once the player has paid.
+    std::string Pay(uint32_t productId, const std::string& order) {
+        const auto product = Common::Config_t_recharge::Instance()->GetConfig(productId);
+        const Engine::Json terms = {
+            {"tradeNo", order}, {"configId", std::to_string(productId)}, {"goodsId", product->f_AndroidGoods}};
+        return m_game.ServePage("/sdk/pay", {.fields = {{"order", terms.dump()}}}).body;
+    }
+
+    std::vector<uint32_t> checks, payments;
+    std::vector<std::string> orders;
+    uint32_t giftsBought = 0;
+
+private:
+    Game& m_game;
+    Session& m_session;
+};
+
+TEST_F(PurchaseLimits, OrdersThatAreOpenCountAgainstTheLimitOfWhatRealMoneyBuys) {
+    struct Case {
+        const char* what;
+        uint32_t productId;
+        uint32_t limit;
+        uint32_t refusal;
+    };
+    const std::vector<Case> cases = {
+        {"special gift", kRenewalPack, 2, kSoldOut}, {"designer store package", 1302, 2, kSoldOut},
+        {"pyramid gift", 5101, 3, kSoldOut},         {"angel box", 5501, 3, kSoldOut},
+        {"reservation", 5401, 1, kAlreadyReserved},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Server(options).Run([&](Game& game) {
+            Role& role = game.CreateRole("Stella");
+            Session& session = game.OpenSession();
+            session.Enter(role);
+            Checkout store(game, session);
+            for (uint32_t order = 0; order <= test.limit; ++order) store.Order(test.productId);
+            std::vector<uint32_t> expected(test.limit, 0u);
+            expected.push_back(test.refusal);
+            EXPECT_THAT(store.checks, ElementsAreArray(expected)) << "the last is one too many";
+
+            for (const std::string& order : store.orders) {
+                EXPECT_THAT(store.Pay(test.productId, order), testing::HasSubstr("Success"));
+            }
+            EXPECT_THAT(store.payments, ElementsAreArray(std::vector<uint32_t>(test.limit, 0u)));
+            store.Order(test.productId);
+            EXPECT_EQ(store.checks.back(), test.refusal) << "once all were paid";
+        });
+    }
+}
+
+TEST_F(PurchaseLimits, APaymentForWhatIsSoldOutByThenDeliversNothingAndSaysSo) {
+    Server(options).Run([](Game& game) {
+        Role& role = game.CreateRole("Stella");
+        Session& session = game.OpenSession();
+        session.Enter(role);
+        Checkout store(game, session);
+        store.Order(kRenewalPack);
+        store.Order(kRenewalPack);
+        ASSERT_EQ(store.orders.size(), 2u);
+        // One that reaches the limit by another way while both are open, as a purchase on another device would.
+        DeliverPurchase(game, role, kRenewalPack, "elsewhere");
+        const uint32_t gems = CountOf(role, kGem);
+
+        store.Pay(kRenewalPack, store.orders[0]);
+        store.Pay(kRenewalPack, store.orders[1]);
+        EXPECT_THAT(store.payments, ElementsAreArray({0u, 0u, kSoldOut}));
+        EXPECT_EQ(store.giftsBought, 2u);
+        EXPECT_EQ(CountOf(role, kGem), gems + 300) << "the pack's gems, once";
     });
 }
 
