@@ -1,6 +1,7 @@
 // The celebration as a player goes through it, from the main screen's icon: the page and its buttons, an exchange of
 // two units in the celebration shop through the quick-buy popup, a points-mall purchase that sells its offer out, and
-// activities shown inside the page, put aside and brought back, and closed with the page.
+// activities shown inside the page, put aside and brought back, and closed with the page, and the boss fight opened
+// from its button.
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
@@ -135,6 +136,12 @@ TEST_F(Journey, ShopEventsCelebration) {
     EXPECT_EQ(X(UIFlag::ui_activity_limit_buy), 4000.f);
     EXPECT_EQ(X(UIFlag::ui_activity_bingo), 0.f);
     Tap(In(kPage, "mTempCloseBtn"));
+
+    // The boss fight's button opens the fight over the page.
+    Tap(In(kPage, "button6"));
+    WaitFor("ui_activity_sprite_fight");
+    Tap("ui_activity_sprite_fight/btnClose");
+    WaitForGone("ui_activity_sprite_fight");
     Tap(In(kPage, "mCloseBtn"));
     WaitForGone(kPage);
     for (const UIFlag flag : {UIFlag::ui_activity_singer_party, UIFlag::ui_activity_limit_buy, UIFlag::ui_activity_bingo})
