@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
-#include <fstream>
+#include <cmath>
 
 #include "benchmarks/Allocations.h"
 #include "benchmarks/Figures.h"
@@ -38,14 +38,6 @@ double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-long ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
-    }
-    return 0;
 }
 
 /// Counts what happens to the notes in a frame.
@@ -146,8 +138,8 @@ void DanceFrame(benchmark::State& state) {
     // What the earlier rounds of the process still hold would be counted against this one.
     static int rounds = 0;
     if (rounds++ == 0) {
-        Benchmarks::Figure(state, name + " resident", static_cast<double>(ResidentMegabytes()), kResidentBudgetMb,
-                           "MB");
+        Benchmarks::Figure(state, name + " resident", std::floor(Benchmarks::StatusMegabytes("VmRSS:")),
+                           kResidentBudgetMb, "MB");
     } else {
         Benchmarks::Unmeasured(name + " resident", kResidentBudgetMb, "MB", "not alone in its process");
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -118,6 +119,14 @@ void KeepFigures() {
 
 void Unmeasured(std::string_view name, double budget, std::string_view unit, std::string_view reason) {
     TheTable().Add({std::string(name), std::string(reason), WithUnit(budget, unit), "-"});
+}
+
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
 }
 
 }  // namespace Benchmarks

@@ -22,6 +22,9 @@ void Unmeasured(std::string_view name, double budget, std::string_view unit, std
 /// A figure that has no budget of its own but is shown beside another program's.
 void Beside(std::string_view name, double measured, std::string_view other, double othersFigure, std::string_view unit);
 
+/// A size that the kernel tells of this process, such as "VmRSS:" (resident) or "VmHWM:" (its peak), in megabytes.
+double StatusMegabytes(std::string_view field);
+
 /// Appends the figures of the benchmarks finished so far to the file that `GLIMMERLY_FIGURES` names.
 void KeepFigures();
 

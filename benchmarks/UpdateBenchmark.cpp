@@ -73,14 +73,6 @@ struct LargeUpdate {
     std::vector<std::string> names;
 };
 
-double StatusMegabytes(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(name)) return std::stod(line.substr(name.size())) / 1024;
-    }
-    return 0;
-}
-
 /// The updater's times by file count, for the comparison with curl's.
 std::map<int64_t, double>& UnpacedMilliseconds() {
     static std::map<int64_t, double> times;
@@ -100,7 +92,7 @@ void Update200Megabytes(benchmark::State& state) {
     Testing::UpdaterRun run(update.sandbox);
     run.Proceed();
     ResetPeakMemory();
-    const double before = StatusMegabytes("VmRSS:");
+    const double before = Benchmarks::StatusMegabytes("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         run.Press("btnOK");
@@ -111,7 +103,7 @@ void Update200Megabytes(benchmark::State& state) {
         }
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    const double growth = StatusMegabytes("VmHWM:") - before;
+    const double growth = Benchmarks::StatusMegabytes("VmHWM:") - before;
     state.counters["peak_growth_MB"] = growth;
     const std::string name =
         fmt::format("A 200 MB update in {} files, {}", state.range(0),

@@ -4,9 +4,12 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/ui/ChatChannelParts.h"
@@ -15,10 +18,6 @@
 #include "features/chat/ui/UI_PopFriends.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
-#include "engine/ui/scrolling/ScrollView.h"
-#include "engine/ui/Atlas.h"
-#include "engine/ui/Sprite.h"
-#include "types/ChatPropsType.h"
 #include "sandbox/chat/ChatProps.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
@@ -26,6 +25,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "types/ChatPropsType.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/window/UIManager.h"
 
@@ -201,6 +201,36 @@ TEST_F(Journey, ChatWindows) {
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_pop_friends)) << "the partner list goes with the chat window";
 }
 
+// A burst of lines at the end of the list: the list is rebuilt once in the frame, not once for each line, and the
+// frame still ends on the newest line. The player's own line among them still brings the view to it.
+TEST_F(Journey, ChatWindowRebuildsItsListOnceForABurst) {
+    LogIn();
+    UIManager::ShowUISync(UIFlag::ui_chat_channel, EChatShowTag::World);
+    WaitFor("ui_chat_channel/SendMsg");
+    StepSeconds(0.5);
+    DynamicFlexibleSizeScrollView& list = ChatList(*this);
+    ASSERT_FALSE(list.IsLocked());
+    int rebuilds = 0;
+    const auto recycleAll = list.recycleAllChatInfoCell;
+    list.recycleAllChatInfoCell = Unowned([&rebuilds, recycleAll](std::vector<Handle<DFSItemCtrl>>& cells) {
+        ++rebuilds;
+        recycleAll(cells);
+    });
+
+    const PlayerBaseInfo self = Speaker(LocalRole::RoleID(), "Stella", SexType::Girl);
+    for (int i = 0; i < 40; ++i) Deliver(Line(EChatShowTag::World, i % 2 ? kMira : kOrion, fmt::format("Burst {}", i)));
+    Deliver(Line(EChatShowTag::World, self, "Last word"));
+    Step();
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(list.Lines().size(), 41u);
+    ASSERT_FALSE(list.Cells().empty());
+    EXPECT_EQ(list.Cells().back()->DataAs<ChatInfo>(), list.Lines().back().As<ChatInfo>())
+        << "the last cell shows the newest line";
+    Step();
+    EXPECT_EQ(rebuilds, 1) << "nothing is left to rebuild once the burst is shown";
+    list.recycleAllChatInfoCell = recycleAll;
+}
+
 /// The shop shows the sets still to be had; with the party set owned, that is the limited set, whose stickers live in
 /// an atlas of their own. Opened again once the window has let go of its art, the stickers keep that atlas.
 TEST_F(Journey, ChatSettingsKeepTheAtlasOfTheSetShownWhenOpenedAgain) {
@@ -248,8 +278,9 @@ std::map<uint32_t, bool> RowDots(Journey& player) {
         const Handle<UI_PopFriendUnit> unit = cell->GetComponent<UI_PopFriendUnit>();
         if (!cell->IsActiveInWorld() || !unit || !unit->Data()) continue;
         const auto widgets = unit->RedRoot->GetComponentsInTree<Engine::Widget>();
-        dots[unit->Data()->m_nRoleID] = std::ranges::any_of(
-            widgets, [](Engine::Widget* dot) { return dot->GetNode().Name() == "icon" && dot->GetNode().IsActiveInWorld(); });
+        dots[unit->Data()->m_nRoleID] = std::ranges::any_of(widgets, [](Engine::Widget* dot) {
+            return dot->GetNode().Name() == "icon" && dot->GetNode().IsActiveInWorld();
+        });
     }
     return dots;
 }

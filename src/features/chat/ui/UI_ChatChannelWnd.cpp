@@ -284,6 +284,7 @@ bool UI_ChatChannelWnd::InputSlides() const {
 void UI_ChatChannelWnd::RefreshChatShow() {
     PATCHABLE(UI_ChatChannelWnd::RefreshChatShow);
     Client::ClientChat& chat = Clients().CChat();
+    m_isRebuildDue = false;
     const EChatShowTag tag = CurrentTag();
     if (tag == EChatShowTag::Audience) return;
     if (tag != EChatShowTag::Private) m_curWhisperRoleSnap.reset();
@@ -337,13 +338,19 @@ void UI_ChatChannelWnd::OnChatRefresh(const Event::ChatRefreshEventArgs& event) 
     const bool fromPartner = tag == EChatShowTag::Private && m_curWhisperRoleSnap && line->sender &&
                              line->sender->m_nRoleID == m_curWhisperRoleSnap->m_nRoleID;
     if (own || !ChatDFSSV->IsLocked() || fromPartner) {
-        RefreshChatShow();
+        // Each rebuild lays out the text of every cell that it makes; a burst of lines asks for one.
+        m_isRebuildDue = true;
     } else {
         // The player reads older lines: the line waits below, counted.
         ChatDFSSV->ShowSingleItem(line, false);
         UnreadPanel->AddUnread();
     }
     if (fromPartner) Clients().CChat().CleanUnreadMap(m_curWhisperRoleSnap->m_nRoleID);
+}
+
+void UI_ChatChannelWnd::OnLateUpdate() {
+    PATCHABLE(UI_ChatChannelWnd::OnLateUpdate);
+    if (m_isRebuildDue) RefreshChatShow();
 }
 
 void UI_ChatChannelWnd::OnChatHornPush(const Event::ChatHornPushEventArgs& event) {

@@ -92,6 +92,7 @@ class UI_ChatChannelWnd final : public OpenedWith<ChatWndOpening>, public ILittl
     void OnShow(const ChatWndOpening* opening) override;
     void OnReadShow() override;
     void OnHideWnd() override;
+    void OnLateUpdate() override;
     /// The private tab's dot, lit while a partner has unread lines.
     std::vector<LittleRedPoint> GetLittleRedPoint() override;
 
@@ -175,6 +176,8 @@ private:
     bool isPartyRoom = false;
     bool IsMoveFinished = false;
     RoutineHandle m_popOpener;
+    /// A line came that brings the list to its end: the list is rebuilt once, late in the frame, however many came.
+    bool m_isRebuildDue = false;
     /// What the partner list calls with the partner chosen there; made once, as the window first loads.
     Action<const PlayerBaseInfo&> OnFriendClickHandler;
     Handle<UI_ChatChannelUnit> VoiceClicked;
