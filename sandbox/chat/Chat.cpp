@@ -1,5 +1,6 @@
-// The game server's side of chat: horns for everybody, the copy of a private line, the commands of lines that begin
-// with "//", and each role's chat props.
+// The game server's side of chat: horns for everybody, nearby lines for the room or scene, club lines for the club,
+// the copy of a private line, the commands of lines that begin with "//", and each role's chat props. The server keeps
+// to the speaking interval of each channel as the client does, so that a client that does not cannot flood it.
 #include <algorithm>
 #include <charconv>
 
@@ -8,7 +9,9 @@
 #include "features/chat/ChatTypes.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/chat/ChatProps.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/player/Records.h"
+#include "sandbox/room/Room.h"
 #include "types/ChatPropsType.h"
 
 namespace Sandbox {
@@ -49,6 +52,28 @@ void TellSystem(Session& session, uint32_t code) {
 }
 
 enum Notice : uint32_t { kNoHorn = 15111, kNotAllowed, kUnknownCommand };
+
+/// Seconds that must pass between two lines of a role in the nearby, world or club channel, as the client counts them.
+constexpr double kSpeakInterval = 3;
+/// Taken off the interval for the time that a line spends on its way, which differs from one line to the next.
+constexpr double kSpeakSlack = 0.5;
+
+/// When each role in the game last spoke in each channel that has an interval, on the game's clock.
+struct LastSpoken {
+    std::map<uint32_t, std::map<EChatShowTag, double>> byRole;
+};
+
+/// True, and the time noted, when the role may speak in the channel now.
+bool MaySpeak(Game& game, uint32_t roleId, EChatShowTag channel) {
+    double& last = game.State<LastSpoken>().byRole[roleId].try_emplace(channel, 0.0).first->second;
+    if (game.Now() - last <= kSpeakInterval - kSpeakSlack) return false;
+    last = game.Now();
+    return true;
+}
+
+void ForgetSpoken(Session& session) {
+    session.GetGame().State<LastSpoken>().byRole.erase(session.GetRole().id);
+}
 
 constexpr double kWelcomeDelay = 8;
 
@@ -101,10 +126,20 @@ void OnChat(Session& session, const GameMsg_C2S_Chat& request) {
         return session.Send<GameMsg_S2C_Chat_Private2Self>(BaseInfoOf(*receiver), request.m_bIsVoice,
                                                            request.m_strText);
     }
-    const EChatChannel channel = request.m_nChannel == static_cast<uint8_t>(EChatShowTag::Guild)
-                                     ? EChatChannel::DanceGroup
-                                     : EChatChannel::Current;
-    SendToEverybody(game, LineOf(role, channel, request));
+    const auto tag = static_cast<EChatShowTag>(request.m_nChannel);
+    if (tag == EChatShowTag::Guild) {
+        const Club* club = game.GetStore().Section<Clubs>().Of(role.id);
+        if (!club || !MaySpeak(game, role.id, tag)) return;
+        return TellMembers(game, *club, LineOf(role, EChatChannel::DanceGroup, request));
+    }
+    if (tag == EChatShowTag::World) {
+        if (MaySpeak(game, role.id, tag)) SendToEverybody(game, LineOf(role, EChatChannel::Current, request));
+        return;
+    }
+    // Nearby: those in the same room, or the same instance of a scene.
+    const Room* room = game.State<Rooms>().Of(role.id);
+    if (!room || !MaySpeak(game, role.id, EChatShowTag::Current)) return;
+    room->Send(LineOf(role, EChatChannel::Current, request));
 }
 
 /// Every player who comes in sees a welcome scroll by in the marquee a little later.
@@ -120,6 +155,7 @@ void Welcome(Session& session) {
 const Feature kChat("chat", [](Handlers& on) {
     on.Request(OnChat);
     on.Enter(Welcome);
+    on.Leave(ForgetSpoken);
 });
 
 }  // namespace
