@@ -36,6 +36,17 @@ uint32_t Gems() {
     return Clients().CPlayer().RoleInfo()->GemCount;
 }
 
+// A newcomer's login gift tells the wait, and offers no take button until it is over.
+TEST_F(Journey, LoginGiftTellsTheWait) {
+    LogIn();
+    TapText("Login Gift", "ui_main");
+    WaitFor("ui_login_gift/mCountDown");
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Ready in", "ui_login_gift"));
+    EXPECT_NE(Text("ui_login_gift/mCountDown"), "00:00:00");
+    EXPECT_FALSE(IsShown("ui_login_gift/mBtnTake"));
+}
+
 TEST_F(Journey, RegularEvents) {
     LogIn(MadeHalfAnHourAgo);
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eNewPlayerLoginGift));
@@ -44,6 +55,8 @@ TEST_F(Journey, RegularEvents) {
     TapText("Login Gift", "ui_main");
     WaitFor("ui_login_gift/mBtnTake");
     StepSeconds(1);
+    EXPECT_FALSE(Shows("Ready in", "ui_login_gift"));
+    EXPECT_FALSE(IsShown("ui_login_gift/mCountDown"));
     Shot("login gift");
     Tap("ui_login_gift/mBtnTake");
     WaitFor("ui_item_reward");

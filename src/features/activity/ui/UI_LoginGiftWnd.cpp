@@ -143,6 +143,8 @@ void UI_LoginGiftWnd::SetState() {
     PATCHABLE(UI_LoginGiftWnd::SetState);
     const ErewardType state = LoginGiftView::CurType();
     mBtnTake->SetActive(state != ErewardType::NoEnough);
+    // The wait is told only while there is one: a gift that can be taken is not "ready in 00:00:00".
+    mCountDown->GetNode().Parent()->SetActive(state == ErewardType::NoEnough);
     const bool taken = state == ErewardType::HasReceived;
     if (const auto sprite = mBtnTake->GetComponent<Sprite>()) sprite->SetColor(taken ? Color::kBlack : Color::kWhite);
     mBtnTakeLabel->SetColor(Color::kWhite);
