@@ -171,6 +171,10 @@ TEST_F(Journey, Family) {
         OpenOwnPage(*this);
         Tap("ui_player_info/btnFamily");
         WaitFor("ui_kinfolk");
+        // The empty couple's place invites a partner, the others kin.
+        EXPECT_TRUE(Shows("Invite a Partner", "ui_kinfolk/cpInfo"));
+        EXPECT_FALSE(Shows("Invite Kin", "ui_kinfolk/cpInfo"));
+        EXPECT_TRUE(Shows("Invite Kin", "ui_kinfolk/kin0"));
         Tap("ui_kinfolk/kin0/btnAddKinfolk");
         WaitForText(Duet::kSecondName);
         Tap("ui_invite_kinfolk_list/btnInvite");
