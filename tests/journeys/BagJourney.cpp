@@ -97,13 +97,9 @@ const Exhibit kPetCoinBuy(
 const Exhibit kFewRewards(UIFlag::ui_item_reward, [](Player&) {
     UI_ItemRewardWnd::CreateWnd({{kGown, 1}, {kGold, 5000}, {kWings, 1, kWeek}});
 });
-const Exhibit kManyRewards(
-    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd(ManyRewards()); }, "many");
+const Exhibit kManyRewards(UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd(ManyRewards()); }, "many");
 const Exhibit kFishingRewards(
-    UIFlag::ui_item_reward,
-    [](Player&) {
-        UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true);
-    },
+    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true); },
     "fishing");
 RewardPreviewParam PrizePool() {
     return {eRewardPreviewType::None,
@@ -155,27 +151,14 @@ const Exhibit kResolveBack(
 
 const Exhibit kQuickResolve(UIFlag::ui_quick_resolve, [](Player&) { UI_QuickResolveWnd::CreateWnd(); });
 
-const Exhibit kGownInfo(UIFlag::ui_item_info, [](Player&) {
-    UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item);
-});
+const Exhibit kGownInfo(UIFlag::ui_item_info,
+                        [](Player&) { UI_ItemInfoWnd::CreateWnd({kGown, 1}, EGoodItemType::Item); });
 const Exhibit kGoldInfo(
-    UIFlag::ui_item_info,
-    [](Player&) {
-        UI_ItemInfoWnd::CreateWnd({kGold, 5000}, EGoodItemType::Item);
-    },
-    "gold");
+    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({kGold, 5000}, EGoodItemType::Item); }, "gold");
 const Exhibit kTitleInfo(
-    UIFlag::ui_item_info,
-    [](Player&) {
-        UI_ItemInfoWnd::CreateWnd({1, 1, kWeek}, EGoodItemType::Title);
-    },
-    "title");
+    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({1, 1, kWeek}, EGoodItemType::Title); }, "title");
 const Exhibit kPrimpInfo(
-    UIFlag::ui_item_info,
-    [](Player&) {
-        UI_ItemInfoWnd::CreateWnd({2, 1}, EGoodItemType::Primp);
-    },
-    "primp");
+    UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({2, 1}, EGoodItemType::Primp); }, "primp");
 const Exhibit kConsumTips(UIFlag::ui_consum_tips, [](Player&) { UI_ConsumTipsWnd::CreateWnd(BrushOffer()); });
 
 TEST_F(Journey, CurrencyPurchase) {
@@ -372,6 +355,9 @@ TEST_F(Journey, RewardPreview) {
     EXPECT_TRUE(Shows("Galaxy Gown", "ui_reward_preview"));
     EXPECT_TRUE(Shows("7d", "ui_reward_preview"));
     EXPECT_TRUE(Shows("x5000", "ui_reward_preview"));
+    // Clothes that are kept for ever say so; gold, gems and brushes, which are used up, say nothing of days.
+    EXPECT_TRUE(Shows("Permanent", "ui_reward_preview/item0"));
+    EXPECT_EQ(std::ranges::count(ShownTexts("ui_reward_preview"), std::string("Permanent")), 2);
     Shot("pool");
     TapText("Galaxy Gown");
     WaitFor("ui_item_info/characterCtrl");
@@ -398,8 +384,8 @@ TEST_F(Journey, RewardPreview) {
     club.DanceClubInfo->m_nGroupPetLv = 2;
     UI_RewardPreviewWnd::CreateWnd({eRewardPreviewType::DanceClub, {{kLevelOne, 1}, {kLevelTwo, 1}, {kLevelThree, 1}}});
     WaitFor("ui_reward_preview/item2/labName");
-    EXPECT_EQ(Text("ui_reward_preview/item0/labDays"), "Permanent");
-    EXPECT_EQ(Text("ui_reward_preview/item1/labDays"), "Permanent");
+    EXPECT_EQ(Text("ui_reward_preview/item0/labDays"), "");
+    EXPECT_EQ(Text("ui_reward_preview/item1/labDays"), "");
     EXPECT_EQ(Text("ui_reward_preview/item2/labDays"), "Club pet Lv3");
     Shot("club");
 }
@@ -462,10 +448,9 @@ TEST_F(Journey, ResolveCount) {
     const Client::ItemDataPtr item = Salvage();
     const std::vector<ItemInfo> unit = item->ResolveReward();
     ASSERT_FALSE(unit.empty());
-    UI_ItemResolveWnd::CreateWnd(SalvageData(EResolveClickType::BagItem,
-                                             Bind(&bag, [&](EResolveClickType type, int64_t singleId, uint32_t count) {
-                                                 chosen = {type, singleId, count};
-                                             })));
+    UI_ItemResolveWnd::CreateWnd(
+        SalvageData(EResolveClickType::BagItem, Bind(&bag, [&](EResolveClickType type, int64_t singleId,
+                                                               uint32_t count) { chosen = {type, singleId, count}; })));
     WaitFor("ui_item_resolve/btnOk");
     EXPECT_EQ(Text("ui_item_resolve/labOk"), "Salvage");
     // The yield follows the count, and the count stays within what the stack holds.

@@ -333,6 +333,14 @@ TEST_F(Journey, ClubScene) {
     EXPECT_EQ(scene->FishingPoints().size(), 4u);
     Shot("base");
 
+    // What the pier's water gives: the days of a thing that lasts, and nothing of days beside a currency or bait.
+    Tap("ui_dance_club/btnFishingPreview");
+    WaitFor("ui_reward_preview/item0/labName");
+    EXPECT_FALSE(Shows(Localize("永久"), "ui_reward_preview"));
+    Shot("catches");
+    Tap("ui_reward_preview/btnClose");
+    WaitForGone("ui_reward_preview");
+
     // Walking onto the pier's first point tells the fishing button of it, once.
     std::vector<uint16_t> nearby;
     Events().Subscribe<Event::NearbyFishingPointEventArgs>(Bind(

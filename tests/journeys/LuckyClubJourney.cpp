@@ -139,6 +139,8 @@ TEST_F(Journey, LuckyClub) {
     // The roulette's exchange shop: ten star lucky stones for a star chip, after a confirmation.
     Tap("ui_lucky_turning/btnExchangeMall");
     WaitFor("ui_exchange_shop/" + std::to_string(kStarChipOffer));
+    // Its boxes and chips, used up once had, say nothing of days beside their prices.
+    EXPECT_FALSE(Shows("Permanent", "ui_exchange_shop"));
     const uint32_t starChips = CountOf(kStarChip);
     Tap("ui_exchange_shop/" + std::to_string(kStarChipOffer) + "/btnExchange");
     Tap("ui_consum_tips/btnOk");

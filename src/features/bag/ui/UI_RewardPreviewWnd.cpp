@@ -43,6 +43,9 @@ void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, eRewardPreviewType previ
                                 : 0;
     if (previewType == eRewardPreviewType::DanceClub && Clients().CDanceClub().PetLevel() < unlock)
         labDays->SetText(Utility::Text::FormatLocalized("团宠{0}级解锁", unlock));
+    else if (itemData->IsExpandable() && entry.m_nMatune <= 0)
+        // A consumable that lasts for ever, a currency above all, says nothing of its days.
+        labDays->SetText("");
     else
         labDays->SetText(Utility::LocalizationText::GetMatureDaysStr(entry.m_nMatune));
     GetNode().SetActive(true);

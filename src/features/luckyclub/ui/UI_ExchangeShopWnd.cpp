@@ -137,9 +137,12 @@ void UI_ExchangeShopItem::ShowUI(const Item_t_exchange_shop& row, UI_ExchangeSho
     if (consume) {
         labPrice->SetText(std::to_string(consume->m_nCount));
         spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCommonAtlas(consume->m_nItemID));
-        // The time of the price, not of the item, as the tables fill it.
-        labDays->SetText(
-            Utility::Text::Format("[00FFEA]{0}", Utility::LocalizationText::GetMatureDaysStr(consume->m_nMatune)));
+        // The time of the price, not of the item, as the tables fill it. A consumable offered for ever, such as a
+        // box, says nothing of days: "for ever" beside its price would seem to speak of the currency.
+        const bool saysDays = !itemData->IsExpandable() || consume->m_nMatune > 0;
+        labDays->SetText(saysDays ? Utility::Text::Format(
+                                        "[00FFEA]{0}", Utility::LocalizationText::GetMatureDaysStr(consume->m_nMatune))
+                                  : std::string());
     }
     GetNode().SetActive(true);
     Init(&wnd, *itemData);
