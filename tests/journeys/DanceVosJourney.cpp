@@ -719,7 +719,14 @@ TEST_F(Journey, DanceTogether) {
         WaitFor("ui_room_wait");
     });
     duet.First([&] { floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Normal); });
-    duet.Both([&] { floor.WaitForMusic(); });
+    duet.Both([&] {
+        floor.WaitForMusic();
+        // Both players take two of the four places, and computer dancers the other two, which each client draws for
+        // itself.
+        const auto& onStage = floor.Round().Dancers();
+        EXPECT_EQ(onStage.size(), 4u);
+        EXPECT_EQ(std::ranges::count(onStage, 0u, [](const auto& dancer) { return dancer->RoleID(); }), 2);
+    });
     duet.First([&] {
         EXPECT_EQ(floor.Round().DanceParam().dancerList.size(), 2u);
         player.emplace(floor);
