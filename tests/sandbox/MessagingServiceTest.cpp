@@ -1,4 +1,5 @@
 /// The desktop messaging and voice services against the sandbox's stand-in, over loopback.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -325,6 +326,44 @@ TEST_F(VoiceChatTest, AListenerIsNotHeardAndAnUnheardPlayerIsLeftOut) {
     stella->service->LeaveChannelAll();
     ASSERT_TRUE(StepUntil([&] { return stella->Heard("5,0"); }));
     EXPECT_THAT(port.Voice().MembersOf("Party_Dev_5_812_37"), ElementsAre("Dev_5_813"));
+}
+
+// A listener decodes only those whom the channel named as having their microphone on, and no more of them than the
+// seats: each voice costs a decoder and a stream until it goes.
+TEST_F(VoiceChatTest, OnlyNamedSpeakersUpToTheSeatsAreDecoded) {
+    const Testing::FakeMicrophone microphone({.frequency = 220});
+    auto orion = Join("Dev_5_813", VoiceChatRole::Listener);
+    orion->service->SetSeatCount(2);
+    std::vector<std::unique_ptr<Talker>> speakers;
+    for (const char* user : {"Dev_5_812", "Dev_5_814", "Dev_5_815"}) {
+        speakers.push_back(Join(user, VoiceChatRole::Free));
+        speakers.back()->service->SetMicrophoneMute(false);
+        ASSERT_TRUE(StepUntil([&] { return orion->Heard(fmt::format("16,0,Party_Dev_5_812_37,{}", user)); }));
+    }
+    ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > kVoiceSampleRate / 2; }));
+    EXPECT_EQ(orion->service->HeardVoices(), 2) << "the third speaker finds no free seat";
+
+    speakers.front()->service->SetMicrophoneMute(true);
+    ASSERT_TRUE(StepUntil([&] { return orion->Heard("17,0,Party_Dev_5_812_37,Dev_5_812"); }));
+    EXPECT_EQ(orion->service->HeardVoices(), 1) << "a muted speaker's decoder goes";
+    orion->service->LeaveChannelAll();
+    ASSERT_TRUE(StepUntil([&] { return orion->Heard("5,0"); }));
+    EXPECT_EQ(orion->service->HeardVoices(), 0);
+}
+
+TEST_F(VoiceChatTest, AudioOfAUserTheChannelNeverNamedIsDroppedUnread) {
+    const Testing::FakeMicrophone microphone({.frequency = 220});
+    auto orion = Join("Dev_5_813", VoiceChatRole::Listener);
+    auto stella = Join("Dev_5_812", VoiceChatRole::Free);
+    // Her microphone goes on without the channel being told, but the relay passes on what she says.
+    stella->service->SetAutoSendStatus(false);
+    stella->service->SetMicrophoneMute(false);
+    ASSERT_TRUE(StepUntil([&] { return port.Voice().RelayedPackets() > 10; }));
+    StepSeconds(0.2);
+    port.Poll();
+    EXPECT_FALSE(orion->Heard("16,"));
+    EXPECT_EQ(orion->service->HeardVoices(), 0);
+    EXPECT_EQ(orion->service->HeardSamples(), 0);
 }
 
 TEST_F(VoiceChatTest, AMicrophoneOnAThreadOfItsOwnIsHeardWhileItsSettingsChange) {

@@ -23,6 +23,8 @@ using Engine::Json;
 constexpr int32_t kSpeakingLevel = 20;
 /// Speech pauses between words; speaking ends only after this many quiet frames (300 ms).
 constexpr int kSpeakingHangFrames = 15;
+/// Others heard at once until the game tells the channel's seats.
+constexpr int32_t kDefaultSeats = 8;
 /// How often the microphone's level is reported, at most.
 constexpr double kLevelReportSeconds = 0.1;
 
@@ -83,22 +85,28 @@ private:
     uint64_t m_sequence = 0;
 };
 
-/// What the socket's thread reaches: one decoder and one stream for each user heard.
+/// What the socket's thread reaches: one decoder and one stream for each other user whom the channel named as having
+/// the microphone on, as many as it has seats. Audio of anyone else is dropped unread, whatever its id.
 class Downlink {
 public:
     explicit Downlink(std::shared_ptr<Engine::Mixer> mixer) : m_mixer(std::move(mixer)) {}
 
-    /// On the socket's thread.
+    /// On the socket's thread. Notes pass on to the frame thread; audio stops here.
     bool Take(const ServiceFrame& frame) {
-        if (Engine::FieldOr(frame.head, "op", "") != "vc.audio") return false;
+        const std::string op = Engine::FieldOr(frame.head, "op", "");
+        if (op == "vc.note") {
+            Note(Engine::FieldOr(frame.head, "text", ""));
+            return false;
+        }
+        if (op != "vc.audio") return false;
         const std::string user = Engine::FieldOr(frame.head, "user", "");
         const std::scoped_lock lock(m_mutex);
         if (m_isSilent) return true;
-        auto& voice = m_voices[user];
-        if (!voice) voice = std::make_unique<Voice>(m_mixer, m_volume);
+        const auto voice = m_voices.find(user);
+        if (voice == m_voices.end()) return true;
         try {
-            const std::vector<int16_t> samples = voice->decoder.Decode(frame.body);
-            voice->stream.Push(samples);
+            const std::vector<int16_t> samples = voice->second->decoder.Decode(frame.body);
+            voice->second->stream.Push(samples);
             m_heardSamples += static_cast<int64_t>(samples.size());
         } catch (const std::exception& error) {
             Engine::Log::Warning("DesktopVoiceChat, a voice packet from {} is damaged: {}", user, error.what());
@@ -123,9 +131,19 @@ public:
         m_voices.clear();
     }
 
+    void SetSeats(int32_t seats) {
+        const std::scoped_lock lock(m_mutex);
+        m_seats = std::max(seats, 0);
+    }
+
     int64_t HeardSamples() const {
         const std::scoped_lock lock(m_mutex);
         return m_heardSamples;
+    }
+
+    int32_t Voices() const {
+        const std::scoped_lock lock(m_mutex);
+        return static_cast<int32_t>(m_voices.size());
     }
 
 private:
@@ -137,6 +155,29 @@ private:
         Engine::AudioStream stream;
     };
 
+    /// A note is "code,error,channel,user"; the user is all after the third comma.
+    void Note(std::string_view text) {
+        std::string_view rest = text;
+        for (int i = 0; i < 3; ++i) {
+            const size_t comma = rest.find(',');
+            if (comma == std::string_view::npos) return;
+            rest.remove_prefix(comma + 1);
+        }
+        const auto code = static_cast<VoiceChatEvent>(std::atoi(std::string(text.substr(0, text.find(','))).c_str()));
+        const std::string user(rest);
+        const std::scoped_lock lock(m_mutex);
+        switch (code) {
+            case VoiceChatEvent::OtherMicOn:
+                if (user.empty() || m_voices.contains(user) || std::ssize(m_voices) >= m_seats) return;
+                m_voices.emplace(user, std::make_unique<Voice>(m_mixer, m_isSilent ? 0 : m_volume));
+                return;
+            case VoiceChatEvent::OtherMicOff: m_voices.erase(user); return;
+            case VoiceChatEvent::JoinOk:
+            case VoiceChatEvent::LeaveAll: m_voices.clear(); return;
+            default: return;
+        }
+    }
+
     void ApplyVolume() {
         for (auto& [user, voice] : m_voices) voice->stream.SetVolume(m_isSilent ? 0 : m_volume);
     }
@@ -146,6 +187,7 @@ private:
     std::map<std::string, std::unique_ptr<Voice>> m_voices;
     float m_volume = 1;
     bool m_isSilent = false;
+    int32_t m_seats = kDefaultSeats;
     int64_t m_heardSamples = 0;
 };
 
@@ -244,7 +286,9 @@ public:
         if (m_uplink) m_uplink->gainPercent = std::clamp(volume, 0, 200);
     }
 
+    void SetSeatCount(int32_t seats) override { m_downlink.SetSeats(seats); }
     int64_t HeardSamples() const override { return m_downlink.HeardSamples(); }
+    int32_t HeardVoices() const override { return m_downlink.Voices(); }
 
 private:
     void Ask(Json head) {

@@ -69,8 +69,14 @@ public:
     /// From 0 to 200; 100 leaves the microphone as it is.
     virtual void SetMicrophoneVolume(int32_t volume) = 0;
 
+    /// At most this many others are heard at once, as many as the channel has seats; eight until told.
+    virtual void SetSeatCount(int32_t seats) = 0;
+
     /// Samples decoded from what others said since the start, heard or silenced.
     virtual int64_t HeardSamples() const = 0;
+    /// The others who have a decoder and a stream now: those whom the channel named as having their microphone on,
+    /// up to the seats.
+    virtual int32_t HeardVoices() const = 0;
 
     /// "code,error,channel,param": an event's code, an error code (the level for `MicLevel`), the channel and a user.
     Engine::CallbackList<const std::string&> onNotify;

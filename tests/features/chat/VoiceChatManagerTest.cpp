@@ -48,7 +48,9 @@ struct FakeVoiceChat : Platform::IVoiceChat {
     void SetMicLevelCallback(int32_t) override {}
     void SetVolume(int32_t) override {}
     void SetMicrophoneVolume(int32_t) override {}
+    void SetSeatCount(int32_t seats) override { calls.push_back(fmt::format("seats {}", seats)); }
     int64_t HeardSamples() const override { return 0; }
+    int32_t HeardVoices() const override { return 0; }
 
     std::vector<std::string> calls;
     bool micMuted = true;
@@ -133,7 +135,9 @@ TEST_F(VoiceWrapper, StartingTwiceStartsOnceAndJoinsTheRoomsChannel) {
     EXPECT_EQ(started, 2);
     EXPECT_THAT(service->calls, ElementsAre("init china"));
     Voice().JoinChannelSingleMode(VoiceChatManager::kRoleHost, 812, 37, 812);
-    EXPECT_EQ(service->calls.back(), "join Dev_5_812 Party_Dev_5_812_37 5");
+    EXPECT_THAT(std::vector(service->calls.end() - 2, service->calls.end()),
+                ElementsAre("seats 8", "join Dev_5_812 Party_Dev_5_812_37 5"))
+        << "no more voices are heard than the party room has seats";
     Tell("2,0,Party_Dev_5_812_37,Dev_5_812");
     EXPECT_TRUE(Voice().isInChannel);
     EXPECT_EQ(joined, 1);

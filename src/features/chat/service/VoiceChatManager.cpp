@@ -10,6 +10,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/Lifecycle.h"
 #include "core/script/Patchable.h"
+#include "core/utility/Utility.h"
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "features/chat/service/VoiceChatEvents.h"
@@ -110,6 +111,8 @@ void VoiceChatManager::JoinChannelSingleMode(int32_t roleType, uint32_t roleID, 
     selfRoleID = roleID;
     ReadPackage();
     currentChannelID = fmt::format("Party_{}_{}_{}_{}", packageName, serverID, hostID, roomID);
+    // Only those on the party room's seats speak, so no more voices than that are heard.
+    m_service->SetSeatCount(Utility::PartyRoomMaxAvatarCount);
     m_service->JoinChannelSingleMode(UserID(roleID), currentChannelID, static_cast<VoiceChatRole>(roleType), false);
 }
 
