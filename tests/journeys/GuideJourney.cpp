@@ -220,10 +220,28 @@ TEST_F(Journey, FirstLoginGuideSkipped) {
     Shot("skipped");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
     EXPECT_TRUE(Clients().CPlayer().Guide().FinishStrongGuide);
+    Tap("ui_item_reward/btnOk");
+
+    // The skip ends the main chain, which lets the waiting room's own guide offer the first dance, until declined.
+    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+    Tap("ui_choose_room/btnCreateRoom");
+    Tap("ui_create_room/btnCreateRoom");
+    WaitFor("ui_guid_discription");
+    EXPECT_EQ(GuideState::Instance().CurMainGuideID, kWaitingRoomGuide);
+    ReadPages(*this, 1);
+    Tap("ui_first_guid_dance/CloseDanceGuid");
+    WaitUntil([] { return Clients().CPlayer().Guide().AllGuideInfo.HasPassed(kWaitingRoomGuide); });
+
     Quit();
     LogIn({}, "Orion");
     StepSeconds(3);
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
+    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+    Tap("ui_choose_room/btnCreateRoom");
+    Tap("ui_create_room/btnCreateRoom");
+    WaitFor("ui_room_wait");
+    StepSeconds(2);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid_discription));
 }
 
 // A role whose guide is done: the overlay that hides lets go of the control it hooked, and an overlay opened on a step
