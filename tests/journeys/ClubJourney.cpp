@@ -9,7 +9,9 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
@@ -400,6 +402,17 @@ TEST_F(Journey, ClubLeaderVote) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_Vote>().size(), 1u);
 }
 
+/// Whether a red dot shows on the top right corner of that look of a tab.
+bool DotOnCorner(const std::string& tab) {
+    constexpr float kNear = 16;
+    const std::vector<Node*> tabs = FindNodes(tab);
+    if (tabs.size() != 1) return false;
+    const Vec2 corner = ScreenRect(*tabs.front()->GetComponent<Frame>()).Max();
+    return std::ranges::any_of(FindNodes("ui_dance_base/icon"), [&](Node* icon) {
+        return IsShown(*icon) && icon->GetComponent<Sprite>() && glm::distance(ScreenCenter(*icon), corner) < kNear;
+    });
+}
+
 /// The members tab's cell of that role.
 Handle<UI::UI_CellMember> MemberCell(uint32_t roleId) {
     const Handle<UI::UIPanelBase> base = UIManager::GetUIWnd(UIFlag::ui_dance_base);
@@ -453,6 +466,10 @@ TEST_F(Journey, ClubRunByTwo) {
     duet.First([&] {
         Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
         WaitFor("ui_dance_base/tagManager");
+        // The waiting application is marked on the corner of the applications' tab.
+        StepSeconds(0.5);
+        Shot("applicationWaits");
+        EXPECT_TRUE(DotOnCorner("ui_dance_base/baseCtrl/tagManager/tab2/3"));
         TapText(Localize("申请"));
         WaitUntil([] { return Shows(Duet::kSecondName, "ui_dance_base/applyCtrl"); });
         Shot("application");
@@ -492,6 +509,8 @@ TEST_F(Journey, ClubRunByTwo) {
         EXPECT_FALSE(Clients().CDanceClub().CanSigin);
         Tap("ui_item_reward/btnOk");
         WaitForGone("ui_item_reward");
+        // The check-in finished a club task, whose reward waits behind the contributions' tab.
+        WaitUntil([] { return DotOnCorner("ui_dance_base/tagManager/tab3/5"); });
         TapText(Localize("贡献"));
         WaitFor("ui_dance_base/devoteCtrl/build0");
         Tap("ui_dance_base/devoteCtrl/build0/btnBegin");

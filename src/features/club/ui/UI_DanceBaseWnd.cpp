@@ -20,7 +20,9 @@
 #include "features/club/ui/UI_DanceClubWnd.h"
 #include "features/hud/UI_MainWnd.h"
 #include "features/rank/RankEvents.h"
+#include "types/RedPointType.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UICoroutine.h"
@@ -30,6 +32,9 @@ namespace Modules::UI {
 namespace {
 
 using namespace Event;
+
+constexpr int kDotDepth = 10;
+const Vec3 kDevoteDotPosition{38, 4, 0};
 
 std::optional<int> TabIn(const DanceBaseOpening& opening) {
     if (const int* number = std::get_if<int>(&opening)) return *number;
@@ -49,6 +54,12 @@ void UI_DanceBaseWnd::InitWndOnAwake() {
     PATCHABLE(UI_DanceBaseWnd::InitWndOnAwake);
     WhenClicked(btnClose, Bind(this, &UI_DanceBaseWnd::OnBackClick));
     tagManager->onChooseHandle.Add(Bind(this, &UI_DanceBaseWnd::OnTagChooseHandle));
+    // The contributions' tab, the last, is marked while a club task's reward waits.
+    const auto& tabs = tagManager->TagArray();
+    if (!tabs.empty() && tabs.back().m_Cell) {
+        UI_RedPoint::Create(tabs.back().m_Cell->GetNode(), kDotDepth, kDevoteDotPosition, SystemType::DanceClubSystem,
+                            RedPointType::DanceClubSystem_Task);
+    }
 }
 
 void UI_DanceBaseWnd::Listen(Listening& on) {
@@ -209,9 +220,9 @@ void UI_DanceBaseWnd::OnBuildFacilityRes(const BuildFacilityResEventArgs& event)
     const Client::ClientDanceClub& club = Clients().CDanceClub();
     if (!club.DanceClubInfo) return;
     // The analytics take the build values where their levels go and the levels where their values go.
-    AnalyticsManager::Instance().Send_ClubPopularize(
-        club.DanceClubInfo->m_nID, club.CacheVillaExp, club.CacheLevel, club.DanceClubInfo->m_nVillaExp,
-        club.DanceClubInfo->m_nLevel, event.BuildLevel);
+    AnalyticsManager::Instance().Send_ClubPopularize(club.DanceClubInfo->m_nID, club.CacheVillaExp, club.CacheLevel,
+                                                     club.DanceClubInfo->m_nVillaExp, club.DanceClubInfo->m_nLevel,
+                                                     event.BuildLevel);
 }
 
 void UI_DanceBaseWnd::OnNotifyUpdateFacility(const NotifyUpdateFacilityEventArgs& event) {

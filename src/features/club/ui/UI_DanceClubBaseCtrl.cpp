@@ -9,15 +9,29 @@
 #include "features/club/ui/UI_DanceBase_InfoCtrl.h"
 #include "features/club/ui/UI_DanceBase_MemberCtrl.h"
 #include "features/club/ui/UI_DanceBase_PostCtrl.h"
+#include "types/RedPointType.h"
+#include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/UI_TagManager.h"
 
 namespace Modules::UI {
+namespace {
+
+constexpr int kDotDepth = 10;
+const Vec3 kApplyDotPosition{40, 20, 0};
+
+}  // namespace
 
 REFLECT(UI_DanceClubBaseCtrl);
 
 void UI_DanceClubBaseCtrl::InitUI() {
     PATCHABLE(UI_DanceClubBaseCtrl::InitUI);
     DanceClubPanelBase::InitUI();
+    // The applications' tab is marked while one waits for an answer.
+    const auto& tabs = tagManager->TagArray();
+    if (const size_t apply = kApplyTab - 1; apply < tabs.size() && tabs[apply].m_Cell) {
+        UI_RedPoint::Create(tabs[apply].m_Cell->GetNode(), kDotDepth, kApplyDotPosition, SystemType::DanceClubSystem,
+                            RedPointType::DanceClubSystem_Apply);
+    }
     infoCtrl->InitUI();
     memberCtrl->InitUI();
     applyCtrl->InitUI();
@@ -49,12 +63,8 @@ void UI_DanceClubBaseCtrl::OnTagChooseHandle(int index) {
     switch (index) {
         case kInfoTab: return infoCtrl->ShowUI();
         case kMemberTab: return memberCtrl->ShowUI();
-        case kApplyTab:
-            club.SendGetApplyList();
-            return applyCtrl->ShowUI();
-        case kEventTab:
-            club.SendGetRecord();
-            return eventCtrl->ShowUI();
+        case kApplyTab: club.SendGetApplyList(); return applyCtrl->ShowUI();
+        case kEventTab: club.SendGetRecord(); return eventCtrl->ShowUI();
         case kPostTab: return postCtrl->ShowUI();
         default: return;
     }
