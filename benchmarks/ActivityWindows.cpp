@@ -53,8 +53,7 @@ void OpenScaled(benchmark::State& state, UIFlag window, void (*scale)(), void (*
         opening.Stop();
     }
     if (counters) counters(state);
-    Figure(state, fmt::format("{} opens on ten times the sample rows", Common::EnumName(window)),
-           opening.MillisecondsEach(state), budgetMs, "ms");
+    Waited(state, fmt::format("{} opens on ten times the sample rows", Common::EnumName(window)), opening, budgetMs);
 }
 
 }  // namespace Benchmarks

@@ -103,16 +103,16 @@ void LogInWithAFullBag(Testing::Player& player) {
 }
 
 void OpenABagOf5000Stacks(benchmark::State& state) {
-    constexpr Milliseconds kBudget(50);
+    constexpr double kBudgetMs = 50;
     Testing::Player player;
     LogInWithAFullBag(player);
-    Milliseconds opening(0);
+    Benchmarks::Stopwatch opening;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        opening.Start();
         UI_BagWnd::CreateWnd();
         player.WaitFor("ui_bag/labCurrSort");
         player.Step();
-        opening += std::chrono::steady_clock::now() - start;
+        opening.Stop();
         state.PauseTiming();
         UIManager::HideUIWnd(UIFlag::ui_bag);
         player.Step(2);
@@ -121,8 +121,7 @@ void OpenABagOf5000Stacks(benchmark::State& state) {
     UI_BagWnd::CreateWnd();
     player.WaitFor("ui_bag/labCurrSort");
     state.counters["listed"] = double(player.Find("ui_bag").GetComponent<UI_BagWnd>()->CurrTagItems().size());
-    Benchmarks::Figure(state, "The bag window with 5,000 stacks opened", (opening / state.iterations()).count(),
-                       kBudget.count(), "ms");
+    Benchmarks::Waited(state, "The bag window with 5,000 stacks opened", opening, kBudgetMs);
 }
 BENCHMARK(OpenABagOf5000Stacks)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <time.h>
 
 #include "benchmarks/Figures.h"
 #include "benchmarks/Settling.h"
@@ -27,6 +26,8 @@
 #include "tests/journeys/harness/Sight.h"
 
 namespace {
+
+using Benchmarks::ThreadMilliseconds;
 
 using namespace Modules;
 using Clock = std::chrono::steady_clock;
@@ -62,12 +63,6 @@ int CountNodes(const Node& node) {
 /// Under the scene's root and the interface's.
 int LiveNodes() {
     return CountNodes(*World::Current().Find("SceneRoot")) + CountNodes(*World::Current().Find("UIRoot"));
-}
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// The sandbox's share of the frame thread's time in the frame being measured.

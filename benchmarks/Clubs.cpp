@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 
 #include "benchmarks/Figures.h"
@@ -33,6 +31,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 using namespace Modules::UI;
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -53,12 +53,6 @@ size_t LoadedAvatars() {
         loaded += avatar && avatar->IsLoadComplete();
     }
     return loaded;
-}
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// Stepping the club's base with its members' avatars, name plates and windows, and collecting what each camera draws.

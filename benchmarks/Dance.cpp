@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 #include <cmath>
 
 #include "benchmarks/Allocations.h"
@@ -23,6 +22,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 using Clock = std::chrono::steady_clock;
 
@@ -33,12 +34,6 @@ constexpr long kResidentBudgetMb = 200;
 constexpr float kAspect = 16.0f / 9;
 constexpr int kDrawnFrames = 20;
 constexpr int kWarmingFrames = 3;
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// Counts what happens to the notes in a frame.
 struct NoteWatch : Object {

@@ -86,8 +86,7 @@ void OpenScaledStore(benchmark::State& state) {
         pools = Modules::Clients().CDesignerStore().ListSort().size();
     }
     state.counters["pools"] = static_cast<double>(pools);
-    Benchmarks::Figure(state, "ui_activity_designerstore opens on ten times the sample rows",
-                       opening.MillisecondsEach(state), kBudgetMs, "ms");
+    Benchmarks::Waited(state, "ui_activity_designerstore opens on ten times the sample rows", opening, kBudgetMs);
 }
 
 /// A ten-draw against the sandbox, with the store open. The card's animation runs for a second or more by design, so

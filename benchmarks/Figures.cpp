@@ -1,9 +1,11 @@
 #include "benchmarks/Figures.h"
 
 #include <fmt/format.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,24 +95,67 @@ Table& TheTable() {
 
 }  // namespace
 
+namespace {
+
+bool Judge(benchmark::State& state, std::string_view name, double measured, std::string_view unit, bool kept,
+           const std::string& budget) {
+    TheTable().Add({std::string(name), WithUnit(measured, unit), budget, kept ? "ok" : "MISSED"});
+    if (!kept) {
+        state.SkipWithError(
+            fmt::format("{}: {}, against a budget of {}", name, WithUnit(measured, unit), budget).c_str());
+    }
+    return kept;
+}
+
+}  // namespace
+
 bool Figure(benchmark::State& state, std::string_view name, double measured, double budget, std::string_view unit,
             Aim aim) {
     const bool kept = aim == Aim::AtMost ? measured <= budget : measured >= budget;
     const std::string bound = aim == Aim::AtMost ? "at most" : "at least";
-    TheTable().Add({std::string(name), WithUnit(measured, unit), fmt::format("{} {}", bound, WithUnit(budget, unit)),
-                    kept ? "ok" : "MISSED"});
-    if (!kept) {
-        state.SkipWithError(fmt::format("{}: {}, against a budget of {} {}", name, WithUnit(measured, unit), bound,
-                                        WithUnit(budget, unit))
-                                .c_str());
-    }
-    return kept;
+    return Judge(state, name, measured, unit, kept, fmt::format("{} {}", bound, WithUnit(budget, unit)));
+}
+
+bool FigureWithin(benchmark::State& state, std::string_view name, double measured, double low, double high,
+                  std::string_view unit) {
+    return Judge(state, name, measured, unit, measured >= low && measured <= high,
+                 fmt::format("{} to {}", Number(low), WithUnit(high, unit)));
 }
 
 void Beside(std::string_view name, double measured, std::string_view other, double othersFigure,
             std::string_view unit) {
     TheTable().Add(
         {std::string(name), WithUnit(measured, unit), fmt::format("{}: {}", other, WithUnit(othersFigure, unit)), "-"});
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+bool Waited(benchmark::State& state, std::string_view name, const Stopwatch& watch, double budgetMs) {
+    const bool kept = Figure(state, name, watch.MillisecondsEach(state), budgetMs, "ms");
+    Beside(fmt::format("{}, the frame thread's processor time", name), watch.ThreadMillisecondsEach(state),
+           "wall clock", watch.MillisecondsEach(state), "ms");
+    return kept;
+}
+
+double AddedToAFrame::Mean() const {
+    if (m_differences.empty()) return 0;
+    double sum = 0;
+    for (const double difference : m_differences) sum += difference;
+    return sum / static_cast<double>(m_differences.size());
+}
+
+double AddedToAFrame::UpperBound() const {
+    const size_t turns = m_differences.size();
+    if (turns < 2) return Mean();
+    const double mean = Mean();
+    double squares = 0;
+    for (const double difference : m_differences) squares += (difference - mean) * (difference - mean);
+    const double standardError = std::sqrt(squares / static_cast<double>(turns - 1) / static_cast<double>(turns));
+    return mean + 2 * standardError;
 }
 
 void KeepFigures() {

@@ -1,5 +1,5 @@
 // The guide's highlight over the main screen: the shade with its hole, the copy of the control, the hint and the
-// pointing effect add under half a millisecond to a frame. GL's time is left out.
+// pointing effect add under a twentieth of a millisecond of the frame thread's time to a frame. GL's time is left out.
 
 #include <benchmark/benchmark.h>
 
@@ -30,24 +30,24 @@ void GuideHighlightFrame(benchmark::State& state) {
     Testing::Player player;
     ArriveAtTheHighlight(player);
     Node& overlay = player.Find("ui_guid");
-    Benchmarks::Stopwatch shown;
-    Benchmarks::Stopwatch bare;
-    // The two kinds of frame take turns, so that whatever else the capital does falls on both alike.
+    const auto turn = [&](bool withGuide) {
+        overlay.SetActive(withGuide);
+        player.Step(2);
+        const double start = Benchmarks::ThreadMilliseconds();
+        player.Step(kFramesEach);
+        return (Benchmarks::ThreadMilliseconds() - start) / kFramesEach;
+    };
+    Benchmarks::AddedToAFrame added;
     for (auto _ : state) {
-        for (const bool withGuide : {true, false}) {
-            overlay.SetActive(withGuide);
-            player.Step(2);
-            Benchmarks::Stopwatch& watch = withGuide ? shown : bare;
-            watch.Start();
-            player.Step(kFramesEach);
-            watch.Stop();
-        }
+        const double with = turn(true);
+        added.Turn(with, turn(false));
     }
     overlay.SetActive(true);
-    const double added = (shown.Milliseconds() - bare.Milliseconds()) / (state.iterations() * kFramesEach);
     state.counters["framesEach"] = kFramesEach;
-    Benchmarks::Figure(state, "What the guide's highlight adds to a frame", std::max(added, 0.0), kBudgetMs, "ms");
+    state.counters["mean_ms"] = added.Mean();
+    Benchmarks::Figure(state, "What the guide's highlight adds to a frame, at most, 19 times in 20", added.UpperBound(),
+                       kBudgetMs, "ms");
 }
-BENCHMARK(GuideHighlightFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(GuideHighlightFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

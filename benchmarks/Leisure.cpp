@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 
 #include "benchmarks/Figures.h"
@@ -31,6 +29,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 using namespace Modules::UI;
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -40,12 +40,6 @@ constexpr Milliseconds kListBudget(15);
 constexpr int kSongs = 1000;
 constexpr uint32_t kBait = 1104;
 constexpr float kAspect = 16.0f / 9;
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 const UI_Fishing* Fishing() {
     const Handle<UIPanelBase> window = UIManager::GetUIWnd(UIFlag::ui_fishing);

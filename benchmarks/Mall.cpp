@@ -69,15 +69,15 @@ void OpenTheMall(Testing::Player& player) {
 }
 
 void OpenAMallOf2000Goods(benchmark::State& state) {
-    constexpr Milliseconds kBudget(50);
+    constexpr double kBudgetMs = 50;
     Testing::Player player;
     player.LogIn();
     GivenAMallOf2000Goods();
-    Milliseconds opening(0);
+    Benchmarks::Stopwatch opening;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        opening.Start();
         OpenTheMall(player);
-        opening += std::chrono::steady_clock::now() - start;
+        opening.Stop();
         state.PauseTiming();
         UIManager::HideUIWnd(UIFlag::ui_mall);
         player.Step(2);
@@ -85,8 +85,7 @@ void OpenAMallOf2000Goods(benchmark::State& state) {
     }
     OpenTheMall(player);
     state.counters["listed"] = double(MallWnd(player).CurrGoods().size());
-    Benchmarks::Figure(state, "The mall with 2,000 goods showing its first page",
-                       (opening / state.iterations()).count(), kBudget.count(), "ms");
+    Benchmarks::Waited(state, "The mall with 2,000 goods showing its first page", opening, kBudgetMs);
 }
 BENCHMARK(OpenAMallOf2000Goods)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,4 +1,4 @@
-/// How fast the receive path turns bytes into queued messages. The aim is two million small frames a second.
+/// How fast the receive path turns bytes into queued messages. The aim is six million small frames a second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -22,6 +22,11 @@ constexpr double kSeconds = 3;
 constexpr int kCap = 60;
 constexpr int kBackgroundRate = 10;
 constexpr int kUncapped = 1000;
+/// How far a paced rate may fall short of its pace, a frame in twenty, or pass it, which only a late rest can do.
+constexpr double kShortfall = 0.95;
+constexpr double kExcess = 1.02;
+/// Where the processor draws, a window at the cap takes less than a core of it.
+constexpr double kCoresAtTheCap = 1;
 
 double ProcessSeconds() {
     timespec now{};
@@ -68,9 +73,12 @@ void Report(benchmark::State& state, const std::string& what, Testing::Player& p
     state.counters["paced_fps"] = paced.frames;
     state.counters["hidden_fps"] = hidden.frames;
     state.counters["unpaced_fps"] = unpaced.frames;
-    Benchmarks::Figure(state, what + ", frames a second at the cap of 60", paced.frames, kCap, "");
-    Benchmarks::Figure(state, what + ", frames a second while hidden", hidden.frames, kBackgroundRate, "");
-    Benchmarks::Beside(what + ", cores at the cap of 60", paced.cores, "unpaced", unpaced.cores, "cores");
+    Benchmarks::FigureWithin(state, what + ", frames a second at the cap of 60", paced.frames, kCap * kShortfall,
+                             kCap * kExcess, "");
+    Benchmarks::FigureWithin(state, what + ", frames a second while hidden", hidden.frames,
+                             kBackgroundRate * kShortfall, kBackgroundRate * kExcess, "");
+    Benchmarks::Figure(state, what + ", cores at the cap of 60", paced.cores, kCoresAtTheCap, "cores");
+    Benchmarks::Beside(what + ", cores unpaced", unpaced.cores, "frames a second", unpaced.frames, "");
     Benchmarks::Beside(what + ", cores while hidden", hidden.cores, "unpaced", unpaced.cores, "cores");
 }
 

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include "benchmarks/Figures.h"
 #include "benchmarks/SoundCard.h"
 #include "core/module/ClientSystemManager.h"
@@ -26,6 +24,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 using namespace Modules::Network;
 
@@ -35,12 +35,6 @@ constexpr size_t kDancers = 8;
 constexpr double kFrameBudgetMs = 1.5;
 constexpr float kAspect = 16.0f / 9;
 constexpr uint8_t kEdit = 1;
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// Every seat's avatar has loaded and dances.
 size_t Dancers() {
@@ -97,11 +91,6 @@ uint32_t OpenTheHall(Testing::Player& player) {
     return hostId;
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 void PartyHallFrame(benchmark::State& state) {
     Testing::Player player;
     OpenTheHall(player);
@@ -125,19 +114,26 @@ void PartyHallFrame(benchmark::State& state) {
 }
 BENCHMARK(PartyHallFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
-/// What a gift's effect adds to a hall frame: the fireworks, sent again as each ends, against the same hall without.
+/// What a gift's effect adds to a hall frame: turns of frames with the fireworks, sent as each turn begins, and
+/// without, once the last have ended.
 void PartyGiftEffectFrame(benchmark::State& state) {
     const uint32_t kFireworks = 4003;
-    constexpr int kFramesBetweenGifts = 200;
+    /// The fireworks last three and a half seconds, so they play through a turn and are over after the rest.
+    constexpr int kFramesEachTurn = 200;
+    constexpr int kFramesOfRest = 60;
     constexpr double kEffectBudgetMs = 0.1;
     Testing::Player player;
     const uint32_t hostId = OpenTheHall(player);
     if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
-    const auto frame = [&] {
-        const double cpuStart = ThreadMilliseconds();
-        player.Step();
-        for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
-        return ThreadMilliseconds() - cpuStart;
+    const auto turn = [&] {
+        const double start = ThreadMilliseconds();
+        for (int i = 0; i < kFramesEachTurn; ++i) {
+            player.Step();
+            for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+        }
+        const double each = (ThreadMilliseconds() - start) / kFramesEachTurn;
+        player.Step(kFramesOfRest);
+        return each;
     };
     const auto sendGift = [&] {
         player.sandbox.Run([hostId, kFireworks](Sandbox::Game& game) {
@@ -151,20 +147,17 @@ void PartyGiftEffectFrame(benchmark::State& state) {
         });
     };
 
-    std::vector<double> plain;
-    for (int i = 0; i < kFramesBetweenGifts; ++i) plain.push_back(frame());
-    std::vector<double> withGift;
-    int frames = 0;
+    Benchmarks::AddedToAFrame added;
     for (auto _ : state) {
-        if (frames++ % kFramesBetweenGifts == 0) sendGift();
-        withGift.push_back(frame());
+        sendGift();
+        const double with = turn();
+        added.Turn(with, turn());
     }
     if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
-    state.counters["plain_p50_ms"] = Median(plain);
-    state.counters["gift_p50_ms"] = Median(withGift);
-    Benchmarks::Figure(state, "What a gift's effect adds to a party hall frame, median, GL aside",
-                       Median(withGift) - Median(plain), kEffectBudgetMs, "ms");
+    state.counters["mean_ms"] = added.Mean();
+    Benchmarks::Figure(state, "What a gift's effect adds to a party hall frame, at most, 19 times in 20, GL aside",
+                       added.UpperBound(), kEffectBudgetMs, "ms");
 }
-BENCHMARK(PartyGiftEffectFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(PartyGiftEffectFrame)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include "benchmarks/Figures.h"
 #include "benchmarks/SoundCard.h"
 #include "core/module/AppInterface.h"
@@ -25,6 +23,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 
 constexpr size_t kCrowd = 20;
@@ -42,12 +42,6 @@ size_t LoadedWithPets() {
         loaded += avatar && avatar->IsLoadComplete() && avatar->PetMode();
     }
     return loaded;
-}
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void CarryAPet(Sandbox::Game& game, Sandbox::Role& role, size_t index) {

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include "benchmarks/Figures.h"
 #include "benchmarks/SoundCard.h"
 #include "character/Player.h"
@@ -23,6 +21,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 using enum Common::ERankingType;
 
@@ -30,12 +30,6 @@ constexpr size_t kLeaders = 5;
 /// At the 99th percentile.
 constexpr double kFrameBudgetMs = 1.5;
 constexpr float kAspect = 16.0f / 9;
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 size_t LoadedPlatforms() {
     size_t loaded = 0;

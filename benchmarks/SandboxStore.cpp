@@ -25,7 +25,7 @@ std::string StoreOfManyAccounts() {
     return fmt::format(R"({{"accounts": [{}], "roles": [{}], "world": {{}}}})", accounts, roles);
 }
 
-/// Milliseconds of one core for each second that the idle sandbox runs. The aim is 1.
+/// Milliseconds of one core for each second that the idle sandbox runs. The aim is a hundredth of one.
 void KeepAnIdleStoreOf94000Accounts(benchmark::State& state) {
     constexpr double kBudget = 0.01;
     constexpr double kStepSeconds = 0.5;

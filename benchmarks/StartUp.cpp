@@ -43,7 +43,7 @@ void FirstStart(benchmark::State& state) {
         player.reset();
         state.ResumeTiming();
     }
-    Benchmarks::Figure(state, "From a first start to the login window", watch.MillisecondsEach(state), kBudgetMs, "ms");
+    Benchmarks::Waited(state, "From a first start to the login window", watch, kBudgetMs);
 }
 
 void LaterStart(benchmark::State& state) {
@@ -58,7 +58,7 @@ void LaterStart(benchmark::State& state) {
         ReachTheLoginWindow(player);
         watch.Stop();
     }
-    Benchmarks::Figure(state, "From a later start to the login window", watch.MillisecondsEach(state), kBudgetMs, "ms");
+    Benchmarks::Waited(state, "From a later start to the login window", watch, kBudgetMs);
 }
 
 BENCHMARK(FirstStart)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

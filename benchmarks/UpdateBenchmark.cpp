@@ -1,11 +1,11 @@
 /// The updater at scale: comparing large file lists, and a large download beside curl's time for the same files.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
-#include <fstream>
 #include <map>
 
 #include "benchmarks/Figures.h"
@@ -73,37 +73,43 @@ struct LargeUpdate {
     std::vector<std::string> names;
 };
 
+/// What the process's heap holds: its blocks in use and the large ones mapped on their own. The process's resident size
+/// would count the free room that the benchmarks before this one left in the heap, which the update then fills without
+/// growing, so that it would read differently in a whole run and alone.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
 /// The updater's times by file count, for the comparison with curl's.
 std::map<int64_t, double>& UnpacedMilliseconds() {
     static std::map<int64_t, double> times;
     return times;
 }
 
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << 5;
-}
-
-/// At the given frames a second, or unpaced for 0. The growth of memory must not depend on the size of the files: it
-/// stays below the size of one of the four.
+/// At the given frames a second, or unpaced for 0. The growth of memory, the most that the heap held at the end of a
+/// frame beyond what it held before, must not depend on the size of the files: it stays below the size of one of the
+/// four.
 void Update200Megabytes(benchmark::State& state) {
     constexpr double kMemoryBudgetMegabytes = 20;
     LargeUpdate update(static_cast<int>(state.range(0)));
     const std::chrono::duration<double> frame(state.range(1) > 0 ? 1.0 / state.range(1) : 0);
     Testing::UpdaterRun run(update.sandbox);
     run.Proceed();
-    ResetPeakMemory();
-    const double before = Benchmarks::StatusMegabytes("VmRSS:");
+    const double before = HeapMegabytes();
+    double peak = before;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         run.Press("btnOK");
         while (!run.IsComplete()) {
             const auto frameEnd = std::chrono::steady_clock::now() + frame;
             run.Step();
+            peak = std::max(peak, HeapMegabytes());
             std::this_thread::sleep_until(frameEnd);
         }
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    const double growth = Benchmarks::StatusMegabytes("VmHWM:") - before;
+    const double growth = peak - before;
     state.counters["peak_growth_MB"] = growth;
     const std::string name =
         fmt::format("A 200 MB update in {} files, {}", state.range(0),

@@ -44,10 +44,9 @@ struct Opening {
 /// unless the window says otherwise.
 void OpenWindowWithin(benchmark::State& state, const Opening& opened) {
     const UIFlag window = opened.window;
-    const std::chrono::duration<double, std::milli> kBudget(opened.budget);
     Testing::Player player;
     if (opened.capturesTheScreen) player.samples = std::nullopt;
-    std::chrono::duration<double, std::milli> opening(0);
+    Benchmarks::Stopwatch opening;
     for (auto _ : state) {
         state.PauseTiming();
         if (opened.loggedIn) {
@@ -62,16 +61,16 @@ void OpenWindowWithin(benchmark::State& state, const Opening& opened) {
         if (opened.capturesTheScreen) player.Draw();
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
+        opening.Start();
         UIManager::ShowUISync(window, opened.data);
         player.WaitFor(EnumName(window));
         player.Step();
-        opening += std::chrono::steady_clock::now() - start;
+        opening.Stop();
     }
     const std::string name = opened.page.empty()
                                  ? fmt::format("A first opening of {}", EnumName(window))
                                  : fmt::format("A first opening of {} on {}", EnumName(window), opened.page);
-    Benchmarks::Figure(state, name, (opening / state.iterations()).count(), kBudget.count(), "ms");
+    Benchmarks::Waited(state, name, opening, opened.budget);
 }
 
 /// Within a frame, or the budget given, which is a little above what the window was measured to take.

@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include "benchmarks/Figures.h"
 #include "benchmarks/SoundCard.h"
 #include "core/module/ClientSystemManager.h"
@@ -25,6 +23,8 @@
 
 namespace {
 
+using Benchmarks::ThreadMilliseconds;
+
 using namespace Modules;
 
 /// At the 99th percentile.
@@ -35,12 +35,6 @@ constexpr int kFrames = 600;
 constexpr uint32_t kDaySeconds = 86400;
 /// Half past noon, UTC, lies in the chests' first period.
 constexpr uint32_t kChestTime = 12 * 3600 + 1800;
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void Arrange(Sandbox::Game& game, Sandbox::Role& role) {
     game.State<Sandbox::Company>().isExpected = false;

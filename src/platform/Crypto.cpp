@@ -67,20 +67,49 @@ Md5Digest Md5(ByteView data) {
     return digest;
 }
 
-std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file) {
+struct Md5Stream::Context {
+    Held<EVP_MD_CTX> digest{EVP_MD_CTX_new()};
+};
+
+Md5Stream::Md5Stream() : m_context(std::make_unique<Context>()) {
+    Require(m_context->digest && EVP_DigestInit_ex(m_context->digest.get(), EVP_md5(), nullptr) == 1, "MD5");
+}
+
+Md5Stream::~Md5Stream() = default;
+Md5Stream::Md5Stream(Md5Stream&&) noexcept = default;
+Md5Stream& Md5Stream::operator=(Md5Stream&&) noexcept = default;
+
+void Md5Stream::Add(ByteView piece) {
+    Require(EVP_DigestUpdate(m_context->digest.get(), piece.data(), piece.size()) == 1, "MD5");
+}
+
+bool Md5Stream::AddFile(const std::filesystem::path& file, int64_t length) {
     constexpr std::streamsize kPiece = 1 << 16;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    Held<EVP_MD_CTX> context(EVP_MD_CTX_new());
-    Require(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1, "MD5");
+    if (!in) return false;
     std::array<char, kPiece> piece;
-    while (in.read(piece.data(), kPiece) || in.gcount() > 0) {
-        Require(EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(in.gcount())) == 1, "MD5");
+    while (length > 0 && in.read(piece.data(), std::min<int64_t>(kPiece, length))) {
+        Add(AsBytes(std::string_view(piece.data(), static_cast<size_t>(in.gcount()))));
+        length -= in.gcount();
     }
-    if (in.bad()) return std::nullopt;
+    return length == 0;
+}
+
+Md5Digest Md5Stream::Digest() const {
+    // Finishing a copy leaves this one open for more.
+    Held<EVP_MD_CTX> copy(EVP_MD_CTX_new());
+    Require(copy && EVP_MD_CTX_copy_ex(copy.get(), m_context->digest.get()) == 1, "MD5");
     Md5Digest digest{};
-    Require(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) == 1, "MD5");
+    Require(EVP_DigestFinal_ex(copy.get(), digest.data(), nullptr) == 1, "MD5");
     return digest;
+}
+
+std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file) {
+    Md5Stream digest;
+    std::error_code failed;
+    const auto length = std::filesystem::file_size(file, failed);
+    if (failed || !digest.AddFile(file, static_cast<int64_t>(length))) return std::nullopt;
+    return digest.Digest();
 }
 
 Bytes Scrypt(ByteView secret, ByteView salt, const ScryptCost& cost, size_t size) {

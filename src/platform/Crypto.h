@@ -17,6 +17,26 @@ Md5Digest Md5(ByteView data);
 /// Nothing when the file cannot be read.
 std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file);
 
+/// The digest of bytes that come a piece at a time, such as a download's as they arrive, so that they need not be read
+/// again once they are written.
+class Md5Stream {
+public:
+    Md5Stream();
+    ~Md5Stream();
+    Md5Stream(Md5Stream&&) noexcept;
+    Md5Stream& operator=(Md5Stream&&) noexcept;
+
+    void Add(ByteView piece);
+    /// Adds the first `length` bytes of the file; false when it cannot read that many.
+    bool AddFile(const std::filesystem::path& file, int64_t length);
+    /// The digest of every byte added so far; more may be added after.
+    Md5Digest Digest() const;
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+};
+
 /// What a guess at a secret costs under `Scrypt`: `n` is a power of two; the memory taken is 128 `n` `r` bytes.
 struct ScryptCost {
     uint64_t n = 1 << 14;

@@ -25,6 +25,28 @@ TEST(Crypto, AFilesDigestIsTheDigestOfItsBytesAcrossPieces) {
     EXPECT_EQ(Md5OfFile(folder / "missing"), std::nullopt);
 }
 
+TEST(Crypto, AStreamsDigestIsTheDigestOfItsPiecesSoFarAndOfAFilesFirstBytes) {
+    Testing::TemporaryFolder folder;
+    Bytes bytes(150'001);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 13 + i / 257);
+    WriteAtomically(folder / "file", bytes);
+    const ByteView all(bytes);
+
+    Md5Stream pieces;
+    for (size_t at = 0, size = 1; at < all.size(); at += size, size = size * 3 + 1) {
+        pieces.Add(all.subspan(at, std::min(size, all.size() - at)));
+        if (at == 0) EXPECT_EQ(pieces.Digest(), Md5(all.first(1))) << "a digest on the way leaves the stream open";
+    }
+    EXPECT_EQ(pieces.Digest(), Md5(all));
+
+    Md5Stream resumed;
+    ASSERT_TRUE(resumed.AddFile(folder / "file", 100'000));
+    resumed.Add(all.subspan(100'000));
+    EXPECT_EQ(resumed.Digest(), Md5(all));
+    EXPECT_FALSE(Md5Stream().AddFile(folder / "file", 150'002)) << "fewer bytes than asked for";
+    EXPECT_FALSE(Md5Stream().AddFile(folder / "missing", 1));
+}
+
 TEST(Crypto, ScryptMatchesThePublishedKeyAndRefusesACostItCannotPay) {
     EXPECT_EQ(ToHex(Scrypt(AsBytes("password"), AsBytes("NaCl"), {.n = 1024, .r = 8, .p = 16}, 64)),
               "fdbabe1c9d3472007856e7190d01e9fe7c6ad7cbc8237830e77376634b373162"

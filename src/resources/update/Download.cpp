@@ -41,6 +41,9 @@ void Download::Request() {
     const Platform::Path folder = m_order.savePath.parent_path();
     if (fs::create_directories(folder)) Log::Warning("create directory : {}", folder.string());
     position = _stream.emplace(tempPath()).SeekToEnd();
+    // The bytes of an earlier attempt are read once, here; those that arrive are digested as they are written.
+    m_received.emplace();
+    if (position > 0 && !m_received->AddFile(tempPath(), position)) StartOver();
     if (position >= m_order.len) return;
     m_replyAccepted = false;
     _request.emplace(Platform::HttpRequest{
@@ -77,11 +80,11 @@ void Download::Receive() {
     if (position + std::ssize(chunk) > m_order.len) {
         // This is not the listed file, so none of it can be kept.
         error = "more bytes than listed";
-        _stream->Truncate();
-        position = 0;
+        StartOver();
         return;
     }
     _stream->Write(chunk);
+    m_received->Add(chunk);
     position += std::ssize(chunk);
 }
 
@@ -89,12 +92,17 @@ bool Download::AcceptReply() {
     const Platform::HttpHead head = _request->Head();
     if (head.status == kPartialFile && head.rangeFrom == position) return true;
     if (head.status == kWholeFile) {
-        _stream->Truncate();
-        position = 0;
+        StartOver();
         return true;
     }
     error = head.status == kPartialFile ? "not the range that was asked for" : fmt::format("HTTP {}", head.status);
     return false;
+}
+
+void Download::StartOver() {
+    _stream->Truncate();
+    position = 0;
+    m_received.emplace();
 }
 
 void Download::Retry() {
@@ -127,8 +135,7 @@ void Download::CheckError() {
 }
 
 bool Download::HoldsListedFile() const {
-    const auto digest = Platform::Md5OfFile(tempPath());
-    return digest && Platform::ToHex(*digest) == Common::ToLower(m_order.hash);
+    return m_received && Platform::ToHex(m_received->Digest()) == Common::ToLower(m_order.hash);
 }
 
 void Download::Install() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "platform/Crypto.h"
 #include "platform/HttpTransfer.h"
 #include "platform/OutputFile.h"
 
@@ -50,7 +51,9 @@ private:
     void Receive();
     /// Whether the reply's body is the file's bytes from `position` on.
     bool AcceptReply();
-    /// Whether the temporary file holds the listed bytes: their length and their MD5.
+    /// Empties the temporary file, to receive the whole file again.
+    void StartOver();
+    /// Whether the bytes written hold the listed MD5.
     bool HoldsListedFile() const;
     void CheckError();
     void Install();
@@ -60,6 +63,8 @@ private:
     int64_t position = 0;
     std::optional<Platform::HttpTransfer> _request;
     std::optional<Platform::OutputFile> _stream;
+    /// The digest of the temporary file's bytes, kept as they are written.
+    std::optional<Platform::Md5Stream> m_received;
     bool m_replyAccepted = false;
     bool _finished = false;
     int32_t m_nRetryTimes = 0;
