@@ -1,5 +1,7 @@
 #include "features/mail/ClientMailData.h"
 
+#include <algorithm>
+
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
 #include "core/utility/ParsingMsgCode.h"
@@ -112,8 +114,11 @@ std::string ClientMailData::SendTimeString() const {
 int64_t ClientMailData::DaysToExpiry(int64_t serverNow) const {
     PATCHABLE(ClientMailData::DaysToExpiry, serverNow);
     constexpr int64_t kDay = 24 * 3600;
+    // The clock here may read up to a second behind the server's, but the server's is never behind what it stamped:
+    // a mail that has just come is read from its sending, so that a month's mail shows 30 days and not 31.
+    const int64_t now = std::max(serverNow, int64_t(mail->m_nSendTime));
     // Signed, so that a mail past its time shows 0 rather than wrapping round to years.
-    const int64_t remaining = int64_t(mail->m_nExpiredTime) - serverNow;
+    const int64_t remaining = int64_t(mail->m_nExpiredTime) - now;
     if (remaining <= 0) return 0;
     return remaining / kDay + (remaining % kDay != 0 ? 1 : 0);
 }

@@ -38,7 +38,8 @@ public:
     DateTime SendTime() const;
     /// "yyyy-MM-dd HH:mm".
     std::string SendTimeString() const;
-    /// Whole days until the mail expires, a part of a day counting as one; 0 once it has, or for no expiry.
+    /// Whole days until the mail expires, a part of a day counting as one, from now or from its sending if that is
+    /// later; 0 once it has, or for no expiry.
     int64_t DaysToExpiry(int64_t serverNow) const;
 
     eMailState MailState = eMailState::EMailState_Init;

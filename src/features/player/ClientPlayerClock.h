@@ -18,8 +18,8 @@ class ClientPlayerClock final : public Object {
 
     explicit ClientPlayerClock(ClientPlayer& player);
 
-    /// Server seconds, running on from the synchronisations; 0 before the first login. Never behind the server's
-    /// own reading, so that what it has just stamped is never in the future here.
+    /// Server seconds of the last synchronisation, plus the whole real seconds since; 0 before the first login. It may
+    /// read up to a second behind the server's own clock.
     int32_t SavedServerTime() const;
     /// Does nothing before the first login.
     void set_SavedServerTime(int32_t seconds);
@@ -29,15 +29,8 @@ class ClientPlayerClock final : public Object {
 
 private:
     ClientPlayer& m_player;
-    /// A server sending whole seconds S was somewhere within the second after S, so each synchronisation bounds what
-    /// the server's clock is ahead of the real one to a second's range, and the synchronisations so far narrow it.
-    /// The clock reads the top of the range, kept as the synchronisation that gave it: its seconds and the real
-    /// seconds since start-up at which they came.
-    int32_t m_topSeconds = 0;
-    double m_topRealTime = 0;
-    /// The bottom of the range, as server seconds less real seconds.
-    double m_leastLead = 0;
-    bool m_isSynchronised = false;
+    /// Real seconds since start-up when the server's time was last stored.
+    double m_TimeSinceStartup = 0;
 };
 
 }  // namespace Modules::Client

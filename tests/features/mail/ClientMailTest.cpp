@@ -105,12 +105,24 @@ TEST_F(MailClient, ADeleteRemovesWhatItAskedForEvenIfAnotherDeleteWasAskedSince)
 
 TEST(MailExpiry, APartOfADayCountsAsOneAndAnExpiredMailShowsNone) {
     constexpr int64_t kDay = 24 * 3600, kNow = 1'800'000'000;
-    const std::pair<int64_t, int64_t> cases[] = {
-        {2 * kDay, 2}, {2 * kDay + 1, 3}, {4 * kDay + 1800, 5}, {1, 1}, {0, 0}, {-1, 0}, {-kNow, 0}};
+    const std::pair<int64_t, int64_t> cases[] = {{2 * kDay, 2}, {2 * kDay + 1, 3}, {4 * kDay + 1800, 5}, {1, 1}, {0, 0},
+                                                 {-1, 0},       {-kNow, 0}};
     for (const auto& [left, days] : cases) {
         auto mail = Mail(1, EMailState_Init, false, 0);
         mail->m_nExpiredTime = uint32_t(kNow + left);
         EXPECT_EQ(ClientMailData(mail).DaysToExpiry(kNow), days) << left;
+    }
+}
+
+// The clock here may read a second behind the server's, which is never behind what it has stamped: a month's mail
+// that has just come counts its days from its sending. One sent before now counts from now.
+TEST(MailExpiry, AMailStampedAfterTheClocksReadingCountsFromItsSending) {
+    constexpr int64_t kDay = 24 * 3600, kNow = 1'800'000'000;
+    const std::pair<int64_t, int64_t> cases[] = {{1, 30}, {0, 30}, {-1, 30}, {-kDay, 29}, {-kDay - 1, 29}};
+    for (const auto& [sentAfterNow, days] : cases) {
+        auto mail = Mail(1, EMailState_Init, false, uint32_t(kNow + sentAfterNow));
+        mail->m_nExpiredTime = uint32_t(kNow + sentAfterNow + 30 * kDay);
+        EXPECT_EQ(ClientMailData(mail).DaysToExpiry(kNow), days) << sentAfterNow;
     }
 }
 

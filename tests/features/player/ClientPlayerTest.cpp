@@ -36,7 +36,7 @@ TEST_F(ClientPlayerTest, ADebtPaysForNothingAndPricesInGemsRoundUp) {
     EXPECT_EQ(currencies.CurrencyToGemByCurrencyType(CurrencyType_Gold, 1001), 11u);
 }
 
-TEST_F(ClientPlayerTest, TheServersClockReadsTheLatestSecondThatTheSecondsItSentAllow) {
+TEST_F(ClientPlayerTest, TheServersClockRunsOnInWholeSecondsRoundedDown) {
     constexpr int32_t kLogin = 86400 + 100;
     ClientPlayerClock& clock = player.Clock();
     EXPECT_EQ(clock.SavedServerTime(), 0);
@@ -44,22 +44,17 @@ TEST_F(ClientPlayerTest, TheServersClockReadsTheLatestSecondThatTheSecondsItSent
     EXPECT_EQ(clock.SavedServerTime(), kLogin);
     // Before a login the time zone is eight seconds.
     EXPECT_EQ(clock.GetTodayTime(), 86400 - 8);
-    // The login may have come at the end of the server's second.
-    StepSeconds(2.7);
-    EXPECT_EQ(clock.SavedServerTime(), kLogin + 3);
+    StepSeconds(0.9);
+    EXPECT_EQ(clock.SavedServerTime(), kLogin);
+    StepSeconds(1.8);
+    EXPECT_EQ(clock.SavedServerTime(), kLogin + 2) << "2.7 s after the login";
 
-    // A heartbeat shows that it came within the first third of that second; a later one that tells less keeps that.
-    clock.set_SavedServerTime(kLogin + 2);
-    EXPECT_EQ(clock.SavedServerTime(), kLogin + 2);
-    StepSeconds(0.8);
-    clock.set_SavedServerTime(kLogin + 3);
-    StepSeconds(0.1);
-    EXPECT_EQ(clock.SavedServerTime(), kLogin + 3);
-
-    // Seconds that the range cannot hold, ahead or behind, are a clock that was set: they start it anew.
+    // Each heartbeat sets it anew, ahead or behind.
     for (const int32_t set : {kLogin + 500, kLogin + 10}) {
         clock.set_SavedServerTime(set);
         EXPECT_EQ(clock.SavedServerTime(), set);
+        StepSeconds(1.5);
+        EXPECT_EQ(clock.SavedServerTime(), set + 1);
     }
 }
 
