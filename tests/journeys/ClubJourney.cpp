@@ -255,6 +255,12 @@ TEST_F(Journey, ClubFoundedFromTheList) {
     Tap("ui_dance_base/devoteCtrl/signCtrl/btnSgin");
     WaitFor("ui_item_reward/btnOk");
     EXPECT_FALSE(Clients().CDanceClub().CanSigin);
+    // The tip that tells of it leaves the title of the rewards' window to be read.
+    ASSERT_TRUE(Shows("Checked in!", "ui_message_tips"));
+    EXPECT_FALSE(ScreenRect(*Find("ui_message_tips/BG").GetComponent<Engine::Frame>())
+                     .Overlaps(ScreenRect(*Find("ui_item_reward/labTitle").GetComponent<Engine::Frame>())));
+    StepSeconds(0.3);
+    Shot("checked in");
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     Tap("ui_dance_base/devoteCtrl/signCtrl/btnSgin");
