@@ -447,3 +447,20 @@ TEST_F(Journey, MainScreenSmallPanels) {
     Find("ui_main").GetComponent<UI_MainWnd>()->Show();
     WaitForText("Dance");
 }
+
+namespace {
+
+// On a small, nearly square window the top bar is drawn small, and the gems' add button still keeps clear of the
+// support button beside it, by more than a touch's slop.
+TEST_F(Journey, TheTopBarKeepsItsButtonsApartOnASmallWindow) {
+    LogIn();
+    Resize({560, 540});
+    StepSeconds(0.5);
+    const Rect add = Testing::ScreenRect(*Find("CurrencyBarRoot/slot2/add").GetComponent<Frame>());
+    const Rect support = Testing::ScreenRect(*Find("CurrencyBarRoot/btnSupport").GetComponent<Frame>());
+    ASSERT_TRUE(IsShown("CurrencyBarRoot/slot2/add"));
+    EXPECT_GE(support.x - add.Max().x, 8) << "pixels between the gems' + and the support button";
+    Shot("560x540");
+}
+
+}  // namespace
