@@ -816,9 +816,10 @@ TEST_F(Journey, TheStickAndATapEachKeepTheirOwnFinger) {
     StepSeconds(1);
     EXPECT_GT(glm::distance(Where(Self()), before), 0.5f) << "the stick let go when the other finger lifted";
 
-    // While the stick is held, a tap on the ground aims where that finger is, not where the stick is.
+    // While the stick is held, a tap on the ground aims where that finger is, not where the stick is: on the open
+    // floor between the dancer and the camera, where no icon of the main screen stands.
     Node& camera = Scene().SceneCamera()->GetNode();
-    const Vec3 there = Where(Self()) + 2.5f * Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+    const Vec3 there = Where(Self()) - 1.5f * Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
     const auto moves = [&] { return sandbox.Received<GameMsg_C2S_PlayerMoveTo>(); };
     finger(3, TouchPhase::Began, OnScreen(there));
     finger(3, TouchPhase::Ended, OnScreen(there));
