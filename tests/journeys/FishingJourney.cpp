@@ -4,24 +4,28 @@
 
 #include <fmt/format.h>
 
+#include "character/Player.h"
+#include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_hud_config.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/pointer/HitArea.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
-#include "core/event/IEventModule.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/fishing/FishingMessages.h"
 #include "features/fishing/ui/UI_Fishing.h"
+#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "scene/ISceneModule.h"
 #include "scene/ScenePlayer.h"
-#include "character/Player.h"
-#include "features/player/ClientPlayer.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -62,6 +66,53 @@ void FightTheFish(Journey& player) {
             player.Shot("half tired");
         }
     }
+}
+
+// A member who goes to the club's base from the main screen learns from its help that there is fishing behind them,
+// sees the points glow once the camera turns round, and walks onto one with a tap on the glow.
+TEST_F(Journey, TheClubBaseShowsWhereToFish) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::FoundClub(game, role, "Afterglow", "");
+        Sandbox::Grant(game, role, {{kBait, 1, 0}});
+    });
+    WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    Tap(fmt::format("{:02}_hud_menu_dance_club",
+                    Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_dance_club)));
+    Tap("ui_dance_base/infoCtrl/btnGoToScene");
+    WaitForScene(SceneType::DanceClub);
+
+    const std::string tip = Localize("身后的码头上有发光的钓鱼点，走过去就能钓鱼。");
+    WaitFor("ui_help_image_text");
+    for (int page = 0; Text("ui_help_image_text/labCaption") != tip; ++page) {
+        ASSERT_LT(page, 4) << "no page tells of the fishing";
+        Drag("ui_help_image_text/scrollView", {-400, 0});
+        StepSeconds(0.5);
+    }
+    Shot("help");
+    Tap("ui_help_image_text/btnClose");
+    WaitForGone("ui_help_image_text");
+
+    const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
+    ASSERT_TRUE(scene);
+    Node& glow = *scene->StageUtilityRoot()->Find("UnitAction/FishingEffectRoot/Point1");
+    ASSERT_TRUE(glow.GetComponentInTree<ParticleSystem>());
+    EXPECT_TRUE(glow.GetComponentInTree<ParticleSystem>()->IsPlaying());
+    const auto onScreen = [&] {
+        const Vec3 at = scene->SceneCamera()->WorldToScreen(glow.Position());
+        const Hit hit = HitArea::At({at.x, at.y});
+        return at.z > 0 && hit.node && hit.node->Name() == "cameraCtrlObj" ? std::optional(Vec2(at.x, at.y))
+                                                                           : std::nullopt;
+    };
+    for (int turn = 0; !onScreen(); ++turn) {
+        ASSERT_LT(turn, 12) << "the fishing points never come into view";
+        Drag("cameraCtrlObj", {-200, 0});
+        StepSeconds(0.3);
+    }
+    StepSeconds(1);
+    Shot("the pier");
+    TapAt(*onScreen());
+    WaitUntil([] { return IsShown("fishingButton/btnManualFishing"); }, 30);
+    EXPECT_TRUE(Shows("x1", "fishingButton"));
 }
 
 TEST_F(Journey, Fishing) {
@@ -106,8 +157,8 @@ TEST_F(Journey, Fishing) {
     // Automatically: two baits left, one for the start and one for the next catch; then the server ends it.
     WaitFor("fishingButton/btnAutoFishing");
     // Items that come together pop up one at a time, two seconds apart, however many cells are free.
-    Events().FireNow(nullptr, Event::SyncAutoRewardEventArgs::Create(
-                                  std::vector<ItemInfo>{{.m_nItemID = 1101, .m_nCount = 7}, {.m_nItemID = 1102, .m_nCount = 8}}));
+    Events().FireNow(nullptr, Event::SyncAutoRewardEventArgs::Create(std::vector<ItemInfo>{
+                                  {.m_nItemID = 1101, .m_nCount = 7}, {.m_nItemID = 1102, .m_nCount = 8}}));
     StepSeconds(0.5);
     EXPECT_TRUE(Shows("x7", "fishingButton/reward0"));
     EXPECT_FALSE(IsShown("fishingButton/reward1")) << "the second item waits for the next beat";
