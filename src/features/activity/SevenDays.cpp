@@ -358,8 +358,14 @@ std::optional<SevenDaysInfo> GetInfo(uint32_t day) {
 int32_t LeftTime() {
     const Item_t_activity* row = ActivityRow();
     if (!row) return 0;
-    // The event ends a whole number of days after the role was made, so the count-down never jumps at midnight.
-    return LeftTimeOf(*row, Clients().CPlayer().RoleInfo()->CretaeRoleTime, Now());
+    // The event ends at a server midnight, as the server's days do: the rest of today, and the whole days after it
+    // that the role's 24-hour days since its creation leave of the event's.
+    constexpr int32_t kDay = 86400;
+    const ClientPlayer& player = Clients().CPlayer();
+    const int32_t leftToday = kDay - static_cast<int32_t>(player.Clock().CurDtServerTime().TimeOfDay().TotalSeconds());
+    const int64_t daysLived = (int64_t{Now()} - int64_t{player.RoleInfo()->CretaeRoleTime}) / kDay;
+    const int64_t wholeDays = int64_t{row->f_LimitValue} - daysLived - 1;
+    return static_cast<int32_t>(leftToday + wholeDays * kDay);
 }
 
 std::vector<SevenDayActivityTaskConfig> SevenDayActivityTaskConfigDic() {

@@ -117,7 +117,8 @@ namespace SevenDaysView {
 /// By day, in the table's order.
 std::vector<SevenDaysInfo> ActivitySevenDayInfoDic();
 std::optional<SevenDaysInfo> GetInfo(uint32_t day);
-/// Seconds until the event ends: the role's creation plus the event's days, less now. 0 while it is not open.
+/// Seconds until the event ends, at the server midnight that closes its last day; negative once it has. 0 while it
+/// is not open.
 int32_t LeftTime();
 
 std::vector<SevenDayActivityTaskConfig> SevenDayActivityTaskConfigDic();

@@ -166,12 +166,30 @@ TEST_F(SevenDaysClient, ALoginDayTakenLeavesTheOthersDue) {
     EXPECT_EQ(SevenDaysView::GetInfo(3)->State(), ActivitySevenDaysState::HasReward);
 }
 
-TEST_F(SevenDaysClient, TheEventEndsItsDaysAfterTheRoleWasMade) {
+// The sample event lasts seven days: the rest of the server's day, and the whole days that the role's 24-hour days
+// since its creation an hour ago leave, so that it ends at a server midnight.
+TEST_F(SevenDaysClient, TheEventEndsAtTheServersMidnightAfterItsLastDay) {
     Open({});
-    // The sample event lasts seven days from the role's creation, an hour ago.
-    EXPECT_EQ(SevenDaysView::LeftTime(), 7 * 86400 - 3600);
-    Clients().CPlayer().Clock().set_SavedServerTime(kCreated + 7 * 86400 - 1);
-    EXPECT_EQ(SevenDaysView::LeftTime(), 1);
+    ClientPlayerClock& clock = Clients().CPlayer().Clock();
+    const auto midnightAfter = [&clock](int32_t seconds) {
+        clock.set_SavedServerTime(seconds);
+        return clock.GetTodayTime() + 86400;
+    };
+    const int32_t lastDayEnds = midnightAfter(kCreated + 6 * 86400);
+    const struct {
+        int32_t now;
+        int32_t left;
+    } cases[] = {
+        {kNow, midnightAfter(kNow) - kNow + 6 * 86400},
+        {kCreated + 86400, midnightAfter(kCreated + 86400) - kCreated - 86400 + 5 * 86400},
+        {lastDayEnds - 1, 1},
+        {lastDayEnds - 3600, 3600},
+        {kCreated + 7 * 86400 + 10, midnightAfter(kCreated + 7 * 86400 + 10) - (kCreated + 7 * 86400 + 10) - 86400},
+    };
+    for (const auto& [now, left] : cases) {
+        clock.set_SavedServerTime(now);
+        EXPECT_EQ(SevenDaysView::LeftTime(), left) << now - kCreated;
+    }
 }
 
 TEST_F(SevenDaysClient, OffersShowInTheirOrderAndAnExchangeIsRecorded) {
