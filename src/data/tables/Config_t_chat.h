@@ -18,9 +18,13 @@ struct Item_t_chat {
     uint32_t f_Order = 0;
     /// A free decoration with a description is limited; one without is open to everyone.
     std::string f_Desc_old;
-    /// "cost type,price"; empty means "1,0".
+    /// "cost type,price"; a row read with none holds "1,0", gold and free.
     std::string f_Price;
     FIELDS(f_Index, f_Type, f_Name_old, f_Icon, f_Resource, f_Order, f_Desc_old, f_Price)
+
+    void ParseData() {
+        if (f_Price.empty()) f_Price = "1,0";
+    }
 
     std::string f_Name() const { return Localized(f_Name_old); }
     std::string f_Desc() const { return Localized(f_Desc_old); }

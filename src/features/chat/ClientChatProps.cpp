@@ -85,8 +85,8 @@ uint32_t ChatPropConfig::Order() const {
 ChatPropConfig ChatPropConfig::Create(const Item_t_chat& row) {
     PATCHABLE_STATIC(ChatPropConfig::Create, row);
     ChatPropConfig config;
-    // An empty price reads as "1,0": gold, free.
-    const std::string_view price = row.f_Price.empty() ? std::string_view("1,0") : std::string_view(row.f_Price);
+    // A row read with no price holds "1,0": gold, free.
+    const std::string_view price = row.f_Price;
     const size_t comma = price.find(',');
     int32_t costType = 0;
     std::from_chars(price.data(), price.data() + std::min(comma, price.size()), costType);

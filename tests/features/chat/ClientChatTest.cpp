@@ -286,6 +286,9 @@ TEST_F(ChatClient, APropRowBecomesItsConfig) {
         EXPECT_EQ(config->IsLimited, limited) << index;
     }
     EXPECT_EQ(ChatPropConfig::Create(ChatPropShowType::Bubble, 3)->CostType, CurrencyType::CurrencyType_Gold);
+    EXPECT_EQ(Config_t_chat::Instance()->GetConfig(3, ChatPropShowType::Bubble)->f_Price, "1,0")
+        << "the row holds the price it was read as";
+    EXPECT_EQ(Config_t_chat::Instance()->GetConfig(3, ChatPropShowType::Emoji)->f_Price, "3,60");
     std::vector<uint32_t> locked;
     for (const auto& config : Chat().GetLockEmoji()) locked.push_back(config.ID);
     EXPECT_THAT(locked, ElementsAre(300)) << "the free set 0 is never locked";
