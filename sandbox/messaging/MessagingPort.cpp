@@ -100,10 +100,11 @@ private:
     std::optional<bool> m_isVoice;
 };
 
-MessagingPort::MessagingPort(MessagingCredentials credentials, std::function<double()> now, int wantedPort)
+MessagingPort::MessagingPort(MessagingCredentials credentials, const MessagingMembership& membership,
+                             std::function<double()> now, Platform::Path folder, int wantedPort)
     : m_listener(std::make_unique<Listener>(wantedPort)),
-      m_messaging(std::make_unique<MessagingService>(credentials, std::move(now))),
-      m_voice(std::make_unique<VoiceRelay>(credentials)) {
+      m_messaging(std::make_unique<MessagingService>(credentials, membership, std::move(now), std::move(folder))),
+      m_voice(std::make_unique<VoiceRelay>(credentials, membership)) {
     Accept();
 }
 

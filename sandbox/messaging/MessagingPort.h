@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/messaging/ServiceLink.h"
 
 namespace Sandbox {
 
+class MessagingMembership;
 class MessagingService;
 class VoiceRelay;
 
@@ -34,8 +36,10 @@ public:
 class MessagingPort {
 public:
     /// Listens on `wantedPort` of the loopback address, or on a free one when that is taken or none is given. `now`
-    /// is the server's clock, in seconds since 1970.
-    MessagingPort(MessagingCredentials credentials, std::function<double()> now, int wantedPort = 0);
+    /// is the server's clock, in seconds since 1970. The game's `membership` outlives the port. With a `folder`, what
+    /// the messaging service must not lose is kept in it.
+    MessagingPort(MessagingCredentials credentials, const MessagingMembership& membership, std::function<double()> now,
+                  Platform::Path folder = {}, int wantedPort = 0);
     ~MessagingPort();
 
     int Port() const;

@@ -4,6 +4,8 @@
 
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
+#include "platform/voice/VoiceCodec.h"
+#include "sandbox/messaging/MessagingMembership.h"
 
 namespace Sandbox {
 namespace {
@@ -13,18 +15,41 @@ using Engine::Json;
 constexpr int32_t kPrivateChat = 1;
 constexpr int32_t kRoomChat = 2;
 constexpr int32_t kVoiceBody = 5;
-/// Bits of a request id that count the messages of one login.
-constexpr int kMessageBits = 16;
 constexpr int kLoginBits = 16;
+constexpr uint64_t kIdsOfALogin = uint64_t{1} << MessagingService::kMessageBits;
 
 int32_t Code(MessagingCode code) {
     return static_cast<int32_t>(code);
 }
 
+bool IsPrivate(const Json& message) {
+    return Engine::FieldOr(message, "chatType", 0) == kPrivateChat;
+}
+
+bool IsVoice(const Json& message) {
+    return Engine::FieldOr(message, "bodyKind", 0) == kVoiceBody;
+}
+
+/// A recording of a minute at most, as a client makes one.
+bool IsVoiceMessage(const Platform::Bytes& body) {
+    if (body.empty() || body.size() > MessagingService::kLongestVoiceBytes) return false;
+    try {
+        return Platform::VoiceFile::Unpack(body).size() <= Platform::VoiceFile::kLongestFrames;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
-MessagingService::MessagingService(MessagingCredentials credentials, std::function<double()> now)
-    : m_credentials(std::move(credentials)), m_now(std::move(now)) {}
+MessagingService::MessagingService(MessagingCredentials credentials, const MessagingMembership& membership,
+                                   std::function<double()> now, Platform::Path folder)
+    : m_credentials(std::move(credentials)),
+      m_membership(membership),
+      m_now(std::move(now)),
+      m_archive(std::move(folder)) {
+    Load();
+}
 
 void MessagingService::OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame) {
     Session& session = m_sessions[&client];
@@ -70,7 +95,11 @@ void MessagingService::Start(MessagingClient& client, Session& session, const Js
 
 void MessagingService::Login(MessagingClient& client, Session& session, const Json& head) {
     const std::string userId = Engine::FieldOr(head, "user", "");
-    if (userId.empty() || Engine::FieldOr(head, "password", "") != m_credentials.password) {
+    // The password is the application's, the same for everybody; the proof is the player's, which the game's login
+    // gave, so that nobody logs in as another.
+    if (userId.empty() || Engine::FieldOr(head, "password", "") != m_credentials.password ||
+        !m_membership.Proves(userId, Engine::FieldOr(head, "token", ""))) {
+        Engine::Log::Warning("Sandbox messaging, a login as '{}' without the game's proof", userId);
         return Answer(client, {{"op", "login"}, {"code", Code(MessagingCode::Refused)}});
     }
     Logout(session);
@@ -82,41 +111,37 @@ void MessagingService::Login(MessagingClient& client, Session& session, const Js
     }
     session.userId = userId;
     m_clients[userId] = &client;
-    // Ids stay unique across the service's runs, since clients keep voice files by them: the start's second, the
+    // Ids stay unique across the service's runs, since clients keep voice files by them: the login's second, the
     // login and the message.
     const auto started = static_cast<uint64_t>(m_now());
     const uint64_t login = ++m_loginsMade & ((uint64_t{1} << kLoginBits) - 1);
-    const uint64_t idBase = (started << (kLoginBits + kMessageBits)) | (login << kMessageBits);
-    Answer(client, {{"op", "login"}, {"code", 0}, {"idBase", idBase}});
+    session.idBase = (started << (kLoginBits + kMessageBits)) | (login << kMessageBits);
+    Answer(client, {{"op", "login"}, {"code", 0}, {"idBase", session.idBase}});
 }
 
 void MessagingService::Logout(Session& session) {
     if (session.userId.empty()) return;
-    for (const std::string& room : session.rooms) {
-        if (auto members = m_rooms.find(room); members != m_rooms.end()) {
-            members->second.erase(session.userId);
-            if (members->second.empty()) m_rooms.erase(members);
-        }
-    }
+    for (const std::string& room : session.rooms) LeaveRoom(session.userId, room);
     session.rooms.clear();
     m_clients.erase(session.userId);
     session.userId.clear();
+    session.idBase = 0;
 }
 
 void MessagingService::Join(MessagingClient& client, Session& session, const std::string& roomId) {
-    if (roomId.empty())
-        return Answer(client, {{"op", "join"}, {"room", roomId}, {"code", Code(MessagingCode::InvalidParam)}});
+    const auto answer = [&](MessagingCode code) {
+        Answer(client, {{"op", "join"}, {"room", roomId}, {"code", Code(code)}});
+    };
+    if (roomId.empty()) return answer(MessagingCode::InvalidParam);
+    if (!m_membership.BelongsIn(session.userId, roomId)) return answer(MessagingCode::Refused);
     session.rooms.insert(roomId);
     m_rooms[roomId].insert(session.userId);
-    Answer(client, {{"op", "join"}, {"room", roomId}, {"code", 0}});
+    answer(MessagingCode::Success);
 }
 
 void MessagingService::Leave(MessagingClient& client, Session& session, const std::string& roomId, bool tell) {
     const bool wasIn = session.rooms.erase(roomId) > 0;
-    if (auto members = m_rooms.find(roomId); members != m_rooms.end()) {
-        members->second.erase(session.userId);
-        if (members->second.empty()) m_rooms.erase(members);
-    }
+    if (wasIn) LeaveRoom(session.userId, roomId);
     if (tell) {
         Answer(client, {{"op", "leave"},
                         {"room", roomId},
@@ -124,58 +149,111 @@ void MessagingService::Leave(MessagingClient& client, Session& session, const st
     }
 }
 
+void MessagingService::LeaveRoom(const std::string& userId, const std::string& roomId) {
+    const auto members = m_rooms.find(roomId);
+    if (members == m_rooms.end()) return;
+    members->second.erase(userId);
+    if (!members->second.empty()) return;
+    m_rooms.erase(members);
+    // Only the room's members may fetch its voice messages, and nobody is left to.
+    std::vector<uint64_t> unheard;
+    for (const auto& [requestId, file] : m_voiceFiles) {
+        if (!IsPrivate(file.message) && Engine::FieldOr(file.message, "receiver", "") == roomId)
+            unheard.push_back(requestId);
+    }
+    for (const uint64_t requestId : unheard) ForgetVoice(requestId);
+}
+
+MessagingCode MessagingService::Check(const Session& session, const Json& head, const Platform::Bytes& body) const {
+    const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
+    const std::string receiver = Engine::FieldOr(head, "receiver", "");
+    const int32_t chatType = Engine::FieldOr(head, "chatType", 0);
+    const bool inRoom =
+        chatType == kRoomChat && session.rooms.contains(receiver) && m_membership.BelongsIn(session.userId, receiver);
+    const bool toUser =
+        chatType == kPrivateChat && !receiver.empty() && receiver != session.userId && m_membership.IsPlayer(receiver);
+    if (!inRoom && !toUser) return MessagingCode::Refused;
+    // A login's ids are its own, so that nobody's message takes the place of another's.
+    if (requestId <= session.idBase || requestId - session.idBase >= kIdsOfALogin) return MessagingCode::InvalidParam;
+    if (IsVoice(head) && (!IsVoiceMessage(body) || m_voiceFiles.contains(requestId)))
+        return MessagingCode::InvalidParam;
+    return MessagingCode::Success;
+}
+
 void MessagingService::SendMessage(MessagingClient& client, Session& session, const Platform::ServiceFrame& frame) {
     const Json& head = frame.head;
     const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
-    const int32_t chatType = Engine::FieldOr(head, "chatType", 0);
-    const std::string receiver = Engine::FieldOr(head, "receiver", "");
-    const bool isVoice = Engine::FieldOr(head, "bodyKind", 0) == kVoiceBody;
     const double now = m_now();
     Json status{{"op", "status"}, {"requestId", requestId}, {"sendTime", static_cast<int64_t>(now)}};
-
-    const bool inRoom = chatType == kRoomChat && session.rooms.contains(receiver);
-    const bool toUser = chatType == kPrivateChat && !receiver.empty() && receiver != session.userId;
-    if (requestId == 0 || (!inRoom && !toUser) || (isVoice && frame.body.empty())) {
-        status["code"] = Code(inRoom || toUser ? MessagingCode::InvalidParam : MessagingCode::Refused);
+    if (const MessagingCode refusal = Check(session, head, frame.body); refusal != MessagingCode::Success) {
+        status["code"] = Code(refusal);
         return Answer(client, std::move(status));
     }
 
     // The sender is who logged in on this connection, whatever the request says.
     Json message{{"op", "message"},
-                 {"chatType", chatType},
+                 {"chatType", Engine::FieldOr(head, "chatType", 0)},
                  {"sender", session.userId},
-                 {"receiver", receiver},
+                 {"receiver", Engine::FieldOr(head, "receiver", "")},
                  {"requestId", requestId},
                  {"bodyKind", Engine::FieldOr(head, "bodyKind", 1)},
                  {"createTime", static_cast<int64_t>(now)},
                  {"content", Engine::FieldOr(head, "content", "")},
                  {"attachment", Engine::FieldOr(head, "attachment", "")},
                  {"duration", Engine::FieldOr(head, "duration", 0)}};
-    if (isVoice) {
-        m_voiceFiles[requestId] = {message, frame.body};
-        status["duration"] = message["duration"];
+    try {
+        Keep(message, frame.body);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Sandbox messaging, a message cannot be kept: {}", error.what());
+        status["code"] = Code(MessagingCode::Refused);
+        return Answer(client, std::move(status));
     }
-    m_accepted.push_back(message);
+    if (IsVoice(message)) status["duration"] = message["duration"];
     status["code"] = 0;
     Answer(client, std::move(status));
     Deliver(message, session.userId);
-    if (chatType == kPrivateChat && onPrivate) onPrivate(message);
+    if (IsPrivate(message) && onPrivate) onPrivate(message);
 }
 
 void MessagingService::Post(const std::string& senderId, Json message) {
     message["op"] = "message";
     message["sender"] = senderId;
     if (!message.contains("createTime")) message["createTime"] = static_cast<int64_t>(m_now());
-    m_accepted.push_back(message);
+    try {
+        Keep(message, {});
+    } catch (const std::exception& error) {
+        return Engine::Log::Error("Sandbox messaging, a message cannot be kept: {}", error.what());
+    }
     Deliver(message, senderId);
+}
+
+void MessagingService::Keep(const Json& message, const Platform::Bytes& voice) {
+    const uint64_t requestId = Engine::FieldOr(message, "requestId", uint64_t{0});
+    // Room messages are heard by those in the room now, and a restart empties every room: only private ones are
+    // written down.
+    if (IsPrivate(message)) {
+        if (IsVoice(message)) m_archive.KeepVoice(requestId, message, voice);
+        try {
+            m_archive.AppendHistory(message);
+        } catch (const std::exception&) {
+            m_archive.ForgetVoice(requestId);
+            throw;
+        }
+        Remember(message);
+        if (m_archive.JournalLines() > 2 * m_historyLines + kHistoryPage) RewriteHistory();
+    }
+    if (IsVoice(message)) KeepVoice(message, voice, m_now());
+    Accept(message);
+}
+
+void MessagingService::Accept(const Json& message) {
+    m_accepted.push_back(message);
+    if (m_accepted.size() > kAcceptedKept) m_accepted.pop_front();
 }
 
 void MessagingService::Deliver(const Json& message, const std::string& except) {
     const std::string receiver = Engine::FieldOr(message, "receiver", "");
-    if (Engine::FieldOr(message, "chatType", 0) == kPrivateChat) {
-        auto& history = m_histories[PairKey(Engine::FieldOr(message, "sender", ""), receiver)];
-        history.push_back(message);
-        if (history.size() > kHistoryLimit) history.pop_front();
+    if (IsPrivate(message)) {
         if (const auto client = m_clients.find(receiver); client != m_clients.end()) Answer(*client->second, message);
         return;
     }
@@ -189,6 +267,7 @@ void MessagingService::Deliver(const Json& message, const std::string& except) {
 }
 
 void MessagingService::Download(MessagingClient& client, Session& session, const Json& head) {
+    ForgetOldVoice();
     const uint64_t requestId = Engine::FieldOr(head, "requestId", uint64_t{0});
     Json answer{{"op", "file"}, {"requestId", requestId}};
     const auto file = m_voiceFiles.find(requestId);
@@ -200,8 +279,7 @@ void MessagingService::Download(MessagingClient& client, Session& session, const
     const Json& message = file->second.message;
     const std::string receiver = Engine::FieldOr(message, "receiver", "");
     const bool mayHear = Engine::FieldOr(message, "sender", "") == session.userId ||
-                         (Engine::FieldOr(message, "chatType", 0) == kPrivateChat ? receiver == session.userId
-                                                                                  : session.rooms.contains(receiver));
+                         (IsPrivate(message) ? receiver == session.userId : session.rooms.contains(receiver));
     if (!mayHear) {
         answer["code"] = Code(MessagingCode::Refused);
         return Answer(client, std::move(answer));
@@ -222,7 +300,7 @@ void MessagingService::History(MessagingClient& client, Session& session, const 
         const size_t first = lines.size() > static_cast<size_t>(count) ? lines.size() - count : 0;
         remaining = first;
         for (size_t i = first; i < lines.size(); ++i) {
-            Json record = lines[i];
+            Json record = lines[i].message;
             record.erase("op");
             records.push_back(std::move(record));
         }
@@ -232,6 +310,100 @@ void MessagingService::History(MessagingClient& client, Session& session, const 
                     {"target", target},
                     {"remaining", remaining},
                     {"records", std::move(records)}});
+}
+
+void MessagingService::Remember(Json message) {
+    const std::string key = PairKey(Engine::FieldOr(message, "sender", ""), Engine::FieldOr(message, "receiver", ""));
+    auto& history = m_histories[key];
+    history.push_back({++m_linesMade, std::move(message)});
+    m_historyOrder.emplace_back(key, m_linesMade);
+    ++m_historyLines;
+    if (history.size() > kHistoryLimit) {
+        history.pop_front();
+        --m_historyLines;
+    }
+    // Lines are kept in the order made, so the oldest of all leads its own pair's history, if it is still there.
+    while (m_historyLines > kHistoryLinesKept) {
+        const auto [oldestKey, order] = m_historyOrder.front();
+        m_historyOrder.pop_front();
+        const auto pair = m_histories.find(oldestKey);
+        if (pair == m_histories.end() || pair->second.front().order != order) continue;
+        pair->second.pop_front();
+        --m_historyLines;
+        if (pair->second.empty()) m_histories.erase(pair);
+    }
+    // The order keeps no more than twice what it orders.
+    if (m_historyOrder.size() > 2 * m_historyLines + kHistoryPage) {
+        std::erase_if(m_historyOrder, [&](const auto& entry) {
+            const auto pair = m_histories.find(entry.first);
+            return pair == m_histories.end() || entry.second < pair->second.front().order;
+        });
+    }
+}
+
+void MessagingService::RewriteHistory() {
+    std::vector<const HistoryLine*> lines;
+    lines.reserve(m_historyLines);
+    for (const auto& [key, history] : m_histories) {
+        for (const HistoryLine& line : history) lines.push_back(&line);
+    }
+    std::ranges::sort(lines, {}, &HistoryLine::order);
+    std::vector<const Json*> messages;
+    messages.reserve(lines.size());
+    for (const HistoryLine* line : lines) messages.push_back(&line->message);
+    try {
+        m_archive.RewriteHistory(messages);
+    } catch (const std::exception& error) {
+        // The journal as it stands still holds every line: it is only longer than it need be.
+        Engine::Log::Warning("Sandbox messaging, the private history cannot be written again: {}", error.what());
+    }
+}
+
+void MessagingService::KeepVoice(Json message, Platform::Bytes bytes, double keptAt) {
+    const uint64_t requestId = Engine::FieldOr(message, "requestId", uint64_t{0});
+    m_voiceBytes += bytes.size();
+    m_voiceFiles[requestId] = {std::move(message), std::move(bytes), keptAt};
+    m_voiceOrder.push_back(requestId);
+    ForgetOldVoice();
+}
+
+void MessagingService::ForgetOldVoice() {
+    const double now = m_now();
+    while (!m_voiceOrder.empty()) {
+        const auto file = m_voiceFiles.find(m_voiceOrder.front());
+        if (file == m_voiceFiles.end()) {
+            m_voiceOrder.pop_front();
+            continue;
+        }
+        if (m_voiceBytes <= kVoiceBytesKept && now - file->second.keptAt < kVoiceKeptSeconds) break;
+        ForgetVoice(m_voiceOrder.front());
+        m_voiceOrder.pop_front();
+    }
+    if (m_voiceOrder.size() > 2 * m_voiceFiles.size() + kHistoryPage)
+        std::erase_if(m_voiceOrder, [&](uint64_t requestId) { return !m_voiceFiles.contains(requestId); });
+}
+
+void MessagingService::ForgetVoice(uint64_t requestId) {
+    const auto file = m_voiceFiles.find(requestId);
+    if (file == m_voiceFiles.end()) return;
+    m_voiceBytes -= file->second.bytes.size();
+    if (IsPrivate(file->second.message)) m_archive.ForgetVoice(requestId);
+    m_voiceFiles.erase(file);
+}
+
+void MessagingService::Load() {
+    if (!m_archive.IsKept()) return;
+    for (Json& line : m_archive.LoadHistory()) Remember(std::move(line));
+    // Written again as kept, so that a line cut off by a crash is not written after.
+    RewriteHistory();
+    std::vector<MessagingArchive::Voice> voice = m_archive.LoadVoice();
+    std::ranges::sort(voice, {}, [](const MessagingArchive::Voice& file) {
+        return Engine::FieldOr(file.message, "createTime", int64_t{0});
+    });
+    for (auto& [message, bytes] : voice) {
+        const auto createTime = static_cast<double>(Engine::FieldOr(message, "createTime", int64_t{0}));
+        KeepVoice(std::move(message), std::move(bytes), createTime);
+    }
 }
 
 std::set<std::string> MessagingService::MembersOf(const std::string& roomId) const {

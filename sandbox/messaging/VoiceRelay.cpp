@@ -4,6 +4,7 @@
 
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
+#include "sandbox/messaging/MessagingMembership.h"
 
 namespace Sandbox {
 namespace {
@@ -27,10 +28,12 @@ constexpr int32_t kLocalMicOff = 30;
 constexpr int32_t kListenerRole = 3;
 constexpr int32_t kWrongCredentials = 1001;
 constexpr int32_t kBadChannel = 2001;
+constexpr int32_t kNotAllowed = 2002;
 
 }  // namespace
 
-VoiceRelay::VoiceRelay(MessagingCredentials credentials) : m_credentials(std::move(credentials)) {}
+VoiceRelay::VoiceRelay(MessagingCredentials credentials, const MessagingMembership& membership)
+    : m_credentials(std::move(credentials)), m_membership(membership) {}
 
 void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame) {
     Member& member = m_members[&client];
@@ -51,7 +54,12 @@ void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& 
     if (op == "vc.mic")
         return SetMic(client, member, Engine::FieldOr(head, "mute", true), Engine::FieldOr(head, "tell", false));
     if (op == "vc.role") {
-        member.role = Engine::FieldOr(head, "role", kListenerRole);
+        // Only as the room grants it: a role that it does not leaves the member as they were.
+        const int32_t role = Engine::FieldOr(head, "role", kListenerRole);
+        if (!MayTalkAs(member, role))
+            return Engine::Log::Warning("Sandbox voice, {} may not take role {} in {}", member.userId, role,
+                                        member.channel);
+        member.role = role;
         if (member.role == kListenerRole) SetSpeaking(member, false);
         return;
     }
@@ -96,11 +104,19 @@ void VoiceRelay::Join(MessagingClient& client, Member& member, const Json& head)
     const std::string channel = Engine::FieldOr(head, "channel", "");
     const std::string user = Engine::FieldOr(head, "user", "");
     if (channel.empty() || user.empty()) return Note(client, kJoinFail, kBadChannel, channel, user);
+    // Whoever joins is the player whom the game's login gave the proof, and joins only where the game lets them,
+    // with the role that it lets them have there.
+    const int32_t role = Engine::FieldOr(head, "role", kListenerRole);
+    if (!m_membership.ProvesVoice(user, Engine::FieldOr(head, "token", ""))) {
+        Engine::Log::Warning("Sandbox voice, a join as '{}' without the game's proof", user);
+        return Note(client, kJoinFail, kWrongCredentials, channel, user);
+    }
+    if (!m_membership.MayTalkAs(user, channel, role)) return Note(client, kJoinFail, kNotAllowed, channel, user);
     // Single-channel mode: joining one leaves the last.
     if (!member.channel.empty() && member.channel != channel) Leave(client, member);
     member.userId = user;
     member.channel = channel;
-    member.role = Engine::FieldOr(head, "role", kListenerRole);
+    member.role = role;
     member.micMuted = true;
     member.speaking = false;
     Note(client, kJoinOk, 0, channel, user);
@@ -145,8 +161,10 @@ void VoiceRelay::SetSpeaking(Member& member, bool speaking) {
 }
 
 void VoiceRelay::Relay(MessagingClient&, Member& member, const Platform::ServiceFrame& frame) {
-    // A listener cannot be heard, nor can a muted microphone, whatever its client sends.
+    // A listener cannot be heard, nor can a muted microphone, whatever its client sends; nor one whose seat the room
+    // has closed or taken since.
     if (member.role == kListenerRole || member.micMuted || frame.body.empty()) return;
+    if (!MayTalkAs(member, member.role)) return;
     Json head{{"op", "vc.audio"}, {"user", member.userId}, {"seq", Engine::FieldOr(frame.head, "seq", uint64_t{0})}};
     if (frame.head.contains("t")) head["t"] = frame.head["t"];
     const Platform::ServiceFrame relayed{std::move(head), frame.body};
@@ -155,6 +173,10 @@ void VoiceRelay::Relay(MessagingClient&, Member& member, const Platform::Service
         other.Send(relayed);
         ++m_relayed;
     });
+}
+
+bool VoiceRelay::MayTalkAs(const Member& member, int32_t role) const {
+    return m_membership.MayTalkAs(member.userId, member.channel, role);
 }
 
 template <class Each>

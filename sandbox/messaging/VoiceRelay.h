@@ -1,5 +1,5 @@
-/// The voice-chat service's stand-in: channels of users with their roles, the microphone states and speaking notices
-/// that it passes on, and the live voice that it relays to the others of a channel.
+/// The voice-chat service's stand-in: channels of users with the roles that the game grants them, the microphone states
+/// and speaking notices that it passes on, and the live voice that it relays to the others of a channel.
 #pragma once
 
 #include <map>
@@ -10,9 +10,12 @@
 
 namespace Sandbox {
 
+class MessagingMembership;
+
 class VoiceRelay {
 public:
-    explicit VoiceRelay(MessagingCredentials credentials);
+    /// `membership` outlives the relay.
+    VoiceRelay(MessagingCredentials credentials, const MessagingMembership& membership);
 
     void OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame);
     void OnClosed(MessagingClient& client);
@@ -46,7 +49,11 @@ private:
     static void Note(MessagingClient& client, int32_t code, int32_t error, const std::string& channel,
                      const std::string& user);
 
+    /// Whether the game lets the member have that role in its channel now.
+    bool MayTalkAs(const Member& member, int32_t role) const;
+
     MessagingCredentials m_credentials;
+    const MessagingMembership& m_membership;
     std::map<MessagingClient*, Member> m_members;
     uint64_t m_relayed = 0;
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "resources/update/PackageConfig.h"
+#include "sandbox/messaging/MessagingMembership.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/server/Addresses.h"
 
@@ -16,6 +17,12 @@ namespace {
 Platform::Path PortsFile(const Platform::Path& storeFile) {
     if (storeFile.empty()) return {};
     return storeFile.parent_path() / (storeFile.stem().string() + ".ports.json");
+}
+
+/// Where the messaging service keeps private lines and voice messages: a folder beside the store, or none without it.
+Platform::Path MessagingFolder(const Platform::Path& storeFile) {
+    if (storeFile.empty()) return {};
+    return storeFile.parent_path() / (storeFile.stem().string() + ".messaging");
 }
 
 Ports ReadPorts(const Platform::Path& file) {
@@ -65,8 +72,10 @@ Server::Server(const ServerOptions& options)
     const Ports wanted = ReadPorts(portsFile);
     m_sockets.emplace(*m_game, wanted.game);
     m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web);
+    m_membership = MembershipOf(*m_game);
     m_messaging = std::make_unique<MessagingPort>(
-        CredentialsOf(m_contentFolder), [this] { return m_game->Now(); }, wanted.messaging);
+        CredentialsOf(m_contentFolder), *m_membership, [this] { return m_game->Now(); },
+        MessagingFolder(options.storeFile), wanted.messaging);
     m_talk.emplace(*m_game, m_messaging->Messaging());
     const Ports chosen{.web = m_web->Port(), .game = m_sockets->Port(), .messaging = m_messaging->Port()};
     if (!portsFile.empty() &&
@@ -81,6 +90,7 @@ Server::~Server() {
     const TableSet::Scope use(m_tables);
     m_talk.reset();
     m_messaging.reset();
+    m_membership.reset();
     m_web.reset();
     m_sockets.reset();
     m_game.reset();

@@ -12,6 +12,7 @@
 
 namespace Sandbox {
 
+class MessagingMembership;
 class MessagingPort;
 
 /// The system's clock, in seconds since 1970. A server's own clock starts there, unless told otherwise.
@@ -70,6 +71,7 @@ private:
     std::optional<Game> m_game;
     std::optional<GamePort> m_sockets;
     std::optional<WebPort> m_web;
+    std::unique_ptr<MessagingMembership> m_membership;
     // Held apart, so that what includes this need not read the messaging's JSON.
     std::unique_ptr<MessagingPort> m_messaging;
     std::optional<SimulatedTalk> m_talk;

@@ -27,9 +27,11 @@
 #include "net/NetworkModule.h"
 #include "platform/messaging/ServiceLink.h"
 #include "platform/messaging/ServiceRecords.h"
+#include "platform/voice/VoiceChat.h"
 #include "platform/voice/VoiceCodec.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/messaging/VoiceRelay.h"
+#include "tests/sandbox/GrantedMembership.h"
 #include "tests/support/Folders.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -53,6 +55,26 @@ std::string AsString(const Bytes& bytes) {
 
 constexpr double kNow = 1'800'000'000;
 const Sandbox::MessagingCredentials kCredentials{"APPKEY", "SECRET", "PASSWORD"};
+const char* const kUsers[] = {"1_100", "1_200"};
+constexpr const char* kRoom = "world";
+constexpr const char* kChannel = "room";
+
+/// Both players are of the game, in the room, and may have every role in the channel; whoever else the fuzzer
+/// makes up is not.
+const Testing::GrantedMembership& Membership() {
+    static const Testing::GrantedMembership membership = [] {
+        Testing::GrantedMembership granted;
+        for (const char* user : kUsers) {
+            granted.AddPlayer(user);
+            granted.Admit(user, kRoom);
+            for (const auto role :
+                 {Platform::VoiceChatRole::Free, Platform::VoiceChatRole::Listener, Platform::VoiceChatRole::Host})
+                granted.Grant(std::string("Dev_") + user, kChannel, int32_t(role));
+        }
+        return granted;
+    }();
+    return membership;
+}
 
 bool SameMessage(const Platform::MessagingMessage& one, const Platform::MessagingMessage& other) {
     return one.chatType == other.chatType && one.senderId == other.senderId && one.receiverId == other.receiverId &&
@@ -103,8 +125,8 @@ void Serve(Input input) {
     input = input.subspan(2);
 
     double now = kNow;
-    Sandbox::MessagingService messaging(kCredentials, [&now] { return now; });
-    Sandbox::VoiceRelay voice(kCredentials);
+    Sandbox::MessagingService messaging(kCredentials, Membership(), [&now] { return now; });
+    Sandbox::VoiceRelay voice(kCredentials, Membership());
     std::array<std::unique_ptr<Connection>, 2> connections;
     for (auto& connection : connections) connection = std::make_unique<Connection>();
 
@@ -174,7 +196,8 @@ void Messaging(Input input) {
 }
 
 std::vector<std::string> MessagingSeeds() {
-    const char* const users[] = {"1_100", "1_200"};
+    const char* const* users = kUsers;
+    using Testing::GrantedMembership;
     const auto start = [](const char* op) {
         return Json{{"op", op}, {"appKey", kCredentials.appKey}, {"appSecret", kCredentials.appSecret}, {"zone", 0}};
     };
@@ -187,26 +210,38 @@ std::vector<std::string> MessagingSeeds() {
     Script talk;
     for (int player = 0; player < 2; ++player) talk.By(player, start("start"));
     for (int player = 0; player < 2; ++player)
-        talk.By(player, {{"op", "login"}, {"user", users[player]}, {"password", kCredentials.password}, {"token", ""}});
-    for (int player = 0; player < 2; ++player) talk.By(player, {{"op", "join"}, {"room", "world"}});
-    talk.By(0, message(0, 2, "world", 1, 11))
-        .By(1, message(1, 1, users[0], 1, 12))
-        .By(0, message(0, 1, users[1], 5, 13), VoiceFileOfOneSecond())
-        .By(1, {{"op", "download"}, {"requestId", 13}})
+        talk.By(player, {{"op", "login"},
+                         {"user", users[player]},
+                         {"password", kCredentials.password},
+                         {"token", GrantedMembership::ProofOf(users[player])}});
+    for (int player = 0; player < 2; ++player) talk.By(player, {{"op", "join"}, {"room", kRoom}});
+    // Each login's ids follow its base: the clock's second, which moves a second a frame, and the count of logins.
+    // The logins are the third and the fourth frames.
+    const auto idOf = [](uint64_t login, uint64_t message) {
+        return (static_cast<uint64_t>(kNow + 1 + login) << 32) | (login << 16) | message;
+    };
+    talk.By(0, message(0, 2, kRoom, 1, idOf(1, 1)))
+        .By(1, message(1, 1, users[0], 1, idOf(2, 1)))
+        .By(0, message(0, 1, users[1], 5, idOf(1, 2)), VoiceFileOfOneSecond())
+        .By(1, {{"op", "download"}, {"requestId", idOf(1, 2)}})
         .By(1, {{"op", "history"}, {"target", users[0]}, {"count", 20}})
-        .By(0, {{"op", "leave"}, {"room", "world"}})
+        .By(0, {{"op", "leave"}, {"room", kRoom}})
         .By(1, {{"op", "leaveAll"}})
         .By(0, {{"op", "logout"}});
 
     Script speak;
     for (int player = 0; player < 2; ++player) speak.By(player, start("vc.start"));
     for (int player = 0; player < 2; ++player)
-        speak.By(player, {{"op", "vc.join"}, {"channel", "room"}, {"user", users[player]}, {"role", 1}});
+        speak.By(player, {{"op", "vc.join"},
+                          {"channel", kChannel},
+                          {"user", std::string("Dev_") + users[player]},
+                          {"role", 1},
+                          {"token", GrantedMembership::ProofOf(users[player])}});
     const Bytes packet = Platform::VoiceFile::Unpack(VoiceFileOfOneSecond()).front();
     speak.By(0, {{"op", "vc.mic"}, {"mute", false}, {"tell", true}})
         .By(0, {{"op", "vc.speaking"}, {"on", true}})
         .By(0, {{"op", "vc.audio"}, {"seq", 1}, {"t", 0.02}}, packet)
-        .By(1, {{"op", "vc.listen"}, {"user", users[0]}, {"on", false}})
+        .By(1, {{"op", "vc.listen"}, {"user", std::string("Dev_") + users[0]}, {"on", false}})
         .By(1, {{"op", "vc.vad"}, {"on", true}})
         .By(1, {{"op", "vc.role"}, {"role", 3}})
         .By(0, {{"op", "vc.leaveAll"}});

@@ -1,8 +1,17 @@
-/// The sandbox's simulated players on the messaging service: they talk in the world channel and answer private lines.
+/// The messaging service in play: the sandbox's simulated players talk in the world channel and answer private lines,
+/// and a player's login there is the player's own.
 #include "core/module/ClientSystemManager.h"
 #include "features/chat/ClientChat.h"
+#include "features/chat/service/IMManager.h"
+#include "features/chat/service/IMOptions.h"
+#include "features/login/ClientLogin.h"
+#include "platform/messaging/Messaging.h"
+#include "resources/update/PackageConfig.h"
+#include "sandbox/messaging/MessagingService.h"
 #include "sandbox/messaging/SimulatedTalk.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/support/Folders.h"
 
 namespace {
 
@@ -10,6 +19,8 @@ using namespace Testing;
 using Modules::Clients;
 using Modules::Client::ChatInfoList;
 using Modules::Client::EChatShowTag;
+using Modules::Client::IMManager;
+using Modules::Client::IMOptions;
 
 /// The first line in the tab that a simulated player said, if any.
 std::optional<Common::PlayerBaseInfo> SimulatedSpeakerIn(EChatShowTag tag, uint32_t partner = 0) {
@@ -33,6 +44,56 @@ TEST_F(Journey, SimulatedPlayersTalk) {
     WaitUntil([&] {
         const ChatInfoList* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::Private, speaker.m_nRoleID);
         return lines && std::ranges::any_of(*lines, [](const auto& line) { return !line->SenderIsSelf(); });
+    });
+}
+
+/// Whether a private line from the partner has come.
+bool HasWordFrom(const Duet& duet, std::string_view text) {
+    const ChatInfoList* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::Private, duet.PartnerId());
+    return lines && std::ranges::any_of(
+                        *lines, [&](const auto& line) { return !line->SenderIsSelf() && line->Content == text; });
+}
+
+/// Logs in to the messaging service as somebody, with the package's own key and password, and tells the answer.
+int32_t LogInAs(Player& player, const std::string& userId, const std::string& proof) {
+    struct Answer : Engine::Object {
+        std::optional<int32_t> code;
+    } answer;
+    const Testing::TemporaryFolder records;
+    const PackageInfo& package = PackageConfig::Current();
+    const auto service = Platform::MakeDesktopMessaging(package.imServer, records.Path().string());
+    service->onLogin.Add(Engine::Bind(&answer, [&answer](int32_t code) { answer.code = code; }));
+    service->Start({.appKey = package.imAppKey, .appSecret = package.imAppSecret, .zone = "china"});
+    service->Login(userId, IMOptions::IMPW(), proof);
+    player.WaitInRealTime([&] { return answer.code.has_value(); });
+    return *answer.code;
+}
+
+TEST_F(Journey, MessagingLoginsAreThePlayersOwn) {
+    Duet duet(*this);
+    // Each logged in to the service with the proof that the game's login gave.
+    duet.Both([&] { WaitUntil([] { return IMManager::Instance().IsLoggedIn(); }); });
+
+    // The other's id and the package's password are not enough to be the other: without the other's proof, with none
+    // or with one's own, the service turns the login away and leaves the other where they were.
+    duet.First([&] {
+        const std::string partner = IMOptions::GetIMID(std::to_string(duet.PartnerId()));
+        Sandbox::MessagingService& service = sandbox.Messaging().Messaging();
+        ASSERT_TRUE(service.IsLoggedIn(partner));
+        for (const std::string& proof : {std::string(), Clients().CLogin().WebSession()}) {
+            EXPECT_EQ(LogInAs(*this, partner, proof), int32_t(Platform::MessagingResult::Refused));
+            EXPECT_TRUE(service.IsLoggedIn(partner));
+        }
+        Common::PlayerBaseInfo orion;
+        orion.m_nRoleID = duet.PartnerId();
+        orion.m_strRoleName = Duet::kSecondName;
+        Clients().CChat().SendChatContent("Still there?", orion, EChatShowTag::Private, false,
+                                          Modules::Client::EChatFlag::None, 0);
+    });
+    // The other is still on the service, and hears from the first.
+    duet.Second([&] {
+        WaitInRealTime([&] { return HasWordFrom(duet, "Still there?"); });
+        EXPECT_TRUE(IMManager::Instance().IsLoggedIn());
     });
 }
 

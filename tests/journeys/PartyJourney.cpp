@@ -12,6 +12,7 @@
 #include "features/party/ui/UI_BuyDanceClipWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
+#include "sandbox/messaging/VoiceRelay.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
@@ -88,6 +89,17 @@ TEST_F(Journey, PartyRoom) {
     const uint32_t self = Modules::LocalRole::RoleID();
     const uint32_t host = duet.IsFirst() ? self : duet.PartnerId();
     const uint32_t guest = duet.IsFirst() ? duet.PartnerId() : self;
+
+    // A party's voice is for the room's people: asked from the capital, before there is a room, the service keeps the
+    // channel shut to both.
+    duet.Both([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        voice.Init();
+        WaitInRealTime([&] { return voice.isInitSDK; });
+        voice.JoinChannelSingleMode(VoiceChatManager::kRoleHost, self, 1, host);
+        WaitInRealTime([&] { return log.TakeError("Join Channcel Error"); });
+        EXPECT_FALSE(voice.isInChannel);
+    });
 
     // The host opens a room with two tags; the name loses its markup.
     duet.First([&] {
@@ -177,6 +189,25 @@ TEST_F(Journey, PartyRoom) {
         Shot("host-speaks");
     });
 
+    // The host falls silent: the guest is told so, and the service passes nothing more on.
+    duet.First([&] {
+        // The switch takes a change every two seconds.
+        StepSeconds(2.1);
+        Tap("toggleMic");
+        WaitInRealTime([&] { return VoiceChatManager::Singleton().GetMicrophoneMute(); });
+    });
+    duet.Second([&] {
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        WaitInRealTime([&] { return voice.GetUserMicMuteState(host) && !voice.GetUserSpeakState(host); });
+    });
+    duet.First([&] {
+        StepSeconds(0.5);
+        const uint64_t relayed = sandbox.Messaging().Voice().RelayedPackets();
+        EXPECT_GT(relayed, 0u);
+        StepSeconds(1);
+        EXPECT_EQ(sandbox.Messaging().Voice().RelayedPackets(), relayed);
+    });
+
     // A gift to the host, as the gift window would send it: the room's chat shows it, and the host's values grow.
     duet.Second([&] { Clients().CParty().SendMsgSendGift(host, kRose, 2); });
     duet.First([&] {
@@ -211,7 +242,20 @@ TEST_F(Journey, PartyRoom) {
         WaitUntil([&] { return !Clients().CParty().PartyRoomInfo()->PosVoiceIsOpen(1); });
         EXPECT_TRUE(IsShown("seat1/spMicrophone"));
     });
-    duet.Second([&] { WaitUntil([&] { return !IsShown("toggleMic"); }); });
+    duet.Second([&] {
+        WaitUntil([&] { return !IsShown("toggleMic"); });
+        // A client that speaks all the same, as a talker with its microphone on, is not passed on.
+        VoiceChatManager& voice = VoiceChatManager::Singleton();
+        voice.ChangeRoleTypeFree();
+        voice.SetMicrophoneMute(false);
+        WaitInRealTime([&] { return !voice.GetMicrophoneMute(); });
+    });
+    duet.First([&] {
+        StepSeconds(0.5);
+        const uint64_t relayed = sandbox.Messaging().Voice().RelayedPackets();
+        StepSeconds(1);
+        EXPECT_EQ(sandbox.Messaging().Voice().RelayedPackets(), relayed);
+    });
 
     // The host leaves: the room stays, and the guest sees how long it waits for its owner.
     duet.First([&] {

@@ -1,16 +1,12 @@
-/// Voice between two players: a recorded message that one sends and the other plays, and live voice in a channel.
+/// A voice message between two players, which one records and sends and the other plays. Live voice is the party
+/// room's, in its journey.
 #include "core/module/ClientSystemManager.h"
-#include "core/module/LocalRole.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/service/IMManager.h"
-#include "features/chat/service/VoiceChatManager.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "platform/Files.h"
-#include "platform/voice/VoiceChat.h"
 #include "platform/voice/VoiceCodec.h"
-#include "resources/update/PackageConfig.h"
 #include "sandbox/messaging/MessagingService.h"
-#include "sandbox/messaging/VoiceRelay.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -25,7 +21,6 @@ using Modules::Clients;
 using Modules::Client::ChatInfoPtr;
 using Modules::Client::EChatShowTag;
 using Modules::Client::IMManager;
-using Modules::Client::VoiceChatManager;
 using Modules::UI::UI_ChatChannelWnd;
 using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
@@ -138,93 +133,6 @@ TEST_F(Journey, VoiceMessageWithoutAMicrophone) {
     });
     StepSeconds(0.5);
     EXPECT_EQ(VoiceMessagesSent(sandbox), 0u);
-}
-
-}  // namespace
-
-namespace {
-
-constexpr uint32_t kRoomNumber = 37;
-
-/// What one side of the channel has been told, in the service's words.
-struct Notices : Engine::Object {
-    std::vector<std::string> texts;
-    bool Has(std::string_view prefix) const {
-        return std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(prefix); });
-    }
-};
-
-TEST_F(Journey, RoomVoice) {
-    const FakeMicrophone microphone({.frequency = 220});
-    Duet duet(*this);
-    const uint32_t self = Modules::LocalRole::RoleID();
-    const uint32_t host = duet.IsFirst() ? self : duet.PartnerId();
-
-    // The wrapper keeps a channel only in a party room: joined from the capital, it leaves again at once.
-    duet.Both([&] {
-        VoiceChatManager& voice = VoiceChatManager::Singleton();
-        voice.Init();
-        WaitInRealTime([&] { return voice.isInitSDK; });
-        voice.JoinChannelSingleMode(VoiceChatManager::kRoleFree, self, kRoomNumber, host);
-        WaitInRealTime([&] { return !voice.isInChannel && voice.currentChannelID.starts_with("Party_Dev_"); });
-    });
-    // The leave reaches the service a moment after the client has let go of the channel.
-    duet.First([&] {
-        WaitInRealTime([&] {
-            return sandbox.Messaging().Voice().MembersOf(VoiceChatManager::Singleton().currentChannelID).empty();
-        });
-    });
-
-    // The service itself, as the party room's wrapper drives it there; its notices go to the wrapper.
-    const std::shared_ptr<Platform::IVoiceChat> service =
-        Platform::MakeDesktopVoiceChat(PackageConfig::Current().imServer);
-    Notices notices;
-    service->onNotify.Add(Engine::Bind(&notices, [&notices](const std::string& text) {
-        notices.texts.push_back(text);
-        VoiceChatManager::Singleton().OnVoiceMessage(text);
-    }));
-    const PackageInfo& package = PackageConfig::Current();
-    const std::string channel = VoiceChatManager::Singleton().currentChannelID;
-    duet.Both([&] {
-        service->Init(package.imAppKey, package.imAppSecret, "china", "");
-        WaitInRealTime([&] { return notices.Has("0,0"); });
-        service->JoinChannelSingleMode(fmt::format("Dev_1_{}", self), channel,
-                                       duet.IsFirst() ? Platform::VoiceChatRole::Host : Platform::VoiceChatRole::Free,
-                                       false);
-        WaitInRealTime([&] { return notices.Has("2,0," + channel); });
-        service->SetAutoSendStatus(true);
-        service->SetVadCallbackOn(true);
-    });
-
-    duet.First([&] {
-        service->SetMicrophoneMute(false);
-        WaitInRealTime([&] { return notices.Has("29,0"); });
-    });
-    duet.Second([&] {
-        VoiceChatManager& voice = VoiceChatManager::Singleton();
-        // Stella speaks: her microphone is on and she is heard speaking.
-        WaitInRealTime([&] { return !voice.GetUserMicMuteState(host) && voice.GetUserSpeakState(host); });
-        WaitInRealTime([&] { return service->HeardSamples() > Platform::kVoiceSampleRate; });
-        EXPECT_FALSE(voice.GetUserSpeakState(self));
-    });
-
-    duet.First([&] {
-        service->SetMicrophoneMute(true);
-        WaitInRealTime([&] { return notices.Has("30,0"); });
-    });
-    duet.Second([&] {
-        VoiceChatManager& voice = VoiceChatManager::Singleton();
-        // Muted, she falls silent: the notices say so and nothing more is heard.
-        WaitInRealTime([&] { return voice.GetUserMicMuteState(host) && !voice.GetUserSpeakState(host); });
-        StepSeconds(0.5);
-        const int64_t heard = service->HeardSamples();
-        StepSeconds(1);
-        EXPECT_EQ(service->HeardSamples(), heard);
-    });
-    duet.Both([&] {
-        service->LeaveChannelAll();
-        WaitInRealTime([&] { return notices.Has("5,0"); });
-    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/voice/VoiceCodec.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/messaging/VoiceRelay.h"
+#include "tests/sandbox/GrantedMembership.h"
 #include "tests/support/Folders.h"
 #include "tests/support/ToneCapture.h"
 #include "tests/support/Waiting.h"
@@ -25,6 +26,8 @@ using testing::IsEmpty;
 
 const Sandbox::MessagingCredentials kCredentials{.appKey = "GLMRYKEY", .appSecret = "c2VjcmV0", .password = "pw"};
 const MessagingSetup kSetup{.appKey = kCredentials.appKey, .appSecret = kCredentials.appSecret, .zone = "china"};
+constexpr const char* kWorld = "Glimmerly_Dev_5_0_World";
+using Testing::GrantedMembership;
 
 /// What one client has been told.
 struct Heard {
@@ -40,6 +43,13 @@ struct Heard {
 
 class MessagingTest : public Testing::WorldTest {
 protected:
+    MessagingTest() {
+        for (const char* user : {"5_812", "5_813", "5_814", "5_815", "5_900", "5_901"}) {
+            membership.AddPlayer(user);
+            membership.Admit(user, kWorld);
+        }
+    }
+
     struct Client : Engine::Object {
         std::shared_ptr<IMessaging> service;
         Heard heard;
@@ -66,7 +76,8 @@ protected:
 
     std::unique_ptr<Client> LogIn(const std::string& user) {
         auto client = Connect();
-        EXPECT_EQ(client->service->Login(user, kCredentials.password, ""), MessagingResult::Success);
+        EXPECT_EQ(client->service->Login(user, kCredentials.password, GrantedMembership::ProofOf(user)),
+                  MessagingResult::Success);
         EXPECT_TRUE(StepUntil([&] { return !client->heard.logins.empty(); }));
         EXPECT_THAT(client->heard.logins, ElementsAre(0));
         return client;
@@ -89,20 +100,20 @@ protected:
     }
 
     Testing::TemporaryFolder folder;
-    Sandbox::MessagingPort port{kCredentials, [] { return 1'800'000'000.0; }};
+    GrantedMembership membership;
+    Sandbox::MessagingPort port{kCredentials, membership, [] { return 1'800'000'000.0; }};
 };
 
 TEST_F(MessagingTest, ATextReachesTheRoomButNotItsSenderWhoGetsTheStatus) {
     auto stella = LogIn("5_812");
     auto orion = LogIn("5_813");
     for (Client* client : {stella.get(), orion.get()}) {
-        ASSERT_EQ(client->service->JoinChatRoom("Glimmerly_Dev_5_0_World"), MessagingResult::Success);
+        ASSERT_EQ(client->service->JoinChatRoom(kWorld), MessagingResult::Success);
     }
     ASSERT_TRUE(StepUntil([&] { return orion->heard.joins.size() == 1 && stella->heard.joins.size() == 1; }));
 
     uint64_t requestId = 0;
-    ASSERT_EQ(stella->service->SendTextMessage("Glimmerly_Dev_5_0_World", MessagingChatType::Room, "hello", "{\"a\":1}",
-                                               requestId),
+    ASSERT_EQ(stella->service->SendTextMessage(kWorld, MessagingChatType::Room, "hello", "{\"a\":1}", requestId),
               MessagingResult::Success);
     ASSERT_TRUE(StepUntil([&] { return !orion->heard.messages.empty() && !stella->heard.statuses.empty(); }));
     // Ids pass 2^53, and must come through whole.
@@ -124,18 +135,40 @@ TEST_F(MessagingTest, TheServiceRefusesWhatAClientMayNotDo) {
     ASSERT_TRUE(StepUntil([&] { return !stranger->heard.logins.empty(); }));
     EXPECT_NE(stranger->heard.logins[0], 0);
 
-    auto wrongPassword = Connect();
-    ASSERT_EQ(wrongPassword->service->Login("5_901", "guess", ""), MessagingResult::Success);
-    ASSERT_TRUE(StepUntil([&] { return !wrongPassword->heard.logins.empty(); }));
-    EXPECT_NE(wrongPassword->heard.logins[0], 0);
-
     auto stella = LogIn("5_812");
+    // The application's password is not enough: a login is the player's only with the proof that the game's login
+    // gave, and one refused leaves the player where they were.
+    const struct {
+        const char* user;
+        std::string password;
+        std::string proof;
+    } kRefused[] = {
+        {"5_901", "guess", GrantedMembership::ProofOf("5_901")},
+        {"5_812", kCredentials.password, ""},
+        {"5_812", kCredentials.password, GrantedMembership::ProofOf("5_813")},
+        {"5_999", kCredentials.password, GrantedMembership::ProofOf("5_999")},
+    };
+    for (const auto& login : kRefused) {
+        SCOPED_TRACE(login.user + (" " + login.proof));
+        auto impostor = Connect();
+        ASSERT_EQ(impostor->service->Login(login.user, login.password, login.proof), MessagingResult::Success);
+        ASSERT_TRUE(StepUntil([&] { return !impostor->heard.logins.empty(); }));
+        EXPECT_EQ(impostor->heard.logins[0], int32_t(MessagingResult::Refused));
+    }
+    EXPECT_TRUE(port.Messaging().IsLoggedIn("5_812"));
+
     uint64_t requestId = 0;
     // A room that the sender has not joined takes nothing from it.
-    ASSERT_EQ(stella->service->SendTextMessage("Glimmerly_Dev_5_0_World", MessagingChatType::Room, "hi", "", requestId),
+    ASSERT_EQ(stella->service->SendTextMessage(kWorld, MessagingChatType::Room, "hi", "", requestId),
               MessagingResult::Success);
     ASSERT_TRUE(StepUntil([&] { return !stella->heard.statuses.empty(); }));
     EXPECT_NE(stella->heard.statuses[0].code, 0);
+    // Nor does a room that the game does not let her into.
+    ASSERT_EQ(stella->service->JoinChatRoom("Glimmerly_Dev_5_Guild_1001"), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stella->heard.joins.empty(); }));
+    EXPECT_EQ(stella->heard.joins[0],
+              std::pair(int32_t(MessagingResult::Refused), std::string("Glimmerly_Dev_5_Guild_1001")));
+    EXPECT_THAT(port.Messaging().MembersOf("Glimmerly_Dev_5_Guild_1001"), IsEmpty());
     EXPECT_EQ(stella->service->JoinChatRoom(""), MessagingResult::InvalidParam);
     EXPECT_EQ(Connect()->service->JoinChatRoom("room"), MessagingResult::NotLoggedIn);
 }
@@ -253,20 +286,28 @@ protected:
         }
     };
 
-    std::unique_ptr<Talker> Join(const std::string& user, VoiceChatRole role) {
+    /// Started, and in no channel yet.
+    std::unique_ptr<Talker> Start() {
         auto talker = std::make_unique<Talker>();
         talker->service = MakeDesktopVoiceChat(Address(), mixer);
         talker->service->onNotify.Add(
             Engine::Bind(talker.get(), [notes = &talker->notes](const std::string& note) { notes->push_back(note); }));
         talker->service->Init(kCredentials.appKey, kCredentials.appSecret, "china", "");
         EXPECT_TRUE(StepUntil([&] { return talker->Heard("0,0"); }));
-        talker->service->JoinChannelSingleMode(user, "Party_Dev_5_812_37", role, false);
+        return talker;
+    }
+
+    std::unique_ptr<Talker> Join(const std::string& user, VoiceChatRole role) {
+        auto talker = Start();
+        membership.Grant(user, kChannel, int32_t(role));
+        talker->service->JoinChannelSingleMode(user, kChannel, role, false, GrantedMembership::ProofOf(user.substr(4)));
         EXPECT_TRUE(StepUntil([&] { return talker->Heard("2,0,Party_Dev_5_812_37," + user); }));
         talker->service->SetAutoSendStatus(true);
         talker->service->SetVadCallbackOn(true);
         return talker;
     }
 
+    static constexpr const char* kChannel = "Party_Dev_5_812_37";
     std::shared_ptr<Engine::Mixer> mixer = std::make_shared<Engine::Mixer>();
 };
 
@@ -317,6 +358,7 @@ TEST_F(VoiceChatTest, AListenerIsNotHeardAndAnUnheardPlayerIsLeftOut) {
 
     orion->service->SetListenOtherVoice("Dev_5_812", false);
     ASSERT_TRUE(StepUntil([&] { return orion->Heard("27,0,Party_Dev_5_812_37,Dev_5_812"); }));
+    membership.Grant("Dev_5_812", kChannel, int32_t(VoiceChatRole::Free));
     stella->service->SetUserRole(VoiceChatRole::Free);
     StepSeconds(0.5);
     port.Poll();
@@ -364,6 +406,54 @@ TEST_F(VoiceChatTest, AudioOfAUserTheChannelNeverNamedIsDroppedUnread) {
     EXPECT_FALSE(orion->Heard("16,"));
     EXPECT_EQ(orion->service->HeardVoices(), 0);
     EXPECT_EQ(orion->service->HeardSamples(), 0);
+}
+
+TEST_F(VoiceChatTest, AJoinOrARoleIsOnlyWhatTheGameGrants) {
+    const Testing::FakeMicrophone microphone({.frequency = 220});
+    auto orion = Join("Dev_5_813", VoiceChatRole::Free);
+    auto stella = Start();
+    membership.Grant("Dev_5_812", kChannel, int32_t(VoiceChatRole::Listener));
+
+    // Without the proof of her login, or as the host that she is not, she stays out.
+    const struct {
+        VoiceChatRole role;
+        std::string proof;
+        const char* note;
+    } kRefused[] = {
+        {VoiceChatRole::Listener, "", "3,1001,"},
+        {VoiceChatRole::Listener, GrantedMembership::ProofOf("5_813"), "3,1001,"},
+        {VoiceChatRole::Host, GrantedMembership::ProofOf("5_812"), "3,2002,"},
+    };
+    for (const auto& join : kRefused) {
+        stella->notes.clear();
+        stella->service->JoinChannelSingleMode("Dev_5_812", kChannel, join.role, false, join.proof);
+        ASSERT_TRUE(StepUntil([&] { return stella->Heard(join.note); })) << join.note;
+        EXPECT_THAT(port.Voice().MembersOf(kChannel), ElementsAre("Dev_5_813"));
+    }
+
+    // A listener who makes herself a talker is not heard, until the room gives her a seat to talk from.
+    stella->service->JoinChannelSingleMode("Dev_5_812", kChannel, VoiceChatRole::Listener, false,
+                                           GrantedMembership::ProofOf("5_812"));
+    ASSERT_TRUE(StepUntil([&] { return stella->Heard("2,0"); }));
+    stella->service->SetAutoSendStatus(true);
+    stella->service->SetUserRole(VoiceChatRole::Free);
+    stella->service->SetMicrophoneMute(false);
+    StepSeconds(0.5);
+    port.Poll();
+    EXPECT_EQ(port.Voice().RelayedPackets(), 0u);
+
+    membership.Grant("Dev_5_812", kChannel, int32_t(VoiceChatRole::Free));
+    stella->service->SetUserRole(VoiceChatRole::Free);
+    ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > kVoiceSampleRate / 4; }));
+
+    // Her seat closed, she is not heard any more, whatever her client sends.
+    membership.Revoke("Dev_5_812", kChannel, int32_t(VoiceChatRole::Free));
+    StepSeconds(0.1);
+    port.Poll();
+    const uint64_t relayed = port.Voice().RelayedPackets();
+    StepSeconds(0.5);
+    port.Poll();
+    EXPECT_EQ(port.Voice().RelayedPackets(), relayed);
 }
 
 TEST_F(VoiceChatTest, AMicrophoneOnAThreadOfItsOwnIsHeardWhileItsSettingsChange) {

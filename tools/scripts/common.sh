@@ -45,7 +45,7 @@ threads_tests() {
         'Sound\.(TheSongsPlace|ASongsSpectrum).*' 'MessagingTest\.'
         'MessagingWrapper\.' 'VoiceChatTest\.' 'VoiceWrapper\.' 'ConfigManagerTest\.' 'Updating\.'
         'FileWriterTest\.' 'Storage\.Preferences'
-        'Journey\.(Connection.*|RecoveryFromAKilledServer|Chat|SimulatedPlayersTalk|VoiceMessage|RoomVoice)$'
+        'Journey\.(Connection.*|RecoveryFromAKilledServer|Chat|SimulatedPlayersTalk|VoiceMessage|PartyRoom|MessagingLoginsAreThePlayersOwn)$'
         'Journey\.Dance(Vos|Bubble|Audition|Track|Together)$' 'Journey\.Monkey'
     )
     local IFS='|'

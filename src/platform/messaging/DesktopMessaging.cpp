@@ -24,8 +24,6 @@ namespace Log = Engine::Log;
 
 /// Shorter recordings are taken for a slip of the finger.
 constexpr size_t kShortestRecordingFrames = 15;
-/// The service takes a minute at most.
-constexpr size_t kLongestRecordingFrames = 3000;
 
 /// What the microphone gave for one recording; filled on the capture's thread.
 class Recording {
@@ -33,7 +31,7 @@ public:
     void Take(std::span<const int16_t> samples) {
         const std::scoped_lock lock(m_mutex);
         m_framer.Feed(samples, [this](std::span<const int16_t> frame) {
-            if (m_packets.size() < kLongestRecordingFrames) m_packets.push_back(m_encoder.Encode(frame));
+            if (m_packets.size() < VoiceFile::kLongestFrames) m_packets.push_back(m_encoder.Encode(frame));
         });
     }
 

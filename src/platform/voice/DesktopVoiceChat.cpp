@@ -221,13 +221,14 @@ public:
     }
 
     void JoinChannelSingleMode(const std::string& userId, const std::string& channelId, VoiceChatRole role,
-                               bool checkChannelExists) override {
+                               bool checkChannelExists, const std::string& token) override {
         m_role = role;
         Ask({{"op", "vc.join"},
              {"user", userId},
              {"channel", channelId},
              {"role", int32_t(role)},
-             {"checkExists", checkChannelExists}});
+             {"checkExists", checkChannelExists},
+             {"token", token}});
     }
 
     void LeaveChannelAll() override {

@@ -41,8 +41,9 @@ public:
 
     virtual void Init(const std::string& appKey, const std::string& appSecret, const std::string& region,
                       const std::string& extraRegion) = 0;
+    /// `token` is the proof of the game's login, by which the service knows that `userId` is the player's own.
     virtual void JoinChannelSingleMode(const std::string& userId, const std::string& channelId, VoiceChatRole role,
-                                       bool checkChannelExists) = 0;
+                                       bool checkChannelExists, const std::string& token) = 0;
     virtual void LeaveChannelAll() = 0;
     virtual void SetUserRole(VoiceChatRole role) = 0;
 

@@ -69,6 +69,9 @@ int32_t VoiceLevel(std::span<const int16_t> frame, int32_t scale);
 
 /// A voice message's file: "GVM1", then each packet as its length in 2 bytes little-endian and its bytes.
 namespace VoiceFile {
+/// A voice message is a minute at most: recordings stop there, and the service takes no longer ones.
+constexpr size_t kLongestFrames = 3000;
+
 Bytes Pack(const std::vector<Bytes>& packets);
 /// The packets of a file; throws an `Engine::Error` for one that is damaged.
 std::vector<Bytes> Unpack(ByteView file);

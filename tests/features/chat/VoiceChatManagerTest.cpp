@@ -22,7 +22,8 @@ struct FakeVoiceChat : Platform::IVoiceChat {
     void Init(const std::string&, const std::string&, const std::string& region, const std::string&) override {
         calls.push_back("init " + region);
     }
-    void JoinChannelSingleMode(const std::string& user, const std::string& channel, VoiceChatRole role, bool) override {
+    void JoinChannelSingleMode(const std::string& user, const std::string& channel, VoiceChatRole role, bool,
+                               const std::string&) override {
         calls.push_back(fmt::format("join {} {} {}", user, channel, int32_t(role)));
     }
     void LeaveChannelAll() override { calls.push_back("leaveAll"); }

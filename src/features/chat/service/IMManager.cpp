@@ -180,7 +180,8 @@ void IMManager::Login() {
     PATCHABLE(IMManager::Login);
     const std::string& id = IMOptions::Instance().IMID();
     if (id.empty()) return Log::Warning("IMManager Login, the player has no id on the service yet");
-    const MessagingResult result = m_service->Login(id, IMOptions::IMPW(), "");
+    // The password is the application's; the proof that the game's login gave tells the service who logs in.
+    const MessagingResult result = m_service->Login(id, IMOptions::IMPW(), Clients().CLogin().WebSession());
     if (result == MessagingResult::AlreadyLoggedIn) return OnLogin(0);
     if (result != MessagingResult::Success) IMOptions::LogError(fmt::format("Login {}", static_cast<int32_t>(result)));
 }

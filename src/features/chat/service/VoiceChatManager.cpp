@@ -14,6 +14,7 @@
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "features/chat/service/VoiceChatEvents.h"
+#include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
@@ -113,7 +114,8 @@ void VoiceChatManager::JoinChannelSingleMode(int32_t roleType, uint32_t roleID, 
     currentChannelID = fmt::format("Party_{}_{}_{}_{}", packageName, serverID, hostID, roomID);
     // Only those on the party room's seats speak, so no more voices than that are heard.
     m_service->SetSeatCount(Utility::PartyRoomMaxAvatarCount);
-    m_service->JoinChannelSingleMode(UserID(roleID), currentChannelID, static_cast<VoiceChatRole>(roleType), false);
+    m_service->JoinChannelSingleMode(UserID(roleID), currentChannelID, static_cast<VoiceChatRole>(roleType), false,
+                                     Clients().CLogin().WebSession());
 }
 
 void VoiceChatManager::LeaveChannel() {

@@ -1,0 +1,271 @@
+/// The messaging stand-in's rules, spoken to as a client that writes its own requests would: whose ids a message may
+/// take, what it keeps and for how long, and what it still has after a restart.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/JsonFields.h"
+#include "platform/voice/VoiceCodec.h"
+#include "sandbox/messaging/MessagingService.h"
+#include "tests/sandbox/GrantedMembership.h"
+#include "tests/support/Folders.h"
+
+namespace Sandbox {
+namespace {
+
+using Engine::Json;
+using Platform::Bytes;
+using Testing::GrantedMembership;
+
+const MessagingCredentials kCredentials{.appKey = "GLMRYKEY", .appSecret = "c2VjcmV0", .password = "pw"};
+constexpr const char* kWorld = "Glimmerly_Dev_5_0_World";
+constexpr int32_t kPrivate = 1;
+constexpr int32_t kRoom = 2;
+constexpr int32_t kText = 1;
+constexpr int32_t kVoice = 5;
+constexpr double kDay = 24 * 3600;
+
+/// What one connection was told.
+struct RawClient : MessagingClient {
+    void Send(const Platform::ServiceFrame& frame) override { frames.push_back(frame); }
+    void HangUp() override {}
+
+    /// The last frame of that kind.
+    const Platform::ServiceFrame* Last(std::string_view op) const {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+            if (Engine::FieldOr(frame->head, "op", "") == op) return &*frame;
+        }
+        return nullptr;
+    }
+    int32_t LastCode(std::string_view op) const {
+        const Platform::ServiceFrame* frame = Last(op);
+        return frame ? Engine::FieldOr(frame->head, "code", -1) : -1;
+    }
+
+    std::vector<Platform::ServiceFrame> frames;
+    uint64_t idBase = 0;
+    uint64_t sent = 0;
+};
+
+/// A voice message of `packets` packets of `size` bytes each.
+Bytes VoiceOf(size_t packets, size_t size = 30) {
+    return Platform::VoiceFile::Pack(std::vector<Bytes>(packets, Bytes(size, 7)));
+}
+
+class MessagingRules : public testing::Test {
+protected:
+    MessagingRules() {
+        for (const char* user : {"5_812", "5_813", "5_814"}) {
+            membership.AddPlayer(user);
+            membership.Admit(user, kWorld);
+        }
+    }
+
+    std::unique_ptr<MessagingService> Open() {
+        return std::make_unique<MessagingService>(kCredentials, membership, [this] { return now; }, folder / "kept");
+    }
+
+    std::unique_ptr<RawClient> LogIn(const std::string& user) {
+        auto client = std::make_unique<RawClient>();
+        service->OnFrame(
+            *client, {{{"op", "start"}, {"appKey", kCredentials.appKey}, {"appSecret", kCredentials.appSecret}}, {}});
+        service->OnFrame(*client, {{{"op", "login"},
+                                    {"user", user},
+                                    {"password", kCredentials.password},
+                                    {"token", GrantedMembership::ProofOf(user)}},
+                                   {}});
+        EXPECT_EQ(client->LastCode("login"), 0);
+        client->idBase = Engine::FieldOr(client->Last("login")->head, "idBase", uint64_t{0});
+        return client;
+    }
+
+    void Join(RawClient& client, const std::string& room) {
+        service->OnFrame(client, {{{"op", "join"}, {"room", room}}, {}});
+        EXPECT_EQ(client.LastCode("join"), 0);
+    }
+
+    /// The code of the status that answers it.
+    int32_t Send(RawClient& client, const std::string& receiver, int32_t chatType, Bytes voice = {},
+                 std::optional<uint64_t> requestId = {}) {
+        const uint64_t id = requestId.value_or(client.idBase + ++client.sent);
+        const Json head{{"op", "send"},
+                        {"chatType", chatType},
+                        {"receiver", receiver},
+                        {"requestId", id},
+                        {"bodyKind", voice.empty() ? kText : kVoice},
+                        {"content", voice.empty() ? "hello" : ""},
+                        {"duration", 1}};
+        service->OnFrame(client, {head, std::move(voice)});
+        return client.LastCode("status");
+    }
+
+    /// The code of the answer, and the bytes that came with it.
+    std::pair<int32_t, Bytes> Download(RawClient& client, uint64_t requestId) {
+        service->OnFrame(client, {{{"op", "download"}, {"requestId", requestId}}, {}});
+        const Platform::ServiceFrame* file = client.Last("file");
+        return {Engine::FieldOr(file->head, "code", -1), file->body};
+    }
+
+    std::vector<std::string> History(RawClient& client, const std::string& partner) {
+        service->OnFrame(client, {{{"op", "history"}, {"target", partner}}, {}});
+        std::vector<std::string> lines;
+        for (const Json& record : client.Last("history")->head["records"])
+            lines.push_back(Engine::FieldOr(record, "content", ""));
+        return lines;
+    }
+
+    Testing::TemporaryFolder folder;
+    GrantedMembership membership;
+    double now = 1'800'000'000;
+    std::unique_ptr<MessagingService> service = Open();
+};
+
+TEST_F(MessagingRules, AMessageTakesOnlyAnIdOfItsSendersLoginAndOnlyOnce) {
+    auto stella = LogIn("5_812");
+    auto orion = LogIn("5_813");
+    auto vega = LogIn("5_814");
+    const Bytes said = VoiceOf(60);
+    ASSERT_EQ(Send(*stella, "5_813", kPrivate, said), 0);
+    const uint64_t stellasId = stella->idBase + stella->sent;
+
+    // Vega cannot put her voice in the place of Stella's: the id is not of her login, nor would it be free.
+    const uint64_t outside[] = {stellasId, vega->idBase, vega->idBase + (uint64_t{1} << MessagingService::kMessageBits),
+                                0};
+    for (const uint64_t id : outside) {
+        EXPECT_EQ(Send(*vega, "5_813", kPrivate, VoiceOf(50, 20), id), int32_t(MessagingCode::InvalidParam)) << id;
+        EXPECT_EQ(Send(*vega, "5_813", kPrivate, {}, id), int32_t(MessagingCode::InvalidParam)) << id;
+    }
+    EXPECT_EQ(Send(*stella, "5_813", kPrivate, VoiceOf(50, 20), stellasId), int32_t(MessagingCode::InvalidParam));
+    EXPECT_EQ(Download(*orion, stellasId), std::pair(0, said));
+    // The last id of a login is still its own.
+    EXPECT_EQ(Send(*vega, "5_813", kPrivate, {}, vega->idBase + (uint64_t{1} << MessagingService::kMessageBits) - 1),
+              0);
+}
+
+TEST_F(MessagingRules, AVoiceMessageIsAMinuteAtMostAndGoesOnlyToAPlayer) {
+    auto stella = LogIn("5_812");
+    Join(*stella, kWorld);
+    // The largest that a file may be, in the fewest packets: 4 bytes of its mark, and each packet's length and bytes.
+    constexpr size_t kLargest = MessagingService::kLongestVoiceBytes;
+    constexpr size_t kWhole = (kLargest - 4) / (2 + 1275);
+    const auto ofBytes = [](size_t total) {
+        std::vector<Bytes> packets(kWhole, Bytes(1275, 7));
+        packets.emplace_back(total - 4 - kWhole * (2 + 1275) - 2, 7);
+        return Platform::VoiceFile::Pack(packets);
+    };
+    ASSERT_EQ(ofBytes(kLargest).size(), kLargest);
+    const struct {
+        const char* what;
+        Bytes voice;
+        int32_t code;
+    } kCases[] = {
+        {"the most packets", VoiceOf(Platform::VoiceFile::kLongestFrames, 1), 0},
+        {"a packet more", VoiceOf(Platform::VoiceFile::kLongestFrames + 1, 1), int32_t(MessagingCode::InvalidParam)},
+        {"the most bytes", ofBytes(kLargest), 0},
+        {"a byte more", ofBytes(kLargest + 1), int32_t(MessagingCode::InvalidParam)},
+        {"no voice file", Bytes(100, 1), int32_t(MessagingCode::InvalidParam)},
+    };
+    for (const auto& voice : kCases) EXPECT_EQ(Send(*stella, kWorld, kRoom, voice.voice), voice.code) << voice.what;
+    EXPECT_EQ(service->VoiceFileCount(), 2u);
+
+    // Nobody of that name plays the game: nothing is kept for them.
+    EXPECT_EQ(Send(*stella, "5_99999", kPrivate, VoiceOf(50)), int32_t(MessagingCode::Refused));
+    EXPECT_EQ(Send(*stella, "5_99999", kPrivate), int32_t(MessagingCode::Refused));
+    EXPECT_EQ(service->VoiceFileCount(), 2u);
+    EXPECT_EQ(service->HistoryLines(), 0u);
+}
+
+TEST_F(MessagingRules, VoiceFilesGoAfterAWeekBeyondATotalAndWithTheirRoom) {
+    auto stella = LogIn("5_812");
+    auto orion = LogIn("5_813");
+    Join(*stella, kWorld);
+    Join(*orion, kWorld);
+
+    ASSERT_EQ(Send(*stella, "5_813", kPrivate, VoiceOf(50)), 0);
+    const uint64_t first = stella->idBase + stella->sent;
+    now += 7 * kDay - 1;
+    EXPECT_EQ(Download(*orion, first).first, 0);
+    now += 1;
+    EXPECT_EQ(Download(*orion, first).first, int32_t(MessagingCode::NotFound));
+    EXPECT_EQ(service->VoiceBytes(), 0u);
+
+    // As many of the largest as the total holds are kept; one more lets the oldest go.
+    constexpr size_t kFit = MessagingService::kVoiceBytesKept / MessagingService::kLongestVoiceBytes;
+    const Bytes largest = VoiceOf((MessagingService::kLongestVoiceBytes - 4) / 1277, 1275);
+    ASSERT_GT(largest.size() * (kFit + 1), MessagingService::kVoiceBytesKept);
+    for (size_t i = 0; i < kFit; ++i) ASSERT_EQ(Send(*stella, kWorld, kRoom, largest), 0);
+    const uint64_t oldest = stella->idBase + stella->sent - kFit + 1;
+    EXPECT_EQ(Download(*orion, oldest).first, 0);
+    ASSERT_EQ(Send(*stella, kWorld, kRoom, largest), 0);
+    EXPECT_EQ(service->VoiceFileCount(), kFit);
+    EXPECT_EQ(Download(*orion, oldest).first, int32_t(MessagingCode::NotFound));
+    EXPECT_EQ(Download(*orion, oldest + 1).first, 0);
+
+    // A room's voice is for those in it: once the last has left, nobody may fetch it.
+    ASSERT_EQ(Send(*stella, kWorld, kRoom, VoiceOf(50)), 0);
+    const uint64_t toRoom = stella->idBase + stella->sent;
+    service->OnFrame(*stella, {{{"op", "leave"}, {"room", kWorld}}, {}});
+    EXPECT_EQ(Download(*orion, toRoom).first, 0);
+    service->OnClosed(*orion);
+    EXPECT_EQ(Download(*stella, toRoom).first, int32_t(MessagingCode::NotFound));
+}
+
+TEST_F(MessagingRules, PrivateLinesAndVoiceOutliveARestart) {
+    auto stella = LogIn("5_812");
+    const Bytes said = VoiceOf(80);
+    ASSERT_EQ(Send(*stella, "5_813", kPrivate), 0);
+    ASSERT_EQ(Send(*stella, "5_813", kPrivate, said), 0);
+    const uint64_t voiceId = stella->idBase + stella->sent;
+    Join(*stella, kWorld);
+    ASSERT_EQ(Send(*stella, kWorld, kRoom), 0);
+
+    // What was answered as sent is on the disk already: the service is gone without a word.
+    service.reset();
+    service = Open();
+    auto orion = LogIn("5_813");
+    EXPECT_THAT(History(*orion, "5_812"), testing::ElementsAre("hello", ""));
+    EXPECT_EQ(Download(*orion, voiceId), std::pair(0, said));
+    EXPECT_EQ(service->HistoryLines(), 2u);
+
+    // A journal cut off as a line was written keeps the lines before it.
+    service.reset();
+    {
+        std::ofstream journal(folder / "kept" / "history.jsonl", std::ios::app);
+        journal << R"({"op":"message","chatType":1,"sen)";
+    }
+    service = Open();
+    orion = LogIn("5_813");
+    EXPECT_THAT(History(*orion, "5_812"), testing::ElementsAre("hello", ""));
+}
+
+TEST_F(MessagingRules, PrivateHistoryIsBoundedForEachPairAndInAll) {
+    auto stella = LogIn("5_812");
+    // Past twice what it keeps, the journal is written again.
+    constexpr size_t kLines = 2 * MessagingService::kHistoryLimit + MessagingService::kHistoryPage + 2;
+    for (size_t i = 0; i < kLines; ++i) ASSERT_EQ(Send(*stella, "5_813", kPrivate), 0);
+    EXPECT_EQ(service->HistoryLines(), MessagingService::kHistoryLimit);
+    const auto journalLines = [&] {
+        std::ifstream journal(folder / "kept" / "history.jsonl");
+        return static_cast<size_t>(std::count(std::istreambuf_iterator<char>(journal), {}, '\n'));
+    };
+    EXPECT_LE(journalLines(), 2 * service->HistoryLines() + MessagingService::kHistoryPage + 1);
+    EXPECT_THAT(History(*LogIn("5_813"), "5_812"), testing::SizeIs(MessagingService::kHistoryPage));
+
+    // In all, the oldest lines go, whoever's they are.
+    service = std::make_unique<MessagingService>(kCredentials, membership, [this] { return now; });
+    stella = LogIn("5_812");
+    constexpr size_t kPartners = MessagingService::kHistoryLinesKept / MessagingService::kHistoryLimit;
+    for (size_t partner = 0; partner <= kPartners; ++partner) {
+        const std::string id = fmt::format("5_{}", 1000 + partner);
+        membership.AddPlayer(id);
+        for (size_t i = 0; i < MessagingService::kHistoryLimit; ++i) ASSERT_EQ(Send(*stella, id, kPrivate), 0);
+    }
+    EXPECT_EQ(service->HistoryLines(), MessagingService::kHistoryLinesKept);
+    EXPECT_THAT(History(*stella, "5_1000"), testing::IsEmpty());
+    EXPECT_THAT(History(*stella, "5_1001"), testing::SizeIs(MessagingService::kHistoryPage));
+}
+
+}  // namespace
+}  // namespace Sandbox
