@@ -79,6 +79,7 @@ TEST_F(Journey, Recharge) {
     Tap("31_hud_charge");
     WaitFor("ui_vip/chargePage/1001/mChargeBtn");
     EXPECT_TRUE(IsShown("ui_vip/chargePage/1001/mFirstChargeGroup"));
+    EXPECT_TRUE(Shows("First Buy", "ui_vip/chargePage/1001/mFirstChargeGroup"));
     Shot("tiers");
 
     // A payment cancelled on the page changes nothing.
