@@ -59,6 +59,8 @@ TEST_F(Journey, BattlePass) {
     WaitFor("ui_bp/levelList");
     StepSeconds(1.5);
     EXPECT_TRUE(Shows("1"));
+    // The title picture bears the season's name, so that it reads as a title rather than as a button without one.
+    EXPECT_TRUE(Shows("Season 1", "ui_bp/txTitle"));
     Shot("rewards");
 
     // The day's check-in task pays idol experience, which lifts the pass to level 2.
@@ -158,6 +160,8 @@ TEST_F(Journey, LevelRoadWindow) {
     WaitFor("ui_level_road/wrapContentEyHelper");
     StepSeconds(0.5);
     EXPECT_TRUE(Shows("Lv.10"));
+    // The road's picture is the banner of what it gives, not a button with an arrow alone.
+    EXPECT_TRUE(Shows("Rise in level to take its rewards", "ui_level_road/txIcon"));
     Shot("open");
 
     // The basic rewards of levels 2 to 10 are taken; without the paid track, closing them shows what it would add.
