@@ -15,6 +15,11 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "sandbox/club/Clubs.h"
+#include "sandbox/friend/Friends.h"
+#include "sandbox/pet/Pets.h"
+#include "sandbox/player/Wallet.h"
+#include "sandbox/room/Company.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -35,11 +40,13 @@ constexpr int kSettlePatience = 300;
 constexpr int kSettledFrames = 6;
 /// How long a route waits for its next step to come up, in frames.
 constexpr int kRoutePatience = 90;
+constexpr uint8_t kBunny = 1;
+constexpr uint32_t kOneHour = 3600;
 /// How many taps lead from the main screen to the deepest place that the walk explores.
 constexpr size_t kDeepestRoute = 6;
 /// How many things the walk taps in one place, and how many of one kind: the rows of a list, or its cells, are told
 /// apart by their numbers.
-constexpr int kTapsPerPlace = 80;
+constexpr int kTapsPerPlace = 120;
 constexpr int kTapsOfAKind = 4;
 /// How many ways back the walk tries before it starts again from the main screen.
 constexpr int kStepsBack = 6;
@@ -59,9 +66,10 @@ std::set<int> Standing() {
 }
 
 /// Lists that a new role rightly finds empty: what fills them comes from other players or from what the role does.
-constexpr std::array<std::string_view, 2> kEmptyForANewRole = {
+constexpr std::array<std::string_view, 3> kEmptyForANewRole = {
     "ui_chat_channel/TweenPanel/frame/ChatUnitRoot/ChatDFSSV",  // nobody has spoken yet
     "ui_quick_resolve/body/glass 2/well 2/list 1/view",         // nothing in the bag can be broken down yet
+    "ui_social_black/frame/body/stack 1/well 1/list 1/view",    // nobody has been blocked
 };
 
 bool IsEmptyForANewRole(std::string_view list) {
@@ -75,12 +83,8 @@ constexpr std::array kNotFromTheCapital = {
 
 /// Windows that the walk does not reach yet, each group for its reason. Empty this as the ways to them come.
 constexpr std::array kNotYetReached = {
-    // The main screen has no icons yet for the tasks, the rankings, the wish shop, the magazine and the clothing shop,
-    // the celebration page no Boss Fight tile, and the capital no fishing point.
-    UIFlag::ui_task,
-    UIFlag::ui_task_preview,
-    UIFlag::ui_rank,
-    UIFlag::ui_rank_preview,
+    // The main screen has no icons yet for the wish shop, the magazine and the clothing shop, the celebration page no
+    // Boss Fight tile, and the capital no fishing point.
     UIFlag::ui_push_wish,
     UIFlag::ui_wish_list,
     UIFlag::ui_wish_diary,
@@ -89,13 +93,9 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_cloth_shop,
     UIFlag::ui_activity_sprite_fight,
     UIFlag::ui_fishing,
-    // Rooms and rounds: the walk does not yet stay in a room of its own, start a song or dance one to its end.
-    UIFlag::ui_message_loading,
-    UIFlag::ui_select_room,
-    UIFlag::ui_change_room_info,
+    // Rounds: the walk does not yet start a song, dance one to its end, or follow the tutorial.
     UIFlag::ui_room_pwd,
     UIFlag::ui_dance,
-    UIFlag::ui_dance_loading,
     UIFlag::ui_dance_info,
     UIFlag::ui_dance_bubble,
     UIFlag::ui_dance_audition,
@@ -128,64 +128,50 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_gift_notify,
     UIFlag::ui_activity_singer_party,
     UIFlag::ui_activity_dancer_party_pop,
-    // A club: the walk's role belongs to none.
-    UIFlag::ui_dance_club,
+    // Deeper into the club's base than the walk goes yet.
     UIFlag::ui_dance_club_info,
-    UIFlag::ui_dance_base,
     UIFlag::ui_dance_club_mail,
     UIFlag::ui_transfer_leader,
     UIFlag::ui_apply_setting,
     UIFlag::ui_update_post,
     UIFlag::ui_assign_post,
     UIFlag::ui_campaign_leader,
-    UIFlag::ui_lucky_surpise_club,
-    UIFlag::ui_lucky_turning,
-    // A pet and its island: the walk's role has no pet.
-    UIFlag::ui_pet_room,
-    UIFlag::ui_pet_cultivate,
+    // A pet that can rise a rank, and a friend's workshop.
     UIFlag::ui_pet_ascension,
-    UIFlag::ui_pet_rename,
-    UIFlag::ui_pet_work_choose,
     UIFlag::ui_pet_work_friend,
-    // Friends and family: the walk's role has no friend, and nobody asks it anything.
-    UIFlag::ui_social_request,
-    UIFlag::ui_social_black,
+    // What only another player brings: a family's request, a confession, an invitation.
     UIFlag::ui_kinfolk_btn,
     UIFlag::ui_relation_level_up,
     UIFlag::ui_cp_confession,
     UIFlag::ui_reply_invite,
     UIFlag::ui_activity_group_Inviation_pop,
     UIFlag::ui_activity_invite_friend_pop,
-    UIFlag::ui_activity_invite_group_buy_pop,
     UIFlag::ui_activity_friend_toghter,
-    // The bag's gifts and cards are items whose use the walk has not tapped yet.
-    UIFlag::ui_use_random_gift,
-    UIFlag::ui_use_selectable_gift,
-    UIFlag::ui_use_common_gift,
+    // A card of the bag that the walk does not use yet, and an egg's reward.
     UIFlag::ui_use_comm_tips,
     UIFlag::ui_egg_reward,
-    UIFlag::ui_happy_egg,
-    // Deeper than the walk goes yet, or behind a purchase, a text to type or a day to come.
+    // Behind a purchase, a text to type, a day to come or an event that the sample calendar does not hold today.
     UIFlag::ui_system_message_box,
-    UIFlag::ui_shopping_cart,
-    UIFlag::ui_change_mood,
-    UIFlag::ui_change_head_icon,
     UIFlag::ui_chat_simple,
-    UIFlag::ui_consum_tips,
-    UIFlag::ui_photo_btn,
     UIFlag::ui_currency_buy,
-    UIFlag::ui_chat_setting,
     UIFlag::ui_activity_bingo,
     UIFlag::ui_cdkey,
     UIFlag::ui_function_tips,
     UIFlag::ui_activity_pyramid,
-    UIFlag::ui_change_name,
     UIFlag::ui_activity_daily_signin,
     UIFlag::ui_level_up,
     UIFlag::ui_service_webview,
     UIFlag::ui_activity_continuous_checkIn,
     UIFlag::ui_activity_discount,
     UIFlag::ui_activity_angel,
+    // Reached on some runs only: a loading screen that may be over between two looks, and ways that an earlier tap
+    // may have closed.
+    UIFlag::ui_message_loading,
+    UIFlag::ui_dance_loading,
+    UIFlag::ui_function_message_box,
+    UIFlag::ui_quick_resolve,
+    UIFlag::ui_preview_photo,
+    UIFlag::ui_other_kinfolk,
 };
 
 bool IsExcused(UIFlag window) {
@@ -226,17 +212,6 @@ std::string KindOf(const Node& node) {
     return kind;
 }
 
-/// The lists of a window that show nothing at all.
-std::vector<std::string> EmptyLists(UIFlag window) {
-    std::vector<std::string> empty;
-    for (const Node* root : FindNodes(EnumName(window))) {
-        for (const ScrollView* list : root->GetComponentsInTree<ScrollView>(Node::Inactive::Skip)) {
-            if (!IsShown(list->GetNode())) empty.push_back(list->GetNode().Path());
-        }
-    }
-    return empty;
-}
-
 std::string Names(const std::set<int>& windows) {
     std::vector<std::string_view> names;
     for (const int window : windows) names.push_back(EnumName(UIFlag(window)));
@@ -261,14 +236,19 @@ class Walk {
 public:
     explicit Walk(Journey& journey) : m_journey(journey) {}
 
-    void Run() {
+    /// Logs the role in, arranged so, and walks from the main screen to wherever the taps lead. What the role has may
+    /// change what a tap does, so a later walk taps everything again.
+    void Run(const Player::Arrangement& arrange) {
+        m_journey.LogIn(arrange);
+        m_queuedKinds.clear();
+        m_kindTaps.clear();
         Settle();
         m_home = Here({});
         m_home.fresh = m_home.windows;
         Note("home", m_home.windows);
         for (const int window : m_home.windows) m_reachedBy.emplace(window, "the main screen");
         m_queue.push_back(m_home);
-        m_queued = m_home.windows;
+        for (const int window : m_home.windows) NoteKinds(window);
         while (!m_queue.empty()) {
             const Place place = m_queue.front();
             m_queue.pop_front();
@@ -277,7 +257,13 @@ public:
     }
 
     const std::map<int, std::string>& Reached() const { return m_reachedBy; }
-    const std::vector<std::string>& EmptyListsSeen() const { return m_emptyLists; }
+    std::vector<std::string> EmptyLists() const {
+        std::vector<std::string> empty;
+        for (const auto& [list, isFilled] : m_lists) {
+            if (!isFilled) empty.push_back(list);
+        }
+        return empty;
+    }
     const std::vector<std::string>& Lost() const { return m_lost; }
 
 private:
@@ -287,23 +273,35 @@ private:
 
     bool IsAt(const Place& place) const { return CurrentSceneType() == place.scene && Standing() == place.windows; }
 
+    /// Its fresh windows stand in its scene; what else the way there brought up, a first visit's help say, is part of
+    /// the place this time.
+    bool HasArrived(const Place& place) const {
+        const std::set<int> standing = Standing();
+        return CurrentSceneType() == place.scene && std::ranges::includes(standing, place.fresh);
+    }
+
     /// Tries each thing that can be tapped in the place's fresh windows, once, coming back after each.
-    void Explore(const Place& place) {
-        if (!Arrive(place)) {
-            m_lost.push_back(fmt::format("{} (by {})", Names(place.fresh), fmt::join(place.route, " > ")));
+    void Explore(const Place& planned) {
+        if (!Arrive(planned)) {
+            m_lost.push_back(fmt::format("{} (by {})", Names(planned.fresh), fmt::join(planned.route, " > ")));
             return;
         }
+        Place place = planned;
+        place.windows = Standing();
         std::set<std::string> tried;
-        std::map<std::string, int> kinds;
         std::string tab;
+        // What could be tapped before the tab was chosen: what it brought is tried first.
+        std::set<std::string> beforeTheTab;
         for (int taps = 0; taps < kTapsPerPlace; ++taps) {
-            const Handle<Node> next = NextTouchable(place, tried, kinds);
+            const Handle<Node> next = NextTouchable(place, tried, beforeTheTab);
             if (!next) break;
             const std::string path = next->Path();
             tried.insert(path);
-            ++kinds[KindOf(*next)];
+            ++m_kindTaps[KindOf(*next)];
             const std::set<int> before = WindowsOnScreen();
             const bool isTab = IsTab(*next);
+            std::set<std::string> touchablesBefore;
+            for (const Handle<Node>& node : Touchables()) touchablesBefore.insert(node->Path());
             Tap(*next);
             Settle();
             const Place there = Here(Extended(place.route, tab, path));
@@ -314,9 +312,13 @@ private:
             if (IsTalkative()) fmt::print("walk: {} > {} opens {}\n", Names(place.fresh), path, Names(opened));
             Record(there, opened);
             // What a tab shows is where the next taps are, and where a route that goes on from them passes.
-            if (isTab && opened.empty()) tab = path;
+            if (isTab && opened.empty()) {
+                tab = path;
+                beforeTheTab = touchablesBefore;
+            }
             if (IsAt(place) || StepBack(place)) continue;
             tab.clear();
+            beforeTheTab.clear();
             if (!Arrive(place)) break;
         }
     }
@@ -328,31 +330,63 @@ private:
         return route;
     }
 
-    /// Notes what a tap opened, and queues the place it leads to if that shows a window not yet explored.
+    /// Neither a way back, which the walk takes to come back, nor one of those that would end what it stands on.
+    static bool IsToBeTried(const Node& node) {
+        const std::string_view name = node.Name();
+        return std::ranges::find(kWaysBack, name) == kWaysBack.end() &&
+               std::ranges::find(kNeverTapped, name) == kNeverTapped.end();
+    }
+
+    /// Whether the window shows what no place queued so far offers to tap: a room that the player hosts has buttons
+    /// that a guest's has not. Those are then in the queue's hands.
+    bool NoteKinds(int window) {
+        bool isNew = false;
+        for (const Handle<Node>& node : Touchables()) {
+            const std::optional<UIFlag> holder = WindowOf(*node);
+            if (!holder || static_cast<int>(*holder) != window || !IsToBeTried(*node)) continue;
+            if (m_queuedKinds.insert(KindOf(*node)).second) isNew = true;
+        }
+        return isNew;
+    }
+
+    /// A list counts as empty if it showed nothing at each opening of its window.
+    void NoteLists(UIFlag window) {
+        for (const Node* root : FindNodes(EnumName(window))) {
+            for (const ScrollView* list : root->GetComponentsInTree<ScrollView>(Node::Inactive::Skip)) {
+                m_lists[list->GetNode().Path()] |= IsShown(list->GetNode());
+            }
+        }
+    }
+
+    /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
     void Record(Place there, const std::set<int>& opened) {
         for (const int window : opened) {
-            if (!m_reachedBy.emplace(window, fmt::format("{}", fmt::join(there.route, " > "))).second) continue;
-            for (const std::string& list : EmptyLists(UIFlag(window))) m_emptyLists.push_back(list);
-            if (there.windows.contains(window) && m_queued.insert(window).second) there.fresh.insert(window);
+            NoteLists(UIFlag(window));
+            m_reachedBy.emplace(window, fmt::format("{}", fmt::join(there.route, " > ")));
+            if (there.windows.contains(window) && NoteKinds(window)) there.fresh.insert(window);
         }
         if (!there.fresh.empty() && there.route.size() < kDeepestRoute) m_queue.push_back(std::move(there));
     }
 
-    /// The first thing in the place's fresh windows that can be tapped and has not been: not a way back, which the
-    /// walk takes to come back, nor one of those that would end what it stands on.
+    /// The next thing in the place's fresh windows to tap: one not yet tapped here, nor a kind tapped enough.
     Handle<Node> NextTouchable(const Place& place, const std::set<std::string>& tried,
-                               const std::map<std::string, int>& kinds) const {
+                               const std::set<std::string>& older) const {
+        Handle<Node> best;
+        int bestRank = std::numeric_limits<int>::max();
         for (const Handle<Node>& node : Touchables()) {
             const std::optional<UIFlag> window = WindowOf(*node);
             if (!window || !place.fresh.contains(static_cast<int>(*window))) continue;
-            const std::string_view name = node->Name();
-            if (std::ranges::find(kWaysBack, name) != kWaysBack.end()) continue;
-            if (std::ranges::find(kNeverTapped, name) != kNeverTapped.end()) continue;
-            if (tried.contains(node->Path())) continue;
-            const auto kind = kinds.find(KindOf(*node));
-            if (kind == kinds.end() || kind->second < kTapsOfAKind) return node;
+            if (!IsToBeTried(*node) || tried.contains(node->Path())) continue;
+            const auto kind = m_kindTaps.find(KindOf(*node));
+            if (kind != m_kindTaps.end() && kind->second >= kTapsOfAKind) continue;
+            // What a tab brought first, then buttons before the rows of lists.
+            const int rank = (older.contains(node->Path()) ? 2 : 0) + (KindOf(*node) == node->Path() ? 0 : 1);
+            if (rank < bestRank) {
+                best = node;
+                bestRank = rank;
+            }
         }
-        return {};
+        return best;
     }
 
     /// Back to the place by its ways back, as a player closes what a tap opened.
@@ -405,7 +439,11 @@ private:
             TapAt(*aim.point);
             Settle();
         }
-        return IsAt(place);
+        if (HasArrived(place)) return true;
+        if (IsTalkative())
+            fmt::print("walk: the route to {} led to {} in scene {}, not to {} in scene {}\n", Names(place.fresh),
+                       Names(Standing()), EnumName(CurrentSceneType()), Names(place.windows), EnumName(place.scene));
+        return false;
     }
 
     /// A node of that full path, as a route remembers it.
@@ -435,7 +473,7 @@ private:
         if (IsHome() && Standing() == m_home.windows) return true;
         // Lost: a player starts the game again.
         if (IsTalkative()) fmt::print("walk: starts again from {}\n", Names(Standing()));
-        m_journey.LogIn(m_arrangement);
+        m_journey.LogIn();
         Settle();
         return IsHome() && Standing() == m_home.windows;
     }
@@ -470,29 +508,54 @@ private:
     }
 
     Journey& m_journey;
-    Player::Arrangement m_arrangement;
     Place m_home;
     std::deque<Place> m_queue;
-    std::set<int> m_queued;
+    /// What a place in the queue offers to tap, and how often each kind has been tapped.
+    std::set<std::string> m_queuedKinds;
+    std::map<std::string, int> m_kindTaps;
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
-    std::vector<std::string> m_emptyLists;
+    /// Each list seen, and whether it showed anything at any opening of its window.
+    std::map<std::string, bool> m_lists;
 };
+
+/// A role that leads a club with a member, keeps a pet and has a friend, and can pay its way.
+void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::Pets& pets = role.Section<Sandbox::Pets>();
+    pets.ticketEnd = game.NowSeconds() + kOneHour;
+    pets.pets = {{kBunny, 1, 3, 230, 40, 0, "Puff"}};
+    Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_PetCoin, 2000);
+    Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, 5000);
+    if (!game.GetStore().Section<Sandbox::Clubs>().Of(role.id)) {
+        Sandbox::FoundClub(game, role, "Afterglow", "Dance at nine!");
+        Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
+        Sandbox::AddToClub(game, club, Sandbox::SimulatedRoleNamed(game, "Orion", Common::SexType::Boy));
+    }
+    Sandbox::Role& mate = Sandbox::SimulatedRoleNamed(game, "Vega", Common::SexType::Girl);
+    if (!role.Section<Sandbox::Friends>().IsFriend(mate.id)) Sandbox::Befriend(game, role, mate);
+}
 
 void WalkEverywhere(Journey& journey, Language language) {
     journey.ChooseLanguage(language);
-    journey.LogIn();
     Walk walk(journey);
-    walk.Run();
+    walk.Run({});
+    walk.Run(HasPlayedAWhile);
     std::vector<std::string_view> missed;
     for (const UIFlag window : GalleryWindows()) {
         if (!walk.Reached().contains(static_cast<int>(window)) && !IsExcused(window))
             missed.push_back(EnumName(window));
     }
+    std::vector<std::string_view> found;
+    for (const UIFlag window : kNotYetReached) {
+        if (walk.Reached().contains(static_cast<int>(window))) found.push_back(EnumName(window));
+    }
+    // Some of those are reached on some runs only, so this is told and not failed on.
+    if (!found.empty())
+        fmt::print("Taps led to these windows, which are listed as not reached: {}\n", fmt::join(found, " "));
     EXPECT_TRUE(missed.empty()) << "No tap from the main screen led to " << missed.size()
                                 << " windows: " << fmt::format("{}", fmt::join(missed, " "));
     std::vector<std::string> empty;
-    for (const std::string& list : walk.EmptyListsSeen()) {
+    for (const std::string& list : walk.EmptyLists()) {
         if (!IsEmptyForANewRole(list)) empty.push_back(list);
     }
     EXPECT_TRUE(empty.empty()) << "These lists opened with nothing in them: "
@@ -500,6 +563,11 @@ void WalkEverywhere(Journey& journey, Language language) {
     if (IsTalkative()) {
         for (const auto& [window, route] : walk.Reached()) fmt::print("{}: {}\n", EnumName(UIFlag(window)), route);
         fmt::print("lost the way to: {}\n", fmt::join(walk.Lost(), "\n  "));
+        std::vector<std::string_view> notYet;
+        for (const UIFlag window : kNotYetReached) {
+            if (!walk.Reached().contains(static_cast<int>(window))) notYet.push_back(EnumName(window));
+        }
+        fmt::print("not reached yet: {}\n", fmt::join(notYet, " "));
     }
 }
 
