@@ -205,6 +205,8 @@ TEST_F(Journey, TheGuidedFirstDanceIsTitledWithoutAMode) {
     Tap("ui_vos_guide/dialogRoot");
     WaitUntil([] { return Shows("Easy", "ui_dance_info"); });
     EXPECT_FALSE(IsShown("ui_dance_info/lblMode"));
+    // The difficulty stands under the middle of the title in the mode's place.
+    EXPECT_NEAR(ScreenCenter(Find("ui_dance_info/lblDiff")).x, ScreenCenter(Find("ui_dance_info/lblName")).x, 1);
     Shot("title card");
 }
 

@@ -43,8 +43,13 @@ void UI_DanceInfoPanel::ShowSong() {
     }
     const std::string mode = DanceCommonDefine::GetNameByMode(dance->ModeType());
     lblMode->SetText(mode);
-    // A round of no player's mode, such as the guided first dance, has no name to wear: its pill goes with it.
-    lblMode->GetNode().Parent()->SetActive(!mode.empty());
+    // A round of no player's mode, such as the guided first dance, has no name to wear: its pill goes with it, and the
+    // difficulty's pill moves under the middle of the title in its place.
+    Node& modePill = *lblMode->GetNode().Parent();
+    Node& pills = *modePill.Parent();
+    modePill.SetActive(!mode.empty());
+    const float centred = mode.empty() ? -lblDiff->GetNode().Parent()->LocalPosition().x : 0;
+    pills.SetLocalPosition({centred, pills.LocalPosition().y, pills.LocalPosition().z});
     lblDiff->SetText(DanceCommonDefine::GetNameByDanceDiff(dance->DanceDiffLevel()));
     ShowSongStars(*spStar, dance->MusicID(), dance->ModeType(), dance->DanceDiffLevel());
 }
