@@ -173,6 +173,9 @@ MessagingCode MessagingService::Check(const Session& session, const Json& head, 
     const bool toUser =
         chatType == kPrivateChat && !receiver.empty() && receiver != session.userId && m_membership.IsPlayer(receiver);
     if (!inRoom && !toUser) return MessagingCode::Refused;
+    if (Engine::FieldOr(head, "content", "").size() > kLongestContent ||
+        Engine::FieldOr(head, "attachment", "").size() > kLongestAttachment)
+        return MessagingCode::InvalidParam;
     // A login's ids are its own, so that nobody's message takes the place of another's.
     if (requestId <= session.idBase || requestId - session.idBase >= kIdsOfALogin) return MessagingCode::InvalidParam;
     if (IsVoice(head) && (!IsVoiceMessage(body) || m_voiceFiles.contains(requestId)))

@@ -35,14 +35,18 @@ public:
     /// The most private lines kept for one pair of users.
     static constexpr size_t kHistoryLimit = 500;
     /// The most private lines kept in all; beyond it the oldest go, whoever's they are.
-    static constexpr size_t kHistoryLinesKept = 20'000;
+    static constexpr size_t kHistoryLinesKept = 10'000;
+    /// A message's text and attachment are refused above these: a line that a player types is 60 characters, and its
+    /// attachment the sender's card and the line's looks besides.
+    static constexpr size_t kLongestContent = 1024;
+    static constexpr size_t kLongestAttachment = 4096;
     /// A history query asks for no more than this.
     static constexpr int32_t kHistoryPage = 100;
     /// A voice message is refused above this: a minute of speech, as a client records it, is a tenth of that.
     static constexpr size_t kLongestVoiceBytes = 512 * 1024;
     /// Voice files are let go after a week, and the oldest go first beyond a total.
     static constexpr double kVoiceKeptSeconds = 7 * 24 * 3600;
-    static constexpr size_t kVoiceBytesKept = 64 * 1024 * 1024;
+    static constexpr size_t kVoiceBytesKept = 32 * 1024 * 1024;
     /// What `Accepted` remembers.
     static constexpr size_t kAcceptedKept = 1000;
     /// Bits of a request id that count the messages of one login: a login's ids are its base and the next ones.

@@ -88,14 +88,16 @@ protected:
 
     /// The code of the status that answers it.
     int32_t Send(RawClient& client, const std::string& receiver, int32_t chatType, Bytes voice = {},
-                 std::optional<uint64_t> requestId = {}) {
+                 std::optional<uint64_t> requestId = {}, const std::string& content = "hello",
+                 const std::string& attachment = "") {
         const uint64_t id = requestId.value_or(client.idBase + ++client.sent);
         const Json head{{"op", "send"},
                         {"chatType", chatType},
                         {"receiver", receiver},
                         {"requestId", id},
                         {"bodyKind", voice.empty() ? kText : kVoice},
-                        {"content", voice.empty() ? "hello" : ""},
+                        {"content", voice.empty() ? content : ""},
+                        {"attachment", attachment},
                         {"duration", 1}};
         service->OnFrame(client, {head, std::move(voice)});
         return client.LastCode("status");
@@ -170,11 +172,21 @@ TEST_F(MessagingRules, AVoiceMessageIsAMinuteAtMostAndGoesOnlyToAPlayer) {
     for (const auto& voice : kCases) EXPECT_EQ(Send(*stella, kWorld, kRoom, voice.voice), voice.code) << voice.what;
     EXPECT_EQ(service->VoiceFileCount(), 2u);
 
+    // A text and its attachment are held to their lengths too.
+    const std::string content(MessagingService::kLongestContent, 'a');
+    const std::string attachment(MessagingService::kLongestAttachment, 'a');
+    EXPECT_EQ(Send(*stella, "5_813", kPrivate, {}, {}, content, attachment), 0);
+    EXPECT_EQ(Send(*stella, "5_813", kPrivate, {}, {}, content + "a", attachment),
+              int32_t(MessagingCode::InvalidParam));
+    EXPECT_EQ(Send(*stella, "5_813", kPrivate, {}, {}, content, attachment + "a"),
+              int32_t(MessagingCode::InvalidParam));
+    EXPECT_EQ(service->HistoryLines(), 1u);
+
     // Nobody of that name plays the game: nothing is kept for them.
     EXPECT_EQ(Send(*stella, "5_99999", kPrivate, VoiceOf(50)), int32_t(MessagingCode::Refused));
     EXPECT_EQ(Send(*stella, "5_99999", kPrivate), int32_t(MessagingCode::Refused));
     EXPECT_EQ(service->VoiceFileCount(), 2u);
-    EXPECT_EQ(service->HistoryLines(), 0u);
+    EXPECT_EQ(service->HistoryLines(), 1u);
 }
 
 TEST_F(MessagingRules, VoiceFilesGoAfterAWeekBeyondATotalAndWithTheirRoom) {
