@@ -1,5 +1,8 @@
 #include "sandbox/login/Accounts.h"
 
+#include <cmath>
+#include <optional>
+
 #include "core/utility/Strings.h"
 #include "engine/base/Log.h"
 #include "net/ConnectionMessages.h"
@@ -47,11 +50,8 @@ struct Credential {
     }
 
     /// Throws when the record cannot be read.
-    bool Accepts(ByteView proof) {
-        if (hash != HashOf(proof)) return false;
-        if (derivation.empty()) Set(proof);
-        return true;
-    }
+    bool Accepts(ByteView proof) const { return hash == HashOf(proof); }
+    bool operator==(const Credential&) const = default;
 
     std::string HashOf(ByteView proof) const {
         if (derivation.empty()) return Platform::ToHex(Platform::Md5(Platform::AsBytes(salt + Platform::ToHex(proof))));
@@ -63,16 +63,97 @@ std::string PlatformAccountName(const std::string& platformUserId) {
     return std::string(kPlatformPrefix) + platformUserId;
 }
 
-/// A record that cannot be read refuses the login, as a wrong proof does.
-Account* Authenticate(Store& store, const std::string& name, ByteView proof) {
+/// The credential of the account of that name; none when there is no such account, or when its record cannot be read,
+/// which refuses the login as a wrong proof does.
+std::optional<Credential> CredentialOf(Store& store, const std::string& name) {
     Account* account = store.FindAccount(name);
-    if (!account) return nullptr;
+    if (!account) return std::nullopt;
     try {
-        return account->Section<Credential>().Accepts(proof) ? account : nullptr;
+        return account->Section<Credential>();
     } catch (const std::exception& error) {
         Engine::Log::Error("Sandbox, the credential of account '{}' cannot be read: {}", name, error.what());
-        return nullptr;
+        return std::nullopt;
     }
+}
+
+/// What the work aside found of a login's proof: whether the credential accepts it, and the credential derived afresh
+/// when it was one of old.
+struct ProofCheck {
+    bool accepted = false;
+    std::optional<Credential> renewed;
+};
+
+/// A key derivation takes tens of milliseconds, which is why it is done aside.
+ProofCheck Check(const std::optional<Credential>& credential, const Platform::Bytes& proof) {
+    ProofCheck check;
+    try {
+        check.accepted = credential && credential->Accepts(proof);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Sandbox, a credential cannot be read: {}", error.what());
+    }
+    if (check.accepted && credential->derivation.empty()) {
+        check.renewed.emplace();
+        check.renewed->Set(proof);
+    }
+    return check;
+}
+
+// ---- Slowing down guesses
+
+/// An account's first refusals in a row cost nothing more; from then on each attempt waits one second after the last
+/// refusal, doubled with each refusal up to half a minute, from whichever connection it comes.
+constexpr uint32_t kFreeRefusals = 3;
+constexpr double kFirstAccountWait = 1, kLongestAccountWait = 30;
+/// A streak of refusals that has rested this long is forgotten.
+constexpr double kStreakRest = 15 * 60;
+/// A refusal is answered half a second late on a connection's first, doubled with each in a row up to eight seconds;
+/// the connection's next requests wait behind it.
+constexpr double kFirstRefusalDelay = 0.5, kLongestRefusalDelay = 8;
+
+struct RefusalStreak {
+    uint32_t count = 0;
+    double last = 0;
+    /// When the latest attempt that waits was let through: those that wait at once go one by one, a second apart.
+    double taken = 0;
+};
+
+/// The refusals in a row of each account that exists, so that what is kept is bounded by the store.
+struct RefusedLogins {
+    std::map<std::string, RefusalStreak> byAccount;
+};
+
+double Doubled(double first, uint32_t times, double longest) {
+    return std::min(longest, std::ldexp(first, static_cast<int>(std::min(times, 30u))));
+}
+
+/// Seconds until the attempt may try the account, which it then has to itself.
+double AccountWait(Game& game, const std::string& name) {
+    auto& streaks = game.State<RefusedLogins>().byAccount;
+    const auto found = streaks.find(name);
+    if (found == streaks.end()) return 0;
+    RefusalStreak& streak = found->second;
+    if (game.Now() - streak.last >= kStreakRest) {
+        streaks.erase(found);
+        return 0;
+    }
+    if (streak.count < kFreeRefusals) return 0;
+    const double wait = Doubled(kFirstAccountWait, streak.count - kFreeRefusals, kLongestAccountWait);
+    streak.taken = std::max({game.Now(), streak.last + wait, streak.taken + kFirstAccountWait});
+    return streak.taken - game.Now();
+}
+
+void NoteRefusal(Session& session, const std::string& name) {
+    Game& game = session.GetGame();
+    ++session.failedLogins;
+    if (!game.GetStore().FindAccount(name)) return;
+    RefusalStreak& streak = game.State<RefusedLogins>().byAccount[name];
+    ++streak.count;
+    streak.last = game.Now();
+}
+
+void ForgetRefusals(Session& session, const std::string& name) {
+    session.failedLogins = 0;
+    session.GetGame().State<RefusedLogins>().byAccount.erase(name);
 }
 
 void KeepBeating(Session& session) {
@@ -91,13 +172,21 @@ void OnCreateAccount(Session& session, const GameMsg_C2S_CreateAccount& request)
     answer(0);
 }
 
-void OnLogin(Session& session, const GameMsg_C2S_Login& request) {
+/// On the game's thread again, once the proof has been checked aside.
+void FinishLogin(Session& session, const std::string& name, bool byToken, const std::optional<Credential>& checked,
+                 const ProofCheck& check) {
     Store& store = session.GetGame().GetStore();
-    const bool byToken = !request.m_nPUID.empty();
-    Account* account =
-        byToken ? Authenticate(store, PlatformAccountName(request.m_nPUID), Platform::AsBytes(request.m_strToken))
-                : Authenticate(store, request.m_strAccountName, request.m_arPwd);
-    if (!account) return session.Send<GameMsg_S2C_LoginResult>(byToken ? kTokenRefused : kWrongPassword, "");
+    Account* account = store.FindAccount(name);
+    // The credential may have changed while the proof was checked, as a new platform token replaces the last.
+    const bool accepted = check.accepted && account && CredentialOf(store, name) == checked;
+    if (!accepted) {
+        NoteRefusal(session, name);
+        const uint32_t code = byToken ? kTokenRefused : kWrongPassword;
+        const double delay = Doubled(kFirstRefusalDelay, session.failedLogins - 1, kLongestRefusalDelay);
+        return session.Pause(delay, [code](Session& refused) { refused.Send<GameMsg_S2C_LoginResult>(code, ""); });
+    }
+    ForgetRefusals(session, name);
+    if (check.renewed) account->Section<Credential>() = *check.renewed;
 
     session.Leave();
     if (!session.account) KeepBeating(session);
@@ -108,6 +197,22 @@ void OnLogin(Session& session, const GameMsg_C2S_Login& request) {
     Role* role = store.FindRole(account->roleId);
     if (!role) return session.Send<GameMsg_S2C_RequireCreateRole>();
     session.Enter(*role);
+}
+
+/// The proof is checked aside, after the wait that the account's refusals in a row call for, and the session's later
+/// requests wait for its answer.
+void OnLogin(Session& session, const GameMsg_C2S_Login& request) {
+    Game& game = session.GetGame();
+    const bool byToken = !request.m_nPUID.empty();
+    const std::string name = byToken ? PlatformAccountName(request.m_nPUID) : request.m_strAccountName;
+    const Platform::Bytes proof = byToken ? Platform::ToBytes(request.m_strToken)
+                                          : Platform::Bytes(request.m_arPwd.begin(), request.m_arPwd.end());
+    const std::optional<Credential> credential = CredentialOf(game.GetStore(), name);
+    session.Await<ProofCheck>(
+        AccountWait(game, name), [credential, proof] { return Check(credential, proof); },
+        [name, byToken, credential](Session& asked, const ProofCheck& check) {
+            FinishLogin(asked, name, byToken, credential, check);
+        });
 }
 
 const Feature kAccounts("accounts", [](Handlers& on) {

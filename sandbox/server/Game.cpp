@@ -58,7 +58,22 @@ void Game::After(double seconds, Engine::Action<> action) {
     m_timers.emplace(m_now + seconds, std::move(action));
 }
 
+void Game::RunAside(std::function<void()> work, Engine::Action<> done) {
+    m_afterAside.emplace(++m_lastAside, std::move(done));
+    m_aside.Post(m_lastAside, std::move(work));
+}
+
+void Game::RunFinishedWork() {
+    for (const uint64_t number : m_aside.TakeFinished()) {
+        const auto found = m_afterAside.find(number);
+        const Engine::Action<> done = std::move(found->second);
+        m_afterAside.erase(found);
+        Engine::Guarded("Sandbox work aside", done);
+    }
+}
+
 void Game::Advance(double seconds) {
+    RunFinishedWork();
     m_now += seconds;
     // Taken out first, so that a timer that sets itself again waits for the next step.
     const auto firstLater = m_timers.upper_bound(m_now);

@@ -6,11 +6,12 @@
 
 #include "engine/base/Random.h"
 #include "net/MsgMap.h"
+#include "sandbox/server/AsideWork.h"
 #include "sandbox/server/Session.h"
 
 namespace Sandbox {
 
-/// Everything here runs on one thread, the one that steps the server.
+/// Everything here runs on one thread, the one that steps the server, but for the work that it puts aside.
 class Game : public Engine::Object {
 public:
     Game(const Platform::Path& storeFile, double unixNow, Engine::Random random);
@@ -46,8 +47,18 @@ public:
     uint32_t NowSeconds() const { return static_cast<uint32_t>(m_now); }
     /// Calls `action` that much later, unless its owner has gone.
     void After(double seconds, Engine::Action<> action);
-    /// Moves the clock, runs the timers that are due and saves the store now and then.
+    /// Moves the clock, runs the timers that are due and what follows work aside that has finished, and saves the
+    /// store now and then.
     void Advance(double seconds);
+
+    /// Runs `work` on a thread of its own, and then `done` on this one, in the first step after `work` has finished.
+    /// `work` must touch nothing of the game: it takes copies of what it needs, and leaves its result where `done`
+    /// finds it.
+    void RunAside(std::function<void()> work, Engine::Action<> done);
+    /// Runs what follows the work aside that has finished.
+    void RunFinishedWork();
+    /// The pieces of work aside whose `done` has not yet run.
+    size_t WorkAside() const { return m_afterAside.size(); }
 
     /// Lets a test answer a request its own way, or not at all.
     template <class Msg>
@@ -79,6 +90,11 @@ private:
     std::multimap<double, Engine::Action<>> m_timers;
     std::vector<std::unique_ptr<Session>> m_sessions;
     std::map<std::type_index, std::shared_ptr<void>> m_states;
+    AsideWork m_aside{kAsideThreads};
+    uint64_t m_lastAside = 0;
+    std::map<uint64_t, Engine::Action<>> m_afterAside;
+
+    static constexpr int kAsideThreads = 2;
 };
 
 }  // namespace Sandbox

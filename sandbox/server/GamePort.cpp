@@ -113,7 +113,7 @@ private:
     void OnMessage(MessagePtr message) override {
         const std::shared_ptr<const GameMsgBase> request = std::move(message);
         if (m_port.onRequest) m_port.onRequest(request);
-        if (m_session) m_session->Request(*request);
+        if (m_session) m_session->Request(request);
     }
 
     void OnUnknownFrame(uint16_t msgId, int) override {

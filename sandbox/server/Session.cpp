@@ -1,5 +1,6 @@
 #include "sandbox/server/Session.h"
 
+#include "engine/base/Log.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {
@@ -10,7 +11,45 @@ Role& Session::GetRole() const {
 }
 
 void Session::Request(const GameMsgBase& request) {
-    if (IsAlive()) m_game.Dispatch(*this, request);
+    if (!IsAlive()) return;
+    if (IsWaiting()) return Engine::Log::Error("Sandbox, request {} while the session waits", request.MsgId());
+    m_game.Dispatch(*this, request);
+}
+
+void Session::Request(std::shared_ptr<const GameMsgBase> request) {
+    if (!IsAlive()) return;
+    if (!IsWaiting()) return m_game.Dispatch(*this, *request);
+    if (m_waiting.size() >= kMostWaitingRequests) {
+        Engine::Log::Warning("Sandbox, a client that sent {} requests while it waited is dropped", m_waiting.size());
+        return Close();
+    }
+    m_waiting.push_back(std::move(request));
+}
+
+void Session::Resume() {
+    --m_holds;
+    while (IsAlive() && !IsWaiting() && !m_waiting.empty()) {
+        const std::shared_ptr<const GameMsgBase> next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_game.Dispatch(*this, *next);
+    }
+}
+
+void Session::Pause(double seconds, std::function<void(Session&)> then) {
+    Hold();
+    AfterDelay(seconds, [this, then = std::move(then)] {
+        then(*this);
+        Resume();
+    });
+}
+
+void Session::AfterDelay(double delay, std::function<void()> then) {
+    if (delay <= 0) return then();
+    m_game.After(delay, Engine::Bind(this, std::move(then)));
+}
+
+void Session::RunAside(std::function<void()> work, std::function<void()> then) {
+    m_game.RunAside(std::move(work), Engine::Bind(this, std::move(then)));
 }
 
 void Session::Enter(Role& role) {
@@ -31,6 +70,7 @@ void Session::Leave() {
 void Session::Close() {
     if (!IsAlive()) return;
     Leave();
+    m_waiting.clear();
     onClose();
     onSend.Clear();
     Retire();

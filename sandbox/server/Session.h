@@ -1,6 +1,8 @@
 /// One player's stay on the game server: a real client's connection, or a simulated player with none.
 #pragma once
 
+#include <deque>
+
 #include "engine/base/CallbackList.h"
 #include "sandbox/server/Handlers.h"
 #include "sandbox/server/Store.h"
@@ -18,6 +20,8 @@ public:
     int32_t line = 0;
     /// Given with the accepted login: the photo server takes uploads and deletions of this player's only with it.
     std::string webSession;
+    /// Logins refused on this connection since its last accepted one.
+    uint32_t failedLogins = 0;
     /// Hears what is sent to this player. A simulated player answers from a timer, not from inside the call.
     Engine::CallbackList<const GameMsgBase&> onSend;
     Engine::CallbackList<> onClose;
@@ -36,6 +40,28 @@ public:
 
     /// Handles a request as this player's. Simulated players act through it, and so obey the same rules.
     void Request(const GameMsgBase& request);
+    /// The same, or kept until the requests before it are done, while the session waits for work of theirs.
+    void Request(std::shared_ptr<const GameMsgBase> request);
+
+    /// Runs `work` on a thread of its own after `delay` seconds, and then `done` with its result on the game's. Until
+    /// then, the session's later requests wait, in order, so that its replies keep theirs, while every other session
+    /// is served. `work` must touch nothing of the game.
+    template <class Result>
+    void Await(double delay, std::function<Result()> work, std::function<void(Session&, const Result&)> done) {
+        Hold();
+        const auto result = std::make_shared<Result>();
+        AfterDelay(delay, [this, result, work = std::move(work), done = std::move(done)] {
+            RunAside([result, work] { *result = work(); },
+                     [this, result, done] {
+                         done(*this, *result);
+                         Resume();
+                     });
+        });
+    }
+    /// Runs `then` after `seconds`, and until then the session's later requests wait, as they do for `Await`.
+    void Pause(double seconds, std::function<void(Session&)> then);
+    /// Whether the session's requests wait.
+    bool IsWaiting() const { return m_holds > 0; }
 
     /// Plays the role from now on, closing any other session of it, and runs the features' `Enter` hooks.
     void Enter(Role& role);
@@ -45,9 +71,19 @@ public:
     void Close();
 
 private:
+    /// A session that has sent more than this while it waited is dropped: no client asks so much in one moment.
+    static constexpr size_t kMostWaitingRequests = 256;
+
+    void Hold() { ++m_holds; }
+    void Resume();
+    void AfterDelay(double delay, std::function<void()> then);
+    void RunAside(std::function<void()> work, std::function<void()> then);
+
     Game& m_game;
     Role* m_role = nullptr;
     bool m_leaving = false;
+    int m_holds = 0;
+    std::deque<std::shared_ptr<const GameMsgBase>> m_waiting;
 };
 
 }  // namespace Sandbox

@@ -12,6 +12,7 @@
 #include "platform/Crypto.h"
 #include "sandbox/login/Accounts.h"
 #include "tests/sandbox/StoreTest.h"
+#include "tests/support/Waiting.h"
 
 namespace Sandbox {
 namespace {
@@ -47,9 +48,17 @@ public:
         }));
     }
 
-    void Ask(const GameMsgBase& request) {
+    /// Waits for the answer of a request that the session waits on, such as a login, whose proof is checked aside and
+    /// whose refusal comes late, on the game's clock.
+    template <class Msg>
+    void Ask(const Msg& request) {
         ids.clear();
-        session->Request(request);
+        Game& game = session->GetGame();
+        session->Request(std::make_shared<Msg>(request));
+        EXPECT_TRUE(Testing::Eventually([&] {
+            game.Advance(0.1);
+            return !session || !session->IsWaiting();
+        }));
     }
 
     /// The place of the first message of that id among those sent since the last request.
@@ -84,6 +93,19 @@ uint32_t RoleIdIn(const GameMsg_S2C_CreateRoleSuc& push) {
 }
 
 class SandboxLogin : public StoreTest {};
+
+/// Runs what follows the work put aside, once it has all finished, without moving the clock.
+void FinishWorkAside(Game& game) {
+    EXPECT_TRUE(Testing::Eventually([&] {
+        game.RunFinishedWork();
+        return game.WorkAside() == 0;
+    }));
+}
+
+template <class Msg>
+void Send(Player& player, const Msg& request) {
+    player.session->Request(std::make_shared<Msg>(request));
+}
 
 TEST_F(SandboxLogin, FromTheAccountToTheRoleOnAnotherLine) {
     Server(options).Run([](Game& game) {
@@ -195,6 +217,71 @@ TEST_F(SandboxLogin, StoresASlowKeyOfThePasswordAndDerivesAnOldRecordAfreshAtIts
         player.Ask(AccountLogin("new", "secret-1"));
         player.Ask(AccountLogin("new", "secret-3"));
         EXPECT_THAT(player.loginCodes, ElementsAre(kWrongPassword, 0u));
+    });
+}
+
+TEST_F(SandboxLogin, AProofIsCheckedAsideWhileTheConnectionsLaterRequestsWaitForItsAnswer) {
+    Server(options).Run([](Game& game) {
+        RegisterAccount(game, "dancer", DigestOf("secret-1"));
+        Player guesser(game), other(game);
+        Send(guesser, AccountLogin("dancer", "wrong-one"));
+        Send(guesser, GameMsg_C2S_CreateAccount::Of("later", DigestOf("secret-2")));
+        EXPECT_THAT(guesser.ids, testing::IsEmpty()) << "the proof was checked on the game's thread";
+        Send(other, GameMsg_C2S_CreateAccount::Of("meanwhile", DigestOf("secret-3")));
+        EXPECT_THAT(other.accountCodes, ElementsAre(0u)) << "another player waited for the login";
+
+        EXPECT_TRUE(Testing::Eventually([&] {
+            game.Advance(0.1);
+            return guesser.ids.size() == 2;
+        }));
+        EXPECT_THAT(guesser.ids, ElementsAre(GameMsg_S2C_LoginResult::kId, GameMsg_S2C_CreateAccountResult::kId));
+        EXPECT_THAT(guesser.loginCodes, ElementsAre(kWrongPassword));
+    });
+}
+
+TEST_F(SandboxLogin, RefusalsSlowDownTheConnectionAndThenTheAccountThatTheyCameFor) {
+    Server(options).Run([](Game& game) {
+        RegisterAccount(game, "dancer", DigestOf("secret-1"));
+        // Within the time given, and a hundredth of a second later.
+        const auto answersAfter = [&](Player& player, double seconds) {
+            FinishWorkAside(game);
+            const size_t before = player.loginCodes.size();
+            game.Advance(seconds - 0.01);
+            FinishWorkAside(game);
+            const bool early = player.loginCodes.size() != before;
+            game.Advance(0.02);
+            FinishWorkAside(game);
+            return !early && player.loginCodes.size() == before + 1;
+        };
+
+        // A connection's refusals come half a second late, then a second, then two.
+        Player guesser(game);
+        for (int guess = 0; guess < 3; ++guess) Send(guesser, AccountLogin("dancer", "wrong-one"));
+        EXPECT_TRUE(answersAfter(guesser, 0.5));
+        EXPECT_TRUE(answersAfter(guesser, 1));
+        EXPECT_TRUE(answersAfter(guesser, 2));
+
+        // Three refusals in a row, from three connections: the account's next attempt, from anywhere, waits a second
+        // after the last of them, and one that waits with it a second more. The right password is then let in, and
+        // the account is free again.
+        RegisterAccount(game, "singer", DigestOf("secret-2"));
+        Player first(game), second(game), third(game), owner(game), another(game);
+        for (Player* player : {&first, &second, &third}) Send(*player, AccountLogin("singer", "wrong-one"));
+        FinishWorkAside(game);
+        Send(owner, AccountLogin("singer", "secret-2"));
+        Send(another, AccountLogin("singer", "wrong-two"));
+        EXPECT_TRUE(answersAfter(owner, 1));
+        EXPECT_THAT(owner.loginCodes, ElementsAre(0u));
+        game.Advance(0.98);
+        FinishWorkAside(game);
+        EXPECT_THAT(another.loginCodes, testing::IsEmpty()) << "two attempts that wait at once go a second apart";
+        game.Advance(0.02);
+        EXPECT_TRUE(answersAfter(another, 0.5));
+        EXPECT_THAT(another.loginCodes, ElementsAre(kWrongPassword));
+        Player later(game);
+        Send(later, AccountLogin("singer", "secret-2"));
+        FinishWorkAside(game);
+        EXPECT_THAT(later.loginCodes, ElementsAre(0u)) << "one refusal after the owner's login costs nothing";
     });
 }
 

@@ -1,0 +1,50 @@
+#include "sandbox/server/AsideWork.h"
+
+#include "engine/base/Error.h"
+
+namespace Sandbox {
+
+AsideWork::AsideWork(int threads) {
+    for (int thread = 0; thread < threads; ++thread) m_threads.emplace_back([this] { Serve(); });
+}
+
+AsideWork::~AsideWork() {
+    {
+        const std::scoped_lock hold(m_lock);
+        m_stopping = true;
+        m_waiting.clear();
+    }
+    m_wake.notify_all();
+    m_threads.clear();
+}
+
+void AsideWork::Post(uint64_t number, std::function<void()> work) {
+    {
+        const std::scoped_lock hold(m_lock);
+        m_waiting.emplace_back(number, std::move(work));
+    }
+    m_wake.notify_one();
+}
+
+std::vector<uint64_t> AsideWork::TakeFinished() {
+    std::vector<uint64_t> finished;
+    const std::scoped_lock hold(m_lock);
+    finished.swap(m_finished);
+    return finished;
+}
+
+void AsideWork::Serve() {
+    std::unique_lock hold(m_lock);
+    while (true) {
+        m_wake.wait(hold, [this] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping) return;
+        auto [number, work] = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        hold.unlock();
+        Engine::Guarded("Sandbox work aside", work);
+        hold.lock();
+        m_finished.push_back(number);
+    }
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,37 @@
+/// Work that would hold up the game's thread, such as deriving a key from a password, done on threads of its own. The
+/// game's thread hands a piece of work over and later takes back the numbers of those that have finished.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Sandbox {
+
+class AsideWork {
+public:
+    explicit AsideWork(int threads);
+    /// Waits for the work that has begun; what has not is dropped.
+    ~AsideWork();
+
+    /// `work` must touch nothing that the game's thread uses, other than what it alone is given.
+    void Post(uint64_t number, std::function<void()> work);
+    /// The numbers of the work that has finished since the last call, in the order it finished.
+    std::vector<uint64_t> TakeFinished();
+
+private:
+    void Serve();
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::pair<uint64_t, std::function<void()>>> m_waiting;
+    std::vector<uint64_t> m_finished;
+    bool m_stopping = false;
+    std::vector<std::jthread> m_threads;
+};
+
+}  // namespace Sandbox
