@@ -6,12 +6,14 @@
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/battlepass/IdolRoadMessages.h"
+#include "features/battlepass/ui/UI_BpWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/sdk/ui/UI_PaymentPage.h"
 #include "features/task/ClientTask.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Progress.h"
+#include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -46,6 +48,18 @@ ETaskState StateOf(uint16_t taskId) {
 
 uint32_t Gems() {
     return Clients().CPlayer().RoleInfo()->GemCount;
+}
+
+/// The levels of the rows in view that glow for a normal reward that is due.
+std::vector<uint32_t> GlowingLevels(Journey& player) {
+    std::vector<uint32_t> levels;
+    for (UI::NormalBpCellCtr* cell :
+         player.Find("ui_bp/levelList").GetComponentsInTree<UI::NormalBpCellCtr>(Engine::Node::Inactive::Skip)) {
+        const Engine::Handle<Engine::Node> glow = cell->GetNode().FindDescendant("normalEffect");
+        if (glow && glow->IsActiveInWorld()) levels.push_back(cell->mCurLevel);
+    }
+    std::ranges::sort(levels);
+    return levels;
 }
 
 TEST_F(Journey, BattlePass) {
@@ -87,6 +101,8 @@ TEST_F(Journey, BattlePass) {
 
     // Claiming all takes the normal rewards of levels 1 and 2; without a pass the advanced ones wait.
     Tap("ui_bp/tab0");
+    StepSeconds(0.5);
+    EXPECT_THAT(GlowingLevels(*this), testing::ElementsAre(1u, 2u)) << "the rewards due glow, the level above not";
     EXPECT_GE(Clients().CRedPoint().RootNum(Common::SystemType::Bp), 2u);
     Tap("ui_bp/btnClaimAll");
     WaitFor("ui_item_reward");
@@ -95,6 +111,8 @@ TEST_F(Journey, BattlePass) {
     EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 2u) << "the normal rewards of levels 1 and 2";
     Shot("claimed");
     Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    EXPECT_THAT(GlowingLevels(*this), testing::IsEmpty()) << "a reward taken glows no more";
 
     // Two levels bought with gems: 200 experience at a gem each.
     const uint32_t gems = Gems();
@@ -148,6 +166,52 @@ TEST_F(Journey, BattlePass) {
     EXPECT_EQ(std::tuple(int(Pass().GotNormalLv), int(Pass().GotLuxuryLv)), std::tuple(4, 4));
     Tap("ui_item_reward/btnOk");
     EXPECT_EQ(Clients().CRedPoint().RootNum(Common::SystemType::Bp), 0u);
+}
+
+/// Leaves the player exactly that many gems, as the server counts them, and waits until the client is told.
+void LeaveGems(Journey& player, uint32_t gems) {
+    player.sandbox.Run([gems](Sandbox::Game& game) {
+        Sandbox::Role& role = *game.GetStore().FindRole(Clients().CPlayer().RoleInfo()->RoleID);
+        const uint32_t held = Sandbox::Balance(role, Common::CurrencyType::CurrencyType_Gem);
+        if (held > gems) {
+            ASSERT_TRUE(Sandbox::SpendCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, held - gems));
+        } else if (held < gems) {
+            Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, gems - held);
+        }
+    });
+    player.WaitUntil([gems] { return Gems() == gems; });
+}
+
+// Levels cost their experience in gems: one gem short, the tap is refused with its tip and nothing is sent; with
+// exactly enough, the levels are bought and every gem goes.
+TEST_F(Journey, BattlePassLevelsBoughtWithExactlyEnoughGems) {
+    LogIn();
+    TapText("Idol Road", "ui_main");
+    WaitFor("ui_bp/levelList");
+    Tap("ui_bp/btnBuyLevel");
+    WaitFor("ui_bp_buy_level/btnBuy");
+    Tap("ui_bp_buy_level/btnPlus");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Buy 2 to reach level 3", "ui_bp_buy_level"));
+    const uint32_t price = std::stoul(Text("ui_bp_buy_level/labPrice"));
+    ASSERT_GT(price, 0u);
+
+    LeaveGems(*this, price - 1);
+    Tap("ui_bp_buy_level/btnBuy");
+    WaitForText("You do not have enough gems");
+    EXPECT_TRUE(IsShown("ui_bp_buy_level/btnBuy")) << "the window stays for another choice";
+    StepSeconds(0.5);
+    EXPECT_THAT(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>(), testing::IsEmpty());
+    EXPECT_EQ(Pass().Level, 1);
+    WaitForGone("ui_message_tips");
+
+    LeaveGems(*this, price);
+    Tap("ui_bp_buy_level/btnBuy");
+    WaitUntil([] { return Pass().Level == 3; });
+    ASSERT_EQ(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ActivityIdolRoad_BuyLevel>().back().m_nBuyLevel, 2);
+    WaitUntil([] { return Gems() == 0; });
+    WaitForText("Levels bought");
 }
 
 TEST_F(Journey, LevelRoadWindow) {

@@ -80,6 +80,7 @@ TEST_F(Journey, PetRaising) {
     WaitFor("ui_pet_cultivate/btnPlay");
     EXPECT_FALSE(IsShown("ui_pet_system/btnWeiYang")) << "feeding replaces the hub";
     EXPECT_EQ(Text("ui_pet_cultivate/lblMoodValue"), "40/100");
+    EXPECT_TRUE(IsShown("ui_pet_cultivate/levelUpTag")) << "its experience already pays for the next level";
     Shot("feeding");
 
     // A ball of yarn lifts the mood by its 20, once, whatever the count the client might ask for.
@@ -97,6 +98,7 @@ TEST_F(Journey, PetRaising) {
     EXPECT_FALSE(IsShown("ui_pet_cultivate/btnPlay"));
     EXPECT_THAT(Text("ui_pet_ascension/upgradeWnd/lblExp"), testing::HasSubstr("230"));
     EXPECT_EQ(Text("ui_pet_ascension/upgradeWnd/lblOnePrice"), "40");
+    EXPECT_TRUE(IsShown("ui_pet_ascension/upgradeRedPoint")) << "a level is due";
     Shot("levelUpPanel");
 
     // Coins spent elsewhere make the price too dear again: the panel refuses before sending anything, and takes the
@@ -117,6 +119,7 @@ TEST_F(Journey, PetRaising) {
     EXPECT_EQ(Text("ui_pet_ascension/upgradeWnd/lblLevel"), "Lv.4");
     EXPECT_TRUE(IsShown("ui_pet_ascension/upgradeWnd/breakTips")) << "the star's cap is reached";
     EXPECT_FALSE(IsShown("ui_pet_ascension/upgradeWnd/btnUpgrade"));
+    EXPECT_FALSE(IsShown("ui_pet_ascension/upgradeRedPoint")) << "no level is due at the star's cap";
     Shot("levelUp");
 
     // The breakthrough to the second star: the level cap rises from 4 to 7, for a nectar and 100 coins.

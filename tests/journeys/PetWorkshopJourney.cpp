@@ -2,7 +2,15 @@
 // friend's workshop, eggs hatched, a recipe unlocked and used, the handbook and the pet mall.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
+#include "character/Player.h"
+#include "character/costume/CostumeBase.h"
+#include "character/pet/ClientPetData.h"
+#include "character/preview/UIPlayer.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_sprite.h"
 #include "engine/ui/Picture.h"
 #include "features/bag/ClientItem.h"
 #include "features/friend/ClientFriend.h"
@@ -27,6 +35,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -34,6 +43,7 @@ namespace {
 
 using namespace Testing;
 using namespace Network;
+using Testing::Player;
 using UI::UIFlag;
 using UI::UIManager;
 
@@ -326,6 +336,23 @@ TEST_F(Journey, PetPreviewDressesThePlayer) {
     TapText("4 Stars", "ui_pet_preview");
     // The bunny's skill puts the player in its costume, once the player's preview has loaded.
     WaitFor("ui_pet_preview/characterCtrl");
+    const Client::ClientPetData bunny(*Common::Config_t_sprite::Instance()->GetConfig(kBunny), 4);
+    const std::vector<uint32_t>& costume = bunny.GetClothSkillItemList(Clients().CPlayer().RoleInfo()->RoleSex);
+    ASSERT_FALSE(costume.empty());
+    const auto worn = [this] {
+        std::vector<uint32_t> items;
+        const auto player =
+            Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->TargetPlayer();
+        const Engine::Handle<Modules::Player> model = player ? player->Model() : nullptr;
+        if (!model || model->IsLoadingCostumes()) return items;
+        for (const auto& [slot, piece] : model->CurrentCostumeDic()) {
+            if (piece) items.push_back(piece->ItemID());
+        }
+        std::ranges::sort(items);
+        return items;
+    };
+    WaitUntil([&] { return std::ranges::includes(worn(), std::set(costume.begin(), costume.end())); });
+    EXPECT_FALSE(IsShown("ui_pet_preview/petTxCtrl")) << "the player stands in the pet's place";
     StepSeconds(1.5);
     Shot("costume");
 }

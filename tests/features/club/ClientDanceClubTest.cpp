@@ -1,10 +1,12 @@
 #include "features/club/ClientDanceClub.h"
+#include "features/club/ui/UI_UpdatePostWnd.h"
 
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_function_open.h"
 #include "data/tables/Config_t_functions.h"
+#include "data/tables/Config_t_sensitive.h"
 #include "engine/scene/Time.h"
 #include "features/friend/BlacklistMessages.h"
 #include "features/function/FunctionOpen.h"
@@ -324,6 +326,38 @@ TEST_F(DanceClubClient, TheRecordAskedForAgainSoonIsTheKeptOneNewestFirst) {
     Club().Clear();
     Club().SendGetRecord();
     EXPECT_EQ(shown, 2) << "after a clear, the server is asked";
+}
+
+// The post editor's five refusals, each at its edge, in the club of 20 places whose custom post two members hold.
+TEST_F(DanceClubClient, ThePostEditorRefusesANameOrACountThatCannotBe) {
+    Testing::GivenTable<Config_t_sensitive>({"f_key", "badword"});
+    Join(kLeader, {Member(kMate, kCustom), Member(kThird, kCustom)});
+    ASSERT_EQ(Club().PostMemberUpperLimit(), 20);
+    const struct {
+        std::string name;
+        std::string count;
+        uint32_t postId;
+        std::optional<std::string> refusal;
+        uint16_t capacity;
+    } cases[] = {
+        {"", "5", 0, "请输入职位名称!", 0},
+        // The word shows as written, not as markup.
+        {"a badword post", "5", 0, "含敏感字符[FFFF00]\u2060badword[-]，请重新输入", 0},
+        {"Stars", "0", 0, "职位人数最少为 1", 0},
+        {"Stars", "many", 0, "职位人数最少为 1", 0},
+        {"Stars", "21", 0, "人数超出舞团人数上限，上限是 20", 21},
+        {"Stars", "20", 0, std::nullopt, 20},
+        {"Stars", "", 0, std::nullopt, 20},
+        {"Stars", "1", 0, std::nullopt, 1},
+        {"Stars", "1", kCustom, "设置的人数少于职位的当前人数，当前人数是 2", 1},
+        {"Stars", "2", kCustom, std::nullopt, 2},
+    };
+    for (const auto& test : cases) {
+        uint16_t capacity = 0;
+        EXPECT_EQ(UI::UI_UpdatePostWnd::CheckPost(test.name, test.count, test.postId, capacity), test.refusal)
+            << test.name << " / " << test.count << " / " << test.postId;
+        if (test.capacity != 0) EXPECT_EQ(capacity, test.capacity) << test.count;
+    }
 }
 
 TEST_F(DanceClubClient, TheFacilityPushKeepsWhatTheBaseWasAndCreditsTheBuilder) {

@@ -12,7 +12,10 @@ using Outcome = FishingFight::Outcome;
 constexpr float kFrame = 1.0f / 60;
 
 Common::Item_t_fishing_fishtype Fish(std::string behavior, float flee, bool randomDir = false, float rest = 1) {
-    return {.f_FishType = 1, .f_BehaviorCD = rest, .f_RandomDir = randomDir, .f_FishBehavior = std::move(behavior),
+    return {.f_FishType = 1,
+            .f_BehaviorCD = rest,
+            .f_RandomDir = randomDir,
+            .f_FishBehavior = std::move(behavior),
             .f_FleeTime = flee};
 }
 
@@ -48,7 +51,10 @@ TEST(FishingFight, HowLongAFishLastsAndHowItEnds) {
         {"a pull the other way escapes as fast", Fish("-40,100", 60), {}, Outcome::Lost, 9.1f},
         {"held at the middle it tires at 50 a second", Fish("0,100", 60), {}, Outcome::Caught, 5},
         {"the rod fully left cancels a pull of -50", Fish("-50,100", 60), Vec2(-100, 0), Outcome::Caught, 5},
-        {"a flee time below 5 s saves every fish, to the right when it rests", Fish("0,100", 3), {}, Outcome::Lost,
+        {"a flee time below 5 s saves every fish, to the right when it rests",
+         Fish("0,100", 3),
+         {},
+         Outcome::Lost,
          3 + 364.0f / 100},
         // The rod outpulls the fish to x = 80 in 2 s; fleeing, the fish pulls its own way at 100.
         {"a fleeing fish ignores the rod", Fish("10,100", 2), Vec2(100, 0), Outcome::Lost, 2 + (80 + 364.0f) / 100},
@@ -64,6 +70,28 @@ TEST(FishingFight, HowLongAFishLastsAndHowItEnds) {
     }
 }
 
+// Held still at a distance from the middle, the fish tires by its zone: 50 a second near the middle, 20 in the
+// middle zone from 28 on, 10 in the far zone from 145 on, on either side.
+TEST(FishingFight, StaminaDrainsByTheZoneTheFishIsIn) {
+    const std::pair<float, float> cases[] = {{0, 50},      {27.5f, 50}, {28, 20},   {-28, 20}, {100, 20},
+                                             {144.5f, 20}, {145, 10},   {-145, 10}, {300, 10}, {-363, 10}};
+    for (const auto& [x, drain] : cases) {
+        FishingFight fight;
+        ASSERT_TRUE(fight.Prepare(Fish("0,100", 60)));
+        fight.isMoving = true;
+        fight.Begin(0);
+        fight.fishPosition.x = x;
+        float now = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            now += kFrame;
+            ASSERT_EQ(fight.Step(now, kFrame), Outcome::Running) << x;
+        }
+        EXPECT_FLOAT_EQ(fight.subHp, drain) << x;
+        EXPECT_NEAR(fight.nowFishHp, FishingFight::maxFishHp - drain, 0.01f) << x;
+        EXPECT_FLOAT_EQ(fight.fishPosition.x, x) << "nothing pulls it";
+    }
+}
+
 TEST(FishingFight, TheArrowTurnsWithinItsLimitsAndPullsByItsAngle) {
     struct Case {
         Vec2 offset;
@@ -72,9 +100,8 @@ TEST(FishingFight, TheArrowTurnsWithinItsLimitsAndPullsByItsAngle) {
     };
     // From a rod last pulled to the middle.
     const Case cases[] = {
-        {{-100, 0}, 60, 50, PullDir::Left},   {{100, 0}, -60, -50, PullDir::Right},
-        {{0, 100}, 0, 0, std::nullopt},        {{-100, 100}, 45, 37.5f, PullDir::Left},
-        {{10, -100}, -60, -50, PullDir::Right},
+        {{-100, 0}, 60, 50, PullDir::Left},      {{100, 0}, -60, -50, PullDir::Right},   {{0, 100}, 0, 0, std::nullopt},
+        {{-100, 100}, 45, 37.5f, PullDir::Left}, {{10, -100}, -60, -50, PullDir::Right},
     };
     for (const Case& test : cases) {
         FishingFight fight;
@@ -102,8 +129,8 @@ TEST(FishingFight, PhasesRunInTurnRestAndAlternateSidesOnlyWhenTheRowSaysSo) {
             if (pulls.empty() || pulls.back() != fight.fishDirForce) pulls.push_back(fight.fishDirForce);
         }
         // Two phases, a rest without pull, and the next cycle: the same, or negated cycle by cycle, the first too.
-        const std::vector<float> expected =
-            randomDir ? std::vector<float>{-30, 20, 0, 30, -20, 0, -30} : std::vector<float>{30, -20, 0, 30, -20, 0, 30};
+        const std::vector<float> expected = randomDir ? std::vector<float>{-30, 20, 0, 30, -20, 0, -30}
+                                                      : std::vector<float>{30, -20, 0, 30, -20, 0, 30};
         EXPECT_EQ(pulls, expected) << randomDir;
     }
 }

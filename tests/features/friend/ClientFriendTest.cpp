@@ -120,6 +120,29 @@ TEST_F(FriendClient, ApplyingChecksFriendsBlacklistCapacityAndApplicantsInThatOr
                                   "好友人数已达上限，无法加为好友！"));
 }
 
+// The limit at its edge: with 199 friends one more may still be asked; the 200th fills the list.
+TEST_F(FriendClient, TheListIsFullAtItsTwoHundredthFriend) {
+    for (const int count : {FriendCommonDef::MaxFriendNumber - 1, FriendCommonDef::MaxFriendNumber}) {
+        std::vector<FriendInfoPtr> friends;
+        for (uint32_t roleId = 1000; roleId < 1000 + uint32_t(count); ++roleId) friends.push_back(Friend(roleId));
+        Push<GameMsg_S2C_FriendList>(friends);
+        ASSERT_EQ(int(Friends().FriendList.size()), count);
+        const bool full = count == FriendCommonDef::MaxFriendNumber;
+        EXPECT_EQ(Friends().IsFriendFull(), full) << count;
+        tips.clear();
+        boxes.clear();
+        Friends().SendMsgFriendApply(4, SexType::Boy, "P4");
+        events.Update();
+        if (full) {
+            EXPECT_THAT(tips, ElementsAre("好友人数已达上限，无法加为好友！"));
+            EXPECT_THAT(boxes, IsEmpty());
+        } else {
+            EXPECT_THAT(tips, IsEmpty());
+            EXPECT_EQ(boxes.size(), 1u) << "asked, with one seat left";
+        }
+    }
+}
+
 TEST_F(FriendClient, EachConfirmationKeepsItsOwnPlayer) {
     Friends().SendMsgFriendApply(7, SexType::Girl, "Al");
     Friends().SendMsgFriendApply(8, SexType::Girl, "Bo");

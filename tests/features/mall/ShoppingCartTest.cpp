@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/features/mall/MallFixture.h"
@@ -33,8 +34,8 @@ TEST_F(ShoppingCart, ANewLineIsSelectedCountsOneCostsNothingAndFallsBackToTheFir
     EXPECT_EQ(line.m_PriceType, ePriceType_Permanent);
     EXPECT_TRUE(line.m_IsSelected);
     EXPECT_EQ(line.m_BuyCount, 1);
-    EXPECT_THAT(line.m_DicPrice, ElementsAre(std::pair(kGold, 0u), std::pair(kPt, 0u), std::pair(kGem, 0u),
-                                             std::pair(kPetCoin, 0u)));
+    EXPECT_THAT(line.m_DicPrice,
+                ElementsAre(std::pair(kGold, 0u), std::pair(kPt, 0u), std::pair(kGem, 0u), std::pair(kPetCoin, 0u)));
     CartList& list = List(OpenShoppingCart);
     EXPECT_EQ(&list, &List(OpenShoppingCart));
 }
@@ -52,9 +53,8 @@ TEST_F(ShoppingCart, FillsRefuseWhatIsNotForSaleAndTheCollectingCartsMergeByItem
 
     std::vector<std::pair<OpenShoppingCartType, int32_t>> told;
     Engine::Object listener;
-    Cart().onChangeCount.Add(Engine::Bind(&listener, [&](OpenShoppingCartType kind, int32_t count) {
-        told.emplace_back(kind, count);
-    }));
+    Cart().onChangeCount.Add(
+        Engine::Bind(&listener, [&](OpenShoppingCartType kind, int32_t count) { told.emplace_back(kind, count); }));
     EXPECT_TRUE(Cart().AddInShoppingCart(Goods(kTaroHoodie), ePriceType_SevenDay));
     List(OpenShoppingCart)[0]->m_BuyCount = 3;
     List(OpenShoppingCart)[0]->m_IsSelected = false;
@@ -84,6 +84,24 @@ TEST_F(ShoppingCart, BalancesPayEarlierLinesFirstAndShortfallsAreChargedInGemsRo
     EXPECT_EQ(Line(BuyAll, 1).m_DicPrice.at(kGold), 50u);
     EXPECT_EQ(Cart().GetTotalPriceByType(kGem), 0u);
     EXPECT_EQ(Cart().GetTotalPriceByType(CurrencyType::Max), 0u);
+}
+
+// With 20 gold left after the first line, the second's gems are its shortfall's, rounded up: not its whole price's.
+TEST_F(ShoppingCart, AShortfallIsChargedInTheGemsOfWhatIsMissingAtEachWholeGem) {
+    const struct {
+        uint32_t price;
+        uint32_t gems;
+    } cases[] = {{120, 1}, {121, 2}, {220, 2}, {221, 3}};
+    for (const auto& [price, gems] : cases) {
+        GivenMall({"50101;1;0;0;80;100;0;0;1;0;1;1;;;0", fmt::format("50102;1;0;0;{};100;0;0;1;0;1;2;;;0", price)});
+        Cart().CleanAll();
+        Cart().AddBuyAllData(kSailor, ePriceType_Permanent);
+        Cart().AddBuyAllData(kHeartTee, ePriceType_Permanent);
+        Cart().CalculateAllPrice(BuyAll, false);
+        EXPECT_EQ(Line(BuyAll, 1).m_DicPrice.at(kGold), 20u) << price;
+        EXPECT_EQ(Line(BuyAll, 1).m_DicPrice.at(kGem), gems) << price << " gold, " << price - 20 << " short";
+        EXPECT_EQ(Cart().GetTotalPriceByType(kGem), gems) << price;
+    }
 }
 
 TEST_F(ShoppingCart, AGiftIsChargedInGemsOnlyAndSpendsNoBalance) {
