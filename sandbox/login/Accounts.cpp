@@ -163,13 +163,28 @@ void KeepBeating(Session& session) {
                             }));
 }
 
+/// The key of the password is derived aside, as a login's is, and the name checked again once it is there.
 void OnCreateAccount(Session& session, const GameMsg_C2S_CreateAccount& request) {
-    const auto answer = [&](uint32_t code) { session.Send<GameMsg_S2C_CreateAccountResult>(code); };
     const std::string& name = request.m_strAccount;
-    if (name.empty() || name.starts_with(kPlatformPrefix)) return answer(kBadAccountName);
-    if (session.GetGame().GetStore().FindAccount(name)) return answer(kAccountTaken);
-    RegisterAccount(session.GetGame(), name, request.m_arPwd);
-    answer(0);
+    const auto refusal = [name](Game& game) -> uint32_t {
+        if (name.empty() || name.starts_with(kPlatformPrefix)) return kBadAccountName;
+        return game.GetStore().FindAccount(name) ? kAccountTaken : 0;
+    };
+    if (const uint32_t code = refusal(session.GetGame())) return session.Send<GameMsg_S2C_CreateAccountResult>(code);
+    const Platform::Bytes password(request.m_arPwd.begin(), request.m_arPwd.end());
+    session.Await<Credential>(
+        0,
+        [password] {
+            Credential credential;
+            credential.Set(password);
+            return credential;
+        },
+        [name, refusal](Session& asked, const Credential& credential) {
+            if (const uint32_t code = refusal(asked.GetGame()))
+                return asked.Send<GameMsg_S2C_CreateAccountResult>(code);
+            asked.GetGame().GetStore().AddAccount(name).Section<Credential>() = credential;
+            asked.Send<GameMsg_S2C_CreateAccountResult>(0u);
+        });
 }
 
 /// On the game's thread again, once the proof has been checked aside.

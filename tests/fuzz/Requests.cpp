@@ -54,12 +54,13 @@ struct Player : Engine::Object {
         session->Enter(game.CreateRole(name));
     }
 
-    void Request(GameMsgBase& request) {
-        if (request.MsgId() == GameMsg_C2S_SyncRoundScore::kId) {
-            auto& score = static_cast<GameMsg_C2S_SyncRoundScore&>(request);
+    /// As a connection hands it over, so that it waits its turn behind a login.
+    void Request(MessagePtr request) {
+        if (request->MsgId() == GameMsg_C2S_SyncRoundScore::kId) {
+            auto& score = static_cast<GameMsg_C2S_SyncRoundScore&>(*request);
             score.receivedDigest = score.Digest(checkCode);
         }
-        if (session) session->Request(request);
+        if (session) session->Request(std::shared_ptr<const GameMsgBase>(std::move(request)));
     }
 
     template <class Msg>
@@ -121,7 +122,7 @@ void Play(Input input, SentFrames* sent, const Platform::Path& store = {}) {
         game.GetMsgMap().Feed(input, buffer, requests);
         for (size_t i = 0; i < requests.messages.size(); ++i) {
             Player& sender = senders >> (i % 16) & 1 ? guest : host;
-            sender.Request(*requests.messages[i]);
+            sender.Request(std::move(requests.messages[i]));
             game.Advance(kStep);
         }
         game.Advance(kAfterwards);

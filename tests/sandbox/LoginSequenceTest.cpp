@@ -220,22 +220,28 @@ TEST_F(SandboxLogin, StoresASlowKeyOfThePasswordAndDerivesAnOldRecordAfreshAtIts
     });
 }
 
-TEST_F(SandboxLogin, AProofIsCheckedAsideWhileTheConnectionsLaterRequestsWaitForItsAnswer) {
+TEST_F(SandboxLogin, KeysAreDerivedAsideWhileTheConnectionsLaterRequestsWaitForTheAnswer) {
     Server(options).Run([](Game& game) {
         RegisterAccount(game, "dancer", DigestOf("secret-1"));
-        Player guesser(game), other(game);
+        Player guesser(game), newcomer(game), other(game);
+        other.session->Enter(game.CreateRole("Vega"));
         Send(guesser, AccountLogin("dancer", "wrong-one"));
         Send(guesser, GameMsg_C2S_CreateAccount::Of("later", DigestOf("secret-2")));
         EXPECT_THAT(guesser.ids, testing::IsEmpty()) << "the proof was checked on the game's thread";
-        Send(other, GameMsg_C2S_CreateAccount::Of("meanwhile", DigestOf("secret-3")));
-        EXPECT_THAT(other.accountCodes, ElementsAre(0u)) << "another player waited for the login";
+        Send(newcomer, GameMsg_C2S_CreateAccount::Of("newcomer", DigestOf("secret-3")));
+        EXPECT_THAT(newcomer.ids, testing::IsEmpty()) << "the new password's key was derived on the game's thread";
+        other.ids.clear();
+        Send(other, GameMsg_C2S_GetChargeInfo());
+        EXPECT_THAT(other.ids, ElementsAre(GameMsg_S2C_GetChargeInfoRes::kId)) << "another player waited";
 
         EXPECT_TRUE(Testing::Eventually([&] {
             game.Advance(0.1);
-            return guesser.ids.size() == 2;
+            return guesser.ids.size() == 2 && newcomer.ids.size() == 1;
         }));
         EXPECT_THAT(guesser.ids, ElementsAre(GameMsg_S2C_LoginResult::kId, GameMsg_S2C_CreateAccountResult::kId));
         EXPECT_THAT(guesser.loginCodes, ElementsAre(kWrongPassword));
+        EXPECT_THAT(newcomer.accountCodes, ElementsAre(0u));
+        EXPECT_TRUE(game.GetStore().FindAccount("newcomer"));
     });
 }
 
