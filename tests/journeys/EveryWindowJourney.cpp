@@ -15,6 +15,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "features/party/PartyMessages.h"
+#include "features/room/RoomMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/pet/Pets.h"
@@ -22,6 +24,7 @@
 #include "sandbox/room/Company.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Reach.h"
@@ -41,7 +44,10 @@ constexpr int kSettledFrames = 6;
 /// How long a route waits for its next step to come up, in frames.
 constexpr int kRoutePatience = 90;
 constexpr uint8_t kBunny = 1;
+constexpr uint32_t kBalloon = 4002;
 constexpr uint32_t kOneHour = 3600;
+/// How long an opener's window may take, in seconds of game time: a round loads and counts down first.
+constexpr double kRoundPatience = 30;
 /// How many taps lead from the main screen to the deepest place that the walk explores.
 constexpr size_t kDeepestRoute = 6;
 /// How many things the walk taps in one place, and how many of one kind: the rows of a list, or its cells, are told
@@ -95,13 +101,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_fishing,
     // Rounds: the walk does not yet start a song, dance one to its end, or follow the tutorial.
     UIFlag::ui_room_pwd,
-    UIFlag::ui_dance,
-    UIFlag::ui_dance_info,
-    UIFlag::ui_dance_bubble,
-    UIFlag::ui_dance_audition,
-    UIFlag::ui_dance_vos,
-    UIFlag::ui_dance_track,
-    UIFlag::ui_dance_result,
     UIFlag::ui_traincamp,
     UIFlag::ui_album_reward,
     UIFlag::ui_traincamp_invite_assisted,
@@ -125,7 +124,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_buy_dance_clip,
     UIFlag::ui_edit_show_dancing_name,
     UIFlag::ui_choose_dance_pos,
-    UIFlag::ui_gift_notify,
     UIFlag::ui_activity_singer_party,
     UIFlag::ui_activity_dancer_party_pop,
     // Deeper into the club's base than the walk goes yet.
@@ -143,7 +141,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_kinfolk_btn,
     UIFlag::ui_relation_level_up,
     UIFlag::ui_cp_confession,
-    UIFlag::ui_reply_invite,
     UIFlag::ui_activity_group_Inviation_pop,
     UIFlag::ui_activity_invite_friend_pop,
     UIFlag::ui_activity_friend_toghter,
@@ -167,15 +164,81 @@ constexpr std::array kNotYetReached = {
     // Reached on some runs only: a loading screen that may be over between two looks, and ways that an earlier tap
     // may have closed.
     UIFlag::ui_message_loading,
-    UIFlag::ui_dance_loading,
     UIFlag::ui_function_message_box,
     UIFlag::ui_quick_resolve,
     UIFlag::ui_preview_photo,
     UIFlag::ui_other_kinfolk,
 };
 
+/// How a window comes up that no tap brings up by itself: as a round goes on, or when the server pushes what it shows.
+/// The walk does not look for these; `Journey.EveryWindowThatNoTapOpens` brings each up as the game does.
+struct Opener {
+    UIFlag window;
+    const char* how;
+    void (*open)(Journey&);
+};
+
+template <Common::DanceModeType mode>
+void DanceARound(Journey& journey) {
+    DanceFloor(journey).Enter(mode, DanceFloor::kNeonHeart, Common::DanceDifficultyLevel::Easy);
+}
+
+template <Common::DanceModeType mode>
+void StartARound(Journey& journey) {
+    DanceFloor floor(journey);
+    floor.OpenRoom();
+    floor.Start(mode, DanceFloor::kNeonHeart, Common::DanceDifficultyLevel::Easy);
+}
+
+void DanceToTheEnd(Journey& journey) {
+    DanceFloor floor(journey);
+    floor.Enter(Common::DanceModeType::Track, DanceFloor::kNeonHeart, Common::DanceDifficultyLevel::Easy);
+    floor.WaitForResult();
+}
+
+template <class Message>
+void PushToThePlayer(Journey& journey, const Message& message) {
+    journey.sandbox.Run([&](Sandbox::Game& game) {
+        for (const auto& session : game.Players()) session->Send(message);
+    });
+}
+
+const std::array kOpenedWithoutATap = {
+    Opener{UIFlag::ui_dance_loading, "while a round loads", StartARound<Common::DanceModeType::VOS>},
+    Opener{UIFlag::ui_dance_info, "as a round begins", StartARound<Common::DanceModeType::VOS>},
+    Opener{UIFlag::ui_dance, "while a round plays", DanceARound<Common::DanceModeType::VOS>},
+    Opener{UIFlag::ui_dance_vos, "in a round of its mode", DanceARound<Common::DanceModeType::VOS>},
+    Opener{UIFlag::ui_dance_bubble, "in a round of its mode", DanceARound<Common::DanceModeType::Bubble>},
+    Opener{UIFlag::ui_dance_audition, "in a round of its mode", DanceARound<Common::DanceModeType::Audition>},
+    Opener{UIFlag::ui_dance_track, "in a round of its mode", DanceARound<Common::DanceModeType::Track>},
+    Opener{UIFlag::ui_dance_result, "when a round ends", DanceToTheEnd},
+    Opener{UIFlag::ui_reply_invite, "when another player invites the role into a room",
+           [](Journey& journey) {
+               Modules::Network::GameMsg_S2C_NotifyInvitee invitation;
+               invitation.m_info = {.m_nRoomType = Common::ERoomType::ERoomType_Common,
+                                    .m_nRoomID = 6,
+                                    .m_nRoleID = 20001,
+                                    .m_strRoleName = "Milo"};
+               PushToThePlayer(journey, invitation);
+           }},
+    Opener{UIFlag::ui_gift_notify, "when somebody gives a gift in a party",
+           [](Journey& journey) {
+               Modules::Network::GameMsg_S2C_PartySendGiftAnnoun gift;
+               gift.m_Sender.m_nRoleID = 20001;
+               gift.m_Sender.m_strRoleName = "Mika";
+               gift.m_Receiver.m_nRoleID = 20002;
+               gift.m_Receiver.m_strRoleName = "Jules";
+               gift.m_strRoomName = "Gift Night";
+               gift.m_nRoomID = 7;
+               gift.m_nGiftID = kBalloon;
+               gift.m_nCount = 3;
+               PushToThePlayer(journey, gift);
+           }},
+};
+
 bool IsExcused(UIFlag window) {
     return std::ranges::find(kNotFromTheCapital, window) != kNotFromTheCapital.end() ||
+           std::ranges::any_of(kOpenedWithoutATap, [window](const Opener& o) { return o.window == window; }) ||
            std::ranges::find(kNotYetReached, window) != kNotYetReached.end();
 }
 
@@ -576,6 +639,22 @@ TEST_F(Journey, EveryWindowInEnglish) {
 }
 TEST_F(Journey, EveryWindowInChinese) {
     WalkEverywhere(*this, Language::Chinese);
+}
+
+/// Each window that no tap brings up comes up as the game brings it up.
+TEST_F(Journey, EveryWindowThatNoTapOpens) {
+    for (const Opener& opener : kOpenedWithoutATap) {
+        SCOPED_TRACE(fmt::format("{}, which opens {}", EnumName(opener.window), opener.how));
+        try {
+            LogIn();
+            opener.open(*this);
+            const UIFlag window = opener.window;
+            // A window of a round's start may be gone again by the end of the frame in which the opening returns.
+            WaitUntil([window] { return WindowsOnScreen().contains(static_cast<int>(window)); }, kRoundPatience);
+        } catch (const Error& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 }  // namespace
