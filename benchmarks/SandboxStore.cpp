@@ -1,7 +1,10 @@
-/// The sandbox's upkeep of a large store while nobody plays: it must not spend a core looking for changes.
+/// The sandbox's upkeep of a large store while nobody plays, which must not spend a core looking for changes, and what
+/// a request that changes the store costs until its answer may go out.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Figures.h"
+#include "features/player/PlayerMessages.h"
+#include "sandbox/room/Company.h"
 #include "sandbox/server/Server.h"
 #include "tests/support/Folders.h"
 
@@ -45,5 +48,42 @@ void KeepAnIdleStoreOf94000Accounts(benchmark::State& state) {
                        upkeep.Milliseconds() / seconds, kBudget, "ms");
 }
 BENCHMARK(KeepAnIdleStoreOf94000Accounts)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+/// Milliseconds of the server for each request that changes its player's role, from its handling to the end of the step
+/// that may answer it: a player alone, and each of two hundred who ask in the same step.
+void AnswerARequestThatChangesTheRole(benchmark::State& state) {
+    const auto players = static_cast<int>(state.range(0));
+    const double budget = players == 1 ? 5 : 1;
+    Testing::TemporaryFolder folder;
+    Sandbox::Server server({Testing::ContentFolder(), folder / "store.json"});
+    std::vector<Engine::Handle<Sandbox::Session>> sessions;
+    server.Run([&](Sandbox::Game& game) {
+        game.State<Sandbox::Company>().isExpected = false;
+        for (int i = 0; i < players; ++i) {
+            Sandbox::Session& session = game.OpenSession();
+            session.account = &game.GetStore().AddAccount(fmt::format("player{}", i));
+            session.Enter(game.CreateRole(fmt::format("Dancer{}", i)));
+            sessions.emplace_back(session);
+        }
+    });
+    server.Advance(0);
+
+    Benchmarks::Stopwatch handling;
+    bool open = false;
+    for (auto _ : state) {
+        open = !open;
+        const auto request = Modules::Network::GameMsg_C2S_UpdatePlayerSwitch::Of(
+            Common::PlayerSwitches{{Common::EPlayerSwitch::EPlayerSwitch_FriendApply, open}});
+        handling.Start();
+        server.Run([&](Sandbox::Game&) {
+            for (const auto& session : sessions) session->Request(request);
+        });
+        server.Advance(0);
+        handling.Stop();
+    }
+    Benchmarks::Figure(state, fmt::format("A request that changes its role, to its answer, one of {}", players),
+                       handling.MillisecondsEach(state) / players, budget, "ms");
+}
+BENCHMARK(AnswerARequestThatChangesTheRole)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

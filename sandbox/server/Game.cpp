@@ -81,6 +81,12 @@ void Game::Advance(double seconds) {
     m_timers.erase(m_timers.begin(), firstLater);
     for (const auto& [time, action] : due) Engine::Guarded("Sandbox timer", action);
     std::erase_if(m_sessions, [](const auto& session) { return !session->IsAlive(); });
+    MakeDurable();
+}
+
+void Game::MakeDurable() {
+    m_store.Commit();
+    onDurable();
 }
 
 WebReply Game::ServePage(const std::string& path, const WebRequest& request) {

@@ -47,8 +47,8 @@ public:
     uint32_t NowSeconds() const { return static_cast<uint32_t>(m_now); }
     /// Calls `action` that much later, unless its owner has gone.
     void After(double seconds, Engine::Action<> action);
-    /// Moves the clock, runs the timers that are due and what follows work aside that has finished, and saves the
-    /// store now and then.
+    /// Moves the clock, runs the timers that are due and what follows work aside that has finished, saves the store
+    /// now and then, and makes what they did durable.
     void Advance(double seconds);
 
     /// Runs `work` on a thread of its own, and then `done` on this one, in the first step after `work` has finished.
@@ -59,6 +59,14 @@ public:
     void RunFinishedWork();
     /// The pieces of work aside whose `done` has not yet run.
     size_t WorkAside() const { return m_afterAside.size(); }
+
+    /// Commits what the store's records were changed to since the last call, then calls `onDurable`. Each step of
+    /// the server (the requests that its sockets had ready, its pages, its timers) ends with it, so that one wait for
+    /// the disk serves all that the step answered. Throws when the store cannot commit.
+    void MakeDurable();
+    /// What was answered since the last call may go out now: the ports hold back what they are given to send until
+    /// then.
+    Engine::CallbackList<> onDurable;
 
     /// Lets a test answer a request its own way, or not at all.
     template <class Msg>

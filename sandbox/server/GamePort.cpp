@@ -39,6 +39,7 @@ public:
         m_port.m_game.After(kLoginPatience, Engine::Bind(&*m_session, [connection = weak_from_this()] {
                                 if (const auto self = connection.lock()) self->CloseUnlessLoggedIn();
                             }));
+        m_port.m_game.onDurable.Add(Engine::Bind(this, &Connection::SendDurable));
         Receive();
     }
 
@@ -65,11 +66,28 @@ private:
         m_out->Close();
     }
 
+    /// What a handler answers waits for the store to have made the step's changes durable.
     void Send(const GameMsgBase& message) {
         m_frame.Clear();
         if (!message.encodeMessage(m_frame)) Engine::Fail("message {} is larger than a frame", message.MsgId());
-        if (m_port.m_holdsReplies) return Hold(m_frame.Data());
-        SendRaw(m_frame.Data());
+        if (m_traffic.closing) return;
+        if (m_out->Waiting() + m_undurable.size() + m_frame.Data().size() > kMostWaiting) return FallBehind();
+        m_undurable.insert(m_undurable.end(), m_frame.Data().begin(), m_frame.Data().end());
+    }
+
+    void SendDurable() {
+        if (!m_undurable.empty()) {
+            const Platform::Bytes bytes = std::exchange(m_undurable, {});
+            if (m_port.m_holdsReplies) {
+                Hold(bytes);
+            } else {
+                SendRaw(bytes);
+            }
+        }
+        if (!m_hangsUp || m_traffic.closing) return;
+        m_held.clear();
+        m_traffic.closing = true;
+        m_out->EndAfterWritten();
     }
 
     void Hold(Platform::ByteView bytes) {
@@ -78,10 +96,10 @@ private:
         m_held.insert(m_held.end(), bytes.begin(), bytes.end());
     }
 
+    /// Once the last answers are durable and have gone out.
     void HangUp() {
         m_held.clear();
-        m_traffic.closing = true;
-        m_out->EndAfterWritten();
+        m_hangsUp = true;
     }
 
     /// What it has not read is lost with the connection, as it would be with a server that gave up on it. The session
@@ -92,6 +110,7 @@ private:
         Engine::Log::Warning("Sandbox, a client that read too little of its replies is dropped");
         m_traffic.closing = true;
         m_held = {};
+        m_undurable = {};
         m_out->Close();
     }
 
@@ -127,7 +146,9 @@ private:
     std::array<uint8_t, 4096> m_chunk{};
     ReadBuffer m_stream{kMaxFrameSize};
     WriteBuffer m_frame{kMaxFrameSize};
+    Platform::Bytes m_undurable;
     Platform::Bytes m_held;
+    bool m_hangsUp = false;
 };
 
 GamePort::GamePort(Game& game, int wantedPort) : m_game(game), m_listener(std::make_unique<Listener>(wantedPort)) {
@@ -135,7 +156,7 @@ GamePort::GamePort(Game& game, int wantedPort) : m_game(game), m_listener(std::m
 }
 
 GamePort::~GamePort() {
-    DropConnections();
+    Engine::Guarded("Sandbox store", [this] { DropConnections(); });
 }
 
 int GamePort::Port() const {
@@ -145,6 +166,7 @@ int GamePort::Port() const {
 void GamePort::Poll(std::chrono::milliseconds patience) {
     if (patience.count() > 0) m_listener->context.run_one_for(patience);
     m_listener->context.poll();
+    m_game.MakeDurable();
 }
 
 GamePort::Traffic GamePort::TotalTraffic() const {
@@ -164,6 +186,7 @@ void GamePort::SendRaw(Platform::ByteView bytes) {
 
 void GamePort::DropConnections() {
     for (const auto& connection : m_connections) connection->CloseSession();
+    m_game.MakeDurable();
 }
 
 void GamePort::HoldReplies() {

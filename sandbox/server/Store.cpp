@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/reflect/ReadJson.h"
 #include "engine/reflect/WriteJson.h"
 
@@ -17,6 +18,8 @@ std::map<std::string, const Engine::Type*>& KnownSections() {
 }
 
 constexpr uint32_t kFirstRoleId = 10001;
+constexpr const char* kAccounts = "accounts";
+constexpr const char* kRoles = "roles";
 
 std::string ToText(const Json& json, int indent = -1) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
@@ -49,14 +52,16 @@ bool HasTheShapeOf(const Json& stored, const Json& written) {
 }
 
 template <class Record>
+void LoadRecord(Record& record, Json json) {
+    record.LoadSections(json.at("sections"));
+    json.erase("sections");
+    Engine::ReadJson(Engine::RefTo(record), json);
+}
+
+template <class Record>
 void LoadAll(std::deque<Record>& records, const Json& list) {
     if (!list.is_array()) Engine::Fail("a list of records is expected");
-    for (Json json : list) {
-        Record& record = records.emplace_back();
-        record.LoadSections(json.at("sections"));
-        json.erase("sections");
-        Engine::ReadJson(Engine::RefTo(record), json);
-    }
+    for (const Json& json : list) LoadRecord(records.emplace_back(), json);
 }
 
 /// The record found may be changed through the pointer, so the store looks at it again.
@@ -88,6 +93,7 @@ bool Sections::Know(const char* name, const Engine::Type& type) {
 
 void Sections::LoadSections(const Json& json) {
     if (!json.is_object()) Engine::Fail("sections must be an object");
+    m_entries.clear();
     for (const auto& [name, section] : json.items()) {
         Entry& entry = m_entries[name];
         entry.stored = ToText(section);
@@ -112,7 +118,7 @@ Json Sections::SaveSections() const {
 }
 
 template <class Record>
-void Store::Keep(Record& record) {
+void Store::Keep(Record& record, const char* list, size_t index) {
     record.m_changes = &m_changedRecords;
     record.m_write = [](const Sections& kept) {
         if constexpr (std::is_same_v<Record, Store>) {
@@ -121,47 +127,126 @@ void Store::Keep(Record& record) {
             return RecordJson(static_cast<const Record&>(kept));
         }
     };
+    record.m_list = list;
+    record.m_index = index;
     record.MarkChanged();
 }
 
-Store::Store(Platform::Path file) : m_file(std::move(file)) {
-    Keep(*this);
-    if (m_file.empty() || !std::filesystem::exists(m_file)) return;
-    try {
-        Load(Platform::ReadText(m_file).value_or(""));
-    } catch (const std::exception& error) {
-        Engine::Fail("{} is damaged; mend or delete it: {}", m_file.string(), error.what());
+Platform::Path Store::JournalFile(const Platform::Path& storeFile) {
+    return storeFile.parent_path() / (storeFile.stem().string() + ".journal");
+}
+
+Store::Store(Platform::Path file) : m_file(std::move(file)), m_journal(m_file.empty() ? "" : JournalFile(m_file)) {
+    Keep(*this, nullptr, 0);
+    if (m_file.empty()) return;
+    if (std::filesystem::exists(m_file)) {
+        try {
+            Load(Platform::ReadText(m_file).value_or(""));
+        } catch (const std::exception& error) {
+            Engine::Fail("{} is damaged; mend or delete it: {}", m_file.string(), error.what());
+        }
     }
+    const std::vector<std::string> changes = m_journal.TakeRecords();
+    try {
+        for (const std::string& change : changes) Replay(change);
+        CheckRoleIds();
+    } catch (const std::exception& error) {
+        Engine::Fail("{} is damaged; mend or delete it: {}", m_journal.File().string(), error.what());
+    }
+    if (m_journal.WasTorn()) {
+        Engine::Log::Warning("Sandbox, the last change in {} was cut short by a crash, before it was answered",
+                             m_journal.File().string());
+    }
+    TakeChanges();
+    m_unsaved = !changes.empty();
 }
 
 void Store::Load(std::string_view text) {
     const Json json = Engine::ParseJson(text);
-    LoadAll(m_accounts, json.at("accounts"));
-    LoadAll(m_roles, json.at("roles"));
+    LoadAll(m_accounts, json.at(kAccounts));
+    LoadAll(m_roles, json.at(kRoles));
     LoadSections(json.at("world"));
+    CheckRoleIds();
+    for (size_t i = 0; i < m_accounts.size(); ++i) Keep(m_accounts[i], kAccounts, i);
+    for (size_t i = 0; i < m_roles.size(); ++i) Keep(m_roles[i], kRoles, i);
+}
+
+void Store::CheckRoleIds() const {
     std::set<uint32_t> roleIds;
     for (const Role& role : m_roles) {
         if (!roleIds.insert(role.id).second) Engine::Fail("two roles have the id {}", role.id);
     }
-    for (Account& account : m_accounts) Keep(account);
-    for (Role& role : m_roles) Keep(role);
-    RefreshTexts();
 }
 
-bool Store::RefreshTexts() {
-    bool changed = std::exchange(m_added, false);
+/// A change is a line of the journal: `{"accounts": [[place, record], ...], "roles": [...], "world": sections}`, with
+/// each list in the order of places, so that a record added comes right after the last.
+void Store::Replay(const std::string& change) {
+    const Json json = Engine::ParseJson(change);
+    if (!json.is_object()) Engine::Fail("a change must be an object");
+    const auto replay = [&](auto& records, const char* list) {
+        const auto changed = json.find(list);
+        if (changed == json.end()) return;
+        if (!changed->is_array()) Engine::Fail("the {} of a change must be a list", list);
+        for (const Json& entry : *changed) {
+            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_unsigned()) {
+                Engine::Fail("a changed record must be its place and itself");
+            }
+            const auto index = entry[0].get<size_t>();
+            if (index > records.size()) Engine::Fail("{} {} comes before {} {}", list, index, list, records.size());
+            if (index == records.size()) Keep(records.emplace_back(), list, index);
+            LoadRecord(records[index], entry[1]);
+            records[index].MarkChanged();
+        }
+    };
+    replay(m_accounts, kAccounts);
+    replay(m_roles, kRoles);
+    if (json.contains("world")) LoadSections(json["world"]);
+    MarkChanged();
+}
+
+std::vector<const Sections*> Store::TakeChanges() {
+    std::vector<const Sections*> changed;
     for (Sections* record : std::exchange(m_changedRecords, {})) {
         record->m_changed = false;
         std::string text = ToText(record->m_write(*record));
         if (text == record->m_savedText) continue;
         record->m_savedText = std::move(text);
-        changed = true;
+        changed.push_back(record);
     }
     return changed;
 }
 
+void Store::Commit() {
+    if (m_file.empty()) return;
+    std::vector<const Sections*> changed = TakeChanges();
+    if (!changed.empty()) {
+        std::ranges::sort(changed, {}, [](const Sections* record) {
+            return std::pair(std::string_view(record->m_list ? record->m_list : ""), record->m_index);
+        });
+        std::string text = "{";
+        const char* list = nullptr;
+        for (const Sections* record : changed) {
+            if (!record->m_list) continue;
+            if (record->m_list != list) {
+                text += fmt::format("{}\"{}\": [", list ? "], " : "", record->m_list);
+            } else {
+                text += ", ";
+            }
+            list = record->m_list;
+            text += fmt::format("[{}, {}]", record->m_index, record->m_savedText);
+        }
+        if (list) text += "]";
+        if (changed.front() == this) text += fmt::format("{}\"world\": {}", list ? ", " : "", m_savedText);
+        text += "}";
+        m_journal.Append(text);
+        m_unsaved = true;
+    }
+    m_journal.Sync();
+}
+
 void Store::Save() {
-    if (m_file.empty() || !RefreshTexts()) return;
+    Commit();
+    if (!m_unsaved) return;
 
     // One record a line, so that the file stays readable and a record that has not changed keeps its text.
     std::string text = "{";
@@ -173,10 +258,12 @@ void Store::Save() {
         }
         text += "\n],\n";
     };
-    append("accounts", m_accounts);
-    append("roles", m_roles);
+    append(kAccounts, m_accounts);
+    append(kRoles, m_roles);
     text += "\"world\": " + m_savedText + "}\n";
     Platform::WriteAtomically(m_file, text, Platform::FileAccess::OwnerOnly);
+    m_journal.Clear();
+    m_unsaved = false;
 }
 
 Account* Store::FindAccount(std::string_view name) {
@@ -186,8 +273,7 @@ Account* Store::FindAccount(std::string_view name) {
 Account& Store::AddAccount(std::string name) {
     Account& account = m_accounts.emplace_back();
     account.name = std::move(name);
-    Keep(account);
-    m_added = true;
+    Keep(account, kAccounts, m_accounts.size() - 1);
     return account;
 }
 
@@ -218,8 +304,7 @@ Role& Store::AddRole(std::string name) {
     Role& role = m_roles.emplace_back();
     role.id = id;
     role.name = std::move(name);
-    Keep(role);
-    m_added = true;
+    Keep(role, kRoles, m_roles.size() - 1);
     return role;
 }
 

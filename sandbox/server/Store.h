@@ -15,6 +15,7 @@
 #include "engine/base/Json.h"
 #include "engine/reflect/TypeOf.h"
 #include "platform/Files.h"
+#include "sandbox/server/Journal.h"
 
 namespace Sandbox {
 
@@ -33,14 +34,14 @@ public:
         return Find(T::kSection, Engine::TypeOf<T>()).template As<T>();
     }
 
-    /// Has the store look at this record when it next saves. `Section` and the store's lookups do so themselves, and
+    /// Has the store look at this record when it next commits. `Section` and the store's lookups do so themselves, and
     /// the game does it for the records of a session that it has handled.
     void MarkChanged() {
         if (!m_changed && m_changes) m_changes->push_back(this);
         m_changed = true;
     }
 
-    /// Throws when a section is not what its kind reads.
+    /// Replaces every section. Throws when a section is not what its kind reads.
     void LoadSections(const Engine::Json& json);
     Engine::Json SaveSections() const;
 
@@ -65,7 +66,11 @@ private:
     std::vector<Sections*>* m_changes = nullptr;
     /// The record with its sections, as the file has it, and its text there.
     Engine::Json (*m_write)(const Sections& record) = nullptr;
+    /// Where the file keeps the record: its list and its place in it. The world's own sections are in no list.
+    const char* m_list = nullptr;
+    size_t m_index = 0;
     bool m_changed = false;
+    /// As last committed.
     std::string m_savedText;
 };
 
@@ -82,11 +87,18 @@ struct Role : Sections {
     FIELDS(id, name, simulated)
 };
 
-/// Its own sections are the world's. Accounts and roles keep their addresses.
+/// Its own sections are the world's. Accounts and roles keep their addresses, and are never taken away.
+///
+/// What a step of the game changed is committed to a journal beside the file before anything that it answered goes
+/// out, with one wait for the disk for the whole step; now and then the file is written whole and the journal emptied.
 class Store : public Sections {
 public:
-    /// With no file, nothing is kept. Throws when the file is damaged, so that it is not overwritten.
+    /// With no file, nothing is kept. The journal's changes since the file was written are read as well. Throws when
+    /// either is damaged, so that neither is overwritten.
     explicit Store(Platform::Path file);
+
+    /// Where the journal of a store's file is.
+    static Platform::Path JournalFile(const Platform::Path& storeFile);
 
     Account* FindAccount(std::string_view name);
     Account& AddAccount(std::string name);
@@ -97,7 +109,10 @@ public:
     Role* FindRoleNamed(std::string_view name);
     std::deque<Role>& Roles();
 
-    /// Writes the file when a record that was looked at has changed, or one was added.
+    /// Writes each record that was looked at and has changed, or was added, to the journal, and returns once the
+    /// journal is on the disk. Throws when it cannot: what was answered on the strength of it must not go out.
+    void Commit();
+    /// Commits, then writes the file when anything was committed since it was last written, and empties the journal.
     void Save();
 
 private:
@@ -106,14 +121,18 @@ private:
     Role& AddRole(std::string name);
     uint32_t LargestRoleId() const;
     void Load(std::string_view text);
+    void Replay(const std::string& change);
+    void CheckRoleIds() const;
     /// From now on the record's changes are looked at.
     template <class Record>
-    void Keep(Record& record);
-    /// Brings the saved text of each record that was looked at up to date. Tells whether any changed.
-    bool RefreshTexts();
+    void Keep(Record& record, const char* list, size_t index);
+    /// Brings the saved text of each record that was looked at up to date, and gives those whose text changed.
+    std::vector<const Sections*> TakeChanges();
 
     Platform::Path m_file;
-    bool m_added = false;
+    Journal m_journal;
+    /// The journal holds changes that the file lacks.
+    bool m_unsaved = false;
     std::vector<Sections*> m_changedRecords;
     std::deque<Account> m_accounts;
     std::deque<Role> m_roles;

@@ -81,14 +81,31 @@ public:
 
     Ports ports;
 
-    /// Guards the folder and the three lists.
+    /// Guards the folder, the lists and the pages that wait.
     std::mutex mutex;
     Platform::Path folder;
     std::vector<PlannedFault> faults;
     std::vector<Visit> visits;
-    std::vector<std::packaged_task<WebReply()>> waitingPages;
+
+    /// Serves the pages that wait, and answers them once what they changed is durable.
+    void ServeWaitingPages() {
+        std::unique_lock lock(mutex);
+        std::vector<WaitingPage> pages = std::exchange(m_waitingPages, {});
+        lock.unlock();
+        if (pages.empty()) return;
+        std::vector<WebReply> replies;
+        for (const WaitingPage& page : pages) replies.push_back(m_game.ServePage(page.path, page.request));
+        m_game.MakeDurable();
+        for (size_t i = 0; i < pages.size(); ++i) pages[i].reply.set_value(std::move(replies[i]));
+    }
 
 private:
+    struct WaitingPage {
+        std::string path;
+        WebRequest request;
+        std::promise<WebReply> reply;
+    };
+
     void Serve(const httplib::Request& request, httplib::Response& response) {
         const Visit visit{request.path, TakeRangeStart(request)};
         const std::optional<WebFault> fault = Admit(visit);
@@ -126,12 +143,12 @@ private:
         response.set_content(reply.body, kBinary);
     }
 
-    WebReply AwaitPage(const std::string& path, const WebRequest& request) {
-        std::packaged_task<WebReply()> task([&game = m_game, path, request] { return game.ServePage(path, request); });
-        std::future<WebReply> reply = task.get_future();
+    WebReply AwaitPage(const std::string& path, WebRequest request) {
+        std::promise<WebReply> promise;
+        std::future<WebReply> reply = promise.get_future();
         {
             const std::scoped_lock lock(mutex);
-            waitingPages.push_back(std::move(task));
+            m_waitingPages.push_back({path, std::move(request), std::move(promise)});
         }
         while (reply.wait_for(kIdleStep) != std::future_status::ready) {
             if (m_stopping) return {"", kUnavailable};
@@ -172,6 +189,8 @@ private:
     }
 
     Game& m_game;
+    /// Guarded by `mutex`.
+    std::vector<WaitingPage> m_waitingPages;
     httplib::Server m_http;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
@@ -187,10 +206,7 @@ int WebPort::Port() const {
 }
 
 void WebPort::Poll() {
-    std::unique_lock lock(m_server->mutex);
-    auto pages = std::exchange(m_server->waitingPages, {});
-    lock.unlock();
-    for (auto& page : pages) page();
+    m_server->ServeWaitingPages();
 }
 
 void WebPort::ServeFolder(Platform::Path folder) {

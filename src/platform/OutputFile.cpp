@@ -28,9 +28,9 @@ int64_t OutputFile::SeekToEnd() {
     return length;
 }
 
-void OutputFile::Truncate() {
-    if (ftruncate(m_descriptor, 0) != 0) Fail("cannot truncate");
-    Seek(0);
+void OutputFile::Truncate(int64_t length) {
+    if (ftruncate(m_descriptor, length) != 0) Fail("cannot truncate");
+    Seek(length);
 }
 
 void OutputFile::Write(ByteView bytes) {

@@ -18,8 +18,8 @@ public:
     void Seek(int64_t offset);
     /// Returns the file's length.
     int64_t SeekToEnd();
-    /// Empties the file.
-    void Truncate();
+    /// Cuts the file to `length` bytes, emptying it by default, and goes on writing at its new end.
+    void Truncate(int64_t length = 0);
     void Write(ByteView bytes);
     /// Returns once the bytes are on the disk.
     void Sync();

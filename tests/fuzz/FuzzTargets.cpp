@@ -457,6 +457,7 @@ const std::array kTargets = {
     Target{"tables", &Table, &TableSeeds},
     Target{"package-info", &PackageInformation, &PackageInformationSeeds},
     Target{"sandbox-state", &SandboxState, &SandboxStateSeeds},
+    Target{"sandbox-journal", &SandboxJournal, &SandboxJournalSeeds},
     Target{"messaging", &Messaging, &MessagingSeeds},
     Target{"chat", &ChatAttachment, &ChatAttachmentSeeds},
     Target{"voice", &VoiceMessage, &VoiceMessageSeeds},

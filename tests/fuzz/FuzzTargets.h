@@ -26,8 +26,8 @@ struct Target {
 
 /// The frame decoder with every registered message and the activities' records, the updater's file and version lists,
 /// its journal and the update server's package information, the bundle reader with its record formats and pictures,
-/// the data tables, label markup, the sandbox's request handlers and its state file, the messaging stand-in with the
-/// client's reading of its frames, chat attachments, and voice files.
+/// the data tables, label markup, the sandbox's request handlers, its state file and its journal, the messaging
+/// stand-in with the client's reading of its frames, chat attachments, and voice files.
 std::span<const Target> Targets();
 const Target* FindTarget(std::string_view name);
 

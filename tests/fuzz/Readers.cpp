@@ -1,5 +1,5 @@
-// Tables, the update server's package information and the sandbox's state file: read whatever they hold, they are
-// taken or refused with an error, and what is taken is written and read again unchanged.
+// Tables, the update server's package information and the sandbox's state file with its journal: read whatever they
+// hold, they are taken or refused with an error, and what is taken is written and read again unchanged.
 
 #include "tests/fuzz/Readers.h"
 
@@ -116,6 +116,60 @@ void SandboxState(Input input) {
 
 std::vector<std::string> SandboxStateSeeds() {
     return {StoreAfterPlaying(ScratchFile("state"))};
+}
+
+// ---- The journal beside the sandbox's state file
+
+namespace {
+
+/// The state file that every journal is read beside, as a round leaves it.
+const std::string& StateOfARound() {
+    static const std::string state = StoreAfterPlaying(ScratchFile("state of a round"));
+    return state;
+}
+
+}  // namespace
+
+/// A damaged journal is refused, and neither it nor the file is overwritten. A sound one is folded into a file that
+/// holds it all, which the same journal read again beside it leaves as it is.
+void SandboxJournal(Input input) {
+    const Platform::Path& file = ScratchFile("journalled state");
+    const Platform::Path journal = Sandbox::Store::JournalFile(file);
+    Platform::WriteAtomically(file, StateOfARound());
+    Platform::WriteAtomically(journal, AsText(input));
+    std::unique_ptr<Sandbox::Store> store;
+    try {
+        store = std::make_unique<Sandbox::Store>(file);
+    } catch (const Engine::Error&) {
+        Require(Platform::ReadText(journal) == AsText(input), "a damaged journal is overwritten");
+        Require(Platform::ReadText(file) == StateOfARound(), "the state file beside a damaged journal is overwritten");
+        return;
+    }
+    const size_t roles = store->Roles().size();
+    store->Save();
+    store.reset();
+    Require(Platform::FileSize(journal).value_or(0) == 0, "a journal is not emptied once it is in the file");
+    const auto folded = Platform::ReadText(file);
+    Platform::WriteAtomically(journal, AsText(input));
+    Sandbox::Store again(file);
+    Require(again.Roles().size() == roles, "a journal read again beside the file that holds it adds roles");
+    again.Save();
+    Require(Platform::ReadText(file) == folded, "a journal read again beside the file that holds it changes the file");
+}
+
+std::vector<std::string> SandboxJournalSeeds() {
+    const Platform::Path& file = ScratchFile("journalled state");
+    const Platform::Path journal = Sandbox::Store::JournalFile(file);
+    Platform::WriteAtomically(file, StateOfARound());
+    std::filesystem::remove(journal);
+    {
+        Sandbox::Store store(file);
+        store.AddAccount("an account added by a seed");
+        store.Commit();
+        for (Sandbox::Role& role : store.Roles()) role.name += " renamed";
+        store.Commit();
+    }
+    return {Platform::ReadText(journal).value_or("")};
 }
 
 }  // namespace Fuzz

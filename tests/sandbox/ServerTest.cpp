@@ -47,6 +47,11 @@ WebReply EchoForm(Game&, const WebRequest& request) {
     return {request.clientAddress + request.fields.at("text") + request.fields.at("file")};
 }
 
+WebReply SignUp(Game& game, const WebRequest& request) {
+    game.GetStore().AddAccount(request.Field("name"));
+    return {"done"};
+}
+
 struct Diary : std::vector<std::string> {};
 /// What a leave hook read from the server's tables.
 struct VipLevelsAtLeave {
@@ -59,6 +64,7 @@ void OnHello(Session& session, const Hello& hello) {
 
 const Feature kTest("test", [](Handlers& on) {
     on.Web("/test/echo", EchoForm);
+    on.Web("/test/sign-up", SignUp);
     on.Request(OnHello);
     on.Request<Rename>([](Session& session, const Rename& rename) {
         if (session.account) session.account->name = rename.name;
@@ -80,6 +86,20 @@ protected:
             server.Poll();
             return condition();
         });
+    }
+
+    /// A client that hears greetings.
+    struct Greeted {
+        Greeted() { msgMap.AddMsgConstructer(Hello::kId, &Hello::CreateMsg); }
+
+        MsgMap msgMap;
+        MessageQueue received;
+        TCPConnect client{msgMap, received};
+    };
+
+    bool Connect(Server& server, TCPConnect& client) {
+        client.Connect("127.0.0.1", server.Sockets().Port());
+        return ServeUntil(server, [&] { return client.IsConnected(); });
     }
 };
 
@@ -146,6 +166,119 @@ TEST_F(SandboxServer, ADamagedStoreIsLeftAlone) {
         EXPECT_THROW(Server{options}, Engine::Error) << damaged;
         EXPECT_EQ(Platform::ReadText(options.storeFile), damaged);
     }
+}
+
+TEST_F(SandboxServer, WhatWasCommittedIsReadBackBeforeTheStoreIsWrittenAndOnceItIs) {
+    const Platform::Path journal = Store::JournalFile(options.storeFile);
+    // As a server that starts again on the store would find it.
+    const auto expectKept = [&](const std::string& account, const std::string& note) {
+        Store kept(options.storeFile);
+        EXPECT_TRUE(kept.FindAccount(account)) << account;
+        ASSERT_TRUE(kept.FindRoleNamed("Mira"));
+        EXPECT_THAT(kept.FindRoleNamed("Mira")->Section<Savings>().coins[7], testing::ElementsAre(1, 2));
+        EXPECT_EQ(kept.Section<Savings>().note, note);
+        EXPECT_EQ(std::ranges::count(kept.Roles(), "Mira", &Role::name), 1);
+    };
+    Server(options).Run([&](Game& game) {
+        game.State<Company>().isExpected = false;
+        Session& session = game.OpenSession();
+        session.account = &game.GetStore().AddAccount("mira");
+        session.Enter(game.CreateRole("Mira"));
+        session.GetRole().Section<Savings>().coins[7] = {1};
+        game.MakeDurable();
+        ASSERT_FALSE(std::filesystem::exists(options.storeFile));
+
+        // A record of the journal is changed again, and one of the file.
+        session.GetRole().Section<Savings>().coins[7].push_back(2);
+        session.Request(Rename::Of("aurora"));
+        game.GetStore().Section<Savings>().note = "world";
+        game.MakeDurable();
+        expectKept("aurora", "world");
+        game.Advance(2);
+        EXPECT_TRUE(std::filesystem::exists(options.storeFile));
+        EXPECT_EQ(Platform::FileSize(journal), 0) << "the file holds what the journal held";
+        expectKept("aurora", "world");
+
+        // Killed after the file was written, before the journal was emptied.
+        game.GetStore().Section<Savings>().note = "later";
+        game.MakeDurable();
+        const auto unsaved = Platform::ReadText(journal);
+        game.Advance(2);
+        Platform::WriteAtomically(journal, *unsaved);
+        expectKept("aurora", "later");
+    });
+    expectKept("aurora", "later");
+}
+
+TEST_F(SandboxServer, AJournalCutShortLosesItsLastChangeAndADamagedOneIsLeftAlone) {
+    const Platform::Path journal = Store::JournalFile(options.storeFile);
+    const std::string mira = R"({"name": "mira", "roleId": 0, "sections": {}})";
+    const std::string role = R"({"id": 10001, "name": "Mira", "simulated": false, "sections": {}})";
+    const std::string added = fmt::format(R"({{"accounts": [[0, {}]], "roles": [[0, {}]]}})", mira, role);
+    Platform::WriteAtomically(journal, added + "\n" + R"({"accounts": [[1, {"name": "no)");
+    Server(options).Run([](Game& game) {
+        EXPECT_TRUE(game.GetStore().FindAccount("mira"));
+        EXPECT_TRUE(game.GetStore().FindRoleNamed("Mira"));
+    });
+    EXPECT_TRUE(log.TakeWarning("was cut short"));
+    EXPECT_EQ(Platform::FileSize(journal), 0);
+    const auto stored = Platform::ReadText(options.storeFile);
+
+    for (const std::string& damaged : {
+             "not a change\n" + added + "\n",
+             std::string("[1]\n"),
+             fmt::format(R"({{"accounts": [[2, {}]]}})", mira) + "\n",
+             std::string(
+                 R"({"accounts": [[0, {"name": "mira", "roleId": 0, "sections": {"credential": {"salt": 7}}}]]})") +
+                 "\n",
+             fmt::format(R"({{"roles": [[1, {}]]}})", role) + "\n",
+             std::string(R"({"world": {"savings": {"note": 7}}})") + "\n",
+         }) {
+        Platform::WriteAtomically(journal, damaged);
+        EXPECT_THROW(Server{options}, Engine::Error) << damaged;
+        EXPECT_EQ(Platform::ReadText(journal), damaged);
+        EXPECT_EQ(Platform::ReadText(options.storeFile), stored);
+    }
+}
+
+TEST_F(SandboxServer, AnswersGoOutOnceWhatTheyTellOfIsDurable) {
+    Server server(options);
+    std::optional<uint64_t> sentWithTheAnswer;
+    server.GetGame().Intercept<Rename>([&](Session& session, const Rename& rename) {
+        session.GetGame().GetStore().AddAccount(rename.name);
+        session.Send(Hello::Of(rename.name));
+        sentWithTheAnswer = server.Sockets().TotalTraffic().sent;
+    });
+    Greeted greeted;
+    auto& [msgMap, received, client] = greeted;
+    ASSERT_TRUE(Connect(server, client));
+    // Made for each answer as it comes, as a server that starts again on the store would.
+    std::vector<std::string> kept;
+    const auto keptOnAnswer = [&](const std::string& name) {
+        return ServeUntil(server, [&] {
+            client.TrySendMsg();
+            while (auto message = received.Pop()) {
+                if (const auto* hello = dynamic_cast<const Hello*>(message->get())) {
+                    if (Store(options.storeFile).FindAccount(hello->name)) kept.push_back(hello->name);
+                }
+            }
+            return std::ranges::find(kept, name) != kept.end();
+        });
+    };
+    client.SendMessage(std::make_unique<Rename>(Rename::Of("by the game port")));
+    EXPECT_TRUE(keptOnAnswer("by the game port"));
+    EXPECT_EQ(sentWithTheAnswer, 0u) << "sent before the step was durable";
+
+    std::string page;
+    Engine::Object owner;
+    Platform::SendHttp({fmt::format("http://127.0.0.1:{}/test/sign-up", server.Web().Port()), {{"name", "by a page"}}},
+                       Engine::Bind(&owner,
+                                    [&](const Platform::HttpResponse&) {
+                                        page = Store(options.storeFile).FindAccount("by a page") ? "kept" : "lost";
+                                    }),
+                       Engine::Bind(&owner, [&](const Platform::HttpResponse& response) { page = response.error; }));
+    EXPECT_TRUE(ServeUntil(server, [&] { return !page.empty(); }));
+    EXPECT_EQ(page, "kept");
 }
 
 TEST_F(SandboxServer, HandsOutNoRoleIdPastTheLargest) {
@@ -239,12 +372,9 @@ TEST(SandboxHandlers, AnswerEveryRequestThatTheClientSends) {
 TEST_F(SandboxServer, HeldRepliesGoOutInOrderOnReleaseAndAreLostWithTheConnection) {
     Server server(options);
     server.GetGame().Intercept<Hello>([](Session& session, const Hello& hello) { session.Send(hello); });
-    MsgMap msgMap;
-    msgMap.AddMsgConstructer(Hello::kId, &Hello::CreateMsg);
-    MessageQueue received;
-    TCPConnect client(msgMap, received);
-    client.Connect("127.0.0.1", server.Sockets().Port());
-    ASSERT_TRUE(ServeUntil(server, [&] { return client.IsConnected(); }));
+    Greeted greeted;
+    auto& [msgMap, received, client] = greeted;
+    ASSERT_TRUE(Connect(server, client));
     // Each waits until the server has read it, so that nothing is left in the client's queue.
     const auto greet = [&](const std::string& name) {
         client.SendMessage(std::make_unique<Hello>(Hello::Of(name)));
