@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "core/timer/TimerManager.h"
 #include "engine/base/Service.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
+#include "features/pet/PetMessages.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "platform/Preferences.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "types/SystemType.h"
+#include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Client {
 namespace {
@@ -118,6 +123,32 @@ TEST_F(PetClient, RecipesListUnlockedFirstThenById) {
     Pets().GetPetFormulaList(list, true);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front()->ConfigData->f_ID, 3);
+}
+
+// A job that has ended lights the work dot at once; one still running lights it by a timer, the second after the
+// one in which it ends, and a workshop with nobody in it never does.
+TEST_F(PetClient, TheWorkDotLightsOnceAJobHasEndedAndItsTimerLightsItThen) {
+    constexpr uint32_t kNow = 1'800'000'000;
+    world.On(Engine::Phase::Simulate).Add(Unowned([] { Common::TimerManager::Update(); }));
+    Clients().CPlayer().Clock().set_SavedServerTime(int32_t(kNow));
+    Sync(kBunny, {{kBunny, 1, 3, 0, 50, 0, ""}}, {}, 2);
+    const auto dot = [] { return Clients().CRedPoint().RootNum(SystemType::PetSystem); };
+    const auto work = [this](std::vector<Network::PetWorkShopBase> shops) {
+        Push<Network::GameMsg_S2C_Sprite_SyncWorkShop>(std::move(shops), std::vector<Network::PetAssistWorkShop>{});
+        Step();
+    };
+
+    work({{.m_nWorkShpID = 1, .m_nWorkingSprite = kBunny, .m_nWorkEndTime = kNow - 1}});
+    EXPECT_EQ(dot(), 1u) << "ended a second ago";
+    work({{.m_nWorkShpID = 1, .m_nWorkingSprite = 0, .m_nWorkEndTime = kNow - 1}, {.m_nWorkShpID = 2}});
+    EXPECT_EQ(dot(), 0u) << "nobody works";
+
+    work({{.m_nWorkShpID = 1, .m_nWorkingSprite = kBunny, .m_nWorkEndTime = kNow + 3}});
+    EXPECT_EQ(dot(), 0u);
+    StepSeconds(3.5);
+    EXPECT_EQ(dot(), 0u) << "it ends this very second";
+    StepSeconds(1);
+    EXPECT_EQ(dot(), 1u) << "the timer lit it";
 }
 
 TEST_F(PetClient, TheDailyResetStartsTheToolChestsAndTheLuckyClubsDayAgain) {

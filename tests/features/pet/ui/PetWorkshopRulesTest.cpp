@@ -1,19 +1,47 @@
 // The counts and choices that the workshop, hatching and recipe windows work out before they ask the server.
 #include <gmock/gmock.h>
 
+#include "core/module/ClientSystemManager.h"
+#include "core/utility/ConvertTime.h"
+#include "data/tables/Config_t_sprite_const.h"
 #include "features/pet/ui/UI_PetIncubation.h"
 #include "features/pet/ui/UI_PetRecipe.h"
 #include "features/pet/ui/UI_PetWork.h"
 #include "features/pet/ui/UI_PetWorkChoose.h"
 #include "features/pet/ui/UI_PetWorkFriendList.h"
+#include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerClock.h"
+#include "tests/data/GivenTable.h"
+#include "tests/support/ClientSystemsTest.h"
 
 namespace Modules::UI {
 namespace {
 
+class PetRecipeActivity : public Testing::ClientSystemsTest {};
+
+// The recipe activity runs strictly between its dates, on the server's clock: not at its first second, nor at its end.
+TEST_F(PetRecipeActivity, RunsStrictlyBetweenItsDates) {
+    Testing::GivenTable<Common::Config_t_sprite_const>(
+        {"f_FormulaBeginDate;f_FormulaEndDate", "2027-01-10 00:00:00;2027-01-20 00:00:00"});
+    Clients().CPlayer().SetRoleInfo({.RoleID = 100});
+    const auto at = [](const char* date) {
+        return static_cast<int32_t>(Utility::ConvertTime::Stamp(DateTime::Parse(date)));
+    };
+    const std::pair<int32_t, bool> cases[] = {
+        {at("2027-01-09 23:59:59"), false}, {at("2027-01-10 00:00:00"), false}, {at("2027-01-10 00:00:01"), true},
+        {at("2027-01-19 23:59:59"), true},  {at("2027-01-20 00:00:00"), false}, {at("2027-02-01 00:00:00"), false},
+    };
+    for (const auto& [now, runs] : cases) {
+        Clients().CPlayer().Clock().set_SavedServerTime(now);
+        EXPECT_EQ(PetRecipeRules::ActivityRuns(), runs) << Clients().CPlayer().Clock().CurDtServerTime().ToString();
+    }
+}
+
 TEST(PetRecipeRules, ATypedCountIsHeldBetweenOneAndTheMost) {
     const std::pair<const char*, uint32_t> cases[] = {
-        {"5", 5}, {"999", 999}, {"5000", 999}, {"0", 1}, {"", 1}, {"abc", 1}, {"12x", 1}, {"-3", 1},
-        {"99999999999999999999999", 999},
+        {"5", 5},   {"999", 999}, {"5000", 999},
+        {"0", 1},   {"", 1},      {"abc", 1},
+        {"12x", 1}, {"-3", 1},    {"99999999999999999999999", 999},
     };
     for (const auto& [text, times] : cases) EXPECT_EQ(PetRecipeRules::ParseCount(text), times) << text;
 }
@@ -66,7 +94,8 @@ TEST(PetWorkFriends, OnlineFriendsComeFirstAndTheLatestMadeFirstAmongEquals) {
     const auto friendOf = [](uint32_t roleId, bool online, uint32_t joined) {
         auto info = std::make_shared<Common::CFriendBaseInfo>();
         info->m_nRoleID = roleId;
-        info->m_nState = online ? Common::EFriendState::EFriendState_Online : Common::EFriendState::EFriendState_Offline;
+        info->m_nState =
+            online ? Common::EFriendState::EFriendState_Online : Common::EFriendState::EFriendState_Offline;
         info->m_nJoinTime = joined;
         return std::make_shared<Client::ClientFriendData>(info);
     };
