@@ -2,9 +2,11 @@
 // leaders on their turning platforms.
 #include <gmock/gmock.h>
 
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "features/rank/ClientRank.h"
+#include "features/rank/RankEvents.h"
 #include "features/rank/RankMessages.h"
 #include "features/rank/TotalRankCtrl.h"
 #include "features/rank/ui/UI_RankWnd.h"
@@ -40,6 +42,59 @@ bool HallHasLoaded() {
     return !platforms.empty() && std::ranges::all_of(platforms, [](const auto& platform) {
         return platform && platform->IsLoadModelComplete();
     });
+}
+
+/// The ring that carries the platforms.
+Engine::Node& Ring() {
+    return *UI::TotalRankCtrl::Instance().Root()->Find("PlatformRoot");
+}
+
+/// Degrees that the ring has turned about its vertical axis, from its rotation, which turns about that axis alone.
+float RingDegrees() {
+    const Engine::Quat& turn = Ring().LocalRotation();
+    return glm::degrees(2 * std::atan2(turn.y, turn.w));
+}
+
+/// From `before` to `after`, the shorter way round.
+float Turned(float before, float after) {
+    return std::remainder(after - before, 360.0f);
+}
+
+// The platforms stand on a ring at equal steps from +x towards +z. A drag turns the ring by half a degree for each
+// unit of its horizontal movement, against the finger, and the ring holds still under the finger; once the finger
+// lifts, it turns by itself again at 10 degrees a second.
+TEST_F(Journey, RankHallRingStandsAtEqualStepsAndFollowsTheFinger) {
+    LogIn(Leads);
+    UI::UI_RankWnd::CreateWnd();
+    WaitFor("ui_rank");
+    WaitUntil(HallHasLoaded);
+    const size_t count = Clients().CRank().CurrRankData().generalItemDataDic.size();
+    ASSERT_EQ(count, 5u);
+    const float radius = glm::length(Ring().Find("Platform_0")->LocalPosition());
+    ASSERT_GT(radius, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const Engine::Vec3 at = Ring().Find("Platform_" + std::to_string(i))->LocalPosition();
+        EXPECT_NEAR(glm::length(at), radius, 1e-3f) << i;
+        EXPECT_NEAR(at.y, 0, 1e-4f) << i;
+        const float degrees = glm::degrees(std::atan2(at.z, at.x));
+        EXPECT_NEAR(Turned(360.0f / float(count) * float(i), degrees), 0, 0.01f) << i;
+    }
+
+    float before = RingDegrees();
+    StepSeconds(1);
+    EXPECT_NEAR(Turned(before, RingDegrees()), 10, 0.5f) << "by itself";
+
+    float dragged = 0;
+    Events().Subscribe<Event::TotalRankDragEventArgs>(
+        Unowned([&dragged](const Event::TotalRankDragEventArgs& event) { dragged += event.DeltaPos.x; }));
+    before = RingDegrees();
+    Drag("ui_rank/totalDrag", {-120, 0});
+    ASSERT_LT(dragged, 0);
+    EXPECT_NEAR(Turned(before, RingDegrees()), -0.5f * dragged, 0.5f) << "the finger's turn, and nothing of its own";
+
+    before = RingDegrees();
+    StepSeconds(1);
+    EXPECT_NEAR(Turned(before, RingDegrees()), 10, 0.5f) << "by itself again";
 }
 
 TEST_F(Journey, Rank) {
