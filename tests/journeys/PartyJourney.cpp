@@ -322,6 +322,32 @@ namespace {
 constexpr uint16_t kStepClap = 1;
 constexpr uint16_t kKickPunch = 3;
 
+// The dance area has a band: the player enters it within 5.2 of its middle and leaves it beyond 6.2, and between the
+// two stays as he was, so that the dance button does not flicker at the edge.
+TEST_F(Journey, PartyDanceAreaEntersAndLeavesAcrossItsBand) {
+    LogIn(Alone);
+    OpenPartyTab(*this);
+    Tap("ui_choose_room/btnCreateRoom");
+    WaitFor("ui_create_party_room");
+    Tap("ui_create_party_room/btnCreate");
+    WaitForParty(*this);
+    SceneParty& scene = *SceneParty::Current();
+    WaitUntil([&] { return scene.IsSelfInDanceArea(); });
+    const Engine::Vec3 middle = scene.StageUtilityRoot()->Find("DancePos")->Position();
+    const auto standAt = [&](float distance) {
+        Engine::Node& self = scene.SelfPlayer()->Model();
+        self.SetPosition(middle + Engine::Vec3(distance, 0, 0));
+        StepSeconds(0.5);
+        return scene.IsSelfInDanceArea();
+    };
+    const std::pair<float, bool> walk[] = {{6.1f, true},  {6.3f, false}, {6.1f, false},
+                                           {5.3f, false}, {5.1f, true},  {6.1f, true}};
+    for (const auto& [distance, inside] : walk) {
+        EXPECT_EQ(standAt(distance), inside) << distance;
+        EXPECT_EQ(IsShown("btnBeginDance"), inside) << distance;
+    }
+}
+
 // The host puts a free card and a paid one in a dance, buys the paid one, names the dance, and performs it.
 TEST_F(Journey, PartyShowDance) {
     LogIn(Alone);
