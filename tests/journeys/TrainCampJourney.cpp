@@ -10,6 +10,8 @@
 #include "dance/MusicData.h"
 #include "dance/ui/UI_DanceResult_TranCamp.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "data/tables/Config_t_traincamp_theme.h"
+#include "engine/ui/Label.h"
 #include "features/bag/ClientItem.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendData.h"
@@ -60,12 +62,9 @@ void OpenCamp(Testing::Player& player, int taps) {
     player.WaitFor("lblPassTarget");
 }
 
-const Exhibit kAlbums(
-    UIFlag::ui_traincamp, [](Testing::Player& player) { OpenCamp(player, 1); }, "albums");
-const Exhibit kSongs(
-    UIFlag::ui_traincamp, [](Testing::Player& player) { OpenCamp(player, 2); }, "songs");
-const Exhibit kSong(
-    UIFlag::ui_traincamp, [](Testing::Player& player) { OpenCamp(player, 3); }, "song");
+const Exhibit kAlbums(UIFlag::ui_traincamp, [](Testing::Player& player) { OpenCamp(player, 1); }, "albums");
+const Exhibit kSongs(UIFlag::ui_traincamp, [](Testing::Player& player) { OpenCamp(player, 2); }, "songs");
+const Exhibit kSong(UIFlag::ui_traincamp, [](Testing::Player& player) { OpenCamp(player, 3); }, "song");
 const Exhibit kRewards(UIFlag::ui_album_reward, [](Testing::Player& player) {
     UI_AlbumRewardWnd::Create(1);
     player.WaitFor("ui_album_reward");
@@ -197,11 +196,36 @@ TEST_F(Journey, TrainCamp) {
     WaitFor("boxObj");
     Tap("boxObj");
     WaitFor("ui_album_reward");
+    // Each reward's label shows the theme's S grades against its target: in the target's colour once reached, the
+    // count in pink below it; a reward taken shows its stamp instead.
+    const auto& targets = Common::Config_t_traincamp_theme::Instance()->GetConfig(1)->TargetRewardArray();
+    const uint32_t grades = Clients().CTrainCamp().GetThemeAllSCount(1);
+    ASSERT_EQ(grades, 1u);
+    const auto cells = [this] {
+        return Find("ui_album_reward").GetComponentsInTree<UI_Cell_AlbumReward>(Engine::Node::Inactive::Skip);
+    };
+    const auto label = [](UI_Cell_AlbumReward* cell) -> Engine::Node& {
+        return *cell->GetNode().FindDescendant("lblSCount");
+    };
+    ASSERT_EQ(cells().size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const uint32_t target = targets[i].targetNumb;
+        const std::string expected = grades < target ? fmt::format("[FF559D]{}[-]/[00FFEA]{}[-]", grades, target)
+                                                     : fmt::format("[00FFEA]{}/{}[-]", grades, target);
+        EXPECT_EQ(label(cells()[i]).GetComponent<Engine::Label>()->Text(), expected) << i;
+        EXPECT_TRUE(label(cells()[i]).IsActiveInWorld()) << i;
+        EXPECT_FALSE(cells()[i]->GetNode().FindDescendant("receivedObj")->IsActiveInWorld()) << i;
+    }
+    ASSERT_LE(targets.front().targetNumb, grades) << "the first is due";
+    ASSERT_GT(targets.back().targetNumb, grades) << "the last is not";
     Shot("rewards");
     const uint32_t before = Clients().CItem().GetItemAllCount(kRewardItem);
     Tap("btnReceived");
     WaitForText("Reward collected!");
     WaitUntil([&] { return Clients().CItem().GetItemAllCount(kRewardItem) == before + 2; });
+    EXPECT_FALSE(label(cells().front()).IsActiveInWorld()) << "taken: its label goes";
+    EXPECT_TRUE(cells().front()->GetNode().FindDescendant("receivedObj")->IsActiveInWorld());
+    EXPECT_TRUE(label(cells().back()).IsActiveInWorld());
     Shot("reward");
 }
 
