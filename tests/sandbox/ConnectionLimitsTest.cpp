@@ -12,6 +12,7 @@
 #include "net/MessageQueue.h"
 #include "net/MsgMap.h"
 #include "net/TCPConnect.h"
+#include "sandbox/server/ClientSocket.h"
 #include "sandbox/server/LoopbackListener.h"
 #include "tests/sandbox/StoreTest.h"
 #include "tests/support/Waiting.h"
@@ -123,6 +124,29 @@ TEST_F(ConnectionLimits, AConnectionThatHasNotLoggedInAfterAMinuteIsClosed) {
     EXPECT_EQ(server.Sockets().ConnectionCount(), 2u);
     server.Advance(2);
     EXPECT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 1; }));
+}
+
+TEST(ClientSocket, TakesWhatWaitsUpToItsLimitAndNothingOnceItWouldGoPast) {
+    LoopbackListener listener(0, "test");
+    std::vector<asio::ip::tcp::socket> accepted;
+    listener.AcceptEach([&](asio::ip::tcp::socket socket) { accepted.push_back(std::move(socket)); });
+    asio::ip::tcp::socket client(listener.context);
+    client.connect(listener.acceptor.local_endpoint());
+    ASSERT_TRUE(Testing::Eventually([&] {
+        listener.context.poll();
+        return !accepted.empty();
+    }));
+
+    // Nothing is written while the context does not run, so all that is queued waits.
+    const auto out = std::make_shared<ClientSocket>(std::move(accepted.front()), 100);
+    const Platform::Bytes sixty(60, 1), forty(40, 2), one(1, 3);
+    EXPECT_TRUE(out->Write(sixty));
+    EXPECT_TRUE(out->Write(forty)) << "exactly the limit";
+    EXPECT_FALSE(out->HasFallenBehind());
+    EXPECT_FALSE(out->Write(one)) << "one byte past it";
+    EXPECT_TRUE(out->HasFallenBehind());
+    EXPECT_FALSE(out->Write(one)) << "nothing more, once behind";
+    EXPECT_LE(out->Waiting(), 100u);
 }
 
 double ThreadSeconds() {

@@ -37,14 +37,14 @@ build() {
 
 # The tests that run the threads beside the frame thread: the socket's, the mixer's and a song's decoding ahead of it,
 # voice capture and playback, the messaging stand-in's on both sides, the tables' read ahead at start-up, the first
-# start's copy of the package and the files written in the background; ./test --threads runs them under
-# ThreadSanitizer.
+# start's copy of the package, the files written in the background and the sandbox's key derivations aside; ./test
+# --threads runs them under ThreadSanitizer.
 threads_tests() {
     local tests=(
         'Network\.' 'Stream\.' 'MixerTest\.' 'AudioSourceTest\.' 'AudioManagerTest\.'
         'Sound\.(TheSongsPlace|ASongsSpectrum).*' 'MessagingTest\.'
         'MessagingWrapper\.' 'VoiceChatTest\.' 'VoiceWrapper\.' 'ConfigManagerTest\.' 'Updating\.'
-        'FileWriterTest\.' 'Storage\.Preferences'
+        'FileWriterTest\.' 'Storage\.Preferences' 'SandboxLogin\.'
         'Journey\.(Connection.*|RecoveryFromAKilledServer|Chat|SimulatedPlayersTalk|VoiceMessage|PartyRoom|MessagingLoginsAreThePlayersOwn)$'
         'Journey\.Dance(Vos|Bubble|Audition|Track|Together)$' 'Journey\.Monkey'
     )
