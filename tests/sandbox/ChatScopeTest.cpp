@@ -46,7 +46,7 @@ std::string Line(EChatChannel channel, const std::string& text) {
     return fmt::format("{}:{}", static_cast<int>(channel), text);
 }
 
-class ChatScope : public StoreTest {};
+using ChatScope = StoreTest;
 
 TEST_F(ChatScope, NearbyLinesStayInTheirRoomAndClubLinesInTheirClub) {
     Server(options).Run([](Game& game) {

@@ -52,17 +52,7 @@ private:
     bool m_connected = false;
 };
 
-class ConnectionLimits : public StoreTest {
-protected:
-    template <class Condition>
-    bool ServeUntil(Server& server, Condition condition) {
-        return Testing::Eventually([&] {
-            Step();
-            server.Poll();
-            return condition();
-        });
-    }
-};
+using ConnectionLimits = StoreTest;
 
 TEST_F(ConnectionLimits, AClientThatFallsFarBehindIsDroppedWhileOneThatReadsHearsEverything) {
     Server server(options);

@@ -79,15 +79,6 @@ const Feature kTest("test", [](Handlers& on) {
 
 class SandboxServer : public StoreTest {
 protected:
-    template <class Condition>
-    bool ServeUntil(Server& server, Condition condition) {
-        return Testing::Eventually([&] {
-            Step();
-            server.Poll();
-            return condition();
-        });
-    }
-
     /// A client that hears greetings.
     struct Greeted {
         Greeted() { msgMap.AddMsgConstructer(Hello::kId, &Hello::CreateMsg); }

@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Server.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WorldTest.h"
 
 namespace Sandbox {
@@ -15,6 +16,16 @@ protected:
                                 .storeFile = folder / "store.json",
                                 .random = Engine::Random(1),
                                 .clockStart = NoonToday()};
+
+    /// Steps the world and serves the sockets until `condition` holds; false when it has not in time.
+    template <class Condition>
+    bool ServeUntil(Server& server, Condition condition) {
+        return Testing::Eventually([&] {
+            Step();
+            server.Poll();
+            return condition();
+        });
+    }
 };
 
 }  // namespace Sandbox
