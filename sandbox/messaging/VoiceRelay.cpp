@@ -169,7 +169,8 @@ void VoiceRelay::Relay(MessagingClient&, Member& member, const Platform::Service
     if (frame.head.contains("t")) head["t"] = frame.head["t"];
     const Platform::ServiceFrame relayed{std::move(head), frame.body};
     ForOthers(member, [&](MessagingClient& other, Member& listener) {
-        if (listener.unheard.contains(member.userId)) return;
+        // Nor does one who has left the room hear it any more.
+        if (listener.unheard.contains(member.userId) || !MayTalkAs(listener, kListenerRole)) return;
         other.Send(relayed);
         ++m_relayed;
     });

@@ -12,6 +12,8 @@ namespace Testing {
 
 class GrantedMembership final : public Sandbox::MessagingMembership {
 public:
+    static constexpr int32_t kListener = 3;
+
     /// What the game's login gave the player; voice ids are "Dev_" and the messaging id.
     static std::string ProofOf(const std::string& userId) { return "proof of " + userId; }
 
@@ -35,9 +37,11 @@ public:
     bool ProvesVoice(const std::string& voiceUserId, const std::string& proof) const override {
         return voiceUserId.starts_with("Dev_") && Proves(voiceUserId.substr(4), proof);
     }
+    /// Whoever may have a role in the channel may listen there.
     bool MayTalkAs(const std::string& voiceUserId, const std::string& channel, int32_t role) const override {
         const auto roles = m_voiceRoles.find({voiceUserId, channel});
-        return roles != m_voiceRoles.end() && roles->second.contains(role);
+        if (roles == m_voiceRoles.end()) return false;
+        return role == kListener ? !roles->second.empty() : roles->second.contains(role);
     }
 
 private:

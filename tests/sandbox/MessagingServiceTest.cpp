@@ -446,14 +446,20 @@ TEST_F(VoiceChatTest, AJoinOrARoleIsOnlyWhatTheGameGrants) {
     stella->service->SetUserRole(VoiceChatRole::Free);
     ASSERT_TRUE(StepUntil([&] { return orion->service->HeardSamples() > kVoiceSampleRate / 4; }));
 
-    // Her seat closed, she is not heard any more, whatever her client sends.
-    membership.Revoke("Dev_5_812", kChannel, int32_t(VoiceChatRole::Free));
-    StepSeconds(0.1);
-    port.Poll();
-    const uint64_t relayed = port.Voice().RelayedPackets();
-    StepSeconds(0.5);
-    port.Poll();
-    EXPECT_EQ(port.Voice().RelayedPackets(), relayed);
+    // Her seat closed, she is not heard any more, whatever her client sends; nor is anybody heard by one who has left
+    // the room without leaving its channel.
+    const auto relayedWhile = [&](const auto& change) {
+        change();
+        StepSeconds(0.1);
+        port.Poll();
+        const uint64_t relayed = port.Voice().RelayedPackets();
+        StepSeconds(0.5);
+        port.Poll();
+        return port.Voice().RelayedPackets() - relayed;
+    };
+    EXPECT_EQ(relayedWhile([&] { membership.Revoke("Dev_5_812", kChannel, int32_t(VoiceChatRole::Free)); }), 0u);
+    EXPECT_GT(relayedWhile([&] { membership.Grant("Dev_5_812", kChannel, int32_t(VoiceChatRole::Free)); }), 0u);
+    EXPECT_EQ(relayedWhile([&] { membership.Revoke("Dev_5_813", kChannel, int32_t(VoiceChatRole::Free)); }), 0u);
 }
 
 TEST_F(VoiceChatTest, AMicrophoneOnAThreadOfItsOwnIsHeardWhileItsSettingsChange) {
