@@ -1,14 +1,17 @@
 // The sandbox as a program of its own, killed outright and started again on its store, while the player is in the
 // capital and while a round is danced: the client says the connection was lost, reconnects once the player agrees,
-// and logs in again to what the store had written.
+// and logs in again to what the store had written, private lines included.
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
+#include "features/chat/ClientChat.h"
+#include "features/chat/service/IMManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "net/ClientConnent.h"
 #include "platform/Files.h"
+#include "sandbox/friend/Friends.h"
 #include "sandbox/server/Store.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
@@ -42,7 +45,14 @@ std::string StoredNameOf(const SandboxProcess& server, uint32_t roleId) {
 class Operator {
 public:
     explicit Operator(Journey& journey) : m_journey(journey) {
-        server.Arrange([this](Sandbox::Game& game) { roleId = Testing::ReadyMadeRole(game, "Stella").id; });
+        server.Arrange([this](Sandbox::Game& game) {
+            Sandbox::Role& stella = Testing::ReadyMadeRole(game, "Stella");
+            Sandbox::Role& orion = Testing::ReadyMadeRole(game, "Orion");
+            Sandbox::Befriend(game, stella, orion);
+            roleId = stella.id;
+            partner.m_nRoleID = orion.id;
+        });
+        partner.m_strRoleName = "Orion";
         server.Start();
         journey.sandbox.packageConfigFile = server.PackageConfigFile();
         journey.keepsRealTime = true;
@@ -82,6 +92,8 @@ public:
 
     SandboxProcess server;
     uint32_t roleId = 0;
+    /// A friend, who stays away.
+    Common::PlayerBaseInfo partner;
 
 private:
     Journey& m_journey;
@@ -91,6 +103,17 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     Operator op(*this);
     op.LogIn();
     const auto portsBefore = Platform::ReadText(op.server.PortsFile());
+
+    // A private line to a friend who is away waits for them through the kill, as the conversation's history shows.
+    constexpr const char* kWhisper = "Back in five";
+    WaitUntil([] { return Client::IMManager::Instance().IsLoggedIn(); });
+    Clients().CChat().SendChatContent(kWhisper, op.partner, Client::EChatShowTag::Private, false,
+                                      Client::EChatFlag::None, 0);
+    WaitUntil([&] {
+        const Client::ChatInfoList* lines =
+            Clients().CChat().GetInfoListByTag(Client::EChatShowTag::Private, op.partner.m_nRoleID);
+        return lines && !lines->empty();
+    });
 
     // A purchase and a rename that the store has written before the kill are there after it. The store writes them
     // together, so the rename in the file vouches for the purchase too.
@@ -112,6 +135,14 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     EXPECT_EQ(Platform::ReadText(op.server.PortsFile()), portsBefore);
     EXPECT_EQ(MyRole().RoleName, "Nova");
     EXPECT_EQ(MyRole().GoldCount, gold);
+    WaitUntil([] { return Client::IMManager::Instance().IsLoggedIn(); });
+    UI::UIManager::ShowUISync(UI::UIFlag::ui_chat_channel, Client::EChatShowTag::Private);
+    WaitFor("ui_chat_channel");
+    TapText("Orion");
+    WaitForText(kWhisper);
+    Shot("the history after the kill");
+    UI::UIManager::HideUIWnd(UI::UIFlag::ui_chat_channel);
+    WaitForGone("ui_chat_channel");
     Tap("ui_main/avatarIcon");
     WaitFor("ui_player_info/viewHome");
     EXPECT_TRUE(Testing::Shows("Nova", "ui_player_info/lblName"));
