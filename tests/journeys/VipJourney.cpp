@@ -182,6 +182,13 @@ TEST_F(Journey, ContinuousRecharge) {
     EXPECT_FALSE(IsShown("ui_activity_continuous_recharge/1/1/mBtnGoCharge")) << "a past day's task is out of reach";
     EXPECT_TRUE(IsShown("ui_activity_continuous_recharge/mCumulativeRechargeArea/mBtnGoCharge"));
     Shot("before");
+    // The streak's reward, as its preview shows it: no currency in it is said to last for ever.
+    Tap("ui_activity_continuous_recharge/mDisplayRewardBtn");
+    WaitFor("ui_reward_preview/item0/labName");
+    EXPECT_FALSE(Shows("Permanent", "ui_reward_preview"));
+    Shot("streak reward");
+    Tap("ui_reward_preview/btnClose");
+    WaitForGone("ui_reward_preview");
 
     Tap("ui_activity_continuous_recharge/3/5/mBtnGoCharge");
     WaitFor("ui_vip/chargePage/1001/mChargeBtn");
