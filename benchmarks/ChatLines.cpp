@@ -216,6 +216,7 @@ BENCHMARK(ChatBurst)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime(
 
 // Long lines: 2,000 lines of 60 KB each, 100 a frame, with the window open. A tab keeps 200 lines, so what stays is
 // the same whatever the number of lines that came: those lines, and the text laid out in the cells that show them.
+// The growth is the whole process's, the sandbox that sent them included. The longest frame is kept beside it.
 void ChatLongLines(benchmark::State& state) {
     constexpr double kBudgetMb = 100;
     constexpr int kLongLines = 2000;
