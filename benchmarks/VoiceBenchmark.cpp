@@ -15,6 +15,7 @@
 #include "platform/voice/VoiceChat.h"
 #include "platform/voice/VoiceCodec.h"
 #include "sandbox/messaging/MessagingPort.h"
+#include "tests/sandbox/GrantedMembership.h"
 #include "tests/support/ToneCapture.h"
 
 namespace {
@@ -78,7 +79,14 @@ void LiveVoiceLatency(benchmark::State& state) {
 
     Engine::World world;
     // As the sandbox's loop serves it: its other ports may keep it waiting up to 10 ms between two polls.
-    Sandbox::MessagingPort port(kCredentials, [] { return 1.8e9; });
+    Testing::GrantedMembership membership;
+    const std::pair<std::string, Platform::VoiceChatRole> roles[] = {
+        {"Dev_1_10001", Platform::VoiceChatRole::Host}, {"Dev_1_10002", Platform::VoiceChatRole::Listener}};
+    for (const auto& [user, role] : roles) {
+        membership.AddPlayer(user.substr(4));
+        membership.Grant(user, kChannel, int32_t(role));
+    }
+    Sandbox::MessagingPort port(kCredentials, membership, [] { return 1.8e9; });
     std::atomic<bool> serving = true;
     std::jthread server([&] {
         while (serving) {
@@ -107,9 +115,15 @@ void LiveVoiceLatency(benchmark::State& state) {
         talker->service->Init(kCredentials.appKey, kCredentials.appSecret, "china", "");
     }
     stepUntil([&] { return stella.Has("0,0") && orion.Has("0,0"); });
-    stella.service->JoinChannelSingleMode("Dev_1_10001", kChannel, Platform::VoiceChatRole::Host, false);
-    orion.service->JoinChannelSingleMode("Dev_1_10002", kChannel, Platform::VoiceChatRole::Listener, false);
+    const std::pair<Talker*, size_t> joins[] = {{&stella, 0}, {&orion, 1}};
+    for (const auto& [talker, index] : joins) {
+        const auto& [user, role] = roles[index];
+        talker->service->JoinChannelSingleMode(user, kChannel, role, false,
+                                               Testing::GrantedMembership::ProofOf(user.substr(4)));
+    }
     stepUntil([&] { return stella.Has("2,0") && orion.Has("2,0"); });
+    // As the game does once in: the channel is told of the microphone, and the listener hears only whom it names.
+    for (Talker* talker : {&stella, &orion}) talker->service->SetAutoSendStatus(true);
     stella.service->SetMicrophoneMute(false);
     if (!stepUntil([&] { return stella.Has("29,0") && microphone != nullptr; })) {
         state.SkipWithError("the microphone did not open");
