@@ -14,6 +14,7 @@
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"
+#include "resources/BundleLoader.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
@@ -184,6 +185,12 @@ TEST_F(Journey, Rooms) {
         EXPECT_EQ(Text("lblDanceModel"), "Bubble Mode");
         EXPECT_EQ(Room().SceneID(), 20002);
         EXPECT_TRUE(IsShown("lockObj"));
+        // The help's menu is read, and its atlas decoded, while the room is looked over, not as it opens.
+        EXPECT_TRUE(BundleLoader::Instance().ReferenceCounts().contains("ui/atlas/atlas_help.u"));
+        Tap("btnModeHelp");
+        WaitFor("ui_mode_help/btnTrack");
+        UIManager::HideUIWnd(UIFlag::ui_mode_help);
+        WaitForGone("ui_mode_help");
     });
 
     duet.Second([&] {

@@ -10,18 +10,19 @@
 #include "data/tables/Config_t_scene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
-#include "features/chat/hud/HUDChat.h"
-#include "features/hud/ClientHUD.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/chat/hud/HUDChat.h"
+#include "features/hud/ClientHUD.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/room/ui/UI_ChangeRoomInfoWnd.h"
 #include "features/room/ui/UI_RoomWait_Extend.h"
 #include "features/room/ui/UI_RoomWait_PlayerList.h"
+#include "resources/ui/WindowAhead.h"
 #include "scene/ISceneModule.h"
 #include "types/DanceTypes.h"
 #include "ui/message/UIMessageMgr.h"
@@ -92,9 +93,13 @@ void UI_RoomWait::Listen(Listening& on) {
     on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_RoomWait::OnPhotoWndChange));
 }
 
+UI_RoomWait::UI_RoomWait() = default;
+UI_RoomWait::~UI_RoomWait() = default;
+
 void UI_RoomWait::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_RoomWait::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
+    if (!modeHelpAhead) modeHelpAhead = std::make_unique<WindowAhead>(EnumName(UIFlag::ui_mode_help));
     if (!ChatPanel) {
         if (const Handle<Node> chat = Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot))
             ChatPanel = chat->GetComponent<HUDChat>();

@@ -1,7 +1,11 @@
 /// The window of a waiting room: the room, what it will dance, its seats, and the buttons of the player's role.
 #pragma once
 
+#include <memory>
+
 #include "ui/window/UIPanelBase.h"
+
+class WindowAhead;
 
 namespace Common {
 class EffectCtrl;
@@ -20,6 +24,9 @@ class UI_RoomWait_PlayerList;
 
 class UI_RoomWait final : public UIPanelBase {
     REFLECTED(UI_RoomWait, UIPanelBase)
+
+    UI_RoomWait();
+    ~UI_RoomWait() override;
 
     void OnShowWnd(const UIWndData& data) override;
     void OnHideWnd() override;
@@ -58,6 +65,8 @@ private:
 
     Bound<Node> topRoot, menuRoot, ChatRoot, lockObj;
     Handle<HUDChat> ChatPanel;
+    /// The help's menu, whose atlas is its own, decodes while the player looks the room over.
+    std::unique_ptr<WindowAhead> modeHelpAhead;
     Bound<Node> btnClose, btnStart, changeInfoBtn, btnReady, btnCancel, btnAdvanced, btnModeHelp, btnMusicSet;
     Bound<Label> lblRoomNumb, lblRoomName, lblDanceModel;
     Bound<UILabelRoll> lblMusicName;

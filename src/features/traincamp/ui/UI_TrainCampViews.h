@@ -13,6 +13,7 @@
 #include "ui/window/UIPanelBase.h"
 
 class MusicDataAssetBundleItem;
+class WindowAhead;
 
 namespace Common {
 struct Item_t_traincamp_theme;
@@ -357,6 +358,8 @@ private:
 
     TrainCampViewType viewType = TrainCampViewType::Theme;
     Owned<PreviewModel> mSelfCharacter;
+    /// The help's menu, whose atlas is its own, decodes while the player looks the camp over.
+    std::unique_ptr<WindowAhead> modeHelpAhead;
     std::optional<AssistSlots> assistedIDs;
     int32_t getCount = 0;
     std::vector<std::shared_ptr<RoomPlayerInfo>> playerDataList;

@@ -20,6 +20,7 @@
 #include "features/traincamp/ClientTrainCamp.h"
 #include "features/traincamp/TrainCampEvents.h"
 #include "features/traincamp/ui/UI_TrainCampViews.h"
+#include "resources/ui/WindowAhead.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomPlayerInfo.h"
 #include "types/RedPointType.h"
@@ -140,6 +141,7 @@ void UI_TrainCampWnd::Listen(Listening& on) {
 void UI_TrainCampWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_TrainCampWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
+    if (!modeHelpAhead) modeHelpAhead = std::make_unique<WindowAhead>(EnumName(UIFlag::ui_mode_help));
     mSelfCharacter->Show(*characterCtrl, *Clients().CPlayer().Looks().SelfShowModelData(true));
     Clients().CTrainCamp().SendMsgGetFriendScore();
     Clients().CTrainCamp().SendMsgGetMyRank();
