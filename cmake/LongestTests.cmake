@@ -13,6 +13,7 @@ set(longest
     Journey.PartyRoom 145
     Journey.LuckyClub 125
     Journey.RecoveryFromAKilledServer 125
+    SandboxProgram.KilledTwentyTimesDuringSignUpsPurchasesAndGiftsItLosesNothingThatItAnswered 200
     Journey.PartyGifts 120
     Journey.MallGiftBetweenTwoPlayers 120
     Journey.TheCrowdKeepsClearOfThePlayerInRealTime 115)

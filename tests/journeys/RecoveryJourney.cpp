@@ -115,8 +115,7 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
         return lines && !lines->empty();
     });
 
-    // A purchase and a rename that the store has written before the kill are there after it. The store writes them
-    // together, so the rename in the file vouches for the purchase too.
+    // A purchase and a rename are kept from the moment that they are answered, so they are there after the kill.
     UI::UI_CurrencyBuyWnd::CreateWnd(Common::ECurrencyPurchaseType::ECurrencyPurchaseType_Gold);
     Tap("ui_currency_buy/btnOk");
     WaitForText("Purchase complete!");
@@ -130,7 +129,7 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     Type("inputName", "Nova");
     Tap("ui_change_name/btnOk");
     WaitForText("Your name has been changed.");
-    WaitUntil([&] { return StoredNameOf(op.server, op.roleId) == "Nova"; });
+    EXPECT_EQ(StoredNameOf(op.server, op.roleId), "Nova");
     op.KillAndRecover("lost in the capital");
     EXPECT_EQ(Platform::ReadText(op.server.PortsFile()), portsBefore);
     EXPECT_EQ(MyRole().RoleName, "Nova");
