@@ -1,8 +1,8 @@
-// The capital against the sandbox: a frame among fifty players and among two hundred, and the memory that scene changes
-// leave behind. GL's time is left out: the frames are stepped without drawing, and only the draw lists are collected.
-// The frames' sound goes to the sound card, as a player's does, whose own thread mixes the capital's music and decodes
-// it as it plays: on the frame thread, as the tests' silent device has it, that decoding came every third frame and
-// set the 99th percentile of a frame that a player never has.
+// The capital against the sandbox: a frame among fifty players, two hundred and three hundred, and the memory that
+// scene changes leave behind. GL's time is left out: the frames are stepped without drawing, and only the draw lists
+// are collected. The frames' sound goes to the sound card, as a player's does, whose own thread mixes the capital's
+// music and decodes it as it plays: on the frame thread, as the tests' silent device has it, that decoding came every
+// third frame and set the 99th percentile of a frame that a player never has.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +37,9 @@ using enum Common::ERoomType;
 constexpr double kFrameBudgetMs = 3;
 constexpr double kBigCrowdFrameBudgetMs = 2;
 constexpr size_t kBigCrowd = 200;
+/// Half again as many players as the big crowd, within half again its budget.
+constexpr size_t kBiggestCrowd = 300;
+constexpr double kBiggestCrowdFrameBudgetMs = 3;
 /// Over the fifty scene changes.
 constexpr long kGrowthBudgetKb = 2048;
 constexpr float kAspect = 16.0f / 9;
@@ -83,9 +86,17 @@ long HeapKilobytes() {
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
-/// What drawing a frame does short of GL: each camera's list.
-void CollectDrawLists() {
-    for (const Camera* camera : Camera::All()) benchmark::DoNotOptimize(Graphics::Collect(*camera, kAspect));
+/// What drawing a frame does short of GL: each camera's list. Returns the draw calls listed.
+size_t CollectDrawLists() {
+    size_t calls = 0;
+    for (const Camera* camera : Camera::All()) calls += Graphics::Collect(*camera, kAspect).calls.size();
+    return calls;
+}
+
+double FrameBudgetMs(size_t crowd) {
+    if (crowd == kBigCrowd) return kBigCrowdFrameBudgetMs;
+    if (crowd == kBiggestCrowd) return kBiggestCrowdFrameBudgetMs;
+    return kFrameBudgetMs;
 }
 
 /// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws. The argument is
@@ -122,12 +133,13 @@ void CapitalFrame(benchmark::State& state) {
     player.sandbox.onStepping = &SandboxStepping;
     player.sandbox.onStepped = &SandboxStepped;
     std::vector<double> frames, cpu;
+    size_t drawCalls = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpuStart = ThreadMilliseconds();
         g_sandboxMs = 0;
         player.Step();
-        CollectDrawLists();
+        drawCalls = CollectDrawLists();
         cpu.push_back(ThreadMilliseconds() - cpuStart - g_sandboxMs);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
@@ -137,6 +149,9 @@ void CapitalFrame(benchmark::State& state) {
     std::ranges::sort(frames);
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(LoadedAvatars());
+    // The strollers walk into the player's view only when the square has no room elsewhere: a crowd's cost follows
+    // those in sight, who grow faster than the crowd once the room runs out.
+    state.counters["draw_calls"] = static_cast<double>(drawCalls);
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
@@ -144,12 +159,13 @@ void CapitalFrame(benchmark::State& state) {
     if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
     Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
-                       cpu[cpu.size() * 99 / 100], crowd == kBigCrowd ? kBigCrowdFrameBudgetMs : kFrameBudgetMs, "ms");
+                       cpu[cpu.size() * 99 / 100], FrameBudgetMs(crowd), "ms");
 }
 BENCHMARK(CapitalFrame)
     ->ArgName("players")
     ->Arg(50)
     ->Arg(kBigCrowd)
+    ->Arg(kBiggestCrowd)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200)
     ->UseRealTime();
