@@ -84,12 +84,12 @@ struct ProofCheck {
 };
 
 /// A key derivation takes tens of milliseconds, which is why it is done aside.
-ProofCheck Check(const std::optional<Credential>& credential, const Platform::Bytes& proof) {
+ProofCheck Check(const std::string& name, const std::optional<Credential>& credential, const Platform::Bytes& proof) {
     ProofCheck check;
     try {
         check.accepted = credential && credential->Accepts(proof);
     } catch (const std::exception& error) {
-        Engine::Log::Error("Sandbox, a credential cannot be read: {}", error.what());
+        Engine::Log::Error("Sandbox, the credential of account '{}' cannot be read: {}", name, error.what());
     }
     if (check.accepted && credential->derivation.empty()) {
         check.renewed.emplace();
@@ -224,7 +224,7 @@ void OnLogin(Session& session, const GameMsg_C2S_Login& request) {
                                           : Platform::Bytes(request.m_arPwd.begin(), request.m_arPwd.end());
     const std::optional<Credential> credential = CredentialOf(game.GetStore(), name);
     session.Await<ProofCheck>(
-        AccountWait(game, name), [credential, proof] { return Check(credential, proof); },
+        AccountWait(game, name), [name, credential, proof] { return Check(name, credential, proof); },
         [name, byToken, credential](Session& asked, const ProofCheck& check) {
             FinishLogin(asked, name, byToken, credential, check);
         });
