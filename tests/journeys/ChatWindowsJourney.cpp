@@ -10,6 +10,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/ui/ChatChannelParts.h"
@@ -18,6 +19,7 @@
 #include "features/chat/ui/UI_PopFriends.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
+#include "features/room/ClientRoom.h"
 #include "sandbox/chat/ChatProps.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
@@ -442,6 +444,46 @@ TEST_F(Journey, ChatWindowsDuet) {
         // The line joins the conversation once the service confirms it.
         WaitUntil([&] { return Text("ui_chat_channel/ChatDFSSV").find("Psst, over here") != std::string::npos; });
         Shot("whisper");
+    });
+}
+
+// A nearby line that goes through the game server reaches the players around its writer, and not one who has gone
+// into a room of their own. Such lines show on the tab of all lines.
+TEST_F(Journey, NearbyLinesThroughTheGameServerDuet) {
+    Duet duet(*this);
+    const auto open = [&](EChatShowTag tab) {
+        Clients().CChat().UsingSDK = false;
+        UIManager::ShowUISync(UIFlag::ui_chat_channel, tab);
+        WaitFor("ui_chat_channel/SendMsg");
+    };
+    const auto lines = [&] { return Text("ui_chat_channel/ChatDFSSV"); };
+    duet.First([&] { open(EChatShowTag::Current); });
+    duet.Second([&] { open(EChatShowTag::Total); });
+    duet.First([&] {
+        Type("ui_chat_channel/ChatInput", "Over by the fountain");
+        Tap("ui_chat_channel/SendMsg");
+    });
+    duet.Second([&] {
+        WaitUntil([&] { return lines().find("Over by the fountain") != std::string::npos; });
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+        Clients().CRoom().SendMsgCreateRoom(ERoomType::ERoomType_Common, {"Mine", "", 20001});
+        WaitForScene(SceneType::Wait);
+        open(EChatShowTag::Total);
+    });
+    duet.First([&] {
+        // Past the nearby channel's speaking interval.
+        StepSeconds(3.5);
+        Type("ui_chat_channel/ChatInput", "Anyone still here?");
+        Tap("ui_chat_channel/SendMsg");
+        WaitUntil([&] { return sandbox.Received<Network::GameMsg_C2S_Chat>().size() == 2; });
+        StepSeconds(0.5);
+    });
+    duet.Second([&] {
+        StepSeconds(1);
+        EXPECT_EQ(lines().find("Anyone still here?"), std::string::npos)
+            << "a nearby line of the capital reached a waiting room";
+        Shot("nearby-in-a-room");
     });
 }
 
