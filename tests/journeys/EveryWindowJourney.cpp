@@ -41,6 +41,8 @@ using Modules::UI::UIManager;
 /// How long a tap's consequences may take to settle, and how long they must then hold still, in frames.
 constexpr int kSettlePatience = 300;
 constexpr int kSettledFrames = 6;
+/// How long the rows of a tab may take to come, in frames.
+constexpr int kTabRowsArrival = 20;
 /// How long a route waits for its next step to come up, in frames.
 constexpr int kRoutePatience = 90;
 constexpr uint8_t kBunny = 1;
@@ -53,12 +55,14 @@ constexpr size_t kDeepestRoute = 6;
 /// How many things the walk taps in one place, and how many of one kind: the rows of a list, or its cells, are told
 /// apart by their numbers.
 constexpr int kTapsPerPlace = 120;
-constexpr int kTapsOfAKind = 4;
+constexpr int kTapsOfAKind = 6;
 /// How many ways back the walk tries before it starts again from the main screen.
 constexpr int kStepsBack = 6;
 
-/// Buttons whose tap ends what the walk stands on: the session, the role's club, a friendship.
-constexpr std::array<std::string_view, 4> kNeverTapped = {"btnLogout", "btnSwitchAccount", "btnQuit", "btnDismiss"};
+/// Buttons whose tap ends what the walk stands on (the session, the role's club), and the one that folds a page's
+/// panel away with all that it offers.
+constexpr std::array<std::string_view, 5> kNeverTapped = {"btnLogout", "btnSwitchAccount", "btnQuit", "btnDismiss",
+                                                          "btnShrink"};
 
 /// What comes and goes by its own timer, or while the client waits: no place of the walk is told by them.
 constexpr std::array kPassing = {UIFlag::ui_message_tips, UIFlag::ui_message_marquee, UIFlag::ui_message_wait,
@@ -72,10 +76,11 @@ std::set<int> Standing() {
 }
 
 /// Lists that a new role rightly finds empty: what fills them comes from other players or from what the role does.
-constexpr std::array<std::string_view, 3> kEmptyForANewRole = {
+constexpr std::array<std::string_view, 4> kEmptyForANewRole = {
     "ui_chat_channel/TweenPanel/frame/ChatUnitRoot/ChatDFSSV",  // nobody has spoken yet
     "ui_quick_resolve/body/glass 2/well 2/list 1/view",         // nothing in the bag can be broken down yet
     "ui_social_black/frame/body/stack 1/well 1/list 1/view",    // nobody has been blocked
+    "ui_chat_simple/anchor/cellPanelRoot/commonDFSSV",          // nobody has spoken in the party yet
 };
 
 bool IsEmptyForANewRole(std::string_view list) {
@@ -99,8 +104,7 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_cloth_shop,
     UIFlag::ui_activity_sprite_fight,
     UIFlag::ui_fishing,
-    // Rounds: the walk does not yet start a song, dance one to its end, or follow the tutorial.
-    UIFlag::ui_room_pwd,
+    // The training camp, the tutorial's dances and the yacht: the walk does not reach their entries or rounds yet.
     UIFlag::ui_traincamp,
     UIFlag::ui_album_reward,
     UIFlag::ui_traincamp_invite_assisted,
@@ -113,9 +117,7 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_yacht,
     UIFlag::ui_yacht_travel,
     UIFlag::ui_dance_yacht,
-    // Parties: the walk does not yet host one.
-    UIFlag::ui_create_party_room,
-    UIFlag::ui_party_room,
+    // In a party of its own: the walk hosts one, but does not yet choose its dance, give a gift or change it.
     UIFlag::ui_party_choose_dance,
     UIFlag::ui_choreography,
     UIFlag::ui_party_send_gift,
@@ -127,7 +129,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_activity_singer_party,
     UIFlag::ui_activity_dancer_party_pop,
     // Deeper into the club's base than the walk goes yet.
-    UIFlag::ui_dance_club_info,
     UIFlag::ui_dance_club_mail,
     UIFlag::ui_transfer_leader,
     UIFlag::ui_apply_setting,
@@ -144,15 +145,16 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_activity_group_Inviation_pop,
     UIFlag::ui_activity_invite_friend_pop,
     UIFlag::ui_activity_friend_toghter,
-    // A card of the bag that the walk does not use yet, and an egg's reward.
+    // The bag's gifts and cards: a row's use button shows once the row is picked, and picking it opens the item's
+    // information over the row. And an egg's reward.
+    UIFlag::ui_use_random_gift,
+    UIFlag::ui_use_selectable_gift,
+    UIFlag::ui_use_common_gift,
     UIFlag::ui_use_comm_tips,
     UIFlag::ui_egg_reward,
     // Behind a purchase, a text to type, a day to come or an event that the sample calendar does not hold today.
-    UIFlag::ui_system_message_box,
-    UIFlag::ui_chat_simple,
     UIFlag::ui_currency_buy,
     UIFlag::ui_activity_bingo,
-    UIFlag::ui_cdkey,
     UIFlag::ui_function_tips,
     UIFlag::ui_activity_pyramid,
     UIFlag::ui_activity_daily_signin,
@@ -345,7 +347,7 @@ private:
 
     /// Tries each thing that can be tapped in the place's fresh windows, once, coming back after each.
     void Explore(const Place& planned) {
-        if (!Arrive(planned)) {
+        if (!Arrive(planned) && !Arrive(planned, true)) {
             m_lost.push_back(fmt::format("{} (by {})", Names(planned.fresh), fmt::join(planned.route, " > ")));
             return;
         }
@@ -356,11 +358,11 @@ private:
         // What could be tapped before the tab was chosen: what it brought is tried first.
         std::set<std::string> beforeTheTab;
         for (int taps = 0; taps < kTapsPerPlace; ++taps) {
-            const Handle<Node> next = NextTouchable(place, tried, beforeTheTab);
+            const Handle<Node> next = NextTouchable(place, tried, tab, beforeTheTab);
             if (!next) break;
             const std::string path = next->Path();
-            tried.insert(path);
-            ++m_kindTaps[KindOf(*next)];
+            tried.insert(TriedKey(*next, tab));
+            ++m_kindTaps[tab + KindOf(*next)];
             const std::set<int> before = WindowsOnScreen();
             const bool isTab = IsTab(*next);
             std::set<std::string> touchablesBefore;
@@ -378,11 +380,14 @@ private:
             if (isTab && opened.empty()) {
                 tab = path;
                 beforeTheTab = touchablesBefore;
+                // A tab's rows may come from the server a while after it was chosen.
+                m_journey.Step(kTabRowsArrival);
             }
             if (IsAt(place) || StepBack(place)) continue;
             tab.clear();
             beforeTheTab.clear();
-            if (!Arrive(place)) break;
+            // A way that the tap closed, a round that began, may be open again once the game starts afresh.
+            if (!Arrive(place) && !Arrive(place, true)) break;
         }
     }
 
@@ -391,6 +396,11 @@ private:
         if (!tab.empty()) route.push_back(tab);
         route.push_back(path);
         return route;
+    }
+
+    /// A tab is tried once in a place, anything else once under each tab.
+    static std::string TriedKey(const Node& node, const std::string& tab) {
+        return IsTab(node) ? node.Path() : tab + node.Path();
     }
 
     /// Neither a way back, which the walk takes to come back, nor one of those that would end what it stands on.
@@ -431,19 +441,23 @@ private:
         if (!there.fresh.empty() && there.route.size() < kDeepestRoute) m_queue.push_back(std::move(there));
     }
 
-    /// The next thing in the place's fresh windows to tap: one not yet tapped here, nor a kind tapped enough.
-    Handle<Node> NextTouchable(const Place& place, const std::set<std::string>& tried,
+    /// The next thing in the place's fresh windows to tap: one not yet tapped here under this tab, nor a kind tapped
+    /// enough.
+    Handle<Node> NextTouchable(const Place& place, const std::set<std::string>& tried, const std::string& tab,
                                const std::set<std::string>& older) const {
         Handle<Node> best;
         int bestRank = std::numeric_limits<int>::max();
         for (const Handle<Node>& node : Touchables()) {
             const std::optional<UIFlag> window = WindowOf(*node);
             if (!window || !place.fresh.contains(static_cast<int>(*window))) continue;
-            if (!IsToBeTried(*node) || tried.contains(node->Path())) continue;
-            const auto kind = m_kindTaps.find(KindOf(*node));
+            // What a button does may depend on the tab: a room list's button makes a party under the parties' tab.
+            if (!IsToBeTried(*node) || tried.contains(TriedKey(*node, tab))) continue;
+            const auto kind = m_kindTaps.find(tab + KindOf(*node));
             if (kind != m_kindTaps.end() && kind->second >= kTapsOfAKind) continue;
-            // What a tab brought first, then buttons before the rows of lists.
-            const int rank = (older.contains(node->Path()) ? 2 : 0) + (KindOf(*node) == node->Path() ? 0 : 1);
+            // What a tab brought first, then buttons before the rows of lists, and another tab once the one chosen has
+            // nothing left.
+            const int rank =
+                IsTab(*node) ? 4 : (older.contains(node->Path()) ? 2 : 0) + (KindOf(*node) == node->Path() ? 0 : 1);
             if (rank < bestRank) {
                 best = node;
                 bestRank = rank;
@@ -482,9 +496,9 @@ private:
     }
 
     /// From the main screen along the place's route; from anywhere else, home first.
-    bool Arrive(const Place& place) {
+    bool Arrive(const Place& place, bool afresh = false) {
         if (IsAt(place)) return true;
-        if (!GoHome()) return false;
+        if (!GoHome(afresh)) return false;
         for (size_t step = 0; step < place.route.size(); ++step) {
             const std::string& path = place.route[step];
             Aim aim = AimAtPath(path);
@@ -518,8 +532,8 @@ private:
         return aim;
     }
 
-    bool GoHome() {
-        for (int step = 0; step < kStepsBack * 2; ++step) {
+    bool GoHome(bool afresh = false) {
+        for (int step = 0; step < kStepsBack * 2 && !afresh; ++step) {
             if (IsHome() && Standing() == m_home.windows) return true;
             // A room asks whether the player means to leave it.
             if (step > 0 && IsShown("ui_message_box/BtnOK")) {
@@ -533,7 +547,7 @@ private:
             Tap(*back);
             Settle();
         }
-        if (IsHome() && Standing() == m_home.windows) return true;
+        if (!afresh && IsHome() && Standing() == m_home.windows) return true;
         // Lost: a player starts the game again.
         if (IsTalkative()) fmt::print("walk: starts again from {}\n", Names(Standing()));
         m_journey.LogIn();
@@ -573,7 +587,7 @@ private:
     Journey& m_journey;
     Place m_home;
     std::deque<Place> m_queue;
-    /// What a place in the queue offers to tap, and how often each kind has been tapped.
+    /// What a place in the queue offers to tap, and how often each kind has been tapped under each tab.
     std::set<std::string> m_queuedKinds;
     std::map<std::string, int> m_kindTaps;
     std::map<int, std::string> m_reachedBy;
