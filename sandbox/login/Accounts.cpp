@@ -163,28 +163,25 @@ void KeepBeating(Session& session) {
                             }));
 }
 
-/// The key of the password is derived aside, as a login's is, and the name checked again once it is there.
+/// The key of the password is derived aside, as a login's is, and the name checked again once it is there. The
+/// account is the server's from then on whether or not the connection that asked for it is still there to be told.
 void OnCreateAccount(Session& session, const GameMsg_C2S_CreateAccount& request) {
     const std::string& name = request.m_strAccount;
     const auto refusal = [name](Game& game) -> uint32_t {
         if (name.empty() || name.starts_with(kPlatformPrefix)) return kBadAccountName;
         return game.GetStore().FindAccount(name) ? kAccountTaken : 0;
     };
-    if (const uint32_t code = refusal(session.GetGame())) return session.Send<GameMsg_S2C_CreateAccountResult>(code);
+    Game& game = session.GetGame();
+    if (const uint32_t code = refusal(game)) return session.Send<GameMsg_S2C_CreateAccountResult>(code);
+    const auto credential = std::make_shared<Credential>();
     const Platform::Bytes password(request.m_arPwd.begin(), request.m_arPwd.end());
-    session.Await<Credential>(
-        0,
-        [password] {
-            Credential credential;
-            credential.Set(password);
-            return credential;
-        },
-        [name, refusal](Session& asked, const Credential& credential) {
-            if (const uint32_t code = refusal(asked.GetGame()))
-                return asked.Send<GameMsg_S2C_CreateAccountResult>(code);
-            asked.GetGame().GetStore().AddAccount(name).Section<Credential>() = credential;
-            asked.Send<GameMsg_S2C_CreateAccountResult>(0u);
-        });
+    const auto derive = [credential, password] { credential->Set(password); };
+    const auto create = [&game, refusal, name, credential, asker = Engine::Handle<Session>(session)] {
+        const uint32_t code = refusal(game);
+        if (code == 0) game.GetStore().AddAccount(name).Section<Credential>() = *credential;
+        if (asker) asker->Send<GameMsg_S2C_CreateAccountResult>(code);
+    };
+    game.RunAside(derive, Engine::Bind(&game, create));
 }
 
 /// On the game's thread again, once the proof has been checked aside.

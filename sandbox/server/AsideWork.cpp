@@ -33,6 +33,11 @@ std::vector<uint64_t> AsideWork::TakeFinished() {
     return finished;
 }
 
+bool AsideWork::IsBusy() const {
+    const std::scoped_lock hold(m_lock);
+    return !m_waiting.empty() || m_running > 0;
+}
+
 void AsideWork::Serve() {
     std::unique_lock hold(m_lock);
     while (true) {
@@ -40,9 +45,11 @@ void AsideWork::Serve() {
         if (m_stopping) return;
         auto [number, work] = std::move(m_waiting.front());
         m_waiting.pop_front();
+        ++m_running;
         hold.unlock();
         Engine::Guarded("Sandbox work aside", work);
         hold.lock();
+        --m_running;
         m_finished.push_back(number);
     }
 }

@@ -22,14 +22,17 @@ public:
     void Post(uint64_t number, std::function<void()> work);
     /// The numbers of the work that has finished since the last call, in the order it finished.
     std::vector<uint64_t> TakeFinished();
+    /// Whether any work waits or runs.
+    bool IsBusy() const;
 
 private:
     void Serve();
 
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<std::pair<uint64_t, std::function<void()>>> m_waiting;
     std::vector<uint64_t> m_finished;
+    int m_running = 0;
     bool m_stopping = false;
     std::vector<std::jthread> m_threads;
 };

@@ -59,6 +59,8 @@ public:
     void RunFinishedWork();
     /// The pieces of work aside whose `done` has not yet run.
     size_t WorkAside() const { return m_afterAside.size(); }
+    /// Whether work handed aside is still waiting or running, rather than finished.
+    bool IsWorkingAside() const { return m_aside.IsBusy(); }
 
     /// Commits what the store's records were changed to since the last call, then calls `onDurable`. Each step of
     /// the server (the requests that its sockets had ready, its pages, its timers) ends with it, so that one wait for

@@ -32,6 +32,11 @@ void SandboxLink::Attach(Engine::World& world) {
 
 void SandboxLink::OnFrame() {
     onStepping();
+    // What the server does aside, such as deriving a key from a password, takes the wall's time of a busy machine:
+    // a stepped clock would let that much game time pass, some seconds under load, and a journey would depend on how
+    // busy the machine is. The frame waits for it instead, so that it takes no game time.
+    if (!Eventually([&] { return !GetGame().IsWorkingAside(); }))
+        Engine::Fail("the sandbox's work aside did not finish");
     Settle();
     Advance(Engine::Time::RealDelta());
     Settle();
