@@ -47,6 +47,47 @@ TEST(FramePacer, SleepsTheRemainderUnlessTheSwapWaitedForTheDisplay) {
     EXPECT_EQ(FrameRemainder({.cap = 60, .displayRate = 60, .inBackground = true}, 20ms, 15ms), 80ms);
 }
 
+TEST(FramePacer, AFrameIsDueAShortestFrameAfterTheLastUnlessItBeganEarlyOrAFrameLate) {
+    using Clock = std::chrono::steady_clock;
+    const FramePacing pacing{.cap = 100};  // 10 ms
+    const Clock::time_point due{1s};
+    struct Case {
+        nanoseconds began;  ///< after `due`
+        nanoseconds dueAt;
+    };
+    const Case cases[] = {
+        {10ms, 10ms},      // on time
+        {13ms, 10ms},      // a late wake: the next rest is shorter by as much
+        {19'999us, 10ms},  // just under a whole frame late
+        {20ms, 20ms},      // a whole frame late: no burst to catch up
+        {45ms, 45ms},      // after a long frame
+        {7ms, 7ms},        // woken early
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.began.count());
+        EXPECT_EQ(FrameDue(pacing, due, due + each.began) - due, each.dueAt);
+    }
+}
+
+// As the frame loop runs them: the frames' work, the rest that is asked for, and a wake that comes late each time.
+TEST(FramePacer, RestsThatEndLateDoNotSlowTheFramesBelowTheCap) {
+    using Clock = std::chrono::steady_clock;
+    const FramePacing pacing{.cap = 60};
+    constexpr nanoseconds kWork = 4ms;
+    constexpr nanoseconds kLateWake = 2ms;
+    Clock::time_point now{1s};
+    Clock::time_point due = now;
+    const Clock::time_point first = now;
+    for (int frame = 0; frame < 60; ++frame) {
+        now += kWork;
+        now += FrameRemainder(pacing, now - due, 0ns) + kLateWake;
+        due = FrameDue(pacing, due, now);
+    }
+    // Sixty frames at 60 a second take one second, and are late by one wake, not by sixty.
+    EXPECT_LE(now - first, 1s + kLateWake + 1us);
+    EXPECT_GE(now - first, 1s - 1us);
+}
+
 TEST(FramePacer, TheFirstFrameRunsAtOnceAndTheNextRestsForTheCap) {
     using Clock = std::chrono::steady_clock;
     Application application({.display = Display::None});

@@ -105,8 +105,9 @@ void Application::RunFrame() {
                              .inBackground = m_window && m_window->IsInBackground()};
     // No frame was shown before the first, so it does not rest for one.
     if (std::exchange(m_hasRunAFrame, true))
-        Host::Current().RestBetweenFrames(FrameRemainder(pacing, Clock::now() - m_frameStart, m_lastSwap));
+        Host::Current().RestBetweenFrames(FrameRemainder(pacing, Clock::now() - m_frameDue, m_lastSwap));
     const Clock::time_point previous = std::exchange(m_frameStart, Clock::now());
+    m_frameDue = FrameDue(pacing, m_frameDue, m_frameStart);
     const bool hidden = m_window && m_window->IsHidden();
     Step(std::chrono::duration<double>(m_frameStart - previous).count(), !hidden);
 }

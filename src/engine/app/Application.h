@@ -73,6 +73,8 @@ private:
     bool m_drawsThisFrame = false;
     std::chrono::nanoseconds m_lastSwap{0};
     std::chrono::steady_clock::time_point m_frameStart = std::chrono::steady_clock::now();
+    /// When the frame that runs now was due to begin, which the rest after it counts from.
+    std::chrono::steady_clock::time_point m_frameDue = m_frameStart;
     bool m_hasRunAFrame = false;
     bool m_hasPresented = false;
     /// Whether the last frame went straight into the window, without the texture of the screen.

@@ -29,4 +29,11 @@ nanoseconds FrameRemainder(const FramePacing& pacing, nanoseconds elapsed, nanos
     return std::max(nanoseconds(0), shortest - elapsed);
 }
 
+std::chrono::steady_clock::time_point FrameDue(const FramePacing& pacing, std::chrono::steady_clock::time_point lastDue,
+                                               std::chrono::steady_clock::time_point began) {
+    const nanoseconds shortest = ShortestFrame(pacing);
+    const auto scheduled = lastDue + shortest;
+    return scheduled <= began && began - scheduled < shortest ? scheduled : began;
+}
+
 }  // namespace Engine
