@@ -157,6 +157,10 @@ void Application::Show() {
         } else {
             Graphics::Present(*m_screen);
         }
+        // A display that shows nothing takes nothing from the driver at a swap, and a software driver then leaves
+        // most frames undrawn: the frame is drawn out here, as a screen's swap waits for it, so that such a window
+        // costs what a shown one does.
+        if (!m_window->IsShown()) m_device->Finish();
         m_lastSwap = m_window->Swap();
         m_hasPresented = true;
     }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/app/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -126,6 +128,11 @@ int Window::DisplayRate() const {
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(m_window.get(), &mode) != 0) return 0;
     return mode.refresh_rate;
+}
+
+bool Window::IsShown() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) != "offscreen";
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {

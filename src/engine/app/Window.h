@@ -35,6 +35,8 @@ public:
     bool IsInBackground() const;
     /// Of the display that the window is on, in frames a second; 0 where it is not known.
     int DisplayRate() const;
+    /// Whether its display shows what is swapped in, which the display that needs no screen does not.
+    bool IsShown() const;
 
 private:
     struct Video {
