@@ -158,7 +158,8 @@ Store::Store(Platform::Path file) : m_file(std::move(file)), m_journal(m_file.em
                              m_journal.File().string());
     }
     TakeChanges();
-    m_unsaved = !changes.empty();
+    // Written at the next save, which empties the journal of what it held, a line cut short included.
+    m_unsaved = !changes.empty() || m_journal.WasTorn();
 }
 
 void Store::Load(std::string_view text) {

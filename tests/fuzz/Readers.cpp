@@ -15,6 +15,7 @@
 #include "features/login/ClientServer.h"
 #include "platform/Files.h"
 #include "resources/update/PackageInfo.h"
+#include "sandbox/mail/Mailbox.h"
 #include "sandbox/server/Store.h"
 #include "tests/fuzz/Requests.h"
 
@@ -122,11 +123,17 @@ std::vector<std::string> SandboxStateSeeds() {
 
 namespace {
 
-/// The state file that every journal is read beside, as a round leaves it.
-const std::string& StateOfARound() {
-    static const std::string state = StoreAfterPlaying(ScratchFile("state of a round"));
-    return state;
-}
+/// The state file that every journal is read beside: small, so that each input is read in moments.
+const std::string kJournalledState = R"({"accounts": [
+{"name": "mira", "roleId": 10001, "sections": {}},
+{"name": "platform:7", "roleId": 0, "sections": {}}
+],
+"roles": [
+{"id": 10001, "name": "Mira", "simulated": false, "sections": {}},
+{"id": 10002, "name": "Luna", "simulated": true, "sections": {}}
+],
+"world": {}}
+)";
 
 }  // namespace
 
@@ -135,14 +142,14 @@ const std::string& StateOfARound() {
 void SandboxJournal(Input input) {
     const Platform::Path& file = ScratchFile("journalled state");
     const Platform::Path journal = Sandbox::Store::JournalFile(file);
-    Platform::WriteAtomically(file, StateOfARound());
+    Platform::WriteAtomically(file, kJournalledState);
     Platform::WriteAtomically(journal, AsText(input));
     std::unique_ptr<Sandbox::Store> store;
     try {
         store = std::make_unique<Sandbox::Store>(file);
     } catch (const Engine::Error&) {
         Require(Platform::ReadText(journal) == AsText(input), "a damaged journal is overwritten");
-        Require(Platform::ReadText(file) == StateOfARound(), "the state file beside a damaged journal is overwritten");
+        Require(Platform::ReadText(file) == kJournalledState, "the state file beside a damaged journal is overwritten");
         return;
     }
     const size_t roles = store->Roles().size();
@@ -160,13 +167,17 @@ void SandboxJournal(Input input) {
 std::vector<std::string> SandboxJournalSeeds() {
     const Platform::Path& file = ScratchFile("journalled state");
     const Platform::Path journal = Sandbox::Store::JournalFile(file);
-    Platform::WriteAtomically(file, StateOfARound());
+    Platform::WriteAtomically(file, kJournalledState);
     std::filesystem::remove(journal);
     {
         Sandbox::Store store(file);
         store.AddAccount("an account added by a seed");
         store.Commit();
-        for (Sandbox::Role& role : store.Roles()) role.name += " renamed";
+        for (Sandbox::Role& role : store.Roles()) {
+            role.name += " renamed";
+            role.Section<Sandbox::Mailbox>().lastId = role.id;
+        }
+        store.Section<Sandbox::Mailbox>().welcomed = true;
         store.Commit();
     }
     return {Platform::ReadText(journal).value_or("")};

@@ -21,7 +21,7 @@ std::vector<std::string> PackageInformationSeeds();
 void SandboxState(Input input);
 std::vector<std::string> SandboxStateSeeds();
 
-/// The journal of the changes that the sandbox made to that file since it was written, beside a file from a round.
+/// The journal of the changes that the sandbox made to that file since it was last written.
 void SandboxJournal(Input input);
 std::vector<std::string> SandboxJournalSeeds();
 
