@@ -32,14 +32,23 @@ void ClearScreen(Journey& journey) {
 /// Windows that are opened with a record and look as a player sees them when opened without one: the record only
 /// picks a tab or a place, passes a callback, or is not there in the game either.
 constexpr UIFlag kRightWithoutTheirRecord[] = {
-    UIFlag::ui_chat_setting,  UIFlag::ui_choose_dance_pos,  UIFlag::ui_choreography, UIFlag::ui_edit_show_dancing_name,
-    UIFlag::ui_party_choose_dance, UIFlag::ui_pet_main,   UIFlag::ui_pinch_face,   UIFlag::ui_service_webview,
-    UIFlag::ui_shopping_cart, UIFlag::ui_social_request,   UIFlag::ui_switch_city,  UIFlag::ui_yacht,
+    UIFlag::ui_chat_setting,       UIFlag::ui_choose_dance_pos,
+    UIFlag::ui_choreography,       UIFlag::ui_edit_show_dancing_name,
+    UIFlag::ui_party_choose_dance, UIFlag::ui_pet_main,
+    UIFlag::ui_pinch_face,         UIFlag::ui_service_webview,
+    UIFlag::ui_shopping_cart,      UIFlag::ui_social_request,
+    UIFlag::ui_switch_city,        UIFlag::ui_yacht,
 };
 
 bool MayOpenWithoutItsRecord(UIFlag window) {
     return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord);
 }
+
+/// What a scene's own screen, shown outside its scene, is refused: the party room's voice switch asks for the room's
+/// channel, which the service grants only to the room's people.
+constexpr std::pair<UIFlag, std::string_view> kRefusedOutsideTheirScene[] = {
+    {UIFlag::ui_party_room, "Join Channcel Error"},
+};
 
 /// A window that cannot be shown fails the test, and the others are still looked at.
 void Inspect(Journey& journey, UIFlag window, const std::string& name, const std::function<void()>& open) {
@@ -48,6 +57,9 @@ void Inspect(Journey& journey, UIFlag window, const std::string& name, const std
         open();
         journey.WaitFor(EnumName(window));
         journey.StepSeconds(kSettleSeconds);
+        for (const auto& [screen, refusal] : kRefusedOutsideTheirScene) {
+            if (screen == window) journey.WaitInRealTime([&] { return journey.log.TakeError(refusal); });
+        }
         // One name for all four parts of the gallery.
         journey.SaveShot("Gallery." + name);
         EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
@@ -86,9 +98,17 @@ void ShowEveryOtherWindow(Journey& journey, Language language, int parity) {
     }
 }
 
-TEST_F(Journey, GalleryEnglishEvenWindows) { ShowEveryOtherWindow(*this, Language::English, 0); }
-TEST_F(Journey, GalleryEnglishOddWindows) { ShowEveryOtherWindow(*this, Language::English, 1); }
-TEST_F(Journey, GalleryChineseEvenWindows) { ShowEveryOtherWindow(*this, Language::Chinese, 0); }
-TEST_F(Journey, GalleryChineseOddWindows) { ShowEveryOtherWindow(*this, Language::Chinese, 1); }
+TEST_F(Journey, GalleryEnglishEvenWindows) {
+    ShowEveryOtherWindow(*this, Language::English, 0);
+}
+TEST_F(Journey, GalleryEnglishOddWindows) {
+    ShowEveryOtherWindow(*this, Language::English, 1);
+}
+TEST_F(Journey, GalleryChineseEvenWindows) {
+    ShowEveryOtherWindow(*this, Language::Chinese, 0);
+}
+TEST_F(Journey, GalleryChineseOddWindows) {
+    ShowEveryOtherWindow(*this, Language::Chinese, 1);
+}
 
 }  // namespace
