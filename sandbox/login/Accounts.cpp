@@ -171,17 +171,20 @@ void OnCreateAccount(Session& session, const GameMsg_C2S_CreateAccount& request)
         if (name.empty() || name.starts_with(kPlatformPrefix)) return kBadAccountName;
         return game.GetStore().FindAccount(name) ? kAccountTaken : 0;
     };
-    Game& game = session.GetGame();
-    if (const uint32_t code = refusal(game)) return session.Send<GameMsg_S2C_CreateAccountResult>(code);
-    const auto credential = std::make_shared<Credential>();
+    if (const uint32_t code = refusal(session.GetGame())) return session.Send<GameMsg_S2C_CreateAccountResult>(code);
     const Platform::Bytes password(request.m_arPwd.begin(), request.m_arPwd.end());
-    const auto derive = [credential, password] { credential->Set(password); };
-    const auto create = [&game, refusal, name, credential, asker = Engine::Handle<Session>(session)] {
-        const uint32_t code = refusal(game);
-        if (code == 0) game.GetStore().AddAccount(name).Section<Credential>() = *credential;
-        if (asker) asker->Send<GameMsg_S2C_CreateAccountResult>(code);
-    };
-    game.RunAside(derive, Engine::Bind(&game, create));
+    Game& game = session.GetGame();
+    session.AwaitEvenIfGone<Credential>(
+        [password] {
+            Credential credential;
+            credential.Set(password);
+            return credential;
+        },
+        [&game, name, refusal](Session* asked, const Credential& credential) {
+            const uint32_t code = refusal(game);
+            if (code == 0) game.GetStore().AddAccount(name).Section<Credential>() = credential;
+            if (asked) asked->Send<GameMsg_S2C_CreateAccountResult>(code);
+        });
 }
 
 /// On the game's thread again, once the proof has been checked aside.

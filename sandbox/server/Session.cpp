@@ -52,6 +52,14 @@ void Session::RunAside(std::function<void()> work, std::function<void()> then) {
     m_game.RunAside(std::move(work), Engine::Bind(this, std::move(then)));
 }
 
+void Session::RunAsideEvenIfGone(std::function<void()> work, std::function<void(Session*)> then) {
+    m_game.RunAside(std::move(work),
+                    Engine::Bind(&m_game, [session = Engine::Handle<Session>(this), then = std::move(then)] {
+                        then(session.Get());
+                        if (session) session->Resume();
+                    }));
+}
+
 void Session::Enter(Role& role) {
     Leave();
     if (const auto other = m_game.SessionOf(role.id)) other->Close();

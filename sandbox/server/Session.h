@@ -58,6 +58,15 @@ public:
                      });
         });
     }
+    /// The same, at once, but `done` runs even once the session has gone, with null in its place: for what the server
+    /// takes on as soon as it is asked, such as a new account, of which only the answer belongs to the session.
+    template <class Result>
+    void AwaitEvenIfGone(std::function<Result()> work, std::function<void(Session*, const Result&)> done) {
+        Hold();
+        const auto result = std::make_shared<Result>();
+        RunAsideEvenIfGone([result, work] { *result = work(); },
+                           [result, done](Session* session) { done(session, *result); });
+    }
     /// Runs `then` after `seconds`, and until then the session's later requests wait, as they do for `Await`.
     void Pause(double seconds, std::function<void(Session&)> then);
     /// Whether the session's requests wait.
@@ -78,6 +87,7 @@ private:
     void Resume();
     void AfterDelay(double delay, std::function<void()> then);
     void RunAside(std::function<void()> work, std::function<void()> then);
+    void RunAsideEvenIfGone(std::function<void()> work, std::function<void(Session*)> then);
 
     Game& m_game;
     Role* m_role = nullptr;
