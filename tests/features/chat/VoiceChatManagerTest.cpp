@@ -157,6 +157,18 @@ TEST_F(VoiceWrapper, AJoinOutsideThePartyRoomLeavesAtOnce) {
     EXPECT_FALSE(Voice().isInChannel);
 }
 
+TEST_F(VoiceWrapper, AJoinRefusedWhileTheGamesConnectionIsLostIsNoError) {
+    Voice().Init();
+    Tell("0,0,,");
+    Voice().JoinChannelSingleMode(VoiceChatManager::kRoleFree, 813, 37, 812);
+    // No game connection stands here, as none does once it is lost: the proof that the join carried is no longer
+    // a live login's.
+    Tell("3,1001,Party_Dev_5_812_37,Dev_5_813");
+    EXPECT_TRUE(log.TakeWarning("Join Channcel Error ：1001, with the game's connection lost"));
+    EXPECT_FALSE(Voice().isInChannel);
+    EXPECT_EQ(joined, 0);
+}
+
 TEST_F(VoiceWrapper, NoticesChangeStatesOnceAndMalformedOnesNothing) {
     InChannel();
     for (const char* text :

@@ -16,6 +16,7 @@
 #include "features/chat/service/VoiceChatEvents.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
+#include "net/NetworkModule.h"
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/ISceneModule.h"
@@ -248,7 +249,12 @@ void VoiceChatManager::OnVoiceMessage(const std::string& text) {
             return Events().FireNow(this, Event::VoiceChatInitSucEventArgs::Create());
         case VoiceChatEvent::InitFail: isInitSDK = false; return Log::Error("----------------init error：{}", *error);
         case VoiceChatEvent::JoinOk: return OnJoined();
-        case VoiceChatEvent::JoinFail: return Log::Error("----------------Join Channcel Error ：{}", *error);
+        case VoiceChatEvent::JoinFail:
+            // The voice service takes a join only with the proof of a live game login: one that crossed a lost
+            // connection is refused for that, and the player is already told of the loss.
+            if (!Net().IsConnected())
+                return Log::Warning("Join Channcel Error ：{}, with the game's connection lost", *error);
+            return Log::Error("----------------Join Channcel Error ：{}", *error);
         case VoiceChatEvent::LeaveAll:
             isInChannel = false;
             m_isPaused = false;
