@@ -76,11 +76,12 @@ std::set<int> Standing() {
 }
 
 /// Lists that a new role rightly finds empty: what fills them comes from other players or from what the role does.
-constexpr std::array<std::string_view, 4> kEmptyForANewRole = {
+constexpr std::array<std::string_view, 5> kEmptyForANewRole = {
     "ui_chat_channel/TweenPanel/frame/ChatUnitRoot/ChatDFSSV",  // nobody has spoken yet
     "ui_quick_resolve/body/glass 2/well 2/list 1/view",         // nothing in the bag can be broken down yet
     "ui_social_black/frame/body/stack 1/well 1/list 1/view",    // nobody has been blocked
     "ui_chat_simple/anchor/cellPanelRoot/commonDFSSV",          // nobody has spoken in the party yet
+    "ui_room_invite/frame/body/well 2/list 1/view",             // no friend is on line to be invited
 };
 
 bool IsEmptyForANewRole(std::string_view list) {
@@ -104,10 +105,8 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_cloth_shop,
     UIFlag::ui_activity_sprite_fight,
     UIFlag::ui_fishing,
-    // The training camp, the tutorial's dances and the yacht: the walk does not reach their entries or rounds yet.
-    UIFlag::ui_traincamp,
+    // The training camp's rounds, the tutorial's dances and the yacht: the walk does not reach them yet.
     UIFlag::ui_album_reward,
-    UIFlag::ui_traincamp_invite_assisted,
     UIFlag::ui_dance_traincamp,
     UIFlag::ui_dance_result_traincamp,
     UIFlag::ui_guid,
@@ -135,9 +134,8 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_update_post,
     UIFlag::ui_assign_post,
     UIFlag::ui_campaign_leader,
-    // A pet that can rise a rank, and a friend's workshop.
+    // A pet that can rise a rank.
     UIFlag::ui_pet_ascension,
-    UIFlag::ui_pet_work_friend,
     // What only another player brings: a family's request, a confession, an invitation.
     UIFlag::ui_kinfolk_btn,
     UIFlag::ui_relation_level_up,
@@ -164,7 +162,8 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_activity_discount,
     UIFlag::ui_activity_angel,
     // Reached on some runs only: a loading screen that may be over between two looks, and ways that an earlier tap
-    // may have closed.
+    // may have closed, as an application that a club takes closes the way to founding one.
+    UIFlag::ui_create_dance_club,
     UIFlag::ui_message_loading,
     UIFlag::ui_function_message_box,
     UIFlag::ui_quick_resolve,
@@ -242,6 +241,17 @@ bool IsExcused(UIFlag window) {
     return std::ranges::find(kNotFromTheCapital, window) != kNotFromTheCapital.end() ||
            std::ranges::any_of(kOpenedWithoutATap, [window](const Opener& o) { return o.window == window; }) ||
            std::ranges::find(kNotYetReached, window) != kNotYetReached.end();
+}
+
+/// How likely a button is to lead back, the likeliest 0: the harness's ways back, and then a touch beside a menu,
+/// which folds it away.
+constexpr std::string_view kBesideTheMenu = "outside";
+constexpr size_t kNoWayBack = kWaysBack.size() + 1;
+
+size_t RankAsAWayBack(std::string_view name) {
+    if (name == kBesideTheMenu) return kWaysBack.size();
+    const auto rank = static_cast<size_t>(std::ranges::find(kWaysBack, name) - kWaysBack.begin());
+    return rank < kWaysBack.size() ? rank : kNoWayBack;
 }
 
 bool IsTalkative() {
@@ -376,8 +386,9 @@ private:
             }
             if (IsTalkative()) fmt::print("walk: {} > {} opens {}\n", Names(place.fresh), path, Names(opened));
             Record(there, opened);
-            // What a tab shows is where the next taps are, and where a route that goes on from them passes.
-            if (isTab && opened.empty()) {
+            // What a tab shows, or a button that unfolds a menu, is where the next taps are, and where a route that
+            // goes on from them passes.
+            if (opened.empty() && (isTab || BringsMore(touchablesBefore))) {
                 tab = path;
                 beforeTheTab = touchablesBefore;
                 // A tab's rows may come from the server a while after it was chosen.
@@ -398,6 +409,13 @@ private:
         return route;
     }
 
+    /// Whether something can be tapped now that could not be before.
+    static bool BringsMore(const std::set<std::string>& before) {
+        return std::ranges::any_of(Touchables(), [&](const Handle<Node>& node) {
+            return IsToBeTried(*node) && !before.contains(node->Path());
+        });
+    }
+
     /// A tab is tried once in a place, anything else once under each tab.
     static std::string TriedKey(const Node& node, const std::string& tab) {
         return IsTab(node) ? node.Path() : tab + node.Path();
@@ -406,8 +424,7 @@ private:
     /// Neither a way back, which the walk takes to come back, nor one of those that would end what it stands on.
     static bool IsToBeTried(const Node& node) {
         const std::string_view name = node.Name();
-        return std::ranges::find(kWaysBack, name) == kWaysBack.end() &&
-               std::ranges::find(kNeverTapped, name) == kNeverTapped.end();
+        return RankAsAWayBack(name) == kNoWayBack && std::ranges::find(kNeverTapped, name) == kNeverTapped.end();
     }
 
     /// Whether the window shows what no place queued so far offers to tap: a room that the player hosts has buttons
@@ -483,11 +500,11 @@ private:
     /// The likeliest way back out of a window that the place does not have.
     Handle<Node> WayBack(const Place& place, const std::map<std::string, int>& tapped) const {
         Handle<Node> best;
-        size_t bestRank = kWaysBack.size();
+        size_t bestRank = kNoWayBack;
         for (const Handle<Node>& node : Touchables()) {
             const std::optional<UIFlag> window = WindowOf(*node);
             if (window && place.windows.contains(static_cast<int>(*window))) continue;
-            const auto rank = static_cast<size_t>(std::ranges::find(kWaysBack, node->Name()) - kWaysBack.begin());
+            const size_t rank = RankAsAWayBack(node->Name());
             if (rank >= bestRank || tapped.contains(node->Path())) continue;
             best = node;
             bestRank = rank;
