@@ -18,6 +18,8 @@ using asio::ip::tcp;
 /// A client that falls this far behind in reading is dropped: a few of the largest frames, each a minute of voice or
 /// more.
 constexpr size_t kMostWaiting = 4 * Platform::ServiceFraming::kMaxFrameSize;
+/// Seconds of the server's clock that a connection has to log in, as the game port gives its own.
+constexpr double kLoginPatience = 60;
 
 struct MessagingPort::Listener : LoopbackListener {
     explicit Listener(int wanted) : LoopbackListener(wanted, "messaging") {}
@@ -26,7 +28,18 @@ struct MessagingPort::Listener : LoopbackListener {
 class MessagingPort::Connection final : public MessagingClient, public std::enable_shared_from_this<Connection> {
 public:
     Connection(MessagingPort& port, tcp::socket socket)
-        : m_port(port), m_out(std::make_shared<ClientSocket>(std::move(socket), kMostWaiting)) {}
+        : m_port(port),
+          m_out(std::make_shared<ClientSocket>(std::move(socket), kMostWaiting)),
+          m_opened(port.m_now()) {}
+
+    /// Voice chat has no login of its own: a join names the game's proof, and a connection joins when its player
+    /// enters a party room.
+    void CloseUnlessLoggedIn(double now) {
+        if (m_closing || now - m_opened < kLoginPatience || m_isVoice.value_or(false)) return;
+        if (m_port.m_messaging->IsLoggedIn(*this)) return;
+        m_closing = true;
+        Close();
+    }
 
     Platform::ServiceLink::Traffic Traffic() const { return {m_sent, m_received, m_out->IsWriting()}; }
 
@@ -94,6 +107,7 @@ private:
     std::shared_ptr<ClientSocket> m_out;
     std::array<uint8_t, 16 * 1024> m_chunk{};
     Platform::ServiceFraming::Reader m_reader;
+    double m_opened = 0;
     uint64_t m_sent = 0;
     uint64_t m_received = 0;
     bool m_closing = false;
@@ -102,7 +116,8 @@ private:
 
 MessagingPort::MessagingPort(MessagingCredentials credentials, const MessagingMembership& membership,
                              std::function<double()> now, Platform::Path folder, int wantedPort)
-    : m_listener(std::make_unique<Listener>(wantedPort)),
+    : m_now(now),
+      m_listener(std::make_unique<Listener>(wantedPort)),
       m_messaging(std::make_unique<MessagingService>(credentials, membership, std::move(now), std::move(folder))),
       m_voice(std::make_unique<VoiceRelay>(credentials, membership)) {
     Accept();
@@ -120,6 +135,13 @@ int MessagingPort::Port() const {
 
 void MessagingPort::Poll() {
     m_listener->context.poll();
+    CloseThoseThatNeverLoggedIn();
+}
+
+void MessagingPort::CloseThoseThatNeverLoggedIn() {
+    const double now = m_now();
+    // Their reads end as the sockets close, and take them off the list in a later poll.
+    for (const auto& connection : m_connections) connection->CloseUnlessLoggedIn(now);
 }
 
 Platform::ServiceLink::Traffic MessagingPort::TotalTraffic() const {

@@ -43,7 +43,8 @@ public:
     ~MessagingPort();
 
     int Port() const;
-    /// Serves what is ready, without waiting.
+    /// Serves what is ready, without waiting, and closes the connections that have not logged in a minute after they
+    /// opened: a client holds on to its descriptor for nothing, and logs in again on a new one when it needs to.
     void Poll();
 
     MessagingService& Messaging() { return *m_messaging; }
@@ -58,7 +59,9 @@ private:
     struct Listener;
 
     void Accept();
+    void CloseThoseThatNeverLoggedIn();
 
+    std::function<double()> m_now;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<MessagingService> m_messaging;
     std::unique_ptr<VoiceRelay> m_voice;

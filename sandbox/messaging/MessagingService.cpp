@@ -81,6 +81,11 @@ void MessagingService::OnClosed(MessagingClient& client) {
     m_sessions.erase(found);
 }
 
+bool MessagingService::IsLoggedIn(MessagingClient& client) const {
+    const auto found = m_sessions.find(&client);
+    return found != m_sessions.end() && !found->second.userId.empty();
+}
+
 void MessagingService::Start(MessagingClient& client, Session& session, const Json& head) {
     // The app's key and secret are compared whole; a client without them gets nothing from the service.
     session.started = Engine::FieldOr(head, "appKey", "") == m_credentials.appKey &&

@@ -59,6 +59,8 @@ public:
 
     void OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame);
     void OnClosed(MessagingClient& client);
+    /// Whether a user has logged in on this connection and not logged out.
+    bool IsLoggedIn(MessagingClient& client) const;
 
     /// A message from a user that the sandbox plays, such as a simulated player: delivered as if sent by `senderId`.
     void Post(const std::string& senderId, Engine::Json message);

@@ -101,7 +101,9 @@ protected:
 
     Testing::TemporaryFolder folder;
     GrantedMembership membership;
-    Sandbox::MessagingPort port{kCredentials, membership, [] { return 1'800'000'000.0; }};
+    /// The server's clock, in seconds since 1970.
+    double clock = 1'800'000'000.0;
+    Sandbox::MessagingPort port{kCredentials, membership, [this] { return clock; }};
 };
 
 TEST_F(MessagingTest, ATextReachesTheRoomButNotItsSenderWhoGetsTheStatus) {
@@ -126,6 +128,30 @@ TEST_F(MessagingTest, ATextReachesTheRoomButNotItsSenderWhoGetsTheStatus) {
     EXPECT_EQ(message.attachment, "{\"a\":1}");
     EXPECT_EQ(message.requestId, requestId);
     EXPECT_THAT(stella->heard.messages, IsEmpty());
+}
+
+TEST_F(MessagingTest, AConnectionThatHasNotLoggedInAMinuteAfterItOpenedIsClosed) {
+    auto idle = Connect();
+    auto stella = LogIn("5_812");
+    ASSERT_TRUE(StepUntil([&] { return port.ConnectionCount() == 2; }));
+    clock += 59.9;
+    for (int frame = 0; frame < 20; ++frame) {
+        port.Poll();
+        Step();
+    }
+    EXPECT_EQ(port.ConnectionCount(), 2u);
+    clock += 0.1;
+    EXPECT_TRUE(StepUntil([&] { return port.ConnectionCount() == 1; }));
+
+    // The one that stayed still hears, and the other logs in again on a connection of its own.
+    ASSERT_EQ(idle->service->Login("5_813", kCredentials.password, GrantedMembership::ProofOf("5_813")),
+              MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !idle->heard.logins.empty(); }));
+    EXPECT_EQ(idle->heard.logins.back(), 0);
+    uint64_t requestId = 0;
+    ASSERT_EQ(idle->service->SendTextMessage("5_812", MessagingChatType::Private, "still here?", "", requestId),
+              MessagingResult::Success);
+    EXPECT_TRUE(StepUntil([&] { return !stella->heard.messages.empty(); }));
 }
 
 TEST_F(MessagingTest, TheServiceRefusesWhatAClientMayNotDo) {
