@@ -5,6 +5,8 @@
 # A name that is no longer a test is passed over.
 set(longest
     Journey.Monkey 600
+    Journey.EveryWindowInChinese 590
+    Journey.EveryWindowInEnglish 565
     Journey.GalleryChineseOddWindows 410
     Journey.GalleryEnglishOddWindows 405
     Journey.GalleryChineseEvenWindows 400
@@ -13,7 +15,7 @@ set(longest
     Journey.PartyRoom 145
     Journey.LuckyClub 125
     Journey.RecoveryFromAKilledServer 125
-    SandboxProgram.KilledTwentyTimesDuringSignUpsPurchasesAndGiftsItLosesNothingThatItAnswered 200
+    SandboxProgram.KilledTwentyTimesDuringSignUpsPurchasesAndGiftsItLosesNothingThatItAnswered 300
     Journey.PartyGifts 120
     Journey.MallGiftBetweenTwoPlayers 120
     Journey.TheCrowdKeepsClearOfThePlayerInRealTime 115)

@@ -175,6 +175,9 @@ private:
 };
 
 TEST(LoopbackListener, PausesWhileItCannotTakeAClientAndTakesItOnceItCan) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the sanitizer's runtime opens files of its own as it checks, and fails once none are left";
+#endif
     LoopbackListener listener(0, "test");
     std::vector<asio::ip::tcp::socket> accepted;
     listener.AcceptEach([&](asio::ip::tcp::socket socket) { accepted.push_back(std::move(socket)); });

@@ -87,6 +87,10 @@ public:
     Asker(int port, Requests requests) : m_requests(std::move(requests)) {
         for (const auto& [request, answer] : m_requests) m_msgMap.AddMsgConstructer(answer, Constructer(answer));
         m_socket.emplace("127.0.0.1", port, static_cast<Platform::TcpSocket::Listener&>(*this));
+        // The socket's thread may connect before the socket is in place, and then leaves the first request to this.
+        const std::scoped_lock lock(m_mutex);
+        m_isReady = true;
+        if (m_isConnected) SendNext();
     }
 
     Answered Answers() {
@@ -107,7 +111,8 @@ private:
 
     void OnConnected() override {
         const std::scoped_lock lock(m_mutex);
-        SendNext();
+        m_isConnected = true;
+        if (m_isReady) SendNext();
     }
     void OnConnectFailed(const std::string&) override { m_lost = true; }
     void OnReceived(Platform::ByteView bytes) override { m_msgMap.Feed(bytes, m_stream, *this); }
@@ -158,6 +163,9 @@ private:
     size_t m_asked = 0;
     size_t m_answers = 0;
     bool m_sending = false;
+    bool m_isConnected = false;
+    /// The socket is in place.
+    bool m_isReady = false;
     Answered m_answered;
     std::atomic<bool> m_lost = false;
     /// Last, so that it falls silent before the rest is destroyed.
