@@ -307,14 +307,26 @@ struct Place {
     std::set<int> fresh;
 };
 
+/// Who the walk sets out as. What a role has changes what some taps do (a pet that can rise a rank, a gift in the
+/// bag), so a later stage walks again from the main screen as a role that has it; one that only changes a few places
+/// goes on only through the windows that its first taps open there, and taps everything from those.
+struct Stage {
+    std::string_view who;
+    Player::Arrangement arrange;
+    /// Windows that a tap on the main screen opens, through which the stage goes on; none: all of them.
+    std::vector<UIFlag> through;
+};
+
 class Walk {
 public:
     explicit Walk(Journey& journey) : m_journey(journey) {}
 
-    /// Logs the role in, arranged so, and walks from the main screen to wherever the taps lead. What the role has may
-    /// change what a tap does, so a later walk taps everything again.
-    void Run(const Player::Arrangement& arrange) {
-        m_journey.LogIn(arrange);
+    /// Logs the role in, arranged as the stage says, and walks from the main screen to wherever the taps lead.
+    void Run(const Stage& stage) {
+        if (IsTalkative()) fmt::print("walk: stage: {}\n", stage.who);
+        m_through.clear();
+        for (const UIFlag window : stage.through) m_through.insert(static_cast<int>(window));
+        m_journey.LogIn(stage.arrange);
         m_queuedKinds.clear();
         m_kindTaps.clear();
         Settle();
@@ -385,7 +397,7 @@ private:
                 if (!before.contains(window)) opened.insert(window);
             }
             if (IsTalkative()) fmt::print("walk: {} > {} opens {}\n", Names(place.fresh), path, Names(opened));
-            Record(there, opened);
+            Record(place, there, opened);
             // What a tab shows, or a button that unfolds a menu, is where the next taps are, and where a route that
             // goes on from them passes.
             if (opened.empty() && (isTab || BringsMore(touchablesBefore))) {
@@ -449,10 +461,12 @@ private:
     }
 
     /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
-    void Record(Place there, const std::set<int>& opened) {
+    void Record(const Place& from, Place there, const std::set<int>& opened) {
+        const bool isNarrowed = !m_through.empty() && from.route.empty();
         for (const int window : opened) {
             NoteLists(UIFlag(window));
             m_reachedBy.emplace(window, fmt::format("{}", fmt::join(there.route, " > ")));
+            if (isNarrowed && !m_through.contains(window)) continue;
             if (there.windows.contains(window) && NoteKinds(window)) there.fresh.insert(window);
         }
         if (!there.fresh.empty() && there.route.size() < kDeepestRoute) m_queue.push_back(std::move(there));
@@ -607,6 +621,8 @@ private:
     /// What a place in the queue offers to tap, and how often each kind has been tapped under each tab.
     std::set<std::string> m_queuedKinds;
     std::map<std::string, int> m_kindTaps;
+    /// The windows through which the stage goes on from the main screen; none: all.
+    std::set<int> m_through;
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
     /// Each list seen, and whether it showed anything at any opening of its window.
@@ -629,11 +645,19 @@ void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
     if (!role.Section<Sandbox::Friends>().IsFriend(mate.id)) Sandbox::Befriend(game, role, mate);
 }
 
+/// The stages of the walk, in order: a new role first, as a player starts.
+std::vector<Stage> Stages() {
+    return {
+        Stage{.who = "a new role"},
+        Stage{.who = "a role that leads a club with a member, keeps a pet and has a friend",
+              .arrange = HasPlayedAWhile},
+    };
+}
+
 void WalkEverywhere(Journey& journey, Language language) {
     journey.ChooseLanguage(language);
     Walk walk(journey);
-    walk.Run({});
-    walk.Run(HasPlayedAWhile);
+    for (const Stage& stage : Stages()) walk.Run(stage);
     std::vector<std::string_view> missed;
     for (const UIFlag window : GalleryWindows()) {
         if (!walk.Reached().contains(static_cast<int>(window)) && !IsExcused(window))
