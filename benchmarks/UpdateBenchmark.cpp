@@ -55,15 +55,16 @@ struct LargeUpdate {
     explicit LargeUpdate(int fileCount) {
         Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
         const int size = kUpdateMegabytes * kMegabyte / fileCount;
+        std::string list = "v>1_0_1\n";
         for (int i = 0; i < fileCount; ++i) {
             names.push_back(fmt::format("{}.u", i));
-            Platform::WriteAtomically(site.ContentFile("1_0_1/" + names.back()), "");
-            std::filesystem::resize_file(site.ContentFile("1_0_1/" + names.back()), size);
+            // Zeros after a line of its own, so that every file has a digest and a temporary file of its own, as the
+            // files of a real update do: the updater fetches files that share their bytes one after the other.
+            const Platform::Path file = site.ContentFile("1_0_1/" + names.back());
+            Platform::WriteAtomically(file, fmt::format("file {}\n", i));
+            std::filesystem::resize_file(file, size);
+            list += fmt::format("{},{},{},\n", names.back(), Platform::ToHex(*Platform::Md5OfFile(file)), size);
         }
-        // Every file holds as many zeros, so they share one digest, which the updater checks before installing.
-        const std::string hash = Platform::ToHex(*Platform::Md5OfFile(site.ContentFile("1_0_1/" + names.front())));
-        std::string list = "v>1_0_1\n";
-        for (const std::string& name : names) list += fmt::format("{},{},{},\n", name, hash, size);
         site.PublishList("1_0_1", list);
     }
 
@@ -134,7 +135,10 @@ bool RunProgram(std::vector<std::string> words) {
            waitpid(child, &status, 0) == child && status == 0;
 }
 
+/// The same files fetched by curl, three at a time as the updater fetches them, which the updater keeps within 1.2
+/// times of.
 void Curl200Megabytes(benchmark::State& state) {
+    constexpr double kMostBesideCurl = 1.2;
     LargeUpdate update(static_cast<int>(state.range(0)));
     std::vector<std::string> command = {
         "curl",         "--no-progress-meter",  "--fail",         "--noproxy", "*",
@@ -150,8 +154,10 @@ void Curl200Megabytes(benchmark::State& state) {
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (const auto ours = UnpacedMilliseconds().find(state.range(0)); ours != UnpacedMilliseconds().end()) {
-        Benchmarks::Beside(fmt::format("A 200 MB update in {} files, unpaced", state.range(0)), ours->second, "curl",
-                           took.count(), "ms");
+        const std::string name = fmt::format("A 200 MB update in {} files, unpaced", state.range(0));
+        Benchmarks::Beside(name, ours->second, "curl", took.count(), "ms");
+        // Curl only writes the files; the updater also checks each file's digest and puts it on the disk.
+        Benchmarks::Figure(state, name + ", beside curl's time", ours->second / took.count(), kMostBesideCurl, "times");
     }
 }
 BENCHMARK(Curl200Megabytes)

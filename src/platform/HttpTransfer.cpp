@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -15,9 +16,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kStreamBacklogLimit = 2 << 20;
+constexpr size_t kStreamBacklogLimit = 1 << 20;
 constexpr size_t kWholeBodyLimit = 256 << 20;
 constexpr long kReceiveBufferSize = 256 << 10;
+/// Room for a full backlog and the piece that passes it. The body and the holder's chunk trade their buffers, and each
+/// has this room from the start, so that neither doubles its room as it fills.
+constexpr size_t kStreamedBufferSize = kStreamBacklogLimit + kReceiveBufferSize;
 constexpr long kMaxRedirects = 8;
 constexpr int kStallCheckMilliseconds = 50;
 constexpr int kIdleWaitMilliseconds = 60'000;
@@ -39,7 +43,11 @@ std::optional<int64_t> ContentRangeStart(CURL* handle) {
 /// The state that a transfer's holder shares with the HTTP thread. The curl handles belong to that thread.
 class HttpTransfer::Exchange {
 public:
-    explicit Exchange(HttpRequest request) : m_request(std::move(request)) {}
+    explicit Exchange(HttpRequest request) : m_request(std::move(request)) {
+        if (m_request.streamed) body.reserve(kStreamedBufferSize);
+    }
+
+    bool IsStreamed() const { return m_request.streamed; }
 
     std::atomic<bool> abandoned = false;
     std::atomic<bool> done = false;
@@ -47,6 +55,8 @@ public:
 
     /// Guards `head`, `body` and `error`.
     mutable std::mutex mutex;
+    /// Told of each piece of the body, and of the end.
+    std::condition_variable_any arrived;
     HttpHead head;
     Bytes body;
     std::string error;
@@ -109,7 +119,12 @@ public:
         m_handle = nullptr;
         curl_mime_free(m_form);
         m_form = nullptr;
-        done = true;
+        {
+            // Under the lock, so that a holder that has just found the transfer running is waiting when it is told.
+            const std::scoped_lock lock(mutex);
+            done = true;
+        }
+        arrived.notify_all();
     }
 
 private:
@@ -127,6 +142,7 @@ private:
         if (receivedBytes == 0) ReadHead();
         body.insert(body.end(), bytes.begin(), bytes.end());
         receivedBytes += std::ssize(bytes);
+        arrived.notify_all();
         return bytes.size();
     }
 
@@ -256,6 +272,7 @@ private:
 }  // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request) : m_exchange(std::make_shared<Exchange>(std::move(request))) {
+    if (m_exchange->IsStreamed()) m_chunk.reserve(kStreamedBufferSize);
     HttpThread::Instance().Add(m_exchange);
 }
 
@@ -276,6 +293,11 @@ int64_t HttpTransfer::ReceivedBytes() const {
 HttpHead HttpTransfer::Head() const {
     const std::scoped_lock lock(m_exchange->mutex);
     return m_exchange->head;
+}
+
+void HttpTransfer::AwaitChunk(std::stop_token stop) const {
+    std::unique_lock lock(m_exchange->mutex);
+    m_exchange->arrived.wait(lock, stop, [&] { return !m_exchange->body.empty() || m_exchange->done; });
 }
 
 ByteView HttpTransfer::TakeChunk() {

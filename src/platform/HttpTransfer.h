@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,7 +25,7 @@ struct HttpRequest {
     std::optional<int64_t> rangeFrom = {};   ///< Asks for the bytes from this offset on.
     std::chrono::milliseconds timeout = {};  ///< For the whole request; zero for no limit.
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);  ///< For a spell in which no byte moves.
-    /// The holder drains the body with `TakeChunk`; the transfer waits rather than pile up more than a few megabytes.
+    /// The holder drains the body with `TakeChunk`; the transfer waits rather than pile up more than a megabyte or so.
     bool streamed = false;
 };
 
@@ -55,6 +56,10 @@ public:
 
     /// Known from the first byte of the body on, or once the transfer is done.
     HttpHead Head() const;
+
+    /// Returns once some of the body is there to take, the transfer is done, or `stop` is requested: for a holder that
+    /// drains the body on a thread of its own.
+    void AwaitChunk(std::stop_token stop) const;
 
     /// The bytes of the body that arrived since the last call, valid until the next.
     ByteView TakeChunk();

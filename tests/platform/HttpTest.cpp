@@ -61,14 +61,39 @@ TEST(Http, StreamsARangeWithoutPilingItUp) {
     const Serving serving(server);
 
     HttpTransfer transfer({.url = serving.Url(), .rangeFrom = 5, .streamed = true});
-    ASSERT_TRUE(Eventually([&] { return transfer.ReceivedBytes() >= 2 << 20; }));
+    ASSERT_TRUE(Eventually([&] { return transfer.ReceivedBytes() >= 1 << 20; }));
     std::this_thread::sleep_for(100ms);
-    EXPECT_LT(transfer.ReceivedBytes(), 3 << 20);
+    EXPECT_LT(transfer.ReceivedBytes(), 2 << 20);
     EXPECT_EQ(transfer.Head().status, 206);
     EXPECT_EQ(transfer.Head().rangeFrom, 5);
 
+    // Drained as a download's thread drains it, waking for each piece and for the end.
     int64_t taken = 0;
-    EXPECT_TRUE(Eventually([&] { return (taken += std::ssize(transfer.TakeChunk())) == kSize - 5; }));
+    bool done = false;
+    while (!done) {
+        transfer.AwaitChunk({});
+        done = transfer.IsDone();
+        taken += std::ssize(transfer.TakeChunk());
+    }
+    EXPECT_EQ(taken, kSize - 5);
+    EXPECT_TRUE(transfer.TakeResponse().Succeeded());
+}
+
+TEST(Http, AWaitForABodyThatDoesNotComeEndsWhenItsStopIsAskedFor) {
+    std::atomic<bool> released = false;
+    httplib::Server server;
+    server.Get("/", [&](const auto&, auto&) { EXPECT_TRUE(Eventually([&] { return released.load(); })); });
+    const Serving serving(server);
+
+    HttpTransfer transfer({.url = serving.Url(), .streamed = true});
+    std::stop_source stop;
+    std::jthread asker([&] {
+        std::this_thread::sleep_for(50ms);
+        stop.request_stop();
+    });
+    transfer.AwaitChunk(stop.get_token());
+    EXPECT_FALSE(transfer.IsDone());
+    released = true;
 }
 
 TEST(Http, ReportsEveryKindOfFailure) {

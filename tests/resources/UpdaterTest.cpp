@@ -385,13 +385,16 @@ TEST_F(Updating, OneFailingFileCostsOnlyItself) {
 
 TEST_F(Updating, FilesThatNeedNoBytesAreInstalledWithoutAsking) {
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
-    const std::string lines = fmt::format("empty.u,{},0,\nwhole.u,{},5,\n", HashOf(""), HashOf("whole"));
-    site.PublishList("1_0_1", "v>1_0_1\n" + lines);
+    const std::string empty = fmt::format("empty.u,{},0,\n", HashOf(""));
+    const std::string whole = fmt::format("whole.u,{},5,\n", HashOf("whole"));
+    site.PublishList("1_0_1", "v>1_0_1\n" + empty + whole);
     WriteAtomically(Installed(HashOf("whole")), "whole");
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     EXPECT_EQ(ReadText(Installed("empty.u")), "");
     EXPECT_EQ(ReadText(Installed("whole.u")), "whole");
-    EXPECT_THAT(*ReadText(Installed("filelocal.v")), testing::HasSubstr(lines));
+    // The two are checked at once, and the journal lists them as they end.
+    EXPECT_THAT(*ReadText(Installed("filelocal.v")),
+                testing::AllOf(testing::HasSubstr(empty), testing::HasSubstr(whole)));
 }
 
 TEST_F(Updating, AFileOfOtherBytesThanListedIsFetchedAgainAndNeverInstalled) {

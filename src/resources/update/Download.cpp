@@ -26,15 +26,39 @@ std::string Download::ToString() const {
 
 void Download::Start() {
     Log::Info("download : {}", m_order.url);
-    if (_request) return;
+    if (m_attempt.joinable()) return;
     error.clear();
+    m_transferFailed = false;
+    m_attemptEnded = false;
     _finished = false;
+    m_attempt = std::jthread([this](std::stop_token stop) {
+        Attempt(stop);
+        m_attemptEnded = true;
+    });
+}
+
+void Download::Attempt(std::stop_token stop) {
     try {
         Request();
+        while (_request && error.empty()) {
+            _request->AwaitChunk(stop);
+            if (stop.stop_requested()) return;
+            // Asked first, so that no byte can arrive between the last chunk and the verdict.
+            const bool done = _request->IsDone();
+            Receive();
+            if (done) break;
+        }
+        if (_request && error.empty()) error = _request->TakeResponse().error;
+        if (error.empty() && position < m_order.len) error = "unknown error: downloadedBytes < len";
+        m_transferFailed = !error.empty();
     } catch (const fs::filesystem_error& failure) {
+        // A temporary file that cannot be opened stays so; one that failed as it was written may do better later.
+        m_transferFailed = _request.has_value();
         error = failure.what();
     }
-    if (!_request) Complete();
+    _request.reset();
+    _stream.reset();
+    if (error.empty() && !stop.stop_requested()) Check();
 }
 
 void Download::Request() {
@@ -51,19 +75,9 @@ void Download::Request() {
 }
 
 void Download::Update() {
-    if (!_request) return;
-    // Asked first, so that no byte can arrive between the last chunk and the verdict.
-    const bool done = _request->IsDone();
-    try {
-        Receive();
-    } catch (const fs::filesystem_error& failure) {
-        error = failure.what();
-    }
-    if (error.empty() && !done) return;
-
-    if (error.empty()) error = _request->TakeResponse().error;
-    if (error.empty() && position < m_order.len) error = "unknown error: downloadedBytes < len";
-    if (error.empty()) return Complete();
+    if (!m_attempt.joinable() || !m_attemptEnded) return;
+    m_attempt.join();
+    if (!m_transferFailed) return Complete();
 
     Log::Info("retry: {} : {}", error, m_order.url);
     if (m_nRetryTimes == kMaxRetries) return Complete();
@@ -116,12 +130,17 @@ void Download::Complete(bool stop) {
 }
 
 void Download::Dispose() {
+    if (m_attempt.joinable()) {
+        m_attempt.request_stop();
+        m_attempt.join();
+    }
     _stream.reset();
     _request.reset();
     _finished = true;
 }
 
 void Download::CheckError() {
+    // Renamed in the frame that lists it in the journal: a client stopped between the two would fetch it again.
     if (error.empty()) Install();
     std::error_code ignored;
     if (!error.empty()) fs::remove(tempPath(), ignored);
@@ -138,7 +157,7 @@ bool Download::HoldsListedFile() const {
     return m_received && Platform::ToHex(m_received->Digest()) == Common::ToLower(m_order.hash);
 }
 
-void Download::Install() {
+void Download::Check() {
     const auto length = Platform::FileSize(tempPath());
     if (!length) {
         error = "File does not exist.";
@@ -150,10 +169,17 @@ void Download::Install() {
         // The bytes reach the disk before the name, and the name before the journal lists the file.
         try {
             Platform::OutputFile(tempPath()).Sync();
-            fs::rename(tempPath(), m_order.savePath);
-            Platform::SyncFolder(m_order.savePath.parent_path());
         } catch (const fs::filesystem_error& failure) {
             error = failure.what();
         }
+    }
+}
+
+void Download::Install() {
+    try {
+        fs::rename(tempPath(), m_order.savePath);
+        Platform::SyncFolder(m_order.savePath.parent_path());
+    } catch (const fs::filesystem_error& failure) {
+        error = failure.what();
     }
 }

@@ -1,5 +1,10 @@
 /// One file on its way: it grows in a temporary file that survives interruptions, and is renamed into place when whole.
+/// Each attempt writes, digests and installs the file on a thread of its own, so that several files are checked at once
+/// and the frame thread only learns how each attempt ended.
 #pragma once
+
+#include <atomic>
+#include <thread>
 
 #include "engine/base/Callback.h"
 #include "platform/Crypto.h"
@@ -31,6 +36,7 @@ public:
     int64_t Position() const { return position; }
     float GetProgress() const;
     bool IsFinished() const { return _finished; }
+    /// Why the download failed, once it has finished.
     const std::string& Error() const { return error; }
     std::string ToString() const;
     /// The same download, not yet started.
@@ -38,7 +44,7 @@ public:
 
     /// Begins an attempt, from where the temporary file ends.
     void Start();
-    /// Writes what has arrived; retries a failed attempt, or ends the download.
+    /// Once an attempt has ended, retries it or ends the download.
     void Update();
     void Retry();
     /// Ends the attempt and, unless stopping, the download.
@@ -47,6 +53,9 @@ public:
     void Dispose();
 
 private:
+    /// Fetches the rest of the file and, when all of it arrived, checks it and puts its bytes on the disk. Runs on the
+    /// attempt's thread, which owns the members below `m_order` until it ends.
+    void Attempt(std::stop_token stop);
     void Request();
     void Receive();
     /// Whether the reply's body is the file's bytes from `position` on.
@@ -55,17 +64,26 @@ private:
     void StartOver();
     /// Whether the bytes written hold the listed MD5.
     bool HoldsListedFile() const;
+    /// Ends the download with how its last attempt ended, or starts a fresh one for a file that came with other bytes.
     void CheckError();
+    /// Sets `error` unless the temporary file is whole and holds the listed bytes, which it then puts on the disk.
+    void Check();
+    /// Moves the checked file into place.
     void Install();
 
     Order m_order;
     std::string error;
-    int64_t position = 0;
+    std::atomic<int64_t> position = 0;
     std::optional<Platform::HttpTransfer> _request;
     std::optional<Platform::OutputFile> _stream;
     /// The digest of the temporary file's bytes, kept as they are written.
     std::optional<Platform::Md5Stream> m_received;
     bool m_replyAccepted = false;
+    /// Whether the attempt ended before the file was whole, which another attempt may mend.
+    bool m_transferFailed = false;
+    std::atomic<bool> m_attemptEnded = false;
     bool _finished = false;
     int32_t m_nRetryTimes = 0;
+    /// Last, so that it is stopped and joined before the members that it uses go.
+    std::jthread m_attempt;
 };
