@@ -262,7 +262,8 @@ private:
     void AddBoneColliders();
 
     AnimAssetBundleItem& RegisterAnim(const std::string& name);
-    /// Keeps the avatar still while no view shows it or nearly does.
+    /// Keeps the avatar still while no view shows it or nearly does, and poses it less often, and its hair and skirts
+    /// not at all, while it shows small.
     void PoseWhileSeen();
 
     void InitFSM();
@@ -347,7 +348,10 @@ private:
     OrderedMap<std::string, Owned<AnimAssetBundleItem>> m_animationAssets;
     std::unordered_map<std::string, std::string> m_emotionNameDic;
     std::shared_ptr<ClipState> m_currentAnimState;
+    /// Which frames it poses in when it does not in every one; 0 until it first poses.
+    uint64_t m_posePhase = 0;
     bool m_isPosing = true;
+    bool m_isSwinging = true;
 
     Owned<PlayerStateCtrl> m_stateCtrl;
     Action<> m_finishMoveCallback;

@@ -1,8 +1,11 @@
+#include "character/CrowdPosing.h"
 #include "character/Player.h"
 #include "core/module/DanceRound.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SpringChain.h"
+#include "engine/base/Service.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "resources/loaders/AnimationLoaders.h"
 
 namespace Modules {
@@ -26,20 +29,45 @@ void Player::AnimationAddClip(const AnimAssetBundleItem& item) {
     m_emotionNameDic[item.Name] = item.EmotionName;
 }
 
+namespace {
+
+/// Below the one an avatar's hair and skirts hang still, and above the other they swing again: between the two they go
+/// on as they were, so that one walking at the edge neither stops nor starts in every step.
+constexpr float kSwingsShare = CrowdPosing::kEverySecondFrameShare;
+constexpr float kSwingsAgainShare = kSwingsShare * 1.15f;
+
+}  // namespace
+
 // In a crowd most avatars are out of sight. Their clips' clocks run on, so each is in step as it comes into view, and
-// the views count what lies just outside them as seen, so that it is posed before it shows. A dance's cameras cut from
-// shot to shot, and a cut would show a dancer who kept still for a frame, so dancers always pose.
+// the views count what lies just outside them as seen, so that it is posed before it shows. Of those in sight, the
+// ones that show small pose less often. A dance's cameras cut from shot to shot, and a cut would show a dancer who kept
+// still for a frame, or a far one who had, so dancers pose in every frame.
 void Player::PoseWhileSeen() {
+    CrowdPosing& crowd = Service<CrowdPosing>();
+    if (m_posePhase == 0) m_posePhase = crowd.NextPhase();
+    // The avatar's skins share its bones, and so, near enough, its bounds: the first in sight tells its size.
     const auto nearView = [](const Handle<SkinnedMeshRenderer>& mesh) { return mesh && mesh->IsNearView(); };
-    const bool seen = IsInDance() || nearView(m_faceSMR) || std::ranges::any_of(m_costumeSmrList, nearView);
-    if (seen == std::exchange(m_isPosing, seen)) return;
-    if (m_charAnim) m_charAnim->SetPosing(seen);
-    if (m_faceSMR) {
-        if (const Handle<ClipPlayer> face = m_faceSMR->GetNode().GetComponent<ClipPlayer>()) face->SetPosing(seen);
+    const SkinnedMeshRenderer* inSight = nearView(m_faceSMR) ? m_faceSMR.Get() : nullptr;
+    if (!inSight) {
+        const auto costume = std::ranges::find_if(m_costumeSmrList, nearView);
+        if (costume != m_costumeSmrList.end()) inSight = costume->Get();
     }
-    if (!ModelRoot()) return;
+    const bool dances = IsInDance();
+    const bool seen = dances || inSight;
+    const float share = dances || !inSight ? 1 : inSight->ShareOfView();
+    const bool posesNow = dances || (seen && (Time::Frame() + m_posePhase) % crowd.Interval(share) == 0);
+    if (posesNow != std::exchange(m_isPosing, posesNow)) {
+        if (m_charAnim) m_charAnim->SetPosing(posesNow);
+        if (m_faceSMR) {
+            const Handle<ClipPlayer> face = m_faceSMR->GetNode().GetComponent<ClipPlayer>();
+            if (face) face->SetPosing(posesNow);
+        }
+    }
+
+    const bool swings = seen && share >= (m_isSwinging ? kSwingsShare : kSwingsAgainShare);
+    if (swings == std::exchange(m_isSwinging, swings) || !ModelRoot()) return;
     for (const auto& component : ModelRoot()->Components()) {
-        if (auto* spring = dynamic_cast<SpringChain*>(component.get())) spring->SetPosing(seen);
+        if (auto* spring = dynamic_cast<SpringChain*>(component.get())) spring->SetPosing(swings);
     }
 }
 

@@ -27,6 +27,8 @@
 namespace Engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatNear;
 using Testing::IsRgb;
 using RenderTest = Testing::GraphicsTest;
 
@@ -139,6 +141,37 @@ TEST_F(RenderTest, WhatLiesJustOutsideAViewCountsAsNearIt) {
     app.Step(1.0 / 60, false);
     app.Step(1.0 / 60, false);
     EXPECT_EQ(near(), (std::vector{true, true, true, true})) << "while frames go undrawn";
+}
+
+// What shows small may be worked on less, by how much of a view's height it takes in whichever view shows it largest.
+TEST_F(RenderTest, ARenderersShareOfTheViewIsItsBoundsAgainstTheViewsHeightInTheViewThatShowsItLargest) {
+    camera.orthographic = false;
+    camera.fieldOfView = 90;
+    MeshRenderer* squares[] = {&AddSquare("Unlit", kRed), &AddSquare("Unlit", kRed, {0, 0, 5}),
+                               &AddSquare("Unlit", kRed, {20, 0, 0})};
+    const float radius = squares[0]->WorldBounds()->radius;
+    const auto shares = [&] {
+        std::vector<float> shares;
+        for (const MeshRenderer* square : squares) shares.push_back(square->ShareOfView());
+        return shares;
+    };
+    EXPECT_EQ(shares(), (std::vector<float>{1, 1, 1})) << "while frames go undrawn";
+
+    // At 90 degrees, the view's half height is the distance.
+    PixelAt(0, 0);
+    EXPECT_THAT(shares(), ElementsAre(FloatNear(radius / 5, 1e-5f), FloatNear(radius / 10, 1e-5f), 0));
+
+    Camera& nearer = AddCamera();
+    nearer.orthographicSize = 2 * radius;
+    nearer.GetNode().SetLocalPosition({0, 0, 3});
+    PixelAt(0, 0);
+    EXPECT_THAT(shares(), ElementsAre(FloatNear(radius / 5, 1e-5f), FloatNear(0.5f, 1e-5f), 0))
+        << "the nearer view shows the far square at half its height, and the near one behind it";
+
+    camera.GetNode().SetLocalPosition({0, 0, -0.1f});
+    PixelAt(0, 0);
+    EXPECT_THAT(shares(), ElementsAre(FloatNear(radius / camera.nearPlane, 1e-4f), FloatNear(0.5f, 1e-5f), 0))
+        << "a view from within the bounds is filled by them";
 }
 
 TEST_F(RenderTest, AViewsCallsGoOpaqueNearToFarThenSeeThroughFarToNearAndTiesKeepTheRenderersOrder) {

@@ -276,6 +276,7 @@ const DrawList& Collect(const Camera& camera, float aspect) {
     const Frustum frustum(camera.ViewProjection(aspect));
     const Vec3 eye = list.cameraToWorld[3];
     const Vec3 forward = list.cameraToWorld[2];
+    const float halfHeightAtOneMetre = camera.HalfExtentAt(1, aspect).y;
 
     // Only the renderers of the layers that the camera sees, from lists of their own, so that no other renderer, nor
     // any node, is read to find them.
@@ -317,6 +318,12 @@ const DrawList& Collect(const Camera& camera, float aspect) {
         if (std::max(outside, beyond) <= Renderer::kNearViewMargin) renderer->m_nearViewFrame = frame;
         if (outside > 0 || beyond > 0) continue;
 
+        // A camera inside the bounds sees them fill its view.
+        const float halfHeight =
+            camera.orthographic ? halfHeightAtOneMetre : halfHeightAtOneMetre * std::max(distance, camera.nearPlane);
+        const float share = bounds && halfHeight > 0 ? bounds->radius / halfHeight : 1;
+        const bool seenBefore = renderer->m_submittedFrame == frame;
+        renderer->m_shareOfView = seenBefore ? std::max(renderer->m_shareOfView, share) : share;
         renderer->m_submittedFrame = frame;
         const size_t first = list.calls.size();
         renderer->Submit(list);

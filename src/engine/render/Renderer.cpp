@@ -20,6 +20,11 @@ struct LayerLists {
     uint64_t lastEnabled = 0;
 };
 
+/// Whether the frames are being drawn, the last one viewed in the frame before this one at the latest.
+bool IsDrawing(uint64_t lastViewed) {
+    return lastViewed > 0 && lastViewed + 1 >= Time::Frame();
+}
+
 bool IsListable(int layer) {
     return layer >= 0 && layer < Camera::kLayerCount;
 }
@@ -44,8 +49,13 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
 
 bool Renderer::IsNearView() const {
     const uint64_t viewed = Graphics::LastViewedFrame();
-    const bool isDrawing = viewed > 0 && viewed + 1 >= Time::Frame();
-    return !isDrawing || m_nearViewFrame == viewed;
+    return !IsDrawing(viewed) || m_nearViewFrame == viewed;
+}
+
+float Renderer::ShareOfView() const {
+    const uint64_t viewed = Graphics::LastViewedFrame();
+    if (!IsDrawing(viewed)) return 1;
+    return m_submittedFrame == viewed ? m_shareOfView : 0;
 }
 
 void Renderer::OnEnable() {

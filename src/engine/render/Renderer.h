@@ -42,6 +42,9 @@ class Renderer : public Component {
     /// Whether a view of the last frame that was drawn showed it, or would have, had it stood `kNearViewMargin` farther
     /// in; what is not near any view may keep still. True while no frames are drawn, when nothing can be told.
     bool IsNearView() const;
+    /// The largest share of a view's height that its bounds took in the last frame that was drawn, so that what shows
+    /// small may be worked on less: 0 where no view showed it, and 1 while no frames are drawn, or without bounds.
+    float ShareOfView() const;
 
     /// The first material, which other renderers may share; null when there is none.
     std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
@@ -74,6 +77,8 @@ private:
     uint64_t m_nearViewFrame = 0;
     /// The frame in which a view last drew it, from which the next view guesses whether it will.
     uint64_t m_submittedFrame = 0;
+    /// In that frame.
+    float m_shareOfView = 0;
     /// Its place in the order of enabling, and the layer whose list it is in while enabled; -1 for a layer that no
     /// camera sees.
     uint64_t m_enabledOrder = 0;
