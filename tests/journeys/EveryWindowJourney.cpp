@@ -116,12 +116,8 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_yacht,
     UIFlag::ui_yacht_travel,
     UIFlag::ui_dance_yacht,
-    // In a party of its own: the walk hosts one, but does not yet choose its dance, give a gift or change it.
-    UIFlag::ui_party_choose_dance,
-    UIFlag::ui_choreography,
-    UIFlag::ui_party_send_gift,
-    UIFlag::ui_reward_value_exchange,
-    UIFlag::ui_change_party_info,
+    // In a party of its own: the walk hosts one and chooses its dance, but does not yet save a dance of its own, with
+    // a card to buy, nor start one.
     UIFlag::ui_buy_dance_clip,
     UIFlag::ui_edit_show_dancing_name,
     UIFlag::ui_choose_dance_pos,
@@ -305,6 +301,8 @@ struct Place {
     Common::SceneType scene{};
     /// The windows that the route's last tap brought up, whose buttons are tried here.
     std::set<int> fresh;
+    /// What was tried here on an earlier visit, before the place changed.
+    std::set<std::string> tried;
 };
 
 /// Who the walk sets out as. What a role has changes what some taps do (a pet that can rise a rank, a gift in the
@@ -371,11 +369,12 @@ private:
     void Explore(const Place& planned) {
         if (!Arrive(planned) && !Arrive(planned, true)) {
             m_lost.push_back(fmt::format("{} (by {})", Names(planned.fresh), fmt::join(planned.route, " > ")));
+            LookAgainWhereTheWayWasSpent(planned);
             return;
         }
         Place place = planned;
         place.windows = Standing();
-        std::set<std::string> tried;
+        std::set<std::string> tried = planned.tried;
         std::string tab;
         // What could be tapped before the tab was chosen: what it brought is tried first.
         std::set<std::string> beforeTheTab;
@@ -410,7 +409,10 @@ private:
             tab.clear();
             beforeTheTab.clear();
             // A way that the tap closed, a round that began, may be open again once the game starts afresh.
-            if (!Arrive(place) && !Arrive(place, true)) break;
+            if (!Arrive(place) && !Arrive(place, true)) {
+                LookAgainWhereTheWayWasSpent(place);
+                break;
+            }
         }
     }
 
@@ -528,6 +530,7 @@ private:
 
     /// From the main screen along the place's route; from anywhere else, home first.
     bool Arrive(const Place& place, bool afresh = false) {
+        m_lostAtStep.reset();
         if (IsAt(place)) return true;
         if (!GoHome(afresh)) return false;
         for (size_t step = 0; step < place.route.size(); ++step) {
@@ -540,6 +543,7 @@ private:
             // A window may open on the tab that the route chose, which then takes no touch.
             if (!aim.point && step + 1 < place.route.size()) continue;
             if (!aim.point) {
+                m_lostAtStep = step;
                 if (IsTalkative())
                     fmt::print("walk: lost the way to {} at {}: {}\n", Names(place.fresh), path, aim.obstacle);
                 return false;
@@ -552,6 +556,53 @@ private:
             fmt::print("walk: the route to {} led to {} in scene {}, not to {} in scene {}\n", Names(place.fresh),
                        Names(Standing()), EnumName(CurrentSceneType()), Names(place.windows), EnumName(place.scene));
         return false;
+    }
+
+    /// A tap that made something of the player's own, a party room say, takes away the button that made it: the
+    /// window that held the button offers the way back in instead. The places whose routes went through that button
+    /// are looked for afresh, and the window is looked at again for what it offers now.
+    void LookAgainWhereTheWayWasSpent(const Place& lost) {
+        if (!m_lostAtStep || *m_lostAtStep == 0) return;
+        const size_t step = *m_lostAtStep;
+        const std::vector<std::string> before(lost.route.begin(), lost.route.begin() + static_cast<ptrdiff_t>(step));
+        const std::string& spent = lost.route[step];
+        const auto goesThroughIt = [&](const Place& place) {
+            return place.route.size() > step && std::equal(before.begin(), before.end(), place.route.begin()) &&
+                   place.route[step] == spent;
+        };
+        const auto forget = [this](const Place& place) {
+            for (const int window : place.fresh) {
+                const std::string within = fmt::format("/{}/", EnumName(UIFlag(window)));
+                std::erase_if(m_queuedKinds,
+                              [&](const std::string& kind) { return kind.find(within) != std::string::npos; });
+            }
+        };
+        forget(lost);
+        for (const Place& place : m_queue) {
+            if (goesThroughIt(place)) forget(place);
+        }
+        std::erase_if(m_queue, goesThroughIt);
+        // Where the shorter route leads is not known beforehand: it is enough that its steps were there, but for a
+        // last one that takes no touch, as a tab that the window opened on.
+        const bool isThere = Arrive(Place{.route = before}) || !m_lostAtStep || *m_lostAtStep + 1 == before.size();
+        if (!isThere) return;
+        Place again = Here(before);
+        for (const int window : again.windows) {
+            if (spent.find(fmt::format("/{}/", EnumName(UIFlag(window)))) != std::string::npos)
+                again.fresh.insert(window);
+        }
+        // Only what is new there is tried: the rest was tried on the first visit.
+        bool isNew = false;
+        for (const Handle<Node>& node : Touchables()) {
+            const std::optional<UIFlag> window = WindowOf(*node);
+            if (!window || !again.fresh.contains(static_cast<int>(*window)) || !IsToBeTried(*node)) continue;
+            if (m_queuedKinds.insert(KindOf(*node)).second) {
+                isNew = true;
+            } else {
+                again.tried.insert(node->Path());
+            }
+        }
+        if (isNew) m_queue.push_front(std::move(again));
     }
 
     /// A node of that full path, as a route remembers it.
@@ -625,6 +676,8 @@ private:
     std::set<int> m_through;
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
+    /// The step of the last route followed at which nothing was where the route remembered it.
+    std::optional<size_t> m_lostAtStep;
     /// Each list seen, and whether it showed anything at any opening of its window.
     std::map<std::string, bool> m_lists;
 };
