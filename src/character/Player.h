@@ -265,6 +265,8 @@ private:
     /// Keeps the avatar still while no view shows it or nearly does, and poses it less often, and its hair and skirts
     /// not at all, while it shows small.
     void PoseWhileSeen();
+    /// Of the body's clips and the face's.
+    void SetPosing(bool posing);
 
     void InitFSM();
     void DestroyFSM();
@@ -352,6 +354,8 @@ private:
     uint64_t m_posePhase = 0;
     bool m_isPosing = true;
     bool m_isSwinging = true;
+    /// The face's, once looked for.
+    Handle<ClipPlayer> m_faceAnimation;
 
     Owned<PlayerStateCtrl> m_stateCtrl;
     Action<> m_finishMoveCallback;

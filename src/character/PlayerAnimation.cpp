@@ -56,19 +56,24 @@ void Player::PoseWhileSeen() {
     const bool seen = dances || inSight;
     const float share = dances || !inSight ? 1 : inSight->ShareOfView();
     const bool posesNow = dances || (seen && (Time::Frame() + m_posePhase) % crowd.Interval(share) == 0);
-    if (posesNow != std::exchange(m_isPosing, posesNow)) {
-        if (m_charAnim) m_charAnim->SetPosing(posesNow);
-        if (m_faceSMR) {
-            const Handle<ClipPlayer> face = m_faceSMR->GetNode().GetComponent<ClipPlayer>();
-            if (face) face->SetPosing(posesNow);
-        }
-    }
+    if (posesNow != std::exchange(m_isPosing, posesNow)) SetPosing(posesNow);
 
     const bool swings = seen && share >= (m_isSwinging ? kSwingsShare : kSwingsAgainShare);
     if (swings == std::exchange(m_isSwinging, swings) || !ModelRoot()) return;
     for (const auto& component : ModelRoot()->Components()) {
         if (auto* spring = dynamic_cast<SpringChain*>(component.get())) spring->SetPosing(swings);
     }
+}
+
+// Far avatars switch between posing and not in most frames, so the face's player is looked for only when the face is
+// another.
+void Player::SetPosing(bool posing) {
+    if (m_charAnim) m_charAnim->SetPosing(posing);
+    if (!m_faceSMR) return;
+    if (!m_faceAnimation || &m_faceAnimation->GetNode() != &m_faceSMR->GetNode()) {
+        m_faceAnimation = m_faceSMR->GetNode().GetComponent<ClipPlayer>();
+    }
+    if (m_faceAnimation) m_faceAnimation->SetPosing(posing);
 }
 
 AnimAssetBundleItem& Player::RegisterAnim(const std::string& name) {
