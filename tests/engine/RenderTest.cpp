@@ -53,6 +53,17 @@ TEST_F(RenderTest, NearerSurfacesCoverAndBackFacesVanishUnlessMirrored) {
     EXPECT_THAT(PixelAt(0.5f, 0.5f), IsRgb(0, 0, 255));
 }
 
+// A depth that holds only its clearing passes every fragment, so the test is left to where something wrote it.
+TEST_F(RenderTest, ALayerThatOnlyTestsDepthIsTestedOnceSomethingNearerHasWrittenIt) {
+    AddSquare("Effect/Blend", kBlue, {0, 0, 1});
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 0, 255));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST)) << "the layer, drawn last, was tested against a cleared depth";
+
+    AddSquare("Unlit", kRed);
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+}
+
 TEST_F(RenderTest, SeeThroughThingsGoBySortingOrderThenQueueThenDistance) {
     AddSquare("Effect/Blend", kRed);
     MeshRenderer& far = AddSquare("Effect/Blend", kBlue, {0, 0, 1});

@@ -23,10 +23,13 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void ApplyState(const RenderState& state, const Mat4& objectToWorld) {
+/// A test against a depth buffer that holds only what it was cleared to, the farthest depth, passes every fragment
+/// that is drawn at all, and is left out: a software driver then reads no depth for it, which the interface's layers,
+/// drawn over a cleared buffer that nothing writes, otherwise did for every pixel of every layer.
+void ApplyState(const RenderState& state, const Mat4& objectToWorld, bool depthIsClear) {
     Switch(GL_BLEND, state.blend);
     Switch(GL_CULL_FACE, state.cullBackFaces);
-    Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+    Switch(GL_DEPTH_TEST, state.depth == DepthMode::Write || (state.depth == DepthMode::Test && !depthIsClear));
     glDepthMask(state.depth == DepthMode::Write);
     const bool mirrored = glm::determinant(glm::mat3(objectToWorld)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
@@ -85,6 +88,7 @@ void GlDevice::Begin(const RenderTexture& target, const std::optional<Color>& cl
     m_drawsIntoWindow = false;
     Uploaded(target).BindForDrawing();
     Clear(clearColor, clearDepth);
+    m_depthIsClear = clearDepth;
 }
 
 void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
@@ -95,8 +99,9 @@ void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
 
     program.Use(call, view, shader);
     BindTextures(program, call, shader);
-    ApplyState(shader.State(), *call.objectToWorld);
+    ApplyState(shader.State(), *call.objectToWorld, m_depthIsClear);
     call.mesh->m_gpu.On<GlMesh>(m_lifetime).Draw(*call.mesh, call.submesh);
+    if (shader.State().depth == DepthMode::Write) m_depthIsClear = false;
 }
 
 void GlDevice::WarmUp(const Shader& shader) {
@@ -116,8 +121,11 @@ void GlDevice::BeginWindow(int width, int height, const std::optional<Color>& cl
     m_drawsIntoWindow = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    // What the window's depth holds once its clearing, if any, is done.
+    if (!clearDepth && !(m_windowClearing && m_windowClearing->depth)) m_depthIsClear = false;
     if (!clearColor && !clearDepth) return;
-    Clearing& clearing = m_windowClearing ? *m_windowClearing : m_windowClearing.emplace(Clearing{.color = {}, .depth = false});
+    Clearing& clearing =
+        m_windowClearing ? *m_windowClearing : m_windowClearing.emplace(Clearing{.color = {}, .depth = false});
     if (clearColor) clearing.color = clearColor;
     clearing.depth |= clearDepth;
 }
@@ -128,6 +136,7 @@ void GlDevice::ClearWindowNow() {
     m_drawsIntoWindow = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear(clearing.color, clearing.depth);
+    if (clearing.depth) m_depthIsClear = true;
 }
 
 Image GlDevice::ReadWindowPixels(int width, int height) {

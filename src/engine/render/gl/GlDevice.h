@@ -57,6 +57,8 @@ private:
     std::shared_ptr<const void> m_lifetime;
     bool m_drawsIntoWindow = false;
     std::optional<Clearing> m_windowClearing;
+    /// Whether the depth that the calls are drawn against holds nothing but its clearing.
+    bool m_depthIsClear = false;
     std::unique_ptr<Texture> m_white;
     std::set<std::string> m_missingShaders;
 };
