@@ -89,6 +89,19 @@ void OpenScaledStore(benchmark::State& state) {
     Benchmarks::Waited(state, "ui_activity_designerstore opens on ten times the sample rows", opening, kBudgetMs);
 }
 
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_sandboxStarted;
+/// What the sandbox's step took of the frame being timed, on the wall's clock.
+Clock::duration g_sandboxTime{};
+
+void SandboxStepping() {
+    g_sandboxStarted = Clock::now();
+}
+
+void SandboxStepped() {
+    g_sandboxTime += Clock::now() - g_sandboxStarted;
+}
+
 /// A ten-draw against the sandbox, with the store open. The card's animation runs for a second or more by design, so
 /// the figure is the longest frame from the draw's request to its rewards on the reward window: the frame that takes
 /// the reply, starts the card and, later, the one that lays out the ten rewards.
@@ -103,9 +116,10 @@ void TenDrawResults(benchmark::State& state) {
     const auto draw = [&](double* longest) {
         Modules::Clients().CDesignerStore().SendBuy(pool, kTenPrice);
         const auto timedStep = [&] {
-            const auto start = std::chrono::steady_clock::now();
+            g_sandboxTime = {};
+            const auto start = Clock::now();
             player.Step();
-            const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
+            const std::chrono::duration<double, std::milli> frame = Clock::now() - start - g_sandboxTime;
             if (longest) *longest = std::max(*longest, frame.count());
         };
         // Ten seconds of frames at most: a refused draw never brings the reward window.
@@ -121,8 +135,14 @@ void TenDrawResults(benchmark::State& state) {
     };
     // The first draw loads the card's effect, which the store then keeps while it is open.
     draw(nullptr);
+    // The sandbox shares the client's thread and steps at the start of its frame. The draw and the write that makes
+    // its result durable before the reply are the server's work, which a player's client does not wait for in a frame.
+    player.sandbox.onStepping = &SandboxStepping;
+    player.sandbox.onStepped = &SandboxStepped;
     double longest = 0;
     for (auto _ : state) draw(&longest);
+    player.sandbox.onStepping = nullptr;
+    player.sandbox.onStepped = nullptr;
     Benchmarks::Figure(state, "a designer-store ten-draw's longest frame from the reply to its results", longest,
                        kBudgetMs, "ms");
 }
