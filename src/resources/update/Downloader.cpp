@@ -123,6 +123,8 @@ void Downloader::OnFinished(const Download& download, bool success) {
     std::erase(_progressing, _downloads[order.id]);
     m_finishedBytes += m_missingBytes[order.id];
     QueueNext();
+    // The next file starts arriving on its own thread while this one is written into the journal.
+    if (_started) StartDue();
     onFinishedOne(static_cast<int32_t>(++_finishedIndex), success, order.url, order.hash);
     if (!_started || _finishedIndex < _downloads.size()) return;
     _started = false;
