@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SpringChain.h"
 #include "engine/base/Service.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "resources/loaders/AnimationLoaders.h"
@@ -29,15 +30,6 @@ void Player::AnimationAddClip(const AnimAssetBundleItem& item) {
     m_emotionNameDic[item.Name] = item.EmotionName;
 }
 
-namespace {
-
-/// Below the one an avatar's hair and skirts hang still, and above the other they swing again: between the two they go
-/// on as they were, so that one walking at the edge neither stops nor starts in every step.
-constexpr float kSwingsShare = CrowdPosing::kEverySecondFrameShare;
-constexpr float kSwingsAgainShare = kSwingsShare * 1.15f;
-
-}  // namespace
-
 // In a crowd most avatars are out of sight. Their clips' clocks run on, so each is in step as it comes into view, and
 // the views count what lies just outside them as seen, so that it is posed before it shows. Of those in sight, the
 // ones that show small pose less often. A dance's cameras cut from shot to shot, and a cut would show a dancer who kept
@@ -54,11 +46,16 @@ void Player::PoseWhileSeen() {
     }
     const bool dances = IsInDance();
     const bool seen = dances || inSight;
-    const float share = dances || !inSight ? 1 : inSight->ShareOfView();
-    const bool posesNow = dances || (seen && (Time::Frame() + m_posePhase) % crowd.Interval(share) == 0);
+    const float share = inSight ? inSight->ShareOfView() : 1;
+    // Where nothing is drawn, nothing can be told of sizes, and every avatar poses in every frame.
+    const uint64_t interval = dances || !Graphics::AreFramesViewed() ? 1 : seen ? crowd.Interval(share) : 0;
+    const bool posesNow = interval > 0 && (Time::Frame() + m_posePhase) % interval == 0;
     if (posesNow != std::exchange(m_isPosing, posesNow)) SetPosing(posesNow);
 
-    const bool swings = seen && share >= (m_isSwinging ? kSwingsShare : kSwingsAgainShare);
+    // Hair and skirts hang still on an avatar that poses least often, and swing again, from rest, once it poses in
+    // every frame: in between they go on as they were, so that one at the edge of a rate neither stops nor starts every
+    // step.
+    const bool swings = interval == 1 || (m_isSwinging && interval > 0 && interval < CrowdPosing::kFarInterval);
     if (swings == std::exchange(m_isSwinging, swings) || !ModelRoot()) return;
     for (const auto& component : ModelRoot()->Components()) {
         if (auto* spring = dynamic_cast<SpringChain*>(component.get())) spring->SetPosing(swings);

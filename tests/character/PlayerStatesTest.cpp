@@ -1,3 +1,4 @@
+#include "character/CrowdPosing.h"
 #include "character/face/PlayerEmotionController.h"
 #include "character/states/BeatSchedule.h"
 #include "character/states/DanceAnimData.h"
@@ -329,6 +330,20 @@ TEST(BeatSchedule, KeyFramesLandOnTheirBeatsWheneverTheClipIsEntered) {
             schedule.Follow(clip);
             EXPECT_FLOAT_EQ(clip.speed, each.speeds[second]);
         }
+    }
+}
+
+// Where no frame is drawn, as in a minimised window, nothing tells how large an avatar shows: a crowd past the number
+// that pose in every frame still does.
+TEST_F(PlayerStates, ACrowdThatNoViewShowsPosesInEveryFrame) {
+    std::vector<Player*> crowd = {&she, &he};
+    while (crowd.size() <= CrowdPosing::kEveryFrame) {
+        crowd.push_back(
+            &Actor::Add(crowd.size() % 2 ? Common::SexType::Boy : Common::SexType::Girl, {0.5f * crowd.size(), 0, 2}));
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        for (Player* avatar : crowd) ASSERT_TRUE(avatar->CharacterAim()->IsPosing()) << "in frame " << frame;
     }
 }
 

@@ -340,6 +340,11 @@ uint64_t LastViewedFrame() {
     return Service<Shared>().lastViewedFrame;
 }
 
+bool AreFramesViewed() {
+    const uint64_t viewed = LastViewedFrame();
+    return viewed > 0 && viewed + 1 >= Time::Frame();
+}
+
 void WarmUpShaders() {
     GlDevice* device = GlDevice::Current();
     if (!device) return;

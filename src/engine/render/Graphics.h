@@ -36,6 +36,9 @@ void DrawCamera(const Camera& camera, RenderTexture& target);
 const DrawList& Collect(const Camera& camera, float aspect);
 /// The frame in which a view was last collected; 0 before the first.
 uint64_t LastViewedFrame();
+/// Whether frames are being drawn: a view was collected in this frame or the one before. Tests and journeys, which
+/// step the world without drawing, see every renderer as near a view and showing large.
+bool AreFramesViewed();
 
 /// Compiles the known shaders now, which spares the frames that first use them most of that time.
 void WarmUpShaders();

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
@@ -19,11 +18,6 @@ struct LayerLists {
     std::array<std::vector<Entry>, Camera::kLayerCount> layers;
     uint64_t lastEnabled = 0;
 };
-
-/// Whether the frames are being drawn, the last one viewed in the frame before this one at the latest.
-bool IsDrawing(uint64_t lastViewed) {
-    return lastViewed > 0 && lastViewed + 1 >= Time::Frame();
-}
 
 bool IsListable(int layer) {
     return layer >= 0 && layer < Camera::kLayerCount;
@@ -48,14 +42,12 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
 }
 
 bool Renderer::IsNearView() const {
-    const uint64_t viewed = Graphics::LastViewedFrame();
-    return !IsDrawing(viewed) || m_nearViewFrame == viewed;
+    return !Graphics::AreFramesViewed() || m_nearViewFrame == Graphics::LastViewedFrame();
 }
 
 float Renderer::ShareOfView() const {
-    const uint64_t viewed = Graphics::LastViewedFrame();
-    if (!IsDrawing(viewed)) return 1;
-    return m_submittedFrame == viewed ? m_shareOfView : 0;
+    if (!Graphics::AreFramesViewed()) return 1;
+    return m_submittedFrame == Graphics::LastViewedFrame() ? m_shareOfView : 0;
 }
 
 void Renderer::OnEnable() {
