@@ -15,13 +15,18 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "features/activity/records/GroupBuy.h"
 #include "features/party/PartyMessages.h"
 #include "features/room/RoomMessages.h"
+#include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/family/Kinfolk.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/pet/Pets.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/room/SimulatedPlayer.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "tests/journeys/harness/DanceFloor.h"
@@ -48,6 +53,14 @@ constexpr int kRoutePatience = 90;
 constexpr uint8_t kBunny = 1;
 constexpr uint32_t kBalloon = 4002;
 constexpr uint32_t kOneHour = 3600;
+/// A family gift of ten points of intimacy, and the relation of close friends, which any two may have.
+constexpr uint32_t kCocoa = 4101;
+constexpr uint8_t kCloseFriends = 6;
+/// Intimacy a gift short of the relation's second level, at 200.
+constexpr uint32_t kAlmostTheSecondLevel = 195;
+/// The level from which a role may offer a love letter, and the experience that it takes.
+constexpr uint16_t kCoupleLevel = 3;
+constexpr uint32_t kThirdLevelExp = 300;
 /// How long an opener's window may take, in seconds of game time: a round loads and counts down first.
 constexpr double kRoundPatience = 30;
 /// How many taps lead from the main screen to the deepest place that the walk explores.
@@ -63,6 +76,8 @@ constexpr int kStepsBack = 6;
 /// panel away with all that it offers.
 constexpr std::array<std::string_view, 5> kNeverTapped = {"btnLogout", "btnSwitchAccount", "btnQuit", "btnDismiss",
                                                           "btnShrink"};
+/// On the main screen that one is the handle of the drawer of the players nearby, which it opens.
+constexpr UIFlag kWithADrawer = UIFlag::ui_main;
 
 /// What comes and goes by its own timer, or while the client waits: no place of the walk is told by them.
 constexpr std::array kPassing = {UIFlag::ui_message_tips, UIFlag::ui_message_marquee, UIFlag::ui_message_wait,
@@ -132,11 +147,11 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_campaign_leader,
     // A pet that can rise a rank.
     UIFlag::ui_pet_ascension,
-    // What only another player brings: a family's request, a confession, an invitation.
+    // Another player's kin: the walk meets a stranger's family first, with nobody in it, and a known player's
+    // profile, whose family has kin, then offers nothing new to tap.
     UIFlag::ui_kinfolk_btn,
-    UIFlag::ui_relation_level_up,
-    UIFlag::ui_cp_confession,
-    UIFlag::ui_activity_group_Inviation_pop,
+    // Behind the activity page's list of events, whose rows the walk does not tap yet: the friends' invitation
+    // codes, and the bingo board that picks a friend to give to.
     UIFlag::ui_activity_invite_friend_pop,
     UIFlag::ui_activity_friend_toghter,
     // The bag's gifts and cards: a row's use button shows once the row is picked, and picking it opens the item's
@@ -157,14 +172,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_activity_continuous_checkIn,
     UIFlag::ui_activity_discount,
     UIFlag::ui_activity_angel,
-    // Reached on some runs only: a loading screen that may be over between two looks, and ways that an earlier tap
-    // may have closed, as an application that a club takes closes the way to founding one.
-    UIFlag::ui_create_dance_club,
-    UIFlag::ui_message_loading,
-    UIFlag::ui_function_message_box,
-    UIFlag::ui_quick_resolve,
-    UIFlag::ui_preview_photo,
-    UIFlag::ui_other_kinfolk,
 };
 
 /// How a window comes up that no tap brings up by itself: as a round goes on, or when the server pushes what it shows.
@@ -200,6 +207,22 @@ void PushToThePlayer(Journey& journey, const Message& message) {
     });
 }
 
+/// Another player opens a group buy and invites the role into it, by the requests that its client would send.
+void InvitedIntoAGroupBuy(Journey& journey) {
+    journey.sandbox.Run([](Sandbox::Game& game) {
+        std::vector<uint32_t> invited;
+        for (const auto& session : game.Players()) {
+            if (!session->GetRole().simulated) invited.push_back(session->GetRole().id);
+        }
+        Sandbox::Session& inviter =
+            game.State<Sandbox::Company>().AddStroller("Nova", Common::SexType::Girl).GetSession();
+        inviter.Request(Modules::Network::GameMsg_C2S_ActivityGroupBuy_RequestCreate{});
+        Modules::Network::GameMsg_C2S_ActivityGroupBuy_Invite invite;
+        invite.m_nRoleID = std::move(invited);
+        inviter.Request(invite);
+    });
+}
+
 const std::array kOpenedWithoutATap = {
     Opener{UIFlag::ui_dance_loading, "while a round loads", StartARound<Common::DanceModeType::VOS>},
     Opener{UIFlag::ui_dance_info, "as a round begins", StartARound<Common::DanceModeType::VOS>},
@@ -231,6 +254,9 @@ const std::array kOpenedWithoutATap = {
                gift.m_nCount = 3;
                PushToThePlayer(journey, gift);
            }},
+    // A group buy's invitation has no place to wait in: it comes up as the other player sends it.
+    Opener{UIFlag::ui_activity_group_Inviation_pop, "when another player invites the role into a group buy",
+           InvitedIntoAGroupBuy},
 };
 
 bool IsExcused(UIFlag window) {
@@ -267,6 +293,13 @@ std::optional<UIFlag> WindowOf(const Node& node) {
 /// own.
 bool IsTab(const Node& node) {
     return node.GetComponentInParents<Common::UI_Tag_Cell>() || node.GetComponentInParents<Toggle>();
+}
+
+/// A row of a list, or something in one: what the list's window offers by itself comes first, since a row may close
+/// the way to it, as an application that a club takes closes the way to founding one.
+bool IsInAList(const Node& node) {
+    const Node* parent = node.Parent().Get();
+    return parent && parent->GetComponentInParents<ScrollView>();
 }
 
 std::string KindOf(const Node& node) {
@@ -396,7 +429,9 @@ private:
                 if (!before.contains(window)) opened.insert(window);
             }
             if (IsTalkative()) fmt::print("walk: {} > {} opens {}\n", Names(place.fresh), path, Names(opened));
-            Record(place, there, opened);
+            std::set<int> seen = Glimpsed(before);
+            seen.insert(opened.begin(), opened.end());
+            Record(place, there, seen);
             // What a tab shows, or a button that unfolds a menu, is where the next taps are, and where a route that
             // goes on from them passes.
             if (opened.empty() && (isTab || BringsMore(touchablesBefore))) {
@@ -438,7 +473,9 @@ private:
     /// Neither a way back, which the walk takes to come back, nor one of those that would end what it stands on.
     static bool IsToBeTried(const Node& node) {
         const std::string_view name = node.Name();
-        return RankAsAWayBack(name) == kNoWayBack && std::ranges::find(kNeverTapped, name) == kNeverTapped.end();
+        if (RankAsAWayBack(name) != kNoWayBack) return false;
+        if (std::ranges::find(kNeverTapped, name) == kNeverTapped.end()) return true;
+        return name == "btnShrink" && WindowOf(node) == kWithADrawer;
     }
 
     /// Whether the window shows what no place queued so far offers to tap: a room that the player hosts has buttons
@@ -465,8 +502,10 @@ private:
     /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
     void Record(const Place& from, Place there, const std::set<int>& opened) {
         const bool isNarrowed = !m_through.empty() && from.route.empty();
+        const std::set<int> onScreen = WindowsOnScreen();
         for (const int window : opened) {
-            NoteLists(UIFlag(window));
+            // One that came and went shows no lists now.
+            if (onScreen.contains(window)) NoteLists(UIFlag(window));
             m_reachedBy.emplace(window, fmt::format("{}", fmt::join(there.route, " > ")));
             if (isNarrowed && !m_through.contains(window)) continue;
             if (there.windows.contains(window) && NoteKinds(window)) there.fresh.insert(window);
@@ -488,9 +527,10 @@ private:
             const auto kind = m_kindTaps.find(tab + KindOf(*node));
             if (kind != m_kindTaps.end() && kind->second >= kTapsOfAKind) continue;
             // What a tab brought first, then buttons before the rows of lists, and another tab once the one chosen has
-            // nothing left.
-            const int rank =
-                IsTab(*node) ? 4 : (older.contains(node->Path()) ? 2 : 0) + (KindOf(*node) == node->Path() ? 0 : 1);
+            // nothing left. A place's own buttons come before those of its panels, and those before a list's rows.
+            const int rank = IsTab(*node) ? 6
+                                          : (older.contains(node->Path()) ? 3 : 0) +
+                                                (IsInAList(*node) ? 2 : (KindOf(*node) == node->Path() ? 0 : 1));
             if (rank < bestRank) {
                 best = node;
                 bestRank = rank;
@@ -653,13 +693,23 @@ private:
     void Settle() {
         int still = 0;
         std::set<int> before = WindowsOnScreen();
+        m_seenWhileSettling = before;
         for (int frames = 0; frames < kSettlePatience && still < kSettledFrames; ++frames) {
             m_journey.Step();
             std::set<int> now = WindowsOnScreen();
+            m_seenWhileSettling.insert(now.begin(), now.end());
             const bool isBusy = IsWaitMaskUp() || !IsSceneSettled() || !HalfOpenWindows().empty();
             still = isBusy || now != before ? 0 : still + 1;
             before = std::move(now);
         }
+    }
+
+    /// What came and went while the last tap settled, as a loading screen or a notice that closes by itself: the
+    /// player saw it, though it is gone by the time the screen holds still.
+    std::set<int> Glimpsed(const std::set<int>& before) const {
+        std::set<int> glimpsed;
+        std::ranges::set_difference(m_seenWhileSettling, before, std::inserter(glimpsed, glimpsed.end()));
+        return glimpsed;
     }
 
     void Note(std::string_view what, const std::set<int>& windows) const {
@@ -680,6 +730,8 @@ private:
     std::optional<size_t> m_lostAtStep;
     /// Each list seen, and whether it showed anything at any opening of its window.
     std::map<std::string, bool> m_lists;
+    /// Every window that stood on the screen at some frame while the last tap settled.
+    std::set<int> m_seenWhileSettling;
 };
 
 /// A role that leads a club with a member, keeps a pet and has a friend, and can pay its way.
@@ -698,12 +750,32 @@ void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
     if (!role.Section<Sandbox::Friends>().IsFriend(mate.id)) Sandbox::Befriend(game, role, mate);
 }
 
+/// Besides, the friend is a close friend, a gift short of the relation's next level, and the role has gifts to give
+/// and is old enough to offer a love letter.
+void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
+    HasPlayedAWhile(game, role);
+    Sandbox::Role& mate = Sandbox::SimulatedRoleNamed(game, "Vega", Common::SexType::Girl);
+    if (!role.Section<Sandbox::Kinfolk>().Find(mate.id)) Sandbox::JoinKinfolk(game, role, mate, kCloseFriends);
+    for (Sandbox::Role* side : {&role, &mate}) {
+        Sandbox::KinfolkMember& kin = *side->Section<Sandbox::Kinfolk>().Find(side == &role ? mate.id : role.id);
+        kin.relation.m_nLevel = 1;
+        kin.relation.m_nExp = kAlmostTheSecondLevel;
+    }
+    Sandbox::Grant(game, role, {ItemInfo{kCocoa, 3}});
+    // Old enough to offer a love letter.
+    Sandbox::Profile& profile = role.Section<Sandbox::Profile>();
+    if (profile.level < kCoupleLevel) Sandbox::AddExp(game, role, kThirdLevelExp - profile.exp);
+}
+
 /// The stages of the walk, in order: a new role first, as a player starts.
 std::vector<Stage> Stages() {
     return {
         Stage{.who = "a new role"},
         Stage{.who = "a role that leads a club with a member, keeps a pet and has a friend",
               .arrange = HasPlayedAWhile},
+        Stage{.who = "a role with a close friend, a gift short of their next level, and gifts to give",
+              .arrange = HasFamily,
+              .through = {UIFlag::ui_player_info, UIFlag::ui_interactive}},
     };
 }
 
