@@ -11,6 +11,8 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
@@ -29,6 +31,7 @@
 #include "sandbox/room/SimulatedPlayer.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
+#include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -52,6 +55,7 @@ constexpr int kTabRowsArrival = 20;
 constexpr int kRoutePatience = 90;
 constexpr uint8_t kBunny = 1;
 constexpr uint32_t kBalloon = 4002;
+constexpr uint32_t kBait = 1104;
 constexpr uint32_t kOneHour = 3600;
 /// A family gift of ten points of intimacy, and the relation of close friends, which any two may have.
 constexpr uint32_t kCocoa = 4101;
@@ -71,6 +75,24 @@ constexpr int kTapsPerPlace = 120;
 constexpr int kTapsOfAKind = 6;
 /// How many ways back the walk tries before it starts again from the main screen.
 constexpr int kStepsBack = 6;
+/// A route's step that walks the avatar onto a glow of the scene, which it names by the glowing node's path.
+constexpr std::string_view kOntoTheGlow = "onto the glow at ";
+/// What a tap on the scene lands on, and what turns the camera as it is dragged.
+constexpr std::string_view kGround = "cameraCtrlObj";
+/// Glows closer than this, in metres, are one spot; an avatar that moves less than a step in a look, or than a
+/// stir in a frame, stands still.
+constexpr float kOneSpot = 1;
+constexpr float kOneStep = 0.05f;
+constexpr float kNoStep = 0.001f;
+/// A drag that turns the camera, in pixels and frames, and how many of them turn it all the way round.
+constexpr Vec2 kCameraTurn{-200, 0};
+constexpr int kDragFrames = 8;
+constexpr int kCameraTurns = 12;
+/// How long a walk onto a glow may take, how often the walk looks whether the avatar still moves, and how long it
+/// must stand still there, in seconds of game time: what stands at a spot notices the player within a second.
+constexpr double kWalkPatience = 10;
+constexpr double kWalkLook = 0.25;
+constexpr double kStandingStill = 1.25;
 
 /// Buttons whose tap ends what the walk stands on (the session, the role's club), and the one that folds a page's
 /// panel away with all that it offers.
@@ -110,16 +132,6 @@ constexpr std::array kNotFromTheCapital = {
 
 /// Windows that the walk does not reach yet, each group for its reason. Empty this as the ways to them come.
 constexpr std::array kNotYetReached = {
-    // The main screen has no icons yet for the wish shop, the magazine and the clothing shop, the celebration page no
-    // Boss Fight tile, and the capital no fishing point.
-    UIFlag::ui_push_wish,
-    UIFlag::ui_wish_list,
-    UIFlag::ui_wish_diary,
-    UIFlag::ui_magazine,
-    UIFlag::ui_magazine_reward,
-    UIFlag::ui_cloth_shop,
-    UIFlag::ui_activity_sprite_fight,
-    UIFlag::ui_fishing,
     // The training camp's rounds, the tutorial's dances and the yacht: the walk does not reach them yet.
     UIFlag::ui_album_reward,
     UIFlag::ui_dance_traincamp,
@@ -411,17 +423,33 @@ private:
         std::string tab;
         // What could be tapped before the tab was chosen: what it brought is tried first.
         std::set<std::string> beforeTheTab;
+        // What the tab brought to tap, which a menu takes away again as one of its items is tapped.
+        std::set<std::string> broughtByTheTab;
+        bool isWalking = false;
         for (int taps = 0; taps < kTapsPerPlace; ++taps) {
-            const Handle<Node> next = NextTouchable(place, tried, tab, beforeTheTab);
-            if (!next) break;
-            const std::string path = next->Path();
-            tried.insert(TriedKey(*next, tab));
-            ++m_kindTaps[tab + KindOf(*next)];
+            // Once nothing on the screen is left to tap, what glows in the scene is walked onto, from the place
+            // itself, and of what is on the screen then only what a walk brought is tapped.
+            Handle<Node> next;
+            if (!isWalking || IsOntoAGlow(tab)) next = NextTouchable(place, tried, tab, beforeTheTab);
+            if (isWalking && next && !broughtByTheTab.contains(next->Path())) next = nullptr;
+            if (!next) {
+                isWalking = true;
+                tab.clear();
+                beforeTheTab.clear();
+                broughtByTheTab.clear();
+            }
+            const std::string path = next ? next->Path() : NextGlow(place);
+            if (path.empty()) break;
+            tried.insert(next ? TriedKey(*next, tab) : path);
+            if (next) ++m_kindTaps[tab + KindOf(*next)];
             const std::set<int> before = WindowsOnScreen();
-            const bool isTab = IsTab(*next);
-            std::set<std::string> touchablesBefore;
-            for (const Handle<Node>& node : Touchables()) touchablesBefore.insert(node->Path());
-            Tap(*next);
+            const bool isTab = next && IsTab(*next);
+            const std::set<std::string> touchablesBefore = TouchablePaths();
+            const std::set<std::string> waysBackBefore = WaysBackShown();
+            if (next)
+                Tap(*next);
+            else
+                WalkOnto(path);
             Settle();
             const Place there = Here(Extended(place.route, tab, path));
             std::set<int> opened;
@@ -439,10 +467,20 @@ private:
                 beforeTheTab = touchablesBefore;
                 // A tab's rows may come from the server a while after it was chosen.
                 m_journey.Step(kTabRowsArrival);
+                broughtByTheTab.clear();
+                for (const Handle<Node>& brought : Touchables()) {
+                    if (IsToBeTried(*brought) && !touchablesBefore.contains(brought->Path()))
+                        broughtByTheTab.insert(brought->Path());
+                }
             }
-            if (IsAt(place) || StepBack(place)) continue;
+            if (IsAt(place) || StepBack(place)) {
+                if (!opened.empty()) CloseWhatCameInside(waysBackBefore);
+                UnfoldAgain(tab, broughtByTheTab, tried);
+                continue;
+            }
             tab.clear();
             beforeTheTab.clear();
+            broughtByTheTab.clear();
             // A way that the tap closed, a round that began, may be open again once the game starts afresh.
             if (!Arrive(place) && !Arrive(place, true)) {
                 LookAgainWhereTheWayWasSpent(place);
@@ -463,6 +501,153 @@ private:
         return std::ranges::any_of(Touchables(), [&](const Handle<Node>& node) {
             return IsToBeTried(*node) && !before.contains(node->Path());
         });
+    }
+
+    /// The ways back that stand on the screen, whether a finger reaches them or something lies over them.
+    static std::set<std::string> WaysBackShown() {
+        std::set<std::string> paths;
+        for (const HitArea* area : UiRoot::Current()->GetNode().GetComponentsInTree<HitArea>(Node::Inactive::Skip)) {
+            if (RankAsAWayBack(area->GetNode().Name()) != kNoWayBack) paths.insert(area->GetNode().Path());
+        }
+        return paths;
+    }
+
+    static std::set<std::string> TouchablePaths() {
+        std::set<std::string> paths;
+        for (const Handle<Node>& node : Touchables()) paths.insert(node->Path());
+        return paths;
+    }
+
+    /// A menu folds away as one of its items is tapped: while it has items left untried, a player unfolds it again.
+    void UnfoldAgain(const std::string& menu, const std::set<std::string>& items, const std::set<std::string>& tried) {
+        const bool isLeft =
+            std::ranges::any_of(items, [&](const std::string& item) { return !tried.contains(menu + item); });
+        if (!isLeft) return;
+        const std::set<std::string> now = TouchablePaths();
+        if (std::ranges::any_of(items, [&](const std::string& item) { return now.contains(item); })) return;
+        Take(menu);
+        Settle();
+    }
+
+    /// What a tap brought up inside one of the place's own windows, as an event's shop that opens within the event's
+    /// page, covers what that window offers: a player closes it by the way back that came with it.
+    void CloseWhatCameInside(const std::set<std::string>& shownBefore) {
+        Handle<Node> back;
+        size_t bestRank = kNoWayBack;
+        for (const Handle<Node>& node : Touchables()) {
+            const size_t rank = RankAsAWayBack(node->Name());
+            if (rank >= bestRank || shownBefore.contains(node->Path())) continue;
+            back = node;
+            bestRank = rank;
+        }
+        if (!back) return;
+        Tap(*back);
+        Settle();
+    }
+
+    /// A step of a route: a tap on what is at its path, or a walk onto a glow of the scene.
+    bool Take(const std::string& step) {
+        if (IsOntoAGlow(step)) return WalkOnto(step);
+        const Aim aim = AimAtPath(step);
+        if (aim.point) TapAt(*aim.point);
+        return aim.point.has_value();
+    }
+
+    /// The next glow of the scene to walk onto, once in the walk, from the first place where the ground can be tapped:
+    /// a point of the scene that glows may be where the player does something, as the club's fishing spots.
+    std::string NextGlow(const Place& place) {
+        if (!CanTapTheGround()) return {};
+        const std::string scene{EnumName(place.scene)};
+        if (m_glowsSought.contains(scene) && m_glowsSought[scene] != place.route) return {};
+        m_glowsSought.emplace(scene, place.route);
+        for (const Handle<Node>& glow : Glows()) {
+            const std::string step = fmt::format("{}{}", kOntoTheGlow, glow->Path());
+            if (m_glowsWalked.insert(step).second) return step;
+        }
+        return {};
+    }
+
+    static bool IsOntoAGlow(std::string_view step) { return step.starts_with(kOntoTheGlow); }
+
+    static Handle<Node> Ground() {
+        for (const Handle<Node>& node : Touchables()) {
+            if (node->Name() == kGround) return node;
+        }
+        return nullptr;
+    }
+
+    static bool CanTapTheGround() { return Ground() != nullptr; }
+
+    /// What glows in the scene's own places (not on the players): the particle systems that play there, one for
+    /// each spot.
+    static std::vector<Handle<Node>> Glows() {
+        std::vector<Handle<Node>> glows;
+        const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
+        if (!scene) return glows;
+        for (const Handle<Node>& root : {scene->StageRoot(), scene->StageUtilityRoot(), scene->DecorateObj()}) {
+            if (!root) continue;
+            for (ParticleSystem* system : root->GetComponentsInTree<ParticleSystem>(Node::Inactive::Skip)) {
+                if (!system->IsPlaying()) continue;
+                const Vec3 at = system->GetNode().Position();
+                const bool isSeen = std::ranges::any_of(
+                    glows, [&](const Handle<Node>& glow) { return glm::distance(glow->Position(), at) < kOneSpot; });
+                if (!isSeen) glows.emplace_back(system->GetNode());
+            }
+        }
+        return glows;
+    }
+
+    /// Where on the screen a tap on the ground reaches the glow, if it is in sight.
+    static std::optional<Vec2> GlowInSight(std::string_view path) {
+        const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
+        if (!scene || !scene->SceneCamera()) return std::nullopt;
+        for (const Handle<Node>& glow : Glows()) {
+            if (glow->Path() != path) continue;
+            const Vec3 at = scene->SceneCamera()->WorldToScreen(glow->Position());
+            const Hit hit = HitArea::At({at.x, at.y});
+            if (at.z > 0 && hit.node && hit.node->Name() == kGround) return Vec2(at.x, at.y);
+        }
+        return std::nullopt;
+    }
+
+    /// Turns the camera round, as a player looks about, until the glow is in sight, and taps the ground there; then
+    /// waits while the avatar walks.
+    bool WalkOnto(const std::string& step) {
+        const std::string_view glow = std::string_view(step).substr(kOntoTheGlow.size());
+        for (int turn = 0; !GlowInSight(glow); ++turn) {
+            const Handle<Node> ground = Ground();
+            if (turn == kCameraTurns || !ground) return false;
+            const Aim aim = AimAt(*ground);
+            if (!aim.point) return false;
+            DragFrom(*aim.point, kCameraTurn);
+        }
+        TapAt(*GlowInSight(glow));
+        WaitOutTheWalk();
+        return true;
+    }
+
+    void DragFrom(Vec2 start, Vec2 by) {
+        Input::Current().Push(TouchEvent{.phase = TouchPhase::Began, .position = start});
+        m_journey.Step();
+        for (int frame = 1; frame <= kDragFrames; ++frame) {
+            const float done = static_cast<float>(frame) / kDragFrames;
+            Input::Current().Push(TouchEvent{.phase = TouchPhase::Moved, .position = start + by * done});
+            m_journey.Step();
+        }
+        Input::Current().Push(TouchEvent{.phase = TouchPhase::Ended, .position = start + by});
+        m_journey.Step(kSettledFrames);
+    }
+
+    /// Until the avatar has stood still a while at the end of its walk, or the way is too long.
+    void WaitOutTheWalk() {
+        std::optional<Vec3> was = AvatarAt();
+        double still = 0;
+        for (double waited = 0; waited < kWalkPatience && still < kStandingStill; waited += kWalkLook) {
+            m_journey.StepSeconds(kWalkLook);
+            const std::optional<Vec3> now = AvatarAt();
+            still = !now || !was || glm::distance(*now, *was) < kOneStep ? still + kWalkLook : 0;
+            was = now;
+        }
     }
 
     /// A tab is tried once in a place, anything else once under each tab.
@@ -575,6 +760,16 @@ private:
         if (!GoHome(afresh)) return false;
         for (size_t step = 0; step < place.route.size(); ++step) {
             const std::string& path = place.route[step];
+            if (IsOntoAGlow(path)) {
+                if (!WalkOnto(path)) {
+                    m_lostAtStep = step;
+                    if (IsTalkative())
+                        fmt::print("walk: lost the way to {}: no sight of {}\n", Names(place.fresh), path);
+                    return false;
+                }
+                Settle();
+                continue;
+            }
             Aim aim = AimAtPath(path);
             for (int frames = 0; !aim.point && frames < kRoutePatience; frames += kSettledFrames) {
                 m_journey.Step(kSettledFrames);
@@ -690,17 +885,22 @@ private:
     }
 
     /// Until nothing is loading or waiting for the server, and the screen has held so for a few frames.
+    /// The avatar's walk counts as a wait: what the player asked for may come once it has walked there.
     void Settle() {
         int still = 0;
         std::set<int> before = WindowsOnScreen();
         m_seenWhileSettling = before;
+        std::optional<Vec3> was = AvatarAt();
         for (int frames = 0; frames < kSettlePatience && still < kSettledFrames; ++frames) {
             m_journey.Step();
             std::set<int> now = WindowsOnScreen();
             m_seenWhileSettling.insert(now.begin(), now.end());
-            const bool isBusy = IsWaitMaskUp() || !IsSceneSettled() || !HalfOpenWindows().empty();
+            const std::optional<Vec3> at = AvatarAt();
+            const bool isWalking = at && was && glm::distance(*at, *was) > kNoStep;
+            const bool isBusy = IsWaitMaskUp() || !IsSceneSettled() || !HalfOpenWindows().empty() || isWalking;
             still = isBusy || now != before ? 0 : still + 1;
             before = std::move(now);
+            was = at;
         }
     }
 
@@ -710,6 +910,12 @@ private:
         std::set<int> glimpsed;
         std::ranges::set_difference(m_seenWhileSettling, before, std::inserter(glimpsed, glimpsed.end()));
         return glimpsed;
+    }
+
+    static std::optional<Vec3> AvatarAt() {
+        const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
+        const Handle<Modules::ScenePlayer> self = scene ? scene->SelfPlayer() : nullptr;
+        return self ? std::optional(self->Model().Position()) : std::nullopt;
     }
 
     void Note(std::string_view what, const std::set<int>& windows) const {
@@ -724,6 +930,9 @@ private:
     std::map<std::string, int> m_kindTaps;
     /// The windows through which the stage goes on from the main screen; none: all.
     std::set<int> m_through;
+    /// For each scene, the route to the place where its glows are walked onto.
+    std::map<std::string, std::vector<std::string>> m_glowsSought;
+    std::set<std::string> m_glowsWalked;
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
     /// The step of the last route followed at which nothing was where the route remembered it.
@@ -734,13 +943,14 @@ private:
     std::set<int> m_seenWhileSettling;
 };
 
-/// A role that leads a club with a member, keeps a pet and has a friend, and can pay its way.
+/// A role that leads a club with a member, keeps a pet and has a friend, can pay its way and has bait to fish with.
 void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Pets& pets = role.Section<Sandbox::Pets>();
     pets.ticketEnd = game.NowSeconds() + kOneHour;
     pets.pets = {{kBunny, 1, 3, 230, 40, 0, "Puff"}};
     Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_PetCoin, 2000);
     Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, 5000);
+    Sandbox::Grant(game, role, {{kBait, 1, 0}});
     if (!game.GetStore().Section<Sandbox::Clubs>().Of(role.id)) {
         Sandbox::FoundClub(game, role, "Afterglow", "Dance at nine!");
         Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
@@ -771,7 +981,7 @@ void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
 std::vector<Stage> Stages() {
     return {
         Stage{.who = "a new role"},
-        Stage{.who = "a role that leads a club with a member, keeps a pet and has a friend",
+        Stage{.who = "a role that leads a club with a member, keeps a pet, has a friend and bait",
               .arrange = HasPlayedAWhile},
         Stage{.who = "a role with a close friend, a gift short of their next level, and gifts to give",
               .arrange = HasFamily,
