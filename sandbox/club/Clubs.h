@@ -110,6 +110,9 @@ void AddToClub(Game& game, Club& club, Role& role);
 /// The role is out, by its own will or removed; everybody who was in is told, the role too.
 void RemoveFromClub(Game& game, Club& club, uint32_t roleId, uint32_t kicker);
 
+/// The member leads the club now and the leader is a plain member; a vote under way is over.
+void HandOver(Game& game, Club& club, uint32_t newLeader);
+
 /// A role's operations of today, begun afresh on a new server day.
 ClubDay& ClubDayOf(Game& game, Role& role);
 bool HasClubRight(const Club& club, uint32_t roleId, Common::eJurisdiction right);

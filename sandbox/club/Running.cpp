@@ -194,17 +194,6 @@ void OnAssignPost(Session& session, const GameMsg_C2S_DanceTroupe_AssignPost& re
     session.Send<GameMsg_S2C_DanceTroupe_AssignPostRes>(0u);
 }
 
-void HandOver(Game& game, Club& club, uint32_t newLeader) {
-    const uint32_t oldLeader = club.leader;
-    club.StandingOf(oldLeader).postId = kMemberPost;
-    club.StandingOf(newLeader).postId = kLeaderPost;
-    club.leader = newLeader;
-    club.voteOpenTime = 0;
-    club.votes.clear();
-    if (Role* leader = game.GetStore().FindRole(newLeader)) Record(game, club, leader->name + " leads the club now.");
-    TellMembers(game, club, GameMsg_S2C_DanceTroupe_NotifyChangeLeader::Of(newLeader, oldLeader));
-}
-
 void OnChangeLeader(Session& session, const GameMsg_C2S_DanceTroupe_ChangeLeader& request) {
     Game& game = session.GetGame();
     Club* club = ClubWithRight<GameMsg_S2C_DanceTroupe_ChangeLeaderRes>(session, kLeaderOnly);
@@ -440,4 +429,16 @@ const Feature kRunning("club running", [](Handlers& on) {
 });
 
 }  // namespace
+
+void HandOver(Game& game, Club& club, uint32_t newLeader) {
+    const uint32_t oldLeader = club.leader;
+    club.StandingOf(oldLeader).postId = kMemberPost;
+    club.StandingOf(newLeader).postId = kLeaderPost;
+    club.leader = newLeader;
+    club.voteOpenTime = 0;
+    club.votes.clear();
+    if (Role* leader = game.GetStore().FindRole(newLeader)) Record(game, club, leader->name + " leads the club now.");
+    TellMembers(game, club, GameMsg_S2C_DanceTroupe_NotifyChangeLeader::Of(newLeader, oldLeader));
+}
+
 }  // namespace Sandbox

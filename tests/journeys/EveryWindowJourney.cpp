@@ -65,6 +65,9 @@ constexpr uint32_t kAlmostTheSecondLevel = 195;
 /// The level from which a role may offer a love letter, and the experience that it takes.
 constexpr uint16_t kCoupleLevel = 3;
 constexpr uint32_t kThirdLevelExp = 300;
+constexpr uint32_t kOneDay = 86400;
+/// Longer than the days after which a club's members may choose a new leader.
+constexpr uint32_t kLeaderAwayDays = 8;
 /// How long an opener's window may take, in seconds of game time: a round loads and counts down first.
 constexpr double kRoundPatience = 30;
 /// How many taps lead from the main screen to the deepest place that the walk explores.
@@ -150,13 +153,8 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_choose_dance_pos,
     UIFlag::ui_activity_singer_party,
     UIFlag::ui_activity_dancer_party_pop,
-    // Deeper into the club's base than the walk goes yet.
-    UIFlag::ui_dance_club_mail,
-    UIFlag::ui_transfer_leader,
-    UIFlag::ui_apply_setting,
-    UIFlag::ui_update_post,
+    // A club member's own buttons, which unfold from the member's row by a button that elsewhere folds a page away.
     UIFlag::ui_assign_post,
-    UIFlag::ui_campaign_leader,
     // A pet that can rise a rank.
     UIFlag::ui_pet_ascension,
     // Another player's kin: the walk meets a stranger's family first, with nobody in it, and a known player's
@@ -977,6 +975,25 @@ void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
     if (profile.level < kCoupleLevel) Sandbox::AddExp(game, role, kThirdLevelExp - profile.exp);
 }
 
+/// A role that has played a while, which leads a club of its own: an application that a sample club took on the way
+/// has been left for it.
+void LeadsItsOwnClub(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::Clubs& clubs = game.GetStore().Section<Sandbox::Clubs>();
+    if (Sandbox::Club* joined = clubs.Of(role.id); joined && joined->leader != role.id)
+        Sandbox::RemoveFromClub(game, *joined, role.id, role.id);
+    HasPlayedAWhile(game, role);
+}
+
+/// The role has handed its club over to Orion, who has not been on line since the days after which the members may
+/// choose a new leader.
+void ServesALeaderLongAway(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::Club* club = game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
+    if (!club || club->leader != role.id) return;
+    const Sandbox::Role& orion = Sandbox::SimulatedRoleNamed(game, "Orion", Common::SexType::Boy);
+    Sandbox::HandOver(game, *club, orion.id);
+    club->StandingOf(orion.id).offlineTime = game.NowSeconds() - kLeaderAwayDays * kOneDay;
+}
+
 /// The stages of the walk, in order: a new role first, as a player starts.
 std::vector<Stage> Stages() {
     return {
@@ -986,6 +1003,13 @@ std::vector<Stage> Stages() {
         Stage{.who = "a role with a close friend, a gift short of their next level, and gifts to give",
               .arrange = HasFamily,
               .through = {UIFlag::ui_player_info, UIFlag::ui_interactive}},
+        // What a leader does in the club's base, whose many tabs a walk through everything reaches only partly.
+        Stage{.who = "the leader of a club at work in its base",
+              .arrange = LeadsItsOwnClub,
+              .through = {UIFlag::ui_dance_base}},
+        Stage{.who = "a member of a club whose leader has long been away",
+              .arrange = ServesALeaderLongAway,
+              .through = {UIFlag::ui_dance_base}},
     };
 }
 
