@@ -183,16 +183,16 @@ bool ClientLuckyClub::IsInCircle(EClothingShopType type, uint32_t roleId) {
 
 void ClientLuckyClub::SendClothingShopWish(EClothingShopType shopType, uint32_t wishItemId) {
     PATCHABLE(ClientLuckyClub::SendClothingShopWish, shopType, wishItemId);
-    currShopType = shopType;
-    Net().SendMsgClothingShopWish(Masked, shopType, wishItemId, Bind(this, &ClientLuckyClub::OnClothingShopWishRes));
+    Net().SendMsgClothingShopWish(Masked, shopType, wishItemId,
+                                  WithContext(Bind(this, &ClientLuckyClub::OnClothingShopWishRes), shopType));
 }
 
-void ClientLuckyClub::OnClothingShopWishRes(const GameMsg_S2C_ClothingShop_WishRes& msg) {
-    PATCHABLE(ClientLuckyClub::OnClothingShopWishRes, msg);
+void ClientLuckyClub::OnClothingShopWishRes(const GameMsg_S2C_ClothingShop_WishRes& msg, EClothingShopType shopType) {
+    PATCHABLE(ClientLuckyClub::OnClothingShopWishRes, msg, shopType);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    if (currShopType == EClothingShopType_DanceTroupe) isTroupekWish = true;
-    if (currShopType == EClothingShopType_Kinfolk) isKinfolkWish = true;
-    Events().FireNow(this, ClothingShopWishResEventArgs::Create(currShopType));
+    if (shopType == EClothingShopType_DanceTroupe) isTroupekWish = true;
+    if (shopType == EClothingShopType_Kinfolk) isKinfolkWish = true;
+    Events().FireNow(this, ClothingShopWishResEventArgs::Create(shopType));
 }
 
 void ClientLuckyClub::OnSyncClothingShopWishInfo(const GameMsg_S2C_ClothingShop_SyncWishInfo& msg) {
@@ -232,7 +232,6 @@ void ClientLuckyClub::FireWishList(const std::shared_ptr<ClothShopWishList>& lis
 
 void ClientLuckyClub::GetClothingShopWishListAsync(EClothingShopType shopType) {
     PATCHABLE(ClientLuckyClub::GetClothingShopWishListAsync, shopType);
-    wishListType = shopType;
     const bool isCircle = shopType == EClothingShopType_Kinfolk || shopType == EClothingShopType_DanceTroupe;
     if (isCircle && !HasCircle(shopType)) {
         ResetList(shopType);
@@ -261,36 +260,35 @@ std::shared_ptr<ClothShopWishList> ClientLuckyClub::GetClothingShopWishList(EClo
 
 void ClientLuckyClub::SendGetClothingShopWishList(EClothingShopType shopType) {
     PATCHABLE(ClientLuckyClub::SendGetClothingShopWishList, shopType);
-    wishListType = shopType;
-    Net().SendMsgClothingShopGetWishList(Masked, shopType, Bind(this, &ClientLuckyClub::OnGetClothingShopWishListRes));
+    Net().SendMsgClothingShopGetWishList(
+        Masked, shopType, WithContext(Bind(this, &ClientLuckyClub::OnGetClothingShopWishListRes), shopType));
 }
 
-void ClientLuckyClub::OnGetClothingShopWishListRes(const GameMsg_S2C_ClothingShop_GetWishListRes& msg) {
-    PATCHABLE(ClientLuckyClub::OnGetClothingShopWishListRes, msg);
-    ClothShopWishList& list = ResetList(wishListType);
+void ClientLuckyClub::OnGetClothingShopWishListRes(const GameMsg_S2C_ClothingShop_GetWishListRes& msg,
+                                                   EClothingShopType shopType) {
+    PATCHABLE(ClientLuckyClub::OnGetClothingShopWishListRes, msg, shopType);
+    ClothShopWishList& list = ResetList(shopType);
     for (const auto& [roleId, record] : msg.m_mapWishInfo) {
-        const bool stays = Clients().CPlayer().IsSelf(roleId) || IsInCircle(wishListType, roleId);
+        const bool stays = Clients().CPlayer().IsSelf(roleId) || IsInCircle(shopType, roleId);
         if (!stays) continue;
         if (std::shared_ptr<ClothShopWishInfo> wish = ClothShopWishInfo::Create(&record, roleId))
             list.push_back(std::move(wish));
     }
-    FireWishList(wishInfoDic[wishListType]);
+    FireWishList(wishInfoDic[shopType]);
 }
 
 void ClientLuckyClub::SendClothingShopSend(uint32_t roleId, uint32_t sendItemId, EClothingShopType shopType) {
     PATCHABLE(ClientLuckyClub::SendClothingShopSend, roleId, sendItemId, shopType);
-    sendRoleId = roleId;
-    this->sendItemId = sendItemId;
-    sendShopType = shopType;
     Net().SendMsgClothingShopSend(Masked, roleId, sendItemId, shopType,
-                                  Bind(this, &ClientLuckyClub::OnClothingShopSendRes));
+                                  WithContext(Bind(this, &ClientLuckyClub::OnClothingShopSendRes), roleId, shopType));
 }
 
-void ClientLuckyClub::OnClothingShopSendRes(const GameMsg_S2C_ClothingShop_SendRes& msg) {
-    PATCHABLE(ClientLuckyClub::OnClothingShopSendRes, msg);
+void ClientLuckyClub::OnClothingShopSendRes(const GameMsg_S2C_ClothingShop_SendRes& msg, uint32_t roleId,
+                                            EClothingShopType shopType) {
+    PATCHABLE(ClientLuckyClub::OnClothingShopSendRes, msg, roleId, shopType);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    if (const std::shared_ptr<ClothShopWishList> list = GetWishInfoListByType(sendShopType)) {
-        const auto wish = std::ranges::find(*list, sendRoleId, &ClothShopWishInfo::m_nRoleId);
+    if (const std::shared_ptr<ClothShopWishList> list = GetWishInfoListByType(shopType)) {
+        const auto wish = std::ranges::find(*list, roleId, &ClothShopWishInfo::m_nRoleId);
         if (wish != list->end()) ++(*wish)->m_nRecvCount;
     }
     // A gift is counted by the wish-state push that follows it.
@@ -428,14 +426,14 @@ void ClientLuckyClub::RouletteCallHandle(const GameMsg_S2C_LuckClub_RouletteCall
 
 void ClientLuckyClub::SendExchangeShop(EExchangeShopType type, uint16_t exchangeID) {
     PATCHABLE(ClientLuckyClub::SendExchangeShop, type, exchangeID);
-    tempExchangeId = exchangeID;
-    Net().SendMsgRouletteExchange(Masked, type, exchangeID, Bind(this, &ClientLuckyClub::ExchangeShopHandle));
+    Net().SendMsgRouletteExchange(Masked, type, exchangeID,
+                                  WithContext(Bind(this, &ClientLuckyClub::ExchangeShopHandle), exchangeID));
 }
 
-void ClientLuckyClub::ExchangeShopHandle(const GameMsg_S2C_ExchangeShop_ExchangeRes& msg) {
-    PATCHABLE(ClientLuckyClub::ExchangeShopHandle, msg);
+void ClientLuckyClub::ExchangeShopHandle(const GameMsg_S2C_ExchangeShop_ExchangeRes& msg, uint16_t exchangeId) {
+    PATCHABLE(ClientLuckyClub::ExchangeShopHandle, msg, exchangeId);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    Events().FireNow(this, ExchangeShopResEventArgs::Create(tempExchangeId));
+    Events().FireNow(this, ExchangeShopResEventArgs::Create(exchangeId));
 }
 
 }  // namespace Modules::Client

@@ -95,12 +95,14 @@ private:
     void FireWishList(const std::shared_ptr<ClothShopWishList>& list);
 
     void OnClothingShopExchangeRes(const Network::GameMsg_S2C_ClothingShop_ExchangeRes& msg);
-    void OnClothingShopWishRes(const Network::GameMsg_S2C_ClothingShop_WishRes& msg);
-    void OnGetClothingShopWishListRes(const Network::GameMsg_S2C_ClothingShop_GetWishListRes& msg);
-    void OnClothingShopSendRes(const Network::GameMsg_S2C_ClothingShop_SendRes& msg);
+    void OnClothingShopWishRes(const Network::GameMsg_S2C_ClothingShop_WishRes& msg, EClothingShopType shopType);
+    void OnGetClothingShopWishListRes(const Network::GameMsg_S2C_ClothingShop_GetWishListRes& msg,
+                                      EClothingShopType shopType);
+    void OnClothingShopSendRes(const Network::GameMsg_S2C_ClothingShop_SendRes& msg, uint32_t roleId,
+                               EClothingShopType shopType);
     void GetRouletteInfoHandle(const Network::GameMsg_S2C_LuckClub_GetRouletteInfo& msg);
     void RouletteCallHandle(const Network::GameMsg_S2C_LuckClub_RouletteCallRes& msg);
-    void ExchangeShopHandle(const Network::GameMsg_S2C_ExchangeShop_ExchangeRes& msg);
+    void ExchangeShopHandle(const Network::GameMsg_S2C_ExchangeShop_ExchangeRes& msg, uint16_t exchangeId);
     void OnSyncClothingShopWishInfo(const Network::GameMsg_S2C_ClothingShop_SyncWishInfo& msg);
     void PushMsgNotifyUpdateClothingShopDiary(const Network::GameMsg_S2C_ClothingShop_NotifyUpdateDiary& msg);
     void PushMsgSyncClothingShopAssistDiary(const Network::GameMsg_S2C_ClothingShop_SyncAssistDiary& msg);
@@ -110,26 +112,16 @@ private:
     std::vector<uint32_t> clothShopWishChipList;
     bool isKinfolkWish = false;
     bool isTroupekWish = false;
-    /// The circle of the wish request in flight, and of the wish list asked for last.
-    EClothingShopType currShopType = EClothingShopType::EClothingShopType_None;
-    EClothingShopType wishListType = EClothingShopType::EClothingShopType_None;
     /// Server seconds of the last fill of each circle's wish list.
     int32_t kinfolkTime = 0;
     int32_t danceTroupeTime = 0;
     /// Another type's fill time, which reuse ignores.
     int32_t otherTime = 0;
     std::map<EClothingShopType, std::shared_ptr<ClothShopWishList>> wishInfoDic;
-    // The gift in flight.
-    uint32_t sendRoleId = 0;
-    uint32_t sendItemId = 0;
-    EClothingShopType sendShopType = EClothingShopType::EClothingShopType_None;
     /// The last full diary push, unfiltered.
     std::vector<ClothingShopAssistDiary> allClothingShopAssistDicary;
-    /// The exchange-shop row in flight.
-    uint16_t tempExchangeId = 0;
     FIELDS(SendCount, DailyMaxSendCount, RefreshWishListCD, AllWishDiary, FreeCallTime, isKinfolkWish, isTroupekWish,
-           currShopType, wishListType, kinfolkTime, danceTroupeTime, sendRoleId, sendItemId, sendShopType,
-           allClothingShopAssistDicary, tempExchangeId)
+           kinfolkTime, danceTroupeTime, allClothingShopAssistDicary)
 };
 
 }  // namespace Modules::Client

@@ -268,18 +268,18 @@ bool ClientMall::BuyGoodsOfMall(OpenShoppingCartType kind, uint32_t couponId, bo
         UIMessageMgr::ShowMessageTips(Localize("此订单金额过大，无法购买"));
         return false;
     }
-    listBuyMallItems.clear();
-    couponOfBuy = couponId;
+    std::vector<EventMallItem> lines;
     for (const BuyItem& item : *items) {
-        listBuyMallItems.push_back({item.m_nCost, item.m_nItemType, item.m_nCount,
-                                    item.m_nCount == 0 ? 0 : item.m_nCost / item.m_nCount,
-                                    static_cast<CurrencyType>(item.m_nCurrency)});
+        lines.push_back({item.m_nCost, item.m_nItemType, item.m_nCount,
+                         item.m_nCount == 0 ? 0 : item.m_nCost / item.m_nCount,
+                         static_cast<CurrencyType>(item.m_nCurrency)});
     }
     GameMsg_C2S_Mall_Buy msg;
     msg.m_nBuyType = static_cast<uint8_t>(BuyTypeOf(kind, autoWear));
     msg.m_nCouponID = couponId;
     msg.m_listItems = *items;
-    Net().SendMsgMallBuy(Masked, std::move(msg), Bind(this, &ClientMall::OnBuyGoodsResHandle));
+    Net().SendMsgMallBuy(Masked, std::move(msg),
+                         WithContext(Bind(this, &ClientMall::OnBuyGoodsResHandle), std::move(lines), couponId));
     return true;
 }
 
@@ -295,22 +295,20 @@ bool ClientMall::SendGoodsOfMall(uint32_t roleId, OpenShoppingCartType kind) {
     return true;
 }
 
-void ClientMall::OnBuyGoodsResHandle(const GameMsg_S2C_Mall_BuyRes& msg) {
-    PATCHABLE(ClientMall::OnBuyGoodsResHandle, msg);
+void ClientMall::OnBuyGoodsResHandle(const GameMsg_S2C_Mall_BuyRes& msg, const std::vector<EventMallItem>& lines,
+                                     uint32_t couponId) {
+    PATCHABLE(ClientMall::OnBuyGoodsResHandle, msg, lines, couponId);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     bool isRefreshStock = false;
-    for (const EventMallItem& line : listBuyMallItems) {
+    for (const EventMallItem& line : lines) {
         if (!IsLimitBuy(line.itemID)) continue;
         uint16_t& bought = m_DicLimitBuy[line.itemID];
         bought = static_cast<uint16_t>(bought + line.buyCount);
         isRefreshStock = true;
     }
-    const std::vector<EventMallItem> lines = std::exchange(listBuyMallItems, {});
     // A spent coupon is gone, so the next order must not show its reduction nor send it again.
     ShoppingCartData& cart = ShoppingCartData::Singleton();
-    if (const uint32_t spent = std::exchange(couponOfBuy, 0); spent != 0 && cart.currSelectCouponId == spent) {
-        cart.currSelectCouponId = 0;
-    }
+    if (couponId != 0 && cart.currSelectCouponId == couponId) cart.currSelectCouponId = 0;
     Events().FireNow(this, MallBuyResEventArgs::Create(msg.m_nBuyType, isRefreshStock));
     AnalyticsManager::Instance().Send_BuyItem(msg.m_nBuyType, AnalyticsManager::TransStructs(lines));
 }

@@ -61,7 +61,9 @@ class ClientMall final : public IClientSystem {
     void SetCouponDataState(std::vector<CouponPtr>& list, uint32_t selectedId);
 
 private:
-    void OnBuyGoodsResHandle(const Network::GameMsg_S2C_Mall_BuyRes& msg);
+    /// `lines` and `couponId` are what the purchase was sent with.
+    void OnBuyGoodsResHandle(const Network::GameMsg_S2C_Mall_BuyRes& msg, const std::vector<EventMallItem>& lines,
+                             uint32_t couponId);
     void OnSendGoodsResHandle(const Network::GameMsg_S2C_Mall_SendRes& msg);
     void OnPushMsgMallSyncLimit(const Network::GameMsg_S2C_Mall_SyncLimit& msg);
     bool OnsaleFor(const ClientGoodsData& goods, SexType sex, uint32_t now) const;
@@ -77,12 +79,8 @@ private:
         m_DicFilter_Jewelry;
     OrderedMap<uint32_t, uint16_t> m_DicLimitBuy;
     bool isInitData = false;
-    /// The lines of the purchase waiting for its reply.
-    std::vector<EventMallItem> listBuyMallItems;
-    /// The coupon that the purchase waiting for its reply spends; 0 for none.
-    uint32_t couponOfBuy = 0;
     std::map<ECouponType, std::vector<CouponPtr>> allCouponDataDic;
-    FIELDS(m_DicAllGoods, m_DicLimitBuy, isInitData, listBuyMallItems)
+    FIELDS(m_DicAllGoods, m_DicLimitBuy, isInitData)
 };
 
 }  // namespace Modules::Client

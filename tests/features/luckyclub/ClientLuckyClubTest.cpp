@@ -212,6 +212,54 @@ TEST_F(LuckyClubClient, AGiftCountsOnTheWisherAndTheRewardIsAbsentWhenNoneCame) 
     EXPECT_EQ(club.SendCount, 0u);
 }
 
+TEST_F(LuckyClubClient, WithTwoRequestsInFlightEachReplyReadsWhatItsOwnWasSentWith) {
+    ClientLuckyClub& club = Clients().CLClub();
+    JoinTroupe({kSelf, kMate});
+    OrderedMap<uint32_t, ClothingShopWishInfo> wishes;
+    wishes[kSelf] = {1008, 0};
+    wishes[kMate] = {1009, 1};
+    const auto list = [&](EClothingShopType type) { return club.GetWishInfoListByType(type); };
+
+    // The player has no kinfolk, so the kinfolk list keeps only the own wish.
+    club.SendGetClothingShopWishList(EClothingShopType_Kinfolk);
+    club.SendGetClothingShopWishList(EClothingShopType_DanceTroupe);
+    Answer<GameMsg_S2C_ClothingShop_GetWishListRes>(wishes);
+    ASSERT_NE(list(EClothingShopType_Kinfolk), nullptr);
+    EXPECT_EQ(list(EClothingShopType_Kinfolk)->size(), 1u);
+    EXPECT_EQ(list(EClothingShopType_DanceTroupe), nullptr);
+    Answer<GameMsg_S2C_ClothingShop_GetWishListRes>(wishes);
+    ASSERT_NE(list(EClothingShopType_DanceTroupe), nullptr);
+    ASSERT_EQ(list(EClothingShopType_DanceTroupe)->size(), 2u);
+
+    club.SendClothingShopSend(kMate, 1009, EClothingShopType_DanceTroupe);
+    club.SendClothingShopSend(kSelf, 1008, EClothingShopType_Kinfolk);
+    Answer<GameMsg_S2C_ClothingShop_SendRes>(0u, std::vector<ItemInfo>{});
+    EXPECT_EQ(list(EClothingShopType_DanceTroupe)->at(1)->m_nRecvCount, 2);
+    EXPECT_EQ(list(EClothingShopType_Kinfolk)->front()->m_nRecvCount, 0);
+    Answer<GameMsg_S2C_ClothingShop_SendRes>(0u, std::vector<ItemInfo>{});
+    EXPECT_EQ(list(EClothingShopType_Kinfolk)->front()->m_nRecvCount, 1);
+
+    std::vector<EClothingShopType> wished;
+    events.Subscribe<Event::ClothingShopWishResEventArgs>(Engine::Bind(
+        &listener, [&](const Event::ClothingShopWishResEventArgs& event) { wished.push_back(event.ShopType); }));
+    club.SendClothingShopWish(EClothingShopType_Kinfolk, 1008);
+    club.SendClothingShopWish(EClothingShopType_DanceTroupe, 1009);
+    Answer<GameMsg_S2C_ClothingShop_WishRes>(0u);
+    EXPECT_THAT(wished, ElementsAre(EClothingShopType_Kinfolk));
+    EXPECT_TRUE(club.CanDanceClubWish()) << "the kinfolk wish's reply marked the troupe's";
+    Answer<GameMsg_S2C_ClothingShop_WishRes>(0u);
+    EXPECT_FALSE(club.CanDanceClubWish());
+
+    std::vector<uint16_t> exchanged;
+    events.Subscribe<Event::ExchangeShopResEventArgs>(Engine::Bind(
+        &listener, [&](const Event::ExchangeShopResEventArgs& event) { exchanged.push_back(event.ExchangeId); }));
+    club.SendExchangeShop(EExchangeShopType::EExchangeShopType_Pet, 7);
+    club.SendExchangeShop(EExchangeShopType::EExchangeShopType_Pet, 9);
+    Answer<GameMsg_S2C_ExchangeShop_ExchangeRes>(0u);
+    Answer<GameMsg_S2C_ExchangeShop_ExchangeRes>(0u);
+    EXPECT_THAT(exchanged, ElementsAre(7, 9));
+}
+
 TEST_F(LuckyClubClient, TheDayStartsAgainWithoutTouchingTheDiaryOrTheWheel) {
     ClientLuckyClub& club = Clients().CLClub();
     JoinTroupe({kSelf});

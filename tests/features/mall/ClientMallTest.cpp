@@ -120,6 +120,21 @@ TEST_F(MallClient, ACouponSpentByAPurchaseIsNoLongerChosen) {
     EXPECT_EQ(Cart().currSelectCouponId, 0u);
 }
 
+TEST_F(MallClient, WithTwoPurchasesInFlightEachReplyCountsItsOwnLinesAndSpendsItsOwnCoupon) {
+    GivenMall({"50101;3;0;0;200;100;0;0;1;0;1;1;;;5", "50102;3;0;0;10;100;0;0;1;0;1;2;;;0"});
+    Cart().SetBuyData(Goods(kSailor), ePriceType_Permanent);
+    Cart().currSelectCouponId = 5001;
+    ASSERT_TRUE(Mall().BuyGoodsOfMall(Buy, 5001, false));
+    Cart().SetBuyData(Goods(kHeartTee), ePriceType_Permanent);
+    ASSERT_TRUE(Mall().BuyGoodsOfMall(Buy, 0, false));
+
+    Push<GameMsg_S2C_Mall_BuyRes>(uint8_t{0}, 0u, std::vector<ItemInfo>{});
+    EXPECT_EQ(Mall().GetLimitBuyCountById(kSailor), 1);
+    EXPECT_EQ(Cart().currSelectCouponId, 0u);
+    Push<GameMsg_S2C_Mall_BuyRes>(uint8_t{0}, 0u, std::vector<ItemInfo>{});
+    EXPECT_EQ(Mall().GetLimitBuyCountById(kSailor), 1);
+}
+
 TEST_F(MallClient, OnlyHeldCouponsWithinTheirDatesAreOffered) {
     // The second sample coupon runs from three days ago to ten days ahead.
     Clients().CPlayer().Clock().set_SavedServerTime(
