@@ -137,6 +137,13 @@ TEST_F(Journey, ShopEventsCelebration) {
     EXPECT_EQ(X(UIFlag::ui_activity_bingo), 0.f);
     Tap(In(kPage, "mTempCloseBtn"));
 
+    // The sign-in streak, which no other place shows, is shown inside the page too.
+    Tap(In(kPage, "button7"));
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_activity_continuous_checkIn); });
+    StepSeconds(0.5);
+    EXPECT_EQ(X(UIFlag::ui_activity_continuous_checkIn), 0.f);
+    Tap(In(kPage, "mTempCloseBtn"));
+
     // The boss fight's button opens the fight over the page.
     Tap(In(kPage, "button6"));
     WaitFor("ui_activity_sprite_fight");
@@ -144,7 +151,8 @@ TEST_F(Journey, ShopEventsCelebration) {
     WaitForGone("ui_activity_sprite_fight");
     Tap(In(kPage, "mCloseBtn"));
     WaitForGone(kPage);
-    for (const UIFlag flag : {UIFlag::ui_activity_singer_party, UIFlag::ui_activity_limit_buy, UIFlag::ui_activity_bingo})
+    for (const UIFlag flag : {UIFlag::ui_activity_singer_party, UIFlag::ui_activity_limit_buy,
+                              UIFlag::ui_activity_bingo, UIFlag::ui_activity_continuous_checkIn})
         EXPECT_FALSE(UIManager::ContainsShowing(flag)) << EnumName(flag) << " closed with the page";
 }
 

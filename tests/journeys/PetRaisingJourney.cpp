@@ -291,5 +291,20 @@ TEST_F(Journey, PetRoomEndsWithTheTicket) {
     WaitForScene(SceneType::Main);
 }
 
+// The island's currency bar tops up what can be bought where it is shown: pet coins by their own offer, not gold.
+TEST_F(Journey, PetRoomSellsPetCoins) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::PetsOf(game, role).ticketEnd = game.NowSeconds() + 600;
+        Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 3, 230, 40, 0, ""}};
+    });
+    Tap(fmt::format("{:02}_hud_menu_pet", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_pet)));
+    Tap("ui_pet_system/btnGoToScene");
+    WaitForScene(SceneType::ElfCity);
+    WaitFor("ui_pet_room/slot3/add");
+    EXPECT_FALSE(IsShown("ui_pet_room/slot0/add")) << "gold is not bought";
+    Tap("ui_pet_room/slot3/add");
+    WaitFor("ui_currency_buy");
+}
+
 }  // namespace
 }  // namespace Testing
