@@ -172,7 +172,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_use_comm_tips,
     UIFlag::ui_egg_reward,
     // Behind a purchase, a text to type, a day to come or an event that the sample calendar does not hold today.
-    UIFlag::ui_currency_buy,
     UIFlag::ui_activity_bingo,
     UIFlag::ui_function_tips,
     UIFlag::ui_activity_pyramid,
