@@ -1,7 +1,7 @@
 // A player who only taps what the screen shows (icons, buttons, tabs, list rows) sets out from the capital's main
 // screen and goes breadth first through every place that the taps lead to, until no tap leads anywhere new. Every
 // window of the game must come up on the way, or be one of the few that only a round, the server or a table brings
-// up; and none may come up with an empty list where a player expects rows.
+// up; and none may come up with an empty list where a player expects rows, nor an empty text where the game writes one.
 //
 //   WALK_TALKS=1 build/dev/bin/journeys --gtest_filter='Journey.EveryWindow*'     prints every tap and what it opened
 
@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
@@ -126,6 +128,31 @@ constexpr std::array<std::string_view, 5> kEmptyForANewRole = {
 
 bool IsEmptyForANewRole(std::string_view list) {
     return std::ranges::any_of(kEmptyForANewRole, [list](std::string_view known) { return list.ends_with(known); });
+}
+
+/// Texts that the game rightly leaves empty where the walk finds them, by window and label; what a player types is
+/// never among those looked at.
+struct EmptyText {
+    std::string_view window;
+    std::string_view label;
+};
+constexpr std::array kRightlyEmptyTexts = {
+    EmptyText{"ui_action_card", "labPrice"},                // a card that the role has is used, not bought
+    EmptyText{"ui_activity_limit_buy", "mLabelCountDown"},  // filled by the count-down's first tick, a second on
+    EmptyText{"ui_activity_sevenday", "mItemDayLab"},       // the login cells never write it
+    EmptyText{"ui_activity_sevenday", "mDisDay"},           // a day that can be claimed tells no distance
+    EmptyText{"ui_exchange_shop", "labDays"},               // a consumable offered for ever says nothing of days
+    EmptyText{"ui_cloth_shop", "labPrice"},                 // nothing chosen sums to nothing, which it does not say
+    EmptyText{"ui_social", "lblPos"},                       // a friend's cell empties its place
+    EmptyText{"ui_social", "lblDistance"},                  // and a found player's its distance
+    EmptyText{"ui_social", "lblOnlineState"},               // which never writes whether it is on line
+};
+
+bool IsRightlyEmpty(std::string_view text) {
+    return std::ranges::any_of(kRightlyEmptyTexts, [text](const EmptyText& known) {
+        return text.find(fmt::format("/{}/", known.window)) != std::string_view::npos &&
+               text.ends_with(fmt::format("/{}", known.label));
+    });
 }
 
 /// Windows that come up where no tap of the capital leads, and so are not looked for.
@@ -391,6 +418,13 @@ public:
         }
         return empty;
     }
+    std::vector<std::string> EmptyTexts() const {
+        std::vector<std::string> empty;
+        for (const auto& [text, isFilled] : m_texts) {
+            if (!isFilled) empty.push_back(text);
+        }
+        return empty;
+    }
     const std::vector<std::string>& Lost() const { return m_lost; }
 
 private:
@@ -459,7 +493,10 @@ private:
             Record(place, there, seen);
             // What a tab shows, or a button that unfolds a menu, is where the next taps are, and where a route that
             // goes on from them passes.
-            if (opened.empty() && (isTab || BringsMore(touchablesBefore))) {
+            // A notice that passed by meanwhile, the marquee say, is not what the tap opened.
+            const bool opensAWindow = std::ranges::any_of(
+                opened, [](int window) { return std::ranges::find(kPassing, UIFlag(window)) == kPassing.end(); });
+            if (!opensAWindow && (isTab || BringsMore(touchablesBefore))) {
                 tab = path;
                 beforeTheTab = touchablesBefore;
                 // A tab's rows may come from the server a while after it was chosen.
@@ -681,13 +718,30 @@ private:
         }
     }
 
+    /// A text counts as empty if it showed nothing at each opening of its window. The layout names the labels that the
+    /// game fills and gives them no text of its own; others it names by their kind and number.
+    void NoteTexts(UIFlag window) {
+        for (const Node* root : FindNodes(EnumName(window))) {
+            for (const Label* label : root->GetComponentsInTree<Label>(Node::Inactive::Skip)) {
+                const Node& node = label->GetNode();
+                const bool isNamed = std::string_view(node.Name()).find(' ') == std::string_view::npos;
+                if (!label->TextKey().empty() || !isNamed || node.GetComponentInParents<TextInput>()) continue;
+                if (!IsShown(node)) continue;
+                m_texts[node.Path()] |= label->PlainText().find_first_not_of(" \n") != std::string::npos;
+            }
+        }
+    }
+
     /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
     void Record(const Place& from, Place there, const std::set<int>& opened) {
         const bool isNarrowed = !m_through.empty() && from.route.empty();
         const std::set<int> onScreen = WindowsOnScreen();
         for (const int window : opened) {
             // One that came and went shows no lists now.
-            if (onScreen.contains(window)) NoteLists(UIFlag(window));
+            if (onScreen.contains(window)) {
+                NoteLists(UIFlag(window));
+                NoteTexts(UIFlag(window));
+            }
             m_reachedBy.emplace(window, fmt::format("{}", fmt::join(there.route, " > ")));
             if (isNarrowed && !m_through.contains(window)) continue;
             if (there.windows.contains(window) && NoteKinds(window)) there.fresh.insert(window);
@@ -936,6 +990,8 @@ private:
     std::optional<size_t> m_lostAtStep;
     /// Each list seen, and whether it showed anything at any opening of its window.
     std::map<std::string, bool> m_lists;
+    /// Each text that the game fills, and whether it showed anything at any opening of its window.
+    std::map<std::string, bool> m_texts;
     /// Every window that stood on the screen at some frame while the last tap settled.
     std::set<int> m_seenWhileSettling;
 };
@@ -1036,6 +1092,12 @@ void WalkEverywhere(Journey& journey, Language language) {
     }
     EXPECT_TRUE(empty.empty()) << "These lists opened with nothing in them: "
                                << fmt::format("{}", fmt::join(empty, ", "));
+    std::vector<std::string> blank;
+    for (const std::string& text : walk.EmptyTexts()) {
+        if (!IsRightlyEmpty(text)) blank.push_back(text);
+    }
+    EXPECT_TRUE(blank.empty()) << "These texts opened with nothing in them: "
+                               << fmt::format("{}", fmt::join(blank, ", "));
     if (IsTalkative()) {
         for (const auto& [window, route] : walk.Reached()) fmt::print("{}: {}\n", EnumName(UIFlag(window)), route);
         fmt::print("lost the way to: {}\n", fmt::join(walk.Lost(), "\n  "));
