@@ -9,11 +9,11 @@
 
 #include "benchmarks/Figures.h"
 #include "benchmarks/Settling.h"
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/settings/SettingManager.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
 #include "tests/journeys/harness/Player.h"

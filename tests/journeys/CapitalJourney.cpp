@@ -3,6 +3,7 @@
 
 #include "character/Player.h"
 #include "character/costume/CharacterVehicle.h"
+#include "commons/player/PlayerEvents.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -24,7 +25,6 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"

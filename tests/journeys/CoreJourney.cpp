@@ -1,7 +1,7 @@
 #include "app/GameEnter.h"
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/ScriptPatchHost.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "platform/Files.h"

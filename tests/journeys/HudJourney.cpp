@@ -1,3 +1,4 @@
+#include "commons/player/PlayerEvents.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_functions.h"
@@ -17,7 +18,6 @@
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
 #include "features/player/ClientPlayerLevelRoad.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/room/ClientRoom.h"
 #include "features/vip/VipEvents.h"

@@ -1,4 +1,5 @@
 // The local player's systems against the sandbox: profile, other players, guide, level road, VIP and music.
+#include "commons/player/PlayerEvents.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -17,7 +18,6 @@
 #include "features/player/ClientPlayerOthers.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "features/player/ClientPlayerSwitches.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"

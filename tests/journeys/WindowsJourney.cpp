@@ -1,3 +1,4 @@
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/login/ClientServer.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"

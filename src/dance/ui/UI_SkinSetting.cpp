@@ -1,5 +1,6 @@
 #include "dance/ui/UI_SkinSetting.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -10,7 +11,6 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerCurrencies.h"
-#include "features/player/PlayerEvents.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {

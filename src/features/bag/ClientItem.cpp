@@ -1,5 +1,6 @@
 #include "features/bag/ClientItem.h"
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "features/activity/records/ClientActivityDesignerStore.h"
 #include "features/activity/records/DesignerStore.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/hud/HUDFunctions.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -20,7 +21,6 @@
 #include "features/login/ui/UI_ServiceWebView.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/player/PlayerEvents.h"
 #include "features/task/ui/UI_LevelUp.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -14,7 +15,6 @@
 #include "features/activity/ActivityEvents.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDEvents.h"
-#include "features/player/PlayerEvents.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/widgets/EffectCtrl.h"

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayer.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -29,7 +30,6 @@
 #include "features/player/ClientPlayerPhotos.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "features/player/ClientPlayerSwitches.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
 #include "features/room/RoomEvents.h"

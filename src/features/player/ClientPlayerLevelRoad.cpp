@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerLevelRoad.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,7 +9,6 @@
 #include "data/tables/Config_t_recharge.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"

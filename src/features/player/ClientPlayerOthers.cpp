@@ -1,12 +1,12 @@
 #include "features/player/ClientPlayerOthers.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Service.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerData.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "net/NetworkModule.h"
 

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerProfile.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
@@ -8,7 +9,6 @@
 #include "data/tables/Config_t_popular_config.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/PlayerMessages.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"

@@ -1,7 +1,7 @@
 // The local player's name plate shows the player's new name.
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
-#include "features/player/PlayerEvents.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneHooks.h"
 #include "scene/ScenePlayer.h"

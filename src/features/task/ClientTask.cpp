@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -16,7 +17,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
-#include "features/player/PlayerEvents.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/TaskMessages.h"

@@ -1,18 +1,12 @@
 /// The events of VIP levels, recharges, month cards and special gifts. All are fired at once.
 #pragma once
 
+#include "commons/player/VipLevelEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "features/vip/VipMessages.h"
 #include "features/vip/VipTypes.h"
 
 namespace Modules::Event {
-
-/// Fired while `ClientVip` still holds the old level.
-struct RefreshVipLevelEventArgs : EventOf<RefreshVipLevelEventArgs> {
-    uint32_t RoleID = 0;
-    uint8_t VipLevel = 0;
-    FIELDS(RoleID, VipLevel)
-};
 
 struct VipGrowthEventArgs : EventOf<VipGrowthEventArgs> {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -23,7 +24,6 @@
 #include "features/bag/ui/ItemPriceCtr.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
@@ -71,8 +71,8 @@ private:
     Bound<Node> mBuyBtn, mShowMyLuckyCodeBtn, mMyCodeRoot, mShowLuckyCodeBtn, mLuckyCodeRoot, mHelpBtn, mRewardViewBtn,
         mIosArea;
     FIELDS(mCountDown, mCountDownLabel, mBuyBtnLabel, mDiscription, mShowMyCodeLabel, mShowMyOldCodeLabel,
-           mShowLuckyLabel, mAllCount, mBuyBtn, mShowMyLuckyCodeBtn, mMyCodeRoot, mShowLuckyCodeBtn,
-           mLuckyCodeRoot, mHelpBtn, mRewardViewBtn, mIosArea)
+           mShowLuckyLabel, mAllCount, mBuyBtn, mShowMyLuckyCodeBtn, mMyCodeRoot, mShowLuckyCodeBtn, mLuckyCodeRoot,
+           mHelpBtn, mRewardViewBtn, mIosArea)
 
     bool mShowSelf = false;
     bool mShowLucky = false;
@@ -86,7 +86,8 @@ void UI_ActivityAngelWnd::InitWndOnStart() {
     UIPanelBase::InitWndOnStart();
     WhenClicked(mBuyBtn, Bind(this, &UI_ActivityAngelWnd::OnClickBuy));
     WhenClicked(mRewardViewBtn, Bind(this, [] {
-                    if (const AngelBoxInfo* info = Info()) UI_RewardPreviewWnd::CreateWnd({.rewardList = info->RewardsList()});
+                    if (const AngelBoxInfo* info = Info())
+                        UI_RewardPreviewWnd::CreateWnd({.rewardList = info->RewardsList()});
                 }));
     WhenClicked(mHelpBtn, Bind(this, [] { UI_HelpWnd::CreateWnd(HelpType::AngelBox); }));
     WhenClicked(mShowMyLuckyCodeBtn, Bind(this, [this] { ShowCodes(true); }));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -24,15 +25,14 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/Bingo.h"
 #include "features/activity/friendpicker/UI_ActivityInviteFriendPopWnd.h"
+#include "features/activity/records/Bingo.h"
 #include "features/activity/records/BingoView.h"
 #include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/ItemPriceCtr.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/FunctionOpen.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/task/ClientTask.h"
 #include "features/task/ClientTaskData.h"
 #include "features/task/TaskEvents.h"
@@ -292,8 +292,8 @@ void BingoArea::OnClickSend() {
 void BingoTaskArea::Init() {
     PATCHABLE(BingoTaskArea::Init);
     mTaskCellDemo->GetNode().SetActive(false);
-    mTaskCellPool = MonoPool<UI_Cell_Task>(Handle<UI_Cell_Task>(mTaskCellDemo),
-                                           Handle<Node>(mTaskCellRoot->GetNode()), &GetNode(), false);
+    mTaskCellPool = MonoPool<UI_Cell_Task>(Handle<UI_Cell_Task>(mTaskCellDemo), Handle<Node>(mTaskCellRoot->GetNode()),
+                                           &GetNode(), false);
     m_creating.Stop();
     m_creating = StartRoutine(CreateTaskCells());
 }

@@ -1,6 +1,8 @@
 // The boss fight's window: the boss's blood bar with its steps placed along it at their thresholds, the attacks left
 // today and the daily hours, the three spells, an attack's result, and the preview of the rewards.
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/pool/MonoPool.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_activity.h"
@@ -19,8 +21,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
-#include "core/pool/MonoPool.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/Listening.h"

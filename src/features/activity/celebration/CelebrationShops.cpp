@@ -2,6 +2,7 @@
 // that can still be bought first.
 #include "features/activity/celebration/CelebrationShops.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -22,7 +23,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/ItemPriceCtr.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 
@@ -191,8 +191,8 @@ void CelebrationShopWnd::InitWndOnAwake() {
     PATCHABLE(CelebrationShopWnd::InitWndOnAwake);
     UIPanelBase::InitWndOnAwake();
     mCellDemo->GetNode().SetActive(false);
-    m_poolCell = MonoPool<ExchangeCellBase>(Handle<ExchangeCellBase>(mCellDemo), Handle<Node>(mCellRoot->GetNode()), {},
-                                            false);
+    m_poolCell =
+        MonoPool<ExchangeCellBase>(Handle<ExchangeCellBase>(mCellDemo), Handle<Node>(mCellRoot->GetNode()), {}, false);
     BindControls();
 }
 

@@ -2,6 +2,7 @@
 // drops and the items held, the next wish reward and the activity's time left.
 #include "features/activity/danceparty/UI_ActivitySingerPartyWnd.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -28,7 +29,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/EffectCtrl.h"

@@ -4,6 +4,8 @@
 
 #include "features/activity/designerstore/UI_ActivityDesignerStore.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -30,11 +32,9 @@
 #include "features/activity/records/DesignerStore.h"
 #include "features/activity/records/DesignerStoreView.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/DecodingAhead.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -17,7 +18,6 @@
 #include "features/activity/records/GroupBuyView.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"

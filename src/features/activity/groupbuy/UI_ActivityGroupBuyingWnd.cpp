@@ -3,6 +3,7 @@
 // member who left stays behind. The buy button opens a group, or pays the open group buy's recharge.
 #include "features/activity/groupbuy/UI_ActivityGroupBuyingWnd.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -23,7 +24,6 @@
 #include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
@@ -251,7 +251,8 @@ void UI_ActivityGroupBuyingWnd::RefreshButtons() {
     const bool paid = self && self->m_bRechare;
     mBuyBtn->SetActive(!inGroup || !paid);
     mBuyLab->SetText(Localize(inGroup ? "去充值" : "开团"));
-    if (const auto sprite = mBuyBtn->GetComponent<Sprite>()) sprite->SetSpriteName(inGroup && !paid ? kPaySprite : kOpenSprite);
+    if (const auto sprite = mBuyBtn->GetComponent<Sprite>())
+        sprite->SetSpriteName(inGroup && !paid ? kPaySprite : kOpenSprite);
 }
 
 void UI_ActivityGroupBuyingWnd::RefreshSeats() {

@@ -2,6 +2,7 @@
 // of a player, five at most; the invitation goes to those chosen and its reply closes the picker.
 #include "features/activity/groupbuy/UI_ActivityInviteGroupBuyPopWnd.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -15,7 +16,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/records/GroupBuyView.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -89,8 +89,8 @@ void UI_ActivityInviteGroupBuyPopWnd::InitWndOnAwake() {
     OpenedWith::InitWndOnAwake();
     WhenClicked(mInviteBtn, Bind(this, &UI_ActivityInviteGroupBuyPopWnd::OnClickInvite));
     mCellTemplate->GetNode().SetActive(false);
-    m_cells = MonoPool<UI_Cell_Group_Buy>(Handle<UI_Cell_Group_Buy>(mCellTemplate),
-                                          Handle<Node>(mCellGrid->GetNode()), &GetNode());
+    m_cells = MonoPool<UI_Cell_Group_Buy>(Handle<UI_Cell_Group_Buy>(mCellTemplate), Handle<Node>(mCellGrid->GetNode()),
+                                          &GetNode());
 }
 
 void UI_ActivityInviteGroupBuyPopWnd::Listen(Listening& on) {

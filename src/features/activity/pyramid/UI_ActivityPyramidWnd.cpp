@@ -2,6 +2,7 @@
 // is won, the roll over the slots left, the time left, and the gift packs.
 #include "features/activity/pyramid/UI_ActivityPyramidWnd.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -24,7 +25,6 @@
 #include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/vip/VipEvents.h"
@@ -230,7 +230,8 @@ void UI_ActivityPyramidWnd::OnClickDraw() {
         case EPyramidState::eReset: return Clients().CActivity().SendActivityPyramidResetSend();
         case EPyramidState::eDraw: break;
     }
-    if (cost < 0 || owned >= static_cast<uint32_t>(cost)) return Clients().CActivity().SendActivityPyramidDrawSend(cost);
+    if (cost < 0 || owned >= static_cast<uint32_t>(cost))
+        return Clients().CActivity().SendActivityPyramidDrawSend(cost);
     const uint32_t costId = PyramidView::CostID();
     // Keys the mall does not sell cannot be made up for here.
     if (!Clients().CMall().GetGoodsByID(costId)) return;

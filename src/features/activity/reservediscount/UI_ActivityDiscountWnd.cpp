@@ -4,6 +4,7 @@
 
 #include "character/preview/AnimationCouple.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -26,7 +27,6 @@
 #include "features/bag/ui/ItemPriceCtr.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/player/ui/CouplePreview.h"
 #include "features/vip/ClientVip.h"
@@ -104,9 +104,9 @@ private:
         mShowRewardBtn;
     Bound<UICharacterTextureCtrl> characterCpCtrl;
     Bound<ActivitySimpleCountDownCtr> CountDownCtr;
-    FIELDS(mOriginalPrice, mLowestPrice, mCostItem, mDiscription, mReserveLabel, mStatusLabel,
-           mOrderCountDown, mBuyCountDown, mTitlePic, mOrderCountDownRoot, mBuyCountDownRoot, mCostArea, mCostBox,
-           mBuyArea, mStampRoot, mBuyBtn, mHelpBtn, mShowRewardBtn, characterCpCtrl, CountDownCtr)
+    FIELDS(mOriginalPrice, mLowestPrice, mCostItem, mDiscription, mReserveLabel, mStatusLabel, mOrderCountDown,
+           mBuyCountDown, mTitlePic, mOrderCountDownRoot, mBuyCountDownRoot, mCostArea, mCostBox, mBuyArea, mStampRoot,
+           mBuyBtn, mHelpBtn, mShowRewardBtn, characterCpCtrl, CountDownCtr)
 
     int64_t mOrderLeftTime = 0;
     int64_t mBuyLeftTime = 0;
@@ -232,7 +232,8 @@ void UI_ActivityDiscountWnd::InitCountDown() {
 
 void UI_ActivityDiscountWnd::CountDown(int32_t seconds) {
     PATCHABLE(UI_ActivityDiscountWnd::CountDown, seconds);
-    for (auto [left, label] : {std::pair{&mOrderLeftTime, &*mOrderCountDown}, std::pair{&mBuyLeftTime, &*mBuyCountDown}}) {
+    for (auto [left, label] :
+         {std::pair{&mOrderLeftTime, &*mOrderCountDown}, std::pair{&mBuyLeftTime, &*mBuyCountDown}}) {
         if (*left <= 0) continue;
         *left -= seconds;
         ShowLeftTime(*label, *left);
@@ -247,7 +248,8 @@ void UI_ActivityDiscountWnd::ShowCouple() {
     const DisCountInfo* info = Info();
     if (!info) return;
     const auto card = TryParse<uint32_t>(info->CurConfig->f_AnimID);
-    if (!card) return Log::Error("UI_ActivityDiscountWnd, the couple's card '{}' is no number", info->CurConfig->f_AnimID);
+    if (!card)
+        return Log::Error("UI_ActivityDiscountWnd, the couple's card '{}' is no number", info->CurConfig->f_AnimID);
     if (!m_animCp) m_animCp = GetNode().AddComponent<AnimationCouple>();
     DestroyCouple();
     CouplePreview::Show(*m_animCp, {info->BoyShow(), info->GrilShow(), *card},

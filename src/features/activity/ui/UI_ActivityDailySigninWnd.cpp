@@ -1,6 +1,7 @@
 // The daily sign-in's window: one cell for each day of the cycle, of which only the next day not taken can be taken,
 // and only once a day; and the time left of the activity.
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -21,7 +22,6 @@
 #include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"

@@ -1,6 +1,7 @@
 // The invitation's window. A new role enters the code of the player who invited it; a role that has reached the
 // inviting level shows its own code, which is its role id, and takes stepped rewards as its invitees grow.
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -18,7 +19,6 @@
 #include "features/activity/RegularEvents.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"

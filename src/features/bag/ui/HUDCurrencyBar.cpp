@@ -1,5 +1,6 @@
 #include "features/bag/ui/HUDCurrencyBar.h"
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,11 +10,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
+#include "features/player/ClientPlayer.h"
 
 namespace Modules::UI {
 namespace {

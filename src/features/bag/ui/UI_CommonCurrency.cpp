@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_CommonCurrency.h"
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"

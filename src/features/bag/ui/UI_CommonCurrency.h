@@ -2,8 +2,8 @@
 /// that it has; all are optional.
 #pragma once
 
+#include "commons/items/CurrencyEvents.h"
 #include "engine/scene/Component.h"
-#include "features/bag/CurrencyEvents.h"
 
 namespace Engine {
 class Label;

@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerCurrencies.h"
 #include "ui/message/UIMessageMgr.h"

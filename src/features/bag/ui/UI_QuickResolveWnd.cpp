@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_QuickResolveWnd.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -22,7 +23,6 @@
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/message/UIMessageMgr.h"

@@ -1,5 +1,6 @@
 #include "features/battlepass/ui/UI_BpWnd.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -22,7 +23,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/battlepass/BattlePassEvents.h"
 #include "features/function/FunctionOpen.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ui/PreviewModel.h"
 #include "features/player/ClientPlayer.h"

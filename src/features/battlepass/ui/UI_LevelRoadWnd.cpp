@@ -2,6 +2,7 @@
 // taken at once; the tips panel shows what the paid track would have added.
 #include "features/battlepass/ui/UI_LevelRoadWnd.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,7 +19,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLevelRoad.h"
-#include "features/player/PlayerEvents.h"
 #include "features/vip/ClientVip.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"

@@ -3,10 +3,10 @@
 #include "features/chat/ui/HornPanel.h"
 #include "features/party/ui/UI_AudiencePanel.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/RecyclingList.h"

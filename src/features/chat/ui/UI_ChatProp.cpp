@@ -1,11 +1,11 @@
 #include "features/chat/ui/UI_ChatProp.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"

@@ -1,8 +1,8 @@
 #include "features/chat/ui/UI_PopFriends.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/TextInput.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/TextureCtrl.h"

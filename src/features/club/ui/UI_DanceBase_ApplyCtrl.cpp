@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceBase_ApplyCtrl.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -13,7 +14,6 @@
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_ApplySettingWnd.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/RecyclingList.h"
 
@@ -39,8 +39,8 @@ void UI_CellApply::ShowUI(const DanceTroupeApplyInfoPtr& apply) {
             vipLevel = UI_VipLevel::Create(apply->m_nRoleID, apply->m_nVIPLevel, *vipLevelParent);
         }
     }
-    const auto inviter = apply->m_nInviterRoleID != 0 ? Clients().CDanceClub().GetMemberById(apply->m_nInviterRoleID)
-                                                      : nullptr;
+    const auto inviter =
+        apply->m_nInviterRoleID != 0 ? Clients().CDanceClub().GetMemberById(apply->m_nInviterRoleID) : nullptr;
     inviterRoot->SetActive(inviter != nullptr);
     if (inviter) Utility::SetVipRoleNameColor(*labInviterName, inviter->m_nNameColor, inviter->m_strRoleName);
     const DateTime applied = Utility::ConvertTime::ConvertIntDateTime(apply->m_nApplyTime);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -17,13 +18,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/chat/hud/HUDChat.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/hud/ClientHUD.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_SwitchCityWnd.h"
@@ -105,9 +105,8 @@ void UI_DanceClubWnd::ShowToolChestPlan() {
     PATCHABLE(UI_DanceClubWnd::ShowToolChestPlan);
     const Client::ClientDanceClub& club = Clients().CDanceClub();
     labPickToolChestCount->GetNode().SetActive(true);
-    labPickToolChestCount->SetText(Utility::Text::FormatLocalized("今日次数:[39FDFF]{0}/{1}",
-                                                                  club.PickToolChestCurrCount(),
-                                                                  club.PickToolChestMaxCount()));
+    labPickToolChestCount->SetText(Utility::Text::FormatLocalized(
+        "今日次数:[39FDFF]{0}/{1}", club.PickToolChestCurrCount(), club.PickToolChestMaxCount()));
 }
 
 void UI_DanceClubWnd::RefreshToolBoxTime() {
@@ -257,8 +256,8 @@ void UI_DanceClubWnd::OnPhotoGraphWndChangeShow(UIFlag flag, bool isShow) {
 
 void UI_DanceClubWnd::OnFishingWndChangeShow(UIFlag flag, bool isShow) {
     PATCHABLE(UI_DanceClubWnd::OnFishingWndChangeShow, flag, isShow);
-    for (const Handle<Node>& part : {Handle<Node>(TopRightRoot), Handle<Node>(btnChangeRoom), btnHelp->Parent(),
-                                     btnWork->Parent()}) {
+    for (const Handle<Node>& part :
+         {Handle<Node>(TopRightRoot), Handle<Node>(btnChangeRoom), btnHelp->Parent(), btnWork->Parent()}) {
         if (part) part->SetActive(!isShow);
     }
 }

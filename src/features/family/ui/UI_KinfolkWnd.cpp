@@ -1,5 +1,6 @@
 #include "features/family/ui/UI_KinfolkWnd.h"
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -23,7 +24,6 @@
 #include "features/family/ui/UI_InviteKinfolkListWnd.h"
 #include "features/family/ui/UI_KinfolkRequestListWnd.h"
 #include "features/family/ui/UI_KinfolkSettingWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_AvatarIcon.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -13,9 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubEvents.h"

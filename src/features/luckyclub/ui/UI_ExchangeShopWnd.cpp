@@ -1,5 +1,6 @@
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/HUDCurrencyBar.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "commons/help/ui/UI_HelpWnd.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppCoroutine.h"
@@ -24,7 +25,6 @@
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubEvents.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -15,11 +17,9 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/help/ui/UI_HelpWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "types/RedPointType.h"

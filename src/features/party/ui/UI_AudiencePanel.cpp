@@ -1,5 +1,6 @@
 #include "features/party/ui/UI_AudiencePanel.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -18,7 +19,6 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomSyncEvents.h"
 #include "ui/message/UIMessageMgr.h"

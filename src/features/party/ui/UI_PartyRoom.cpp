@@ -1,5 +1,6 @@
 #include "features/party/ui/UI_PartyRoom.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -20,7 +21,6 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomEvents.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/CountDownLabels.h"

@@ -1,3 +1,4 @@
+#include "commons/ui/UI_VipLevel.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -25,7 +26,6 @@
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/animation/Tweeners.h"
 #include "ui/widgets/EffectCtrl.h"

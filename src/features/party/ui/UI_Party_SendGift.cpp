@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -11,7 +13,6 @@
 #include "data/tables/Config_t_party_rewardgift.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "core/event/IEventModule.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/function/FunctionOpen.h"
 #include "features/mall/ClientGoodsData.h"
 #include "features/mall/ClientMall.h"
@@ -327,11 +327,13 @@ void UI_Party_SendGift::OnClickBuy() {
     PATCHABLE(UI_Party_SendGift::OnClickBuy);
     const uint32_t owned = Owned(chooseID);
     if (chooseID == 0 || owned >= nowSendCount) return;
-    UI_QuickBuyWnd::CreateWnd(chooseID, nowSendCount - owned, Bind(this, [this] {
-                                  RefreshBuyCount();
-                                  RefreshAllCounts();
-                                  OnClickSend();
-                              }),
+    UI_QuickBuyWnd::CreateWnd(chooseID, nowSendCount - owned,
+                              Bind(this,
+                                   [this] {
+                                       RefreshBuyCount();
+                                       RefreshAllCounts();
+                                       OnClickSend();
+                                   }),
                               true);
 }
 
@@ -344,7 +346,8 @@ void UI_Party_SendGift::OnClickSend() {
     const auto item = Config_t_item::Instance()->GetConfig(chooseID);
     if (nowSendCount == 0 || !item) return;
     UIMessageMgr::ShowMessageBoxOKCancel(
-        Utility::Text::Format(Localize("是否给{0}赠送 {1} x{2}？"), Literal(receiver->m_strRoleName), item->f_Name(), nowSendCount),
+        Utility::Text::Format(Localize("是否给{0}赠送 {1} x{2}？"), Literal(receiver->m_strRoleName), item->f_Name(),
+                              nowSendCount),
         Bind(this, &UI_Party_SendGift::SendConfirmed));
 }
 
@@ -382,7 +385,8 @@ void UI_Party_SendGift::OnScenePlayerChange(const Event::ScenePlayerChangeEventA
         if (!player || player->m_nRoomPos < 0 || player->m_nRoomPos >= std::ssize(cellPlayerList)) return;
         cellPlayerList[player->m_nRoomPos]->Show(chooseRolePos, chooseRoleID);
     } else {
-        const auto found = std::ranges::find_if(cellPlayerList, [&](const auto& cell) { return cell->RoleID() == event.RoleID; });
+        const auto found =
+            std::ranges::find_if(cellPlayerList, [&](const auto& cell) { return cell->RoleID() == event.RoleID; });
         if (found == cellPlayerList.end()) return;
         (*found)->Show(chooseRolePos, chooseRoleID);
     }

@@ -1,11 +1,11 @@
 #include "features/pet/ui/UI_PetAscension.h"
 
 #include "character/pet/ClientPetData.h"
+#include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_sprite_breakthrouth.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/UI_PetAdvance.h"
@@ -90,7 +90,8 @@ void UI_PetAscension::CheckRedPoint() {
     upgradeRedPoint->SetActive(false);
     advanceRedPoint->SetActive(false);
     if (!choosePet) return;
-    const auto row = Config_t_sprite_breakthrouth::Instance()->GetPetBreakConfig(choosePet->ID(), choosePet->CurrentStar);
+    const auto row =
+        Config_t_sprite_breakthrouth::Instance()->GetPetBreakConfig(choosePet->ID(), choosePet->CurrentStar);
     if (!row) return;
     if (PetRules::CanLevelUp(*choosePet)) upgradeRedPoint->SetActive(true);
     if (choosePet->Level < row->f_BreakthroughLv) return;

@@ -2,11 +2,11 @@
 
 #include "character/pet/ClientPetData.h"
 #include "character/preview/UIPet.h"
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/pet/ui/PetPreviews.h"
 #include "features/pet/ui/UIPetTextureCtrl.h"
 #include "features/pet/ui/UI_PetPreview.h"

@@ -1,5 +1,6 @@
 #include "features/pet/ui/UI_PetIncubation.h"
 
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/scrolling/Centering.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ClientItem.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"
@@ -72,7 +72,8 @@ void UI_Cell_IncreaseChance::Show(int32_t index, const ItemInfo& item, IHandler*
     isChoose = false;
     handler = h;
     cellIndex = index;
-    if (const auto row = Config_t_item::Instance()->GetConfig(item.m_nItemID)) txIcon->Show(row->f_IconName, kItemIconFolder);
+    if (const auto row = Config_t_item::Instance()->GetConfig(item.m_nItemID))
+        txIcon->Show(row->f_IconName, kItemIconFolder);
     chooseToggle->SetValueSilently(false);
 }
 
@@ -233,8 +234,7 @@ void UI_PetIncubation::OnEggFinished() {
 void UI_PetIncubation::ShowEggs() {
     PATCHABLE(UI_PetIncubation::ShowEggs);
     for (size_t k = 0; k < eggConfigList.size(); ++k) {
-        if (k == listEggs.size())
-            listEggs.push_back(Instantiate(*eggPrefab->GetComponent<UI_Cell_Egg>(), gridEggs));
+        if (k == listEggs.size()) listEggs.push_back(Instantiate(*eggPrefab->GetComponent<UI_Cell_Egg>(), gridEggs));
         listEggs[k]->GetNode().SetParent(gridEggs);
         listEggs[k]->Show(*eggConfigList[k]);
     }
@@ -293,8 +293,8 @@ void UI_PetIncubation::OpenEgg(uint8_t openType) {
     const uint8_t upIndex = UpIndexFor(chooseChanceIndex, Owned(upLevelItem.m_nItemID), upLevelItem.m_nCount, eggs);
     // Too few boosts still open the eggs, at the ordinary chances, after saying so.
     if (chooseChanceIndex >= 0 && upIndex == 0) {
-        UIMessageMgr::ShowMessageTips(
-            Utility::Text::FormatLocalized("已使用正常概率孵化幻宠，{0}数量不足", upLevelItemConfig ? upLevelItemConfig->f_Name() : ""));
+        UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized(
+            "已使用正常概率孵化幻宠，{0}数量不足", upLevelItemConfig ? upLevelItemConfig->f_Name() : ""));
     }
     Clients().CPet().SendMsgOpenEgg(chooseEggId, openType, upIndex);
 }

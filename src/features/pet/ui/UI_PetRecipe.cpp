@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"
 #include "features/player/ClientPlayer.h"

@@ -1,4 +1,5 @@
 // The synthesis: one recipe chosen from either page, how many times, what it takes and costs, and the product.
+#include "commons/items/CurrencyEvents.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"

@@ -1,5 +1,6 @@
 #include "features/pet/ui/UI_PetRoom.h"
 
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/TimerManager.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/HUDCurrencyBar.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/hud/ClientHUD.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "features/pet/ClientPet.h"
@@ -25,7 +25,6 @@
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
-
 
 WINDOW(UI_PetRoom, ui_pet_room);
 
@@ -49,8 +48,8 @@ void UI_PetRoom::InitWndOnAwake() {
     WhenClicked(btnHelp, Bind(this, &UI_PetRoom::OnClickHelp));
     Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot);
     Clients().CHUD().AddPanel("ui_main_top_right", *topRightRoot);
-    currencyBar->Init(std::vector{eConsumeItemType::Gold, eConsumeItemType::Pt, eConsumeItemType::Gem,
-                                  eConsumeItemType::PetCoin});
+    currencyBar->Init(
+        std::vector{eConsumeItemType::Gold, eConsumeItemType::Pt, eConsumeItemType::Gem, eConsumeItemType::PetCoin});
 }
 
 void UI_PetRoom::Listen(Listening& on) {

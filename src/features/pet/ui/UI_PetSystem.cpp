@@ -1,6 +1,8 @@
 #include "features/pet/ui/UI_PetSystem.h"
 
 #include "character/pet/ClientPetData.h"
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/CurrencyEvents.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"

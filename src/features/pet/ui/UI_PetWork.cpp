@@ -2,6 +2,7 @@
 
 #include "character/pet/ClientPetData.h"
 #include "character/preview/PetWorkModelCtrl.h"
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -10,17 +11,16 @@
 #include "data/tables/Config_t_sprite.h"
 #include "data/tables/Config_t_sprite_workshop.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/friend/ClientFriend.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"
@@ -220,8 +220,7 @@ void PetWorkPlaces::ShowAll(const WorkPosCells& cells, bool isFriend, UI_Cell_Wo
     }
 }
 
-void PetWorkPlaces::Refresh(const WorkPosCells& cells, uint8_t pos, bool isFriend,
-                            UI_Cell_WorkPos::IHandler* handler) {
+void PetWorkPlaces::Refresh(const WorkPosCells& cells, uint8_t pos, bool isFriend, UI_Cell_WorkPos::IHandler* handler) {
     PATCHABLE_STATIC(PetWorkPlaces::Refresh, cells, pos, isFriend, handler);
     const auto row = Config_t_sprite_workshop::Instance()->GetConfig(pos);
     const Handle<UI_Cell_WorkPos> cell = CellOf(cells, pos);
@@ -297,8 +296,8 @@ void UI_PetWork::OnReadShow() {
     WorkingPets working;
     for (const auto& row : Config_t_sprite_workshop::Instance()->Array()) {
         const Network::PetWorkShopBase* job = row.f_Type == kOwnWorkShop ? pets.GetWorkShopData(row.f_WorkID)
-                                              : row.f_Type == 2           ? pets.GetAssistWorkShopData(row.f_WorkID)
-                                                                          : nullptr;
+                                              : row.f_Type == 2          ? pets.GetAssistWorkShopData(row.f_WorkID)
+                                                                         : nullptr;
         if (!job) continue;
         if (auto pet = PetOfJob(job->m_nWorkingSprite, job->m_nSpriteStar)) working[job->m_nWorkShpID] = pet;
     }

@@ -2,19 +2,19 @@
 
 #include "character/pet/ClientPetData.h"
 #include "character/preview/PetWorkModelCtrl.h"
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_sprite_workshop.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/friend/ClientFriend.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"
@@ -122,7 +122,8 @@ void UI_PetWorkFriend::OnWorkBeginRes(const Event::PetWorkBeginResEventArgs& eve
     RefreshWorkPos(event.WorkID);
     const Network::PetWorkShopBase* job = Clients().CPet().GetFriendWorkShopData(event.WorkID);
     if (!workModelCtrl || !job) return;
-    if (auto pet = PetWork::PetOfJob(job->m_nWorkingSprite, job->m_nSpriteStar)) workModelCtrl->AddPet(event.WorkID, pet);
+    if (auto pet = PetWork::PetOfJob(job->m_nWorkingSprite, job->m_nSpriteStar))
+        workModelCtrl->AddPet(event.WorkID, pet);
 }
 
 void UI_PetWorkFriend::OnClickClose() {

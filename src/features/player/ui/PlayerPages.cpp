@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/AppInterface.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
@@ -13,7 +14,6 @@
 #include "features/player/ClientPlayerOthers.h"
 #include "features/player/VisitorInfo.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/EffectCtrl.h"
 

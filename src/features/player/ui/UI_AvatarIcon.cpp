@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_AvatarIcon.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PhotoHelp.h"
-#include "features/player/PlayerEvents.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -22,7 +23,6 @@
 #include "features/player/ClientPlayerProfile.h"
 #include "features/player/OwnPhotos.h"
 #include "features/player/PhotoHelp.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_PhotoBtnWnd.h"
 #include "types/RedPointType.h"
 #include "ui/message/UIMessageMgr.h"

@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
-#include "features/player/PlayerEvents.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_ChangeNameWnd.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,7 +19,6 @@
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
-#include "features/player/PlayerEvents.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "ui/message/UIMessageMgr.h"

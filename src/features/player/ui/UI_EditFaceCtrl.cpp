@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,7 +10,6 @@
 #include "engine/assets/Template.h"
 #include "engine/reflect/Class.h"
 #include "features/bag/ClientItem.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/ui/UI_SliderCtrl.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"

@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_OtherPlayer_Home.h"
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -24,7 +25,6 @@
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/player/ui/UI_PlayerInfo_VipShow.h"
 #include "features/player/ui/UI_PreviewPhotoWnd.h"
-#include "features/vip/ui/UI_VipLevel.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"

@@ -6,6 +6,7 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -27,7 +28,6 @@
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
-#include "features/player/PlayerEvents.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -228,7 +228,8 @@ void UI_PinchFaceWnd::OnBuyNowClick() {
         UI_QuickBuyWnd::CreateWnd(itemId, static_cast<uint32_t>(needed - Held(kind)),
                                   Bind(this, &UI_PinchFaceWnd::OnBuyNowClick));
     };
-    if (Held(eConsumeItemType::Cosmetolo) < liquid) return buyMissing(eConsumeItemType::Cosmetolo, liquid, "您的美容液不足!");
+    if (Held(eConsumeItemType::Cosmetolo) < liquid)
+        return buyMissing(eConsumeItemType::Cosmetolo, liquid, "您的美容液不足!");
     if (Held(eConsumeItemType::Brush) < brushes) return buyMissing(eConsumeItemType::Brush, brushes, "您的化妆刷不足!");
     std::vector<uint16_t> repaintIds;
     for (const auto& [part, repaintId] : faceParts) repaintIds.push_back(repaintId);

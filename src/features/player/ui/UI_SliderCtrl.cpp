@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "character/Player.h"
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/PlayerEvents.h"
 
 namespace Modules::UI {
 namespace {

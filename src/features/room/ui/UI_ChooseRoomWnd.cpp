@@ -1,5 +1,6 @@
 #include "features/room/ui/UI_ChooseRoomWnd.h"
 
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
-#include "features/help/ui/UI_HelpImageTextWnd.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyEvents.h"
 #include "features/party/ui/UI_Cell_Party.h"

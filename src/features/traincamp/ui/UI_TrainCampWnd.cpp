@@ -1,3 +1,4 @@
+#include "commons/player/PlayerEvents.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -14,7 +15,6 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ClientPlayerOthers.h"
-#include "features/player/PlayerEvents.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/traincamp/ClientTrainCamp.h"

@@ -1,6 +1,7 @@
 // The gift-code window, opened by its flag from the settings: the player types a code, and the server's answer names
 // a reward whose items are shown.
 
+#include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -14,7 +15,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
-#include "features/player/PlayerEvents.h"
 #include "features/player/RoleInfoData.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"

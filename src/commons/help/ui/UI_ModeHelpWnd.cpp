@@ -1,8 +1,8 @@
 // The menu of the four dance modes' help. Only its flag opens it, so the class needs no header.
+#include "commons/help/ui/UI_ModeHelpCellWnd.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/help/ui/UI_ModeHelpCellWnd.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {

@@ -1,4 +1,4 @@
-#include "features/help/ui/UI_ModeHelpCellWnd.h"
+#include "commons/help/ui/UI_ModeHelpCellWnd.h"
 
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_mode_help.h"

@@ -1,4 +1,4 @@
-#include "features/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/help/ui/UI_HelpImageTextWnd.h"
 
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"

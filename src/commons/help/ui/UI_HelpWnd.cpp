@@ -1,4 +1,4 @@
-#include "features/help/ui/UI_HelpWnd.h"
+#include "commons/help/ui/UI_HelpWnd.h"
 
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
