@@ -167,7 +167,8 @@ void SendLines(Testing::Player& player, uint32_t selfID, int count, size_t lengt
             while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
             if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
             session->Send(Modules::Network::GameMsg_S2C_ChatRes::Of(
-                static_cast<uint8_t>(Modules::Client::EChatChannel::System), false, 0, 0, 0, 0, speaker, text));
+                static_cast<uint8_t>(Modules::Client::EChatChannel::System), false, uint8_t{0}, uint8_t{0}, uint8_t{0},
+                uint8_t{0}, speaker, text));
         }
     });
 }

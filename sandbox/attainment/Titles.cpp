@@ -85,7 +85,7 @@ void OnEquip(Session& session, const GameMsg_C2S_Title_Equip& request) {
             return session.Send<GameMsg_S2C_Title_EquipRes>(kTitleNotOwned);
     }
     titles.worn = titleId;
-    session.Send<GameMsg_S2C_Title_EquipRes>(0);
+    session.Send<GameMsg_S2C_Title_EquipRes>(0u);
     TellRoommates(session);
 }
 

@@ -43,14 +43,14 @@ void OnSave(Session& session, const GameMsg_C2S_Item_UpdateClothGroup& request) 
         bag.outfits[request.m_nGroupID] = request.m_mapClothes;
         if (request.m_bSelectClothGroup) bag.wornOutfit = request.m_nGroupID;
     });
-    session.Send<GameMsg_S2C_Item_UpdateClothGroupRes>(0, request.m_mapClothes);
+    session.Send<GameMsg_S2C_Item_UpdateClothGroupRes>(0u, request.m_mapClothes);
 }
 
 void OnSelect(Session& session, const GameMsg_C2S_Item_SelectClothGroup& request) {
     Role& role = session.GetRole();
     if (!IsOpen(role, request.m_nGroupID)) return session.Send<GameMsg_S2C_Item_SelectClothGroupRes>(kOutfitLocked);
     ChangeBag(session.GetGame(), role, [&](Bag& bag) { bag.wornOutfit = request.m_nGroupID; });
-    session.Send<GameMsg_S2C_Item_SelectClothGroupRes>(0);
+    session.Send<GameMsg_S2C_Item_SelectClothGroupRes>(0u);
 }
 
 const Feature kOutfits("outfits", [](Handlers& on) {

@@ -106,7 +106,7 @@ void OnSendLoveMessage(Session& session, const GameMsg_C2S_SendLoveMessage& requ
     std::erase_if(waiting, [&](const LoveMessages::Waiting& earlier) { return earlier.sender == self.id; });
     if (waiting.size() >= limits.f_LoveMessageCount) return session.Send<Reply>(kLoveWallFull);
     waiting.push_back({self.id, game.NowSeconds(), text});
-    session.Send<Reply>(0);
+    session.Send<Reply>(0u);
     Tell(game, target->id,
          GameMsg_S2C_SyncLoveMessage::Of(
              OrderedMap<uint32_t, FamilyLoveMessageData>{{self.id, Described(game, waiting.back())}}));
@@ -137,7 +137,7 @@ void OnAnswerLoveMessage(Session& session, const GameMsg_C2S_AnswerLoveMessage& 
     }
     // A couple is made once: the other confessions have nothing left to ask.
     waiting.clear();
-    session.Send<Reply>(0);
+    session.Send<Reply>(0u);
     MakeCouple(game, *sender, self);
 }
 
@@ -154,18 +154,18 @@ void OnGetCPData(Session& session, const GameMsg_C2S_GetCPData& request) {
     if (!role) return session.Send<GameMsg_S2C_GetCPDataRes>(kNoSuchRole, ModelShowInfo(), FamilyCPData());
     const Couple& couple = role->Section<Couple>();
     Role* partner = game.GetStore().FindRole(couple.PartnerOf(role->id));
-    session.Send<GameMsg_S2C_GetCPDataRes>(0, partner ? LookOf(*partner) : ModelShowInfo(),
+    session.Send<GameMsg_S2C_GetCPDataRes>(0u, partner ? LookOf(*partner) : ModelShowInfo(),
                                            partner ? couple.data : FamilyCPData());
 }
 
 void OnBreakUp(Session& session, const GameMsg_C2S_CPBreakUp& request) {
     Game& game = session.GetGame();
     Couple* couple = CoupleNamed(session, request.m_nCPID);
-    if (!couple) return session.Send<GameMsg_S2C_CPBreakUpRes>(kNotYourCouple, 0);
+    if (!couple) return session.Send<GameMsg_S2C_CPBreakUpRes>(kNotYourCouple, 0u);
     const uint32_t coolDownEnd = game.NowSeconds() + Config_t_family_const::Instance()->First().f_CD;
     Role* partner = game.GetStore().FindRole(couple->PartnerOf(session.GetRole().id));
     *couple = {.coolDownEnd = coolDownEnd};
-    session.Send<GameMsg_S2C_CPBreakUpRes>(0, coolDownEnd);
+    session.Send<GameMsg_S2C_CPBreakUpRes>(0u, coolDownEnd);
     if (!partner) return;
     partner->Section<Couple>() = {.coolDownEnd = coolDownEnd};
     // The relation goes quietly: each side hears of the break-up by its own message.
@@ -191,7 +191,7 @@ void OnChangeDeclaration(Session& session, const GameMsg_C2S_ChangeLoveDeclarati
         return session.Send<Reply>(kDeclarationTooLong, couple->data.m_strLoveDeclaration);
     couple->data.m_strLoveDeclaration = text;
     const uint32_t partnerId = couple->PartnerOf(session.GetRole().id);
-    session.Send<Reply>(0, text);
+    session.Send<Reply>(0u, text);
     if (Role* partner = game.GetStore().FindRole(partnerId)) {
         partner->Section<Couple>().data.m_strLoveDeclaration = text;
         Tell(game, partnerId, GameMsg_S2C_SyncLoveDeclaration::Of(text));

@@ -135,7 +135,7 @@ void OnInvite(Session& session, const GameMsg_C2S_Kinfolk_Invite& request) {
     std::vector<KinfolkInvite>& invites = other->Section<Kinfolk>().invites;
     std::erase_if(invites, [&](const KinfolkInvite& invite) { return invite.m_nInviterID == self.id; });
     invites.insert(invites.begin(), KinfolkInvite{self.id, request.m_nRelationType});
-    session.Send<Reply>(0);
+    session.Send<Reply>(0u);
     Tell(game, other->id, GameMsg_S2C_Kinfolk_NotifyInvite::Of(self.id, request.m_nRelationType));
     if (other->simulated) {
         const uint32_t inviteeId = other->id, inviterId = self.id;
@@ -157,7 +157,7 @@ void OnReply(Session& session, const GameMsg_C2S_Kinfolk_ReplyInvite& request) {
     if (!request.m_bAllow || !inviter) {
         invites.erase(found);
         if (!inviter) return session.Send<Reply>(kNoSuchRole, invite.m_nInviterID, invite.m_nRelationType);
-        return session.Send<Reply>(0, invite.m_nInviterID, invite.m_nRelationType);
+        return session.Send<Reply>(0u, invite.m_nInviterID, invite.m_nRelationType);
     }
     if (self.Section<Kinfolk>().Find(inviter->id)) {
         invites.erase(found);
@@ -167,13 +167,13 @@ void OnReply(Session& session, const GameMsg_C2S_Kinfolk_ReplyInvite& request) {
     if (KinfolkCount(self) >= kMaxKinfolk || KinfolkCount(*inviter) >= kMaxKinfolk)
         return session.Send<Reply>(kKinfolkFull, invite.m_nInviterID, invite.m_nRelationType);
     invites.erase(found);
-    session.Send<Reply>(0, invite.m_nInviterID, invite.m_nRelationType);
+    session.Send<Reply>(0u, invite.m_nInviterID, invite.m_nRelationType);
     JoinKinfolk(game, *inviter, self, invite.m_nRelationType);
 }
 
 void OnBatchRefuse(Session& session, const GameMsg_C2S_Kinfolk_BatchRefuseInvite&) {
     session.GetRole().Section<Kinfolk>().invites.clear();
-    session.Send<GameMsg_S2C_Kinfolk_BatchRefuseInviteRes>(0);
+    session.Send<GameMsg_S2C_Kinfolk_BatchRefuseInviteRes>(0u);
 }
 
 void OnSendGift(Session& session, const GameMsg_C2S_Kinfolk_SendGift& request) {
@@ -199,7 +199,7 @@ void OnSendGift(Session& session, const GameMsg_C2S_Kinfolk_SendGift& request) {
         side->relation.m_nExp = exp;
         side->relation.m_nLevel = level;
     }
-    session.Send<Reply>(0, other->id, level, exp);
+    session.Send<Reply>(0u, other->id, level, exp);
     Tell(game, other->id, GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy::Of(self.id, level, exp));
     // The level shows on the name plates of those who show each other.
     if (self.Section<Kinfolk>().display == other->id) TellDisplay(game, self);
@@ -215,7 +215,7 @@ void OnDeleteMember(Session& session, const GameMsg_C2S_Kinfolk_DeleteMember& re
     if (!member || !other) return session.Send<Reply>(kNotKinfolk, request.m_nMemberRoleID);
     if (member->relation.m_nRelationType == Config_t_kinfolk_relation::kCouple)
         return session.Send<Reply>(kCoupleIsNoKinfolkToEnd, request.m_nMemberRoleID);
-    session.Send<Reply>(0, other->id);
+    session.Send<Reply>(0u, other->id);
     LeaveKinfolk(game, self, *other);
 }
 
@@ -243,7 +243,7 @@ void OnDisplaySetting(Session& session, const GameMsg_C2S_Kinfolk_DisplaySetting
     if (request.m_nRoleID != 0 && !kinfolk.Find(request.m_nRoleID))
         return session.Send<GameMsg_S2C_Kinfolk_DisplaySettingRes>(kNotKinfolk);
     kinfolk.display = request.m_nRoleID;
-    session.Send<GameMsg_S2C_Kinfolk_DisplaySettingRes>(0);
+    session.Send<GameMsg_S2C_Kinfolk_DisplaySettingRes>(0u);
     TellDisplay(session.GetGame(), self);
 }
 

@@ -36,7 +36,7 @@ void OnAdd(Session& session, const GameMsg_C2S_AddBlacklist& request) {
     // The one put on the list loses the other as a friend, as its client is told; the other keeps them.
     std::erase_if(role->Section<Friends>().friends,
                   [&](const FriendLink& link) { return link.roleId == session.GetRole().id; });
-    session.Send<GameMsg_S2C_AddBlacklistRes>(0, BaseInfoOf(*role));
+    session.Send<GameMsg_S2C_AddBlacklistRes>(0u, BaseInfoOf(*role));
     if (const Engine::Handle<Session> other = game.SessionOf(role->id))
         other->Send<GameMsg_S2C_NotifyAddBlacklist>(session.GetRole().id);
 }
@@ -44,7 +44,7 @@ void OnAdd(Session& session, const GameMsg_C2S_AddBlacklist& request) {
 void OnRemove(Session& session, const GameMsg_C2S_RemoveBlacklist& request) {
     std::vector<uint32_t>& roles = session.GetRole().Section<Blacklist>().roles;
     if (std::erase(roles, request.m_nRoleID) == 0) return session.Send<GameMsg_S2C_RemoveBlacklistRes>(kNotBlacklisted);
-    session.Send<GameMsg_S2C_RemoveBlacklistRes>(0);
+    session.Send<GameMsg_S2C_RemoveBlacklistRes>(0u);
 }
 
 const Feature kBlacklist("blacklist", [](Handlers& on) {

@@ -204,7 +204,7 @@ void OnAccept(Session& session, const GameMsg_C2S_AcceptApplication& request) {
     if (FriendsOf(*applicant).friends.size() >= kMaxFriends) return refuse(kTheirFriendListFull);
     std::erase(mine.applicants, applicant->id);
     Befriend(game, self, *applicant);
-    session.Send<GameMsg_S2C_AcceptApplicationRes>(0,
+    session.Send<GameMsg_S2C_AcceptApplicationRes>(0u,
                                                    Shared(FriendInfoOf(game, *applicant, *mine.Find(applicant->id))));
     if (FriendLink* link = FriendsOf(*applicant).Find(self.id))
         Tell(game, applicant->id, GameMsg_S2C_NotifyHasBeenAccepted::Of(Shared(FriendInfoOf(game, self, *link))));
@@ -215,7 +215,7 @@ void OnRefuse(Session& session, const GameMsg_C2S_RefuseApplication& request) {
     Role& self = session.GetRole();
     if (std::erase(FriendsOf(self).applicants, request.m_nFriendRoleID) == 0)
         return session.Send<GameMsg_S2C_RefuseApplicaionRes>(kNoApplication, request.m_nFriendRoleID);
-    session.Send<GameMsg_S2C_RefuseApplicaionRes>(0, request.m_nFriendRoleID);
+    session.Send<GameMsg_S2C_RefuseApplicaionRes>(0u, request.m_nFriendRoleID);
     Tell(game, request.m_nFriendRoleID, GameMSG_S2C_BeRefuseApplication::Of(self.id, self.name));
 }
 
@@ -242,7 +242,7 @@ void OnBatchReply(Session& session, const GameMSG_C2S_BatchReplyApplication& req
         if (FriendLink* link = FriendsOf(*applicant).Find(self.id))
             Tell(game, roleId, GameMsg_S2C_NotifyHasBeenAccepted::Of(Shared(FriendInfoOf(game, self, *link))));
     }
-    session.Send<GameMSG_S2C_BatchReplyApplicationRes>(0, request.m_bAccept, accepted);
+    session.Send<GameMSG_S2C_BatchReplyApplicationRes>(0u, request.m_bAccept, accepted);
 }
 
 // ---- Removing
@@ -254,7 +254,7 @@ void OnRemove(Session& session, const GameMsg_C2S_RemoveFriend& request) {
     if (!other || !FriendsOf(self).IsFriend(other->id))
         return session.Send<GameMsg_S2C_RemoveFriendRes>(kNotFriends, request.m_nFriendRoleID);
     Unfriend(game, self, *other);
-    session.Send<GameMsg_S2C_RemoveFriendRes>(0, other->id);
+    session.Send<GameMsg_S2C_RemoveFriendRes>(0u, other->id);
     Tell(game, other->id, GameMsg_S2C_HasBeenRemovedFriend::Of(self.id));
 }
 
@@ -289,7 +289,7 @@ void OnRecommend(Session& session, const GameMsg_C2S_GetRecommendFriends& reques
         if (IsStranger(session.GetRole(), other, request.m_nSex))
             players.push_back(std::make_shared<PlayerBaseInfo>(BaseInfoOf(other)));
     }
-    session.Send<GameMsg_S2C_GetRecommendFriendsResult>(0, players);
+    session.Send<GameMsg_S2C_GetRecommendFriendsResult>(0u, players);
 }
 
 /// A simulated player likes back whoever likes them, and the two become friends.

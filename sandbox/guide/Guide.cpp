@@ -43,7 +43,7 @@ void OnReportGuide(Session& session, const GameMsg_C2S_SyncGuideInfo& request) {
     const bool known = IsWeakGuide(id) || std::ranges::count(GuidesAfter(0), id) != 0;
     if (!known) return session.Send<GameMsg_S2C_SyncGuideInfoRes>(kNoSuchGuide);
     FinishGuide(session, id);
-    session.Send<GameMsg_S2C_SyncGuideInfoRes>(0);
+    session.Send<GameMsg_S2C_SyncGuideInfoRes>(0u);
 }
 
 void OnSkipGuide(Session& session, const GameMsg_C2S_SkipGuide&) {

@@ -157,10 +157,11 @@ void ForgetRefusals(Session& session, const std::string& name) {
 }
 
 void KeepBeating(Session& session) {
-    session.GetGame().After(kHeartBeatSeconds, Engine::Bind(&session, [&session] {
-                                session.Send<GameMsg_HeartBeatRequest>(session.GetGame().NowSeconds());
-                                KeepBeating(session);
-                            }));
+    session.GetGame().After(
+        kHeartBeatSeconds, Engine::Bind(&session, [&session] {
+            session.Send<GameMsg_HeartBeatRequest>(static_cast<int32_t>(session.GetGame().NowSeconds()));
+            KeepBeating(session);
+        }));
 }
 
 /// The key of the password is derived aside, as a login's is, and the name checked again once it is there. The
@@ -207,7 +208,7 @@ void FinishLogin(Session& session, const std::string& name, bool byToken, const 
     if (!session.account) KeepBeating(session);
     session.account = account;
     session.webSession = Platform::ToHex(Platform::RandomBytes(kRandomBytes));
-    session.Send<GameMsg_S2C_LoginResult>(0, session.webSession);
+    session.Send<GameMsg_S2C_LoginResult>(0u, session.webSession);
 
     Role* role = store.FindRole(account->roleId);
     if (!role) return session.Send<GameMsg_S2C_RequireCreateRole>();

@@ -85,7 +85,7 @@ void OnRead(Session& session, const GameMsg_C2S_Mail_Read& request) {
     MailInfo* mail = session.GetRole().Section<Mailbox>().Find(request.m_nID);
     if (!mail) return session.Send<GameMsg_S2C_Mail_ReadRes>(kNoSuchMail);
     if (mail->m_nState == eMailState::EMailState_Init) mail->m_nState = eMailState::EMailState_Read;
-    session.Send<GameMsg_S2C_Mail_ReadRes>(0);
+    session.Send<GameMsg_S2C_Mail_ReadRes>(0u);
 }
 
 void OnGetItem(Session& session, const GameMsg_C2S_Mail_GetItem& request) {
@@ -94,7 +94,7 @@ void OnGetItem(Session& session, const GameMsg_C2S_Mail_GetItem& request) {
     if (!HasWaitingAttachments(*mail)) return session.Send<GameMsg_S2C_Mail_GetItemRes>(kNothingToTake);
     Grant(session.GetGame(), session.GetRole(), mail->m_listItems);
     mail->m_nState = eMailState::EMailState_GotItem;
-    session.Send<GameMsg_S2C_Mail_GetItemRes>(0);
+    session.Send<GameMsg_S2C_Mail_GetItemRes>(0u);
 }
 
 void OnGetAllItems(Session& session, const GameMsg_C2S_Mail_GetAllItems&) {
@@ -118,7 +118,7 @@ void OnDelete(Session& session, const GameMsg_C2S_Mail_Delete& request) {
     }
     std::erase_if(mailbox.mails,
                   [&](const MailInfo& mail) { return std::ranges::count(request.m_listIDs, mail.m_nID) != 0; });
-    session.Send<GameMsg_S2C_Mail_DeleteRes>(0);
+    session.Send<GameMsg_S2C_Mail_DeleteRes>(0u);
 }
 
 const Feature kMail("mail", [](Handlers& on) {

@@ -223,7 +223,8 @@ void WatchRooms(Game& game) {
 void OnChangeInfo(Session& session, const GameMsg_C2S_OnChangeParytInfo& request) {
     const auto [room, state] = PartyHere(session);
     const auto refuse = [&](uint32_t code) {
-        session.Send<GameMsg_S2C_OnChangeParytInfoRes>(code, "", "", "", 0, state ? state->nextChangeTime : 0u);
+        session.Send<GameMsg_S2C_OnChangeParytInfoRes>(code, "", "", "", uint8_t{0},
+                                                       state ? state->nextChangeTime : 0u);
     };
     if (!state) return refuse(kNotInParty);
     if (room->owner != session.GetRole().id) return refuse(kNotOwner);

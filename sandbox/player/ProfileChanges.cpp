@@ -119,7 +119,7 @@ void OnChangeFace(Session& session, const GameMsg_C2S_ChangeFaceInfo& request) {
 }
 
 void OnExchangeGiftCode(Session& session, const GameMsg_C2S_ExchangeGiftCode& request) {
-    const auto refuse = [&](Refusal code) { session.Send<GameMsg_S2C_ExchangeGiftCodeRes>(code, 0); };
+    const auto refuse = [&](Refusal code) { session.Send<GameMsg_S2C_ExchangeGiftCodeRes>(code, uint16_t{0}); };
     const std::string& code = request.m_strGiftCode;
     std::vector<std::string>& used = session.GetRole().Section<Claims>().giftCodes;
     if (!kGiftCodes.contains(code)) return refuse(kNoSuchCode);
@@ -128,7 +128,7 @@ void OnExchangeGiftCode(Session& session, const GameMsg_C2S_ExchangeGiftCode& re
     const auto row = Config_t_gift_code_exchange::Instance()->GetConfig(kGiftCodes.at(code));
     GrantBySex(session.GetGame(), session.GetRole(), row->f_MaleReward, row->f_FemaleReward);
     used.push_back(code);
-    session.Send<GameMsg_S2C_ExchangeGiftCodeRes>(0, row->f_TID);
+    session.Send<GameMsg_S2C_ExchangeGiftCodeRes>(0u, row->f_TID);
 }
 
 void OnGetBindReward(Session& session, const GameMsg_C2S_GetFirstBindReward&) {

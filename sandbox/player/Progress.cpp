@@ -40,12 +40,12 @@ void OnTakeLevelRewards(Session& session, const GameMsg_C2S_GetLVReward&) {
         if (road.paid && row.f_RoleLevel > road.advancedTaken)
             granted += GrantBySex(game, role, row.f_AdvancedM, row.f_AdvancedF).size();
     }
-    if (granted == 0) return session.Send<GameMsg_S2C_GetLVRewardRes>(kNoRewardDue, 0, 0);
+    if (granted == 0) return session.Send<GameMsg_S2C_GetLVRewardRes>(kNoRewardDue, uint16_t{0}, uint16_t{0});
 
     road.basicTaken = level;
     if (road.paid) road.advancedTaken = level;
     road.takenTime = game.NowSeconds();
-    session.Send<GameMsg_S2C_GetLVRewardRes>(0, road.basicTaken, road.advancedTaken);
+    session.Send<GameMsg_S2C_GetLVRewardRes>(0u, road.basicTaken, road.advancedTaken);
 }
 
 const Feature kProgress("progress", [](Handlers& on) {

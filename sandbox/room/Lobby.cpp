@@ -63,19 +63,19 @@ void OnGetRoomList(Session& session, const GameMsg_C2S_GetRoomList& request) {
     if (HasSeats(request.m_nRoomType)) rooms = RoomsOf(session).OfType(request.m_nRoomType);
     if (!request.m_bAll) std::erase_if(rooms, [](const Room* room) { return !room->HasSpace() || room->IsDancing(); });
     session.Send<GameMsg_S2C_GetRoomListRes>(
-        request.m_nPage, rooms.size(),
+        request.m_nPage, static_cast<uint32_t>(rooms.size()),
         Page(rooms, request.m_nPage, [&](Room& room) { return BriefOf(session.GetGame(), room); }));
 }
 
 void OnGetUsageList(Session& session, const GameMsg_C2S_GetRoomUsageList& request) {
     const std::vector<Room*> cities = RoomsOf(session).OfType(ERoomType_MainScene);
-    session.Send<GameMsg_S2C_GetRoomUsageListRes>(request.m_nPage, cities.size(),
+    session.Send<GameMsg_S2C_GetRoomUsageListRes>(request.m_nPage, static_cast<uint32_t>(cities.size()),
                                                   Page(cities, request.m_nPage, UsageOf));
 }
 
 void OnTrace(Session& session, const GameMsg_C2S_TraceRoomRole& request) {
     Room* room = RoomsOf(session).Of(request.m_nTargetID);
-    if (!room) return session.Send<GameMsg_S2C_TraceRoomRoleRes>(kNoSuchPlayer, ERoomType_None, 0, 0);
+    if (!room) return session.Send<GameMsg_S2C_TraceRoomRoleRes>(kNoSuchPlayer, ERoomType_None, 0u, 0);
     const RoomRefusal code = room == &RoomOf(session) ? kAlreadyThere : kGranted;
     session.Send<GameMsg_S2C_TraceRoomRoleRes>(code, room->type, room->id,
                                                room->Find(request.m_nTargetID)->session->line);

@@ -69,7 +69,7 @@ void OnTakeFirstReward(Session& session, const GameMsg_C2S_GetFirstChargeReward&
     const auto& row = Config_t_rechargefirst::Instance()->First();
     GrantBySex(session.GetGame(), session.GetRole(), row.f_MaleRewardItem, row.f_FeMaleRewardItem);
     PurchasesOf(session).firstRewardTaken = true;
-    session.Send<GameMsg_S2C_GetFirstChargeRewardRes>(0);
+    session.Send<GameMsg_S2C_GetFirstChargeRewardRes>(0u);
 }
 
 void OnGetCards(Session& session, const GameMsg_C2S_GetMonthCardInfo&) {
@@ -79,7 +79,7 @@ void OnGetCards(Session& session, const GameMsg_C2S_GetMonthCardInfo&) {
 void OnTakeDailyCardReward(Session& session, const GameMsg_C2S_GetMonthCardDailyRewards& request) {
     using Reply = GameMsg_S2C_GetMonthCardDailyRewardsRes;
     const uint8_t id = request.m_nMonthCardID;
-    const auto refuse = [&](Refusal code) { session.Send<Reply>(code, id, 0, std::vector<ItemInfo>()); };
+    const auto refuse = [&](Refusal code) { session.Send<Reply>(code, id, 0u, std::vector<ItemInfo>()); };
     const uint32_t now = session.GetGame().NowSeconds();
     MonthCard* card = PurchasesOf(session).FindCard(id);
     if (!card || DayOf(card->m_nExpireTime) <= DayOf(now)) return refuse(kNoRunningCard);
@@ -88,7 +88,7 @@ void OnTakeDailyCardReward(Session& session, const GameMsg_C2S_GetMonthCardDaily
     const auto row = Config_t_monthcard::Instance()->GetConfig(id);
     card->m_nGotDailyRewardTime = now;
     session.Send<Reply>(
-        0, id, now,
+        0u, id, now,
         GrantBySex(session.GetGame(), session.GetRole(), row->f_MaleDaliyRewards, row->f_FemaleDailyRewards));
 }
 
@@ -97,12 +97,12 @@ void OnTakeCardPurchaseReward(Session& session, const GameMsg_C2S_GetMonthCardRe
     const uint8_t id = request.m_nMonthCardID;
     MonthCard* card = PurchasesOf(session).FindCard(id);
     if (!card || card->m_nGetRechargeRewardsTimes == 0)
-        return session.Send<Reply>(kNoCardReward, id, 0, std::vector<ItemInfo>());
+        return session.Send<Reply>(kNoCardReward, id, 0u, std::vector<ItemInfo>());
 
     const auto row = Config_t_monthcard::Instance()->GetConfig(id);
     const uint32_t left = --card->m_nGetRechargeRewardsTimes;
     session.Send<Reply>(
-        0, id, left,
+        0u, id, left,
         GrantBySex(session.GetGame(), session.GetRole(), row->f_MaleRechargeRewards, row->f_FemaleRechargeRewards));
 }
 
@@ -194,14 +194,14 @@ void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
     Game& game = session.GetGame();
     Role& role = session.GetRole();
     const auto product = Config_t_recharge::Instance()->GetConfig(id);
-    if (!product) return session.Send<Reply>(kNoSuchProduct, id, 0, "");
+    if (!product) return session.Send<Reply>(kNoSuchProduct, id, 0u, "");
     if (const uint32_t code = RefusalOf(game, role, *product, UnpaidOrders(game, role.id, id)))
-        return session.Send<Reply>(code, id, 0, "");
+        return session.Send<Reply>(code, id, 0u, "");
 
     const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
     const std::string number = OpenOrder(game, terms, SettleOrder);
     // Each account of the sandbox has one role, whose id numbers it at the store.
-    session.Send<Reply>(0, id, role.id, number);
+    session.Send<Reply>(0u, id, role.id, number);
 }
 
 void OnCancelCharge(Session& session, const GameMsg_C2S_CancelCharge& request) {
@@ -249,7 +249,7 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     if (product.f_GsType == ChargeType::Activity) DeliverAngelBox(game, role, productId);
 
     const auto session = game.SessionOf(role.id);
-    if (session) session->Send<GameMsg_S2C_UpdateCharge>(0, productId, bought.IsFirstRewardDue(), orderId, gems, "");
+    if (session) session->Send<GameMsg_S2C_UpdateCharge>(0u, productId, bought.IsFirstRewardDue(), orderId, gems, "");
 }
 
 }  // namespace Sandbox

@@ -53,7 +53,7 @@ void OnHide(Session& session, const GameMsg_C2S_HideVip& request) {
     session.GetRole().Section<Vip>().hidden = request.m_bHideVIP;
     SendVip(session);
     TellRoommates(session);
-    session.Send<GameMsg_S2C_HideVipRes>(0, request.m_bHideVIP);
+    session.Send<GameMsg_S2C_HideVipRes>(0u, request.m_bHideVIP);
 }
 
 void OnChangeNameColor(Session& session, const GameMsg_C2S_ChangeVIPNameColor& request) {

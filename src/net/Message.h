@@ -13,7 +13,10 @@
 ///     };
 #pragma once
 
+#include <tuple>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "net/GameMsgType.h"
 #include "net/MessageTypes.h"
@@ -28,6 +31,43 @@ namespace Detail {
 /// Naming a static member as its argument makes the compiler define that member, and so run its initialiser.
 template <const bool&>
 struct Defined {};
+
+/// Whether a value gives a field of a message. A number or an enumeration is given as the field's own type, so that
+/// two fields given in each other's places, or a value that does not fit, do not compile; a code of a plain
+/// enumeration counts as its number. Anything else is given as what converts to the field.
+template <class Field, class Value>
+constexpr bool GivesField() {
+    using Given = std::remove_cvref_t<Value>;
+    if constexpr (!std::is_arithmetic_v<Field> && !std::is_enum_v<Field>) {
+        return std::is_convertible_v<Value, Field>;
+    } else if constexpr (std::is_same_v<Given, Field>) {
+        return true;
+    } else if constexpr (std::is_enum_v<Given>) {
+        // A scoped enumeration does not convert to its number.
+        return std::is_convertible_v<Given, Field> && std::is_same_v<std::underlying_type_t<Given>, Field>;
+    } else {
+        return false;
+    }
+}
+
+/// The types of a record's `FIELDS`, in order, as a tuple.
+template <class Record>
+using FieldTypes = typename decltype(Engine::ApplyFields(std::declval<Record&>(), [](auto&... fields) {
+    return std::type_identity<std::tuple<std::remove_cvref_t<decltype(fields)>...>>{};
+}))::type;
+
+/// Whether these values give all the fields of a message, one each, in order.
+template <class Record, class... Values>
+constexpr bool GiveFields() {
+    using Fields = FieldTypes<Record>;
+    if constexpr (std::tuple_size_v<Fields> != sizeof...(Values)) {
+        return false;
+    } else {
+        return []<size_t... Index>(std::index_sequence<Index...>) {
+            return (GivesField<std::tuple_element_t<Index, Fields>, Values>() && ...);
+        }(std::index_sequence_for<Values...>{});
+    }
+}
 }  // namespace Detail
 
 template <class Self, GameMsgType kType, Listing kListing = Listing::Listed>
@@ -43,11 +83,11 @@ public:
         if constexpr (sizeof...(Values) == 1 && (std::is_same_v<std::remove_cvref_t<Values>, Self> && ...)) {
             return Self(std::forward<Values>(values)...);
         } else if constexpr (Engine::HasFields<Self>) {
+            static_assert(Detail::GiveFields<Self, Values...>(),
+                          "Give one value for each field of the message, in order, and a number or an enumeration as "
+                          "the field's own type.");
             Self message;
-            Engine::ApplyFields(message, [&](auto&... fields) {
-                static_assert(sizeof...(fields) == sizeof...(Values), "Give one value for each field of the message.");
-                (Assign(fields, std::forward<Values>(values)), ...);
-            });
+            Engine::ApplyFields(message, [&](auto&... fields) { (Assign(fields, std::forward<Values>(values)), ...); });
             return message;
         } else {
             static_assert(sizeof...(Values) == 0, "The message has no fields.");
@@ -76,9 +116,9 @@ private:
     Message() : GameMsgBase(kType) {}
     friend Self;
 
-    template <class Field>
-    static void Assign(Field& field, std::type_identity_t<Field> value) {
-        field = std::move(value);
+    template <class Field, class Value>
+    static void Assign(Field& field, Value&& value) {
+        field = std::forward<Value>(value);
     }
 };
 

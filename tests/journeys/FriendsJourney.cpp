@@ -252,7 +252,7 @@ TEST_F(Journey, Mail) {
     // sandbox gives it reads as 30 days, not 31.
     Sandbox::Game& game = sandbox.GetGame();
     WaitUntil([&] { return game.Now() - std::floor(game.Now()) >= 0.9; });
-    game.SessionOf(self)->Send<GameMsg_HeartBeatRequest>(game.NowSeconds());
+    game.SessionOf(self)->Send<GameMsg_HeartBeatRequest>(static_cast<int32_t>(game.NowSeconds()));
     const uint32_t second = game.NowSeconds();
     WaitUntil([&] { return game.NowSeconds() > second; });
     Sandbox::Post(game, *game.GetStore().FindRole(self),

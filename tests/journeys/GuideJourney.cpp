@@ -281,7 +281,7 @@ TEST_F(Journey, GuideReportsBookedByTheirOwnReplies) {
     LogIn(Newcomer, "Vega");
     sandbox.ForgetReceived();
     sandbox.GetGame().Intercept<GameMsg_C2S_SyncGuideInfo>([](Sandbox::Session& session, const auto& request) {
-        session.Send<GameMsg_S2C_SyncGuideInfoRes>(request.m_nID == kFirstStrongStep ? 7 : 0);
+        session.Send<GameMsg_S2C_SyncGuideInfoRes>(request.m_nID == kFirstStrongStep ? 7u : 0u);
     });
     Client::ClientPlayerGuide& guide = Clients().CPlayer().Guide();
     const auto report = [&guide](uint32_t id) {

@@ -425,7 +425,7 @@ TEST_F(Journey, LoginWithBadServers) {
 
 TEST_F(Journey, LoginThatIsCutOffBeforeTheRoleArrives) {
     sandbox.GetGame().Intercept<GameMsg_C2S_Login>([](Sandbox::Session& session, const auto&) {
-        session.Send<GameMsg_S2C_LoginResult>(0, "");
+        session.Send<GameMsg_S2C_LoginResult>(0u, "");
         session.Close();
     });
     LaunchToLogin(*this);

@@ -212,7 +212,7 @@ TEST_F(Journey, GuideReports) {
 
     sandbox.ForgetReceived();
     sandbox.GetGame().Intercept<GameMsg_C2S_SyncGuideInfo>([](Session& session, const auto& request) {
-        session.Send<GameMsg_S2C_SyncGuideInfoRes>(request.m_nID == 1008 ? 1 : 0);
+        session.Send<GameMsg_S2C_SyncGuideInfoRes>(request.m_nID == 1008 ? 1u : 0u);
     });
     const auto report = [](uint32_t id) {
         Me().Guide().SendGuideSyncGuideInfo(id, EGuideStepSignType::eGoOn, ESkipGuideType::eNormal);

@@ -174,7 +174,7 @@ TEST_F(Journey, HostingARoom) {
     Rooms().SendMsgChangeRoomRoleState(ERoomRoleState::ERoomRoleState_Ready);
     WaitUntil([] { return Here().IsAllReady(); });
 
-    heir.Ask<GameMsg_C2S_KickPlayer>(0);
+    heir.Ask<GameMsg_C2S_KickPlayer>(int16_t{0});
     expectBox("The host has removed you from the room.");
     EXPECT_EQ(Here().RoomType(), ERoomType_MainScene);
 

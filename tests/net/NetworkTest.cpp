@@ -43,7 +43,8 @@ protected:
     Network() {
         sandbox.Attach(world);
         sandbox.GetGame().Intercept<Note>([](Sandbox::Session& session, const Note& note) {
-            if (note.text != "unanswered") session.Send<GameMsg_HeartBeatRequest>(note.text.size());
+            if (note.text != "unanswered")
+                session.Send<GameMsg_HeartBeatRequest>(static_cast<int32_t>(note.text.size()));
         });
         module.Start();
         world.On(Phase::Simulate).Add(Bind(&module, &NetworkModule::LateUpdate));
@@ -75,8 +76,8 @@ protected:
         return std::exchange(heard, {});
     }
 
-    /// Frame by frame, for up to two seconds of a plain build: the socket's thread may be slow to get its turn on a busy
-    /// machine.
+    /// Frame by frame, for up to two seconds of a plain build: the socket's thread may be slow to get its turn on a
+    /// busy machine.
     void StepWhileFewerThan(size_t expected) {
         const auto deadline = std::chrono::steady_clock::now() + Testing::Patience(std::chrono::seconds(2));
         while (heard.size() < expected && std::chrono::steady_clock::now() < deadline) {

@@ -46,8 +46,34 @@ struct Irregular : Message<Irregular, GameMsgType{0x2703}, Listing::Unlisted> {
     }
 };
 
+enum Code : uint32_t { kRefused = 7 };
+
+/// A message is made of a value for each field, in order; a number or an enumeration as the field's own type, so that
+/// values given in each other's places, or one that does not fit, do not compile.
+TEST(Wire, AMessageIsMadeOfEachFieldsOwnType) {
+    using Detail::GiveFields;
+    static_assert(GiveFields<Scalars, bool, Colour, int16_t, uint32_t, int64_t, float, const char(&)[3]>());
+    static_assert(GiveFields<Scalars, const bool&, Colour&, int16_t&&, const uint32_t, int64_t, float, std::string&>());
+    // Two numbers in each other's places, a number given where a smaller one goes, a literal of another type.
+    static_assert(!GiveFields<Scalars, bool, Colour, uint32_t, int16_t, int64_t, float, std::string>());
+    static_assert(!GiveFields<Scalars, bool, Colour, int16_t, uint64_t, int64_t, float, std::string>());
+    static_assert(!GiveFields<Scalars, bool, Colour, int16_t, int, int64_t, float, std::string>());
+    static_assert(!GiveFields<Scalars, bool, Colour, int16_t, uint32_t, int64_t, double, std::string>());
+    // An enumeration's number for the enumeration, a scoped enumeration for its number; too few values.
+    static_assert(!GiveFields<Scalars, bool, uint8_t, int16_t, uint32_t, int64_t, float, std::string>());
+    static_assert(!GiveFields<Irregular, Colour, uint32_t, std::vector<uint8_t>, std::string>());
+    static_assert(!GiveFields<Scalars, bool, Colour, int16_t, uint32_t>());
+    // A plain enumeration of codes is its number; one value is not a list of them.
+    static_assert(GiveFields<Scalars, bool, Colour, int16_t, Code, int64_t, float, std::string>());
+    static_assert(
+        !GiveFields<Collections, bool, std::vector<std::shared_ptr<ItemInfo>>,
+                    Engine::OrderedMap<uint8_t, std::vector<uint16_t>>, std::set<uint8_t>, std::array<uint8_t, 2>>());
+    ExpectBody(Scalars::Of(true, Colour::Blue, int16_t{-2}, kRefused, int64_t{1}, 0.5f, "ab"),
+               "01 20 feff 07000000 0100000000000000 0000003f 0200 6162");
+}
+
 TEST(Wire, FieldsTravelInTheirOrderAtTheirWidth) {
-    ExpectBody(Scalars::Of(true, Colour::Blue, -2, 258, -1, 1.5f, "a舞"),
+    ExpectBody(Scalars::Of(true, Colour::Blue, int16_t{-2}, 258u, int64_t{-1}, 1.5f, "a舞"),
                "01 20 feff 02010000 ffffffffffffffff 0000c03f 0400 61e8889e");
     EXPECT_EQ(Testing::FrameOf(GameMsg_HeartBeatRequest::Of(1)), FromHex("0800 0502 01000000"));
     EXPECT_EQ(Testing::FrameOf(GameMsg_HeartBeatResponse()), FromHex("0400 0602"));

@@ -46,7 +46,7 @@ TEST_F(Inventory, WhatIsWornOutlivesTheServer) {
     Server(options).Run([](Game& game) {
         Session& session = game.OpenSession();
         session.Enter(game.CreateRole("Mira"));
-        session.Request(GameMsg_C2S_Item_SelectClothGroup::Of(1));
+        session.Request(GameMsg_C2S_Item_SelectClothGroup::Of(uint8_t{1}));
     });
     Server(options).Run([](Game& game) {
         EXPECT_THAT(WornItems(*game.GetStore().FindRoleNamed("Mira")),

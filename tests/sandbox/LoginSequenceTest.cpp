@@ -76,8 +76,8 @@ public:
 };
 
 GameMsg_C2S_CreateRole NewRole(const std::string& name) {
-    return GameMsg_C2S_CreateRole::Of(name, SexType::Girl, 0, Engine::OrderedMap<ItemCoustum_2rdType, uint16_t>{},
-                                      std::vector<uint8_t>{});
+    return GameMsg_C2S_CreateRole::Of(name, SexType::Girl, uint8_t{0},
+                                      Engine::OrderedMap<ItemCoustum_2rdType, uint16_t>{}, std::vector<uint8_t>{});
 }
 
 GameMsg_C2S_Login AccountLogin(const std::string& account, std::string_view password) {

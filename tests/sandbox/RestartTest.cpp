@@ -240,7 +240,7 @@ TEST(SandboxProgram, KilledTwentyTimesDuringSignUpsPurchasesAndGiftsItLosesNothi
             signUps.emplace_back(std::make_shared<GameMsg_C2S_Login>(LoginOf(names.back(), "secret")),
                                  GameMsg_S2C_LoginResult::kId);
             signUps.emplace_back(std::make_shared<GameMsg_C2S_CreateRole>(GameMsg_C2S_CreateRole::Of(
-                                     names.back(), SexType::Girl, 0,
+                                     names.back(), SexType::Girl, uint8_t{0},
                                      Engine::OrderedMap<ItemCoustum_2rdType, uint16_t>{}, std::vector<uint8_t>{})),
                                  GameMsg_S2C_CreateRoleSuc::kId);
         }

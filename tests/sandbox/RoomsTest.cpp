@@ -84,7 +84,7 @@ TEST_F(SandboxRooms, EntryIsRefusedForEachReason) {
     for (int16_t pos = 1; pos < kDancerSeats; ++pos) host.Ask<GameMsg_C2S_ChangeRoomPosState>(pos, false);
     EXPECT_EQ(guest.Enter(id, "pw").Refusal(), kRoomFull);
 
-    host.Ask<GameMsg_C2S_ChangeRoomPosState>(4, true);
+    host.Ask<GameMsg_C2S_ChangeRoomPosState>(int16_t{4}, true);
     EXPECT_EQ(guest.Enter(id, "pw").Last<GameMsg_S2C_CreateRoomSuc>().m_info.m_strPwd, "");
     EXPECT_EQ(host.Last<GameMsg_S2C_NotifyEnterPlayer>().m_playerInfo.m_nRoomPos, 4);
 }
@@ -115,7 +115,7 @@ TEST_F(SandboxRooms, TheCapitalRenumbersAndFreesTheBenchOfWhoLeaves) {
     EXPECT_EQ(sit(second, 1), kTargetBusy);
     EXPECT_EQ(sit(second, 257), kNoSuchAction);
 
-    first.Ask<GameMsg_C2S_SwitchRoom>(2);
+    first.Ask<GameMsg_C2S_SwitchRoom>(2u);
     EXPECT_EQ(MemberOf(*second.session).info.m_nRoomPos, 0);
     EXPECT_EQ(sit(second, 1), kGranted);
 }

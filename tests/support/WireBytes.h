@@ -1,7 +1,7 @@
 /// Checking a message's layout against bytes worked out by hand. Client and sandbox share their declarations, so no
 /// journey can notice a wrong one.
 ///
-///     ExpectBody(GameMsg_S2C_ChangeRoleNameRes::Of(7, "Al"), "07000000 0200 416c");
+///     ExpectBody(GameMsg_S2C_ChangeRoleNameRes::Of(7u, "Al"), "07000000 0200 416c");
 ///
 /// Every message type that some test of the program checks this way is known from the program's start, so that one
 /// test can list the types that none checks (tests/net/MessageBytesTest.cpp).

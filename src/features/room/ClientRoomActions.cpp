@@ -175,7 +175,7 @@ void ClientRoom::ForgetActionInvites() {
 
 void ClientRoom::SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) {
     PATCHABLE(ClientRoom::SendLaunchShowLove, targetRoleID, showID);
-    Net().SendMsgLaunchShowLove(Masked, targetRoleID, showID, Bind(this, &ClientRoom::OnLaunchShowLoveRes));
+    Net().SendMsgLaunchShowLove(Masked, targetRoleID, uint32_t{showID}, Bind(this, &ClientRoom::OnLaunchShowLoveRes));
 }
 
 void ClientRoom::OnLaunchShowLoveRes(const GameMsg_S2C_LaunchShowLoveRes& msg) {

@@ -7,6 +7,7 @@
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_name_color.h"
 #include "data/tables/Config_t_vip.h"
+#include "engine/base/Log.h"
 #include "features/chat/ClientChat.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
@@ -120,7 +121,10 @@ void ClientVip::VipLevelRewardCompute() {
 
 void ClientVip::SendGetVipLevelReward(uint32_t vipLevel) {
     PATCHABLE(ClientVip::SendGetVipLevelReward, vipLevel);
-    Net().SendMsgGetVipLevelReward(Masked, vipLevel, Bind(this, &ClientVip::OnGetVipLevelRewardRes));
+    // The request has a byte for the level: a level beyond it is not asked for as another.
+    if (!std::in_range<uint8_t>(vipLevel)) return Log::Warning("VIP level {} does not fit its request", vipLevel);
+    Net().SendMsgGetVipLevelReward(Masked, static_cast<uint8_t>(vipLevel),
+                                   Bind(this, &ClientVip::OnGetVipLevelRewardRes));
 }
 
 void ClientVip::OnGetVipLevelRewardRes(const GameMsg_S2C_GetVipLevelRewardRes& msg) {

@@ -31,6 +31,13 @@ namespace {
 
 constexpr uint32_t kGemItem = 3;
 
+/// The month card's requests have a byte for its id: an id of the tables beyond it is not asked for as another card.
+std::optional<uint8_t> CardOnTheWire(uint32_t monthCardId) {
+    if (std::in_range<uint8_t>(monthCardId)) return static_cast<uint8_t>(monthCardId);
+    Log::Warning("Month card {} does not fit its request", monthCardId);
+    return std::nullopt;
+}
+
 void ShowReward(const ItemInfo& reward) {
     UI::UI_ItemRewardWnd::CreateWnd({reward});
 }
@@ -164,8 +171,9 @@ void ClientVip::OnGetMonthCardInfoRes(const GameMsg_S2C_GetMonthCardInfoRes& msg
 
 void ClientVip::SendGetMonthCardRechargeReward(uint32_t monthCardId) {
     PATCHABLE(ClientVip::SendGetMonthCardRechargeReward, monthCardId);
-    Net().SendMsgGetMonthCardRechargeReward(Masked, monthCardId,
-                                            Bind(this, &ClientVip::OnGetMonthCardRechargeRewardRes));
+    const std::optional<uint8_t> card = CardOnTheWire(monthCardId);
+    if (!card) return;
+    Net().SendMsgGetMonthCardRechargeReward(Masked, *card, Bind(this, &ClientVip::OnGetMonthCardRechargeRewardRes));
 }
 
 void ClientVip::OnGetMonthCardRechargeRewardRes(const GameMsg_S2C_GetMonthCardRechargeRewardsRes& msg) {
@@ -176,7 +184,9 @@ void ClientVip::OnGetMonthCardRechargeRewardRes(const GameMsg_S2C_GetMonthCardRe
 
 void ClientVip::SendGetMonthCardDailyReward(uint32_t monthCardId) {
     PATCHABLE(ClientVip::SendGetMonthCardDailyReward, monthCardId);
-    Net().SendMsgGetMonthCardDailyReward(Masked, monthCardId, Bind(this, &ClientVip::OnGetMonthCardDailyRewardRes));
+    const std::optional<uint8_t> card = CardOnTheWire(monthCardId);
+    if (!card) return;
+    Net().SendMsgGetMonthCardDailyReward(Masked, *card, Bind(this, &ClientVip::OnGetMonthCardDailyRewardRes));
 }
 
 void ClientVip::OnGetMonthCardDailyRewardRes(const GameMsg_S2C_GetMonthCardDailyRewardsRes& msg) {

@@ -17,7 +17,7 @@ TEST(ItemWire, TheBag) {
 }
 
 TEST(ItemWire, RequestsAndTheirPushes) {
-    ExpectBody(GameMsg_C2S_Item_Use::Of(9, 2, 1), "0900000000000000 02 01");
+    ExpectBody(GameMsg_C2S_Item_Use::Of(int64_t{9}, uint8_t{2}, uint8_t{1}), "0900000000000000 02 01");
     ExpectBody(GameMsg_S2C_Item_OpenGiftRes::Of(std::vector<ItemInfo>{{1, 256, -1}}),
                "0100 01000000 00010000 ffffffff");
     ExpectBody(GameMsg_C2S_Item_Decompose::Of(std::map<int64_t, uint8_t>{{9, 4}}), "0100 0900000000000000 04");
@@ -30,10 +30,10 @@ TEST(ItemWire, RequestsAndTheirPushes) {
 
 TEST(ItemWire, Outfits) {
     const ClothMap clothes{{ItemCoustum_2rdType::Vehicle, 9}};
-    ExpectBody(GameMsg_S2C_Item_SyncClothGroup::Of(1, std::vector<ClothGroupInfo>{{2, clothes}}),
+    ExpectBody(GameMsg_S2C_Item_SyncClothGroup::Of(uint8_t{1}, std::vector<ClothGroupInfo>{{2, clothes}}),
                "01 0100 02 0100 16 0900000000000000");
-    ExpectBody(GameMsg_C2S_Item_UpdateClothGroup::Of(2, true, clothes), "02 01 0100 16 0900000000000000");
-    ExpectBody(GameMsg_S2C_Item_UpdateClothGroupRes::Of(0, clothes), "00000000 0100 16 0900000000000000");
+    ExpectBody(GameMsg_C2S_Item_UpdateClothGroup::Of(uint8_t{2}, true, clothes), "02 01 0100 16 0900000000000000");
+    ExpectBody(GameMsg_S2C_Item_UpdateClothGroupRes::Of(0u, clothes), "00000000 0100 16 0900000000000000");
 }
 
 TEST(ItemWire, RepliesAndTheChoiceOfAnOutfit) {
@@ -41,11 +41,11 @@ TEST(ItemWire, RepliesAndTheChoiceOfAnOutfit) {
     ExpectBody(GameMsg_S2C_Item_DecomposeRes::Of(0x04030202u), "02020304");
     ExpectBody(GameMsg_C2S_Item_GetExpiredList::Of(), "");
     ExpectBody(GameMsg_S2C_Item_NotifyUpdateClothGroup::Of(
-                   3, ClothMap{{ItemCoustum_2rdType::Hair, -2}, {ItemCoustum_2rdType::Vehicle, 0x0102}}),
+                   uint8_t{3}, ClothMap{{ItemCoustum_2rdType::Hair, -2}, {ItemCoustum_2rdType::Vehicle, 0x0102}}),
                "03 0200 00 feffffffffffffff 16 0201000000000000");
-    ExpectBody(GameMsg_C2S_Item_SelectClothGroup::Of(4), "04");
+    ExpectBody(GameMsg_C2S_Item_SelectClothGroup::Of(uint8_t{4}), "04");
     ExpectBody(GameMsg_S2C_Item_SelectClothGroupRes::Of(0x04030203u), "03020304");
-    ExpectBody(GameMsg_C2S_Item_GetMagazineReward::Of(0x0102), "0201");
+    ExpectBody(GameMsg_C2S_Item_GetMagazineReward::Of(uint16_t{0x0102}), "0201");
     ExpectBody(GameMsg_S2C_Item_GetMagazineRewardRes::Of(0x04030204u), "04020304");
 }
 

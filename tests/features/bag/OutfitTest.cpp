@@ -59,7 +59,8 @@ TEST_F(Outfit, ADeletedStackIsNotWornAndANoticeRefillsTheOutfitThatItNames) {
     EXPECT_THAT(Worn(1), ElementsAre(kCoat, kPants, kShoes));
     EXPECT_FALSE(Outfits().IsInClothGroups(kPonytail));
 
-    Outfits().PushMsgItemNotifyUpdateClothGroup(GameMsg_S2C_Item_NotifyUpdateClothGroup::Of(1, ClothMap{{Pants, 7}}));
+    Outfits().PushMsgItemNotifyUpdateClothGroup(
+        GameMsg_S2C_Item_NotifyUpdateClothGroup::Of(uint8_t{1}, ClothMap{{Pants, 7}}));
     EXPECT_THAT(Worn(1), ElementsAre(kHair, kCoat, kSkirt, kShoes));
     EXPECT_THAT(Worn(0), ElementsAre(kHair, kCoat, kPants, kShoes, kCrown));
 }

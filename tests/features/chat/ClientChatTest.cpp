@@ -78,7 +78,7 @@ TEST_F(ChatClient, ServerLinesLandInTheirTabsAndAnnouncementsWaitForTheMarquee) 
     };
     for (const auto& [channel, tabs] : cases) {
         for (int tab = 0; tab < kChatTabCount; ++tab) Chat().ClearChannelInfo(static_cast<EChatShowTag>(tab));
-        Push<GameMsg_S2C_ChatRes>(channel, false, 0, 0, 0, 0, Player(7), "hello");
+        Push<GameMsg_S2C_ChatRes>(channel, false, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7), "hello");
         std::vector<EChatShowTag> landed;
         for (int tab = 0; tab < kChatTabCount; ++tab) {
             if (Count(static_cast<EChatShowTag>(tab)) != 0) landed.push_back(static_cast<EChatShowTag>(tab));
@@ -94,12 +94,14 @@ TEST_F(ChatClient, ServerLinesLandInTheirTabsAndAnnouncementsWaitForTheMarquee) 
 }
 
 TEST_F(ChatClient, ATabKeepsTwoHundredLinesAndABlacklistedSenderIsNotHeard) {
-    for (int i = 0; i < 201; ++i) Push<GameMsg_S2C_ChatRes>(4, false, 0, 0, 0, 0, Player(7), std::to_string(i));
+    for (int i = 0; i < 201; ++i)
+        Push<GameMsg_S2C_ChatRes>(uint8_t{4}, false, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7),
+                                  std::to_string(i));
     EXPECT_EQ(Count(EChatShowTag::System), 181u);
     EXPECT_EQ(Chat().GetInfoListByTag(EChatShowTag::System, 0)->front()->Content, "20");
 
     Push<GameMsg_S2C_SyncBlacklist>(std::vector{Player(8)});
-    Push<GameMsg_S2C_ChatRes>(4, false, 0, 0, 0, 0, Player(8), "spam");
+    Push<GameMsg_S2C_ChatRes>(uint8_t{4}, false, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(8), "spam");
     EXPECT_NE(Chat().GetInfoListByTag(EChatShowTag::System, 0)->back()->Content, "spam");
 }
 
@@ -108,10 +110,11 @@ TEST_F(ChatClient, BigHornsComeOutThreeSecondsAfterTheLastArrivalThenEveryThreeS
     Events().Subscribe<ChatHornPushEventArgs>(
         Unowned([&heard](const ChatHornPushEventArgs& event) { heard.push_back(event.Info->Content); }));
     for (int i = 0; i < 3; ++i) {
-        Push<GameMsg_S2C_ChatRes>(3, false, 2, 0, 0, 0, Player(7), std::to_string(i));
+        Push<GameMsg_S2C_ChatRes>(uint8_t{3}, false, uint8_t{2}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7),
+                                  std::to_string(i));
         StepSeconds(1);
     }
-    Push<GameMsg_S2C_ChatRes>(3, false, 1, 0, 0, 0, Player(7), "small");
+    Push<GameMsg_S2C_ChatRes>(uint8_t{3}, false, uint8_t{1}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7), "small");
     StepSeconds(1.9);
     EXPECT_THAT(heard, IsEmpty());
     StepSeconds(0.3);
@@ -176,8 +179,8 @@ TEST_F(ChatClient, EachFilterChoiceIsStoredAtOnceUnderItsTab) {
     EXPECT_EQ(preferences.GetInt("ChatSetting1", -1), 1);
     EXPECT_FALSE(Chat().FilterMatch(EChatShowTag::Horn));
 
-    Push<GameMsg_S2C_ChatRes>(3, false, 1, 0, 0, 0, Player(7), "horn");
-    Push<GameMsg_S2C_ChatRes>(4, false, 0, 0, 0, 0, Player(7), "system");
+    Push<GameMsg_S2C_ChatRes>(uint8_t{3}, false, uint8_t{1}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7), "horn");
+    Push<GameMsg_S2C_ChatRes>(uint8_t{4}, false, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7), "system");
     std::vector<std::string> shown;
     for (const auto& line : Chat().GetAllChatInfos(true)) shown.push_back(line->Content);
     EXPECT_THAT(shown, ElementsAre("system"));
@@ -221,8 +224,8 @@ TEST_F(ChatClient, AFriendsFirstLineStartsTheConversationAndAsksForTheHistoryOnc
     friendInfo->m_nRoleID = 7;
     friendInfo->m_strRoleName = "Mira";
     Push<GameMsg_S2C_FriendList>(std::vector{friendInfo});
-    Push<GameMsg_S2C_ChatRes>(1, false, 0, 0, 0, 0, Player(7), "first");
-    Push<GameMsg_S2C_ChatRes>(1, false, 0, 0, 0, 0, Player(7), "second");
+    Push<GameMsg_S2C_ChatRes>(uint8_t{1}, false, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7), "first");
+    Push<GameMsg_S2C_ChatRes>(uint8_t{1}, false, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, Player(7), "second");
     ASSERT_TRUE(Chat().GetWhisperInfoByID(7)) << "the line does not wait for the history";
     EXPECT_EQ(Chat().GetWhisperInfoByID(7)->ChatList.size(), 2u);
     EXPECT_THAT(Chat().getHistoryList, ElementsAre(7u));
@@ -261,8 +264,8 @@ TEST_F(ChatClient, PropsFollowTheSyncTheVipGrantsAndRepliesInTheOrderOfTheirRequ
     Push<GameMsg_S2C_Chat_UsePropsRes>(0);
     EXPECT_EQ(Chat().CurrUsingPropByType(EChatPropsType_Bubble), 1) << "the reply applies the prop it answers";
 
-    Push<GameMsg_S2C_Chat_NotifyUnlockProps>(3, 2);
-    Push<GameMsg_S2C_Chat_NotifyUnlockProps>(3, 2);
+    Push<GameMsg_S2C_Chat_NotifyUnlockProps>(uint8_t{3}, uint8_t{2});
+    Push<GameMsg_S2C_Chat_NotifyUnlockProps>(uint8_t{3}, uint8_t{2});
     EXPECT_EQ(std::ranges::count(Chat().UnLockPropsMap().at(EChatPropsType_Color), 2), 1);
 
     Testing::GivenTable<Config_t_vip>({"f_VIP;f_Chat_Emoji", "3;1|2||3"});

@@ -66,11 +66,12 @@ TEST(FriendMessages, SearchesAndPairingMatchTheirBytes) {
     ExpectBody(GameMsg_C2S_FindPlayer::Of(0u, "Al"), "00000000 0200 416c");
     ExpectBody(GameMsg_C2S_FindPlayer::Of(7u, ""), "07000000 0000");
     ExpectBody(GameMsg_S2C_FindPlayerRes::Of(Al(), where), kAlHex + "0000803f 000000c0");
-    ExpectBody(GameMsg_C2S_GetRecommendFriends::Of(SexType::Both, 0, 0, 0, ""), "02 0000 0000 00 0000");
+    ExpectBody(GameMsg_C2S_GetRecommendFriends::Of(SexType::Both, uint16_t{0}, uint16_t{0}, uint8_t{0}, ""),
+               "02 0000 0000 00 0000");
     ExpectBody(GameMsg_S2C_GetRecommendFriendsResult::Of(0u, std::vector{Al()}), "00000000 0100" + kAlHex);
-    ExpectBody(GameMsg_C2S_MakeLikeOrDislike::Of(1, 7u), "01 07000000");
+    ExpectBody(GameMsg_C2S_MakeLikeOrDislike::Of(uint8_t{1}, 7u), "01 07000000");
     // The verdict comes before the result code here.
-    ExpectBody(GameMsg_S2C_MakeLikeOrDislike::Of(1, 0x04030201u), "01 01020304");
+    ExpectBody(GameMsg_S2C_MakeLikeOrDislike::Of(uint8_t{1}, 0x04030201u), "01 01020304");
     ExpectBody(GameMsg_C2S_GetNearbyRole::Of(SexType::Girl, true), "01 01");
     ExpectBody(GameMsg_C2S_UpdateGPSPosition::Of(CRoleGPSPosition{1, -2}), "0000803f 000000c0");
     ExpectBody(GameMsg_S2C_GetNearbyRoleRes::Of(OrderedMap<uint32_t, PlayerInfoPtr>{{0x2711, Al()}},

@@ -28,11 +28,11 @@ using Testing::ExpectBody;
 TEST(LoginMessages, MatchTheirBytes) {
     const PasswordDigest digest{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     const std::string digestHex = "000102030405060708090a0b0c0d0e0f";
-    ExpectBody(GameMsg_C2S_Login::Of(0, 0x0102, "u", "tk", "Al", "d", "", digest),
+    ExpectBody(GameMsg_C2S_Login::Of(0, uint16_t{0x0102}, "u", "tk", "Al", "d", "", digest),
                "00000000 0201 0100 75 0200 746b 0200 416c 0100 64 0000" + digestHex);
-    ExpectBody(GameMsg_S2C_LoginResult::Of(51301, "ab"), "65c80000 0200 6162");
+    ExpectBody(GameMsg_S2C_LoginResult::Of(51301u, "ab"), "65c80000 0200 6162");
     ExpectBody(GameMsg_C2S_CreateAccount::Of("Al", digest), "0200 416c" + digestHex);
-    ExpectBody(GameMsg_S2C_CreateAccountResult::Of(7), "07000000");
+    ExpectBody(GameMsg_S2C_CreateAccountResult::Of(7u), "07000000");
     ExpectBody(GameMsg_Account_S2C_GetGameServersInfoRes::Of(1, std::vector<CGameServerInfo>{{2, 3, 256}}),
                "01000000 0100 02000000 03000000 00010000");
     ExpectBody(GameMsg_C2S_SwitchLine::Of(3), "03000000");

@@ -76,19 +76,19 @@ TEST_F(PartyClient, SlotsAreTheFreeOnesAndThenOnePerPrice) {
     EXPECT_EQ(Party().GetCardPosNextUnlockPrice(), 100u);
 
     Party().SendMsgBuyShowCardSlot();
-    Push<GameMsg_S2C_OnBuyShowCardSlotRes>(0u, 3);
+    Push<GameMsg_S2C_OnBuyShowCardSlotRes>(0u, uint8_t{3});
     EXPECT_EQ(Party().GetCardPosNextUnlockPrice(), 200u);
     // A slot index past the last unlocks them all, and nothing more.
-    Push<GameMsg_S2C_SyncPartyInfo>(std::vector<int32_t>{60001}, std::vector<uint32_t>{}, 9, std::vector<uint16_t>{4},
-                                    OrderedMap<uint8_t, ShowDanceEdit>{});
+    Push<GameMsg_S2C_SyncPartyInfo>(std::vector<int32_t>{60001}, std::vector<uint32_t>{}, uint8_t{9},
+                                    std::vector<uint16_t>{4}, OrderedMap<uint8_t, ShowDanceEdit>{});
     EXPECT_EQ(Party().GetCardPosNextUnlockPrice(), 0u);
     EXPECT_EQ(Party().DanceCardStates().size(), 5u);
     EXPECT_TRUE(Party().IsOwnerRoom(60001) && Party().IsOwnShowCard(4) && !Party().IsOwnShowCard(5));
 }
 
 TEST_F(PartyClient, WithoutARoomThePushesChangeNothing) {
-    Push<GameMsg_S2C_SyncShowDancing>(true, 0u, kHost, 1, ShowDanceNote{{1}, 100, 0});
-    Push<GameMsg_S2C_SyncChangePosVoiceState>(0, true);
+    Push<GameMsg_S2C_SyncShowDancing>(true, 0u, kHost, uint8_t{1}, ShowDanceNote{{1}, 100, 0});
+    Push<GameMsg_S2C_SyncChangePosVoiceState>(uint8_t{0}, true);
     Party().CheckPartyRoomDestroyTime(kHost, true);
     Party().CheckDancingByQuitPlayer(kHost);
     EXPECT_EQ(Party().PartyRoomInfo(), nullptr);
@@ -98,7 +98,7 @@ TEST_F(PartyClient, WithoutARoomThePushesChangeNothing) {
 TEST_F(PartyClient, ShowDancesFollowTheirPushAndEndWithTheDancer) {
     Enter();
     Hear<PartyRoomChangeDancingStateEventArgs>("dance");
-    Push<GameMsg_S2C_SyncShowDancing>(true, 0u, kHost + 1, 3, ShowDanceNote{{1, 2}, 86, 50});
+    Push<GameMsg_S2C_SyncShowDancing>(true, 0u, kHost + 1, uint8_t{3}, ShowDanceNote{{1, 2}, 86, 50});
     const auto& room = *Party().PartyRoomInfo();
     const auto dance = room.GetDancingData(kHost + 1);
     ASSERT_TRUE(dance);
@@ -106,13 +106,13 @@ TEST_F(PartyClient, ShowDancesFollowTheirPushAndEndWithTheDancer) {
     EXPECT_EQ(dance->note.m_nSpeed, 86);
 
     // The dancer leaves: the position is free at once, though the role still counts as dancing.
-    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType::ERoomQuitType_Active, 1, ERoomRoleState::ERoomRoleState_Wait,
-                                        0, "");
+    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType::ERoomQuitType_Active, int16_t{1},
+                                        ERoomRoleState::ERoomRoleState_Wait, int16_t{0}, "");
     EXPECT_FALSE(Party().PartyRoomInfo()->AnybodyOnDancePos(3));
     EXPECT_TRUE(Party().PartyRoomInfo()->PlayerIsDancing(kHost + 1));
     EXPECT_FALSE(Party().PartyRoomInfo()->GetDancingData(kHost + 1));
     // The stop removes the role even though the position's note has gone.
-    Push<GameMsg_S2C_SyncShowDancing>(false, 0u, kHost + 1, 3, ShowDanceNote());
+    Push<GameMsg_S2C_SyncShowDancing>(false, 0u, kHost + 1, uint8_t{3}, ShowDanceNote());
     EXPECT_FALSE(Party().PartyRoomInfo()->PlayerIsDancing(kHost + 1));
     EXPECT_THAT(heard, ElementsAre("dance", "dance"));
 }
@@ -122,16 +122,16 @@ TEST_F(PartyClient, AGiftRaisesTheReceiversValuesAndTheHostsTotal) {
     Hear<PartyRoomSyncSendGiftEventArgs>("sent");
     Hear<SyncPlayerRewardValueEventArgs>("value");
     Hear<SyncSendRewardGiftEventArgs>("effect");
-    Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(1), PlayerAt(0), 4001u, 2, 20u);
+    Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(1), PlayerAt(0), 4001u, uint16_t{2}, 20u);
     EXPECT_EQ(Room().GetPlayerByID(kHost)->m_nExtendValue, 60u);
     EXPECT_EQ(Party().PartyRoomInfo()->roomGiftValue, 60u);
     EXPECT_EQ(Party().PartyRoomInfo()->totalGiftValue, 520u);
 
-    Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(0), PlayerAt(2), 4001u, 1, 10u);
+    Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(0), PlayerAt(2), 4001u, uint16_t{1}, 10u);
     EXPECT_EQ(Room().GetPlayerByID(kHost + 2)->m_nExtendValue, 50u);
     EXPECT_EQ(Party().PartyRoomInfo()->totalGiftValue, 520u) << "a guest's gift is not the host's";
     // To somebody who has left: told, but nobody's value changes.
-    Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(0), PlayerAt(5), 4001u, 1, 10u);
+    Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(0), PlayerAt(5), 4001u, uint16_t{1}, 10u);
     EXPECT_THAT(heard, ElementsAre("sent", "value", "effect", "sent", "value", "effect", "sent", "effect"));
 }
 
@@ -139,11 +139,11 @@ TEST_F(PartyClient, TheHostsComingAndGoingSetsTheLeaveTime) {
     Enter();
     Hear<ChangePartyRoomDestroyTimeEventArgs>("time");
     Clients().CPlayer().Clock().set_SavedServerTime(1000);
-    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType::ERoomQuitType_Active, 0, ERoomRoleState::ERoomRoleState_Wait,
-                                        -1, "");
+    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType::ERoomQuitType_Active, int16_t{0},
+                                        ERoomRoleState::ERoomRoleState_Wait, int16_t{-1}, "");
     EXPECT_EQ(Party().PartyRoomInfo()->hostLeaveTime, 1000u);
-    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType::ERoomQuitType_Active, 2, ERoomRoleState::ERoomRoleState_Wait,
-                                        -1, "");
+    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType::ERoomQuitType_Active, int16_t{2},
+                                        ERoomRoleState::ERoomRoleState_Wait, int16_t{-1}, "");
     Push<GameMsg_S2C_NotifyEnterPlayer>(PlayerAt(0));
     EXPECT_EQ(Party().PartyRoomInfo()->hostLeaveTime, 0u);
     EXPECT_THAT(heard, ElementsAre("time", "time")) << "only the host counts";
@@ -154,10 +154,10 @@ TEST_F(PartyClient, ASeatsVoiceTellsItsOwnPlayer) {
     Hear<SyncVoiceStateEventArgs>("seat");
     Hear<ChangeSelfVoiceStateEventArgs>("self");
     EXPECT_FALSE(Party().RolePosIsMute(kHost + 1));
-    Push<GameMsg_S2C_SyncChangePosVoiceState>(1, false);
+    Push<GameMsg_S2C_SyncChangePosVoiceState>(uint8_t{1}, false);
     EXPECT_TRUE(Party().RolePosIsMute(kHost + 1));
-    Push<GameMsg_S2C_SyncChangePosVoiceState>(2, true);
-    Push<GameMsg_S2C_SyncChangePosVoiceState>(40, true);
+    Push<GameMsg_S2C_SyncChangePosVoiceState>(uint8_t{2}, true);
+    Push<GameMsg_S2C_SyncChangePosVoiceState>(uint8_t{40}, true);
     EXPECT_FALSE(Party().PartyRoomInfo()->PosVoiceIsOpen(40));
     EXPECT_TRUE(Party().RolePosIsMute(kHost + 7)) << "nobody of that id is in the room";
     EXPECT_THAT(heard, ElementsAre("seat", "self", "seat", "seat"));
@@ -165,7 +165,7 @@ TEST_F(PartyClient, ASeatsVoiceTellsItsOwnPlayer) {
 
 TEST_F(PartyClient, AGuestKnowsOnlyThatThereIsAPassword) {
     Enter();
-    Push<GameMsg_S2C_SyncChangePartyInfo>("New", true, "1_2", 3);
+    Push<GameMsg_S2C_SyncChangePartyInfo>("New", true, "1_2", uint8_t{3});
     EXPECT_EQ(Room().RoomName(), "New");
     EXPECT_TRUE(Room().HasPwd());
     EXPECT_EQ(Room().RoomPwd(), "");
@@ -180,8 +180,8 @@ protected:
 TEST_F(HostsPartyClient, TheHostKeepsWhatTheReplyToldIt) {
     Enter();
     Party().SendMsgOnChangePartyInfo("Mine", "pw", "0_-1", 1);
-    Push<GameMsg_S2C_OnChangeParytInfoRes>(0u, "Mine", "pw", "0_-1", 1, 900u);
-    Push<GameMsg_S2C_SyncChangePartyInfo>("Mine", true, "0_-1", 1);
+    Push<GameMsg_S2C_OnChangeParytInfoRes>(0u, "Mine", "pw", "0_-1", uint8_t{1}, 900u);
+    Push<GameMsg_S2C_SyncChangePartyInfo>("Mine", true, "0_-1", uint8_t{1});
     EXPECT_EQ(Room().RoomPwd(), "pw");
     EXPECT_EQ(Party().PartyRoomInfo()->nextChangeRoomInfoTime, 900u);
     EXPECT_TRUE(Party().IsInSelfPartyRoom());
@@ -215,12 +215,13 @@ TEST_F(PartyClient, RepliesChangeTheStateAndRefusalsNothing) {
 }
 
 TEST_F(PartyClient, AnnouncementsWaitInOrderUntilTaken) {
-    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(1), "R", 1u, 4001u, 1);
+    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(1), "R", 1u, 4001u, uint16_t{1});
     EXPECT_TRUE(UI::UIManager::ContainsShowing(UI::UIFlag::ui_gift_notify)) << "the banner takes the first at once";
-    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(2), "R", 1u, 4002u, 1);
-    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(2), "R", 1u, 4003u, 1);
+    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(2), "R", 1u, 4002u, uint16_t{1});
+    Push<GameMsg_S2C_PartySendGiftAnnoun>(PlayerAt(0), PlayerAt(2), "R", 1u, 4003u, uint16_t{1});
     // This test has no fonts or head photos for the banner.
-    while (log.TakeError("No default font has been set") || log.TakeError("GetPhotoJsonData roleId or serverId is Zero!")) {
+    while (log.TakeError("No default font has been set") ||
+           log.TakeError("GetPhotoJsonData roleId or serverId is Zero!")) {
     }
     EXPECT_EQ(Party().GetOneGiftNotifyData()->m_nGiftID, 4002u) << "the others wait while it shows";
     Party().ClearGiftNotifyData();

@@ -28,7 +28,7 @@ using PlayerWire = WorldTest;
 TEST_F(PlayerWire, CreateRoleKeepsItsPartsInTheOrderGiven) {
     const Engine::OrderedMap<ItemCoustum_2rdType, uint16_t> parts{{ItemCoustum_2rdType::Skin, 2},
                                                                   {ItemCoustum_2rdType::Hair, 0x0109}};
-    ExpectBody(GameMsg_C2S_CreateRole::Of("Al", SexType::Girl, 2, parts, std::vector<uint8_t>{50, 100}),
+    ExpectBody(GameMsg_C2S_CreateRole::Of("Al", SexType::Girl, uint8_t{2}, parts, std::vector<uint8_t>{50, 100}),
                "0200 416c  01 02  0200 15 0200 00 0901  0200 32 64");
 }
 
@@ -95,13 +95,14 @@ TEST_F(PlayerWire, ALaterGroupOfUnlockedItemsReplacesAnEarlierOne) {
 }
 
 TEST_F(PlayerWire, SmallerMessages) {
-    ExpectBody(GameMsg_S2C_RefreshCurrency::Of(CurrencyType::CurrencyType_Gem, 9), "03 09000000");
-    ExpectBody(GameMsg_S2C_RefreshLevel::Of(5, 1000), "0500 e8030000");
-    ExpectBody(GameMsg_C2S_ChangeFaceInfo::Of(1, 2, std::vector<uint16_t>{3}, std::vector<uint8_t>{4}),
-               "0100 0200 0100 0300 0100 04");
-    ExpectBody(GameMsg_S2C_BeautifyBuyRes::Of(1, EBeautifyType::NoteSkin, 2), "01000000 03 02000000");
-    ExpectBody(GameMsg_S2C_SyncLevelRoadInfo::Of(true, 5, 2, 9), "01 0500 0200 09000000");
-    ExpectBody(GameMsg_S2C_Title_Update::Of(1, std::vector<TitleInfo>{{2, 3}}), "0100 0100 0200 03000000");
+    ExpectBody(GameMsg_S2C_RefreshCurrency::Of(CurrencyType::CurrencyType_Gem, 9u), "03 09000000");
+    ExpectBody(GameMsg_S2C_RefreshLevel::Of(uint16_t{5}, 1000u), "0500 e8030000");
+    ExpectBody(
+        GameMsg_C2S_ChangeFaceInfo::Of(uint16_t{1}, uint16_t{2}, std::vector<uint16_t>{3}, std::vector<uint8_t>{4}),
+        "0100 0200 0100 0300 0100 04");
+    ExpectBody(GameMsg_S2C_BeautifyBuyRes::Of(1u, EBeautifyType::NoteSkin, 2u), "01000000 03 02000000");
+    ExpectBody(GameMsg_S2C_SyncLevelRoadInfo::Of(true, uint16_t{5}, uint16_t{2}, 9u), "01 0500 0200 09000000");
+    ExpectBody(GameMsg_S2C_Title_Update::Of(uint16_t{1}, std::vector<TitleInfo>{{2, 3}}), "0100 0100 0200 03000000");
 }
 
 const PlayerBaseInfo kAl{0x2711, SexType::Girl, 2, 0x0103, 4, 5, 6, "Al"};
@@ -122,7 +123,7 @@ TEST_F(PlayerWire, BalancesSwitchesAndTheProfile) {
     ExpectBody(GameMsg_S2C_ChangeRoleNameRes::Of(0x04030202u, "Al"), "02020304 0200 416c");
     ExpectBody(GameMsg_C2S_ChangeRoleSignature::Of("hi 舞"), "0600 686920 e8889e");
     ExpectBody(GameMsg_S2C_ChangeRoleSignatureRes::Of(0x04030203u, "hi"), "03020304 0200 6869");
-    ExpectBody(GameMsg_C2S_ChangeHeadPhoto::Of(7), "07");
+    ExpectBody(GameMsg_C2S_ChangeHeadPhoto::Of(uint8_t{7}), "07");
     ExpectBody(GameMsg_S2C_ChangeHeadPhotoRes::Of(0x04030204u), "04020304");
     ExpectBody(GameMsg_C2S_ChangeHeadFrame::Of(0x01020304u), "04030201");
     ExpectBody(GameMsg_S2C_ChangeHeadFrameRes::Of(0x04030205u), "05020304");
@@ -182,15 +183,15 @@ TEST_F(PlayerWire, AnotherPlayersRecordAndLook) {
 
 TEST_F(PlayerWire, RewardsAndTheGuide) {
     ExpectBody(GameMsg_C2S_ExchangeGiftCode::Of("AB-12"), "0500 41422d3132");
-    ExpectBody(GameMsg_S2C_ExchangeGiftCodeRes::Of(0x04030201u, 0x0102), "01020304 0201");
+    ExpectBody(GameMsg_S2C_ExchangeGiftCodeRes::Of(0x04030201u, uint16_t{0x0102}), "01020304 0201");
     ExpectBody(GameMsg_C2S_GetFirstBindReward::Of(), "");
     ExpectBody(GameMsg_S2C_GetFirstBindRewardRes::Of(0x04030202u), "02020304");
-    ExpectBody(GameMsg_C2S_SyncGuideInfo::Of(0x0102), "0201");
+    ExpectBody(GameMsg_C2S_SyncGuideInfo::Of(uint16_t{0x0102}), "0201");
     ExpectBody(GameMsg_S2C_SyncGuideInfoRes::Of(0x04030203u), "03020304");
     ExpectBody(GameMsg_C2S_SkipGuide::Of(), "");
     ExpectBody(GameMsg_S2C_SkipGuideRes::Of(std::vector<uint16_t>{0x0102, 3}), "0200 0201 0300");
     ExpectBody(GameMsg_C2S_GetLVReward::Of(), "");
-    ExpectBody(GameMsg_S2C_GetLVRewardRes::Of(0x04030204u, 0x0102, 0x0304), "04020304 0201 0403");
+    ExpectBody(GameMsg_S2C_GetLVRewardRes::Of(0x04030204u, uint16_t{0x0102}, uint16_t{0x0304}), "04020304 0201 0403");
     ExpectBody(GameMsg_S2C_CreateRoleFail::Of(0x04030205u), "05020304");
 }
 

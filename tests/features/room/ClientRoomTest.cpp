@@ -79,7 +79,7 @@ TEST_F(RoomClient, LeavingRenumbersOnlyWhereThereAreNoSeats) {
     for (const auto& [type, expected] : cases) {
         Enter(type, {0, 1, 3, 4});
         Push<GameMsg_S2C_NotifyExecuteAction>(ExecuteActionInfo{kSelf + 1, kSelf + 3, kWaltz});
-        Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, 3, ERoomRoleState_Ready, 0, "");
+        Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, int16_t{3}, ERoomRoleState_Ready, int16_t{0}, "");
         EXPECT_EQ(Positions(), expected);
         EXPECT_FALSE(Room().IsInAction(kSelf + 1));
     }
@@ -90,7 +90,7 @@ TEST_F(RoomClient, ALeavingHostIsReplacedOnlyInACommonRoom) {
     Hear<ScenePlayerChangeEventArgs>("left");
     for (const ERoomType type : {ERoomType_Party, ERoomType_Common}) {
         Enter(type, {0, 1});
-        Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, 0, ERoomRoleState_Ready, 1, "pw");
+        Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, int16_t{0}, ERoomRoleState_Ready, int16_t{1}, "pw");
     }
     EXPECT_THAT(heard, ElementsAre("left", "host", "left"));
     EXPECT_TRUE(Room().GetPlayerByPos(1)->m_bHost && Room().IsAllReady());
@@ -103,7 +103,7 @@ TEST_F(RoomClient, SeatsAndThePartyStage) {
     EXPECT_FALSE(Room().IsOpenPos(-1) || Room().IsOpenPos(2) || Room().IsOpenPos(4));
     EXPECT_TRUE(Room().GetOneShowAvatarPos(free));
     EXPECT_EQ(free, 3);
-    Push<GameMsg_S2C_SyncChangeRoomPosState>(3, false);
+    Push<GameMsg_S2C_SyncChangeRoomPosState>(int16_t{3}, false);
     EXPECT_FALSE(Room().GetOneShowAvatarPos(free));
     EXPECT_EQ(free, 0);
 
@@ -137,12 +137,12 @@ TEST_F(RoomClient, BadPushesAreLoggedAndChangeNothing) {
     Hear<SyncExecuteActionEventArgs>("action");
     Hear<UpdateShowLoveInfoEventArgs>("marker");
 
-    Push<GameMsg_S2C_UpdateRoomRoleName>(999, "Nobody");
+    Push<GameMsg_S2C_UpdateRoomRoleName>(999u, "Nobody");
     EXPECT_TRUE(log.TakeWarning("player 999"));
-    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, 5, ERoomRoleState_Ready, 1, "");
-    Push<GameMsg_S2C_ChangeRoomHostSuc>(0, ERoomRoleState_Wait, 5, ERoomRoleState_Ready, "pw");
+    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, int16_t{5}, ERoomRoleState_Ready, int16_t{1}, "");
+    Push<GameMsg_S2C_ChangeRoomHostSuc>(int16_t{0}, ERoomRoleState_Wait, int16_t{5}, ERoomRoleState_Ready, "pw");
     EXPECT_TRUE(log.TakeWarning("position 5"));
-    Push<GameMsg_S2C_SyncChangeRoomPosState>(-1, true);
+    Push<GameMsg_S2C_SyncChangeRoomPosState>(int16_t{-1}, true);
     EXPECT_TRUE(log.TakeWarning("seat -1"));
     Push<GameMsg_S2C_NotifyExecuteAction>(ExecuteActionInfo{kSelf, 0, 1});
     EXPECT_TRUE(log.TakeWarning("action 1"));
@@ -172,7 +172,7 @@ TEST_F(RoomClient, APlayerWhoEntersTwiceLeavesNoGhost) {
     again.m_nRoomPos = 3;
     Push<GameMsg_S2C_NotifyEnterPlayer>(again);
     EXPECT_TRUE(log.TakeWarning("twice"));
-    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, 3, ERoomRoleState_Ready, 0, "");
+    Push<GameMsg_S2C_NotifyQuitePlayer>(ERoomQuitType_Active, int16_t{3}, ERoomRoleState_Ready, int16_t{0}, "");
     EXPECT_THAT(Positions(), ElementsAre(0));
 }
 
@@ -184,14 +184,15 @@ TEST_F(RoomClient, NoChangeOfAPetIsLost) {
     Hear<UpdateRoomPetStarEventArgs>("star");
     const auto self = Room().SelfInfo();
 
-    Push<GameMsg_S2C_UpdateCarriedSprite>(kSelf, 1, 1, "Bun");
-    Push<GameMsg_S2C_UpdateSpriteState>(kSelf, 2, PetClothSkillType::Mount);
+    Push<GameMsg_S2C_UpdateCarriedSprite>(kSelf, uint8_t{1}, uint8_t{1}, "Bun");
+    Push<GameMsg_S2C_UpdateSpriteState>(kSelf, uint8_t{2}, PetClothSkillType::Mount);
     EXPECT_EQ(self->m_nSpriteStarLv, 2);
-    for (int repeat = 0; repeat < 2; ++repeat) Push<GameMsg_S2C_UpdateCarriedSprite>(kSelf, 1, 3, "Bunny");
+    for (int repeat = 0; repeat < 2; ++repeat)
+        Push<GameMsg_S2C_UpdateCarriedSprite>(kSelf, uint8_t{1}, uint8_t{3}, "Bunny");
     EXPECT_EQ(self->m_nSpriteStarLv, 3);
     EXPECT_THAT(heard, ElementsAre("pet", "skill", "star", "name", "star"));
 
-    Push<GameMsg_S2C_UpdateCarriedSprite>(kSelf, 2, 3, "Kit");
+    Push<GameMsg_S2C_UpdateCarriedSprite>(kSelf, uint8_t{2}, uint8_t{3}, "Kit");
     EXPECT_EQ(self->m_nSpriteClothSkill, PetClothSkillType::None);
 }
 
