@@ -99,3 +99,4 @@ add_test(NAME Sources.EveryOperationHasItsPatchSlot COMMAND ${CMAKE_SOURCE_DIR}/
 add_test(NAME Sources.PatchSlotsAreAsListed COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/patch-slots --check-list)
 add_test(NAME Scripts.BenchmarkRunnerKeepsFiguresPastACrash
     COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/scripts/benchmark-runner)
+add_test(NAME Build.FeaturesKeepTheirOrder COMMAND ${CMAKE_SOURCE_DIR}/tests/build/feature-order)

@@ -1,0 +1,121 @@
+# The features and the features that each uses: a feature's sources include from the layers below the features, from
+# its own folder, from the features that it names here and from what those use in turn, and from nothing else. An
+# include of another feature is a file that is not found until its use is declared here, and no two features may use
+# each other, however far round: the configure fails naming them. What to do instead is in docs/architecture.md.
+#
+# The dance is a feature like the others, in src/dance: the round uses the room and the player, and the room's windows
+# and the party's start it.
+
+add_feature(activity USES bag battlepass friend function hud login mall player task vip)
+add_feature(attainment USES bag hud player reddot room)
+add_feature(bag USES activity club function hud luckyclub mall pet player reddot room task vip)
+add_feature(battlepass USES activity bag function hud luckyclub player task vip)
+add_feature(bgm USES dance)
+add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
+add_feature(club USES bag chat dance fishing friend hud login luckyclub mall pet player rank reddot room sdk settings
+    task vip yacht)
+add_feature(dance FOLDER src/dance USES activity bag bgm chat club friend hud party player room sdk settings traincamp
+    vip yacht)
+add_feature(family USES bag chat friend hud luckyclub mall player room vip)
+add_feature(fishing USES bag club mall player room)
+add_feature(friend USES chat family hud mail player reddot room)
+add_feature(function USES activity dance guide hud login player room task vip)
+add_feature(guide USES bag dance player traincamp)
+add_feature(hud USES activity attainment bag chat friend function login pet player reddot room vip yacht)
+add_feature(login USES bgm player sdk)
+add_feature(luckyclub USES bag club family friend hud login mall player reddot vip)
+add_feature(mail USES activity bag player reddot)
+add_feature(mall USES bag friend function hud player vip)
+add_feature(party USES bag chat dance friend function mall pet player room task)
+add_feature(pet USES bag friend hud luckyclub mall player room)
+add_feature(player USES attainment bag bgm chat club family friend function guide hud login mall party pet room sdk
+    task vip)
+add_feature(rank USES bag club hud player)
+add_feature(reddot USES room)
+add_feature(room USES bag bgm chat club dance family friend function hud login mall party pet player reddot settings
+    yacht)
+add_feature(sdk USES login vip)
+add_feature(settings USES hud login player sdk)
+add_feature(task USES activity bag club function hud player reddot)
+add_feature(traincamp USES bag dance friend hud login luckyclub player room)
+add_feature(vip USES activity bag chat function hud login mall player sdk)
+add_feature(yacht USES bag club dance hud room)
+
+# The uses that still close a loop, each to be cut: `user->used` is left out of the order that the configure keeps
+# while it is listed here. This list only shrinks. Cutting one of them, take it off the list and out of its feature's
+# uses above; the configure fails on a listed use that is no longer declared or no longer closes a loop, and on a
+# loop that no listed use is in.
+feature_uses_to_cut(
+    activity->battlepass
+    bag->activity
+    bag->club
+    bag->hud
+    bag->luckyclub
+    bag->mall
+    bag->pet
+    bag->room
+    bag->task
+    bag->vip
+    bgm->dance
+    chat->club
+    chat->party
+    chat->pet
+    club->fishing
+    club->yacht
+    dance->club
+    dance->party
+    dance->room
+    dance->traincamp
+    dance->yacht
+    family->luckyclub
+    friend->chat
+    friend->family
+    friend->room
+    function->activity
+    function->dance
+    function->guide
+    function->hud
+    function->room
+    function->task
+    function->vip
+    hud->activity
+    hud->attainment
+    hud->chat
+    hud->friend
+    hud->pet
+    hud->room
+    hud->yacht
+    luckyclub->club
+    mail->activity
+    player->attainment
+    player->bag
+    player->chat
+    player->club
+    player->family
+    player->friend
+    player->function
+    player->guide
+    player->hud
+    player->login
+    player->mall
+    player->party
+    player->pet
+    player->room
+    player->task
+    player->vip
+    rank->club
+    reddot->room
+    room->club
+    room->family
+    room->party
+    room->pet
+    room->yacht
+    sdk->login
+    sdk->vip
+    task->activity
+    task->club
+    vip->activity
+    vip->chat
+    vip->hud
+    vip->mall
+)
