@@ -99,7 +99,7 @@ const Exhibit kFewRewards(UIFlag::ui_item_reward, [](Player&) {
 });
 const Exhibit kManyRewards(UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd(ManyRewards()); }, "many");
 const Exhibit kFishingRewards(
-    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}}, {}, true); },
+    UIFlag::ui_item_reward, [](Player&) { UI_ItemRewardWnd::CreateCatchWnd({{kCoat, 1}, {kGold, 200}}, [] {}, [] {}); },
     "fishing");
 RewardPreviewParam PrizePool() {
     return {eRewardPreviewType::None,
@@ -267,13 +267,17 @@ TEST_F(Journey, RewardWindow) {
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     EXPECT_EQ(closed, 2);
-    UI_ItemRewardWnd::CreateWnd({{kCoat, 1}, {kGold, 200}, {kGems, 5}}, {}, true);
+    std::vector<std::string> chosen;
+    UI_ItemRewardWnd::CreateCatchWnd(
+        {{kCoat, 1}, {kGold, 200}, {kGems, 5}}, Bind(&caller, [&] { chosen.push_back("again"); }),
+        Bind(&caller, [&] { chosen.push_back("stop"); }), Bind(&caller, [&] { chosen.push_back("closed"); }));
     WaitFor("ui_item_reward/btnCancelFishing");
     EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 15, 0));
     EXPECT_EQ(Find("ui_item_reward/0").LocalPosition(), Vec3(-100, 0, 0));
     EXPECT_FALSE(IsShown("ui_item_reward/btnOk"));
     Tap("ui_item_reward/btnCancelFishing");
     WaitForGone("ui_item_reward");
+    EXPECT_THAT(chosen, testing::ElementsAre("stop", "closed"));
 }
 
 TEST_F(Journey, GoodsCellQualityMarks) {

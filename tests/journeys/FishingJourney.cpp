@@ -16,6 +16,7 @@
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
+#include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/fishing/FishingMessages.h"
 #include "features/fishing/ui/UI_Fishing.h"
@@ -173,12 +174,12 @@ TEST_F(Journey, Fishing) {
     Shot("a catch pops up");
     WaitUntil([] { return IsShown("ui_item_reward/btnOk"); }, 30);
     // Both catches, totalled by item.
-    const size_t kinds = Clients().CDanceClub().TotalAutoRewards().size();
+    const size_t kinds = Clients().CFishing().TotalAutoRewards().size();
     WaitFor(fmt::format("ui_item_reward/{}/txIcon", kinds - 1));
     Shot("the bait is used up");
     EXPECT_EQ(Clients().CItem().GetItemAllCount(kBait), 0u);
     EXPECT_FALSE(IsShown("fishingButton/btnCancelFishing"));
-    EXPECT_FALSE(Clients().CDanceClub().TotalAutoRewards().empty());
+    EXPECT_FALSE(Clients().CFishing().TotalAutoRewards().empty());
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     EXPECT_TRUE(Shows("x0", "fishingButton"));

@@ -58,6 +58,7 @@ public:
     class ClientActivityDesignerStore& CDesignerStore() const;
     class ClientFamily& CFamily() const;
     class ClientPet& CPet() const;
+    class ClientFishing& CFishing() const;
 
 private:
     IClientSystem& SystemAt(SystemPlace place) const;

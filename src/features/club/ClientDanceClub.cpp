@@ -10,7 +10,6 @@
 #include "data/tables/Config_t_dance_troupe_level.h"
 #include "data/tables/Config_t_vip.h"
 #include "engine/text/Localization.h"
-#include "features/fishing/FishingMessages.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/MoreButtonRedPoint.h"
@@ -80,7 +79,6 @@ void ClientDanceClub::RegisterMessage() {
     Net().RegPushMsgNotifyApplyInvalid(Bind(this, &ClientDanceClub::OnNotifyApplyInvalid));
     Net().RegPushMsgNotifyUpdateFacility(Bind(this, &ClientDanceClub::OnNotifyUpdateFacility));
     Net().RegPushMsgNotifyInviteJoin(Bind(this, &ClientDanceClub::OnNotifyInviteJoin));
-    Net().RegPushMsgSyncFishingAutoReward(Bind(this, &ClientDanceClub::OnFishingSyncAutoReward));
     RegisterYachtMessage();
 }
 

@@ -20,10 +20,6 @@ struct SongRecord;
 }
 
 namespace Modules::Network {
-struct GameMsg_S2C_Fishing_StartRes;
-struct GameMsg_S2C_Fishing_CancelRes;
-struct GameMsg_S2C_Fishing_GetManualRewardRes;
-struct GameMsg_S2C_Fishing_SyncAtuoReward;
 struct GameMsg_S2C_Yacht_BuildRes;
 struct GameMsg_S2C_Yacht_NotifyUpdateLevel;
 struct GameMsg_S2C_Yacht_PickToolChestRes;
@@ -201,31 +197,6 @@ class ClientDanceClub final : public IClientSystem {
     void SetApplyListRedPoint();
     void RefAllDanceClubRp();
 
-    // ---- Fishing at the base's points (ClientDanceClubFishing.cpp)
-
-    /// Starts fishing at a point of the base, by hand or automatically.
-    void SendMsgFishingStart(bool isAuto, uint16_t point);
-    /// Fishes by hand again where the last start succeeded.
-    void SendMsgContinueFishingStart();
-    void SendMsgFishingCancel();
-    /// Claims the fish that the fishing game has landed.
-    void SendMsgFishingGetReward();
-    /// The local player's fishing has ended: by the player's stop, or by the server's when the bait is used up.
-    void FishingCancelEvent(bool isServerSend);
-    /// What automatic fishing has caught since the last start, one entry an item.
-    const std::vector<ItemInfo>& TotalAutoRewards() const;
-    uint16_t TempFishingPoint() const;
-
-private:
-    void OnFishingStartRes(const Network::GameMsg_S2C_Fishing_StartRes& msg);
-    void OnFishingCancelRes(const Network::GameMsg_S2C_Fishing_CancelRes& msg);
-    void OnFishingGetRewardRes(const Network::GameMsg_S2C_Fishing_GetManualRewardRes& msg);
-    void OnFishingSyncAutoReward(const Network::GameMsg_S2C_Fishing_SyncAtuoReward& msg);
-    /// The point of the last successful start.
-    uint16_t tempFishingPoint = 0;
-    std::vector<ItemInfo> totalAutoRewards;
-
-public:
     // ---- The yacht: its tool chests, building, fuel and travel (ClientDanceClubYacht.cpp)
 
     /// The chests picked today against the day's limit of the player's VIP level.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/event/GameEventArgs.h"
+#include "engine/base/Math.h"
 #include "engine/reflect/Enum.h"
 #include "features/club/DanceClubRecords.h"
 #include "types/ItemInfo.h"
@@ -114,5 +115,15 @@ struct VoteResEventArgs : EventOf<VoteResEventArgs> {
     FIELDS(VoteRoleId)
 };
 struct DanceClubCheckInEventArgs : EventOf<DanceClubCheckInEventArgs> {};
+
+/// The nearest fishing point within reach has changed.
+struct NearbyFishingPointEventArgs : EventOf<NearbyFishingPointEventArgs> {
+    bool IsIn = false;
+    /// In the world; zero when there is none.
+    Vec3 Point{0};
+    /// 0 when there is none.
+    uint16_t PointIndex = 0;
+    FIELDS(IsIn, Point, PointIndex)
+};
 
 }  // namespace Modules::Event

@@ -1,12 +1,11 @@
-/// What fishing in the club's scene tells the scene, the fishing button and the fishing game. Fired at once unless said
-/// otherwise. A subscriber that keeps a list beyond the delivery keeps its own copy.
+/// What the local player's fishing tells the club's scene, the fishing button and the fishing game. Fired at once
+/// unless said otherwise. A subscriber that keeps a list beyond the delivery keeps its own copy.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "core/event/GameEventArgs.h"
-#include "engine/base/Math.h"
 #include "types/ItemInfo.h"
 
 namespace Modules::Event {
@@ -38,16 +37,6 @@ struct GetManualRewardResEventArgs : EventOf<GetManualRewardResEventArgs> {
 struct SyncAutoRewardEventArgs : EventOf<SyncAutoRewardEventArgs> {
     std::vector<ItemInfo> rewardList;
     FIELDS(rewardList)
-};
-
-/// The nearest fishing point within reach has changed.
-struct NearbyFishingPointEventArgs : EventOf<NearbyFishingPointEventArgs> {
-    bool IsIn = false;
-    /// In the world; zero when there is none.
-    Vec3 Point{0};
-    /// 0 when there is none.
-    uint16_t PointIndex = 0;
-    FIELDS(IsIn, Point, PointIndex)
 };
 
 }  // namespace Modules::Event

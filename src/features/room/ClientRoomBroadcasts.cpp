@@ -4,7 +4,6 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/base/Log.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
@@ -171,7 +170,7 @@ void ClientRoom::OnUpdateFishingStatus(const GameMsg_S2C_UpdateFishingStatus& ms
     PATCHABLE(ClientRoom::OnUpdateFishingStatus, msg);
     // The local player's own fishing follows the replies; only its end by the server comes this way.
     if (Clients().CPlayer().IsSelf(msg.m_nRoleID)) {
-        if (msg.m_nPoint == 0) Clients().CDanceClub().FishingCancelEvent(true);
+        if (msg.m_nPoint == 0) Events().FireNow(this, OwnFishingEndedEventArgs::Create());
         return;
     }
     const auto player = PushedPlayer(msg.m_nRoleID);

@@ -46,6 +46,9 @@ struct GetInvitePlayerListEventArgs : EventOf<GetInvitePlayerListEventArgs> {
 
 // ---- Players in the scene
 
+/// The server has ended the local player's fishing, as when the bait is used up.
+struct OwnFishingEndedEventArgs : EventOf<OwnFishingEndedEventArgs> {};
+
 /// Only for other players.
 struct UpdatePlayerFishingStatusEventArgs : EventOf<UpdatePlayerFishingStatusEventArgs> {
     uint32_t RoleID = 0;

@@ -1,8 +1,8 @@
-// Fishing's messages byte by byte, and what the club's client system keeps and tells of the local player's fishing.
+// Fishing's messages byte by byte, and what the fishing client system keeps and tells of the local player's fishing.
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
-#include "features/club/ClientDanceClub.h"
+#include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/fishing/FishingMessages.h"
 #include "features/player/ClientPlayer.h"
@@ -59,13 +59,12 @@ protected:
         Push<GameMsg_S2C_CreateRoomSuc>(room);
         Events().Subscribe<BeginFishingEventArgs>(
             Bind(this, [this](const BeginFishingEventArgs& e) { begun.push_back({e.Point, e.IsAuto, e.FishID}); }));
-        Events().Subscribe<CancelFishingResEventArgs>(Bind(this, [this](const CancelFishingResEventArgs& e) {
-            ended.push_back({e.IsServerSend, e.RewardsList});
-        }));
+        Events().Subscribe<CancelFishingResEventArgs>(Bind(
+            this, [this](const CancelFishingResEventArgs& e) { ended.push_back({e.IsServerSend, e.RewardsList}); }));
         Events().Subscribe<SyncAutoRewardEventArgs>(
             Bind(this, [this](const SyncAutoRewardEventArgs& e) { caught.push_back(e.rewardList); }));
-        Events().Subscribe<UpdatePlayerFishingStatusEventArgs>(Bind(
-            this, [this](const UpdatePlayerFishingStatusEventArgs& e) { others.push_back({e.RoleID, e.Point}); }));
+        Events().Subscribe<UpdatePlayerFishingStatusEventArgs>(
+            Bind(this, [this](const UpdatePlayerFishingStatusEventArgs& e) { others.push_back({e.RoleID, e.Point}); }));
     }
 
     template <class Msg, class... Values>
@@ -73,11 +72,11 @@ protected:
         NetworkManager::Instance().FindProcesser(Msg::kId)->DispatchMsg(Msg::Of(std::forward<Values>(values)...));
     }
 
-    static ClientDanceClub& Club() { return Clients().CDanceClub(); }
+    static ClientFishing& Fishing() { return Clients().CFishing(); }
     static uint32_t OwnPoint() { return Clients().CRoom().CurrRoomData().SelfInfo()->m_nExtendValue; }
 
     void Start(bool isAuto, uint16_t point, uint8_t fish = 0, uint32_t code = 0) {
-        Club().SendMsgFishingStart(isAuto, point);
+        Fishing().SendMsgFishingStart(isAuto, point);
         Push<GameMsg_S2C_Fishing_StartRes>(code, isAuto, fish, point);
         Step();
     }
@@ -110,7 +109,7 @@ TEST_F(FishingClient, AutomaticCatchesAreTotalledByItemAndTheEndCarriesThem) {
     EXPECT_THAT(caught, ElementsAre(first, IsEmpty(), ElementsAre(ItemInfo{1101, 2, 0})))
         << "each catch is passed on as it came";
     const std::vector<ItemInfo> totals{{1, 200, 0}, {1101, 3, 3600}};
-    EXPECT_EQ(Club().TotalAutoRewards(), totals);
+    EXPECT_EQ(Fishing().TotalAutoRewards(), totals);
 
     // The bait is used up: the server's news of the own point 0 ends it; a non-zero own point changes nothing.
     Push<GameMsg_S2C_UpdateFishingStatus>(kSelf, uint16_t(4));
@@ -123,9 +122,9 @@ TEST_F(FishingClient, AutomaticCatchesAreTotalledByItemAndTheEndCarriesThem) {
 
     // The next start forgets the last run's totals, so stopping a run by hand shows none.
     Start(false, 2, 1);
-    EXPECT_THAT(Club().TotalAutoRewards(), IsEmpty());
-    EXPECT_EQ(Club().TempFishingPoint(), 2);
-    Club().SendMsgFishingCancel();
+    EXPECT_THAT(Fishing().TotalAutoRewards(), IsEmpty());
+    EXPECT_EQ(Fishing().TempFishingPoint(), 2);
+    Fishing().SendMsgFishingCancel();
     Push<GameMsg_S2C_Fishing_CancelRes>(0u);
     EXPECT_THAT(ended.back(), (Ended{false, {}}));
 }
@@ -135,8 +134,8 @@ TEST_F(FishingClient, RefusalsChangeNothingAndTheCatchReplyAlwaysAnswers) {
     Start(true, 4, 0, 2399003);
     EXPECT_THAT(begun, ElementsAre(Begun{1, false, 2}));
     EXPECT_EQ(OwnPoint(), 1u);
-    EXPECT_EQ(Club().TempFishingPoint(), 1);
-    Club().SendMsgFishingCancel();
+    EXPECT_EQ(Fishing().TempFishingPoint(), 1);
+    Fishing().SendMsgFishingCancel();
     Push<GameMsg_S2C_Fishing_CancelRes>(2399006u);
     EXPECT_TRUE(ended.empty());
     EXPECT_EQ(OwnPoint(), 1u);
@@ -144,9 +143,9 @@ TEST_F(FishingClient, RefusalsChangeNothingAndTheCatchReplyAlwaysAnswers) {
     std::vector<std::optional<std::vector<ItemInfo>>> replies;
     Events().Subscribe<GetManualRewardResEventArgs>(
         Bind(this, [&](const GetManualRewardResEventArgs& e) { replies.push_back(e.rewardList); }));
-    Club().SendMsgFishingGetReward();
+    Fishing().SendMsgFishingGetReward();
     Push<GameMsg_S2C_Fishing_GetManualRewardRes>(2399008u, std::vector<ItemInfo>{{1, 1, 0}});
-    Club().SendMsgFishingGetReward();
+    Fishing().SendMsgFishingGetReward();
     Push<GameMsg_S2C_Fishing_GetManualRewardRes>(0u, std::vector<ItemInfo>{{1, 150, 0}});
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_FALSE(replies[0]) << "a refused catch is a lost fish";

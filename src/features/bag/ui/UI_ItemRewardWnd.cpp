@@ -10,7 +10,6 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ClientItemData.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/task/ClientTask.h"
 #include "scene/SceneHooks.h"
 #include "ui/window/UIManager.h"
@@ -54,16 +53,26 @@ int CountShown(const UI_ItemRewardWnd::ItemLists& lists) {
 
 WINDOW(UI_ItemRewardWnd, ui_item_reward);
 
-void UI_ItemRewardWnd::CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback, bool isFishing) {
-    PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, items, closeCallback, isFishing);
-    RewardParam param{.closeCallback = std::move(closeCallback), .isFishingReward = isFishing};
+void UI_ItemRewardWnd::CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback) {
+    PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, items, closeCallback);
+    RewardParam param{.closeCallback = std::move(closeCallback)};
+    param.dicItemList[EGoodItemType::Item] = items;
+    UIManager::Show<UI_ItemRewardWnd>(std::move(param));
+}
+
+void UI_ItemRewardWnd::CreateCatchWnd(const std::vector<ItemInfo>& items, Action<> continueFishing,
+                                      Action<> cancelFishing, Action<> closeCallback) {
+    PATCHABLE_STATIC(UI_ItemRewardWnd::CreateCatchWnd, items, continueFishing, cancelFishing, closeCallback);
+    RewardParam param{.closeCallback = std::move(closeCallback),
+                      .continueFishing = std::move(continueFishing),
+                      .cancelFishing = std::move(cancelFishing)};
     param.dicItemList[EGoodItemType::Item] = items;
     UIManager::Show<UI_ItemRewardWnd>(std::move(param));
 }
 
 void UI_ItemRewardWnd::CreateWnd(const ItemLists& lists, Action<> closeCallback) {
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, lists, closeCallback);
-    UIManager::Show<UI_ItemRewardWnd>({lists, std::move(closeCallback), false});
+    UIManager::Show<UI_ItemRewardWnd>({lists, std::move(closeCallback)});
 }
 
 void UI_ItemRewardWnd::CreateWnd(uint32_t taskId, Action<> closeCallback) {
@@ -71,7 +80,7 @@ void UI_ItemRewardWnd::CreateWnd(uint32_t taskId, Action<> closeCallback) {
     std::vector<ItemInfo> items;
     for (const Client::ItemDataPtr& reward : Clients().CTask().GetTaskRewardById(taskId))
         items.push_back({reward->ItemID(), reward->Count(), 0});
-    CreateWnd(items, std::move(closeCallback), false);
+    CreateWnd(items, std::move(closeCallback));
 }
 
 Vec3 UI_ItemRewardWnd::CellPosition(int index, int count) {
@@ -112,8 +121,11 @@ Routine UI_ItemRewardWnd::PlaceCells(RewardParam param) {
     PATCHABLE_ROUTINE(UI_ItemRewardWnd::PlaceCells, param);
     itemList = std::move(param.dicItemList);
     closeCallback = std::move(param.closeCallback);
-    btnOk->SetActive(!param.isFishingReward);
-    fishingBtnRoot->SetActive(param.isFishingReward);
+    continueFishing = std::move(param.continueFishing);
+    cancelFishing = std::move(param.cancelFishing);
+    const bool isCatch = continueFishing || cancelFishing;
+    btnOk->SetActive(!isCatch);
+    fishingBtnRoot->SetActive(isCatch);
 
     const int count = CountShown(itemList);
     int index = 0;
@@ -165,13 +177,13 @@ void UI_ItemRewardWnd::OnOkClick() {
 
 void UI_ItemRewardWnd::OnContinueFishingClick() {
     PATCHABLE(UI_ItemRewardWnd::OnContinueFishingClick);
-    Clients().CDanceClub().SendMsgContinueFishingStart();
+    if (const Action<> again = std::exchange(continueFishing, {})) again();
     CloseAndCallBack();
 }
 
 void UI_ItemRewardWnd::OnCancelFishingClick() {
     PATCHABLE(UI_ItemRewardWnd::OnCancelFishingClick);
-    Clients().CDanceClub().SendMsgFishingCancel();
+    if (const Action<> stop = std::exchange(cancelFishing, {})) stop();
     CloseAndCallBack();
 }
 

@@ -1,5 +1,6 @@
 /// Shows what the player has just received: items, titles and beautify items, added cell by cell, five to a row, with
-/// the list rising as rows are added. OK, or one of the two fishing buttons, closes it and runs the caller's callback.
+/// the list rising as rows are added. OK, or one of the two fishing buttons, closes it and runs the caller's callback;
+/// the fishing buttons first run what their caller gave them.
 #pragma once
 
 #include "core/pool/MonoPool.h"
@@ -19,8 +20,10 @@ struct ItemRewardParam {
     /// Shown kind by kind, in the order in which the kinds were added.
     OrderedMap<EGoodItemType, std::vector<ItemInfo>> dicItemList;
     Action<> closeCallback;
-    bool isFishingReward = false;
-    FIELDS(dicItemList, closeCallback, isFishingReward)
+    /// A catch's window shows the buttons to fish again and to stop in the place of OK, and runs these for them.
+    Action<> continueFishing;
+    Action<> cancelFishing;
+    FIELDS(dicItemList, closeCallback, continueFishing, cancelFishing)
 };
 
 class UI_ItemRewardWnd final : public OpenedWith<ItemRewardParam> {
@@ -31,7 +34,10 @@ class UI_ItemRewardWnd final : public OpenedWith<ItemRewardParam> {
     using RewardParam = ItemRewardParam;
 
     /// The usual form: items only.
-    static void CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback = {}, bool isFishing = false);
+    static void CreateWnd(const std::vector<ItemInfo>& items, Action<> closeCallback = {});
+    /// A catch: the fishing buttons run `continueFishing` or `cancelFishing` before `closeCallback`.
+    static void CreateCatchWnd(const std::vector<ItemInfo>& items, Action<> continueFishing, Action<> cancelFishing,
+                               Action<> closeCallback = {});
     /// Items, titles and beautify items together.
     static void CreateWnd(const ItemLists& lists, Action<> closeCallback = {});
     /// What a task gives, as items without a time limit.
@@ -61,6 +67,8 @@ private:
 
     ItemLists itemList;
     Action<> closeCallback;
+    Action<> continueFishing;
+    Action<> cancelFishing;
     int maxLineCount = 5;
     RoutineHandle CreatItemCell;
     MonoPool<GoodsItemCtrl> m_monoGoodsItemCtrls;

@@ -10,7 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/fishing/FishingEvents.h"
+#include "features/club/DanceClubEvents.h"
 #include "features/hud/ClientHUD.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
@@ -118,8 +118,6 @@ void SceneDanceClub::RegisterMessage() {
     Events().Subscribe<PickYachtToolChestResEventArgs>(Bind(owner, [this](const PickYachtToolChestResEventArgs& event) {
         OnPickYachtToolChestRes(event);
     }));
-    Events().Subscribe<BeginFishingEventArgs>(Bind(owner, [this](const BeginFishingEventArgs& event) { OnBeginFishing(event); }));
-    Events().Subscribe<CancelFishingResEventArgs>(Bind(owner, [this] { OnCancelFishing(); }));
     Events().Subscribe<UpdatePlayerFishingStatusEventArgs>(Bind(owner, [this](const UpdatePlayerFishingStatusEventArgs& event) {
         OnPlayerUpdateFishingStatus(event);
     }));
@@ -301,13 +299,13 @@ void SceneDanceClub::Destroy() {
 
 // ---- Fishing poses
 
-void SceneDanceClub::OnBeginFishing(const BeginFishingEventArgs& event) {
+void SceneDanceClub::BeginOwnFishing(uint16_t number, bool isAuto) {
     const Handle<ScenePlayer> self = SelfPlayer();
-    const Handle<Node> point = FishingPointAt(event.Point);
-    if (self && point) self->BeginFishing(event.IsAuto, point);
+    const Handle<Node> point = FishingPointAt(number);
+    if (self && point) self->BeginFishing(isAuto, point);
 }
 
-void SceneDanceClub::OnCancelFishing() {
+void SceneDanceClub::EndOwnFishing() {
     if (const Handle<ScenePlayer> self = SelfPlayer()) self->CancelFishing();
 }
 

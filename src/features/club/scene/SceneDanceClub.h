@@ -11,7 +11,6 @@ struct YachtToolChestData;
 }
 
 namespace Modules::Event {
-struct BeginFishingEventArgs;
 struct NotifyRemoveToolChestPointEventArgs;
 struct PickYachtToolChestResEventArgs;
 struct SyncToolChestRefreshPointEventArgs;
@@ -40,6 +39,9 @@ public:
     bool isRefreshToolBoxTime = false;
 
     const std::vector<FishingPointData>& FishingPoints() const { return listFishingPoints; }
+    /// The local player's line goes out at that point of the stage, or is wound in.
+    void BeginOwnFishing(uint16_t point, bool isAuto);
+    void EndOwnFishing();
     /// The chest models placed, by point number.
     const std::map<uint16_t, Handle<Node>>& ChestModels() const { return chestModels; }
 
@@ -67,8 +69,6 @@ private:
     void PlaceToolChests(const std::vector<uint16_t>& points);
     void OnToolChestLoaded(uint16_t point, uint32_t generation, Node& model);
     void RemoveChestModel(uint16_t point);
-    void OnBeginFishing(const Event::BeginFishingEventArgs& event);
-    void OnCancelFishing();
     void OnPlayerUpdateFishingStatus(const Event::UpdatePlayerFishingStatusEventArgs& event);
 
     static constexpr float toolBoxCheckTime = 0.7f;

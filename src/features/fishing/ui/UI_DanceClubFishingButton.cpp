@@ -15,7 +15,8 @@
 #include "engine/ui/tweens/Tweener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/club/ClientDanceClub.h"
+#include "features/club/DanceClubEvents.h"
+#include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/fishing/ui/UI_Fishing.h"
 #include "features/mall/ClientMall.h"
@@ -104,7 +105,8 @@ void UI_DanceClubFishingButton::OnCreate() {
     Events().Subscribe(Bind(this, &UI_DanceClubFishingButton::OnBeginFishing));
     Events().Subscribe(Bind(this, &UI_DanceClubFishingButton::OnCancelFishing));
     Events().Subscribe(Bind(this, &UI_DanceClubFishingButton::OnSyncAutoReward));
-    Listening(*this, GetLifeline()).Window(UIFlag::ui_fishing, Bind(this, &UI_DanceClubFishingButton::OnFishingWndChangeShow));
+    Listening(*this, GetLifeline())
+        .Window(UIFlag::ui_fishing, Bind(this, &UI_DanceClubFishingButton::OnFishingWndChangeShow));
 }
 
 void UI_DanceClubFishingButton::OnEnable() {
@@ -180,13 +182,13 @@ void UI_DanceClubFishingButton::StartFishing(bool isAuto) {
         UIMessageMgr::ShowMessageTips(Localize("当前道具不足"));
         if (!Clients().CMall().GetGoodsByID(baitItem.m_nItemID)) return;
         UI_QuickBuyWnd::CreateWnd(baitItem.m_nItemID, 1, Bind(this, [this, isAuto, point] {
-            RefreshBaitCount();
-            // Only while the player still stands at the point that was tapped.
-            if (isIn && fishingIndex == point) StartFishing(isAuto);
-        }));
+                                      RefreshBaitCount();
+                                      // Only while the player still stands at the point that was tapped.
+                                      if (isIn && fishingIndex == point) StartFishing(isAuto);
+                                  }));
         return;
     }
-    const auto send = [isAuto, point] { Clients().CDanceClub().SendMsgFishingStart(isAuto, point); };
+    const auto send = [isAuto, point] { Clients().CFishing().SendMsgFishingStart(isAuto, point); };
     if (!scene) return send();
     scene->ClickMoveTo(position, Bind(this, send));
 }
@@ -195,7 +197,7 @@ void UI_DanceClubFishingButton::OnClickCancel() {
     PATCHABLE(UI_DanceClubFishingButton::OnClickCancel);
     const double now = Time::Now();
     if (now > beginFishingTime && now - beginFishingTime > kShortestFishing)
-        return Clients().CDanceClub().SendMsgFishingCancel();
+        return Clients().CFishing().SendMsgFishingCancel();
     UIMessageMgr::ShowMessageTips(Localize("您的操作太频繁了！"));
 }
 
@@ -272,9 +274,8 @@ void UI_DanceClubFishingButton::OnUpdate() {
 void UI_DanceClubFishingButton::PopUpNext() {
     PATCHABLE(UI_DanceClubFishingButton::PopUpNext);
     if (rewardItemQueue.empty()) return;
-    const auto free = std::ranges::find_if(rewards, [](const Handle<UI_Cell_AutoFishingReward>& cell) {
-        return cell && cell->canShow;
-    });
+    const auto free = std::ranges::find_if(
+        rewards, [](const Handle<UI_Cell_AutoFishingReward>& cell) { return cell && cell->canShow; });
     // With every cell busy the item waits for a later beat.
     if (free == rewards.end()) return;
     const ItemInfo item = rewardItemQueue.front();

@@ -1,5 +1,6 @@
 #include "features/fishing/ui/UI_Fishing.h"
 
+#include "character/Player.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -16,9 +17,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "character/Player.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/club/ClientDanceClub.h"
+#include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/ISceneModule.h"
@@ -87,8 +87,10 @@ void UI_Fishing::OnShow(const uint8_t* type) {
     const auto row = Config_t_fishing_fishtype::Instance()->GetConfig(fishType);
     if (!row) Log::Error("UI_Fishing OnShow, fish type {} is not in the fish table", fishType);
     // A fish the table does not know, or one without a readable phase, still fights: it only pulls when it flees.
-    if (row) fight.Prepare(*row);
-    else fight.Prepare(Common::Item_t_fishing_fishtype{.f_FishType = fishType});
+    if (row)
+        fight.Prepare(*row);
+    else
+        fight.Prepare(Common::Item_t_fishing_fishtype{.f_FishType = fishType});
     dashBoardArrow->SetLocalRotation(Quat(1, 0, 0, 0));
     spFish->SetFlip(false, false);
     tpFish->SetEnabled(false);
@@ -205,7 +207,7 @@ void UI_Fishing::EndFight(FishingFight::Outcome outcome) {
     AudioManager::Instance().Stop(AudioChannel::Effect, true);
     if (outcome == FishingFight::Outcome::Caught) {
         sliderFishHp->SetValue(0);
-        return Clients().CDanceClub().SendMsgFishingGetReward();
+        return Clients().CFishing().SendMsgFishingGetReward();
     }
     sequence = StartRoutine(LoseSequence());
 }
@@ -231,7 +233,9 @@ Routine UI_Fishing::WinSequence(std::vector<ItemInfo> rewards) {
     co_await Seconds(1.5);
     PlayerIdle();
     Close();
-    UI_ItemRewardWnd::CreateWnd(rewards, {}, true);
+    Client::ClientFishing& fishing = Clients().CFishing();
+    UI_ItemRewardWnd::CreateCatchWnd(rewards, Bind(&fishing, &Client::ClientFishing::SendMsgContinueFishingStart),
+                                     Bind(&fishing, &Client::ClientFishing::SendMsgFishingCancel));
 }
 
 Routine UI_Fishing::LoseSequence() {
@@ -241,10 +245,10 @@ Routine UI_Fishing::LoseSequence() {
     PlayerIdle();
     co_await Seconds(2);
     Close();
-    Client::ClientDanceClub& club = Clients().CDanceClub();
+    Client::ClientFishing& fishing = Clients().CFishing();
     UIMessageMgr::ShowFunctionMessageBox_OKCancel(
-        Localize("垂钓失败再接再厉，是否继续？"), Bind(&club, &Client::ClientDanceClub::SendMsgContinueFishingStart),
-        Bind(&club, &Client::ClientDanceClub::SendMsgFishingCancel), {}, Localize("继续"), Localize("退出"));
+        Localize("垂钓失败再接再厉，是否继续？"), Bind(&fishing, &Client::ClientFishing::SendMsgContinueFishingStart),
+        Bind(&fishing, &Client::ClientFishing::SendMsgFishingCancel), {}, Localize("继续"), Localize("退出"));
 }
 
 void UI_Fishing::PlayerIdle() {
@@ -255,7 +259,7 @@ void UI_Fishing::PlayerIdle() {
 
 void UI_Fishing::OnClickCancel() {
     PATCHABLE(UI_Fishing::OnClickCancel);
-    Clients().CDanceClub().SendMsgFishingCancel();
+    Clients().CFishing().SendMsgFishingCancel();
     Close();
 }
 
