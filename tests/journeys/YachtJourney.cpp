@@ -12,6 +12,7 @@
 #include "features/club/scene/SceneDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
+#include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtMessages.h"
 #include "features/yacht/ui/UI_YachtTravelWnd.h"
 #include "sandbox/bag/Inventory.h"
@@ -50,11 +51,11 @@ void ReadyForTheYacht(Sandbox::Game& game, Sandbox::Role& role) {
 
 /// The stage window shows the current stage of the travel, halfway through its target.
 const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Player&) {
-    Client::ClientDanceClub& club = Clients().CDanceClub();
-    club.CurrYachtTravelInfo =
+    Client::ClientYacht& yacht = Clients().CYacht();
+    yacht.CurrYachtTravelInfo =
         std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
-    club.CurrOilCount = 2;
-    club.IsTravelled = true;
+    yacht.CurrOilCount = 2;
+    yacht.IsTravelled = true;
     UI::UI_YachtTravelWnd::CreateWnd();
 });
 
@@ -67,7 +68,7 @@ const Exhibit kStageDance(UI::UIFlag::ui_dance_yacht, [](Player& player) {
         });
         player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
     }
-    Clients().CDanceClub().CurrYachtTravelInfo =
+    Clients().CYacht().CurrYachtTravelInfo =
         std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
     auto song = std::make_shared<MusicData>();
     for (std::vector<int32_t>* totals : {&song->TotalScoreVos, &song->TotalScoreBubble, &song->TotalScoreAudition,
@@ -148,7 +149,7 @@ TEST_F(Journey, Yacht) {
     WaitFor("ui_yacht/travelCtrl/btnAddOil");
     EXPECT_TRUE(Shows(Localize("免费加油"), "ui_yacht/travelCtrl"));
     Tap("ui_yacht/travelCtrl/btnAddOil");
-    WaitUntil([] { return Clients().CDanceClub().CurrOilCount == 1; });
+    WaitUntil([] { return Clients().CYacht().CurrOilCount == 1; });
     Shot("the travel tab");
     Tap("ui_yacht/travelCtrl/11/btnTravel");
     WaitFor("ui_yacht_travel/btnQuickTravel");
@@ -161,7 +162,7 @@ TEST_F(Journey, Yacht) {
     Tap("ui_yacht_travel/btnQuickTravel");
     WaitFor("ui_item_reward");
     WaitUntil([&] { return Clients().CItem().GetItemAllCount(14) > tickets; });
-    EXPECT_EQ(Clients().CDanceClub().CurrOilCount, 0);
+    EXPECT_EQ(Clients().CYacht().CurrOilCount, 0);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_Travel>().size(), 1u);
     Shot("a quick travel's rewards");
     Tap("ui_item_reward/btnOk");
@@ -171,7 +172,7 @@ TEST_F(Journey, Yacht) {
     Tap("ui_yacht_travel/btnClose");
     WaitForGone("ui_yacht_travel");
     Tap("ui_yacht/travelCtrl/btnAddOil");
-    WaitUntil([] { return Clients().CDanceClub().CurrOilCount == 1; });
+    WaitUntil([] { return Clients().CYacht().CurrOilCount == 1; });
     Tap("ui_yacht/travelCtrl/11/btnTravel");
     WaitFor("ui_yacht_travel/btnTravel");
     DanceFloor floor(*this);
@@ -199,7 +200,7 @@ TEST_F(Journey, Yacht) {
     WaitFor("ui_yacht/travelCtrl/btnAddOil");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_Travel>().size(), 2u);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_GetTravelInfo>().size(), 2u) << "the window asks again after a dance";
-    EXPECT_EQ(Clients().CDanceClub().CurrYachtTravelInfo->m_nStageID, 12) << "the danced stage is done";
+    EXPECT_EQ(Clients().CYacht().CurrYachtTravelInfo->m_nStageID, 12) << "the danced stage is done";
     Shot("back on the travel tab");
 }
 

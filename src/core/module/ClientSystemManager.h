@@ -59,6 +59,7 @@ public:
     class ClientFamily& CFamily() const;
     class ClientPet& CPet() const;
     class ClientFishing& CFishing() const;
+    class ClientYacht& CYacht() const;
 
 private:
     IClientSystem& SystemAt(SystemPlace place) const;

@@ -4,8 +4,8 @@
 #include "core/script/Patchable.h"
 #include "dance/MusicData.h"
 #include "data/tables/Config_t_yacht_travel.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/hud/ClientHUD.h"
+#include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtRecords.h"
 #include "ui/window/UIManager.h"
 
@@ -20,13 +20,13 @@ void UI_Dance_Yacht::CreateWnd(const std::shared_ptr<MusicData>& musicData) {
 
 std::optional<GradeTargets> UI_Dance_Yacht::Targets(const MusicData& musicData) const {
     PATCHABLE(UI_Dance_Yacht::Targets, musicData);
-    const Client::ClientDanceClub& club = Clients().CDanceClub();
-    if (!club.CurrYachtTravelInfo) return std::nullopt;
-    const auto stage = Config_t_yacht_travel::Instance()->GetConfig(club.CurrYachtTravelInfo->m_nStageID);
+    const Client::ClientYacht& yacht = Clients().CYacht();
+    if (!yacht.CurrYachtTravelInfo) return std::nullopt;
+    const auto stage = Config_t_yacht_travel::Instance()->GetConfig(yacht.CurrYachtTravelInfo->m_nStageID);
     if (!stage) return std::nullopt;
     using enum eDanceGradeLevel;
-    return GradeTargets{club.GetLevelScore(S, *stage, musicData), club.GetLevelScore(A, *stage, musicData),
-                        club.GetLevelScore(B, *stage, musicData), club.GetLevelScore(C, *stage, musicData)};
+    return GradeTargets{yacht.GetLevelScore(S, *stage, musicData), yacht.GetLevelScore(A, *stage, musicData),
+                        yacht.GetLevelScore(B, *stage, musicData), yacht.GetLevelScore(C, *stage, musicData)};
 }
 
 void UI_Dance_Yacht::OnHideWnd() {

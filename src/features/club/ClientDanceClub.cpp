@@ -79,7 +79,6 @@ void ClientDanceClub::RegisterMessage() {
     Net().RegPushMsgNotifyApplyInvalid(Bind(this, &ClientDanceClub::OnNotifyApplyInvalid));
     Net().RegPushMsgNotifyUpdateFacility(Bind(this, &ClientDanceClub::OnNotifyUpdateFacility));
     Net().RegPushMsgNotifyInviteJoin(Bind(this, &ClientDanceClub::OnNotifyInviteJoin));
-    RegisterYachtMessage();
 }
 
 void ClientDanceClub::Clear() {

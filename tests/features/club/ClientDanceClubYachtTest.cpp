@@ -1,5 +1,5 @@
-// The yacht's part of the club system: the chests' refresh periods and picks, the travel state that replies and pushes
-// leave, the lists of the travel tab and the grade scores of a travel stage.
+// The club base's tool chests, their refresh periods and picks, and the yacht's client system: the travel state that
+// replies and pushes leave, the lists of the travel tab and the grade scores of a travel stage.
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
@@ -14,6 +14,7 @@
 #include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"
+#include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtEvents.h"
 #include "features/yacht/YachtMessages.h"
 #include "features/yacht/YachtToolChestData.h"
@@ -26,8 +27,8 @@ namespace {
 
 using namespace Network;
 using namespace Event;
-using Testing::GivenTable;
 using testing::ElementsAre;
+using Testing::GivenTable;
 
 class YachtClient : public Testing::ClientSystemsTest, public Object {
 protected:
@@ -56,9 +57,10 @@ protected:
     }
 
     static ClientDanceClub& Club() { return Clients().CDanceClub(); }
+    static ClientYacht& Yacht() { return Clients().CYacht(); }
 
     static void Travel(uint8_t place, uint16_t stage, uint32_t score, bool travelled = false, uint8_t fuel = 2) {
-        Club().SendGetTravelInfo();
+        Yacht().SendGetTravelInfo();
         Push<GameMsg_S2C_Yacht_GetTravelInfoRes>(fuel, uint8_t(0), travelled, YachtTravelInfo{place, stage, 7, score});
     }
 
@@ -125,6 +127,20 @@ TEST_F(YachtClient, APickCountsAgainstTheVipLimitAndFindsItsChestOrNone) {
     EXPECT_FALSE(Club().CanPickToolChest());
 }
 
+TEST_F(YachtClient, WithTwoPicksInFlightEachReplyNamesItsOwnChest) {
+    auto& picked = Hear<PickYachtToolChestResEventArgs>();
+    Push<GameMsg_S2C_SyncToolChestRefreshPoint>(PickUpPoints{{3, 1}, {5, 1}});
+    Club().SendPickToolChest(3);
+    Club().SendPickToolChest(5);
+    Push<GameMsg_S2C_Yacht_PickToolChestRes>(0u, std::vector<ItemInfo>{});
+    Push<GameMsg_S2C_Yacht_PickToolChestRes>(0u, std::vector<ItemInfo>{});
+    ASSERT_EQ(picked.size(), 2u);
+    ASSERT_NE(picked[0].YachtToolData, nullptr);
+    EXPECT_EQ(picked[0].YachtToolData->point, 3);
+    ASSERT_NE(picked[1].YachtToolData, nullptr);
+    EXPECT_EQ(picked[1].YachtToolData->point, 5);
+}
+
 TEST_F(YachtClient, RepliesAndPushesReplaceTheTravelAndMoveTheFuel) {
     auto& synced = Hear<YachtSyncTravelInfoEventArgs>();
     // A push before any information installs the record and says nothing moved.
@@ -133,99 +149,98 @@ TEST_F(YachtClient, RepliesAndPushesReplaceTheTravelAndMoveTheFuel) {
     EXPECT_FALSE(synced[0].IsRestPlace || synced[0].IsRestStage);
 
     Travel(1, 12, 450, true, 1);
-    const YachtTravelInfoPtr held = Club().CurrYachtTravelInfo;
-    EXPECT_TRUE(Club().IsTravelled);
-    EXPECT_EQ(Club().CurrOilCount, 1);
+    const YachtTravelInfoPtr held = Yacht().CurrYachtTravelInfo;
+    EXPECT_TRUE(Yacht().IsTravelled);
+    EXPECT_EQ(Yacht().CurrOilCount, 1);
 
     Push<GameMsg_S2C_Yacht_SyncTravelInfo>(YachtTravelInfo{1, 12, 7, 900});
     EXPECT_FALSE(synced[1].IsRestPlace || synced[1].IsRestStage) << "a score alone";
     EXPECT_EQ(held->m_nCurScore, 450u) << "a record is replaced, never edited";
     Push<GameMsg_S2C_Yacht_SyncTravelInfo>(YachtTravelInfo{1, 13, 7, 0});
     EXPECT_TRUE(synced[2].IsRestStage);
-    EXPECT_TRUE(Club().IsTravelled);
+    EXPECT_TRUE(Yacht().IsTravelled);
     Push<GameMsg_S2C_Yacht_SyncTravelInfo>(YachtTravelInfo{2, 21, 7, 0});
     EXPECT_TRUE(synced[3].IsRestPlace);
-    EXPECT_FALSE(Club().IsTravelled) << "a new place has not been travelled";
+    EXPECT_FALSE(Yacht().IsTravelled) << "a new place has not been travelled";
 
     // The refuel taken is the reply's, not the one asked for.
-    Club().SendYachtSupply(1);
+    Yacht().SendYachtSupply(1);
     Push<GameMsg_S2C_Yacht_SupplyRes>(0u, uint8_t(2));
-    EXPECT_EQ(Club().CurrSupplyID, 2);
-    EXPECT_EQ(Club().CurrOilCount, 2);
+    EXPECT_EQ(Yacht().CurrSupplyID, 2);
+    EXPECT_EQ(Yacht().CurrOilCount, 2);
     Push<GameMsg_S2C_Yacht_SupplyRes>(2397001u, uint8_t(3));
-    EXPECT_EQ(Club().CurrSupplyID, 2);
+    EXPECT_EQ(Yacht().CurrSupplyID, 2);
 
     // A level push writes the club record.
     auto club = std::make_shared<DanceTroupeInfo>();
     Push<GameMsg_S2C_DanceTroupe_SyncInfo>(club);
     Push<GameMsg_S2C_Yacht_NotifyUpdateLevel>(uint16_t(3), 1200u);
-    EXPECT_EQ(Club().DanceClubInfo->m_nYachtLv, 3);
-    EXPECT_EQ(Club().DanceClubInfo->m_nYachtExp, 1200u);
+    EXPECT_EQ(Clients().CDanceClub().DanceClubInfo->m_nYachtLv, 3);
+    EXPECT_EQ(Clients().CDanceClub().DanceClubInfo->m_nYachtExp, 1200u);
 }
 
 TEST_F(YachtClient, TravelTapsInARowSendOneRequest) {
     Travel(1, 11, 0, true, 1);
-    Club().SendYachtTravel(true, 11);
-    EXPECT_TRUE(Club().IsTravelPending());
-    Club().SendYachtTravel(false, 11);
-    Club().ForgetPendingTravel();
-    EXPECT_FALSE(Club().IsTravelPending()) << "hiding the window or a lost connection lets the next tap through";
+    Yacht().SendYachtTravel(true, 11);
+    EXPECT_TRUE(Yacht().IsTravelPending());
+    Yacht().SendYachtTravel(false, 11);
+    Yacht().ForgetPendingTravel();
+    EXPECT_FALSE(Yacht().IsTravelPending()) << "hiding the window or a lost connection lets the next tap through";
 }
 
 TEST_F(YachtClient, PlacesStagesAndPlanMarksFollowTheCurrentPlaceAndStage) {
-    GivenTable<Config_t_yacht_travel>({"f_StageID;f_Pattern;f_Difficulty;f_StageScores;f_TargetScore",
-                                       "11;2;1;1;100", "12;1;1;3;100", "13;4;1;6;100", "21;1;1;1;100",
-                                       "22;1;1;1;100"});
-    GivenTable<Config_t_yacht_place>(
-        {"f_ID;f_Name_old;f_TravelStageID", "1;a;11|12|13", "2;b;21|22", "3;c;31|32"});
+    GivenTable<Config_t_yacht_travel>({"f_StageID;f_Pattern;f_Difficulty;f_StageScores;f_TargetScore", "11;2;1;1;100",
+                                       "12;1;1;3;100", "13;4;1;6;100", "21;1;1;1;100", "22;1;1;1;100"});
+    GivenTable<Config_t_yacht_place>({"f_ID;f_Name_old;f_TravelStageID", "1;a;11|12|13", "2;b;21|22", "3;c;31|32"});
     std::vector<YachtTravelPlace> places;
-    Club().GetYachtTrvelCityList(places);
+    Yacht().GetYachtTrvelCityList(places);
     EXPECT_TRUE(places.empty()) << "before the travel information";
 
     Travel(2, 22, 50);
-    Club().GetYachtTrvelCityList(places);
+    Yacht().GetYachtTrvelCityList(places);
     ASSERT_EQ(places.size(), 3u);
     EXPECT_TRUE(places[0].isComplete && places[0].isUnLock && !places[0].isSelect);
     EXPECT_TRUE(!places[1].isComplete && places[1].isUnLock && places[1].isSelect);
     EXPECT_TRUE(!places[2].isComplete && !places[2].isUnLock);
 
     std::vector<YachtTravelStage> stages;
-    Club().GetYachtTrvelList(1, stages);
+    Yacht().GetYachtTrvelList(1, stages);
     for (const auto& stage : stages) EXPECT_TRUE(stage.isComplete && stage.isUnLock) << "a place behind";
-    Club().GetYachtTrvelList(2, stages);
+    Yacht().GetYachtTrvelList(2, stages);
     ASSERT_EQ(stages.size(), 2u);
     EXPECT_TRUE(stages[0].isComplete && !stages[0].isUnLock);
     EXPECT_TRUE(!stages[1].isComplete && stages[1].isUnLock);
-    Club().GetYachtTrvelList(3, stages);
+    Yacht().GetYachtTrvelList(3, stages);
     EXPECT_TRUE(!stages[0].isComplete && !stages[0].isUnLock && stages[0].stageConfig == nullptr);
 
     std::vector<YachtTravelPlan> plan;
-    Club().GetYachtTravelPlanList(1, plan);
+    Yacht().GetYachtTravelPlanList(1, plan);
     ASSERT_EQ(plan.size(), 3u);
     EXPECT_FLOAT_EQ(plan[0].va, 0.1f);
     EXPECT_FLOAT_EQ(plan[1].va, 0.4f);
     EXPECT_FLOAT_EQ(plan[2].va, 1.0f);
     EXPECT_TRUE(plan[2].isLast && !plan[1].isLast && plan[0].isUnLock);
-    Club().GetYachtTravelPlanList(3, plan);
+    Yacht().GetYachtTravelPlanList(3, plan);
     EXPECT_FLOAT_EQ(plan[0].va, 0) << "a place without stage rows has no total";
 }
 
 TEST_F(YachtClient, AGradeScoreIsTheSongsTotalTimesTheGradesPercentComputedWide) {
-    GivenTable<Config_t_dance_bubble>({"f_SEvaluateSection;f_AEvaluateSection;f_BEvaluateSection", "95|100;85|95;x|70"});
+    GivenTable<Config_t_dance_bubble>(
+        {"f_SEvaluateSection;f_AEvaluateSection;f_BEvaluateSection", "95|100;85|95;x|70"});
     GivenTable<Config_t_yacht_travel>({"f_StageID;f_Pattern;f_Difficulty", "1;2;2", "2;0;2"});
     SongRecord song;
     song.TotalScoreBubble = {100000, 200000, 300000};
     const auto& stages = *Config_t_yacht_travel::Instance();
-    EXPECT_EQ(Club().GetLevelScore(eDanceGradeLevel::A, *stages.GetConfig(1), song), 0) << "outside a club";
+    EXPECT_EQ(Yacht().GetLevelScore(eDanceGradeLevel::A, *stages.GetConfig(1), song), 0) << "outside a club";
 
     Push<GameMsg_S2C_DanceTroupe_SyncInfo>(std::make_shared<DanceTroupeInfo>());
-    EXPECT_EQ(Club().GetLevelScore(eDanceGradeLevel::A, *stages.GetConfig(1), song), 170000);
-    EXPECT_EQ(Club().GetLevelScore(eDanceGradeLevel::B, *stages.GetConfig(1), song), 0) << "a section that reads 0";
-    EXPECT_EQ(Club().GetLevelScore(eDanceGradeLevel::A, *stages.GetConfig(2), song), 0) << "no grades for that mode";
+    EXPECT_EQ(Yacht().GetLevelScore(eDanceGradeLevel::A, *stages.GetConfig(1), song), 170000);
+    EXPECT_EQ(Yacht().GetLevelScore(eDanceGradeLevel::B, *stages.GetConfig(1), song), 0) << "a section that reads 0";
+    EXPECT_EQ(Yacht().GetLevelScore(eDanceGradeLevel::A, *stages.GetConfig(2), song), 0) << "no grades for that mode";
     song.TotalScoreBubble = {0, 30'000'000};
-    EXPECT_EQ(Club().GetLevelScore(eDanceGradeLevel::S, *stages.GetConfig(1), song), 28'500'000) << "past 32 bits";
-    EXPECT_EQ(ClientDanceClub::DecodePercent("|80|90"), 80);
-    EXPECT_EQ(ClientDanceClub::DecodePercent(""), 0);
+    EXPECT_EQ(Yacht().GetLevelScore(eDanceGradeLevel::S, *stages.GetConfig(1), song), 28'500'000) << "past 32 bits";
+    EXPECT_EQ(ClientYacht::DecodePercent("|80|90"), 80);
+    EXPECT_EQ(ClientYacht::DecodePercent(""), 0);
 }
 
 }  // namespace

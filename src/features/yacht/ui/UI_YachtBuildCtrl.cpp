@@ -15,6 +15,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/yacht/ClientYacht.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
@@ -86,7 +87,7 @@ void UI_CellYachtBuild::BuildOneTime() {
 void UI_CellYachtBuild::SendBuild(uint8_t count) {
     PATCHABLE(UI_CellYachtBuild::SendBuild, count);
     sentCount = count;
-    Clients().CDanceClub().SendYachtBuild(itemId, count);
+    Clients().CYacht().SendYachtBuild(itemId, count);
 }
 
 void UI_CellYachtBuild::OnBuildPress(Node& go, bool isPress) {

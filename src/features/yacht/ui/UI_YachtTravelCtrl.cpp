@@ -14,7 +14,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/club/ClientDanceClub.h"
+#include "features/yacht/ClientYacht.h"
 #include "features/yacht/ui/UI_YachtTravelWnd.h"
 #include "features/yacht/ui/UI_YachtWnd.h"
 #include "types/CurrencyType.h"
@@ -53,8 +53,8 @@ std::string PercentText(int32_t percent) {
     return Utility::Text::Format("{0}%", percent);
 }
 
-Client::ClientDanceClub& Club() {
-    return Clients().CDanceClub();
+Client::ClientYacht& Yacht() {
+    return Clients().CYacht();
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ void UI_CellYachtTravel::SetModeState(bool isComplete, bool isUnLock) {
         btnTravel->SetActive(false);
         lockObj->SetActive(true);
     } else {
-        const auto travel = Club().CurrYachtTravelInfo;
+        const auto travel = Yacht().CurrYachtTravelInfo;
         const uint32_t total = _data.stageConfig ? _data.stageConfig->TotalScores() : 0;
         labPlan->SetText(PercentText(ProgressPercent(travel ? travel->m_nCurScore : 0, total)));
         btnTravel->SetActive(true);
@@ -248,7 +248,7 @@ void UI_YachtTravelCtrl::ShowCity() {
     PATCHABLE(UI_YachtTravelCtrl::ShowCity);
     m_poolCellCity->FreeAll();
     currSelectCity = nullptr;
-    Club().GetYachtTrvelCityList(currCity);
+    Yacht().GetYachtTrvelCityList(currCity);
     for (const YachtTravelPlace& city : currCity) {
         UI_CellYachtCity& cell = m_poolCellCity->GetOne();
         cell.ShowUI(city, *this);
@@ -260,7 +260,7 @@ void UI_YachtTravelCtrl::ShowCity() {
 void UI_YachtTravelCtrl::ShowMode(bool isRestPanel) {
     PATCHABLE(UI_YachtTravelCtrl::ShowMode, isRestPanel);
     if (!currSelectCity) return;
-    Club().GetYachtTrvelList(currSelectCity->CityData().placeId, currMode);
+    Yacht().GetYachtTrvelList(currSelectCity->CityData().placeId, currMode);
     if (isRestPanel) return wrapContent->ShowItems(currMode.size());
     wrapContent->RefreshItems(currMode.size());
 }
@@ -273,8 +273,8 @@ void UI_YachtTravelCtrl::OnInitializeItem(UI_CellYachtTravel& cell, int index) {
 
 void UI_YachtTravelCtrl::ShowSupply() {
     PATCHABLE(UI_YachtTravelCtrl::ShowSupply);
-    const Client::ClientDanceClub& club = Club();
-    yachtSupplyConfig = Config_t_yacht_supply::Instance()->GetConfig(static_cast<uint8_t>(club.CurrSupplyID + 1));
+    const Client::ClientYacht& yacht = Yacht();
+    yachtSupplyConfig = Config_t_yacht_supply::Instance()->GetConfig(static_cast<uint8_t>(yacht.CurrSupplyID + 1));
     TintButton(btnAddOil, static_cast<bool>(yachtSupplyConfig));
     if (yachtSupplyConfig) {
         const bool isPriced = yachtSupplyConfig->f_SupplyType != 0;
@@ -289,13 +289,13 @@ void UI_YachtTravelCtrl::ShowSupply() {
     } else {
         spriteCurrency->GetNode().SetActive(false);
     }
-    labOilCount->SetText(std::to_string(club.CurrOilCount));
+    labOilCount->SetText(std::to_string(yacht.CurrOilCount));
 }
 
 void UI_YachtTravelCtrl::OnAddOilClick() {
     PATCHABLE(UI_YachtTravelCtrl::OnAddOilClick);
     if (!yachtSupplyConfig) return UIMessageMgr::ShowMessageTips(Localize("今天加油次数已用完，请明天再来!"));
-    Club().SendYachtSupply(yachtSupplyConfig->f_SupplyID);
+    Yacht().SendYachtSupply(yachtSupplyConfig->f_SupplyID);
 }
 
 void UI_YachtTravelCtrl::OnYachtSupplyRes() {
@@ -317,7 +317,7 @@ void UI_YachtTravelCtrl::ShowPlan() {
     m_poolCellPlan->FreeAll();
     const std::string name = city.placeConfig ? city.placeConfig->f_Name() : std::string();
     labCityDes->SetText(Utility::Text::FormatLocalized("{0}的行程", name));
-    Club().GetYachtTravelPlanList(city.placeId, currPlan);
+    Yacht().GetYachtTravelPlanList(city.placeId, currPlan);
     for (const YachtTravelPlan& plan : currPlan) {
         // The bar's marker stands where the value puts it, and each mark takes its place.
         slider->SetValue(plan.va);
@@ -325,11 +325,11 @@ void UI_YachtTravelCtrl::ShowPlan() {
         mark.GetNode().SetLocalPosition(planPos->GetNode().LocalPosition());
         mark.ShowUI(plan);
     }
-    const auto travel = Club().CurrYachtTravelInfo;
+    const auto travel = Yacht().CurrYachtTravelInfo;
     float ratio = 1;
     if (!city.isComplete && travel && city.placeConfig) {
-        const uint32_t before = Config_t_yacht_place::Instance()->GetStageCurrScoresById(travel->m_nPlaceID,
-                                                                                         travel->m_nStageID);
+        const uint32_t before =
+            Config_t_yacht_place::Instance()->GetStageCurrScoresById(travel->m_nPlaceID, travel->m_nStageID);
         const uint32_t total = city.placeConfig->StageTotalScores();
         ratio = total > 0 ? static_cast<float>(before + travel->m_nCurScore) / static_cast<float>(total) : 0;
         labCityPlan->SetText(PercentText(PlanPercent(before + travel->m_nCurScore, total, false)));
@@ -337,7 +337,7 @@ void UI_YachtTravelCtrl::ShowPlan() {
         labCityPlan->SetText("100%");
     }
     slider->SetValue(ratio);
-    labOilCount->SetText(std::to_string(Club().CurrOilCount));
+    labOilCount->SetText(std::to_string(Yacht().CurrOilCount));
 }
 
 void UI_YachtTravelCtrl::ResetCity(uint8_t placeId) {
@@ -370,7 +370,7 @@ void UI_YachtTravelCtrl::ChangeTxBg(UI_YachtWnd& wnd) {
 
 bool UI_YachtTravelCtrl::IsSelectCurrCity() const {
     PATCHABLE(UI_YachtTravelCtrl::IsSelectCurrCity);
-    const auto travel = Club().CurrYachtTravelInfo;
+    const auto travel = Yacht().CurrYachtTravelInfo;
     return currSelectCity && travel && currSelectCity->CityData().placeId == travel->m_nPlaceID;
 }
 

@@ -20,10 +20,10 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/hud/ClientHUD.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtEvents.h"
 #include "features/yacht/ui/UI_YachtTravelCtrl.h"
 #include "scene/ISceneModule.h"
@@ -43,8 +43,8 @@ constexpr float kStarWidth = 34;
 constexpr int kItemDepth = 10;
 constexpr float kItemScale = 0.6f;
 
-Client::ClientDanceClub& Club() {
-    return Clients().CDanceClub();
+Client::ClientYacht& Yacht() {
+    return Clients().CYacht();
 }
 
 }  // namespace
@@ -108,12 +108,12 @@ void UI_YachtTravelWnd::OnHideWnd() {
     }
     m_itemsInUse = 0;
     // A travel asked for and not yet answered no longer keeps the next visit's taps away.
-    Club().ForgetPendingTravel();
+    Yacht().ForgetPendingTravel();
 }
 
 void UI_YachtTravelWnd::ShowMusicInfo() {
     PATCHABLE(UI_YachtTravelWnd::ShowMusicInfo);
-    const auto travel = Club().CurrYachtTravelInfo;
+    const auto travel = Yacht().CurrYachtTravelInfo;
     if (!travel) return;
     stageId = travel->m_nStageID;
     yachtTravelConfig = Config_t_yacht_travel::Instance()->GetConfig(stageId);
@@ -131,7 +131,7 @@ void UI_YachtTravelWnd::ShowMusicInfo() {
 
 void UI_YachtTravelWnd::ShowOilCount() {
     PATCHABLE(UI_YachtTravelWnd::ShowOilCount);
-    labOilCount->SetText(std::to_string(Club().CurrOilCount));
+    labOilCount->SetText(std::to_string(Yacht().CurrOilCount));
 }
 
 void UI_YachtTravelWnd::ShowReward() {
@@ -166,7 +166,7 @@ void UI_YachtTravelWnd::Reward(const std::vector<ItemInfo>& rewardList, Node& gr
 
 void UI_YachtTravelWnd::ShowPlan() {
     PATCHABLE(UI_YachtTravelWnd::ShowPlan);
-    const auto travel = Club().CurrYachtTravelInfo;
+    const auto travel = Yacht().CurrYachtTravelInfo;
     const uint32_t total = yachtTravelConfig ? yachtTravelConfig->TotalScores() : 0;
     const uint32_t score = travel ? travel->m_nCurScore : 0;
     const float ratio = total > 0 ? static_cast<float>(score) / static_cast<float>(total) : 0;
@@ -178,7 +178,7 @@ void UI_YachtTravelWnd::ShowPlan() {
 void UI_YachtTravelWnd::ShowQuickTravelTint() {
     PATCHABLE(UI_YachtTravelWnd::ShowQuickTravelTint);
     if (const Handle<Widget> widget = btnQuickTravel->GetComponent<Widget>())
-        widget->SetColor(Club().IsTravelled ? Color::kWhite : Color::kBlack);
+        widget->SetColor(Yacht().IsTravelled ? Color::kWhite : Color::kBlack);
 }
 
 // ---- Buttons
@@ -190,17 +190,17 @@ void UI_YachtTravelWnd::OnCloseClick() {
 
 void UI_YachtTravelWnd::OnQuickTravelClick() {
     PATCHABLE(UI_YachtTravelWnd::OnQuickTravelClick);
-    Client::ClientDanceClub& club = Club();
-    if (!club.IsTravelled) return;
-    if (club.CurrOilCount == 0) return UIMessageMgr::ShowMessageTips(Localize("当前油量不足，请加油后再试!"));
-    club.SendYachtTravel(true, static_cast<uint16_t>(stageId));
+    Client::ClientYacht& yacht = Yacht();
+    if (!yacht.IsTravelled) return;
+    if (yacht.CurrOilCount == 0) return UIMessageMgr::ShowMessageTips(Localize("当前油量不足，请加油后再试!"));
+    yacht.SendYachtTravel(true, static_cast<uint16_t>(stageId));
 }
 
 void UI_YachtTravelWnd::OnTravelClick() {
     PATCHABLE(UI_YachtTravelWnd::OnTravelClick);
-    Client::ClientDanceClub& club = Club();
-    if (club.CurrOilCount == 0) return UIMessageMgr::ShowMessageTips(Localize("当前油量不足，请加油后再试!"));
-    club.SendYachtTravel(false, static_cast<uint16_t>(stageId));
+    Client::ClientYacht& yacht = Yacht();
+    if (yacht.CurrOilCount == 0) return UIMessageMgr::ShowMessageTips(Localize("当前油量不足，请加油后再试!"));
+    yacht.SendYachtTravel(false, static_cast<uint16_t>(stageId));
 }
 
 // ---- What the server says
@@ -236,7 +236,7 @@ void UI_YachtTravelWnd::OnSyncTravelInfo(const YachtSyncTravelInfoEventArgs& eve
         UIMessageMgr::ShowMessageTips(Localize("该关卡已完成!"));
         return Close();
     }
-    if (!Club().IsTravelled) ShowMusicInfo();
+    if (!Yacht().IsTravelled) ShowMusicInfo();
     ShowPlan();
     ShowQuickTravelTint();
 }
@@ -244,7 +244,7 @@ void UI_YachtTravelWnd::OnSyncTravelInfo(const YachtSyncTravelInfoEventArgs& eve
 void UI_YachtTravelWnd::OnYachtTravelRes(const YachtTravelResEventArgs& event) {
     PATCHABLE(UI_YachtTravelWnd::OnYachtTravelRes, event);
     if (!event.IsQuickTravel) return;
-    if (!Club().IsTravelled) ShowMusicInfo();
+    if (!Yacht().IsTravelled) ShowMusicInfo();
     ShowOilCount();
 }
 

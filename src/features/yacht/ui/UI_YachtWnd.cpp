@@ -6,7 +6,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
-#include "features/club/ClientDanceClub.h"
+#include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtEvents.h"
 #include "features/yacht/ui/UI_YachtBuildCtrl.h"
 #include "features/yacht/ui/UI_YachtTravelCtrl.h"
@@ -66,7 +66,7 @@ void UI_YachtWnd::OnShow(const YachtOpening* opening) {
     set_ReadyShow(false);
     LoadTxBg(kBuildBackground);
     buildCtrl->InitUI();
-    Clients().CDanceClub().SendGetTravelInfo();
+    Clients().CYacht().SendGetTravelInfo();
 }
 
 void UI_YachtWnd::OnGetTravelInfoRes() {
@@ -123,7 +123,7 @@ void UI_YachtWnd::OnYachtTravelRes(const YachtTravelResEventArgs& event) {
 
 void UI_YachtWnd::OnSyncTravelInfo() {
     PATCHABLE(UI_YachtWnd::OnSyncTravelInfo);
-    const auto travel = Clients().CDanceClub().CurrYachtTravelInfo;
+    const auto travel = Clients().CYacht().CurrYachtTravelInfo;
     if (travel) travelCtrl->ResetCity(travel->m_nPlaceID);
 }
 
