@@ -17,7 +17,7 @@
 #include "data/tables/Config_t_activity_designerstore_gift.h"
 #include "engine/base/Service.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/activity/records/ClientActivityDesignerStore.h"
+#include "features/activity/designerstore/ClientActivityDesignerStore.h"
 #include "net/NetworkManager.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/player/Rewards.h"

@@ -15,8 +15,8 @@
 #include "data/tables/Config_t_activity_pyramid_reward.h"
 #include "engine/base/Service.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/activity/records/BossView.h"
-#include "features/activity/records/PyramidView.h"
+#include "features/activity/boss/BossView.h"
+#include "features/activity/pyramid/PyramidView.h"
 #include "net/NetworkManager.h"
 #include "sandbox/activity/Activities.h"
 #include "tests/journeys/harness/Player.h"
@@ -40,9 +40,10 @@ void ScalePyramid() {
         gifts.push_back(fmt::format("8;{};5102;钥匙大包;1023,10|3,60;1023,10|3,60;0;2;-30%", 2 * copy + 2));
         for (int slot = 0; slot < 10; ++slot) slots.push_back(fmt::format("8;{};2002,1;2002,1;1;0;0", slot));
     }
-    ReadRows<Config_t_activity_pyramid_gift>("f_ActivityID;f_ID;f_RechargeID;f_Title_old;f_RewardM;f_RewardF;"
-                                             "f_PurchaseTimes;f_GiftLevel;f_Discount",
-                                             gifts);
+    ReadRows<Config_t_activity_pyramid_gift>(
+        "f_ActivityID;f_ID;f_RechargeID;f_Title_old;f_RewardM;f_RewardF;"
+        "f_PurchaseTimes;f_GiftLevel;f_Discount",
+        gifts);
     ReadRows<Config_t_activity_pyramid_reward>(
         "f_ActivityID;f_Id;f_RewardM;f_RewardF;f_Weight;f_IsConditionLimit;f_DrawBroadcast", slots);
 }
@@ -53,9 +54,10 @@ void ScaleBoss() {
     for (int step = 1; step <= count; ++step)
         steps.push_back(fmt::format("22;{};100000;{};12;1005,3;1005,3;3;1005,3|2,200;1005,3|2,200", step,
                                     100000 - step * 100000 / (count + 1)));
-    ReadRows<Config_t_activity_boss>("f_ActivityID;f_RewardID;f_BossBlood;f_RewardBlood;f_Days;f_RewardM;f_RewardF;"
-                                     "f_DailyAttackCount;f_MRewardShow;f_FRewardShow",
-                                     steps);
+    ReadRows<Config_t_activity_boss>(
+        "f_ActivityID;f_RewardID;f_BossBlood;f_RewardBlood;f_Days;f_RewardM;f_RewardF;"
+        "f_DailyAttackCount;f_MRewardShow;f_FRewardShow",
+        steps);
 }
 
 /// The rows that the views hold after the opening, beside the figure.

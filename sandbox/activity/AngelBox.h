@@ -2,7 +2,7 @@
 /// draw at each midnight that shares the pool among the winning codes of the day.
 #pragma once
 
-#include "features/activity/records/AngelBox.h"
+#include "features/activity/angelbox/AngelBoxMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

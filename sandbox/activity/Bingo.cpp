@@ -10,7 +10,7 @@
 #include "data/tables/Config_t_activity_bingo_reward.h"
 #include "data/tables/Config_t_task.h"
 #include "data/tables/Config_t_task_activity.h"
-#include "features/activity/records/Bingo.h"
+#include "features/activity/bingo/BingoMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/Bingo.h"
 #include "sandbox/bag/Inventory.h"

@@ -10,7 +10,7 @@
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_boss.h"
 #include "features/activity/ActivityInfo.h"
-#include "features/activity/records/Boss.h"
+#include "features/activity/boss/BossMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/Boss.h"
 #include "sandbox/player/Rewards.h"

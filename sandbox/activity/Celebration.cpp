@@ -2,7 +2,7 @@
 // 1) or of the period (2); an offer of another limit type is sold out once exchanged at all. The price goes first, then
 // the goods and the offer's gift arrive in the bag, then the reply with the offer's new count. The rule is the limited
 // buy's.
-#include "features/activity/records/LimitBuy.h"
+#include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/activity/LimitBuy.h"
 
 namespace Sandbox {

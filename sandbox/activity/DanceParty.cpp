@@ -10,7 +10,7 @@
 #include "data/tables/Config_t_activity_danceparty_draw.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
 #include "features/activity/ActivityListMessages.h"
-#include "features/activity/records/DanceParty.h"
+#include "features/activity/danceparty/DancePartyMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/DanceParty.h"
 #include "sandbox/bag/Inventory.h"
@@ -124,8 +124,7 @@ void OnThrowCoin(Session& session, const GameMsg_C2S_ActivityDanceParty_ThrowCoi
     if (request.m_nThrowTimes == 0 || request.m_nThrowTimes > UINT32_MAX - state.wishProgress)
         return session.Send<Reply>(uint32_t(kBadThrowCount), state.wishProgress);
     const std::optional<ItemInfo> cost = Times(row->f_DrawCoinCount, request.m_nThrowTimes);
-    if (!cost || !Take(game, role, {*cost}))
-        return session.Send<Reply>(uint32_t(kCannotPay), state.wishProgress);
+    if (!cost || !Take(game, role, {*cost})) return session.Send<Reply>(uint32_t(kCannotPay), state.wishProgress);
     state.wishProgress += request.m_nThrowTimes;
     session.Send<Reply>(0u, state.wishProgress);
 }

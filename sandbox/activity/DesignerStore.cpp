@@ -11,7 +11,7 @@
 #include "data/tables/Config_t_activity_designerstore_gift.h"
 #include "data/tables/Config_t_drop.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/activity/records/DesignerStore.h"
+#include "features/activity/designerstore/DesignerStoreMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/DesignerStore.h"
 #include "sandbox/player/Profile.h"

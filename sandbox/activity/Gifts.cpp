@@ -5,7 +5,7 @@
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity_compensate.h"
 #include "data/tables/Config_t_activity_logingift.h"
-#include "features/activity/RegularEvents.h"
+#include "features/activity/regularevents/RegularEvents.h"
 #include "sandbox/activity/RegularEvents.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Rewards.h"

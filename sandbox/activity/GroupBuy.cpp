@@ -8,7 +8,7 @@
 
 #include "data/tables/Config_t_activity_groupbuy.h"
 #include "data/tables/Config_t_activity_groupbuy_reward.h"
-#include "features/activity/records/GroupBuy.h"
+#include "features/activity/groupbuy/GroupBuyMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/GroupBuy.h"
 #include "sandbox/friend/Friends.h"

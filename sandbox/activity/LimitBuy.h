@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "features/activity/records/LimitBuy.h"
+#include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/server/Game.h"
 #include "types/ActivityTypes.h"
 

@@ -9,7 +9,7 @@
 #include "data/tables/Config_t_activity_pyramid.h"
 #include "data/tables/Config_t_activity_pyramid_gift.h"
 #include "data/tables/Config_t_activity_pyramid_reward.h"
-#include "features/activity/records/Pyramid.h"
+#include "features/activity/pyramid/PyramidMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/records/Pyramid.h"
 #include "sandbox/player/Rewards.h"

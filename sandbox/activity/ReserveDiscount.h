@@ -2,7 +2,7 @@
 /// the count of reservations has brought down to.
 #pragma once
 
-#include "features/activity/records/ReserveDiscount.h"
+#include "features/activity/reservediscount/ReserveDiscountMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

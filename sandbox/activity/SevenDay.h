@@ -2,7 +2,7 @@
 /// tasks are tasks of the role's task book, handed out as their days unlock, and counted by its deeds.
 #pragma once
 
-#include "features/activity/SevenDaysRecords.h"
+#include "features/activity/sevendays/SevenDaysRecords.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

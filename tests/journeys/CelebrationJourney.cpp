@@ -6,7 +6,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/LimitBuy.h"
+#include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "features/bag/ClientItem.h"
 #include "sandbox/bag/Inventory.h"
 #include "tests/journeys/harness/Journey.h"

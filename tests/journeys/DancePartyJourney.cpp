@@ -6,10 +6,10 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/DanceParty.h"
+#include "features/activity/danceparty/DancePartyMessages.h"
 #include "features/bag/ClientItem.h"
-#include "scene/ISceneModule.h"
 #include "sandbox/bag/Inventory.h"
+#include "scene/ISceneModule.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -37,9 +37,8 @@ std::string In(const char* window, std::string_view path) {
 }
 
 TEST_F(Journey, ShopEventsDanceParty) {
-    const uint32_t me = LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
-        Sandbox::Grant(game, role, {{kTicket, 2}, {kCoin, 4}});
-    });
+    const uint32_t me =
+        LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::Grant(game, role, {{kTicket, 2}, {kCoin, 4}}); });
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eDancerParty));
     WaitUntil([] { return Owned(kTicket) == 2 && Owned(kCoin) == 4; });
 

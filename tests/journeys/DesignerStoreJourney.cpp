@@ -5,8 +5,8 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/ClientActivityDesignerStore.h"
-#include "features/activity/records/DesignerStore.h"
+#include "features/activity/designerstore/ClientActivityDesignerStore.h"
+#include "features/activity/designerstore/DesignerStoreMessages.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "resources/BundleLoader.h"

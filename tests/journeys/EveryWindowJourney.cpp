@@ -19,7 +19,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/activity/records/GroupBuy.h"
+#include "features/activity/groupbuy/GroupBuyMessages.h"
 #include "features/party/PartyMessages.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/bag/Inventory.h"

@@ -5,7 +5,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/RegularEventMessages.h"
+#include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/function/ClientFunctionTips.h"
 #include "features/player/ClientPlayer.h"
 #include "platform/HttpTransfer.h"

@@ -7,11 +7,11 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_bingo_reward.h"
-#include "features/activity/ClientActivity.h"
-#include "features/activity/records/Bingo.h"
-#include "features/activity/records/BingoView.h"
-#include "features/bag/ClientItem.h"
 #include "features/activity/ActivityListMessages.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/bingo/BingoMessages.h"
+#include "features/activity/bingo/BingoView.h"
+#include "features/bag/ClientItem.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
@@ -41,13 +41,15 @@ std::string In(std::string_view path) {
 bool LineWaits() {
     const auto* lines = Common::BingoView::BingoRewardInfoDic();
     if (!lines) return false;
-    return std::ranges::any_of(*lines, [](const auto& entry) { return entry.second.CanGet() && !entry.second.HasGot(); });
+    return std::ranges::any_of(*lines,
+                               [](const auto& entry) { return entry.second.CanGet() && !entry.second.HasGot(); });
 }
 
 TEST_F(Journey, ShopEventsBingo) {
     uint32_t nia = 0;
     const uint32_t me = LogIn([&](Sandbox::Game& game, Sandbox::Role& role) {
-        Sandbox::Role& online = game.State<Sandbox::Company>().AddStroller("Nia", Common::SexType::Girl).GetSession().GetRole();
+        Sandbox::Role& online =
+            game.State<Sandbox::Company>().AddStroller("Nia", Common::SexType::Girl).GetSession().GetRole();
         nia = online.id;
         Sandbox::Befriend(game, role, online);
     });
@@ -106,9 +108,8 @@ TEST_F(Journey, ShopEventsBingo) {
     std::map<uint32_t, uint32_t> expected = before;
     for (const ItemInfo& item : Common::BingoView::RewardList(taken)) expected[item.m_nItemID] += item.m_nCount;
     WaitUntil([&] {
-        return std::ranges::all_of(expected, [](const auto& entry) {
-            return Clients().CItem().GetItemAllCount(entry.first) == entry.second;
-        });
+        return std::ranges::all_of(
+            expected, [](const auto& entry) { return Clients().CItem().GetItemAllCount(entry.first) == entry.second; });
     });
     StepSeconds(0.5);
     Shot("reward");

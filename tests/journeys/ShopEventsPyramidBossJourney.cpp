@@ -5,9 +5,9 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/Boss.h"
-#include "features/activity/records/Pyramid.h"
-#include "features/activity/records/PyramidView.h"
+#include "features/activity/boss/BossMessages.h"
+#include "features/activity/pyramid/PyramidMessages.h"
+#include "features/activity/pyramid/PyramidView.h"
 #include "features/bag/ClientItem.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/Boss.h"
@@ -176,7 +176,8 @@ TEST_F(Journey, ShopEventsBoss) {
     Tap("ui_message_box/BtnOK");
     WaitUntil([] { return Clients().CActivity().ActivityBossData.m_nTotalAttackCount == 1; });
     StepSeconds(0.4);
-    EXPECT_EQ(FindNodes(In(kBossWnd, "JieSuan(Clone)/WIN")).size() + FindNodes(In(kBossWnd, "JieSuan(Clone)/TIE")).size() +
+    EXPECT_EQ(FindNodes(In(kBossWnd, "JieSuan(Clone)/WIN")).size() +
+                  FindNodes(In(kBossWnd, "JieSuan(Clone)/TIE")).size() +
                   FindNodes(In(kBossWnd, "JieSuan(Clone)/LOSS")).size(),
               1u)
         << "one result shows";

@@ -8,7 +8,7 @@
 #include "data/tables/Config_t_activity_reservediscount.h"
 #include "engine/text/Localization.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/ReserveDiscountView.h"
+#include "features/activity/reservediscount/ReserveDiscountView.h"
 #include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"

@@ -2,7 +2,7 @@
 // is offered to, and the refusals that the client shows.
 #include <gmock/gmock.h>
 
-#include "features/activity/records/LimitBuy.h"
+#include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/activity/records/LimitBuy.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/player/Profile.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "features/activity/ActivityListMessages.h"
-#include "features/activity/records/DanceParty.h"
+#include "features/activity/danceparty/DancePartyMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/DanceParty.h"
 #include "sandbox/activity/records/DanceParty.h"

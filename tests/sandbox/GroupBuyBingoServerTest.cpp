@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "features/activity/records/Bingo.h"
-#include "features/activity/records/GroupBuy.h"
+#include "features/activity/bingo/BingoMessages.h"
+#include "features/activity/groupbuy/GroupBuyMessages.h"
 #include "sandbox/activity/GroupBuy.h"
 #include "sandbox/activity/records/Bingo.h"
 #include "sandbox/activity/records/GroupBuy.h"
@@ -95,8 +95,8 @@ TEST_F(GroupBuyBingoServer, BingoLightsEachCellOnceTakesEachLineOnceAndGivesToOn
         for (int gift = 0; gift < 4; ++gift) session.Request(GameMsg_C2S_ActivityBingo_Send::Of(online.id));
         EXPECT_THAT(gifts.Codes(), ElementsAre(669602u, 669603u, 0u, 0u, 0u, 669601u));
         const auto& mails = online.Section<Mailbox>().mails;
-        EXPECT_EQ(std::ranges::count(mails, Common::EMailType::EMailType_Activity_BingoSend, &Common::MailInfo::m_nType),
-                  3);
+        EXPECT_EQ(
+            std::ranges::count(mails, Common::EMailType::EMailType_Activity_BingoSend, &Common::MailInfo::m_nType), 3);
         EXPECT_EQ(BingoOf(role, kBingo).m_nSendCount, 3);
     });
 }

@@ -5,7 +5,7 @@
 #include "core/DateTime.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity.h"
-#include "features/activity/records/LimitBuy.h"
+#include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/LimitBuy.h"
 #include "sandbox/activity/records/LimitBuy.h"

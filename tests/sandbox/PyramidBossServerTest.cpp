@@ -3,8 +3,8 @@
 // each reply.
 #include <gmock/gmock.h>
 
-#include "features/activity/records/Boss.h"
-#include "features/activity/records/Pyramid.h"
+#include "features/activity/boss/BossMessages.h"
+#include "features/activity/pyramid/PyramidMessages.h"
 #include "sandbox/activity/Boss.h"
 #include "sandbox/activity/Pyramid.h"
 #include "sandbox/activity/records/Boss.h"
@@ -48,7 +48,8 @@ public:
     /// an achievement's count that a reward moves, may come between.
     bool SentBefore(std::initializer_list<GameMsgType> first, GameMsgType then) const {
         size_t last = ids.size();
-        while (last-- > 0 && ids[last] != then) {}
+        while (last-- > 0 && ids[last] != then) {
+        }
         if (last >= ids.size()) return false;
         for (size_t i = last; i-- > 0 && ids[i] != then;) {
             if (std::ranges::count(first, ids[i]) != 0) return true;

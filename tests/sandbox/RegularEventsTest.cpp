@@ -2,7 +2,7 @@
 // rules and refused with the code that the client shows otherwise.
 #include <gmock/gmock.h>
 
-#include "features/activity/RegularEventMessages.h"
+#include "features/activity/regularevents/RegularEventMessages.h"
 #include "sandbox/activity/RegularEvents.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"

@@ -2,8 +2,8 @@
 // the client shows; the box's day limit, its codes and pool, and the draw at midnight that pays the winner.
 #include <gmock/gmock.h>
 
-#include "features/activity/records/AngelBox.h"
-#include "features/activity/records/ReserveDiscount.h"
+#include "features/activity/angelbox/AngelBoxMessages.h"
+#include "features/activity/reservediscount/ReserveDiscountMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/AngelBox.h"
 #include "sandbox/activity/ReserveDiscount.h"
@@ -44,7 +44,8 @@ public:
                 lines.push_back("pool " + std::to_string(pool.m_nCurrentGemCount) + " of " +
                                 std::to_string(pool.m_nCurrentCodeTotalCount));
             }
-            if (id == GameMsg_S2C_ActivityAngelBox_GetCodeRes::kId) codes = As<GameMsg_S2C_ActivityAngelBox_GetCodeRes>(message);
+            if (id == GameMsg_S2C_ActivityAngelBox_GetCodeRes::kId)
+                codes = As<GameMsg_S2C_ActivityAngelBox_GetCodeRes>(message);
         }));
     }
     template <class Msg>
@@ -111,8 +112,8 @@ TEST_F(ReserveAngelServer, TheBoxSellsItsDaysLimitAndTheDrawAtMidnightPaysTheWin
         }
         EXPECT_EQ(AngelBoxRefusal(game, role, kAngelBox), 52302u) << "the day's limit";
         session.Request(GameMsg_C2S_ActivityAngelBox_GetGemCount::Of());
-        EXPECT_THAT(heard.lines, ElementsAre("code 1 pool 10100", "code 2 pool 10200", "code 3 pool 10300",
-                                             "pool 10300 of 3"));
+        EXPECT_THAT(heard.lines,
+                    ElementsAre("code 1 pool 10100", "code 2 pool 10200", "code 3 pool 10300", "pool 10300 of 3"));
         EXPECT_EQ(CountOf(role, 2003), gifts + 3) << "each box's reward";
 
         // Three codes reach the first tier: one winner takes the whole pool. The next day starts afresh.

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "features/activity/ActivityListMessages.h"
-#include "features/activity/SevenDaysMessages.h"
+#include "features/activity/sevendays/SevenDaysMessages.h"
 #include "features/task/TaskMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/SevenDay.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "features/activity/records/Bingo.h"
+#include "features/activity/bingo/BingoMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

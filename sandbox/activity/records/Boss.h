@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "features/activity/records/Boss.h"
+#include "features/activity/boss/BossMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "features/activity/records/DanceParty.h"
+#include "features/activity/danceparty/DancePartyMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

@@ -2,9 +2,9 @@
 // gift packages bought.
 #include "sandbox/activity/records/DesignerStore.h"
 
-#include "features/activity/records/DesignerStore.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_designerstore.h"
+#include "features/activity/designerstore/DesignerStoreMessages.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "features/activity/records/DesignerStore.h"
+#include "features/activity/designerstore/DesignerStoreMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

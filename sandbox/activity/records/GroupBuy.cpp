@@ -2,7 +2,7 @@
 #include "sandbox/activity/records/GroupBuy.h"
 
 #include "data/tables/Config_t_activity.h"
-#include "features/activity/records/GroupBuy.h"
+#include "features/activity/groupbuy/GroupBuyMessages.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {

@@ -2,7 +2,7 @@
 #include "sandbox/activity/records/Pyramid.h"
 
 #include "data/tables/Config_t_activity.h"
-#include "features/activity/records/Pyramid.h"
+#include "features/activity/pyramid/PyramidMessages.h"
 #include "sandbox/activity/records/ActivityBlocks.h"
 
 namespace Sandbox {

@@ -10,13 +10,13 @@
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/SevenDays.h"
-#include "features/activity/records/BingoView.h"
-#include "features/activity/records/BossView.h"
-#include "features/activity/records/ClientActivityDesignerStore.h"
-#include "features/activity/records/DancePartyView.h"
-#include "features/activity/records/GroupBuyView.h"
-#include "features/activity/records/ReserveDiscountView.h"
+#include "features/activity/bingo/BingoView.h"
+#include "features/activity/boss/BossView.h"
+#include "features/activity/danceparty/DancePartyView.h"
+#include "features/activity/designerstore/ClientActivityDesignerStore.h"
+#include "features/activity/groupbuy/GroupBuyView.h"
+#include "features/activity/reservediscount/ReserveDiscountView.h"
+#include "features/activity/sevendays/SevenDays.h"
 #include "features/task/ClientTask.h"
 #include "features/task/ClientTaskData.h"
 #include "types/RedPointType.h"
@@ -38,7 +38,7 @@ struct HubCopy {
     EActivityType type;
     const char* hubKey;
     bool inCelebration;
-    uint32_t ClientActivity::*count;
+    uint32_t ClientActivity::* count;
 };
 
 constexpr HubCopy kHubCopies[] = {

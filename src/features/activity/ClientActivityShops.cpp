@@ -5,7 +5,7 @@
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/LimitBuyView.h"
+#include "features/activity/limitbuy/LimitBuyView.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 

@@ -23,18 +23,18 @@
 #include "data/tables/Config_t_drop.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/AngelBoxView.h"
-#include "features/activity/records/BingoView.h"
-#include "features/activity/records/BossView.h"
-#include "features/activity/records/CelebrationView.h"
-#include "features/activity/records/ClientActivityDesignerStore.h"
-#include "features/activity/records/DancePartyView.h"
-#include "features/activity/records/DesignerStore.h"
-#include "features/activity/records/DesignerStoreView.h"
-#include "features/activity/records/GroupBuyView.h"
-#include "features/activity/records/LimitBuyView.h"
-#include "features/activity/records/PyramidView.h"
-#include "features/activity/records/ReserveDiscountView.h"
+#include "features/activity/angelbox/AngelBoxView.h"
+#include "features/activity/bingo/BingoView.h"
+#include "features/activity/boss/BossView.h"
+#include "features/activity/celebration/CelebrationView.h"
+#include "features/activity/danceparty/DancePartyView.h"
+#include "features/activity/designerstore/ClientActivityDesignerStore.h"
+#include "features/activity/designerstore/DesignerStoreMessages.h"
+#include "features/activity/designerstore/DesignerStoreView.h"
+#include "features/activity/groupbuy/GroupBuyView.h"
+#include "features/activity/limitbuy/LimitBuyView.h"
+#include "features/activity/pyramid/PyramidView.h"
+#include "features/activity/reservediscount/ReserveDiscountView.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkManager.h"
@@ -389,8 +389,8 @@ TEST_F(ActivityViews, ADesignerPoolListsAnItemAgainOnlyForALongerExpiry) {
     ASSERT_NE(pool, nullptr);
     std::vector<std::pair<uint32_t, int32_t>> listed;
     for (const ItemInfo& item : pool->ListRewardItems) listed.emplace_back(item.m_nItemID, item.m_nMatune);
-    EXPECT_THAT(listed, ElementsAre(std::pair{501u, 0}, std::pair{501u, 604800}, std::pair{501u, -1}, std::pair{502u, 0},
-                                    std::pair{502u, 5}, std::pair{601u, 0}))
+    EXPECT_THAT(listed, ElementsAre(std::pair{501u, 0}, std::pair{501u, 604800}, std::pair{501u, -1},
+                                    std::pair{502u, 0}, std::pair{502u, 5}, std::pair{601u, 0}))
         << "a girl's drops: 1, then 2 and the unnumbered piece as drop 0; an entry for ever outlasts any time limit, "
            "and nothing is listed again after it";
     EXPECT_EQ(pool->ListUltimateRewards.size(), 2u);

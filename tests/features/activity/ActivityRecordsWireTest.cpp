@@ -1,15 +1,15 @@
 // The bytes of the activities' own records and messages, worked out by hand.
 #include <gmock/gmock.h>
 
-#include "features/activity/records/AngelBox.h"
-#include "features/activity/records/Bingo.h"
-#include "features/activity/records/Boss.h"
-#include "features/activity/records/DanceParty.h"
-#include "features/activity/records/DesignerStore.h"
-#include "features/activity/records/GroupBuy.h"
-#include "features/activity/records/LimitBuy.h"
-#include "features/activity/records/Pyramid.h"
-#include "features/activity/records/ReserveDiscount.h"
+#include "features/activity/angelbox/AngelBoxMessages.h"
+#include "features/activity/bingo/BingoMessages.h"
+#include "features/activity/boss/BossMessages.h"
+#include "features/activity/danceparty/DancePartyMessages.h"
+#include "features/activity/designerstore/DesignerStoreMessages.h"
+#include "features/activity/groupbuy/GroupBuyMessages.h"
+#include "features/activity/limitbuy/LimitBuyMessages.h"
+#include "features/activity/pyramid/PyramidMessages.h"
+#include "features/activity/reservediscount/ReserveDiscountMessages.h"
 #include "net/MessageCodec.h"
 #include "tests/support/WireBytes.h"
 

@@ -8,10 +8,10 @@
 #include "data/tables/Config_t_activity_pyramid.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/records/Boss.h"
-#include "features/activity/records/BossView.h"
+#include "features/activity/boss/BossMessages.h"
+#include "features/activity/boss/BossView.h"
 #include "features/activity/pyramid/PyramidShuffle.h"
-#include "features/activity/records/PyramidView.h"
+#include "features/activity/pyramid/PyramidView.h"
 #include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
@@ -27,15 +27,15 @@ using Testing::GivenTable;
 class PyramidAndBoss : public BagFixture {
 protected:
     PyramidAndBoss() {
-        Clients().CPlayer().Clock().set_SavedServerTime(static_cast<int32_t>(
-            Utility::ConvertTime::Stamp(DateTime::Parse("2030-05-10 12:00:00"))));
+        Clients().CPlayer().Clock().set_SavedServerTime(
+            static_cast<int32_t>(Utility::ConvertTime::Stamp(DateTime::Parse("2030-05-10 12:00:00"))));
         // Two pyramid periods paid in different items, and two boss fights.
         GivenTable<Config_t_activity>(
             {"f_ID;f_Type;f_BeginDate;f_EndDate;f_DayBeginDate;f_itemid_list",
              "8;8;2030-05-08 00:00:00;2030-05-20 00:00:00;0;1001", "9;8;2030-05-08 00:00:00;2030-05-20 00:00:00;0;1002",
              "22;22;2030-05-08 00:00:00;2030-05-20 00:00:00;0;", "23;22;2030-05-08 00:00:00;2030-05-20 00:00:00;0;"});
-        GivenTable<Config_t_activity_pyramid>({"f_ActivityID;f_DrawCount;f_IsReset", "8;1|2|3|4|5|6|7|8|9|10;1",
-                                               "9;5|5|5|5|5|5|5|5|5|5;0"});
+        GivenTable<Config_t_activity_pyramid>(
+            {"f_ActivityID;f_DrawCount;f_IsReset", "8;1|2|3|4|5|6|7|8|9|10;1", "9;5|5|5|5|5|5|5|5|5|5;0"});
         GivenTable<Config_t_activity_boss>({"f_ActivityID;f_RewardID;f_BossBlood;f_RewardBlood;f_DailyAttackCount",
                                             "22;1;1000;800;3", "22;2;1000;300;0", "23;1;1000;900;3"});
     }

@@ -1,4 +1,4 @@
-#include "features/activity/RegularEvents.h"
+#include "features/activity/regularevents/RegularEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@
 #include "data/tables/Config_t_activity_seven_signin.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/RegularEventEvents.h"
+#include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/RegularEventEvents.h"
+#include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/ui/NoticCenterGroupCtr.h"
 #include "features/hud/HUDFunctions.h"
 #include "resources/update/PackageConfig.h"
