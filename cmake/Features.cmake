@@ -12,10 +12,10 @@ add_feature(bag USES activity club function hud luckyclub mall pet player reddot
 add_feature(battlepass USES activity bag function hud luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
-add_feature(club USES bag chat dance fishing friend hud login luckyclub mall pet player rank reddot room sdk settings
-    task vip yacht)
-add_feature(dance FOLDER src/dance USES activity bag bgm chat club friend hud party player room sdk settings traincamp
-    vip yacht)
+add_feature(club USES bag chat friend hud login luckyclub mall pet player rank reddot room sdk settings task vip
+    yacht)
+add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party player room sdk settings traincamp vip
+    yacht)
 add_feature(family USES bag chat friend hud luckyclub mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES chat family hud mail player reddot room)
@@ -60,9 +60,7 @@ feature_uses_to_cut(
     chat->club
     chat->party
     chat->pet
-    club->fishing
     club->yacht
-    dance->club
     dance->party
     dance->room
     dance->traincamp
