@@ -1,11 +1,11 @@
 // Opening gift packs and decomposing.
 
+#include "commons/items/GeneData.h"
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_gift.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_primp.h"
 #include "data/tables/Config_t_title.h"
-#include "features/bag/GeneData.h"
 #include "sandbox/attainment/Attainments.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Bag.h"

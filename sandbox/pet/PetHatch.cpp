@@ -2,11 +2,11 @@
 // item, becomes a new pet, a star more, experience, or clips for a pet already at full star.
 #include <numeric>
 
+#include "commons/items/GeneData.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_sprite.h"
 #include "data/tables/Config_t_sprite_const.h"
 #include "data/tables/Config_t_sprite_egg.h"
-#include "features/bag/GeneData.h"
 #include "sandbox/pet/PetWorkshop.h"
 #include "sandbox/pet/Pets.h"
 
@@ -23,7 +23,8 @@ constexpr uint8_t kFullStar = 4;
 std::vector<int32_t> WeightsOf(const Item_t_sprite_egg& egg, uint8_t upIndex) {
     std::vector<int32_t> weights = ParseIntArray(egg.f_WeightValue);
     weights.resize(egg.RewardList().size(), 0);
-    if (upIndex != 0) weights.at(upIndex - 1) += static_cast<int32_t>(Config_t_sprite_const::Instance()->First().f_UPEggDropWeight);
+    if (upIndex != 0)
+        weights.at(upIndex - 1) += static_cast<int32_t>(Config_t_sprite_const::Instance()->First().f_UPEggDropWeight);
     return weights;
 }
 
@@ -69,7 +70,9 @@ void Apply(Pets& pets, const ItemInfo& reward, std::vector<PetBase>& changed, ui
 }
 
 void OnOpenEgg(Session& session, const GameMsg_C2S_Sprite_OpenEgg& request) {
-    const auto refuse = [&](PetWorkshopRefusal code) { session.Send<GameMsg_S2C_Sprite_OpenEggRes>(code, std::vector<ItemInfo>{}); };
+    const auto refuse = [&](PetWorkshopRefusal code) {
+        session.Send<GameMsg_S2C_Sprite_OpenEggRes>(code, std::vector<ItemInfo>{});
+    };
     Game& game = session.GetGame();
     Role& role = session.GetRole();
     const auto egg = Config_t_sprite_egg::Instance()->GetConfig(request.m_nEggItemType);

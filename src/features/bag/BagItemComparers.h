@@ -1,7 +1,7 @@
 /// The orders of the bag.
 #pragma once
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "features/bag/ClothGroupInfo.h"
 #include "types/BagSortTypes.h"
 

@@ -1,5 +1,6 @@
 #include "features/bag/ClientClothGroups.h"
 
+#include "commons/items/ClothGroupsView.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -34,6 +35,10 @@ void ReportChangedClothes(const ItemsByPart& worn) {
     for (const auto& [part, item] : worn) outfit.push_back({item->ItemID(), static_cast<uint16_t>(part)});
     AnalyticsManager::Instance().Send_ChangeClothes(AnalyticsManager::TransStructs(outfit));
 }
+
+const bool kClothGroupsViewSet =
+    (ClothGroupsView::ReadFrom([](int64_t singleID) { return Clients().CClothGroups().IsInClothGroups(singleID); }),
+     true);
 
 }  // namespace
 

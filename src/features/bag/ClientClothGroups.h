@@ -3,8 +3,8 @@
 ///     const std::vector<uint32_t> worn = Clients().CClothGroups().GetCurrentEquipedClothByID(kCurrentClothGroup);
 #pragma once
 
+#include "commons/items/ClientItemData.h"
 #include "core/module/IClientSystem.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ClothGroupInfo.h"
 #include "net/blocks/ItemBlock.h"
 

@@ -1,6 +1,7 @@
 #include "features/bag/ClientItem.h"
 
 #include "commons/items/CurrencyEvents.h"
+#include "commons/items/PetItemData.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -15,7 +16,6 @@
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
-#include "features/pet/PetItemData.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <unordered_map>
 
+#include "commons/items/ClientItemData.h"
 #include "core/module/IClientSystem.h"
 #include "features/bag/BagFilterTypes.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ItemUseTypes.h"
 #include "features/bag/MagazineData.h"
 #include "features/bag/MagazineInfo.h"

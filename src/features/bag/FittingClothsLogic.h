@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "commons/items/ClientItemData.h"
 #include "engine/reflect/Enum.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ClothGroupInfo.h"
 
 namespace Modules::Client {

@@ -1,9 +1,9 @@
 /// The messages of the item block: the bag, saved outfits and magazines.
 #pragma once
 
+#include "commons/items/Item.h"
 #include "engine/base/OrderedMap.h"
 #include "features/bag/ClothGroupInfo.h"
-#include "features/bag/Item.h"
 #include "features/bag/MagazineInfo.h"
 #include "net/Message.h"
 #include "types/ItemInfo.h"

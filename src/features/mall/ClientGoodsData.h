@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "features/bag/ClientItemData.h"
-#include "features/mall/MallTypes.h"
+#include "commons/items/ClientItemData.h"
 #include "features/mall/MallSortComparers.h"
+#include "features/mall/MallTypes.h"
 #include "types/CurrencyType.h"
 
 namespace Common {

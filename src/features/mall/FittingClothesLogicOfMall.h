@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "features/bag/ClothGroupInfo.h"
 #include "features/mall/ClientGoodsData.h"
 #include "types/ItemTypes.h"

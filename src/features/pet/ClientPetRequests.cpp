@@ -2,6 +2,7 @@
 // of a kind that wait at once are each applied to their own pet, point or workshop.
 #include <cstdint>
 
+#include "commons/items/ClientItemData.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientItemData.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/room/ClientRoom.h"

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "commons/items/ClientItemData.h"
+#include "commons/items/GeneData.h"
 #include "data/tables/Config_t_sprite_formula.h"
-#include "features/bag/ClientItemData.h"
-#include "features/bag/GeneData.h"
 
 namespace Modules::Client {
 

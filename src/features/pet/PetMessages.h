@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "commons/items/PetItemData.h"
 #include "data/tables/Config_t_sprite.h"
-#include "features/pet/PetItemData.h"
 #include "net/Message.h"
 #include "types/ItemInfo.h"
 #include "types/PetRecords.h"

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerCurrencies.h"
 
+#include "commons/items/ClientItemData.h"
 #include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -7,7 +8,6 @@
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"

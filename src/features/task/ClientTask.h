@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "commons/items/ClientItemData.h"
 #include "core/module/IClientSystem.h"
 #include "engine/base/OrderedMap.h"
-#include "features/bag/ClientItemData.h"
 #include "features/task/ClientTaskData.h"
 #include "features/task/MainTaskData.h"
 #include "types/TaskTypes.h"

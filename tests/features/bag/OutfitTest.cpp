@@ -47,6 +47,9 @@ TEST_F(Outfit, DefaultPiecesFillWhatNoSuitCoversInAllFiveOutfits) {
     EXPECT_THAT(Outfits().GetChangedClothGroupData(0, Vehicle), ElementsAre(Pair(All, kDress)));
     EXPECT_TRUE(Outfits().IsInClothGroups(kMascot));
     EXPECT_FALSE(Outfits().IsInClothGroups(0));
+    // An item record asks the outfits through the view that the bag answers.
+    EXPECT_TRUE(Bag().GetItemByItemID(kMascot)->IsInClothGroups());
+    EXPECT_FALSE(Bag().GetItemByItemID(kPonytail)->IsInClothGroups());
 
     std::vector<int> levels;
     for (const auto& [id, outfit] : Outfits().ClothGroups()) levels.push_back(outfit.openVipLevel);

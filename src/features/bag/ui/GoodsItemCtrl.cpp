@@ -1,5 +1,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"

@@ -1,11 +1,11 @@
 #include "features/bag/ui/ItemPriceCtr.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "features/bag/ClientItemData.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 

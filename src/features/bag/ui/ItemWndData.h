@@ -1,9 +1,9 @@
 /// What the item information window and the resolve window are opened with.
 #pragma once
 
+#include "commons/items/ClientItemData.h"
 #include "engine/base/Callback.h"
 #include "engine/reflect/Enum.h"
-#include "features/bag/ClientItemData.h"
 
 namespace Modules::UI {
 

@@ -3,9 +3,9 @@
 /// leaving asks whether to keep what was tried on. Each cell leads to using, opening or salvaging its stack.
 #pragma once
 
+#include "commons/items/ClientItemData.h"
 #include "engine/scene/Routine.h"
 #include "features/bag/BagFilterTypes.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/FittingClothsLogic.h"
 #include "features/bag/ui/ItemWndData.h"
 #include "features/bag/ui/UI_ClothGroupsCtrl.h"

@@ -2,7 +2,7 @@
 /// salvage buttons, and the row of such cells that the bag's list recycles.
 #pragma once
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "features/bag/ui/UI_ItemPressedCtrl.h"
 
 namespace Engine {

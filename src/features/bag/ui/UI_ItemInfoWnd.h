@@ -3,8 +3,8 @@
 /// A piece of a suit can be seen alone or with the whole suit.
 #pragma once
 
+#include "commons/items/ClientItemData.h"
 #include "engine/scene/Routine.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/ItemWndData.h"
 #include "ui/window/OpenedWith.h"
 

@@ -1,9 +1,9 @@
 #include "features/bag/ui/UI_ItemPressedCtrl.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/script/Patchable.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
 
 namespace Modules::UI {

@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/task/ClientTask.h"
 #include "scene/SceneHooks.h"

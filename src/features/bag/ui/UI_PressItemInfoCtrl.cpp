@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_item.h"
@@ -8,7 +9,6 @@
 #include "engine/base/Service.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "features/bag/ClientItemData.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 

@@ -1,6 +1,7 @@
 #include "features/bag/ui/UI_QuickResolveWnd.h"
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/Item.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/Item.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"

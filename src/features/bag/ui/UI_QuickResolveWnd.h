@@ -2,8 +2,8 @@
 /// number of each, the sum of what they yield, and one request for all of them.
 #pragma once
 
+#include "commons/items/ClientItemData.h"
 #include "core/pool/MonoPool.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/ItemWndData.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"

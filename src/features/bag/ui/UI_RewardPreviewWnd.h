@@ -2,7 +2,7 @@
 /// limit and quality. A tap on a tile opens the item window.
 #pragma once
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/widgets/RewardPreviewParam.h"
 #include "ui/window/OpenedWith.h"

@@ -1,7 +1,7 @@
 /// Uses an item that is not a gift pack: what it is, how many the player has, and how many to use.
 #pragma once
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "ui/window/OpenedWith.h"
 
 namespace Common {

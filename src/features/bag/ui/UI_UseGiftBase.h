@@ -2,7 +2,7 @@
 /// grid of what it holds, and the answers of the server, which close the window and show what was received.
 #pragma once
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "features/bag/ui/UI_PopupWnd.h"
 #include "ui/window/OpenedWith.h"
 

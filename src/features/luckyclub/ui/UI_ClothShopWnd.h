@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "character/preview/UIPlayer.h"
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 #include "features/luckyclub/ClothShopData.h"
 #include "ui/window/UIPanelBase.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "commons/items/ClientItemData.h"
 #include "data/RowIndex.h"
 #include "data/tables/Config_t_exchange_shop.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/FittingClothsLogic.h"
 #include "features/bag/ui/UI_ItemPressedCtrl.h"
 #include "resources/loaders/UILoaders.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/ClientItemData.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppCoroutine.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/ClientItemData.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"

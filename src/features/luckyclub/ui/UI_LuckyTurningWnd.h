@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "commons/items/ClientItemData.h"
 #include "data/Found.h"
 #include "engine/scene/Routine.h"
-#include "features/bag/ClientItemData.h"
 #include "types/ItemInfo.h"
 #include "ui/reddot/LittleRedPoint.h"
 #include "ui/window/UIPanelBase.h"

@@ -1,5 +1,6 @@
 #include "features/pet/ui/UI_EggRewardWnd.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/audio/AudioManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItemData.h"
 #include "features/pet/ui/PetWorkParts.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -108,7 +108,8 @@ void UI_Cell_PetRewardItem::ShowChangeUI() {
         case EggRewardType::EPetClip:
             spStar->GetNode().SetActive(false);
             lblClip->GetNode().SetActive(true);
-            if (const auto clip = Config_t_item::Instance()->GetConfig(Config_t_sprite_const::Instance()->First().f_PetClipID))
+            if (const auto clip =
+                    Config_t_item::Instance()->GetConfig(Config_t_sprite_const::Instance()->First().f_PetClipID))
                 txIcon->Show(clip->f_IconName, kItemIconFolder);
             break;
         case EggRewardType::EPetExp:
@@ -175,7 +176,8 @@ void UI_EggRewardWnd::OnShow(const std::vector<Client::OpenEggRewardData>* resul
 /// The grid lays its cells out as it first shows, so a single result takes its place in the middle after that too.
 void UI_EggRewardWnd::PlaceSingle() {
     PATCHABLE(UI_EggRewardWnd::PlaceSingle);
-    if (single) cellList.front()->GetNode().SetLocalPosition(MiddleOf(*cellRoot->GetComponent<Grid>(), cellList.size()));
+    if (single)
+        cellList.front()->GetNode().SetLocalPosition(MiddleOf(*cellRoot->GetComponent<Grid>(), cellList.size()));
 }
 
 void UI_EggRewardWnd::OnReadShow() {

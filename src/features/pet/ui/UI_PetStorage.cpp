@@ -1,5 +1,6 @@
 #include "features/pet/ui/UI_PetStorage.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/ClientItemData.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -73,7 +73,8 @@ void UI_Cell_PetStorageItem::ShowItemQuality(uint8_t quality) {
     PATCHABLE(UI_Cell_PetStorageItem::ShowItemQuality, quality);
     if (!effectCtrl) return;
     effectCtrl->GetNode().SetActive(quality != kNone);
-    if (quality != kNone && !effectObj) effectObj = effectCtrl->Show("Item_border_D", EffectAssetBundleHelp::Subfolder_UI_Icon, true, true);
+    if (quality != kNone && !effectObj)
+        effectObj = effectCtrl->Show("Item_border_D", EffectAssetBundleHelp::Subfolder_UI_Icon, true, true);
     switch (quality) {
         case kNone: itemQuality->SetSpriteName("item_bottom_info2"); break;
         case kA: itemQuality->SetSpriteName("quality_big_a"); break;

@@ -1,11 +1,11 @@
 #include "features/player/ui/UI_CellItemInfo.h"
 
+#include "commons/items/ClientItemData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/ClientItemData.h"
 #include "features/player/ClientPlayer.h"
 
 namespace Modules::UI {

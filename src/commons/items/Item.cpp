@@ -1,6 +1,6 @@
-#include "features/bag/Item.h"
+#include "commons/items/Item.h"
 
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 
 namespace Modules::Network {
 

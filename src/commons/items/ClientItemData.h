@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "commons/items/GeneData.h"
 #include "core/Game.h"
 #include "data/Found.h"
-#include "features/bag/GeneData.h"
 #include "types/ItemInfo.h"
 #include "types/ItemTypes.h"
 #include "types/SexType.h"

@@ -1,14 +1,13 @@
-#include "features/bag/ClientItemData.h"
+#include "commons/items/ClientItemData.h"
 
-#include "core/module/ClientSystemManager.h"
+#include "commons/items/ClothGroupsView.h"
+#include "commons/items/Item.h"
+#include "commons/items/PetItemData.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/LocalizationText.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/base/Log.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/Item.h"
-#include "features/pet/PetItemData.h"
 
 namespace Modules::Client {
 namespace {
@@ -114,7 +113,7 @@ bool ClientItemData::IsSameAs(const ClientItemData& other) const {
 
 bool ClientItemData::IsInClothGroups() const {
     PATCHABLE(ClientItemData::IsInClothGroups);
-    return Clients().CClothGroups().IsInClothGroups(m_nSingleID);
+    return ClothGroupsView::Holds(m_nSingleID);
 }
 
 bool ClientItemData::ComparedToSex(SexType sex) const {

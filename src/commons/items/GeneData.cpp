@@ -1,4 +1,4 @@
-#include "features/bag/GeneData.h"
+#include "commons/items/GeneData.h"
 
 #include "core/utility/Strings.h"
 
