@@ -19,9 +19,9 @@ add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party p
 add_feature(family USES bag chat friend hud luckyclub mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES chat family hud mail player reddot room)
-add_feature(function USES activity dance guide hud login player room task vip)
+add_feature(function USES activity dance guide login player)
 add_feature(guide USES bag dance player traincamp)
-add_feature(hud USES activity attainment bag chat friend function login pet player reddot room vip yacht)
+add_feature(hud USES activity bag function login player reddot)
 add_feature(login USES bgm player sdk)
 add_feature(luckyclub USES bag club family friend hud login mall player reddot vip)
 add_feature(mail USES activity bag player reddot)
@@ -31,14 +31,13 @@ add_feature(pet USES bag friend hud luckyclub mall player room)
 add_feature(player USES attainment bag bgm chat club family friend function guide hud login mall party pet room sdk
     task vip)
 add_feature(rank USES bag club hud player)
-add_feature(reddot USES room)
-add_feature(room USES bag bgm chat club dance family friend function hud login mall party pet player reddot settings
-    yacht)
-add_feature(sdk USES login vip)
+add_feature(reddot)
+add_feature(room USES bag bgm chat club dance family friend function hud login mall party player reddot settings yacht)
+add_feature(sdk)
 add_feature(settings USES hud login player sdk)
 add_feature(task USES activity bag club function hud player reddot)
 add_feature(traincamp USES bag dance friend hud login luckyclub player room)
-add_feature(vip USES activity bag chat function hud login mall player sdk)
+add_feature(vip USES activity bag function hud login player sdk)
 add_feature(yacht USES bag club dance hud room)
 
 # The uses that still close a loop, each to be cut: `user->used` is left out of the order that the configure keeps
@@ -72,17 +71,7 @@ feature_uses_to_cut(
     function->activity
     function->dance
     function->guide
-    function->hud
-    function->room
-    function->task
-    function->vip
     hud->activity
-    hud->attainment
-    hud->chat
-    hud->friend
-    hud->pet
-    hud->room
-    hud->yacht
     luckyclub->club
     mail->activity
     player->attainment
@@ -102,18 +91,11 @@ feature_uses_to_cut(
     player->task
     player->vip
     rank->club
-    reddot->room
     room->club
     room->family
     room->party
-    room->pet
     room->yacht
-    sdk->login
-    sdk->vip
     task->activity
     task->club
     vip->activity
-    vip->chat
-    vip->hud
-    vip->mall
 )

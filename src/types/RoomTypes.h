@@ -13,6 +13,8 @@ NAMED_ENUM(ERoomType, uint8_t, ERoomType_None, ERoomType_MainScene, ERoomType_Co
 NAMED_ENUM(ERoomRoleType, uint8_t, ERoomRoleType_None, ERoomRoleType_Dancer, ERoomRoleType_Audience, ERoomRoleType_Max);
 NAMED_ENUM(ERoomRoleState, uint8_t, ERoomRoleState_None, ERoomRoleState_Wait, ERoomRoleState_Ready, ERoomRoleState_Busy,
            ERoomRoleState_Playing, ERoomRoleState_Max);
+/// Whether the instances of a place that the player may switch between are called cities or rooms.
+NAMED_ENUM(SwitchCityType, int32_t, Main, DanceClub);
 
 struct PlayerPosition {
     Engine::Vec3 Point() const { return {m_fPosX, m_fPosY, m_fPosZ}; }

@@ -25,6 +25,7 @@
 #include "ui/reddot/ClientRedPoint.h"
 #include "ui/reddot/RedPointSystemBase.h"
 #include "ui/window/UIManager.h"
+#include "ui/window/WindowShownHook.h"
 
 namespace Modules::Client {
 
@@ -39,6 +40,13 @@ namespace {
 
 const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_achievement,
                                      {.open = [] { UI::UIManager::ShowUISync(UI::UIFlag::ui_attainment); }});
+
+/// Titles gained from the main screen's showing on are announced as new.
+void OnWindowShown(UI::UIFlag window) {
+    if (window == UI::UIFlag::ui_main && AppInterface::ClientModule) Clients().CAttainment().IsTipsNewTitle = true;
+}
+
+const WindowShownHook kMainShown = WindowShownHook::On(OnWindowShown);
 
 uint8_t Key(EAttainmentType type) {
     return static_cast<uint8_t>(type);

@@ -28,6 +28,7 @@
 #include "features/club/DanceClubEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
+#include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "platform/Preferences.h"
 #include "scene/RoomSyncEvents.h"
@@ -86,6 +87,7 @@ void ClientChat::RegisterMessage() {
     Net().ObservedChatPrivateSelf(Bind(this, &ClientChat::OnSendPrivateChatMsg));
     Net().ObservedUnlockPropResponse(Bind(this, &ClientChat::OnChatPropUnlock));
     Events().Subscribe<CreateRoomSucEventArgs>(Bind(this, &ClientChat::OnSceneChange));
+    Events().Subscribe<VipGrowthEventArgs>(Bind(this, &ClientChat::OnVipSynced));
     ObserveDanceClubEvent();
 }
 
@@ -93,6 +95,7 @@ void ClientChat::RemoveMessage() {
     PATCHABLE(ClientChat::RemoveMessage);
     Net().UnobservedChatMessage();
     Events().Unsubscribe<CreateRoomSucEventArgs>(Bind(this, &ClientChat::OnSceneChange));
+    Events().Unsubscribe<VipGrowthEventArgs>(Bind(this, &ClientChat::OnVipSynced));
     UnobserveDanceClubEvent();
 }
 

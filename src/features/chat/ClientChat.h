@@ -281,6 +281,8 @@ private:
     void OnSystemAnnounce(const Network::GameMsg_S2C_Chat_Announce& msg);
     void OnSendPrivateChatMsg(const Network::GameMsg_S2C_Chat_Private2Self& msg);
     void OnSceneChange();
+    /// The props that the VIP level unlocks follow the level.
+    void OnVipSynced();
     void ObserveDanceClubEvent();
     void UnobserveDanceClubEvent();
     void OnJoinGuild();

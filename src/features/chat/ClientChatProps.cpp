@@ -292,6 +292,11 @@ void ClientChat::SyncPlayerChatProps(const Network::GameMsg_S2C_Chat_SyncPropsIn
     RefreshVipChatProps(Clients().CVip().VipLevel);
 }
 
+void ClientChat::OnVipSynced() {
+    PATCHABLE(ClientChat::OnVipSynced);
+    RefreshVipChatProps(Clients().CVip().VipLevel);
+}
+
 void ClientChat::RefreshVipChatProps(uint8_t vipLevel) {
     PATCHABLE(ClientChat::RefreshVipChatProps, vipLevel);
     AddVipChatProps(vipLevel, EChatPropsType::EChatPropsType_Emoji);

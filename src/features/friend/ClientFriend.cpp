@@ -57,6 +57,8 @@ const HUDEntry kApply = HUDEntry::Of(HUDIconEnum::interactive_add,
                                           return !target.isSelf && !target.isFriend;
                                       }});
 
+const bool kIsFriend = (AnswerIsFriend([](uint32_t roleID) { return Clients().CFriend().IsFriend(roleID); }), true);
+
 }  // namespace
 
 ClientFriend::ClientFriend() {

@@ -15,14 +15,12 @@
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/QuestionnaireMessages.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
+#include "features/function/ui/UI_LevelUp.h"
 #include "features/guide/GuideEvents.h"
-#include "features/hud/UI_MainWnd.h"
 #include "features/login/ClientServer.h"
 #include "features/login/ui/UI_ServiceWebView.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/task/ui/UI_LevelUp.h"
-#include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/ActivityBlock.h"
 #include "platform/Preferences.h"
@@ -35,7 +33,6 @@
 namespace Modules::Client {
 
 using namespace Common;
-using Event::GetChargeInfoResEventArgs;
 using Event::GetLoginGiftRewardResEventArgs;
 using Event::GetSevenDaysLoginRewardResEventArgs;
 using Event::OnFocusGuideFinishedEventArgs;
@@ -49,6 +46,8 @@ constexpr char kSavedSeparator = '_';
 constexpr uint8_t kSeventhLoginDay = 7;
 /// Beyond these the main screen is busy with something else.
 constexpr int kMostWindowsForTips = 3;
+
+constinit bool (*s_isMainScreenLoaded)() = nullptr;
 
 const Item_t_activity_questionnaire* RowOfKind(ClientFunctionTips::QuestType kind) {
     const auto& rows = Config_t_activity_questionnaire::Instance()->Array();
@@ -80,6 +79,14 @@ const SceneStepHook kInCapital = SceneStepHook::On(SceneStep::CapitalReady, OnCa
 
 }  // namespace
 
+bool IsMainScreenLoaded() {
+    return s_isMainScreenLoaded != nullptr && s_isMainScreenLoaded();
+}
+
+void AnswerIsMainScreenLoaded(bool (*answer)()) {
+    s_isMainScreenLoaded = answer;
+}
+
 CLIENT_SYSTEM(ClientFunctionTips, CFuncTip, 25);
 
 void ClientFunctionTips::RegisterMessage() {
@@ -93,7 +100,6 @@ void ClientFunctionTips::RegisterMessage_Quest() {
     Net().RegNotifyActivityQuestionnaire(Bind(this, &ClientFunctionTips::OnNotify));
     Events().Subscribe<GetLoginGiftRewardResEventArgs>(Bind(this, &ClientFunctionTips::OnLoginGift));
     Events().Subscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));
-    Events().Subscribe(Bind(this, &ClientFunctionTips::OnChargeInfo));
     Events().Subscribe<OnFocusGuideFinishedEventArgs>(Bind(this, &ClientFunctionTips::OnGuideFinished));
 }
 
@@ -103,7 +109,6 @@ void ClientFunctionTips::RemoveMessage() {
     Net().RegNotifyActivityQuestionnaire(nullptr);
     Events().Unsubscribe<GetLoginGiftRewardResEventArgs>(Bind(this, &ClientFunctionTips::OnLoginGift));
     Events().Unsubscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));
-    Events().Unsubscribe(Bind(this, &ClientFunctionTips::OnChargeInfo));
     Events().Unsubscribe<OnFocusGuideFinishedEventArgs>(Bind(this, &ClientFunctionTips::OnGuideFinished));
 }
 
@@ -174,9 +179,7 @@ bool ClientFunctionTips::IsHudLoadComplete() const {
     PATCHABLE(ClientFunctionTips::IsHudLoadComplete);
     if (!AppInterface::SceneModule || AppInterface::SceneModule->GetCurrentSceneType() != SceneType::Main)
         return AppInterface::DanceModule && !Dances().Dance();
-    const auto main = UI::UIManager::GetUIWnd(UI::UIFlag::ui_main);
-    const auto* wnd = main ? dynamic_cast<const UI::UI_MainWnd*>(&*main) : nullptr;
-    return wnd && wnd->IsLoadComplete;
+    return IsMainScreenLoaded();
 }
 
 // ---- Milestones
@@ -189,11 +192,6 @@ void ClientFunctionTips::OnLoginGift() {
 void ClientFunctionTips::OnSevenDaysLoginReward(const GetSevenDaysLoginRewardResEventArgs& args) {
     PATCHABLE(ClientFunctionTips::OnSevenDaysLoginReward, args);
     if (args.RewardID == kSeventhLoginDay) Add2Check(QuestType::DR7);
-}
-
-void ClientFunctionTips::OnChargeInfo(const GetChargeInfoResEventArgs& args) {
-    PATCHABLE(ClientFunctionTips::OnChargeInfo, args);
-    if (args.CurType != FirstRechargeType::NoRecharge) Add2Check(QuestType::Payment);
 }
 
 void ClientFunctionTips::OnGuideFinished() {

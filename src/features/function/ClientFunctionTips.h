@@ -20,10 +20,14 @@ struct GameMSG_S2C_NotifyActivityQuestionnaireFinish;
 
 namespace Modules::Event {
 struct GetSevenDaysLoginRewardResEventArgs;
-struct GetChargeInfoResEventArgs;
 }  // namespace Modules::Event
 
 namespace Modules::Client {
+
+/// Whether the main screen's window has loaded whole. The main screen answers as the program starts; until then it has
+/// not.
+bool IsMainScreenLoaded();
+void AnswerIsMainScreenLoaded(bool (*answer)());
 
 class ClientFunctionTips final : public IClientSystem {
     REFLECTED(ClientFunctionTips, IClientSystem)
@@ -54,6 +58,8 @@ class ClientFunctionTips final : public IClientSystem {
     bool IsHudLoadComplete() const;
 
     // ---- Questionnaires
+    /// A milestone is reached: its questionnaire is offered at the next check, unless it was answered.
+    void Add2Check(QuestType kind);
     /// Offers the questionnaires of the milestones reached and asks the player about the newest.
     void CheckShow();
     /// The questionnaires finished, as the activity push gives them.
@@ -92,9 +98,7 @@ private:
     void OnRefreshLevel();
     void OnLoginGift();
     void OnSevenDaysLoginReward(const Event::GetSevenDaysLoginRewardResEventArgs& args);
-    void OnChargeInfo(const Event::GetChargeInfoResEventArgs& args);
     void OnGuideFinished();
-    void Add2Check(QuestType kind);
     void Add2Show(const Common::Item_t_activity_questionnaire& row, bool FocusOld);
     void ShowQuestionnaireTips();
     void OnNotify(const Network::GameMSG_S2C_NotifyActivityQuestionnaireFinish& msg);

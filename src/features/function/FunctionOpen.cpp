@@ -10,8 +10,6 @@
 #include "features/function/TimeWindows.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/room/ClientRoom.h"
-#include "features/vip/ClientVip.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneParam.h"
@@ -22,6 +20,8 @@ namespace Modules {
 namespace {
 
 using UI::UIFlag;
+
+constinit uint8_t (*s_vipLevel)() = nullptr;
 
 enum class ConditionType { None = -1, PlayerLevel, VipLevel, DateWindow, WeeklyWindow };
 
@@ -34,7 +34,7 @@ bool Holds(const Item_t_function_open& condition) {
     switch (static_cast<ConditionType>(condition.f_Type)) {
         case ConditionType::None: return true;
         case ConditionType::PlayerLevel: return level && Clients().CPlayer().NowLevel >= *level;
-        case ConditionType::VipLevel: return level && Clients().CVip().VipLevel >= *level;
+        case ConditionType::VipLevel: return level && LocalVipLevel() >= *level;
         case ConditionType::DateWindow:
             return IsInTime(condition.f_Require, Clients().CPlayer().Clock().CurDtServerTime());
         case ConditionType::WeeklyWindow:
@@ -73,17 +73,17 @@ std::optional<UIFlag> ChooseWindow(std::string_view text) {
 
 }  // namespace
 
+uint8_t LocalVipLevel() {
+    return s_vipLevel != nullptr ? s_vipLevel() : 0;
+}
+
+void AnswerLocalVipLevel(uint8_t (*answer)()) {
+    s_vipLevel = answer;
+}
+
 SceneParam SceneTravel::CurrentScene() const {
     const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
     return scene ? scene->SceneParam() : SceneParam();
-}
-
-void SceneTravel::SendMsgEnterRoom(SceneType type) {
-    Clients().CRoom().SendMsgEnterRoom(type);
-}
-
-bool SceneTravel::IsInTargetRoom(SceneType type) const {
-    return Clients().CRoom().IsInTargetRoom(type);
 }
 
 bool FunctionOpen::IsFuncOpen(const std::string& key, bool ShowTips) {

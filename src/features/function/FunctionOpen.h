@@ -15,7 +15,13 @@ struct SceneParam;
 
 namespace Modules {
 
-/// What a function that leads to a scene needs of the scenes and the rooms. Tests put their own in its place.
+/// The local player's VIP level, which some functions require. The VIP feature answers as the program starts; until
+/// then it reads 0.
+uint8_t LocalVipLevel();
+void AnswerLocalVipLevel(uint8_t (*answer)());
+
+/// What a function that leads to a scene needs of the scenes and the rooms. Tests put their own in its place. The
+/// room feature defines the operations that ask the room.
 class SceneTravel {
 public:
     virtual ~SceneTravel() = default;

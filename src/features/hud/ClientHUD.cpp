@@ -11,7 +11,6 @@
 #include "engine/scene/Time.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/HUDEvents.h"
-#include "features/yacht/ui/UI_YachtWnd.h"
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/SceneCapital.h"
@@ -67,7 +66,7 @@ void ClientHUD::OnSceneChanged() {
     const UIFlag window = std::exchange(NeedOpenUI, UIFlag::none);
     if (window == UIFlag::ui_choose_room) OpenFunction(HUDIconEnum::hud_menu_room);
     if (window == UIFlag::ui_traincamp) OpenFunction(HUDIconEnum::hud_menu_events);
-    if (window == UIFlag::ui_yacht_travel) UI::UI_YachtWnd::CreateWnd(UI::UI_YachtWnd::kTravelTab);
+    if (window == UIFlag::ui_yacht_travel) OpenFunction(HUDIconEnum::Yacht_Travel);
 }
 
 // ---- Shared panels

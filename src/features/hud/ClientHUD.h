@@ -98,7 +98,6 @@ private:
     void RegisterHint();
     bool HasFBBtnRedPoint() const;
     bool HasSurveyBtnRedPoint() const;
-    bool HasFirstRechargeReward() const;
     bool HasBagRedPoint() const;
 
     std::vector<CountDownNode> m_listCountDownNodes;

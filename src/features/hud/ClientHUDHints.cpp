@@ -4,7 +4,6 @@
 #include "engine/scene/Node.h"
 #include "features/bag/ClientItem.h"
 #include "features/hud/ClientHUD.h"
-#include "features/vip/ClientVip.h"
 #include "ui/reddot/UI_RedPoint.h"
 
 namespace Modules::Client {
@@ -64,7 +63,6 @@ void ClientHUD::RegisterHint() {
     PATCHABLE(ClientHUD::RegisterHint);
     HintFunc[hud_menu_fb] = Bind(this, &ClientHUD::HasFBBtnRedPoint);
     HintFunc[hud_menu_survey] = Bind(this, &ClientHUD::HasSurveyBtnRedPoint);
-    HintFunc[hud_first_recharge] = Bind(this, &ClientHUD::HasFirstRechargeReward);
     HintFunc[hud_menu_bag] = Bind(this, &ClientHUD::HasBagRedPoint);
     for (const auto& [icon, function] : Functions) {
         if (function.hint) HintFunc[icon] = function.hint;
@@ -85,11 +83,6 @@ bool ClientHUD::HasFBBtnRedPoint() const {
 bool ClientHUD::HasSurveyBtnRedPoint() const {
     PATCHABLE(ClientHUD::HasSurveyBtnRedPoint);
     return SettingManager::Instance().IsFirstClickSurvey();
-}
-
-bool ClientHUD::HasFirstRechargeReward() const {
-    PATCHABLE(ClientHUD::HasFirstRechargeReward);
-    return Clients().CVip().CurType() == FirstRechargeType::NoGetReward;
 }
 
 bool ClientHUD::HasBagRedPoint() const {

@@ -7,12 +7,11 @@
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/scene/Node.h"
-#include "features/friend/ClientFriend.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/hud/UI_MainFuncIcon.h"
 #include "features/player/ClientPlayer.h"
-#include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "ui/animation/ActionRunner.h"
 
 namespace Modules::UI {
@@ -38,10 +37,11 @@ bool HUDCircleMenu::CanShow(bool isHost, bool isSelf, bool isFriend, SceneType s
 void HUDCircleMenu::Init(uint32_t roleID, const RoomPlayerInfo& player) {
     PATCHABLE(HUDCircleMenu::Init, roleID, player);
     const SceneType sceneType = AppInterface::SceneModule->GetCurrentSceneType();
-    const auto self = Clients().CRoom().CurrRoomData().SelfInfo();
+    const auto role = Clients().CPlayer().RoleInfo();
+    const auto self = role ? CurrentRoom().GetPlayerByID(role->RoleID) : nullptr;
     const bool isHost = self && self->m_bHost;
     const bool isSelf = Clients().CPlayer().IsSelf(roleID);
-    const bool isFriend = Clients().CFriend().IsFriend(roleID);
+    const bool isFriend = Client::IsFriendOfLocalPlayer(roleID);
     for (const Handle<UI_MainFuncIconBase>& icon : m_FuncIcons) {
         const HUDIconEnum entry = icon->eFuncEnum();
         const bool shows = Config_t_hud_config::Instance()->IsHUDIconActive(entry) &&

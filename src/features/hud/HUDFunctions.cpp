@@ -7,11 +7,8 @@
 #include "core/settings/SettingManager.h"
 #include "core/utility/Format.h"
 #include "core/utility/Strings.h"
-#include "data/tables/Config_t_animation_card.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientClothGroups.h"
 #include "features/hud/ClientHUD.h"
-#include "features/pet/ClientPet.h"
 #include "features/player/ClientPlayer.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
@@ -36,6 +33,8 @@ auto& Registered() {
     return functions;
 }
 
+constinit bool (*s_isFriend)(uint32_t roleID) = nullptr;
+
 // ---- The main screen's own icons
 
 void OpenCommunityPage() {
@@ -57,20 +56,10 @@ void GiveGift(uint32_t) {
     UIMessageMgr::ShowMessageTips(Localize("功能暂未开放"));
 }
 
-void OfferRide(uint32_t roleID) {
-    const auto card = Config_t_animation_card::Instance()->GetConfig(Client::RidingCardID());
-    const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
-    if (card && scene) scene->JudgeUseCard(*card, roleID);
-}
-
 const HUDEntry kCommunityPage = HUDEntry::Of(hud_menu_fb, {.open = OpenCommunityPage});
 const HUDEntry kSurvey = HUDEntry::Of(hud_menu_survey, {.open = OpenSurvey, .isShown = IsSurveyOffered});
 const HUDEntry kGift = HUDEntry::Of(interactive_gift, {.open = Client::ForMenuTarget<GiveGift>,
                                                        .isOffered = [](const HUDMenuTarget&) { return false; }});
-const HUDEntry kRide = HUDEntry::Of(
-    interactive_rideon, {.open = Client::ForMenuTarget<OfferRide>, .isOffered = [](const HUDMenuTarget& target) {
-                             return !target.isSelf && Client::RidingCardID() != 0;
-                         }});
 
 }  // namespace
 
@@ -92,21 +81,17 @@ HUDFunctions ListHUDFunctions() {
     return functions;
 }
 
+bool IsFriendOfLocalPlayer(uint32_t roleID) {
+    return s_isFriend != nullptr && s_isFriend(roleID);
+}
+
+void AnswerIsFriend(bool (*answer)(uint32_t roleID)) {
+    s_isFriend = answer;
+}
+
 void ActOnMenuTarget(void (*act)(uint32_t roleID)) {
     UIManager::HideUIWnd(UIFlag::ui_interactive);
     act(Clients().CHUD().CurrentInteractiveRoleID());
-}
-
-uint32_t RidingCardID() {
-    // While the carried pet's mount skill is in use, the player rides the pet's mount.
-    const ClientPet& pets = Clients().CPet();
-    if (pets.UsingClothSkill == PetClothSkillType::Mount) {
-        const ClientPetDataPtr pet = pets.GetPetData(pets.CarryPetID);
-        const auto mount = pet ? TryParse<uint32_t>(pet->ConfigData().f_ClothSkillIItemID) : std::nullopt;
-        if (mount && Config_t_animation_card::Instance()->GetConfig(*mount)) return *mount;
-    }
-    const uint32_t itemID = Clients().CClothGroups().GetItemInCurrentClothGroup(ItemCoustum_2rdType::Vehicle);
-    return itemID != 0 && Config_t_animation_card::Instance()->GetConfig(itemID) ? itemID : 0;
 }
 
 }  // namespace Client

@@ -26,6 +26,11 @@ struct HUDMenuTarget {
     const RoomPlayerInfo& player;
 };
 
+/// Whether the local player has that role among their friends, for `HUDMenuTarget::isFriend`. The friend feature
+/// answers as the program starts; until then nobody is.
+bool IsFriendOfLocalPlayer(uint32_t roleID);
+void AnswerIsFriend(bool (*answer)(uint32_t roleID));
+
 /// All of it is optional. An icon without an entry always shows, and opens its row of the table `functions`.
 struct HUDFunction {
     /// In place of the table's row.
@@ -56,9 +61,6 @@ template <void (*act)(uint32_t roleID)>
 void ForMenuTarget() {
     ActOnMenuTarget(act);
 }
-
-/// The animation card of the local player's vehicle; 0 when they have nothing to ride.
-uint32_t RidingCardID();
 
 }  // namespace Modules::Client
 

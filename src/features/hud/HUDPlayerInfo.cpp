@@ -15,13 +15,11 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
+#include "features/hud/HUDVipView.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/vip/ClientVip.h"
-#include "features/vip/MonthCardInfo.h"
-#include "features/vip/VipEvents.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/UIModule.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -42,6 +40,12 @@ bool IsOffered(const char* function) {
     return static_cast<bool>(Config_t_functions::Instance()->GetConfigByKey(function));
 }
 
+/// The red dot of a button that stands for an icon, as the icon's feature registered it.
+Callback<bool()> HintOf(HUDIconEnum icon) {
+    if (const Client::ClientHUD::Condition hint = Clients().CHUD().GetHintFunc(icon)) return hint;
+    return [] { return false; };
+}
+
 }  // namespace
 
 REFLECT(HUDPlayerInfo);
@@ -50,7 +54,7 @@ void HUDPlayerInfo::OnCreate() {
     PATCHABLE(HUDPlayerInfo::OnCreate);
     Events().Subscribe<RefreshLevelEventArgs>(Bind(this, &HUDPlayerInfo::OnRefreshLevel));
     Events().Subscribe(Bind(this, &HUDPlayerInfo::OnRoleNameChanged));
-    Events().Subscribe<ChangeVIPNameColorResEventArgs>(Bind(this, &HUDPlayerInfo::ShowName));
+    HUDVipView::Current().followNameColor(*this, Bind(this, &HUDPlayerInfo::ShowName));
     Events().Subscribe<GetLevelRewardResEventArgs>(Bind(this, &HUDPlayerInfo::OnGetLevelRewardRes));
     Events().Subscribe<ChargeLevelRoadSucEventArgs>(Bind(this, &HUDPlayerInfo::OnChargeLevelRoadSuc));
     VipRoot->SetActive(IsOffered(kVip) && !PackageConfig::IsUnderReview());
@@ -77,7 +81,7 @@ void HUDPlayerInfo::SetPlayerInfo() {
     ShowName();
     ShowLevel();
     avatarIcon->ShowIcon(role->RoleID, role->HeadIcon, role->HeadFrame, Bind(this, &HUDPlayerInfo::OnSelfClick));
-    if (const auto badge = UI_VipLevel::Create(role->RoleID, Clients().CVip().VipLevel, *VipRoot)) {
+    if (const auto badge = UI_VipLevel::Create(role->RoleID, HUDVipView::Current().level(), *VipRoot)) {
         badge->GetNode().SetLocalScale(Vec3(kVipBadgeScale));
     }
     Clients().CHUD().BindHintFunction(RedPointType::PlayerInfoSystem, Hint);
@@ -87,13 +91,13 @@ void HUDPlayerInfo::SetPlayerInfo() {
 
 std::vector<LittleRedPoint> HUDPlayerInfo::GetLittleRedPoint() {
     PATCHABLE(HUDPlayerInfo::GetLittleRedPoint);
-    return {{*VipRoot, {25, 14, 0}, [] { return Clients().CVip().VIPAllRewardCount != 0; }},
-            {*MonthCard, {45, -10, 0}, [] { return MonthCardInfo::AnyHasReward(); }}};
+    return {{*VipRoot, {25, 14, 0}, HintOf(HUDIconEnum::hud_Vip)},
+            {*MonthCard, {45, -10, 0}, HintOf(HUDIconEnum::hud_month_card)}};
 }
 
 void HUDPlayerInfo::ShowName() {
     PATCHABLE(HUDPlayerInfo::ShowName);
-    Utility::SetVipRoleNameColor(*Name, Clients().CVip().NameColor, Clients().CPlayer().RoleInfo()->RoleName);
+    Utility::SetVipRoleNameColor(*Name, HUDVipView::Current().nameColor(), Clients().CPlayer().RoleInfo()->RoleName);
 }
 
 void HUDPlayerInfo::ShowLevel() {

@@ -8,10 +8,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ui/UI_AvatarIcon.h"
-#include "features/room/ClientRoom.h"
-#include "scene/SceneEvents.h"
 #include "features/hud/ClientHUD.h"
+#include "features/player/ui/UI_AvatarIcon.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
+#include "scene/SceneEvents.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"
 
@@ -79,7 +80,7 @@ void HUDPlayerList::RefreshPlayerList(bool reset) {
     PATCHABLE(HUDPlayerList::RefreshPlayerList, reset);
     // A shut drawer is filled when it opens.
     if (!isShow) return;
-    listPlayer = Clients().CRoom().CurrRoomData().AllPlayer();
+    listPlayer = CurrentRoom().AllPlayer();
     if (reset) return uiWrapContent->ShowItems(listPlayer.size());
     uiWrapContent->RefreshItems(listPlayer.size());
 }

@@ -13,8 +13,9 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_SwitchLineWnd.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ui/UI_SwitchCityWnd.h"
+#include "scene/RoomView.h"
+#include "types/RoomTypes.h"
+#include "ui/window/UIManager.h"
 
 namespace Modules::UI {
 namespace {
@@ -29,7 +30,7 @@ REFLECT(HUDTopMenu);
 void HUDTopMenu::OnCreate() {
     PATCHABLE(HUDTopMenu::OnCreate);
     WhenClicked(ChangeLine, Bind(this, [] { UI_SwitchLineWnd::CreateWnd(); }));
-    WhenClicked(ChangeCity, Bind(this, [] { UI_SwitchCityWnd::CreateWnd(UI_SwitchCityWnd::ESwitchType::Main); }));
+    WhenClicked(ChangeCity, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_switch_city, SwitchCityType::Main); }));
     Events().Subscribe<GetServerLinesInfoResEventArgs>(Bind(this, &HUDTopMenu::OnGetServerLinesRes));
 }
 
@@ -44,7 +45,7 @@ void HUDTopMenu::Init() {
         CurrencyBarPanel = panel->GetComponent<HUDCurrencyBar>();
         CurrencyBarPanel->Init(kCurrencyItems);
     }
-    CityLabel->SetText(Utility::Text::Format(Localize("City{0}"), Clients().CRoom().CurrRoomData().RoomNumb()));
+    CityLabel->SetText(Utility::Text::Format(Localize("City{0}"), CurrentRoom().RoomNumb()));
     ShowLine();
 }
 

@@ -7,7 +7,8 @@
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDCircleMenu.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/room/ClientRoom.h"
+#include "scene/RoomSyncEvents.h"
+#include "scene/RoomView.h"
 #include "scene/SceneEvents.h"
 #include "scene/SceneHooks.h"
 #include "ui/window/Listening.h"
@@ -65,7 +66,7 @@ void UI_InteractiveWnd::Listen(Listening& on) {
 void UI_InteractiveWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_InteractiveWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
-    const auto player = Clients().CRoom().CurrRoomData().GetPlayerByID(Clients().CHUD().CurrentInteractiveRoleID());
+    const auto player = CurrentRoom().GetPlayerByID(Clients().CHUD().CurrentInteractiveRoleID());
     if (!player) return Close();
     menu->Init(player->m_nRoleID, *player);
     Utility::SetVipRoleNameColor(*PlayerName, *player);

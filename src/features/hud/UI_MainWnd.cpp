@@ -2,8 +2,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "features/attainment/ClientAttainment.h"
-#include "features/chat/hud/HUDChat.h"
+#include "features/function/ClientFunctionTips.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDTopMenu.h"
 #include "ui/window/Listening.h"
@@ -12,6 +11,18 @@
 namespace Modules::UI {
 
 WINDOW(UI_MainWnd, ui_main);
+
+namespace {
+
+bool HasLoaded() {
+    const auto main = UIManager::GetUIWnd(UIFlag::ui_main);
+    const auto* wnd = main ? dynamic_cast<const UI_MainWnd*>(&*main) : nullptr;
+    return wnd && wnd->IsLoadComplete;
+}
+
+const bool kLoaded = (Client::AnswerIsMainScreenLoaded(HasLoaded), true);
+
+}  // namespace
 
 void UI_MainWnd::Listen(Listening& on) {
     PATCHABLE(UI_MainWnd::Listen, on);
@@ -23,15 +34,12 @@ void UI_MainWnd::OnReadShow() {
     PATCHABLE(UI_MainWnd::OnReadShow);
     UIPanelBase::OnReadShow();
     InitPanel();
-    // Titles gained from now on are announced as new.
-    Clients().CAttainment().IsTipsNewTitle = true;
 }
 
 void UI_MainWnd::InitPanel() {
     PATCHABLE(UI_MainWnd::InitPanel);
     if (std::exchange(m_hasPanels, true)) return;
-    if (const Handle<Node> chat = Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot))
-        ChatPanel = chat->GetComponent<HUDChat>();
+    m_chatPanel = Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot);
     TopPanel->Init();
     m_objTopRightPanel = Clients().CHUD().AddPanel("ui_main_top_right", *TopRightRoot);
 }
@@ -59,7 +67,7 @@ void UI_MainWnd::Show() {
 void UI_MainWnd::SetAreasState(bool state) {
     PATCHABLE(UI_MainWnd::SetAreasState, state);
     for (const Bound<Node>& root : {LeftRoot, OtherRoot, TopRightRoot, BottomRightRoot}) root->SetActive(state);
-    if (ChatPanel) ChatPanel->SetShowState(state);
+    if (m_chatPanel) m_chatPanel->SetActive(state);
     SetTopPanelState(state);
     SetTopRightPanelState(state);
 }

@@ -5,7 +5,6 @@
 
 namespace Modules::UI {
 
-class HUDChat;
 class HUDTopMenu;
 
 class UI_MainWnd final : public UIPanelBase {
@@ -33,7 +32,8 @@ private:
     Bound<Node> ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot;
     Bound<HUDTopMenu> TopPanel;
     Handle<Node> m_objTopRightPanel;
-    Handle<HUDChat> ChatPanel;
+    /// The chat panel, which the chat feature's template makes.
+    Handle<Node> m_chatPanel;
     bool m_hasPanels = false;
     FIELDS(IsLoadComplete, ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot, TopPanel)
 };

@@ -10,9 +10,9 @@
 #include "engine/text/Localization.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginMessages.h"
-#include "features/login/SDKLoginRes.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
+#include "features/sdk/SDKLoginRes.h"
 #include "features/sdk/SDKManager.h"
 #include "net/ConnectionEvents.h"
 #include "net/ConnectionMessages.h"
@@ -56,6 +56,19 @@ const char* RefusalText(SwitchLineResult result) {
         default: return "未知错误，切线失败";
     }
 }
+
+void ReturnToSDKSignIn() {
+    ClientLogin::ClearSDKLogin();
+    Events().FireNow(&SDKManager::Singleton(), ChangeLoginStateEventArgs::Create(LoginWndState::SDKLogin));
+}
+
+// The platform's sign-ins are the login's to keep.
+const bool kSignIns = (SDKManager::Use(SDKSignIns{
+                           .hold = ClientLogin::SetSDKLoginData,
+                           .returnToSignIn = ReturnToSDKSignIn,
+                           .isLogined = [] { return AppInterface::ClientModule && Clients().CLogin().IsLogined(); },
+                       }),
+                       true);
 
 }  // namespace
 

@@ -150,4 +150,8 @@ private:
     float sendUseClothSkillTime = 0;
 };
 
+/// The animation card of the local player's ride: the carried pet's mount while its mount skill is in use, else the
+/// vehicle of the outfit worn; 0 when they have nothing to ride.
+uint32_t RidingCardID();
+
 }  // namespace Modules::Client

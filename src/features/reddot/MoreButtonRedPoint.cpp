@@ -1,7 +1,6 @@
 #include "features/reddot/MoreButtonRedPoint.h"
 
 #include "core/module/ClientSystemManager.h"
-#include "features/room/ClientRoom.h"
 #include "ui/reddot/ClientRedPoint.h"
 
 namespace Common::MoreButtonRedPoint {
@@ -12,13 +11,19 @@ using namespace RedPointType;
 /// The screens share one tree, so the leaves of the others are emptied.
 void WriteSum(std::string_view leaf, const std::vector<SystemType>& systems) {
     Modules::Client::ClientRedPoint& redPoints = Modules::Clients().CRedPoint();
-    const uint32_t sum = Modules::Client::ClientRoom::GetExBtnRedPointByType(systems);
+    const uint32_t sum = SumOfRoots(systems);
     for (const char* key : {RoomBtnExtendSystem_WaitRoom, RoomBtnExtendSystem_Group, RoomBtnExtendSystem_Party}) {
         redPoints.SetTargetNum(SystemType::RoomExtendSystem, key, key == leaf ? sum : 0);
     }
 }
 
 }  // namespace
+
+uint32_t SumOfRoots(const std::vector<SystemType>& systems) {
+    uint32_t sum = 0;
+    for (const SystemType system : systems) sum += Modules::Clients().CRedPoint().RootNum(system);
+    return sum;
+}
 
 void RefreshForMainScreen() {
     WriteSum(RoomBtnExtendSystem_WaitRoom, {SystemType::AttainmentSystem, SystemType::TrainCampSystem,

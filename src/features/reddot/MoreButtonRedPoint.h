@@ -1,7 +1,11 @@
 /// The dot on a screen's "more" button, which stands for the dots of the buttons folded away behind it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/event/GameEventArgs.h"
+#include "types/SystemType.h"
 
 namespace Modules::Event {
 
@@ -12,6 +16,9 @@ struct RefreshRoomExBtnRedPointEventArgs : EventOf<RefreshRoomExBtnRedPointEvent
 
 /// The button's panel calls one of these when it starts, and whenever that event arrives.
 namespace Common::MoreButtonRedPoint {
+
+/// The sum of the counts at the roots of those red-dot trees; a tree that is not made adds nothing.
+uint32_t SumOfRoots(const std::vector<SystemType>& systems);
 
 void RefreshForMainScreen();
 void RefreshForWaitingRoom();

@@ -11,6 +11,7 @@
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
 #include "features/party/ClientParty.h"
+#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
@@ -122,9 +123,7 @@ bool ClientRoom::IsInTargetRoom(SceneType type) const {
 
 uint32_t ClientRoom::GetExBtnRedPointByType(const std::vector<SystemType>& types) {
     PATCHABLE_STATIC(ClientRoom::GetExBtnRedPointByType, types);
-    uint32_t sum = 0;
-    for (const SystemType type : types) sum += Clients().CRedPoint().RootNum(type);
-    return sum;
+    return MoreButtonRedPoint::SumOfRoots(types);
 }
 
 ClientRoomData::PlayerPtr ClientRoom::PushedPlayer(uint32_t roleID) const {

@@ -1,6 +1,8 @@
-// The scenes' view of the room: the room's client system and its data, and the login's line.
+// The scenes' view of the room: the room's client system and its data, and the login's line. The function table's
+// travels to a scene ask the room too.
 
 #include "core/module/ClientSystemManager.h"
+#include "features/function/FunctionOpen.h"
 #include "features/login/ClientLogin.h"
 #include "features/room/ClientRoom.h"
 #include "scene/RoomView.h"
@@ -58,4 +60,12 @@ ClientRoomView s_view;
 const RoomView::Answer kAnswer(s_view);
 
 }  // namespace
+
+void SceneTravel::SendMsgEnterRoom(SceneType type) {
+    Clients().CRoom().SendMsgEnterRoom(type);
+}
+
+bool SceneTravel::IsInTargetRoom(SceneType type) const {
+    return Clients().CRoom().IsInTargetRoom(type);
+}
 }  // namespace Modules

@@ -5,22 +5,17 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
-#include "core/module/ClientSystemManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
-#include "features/login/ClientLogin.h"
-#include "features/login/LoginEvents.h"
 #include "features/sdk/GalleryManager.h"
 #include "features/sdk/ui/UI_PaymentPage.h"
-#include "features/vip/ClientVip.h"
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/message/UIMessageMgr.h"
 
 using namespace Modules;
-using Client::ClientLogin;
 using UI::UIMessageMgr;
 
 namespace {
@@ -28,6 +23,16 @@ namespace {
 constexpr std::string_view kLoginCancelled = "2";
 constexpr std::string_view kLoginErrorPrefix = "1_";
 constexpr std::string_view kPaySeparator = "[*]";
+
+SDKSignIns& SignIns() {
+    static SDKSignIns signIns;
+    return signIns;
+}
+
+SDKPayments& Payments() {
+    static SDKPayments payments;
+    return payments;
+}
 
 /// Keys that the record lacks are ignored, and a bare number counts as its text.
 std::optional<SDKLoginRes> ParseLogin(const std::string& text) {
@@ -70,6 +75,14 @@ PayResult ParsePayResult(std::string_view text) {
 }
 
 }  // namespace
+
+void SDKManager::Use(const SDKSignIns& signIns) {
+    SignIns() = signIns;
+}
+
+void SDKManager::Use(const SDKPayments& payments) {
+    Payments() = payments;
+}
 
 bool SDKManager::IsStandIn() {
     return Platform::CurrentEnvironment().sdk == nullptr;
@@ -116,13 +129,13 @@ void SDKManager::DoLoginCallBack(const std::string& text) {
     if (!login) return Log::Warning("SDKManager DoLoginCallBack, the reply is no JSON object");
     AnalyticsManager::Instance().Send_LoginProgress(AnalyticsManager::LoginProgress::login_suc,
                                                     AnalyticsManager::FirstEventKey::CUID);
-    ClientLogin::SetSDKLoginData(*login);
+    SignIns().hold(*login);
     Events().FireNow(this, SDKLoginSucEventArgs::Create());
 }
 
 void SDKManager::LogoutCallback(const std::string&) {
     Log::Info("SDKManager LogoutCallback");
-    if (!AppInterface::ClientModule || !Clients().CLogin().IsLogined()) return ReturnToSignIn();
+    if (!SignIns().isLogined()) return ReturnToSignIn();
     Events().FireNow(this, SDKLogoutCallbackEventArgs::Create());
 }
 
@@ -132,25 +145,23 @@ void SDKManager::OnSwitchIOSAccount(const std::string&) {
 }
 
 void SDKManager::ReturnToSignIn() {
-    ClientLogin::ClearSDKLogin();
-    Events().FireNow(this, ChangeLoginStateEventArgs::Create(LoginWndState::SDKLogin));
+    SignIns().returnToSignIn();
 }
 
 void SDKManager::BindAccountCallback(const std::string& text) {
     const std::optional<SDKLoginRes> login = ParseLogin(text);
     if (!login) return Log::Warning("SDKManager BindAccountCallback, the reply is no JSON object");
-    ClientLogin::SetSDKLoginData(*login);
+    SignIns().hold(*login);
     Events().FireNow(this, BindAccountSucEventArgs::Create());
 }
 
 void SDKManager::PayCompleteCallback(const std::string& text) {
     if (text == "Cancel") {
-        if (AppInterface::ClientModule) Clients().CVip().SendCancelCharge();
-        return;
+        return Payments().cancel();
     }
     const PayResult result = ParsePayResult(text);
     if (!result.message.empty()) UIMessageMgr::ShowMessageBoxOnlyOK(Literal(result.message));
-    const bool hasCharged = AppInterface::ClientModule && Clients().CVip().HasCharged;
+    const bool hasCharged = Payments().hasCharged();
     AnalyticsManager::Instance().Send_PayFinish(result.succeeded, result.rechargeId, result.orderId, hasCharged);
 }
 

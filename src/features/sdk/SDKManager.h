@@ -3,10 +3,28 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "features/login/SDKLoginRes.h"
 #include "features/sdk/SDKEvents.h"
+#include "features/sdk/SDKLoginRes.h"
 #include "features/sdk/SubmitRoleInfoData.h"
 #include "platform/Sdk.h"
+
+/// Where the platform's sign-ins go. The login hands it down as the program starts; until then a sign-in is dropped.
+struct SDKSignIns {
+    /// Keeps a sign-in or a binding, with which the login logs in to the game server.
+    void (*hold)(const SDKLoginRes& login) = [](const SDKLoginRes&) {};
+    /// Forgets the sign-in and shows the platform's sign-in again.
+    void (*returnToSignIn)() = [] {};
+    /// Whether the player is logged in to the game server.
+    bool (*isLogined)() = [] { return false; };
+};
+
+/// What the platform's payments ask of the VIP shop, which hands it down as the program starts.
+struct SDKPayments {
+    /// The player closed the platform's payment without paying.
+    void (*cancel)() = [] {};
+    /// Whether the player has recharged before.
+    bool (*hasCharged)() = [] { return false; };
+};
 
 class SDKManager final : public Common::MonoSingleton<SDKManager> {
 public:
@@ -16,6 +34,8 @@ public:
     using SharePlatform = Platform::SdkSharePlatform;
 
     static SDKManager& Singleton() { return *Instance(); }
+    static void Use(const SDKSignIns& signIns);
+    static void Use(const SDKPayments& payments);
 
     /// The environment's SDK, or else the desktop's.
     Platform::ISdk& Sdk();

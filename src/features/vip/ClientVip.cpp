@@ -8,7 +8,7 @@
 #include "data/tables/Config_t_name_color.h"
 #include "data/tables/Config_t_vip.h"
 #include "engine/base/Log.h"
-#include "features/chat/ClientChat.h"
+#include "features/function/FunctionOpen.h"
 #include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
@@ -28,6 +28,8 @@ using UI::UIMessageMgr;
 namespace {
 
 constexpr uint32_t kSecondsPerWeek = 604800;
+
+const bool kVipLevel = (AnswerLocalVipLevel([] { return Clients().CVip().VipLevel; }), true);
 
 }  // namespace
 
@@ -78,7 +80,6 @@ void ClientVip::OnSyncVipData(const GameMsg_S2C_SyncVipData& msg) {
     Events().FireNow(this, VipGrowthEventArgs::Create());
     VipLevelRewardCompute();
     VipDailyRewardCompute();
-    Clients().CChat().RefreshVipChatProps(VipLevel);
     m_hasGetVipInfoOnce = true;
 }
 

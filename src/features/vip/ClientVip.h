@@ -14,7 +14,7 @@
 namespace Common {
 struct Item_t_recharge;
 struct Item_t_vip;
-}
+}  // namespace Common
 
 namespace Modules::Event {
 struct CreateRoleResEventArgs;
@@ -136,6 +136,8 @@ private:
     void OnChangeVIPNameColorRes(const Network::GameMsg_S2C_ChangeVIPNameColorRes& msg, uint8_t color);
 
     void OnGetChargeInfoRes(const Network::GameMsg_S2C_GetChargeInfoRes& msg);
+    /// The first recharge's state may have changed; a player who has paid is offered the payment's questionnaire.
+    void AnnounceChargeInfo();
     void OnGetFirstChargeRewardRes(const Network::GameMsg_S2C_GetFirstChargeRewardRes& msg);
     void OnUpdateCharge(const Network::GameMsg_S2C_UpdateCharge& msg);
     void OnGetMonthCardInfoRes(const Network::GameMsg_S2C_GetMonthCardInfoRes& msg);

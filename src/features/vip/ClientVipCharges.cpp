@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "features/activity/ClientActivity.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
+#include "features/function/ClientFunctionTips.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
@@ -79,9 +80,15 @@ void ClientVip::OnGetChargeInfoRes(const GameMsg_S2C_GetChargeInfoRes& msg) {
     CanGetFirstChargeReward = msg.m_bCanGetFirstChargeReward;
     HasCharged = msg.m_bHasCharged;
     ChargedIdList = msg.m_setChargeID;
-    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+    AnnounceChargeInfo();
     Clients().CLogin().set_IsLoginLoadingFull(true);
     SubmitRoleToSdk(VipLevel);
+}
+
+void ClientVip::AnnounceChargeInfo() {
+    PATCHABLE(ClientVip::AnnounceChargeInfo);
+    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+    if (HasCharged) Clients().CFuncTip().Add2Check(ClientFunctionTips::QuestType::Payment);
 }
 
 void ClientVip::SendGetFirstChargeReward() {
@@ -95,7 +102,7 @@ void ClientVip::OnGetFirstChargeRewardRes(const GameMsg_S2C_GetFirstChargeReward
     CanGetFirstChargeReward = false;
     HasCharged = true;
     AnalyticsManager::Instance().Send_FirstRecharge();
-    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+    AnnounceChargeInfo();
     Events().FireNow(this, GetFirstRechargeRewardEventArg::Create());
 }
 
@@ -110,7 +117,7 @@ void ClientVip::OnUpdateCharge(const GameMsg_S2C_UpdateCharge& msg) {
     }
     CanGetFirstChargeReward = msg.m_bCanGetFirstChargeReward;
     HasCharged = true;
-    Events().FireNow(this, GetChargeInfoResEventArgs::Create(CurType()));
+    AnnounceChargeInfo();
 
     const ChargeType type = Config_t_recharge::Instance()->ChargeType(msg.m_nChargeID);
     if (type == ChargeType::Normal || type == ChargeType::Surprise) {

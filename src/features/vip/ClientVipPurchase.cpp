@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -28,6 +29,16 @@ namespace {
 void ShowCodeInBox(uint32_t code) {
     UIMessageMgr::ShowMessageBoxOnlyOK(Engine::Localize(std::to_string(code)));
 }
+
+// The platform's payments end in the shop's orders.
+const bool kPayments = (SDKManager::Use(SDKPayments{
+                            .cancel =
+                                [] {
+                                    if (AppInterface::ClientModule) Clients().CVip().SendCancelCharge();
+                                },
+                            .hasCharged = [] { return AppInterface::ClientModule && Clients().CVip().HasCharged; },
+                        }),
+                        true);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 namespace Modules::Event {
 
+/// Fired after every sync of the VIP data, once `ClientVip` holds the new level.
 struct VipGrowthEventArgs : EventOf<VipGrowthEventArgs> {};
 
 struct GetVipLevelRewardResEventArgs : EventOf<GetVipLevelRewardResEventArgs> {

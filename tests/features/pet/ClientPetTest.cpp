@@ -5,7 +5,6 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/timer/TimerManager.h"
 #include "engine/base/Service.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/pet/PetMessages.h"
 #include "features/player/ClientPlayer.h"

@@ -170,11 +170,6 @@ const Client::ChatInfoList& HUDChat::ChatInfoList() const {
     return m_chatInfoList;
 }
 
-void HUDChat::SetShowState(bool show) {
-    PATCHABLE(HUDChat::SetShowState, show);
-    GetNode().SetActive(show);
-}
-
 bool HUDChat::HasNewWhisper() const {
     PATCHABLE(HUDChat::HasNewWhisper);
     return Clients().CChat().HasUnreadMsg();

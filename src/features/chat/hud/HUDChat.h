@@ -62,8 +62,6 @@ private:
 class HUDChat final : public Component, public ILittleRedPointable {
     REFLECTED(HUDChat, Component)
 
-    /// Shows or hides the whole panel, for the window that holds it.
-    void SetShowState(bool show);
     bool HasNewWhisper() const;
     std::vector<LittleRedPoint> GetLittleRedPoint() override;
 

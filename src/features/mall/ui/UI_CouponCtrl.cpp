@@ -8,8 +8,8 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ShoppingCartData.h"
+#include "features/mall/ui/UI_Cell_Coupon.h"
 #include "features/mall/ui/UI_ShoppingCartWnd.h"
-#include "features/vip/ui/UI_Cell_Coupon.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 

@@ -1,6 +1,7 @@
 #include "features/room/ui/UI_RoomWait_Extend.h"
 
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
@@ -8,8 +9,8 @@
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/club/ui/ClubEntry.h"
 #include "features/friend/ui/UI_SocialWnd.h"
+#include "features/hud/ClientHUD.h"
 #include "features/mall/ui/UI_MallWnd.h"
-#include "features/pet/ui/UI_PetMain.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
@@ -36,7 +37,7 @@ void UI_RoomWait_Extend::OnCreate() {
     WhenPressed(*btnMall, Bind(this, [] { UI_MallWnd::CreateWnd(); }));
     WhenPressed(*btnSocial, Bind(this, [] { UI_SocialWnd::Create(); }));
     WhenPressed(*btnTask, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_task); }));
-    if (btnPet) WhenPressed(*btnPet, Bind(this, [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }));
+    if (btnPet) WhenPressed(*btnPet, Bind(this, [] { Clients().CHUD().OpenFunction(HUDIconEnum::hud_menu_pet); }));
 }
 
 void UI_RoomWait_Extend::OnFirstFrame() {

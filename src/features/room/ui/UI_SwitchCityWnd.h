@@ -4,14 +4,12 @@
 
 #include "features/room/RoomEvents.h"
 #include "resources/loaders/UILoaders.h"
+#include "types/RoomTypes.h"
 #include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {
 
 class UI_Cell_SwitchCity;
-
-/// Whether the instances are called cities or rooms.
-NAMED_ENUM(SwitchCityType, int32_t, Main, DanceClub);
 
 class UI_SwitchCityWnd final : public OpenedWith<SwitchCityType> {
     REFLECTED(UI_SwitchCityWnd, OpenedWith<SwitchCityType>)

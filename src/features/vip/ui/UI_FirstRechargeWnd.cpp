@@ -34,10 +34,11 @@ namespace {
 
 constexpr std::string_view kActivityPictures = "Activity/";
 
-const HUDEntry kEntry = HUDEntry::Of(
-    HUDIconEnum::hud_first_recharge,
-    {.open = [] { UI_FirstRechargeWnd::CreateUI(); },
-     .isActivityOpen = [] { return Clients().CVip().CurType() != FirstRechargeType::Close; }});
+const HUDEntry kEntry =
+    HUDEntry::Of(HUDIconEnum::hud_first_recharge,
+                 {.open = [] { UI_FirstRechargeWnd::CreateUI(); },
+                  .isActivityOpen = [] { return Clients().CVip().CurType() != FirstRechargeType::Close; },
+                  .hint = [] { return Clients().CVip().CurType() == FirstRechargeType::NoGetReward; }});
 
 }  // namespace
 

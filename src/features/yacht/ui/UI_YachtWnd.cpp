@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
+#include "features/hud/HUDFunctions.h"
 #include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtEvents.h"
 #include "features/yacht/ui/UI_YachtBuildCtrl.h"
@@ -30,6 +31,10 @@ int TabIn(const YachtOpening& opening) {
     if (const int* number = std::get_if<int>(&opening)) return *number;
     return TryParse<int>(std::get<std::string>(opening)).value_or(0);
 }
+
+/// What the main screen opens again once the player is back from a travel's dance.
+const HUDEntry kTravelEntry =
+    HUDEntry::Of(HUDIconEnum::Yacht_Travel, {.open = [] { UI_YachtWnd::CreateWnd(UI_YachtWnd::kTravelTab); }});
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "features/vip/ui/UI_Cell_Coupon.h"
+#include "features/mall/ui/UI_Cell_Coupon.h"
 
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"

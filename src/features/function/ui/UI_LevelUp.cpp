@@ -1,4 +1,4 @@
-#include "features/task/ui/UI_LevelUp.h"
+#include "features/function/ui/UI_LevelUp.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
