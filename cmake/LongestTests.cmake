@@ -5,8 +5,8 @@
 # A name that is no longer a test is passed over.
 set(longest
     Journey.Monkey 600
-    Journey.EveryWindowInChinese 590
-    Journey.EveryWindowInEnglish 565
+    Journey.EveryWindowInChinese 1800
+    Journey.EveryWindowInEnglish 1750
     Journey.GalleryChineseOddWindows 410
     Journey.GalleryEnglishOddWindows 405
     Journey.GalleryChineseEvenWindows 400
@@ -23,6 +23,10 @@ while(longest)
     list(POP_FRONT longest name seconds)
     set_tests_properties(${name} PROPERTIES COST ${seconds})
 endwhile()
+
+# The walks to every window go through every stage of theirs one after another, each a walk from the main screen:
+# under the sanitizers they take far longer than a test that hangs would be given.
+set_tests_properties(Journey.EveryWindowInEnglish Journey.EveryWindowInChinese PROPERTIES TIMEOUT 5400)
 
 # The monkey plays two clients, each a process of its own with its socket, mixer and decoding threads. The real-time
 # crowd runs the sandbox as a program of its own on the wall's clock beside the client, which must keep up with it.
