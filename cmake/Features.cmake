@@ -8,7 +8,7 @@
 
 add_feature(activity USES bag battlepass friend function hud login mall player task vip)
 add_feature(attainment USES bag hud player reddot room)
-add_feature(bag USES activity club function hud luckyclub mall pet player reddot room task vip)
+add_feature(bag USES club function hud luckyclub mall pet player reddot room task vip)
 add_feature(battlepass USES activity bag function hud luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
@@ -19,9 +19,9 @@ add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party p
 add_feature(family USES bag chat friend hud luckyclub mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES chat family hud mail player reddot room)
-add_feature(function USES activity dance guide login player)
+add_feature(function USES dance guide login player)
 add_feature(guide USES bag dance player traincamp)
-add_feature(hud USES activity bag function login player reddot)
+add_feature(hud USES bag function login player reddot)
 add_feature(login USES bgm player sdk)
 add_feature(luckyclub USES bag club family friend hud login mall player reddot vip)
 add_feature(mail USES activity bag player reddot)
@@ -35,7 +35,7 @@ add_feature(reddot)
 add_feature(room USES bag bgm chat club dance family friend function hud login mall party player reddot settings yacht)
 add_feature(sdk)
 add_feature(settings USES hud login player sdk)
-add_feature(task USES activity bag club function hud player reddot)
+add_feature(task USES bag club function hud player reddot)
 add_feature(traincamp USES bag dance friend hud login luckyclub player room)
 add_feature(vip USES activity bag function hud login player sdk)
 add_feature(yacht USES bag club dance hud room)
@@ -46,7 +46,6 @@ add_feature(yacht USES bag club dance hud room)
 # loop that no listed use is in.
 feature_uses_to_cut(
     activity->battlepass
-    bag->activity
     bag->club
     bag->hud
     bag->luckyclub
@@ -68,10 +67,8 @@ feature_uses_to_cut(
     friend->chat
     friend->family
     friend->room
-    function->activity
     function->dance
     function->guide
-    hud->activity
     luckyclub->club
     mail->activity
     player->attainment
@@ -95,7 +92,6 @@ feature_uses_to_cut(
     room->family
     room->party
     room->yacht
-    task->activity
     task->club
     vip->activity
 )

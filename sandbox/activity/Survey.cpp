@@ -10,7 +10,7 @@
 
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_activity_questionnaire.h"
-#include "features/activity/QuestionnaireMessages.h"
+#include "features/function/QuestionnaireMessages.h"
 #include "sandbox/activity/RegularEvents.h"
 
 namespace Sandbox {

@@ -28,4 +28,10 @@ struct CurrencyPurchaseResEventArgs : EventOf<CurrencyPurchaseResEventArgs> {};
 /// The server has sent the day's counts of such purchases.
 struct SyncCurrencyPurchaseEventArgs : EventOf<SyncCurrencyPurchaseEventArgs> {};
 
+/// Any item's amount in the bag, for those that follow what something costs rather than one amount.
+struct RefreshItemAmountEventArgs : EventOf<RefreshItemAmountEventArgs> {
+    uint32_t ItemID = 0;
+    FIELDS(ItemID)
+};
+
 }  // namespace Modules::Event

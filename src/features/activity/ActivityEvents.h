@@ -53,9 +53,6 @@ struct GetActivitySevenDaysExchangeResEventArgs : EventOf<GetActivitySevenDaysEx
     FIELDS(ExchangeID)
 };
 
-/// The questionnaires on offer may have changed; queued, so it comes in the next frame.
-struct OnNewSurveyAddedEventArgs : EventOf<OnNewSurveyAddedEventArgs> {};
-
 /// A purchase of the angel box or of the reserve discount's reservation came back.
 struct CommonActivityRechargeEventArgs : EventOf<CommonActivityRechargeEventArgs> {
     Common::EActivityType ActivityType{};

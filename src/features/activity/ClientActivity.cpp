@@ -27,6 +27,7 @@
 #include "features/activity/reservediscount/ReserveDiscountView.h"
 #include "features/battlepass/IdolRoadMessages.h"
 #include "features/hud/ClientHUD.h"
+#include "features/hud/HUDEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/task/TaskEvents.h"
@@ -58,12 +59,14 @@ void ClientActivity::RegisterMessage() {
     Net().RegPushMsgSyncInviteProgress(Bind(this, &ClientActivity::PushInviteProgress));
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
+    Events().Subscribe<RefreshTaskInfoEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
 }
 
 void ClientActivity::RemoveMessage() {
     PATCHABLE(ClientActivity::RemoveMessage);
     Events().Unsubscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Unsubscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
+    Events().Unsubscribe<RefreshTaskInfoEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
 }
 
 // ---- Open activities
@@ -149,6 +152,7 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     RedPointRef();
     Clients().CHUD().InitCountDown();
     Events().FireNow(this, AllActivityDataPushEventArgs::Create());
+    Events().FireNow(this, MainFuncIconsChangedEventArgs::Create());
 }
 
 void ClientActivity::TakeShopAndTeamEvents(const GameMsg_S2C_SyncAllActivityData& msg) {

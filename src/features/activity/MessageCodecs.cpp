@@ -1,7 +1,6 @@
 // The reading and writing of this folder's messages, made here once for all the files that send or receive them.
 #include "features/activity/ActivityListMessages.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/activity/QuestionnaireMessages.h"
 #include "features/activity/angelbox/AngelBoxMessages.h"
 #include "features/activity/bingo/BingoMessages.h"
 #include "features/activity/boss/BossMessages.h"

@@ -10,8 +10,6 @@
 #include "data/tables/Config_t_head_frame.h"
 #include "data/tables/Config_t_sprite_const.h"
 #include "engine/base/Log.h"
-#include "features/activity/designerstore/ClientActivityDesignerStore.h"
-#include "features/activity/designerstore/DesignerStoreMessages.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_BagWnd.h"
 #include "features/hud/HUDFunctions.h"
@@ -138,8 +136,7 @@ void ClientItem::UpdateStack(const ItemDataPtr& stack, ChangedItems& listRefresh
 void ClientItem::EventArgsRefreshItem(uint32_t itemId, bool grew) {
     PATCHABLE(ClientItem::EventArgsRefreshItem, itemId, grew);
     AnnounceAmount(itemId, grew);
-    if (Clients().CDesignerStore().HasCurrencyChange(itemId))
-        Events().FireNow(this, RefreshDesignerStoreResEventArgs::Create());
+    Events().FireNow(this, RefreshItemAmountEventArgs::Create(itemId));
     const ItemDataList& stacks = StacksOf(itemId);
     if (grew && !stacks.empty() && stacks.front()->IsGiftOfBagGift()) SetBagGiftRedPoint(1);
 }

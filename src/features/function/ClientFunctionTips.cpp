@@ -12,8 +12,8 @@
 #include "dance/IDanceModule.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
-#include "features/activity/ActivityEvents.h"
-#include "features/activity/QuestionnaireMessages.h"
+#include "features/function/FunctionEvents.h"
+#include "features/function/QuestionnaireMessages.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/function/ui/UI_LevelUp.h"
 #include "features/guide/GuideEvents.h"
@@ -33,8 +33,6 @@
 namespace Modules::Client {
 
 using namespace Common;
-using Event::GetLoginGiftRewardResEventArgs;
-using Event::GetSevenDaysLoginRewardResEventArgs;
 using Event::OnFocusGuideFinishedEventArgs;
 using Event::RefreshLevelEventArgs;
 
@@ -98,8 +96,6 @@ void ClientFunctionTips::RegisterMessage() {
 void ClientFunctionTips::RegisterMessage_Quest() {
     PATCHABLE(ClientFunctionTips::RegisterMessage_Quest);
     Net().RegNotifyActivityQuestionnaire(Bind(this, &ClientFunctionTips::OnNotify));
-    Events().Subscribe<GetLoginGiftRewardResEventArgs>(Bind(this, &ClientFunctionTips::OnLoginGift));
-    Events().Subscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));
     Events().Subscribe<OnFocusGuideFinishedEventArgs>(Bind(this, &ClientFunctionTips::OnGuideFinished));
 }
 
@@ -107,8 +103,6 @@ void ClientFunctionTips::RemoveMessage() {
     PATCHABLE(ClientFunctionTips::RemoveMessage);
     Events().Unsubscribe<RefreshLevelEventArgs>(Bind(this, &ClientFunctionTips::OnRefreshLevel));
     Net().RegNotifyActivityQuestionnaire(nullptr);
-    Events().Unsubscribe<GetLoginGiftRewardResEventArgs>(Bind(this, &ClientFunctionTips::OnLoginGift));
-    Events().Unsubscribe(Bind(this, &ClientFunctionTips::OnSevenDaysLoginReward));
     Events().Unsubscribe<OnFocusGuideFinishedEventArgs>(Bind(this, &ClientFunctionTips::OnGuideFinished));
 }
 
@@ -189,9 +183,9 @@ void ClientFunctionTips::OnLoginGift() {
     Add2Check(QuestType::DR2);
 }
 
-void ClientFunctionTips::OnSevenDaysLoginReward(const GetSevenDaysLoginRewardResEventArgs& args) {
-    PATCHABLE(ClientFunctionTips::OnSevenDaysLoginReward, args);
-    if (args.RewardID == kSeventhLoginDay) Add2Check(QuestType::DR7);
+void ClientFunctionTips::OnSevenDaysLoginReward(uint8_t loginDay) {
+    PATCHABLE(ClientFunctionTips::OnSevenDaysLoginReward, loginDay);
+    if (loginDay == kSeventhLoginDay) Add2Check(QuestType::DR7);
 }
 
 void ClientFunctionTips::OnGuideFinished() {

@@ -18,10 +18,6 @@ namespace Modules::Network {
 struct GameMSG_S2C_NotifyActivityQuestionnaireFinish;
 }
 
-namespace Modules::Event {
-struct GetSevenDaysLoginRewardResEventArgs;
-}  // namespace Modules::Event
-
 namespace Modules::Client {
 
 /// Whether the main screen's window has loaded whole. The main screen answers as the program starts; until then it has
@@ -58,6 +54,9 @@ class ClientFunctionTips final : public IClientSystem {
     bool IsHudLoadComplete() const;
 
     // ---- Questionnaires
+    /// The milestones of the activities: the login gift taken, and the seven-day event's reward of a login day.
+    void OnLoginGift();
+    void OnSevenDaysLoginReward(uint8_t loginDay);
     /// A milestone is reached: its questionnaire is offered at the next check, unless it was answered.
     void Add2Check(QuestType kind);
     /// Offers the questionnaires of the milestones reached and asks the player about the newest.
@@ -96,8 +95,6 @@ private:
     /// The milestones that offer questionnaires, and the word of one filled in.
     void RegisterMessage_Quest();
     void OnRefreshLevel();
-    void OnLoginGift();
-    void OnSevenDaysLoginReward(const Event::GetSevenDaysLoginRewardResEventArgs& args);
     void OnGuideFinished();
     void Add2Show(const Common::Item_t_activity_questionnaire& row, bool FocusOld);
     void ShowQuestionnaireTips();

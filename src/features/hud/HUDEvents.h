@@ -14,4 +14,7 @@ struct RefreshFuncIconCountDown : EventOf<RefreshFuncIconCountDown> {
     FIELDS(m_eFuncEnum, m_nSec)
 };
 
+/// What decides which of the main screen's icons show has changed: a new list of open activities, say. Fired at once.
+struct MainFuncIconsChangedEventArgs : EventOf<MainFuncIconsChangedEventArgs> {};
+
 }  // namespace Modules::Event

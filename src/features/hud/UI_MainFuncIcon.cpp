@@ -12,7 +12,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDEvents.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -145,7 +144,7 @@ bool UI_MainFuncIconGroup::IsActive(HUDIconEnum icon) {
 
 void UI_MainFuncIconGroup::OnEnable() {
     PATCHABLE(UI_MainFuncIconGroup::OnEnable);
-    Events().Subscribe<AllActivityDataPushEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
+    Events().Subscribe<MainFuncIconsChangedEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
     // An icon may be offered from a level on, as the survey is.
     Events().Subscribe<RefreshLevelEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
 }
@@ -153,7 +152,7 @@ void UI_MainFuncIconGroup::OnEnable() {
 void UI_MainFuncIconGroup::OnDisable() {
     PATCHABLE(UI_MainFuncIconGroup::OnDisable);
     if (!AppInterface::EventModule) return;
-    Events().Unsubscribe<AllActivityDataPushEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
+    Events().Unsubscribe<MainFuncIconsChangedEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
     Events().Unsubscribe<RefreshLevelEventArgs>(Bind(this, &UI_MainFuncIconGroup::RefreshIcons));
 }
 

@@ -14,7 +14,6 @@
 #include "data/tables/Config_t_task_active.h"
 #include "data/tables/Config_t_task_activity.h"
 #include "engine/base/Log.h"
-#include "features/activity/ClientActivity.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/MoreButtonRedPoint.h"
@@ -155,7 +154,6 @@ void ClientTask::CheckTask(const TaskInfo& info) {
                     ShortList(*list);
                 }
             }
-            Clients().CActivity().RefTaskRedPoint();
             break;
         }
         default: Log::Warning("task {}: no task row, so it joins no list", info.m_nTaskID); break;

@@ -5,7 +5,10 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_questionnaire.h"
 #include "engine/base/Service.h"
-#include "features/activity/QuestionnaireMessages.h"
+#include "features/activity/ClientActivity.h"
+#include "features/activity/regularevents/RegularEventMessages.h"
+#include "features/activity/sevendays/SevenDaysMessages.h"
+#include "features/function/QuestionnaireMessages.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
@@ -114,6 +117,25 @@ TEST_F(Questionnaires, AMilestoneOffersItsQuestionnaireWithinItsPeriodAndEachCha
     EXPECT_THAT(Offered(), IsEmpty());
     EXPECT_EQ(Stored(), "") << "stored at once, so that quitting loses nothing";
     EXPECT_FALSE(Clients().CFuncTip().QuestCanPush(12));
+}
+
+// The activities tell the tips of the milestones that they reach; a refusal, or another login day, reaches none.
+TEST_F(Questionnaires, TheLoginGiftAndTheSeventhLoginDayTakenAreMilestones) {
+    using enum ClientFunctionTips::QuestType;
+    LogIn(10);
+    ClientActivity& activity = Clients().CActivity();
+    const auto reply = [](auto msg) { NetworkManager::Instance().FindProcesser(msg.kId)->DispatchMsg(std::move(msg)); };
+    activity.SendGetLoginGiftReward();
+    reply(GameMsg_S2C_GetLoginGiftRewardRes::Of(1u, 77u));
+    activity.SendGetActivitySevenDaysLoginReward(6);
+    reply(GameMsg_S2C_GetActivitySevenDaysLoginRewardRes::Of(0u, uint8_t(6)));
+    EXPECT_THAT(Clients().CFuncTip().Checked, IsEmpty());
+
+    activity.SendGetLoginGiftReward();
+    reply(GameMsg_S2C_GetLoginGiftRewardRes::Of(0u, 77u));
+    activity.SendGetActivitySevenDaysLoginReward(7);
+    reply(GameMsg_S2C_GetActivitySevenDaysLoginRewardRes::Of(0u, uint8_t(7)));
+    EXPECT_THAT(Clients().CFuncTip().Checked, ElementsAre(DR2, DR7));
 }
 
 }  // namespace

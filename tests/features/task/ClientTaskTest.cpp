@@ -105,5 +105,19 @@ TEST_F(TaskClient, ABoxReplyIsBookedToItsValueAndATaskWithoutARowJoinsNoList) {
     EXPECT_FALSE(Tasks().CheckHadGotActiveBoxRewardByVal(50));
 }
 
+// The bingo's tasks 701 to 703: the activity counts its finished ones from each list that the server sends.
+TEST_F(TaskClient, TheBingosDotCountsItsFinishedTasksAfterEachList) {
+    const auto bingoDots = [] { return Clients().CRedPoint().RootNum(Common::SystemType::Bingo); };
+    Push<GameMsg_S2C_Task_SyncList>(std::vector<TaskInfo>{{701, S(ETaskState::ETaskState_Completed), 1},
+                                                          {702, S(ETaskState::ETaskState_Completed), 1},
+                                                          {703, S(ETaskState::ETaskState_Accepted), 0}},
+                                    TaskDayInfo{});
+    EXPECT_EQ(bingoDots(), 2u);
+    Push<GameMsg_S2C_Task_UpdateRes>(std::vector<TaskInfo>{{703, S(ETaskState::ETaskState_Completed), 1}});
+    EXPECT_EQ(bingoDots(), 3u);
+    Push<GameMsg_S2C_Task_SyncList>(std::vector<TaskInfo>{}, TaskDayInfo{});
+    EXPECT_EQ(bingoDots(), 0u) << "a list without them leaves none";
+}
+
 }  // namespace
 }  // namespace Modules::Client

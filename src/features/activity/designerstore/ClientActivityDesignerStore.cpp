@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -55,11 +56,13 @@ void Merge(const ItemInfo& item, std::vector<ItemInfo>& listed, Engine::OrderedM
 void ClientActivityDesignerStore::RegisterMessage() {
     PATCHABLE(ClientActivityDesignerStore::RegisterMessage);
     Events().Subscribe(Bind(this, &ClientActivityDesignerStore::OnEventRefreshCell));
+    Events().Subscribe(Bind(this, &ClientActivityDesignerStore::OnItemAmount));
 }
 
 void ClientActivityDesignerStore::RemoveMessage() {
     PATCHABLE(ClientActivityDesignerStore::RemoveMessage);
     Events().Unsubscribe(Bind(this, &ClientActivityDesignerStore::OnEventRefreshCell));
+    Events().Unsubscribe(Bind(this, &ClientActivityDesignerStore::OnItemAmount));
 }
 
 ClientActivityDesignerStore::PoolData ClientActivityDesignerStore::MakePool(
@@ -184,6 +187,11 @@ const std::vector<uint8_t>& ClientActivityDesignerStore::ListSort() const {
 void ClientActivityDesignerStore::OnEventRefreshCell(const ChargeCallBackDesignerstoreArgs& event) {
     PATCHABLE(ClientActivityDesignerStore::OnEventRefreshCell, event);
     ++DicGiftPackageBuyTimes[event.m_nRechargeID];
+}
+
+void ClientActivityDesignerStore::OnItemAmount(const RefreshItemAmountEventArgs& event) {
+    PATCHABLE(ClientActivityDesignerStore::OnItemAmount, event);
+    if (HasCurrencyChange(event.ItemID)) Events().FireNow(this, RefreshDesignerStoreResEventArgs::Create());
 }
 
 }  // namespace Modules::Client

@@ -12,7 +12,8 @@
 
 namespace Modules::Event {
 struct ChargeCallBackDesignerstoreArgs;
-}
+struct RefreshItemAmountEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::Network {
 struct ActivityDesignerStore;
@@ -72,6 +73,8 @@ public:
 private:
     void OnMsg_BuyCallBack(const Network::GameMsg_S2C_ActivityDesignerStoreCallRes& msg);
     void OnEventRefreshCell(const Event::ChargeCallBackDesignerstoreArgs& event);
+    /// The store's cells read their prices' amounts again.
+    void OnItemAmount(const Event::RefreshItemAmountEventArgs& event);
 
     Engine::OrderedMap<uint8_t, PoolData> m_dicPoolData;
     std::vector<uint8_t> m_listSort;

@@ -88,6 +88,7 @@ void ClientActivity::OnGetLoginGiftRewardRes(const GameMsg_S2C_GetLoginGiftRewar
     AnalyticsManager::Instance().Send_LoginGift();
     LoginGiftData.m_nGetTime = msg.m_nGetTime;
     Events().FireNow(this, GetLoginGiftRewardResEventArgs::Create());
+    Clients().CFuncTip().OnLoginGift();
 }
 
 // ---- Daily sign-in

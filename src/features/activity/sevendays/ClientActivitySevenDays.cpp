@@ -7,6 +7,7 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/sevendays/SevenDays.h"
 #include "features/activity/sevendays/SevenDaysMessages.h"
+#include "features/function/ClientFunctionTips.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
@@ -41,6 +42,7 @@ void ClientActivity::OnGetActivitySevenDaysLoginRewardRes(const GameMsg_S2C_GetA
     if (!AcceptCode(msg.m_nMsgCode)) return;
     AddOnce(SevenDaysData.m_setGotLoginRewardID, msg.m_nRewardID);
     Events().FireNow(this, GetSevenDaysLoginRewardResEventArgs::Create(msg.m_nRewardID));
+    Clients().CFuncTip().OnSevenDaysLoginReward(msg.m_nRewardID);
     RefSevenDayRedPoint();
 }
 
