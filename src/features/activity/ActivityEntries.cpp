@@ -1,8 +1,8 @@
 // The main screen's icons of the activities whose windows come from their function rows: each shows while its
 // activity runs, and those that count down start from the activity's time left.
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
-#include "features/hud/HUDFunctions.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -12,7 +13,6 @@
 #include "data/tables/Config_t_title.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/AttainmentMessages.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/reddot/MoreButtonRedPoint.h"

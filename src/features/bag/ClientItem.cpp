@@ -1,5 +1,6 @@
 #include "features/bag/ClientItem.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "commons/items/CurrencyEvents.h"
 #include "commons/items/PetItemData.h"
 #include "core/event/IEventModule.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_BagWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"

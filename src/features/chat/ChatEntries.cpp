@@ -1,5 +1,5 @@
+#include "commons/hud/HUDFunctions.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
-#include "features/hud/HUDFunctions.h"
 
 namespace Modules {
 namespace {

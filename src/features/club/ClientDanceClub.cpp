@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -10,7 +11,6 @@
 #include "data/tables/Config_t_dance_troupe_level.h"
 #include "data/tables/Config_t_vip.h"
 #include "engine/text/Localization.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/reddot/MoreButtonRedPoint.h"
 #include "features/task/ClientTask.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_CpConfessionWnd.h"
 #include "features/friend/ClientFriend.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"

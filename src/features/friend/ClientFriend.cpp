@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "engine/text/Markup.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/FriendEvents.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/reddot/MoreButtonRedPoint.h"

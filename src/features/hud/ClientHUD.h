@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/IClientSystem.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
-#include "features/hud/HUDFunctions.h"
 #include "ui/window/UIFlag.h"
 
 class UITemplateAssetBundleItem;

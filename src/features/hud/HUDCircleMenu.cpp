@@ -3,11 +3,11 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/scene/Node.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/hud/UI_MainFuncIcon.h"
 #include "features/player/ClientPlayer.h"
 #include "scene/ISceneModule.h"

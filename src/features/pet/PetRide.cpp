@@ -1,12 +1,12 @@
 // The player menu's offer of a ride to another player, on the carried pet's mount while its mount skill is in use, or
 // else on the vehicle of the outfit worn.
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "features/bag/ClientClothGroups.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/pet/ClientPet.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"

@@ -1,5 +1,5 @@
 // Where the rankings plug into the main screen and the window system.
-#include "features/hud/HUDFunctions.h"
+#include "commons/hud/HUDFunctions.h"
 #include "features/rank/TotalRankCtrl.h"
 #include "features/rank/ui/UI_RankWnd.h"
 #include "ui/UIStartup.h"

@@ -1,4 +1,4 @@
-#include "features/hud/HUDFunctions.h"
+#include "commons/hud/HUDFunctions.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {

@@ -1,5 +1,6 @@
 #include "features/vip/ClientVip.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "data/tables/Config_t_vip.h"
 #include "engine/base/Log.h"
 #include "features/function/FunctionOpen.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/login/LoginEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
@@ -22,7 +23,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/ui/NoticCenterGroupCtr.h"
-#include "features/hud/HUDFunctions.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/UI_TagManager.h"

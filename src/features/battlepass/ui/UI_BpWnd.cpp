@@ -1,6 +1,7 @@
 #include "features/battlepass/ui/UI_BpWnd.h"
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/hud/HUDFunctions.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -23,7 +24,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/battlepass/BattlePassEvents.h"
 #include "features/function/FunctionOpen.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ui/PreviewModel.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"

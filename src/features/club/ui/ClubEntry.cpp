@@ -1,11 +1,11 @@
 #include "features/club/ui/ClubEntry.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
 #include "features/club/ui/UI_DanceClubListWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/room/ClientRoom.h"
 #include "ui/message/UIMessageMgr.h"
 

@@ -1,5 +1,6 @@
 #include "features/friend/ui/UI_SocialWnd.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -7,7 +8,6 @@
 #include "features/friend/ui/UI_Social_FriendView.h"
 #include "features/friend/ui/UI_Social_SearchView.h"
 #include "features/friend/ui/UI_Social_VisitView.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/mail/ClientMail.h"
 #include "features/mail/ui/UI_Social_MailView.h"
 #include "types/RedPointType.h"

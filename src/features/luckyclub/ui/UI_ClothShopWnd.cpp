@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/hud/HUDFunctions.h"
 #include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubEvents.h"
 #include "features/luckyclub/ui/PreviewModel.h"

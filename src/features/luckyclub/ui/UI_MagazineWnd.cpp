@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/hud/HUDFunctions.h"
 #include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -20,7 +21,6 @@
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"

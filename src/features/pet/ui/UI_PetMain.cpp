@@ -1,7 +1,7 @@
 #include "features/pet/ui/UI_PetMain.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/script/Patchable.h"
-#include "features/hud/HUDFunctions.h"
 #include "engine/ui/pointer/Listener.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
@@ -26,8 +26,8 @@ bool IsHosted(UIFlag flag) {
     return flag == UIFlag::ui_pet_system || ReplacedBy(flag) != UIFlag::none;
 }
 
-const HUDEntry kPetEntry = HUDEntry::Of(HUDIconEnum::hud_menu_pet,
-                                        {.open = [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }});
+const HUDEntry kPetEntry =
+    HUDEntry::Of(HUDIconEnum::hud_menu_pet, {.open = [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }});
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "features/settings/ui/UI_SettingWnd.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/hud/HUDFunctions.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

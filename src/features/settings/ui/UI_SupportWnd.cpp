@@ -1,11 +1,11 @@
 #include "features/settings/ui/UI_SupportWnd.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/script/Patchable.h"
 #include "engine/app/Host.h"
-#include "engine/text/Markup.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/hud/HUDFunctions.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/message/UIMessageMgr.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
@@ -20,7 +21,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/function/FunctionOpen.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskEvents.h"

@@ -4,6 +4,7 @@
 
 #include "character/preview/AnimationCouple.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/hud/HUDFunctions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -27,7 +28,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/FunctionOpen.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ui/CouplePreview.h"
 #include "features/vip/VipEvents.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -137,7 +137,8 @@ void CumulativeRechargeCellCtr::SetCellInfo() {
     // Every fill sets the tints, so that a reused cell is grey only while its reward is taken.
     const bool taken = mCurInfo.CurType() == EActivityRecharge::eHasGot;
     mBg->SetColor(taken ? Color::kBlack : Color::kWhite);
-    if (const auto button = mReceiveBtn->GetComponent<Sprite>()) button->SetColor(taken ? Color::kBlack : Color::kWhite);
+    if (const auto button = mReceiveBtn->GetComponent<Sprite>())
+        button->SetColor(taken ? Color::kBlack : Color::kWhite);
     mBtnLabel->SetColor(Color::kWhite);
     for (const Handle<GoodsItemCtrl>& item : m_items) item->ActiveDisPlay(!taken);
     const auto button = mReceiveBtn->GetComponent<Sprite>();
@@ -389,7 +390,8 @@ void UI_CumulativeRechargeWnd::OnGetReward(const Event::GetRechargeCumulativeRew
     PATCHABLE(UI_CumulativeRechargeWnd::OnGetReward, event);
     for (size_t i = 0; i < m_cellsInUse; ++i) m_cells[i]->UpdateCellInfo(event.RewardID);
     const auto* rewards = RechargeCumulativeView::RechargeRewardInfoDic();
-    if (rewards && rewards->contains(event.RewardID)) UI_ItemRewardWnd::CreateWnd(rewards->at(event.RewardID).RewardItems());
+    if (rewards && rewards->contains(event.RewardID))
+        UI_ItemRewardWnd::CreateWnd(rewards->at(event.RewardID).RewardItems());
 }
 
 void UI_CumulativeRechargeWnd::OnHideWnd() {

@@ -1,5 +1,6 @@
 #include "features/vip/ui/UI_FirstRechargeWnd.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -16,7 +17,6 @@
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/FunctionOpen.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "ui/widgets/TextureCtrl.h"

@@ -1,9 +1,9 @@
 // The local player's VIP standing on the main screen: the colour of the name and the level on their plate, and the red
 // dots of its VIP and month-card buttons.
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/hud/HUDVipView.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/MonthCardInfo.h"

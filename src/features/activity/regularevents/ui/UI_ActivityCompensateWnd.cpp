@@ -1,6 +1,7 @@
 // The compensation window: the offer that is open to the role, with its gift, the date until which it can be taken
 // and the take button; or a word that there is none.
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
@@ -18,7 +19,6 @@
 #include "features/activity/regularevents/RegularEvents.h"
 #include "features/activity/ui/ActivityRewardCells.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "types/SexType.h"

@@ -1,6 +1,7 @@
 // The login gift's window: the gift's items, the time until it can be taken, and the take button. The main screen's
 // icon opens it while the gift is not taken.
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -20,7 +21,6 @@
 #include "features/activity/regularevents/RegularEvents.h"
 #include "features/activity/ui/ActivityRewardCells.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/hud/HUDFunctions.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"

@@ -2,6 +2,7 @@
 // bring. The window asks the activity system for every claim and redraws its pages from the events of the replies.
 #include <algorithm>
 
+#include "commons/hud/HUDFunctions.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -35,7 +36,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/function/FunctionOpen.h"
-#include "features/hud/HUDFunctions.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/ui/UI_TaskWnd.h"

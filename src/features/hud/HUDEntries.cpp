@@ -1,7 +1,6 @@
-#include "features/hud/HUDFunctions.h"
+// The main screen's own icons, and the player menu's entries that belong to no other feature.
 
-#include <map>
-
+#include "commons/hud/HUDFunctions.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
@@ -12,28 +11,16 @@
 #include "features/player/ClientPlayer.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
-#include "scene/ISceneModule.h"
-#include "scene/SceneBase.h"
 #include "ui/message/UIMessageMgr.h"
-#include "ui/window/UIManager.h"
 
 namespace Modules {
 namespace {
 
 using enum HUDIconEnum;
-using Client::HUDFunction;
 using Client::HUDMenuTarget;
 using namespace UI;
 
 constexpr uint16_t kLastLevelWithoutSurvey = 3;
-
-/// Kept by the icons' order, so that the list does not depend on the order in which the program was linked.
-auto& Registered() {
-    static std::map<HUDIconEnum, HUDFunction> functions;
-    return functions;
-}
-
-constinit bool (*s_isFriend)(uint32_t roleID) = nullptr;
 
 // ---- The main screen's own icons
 
@@ -61,38 +48,8 @@ const HUDEntry kSurvey = HUDEntry::Of(hud_menu_survey, {.open = OpenSurvey, .isS
 const HUDEntry kGift = HUDEntry::Of(interactive_gift, {.open = Client::ForMenuTarget<GiveGift>,
                                                        .isOffered = [](const HUDMenuTarget&) { return false; }});
 
+const bool kMenuTargetSourceSet =
+    (Client::SetMenuTargetSource([] { return Clients().CHUD().CurrentInteractiveRoleID(); }), true);
+
 }  // namespace
-
-HUDEntry HUDEntry::Of(HUDIconEnum icon, HUDFunction function) {
-    Registered()[icon] = std::move(function);
-    return {};
-}
-
-const HUDFunction* HUDEntry::Find(HUDIconEnum icon) {
-    const auto found = Registered().find(icon);
-    return found != Registered().end() ? &found->second : nullptr;
-}
-
-namespace Client {
-
-HUDFunctions ListHUDFunctions() {
-    HUDFunctions functions;
-    for (const auto& [icon, function] : Registered()) functions[icon] = function;
-    return functions;
-}
-
-bool IsFriendOfLocalPlayer(uint32_t roleID) {
-    return s_isFriend != nullptr && s_isFriend(roleID);
-}
-
-void AnswerIsFriend(bool (*answer)(uint32_t roleID)) {
-    s_isFriend = answer;
-}
-
-void ActOnMenuTarget(void (*act)(uint32_t roleID)) {
-    UIManager::HideUIWnd(UIFlag::ui_interactive);
-    act(Clients().CHUD().CurrentInteractiveRoleID());
-}
-
-}  // namespace Client
 }  // namespace Modules

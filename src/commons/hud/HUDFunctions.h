@@ -56,6 +56,9 @@ HUDFunctions ListHUDFunctions();
 /// Closes the player menu, and then acts on its player.
 void ActOnMenuTarget(void (*act)(uint32_t roleID));
 
+/// The HUD says once, as the program starts, whom the player menu is open on.
+void SetMenuTargetSource(uint32_t (*roleID)());
+
 /// The `open` of an entry of the player menu.
 template <void (*act)(uint32_t roleID)>
 void ForMenuTarget() {
