@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -15,7 +16,6 @@
 #include "features/attainment/AttainmentMessages.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/RoomEvents.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/AttainmentBlock.h"

@@ -3,6 +3,7 @@
 #include "commons/hud/HUDFunctions.h"
 #include "commons/items/CurrencyEvents.h"
 #include "commons/items/PetItemData.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -17,7 +18,6 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
 #include "ui/reddot/ClientRedPoint.h"
 

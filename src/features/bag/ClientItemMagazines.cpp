@@ -1,3 +1,4 @@
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -7,7 +8,6 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ItemEvents.h"
 #include "features/bag/ItemMessages.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/reddot/ClientRedPoint.h"

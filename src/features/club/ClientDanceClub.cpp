@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -12,7 +13,6 @@
 #include "data/tables/Config_t_vip.h"
 #include "engine/text/Localization.h"
 #include "features/player/ClientPlayer.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/task/ClientTask.h"
 #include "features/vip/ClientVip.h"
 #include "net/NetworkModule.h"

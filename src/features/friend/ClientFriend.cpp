@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -15,7 +16,6 @@
 #include "features/friend/FriendEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "net/NetworkModule.h"

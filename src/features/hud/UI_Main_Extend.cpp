@@ -1,10 +1,10 @@
 #include "features/hud/UI_Main_Extend.h"
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/hud/UI_MainFuncIcon.h"
 #include "ui/reddot/UI_RedPoint.h"
 

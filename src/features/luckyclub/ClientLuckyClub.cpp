@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -16,7 +17,6 @@
 #include "features/luckyclub/LuckyClubEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/LuckyClubBlock.h"
 #include "ui/message/Replies.h"

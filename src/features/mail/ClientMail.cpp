@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "features/activity/ClientActivity.h"
 #include "features/mail/MailEvents.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/MailBlock.h"
 #include "types/RedPointType.h"

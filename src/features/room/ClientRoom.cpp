@@ -1,5 +1,6 @@
 #include "features/room/ClientRoom.h"
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -11,7 +12,6 @@
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
 #include "features/party/ClientParty.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/player/PlayerEvents.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -16,7 +17,6 @@
 #include "engine/base/Log.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/TaskMessages.h"
 #include "net/NetworkModule.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Format.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_magazine.h"
 #include "data/tables/Config_t_primp.h"
 #include "data/tables/Config_t_task.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/ClientSystemsTest.h"

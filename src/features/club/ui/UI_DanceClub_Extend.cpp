@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceClub_Extend.h"
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
@@ -9,7 +10,6 @@
 #include "features/luckyclub/ui/UI_ClothShopWnd.h"
 #include "features/mall/ui/UI_MallWnd.h"
 #include "features/pet/ui/UI_PetMain.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
 #include "ui/message/UIMessageMgr.h"
@@ -29,7 +29,8 @@ void UI_DanceClub_Extend::OnCreate() {
     WhenPressed(*btnBag, Bind(this, [] { UI_BagWnd::CreateWnd(); }));
     WhenPressed(*btnMall, Bind(this, [] { UI_MallWnd::CreateWnd(); }));
     WhenPressed(*btnSocial, Bind(this, [] { UI_SocialWnd::Create(); }));
-    WhenPressed(*btnTask, Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_task, UIFlag::none, true, {}, UIFlag::none); }));
+    WhenPressed(*btnTask,
+                Bind(this, [] { UIManager::ShowUISync(UIFlag::ui_task, UIFlag::none, true, {}, UIFlag::none); }));
     WhenPressed(*btnSet, Bind(this, [] { UI_SettingWnd::CreateWnd(); }));
     if (btnClothShop) WhenPressed(*btnClothShop, Bind(this, [] { UI_ClothShopWnd::CreateWnd(); }));
     if (btnPet) WhenPressed(*btnPet, Bind(this, [] { UI_PetMain::Create(UIFlag::ui_pet_system, false); }));

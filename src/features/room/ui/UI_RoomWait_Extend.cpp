@@ -1,5 +1,6 @@
 #include "features/room/ui/UI_RoomWait_Extend.h"
 
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -11,7 +12,6 @@
 #include "features/friend/ui/UI_SocialWnd.h"
 #include "features/hud/ClientHUD.h"
 #include "features/mall/ui/UI_MallWnd.h"
-#include "features/reddot/MoreButtonRedPoint.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/settings/ui/UI_SettingWnd.h"
 #include "ui/message/UIMessageMgr.h"

@@ -1,4 +1,4 @@
-#include "features/reddot/MoreButtonRedPoint.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "ui/reddot/ClientRedPoint.h"
