@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "core/module/ClientSystemManager.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,7 @@
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/SimulatedPlayer.h"
+#include "sandbox/yacht/Yacht.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
 #include "scene/ScenePlayer.h"
@@ -70,6 +72,8 @@ constexpr uint32_t kThirdLevelExp = 300;
 constexpr uint32_t kOneDay = 86400;
 /// Longer than the days after which a club's members may choose a new leader.
 constexpr uint32_t kLeaderAwayDays = 8;
+/// The waiting room's own guide, which offers the first dance.
+constexpr uint16_t kWaitingRoomGuide = 1006;
 /// How long an opener's window may take, in seconds of game time: a round loads and counts down first.
 constexpr double kRoundPatience = 30;
 /// How many taps lead from the main screen to the deepest place that the walk explores.
@@ -98,17 +102,28 @@ constexpr int kCameraTurns = 12;
 constexpr double kWalkPatience = 10;
 constexpr double kWalkLook = 0.25;
 constexpr double kStandingStill = 1.25;
+/// How many views back the walk goes in one place for what an earlier view offered.
+constexpr int kViewsBack = 8;
+/// How long a round may take from its loading to its result's last tap, in frames, and how often the walk looks at it.
+constexpr int kLongestRound = 200 * 60;
+constexpr int kRoundLooks = 15;
 
-/// Buttons whose tap ends what the walk stands on (the session, the role's club), and the one that folds a page's
-/// panel away with all that it offers.
-constexpr std::array<std::string_view, 5> kNeverTapped = {"btnLogout", "btnSwitchAccount", "btnQuit", "btnDismiss",
-                                                          "btnShrink"};
+/// Buttons whose tap ends what the walk stands on (the session, the role's club, the guide's offer of a first dance,
+/// which a refusal ends for good), and the one that folds a page's panel away with all that it offers.
+constexpr std::array<std::string_view, 6> kNeverTapped = {"btnLogout",  "btnSwitchAccount", "btnQuit",
+                                                          "btnDismiss", "btnShrink",        "CloseDanceGuid"};
 /// On the main screen that one is the handle of the drawer of the players nearby, which it opens.
 constexpr UIFlag kWithADrawer = UIFlag::ui_main;
 
 /// What comes and goes by its own timer, or while the client waits: no place of the walk is told by them.
 constexpr std::array kPassing = {UIFlag::ui_message_tips, UIFlag::ui_message_marquee, UIFlag::ui_message_wait,
                                  UIFlag::ui_message_loading};
+
+/// What a round waits on the player for: a lesson before its music, and its result.
+constexpr std::array kWaitingOnThePlayer = {UIFlag::ui_vos_guide, UIFlag::ui_dance_result,
+                                            UIFlag::ui_dance_result_traincamp};
+/// A page's turn back, which a lesson that the walk follows through never needs.
+constexpr std::string_view kPageBack = "btnTurnLeft";
 
 /// The windows that stand on the screen, the passing ones aside.
 std::set<int> Standing() {
@@ -162,17 +177,6 @@ constexpr std::array kNotFromTheCapital = {
 
 /// Windows that the walk does not reach yet, each group for its reason. Empty this as the ways to them come.
 constexpr std::array kNotYetReached = {
-    // The training camp's rounds, the tutorial's dances and the yacht: the walk does not reach them yet.
-    UIFlag::ui_album_reward,
-    UIFlag::ui_dance_traincamp,
-    UIFlag::ui_dance_result_traincamp,
-    UIFlag::ui_guid,
-    UIFlag::ui_guid_discription,
-    UIFlag::ui_first_guid_dance,
-    UIFlag::ui_vos_guide,
-    UIFlag::ui_yacht,
-    UIFlag::ui_yacht_travel,
-    UIFlag::ui_dance_yacht,
     // In a party of its own: the walk hosts one and chooses its dance, but does not yet save a dance of its own, with
     // a card to buy, nor start one.
     UIFlag::ui_buy_dance_clip,
@@ -352,6 +356,30 @@ std::string KindOf(const Node& node) {
     return kind;
 }
 
+/// A name with its numbers left out: the rows of a list, and the parts of a layout that have no name of their own,
+/// share one.
+std::string Unnumbered(std::string_view name) {
+    std::string kind;
+    for (const char c : name) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) kind += c;
+    }
+    return kind;
+}
+
+/// How many of the nodes that hold it, and itself, stand among others of their kind, as a row of a list does.
+int Repeats(const Node& node) {
+    int repeats = 0;
+    for (const Node* at = &node; at->Parent(); at = at->Parent().Get()) {
+        const Node& parent = *at->Parent();
+        const std::string kind = Unnumbered(at->Name());
+        int alike = 0;
+        for (int child = 0; child < parent.ChildCount(); ++child)
+            alike += Unnumbered(parent.Child(child).Name()) == kind;
+        if (alike > 1) ++repeats;
+    }
+    return repeats;
+}
+
 std::string Names(const std::set<int>& windows) {
     std::vector<std::string_view> names;
     for (const int window : windows) names.push_back(EnumName(UIFlag(window)));
@@ -361,6 +389,18 @@ std::string Names(const std::set<int>& windows) {
 Common::SceneType CurrentSceneType() {
     const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
     return scene ? scene->SceneParam().Type() : Common::SceneType{};
+}
+
+/// The windows of a round, from its loading to its result, which stand one after another with no gap.
+constexpr std::array kOfARound = {UIFlag::ui_dance_loading, UIFlag::ui_dance_info,   UIFlag::ui_dance,
+                                  UIFlag::ui_vos_guide,     UIFlag::ui_dance_result, UIFlag::ui_dance_result_traincamp};
+
+/// From the moment a round begins to load until the player has left its result.
+bool IsInARound() {
+    // A window counts from its opening, before it has appeared, until it has gone from the screen.
+    std::set<int> windows = ShowingWindows();
+    windows.merge(WindowsOnScreen());
+    return std::ranges::any_of(kOfARound, [&](UIFlag window) { return windows.contains(static_cast<int>(window)); });
 }
 
 /// A place is where a route of taps from the main screen leads: the windows that stand there, in the scene it loaded.
@@ -457,12 +497,25 @@ private:
         // What the tab brought to tap, which a menu takes away again as one of its items is tapped.
         std::set<std::string> broughtByTheTab;
         bool isWalking = false;
+        // What a view of a window offered, with its kind under the tab, what was tapped, and how often the walk went
+        // back a view for what one left behind.
+        std::map<std::string, std::string> offered;
+        std::set<std::string> tapped;
+        std::set<std::string> leftBehind;
+        int viewsBack = 0;
         for (int taps = 0; taps < kTapsPerPlace; ++taps) {
+            for (const Handle<Node>& node : Touchables()) {
+                if (IsStillToTap(*node, place, tried, tab)) offered.emplace(node->Path(), tab + KindOf(*node));
+            }
             // Once nothing on the screen is left to tap, what glows in the scene is walked onto, from the place
             // itself, and of what is on the screen then only what a walk brought is tapped.
             Handle<Node> next;
-            if (!isWalking || IsOntoAGlow(tab)) next = NextTouchable(place, tried, tab, beforeTheTab);
+            if (!isWalking || IsOntoAGlow(tab)) next = NextTouchable(place, tried, tab, beforeTheTab, leftBehind);
             if (isWalking && next && !broughtByTheTab.contains(next->Path())) next = nullptr;
+            if (!next && !isWalking) {
+                leftBehind = LeftBehind(offered, tapped);
+                if (viewsBack++ < kViewsBack && !leftBehind.empty() && BackAView(place)) continue;
+            }
             if (!next) {
                 isWalking = true;
                 tab.clear();
@@ -472,6 +525,7 @@ private:
             const std::string path = next ? next->Path() : NextGlow(place);
             if (path.empty()) break;
             tried.insert(next ? TriedKey(*next, tab) : path);
+            tapped.insert(path);
             if (next) ++m_kindTaps[tab + KindOf(*next)];
             const std::set<int> before = WindowsOnScreen();
             const bool isTab = next && IsTab(*next);
@@ -482,6 +536,13 @@ private:
             else
                 WalkOnto(path);
             Settle();
+            if (IsInARound()) {
+                m_roundsBegunBy.insert(path);
+                PlayOutTheRound(Extended(place.route, tab, path));
+                if (IsAt(place) || StepBack(place)) continue;
+                if (!Arrive(place) && !Arrive(place, true)) break;
+                continue;
+            }
             const Place there = Here(Extended(place.route, tab, path));
             std::set<int> opened;
             for (const int window : WindowsOnScreen()) {
@@ -492,8 +553,7 @@ private:
             seen.insert(opened.begin(), opened.end());
             Record(place, there, seen);
             // What a tab shows, or a button that unfolds a menu, is where the next taps are, and where a route that
-            // goes on from them passes.
-            // A notice that passed by meanwhile, the marquee say, is not what the tap opened.
+            // goes on from them passes. A tip or a marquee that passes meanwhile is none of its doing.
             const bool opensAWindow = std::ranges::any_of(
                 opened, [](int window) { return std::ranges::find(kPassing, UIFlag(window)) == kPassing.end(); });
             if (!opensAWindow && (isTab || BringsMore(touchablesBefore))) {
@@ -749,24 +809,112 @@ private:
         if (!there.fresh.empty() && there.route.size() < kDeepestRoute) m_queue.push_back(std::move(there));
     }
 
+    /// Whether it stands in the place's fresh windows and has not been tapped there under this tab, nor its kind
+    /// enough, nor begun a round before.
+    bool IsStillToTap(const Node& node, const Place& place, const std::set<std::string>& tried,
+                      const std::string& tab) const {
+        const std::optional<UIFlag> window = WindowOf(node);
+        if (!window || !place.fresh.contains(static_cast<int>(*window))) return false;
+        // What a button does may depend on the tab: a room list's button makes a party under the parties' tab.
+        if (!IsToBeTried(node) || tried.contains(TriedKey(node, tab))) return false;
+        // A round is danced once from each button that begins one: another brings up the same windows.
+        if (m_roundsBegunBy.contains(node.Path())) return false;
+        const auto kind = m_kindTaps.find(tab + KindOf(node));
+        return kind == m_kindTaps.end() || kind->second < kTapsOfAKind;
+    }
+
     /// The next thing in the place's fresh windows to tap: one not yet tapped here under this tab, nor a kind tapped
-    /// enough.
+    /// enough; what a view left behind first.
     Handle<Node> NextTouchable(const Place& place, const std::set<std::string>& tried, const std::string& tab,
-                               const std::set<std::string>& older) const {
+                               const std::set<std::string>& older, const std::set<std::string>& leftBehind) const {
         Handle<Node> best;
         int bestRank = std::numeric_limits<int>::max();
         for (const Handle<Node>& node : Touchables()) {
-            const std::optional<UIFlag> window = WindowOf(*node);
-            if (!window || !place.fresh.contains(static_cast<int>(*window))) continue;
-            // What a button does may depend on the tab: a room list's button makes a party under the parties' tab.
-            if (!IsToBeTried(*node) || tried.contains(TriedKey(*node, tab))) continue;
-            const auto kind = m_kindTaps.find(tab + KindOf(*node));
-            if (kind != m_kindTaps.end() && kind->second >= kTapsOfAKind) continue;
+            if (!IsStillToTap(*node, place, tried, tab)) continue;
             // What a tab brought first, then buttons before the rows of lists, and another tab once the one chosen has
             // nothing left. A place's own buttons come before those of its panels, and those before a list's rows.
-            const int rank = IsTab(*node) ? 6
-                                          : (older.contains(node->Path()) ? 3 : 0) +
-                                                (IsInAList(*node) ? 2 : (KindOf(*node) == node->Path() ? 0 : 1));
+            int rank = IsTab(*node) ? 6
+                                    : (older.contains(node->Path()) ? 3 : 0) +
+                                          (IsInAList(*node) ? 2 : (KindOf(*node) == node->Path() ? 0 : 1));
+            // Before all, what the walk went back a view for, what the view holds once before what its rows repeat.
+            if (leftBehind.contains(node->Path())) rank = Repeats(*node) - kTapsPerPlace;
+            if (rank < bestRank) {
+                best = node;
+                bestRank = rank;
+            }
+        }
+        return best;
+    }
+
+    /// What the views that taps turned away from offered and was not tapped, of a kind not tapped enough.
+    std::set<std::string> LeftBehind(const std::map<std::string, std::string>& offered,
+                                     const std::set<std::string>& tapped) const {
+        std::set<std::string> left;
+        for (const auto& [path, kind] : offered) {
+            const auto taps = m_kindTaps.find(kind);
+            if (!tapped.contains(path) && (taps == m_kindTaps.end() || taps->second < kTapsOfAKind)) left.insert(path);
+        }
+        return left;
+    }
+
+    /// A window of views, as the training camp's themes, albums and songs, steps back a view by its way back, as a
+    /// player goes back for what the view before offered. Whether the window still stands, on the view before.
+    bool BackAView(const Place& place) {
+        Handle<Node> back;
+        size_t bestRank = kNoWayBack;
+        for (const Handle<Node>& node : Touchables()) {
+            const std::optional<UIFlag> window = WindowOf(*node);
+            if (!window || !place.fresh.contains(static_cast<int>(*window))) continue;
+            const size_t rank = RankAsAWayBack(node->Name());
+            if (rank >= bestRank) continue;
+            back = node;
+            bestRank = rank;
+        }
+        if (!back) return false;
+        if (IsTalkative()) fmt::print("walk: {} > {} steps back a view\n", Names(place.fresh), back->Path());
+        Tap(*back);
+        Settle();
+        return IsAt(place);
+    }
+
+    /// A round that a tap began plays out as it does for a player who watches: the walk follows a lesson that it waits
+    /// on, lets the music run out, and taps what the result offers, its way on last. What comes up on the way was
+    /// reached by that tap; no route goes on through it, for each would dance the round again.
+    void PlayOutTheRound(const std::vector<std::string>& route) {
+        const std::string by = fmt::format("{} (and the round that it began)", fmt::join(route, " > "));
+        if (IsTalkative()) fmt::print("walk: dances the round that {} began\n", fmt::join(route, " > "));
+        std::set<int> seen;
+        std::map<std::string, int> tapped;
+        for (int frames = 0; frames < kLongestRound && IsInARound(); frames += kRoundLooks) {
+            for (const int window : WindowsOnScreen()) {
+                if (!seen.insert(window).second) continue;
+                NoteLists(UIFlag(window));
+                m_reachedBy.emplace(window, by);
+            }
+            if (const Handle<Node> next = WhatTheRoundWaitsFor(tapped)) {
+                ++tapped[next->Path()];
+                Tap(*next);
+            }
+            m_journey.Step(kRoundLooks);
+            // What loads the stage, and the server that starts the round, work in their own time.
+            if (!IsSceneSettled() || IsWaitMaskUp())
+                std::this_thread::sleep_for(std::chrono::milliseconds(kRoundLooks));
+        }
+        Settle();
+        if (IsTalkative())
+            fmt::print("walk: after the round: {} in scene {}\n", Names(Standing()), EnumName(CurrentSceneType()));
+    }
+
+    /// In a window that the round waits on the player in, what was tapped least, a way back after the rest of those.
+    static Handle<Node> WhatTheRoundWaitsFor(const std::map<std::string, int>& tapped) {
+        Handle<Node> best;
+        std::pair<int, bool> bestRank{std::numeric_limits<int>::max(), true};
+        for (const Handle<Node>& node : Touchables()) {
+            const std::optional<UIFlag> window = WindowOf(*node);
+            if (!window || std::ranges::find(kWaitingOnThePlayer, *window) == kWaitingOnThePlayer.end()) continue;
+            if (node->Name() == kPageBack || !IsReallyShown(*window)) continue;
+            const auto taps = tapped.find(node->Path());
+            const std::pair rank{taps == tapped.end() ? 0 : taps->second, RankAsAWayBack(node->Name()) != kNoWayBack};
             if (rank < bestRank) {
                 best = node;
                 bestRank = rank;
@@ -984,6 +1132,8 @@ private:
     /// For each scene, the route to the place where its glows are walked onto.
     std::map<std::string, std::vector<std::string>> m_glowsSought;
     std::set<std::string> m_glowsWalked;
+    /// The buttons whose tap began a round, in any stage.
+    std::set<std::string> m_roundsBegunBy;
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
     /// The step of the last route followed at which nothing was where the route remembered it.
@@ -996,7 +1146,13 @@ private:
     std::set<int> m_seenWhileSettling;
 };
 
-/// A role that leads a club with a member, keeps a pet and has a friend, can pay its way and has bait to fish with.
+/// A role that has come through the guide but for the waiting room's part, which offers the first dance.
+void HasNotDancedYet(Sandbox::Game&, Sandbox::Role& role) {
+    std::erase(role.Section<Sandbox::Profile>().guide.m_setWeakGuide, kWaitingRoomGuide);
+}
+
+/// A role that leads a club with a member, or has been in one for a while, keeps a pet and has a friend, can pay its
+/// way and has bait to fish with.
 void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Pets& pets = role.Section<Sandbox::Pets>();
     pets.ticketEnd = game.NowSeconds() + kOneHour;
@@ -1009,6 +1165,12 @@ void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
         Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
         Sandbox::AddToClub(game, club, Sandbox::SimulatedRoleNamed(game, "Orion", Common::SexType::Boy));
     }
+    // In the club for two days, whichever it is: the yacht opens to a member after a day. And fuel for one stage, left
+    // from a refuel of another day.
+    Sandbox::Club& club = *game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
+    std::ranges::find(club.members, role.id, &std::pair<uint32_t, uint32_t>::first)->second =
+        game.NowSeconds() - 2 * kOneDay;
+    role.Section<Sandbox::YachtSection>().fuel = 1;
     Sandbox::Role& mate = Sandbox::SimulatedRoleNamed(game, "Vega", Common::SexType::Girl);
     if (!role.Section<Sandbox::Friends>().IsFriend(mate.id)) Sandbox::Befriend(game, role, mate);
 }
@@ -1053,6 +1215,9 @@ void ServesALeaderLongAway(Sandbox::Game& game, Sandbox::Role& role) {
 std::vector<Stage> Stages() {
     return {
         Stage{.who = "a new role"},
+        Stage{.who = "a role whose guide has yet to offer the first dance",
+              .arrange = HasNotDancedYet,
+              .through = {UIFlag::ui_choose_room}},
         Stage{.who = "a role that leads a club with a member, keeps a pet, has a friend and bait",
               .arrange = HasPlayedAWhile},
         Stage{.who = "a role with a close friend, a gift short of their next level, and gifts to give",
