@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_kinfolk_relation.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,7 @@
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
+#include "sandbox/room/Room.h"
 #include "sandbox/room/SimulatedPlayer.h"
 #include "sandbox/yacht/Yacht.h"
 #include "scene/ISceneModule.h"
@@ -548,7 +550,12 @@ private:
             for (const int window : WindowsOnScreen()) {
                 if (!before.contains(window)) opened.insert(window);
             }
-            if (IsTalkative()) fmt::print("walk: {} > {} opens {}\n", Names(place.fresh), path, Names(opened));
+            if (IsTalkative()) {
+                fmt::print("walk: {} > {} opens {}\n", Names(place.fresh), path, Names(opened));
+                // What a tip says tells why the tap went no further.
+                if (opened.contains(static_cast<int>(UIFlag::ui_message_tips)))
+                    fmt::print("walk: the tip says {}\n", fmt::join(ShownTexts("UIRoot/Panel/ui_message_tips"), " / "));
+            }
             std::set<int> seen = Glimpsed(before);
             seen.insert(opened.begin(), opened.end());
             Record(place, there, seen);
@@ -1175,11 +1182,29 @@ void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
     if (!role.Section<Sandbox::Friends>().IsFriend(mate.id)) Sandbox::Befriend(game, role, mate);
 }
 
+/// Plays until old enough for a love letter.
+void ComesOfAge(Sandbox::Game& game, Sandbox::Role& role) {
+    const Sandbox::Profile& profile = role.Section<Sandbox::Profile>();
+    if (profile.level < kCoupleLevel && profile.exp < kThirdLevelExp)
+        Sandbox::AddExp(game, role, kThirdLevelExp - profile.exp);
+}
+
 /// Besides, the friend is a close friend, a gift short of the relation's next level, and the role has gifts to give
 /// and is old enough to offer a love letter.
 void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
     HasPlayedAWhile(game, role);
     Sandbox::Role& mate = Sandbox::SimulatedRoleNamed(game, "Vega", Common::SexType::Girl);
+    // The close friend is the only kin: the role has left the relations that the walk took up on its way with players
+    // of the capital, and refused what they offered, so that a love letter to whoever stands nearby is not refused as
+    // one to kin.
+    Sandbox::Kinfolk& family = role.Section<Sandbox::Kinfolk>();
+    std::vector<uint32_t> met;
+    for (const Sandbox::KinfolkMember& member : family.members) {
+        if (member.roleId != mate.id && member.relation.m_nRelationType != Common::Config_t_kinfolk_relation::kCouple)
+            met.push_back(member.roleId);
+    }
+    for (const uint32_t other : met) Sandbox::LeaveKinfolk(game, role, *game.GetStore().FindRole(other));
+    family.invites.clear();
     if (!role.Section<Sandbox::Kinfolk>().Find(mate.id)) Sandbox::JoinKinfolk(game, role, mate, kCloseFriends);
     for (Sandbox::Role* side : {&role, &mate}) {
         Sandbox::KinfolkMember& kin = *side->Section<Sandbox::Kinfolk>().Find(side == &role ? mate.id : role.id);
@@ -1187,9 +1212,13 @@ void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
         kin.relation.m_nExp = kAlmostTheSecondLevel;
     }
     Sandbox::Grant(game, role, {ItemInfo{kCocoa, 3}});
-    // Old enough to offer a love letter.
-    Sandbox::Profile& profile = role.Section<Sandbox::Profile>();
-    if (profile.level < kCoupleLevel) Sandbox::AddExp(game, role, kThirdLevelExp - profile.exp);
+    // Old enough to offer a love letter, and so are the players of the capital, whoever of them the walk meets first.
+    ComesOfAge(game, role);
+    for (const Sandbox::Room* city : game.State<Sandbox::Rooms>().OfType(Common::ERoomType::ERoomType_MainScene)) {
+        for (const Sandbox::Member& member : city->members) {
+            if (member.IsSimulated()) ComesOfAge(game, member.session->GetRole());
+        }
+    }
 }
 
 /// A role that has played a while, which leads a club of its own: an application that a sample club took on the way
