@@ -12,8 +12,7 @@ add_feature(bag USES club function hud luckyclub mall pet player reddot room tas
 add_feature(battlepass USES activity bag function hud luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
-add_feature(club USES bag chat friend hud login luckyclub mall pet player rank reddot room sdk settings task vip
-    yacht)
+add_feature(club USES bag chat friend hud login luckyclub mall pet player rank reddot room sdk settings task vip)
 add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party player room sdk settings traincamp vip
     yacht)
 add_feature(family USES bag chat friend hud luckyclub mall player room vip)
@@ -32,7 +31,7 @@ add_feature(player USES attainment bag bgm chat club family friend function guid
     task vip)
 add_feature(rank USES bag club hud player)
 add_feature(reddot)
-add_feature(room USES bag bgm chat club dance family friend function hud login mall party player reddot settings yacht)
+add_feature(room USES bag bgm chat club dance family friend function hud login mall party player reddot settings)
 add_feature(sdk)
 add_feature(settings USES hud login player sdk)
 add_feature(task USES bag club function hud player reddot)
@@ -58,7 +57,6 @@ feature_uses_to_cut(
     chat->club
     chat->party
     chat->pet
-    club->yacht
     dance->party
     dance->room
     dance->traincamp
@@ -91,7 +89,6 @@ feature_uses_to_cut(
     room->club
     room->family
     room->party
-    room->yacht
     task->club
     vip->activity
 )

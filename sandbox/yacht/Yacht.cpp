@@ -16,6 +16,7 @@
 #include "data/tables/Config_t_yacht_toolchest.h"
 #include "data/tables/Config_t_yacht_toolchest_refresh.h"
 #include "data/tables/Config_t_yacht_travel.h"
+#include "features/club/ToolChestMessages.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/yacht/YachtMessages.h"
 #include "sandbox/bag/Inventory.h"

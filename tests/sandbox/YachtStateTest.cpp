@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "dance/DanceMessages.h"
+#include "features/club/ToolChestMessages.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/yacht/YachtMessages.h"
 #include "sandbox/bag/Inventory.h"

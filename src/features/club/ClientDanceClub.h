@@ -11,7 +11,7 @@
 #include "features/club/DanceClubEvents.h"
 #include "features/club/DanceClubMessages.h"
 #include "features/club/DanceClubViews.h"
-#include "features/yacht/YachtRecords.h"
+#include "features/club/ToolChestMessages.h"
 #include "types/ItemInfo.h"
 
 namespace Modules::Network {

@@ -4,7 +4,7 @@
 
 #include "core/event/GameEventArgs.h"
 #include "features/room/RoomMessages.h"
-#include "features/yacht/YachtToolChestData.h"
+#include "features/room/YachtToolChestData.h"
 #include "scene/RoomSyncEvents.h"
 
 namespace Modules::Event {

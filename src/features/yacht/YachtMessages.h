@@ -1,4 +1,4 @@
-/// The yacht's messages in the club block: building, the travel and its fuel, and picking the club scene's tool chests.
+/// The yacht's messages in the club block: building, the travel and its fuel.
 #pragma once
 
 #include "features/yacht/YachtRecords.h"
@@ -27,21 +27,6 @@ struct GameMsg_S2C_Yacht_NotifyUpdateLevel
     uint16_t m_nLevel = 0;
     uint32_t m_nExp = 0;
     FIELDS(m_nLevel, m_nExp)
-};
-
-// ---- Tool chests
-
-struct GameMsg_C2S_Yacht_PickToolChest
-    : Message<GameMsg_C2S_Yacht_PickToolChest, GameMsgType::MSG_C2S_Yacht_PickToolChest> {
-    uint16_t m_nPoint = 0;
-    FIELDS(m_nPoint)
-};
-
-struct GameMsg_S2C_Yacht_PickToolChestRes
-    : Message<GameMsg_S2C_Yacht_PickToolChestRes, GameMsgType::MSG_S2C_Yacht_PickToolChestRes> {
-    uint32_t m_nMsgCode = 0;
-    std::vector<ItemInfo> m_listRewards;
-    FIELDS(m_nMsgCode, m_listRewards)
 };
 
 // ---- The travel

@@ -55,12 +55,4 @@ struct YachtTravelPlan {
     Found<const Item_t_yacht_travel> stageConfig;
 };
 
-/// A daily period in which the server spreads tool chests, as times of day in seconds. The end is not in it.
-struct YachtRefreshTimePoint {
-    double BeginTimePoint = 0;
-    double EndTimePoint = 0;
-
-    bool CheckIsInRange(double nowTime) const { return BeginTimePoint <= nowTime && nowTime < EndTimePoint; }
-};
-
 }  // namespace Common

@@ -1,3 +1,4 @@
+#include "features/club/ToolChestMessages.h"
 #include "features/yacht/YachtMessages.h"
 
 #include "tests/support/WireBytes.h"

@@ -15,7 +15,7 @@
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomEvents.h"
-#include "features/yacht/YachtToolChestData.h"
+#include "features/room/YachtToolChestData.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneEvents.h"
 #include "scene/ScenePlayer.h"

@@ -27,8 +27,7 @@
 #include "features/hud/ClientHUD.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_SwitchCityWnd.h"
-#include "features/yacht/YachtToolChestData.h"
-#include "features/yacht/ui/UI_YachtWnd.h"
+#include "features/room/YachtToolChestData.h"
 #include "platform/Preferences.h"
 #include "scene/SceneEvents.h"
 #include "ui/message/UIMessageMgr.h"
@@ -170,7 +169,7 @@ void UI_DanceClubWnd::OnClickYacht() {
     if (SecondsInClub() < kYachtUnlockSeconds) {
         return UIMessageMgr::ShowMessageTips(Localize("游艇玩法在加入舞团后一天解锁!"));
     }
-    UI_YachtWnd::CreateWnd(UI_YachtWnd::kBuildTab);
+    Clients().CHUD().OpenFunction(HUDIconEnum::Yacht_Build);
 }
 
 void UI_DanceClubWnd::OnClickWork() {

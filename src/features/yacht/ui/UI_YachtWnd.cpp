@@ -35,6 +35,9 @@ int TabIn(const YachtOpening& opening) {
 /// What the main screen opens again once the player is back from a travel's dance.
 const HUDEntry kTravelEntry =
     HUDEntry::Of(HUDIconEnum::Yacht_Travel, {.open = [] { UI_YachtWnd::CreateWnd(UI_YachtWnd::kTravelTab); }});
+/// What the club's window opens with its yacht button.
+const HUDEntry kBuildEntry =
+    HUDEntry::Of(HUDIconEnum::Yacht_Build, {.open = [] { UI_YachtWnd::CreateWnd(UI_YachtWnd::kBuildTab); }});
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
-#include "features/yacht/YachtToolChestData.h"
+#include "features/room/YachtToolChestData.h"
 #include "tests/support/ClientSystemsTest.h"
 
 namespace Common {

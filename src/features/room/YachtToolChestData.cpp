@@ -1,4 +1,4 @@
-#include "features/yacht/YachtToolChestData.h"
+#include "features/room/YachtToolChestData.h"
 
 #include "core/effects/FollowPosition.h"
 #include "core/module/AppCoroutine.h"
@@ -82,7 +82,8 @@ void YachtToolChestData::RecycleMode() {
 }
 
 void YachtToolChestData::RecycleMode(bool isPlayAnim, Action<> recycleFlishCallBack) {
-    AppCoroutine::Coroutine().StartRoutine(PlayAndRecycle(shared_from_this(), isPlayAnim, std::move(recycleFlishCallBack)));
+    AppCoroutine::Coroutine().StartRoutine(
+        PlayAndRecycle(shared_from_this(), isPlayAnim, std::move(recycleFlishCallBack)));
 }
 
 }  // namespace Common
