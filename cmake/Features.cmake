@@ -7,35 +7,35 @@
 # and the party's start it.
 
 add_feature(activity USES bag battlepass friend function hud login mall player task vip)
-add_feature(attainment USES bag hud player reddot room)
-add_feature(bag USES club function hud luckyclub mall pet player reddot room task vip)
-add_feature(battlepass USES activity bag function hud luckyclub player task vip)
+add_feature(attainment USES bag player room)
+add_feature(bag USES club function hud luckyclub mall player room task vip)
+add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
-add_feature(club USES bag chat friend hud login luckyclub mall pet player rank reddot room sdk settings task vip)
+add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
 add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party player room sdk settings traincamp vip
     yacht)
-add_feature(family USES bag chat friend hud luckyclub mall player room vip)
+add_feature(family USES bag chat friend luckyclub mall player room vip)
 add_feature(fishing USES bag club mall player room)
-add_feature(friend USES chat family hud mail player reddot room)
+add_feature(friend USES chat family mail player room)
 add_feature(function USES dance guide login player)
 add_feature(guide USES bag dance player traincamp)
-add_feature(hud USES bag function login player reddot)
+add_feature(hud USES bag function login player)
 add_feature(login USES bgm player sdk)
-add_feature(luckyclub USES bag club family friend hud login mall player reddot vip)
-add_feature(mail USES activity bag player reddot)
-add_feature(mall USES bag friend function hud player vip)
+add_feature(luckyclub USES bag club family friend login mall player vip)
+add_feature(mail USES activity bag player)
+add_feature(mall USES bag friend function player vip)
 add_feature(party USES bag chat dance friend function mall pet player room task)
 add_feature(pet USES bag friend hud luckyclub mall player room)
-add_feature(player USES attainment bag bgm chat club family friend function guide hud login mall party pet room sdk
-    task vip)
-add_feature(rank USES bag club hud player)
+add_feature(player USES attainment bag bgm chat club family friend function guide login mall party pet room sdk task
+    vip)
+add_feature(rank USES bag club player)
 add_feature(reddot)
-add_feature(room USES bag bgm chat club dance family friend function hud login mall party player reddot settings)
+add_feature(room USES bag bgm chat club dance family friend function hud login mall party player settings)
 add_feature(sdk)
-add_feature(settings USES hud login player sdk)
-add_feature(task USES bag club function hud player reddot)
-add_feature(traincamp USES bag dance friend hud login luckyclub player room)
+add_feature(settings USES login player sdk)
+add_feature(task USES bag club function player)
+add_feature(traincamp USES bag dance friend login luckyclub player room)
 add_feature(vip USES activity bag function hud login player sdk)
 add_feature(yacht USES bag club dance hud room)
 
@@ -49,7 +49,6 @@ feature_uses_to_cut(
     bag->hud
     bag->luckyclub
     bag->mall
-    bag->pet
     bag->room
     bag->task
     bag->vip
@@ -77,7 +76,6 @@ feature_uses_to_cut(
     player->friend
     player->function
     player->guide
-    player->hud
     player->login
     player->mall
     player->party
