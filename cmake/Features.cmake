@@ -15,9 +15,9 @@ add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
 add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party player room sdk settings traincamp vip
     yacht)
-add_feature(family USES bag chat friend luckyclub mall player room vip)
+add_feature(family USES bag chat friend mall player room vip)
 add_feature(fishing USES bag club mall player room)
-add_feature(friend USES chat family mail player room)
+add_feature(friend USES family mail player room)
 add_feature(function USES dance guide login player)
 add_feature(guide USES bag dance player traincamp)
 add_feature(hud USES bag function login player)
@@ -31,7 +31,7 @@ add_feature(player USES attainment bag bgm chat club family friend function guid
     vip)
 add_feature(rank USES bag club player)
 add_feature(reddot)
-add_feature(room USES bag bgm chat club dance family friend function hud login mall party player settings)
+add_feature(room USES bag bgm chat dance friend function hud login mall party player settings)
 add_feature(sdk)
 add_feature(settings USES login player sdk)
 add_feature(task USES bag club function player)
@@ -60,8 +60,6 @@ feature_uses_to_cut(
     dance->room
     dance->traincamp
     dance->yacht
-    family->luckyclub
-    friend->chat
     friend->family
     friend->room
     function->dance
@@ -84,8 +82,6 @@ feature_uses_to_cut(
     player->task
     player->vip
     rank->club
-    room->club
-    room->family
     room->party
     task->club
     vip->activity

@@ -15,11 +15,11 @@
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_RelationLevelUpWnd.h"
 #include "features/friend/ClientFriend.h"
-#include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
+#include "features/room/ui/UI_RoomInviteWnd.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FamilyBlock.h"
 #include "scene/RoomPlayerInfo.h"
@@ -42,6 +42,14 @@ constexpr double kInviteCoolDown = 5.0;
 int64_t ServerNow() {
     return Clients().CPlayer().Clock().SavedServerTime();
 }
+
+const bool kInviteeKinship =
+    (UI::AnswerInviteeKinship([](uint32_t roleID) -> std::optional<UI::InviteeKinship> {
+         const KinfolkInfoPtr kin = Clients().CFamily().GetKinfolkInfo(roleID);
+         if (!kin) return std::nullopt;
+         return UI::InviteeKinship{.roleID = kin->roleId, .relationType = kin->m_nRelationType, .level = kin->m_nLevel};
+     }),
+     true);
 
 }  // namespace
 
@@ -131,7 +139,7 @@ void ClientFamily::RemoveKinfolkMember(uint32_t roleId) {
     if (!MemberRelationDic.erase(roleId)) return;
     // Whichever way the relation ended, the name plate no longer shows that member.
     if (m_currDisplayRoleID == roleId) m_currDisplayRoleID = 0;
-    Clients().CLClub().RemoveAssistDiary(roleId);
+    Events().FireNow(this, Event::KinfolkMemberRemovedEventArgs::Create(roleId));
 }
 
 void ClientFamily::RefreshKinfolkMember(uint32_t roleId, uint8_t level, uint32_t exp) {

@@ -96,4 +96,11 @@ struct NotifyDeleteKinfolkMemberEventArgs : EventOf<NotifyDeleteKinfolkMemberEve
     FIELDS(RoleId)
 };
 
+/// A member has left the player's kinfolk, whichever way the relation ended: by the server's word, by either side
+/// deleting it, by a break-up or by no longer being friends.
+struct KinfolkMemberRemovedEventArgs : EventOf<KinfolkMemberRemovedEventArgs> {
+    uint32_t RoleId = 0;
+    FIELDS(RoleId)
+};
+
 }  // namespace Modules::Event

@@ -12,6 +12,7 @@
 #include "data/tables/Config_t_clothing_shop_const.h"
 #include "engine/base/Log.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/family/FamilyEvents.h"
 #include "features/login/LoginEvents.h"
 #include "features/luckyclub/LuckyClubCircles.h"
 #include "features/luckyclub/LuckyClubEvents.h"
@@ -61,6 +62,7 @@ std::shared_ptr<ClothShopWishInfo> ClothShopWishInfo::Create(const ClothingShopW
 void ClientLuckyClub::RegisterMessage() {
     PATCHABLE(ClientLuckyClub::RegisterMessage);
     Events().Subscribe(Bind(this, &ClientLuckyClub::OnCreateRoleRes));
+    Events().Subscribe(Bind(this, &ClientLuckyClub::OnKinfolkMemberRemoved));
     Net().RegPushMsgNotifyUpdateClothingShopDiary(Bind(this, &ClientLuckyClub::PushMsgNotifyUpdateClothingShopDiary));
     Net().RegPushMsgSyncClothingShopAssistDiary(Bind(this, &ClientLuckyClub::PushMsgSyncClothingShopAssistDiary));
     Net().RegPushMsgSyncClothingShopWishInfo(Bind(this, &ClientLuckyClub::OnSyncClothingShopWishInfo));
@@ -70,6 +72,7 @@ void ClientLuckyClub::RegisterMessage() {
 void ClientLuckyClub::RemoveMessage() {
     PATCHABLE(ClientLuckyClub::RemoveMessage);
     Events().Unsubscribe(Bind(this, &ClientLuckyClub::OnCreateRoleRes));
+    Events().Unsubscribe(Bind(this, &ClientLuckyClub::OnKinfolkMemberRemoved));
 }
 
 void ClientLuckyClub::InitClothShopData() {
@@ -393,6 +396,11 @@ void ClientLuckyClub::RestAllAssistDiaryRedPoint() {
 bool ClientLuckyClub::IsHaveFree() const {
     PATCHABLE(ClientLuckyClub::IsHaveFree);
     return static_cast<int32_t>(FreeCallTime - static_cast<uint32_t>(Now())) < 1;
+}
+
+void ClientLuckyClub::OnKinfolkMemberRemoved(const KinfolkMemberRemovedEventArgs& event) {
+    PATCHABLE(ClientLuckyClub::OnKinfolkMemberRemoved, event);
+    RemoveAssistDiary(event.RoleId);
 }
 
 void ClientLuckyClub::OnCreateRoleRes(const CreateRoleResEventArgs& event) {

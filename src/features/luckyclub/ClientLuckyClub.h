@@ -13,7 +13,8 @@
 
 namespace Modules::Event {
 struct CreateRoleResEventArgs;
-}
+struct KinfolkMemberRemovedEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::Client {
 
@@ -84,6 +85,8 @@ class ClientLuckyClub final : public IClientSystem {
 private:
     void InitClothShopData();
     void OnCreateRoleRes(const Event::CreateRoleResEventArgs& event);
+    /// What a member of the kinfolk gave drops out of the diary once he is no longer kin.
+    void OnKinfolkMemberRemoved(const Event::KinfolkMemberRemovedEventArgs& event);
     int32_t Now() const;
     int32_t& FillTimeOf(EClothingShopType type);
     ClothShopWishList& ResetList(EClothingShopType type);

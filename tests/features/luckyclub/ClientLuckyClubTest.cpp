@@ -4,6 +4,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "features/club/DanceClubMessages.h"
+#include "features/family/ClientFamily.h"
 #include "features/luckyclub/LuckyClubEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
@@ -21,6 +22,7 @@ using namespace Network;
 using enum EClothingShopType;
 using testing::ElementsAre;
 using Testing::ExpectBody;
+using testing::UnorderedElementsAre;
 
 constexpr uint32_t kSelf = 100, kMate = 200, kStranger = 300;
 
@@ -141,6 +143,18 @@ TEST_F(LuckyClubClient, LeavingTheTroupeDropsItsEntriesAndAMemberWhoLeavesDropsH
     Push<GameMsg_S2C_DanceTroupe_NotifyMemberOut>(kSelf, 0u);
     EXPECT_TRUE(DiarySenders().empty());
     EXPECT_FALSE(Clients().CLClub().CanDanceClubWish());
+}
+
+TEST_F(LuckyClubClient, AKinWhoseBondEndsDropsOutOfTheDiary) {
+    ClientFamily& family = Clients().CFamily();
+    family.AddKinfolkMember(kMate, 1, true);
+    for (const uint32_t giver : {kMate, kStranger})
+        Push<GameMsg_S2C_ClothingShop_NotifyUpdateDiary>(giver, EClothingShopType_Kinfolk, 1008u);
+    EXPECT_THAT(DiarySenders(), UnorderedElementsAre(kMate, kStranger));
+    family.RemoveKinfolkMember(kStranger);
+    EXPECT_THAT(DiarySenders(), UnorderedElementsAre(kMate, kStranger)) << "one who was never kin is not dropped";
+    family.RemoveKinfolkMember(kMate);
+    EXPECT_THAT(DiarySenders(), ElementsAre(kStranger));
 }
 
 TEST_F(LuckyClubClient, ATroupeListKeepsTheOwnWishAndMembersAndIsReusedForItsCoolDown) {

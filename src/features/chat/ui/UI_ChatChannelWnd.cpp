@@ -39,6 +39,7 @@
 #include "features/chat/ui/UI_ChatSettingWnd.h"
 #include "features/chat/ui/UI_PopFriends.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/friend/ui/UI_Social_FriendView.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/vip/VipEvents.h"
 #include "scene/RoomView.h"
@@ -62,6 +63,11 @@ constexpr const char* kCountFullColor = "FFD254";
 constexpr float kEmojiTweenSeconds = 0.13f;
 constexpr float kBottomYOpen = 40, kListYOpen = 360, kBottomYClosed = -284, kListYClosed = 49;
 constexpr Vec3 kWhisperDotOffset{25, 15, 0};
+
+const bool kChatWithFriend = (AnswerChatWithFriend([](const PlayerBaseInfo& player, int32_t depth) {
+                                  UI_ChatChannelWnd::Create(player, depth);
+                              }),
+                              true);
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
@@ -37,6 +36,8 @@ using enum EFriendState;
 
 /// Of the chat window opened from a friend.
 constexpr int32_t kChatDepth = 30;
+
+void (*s_chatWith)(const PlayerBaseInfo& player, int32_t depth) = nullptr;
 constexpr Color kOnlineColor = Color::FromBytes(57, 253, 255);
 constexpr Color kOfflineColor = Color::FromBytes(255, 38, 104);
 
@@ -47,6 +48,10 @@ bool ComesBefore(const FriendDataPtr& x, const FriendDataPtr& y) {
 }
 
 }  // namespace
+
+void AnswerChatWithFriend(void (*open)(const PlayerBaseInfo& player, int32_t depth)) {
+    s_chatWith = open;
+}
 
 // ---- Cell
 
@@ -291,7 +296,7 @@ void UI_Social_FriendView::SendFriendPresent(uint32_t roleId) {
 
 void UI_Social_FriendView::GoChat(const PlayerBaseInfo& player) {
     PATCHABLE(UI_Social_FriendView::GoChat, player);
-    UI_ChatChannelWnd::Create(player, kChatDepth);
+    if (s_chatWith) s_chatWith(player, kChatDepth);
 }
 
 void UI_Social_FriendView::DeleteFriend(uint32_t roleId, const std::string& name) {

@@ -7,7 +7,6 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
@@ -21,7 +20,13 @@ namespace {
 
 constexpr float kSecondsBetweenInvitations = 15;
 
+std::optional<InviteeKinship> (*s_kinship)(uint32_t roleID) = nullptr;
+
 }  // namespace
+
+void AnswerInviteeKinship(std::optional<InviteeKinship> (*answer)(uint32_t roleID)) {
+    s_kinship = answer;
+}
 
 REFLECT(UI_Cell_InvitePlayer);
 
@@ -38,13 +43,13 @@ void UI_Cell_InvitePlayer::Show(const InviteeInfo& player, Action<uint32_t> hand
     lblName->SetText(Literal(player.m_strRoleName));
     lblLevel->SetText(Utility::Text::FormatLv(player.m_nLevel));
     avatarIcon->ShowIcon(player.m_nRoleID, player.m_nHeadPhoto, player.m_nHeadFrame);
-    const Client::KinfolkInfoPtr kin = Clients().CFamily().GetKinfolkInfo(player.m_nRoleID);
+    const std::optional<InviteeKinship> kin = s_kinship ? s_kinship(player.m_nRoleID) : std::nullopt;
     if (!kin) {
         if (kinfolkIcon) kinfolkIcon->Hide();
     } else if (kinfolkIcon) {
-        kinfolkIcon->ShowKinfoIcon(kin->roleId, kin->m_nRelationType, kin->m_nLevel);
+        kinfolkIcon->ShowKinfoIcon(kin->roleID, kin->relationType, kin->level);
     } else {
-        kinfolkIcon = UI_Kinfolk_Icon::Create(kin->roleId, kin->m_nRelationType, kin->m_nLevel, *kinfolkIconRoot);
+        kinfolkIcon = UI_Kinfolk_Icon::Create(kin->roleID, kin->relationType, kin->level, *kinfolkIconRoot);
     }
     RefreshInviteState();
 }

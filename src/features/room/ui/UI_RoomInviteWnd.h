@@ -15,6 +15,16 @@ namespace Modules::UI {
 class UI_AvatarIcon;
 class UI_Kinfolk_Icon;
 
+/// The local player's kin bond with an invitee, shown by an icon beside his name.
+struct InviteeKinship {
+    uint32_t roleID = 0;
+    uint8_t relationType = 0;
+    uint8_t level = 0;
+};
+
+/// The family says, as the program starts, which invitees are the local player's kin; until then none is.
+void AnswerInviteeKinship(std::optional<InviteeKinship> (*answer)(uint32_t roleID));
+
 class UI_Cell_InvitePlayer final : public Component {
     REFLECTED(UI_Cell_InvitePlayer, Component)
 

@@ -1,5 +1,6 @@
 #include "features/room/ui/UI_RoomWait_Extend.h"
 
+#include "commons/hud/HUDFunctions.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/bag/ui/UI_BagWnd.h"
-#include "features/club/ui/ClubEntry.h"
 #include "features/friend/ui/UI_SocialWnd.h"
 #include "features/hud/ClientHUD.h"
 #include "features/mall/ui/UI_MallWnd.h"
@@ -81,7 +81,9 @@ void UI_RoomWait_Extend::RefreshRedPoint() {
 void UI_RoomWait_Extend::OnGroupPress() {
     PATCHABLE(UI_RoomWait_Extend::OnGroupPress);
     if (!AppInterface::FunctionOpen->IsFuncOpen("hud_menu_dance_club", true)) return;
-    ClubEntry::OpenClub();
+    // The club answers its own icon of the main screen: the way in is the same from here.
+    if (const Client::HUDFunction* club = HUDEntry::Find(HUDIconEnum::hud_menu_dance_club); club && club->open)
+        club->open();
 }
 
 }  // namespace Modules::UI
