@@ -184,8 +184,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_buy_dance_clip,
     UIFlag::ui_edit_show_dancing_name,
     UIFlag::ui_choose_dance_pos,
-    UIFlag::ui_activity_singer_party,
-    UIFlag::ui_activity_dancer_party_pop,
     // A club member's own buttons, which unfold from the member's row by a button that elsewhere folds a page away.
     UIFlag::ui_assign_post,
     // A pet that can rise a rank.
