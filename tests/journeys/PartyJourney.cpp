@@ -16,6 +16,7 @@
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/room/SimulatedPlayer.h"
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -349,6 +350,24 @@ TEST_F(Journey, PartyDanceAreaEntersAndLeavesAcrossItsBand) {
 }
 
 // The host puts a free card and a paid one in a dance, buys the paid one, names the dance, and performs it.
+// A party room can come without its party, when the party ends as the player comes in: the window shows no host,
+// and nothing asks the voice service for a channel that has no host to be named after.
+TEST_F(Journey, APartyRoomWithoutItsPartyAsksForNoVoiceChannel) {
+    LogIn(Alone);
+    const uint32_t self = Modules::LocalRole::RoleID();
+    sandbox.Run([self](Sandbox::Game& game) {
+        Sandbox::Room& room = game.State<Sandbox::Rooms>().Open(ERoomType::ERoomType_Party, kHall);
+        room.owner = Sandbox::SimulatedRoleNamed(game, "Vega", SexType::Girl).id;
+        game.State<Sandbox::Rooms>().Move(*game.SessionOf(self), room);
+    });
+    WaitForParty(*this);
+    EXPECT_TRUE(log.TakeWarning("the room came without its party"));
+    VoiceChatManager& voice = VoiceChatManager::Singleton();
+    WaitInRealTime([&] { return voice.isInitSDK; });
+    WaitInRealTime([&] { return log.TakeWarning("no party to speak in"); });
+    EXPECT_FALSE(voice.isInChannel);
+}
+
 TEST_F(Journey, PartyShowDance) {
     LogIn(Alone);
     const uint32_t self = Modules::LocalRole::RoleID();

@@ -100,8 +100,14 @@ void UI_ChangeMicrophoneState::OnToggleChange() {
 }
 
 // A guest on a seat whose voice is closed listens until the host opens it.
+// The channel is named after the party's host, so a room that came without its party has none to join: the voice
+// service would refuse it, and the window closes itself anyway.
 void UI_ChangeMicrophoneState::OnVoiceChatInitSuc() {
     PATCHABLE(UI_ChangeMicrophoneState::OnVoiceChatInitSuc);
+    const auto party = Clients().CParty().PartyRoomInfo();
+    hostID = party ? party->hostPlayerInfo.m_nRoleID : 0;
+    isHost = hostID == selfRoleID;
+    if (hostID == 0) return Log::Warning("UI_ChangeMicrophoneState, no party to speak in, so no voice channel");
     const int32_t role = isHost      ? VoiceChatManager::kRoleHost
                          : MayTalk() ? VoiceChatManager::kRoleFree
                                      : VoiceChatManager::kRoleListener;
