@@ -4,6 +4,8 @@
 // up; and none may come up with an empty list where a player expects rows, nor an empty text where the game writes one.
 //
 //   WALK_TALKS=1 build/dev/bin/journeys --gtest_filter='Journey.EveryWindow*'     prints every tap and what it opened
+//   WALK_STAGES=0,4 ...                                                           walks only those stages, counted from
+//   0
 
 #include <deque>
 #include <map>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "core/module/ClientSystemManager.h"
+#include "core/utility/Strings.h"
 #include "data/tables/Config_t_kinfolk_relation.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -1260,10 +1263,23 @@ std::vector<Stage> Stages() {
     };
 }
 
+/// Whether to walk the stage at `index`: all of them, or those that WALK_STAGES lists, as "0,4".
+bool IsWalked(size_t index) {
+    const char* chosen = std::getenv("WALK_STAGES");
+    if (!chosen) return true;
+    for (const std::string_view number : Common::Split(chosen, ',')) {
+        if (number == std::to_string(index)) return true;
+    }
+    return false;
+}
+
 void WalkEverywhere(Journey& journey, Language language) {
     journey.ChooseLanguage(language);
     Walk walk(journey);
-    for (const Stage& stage : Stages()) walk.Run(stage);
+    const std::vector<Stage> stages = Stages();
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (IsWalked(i)) walk.Run(stages[i]);
+    }
     std::vector<std::string_view> missed;
     for (const UIFlag window : GalleryWindows()) {
         if (!walk.Reached().contains(static_cast<int>(window)) && !IsExcused(window))
