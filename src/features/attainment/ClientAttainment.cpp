@@ -41,9 +41,15 @@ namespace {
 const HUDEntry kEntry = HUDEntry::Of(HUDIconEnum::hud_menu_achievement,
                                      {.open = [] { UI::UIManager::ShowUISync(UI::UIFlag::ui_attainment); }});
 
-/// Titles gained from the main screen's showing on are announced as new.
+/// Titles gained from the main screen's showing on are announced as new. The profile's achievement and title buttons
+/// count their dots again each time it shows.
 void OnWindowShown(UI::UIFlag window) {
-    if (window == UI::UIFlag::ui_main && AppInterface::ClientModule) Clients().CAttainment().IsTipsNewTitle = true;
+    if (!AppInterface::ClientModule) return;
+    ClientAttainment& attainment = Clients().CAttainment();
+    if (window == UI::UIFlag::ui_main) attainment.IsTipsNewTitle = true;
+    if (window != UI::UIFlag::ui_player_info) return;
+    attainment.SetAttainmentTagRedPoint();
+    attainment.SetNewTitleRedPoint();
 }
 
 const WindowShownHook kMainShown = WindowShownHook::On(OnWindowShown);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "commons/player/CarriedPet.h"
 #include "core/DateTime.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -38,6 +39,12 @@ constexpr uint8_t kOwnWorkShop = 1;
 constexpr uint8_t kNormalFormula = 1, kActivityFormula = 2;
 /// What the longest wait for a job starts from, in seconds.
 constexpr int64_t kNoJobRunning = std::numeric_limits<int32_t>::max();
+
+const bool kCarriedPetRead = (CarriedPet::ReadFrom([] {
+                                  const ClientPet& pets = Clients().CPet();
+                                  return pets.GetPetData(pets.CarryPetID);
+                              }),
+                              true);
 
 }  // namespace
 

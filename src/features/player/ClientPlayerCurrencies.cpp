@@ -3,13 +3,14 @@
 #include "commons/items/ClientItemData.h"
 #include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/text/Localization.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
-#include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/vip/VipEvents.h"
@@ -63,7 +64,7 @@ bool ClientPlayerCurrencies::CheckCurrencyEnoughAndTurnBuy(CurrencyType type, ui
 
 void ClientPlayerCurrencies::GoToCharge() {
     PATCHABLE(ClientPlayerCurrencies::GoToCharge);
-    FunctionOpen::Instance().OpenFunction("hud_charge");
+    AppInterface::FunctionOpen->OpenFunction("hud_charge");
     Events().FireNow(this, OnClickGoToChargeEventArgs::Create());
 }
 

@@ -1,5 +1,6 @@
 #include "features/player/OwnPhotos.h"
 
+#include "commons/task/TaskActions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/MD5.h"
@@ -14,7 +15,6 @@
 #include "features/player/PhotoEvents.h"
 #include "features/player/PhotoHelp.h"
 #include "features/sdk/GalleryManager.h"
-#include "features/task/ClientTask.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::OwnPhotos {
@@ -47,7 +47,7 @@ void Upload(const std::shared_ptr<Texture>& picture, int index, Action<bool> don
                 auto event = Event::OnUpdatePhotoListEventArgs::Create(index);
                 event->Tx = picture;
                 Events().FireNow({}, std::move(event));
-                Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_UploadImage);
+                TaskActions::Tell(Common::ETaskAction::ETaskAction_UploadImage);
             }
             if (done) done(succeeded);
         }));

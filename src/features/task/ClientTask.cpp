@@ -4,6 +4,7 @@
 
 #include "commons/player/PlayerEvents.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
+#include "commons/task/TaskActions.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -74,6 +75,9 @@ uint32_t RoleLevel() {
     const auto role = Clients().CPlayer().RoleInfo();
     return role ? role->RoleLevel : 0;
 }
+
+const bool kTaskActionsTold =
+    (TaskActions::ToldTo([](ETaskAction action) { Clients().CTask().SendActionTask(action); }), true);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 
+#include "commons/task/TaskActions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ui/CutImage.h"
 #include "features/player/ui/UI_ShareWnd.h"
-#include "features/task/ClientTask.h"
 #include "scene/SceneHooks.h"
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/widgets/UICheckBox.h"
@@ -75,7 +75,7 @@ void UI_PhotoGraphWnd::OnClickShutter() {
     Utility::CutImage::CopyTexture(data.shareOriginalTx, *picture);
     Utility::CutImage::CopyTexture(data.shareWatermarkTx, *picture);
     UI_ShareWnd::CreateWnd(data);
-    Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_TakeAPicture);
+    TaskActions::Tell(Common::ETaskAction::ETaskAction_TakeAPicture);
 }
 
 }  // namespace Modules::UI

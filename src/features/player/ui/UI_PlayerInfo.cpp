@@ -6,9 +6,11 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/player/CarriedPet.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/IFunctionOpenModule.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
 #include "data/tables/Config_t_animation_card.h"
@@ -21,14 +23,11 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/attainment/ClientAttainment.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_CpApplyListWnd.h"
 #include "features/family/ui/UI_KinfolkWnd.h"
-#include "features/function/FunctionOpen.h"
-#include "features/pet/ClientPet.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerLooks.h"
@@ -75,7 +74,7 @@ void UI_PlayerInfo::InitWndOnAwake() {
     if (vipBtn) {
         // As on the main screen, the button waits for its row in the function table, so it never leads nowhere.
         vipBtn->SetActive(static_cast<bool>(Config_t_functions::Instance()->GetConfigByKey(kVipFunction)));
-        WhenClicked(vipBtn, Bind(this, [] { FunctionOpen::Instance().OpenFunction(kVipFunction); }));
+        WhenClicked(vipBtn, Bind(this, [] { AppInterface::FunctionOpen->OpenFunction(kVipFunction); }));
     }
 
     UI_RedPoint::Create(*btnAttainment, kDotDepth, kButtonDotPosition, SystemType::AttainmentSystem,
@@ -113,8 +112,6 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
     OnMainTagChooseHandle(kHome);
     mainTagManager->SetSelectedIndex(kHome);
     ShowTabCells();
-    Clients().CAttainment().SetAttainmentTagRedPoint();
-    Clients().CAttainment().SetNewTitleRedPoint();
 }
 
 void UI_PlayerInfo::ShowTabCells() {
@@ -225,7 +222,6 @@ void UI_PlayerInfo::LoadModel() {
     PATCHABLE(UI_PlayerInfo::LoadModel);
     if (uiPlayerModel) return;
     const std::shared_ptr<ShowModelData> model = Clients().CPlayer().Looks().SelfShowModelData(true);
-    const Client::ClientPet& pets = Clients().CPet();
     // The preview arrives inside the call; one that outlives the window goes with it in `DestroyModel`.
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(*model,
                                                           Bind(this,
@@ -233,7 +229,7 @@ void UI_PlayerInfo::LoadModel() {
                                                                    uiPlayerModel = shown;
                                                                    characterCtrl->ShowPreview(shown);
                                                                }),
-                                                          pets.GetPetData(pets.CarryPetID));
+                                                          CarriedPet::Get());
     if (!uiPlayerModel) return;
     isPlayPrimpAmin = uiPlayerModel->Model()->IsPlayPrimpAmin();
     if (tempCardId != 0) PlayActionCard(tempCardId);

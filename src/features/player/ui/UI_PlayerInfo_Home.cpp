@@ -3,6 +3,7 @@
 #include "features/party/ClientParty.h"
 
 #include "commons/player/PlayerEvents.h"
+#include "commons/task/TaskActions.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
@@ -35,7 +36,6 @@
 #include "features/player/ui/UI_PlayerInfo_VipShow.h"
 #include "features/player/ui/UI_PlayerNameColorCtrl.h"
 #include "features/player/ui/UI_PreviewPhotoWnd.h"
-#include "features/task/ClientTask.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "types/RedPointType.h"
@@ -201,7 +201,7 @@ void UI_PlayerInfo_Home::OnChangeHeadPhotoRes() {
     const Client::RoleInfoData& role = *Clients().CPlayer().RoleInfo();
     avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,
                          Bind(this, &UI_PlayerInfo_Home::OnClickChangeIcon));
-    Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_ChangeHeadImage);
+    TaskActions::Tell(Common::ETaskAction::ETaskAction_ChangeHeadImage);
 }
 
 void UI_PlayerInfo_Home::OnChangeVIPNameColorRes() {

@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_ShareWnd.h"
 
+#include "commons/task/TaskActions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "features/player/ui/CutImage.h"
 #include "features/sdk/SDKEvents.h"
 #include "features/sdk/SDKManager.h"
-#include "features/task/ClientTask.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"
@@ -115,7 +115,7 @@ void UI_ShareWnd::Share(ShareClickState state) {
     const auto platform =
         state == ShareClickState::ShareFB ? SDKManager::SharePlatform::Facebook : SDKManager::SharePlatform::Instagram;
     SDKManager::Singleton().ShareImage(platform, saveTxPath);
-    Clients().CTask().SendActionTask(Common::ETaskAction::ETaskAction_Share);
+    TaskActions::Tell(Common::ETaskAction::ETaskAction_Share);
 }
 
 void UI_ShareWnd::OnPermission(const GetPermissionCallbackEventArgs& event) {
