@@ -257,18 +257,15 @@ int32_t ClientDanceClub::CurrTotalPage() const {
     return (DanceClubTotalCount - 1) / DanceClubListPerPageCount;
 }
 
-void ClientDanceClub::ApplyOperation(bool isApply) {
-    PATCHABLE(ClientDanceClub::ApplyOperation, isApply);
-    const DanceTroupeListInfoPtr& club = isApply ? currApplyInfo : currCancelApplyInfo;
-    if (club) {
-        const auto same = [&](const DanceTroupeListInfoPtr& entry) {
-            return entry && entry->m_nDanceTroupeID == club->m_nDanceTroupeID;
-        };
-        // When several match, the last counts.
-        const auto found = std::find_if(selfApplyList.rbegin(), selfApplyList.rend(), same);
-        if (!isApply && found != selfApplyList.rend()) selfApplyList.erase(std::next(found).base());
-        if (isApply && found == selfApplyList.rend()) selfApplyList.push_back(club);
-    }
+void ClientDanceClub::ApplyOperation(bool isApply, const DanceTroupeListInfoPtr& club) {
+    PATCHABLE(ClientDanceClub::ApplyOperation, isApply, club);
+    const auto same = [&](const DanceTroupeListInfoPtr& entry) {
+        return entry && entry->m_nDanceTroupeID == club->m_nDanceTroupeID;
+    };
+    // When several match, the last counts.
+    const auto found = std::find_if(selfApplyList.rbegin(), selfApplyList.rend(), same);
+    if (!isApply && found != selfApplyList.rend()) selfApplyList.erase(std::next(found).base());
+    if (isApply && found == selfApplyList.rend()) selfApplyList.push_back(club);
     DanceClubCurrApplyCount = int32_t(selfApplyList.size());
 }
 

@@ -205,7 +205,7 @@ private:
 
     std::vector<YachtRefreshTimePoint> refreshTimePointList;
 
-    void ApplyOperation(bool isApply);
+    void ApplyOperation(bool isApply, const DanceTroupeListInfoPtr& club);
     /// What survives leaving a club is the player's own: the daily counters and the club list.
     void ForgetClub();
     uint32_t BuildValueOfLevel(uint32_t level) const;
@@ -232,10 +232,12 @@ private:
 
     void OnCreateDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_CreateRes& msg);
     void OnGetDanceTroupeListRes(const Network::GameMsg_S2C_DanceTroupe_GetListRes& msg);
-    void OnSearchDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg);
-    void OnApplyDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_ApplyRes& msg);
+    void OnSearchDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg, SearchClubType type);
+    void OnApplyDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_ApplyRes& msg,
+                               const DanceTroupeListInfoPtr& club);
     void OnGetSelfApplyListRes(const Network::GameMsg_S2C_DanceTroupe_GetSelfApplyListRes& msg);
-    void OnCancelApplyRes(const Network::GameMsg_S2C_DanceTroupe_CancelApplyRes& msg);
+    void OnCancelApplyRes(const Network::GameMsg_S2C_DanceTroupe_CancelApplyRes& msg,
+                          const DanceTroupeListInfoPtr& club);
     void QuickJoinRes(const Network::GameMsg_S2C_DanceTroupe_QuickJoinRes& msg);
     void InviteJoinRes(const Network::GameMsg_S2C_DanceTroupe_InviteJoinRes& msg);
     void InviteJoinResponseRes(const Network::GameMsg_S2C_DanceTroupe_InviteJoinResponseRes& msg);
@@ -244,22 +246,23 @@ private:
     void AddPostRes(const Network::GameMsg_S2C_DanceTroupe_AddPostRes& msg);
     void ChangePostRes(const Network::GameMsg_S2C_DanceTroupe_ChangePostRes& msg);
     void DeletePostRes(const Network::GameMsg_S2C_DanceTroupe_DeletePostRes& msg);
-    void AssignPostRes(const Network::GameMsg_S2C_DanceTroupe_AssignPostRes& msg);
+    void AssignPostRes(const Network::GameMsg_S2C_DanceTroupe_AssignPostRes& msg, uint32_t roleId, uint32_t postId);
     void ChangeLeaderRes(const Network::GameMsg_S2C_DanceTroupe_ChangeLeaderRes& msg);
     void SendTroupeMailRes(const Network::GameMsg_S2C_DanceTroupe_SendMailRes& msg);
     void DismissDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_DismissRes& msg);
-    void KickMemberRes(const Network::GameMsg_S2C_DanceTroupe_KickMemberRes& msg);
+    void KickMemberRes(const Network::GameMsg_S2C_DanceTroupe_KickMemberRes& msg, const std::string& name);
     void QuitDanceTroupeRes(const Network::GameMsg_S2C_DanceTroupe_QuitRes& msg);
     void GetApplyListRes(const Network::GameMsg_S2C_DanceTroupe_GetApplyListRes& msg);
     void GetApplySettingRes(const Network::GameMsg_S2C_DanceTroupe_GetApplySettingRes& msg);
-    void ChangeApplySettingRes(const Network::GameMsg_S2C_DanceTroupe_ChangeApplySettingRes& msg);
+    void ChangeApplySettingRes(const Network::GameMsg_S2C_DanceTroupe_ChangeApplySettingRes& msg, uint16_t applyLevel);
     void ReplyApplyRes(const Network::GameMsg_S2C_DanceTroupe_ReplyApplyRes& msg);
     void BatchReplyApplyRes(const Network::GameMsg_S2C_DanceTroupe_BatchReplyApplyRes& msg);
     void GetRecordRes(const Network::GameMsg_S2C_DanceTroupe_GetRecordRes& msg);
-    void BuildFacilityRes(const Network::GameMsg_S2C_DanceTroupe_BuildFacilityRes& msg);
+    void BuildFacilityRes(const Network::GameMsg_S2C_DanceTroupe_BuildFacilityRes& msg, EDanceTroupeFacilityType type,
+                          uint8_t level);
     void LuckDrawRes(const Network::GameMsg_S2C_DanceTroupe_DrawEggRes& msg);
     void GetVoteListRes(const Network::GameMsg_S2C_DanceTroupe_GetVoteListRes& msg);
-    void VoteRes(const Network::GameMsg_S2C_DanceTroupe_VoteRes& msg);
+    void VoteRes(const Network::GameMsg_S2C_DanceTroupe_VoteRes& msg, uint32_t roleId);
     void CheckInRes(const Network::GameMsg_S2C_DanceTroupe_CheckInRes& msg);
 
     std::vector<DanceTroupeListInfoPtr> currPageDanceClubList;
@@ -267,18 +270,6 @@ private:
     uint8_t baseBuildCount = 0;
     uint8_t petBuildCount = 0;
     uint8_t luckDrawCount = 0;
-
-    // What the last request of each kind was sent with: its reply carries none of it.
-    SearchClubType currSearchClubType = SearchClubType::None;
-    DanceTroupeListInfoPtr currApplyInfo;
-    DanceTroupeListInfoPtr currCancelApplyInfo;
-    uint32_t CurrAssignRoleId = 0;
-    uint32_t CurrAssignPostId = 0;
-    std::string kickedMemberName;
-    uint16_t tempApplyLevel = 0;
-    EDanceTroupeFacilityType currType = EDanceTroupeFacilityType::EDanceTroupeFacilityType_Villa;
-    uint8_t currBuildLevel = 0;
-    uint32_t sendVoteRoleId = 0;
 
     std::vector<DanceTroupeApplyInfoPtr> danceClubApplyInfoList;
     std::vector<DanceTroupeRecordPtr> currRecordList;
@@ -291,9 +282,7 @@ private:
     FIELDS(DanceClubInfo, CanSigin, CacheVillaExp, CacheLevel, toolChestCount, AllDanceClubPost,
            CurrSelectDancePostInfo, MaxApplyCount, DanceClubListPerPageCount, DanceClubTotalCount,
            DanceClubCurrApplyCount, DanceClubListCurrPage, currPageDanceClubList, selfApplyList, baseBuildCount,
-           petBuildCount, luckDrawCount, currSearchClubType, CurrAssignRoleId, CurrAssignPostId, kickedMemberName,
-           tempApplyLevel, currType, currBuildLevel, sendVoteRoleId, danceClubApplyInfoList, currRecordList,
-           currVoteList, currVoteRoleId)
+           petBuildCount, luckDrawCount, danceClubApplyInfoList, currRecordList, currVoteList, currVoteRoleId)
 };
 
 }  // namespace Modules::Client

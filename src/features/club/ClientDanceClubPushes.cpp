@@ -9,9 +9,9 @@
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "core/utility/Text.h"
-#include "engine/base/Log.h"
 #include "data/tables/Config_t_function_open.h"
 #include "data/tables/Config_t_functions.h"
+#include "engine/base/Log.h"
 #include "engine/text/Markup.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/friend/ClientFriend.h"
@@ -118,7 +118,8 @@ void ClientDanceClub::OnUpdateMemberInfo(const GameMsg_S2C_DanceTroupe_UpdateMem
     if (!DanceClubInfo) return;
     const DanceTroupeMemberPtr member = DanceClubInfo->GetMember(msg.m_playerBaseInfo.m_nRoleID);
     if (!member)
-        return Engine::Log::Warning("ClientDanceClub OnUpdateMemberInfo, no member {}; ", msg.m_playerBaseInfo.m_nRoleID);
+        return Engine::Log::Warning("ClientDanceClub OnUpdateMemberInfo, no member {}; ",
+                                    msg.m_playerBaseInfo.m_nRoleID);
     // Sex, name colour and head photo keep their values.
     member->m_bOnline = msg.m_bOnline;
     member->m_nOfflineTime = msg.m_nOfflineTime;

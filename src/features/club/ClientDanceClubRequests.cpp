@@ -59,30 +59,31 @@ void ClientDanceClub::OnGetDanceTroupeListRes(const GameMsg_S2C_DanceTroupe_GetL
 
 void ClientDanceClub::SendSearchDanceTroupe(uint32_t danceTroupeId, SearchClubType type) {
     PATCHABLE(ClientDanceClub::SendSearchDanceTroupe, danceTroupeId, type);
-    currSearchClubType = type;
-    Net().SendMsgSearchDanceTroupe(Masked, danceTroupeId, Bind(this, &ClientDanceClub::OnSearchDanceTroupeRes));
+    Net().SendMsgSearchDanceTroupe(Masked, danceTroupeId,
+                                   WithContext(Bind(this, &ClientDanceClub::OnSearchDanceTroupeRes), type));
 }
 
-void ClientDanceClub::OnSearchDanceTroupeRes(const GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg) {
-    PATCHABLE(ClientDanceClub::OnSearchDanceTroupeRes, msg);
+void ClientDanceClub::OnSearchDanceTroupeRes(const GameMsg_S2C_DanceTroupe_SearchTroupeRes& msg, SearchClubType type) {
+    PATCHABLE(ClientDanceClub::OnSearchDanceTroupeRes, msg, type);
     if (!msg.m_bFound || !msg.m_info) return UIMessageMgr::ShowMessageTips(Localize("暂未找到该舞团"));
     currPageDanceClubList = {msg.m_info};
     Events().FireNow(this, RefreshDanceClubListEventArgs::Create(RefreshDanceClubListType::Search));
-    Events().FireNow(this, ShowDanceClubInfoEventArgs::Create(msg.m_info, currSearchClubType));
+    Events().FireNow(this, ShowDanceClubInfoEventArgs::Create(msg.m_info, type));
 }
 
 void ClientDanceClub::SendApplyDanceTroupe(const DanceTroupeListInfoPtr& info) {
     PATCHABLE(ClientDanceClub::SendApplyDanceTroupe, info);
     if (!info) return;
-    currApplyInfo = info;
-    Net().SendMsgApplyDanceTroupe(Masked, info->m_nDanceTroupeID, Bind(this, &ClientDanceClub::OnApplyDanceTroupeRes));
+    Net().SendMsgApplyDanceTroupe(Masked, info->m_nDanceTroupeID,
+                                  WithContext(Bind(this, &ClientDanceClub::OnApplyDanceTroupeRes), info));
 }
 
-void ClientDanceClub::OnApplyDanceTroupeRes(const GameMsg_S2C_DanceTroupe_ApplyRes& msg) {
-    PATCHABLE(ClientDanceClub::OnApplyDanceTroupeRes, msg);
+void ClientDanceClub::OnApplyDanceTroupeRes(const GameMsg_S2C_DanceTroupe_ApplyRes& msg,
+                                            const DanceTroupeListInfoPtr& club) {
+    PATCHABLE(ClientDanceClub::OnApplyDanceTroupeRes, msg, club);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    ApplyOperation(true);
-    Events().FireNow(this, ApplyDanceClubEventArgs::Create(currApplyInfo ? currApplyInfo->m_nDanceTroupeID : 0));
+    ApplyOperation(true, club);
+    Events().FireNow(this, ApplyDanceClubEventArgs::Create(club->m_nDanceTroupeID));
 }
 
 void ClientDanceClub::SendGetSelfApplyList() {
@@ -100,16 +101,16 @@ void ClientDanceClub::OnGetSelfApplyListRes(const GameMsg_S2C_DanceTroupe_GetSel
 void ClientDanceClub::SendCancelApply(const DanceTroupeListInfoPtr& info) {
     PATCHABLE(ClientDanceClub::SendCancelApply, info);
     if (!info) return;
-    currCancelApplyInfo = info;
-    Net().SendMsgCancelApply(Masked, info->m_nDanceTroupeID, Bind(this, &ClientDanceClub::OnCancelApplyRes));
+    Net().SendMsgCancelApply(Masked, info->m_nDanceTroupeID,
+                             WithContext(Bind(this, &ClientDanceClub::OnCancelApplyRes), info));
 }
 
-void ClientDanceClub::OnCancelApplyRes(const GameMsg_S2C_DanceTroupe_CancelApplyRes& msg) {
-    PATCHABLE(ClientDanceClub::OnCancelApplyRes, msg);
+void ClientDanceClub::OnCancelApplyRes(const GameMsg_S2C_DanceTroupe_CancelApplyRes& msg,
+                                       const DanceTroupeListInfoPtr& club) {
+    PATCHABLE(ClientDanceClub::OnCancelApplyRes, msg, club);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    ApplyOperation(false);
-    Events().FireNow(
-        this, CancelApplyDanceClubEventArgs::Create(currCancelApplyInfo ? currCancelApplyInfo->m_nDanceTroupeID : 0));
+    ApplyOperation(false, club);
+    Events().FireNow(this, CancelApplyDanceClubEventArgs::Create(club->m_nDanceTroupeID));
 }
 
 void ClientDanceClub::SendQuickJoin() {
@@ -210,15 +211,15 @@ void ClientDanceClub::DeletePostRes(const GameMsg_S2C_DanceTroupe_DeletePostRes&
 
 void ClientDanceClub::SendAssignPost(uint32_t roleId, uint32_t postId) {
     PATCHABLE(ClientDanceClub::SendAssignPost, roleId, postId);
-    CurrAssignRoleId = roleId;
-    CurrAssignPostId = postId;
-    Net().SendMsgAssignPost(Masked, roleId, postId, Bind(this, &ClientDanceClub::AssignPostRes));
+    Net().SendMsgAssignPost(Masked, roleId, postId,
+                            WithContext(Bind(this, &ClientDanceClub::AssignPostRes), roleId, postId));
 }
 
-void ClientDanceClub::AssignPostRes(const GameMsg_S2C_DanceTroupe_AssignPostRes& msg) {
-    PATCHABLE(ClientDanceClub::AssignPostRes, msg);
+void ClientDanceClub::AssignPostRes(const GameMsg_S2C_DanceTroupe_AssignPostRes& msg, uint32_t roleId,
+                                    uint32_t postId) {
+    PATCHABLE(ClientDanceClub::AssignPostRes, msg, roleId, postId);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    Events().FireNow(this, AssignPostResEventArgs::Create(CurrAssignRoleId, CurrAssignPostId));
+    Events().FireNow(this, AssignPostResEventArgs::Create(roleId, postId));
 }
 
 void ClientDanceClub::SendChangeLeader(uint32_t newLeader) {
@@ -264,14 +265,15 @@ void ClientDanceClub::SendKickedMember(uint32_t kickedRole) {
     PATCHABLE(ClientDanceClub::SendKickedMember, kickedRole);
     if (!DanceClubInfo) return Engine::Log::Warning("ClientDanceClub SendKickedMember, the player is in no club; ");
     const DanceTroupeMemberPtr member = DanceClubInfo->GetMember(kickedRole);
-    kickedMemberName = member ? member->m_strRoleName : std::string();
-    Net().SendMsgKickMember(Masked, kickedRole, Bind(this, &ClientDanceClub::KickMemberRes));
+    std::string name = member ? member->m_strRoleName : std::string();
+    Net().SendMsgKickMember(Masked, kickedRole,
+                            WithContext(Bind(this, &ClientDanceClub::KickMemberRes), std::move(name)));
 }
 
-void ClientDanceClub::KickMemberRes(const GameMsg_S2C_DanceTroupe_KickMemberRes& msg) {
-    PATCHABLE(ClientDanceClub::KickMemberRes, msg);
+void ClientDanceClub::KickMemberRes(const GameMsg_S2C_DanceTroupe_KickMemberRes& msg, const std::string& name) {
+    PATCHABLE(ClientDanceClub::KickMemberRes, msg, name);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    Events().FireNow(this, KickMemberResEventArgs::Create(kickedMemberName));
+    Events().FireNow(this, KickMemberResEventArgs::Create(name));
 }
 
 void ClientDanceClub::SendQuitDanceTroupe() {
@@ -315,14 +317,15 @@ void ClientDanceClub::GetApplySettingRes(const GameMsg_S2C_DanceTroupe_GetApplyS
 
 void ClientDanceClub::SendChangeApplySetting(uint16_t applyLevel) {
     PATCHABLE(ClientDanceClub::SendChangeApplySetting, applyLevel);
-    tempApplyLevel = applyLevel;
-    Net().SendMsgChangeApplySetting(Masked, applyLevel, Bind(this, &ClientDanceClub::ChangeApplySettingRes));
+    Net().SendMsgChangeApplySetting(Masked, applyLevel,
+                                    WithContext(Bind(this, &ClientDanceClub::ChangeApplySettingRes), applyLevel));
 }
 
-void ClientDanceClub::ChangeApplySettingRes(const GameMsg_S2C_DanceTroupe_ChangeApplySettingRes& msg) {
-    PATCHABLE(ClientDanceClub::ChangeApplySettingRes, msg);
+void ClientDanceClub::ChangeApplySettingRes(const GameMsg_S2C_DanceTroupe_ChangeApplySettingRes& msg,
+                                            uint16_t applyLevel) {
+    PATCHABLE(ClientDanceClub::ChangeApplySettingRes, msg, applyLevel);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    Events().FireNow(this, ChangeApplySettingResEventArgs::Create(tempApplyLevel));
+    Events().FireNow(this, ChangeApplySettingResEventArgs::Create(applyLevel));
 }
 
 void ClientDanceClub::SendReplyApply(bool isAllow, uint32_t roleID) {
@@ -379,17 +382,17 @@ void ClientDanceClub::GetRecordRes(const GameMsg_S2C_DanceTroupe_GetRecordRes& m
 
 void ClientDanceClub::SendBuildFacility(EDanceTroupeFacilityType type, uint8_t level) {
     PATCHABLE(ClientDanceClub::SendBuildFacility, type, level);
-    currType = type;
-    currBuildLevel = level;
-    Net().SendMsgBuildFacility(Masked, type, level, Bind(this, &ClientDanceClub::BuildFacilityRes));
+    Net().SendMsgBuildFacility(Masked, type, level,
+                               WithContext(Bind(this, &ClientDanceClub::BuildFacilityRes), type, level));
 }
 
-void ClientDanceClub::BuildFacilityRes(const GameMsg_S2C_DanceTroupe_BuildFacilityRes& msg) {
-    PATCHABLE(ClientDanceClub::BuildFacilityRes, msg);
+void ClientDanceClub::BuildFacilityRes(const GameMsg_S2C_DanceTroupe_BuildFacilityRes& msg,
+                                       EDanceTroupeFacilityType type, uint8_t level) {
+    PATCHABLE(ClientDanceClub::BuildFacilityRes, msg, type, level);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    if (currType == EDanceTroupeFacilityType::EDanceTroupeFacilityType_GroupPet) ++petBuildCount;
-    if (currType == EDanceTroupeFacilityType::EDanceTroupeFacilityType_Villa) ++baseBuildCount;
-    Events().FireNow(this, BuildFacilityResEventArgs::Create(currType, currBuildLevel));
+    if (type == EDanceTroupeFacilityType::EDanceTroupeFacilityType_GroupPet) ++petBuildCount;
+    if (type == EDanceTroupeFacilityType::EDanceTroupeFacilityType_Villa) ++baseBuildCount;
+    Events().FireNow(this, BuildFacilityResEventArgs::Create(type, level));
 }
 
 void ClientDanceClub::SendLuckDraw(EDanceTroupeDrawEggType type) {
@@ -434,14 +437,13 @@ void ClientDanceClub::GetVoteListRes(const GameMsg_S2C_DanceTroupe_GetVoteListRe
 
 void ClientDanceClub::SendVote(uint32_t roleId) {
     PATCHABLE(ClientDanceClub::SendVote, roleId);
-    sendVoteRoleId = roleId;
-    Net().SendMsgVote(Masked, roleId, Bind(this, &ClientDanceClub::VoteRes));
+    Net().SendMsgVote(Masked, roleId, WithContext(Bind(this, &ClientDanceClub::VoteRes), roleId));
 }
 
-void ClientDanceClub::VoteRes(const GameMsg_S2C_DanceTroupe_VoteRes& msg) {
-    PATCHABLE(ClientDanceClub::VoteRes, msg);
+void ClientDanceClub::VoteRes(const GameMsg_S2C_DanceTroupe_VoteRes& msg, uint32_t roleId) {
+    PATCHABLE(ClientDanceClub::VoteRes, msg, roleId);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    currVoteRoleId = sendVoteRoleId;
+    currVoteRoleId = roleId;
     Events().FireNow(this, VoteResEventArgs::Create(currVoteRoleId));
 }
 

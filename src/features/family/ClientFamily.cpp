@@ -195,27 +195,25 @@ void ClientFamily::SendLoveMessageRes(const GameMsg_S2C_SendLoveMessageRes& msg)
 
 void ClientFamily::SendAnswerLoveMessage(uint32_t roleId, bool accept) {
     PATCHABLE(ClientFamily::SendAnswerLoveMessage, roleId, accept);
-    answerLoveRoleId = roleId;
-    bAccept = accept;
-    Net().SendMsgAnswerLoveMessage(Masked, roleId, accept, Bind(this, &ClientFamily::AnswerLoveMessageRes));
+    Net().SendMsgAnswerLoveMessage(Masked, roleId, accept,
+                                   WithContext(Bind(this, &ClientFamily::AnswerLoveMessageRes), roleId, accept));
 }
 
-void ClientFamily::AnswerLoveMessageRes(const GameMsg_S2C_AnswerLoveMessageRes& msg) {
-    PATCHABLE(ClientFamily::AnswerLoveMessageRes, msg);
+void ClientFamily::AnswerLoveMessageRes(const GameMsg_S2C_AnswerLoveMessageRes& msg, uint32_t roleId, bool accept) {
+    PATCHABLE(ClientFamily::AnswerLoveMessageRes, msg, roleId, accept);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     if (CurrLoveMessageList) {
         // Accepting makes a couple, which no other confession can then become.
         auto& messages = *CurrLoveMessageList;
-        if (bAccept) {
+        if (accept) {
             messages.clear();
         } else if (const auto found = std::ranges::find_if(
-                       messages,
-                       [&](const auto& message) { return message.m_PlayerBaseInfo.m_nRoleID == answerLoveRoleId; });
+                       messages, [&](const auto& message) { return message.m_PlayerBaseInfo.m_nRoleID == roleId; });
                    found != messages.end()) {
             messages.erase(found);
         }
     }
-    Events().FireNow(this, Event::AnswerLoveMessageResEventArgs::Create(answerLoveRoleId, bAccept));
+    Events().FireNow(this, Event::AnswerLoveMessageResEventArgs::Create(roleId, accept));
     SetCPRedPoint();
 }
 

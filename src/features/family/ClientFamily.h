@@ -102,7 +102,7 @@ private:
     void OnNotifyCPBreakUp(const Network::GameMsg_S2C_NotifyCPBreakUp& msg);
     void OnSyncLoveDeclaration(const Network::GameMsg_S2C_SyncLoveDeclaration& msg);
     void SendLoveMessageRes(const Network::GameMsg_S2C_SendLoveMessageRes& msg);
-    void AnswerLoveMessageRes(const Network::GameMsg_S2C_AnswerLoveMessageRes& msg);
+    void AnswerLoveMessageRes(const Network::GameMsg_S2C_AnswerLoveMessageRes& msg, uint32_t roleId, bool accept);
     void CPBreakUpRes(const Network::GameMsg_S2C_CPBreakUpRes& msg);
     void GetCPDataRes(const Network::GameMsg_S2C_GetCPDataRes& msg);
     void ChangeLoveDeclarationRes(const Network::GameMsg_S2C_ChangeLoveDeclarationRes& msg);
@@ -115,19 +115,15 @@ private:
     void OnNotifyUpdateKinfolkIntimacy(const Network::GameMsg_S2C_Kinfolk_NotifyUpdateIntimacy& msg);
     void OnNotifyDeleteKinfolkMember(const Network::GameMsg_S2C_Kinfolk_NotifyDeleteMember& msg);
     void InviteKinfolkRes(const Network::GameMsg_S2C_Kinfolk_InviteRes& msg);
-    void ReplyKinfolkInviteRes(const Network::GameMsg_S2C_Kinfolk_ReplyInviteRes& msg);
+    void ReplyKinfolkInviteRes(const Network::GameMsg_S2C_Kinfolk_ReplyInviteRes& msg, bool isAllow);
     void BatchRefuseKinfolkInviteRes(const Network::GameMsg_S2C_Kinfolk_BatchRefuseInviteRes& msg);
-    void SendKinfolkGiftRes(const Network::GameMsg_S2C_Kinfolk_SendGiftRes& msg);
+    void SendKinfolkGiftRes(const Network::GameMsg_S2C_Kinfolk_SendGiftRes& msg, uint32_t itemId, uint8_t itemCount);
     void DeleteKinfolkMemberRes(const Network::GameMsg_S2C_Kinfolk_DeleteMemberRes& msg);
-    void LookKinfolkMemberRes(const Network::GameMsg_S2C_Kinfolk_LookMemberRes& msg);
-    void DisplayKinfolkSettingRes(const Network::GameMsg_S2C_Kinfolk_DisplaySettingRes& msg);
+    void LookKinfolkMemberRes(const Network::GameMsg_S2C_Kinfolk_LookMemberRes& msg, uint32_t roleId);
+    void DisplayKinfolkSettingRes(const Network::GameMsg_S2C_Kinfolk_DisplaySettingRes& msg, uint32_t roleId);
     /// Tells the room that the level of the shown relation changed.
     void UpdateShownKinfolkLevel(const KinfolkInfo& member);
     void OnNotifyKinfolkRelationLevelUp(const Event::NotifyKinfolkRelationLevelUpEventArgs& event);
-
-    /// The sender of the confession last answered, and the answer.
-    uint32_t answerLoveRoleId = 0;
-    bool bAccept = false;
 
     /// Other players' kinfolk by role id; an entry is replaced by the next look at that player.
     OrderedMap<uint32_t, OtherKinfolkPtr> dicOtherPlayerKinfolk;
@@ -139,14 +135,8 @@ private:
     OrderedMap<uint32_t, KinfolkInfoPtr> MemberRelationDic;
     /// Frame clock of the last invitation; never at first.
     std::optional<double> sendInviteKinfolkTime;
-    bool replyIsAllow = false;
-    uint32_t sendItemID = 0;
-    uint8_t sendCount = 0;
-    uint32_t lookRoleId = 0;
-    uint32_t displayKinfolkRoleId = 0;
 
-    FIELDS(CPData, CoupleCDTime, answerLoveRoleId, bAccept, m_currDisplayRoleID, replyIsAllow, sendItemID, sendCount,
-           lookRoleId, displayKinfolkRoleId)
+    FIELDS(CPData, CoupleCDTime, m_currDisplayRoleID)
 };
 
 }  // namespace Modules::Client

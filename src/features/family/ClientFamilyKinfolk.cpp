@@ -247,14 +247,14 @@ void ClientFamily::InviteKinfolkRes(const GameMsg_S2C_Kinfolk_InviteRes& msg) {
 
 void ClientFamily::SendReplyKinfolkInvite(bool isAllow, uint32_t roleId) {
     PATCHABLE(ClientFamily::SendReplyKinfolkInvite, isAllow, roleId);
-    replyIsAllow = isAllow;
-    Net().SendMsgReplyKinfolkInvite(Masked, isAllow, roleId, Bind(this, &ClientFamily::ReplyKinfolkInviteRes));
+    Net().SendMsgReplyKinfolkInvite(Masked, isAllow, roleId,
+                                    WithContext(Bind(this, &ClientFamily::ReplyKinfolkInviteRes), isAllow));
 }
 
-void ClientFamily::ReplyKinfolkInviteRes(const GameMsg_S2C_Kinfolk_ReplyInviteRes& msg) {
-    PATCHABLE(ClientFamily::ReplyKinfolkInviteRes, msg);
+void ClientFamily::ReplyKinfolkInviteRes(const GameMsg_S2C_Kinfolk_ReplyInviteRes& msg, bool isAllow) {
+    PATCHABLE(ClientFamily::ReplyKinfolkInviteRes, msg, isAllow);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    if (replyIsAllow) AddKinfolkMember(msg.m_nFriendRoleID, msg.m_nRelationType, true);
+    if (isAllow) AddKinfolkMember(msg.m_nFriendRoleID, msg.m_nRelationType, true);
     RemoveInviteMember(msg.m_nFriendRoleID);
     Events().FireNow(this, Event::ReplyKinfolkInviteResEventArgs::Create(msg.m_nFriendRoleID));
 }
@@ -274,21 +274,20 @@ void ClientFamily::BatchRefuseKinfolkInviteRes(const GameMsg_S2C_Kinfolk_BatchRe
 
 void ClientFamily::SendSendKinfolkGift(uint32_t roleId, uint32_t itemId, uint8_t itemCount) {
     PATCHABLE(ClientFamily::SendSendKinfolkGift, roleId, itemId, itemCount);
-    sendItemID = itemId;
-    sendCount = itemCount;
-    Net().SendMsgSendKinfolkGift(Masked, roleId, itemId, itemCount, Bind(this, &ClientFamily::SendKinfolkGiftRes));
+    Net().SendMsgSendKinfolkGift(Masked, roleId, itemId, itemCount,
+                                 WithContext(Bind(this, &ClientFamily::SendKinfolkGiftRes), itemId, itemCount));
 }
 
-void ClientFamily::SendKinfolkGiftRes(const GameMsg_S2C_Kinfolk_SendGiftRes& msg) {
-    PATCHABLE(ClientFamily::SendKinfolkGiftRes, msg);
+void ClientFamily::SendKinfolkGiftRes(const GameMsg_S2C_Kinfolk_SendGiftRes& msg, uint32_t itemId, uint8_t itemCount) {
+    PATCHABLE(ClientFamily::SendKinfolkGiftRes, msg, itemId, itemCount);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     const KinfolkInfoPtr member = GetKinfolkInfo(msg.m_nRoleID);
     if (!member) return;
     const uint8_t oldLevel = member->m_nLevel;
     RefreshKinfolkMember(msg.m_nRoleID, msg.m_nLevel, msg.m_nExp);
-    const auto gift = Config_t_item::Instance()->GetConfig(sendItemID);
-    const uint32_t gained = gift ? gift->f_Assignment * sendCount : 0;
-    Events().FireNow(this, Event::SendKinfolkGiftResEventArgs::Create(gained, sendItemID, member));
+    const auto gift = Config_t_item::Instance()->GetConfig(itemId);
+    const uint32_t gained = gift ? gift->f_Assignment * itemCount : 0;
+    Events().FireNow(this, Event::SendKinfolkGiftResEventArgs::Create(gained, itemId, member));
     if (member->m_nLevel == oldLevel) return;
     if (member->m_nLevel > oldLevel)
         Events().FireNow(this, Event::NotifyKinfolkRelationLevelUpEventArgs::Create(member));
@@ -309,14 +308,14 @@ void ClientFamily::DeleteKinfolkMemberRes(const GameMsg_S2C_Kinfolk_DeleteMember
 
 void ClientFamily::SendLookKinfolkMember(uint32_t roleId) {
     PATCHABLE(ClientFamily::SendLookKinfolkMember, roleId);
-    lookRoleId = roleId;
-    Net().SendMsgLookKinfolkMember(Masked, roleId, Bind(this, &ClientFamily::LookKinfolkMemberRes));
+    Net().SendMsgLookKinfolkMember(Masked, roleId,
+                                   WithContext(Bind(this, &ClientFamily::LookKinfolkMemberRes), roleId));
 }
 
-void ClientFamily::LookKinfolkMemberRes(const GameMsg_S2C_Kinfolk_LookMemberRes& msg) {
-    PATCHABLE(ClientFamily::LookKinfolkMemberRes, msg);
+void ClientFamily::LookKinfolkMemberRes(const GameMsg_S2C_Kinfolk_LookMemberRes& msg, uint32_t roleId) {
+    PATCHABLE(ClientFamily::LookKinfolkMemberRes, msg, roleId);
     const OtherKinfolkPtr kinfolk = ClientOtherPlayerKinfoInfo::Create(msg.m_listKinfolk, int32_t(ServerNow()));
-    dicOtherPlayerKinfolk[lookRoleId] = kinfolk;
+    dicOtherPlayerKinfolk[roleId] = kinfolk;
     Events().FireNow(this, Event::LookKinfolkMemberResEventArgs::Create(kinfolk));
 }
 
@@ -329,14 +328,14 @@ void ClientFamily::GetLookKinfolkMemberAsync(uint32_t roleId) {
 
 void ClientFamily::SendDisplayKinfolkSetting(uint32_t roleId) {
     PATCHABLE(ClientFamily::SendDisplayKinfolkSetting, roleId);
-    displayKinfolkRoleId = roleId;
-    Net().SendMsgDisplayKinfolkSetting(Masked, roleId, Bind(this, &ClientFamily::DisplayKinfolkSettingRes));
+    Net().SendMsgDisplayKinfolkSetting(Masked, roleId,
+                                       WithContext(Bind(this, &ClientFamily::DisplayKinfolkSettingRes), roleId));
 }
 
-void ClientFamily::DisplayKinfolkSettingRes(const GameMsg_S2C_Kinfolk_DisplaySettingRes& msg) {
-    PATCHABLE(ClientFamily::DisplayKinfolkSettingRes, msg);
+void ClientFamily::DisplayKinfolkSettingRes(const GameMsg_S2C_Kinfolk_DisplaySettingRes& msg, uint32_t roleId) {
+    PATCHABLE(ClientFamily::DisplayKinfolkSettingRes, msg, roleId);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
-    m_currDisplayRoleID = displayKinfolkRoleId;
+    m_currDisplayRoleID = roleId;
     Events().FireNow(this, Event::DisplayKinfolkSettingResEventArgs::Create());
 }
 

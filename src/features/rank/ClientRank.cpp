@@ -138,9 +138,8 @@ void ClientRank::SendGetHallRank(ERankingDetailType period) {
 
 void ClientRank::SendGetRankData(ERankingDetailType period, ERankingType type, int count, int page) {
     PATCHABLE(ClientRank::SendGetRankData, period, type, count, page);
-    currPage = page;
     Net().SendMsgGetRankData(Masked, uint8_t(period), type, uint8_t(count), uint16_t(page),
-                             Bind(this, &ClientRank::GetRankDataRes));
+                             WithContext(Bind(this, &ClientRank::GetRankDataRes), page));
 }
 
 void ClientRank::GetHallRankRes(const GameMsg_S2C_Ranking_GetHallRes& msg) {
@@ -149,8 +148,9 @@ void ClientRank::GetHallRankRes(const GameMsg_S2C_Ranking_GetHallRes& msg) {
     Events().FireNow(this, Event::GetHallRankResEventArgs::Create());
 }
 
-void ClientRank::GetRankDataRes(const GameMsg_S2C_Ranking_GetDataRes& msg) {
-    PATCHABLE(ClientRank::GetRankDataRes, msg);
+void ClientRank::GetRankDataRes(const GameMsg_S2C_Ranking_GetDataRes& msg, int page) {
+    PATCHABLE(ClientRank::GetRankDataRes, msg, page);
+    currPage = page;
     currRankItemDataList.clear();
     currTotalCount = msg.m_nTotalCount;
     currMyRank = msg.m_nMyRank;

@@ -82,7 +82,7 @@ class ClientRank final : public IClientSystem {
     const std::vector<RankItemData>& CurrRankItemDataList() const;
     std::vector<RankItemData>& CurrRankItemDataList();
     const RankData& CurrRankData() const;
-    /// The page asked for last, from 0.
+    /// The page whose rows were shown last, from 0.
     int32_t currPage = 0;
 
     /// Back to the first page of a ranking whose size is not known; the rows stay until the next page.
@@ -93,7 +93,7 @@ class ClientRank final : public IClientSystem {
 
 private:
     void GetHallRankRes(const Network::GameMsg_S2C_Ranking_GetHallRes& msg);
-    void GetRankDataRes(const Network::GameMsg_S2C_Ranking_GetDataRes& msg);
+    void GetRankDataRes(const Network::GameMsg_S2C_Ranking_GetDataRes& msg, int page);
 
     std::vector<RankItemData> currRankItemDataList;
     uint16_t currTotalCount = 0;

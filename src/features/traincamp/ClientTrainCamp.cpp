@@ -218,13 +218,13 @@ void ClientTrainCamp::SendMsgGetMusicInfo(int16_t albumID) {
         return;
     }
     reqAlbumMusicID.push_back(albumID);
-    sendAlbumID = albumID;
-    Net().SendMsg_TrainCamp_GetMusicInfo(Masked, albumID, Bind(this, &ClientTrainCamp::OnGetMusicInfoRes));
+    Net().SendMsg_TrainCamp_GetMusicInfo(Masked, albumID,
+                                         WithContext(Bind(this, &ClientTrainCamp::OnGetMusicInfoRes), albumID));
 }
 
-void ClientTrainCamp::OnGetMusicInfoRes(const GameMsg_S2C_TrainCamp_GetMusicInfoRes& msg) {
-    PATCHABLE(ClientTrainCamp::OnGetMusicInfoRes, msg);
-    auto& songs = dicMusicInfo[sendAlbumID];
+void ClientTrainCamp::OnGetMusicInfoRes(const GameMsg_S2C_TrainCamp_GetMusicInfoRes& msg, int16_t albumID) {
+    PATCHABLE(ClientTrainCamp::OnGetMusicInfoRes, msg, albumID);
+    auto& songs = dicMusicInfo[albumID];
     for (const TrainCampMusicInfo& info : msg.m_listInfos) songs[info.m_nOrderID] = info;
     Events().Fire(this, GetAlbumMusicListResEventArgs::Create());
 }
@@ -233,20 +233,20 @@ void ClientTrainCamp::OnGetMusicInfoRes(const GameMsg_S2C_TrainCamp_GetMusicInfo
 
 void ClientTrainCamp::SendMsgGetAlbumReward(uint8_t themeID, uint8_t index) {
     PATCHABLE(ClientTrainCamp::SendMsgGetAlbumReward, themeID, index);
-    sendThemeID = themeID;
-    sendIndex = index;
-    Net().SendMsg_TrainCamp_GetAlbumReward(Masked, themeID, index, Bind(this, &ClientTrainCamp::OnGetAlbumRewardRes));
+    Net().SendMsg_TrainCamp_GetAlbumReward(
+        Masked, themeID, index, WithContext(Bind(this, &ClientTrainCamp::OnGetAlbumRewardRes), themeID, index));
 }
 
-void ClientTrainCamp::OnGetAlbumRewardRes(const GameMsg_S2C_TrainCamp_GetThemeRewardRes& msg) {
-    PATCHABLE(ClientTrainCamp::OnGetAlbumRewardRes, msg);
+void ClientTrainCamp::OnGetAlbumRewardRes(const GameMsg_S2C_TrainCamp_GetThemeRewardRes& msg, uint8_t themeID,
+                                          uint8_t index) {
+    PATCHABLE(ClientTrainCamp::OnGetAlbumRewardRes, msg, themeID, index);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    if (dicThemeReward.contains(sendThemeID)) {
-        std::vector<uint8_t>& taken = dicThemeReward[sendThemeID];
-        if (std::ranges::count(taken, sendIndex) == 0) taken.push_back(sendIndex);
+    if (dicThemeReward.contains(themeID)) {
+        std::vector<uint8_t>& taken = dicThemeReward[themeID];
+        if (std::ranges::count(taken, index) == 0) taken.push_back(index);
     }
-    Events().Fire(this, GetAlbumRewardSuccEventArgs::Create(sendIndex));
-    CheckRedPoint_Reward(sendThemeID);
+    Events().Fire(this, GetAlbumRewardSuccEventArgs::Create(index));
+    CheckRedPoint_Reward(themeID);
 }
 
 void ClientTrainCamp::CheckRedPoint_Reward(uint8_t themeId) {

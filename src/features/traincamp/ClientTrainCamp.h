@@ -104,8 +104,9 @@ class ClientTrainCamp final : public IClientSystem {
 private:
     void OnCreateRoleRes(const Event::CreateRoleResEventArgs& event);
     void OnGetAlbumInfoRes(const Network::GameMsg_S2C_TrainCamp_GetAlbumInfoRes& msg);
-    void OnGetMusicInfoRes(const Network::GameMsg_S2C_TrainCamp_GetMusicInfoRes& msg);
-    void OnGetAlbumRewardRes(const Network::GameMsg_S2C_TrainCamp_GetThemeRewardRes& msg);
+    void OnGetMusicInfoRes(const Network::GameMsg_S2C_TrainCamp_GetMusicInfoRes& msg, int16_t albumID);
+    void OnGetAlbumRewardRes(const Network::GameMsg_S2C_TrainCamp_GetThemeRewardRes& msg, uint8_t themeID,
+                             uint8_t index);
     void OnGetAssistedRes(const Network::GameMsg_S2C_TrainCamp_GetAssistedRes& msg);
     void OnStartMusicRes(const Network::GameMsg_S2C_TrainCamp_StartMusicRes& msg);
     void OnGetMyRankRes(const Network::GameMsg_S2C_TrainCamp_GetMyRankRes& msg);
@@ -121,12 +122,8 @@ private:
     std::vector<int16_t> reqAlbumMusicID;
     /// Themes of album-record requests still unanswered, the oldest first: the replies come in that order.
     std::deque<uint8_t> sendThemeList;
-    int16_t sendAlbumID = 0;
-    uint8_t sendIndex = 0;
-    uint8_t sendThemeID = 0;
     FIELDS(ChooseThemeID, ChooseAlbumID, ChooseMusicIndex, friendScoreList, MyServerRank, MyTotalScore,
-           MyScoreUpdateTime, dicAlbumInfo, dicThemeReward, dicMusicInfo, assistedIDList, reqThemeID, reqAlbumMusicID,
-           sendAlbumID, sendIndex, sendThemeID)
+           MyScoreUpdateTime, dicAlbumInfo, dicThemeReward, dicMusicInfo, assistedIDList, reqThemeID, reqAlbumMusicID)
 };
 
 }  // namespace Modules::Client

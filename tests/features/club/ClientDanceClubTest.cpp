@@ -226,6 +226,51 @@ TEST_F(DanceClubClient, ApplyingTwiceListsOnceAndWithdrawingAnUnlistedClubChange
     EXPECT_FALSE(Club().CanApply());
 }
 
+// Each reply is read with what its own request was sent with, not with what the last request of its kind was.
+TEST_F(DanceClubClient, WithTwoRequestsInFlightEachReplyReadsWhatItsOwnWasSentWith) {
+    Join(kLeader, {Member(kMate, kMember), Member(kThird, kMember)});
+    auto stars = std::make_shared<DanceTroupeListInfo>();
+    stars->m_nDanceTroupeID = 5;
+    auto moon = std::make_shared<DanceTroupeListInfo>();
+    moon->m_nDanceTroupeID = 6;
+    std::vector<uint32_t> applied;
+    Events().Subscribe<ApplyDanceClubEventArgs>(
+        Bind(this, [&](const ApplyDanceClubEventArgs& e) { applied.push_back(e.DanceClubID); }));
+    Club().SendApplyDanceTroupe(stars);
+    Club().SendApplyDanceTroupe(moon);
+    Push<GameMsg_S2C_DanceTroupe_ApplyRes>(0u);
+    Push<GameMsg_S2C_DanceTroupe_ApplyRes>(0u);
+    EXPECT_THAT(applied, ElementsAre(5u, 6u));
+    EXPECT_EQ(Club().DanceClubCurrApplyCount, 2);
+
+    std::vector<std::pair<uint32_t, uint32_t>> assigned;
+    Events().Subscribe<AssignPostResEventArgs>(
+        Bind(this, [&](const AssignPostResEventArgs& e) { assigned.emplace_back(e.RoleId, e.PostId); }));
+    Club().SendAssignPost(kMate, kVice);
+    Club().SendAssignPost(kThird, kCustom);
+    Push<GameMsg_S2C_DanceTroupe_AssignPostRes>(0u);
+    Push<GameMsg_S2C_DanceTroupe_AssignPostRes>(0u);
+    EXPECT_THAT(assigned, ElementsAre(std::pair{kMate, kVice}, std::pair{kThird, kCustom}));
+
+    std::vector<std::string> kicked;
+    Events().Subscribe<KickMemberResEventArgs>(
+        Bind(this, [&](const KickMemberResEventArgs& e) { kicked.push_back(e.KickMemberName); }));
+    Club().SendKickedMember(kMate);
+    Club().SendKickedMember(kThird);
+    Push<GameMsg_S2C_DanceTroupe_KickMemberRes>(0u);
+    Push<GameMsg_S2C_DanceTroupe_KickMemberRes>(0u);
+    EXPECT_THAT(kicked, ElementsAre("P200", "P300"));
+
+    const uint8_t bases = Club().BaseBuildCount(), pets = Club().PetBuildCount();
+    Club().SendBuildFacility(EDanceTroupeFacilityType::EDanceTroupeFacilityType_Villa, 2);
+    Club().SendBuildFacility(EDanceTroupeFacilityType::EDanceTroupeFacilityType_GroupPet, 1);
+    Push<GameMsg_S2C_DanceTroupe_BuildFacilityRes>(0u);
+    EXPECT_EQ(Club().BaseBuildCount(), bases + 1);
+    EXPECT_EQ(Club().PetBuildCount(), pets);
+    Push<GameMsg_S2C_DanceTroupe_BuildFacilityRes>(0u);
+    EXPECT_EQ(Club().PetBuildCount(), pets + 1);
+}
+
 TEST_F(DanceClubClient, ApplicationsAreCountedOnlyForWhoMayAnswerThemAndOnlyWhileThereIsRoom) {
     Join(kVice);
     const int& refreshed = Count<RefreshDanceClubApplyListEventArgs>();

@@ -74,14 +74,15 @@ TEST_F(KinfolkClient, AnAcceptedInvitationMakesAMemberAndARefusedOneOnlyGoes) {
     Push<GameMsg_S2C_Kinfolk_SyncInviteList>(std::vector<KinfolkInvite>{{3, 2}, {4, 6}});
     int& replies = Count<Event::ReplyKinfolkInviteResEventArgs>();
 
+    // Both answers are on their way before either reply comes: each reply is read with its own answer.
     family.SendReplyKinfolkInvite(true, 3);
+    family.SendReplyKinfolkInvite(false, 4);
     Push<GameMsg_S2C_Kinfolk_ReplyInviteRes>(0u, 3u, uint8_t(2));
     const KinfolkInfoPtr member = family.GetKinfolkInfo(3);
     ASSERT_TRUE(member);
     EXPECT_EQ(std::tuple(member->m_nRelationType, member->m_bSender, member->m_nLevel, member->m_nExp),
               std::tuple(2, true, 1, 0u));
 
-    family.SendReplyKinfolkInvite(false, 4);
     Push<GameMsg_S2C_Kinfolk_ReplyInviteRes>(0u, 4u, uint8_t(6));
     EXPECT_FALSE(family.IsKinfolk(4));
     EXPECT_TRUE(Inviters().empty());
@@ -147,9 +148,12 @@ TEST_F(KinfolkClient, AGiftAnnouncesTheItemsWorthAndTheServersLevel) {
     Events().Subscribe<Event::SendKinfolkGiftResEventArgs>(
         Bind(&listener, [&](const Event::SendKinfolkGiftResEventArgs& event) { gained = event.AddExp; }));
     family.SendSendKinfolkGift(3, 4102, 3);
+    family.SendSendKinfolkGift(3, 4102, 1);
     Push<GameMsg_S2C_Kinfolk_SendGiftRes>(0u, 3u, uint8_t(1), 150u);
-    EXPECT_EQ(gained, 150u) << "three cakes of 50";
+    EXPECT_EQ(gained, 150u) << "three cakes of 50, though one cake was sent since";
     EXPECT_EQ(family.GetKinfolkInfo(3)->m_nExp, 150u);
+    Push<GameMsg_S2C_Kinfolk_SendGiftRes>(0u, 3u, uint8_t(1), 200u);
+    EXPECT_EQ(gained, 50u);
 }
 
 TEST_F(KinfolkClient, MembersKeepTheirOrderAndTheShownOneGoesWithItsMember) {

@@ -60,6 +60,21 @@ TEST_F(RankClient, APageReplacesTheRowsUnchosenAndAResetKeepsThem) {
     EXPECT_EQ(rank.CurrMyValue(), 7u);
 }
 
+TEST_F(RankClient, ThePageIsTheOneWhoseRowsCameNotTheLastAskedFor) {
+    ClientRank& rank = Clients().CRank();
+    for (const int page : {1, 2}) {
+        rank.SendGetRankData(ERankingDetailType::ERankingDetailType_Day, ERankingType_Gem, ClientRank::PerPageMaxCount,
+                             page);
+    }
+    for (const int page : {1, 2}) {
+        NetworkManager::Instance()
+            .FindProcesser(GameMsg_S2C_Ranking_GetDataRes::kId)
+            ->DispatchMsg(GameMsg_S2C_Ranking_GetDataRes::Of(uint16_t(0), 7u, uint16_t(60),
+                                                             std::vector{Row(ERankingType_Gem, 21, 5)}));
+        EXPECT_EQ(rank.currPage, page);
+    }
+}
+
 TEST_F(RankClient, TheHallHoldsOneLeaderOfEachRankingAndLetsTheOldOnesGo) {
     const auto hall = [](std::vector<RankingRowInfo> rows) {
         Clients().CRank().SendGetHallRank(ERankingDetailType::ERankingDetailType_Month);

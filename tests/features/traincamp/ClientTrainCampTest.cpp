@@ -112,7 +112,7 @@ TEST_F(ClientTrainCampTest, ATakenRewardJoinsItsThemeOnce) {
     EXPECT_THAT(*camp.GetThemeRewardList(1), testing::ElementsAre(0, 1)) << "a refusal changes nothing";
 }
 
-TEST_F(ClientTrainCampTest, SongRecordsAreMergedIntoTheAlbumOfTheLatestRequest) {
+TEST_F(ClientTrainCampTest, SongRecordsAreMergedIntoTheAlbumThatTheirRequestAskedFor) {
     camp.SendMsgGetMusicInfo(11);
     Reply(GameMsg_S2C_TrainCamp_GetMusicInfoRes::Of(
         std::vector<TrainCampMusicInfo>{{1, false, false, 100, 4}, {2, true, true, 900, 1}}));
@@ -122,6 +122,15 @@ TEST_F(ClientTrainCampTest, SongRecordsAreMergedIntoTheAlbumOfTheLatestRequest) 
     EXPECT_EQ(camp.GetAlbumMusicData(11, 1)->m_nMaxScore, 300);
     EXPECT_EQ(camp.GetAlbumMusicData(11, 2)->m_nMaxScore, 900) << "a record left out of a reply stays";
     EXPECT_FALSE(camp.GetAlbumMusicData(12, 1));
+
+    // Two albums asked for at once: each reply goes to its own album, and a reward to its own theme.
+    camp.SendMsgGetMusicInfo(13);
+    camp.SendMsgGetMusicInfo(14);
+    Reply(GameMsg_S2C_TrainCamp_GetMusicInfoRes::Of(std::vector<TrainCampMusicInfo>{{1, true, false, 500, 3}}));
+    Reply(GameMsg_S2C_TrainCamp_GetMusicInfoRes::Of(std::vector<TrainCampMusicInfo>{{1, true, false, 700, 3}}));
+    ASSERT_TRUE(camp.GetAlbumMusicData(13, 1));
+    EXPECT_EQ(camp.GetAlbumMusicData(13, 1)->m_nMaxScore, 500);
+    EXPECT_EQ(camp.GetAlbumMusicData(14, 1)->m_nMaxScore, 700);
 }
 
 TEST_F(ClientTrainCampTest, AssistantsWhoHaveHelpedAreKeptOnce) {
