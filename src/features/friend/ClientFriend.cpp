@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/FriendsView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -58,6 +59,18 @@ const HUDEntry kApply = HUDEntry::Of(HUDIconEnum::interactive_add,
                                       }});
 
 const bool kIsFriend = (AnswerIsFriend([](uint32_t roleID) { return Clients().CFriend().IsFriend(roleID); }), true);
+
+const bool kFriendsViewRead =
+    (FriendsView::ReadFrom({
+         .isFriend = [](uint32_t roleID) { return Clients().CFriend().IsFriend(roleID); },
+         .isBlackListed = [](uint32_t roleID) { return Clients().CFriend().IsInBlackList(roleID); },
+         .applyFor = [](uint32_t roleID, SexType sex,
+                        const std::string& name) { Clients().CFriend().SendMsgFriendApply(roleID, sex, name); },
+         .blackList = [](uint32_t roleID,
+                         const std::string& name) { Clients().CFriend().AddInBlackList(roleID, name); },
+         .forgive = [](uint32_t roleID) { Clients().CFriend().RemoveBlackList(roleID); },
+     }),
+     true);
 
 }  // namespace
 

@@ -1,9 +1,10 @@
-/// The events of friends and the blacklist. All are fired at once but the gold gift's, which waits for the next
-/// frame.
+/// The events of friends and, from below the features, of the blacklist. All are fired at once but the gold gift's,
+/// which waits for the next frame.
 #pragma once
 
 #include <vector>
 
+#include "commons/player/BlackListEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "features/friend/FriendData.h"
 
@@ -50,16 +51,6 @@ struct MakeLikeOrDislikeResEventArgs : EventOf<MakeLikeOrDislikeResEventArgs> {
 };
 
 struct SendFriendGoldResEventArgs : EventOf<SendFriendGoldResEventArgs> {
-    uint32_t RoleID = 0;
-    FIELDS(RoleID)
-};
-
-struct AddInBlackListResEventArgs : EventOf<AddInBlackListResEventArgs> {
-    uint32_t RoleID = 0;
-    FIELDS(RoleID)
-};
-
-struct RemoveBlackListResEventArgs : EventOf<RemoveBlackListResEventArgs> {
     uint32_t RoleID = 0;
     FIELDS(RoleID)
 };

@@ -12,6 +12,7 @@
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"
 
+#include "commons/player/Whisper.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -39,7 +40,6 @@
 #include "features/chat/ui/UI_ChatSettingWnd.h"
 #include "features/chat/ui/UI_PopFriends.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/friend/ui/UI_Social_FriendView.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/vip/VipEvents.h"
 #include "scene/RoomView.h"
@@ -64,10 +64,10 @@ constexpr float kEmojiTweenSeconds = 0.13f;
 constexpr float kBottomYOpen = 40, kListYOpen = 360, kBottomYClosed = -284, kListYClosed = 49;
 constexpr Vec3 kWhisperDotOffset{25, 15, 0};
 
-const bool kChatWithFriend = (AnswerChatWithFriend([](const PlayerBaseInfo& player, int32_t depth) {
-                                  UI_ChatChannelWnd::Create(player, depth);
-                              }),
-                              true);
+const bool kWhisperOpens = (Whisper::OpensBy([](const PlayerBaseInfo& partner) {
+                                UI_ChatChannelWnd::Create(partner, UI_ChatChannelWnd::kWhisperDepthOfCallers);
+                            }),
+                            true);
 
 }  // namespace
 

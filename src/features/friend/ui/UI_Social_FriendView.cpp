@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/Whisper.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/LocalizationText.h"
@@ -34,10 +35,6 @@ namespace {
 using namespace Client;
 using enum EFriendState;
 
-/// Of the chat window opened from a friend.
-constexpr int32_t kChatDepth = 30;
-
-void (*s_chatWith)(const PlayerBaseInfo& player, int32_t depth) = nullptr;
 constexpr Color kOnlineColor = Color::FromBytes(57, 253, 255);
 constexpr Color kOfflineColor = Color::FromBytes(255, 38, 104);
 
@@ -48,10 +45,6 @@ bool ComesBefore(const FriendDataPtr& x, const FriendDataPtr& y) {
 }
 
 }  // namespace
-
-void AnswerChatWithFriend(void (*open)(const PlayerBaseInfo& player, int32_t depth)) {
-    s_chatWith = open;
-}
 
 // ---- Cell
 
@@ -296,7 +289,7 @@ void UI_Social_FriendView::SendFriendPresent(uint32_t roleId) {
 
 void UI_Social_FriendView::GoChat(const PlayerBaseInfo& player) {
     PATCHABLE(UI_Social_FriendView::GoChat, player);
-    if (s_chatWith) s_chatWith(player, kChatDepth);
+    Whisper::Open(player);
 }
 
 void UI_Social_FriendView::DeleteFriend(uint32_t roleId, const std::string& name) {

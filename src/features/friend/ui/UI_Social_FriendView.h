@@ -81,10 +81,6 @@ private:
     FIELDS(arrayItems)
 };
 
-/// The chat says, as the program starts, how a friend's chat window opens at a depth; until then the button does
-/// nothing.
-void AnswerChatWithFriend(void (*open)(const PlayerBaseInfo& player, int32_t depth));
-
 class UI_Social_FriendView final : public Component, public UI_Cell_SocialFriend::IHandler {
     REFLECTED(UI_Social_FriendView, Component)
 

@@ -8,7 +8,10 @@
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/BlackListEvents.h"
+#include "commons/player/FriendsView.h"
 #include "commons/player/PlayerEvents.h"
+#include "commons/player/Whisper.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -21,12 +24,9 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_OtherKinfolkWnd.h"
-#include "features/friend/ClientFriend.h"
-#include "features/friend/FriendEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/ClientPlayerOthers.h"
@@ -103,16 +103,16 @@ void UI_OtherPlayerInfo::OnShow(const uint32_t* role) {
 
 void UI_OtherPlayerInfo::ShowBlackButtons() {
     PATCHABLE(UI_OtherPlayerInfo::ShowBlackButtons);
-    const bool isBlack = Clients().CFriend().IsInBlackList(roleID);
+    const bool isBlack = FriendsView::IsBlackListed(roleID);
     btnCancelBlack->SetActive(isBlack);
     btnAddBlack->SetActive(!isBlack);
-    btnAddFriend->SetActive(!Clients().CFriend().IsFriend(roleID));
+    btnAddFriend->SetActive(!FriendsView::IsFriend(roleID));
 }
 
 void UI_OtherPlayerInfo::OnClickAddFriend() {
     PATCHABLE(UI_OtherPlayerInfo::OnClickAddFriend);
     // The name is known once the record has arrived.
-    if (playerInfo) Clients().CFriend().SendMsgFriendApply(roleID, playerInfo->Sex(), playerInfo->Name());
+    if (playerInfo) FriendsView::ApplyFor(roleID, playerInfo->Sex(), playerInfo->Name());
 }
 
 void UI_OtherPlayerInfo::OnClickChat() {
@@ -124,18 +124,18 @@ void UI_OtherPlayerInfo::OnClickChat() {
     for (const UIFlag flag : {UIFlag::ui_other_player_info, UIFlag::ui_social, UIFlag::ui_social_request}) {
         if (UIManager::ContainsShowing(flag)) UIManager::HideUIWnd(flag);
     }
-    UI_ChatChannelWnd::Create(partner, UI_ChatChannelWnd::kWhisperDepthOfCallers);
+    Whisper::Open(partner);
 }
 
 void UI_OtherPlayerInfo::OnClickCancelBlack() {
     PATCHABLE(UI_OtherPlayerInfo::OnClickCancelBlack);
-    Clients().CFriend().RemoveBlackList(roleID);
+    FriendsView::Forgive(roleID);
 }
 
 void UI_OtherPlayerInfo::OnClickAddBlackList() {
     PATCHABLE(UI_OtherPlayerInfo::OnClickAddBlackList);
     // The name is known once the record has arrived.
-    if (playerInfo) Clients().CFriend().AddInBlackList(roleID, playerInfo->Name());
+    if (playerInfo) FriendsView::BlackList(roleID, playerInfo->Name());
 }
 
 void UI_OtherPlayerInfo::OnAddInBlackListRes(const AddInBlackListResEventArgs& event) {
