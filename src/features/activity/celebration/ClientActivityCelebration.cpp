@@ -1,11 +1,8 @@
-// The shops' part of the activity client system: the limited buy's, the celebration exchange's and the celebration
-// mall's exchanges, each reply storing the server's count of its offer.
-#include "core/analytics/AnalyticsManager.h"
+// The celebration's part of the activity client system: the exchanges of its two shops, each reply storing the
+// server's count of its offer.
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
-#include "engine/base/Log.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/limitbuy/LimitBuyView.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 
@@ -13,30 +10,6 @@ namespace Modules::Client {
 
 using namespace Network;
 using namespace Event;
-
-void ClientActivity::SendGetOnLimitBuyExchange(uint8_t exchangeId, uint32_t count) {
-    PATCHABLE(ClientActivity::SendGetOnLimitBuyExchange, exchangeId, count);
-    Net().SenMsgOnLimitBuyExchange(Masked, exchangeId, count,
-                                   WithContext(Bind(this, &ClientActivity::GetOnLimitBuyExchangeRes), count));
-}
-
-void ClientActivity::GetOnLimitBuyExchangeRes(const GameMsg_S2C_OnLimitBuyExchangeRes& msg, uint32_t count) {
-    PATCHABLE(ClientActivity::GetOnLimitBuyExchangeRes, msg, count);
-    if (!AcceptCode(msg.m_nMsgCode)) return;
-    const auto* offers = LimitBuyView::LimitBuyInfoDic();
-    const auto offer = offers ? offers->find(msg.m_nID) : decltype(offers->end()){};
-    if (offers && offer != offers->end()) {
-        ItemInfo cost = offer->second.CostItem();
-        cost.m_nCount *= count;
-        AnalyticsManager::Instance().Send_LimitBuy(AnalyticsManager::TransStruct(cost),
-                                                   AnalyticsManager::TransStruct(msg.m_itemReward));
-    } else {
-        Log::Error("ClientActivity GetOnLimitBuyExchangeRes, not contain key : {}", msg.m_nID);
-    }
-    LimitBuyData.m_mapExchangeData[msg.m_nID] = msg.m_ExchangeData;
-    Events().FireNow(this,
-                     GetOnLimitBuyExchangeResEventArgs::Create(msg.m_itemReward, msg.m_nID, EActivityType::eLimitbuy));
-}
 
 void ClientActivity::SendCelebrationExchange(uint8_t exchangeId, uint32_t count) {
     PATCHABLE(ClientActivity::SendCelebrationExchange, exchangeId, count);

@@ -1,5 +1,4 @@
-// The team events' part of the activity client system: the group buy's requests and member pushes with the
-// invitation cool-down, and the boss fight's attacks, rewards and blood.
+// The group buy's part of the activity client system: its requests and member pushes, with the invitation cool-down.
 #include <algorithm>
 
 #include "core/analytics/AnalyticsManager.h"
@@ -12,11 +11,9 @@
 #include "engine/text/Localization.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/boss/BossView.h"
 #include "features/activity/groupbuy/GroupBuyView.h"
 #include "features/activity/groupbuy/ui/UI_ActivityGroupInviationWnd.h"
 #include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
@@ -28,8 +25,6 @@ using namespace Network;
 using namespace Event;
 using UI::UIManager;
 using UI::UIMessageMgr;
-
-// ---- Group buy
 
 void ClientActivity::Clear() {
     PATCHABLE(ClientActivity::Clear);
@@ -183,48 +178,6 @@ void ClientActivity::PushActivityGroupNotifyInvite(const GameMsg_S2C_ActivityGro
     if (std::ranges::count(InviteGroupList, msg.m_nGroupID) == 0) InviteGroupList.push_back(msg.m_nGroupID);
     if (IsInDance()) return;
     UI::UI_ActivityGroupInviationWnd::CreatUI();
-}
-
-// ---- Boss fight
-
-void ClientActivity::SendFightSprite(uint8_t attackType) {
-    PATCHABLE(ClientActivity::SendFightSprite, attackType);
-    Net().SendOnActivityBossAttack(Masked, attackType, Bind(this, &ClientActivity::SendFightSpriteRes));
-}
-
-void ClientActivity::SendFightSpriteRes(const GameMsg_S2C_OnActivityBossAttackRes& msg) {
-    PATCHABLE(ClientActivity::SendFightSpriteRes, msg);
-    if (!AcceptCode(msg.m_nMsgCode)) return;
-    ActivityBossData.m_nAttackTime = static_cast<uint32_t>(Clients().CPlayer().Clock().GetTodayTime());
-    ++ActivityBossData.m_nTotalAttackCount;
-    // Eight bits: a count already at 0 stays there rather than wrap to 255 attacks.
-    if (ActivityBossData.m_nAttackCount > 0) --ActivityBossData.m_nAttackCount;
-    RefFightSpriteRewardRpNum();
-    RefFightCountRpNum();
-    Events().FireNow(this, ActivityFightBossResEventAgrs::Create(msg.m_nResult));
-}
-
-void ClientActivity::SendActivityBossGetReward(uint8_t rewardId) {
-    PATCHABLE(ClientActivity::SendActivityBossGetReward, rewardId);
-    Net().SendOnActivityBossGetReward(Masked, rewardId, Bind(this, &ClientActivity::ActivityBossGetRewardRes));
-}
-
-void ClientActivity::ActivityBossGetRewardRes(const GameMsg_S2C_OnActivityBossGetRewardRes& msg) {
-    PATCHABLE(ClientActivity::ActivityBossGetRewardRes, msg);
-    if (!AcceptCode(msg.m_nMsgCode)) return;
-    std::vector<uint8_t>& taken = ActivityBossData.m_setGotRewards;
-    if (std::ranges::count(taken, msg.m_nRewardID) == 0) taken.push_back(msg.m_nRewardID);
-    RefFightSpriteRewardRpNum();
-    RefFightCountRpNum();
-    Events().FireNow(this, ActivityFightBossGetRewardRes::Create(msg.m_nRewardID));
-}
-
-void ClientActivity::PushSyncActivityBossBlood(const GameMsg_S2C_SyncActivityBossBlood& msg) {
-    PATCHABLE(ClientActivity::PushSyncActivityBossBlood, msg);
-    ActivityBossData.SetBlood(msg.m_nBossBlood, Common::BossView::ActivityID());
-    RefFightCountRpNum();
-    RefFightSpriteRewardRpNum();
-    Events().FireNow(this, ActivityPushBossBloodEventAgrs::Create());
 }
 
 }  // namespace Modules::Client
