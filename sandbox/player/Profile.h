@@ -2,9 +2,9 @@
 /// on.
 #pragma once
 
-#include "features/guide/GuideInfo.h"
 #include "features/player/PlayerSwitch.h"
 #include "sandbox/server/Game.h"
+#include "types/GuideInfo.h"
 #include "types/SexType.h"
 
 namespace Sandbox {

@@ -1,11 +1,11 @@
 // The new player's guide: a role made here is led by touches through every guide of the sample content, and the
 // overlay lets only the highlighted control be touched.
+#include "commons/guide/GuideState.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "features/guide/GuideState.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/guide/ui/UI_GuidWnd.h"
 #include "features/player/ClientPlayer.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/guide/GuideEvents.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -16,7 +17,6 @@
 #include "features/function/QuestionnaireMessages.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
 #include "features/function/ui/UI_LevelUp.h"
-#include "features/guide/GuideEvents.h"
 #include "features/login/ClientServer.h"
 #include "features/login/ui/UI_ServiceWebView.h"
 #include "features/player/ClientPlayer.h"

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayer.h"
 
+#include "commons/guide/GuideEvents.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
@@ -15,7 +16,6 @@
 #include "features/chat/MarqueeEvents.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/service/IMOptions.h"
-#include "features/guide/GuideEvents.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginMessages.h"

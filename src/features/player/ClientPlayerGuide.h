@@ -8,7 +8,7 @@
 #include "core/Game.h"
 #include "engine/base/Object.h"
 #include "engine/reflect/Fields.h"
-#include "features/guide/GuideInfo.h"
+#include "types/GuideInfo.h"
 #include "types/GuideStepSignType.h"
 
 namespace Modules::Event {

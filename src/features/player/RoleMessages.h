@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "features/guide/GuideInfo.h"
 #include "features/player/PlayerSwitch.h"
 #include "features/player/RoleInfoData.h"
 #include "net/Message.h"
+#include "types/GuideInfo.h"
 #include "types/ItemTypes.h"
 
 namespace Modules::Network {

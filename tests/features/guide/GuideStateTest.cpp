@@ -1,4 +1,4 @@
-#include "features/guide/GuideState.h"
+#include "commons/guide/GuideState.h"
 
 #include <gmock/gmock.h>
 

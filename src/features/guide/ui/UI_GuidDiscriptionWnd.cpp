@@ -1,11 +1,11 @@
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 
+#include "commons/guide/GuideState.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "engine/base/Service.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/guide/GuideState.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

@@ -1,5 +1,6 @@
 #include "features/guide/ui/UI_GuidWnd.h"
 
+#include "commons/guide/GuideState.h"
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/guide/GuideState.h"
 #include "features/guide/ui/UI_FirstGuidDanceWnd.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/player/ClientPlayer.h"
