@@ -1,4 +1,5 @@
-/// The events of the local player's level, profile and rewards, and of other players' records. All are fired at once.
+/// The events of the local player's arrival, level, profile and rewards, and of other players' records. All are fired
+/// at once.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,15 @@ namespace Modules::Event {
 struct RefreshLevelEventArgs : EventOf<RefreshLevelEventArgs> {};
 
 struct RefreshExpEventArgs : EventOf<RefreshExpEventArgs> {};
+
+/// The role has arrived with its record of the party rooms' gifts, at a login, a line switch or its creation. The party
+/// keeps the values.
+struct RolePartyGiftsEventArgs : EventOf<RolePartyGiftsEventArgs> {
+    uint32_t TotalGiftValue = 0;
+    uint32_t CurrentGiftValue = 0;
+    uint32_t GoldMasterValue = 0;
+    FIELDS(TotalGiftValue, CurrentGiftValue, GoldMasterValue)
+};
 
 // ---- The profile
 

@@ -1,5 +1,7 @@
 #include "features/party/ClientParty.h"
 
+#include "commons/player/PartyGiftsView.h"
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
@@ -18,6 +20,12 @@
 namespace Modules::Client {
 
 CLIENT_SYSTEM(ClientParty, CParty, 24);
+
+namespace {
+
+const bool kPartyGiftsViewRead = (PartyGiftsView::ReadFrom([] { return Clients().CParty().TotalGiftValue; }), true);
+
+}  // namespace
 
 void ClientParty::Init() {
     PATCHABLE(ClientParty::Init);
@@ -43,6 +51,12 @@ void ClientParty::RegisterMessage() {
     Net().RegPushMsg_Party_SyncChangePosVoiceState(Bind(this, &ClientParty::SyncChangeVoiceState));
     Net().RegPushMsg_Party_SyncMyPartyRoomID(Bind(this, &ClientParty::SyncSelfPartyRoomID));
     Net().RegPushMsg_Party_SyncSendGiftAnnoun(Bind(this, &ClientParty::SyncSendGiftAnnoun));
+    Events().Subscribe(Bind(this, &ClientParty::OnRolePartyGifts));
+}
+
+void ClientParty::RemoveMessage() {
+    PATCHABLE(ClientParty::RemoveMessage);
+    Events().Unsubscribe(Bind(this, &ClientParty::OnRolePartyGifts));
 }
 
 // ---- Questions
@@ -183,6 +197,13 @@ void ClientParty::OnSyncSendRewardGift(const GameMsg_S2C_SyncSendRewardGift& msg
         Events().FireNow(this, SyncPlayerRewardValueEventArgs::Create(receiver));
     }
     Events().FireNow(this, SyncSendRewardGiftEventArgs::Create(msg));
+}
+
+void ClientParty::OnRolePartyGifts(const Event::RolePartyGiftsEventArgs& event) {
+    PATCHABLE(ClientParty::OnRolePartyGifts, event);
+    TotalGiftValue = event.TotalGiftValue;
+    CurrentGiftValue = event.CurrentGiftValue;
+    GoldMasterValue = event.GoldMasterValue;
 }
 
 void ClientParty::OnUpdateGiftValue(const GameMsg_S2C_UpdateGiftValue& msg) {

@@ -12,6 +12,10 @@
 #include "features/party/ClientPartyRoomInfo.h"
 #include "features/party/PartyMessages.h"
 
+namespace Modules::Event {
+struct RolePartyGiftsEventArgs;
+}
+
 namespace Modules::Client {
 
 using namespace Network;
@@ -31,6 +35,7 @@ public:
 
     void Init() override;
     void RegisterMessage() override;
+    void RemoveMessage() override;
 
     // ---- Questions
 
@@ -75,8 +80,8 @@ public:
     void SendMsgOnShowDancing(uint8_t pos, bool on, uint8_t editID);
     void SendMsgOnShowDancingEdit(uint8_t editID, const std::string& name, uint16_t speed,
                                   const std::vector<uint16_t>& cards);
-    void SendMsgOnChangePartyInfo(const std::string& name, const std::string& password,
-                                  const std::string& declaration, uint8_t language);
+    void SendMsgOnChangePartyInfo(const std::string& name, const std::string& password, const std::string& declaration,
+                                  uint8_t language);
     void SendMsgBuyShowCardSlot();
     void SendBuyShowCards(const std::vector<uint16_t>& cards);
     void SendMsgChangeVoiceState(uint8_t pos, bool open);
@@ -108,6 +113,7 @@ private:
     void OnSyncEnterPartyRoomInfo(const GameMsg_S2C_SyncEnterPartyRoomInfo& msg);
     void OnSyncSendRewardGift(const GameMsg_S2C_SyncSendRewardGift& msg);
     void OnUpdateGiftValue(const GameMsg_S2C_UpdateGiftValue& msg);
+    void OnRolePartyGifts(const Event::RolePartyGiftsEventArgs& event);
     void SyncOnShowDancing(const GameMsg_S2C_SyncShowDancing& msg);
     void OnSyncChangePartyInfo(const GameMsg_S2C_SyncChangePartyInfo& msg);
     void SyncChangeVoiceState(const GameMsg_S2C_SyncChangePosVoiceState& msg);

@@ -19,7 +19,6 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginMessages.h"
-#include "features/party/ClientParty.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
@@ -241,10 +240,8 @@ void ClientPlayer::ReadPlayerInfo(ReadBuffer& packet) {
     for (const auto& [type, open] : info.switches) Switches().dicPlayerSwitch[type] = open;
     Guide().AllGuideInfo = info.guide;
     Guide().StartGuide();
-    ClientParty& party = Clients().CParty();
-    party.TotalGiftValue = info.totalGiftValue;
-    party.CurrentGiftValue = info.currentGiftValue;
-    party.GoldMasterValue = info.goldMasterValue;
+    Events().FireNow(this,
+                     RolePartyGiftsEventArgs::Create(info.totalGiftValue, info.currentGiftValue, info.goldMasterValue));
 }
 
 void ClientPlayer::StartBackgroundMusic() {

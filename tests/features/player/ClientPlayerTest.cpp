@@ -5,11 +5,14 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "data/tables/Config_t_level.h"
+#include "features/party/ClientParty.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
 #include "features/player/ClientPlayerGuide.h"
 #include "features/player/ClientPlayerLevelRoad.h"
 #include "features/player/ClientPlayerPhotos.h"
+#include "features/player/RoleMessages.h"
+#include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -74,6 +77,22 @@ TEST_F(ClientPlayerTest, TheCodeBelowTheFeaturesReadsTheRoleItHas) {
     EXPECT_FALSE(LocalRole::HasFinishedGuide());
     player.Guide().FinishStrongGuide = true;
     EXPECT_TRUE(LocalRole::HasFinishedGuide());
+}
+
+TEST_F(ClientPlayerTest, TheRolePushHandsThePartyItsGiftValues) {
+    Network::GameMsg_S2C_CreateRoleSuc push;
+    push.AddPacket(Network::AttributePacket{.role = {.RoleID = 7}});
+    push.AddPacket(Network::PlayerInfoPacket{.totalGiftValue = 900, .currentGiftValue = 200, .goldMasterValue = 30});
+    Network::NetworkManager::Instance().FindProcesser(push.kId)->DispatchMsg(push);
+
+    ASSERT_TRUE(player.RoleInfo());
+    EXPECT_EQ(player.RoleInfo()->RoleID, 7u);
+    const ClientParty& party = Clients().CParty();
+    EXPECT_EQ(party.TotalGiftValue, 900u);
+    EXPECT_EQ(party.CurrentGiftValue, 200u);
+    EXPECT_EQ(party.GoldMasterValue, 30u);
+    // No game server has been chosen here, so the photos cannot be asked for.
+    EXPECT_TRUE(log.TakeError("GetPhotoJsonData"));
 }
 
 TEST_F(ClientPlayerTest, TheFirstPhotoOfARoleIsNotLost) {

@@ -1,7 +1,7 @@
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/party/ClientParty.h"
 
+#include "commons/player/PartyGiftsView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/task/TaskActions.h"
 #include "commons/ui/UI_VipLevel.h"
@@ -99,7 +99,7 @@ void UI_PlayerInfo_Home::Show() {
     const Client::ClientPlayer& player = Clients().CPlayer();
     const Client::RoleInfoData& role = *player.RoleInfo();
     const uint8_t vipLevel = Clients().CVip().VipLevel;
-    lblRewardValue->SetText(Utility::Text::Format("+{0}", Clients().CParty().TotalGiftValue));
+    lblRewardValue->SetText(Utility::Text::Format("+{0}", PartyGiftsView::TotalGiftValue()));
     lblRoleID->SetText(std::to_string(role.RoleID));
     ShowName();
     lblLevel->SetText(Utility::Text::FormatLv(role.RoleLevel));
