@@ -14,11 +14,15 @@
 #include "features/player/ClientPlayer.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/task/Tasks.h"
 #include "scene/ISceneModule.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Reach.h"
+#include "types/HUDIconEnum.h"
 #include "types/RedPointType.h"
+#include "types/TaskTypes.h"
 #include "ui/UIModule.h"
 #include "ui/reddot/ClientRedPoint.h"
 #include "ui/reddot/RedPointSystemBase.h"
@@ -203,6 +207,31 @@ TEST_F(Journey, FunctionTips) {
     EXPECT_EQ(Find("ui_function_tips/effectCtrl").Children().size(), 1u);
     Tap("ui_function_tips/Mask");
     WaitForGone("ui_function_tips");
+}
+
+// A level gained in a window waits with its tips until the player is back on the main screen.
+TEST_F(Journey, FunctionTipsOfALevelGainedInAWindowComeOnceTheMainScreenIsFree) {
+    constexpr uint16_t kFirstDance = 101;
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        // The first main task's hundred points of experience are the last that the third level asks.
+        Sandbox::AddExp(game, role, 250);
+        Sandbox::CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_Dance);
+    });
+    Tap(Testing::HudIcon(Common::HUDIconEnum::hud_enum_task));
+    TapText("Main Tasks", "ui_task/tagManager");
+    Tap(fmt::format("ui_task/mainCtrl/{}/btnReceive", kFirstDance));
+    WaitFor("ui_level_up");
+    EXPECT_EQ(Text("ui_level_up/labNew"), "3");
+    StepSeconds(4);
+    WaitForGone("ui_level_up");
+    EXPECT_FALSE(IsShown("ui_function_tips")) << "the task window and its reward stand over the main screen";
+
+    Tap("ui_item_reward/btnOk");
+    Tap("ui_task/btnClose");
+    WaitFor("ui_function_tips/ListRoot");
+    EXPECT_TRUE(IsShown("ui_function_tips/unit0"));
+    EXPECT_TRUE(IsShown("ui_function_tips/unit1"));
+    EXPECT_FALSE(Clients().CFuncTip().IsWaiting4PushFuncTips);
 }
 
 }  // namespace

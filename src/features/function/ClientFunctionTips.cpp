@@ -132,15 +132,11 @@ void ClientFunctionTips::CheckPushFunctionTip() {
     LevelInfo = {0, 0};
 }
 
-void ClientFunctionTips::OnLevelUpClosed() {
-    PATCHABLE(ClientFunctionTips::OnLevelUpClosed);
-    // The window still counts as showing while it hides, so the tips wait for the next frame.
-    m_pushAfterLevelUp = true;
-}
-
 void ClientFunctionTips::Update() {
     PATCHABLE(ClientFunctionTips::Update);
-    if (!std::exchange(m_pushAfterLevelUp, false)) return;
+    // Tips held back while other windows stood over the main screen come as soon as it is free again, after the
+    // level-up window, so that the two do not cover each other.
+    if (!IsWaiting4PushFuncTips || IsWaiting4PushLevelUp || !IsHudLoadComplete()) return;
     if (NeedShowFunctionTips()) PushShowFunctionQueue();
 }
 

@@ -36,7 +36,7 @@ class ClientFunctionTips final : public IClientSystem {
     void RegisterMessage() override;
     void RemoveMessage() override;
     void Clear() override;
-    /// Hands the queued tips over in the frame after the level-up window has closed.
+    /// Hands the queued tips over once the main screen is free for them.
     void Update() override;
 
     // ---- Level-up and function tips
@@ -48,8 +48,6 @@ class ClientFunctionTips final : public IClientSystem {
     bool CanShowFunctionTips() const;
     /// Hands the queued tips to the tips window, which opens if it is not showing.
     void PushShowFunctionQueue();
-    /// The tips of the levels gained follow the level-up window, so that the two do not cover each other.
-    void OnLevelUpClosed();
     /// Outside the capital, whether no dance runs; in it, whether the main window has finished loading.
     bool IsHudLoadComplete() const;
 
@@ -106,7 +104,6 @@ private:
 
     OrderedMap<uint32_t, Common::Item_t_activity_questionnaire> show;
     bool m_savedRead = false;
-    bool m_pushAfterLevelUp = false;
     FIELDS(Finished, IsNew, SaveDataKey, IsWaiting4PushLevelUp, IsWaiting4PushFuncTips)
 };
 

@@ -1,12 +1,10 @@
 #include "features/function/ui/UI_LevelUp.h"
 
 #include "core/audio/AudioManager.h"
-#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/TimerManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/function/ClientFunctionTips.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"
 
@@ -58,7 +56,6 @@ void UI_LevelUp::OnHideWnd() {
     AutoTimer = {};
     effectCtrl->Clear();
     OpenedWith::OnHideWnd();
-    Clients().CFuncTip().OnLevelUpClosed();
 }
 
 }  // namespace Modules::UI
