@@ -13,8 +13,7 @@ add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
-add_feature(dance FOLDER src/dance USES activity bag bgm chat friend hud party player room sdk settings traincamp vip
-    yacht)
+add_feature(dance FOLDER src/dance USES activity bag bgm friend hud party player room sdk settings traincamp vip yacht)
 add_feature(family USES bag chat friend mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES family mail player room)
@@ -27,7 +26,7 @@ add_feature(mail USES activity bag player)
 add_feature(mall USES bag friend function player vip)
 add_feature(party USES bag chat dance friend function mall pet player room task)
 add_feature(pet USES bag friend hud luckyclub mall player room)
-add_feature(player USES bag bgm chat club family login mall room sdk vip)
+add_feature(player USES bag bgm club family login mall room sdk vip)
 add_feature(rank USES bag club player)
 add_feature(reddot)
 add_feature(room USES bag bgm chat dance friend function hud login mall party player settings)
@@ -66,7 +65,6 @@ feature_uses_to_cut(
     luckyclub->club
     mail->activity
     player->bag
-    player->chat
     player->club
     player->family
     player->login

@@ -1,3 +1,4 @@
+#include "commons/chat/MarqueeEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Service.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/TextInput.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ClientChat.h"
-#include "features/chat/MarqueeEvents.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/chat/ui/UI_MarqueeWnd.h"
 #include "net/ConnectionEvents.h"

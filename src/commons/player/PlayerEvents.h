@@ -19,6 +19,12 @@ struct RefreshLevelEventArgs : EventOf<RefreshLevelEventArgs> {};
 
 struct RefreshExpEventArgs : EventOf<RefreshExpEventArgs> {};
 
+/// The role has arrived, at a login, a line switch or its creation, and has been read: the last step of its arrival.
+struct RoleArrivedEventArgs : EventOf<RoleArrivedEventArgs> {
+    uint32_t RoleID = 0;
+    FIELDS(RoleID)
+};
+
 /// The role has arrived with its record of the party rooms' gifts, at a login, a line switch or its creation. The party
 /// keeps the values.
 struct RolePartyGiftsEventArgs : EventOf<RolePartyGiftsEventArgs> {

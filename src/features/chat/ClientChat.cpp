@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
@@ -24,6 +25,8 @@
 #include "features/chat/ChatFriends.h"
 #include "features/chat/ChatMessages.h"
 #include "features/chat/ChatServiceLink.h"
+#include "features/chat/service/IMManager.h"
+#include "features/chat/service/IMOptions.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/player/ClientPlayer.h"
@@ -88,6 +91,7 @@ void ClientChat::RegisterMessage() {
     Net().ObservedUnlockPropResponse(Bind(this, &ClientChat::OnChatPropUnlock));
     Events().Subscribe<CreateRoomSucEventArgs>(Bind(this, &ClientChat::OnSceneChange));
     Events().Subscribe<VipGrowthEventArgs>(Bind(this, &ClientChat::OnVipSynced));
+    Events().Subscribe(Bind(this, &ClientChat::OnRoleArrived));
     ObserveDanceClubEvent();
 }
 
@@ -96,7 +100,14 @@ void ClientChat::RemoveMessage() {
     Net().UnobservedChatMessage();
     Events().Unsubscribe<CreateRoomSucEventArgs>(Bind(this, &ClientChat::OnSceneChange));
     Events().Unsubscribe<VipGrowthEventArgs>(Bind(this, &ClientChat::OnVipSynced));
+    Events().Unsubscribe(Bind(this, &ClientChat::OnRoleArrived));
     UnobserveDanceClubEvent();
+}
+
+void ClientChat::OnRoleArrived(const Event::RoleArrivedEventArgs& event) {
+    PATCHABLE(ClientChat::OnRoleArrived, event);
+    IMOptions::Instance().SetRoleID(event.RoleID);
+    IMManager::Instance().Login();
 }
 
 void ClientChat::Clear() {

@@ -50,7 +50,8 @@ struct GameMsg_S2C_Chat_UsePropsRes;
 
 namespace Modules::Event {
 struct CreateRoomSucEventArgs;
-}
+struct RoleArrivedEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::Client {
 
@@ -283,6 +284,8 @@ private:
     void OnSceneChange();
     /// The props that the VIP level unlocks follow the level.
     void OnVipSynced();
+    /// Logs the role in to the messaging service.
+    void OnRoleArrived(const Event::RoleArrivedEventArgs& event);
     void ObserveDanceClubEvent();
     void UnobserveDanceClubEvent();
     void OnJoinGuild();

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayer.h"
 
+#include "commons/chat/MarqueeEvents.h"
 #include "commons/guide/GuideEvents.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -13,9 +14,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "features/bgm/ClientBGM.h"
-#include "features/chat/MarqueeEvents.h"
-#include "features/chat/service/IMManager.h"
-#include "features/chat/service/IMOptions.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginMessages.h"
@@ -227,10 +225,9 @@ void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSu
 
     Photos().GetPhotoData();
     StartBackgroundMusic();
-    IMOptions::Instance().SetRoleID(role.RoleID);
-    IMManager::Instance().Login();
     AnalyticsManager::Instance().Login(std::to_string(role.RoleID));
     AnalyticsManager::Instance().CalibrateTime(int64_t{Clock().SavedServerTime()} * 1000);
+    Events().FireNow(this, RoleArrivedEventArgs::Create(role.RoleID));
 }
 
 void ClientPlayer::ReadPlayerInfo(ReadBuffer& packet) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commons/chat/MarqueeEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ClientChat.h"
-#include "features/chat/MarqueeEvents.h"
 #include "net/ConnectionEvents.h"
 
 namespace Modules::UI {

@@ -1,4 +1,4 @@
-/// The events of the strip that scrolls announcements.
+/// The events of the strip that scrolls announcements, which the player and the dance open and close.
 #pragma once
 
 #include "core/event/GameEventArgs.h"
