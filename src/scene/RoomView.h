@@ -65,6 +65,8 @@ public:
     /// `targetID` is a role id, or the index of an interaction point.
     virtual void SendMsgExecuteAction(uint32_t actionID, uint32_t targetID) = 0;
     virtual void SendMsgEndAction() = 0;
+    /// Shows love to another player in the room, with a row of `Config_t_showlove`.
+    virtual void SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) = 0;
 };
 
 /// Throws while nothing answers. Look it up when used, and do not keep it.

@@ -29,9 +29,9 @@
 #include "features/player/ClientPlayerSwitches.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
-#include "features/room/RoomEvents.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
+#include "scene/RoomSyncEvents.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::Client {

@@ -12,8 +12,8 @@
 #include "engine/base/Random.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/player/ClientPlayer.h"
-#include "features/room/RoomEvents.h"
 #include "features/vip/ClientVip.h"
+#include "scene/RoomSyncEvents.h"
 
 namespace Modules::Client {
 

@@ -54,6 +54,9 @@ public:
         Clients().CRoom().SendMsgExecuteAction(actionID, targetID);
     }
     void SendMsgEndAction() override { Clients().CRoom().SendMsgEndAction(); }
+    void SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) override {
+        Clients().CRoom().SendLaunchShowLove(targetRoleID, showID);
+    }
 };
 
 ClientRoomView s_view;

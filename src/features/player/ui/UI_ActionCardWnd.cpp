@@ -19,8 +19,8 @@
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ActionCardDefine.h"
 #include "features/player/ClientPlayer.h"
-#include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/SceneBase.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -443,7 +443,7 @@ void UI_ActionCardWnd::ChooseShowLove(uint32_t id) {
 void UI_ActionCardWnd::OnClickUseCard(const Item_t_showlove& card) {
     PATCHABLE(UI_ActionCardWnd::OnClickUseCard, card);
     if (isSelf) return;
-    Clients().CRoom().SendLaunchShowLove(roleID, card.f_ShowID);
+    CurrentRoom().SendLaunchShowLove(roleID, card.f_ShowID);
     Close();
 }
 
