@@ -150,6 +150,35 @@ void InviterAndNewcomer(Sandbox::Game&, Sandbox::Role& role) {
     role.Section<Sandbox::Profile>().level = role.name == Duet::kFirstName ? 20 : 6;
 }
 
+// A questionnaire put off at its prompt waits on the main screen, in the strip beside the tasks, also after the next
+// login, and opens from there.
+TEST_F(Journey, AQuestionnairePutOffWaitsOnTheMainScreen) {
+    LogIn(MadeHalfAnHourAgo);
+    EXPECT_FALSE(IsShown("ui_main/SurveyPanel"));
+    TapText("Login Gift", "ui_main");
+    Tap("ui_login_gift/mBtnTake");
+    Tap("ui_item_reward/btnOk");
+    Tap("ui_login_gift/btnClose");
+    WaitForGone("ui_login_gift");
+
+    // As at the capital's next load.
+    Clients().CFuncTip().CheckShow();
+    WaitForText("You have a new questionnaire to fill in");
+    Tap("ui_message_box/BtnCancel");
+    WaitFor("ui_main/SurveyPanel/0");
+    EXPECT_FALSE(IsShown("ui_main/SurveyPanel/1"));
+    Shot("strip");
+
+    LogIn();
+    Tap("ui_main/SurveyPanel/0");
+    WaitFor("ui_service_webview");
+    ASSERT_FALSE(environment.Machine().openedLinks.empty());
+    EXPECT_THAT(environment.Machine().openedLinks.back(), testing::HasSubstr("/survey?id=1&sojumpparm="));
+    EXPECT_FALSE(IsShown("ui_message_box")) << "offered again, but not asked about again";
+    Tap("ui_service_webview/btnClose");
+    WaitForGone("ui_service_webview");
+}
+
 TEST_F(Journey, FriendsTogether) {
     Duet duet(*this, InviterAndNewcomer);
     const uint32_t partner = duet.PartnerId();

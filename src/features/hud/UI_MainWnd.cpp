@@ -3,7 +3,9 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "features/function/ClientFunctionTips.h"
+#include "features/function/FunctionEvents.h"
 #include "features/hud/ClientHUD.h"
+#include "features/hud/HUDSurveyPanel.h"
 #include "features/hud/HUDTopMenu.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -28,12 +30,14 @@ void UI_MainWnd::Listen(Listening& on) {
     PATCHABLE(UI_MainWnd::Listen, on);
     on.Window(UIFlag::ui_rank, Bind(this, &UI_MainWnd::OnRankWndChangeShow));
     on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_MainWnd::OnPhotoGraphWndChangeShow));
+    on.Event<Event::OnNewSurveyAddedEventArgs>(Bind(this, &UI_MainWnd::ShowSurveys));
 }
 
 void UI_MainWnd::OnReadShow() {
     PATCHABLE(UI_MainWnd::OnReadShow);
     UIPanelBase::OnReadShow();
     InitPanel();
+    ShowSurveys();
 }
 
 void UI_MainWnd::InitPanel() {
@@ -42,6 +46,13 @@ void UI_MainWnd::InitPanel() {
     m_chatPanel = Clients().CHUD().AddPanel("ui_main_chat", *ChatRoot);
     TopPanel->Init();
     m_objTopRightPanel = Clients().CHUD().AddPanel("ui_main_top_right", *TopRightRoot);
+}
+
+void UI_MainWnd::ShowSurveys() {
+    PATCHABLE(UI_MainWnd::ShowSurveys);
+    const bool isOffered = !Clients().CFuncTip().Show().empty();
+    SurveyPanel->GetNode().SetActive(isOffered);
+    if (isOffered) SurveyPanel->Init();
 }
 
 void UI_MainWnd::OnRankWndChangeShow(UIFlag flag, bool isShow) {

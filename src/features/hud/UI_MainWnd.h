@@ -5,6 +5,7 @@
 
 namespace Modules::UI {
 
+class HUDSurveyPanel;
 class HUDTopMenu;
 
 class UI_MainWnd final : public UIPanelBase {
@@ -26,16 +27,19 @@ private:
 
     void InitPanel();
     void SetAreasState(bool state);
+    /// The strip of the questionnaires on offer stands while there is one, each a button that opens its page.
+    void ShowSurveys();
     void OnRankWndChangeShow(UIFlag flag, bool isShow);
     void OnPhotoGraphWndChangeShow(UIFlag flag, bool isShow);
 
     Bound<Node> ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot;
     Bound<HUDTopMenu> TopPanel;
+    Bound<HUDSurveyPanel> SurveyPanel;
     Handle<Node> m_objTopRightPanel;
     /// The chat panel, which the chat feature's template makes.
     Handle<Node> m_chatPanel;
     bool m_hasPanels = false;
-    FIELDS(IsLoadComplete, ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot, TopPanel)
+    FIELDS(IsLoadComplete, ChatRoot, LeftRoot, TopRoot, TopRightRoot, BottomRightRoot, OtherRoot, TopPanel, SurveyPanel)
 };
 
 }  // namespace Modules::UI
