@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClubView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -55,6 +56,13 @@ const HUDEntry kInvite = HUDEntry::Of(HUDIconEnum::interactive_dance_club,
                                            return !target.isSelf && target.player.m_strDanceClubName.empty() &&
                                                   Clients().CDanceClub().IsJoinDanceClub();
                                        }});
+
+const bool kClubViewRead =
+    (ClubView::ReadFrom([]() -> const std::string* {
+         const ClientDanceClub& club = Clients().CDanceClub();
+         return club.IsJoinDanceClub() && club.DanceClubInfo ? &club.DanceClubInfo->m_strName : nullptr;
+     }),
+     true);
 
 }  // namespace
 

@@ -24,16 +24,15 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/club/DanceClubEvents.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_OtherKinfolkWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/ClientPlayerOthers.h"
 #include "features/player/ui/PlayerPages.h"
+#include "features/player/ui/ProfileTab.h"
 #include "features/player/ui/UI_OtherPlayer_CP.h"
 #include "features/player/ui/UI_OtherPlayer_Home.h"
-#include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -84,7 +83,6 @@ void UI_OtherPlayerInfo::Listen(Listening& on) {
     PATCHABLE(UI_OtherPlayerInfo::Listen, on);
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
-    on.Event(Bind(this, &UI_OtherPlayerInfo::OnSearchDanceClubRes));
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
@@ -197,14 +195,6 @@ void UI_OtherPlayerInfo::OnGetCPDataRes(const GetCPDataResEventArgs& event) {
     m_animCp->Reset(player, partner, Bind(this, &UI_OtherPlayerInfo::OnCoupleModelLoaded), kCoupleCardId);
 }
 
-void UI_OtherPlayerInfo::OnSearchDanceClubRes(const ShowDanceClubInfoEventArgs& event) {
-    PATCHABLE(UI_OtherPlayerInfo::OnSearchDanceClubRes, event);
-    // Only the club of the player on show.
-    const uint32_t asked = danceClubInfo->ClubId();
-    if (!playerInfo || asked == 0 || !event.DanceClubInfo || event.DanceClubInfo->m_nDanceTroupeID != asked) return;
-    danceClubInfo->ShowInfo(*event.DanceClubInfo);
-}
-
 void UI_OtherPlayerInfo::OnCoupleModelLoaded() {
     PATCHABLE(UI_OtherPlayerInfo::OnCoupleModelLoaded);
     // A pair that arrives after the page moved on goes at once.
@@ -234,7 +224,7 @@ void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
     characterCpCtrl->GetNode().SetActive(index == kCp && uiPlayerCpModel);
     if (index == kHome) viewHome->Show(playerInfo);
     if (index == kCp) viewCp->Show(playerInfo);
-    if (index == kDanceClub) danceClubInfo->Show(playerInfo);
+    if (index == kDanceClub) danceClubInfo->ShowOf(playerInfo);
 }
 
 void UI_OtherPlayerInfo::OnClickShrink() {

@@ -25,7 +25,6 @@ namespace Modules::Event {
 struct AddInBlackListResEventArgs;
 struct GetCPDataResEventArgs;
 struct RemoveBlackListResEventArgs;
-struct ShowDanceClubInfoEventArgs;
 struct GetPlayerInfoResEventArgs;
 }  // namespace Modules::Event
 
@@ -34,7 +33,7 @@ namespace Modules::UI {
 class UICharacterTextureCtrl;
 class UI_OtherPlayer_Badge;
 class UI_OtherPlayer_CP;
-class UI_OtherPlayer_DanceClub;
+class ProfileTab;
 class UI_OtherPlayer_Home;
 class UI_OtherPlayer_Photo;
 
@@ -68,7 +67,6 @@ private:
     void LoadModel();
     void DestroyModel();
     void OnGetCPDataRes(const Event::GetCPDataResEventArgs& event);
-    void OnSearchDanceClubRes(const Event::ShowDanceClubInfoEventArgs& event);
     void OnClickCancelBlack();
     void OnClickAddBlackList();
     void OnClickAddFriend();
@@ -100,7 +98,8 @@ private:
     Bound<UI_OtherPlayer_Badge> viewBadge;
     Bound<UI_OtherPlayer_CP> viewCp;
     Bound<Node> viewDanceClub;
-    Bound<UI_OtherPlayer_DanceClub> danceClubInfo;
+    /// The club's tab, which the club fills.
+    Bound<ProfileTab> danceClubInfo;
     Bound<EffectCtrl> effectCtrl;
     FIELDS(btnClose, btnDynamic, btnShrink, btnChat, btnAddFriend, btnCancelBlack, btnAddBlack, btnFamily,
            characterCtrl, characterCpCtrl, mainTagManager, tagGrid, twPosInfo, twPosCharacter, playerMoveCenter,

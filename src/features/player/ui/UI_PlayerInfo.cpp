@@ -23,7 +23,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_CpApplyListWnd.h"
@@ -32,8 +31,8 @@
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ui/PlayerPages.h"
+#include "features/player/ui/ProfileTab.h"
 #include "features/player/ui/UI_PlayerInfo_CP.h"
-#include "features/player/ui/UI_PlayerInfo_DanceClub.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
 #include "types/RedPointType.h"
@@ -116,7 +115,7 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
 
 void UI_PlayerInfo::ShowTabCells() {
     PATCHABLE(UI_PlayerInfo::ShowTabCells);
-    mainTagManager->SetTagStatus(kDanceClub, Clients().CDanceClub().IsJoinDanceClub());
+    mainTagManager->SetTagStatus(kDanceClub, viewDanceClub->IsOffered());
     Client::ClientFamily& family = Clients().CFamily();
     mainTagManager->SetTagStatus(kCp, family.IsHasCp());
     btnLoveLetter->SetActive(!family.IsHasCp());

@@ -26,7 +26,7 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 class UI_PlayerInfo_CP;
-class UI_PlayerInfo_DanceClub;
+class ProfileTab;
 class UI_PlayerInfo_Home;
 class UI_PlayerInfo_Primp;
 
@@ -96,7 +96,8 @@ private:
     Bound<UI_PlayerInfo_Home> viewHome;
     Bound<UI_PlayerInfo_Primp> viewPrimp;
     Bound<UI_PlayerInfo_CP> viewCp;
-    Bound<UI_PlayerInfo_DanceClub> viewDanceClub;
+    /// The club's tab, which the club fills.
+    Bound<ProfileTab> viewDanceClub;
     Bound<Node> viewBadge;
     Bound<EffectCtrl> bgRoot;
     FIELDS(isShowIdle, btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter, vipBtn,

@@ -1,6 +1,6 @@
 #include "features/player/ui/UI_PlayerInfo_Home.h"
-#include "features/club/ClientDanceClub.h"
 
+#include "commons/player/ClubView.h"
 #include "commons/player/PartyGiftsView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/task/TaskActions.h"
@@ -106,9 +106,7 @@ void UI_PlayerInfo_Home::Show() {
     ShowExp();
     vipShow->Set(vipLevel);
     ShowSignature();
-    const Client::ClientDanceClub& club = Clients().CDanceClub();
-    PlayerPages::ShowClubName(*lblGroupName,
-                              club.IsJoinDanceClub() && club.DanceClubInfo ? &club.DanceClubInfo->m_strName : nullptr);
+    PlayerPages::ShowClubName(*lblGroupName, ClubView::OwnClubName());
     PlayerPages::ShowVipBadge(*vipLevelParent, vipIcon, role.RoleID, vipLevel);
     ShowMoods();
     avatarIcon->ShowIcon(role.RoleID, role.HeadIcon, role.HeadFrame,

@@ -1,4 +1,4 @@
-#include "features/player/ui/UI_PlayerInfo_DanceClub.h"
+#include "features/club/ui/UI_PlayerInfo_DanceClub.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/club/DanceClubEvents.h"
 #include "features/club/ui/UI_DanceClubPhotoCtrl.h"
 #include "features/player/ClientPlayerData.h"
 #include "resources/loaders/ImageLoaders.h"
@@ -57,6 +58,11 @@ void DanceClubTab::ShowClub(const std::string& name, uint32_t id, uint32_t rank,
     photoCtrl->ShowDanceClubPhoto(!isCustomImg, id);
 }
 
+bool UI_PlayerInfo_DanceClub::IsOffered() const {
+    PATCHABLE(UI_PlayerInfo_DanceClub::IsOffered);
+    return Clients().CDanceClub().IsJoinDanceClub();
+}
+
 void UI_PlayerInfo_DanceClub::Show() {
     PATCHABLE(UI_PlayerInfo_DanceClub::Show);
     if (std::exchange(isInit, true)) return;
@@ -76,11 +82,12 @@ void UI_PlayerInfo_DanceClub::Hide() {
     isInit = false;
 }
 
-void UI_OtherPlayer_DanceClub::Show(const std::shared_ptr<Client::ClientPlayerData>& info) {
-    PATCHABLE(UI_OtherPlayer_DanceClub::Show, info);
+void UI_OtherPlayer_DanceClub::ShowOf(const std::shared_ptr<Client::ClientPlayerData>& info) {
+    PATCHABLE(UI_OtherPlayer_DanceClub::ShowOf, info);
     if (!info || isInit) return;
     isInit = true;
     clubId = info->DanceClubId();
+    Listening(*this, m_asking.Begin()).Event(Bind(this, &UI_OtherPlayer_DanceClub::OnSearchDanceClubRes));
     Clients().CDanceClub().SendSearchDanceTroupe(clubId, Event::SearchClubType::OtherPlayer);
     LoadBackground();
     // Nothing shows until the club arrives; the tab's own node lies within the page that the tab bar shows.
@@ -92,6 +99,14 @@ uint32_t UI_OtherPlayer_DanceClub::ClubId() const {
     return isInit ? clubId : 0;
 }
 
+void UI_OtherPlayer_DanceClub::OnSearchDanceClubRes(const ShowDanceClubInfoEventArgs& event) {
+    PATCHABLE(UI_OtherPlayer_DanceClub::OnSearchDanceClubRes, event);
+    // Only the club of the player on show.
+    const uint32_t asked = ClubId();
+    if (asked == 0 || !event.DanceClubInfo || event.DanceClubInfo->m_nDanceTroupeID != asked) return;
+    ShowInfo(*event.DanceClubInfo);
+}
+
 void UI_OtherPlayer_DanceClub::ShowInfo(const DanceTroupeListInfo& info) {
     PATCHABLE(UI_OtherPlayer_DanceClub::ShowInfo, info);
     ShowClub(info.m_strName, info.m_nDanceTroupeID, info.m_nRank, info.m_nMemberCount, info.m_nLevel,
@@ -101,6 +116,7 @@ void UI_OtherPlayer_DanceClub::ShowInfo(const DanceTroupeListInfo& info) {
 
 void UI_OtherPlayer_DanceClub::Hide() {
     PATCHABLE(UI_OtherPlayer_DanceClub::Hide);
+    m_asking.End();
     photoCtrl->HideDanceClubPhoto();
     isInit = false;
     clubId = 0;
