@@ -86,16 +86,24 @@ TEST_F(FileList, TheNewestVersionOfEachFileDecidesWhatIsFetched) {
                 ElementsAre("changed", "moved", "ui/added"));
 }
 
-TEST_F(FileList, TheJournalGrowsByRecordsAndIsRewrittenToTheSameEntries) {
+/// The records are written one by one, or in one batch as the files of a frame are: the bytes are the same.
+class JournalRecords : public FileList, public testing::WithParamInterface<bool> {};
+
+TEST_P(JournalRecords, TheJournalGrowsByRecordsAndIsRewrittenToTheSameEntries) {
+    const bool inOneBatch = GetParam();
     // A byte-order mark and carriage returns move every offset, and the last line was never ended.
     Platform::WriteAtomically(file, "\xEF\xBB\xBFv>1_0_0\r\nd>界面\r\naa.u,h1,1,\r\nv>1_0_1\nbb.u,h2,2,");
     const auto server = ListOf("v>1_0_2\nd>界面\naa.u,h3,3,\nv>1_0_1\nbb.u,h4,4,\n");
     VersionFileHelper journal;
     ASSERT_TRUE(journal.LoadFromCache(file));
-    journal.SetItem(10002, *server->GetItem("界面/aa.u"));
-    // This one is all that its group holds.
-    journal.SetItem(10001, *server->GetItem("bb.u"));
-    journal.SetItem(10003, *server->GetItem("界面/aa.u"));
+    // The second is all that its group holds, and the third supersedes the first.
+    const std::vector<VersionFileHelper::Entry> records = {
+        {10002, server->GetItem("界面/aa.u")}, {10001, server->GetItem("bb.u")}, {10003, server->GetItem("界面/aa.u")}};
+    if (inOneBatch) {
+        journal.SetItems(records);
+    } else {
+        for (const auto& [version, item] : records) journal.SetItem(version, *item);
+    }
     EXPECT_EQ(Platform::ReadText(file),
               "\xEF\xBB\xBFv>1_0_0\r\nd>界面\r\n->.u,h1,1,\r\nv>1_0_1\n->.u,h2,2,\n"
               "v>1_0_2\nd>界面\n->.u,h3,3,\nv>1_0_1\nbb.u,h4,4,\nv>1_0_3\nd>界面\naa.u,h3,3,\n");
@@ -103,6 +111,9 @@ TEST_F(FileList, TheJournalGrowsByRecordsAndIsRewrittenToTheSameEntries) {
     ASSERT_TRUE(journal.SaveConfig());
     EXPECT_EQ(Platform::ReadText(file), "v>1_0_1\nbb.u,h4,4,\nv>1_0_3\nd>界面\naa.u,h3,3,\n<>\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(FileList, JournalRecords, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InOneBatch" : "OneByOne"; });
 
 TEST_F(FileList, AJournalCutAnywhereTakesTheNextRecordCleanly) {
     const std::string whole = "v>1_0_0\nkept.u,h,1,\nv>1_0_1\nd>ui\ncut.u,hash,12,\n";

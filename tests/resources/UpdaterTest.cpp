@@ -445,6 +445,76 @@ TEST_F(Updating, AFileIsOnTheDiskBeforeTheJournalListsIt) {
         << "the file, its name, the journal's new line, and the journal rewritten and renamed";
 }
 
+TEST_F(Updating, FilesThatEndInOneFrameShareTheSyncsOfTheirFolderAndOfTheJournal) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    const Testing::UpdateSite::Files files = {{"ui/a.u", "aaaa"}, {"ui/b.u", "bbbbb"}, {"scene/c.u", "cccccc"}};
+    site.Publish("1_0_1", files);
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    Testing::SyncLog syncs;
+    run.Press("btnOK");
+    // The three start in one frame, and the next frame comes only once each has its file whole and on the disk.
+    run.Step();
+    const auto& downloads = run.GetUpdater().GetNode().GetComponent<Downloader>()->downloads();
+    ASSERT_EQ(downloads.size(), 3u);
+    ASSERT_TRUE(Testing::Eventually([&] {
+        return std::ranges::all_of(downloads, [](const auto& download) { return download->HasAttemptEnded(); });
+    }));
+    run.Step();
+    EXPECT_TRUE(run.IsComplete());
+
+    const std::string folder = fs::canonical(Installed("")).string() + "/";
+    std::vector<std::string> flushed;
+    for (const std::string& path : syncs.Take()) {
+        if (path.starts_with(folder) && !path.starts_with(folder + "config/"))
+            flushed.push_back(path.substr(folder.size()));
+    }
+    ASSERT_EQ(flushed.size(), 8u) << testing::PrintToString(flushed);
+    EXPECT_THAT(
+        std::vector(flushed.begin(), flushed.begin() + 3),
+        testing::UnorderedElementsAre("ui/" + HashOf("aaaa"), "ui/" + HashOf("bbbbb"), "scene/" + HashOf("cccccc")));
+    EXPECT_THAT(std::vector(flushed.begin() + 3, flushed.begin() + 5), testing::UnorderedElementsAre("ui/", "scene/"))
+        << "each folder once, for the names of its files";
+    EXPECT_THAT(std::vector(flushed.begin() + 5, flushed.end()), ElementsAre("filelocal.v", "filelocal.v.cache", ""))
+        << "the journal once, for the three lines, and then rewritten and renamed at the end";
+    const auto journal = ReadText(Installed("filelocal.v"));
+    for (const auto& [path, contents] : files) {
+        EXPECT_EQ(ReadText(Installed(path)), contents);
+        EXPECT_THAT(*journal, testing::HasSubstr(fmt::format("{},{},{},", fs::path(path).filename().string(),
+                                                             HashOf(contents), contents.size())));
+    }
+}
+
+TEST_F(Updating, AFileThatIsPutOnTheDiskNoLongerKeepsTheNextFromArriving) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    Testing::UpdateSite::Files files;
+    for (int i = 1; i <= 4; ++i) files[fmt::format("ui/{}.u", i)] = Numbered(i * 1000);
+    site.Publish("1_0_1", files);
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    sandbox.Web().TakeVisits();
+    // The disk takes its time over the files fetched at a time, whose bytes are all in.
+    Testing::SyncLog syncs;
+    syncs.Hold([](const std::string& path) { return !path.ends_with("/") && !path.ends_with(".v"); });
+    run.Press("btnOK");
+
+    std::set<std::string> fetched;
+    const auto deadline = std::chrono::steady_clock::now() + Testing::Patience(std::chrono::seconds(10));
+    while (fetched.size() < files.size() && std::chrono::steady_clock::now() < deadline) {
+        run.Step();
+        for (const WebPort::Visit& visit : sandbox.Web().TakeVisits()) {
+            if (visit.path.ends_with(".u")) fetched.insert(visit.path);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(fetched.size(), files.size()) << "the fourth file waited for the disk to take the first three";
+    EXPECT_FALSE(run.IsComplete());
+
+    syncs.Release();
+    EXPECT_EQ(run.Proceed(), kComplete);
+    for (const auto& [path, contents] : files) EXPECT_EQ(ReadText(Installed(path)), contents);
+}
+
 TEST_F(Updating, AnInstalledFileOfAnotherLengthIsDownloadedAgainAndALostOneIsLeftToThePackage) {
     const Testing::UpdateSite::Files files = {{"ui/a.u", Numbered(3000)}, {"ui/b.u", "bbbb"}, {"ui/c.u", "cccc"}};
     site.Publish("1_0_1", files);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 
@@ -11,7 +12,9 @@ namespace {
 
 std::atomic<bool> g_noting = false;
 std::mutex g_mutex;
+std::condition_variable g_released;
 std::vector<std::string> g_flushed;
+std::function<bool(const std::string&)> g_held;
 
 void Note(int descriptor) {
     if (!g_noting) return;
@@ -19,8 +22,9 @@ void Note(int descriptor) {
     const std::filesystem::path link = "/proc/self/fd/" + std::to_string(descriptor);
     std::string path = std::filesystem::read_symlink(link, error).string();
     if (std::filesystem::is_directory(path, error)) path += "/";
-    const std::scoped_lock lock(g_mutex);
-    g_flushed.push_back(std::move(path));
+    std::unique_lock lock(g_mutex);
+    g_flushed.push_back(path);
+    g_released.wait(lock, [&] { return !g_held || !g_held(path); });
 }
 
 }  // namespace
@@ -44,7 +48,21 @@ SyncLog::SyncLog() {
 }
 
 SyncLog::~SyncLog() {
+    Release();
     g_noting = false;
+}
+
+void SyncLog::Hold(std::function<bool(const std::string& path)> which) {
+    const std::scoped_lock lock(g_mutex);
+    g_held = std::move(which);
+}
+
+void SyncLog::Release() {
+    {
+        const std::scoped_lock lock(g_mutex);
+        g_held = nullptr;
+    }
+    g_released.notify_all();
 }
 
 std::vector<std::string> SyncLog::Take() {

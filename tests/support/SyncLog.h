@@ -1,6 +1,7 @@
 /// Notes what the process flushes to the disk, for the tests of what must survive a power loss.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
 
     /// What was flushed since the last call, in order.
     std::vector<std::string> Take();
+
+    /// Until `Release`, or its end, a flush of a path that `which` picks waits, as on a disk that is slow to answer.
+    void Hold(std::function<bool(const std::string& path)> which);
+    void Release();
 };
 
 }  // namespace Testing

@@ -29,10 +29,12 @@ void Download::Start() {
     if (m_attempt.joinable()) return;
     error.clear();
     m_transferFailed = false;
+    m_bytesIn = false;
     m_attemptEnded = false;
     _finished = false;
     m_attempt = std::jthread([this](std::stop_token stop) {
         Attempt(stop);
+        m_bytesIn = true;
         m_attemptEnded = true;
     });
 }
@@ -58,6 +60,7 @@ void Download::Attempt(std::stop_token stop) {
     }
     _request.reset();
     _stream.reset();
+    m_bytesIn = true;
     if (error.empty() && !stop.stop_requested()) Check();
 }
 
@@ -178,7 +181,6 @@ void Download::Check() {
 void Download::Install() {
     try {
         fs::rename(tempPath(), m_order.savePath);
-        Platform::SyncFolder(m_order.savePath.parent_path());
     } catch (const fs::filesystem_error& failure) {
         error = failure.what();
     }

@@ -24,7 +24,8 @@ public:
         std::string hash;
         int64_t len = 0;
         std::chrono::milliseconds stallTimeout{};
-        /// Called once, with whether the file is in place.
+        /// Called once, with whether the file is in place. Its new name reaches the disk with a sync of its folder,
+        /// which is left to the caller, so that one sync serves all the files that end together.
         Completion completed;
     };
 
@@ -36,6 +37,11 @@ public:
     int64_t Position() const { return position; }
     float GetProgress() const;
     bool IsFinished() const { return _finished; }
+    /// Whether the attempt under way has ended, which the next `Update` acts on.
+    bool HasAttemptEnded() const { return m_attempt.joinable() && m_attemptEnded; }
+    /// Whether the attempt under way is done with the network: its file is whole and being checked and synced, or it
+    /// has ended.
+    bool HasItsBytes() const { return m_attempt.joinable() && m_bytesIn; }
     /// Why the download failed, once it has finished.
     const std::string& Error() const { return error; }
     std::string ToString() const;
@@ -68,7 +74,7 @@ private:
     void CheckError();
     /// Sets `error` unless the temporary file is whole and holds the listed bytes, which it then puts on the disk.
     void Check();
-    /// Moves the checked file into place.
+    /// Moves the checked file into place, under a name that lasts once its folder is synced.
     void Install();
 
     Order m_order;
@@ -81,6 +87,8 @@ private:
     bool m_replyAccepted = false;
     /// Whether the attempt ended before the file was whole, which another attempt may mend.
     bool m_transferFailed = false;
+    /// Set by the attempt's thread once it is done with the network.
+    std::atomic<bool> m_bytesIn = false;
     std::atomic<bool> m_attemptEnded = false;
     bool _finished = false;
     int32_t m_nRetryTimes = 0;

@@ -47,7 +47,7 @@ void Downloader::Restart() {
     _lastTime = 0;
     _started = true;
     _downloadIndex = 0;
-    for (int32_t i = 0; i < maxDownloads; ++i) QueueNext();
+    QueueDue();
 }
 
 void Downloader::Stop() {
@@ -65,6 +65,7 @@ void Downloader::Clear() {
     _downloads.clear();
     m_missingBytes.clear();
     m_resumedFiles.clear();
+    m_ended.clear();
     _finishedIndex = _downloadIndex = 0;
     m_size = m_finishedBytes = m_position = _lastSize = 0;
     _startTime = _lastTime = 0;
@@ -82,16 +83,29 @@ int64_t Downloader::GetDownloadSize() const {
 
 void Downloader::OnUpdate() {
     if (!_started) return;
+    QueueDue();
     StartDue();
     // A copy, because downloads leave the list as they end.
     for (const auto& download : Downloads(_progressing)) download->Update();
+    TellEnded();
     if (_started) ReportProgress();
 }
 
-void Downloader::QueueNext() {
+void Downloader::QueueDue() {
+    // A file that has all its bytes is checked and put on the disk on its own thread, and no longer takes the place of
+    // a transfer.
+    const auto transferring =
+        std::ranges::count_if(_progressing, [](const auto& download) { return !download->HasItsBytes(); });
+    auto queued = transferring + std::ssize(_tostart);
+    while (queued < maxDownloads && QueueNext()) ++queued;
+}
+
+bool Downloader::QueueNext() {
     // Downloads end in any order, so after a pause some of those ahead are done.
     while (_downloadIndex < _downloads.size() && _downloads[_downloadIndex]->IsFinished()) ++_downloadIndex;
-    if (_downloadIndex < _downloads.size()) _tostart.push_back(_downloads[_downloadIndex++]);
+    if (_downloadIndex == _downloads.size()) return false;
+    _tostart.push_back(_downloads[_downloadIndex++]);
+    return true;
 }
 
 void Downloader::StartDue() {
@@ -122,10 +136,34 @@ void Downloader::OnFinished(const Download& download, bool success) {
     const Download::Order& order = download.GetOrder();
     std::erase(_progressing, _downloads[order.id]);
     m_finishedBytes += m_missingBytes[order.id];
-    QueueNext();
-    // The next file starts arriving on its own thread while this one is written into the journal.
-    if (_started) StartDue();
-    onFinishedOne(static_cast<int32_t>(++_finishedIndex), success, order.url, order.hash);
+    ++_finishedIndex;
+    m_ended.push_back({{success, order.url, order.hash}, order.savePath});
+    // The next file starts arriving on its own thread while this one's name and journal line go to the disk.
+    if (!_started) return;
+    QueueDue();
+    StartDue();
+}
+
+void Downloader::TellEnded() {
+    if (m_ended.empty()) return;
+    std::vector<Platform::Path> synced;
+    for (auto& [ended, savePath] : m_ended) {
+        if (!ended.success) continue;
+        const Platform::Path folder = savePath.parent_path();
+        if (std::ranges::find(synced, folder) != synced.end()) continue;
+        try {
+            Platform::SyncFolder(folder);
+            synced.push_back(folder);
+        } catch (const std::filesystem::filesystem_error& failure) {
+            // Their names may not last, so none of the files put there counts as installed.
+            Engine::Log::Warning("Downloader, cannot keep the names in {} : {}", folder.string(), failure.what());
+            for (auto& [other, otherPath] : m_ended) other.success = other.success && otherPath.parent_path() != folder;
+        }
+    }
+    std::vector<Ended> ended;
+    ended.reserve(m_ended.size());
+    for (auto& [each, savePath] : std::exchange(m_ended, {})) ended.push_back(std::move(each));
+    onFinishedSome(ended);
     if (!_started || _finishedIndex < _downloads.size()) return;
     _started = false;
     m_position = m_size;

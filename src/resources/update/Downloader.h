@@ -1,4 +1,7 @@
-/// The download queue: a few files at a time, with a progress report twice a second.
+/// The download queue: a few transfers at a time, with a progress report twice a second. A file whose bytes are all in
+/// is checked and synced on its own thread while the next one's transfer begins. The files that end in one frame
+/// are put on the disk together: each is renamed into place as it ends, and then one sync of each folder makes their
+/// names last before they are told of, so that a journal can list them all with one sync of its own.
 #pragma once
 
 #include <unordered_set>
@@ -22,8 +25,14 @@ class Downloader final : public Engine::Component {
 
     /// The bytes fetched, the bytes to fetch, and the bytes a second.
     Engine::CallbackList<int64_t, int64_t, float> onUpdate;
-    /// How many have ended, whether this one succeeded, its URL and its hash.
-    Engine::CallbackList<int32_t, bool, const std::string&, const std::string&> onFinishedOne;
+    struct Ended {
+        /// Whether the file is in place, under a name that reached the disk.
+        bool success;
+        std::string url;
+        std::string hash;
+    };
+    /// The downloads that ended in a frame, in the order in which they ended.
+    Engine::CallbackList<const std::vector<Ended>&> onFinishedSome;
     Engine::CallbackList<> onFinished;
 
     void AddDownload(std::string url, Platform::Path savePath, std::string hash, int64_t len);
@@ -47,11 +56,16 @@ class Downloader final : public Engine::Component {
 
 private:
     void OnUpdate() override;
-    void QueueNext();
+    /// Queues downloads until as many are fetching bytes, or about to, as may be at a time.
+    void QueueDue();
+    /// False when every download has been queued.
+    bool QueueNext();
     void StartDue();
     bool IsTempFileBusy(const Download& download) const;
     void ReportProgress();
     void OnFinished(const Download& download, bool success);
+    /// Makes the names of the files installed in this frame last, and tells of the downloads that ended in it.
+    void TellEnded();
 
     Downloads _downloads;
     Downloads _tostart;
@@ -59,6 +73,8 @@ private:
     /// By download id: the bytes that it adds to `size`.
     std::vector<int64_t> m_missingBytes;
     std::unordered_set<std::string> m_resumedFiles;
+    /// Those that ended in this frame, with where each one's file was put.
+    std::vector<std::pair<Ended, Platform::Path>> m_ended;
     size_t _finishedIndex = 0;
     size_t _downloadIndex = 0;
     int64_t m_size = 0;

@@ -49,7 +49,7 @@ void Updater::OnFirstFrame() {
     m_downloader = GetNode().GetOrAddComponent<Downloader>();
     m_downloader->onUpdate.Add(Bind(this, &Updater::OnDownLoaderUpdate));
     m_downloader->onFinished.Add(Bind(this, &Updater::OnDownLoaderAllFinish));
-    m_downloader->onFinishedOne.Add(Bind(this, &Updater::OnDownLoaderOneFinish));
+    m_downloader->onFinishedSome.Add(Bind(this, &Updater::OnDownLoaderSomeFinish));
     m_VersionManage = GetNode().GetOrAddComponent<VersionManager>();
     _step = Step::Wait;
     AskForPackageAhead();
@@ -153,11 +153,21 @@ void Updater::OnDownLoaderUpdate(int64_t position, int64_t size, float speed) {
     OnProgress(size > 0 ? static_cast<float>(position) / size : 1);
 }
 
-void Updater::OnDownLoaderOneFinish(int32_t, bool success, const std::string& url, const std::string&) {
-    if (!success) return Log::Error("Updater OnDownLoaderOneFinish, something error begin : {}", url);
-    const auto queued = m_dicDownLoading.extract(url);
-    if (!queued) return Log::Error("Updater OnDownLoaderOneFinish, m_dicDownLoading not contain key : {}", url);
-    m_VersionManage->SaveOne(*queued.mapped());
+void Updater::OnDownLoaderSomeFinish(const std::vector<Downloader::Ended>& ended) {
+    std::vector<const VFileEx*> installed;
+    for (const Downloader::Ended& download : ended) {
+        if (!download.success) {
+            Log::Error("Updater OnDownLoaderSomeFinish, something error begin : {}", download.url);
+            continue;
+        }
+        const auto queued = m_dicDownLoading.extract(download.url);
+        if (!queued) {
+            Log::Error("Updater OnDownLoaderSomeFinish, m_dicDownLoading not contain key : {}", download.url);
+            continue;
+        }
+        installed.push_back(queued.mapped());
+    }
+    m_VersionManage->Save(installed);
 }
 
 void Updater::OnDownLoaderAllFinish() {

@@ -7,9 +7,9 @@
 
 #include "engine/scene/Component.h"
 #include "platform/Files.h"
+#include "resources/update/Downloader.h"
 #include "resources/update/IUpdater.h"
 
-class Downloader;
 class VFileEx;
 namespace Platform {
 class FileWriter;
@@ -89,7 +89,8 @@ private:
     void OfferDownload();
     void StartDownload();
     void OnDownLoaderUpdate(int64_t position, int64_t size, float speed);
-    void OnDownLoaderOneFinish(int32_t index, bool success, const std::string& url, const std::string& hash);
+    /// Journals the files that the frame put in place.
+    void OnDownLoaderSomeFinish(const std::vector<Downloader::Ended>& ended);
     void OnDownLoaderAllFinish();
     void OnComplete();
 

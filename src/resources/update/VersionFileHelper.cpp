@@ -113,28 +113,47 @@ void VersionFileHelper::SetItemWithoutWrite(int32_t version, const VFileEx& item
 }
 
 void VersionFileHelper::SetItem(int32_t version, const VFileEx& item) {
+    const Entry entry{version, &item};
+    SetItems({&entry, 1});
+}
+
+void VersionFileHelper::SetItems(std::span<const Entry> entries) {
     SeekWriteHelper writer(m_strFilePath);
     writer.BeginWrite();
-    // The old line dies first. A crash before the new one is whole then costs a download, and misleads nobody.
-    const VFileEx* old = GetItem(item.LocalPath());
-    if (old && old->m_nSeekIndex != VFileEx::kNoLine) writer.AddWriteTask(old->m_nSeekIndex, std::string(KEY_DELETE));
-    if (old) {
-        for (const int32_t line : old->m_skippedLines) writer.AddWriteTask(line, std::string(KEY_DELETE));
-    }
+    // Where each record's file line lands, kept only once every record is on the disk.
+    std::vector<std::pair<VFileEx*, int32_t>> lines;
+    int32_t end = m_nSeekIndex;
+    bool lastLineIsOpen = m_lastLineIsOpen;
+    for (const auto& [version, item] : entries) {
+        // The old line dies first. A crash before the new one is whole then costs a download, and misleads nobody.
+        const VFileEx* old = GetItem(item->LocalPath());
+        if (old && old->m_nSeekIndex != VFileEx::kNoLine)
+            writer.AddWriteTask(old->m_nSeekIndex, std::string(KEY_DELETE));
+        if (old) {
+            for (const int32_t line : old->m_skippedLines) writer.AddWriteTask(line, std::string(KEY_DELETE));
+        }
 
-    VFileEx& added = Put(version, item.ListCachePath(), item, item.LocalPath());
-    std::string folderLines;
-    for (const VFolder* folder = added.m_ParentFolder; !folder->IsRoot(); folder = folder->m_ParentNode) {
-        folderLines.insert(0, folder->FullStringForWrite());
+        VFileEx& added = Put(version, item->ListCachePath(), *item, item->LocalPath());
+        std::string folderLines;
+        for (const VFolder* folder = added.m_ParentFolder; !folder->IsRoot(); folder = folder->m_ParentNode) {
+            folderLines.insert(0, folder->FullStringForWrite());
+        }
+        const std::string lead =
+            (lastLineIsOpen ? "\n" : "") + added.m_VersionGroup->FullStringForWrite() + folderLines;
+        const std::string record = lead + added.FullStringForWrite();
+        writer.AddWriteTask(end, record);
+        // A later entry of the same path kills this line as it would a line of the file.
+        added.m_nSeekIndex = end + static_cast<int32_t>(lead.size());
+        lines.emplace_back(&added, added.m_nSeekIndex);
+        end += static_cast<int32_t>(record.size());
+        lastLineIsOpen = false;
     }
-    const std::string lead = (m_lastLineIsOpen ? "\n" : "") + added.m_VersionGroup->FullStringForWrite() + folderLines;
-    const std::string record = lead + added.FullStringForWrite();
-    writer.AddWriteTask(m_nSeekIndex, record);
-    if (!writer.EndWrite()) return;
-
-    added.m_nSeekIndex = m_nSeekIndex + static_cast<int32_t>(lead.size());
-    m_nSeekIndex += static_cast<int32_t>(record.size());
-    m_lastLineIsOpen = false;
+    if (!writer.EndWrite()) {
+        for (const auto& [added, line] : lines) added->m_nSeekIndex = VFileEx::kNoLine;
+        return;
+    }
+    m_nSeekIndex = end;
+    m_lastLineIsOpen = lastLineIsOpen;
 }
 
 bool VersionFileHelper::RemoveItem(std::string_view localPath) {

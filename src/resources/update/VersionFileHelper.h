@@ -7,6 +7,8 @@
 ///     ->ld.u,77ab,96,    a dead line: a later record of the journal has superseded it
 #pragma once
 
+#include <span>
+
 #include "engine/base/OrderedMap.h"
 #include "platform/Files.h"
 #include "resources/update/VersionTree.h"
@@ -28,6 +30,13 @@ public:
     void SetItemWithoutWrite(int32_t version, const VFileEx& item);
     /// The same, and appends its record to the file and marks the line that it supersedes as dead.
     void SetItem(int32_t version, const VFileEx& item);
+    /// An entry of another list, and the version to put it under.
+    struct Entry {
+        int32_t version;
+        const VFileEx* item;
+    };
+    /// `SetItem` for each entry, in order, with one wait for the disk for them all.
+    void SetItems(std::span<const Entry> entries);
     /// Marks the lines of that path's entry dead and forgets it, so that the file counts as never installed. False when
     /// there is none, or the file cannot be written.
     bool RemoveItem(std::string_view localPath);

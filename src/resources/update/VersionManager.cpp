@@ -295,8 +295,12 @@ std::string VersionManager::FileUrl(std::string_view versionFolder, std::string_
     return CombineUrl({PackageConfig::Current().ftpUrl, Platform::EscapeUrlPath(path)});
 }
 
-void VersionManager::SaveOne(const VFileEx& item) {
-    if (HasJournal()) m_ClientVersion->SetItem(item.Version(), item);
+void VersionManager::Save(std::span<const VFileEx* const> items) {
+    if (items.empty() || !HasJournal()) return;
+    std::vector<VersionFileHelper::Entry> entries;
+    entries.reserve(items.size());
+    for (const VFileEx* item : items) entries.push_back({item->Version(), item});
+    m_ClientVersion->SetItems(entries);
 }
 
 void VersionManager::ReSave() {

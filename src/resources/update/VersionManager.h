@@ -55,8 +55,8 @@ class VersionManager final : public Engine::Component {
     /// the download folder calls it first.
     static void AwaitKeptLists();
 
-    /// Journals a file that has been installed.
-    void SaveOne(const VFileEx& item);
+    /// Journals files that have been installed, in order, with one wait for the disk for them all.
+    void Save(std::span<const VFileEx* const> items);
     void ReSave();
 
     /// The server view: the newest entry of each path. Null when there is no list.
