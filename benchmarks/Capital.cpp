@@ -1,19 +1,24 @@
-// The capital against the sandbox: a frame among fifty players, two hundred and three hundred, and the memory that
-// scene changes leave behind. GL's time is left out: the frames are stepped without drawing, and only the draw lists
-// are collected. The frames' sound goes to the sound card, as a player's does, whose own thread mixes the capital's
-// music and decodes it as it plays: on the frame thread, as the tests' silent device has it, that decoding came every
-// third frame and set the 99th percentile of a frame that a player never has.
+// The capital against the sandbox: a frame among fifty players, a hundred, two hundred and three hundred, how its cost
+// grows with the crowd, and the memory that scene changes leave behind. GL's time is left out: the frames are stepped
+// without drawing, and only the draw lists are collected. The frames' sound goes to the sound card, as a player's does,
+// whose own thread mixes the capital's music and decodes it as it plays: on the frame thread, as the tests' silent
+// device has it, that decoding came every third frame and set the 99th percentile of a frame that a player never has.
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <map>
+#include <string>
+
 #include "benchmarks/Figures.h"
 #include "benchmarks/Settling.h"
 #include "benchmarks/SoundCard.h"
+#include "character/Player.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "features/room/ClientRoom.h"
 #include "resources/BundleLoader.h"
@@ -40,6 +45,8 @@ constexpr size_t kBigCrowd = 200;
 /// Half again as many players as the big crowd, within half again its budget.
 constexpr size_t kBiggestCrowd = 300;
 constexpr double kBiggestCrowdFrameBudgetMs = 3;
+/// From this crowd to the biggest, the frame's median may grow as the crowd does, and no faster.
+constexpr size_t kCrowdOfAHundred = 100;
 /// Over the fifty scene changes.
 constexpr long kGrowthBudgetKb = 2048;
 constexpr float kAspect = 16.0f / 9;
@@ -84,6 +91,38 @@ void SandboxStepped() {
 long HeapKilobytes() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+/// The avatars whose faces a view showed in the last frame collected.
+size_t AvatarsInView() {
+    const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
+    if (!scene) return 0;
+    size_t inView = 0;
+    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+        const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
+        const Handle<Modules::Player> model = avatar ? avatar->PlayerMode() : nullptr;
+        const Handle<SkinnedMeshRenderer> face = model ? model->FaceSMR() : nullptr;
+        inView += face && face->ShareOfView() > 0;
+    }
+    return inView;
+}
+
+/// The frame thread's median of each crowd measured so far, in milliseconds.
+std::map<size_t, double> g_medianMs;
+
+/// How much the median grew from the crowd of a hundred to the biggest, against how much the crowd did: both are
+/// measured in the one run, and the figure waits for the second.
+void FigureGrowth(benchmark::State& state, size_t crowd, double medianMs) {
+    g_medianMs[crowd] = medianMs;
+    if (crowd != kBiggestCrowd) return;
+    const std::string name = fmt::format("A capital frame's median from {} to {} players, against the crowd's growth",
+                                         kCrowdOfAHundred, kBiggestCrowd);
+    const double crowdGrowth = static_cast<double>(kBiggestCrowd) / kCrowdOfAHundred;
+    const auto hundred = g_medianMs.find(kCrowdOfAHundred);
+    if (hundred == g_medianMs.end() || hundred->second <= 0) {
+        return Benchmarks::Unmeasured(name, crowdGrowth, "times", "the crowd of a hundred was not measured");
+    }
+    Benchmarks::Figure(state, name, medianMs / hundred->second, crowdGrowth, "times");
 }
 
 /// What drawing a frame does short of GL: each camera's list. Returns the draw calls listed.
@@ -152,11 +191,13 @@ void CapitalFrame(benchmark::State& state) {
     // The strollers walk into the player's view only when the square has no room elsewhere: a crowd's cost follows
     // those in sight, who grow faster than the crowd once the room runs out.
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["in_view"] = static_cast<double>(AvatarsInView());
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
+    FigureGrowth(state, crowd, cpu[cpu.size() / 2]);
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
     Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
                        cpu[cpu.size() * 99 / 100], FrameBudgetMs(crowd), "ms");
@@ -164,6 +205,7 @@ void CapitalFrame(benchmark::State& state) {
 BENCHMARK(CapitalFrame)
     ->ArgName("players")
     ->Arg(50)
+    ->Arg(kCrowdOfAHundred)
     ->Arg(kBigCrowd)
     ->Arg(kBiggestCrowd)
     ->Unit(benchmark::kMillisecond)
