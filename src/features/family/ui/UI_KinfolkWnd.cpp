@@ -1,6 +1,7 @@
 #include "features/family/ui/UI_KinfolkWnd.h"
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/player/FamilyView.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -21,9 +22,11 @@
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/KinfolkFaces.h"
+#include "features/family/ui/UI_CpApplyListWnd.h"
 #include "features/family/ui/UI_InviteKinfolkListWnd.h"
 #include "features/family/ui/UI_KinfolkRequestListWnd.h"
 #include "features/family/ui/UI_KinfolkSettingWnd.h"
+#include "features/family/ui/UI_OtherKinfolkWnd.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_AvatarIcon.h"
@@ -50,6 +53,14 @@ template <class Handler>
 Handler* HandlerOf(const Handle<Component>& owner) {
     return owner ? dynamic_cast<Handler*>(owner.Get()) : nullptr;
 }
+
+const bool kFamilyViewRead =
+    (FamilyView::ReadFrom({
+         .openOwnKin = [] { UI_KinfolkWnd::CreateWnd(); },
+         .openKinOf = [](OtherPlayerRecord player) { UI_OtherKinfolkWnd::CreateWnd(std::move(player)); },
+         .openLoveLetters = [] { UI_CpApplyListWnd::CreateWnd(); },
+     }),
+     true);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "character/preview/UIPlayerManager.h"
 #include "commons/hud/HUDFunctions.h"
 #include "commons/player/BlackListEvents.h"
+#include "commons/player/FamilyView.h"
 #include "commons/player/FriendsView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/player/Whisper.h"
@@ -24,14 +25,11 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/family/FamilyEvents.h"
-#include "features/family/ui/UI_OtherKinfolkWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/ClientPlayerOthers.h"
 #include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/ProfileTab.h"
-#include "features/player/ui/UI_OtherPlayer_CP.h"
 #include "features/player/ui/UI_OtherPlayer_Home.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -72,17 +70,18 @@ void UI_OtherPlayerInfo::InitWndOnAwake() {
     WhenClicked(btnDynamic, Bind(this, &UI_OtherPlayerInfo::OnClickDynamic));
     WhenClicked(btnShrink, Bind(this, &UI_OtherPlayerInfo::OnClickShrink));
     mainTagManager->onChooseHandle.Add(Bind(this, &UI_OtherPlayerInfo::OnMainTagChooseHandle));
+    viewCp->ShownOn(*this);
+    danceClubInfo->ShownOn(*this);
     WhenClicked(btnCancelBlack, Bind(this, &UI_OtherPlayerInfo::OnClickCancelBlack));
     WhenClicked(btnAddBlack, Bind(this, &UI_OtherPlayerInfo::OnClickAddBlackList));
     WhenClicked(btnChat, Bind(this, &UI_OtherPlayerInfo::OnClickChat));
     WhenClicked(btnAddFriend, Bind(this, &UI_OtherPlayerInfo::OnClickAddFriend));
-    WhenClicked(btnFamily, Bind(this, [this] { UI_OtherKinfolkWnd::CreateWnd(playerInfo); }));
+    WhenClicked(btnFamily, Bind(this, [this] { FamilyView::OpenKinOf(playerInfo); }));
 }
 
 void UI_OtherPlayerInfo::Listen(Listening& on) {
     PATCHABLE(UI_OtherPlayerInfo::Listen, on);
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnGetPlayerInfoRes));
-    on.Event(Bind(this, &UI_OtherPlayerInfo::OnGetCPDataRes));
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnAddInBlackListRes));
     on.Event(Bind(this, &UI_OtherPlayerInfo::OnRemoveBlackListRes));
 }
@@ -175,24 +174,31 @@ void UI_OtherPlayerInfo::OnGetPlayerInfoRes(const GetPlayerInfoResEventArgs& eve
     if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
 }
 
-void UI_OtherPlayerInfo::OnGetCPDataRes(const GetCPDataResEventArgs& event) {
-    PATCHABLE(UI_OtherPlayerInfo::OnGetCPDataRes, event);
-    // Only the couple of the player on show, and one pair an opening.
-    const uint32_t shown = viewCp->ShownRoleId();
-    const FamilyCPData& couple = event.CPData;
-    if (!playerInfo || shown != roleID || (couple.m_nRoleIDA != shown && couple.m_nRoleIDB != shown)) return;
-    viewCp->ShowCpInfo(event.ModelInfo, couple);
-    if (uiPlayerCpModel) return;
+void UI_OtherPlayerInfo::ShowPair(const ModelShowInfo& look) {
+    PATCHABLE(UI_OtherPlayerInfo::ShowPair, look);
+    // One pair an opening.
+    if (!playerInfo || uiPlayerCpModel) return;
     if (!m_animCp) m_animCp = viewCp->GetNode().AddComponent<AnimationCouple>();
     ShowModelData player, partner;
     player.Clone(playerInfo->Sex(), Utility::RemoveVehicle(playerInfo->PutonCostumeList()), playerInfo->FaceData(),
                  playerInfo->DefaultCostumeList());
-    const ModelShowInfo& look = event.ModelInfo;
     partner.Clone(look.m_nSex, Utility::RemoveVehicle(look.m_listItems), look.m_listFaceData, look.m_listModelItems);
     characterCtrl->GetNode().SetActive(false);
     characterCpCtrl->GetNode().SetActive(false);
     characterCpCtrl->GetNode().SetLocalPosition(characterCtrl->GetNode().LocalPosition());
     m_animCp->Reset(player, partner, Bind(this, &UI_OtherPlayerInfo::OnCoupleModelLoaded), kCoupleCardId);
+}
+
+void UI_OtherPlayerInfo::OnTabOfferChanged() {
+    PATCHABLE(UI_OtherPlayerInfo::OnTabOfferChanged);
+    if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
+}
+
+void UI_OtherPlayerInfo::OnTabWithdrawn() {
+    PATCHABLE(UI_OtherPlayerInfo::OnTabWithdrawn);
+    DestroyCoupleModel();
+    mainTagManager->SetSelectedIndex(kHome);
+    OnMainTagChooseHandle(kHome);
 }
 
 void UI_OtherPlayerInfo::OnCoupleModelLoaded() {
@@ -223,7 +229,7 @@ void UI_OtherPlayerInfo::OnMainTagChooseHandle(int32_t index) {
     characterCtrl->GetNode().SetActive(index != kCp);
     characterCpCtrl->GetNode().SetActive(index == kCp && uiPlayerCpModel);
     if (index == kHome) viewHome->Show(playerInfo);
-    if (index == kCp) viewCp->Show(playerInfo);
+    if (index == kCp) viewCp->ShowOf(playerInfo);
     if (index == kDanceClub) danceClubInfo->ShowOf(playerInfo);
 }
 

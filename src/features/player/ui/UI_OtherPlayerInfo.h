@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/event/GameEventArgs.h"
+#include "features/player/ui/ProfileTab.h"
 #include "ui/window/OpenedWith.h"
 
 namespace Common {
@@ -23,7 +24,6 @@ class AnimationCouple;
 }
 namespace Modules::Event {
 struct AddInBlackListResEventArgs;
-struct GetCPDataResEventArgs;
 struct RemoveBlackListResEventArgs;
 struct GetPlayerInfoResEventArgs;
 }  // namespace Modules::Event
@@ -32,15 +32,13 @@ namespace Modules::UI {
 
 class UICharacterTextureCtrl;
 class UI_OtherPlayer_Badge;
-class UI_OtherPlayer_CP;
-class ProfileTab;
 class UI_OtherPlayer_Home;
 class UI_OtherPlayer_Photo;
 
 /// Fired whenever the page hides.
 struct CloseOtherPlayerWndEventArgs : EventOf<CloseOtherPlayerWndEventArgs> {};
 
-class UI_OtherPlayerInfo final : public OpenedWith<uint32_t> {
+class UI_OtherPlayerInfo final : public OpenedWith<uint32_t>, public ProfileTab::Page {
     REFLECTED(UI_OtherPlayerInfo, OpenedWith<uint32_t>)
 
     enum Tab : int32_t { kHome = 1, kPhoto, kBadge, kDanceClub, kCp };
@@ -55,6 +53,11 @@ class UI_OtherPlayerInfo final : public OpenedWith<uint32_t> {
     void ShowEquipedBackGround(uint32_t backGroundId);
     void PlayActionCard(uint32_t cardId);
 
+    void OnTabOfferChanged() override;
+    void OnTabWithdrawn() override;
+    /// The player on show with the partner.
+    void ShowPair(const Common::ModelShowInfo& partner) override;
+
 private:
     void InitWndOnAwake() override;
     void Listen(Listening& on) override;
@@ -66,7 +69,6 @@ private:
     void OnMainTagChooseHandle(int32_t index);
     void LoadModel();
     void DestroyModel();
-    void OnGetCPDataRes(const Event::GetCPDataResEventArgs& event);
     void OnClickCancelBlack();
     void OnClickAddBlackList();
     void OnClickAddFriend();
@@ -96,7 +98,8 @@ private:
     Bound<UI_OtherPlayer_Home> viewHome;
     Bound<UI_OtherPlayer_Photo> viewPhoto;
     Bound<UI_OtherPlayer_Badge> viewBadge;
-    Bound<UI_OtherPlayer_CP> viewCp;
+    /// The couple's tab, which the family fills.
+    Bound<ProfileTab> viewCp;
     Bound<Node> viewDanceClub;
     /// The club's tab, which the club fills.
     Bound<ProfileTab> danceClubInfo;

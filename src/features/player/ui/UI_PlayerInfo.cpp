@@ -7,6 +7,7 @@
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
 #include "commons/player/CarriedPet.h"
+#include "commons/player/FamilyView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -23,16 +24,11 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/family/ClientFamily.h"
-#include "features/family/FamilyEvents.h"
-#include "features/family/ui/UI_CpApplyListWnd.h"
-#include "features/family/ui/UI_KinfolkWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ui/PlayerPages.h"
 #include "features/player/ui/ProfileTab.h"
-#include "features/player/ui/UI_PlayerInfo_CP.h"
 #include "features/player/ui/UI_PlayerInfo_Home.h"
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
 #include "types/RedPointType.h"
@@ -70,6 +66,8 @@ void UI_PlayerInfo::InitWndOnAwake() {
     WhenClicked(btnShrink, Bind(this, &UI_PlayerInfo::OnShrinkClick));
     WhenClicked(btnLoveLetter, Bind(this, &UI_PlayerInfo::OnLoveLetterClick));
     mainTagManager->onChooseHandle.Add(Bind(this, &UI_PlayerInfo::OnMainTagChooseHandle));
+    viewCp->ShownOn(*this);
+    viewDanceClub->ShownOn(*this);
     if (vipBtn) {
         // As on the main screen, the button waits for its row in the function table, so it never leads nowhere.
         vipBtn->SetActive(static_cast<bool>(Config_t_functions::Instance()->GetConfigByKey(kVipFunction)));
@@ -94,12 +92,6 @@ void UI_PlayerInfo::InitWndOnAwake() {
 
 void UI_PlayerInfo::Listen(Listening& on) {
     PATCHABLE(UI_PlayerInfo::Listen, on);
-    on.Event(Bind(this, &UI_PlayerInfo::OnGetPlayerShowInfoRes));
-    on.Event(Bind(this, &UI_PlayerInfo::OnCPBreakUpRes));
-    on.Event(Bind(this, &UI_PlayerInfo::OnNotifyCPBreakUp));
-    on.Event(Bind(this, &UI_PlayerInfo::OnChangeLoveDeclarationRes));
-    on.Event(Bind(this, &UI_PlayerInfo::OnSyncLoveDeclaration));
-    on.Event(Bind(this, &UI_PlayerInfo::OnSyncCPData));
 }
 
 void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
@@ -110,16 +102,16 @@ void UI_PlayerInfo::OnShowWnd(const UIWndData& data) {
     PlayerPages::ResetSlides(*twPosInfo, *twPosCharacter);
     OnMainTagChooseHandle(kHome);
     mainTagManager->SetSelectedIndex(kHome);
+    viewCp->PageShown();
     ShowTabCells();
 }
 
 void UI_PlayerInfo::ShowTabCells() {
     PATCHABLE(UI_PlayerInfo::ShowTabCells);
     mainTagManager->SetTagStatus(kDanceClub, viewDanceClub->IsOffered());
-    Client::ClientFamily& family = Clients().CFamily();
-    mainTagManager->SetTagStatus(kCp, family.IsHasCp());
-    btnLoveLetter->SetActive(!family.IsHasCp());
-    family.SetCPRedPoint();
+    const bool hasPartner = viewCp->IsOffered();
+    mainTagManager->SetTagStatus(kCp, hasPartner);
+    btnLoveLetter->SetActive(!hasPartner);
     if (const auto grid = tagGrid->GetComponent<Grid>()) grid->Reposition();
 }
 
@@ -154,13 +146,10 @@ void UI_PlayerInfo::ShowModelOfTab() {
     characterCpCtrl->GetNode().SetActive(currTagIndex == kCp && uiPlayerCpModel);
 }
 
-void UI_PlayerInfo::OnGetPlayerShowInfoRes(const GetPlayerShowInfoResEventArgs& event) {
-    PATCHABLE(UI_PlayerInfo::OnGetPlayerShowInfoRes, event);
-    if (event.CurrUIFlag != UIFlag::ui_player_info) return;
-    const ModelShowInfo& partner = event.PlayerModelShowInfo;
-    // A look that arrives after the partner changed, or after hiding, is of no use.
-    if (!isShowing || partner.m_nRoleID == 0 || partner.m_nRoleID != viewCp->CpRoleId()) return;
-    viewCp->ShowCpData(partner);
+void UI_PlayerInfo::ShowPair(const ModelShowInfo& partner) {
+    PATCHABLE(UI_PlayerInfo::ShowPair, partner);
+    // A look that arrives after hiding is of no use.
+    if (!isShowing) return;
     if (uiPlayerCpModel && cpModelRoleId == partner.m_nRoleID) return ShowModelOfTab();
     DestroyCoupleModel();
     if (!m_animCp) m_animCp = viewCp->GetNode().AddComponent<AnimationCouple>();
@@ -183,38 +172,17 @@ void UI_PlayerInfo::OnCoupleModelLoaded() {
     ShowModelOfTab();
 }
 
-void UI_PlayerInfo::OnCPBreakUp() {
-    PATCHABLE(UI_PlayerInfo::OnCPBreakUp);
+void UI_PlayerInfo::OnTabOfferChanged() {
+    PATCHABLE(UI_PlayerInfo::OnTabOfferChanged);
+    ShowTabCells();
+}
+
+void UI_PlayerInfo::OnTabWithdrawn() {
+    PATCHABLE(UI_PlayerInfo::OnTabWithdrawn);
     ShowTabCells();
     DestroyCoupleModel();
     mainTagManager->SetSelectedIndex(kHome);
     OnMainTagChooseHandle(kHome);
-}
-
-void UI_PlayerInfo::OnCPBreakUpRes(const CPBreakUpResEventArgs& event) {
-    PATCHABLE(UI_PlayerInfo::OnCPBreakUpRes, event);
-    OnCPBreakUp();
-}
-
-void UI_PlayerInfo::OnNotifyCPBreakUp(const NotifyCPBreakUpEventArgs& event) {
-    PATCHABLE(UI_PlayerInfo::OnNotifyCPBreakUp, event);
-    OnCPBreakUp();
-}
-
-void UI_PlayerInfo::OnSyncCPData(const SyncCPDataEventArgs& event) {
-    PATCHABLE(UI_PlayerInfo::OnSyncCPData, event);
-    ShowTabCells();
-}
-
-void UI_PlayerInfo::OnChangeLoveDeclarationRes(const ChangeLoveDeclarationResEventArgs& event) {
-    PATCHABLE(UI_PlayerInfo::OnChangeLoveDeclarationRes, event);
-    if (event.MsgCode == 0) UIMessageMgr::ShowMessageTips(Localize("修改情侣宣言成功!"));
-    viewCp->ShowLoveDec();
-}
-
-void UI_PlayerInfo::OnSyncLoveDeclaration(const SyncLoveDeclarationEventArgs& event) {
-    PATCHABLE(UI_PlayerInfo::OnSyncLoveDeclaration, event);
-    viewCp->ShowLoveDec();
 }
 
 void UI_PlayerInfo::LoadModel() {
@@ -319,12 +287,12 @@ void UI_PlayerInfo::OnClickTitle() {
 
 void UI_PlayerInfo::OnClickFamily() {
     PATCHABLE(UI_PlayerInfo::OnClickFamily);
-    UI_KinfolkWnd::CreateWnd();
+    FamilyView::OpenOwnKin();
 }
 
 void UI_PlayerInfo::OnLoveLetterClick() {
     PATCHABLE(UI_PlayerInfo::OnLoveLetterClick);
-    UI_CpApplyListWnd::CreateWnd();
+    FamilyView::OpenLoveLetters();
 }
 
 }  // namespace Modules::UI

@@ -2,6 +2,7 @@
 /// The background is the effect of the equipped beautify background.
 #pragma once
 
+#include "features/player/ui/ProfileTab.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Common {
@@ -13,24 +14,14 @@ namespace Modules {
 class AnimationCouple;
 class UIPlayer;
 }  // namespace Modules
-namespace Modules::Event {
-struct ChangeLoveDeclarationResEventArgs;
-struct CPBreakUpResEventArgs;
-struct GetPlayerShowInfoResEventArgs;
-struct NotifyCPBreakUpEventArgs;
-struct SyncCPDataEventArgs;
-struct SyncLoveDeclarationEventArgs;
-}  // namespace Modules::Event
 
 namespace Modules::UI {
 
 class UICharacterTextureCtrl;
-class UI_PlayerInfo_CP;
-class ProfileTab;
 class UI_PlayerInfo_Home;
 class UI_PlayerInfo_Primp;
 
-class UI_PlayerInfo final : public UIPanelBase {
+class UI_PlayerInfo final : public UIPanelBase, public ProfileTab::Page {
     REFLECTED(UI_PlayerInfo, UIPanelBase)
 
     enum Tab : int32_t { kHome = 1, kDanceClub, kPrimp, kBadge, kCp };
@@ -43,6 +34,11 @@ class UI_PlayerInfo final : public UIPanelBase {
     void ShowEquipedBackGround(uint32_t backGroundId);
     void PlayActionCard(uint32_t cardId);
     void ResetModel();
+
+    void OnTabOfferChanged() override;
+    void OnTabWithdrawn() override;
+    /// The local player with the partner.
+    void ShowPair(const Common::ModelShowInfo& partner) override;
 
     /// Layout setting, read by `ResetModel`.
     bool isShowIdle = true;
@@ -62,17 +58,10 @@ private:
     void ShowTabCells();
     void LoadModel();
     void DestroyModel();
-    void OnGetPlayerShowInfoRes(const Event::GetPlayerShowInfoResEventArgs& event);
     void OnCoupleModelLoaded();
     /// Shows the single model or the couple, whichever the chosen tab has.
     void ShowModelOfTab();
     void DestroyCoupleModel();
-    void OnCPBreakUp();
-    void OnCPBreakUpRes(const Event::CPBreakUpResEventArgs& event);
-    void OnNotifyCPBreakUp(const Event::NotifyCPBreakUpEventArgs& event);
-    void OnSyncCPData(const Event::SyncCPDataEventArgs& event);
-    void OnChangeLoveDeclarationRes(const Event::ChangeLoveDeclarationResEventArgs& event);
-    void OnSyncLoveDeclaration(const Event::SyncLoveDeclarationEventArgs& event);
 
     bool isShow = true;
     bool isPlayPrimpAmin = false;
@@ -95,9 +84,8 @@ private:
     Bound<Node> playerMoveCenter;
     Bound<UI_PlayerInfo_Home> viewHome;
     Bound<UI_PlayerInfo_Primp> viewPrimp;
-    Bound<UI_PlayerInfo_CP> viewCp;
-    /// The club's tab, which the club fills.
-    Bound<ProfileTab> viewDanceClub;
+    /// The couple's tab, which the family fills, and the club's, which the club fills.
+    Bound<ProfileTab> viewCp, viewDanceClub;
     Bound<Node> viewBadge;
     Bound<EffectCtrl> bgRoot;
     FIELDS(isShowIdle, btnClose, btnDynamic, btnAttainment, btnTitle, btnFamily, btnShrink, btnLoveLetter, vipBtn,

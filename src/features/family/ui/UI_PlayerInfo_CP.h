@@ -3,7 +3,8 @@
 #pragma once
 
 #include "core/Game.h"
-#include "engine/scene/Component.h"
+#include "engine/base/Object.h"
+#include "features/player/ui/ProfileTab.h"
 
 namespace Engine {
 class Label;
@@ -13,24 +14,43 @@ class TextInput;
 namespace Common {
 struct ModelShowInfo;
 }
+namespace Modules::Event {
+struct ChangeLoveDeclarationResEventArgs;
+struct CPBreakUpResEventArgs;
+struct GetPlayerShowInfoResEventArgs;
+struct NotifyCPBreakUpEventArgs;
+struct SyncCPDataEventArgs;
+struct SyncLoveDeclarationEventArgs;
+}  // namespace Modules::Event
 
 namespace Modules::UI {
 
 class UI_AvatarIcon;
 
-class UI_PlayerInfo_CP final : public Component {
-    REFLECTED(UI_PlayerInfo_CP, Component)
+/// Offered while the player has a partner. While the page shows, it follows the couple's news: a break-up takes the
+/// page back to its first tab, and the partner's look, once it arrives, stands beside the player on the page.
+class UI_PlayerInfo_CP final : public ProfileTab {
+    REFLECTED(UI_PlayerInfo_CP, ProfileTab)
 
-    void Show();
+    bool IsOffered() const override;
+    void PageShown() override;
+    void Show() override;
     /// Once the partner's look has arrived.
     void ShowCpData(const Common::ModelShowInfo& info);
     void ShowLoveDec();
     /// On hiding: the next showing asks for the partner's look again.
-    void Hide();
+    void Hide() override;
 
     uint32_t CpRoleId() const;
 
 private:
+    void OnGetPlayerShowInfoRes(const Event::GetPlayerShowInfoResEventArgs& event);
+    void OnCPBreakUpRes(const Event::CPBreakUpResEventArgs& event);
+    void OnNotifyCPBreakUp(const Event::NotifyCPBreakUpEventArgs& event);
+    void OnCPBreakUp();
+    void OnSyncCPData(const Event::SyncCPDataEventArgs& event);
+    void OnChangeLoveDeclarationRes(const Event::ChangeLoveDeclarationResEventArgs& event);
+    void OnSyncLoveDeclaration(const Event::SyncLoveDeclarationEventArgs& event);
     void OnOpenCpData(uint32_t roleId);
     void OnContentSubmit();
     void OnBreakUpClick();
@@ -43,6 +63,8 @@ private:
     uint32_t contentLen = 0;
     /// Seconds after a break-up in which no couple can be formed.
     uint32_t tsCD = 0;
+    /// From the page's showing until it hides.
+    Lifespan m_pageShowing;
 
     Bound<Label> labTime, labSelfName, labCpName;
     Bound<UI_AvatarIcon> selfIcon, cpIcon;
@@ -51,11 +73,6 @@ private:
     Bound<Node> btnBreakUp;
     FIELDS(isInit, cpRoleId, contentLen, tsCD, labTime, labSelfName, labCpName, selfIcon, cpIcon, spriteSelfSex,
            spriteCpSex, inputContent, btnBreakUp)
-};
-
-/// The badge tab: its panel is only shown and hidden by the tab bar.
-class UI_PlayerInfo_Badge final : public Component {
-    REFLECTED(UI_PlayerInfo_Badge, Component)
 };
 
 }  // namespace Modules::UI

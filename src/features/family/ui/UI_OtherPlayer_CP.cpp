@@ -1,4 +1,4 @@
-#include "features/player/ui/UI_OtherPlayer_CP.h"
+#include "features/family/ui/UI_OtherPlayer_CP.h"
 
 #include "core/DateTime.h"
 #include "core/module/AppInterface.h"
@@ -11,11 +11,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "features/family/ClientFamily.h"
+#include "features/family/FamilyEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerData.h"
 #include "features/player/ClientPlayerOthers.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -28,14 +30,13 @@ std::string SexSprite(SexType sex) {
 }  // namespace
 
 REFLECT(UI_OtherPlayer_CP);
-REFLECT(UI_OtherPlayer_Photo);
-REFLECT(UI_OtherPlayer_Badge);
 
-void UI_OtherPlayer_CP::Show(const std::shared_ptr<Client::ClientPlayerData>& info) {
-    PATCHABLE(UI_OtherPlayer_CP::Show, info);
+void UI_OtherPlayer_CP::ShowOf(const std::shared_ptr<Client::ClientPlayerData>& info) {
+    PATCHABLE(UI_OtherPlayer_CP::ShowOf, info);
     if (!info || isInit) return;
     selfInfo = info;
     isInit = true;
+    Listening(*this, m_asking.Begin()).Event(Bind(this, &UI_OtherPlayer_CP::OnGetCPDataRes));
     Clients().CFamily().SendGetCPData(info->RoleID());
     selfIcon->ShowIcon(info->RoleID(), info->HeadIcon(), info->HeadFrame());
     labSelfName->SetText(Literal(info->Name()));
@@ -45,6 +46,16 @@ void UI_OtherPlayer_CP::Show(const std::shared_ptr<Client::ClientPlayerData>& in
 uint32_t UI_OtherPlayer_CP::ShownRoleId() const {
     PATCHABLE(UI_OtherPlayer_CP::ShownRoleId);
     return isInit && selfInfo ? selfInfo->RoleID() : 0;
+}
+
+void UI_OtherPlayer_CP::OnGetCPDataRes(const GetCPDataResEventArgs& event) {
+    PATCHABLE(UI_OtherPlayer_CP::OnGetCPDataRes, event);
+    // Only the couple of the player on show.
+    const uint32_t shown = ShownRoleId();
+    const FamilyCPData& couple = event.CPData;
+    if (shown == 0 || (couple.m_nRoleIDA != shown && couple.m_nRoleIDB != shown)) return;
+    ShowCpInfo(event.ModelInfo, couple);
+    if (ThePage()) ThePage()->ShowPair(event.ModelInfo);
 }
 
 void UI_OtherPlayer_CP::ShowCpInfo(const ModelShowInfo& partner, const FamilyCPData& couple) {
@@ -70,6 +81,7 @@ void UI_OtherPlayer_CP::OnOpenPlayerInfo(uint32_t roleId) {
 
 void UI_OtherPlayer_CP::Hide() {
     PATCHABLE(UI_OtherPlayer_CP::Hide);
+    m_asking.End();
     isInit = false;
     selfInfo = nullptr;
     cpInfo.reset();

@@ -1,5 +1,6 @@
-#include "features/player/ui/UI_PlayerInfo_CP.h"
+#include "features/family/ui/UI_PlayerInfo_CP.h"
 
+#include "commons/player/PlayerEvents.h"
 #include "core/DateTime.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/family/ClientFamily.h"
+#include "features/family/FamilyEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerOthers.h"
 #include "features/player/ui/UI_AvatarIcon.h"
@@ -25,6 +27,7 @@
 #include "types/ModelShowInfo.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {
@@ -39,7 +42,66 @@ std::string SexSprite(SexType sex) {
 }  // namespace
 
 REFLECT(UI_PlayerInfo_CP);
-REFLECT(UI_PlayerInfo_Badge);
+
+bool UI_PlayerInfo_CP::IsOffered() const {
+    PATCHABLE(UI_PlayerInfo_CP::IsOffered);
+    return Clients().CFamily().IsHasCp();
+}
+
+void UI_PlayerInfo_CP::PageShown() {
+    PATCHABLE(UI_PlayerInfo_CP::PageShown);
+    Listening on(*this, m_pageShowing.Begin());
+    on.Event(Bind(this, &UI_PlayerInfo_CP::OnGetPlayerShowInfoRes));
+    on.Event(Bind(this, &UI_PlayerInfo_CP::OnCPBreakUpRes));
+    on.Event(Bind(this, &UI_PlayerInfo_CP::OnNotifyCPBreakUp));
+    on.Event(Bind(this, &UI_PlayerInfo_CP::OnChangeLoveDeclarationRes));
+    on.Event(Bind(this, &UI_PlayerInfo_CP::OnSyncLoveDeclaration));
+    on.Event(Bind(this, &UI_PlayerInfo_CP::OnSyncCPData));
+    Clients().CFamily().SetCPRedPoint();
+}
+
+void UI_PlayerInfo_CP::OnGetPlayerShowInfoRes(const GetPlayerShowInfoResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_CP::OnGetPlayerShowInfoRes, event);
+    if (event.CurrUIFlag != UIFlag::ui_player_info) return;
+    const ModelShowInfo& partner = event.PlayerModelShowInfo;
+    // A look that arrives after the partner changed is of no use.
+    if (partner.m_nRoleID == 0 || partner.m_nRoleID != cpRoleId) return;
+    ShowCpData(partner);
+    if (ThePage()) ThePage()->ShowPair(partner);
+}
+
+void UI_PlayerInfo_CP::OnCPBreakUp() {
+    PATCHABLE(UI_PlayerInfo_CP::OnCPBreakUp);
+    Clients().CFamily().SetCPRedPoint();
+    if (ThePage()) ThePage()->OnTabWithdrawn();
+}
+
+void UI_PlayerInfo_CP::OnCPBreakUpRes(const CPBreakUpResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_CP::OnCPBreakUpRes, event);
+    OnCPBreakUp();
+}
+
+void UI_PlayerInfo_CP::OnNotifyCPBreakUp(const NotifyCPBreakUpEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_CP::OnNotifyCPBreakUp, event);
+    OnCPBreakUp();
+}
+
+void UI_PlayerInfo_CP::OnSyncCPData(const SyncCPDataEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_CP::OnSyncCPData, event);
+    Clients().CFamily().SetCPRedPoint();
+    if (ThePage()) ThePage()->OnTabOfferChanged();
+}
+
+void UI_PlayerInfo_CP::OnChangeLoveDeclarationRes(const ChangeLoveDeclarationResEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_CP::OnChangeLoveDeclarationRes, event);
+    if (event.MsgCode == 0) UIMessageMgr::ShowMessageTips(Localize("修改情侣宣言成功!"));
+    ShowLoveDec();
+}
+
+void UI_PlayerInfo_CP::OnSyncLoveDeclaration(const SyncLoveDeclarationEventArgs& event) {
+    PATCHABLE(UI_PlayerInfo_CP::OnSyncLoveDeclaration, event);
+    ShowLoveDec();
+}
 
 void UI_PlayerInfo_CP::Show() {
     PATCHABLE(UI_PlayerInfo_CP::Show);
@@ -128,6 +190,7 @@ void UI_PlayerInfo_CP::OnBreakUpClick() {
 
 void UI_PlayerInfo_CP::Hide() {
     PATCHABLE(UI_PlayerInfo_CP::Hide);
+    m_pageShowing.End();
     cpRoleId = 0;
 }
 
