@@ -1,4 +1,5 @@
-/// The VIP level that a role shows, which badges everywhere follow.
+/// The VIP level that a role shows, which badges everywhere follow, the colour of the local player's name, and the
+/// way to the recharge page.
 #pragma once
 
 #include "core/event/GameEventArgs.h"
@@ -11,5 +12,11 @@ struct RefreshVipLevelEventArgs : EventOf<RefreshVipLevelEventArgs> {
     uint8_t VipLevel = 0;
     FIELDS(RoleID, VipLevel)
 };
+
+/// The worn name colour has changed.
+struct ChangeVIPNameColorResEventArgs : EventOf<ChangeVIPNameColorResEventArgs> {};
+
+/// The player has agreed to go to the recharge page.
+struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
 
 }  // namespace Modules::Event

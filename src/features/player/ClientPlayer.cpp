@@ -29,7 +29,6 @@
 #include "features/player/ClientPlayerSwitches.h"
 #include "features/player/PlayerMessages.h"
 #include "features/player/RoleMessages.h"
-#include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "scene/RoomSyncEvents.h"
 #include "ui/message/UIMessageMgr.h"
@@ -162,14 +161,12 @@ void ClientPlayer::RegisterMessage() {
     Net().RegPushMsgSyncCurrencyPurchase(Bind(m_currencies.get(), &ClientPlayerCurrencies::OnSyncCurrencyPurchase));
     Net().RegPushMsgSyncLevelRoadInfo(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::OnSyncLevelRoadInfo));
     Events().Subscribe(Bind(m_looks.get(), &ClientPlayerLooks::OnSyncRoomFaceInfo));
-    Events().Subscribe(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::RechargeOrderBack));
     Events().Subscribe(Bind(m_guide.get(), &ClientPlayerGuide::ShowGuideReward));
 }
 
 void ClientPlayer::RemoveMessage() {
     PATCHABLE(ClientPlayer::RemoveMessage);
     Events().Unsubscribe(Bind(m_looks.get(), &ClientPlayerLooks::OnSyncRoomFaceInfo));
-    Events().Unsubscribe(Bind(m_levelRoad.get(), &ClientPlayerLevelRoad::RechargeOrderBack));
     Events().Unsubscribe(Bind(m_guide.get(), &ClientPlayerGuide::ShowGuideReward));
 }
 

@@ -2,6 +2,7 @@
 
 #include "commons/items/ClientItemData.h"
 #include "commons/items/CurrencyEvents.h"
+#include "commons/player/VipLevelEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,7 +14,6 @@
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
-#include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"

@@ -10,7 +10,6 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/PlayerMessages.h"
-#include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
@@ -96,9 +95,9 @@ void ClientPlayerLevelRoad::OnSyncLevelRoadInfo(const GameMsg_S2C_SyncLevelRoadI
     IsOpenLevelReward();
 }
 
-void ClientPlayerLevelRoad::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
-    PATCHABLE(ClientPlayerLevelRoad::RechargeOrderBack, event);
-    if (Config_t_recharge::Instance()->ChargeType(event.OrderRes.m_nChargeID) != ChargeType::LevelRoad) return;
+void ClientPlayerLevelRoad::RechargeOrderBack(uint32_t chargeID) {
+    PATCHABLE(ClientPlayerLevelRoad::RechargeOrderBack, chargeID);
+    if (Config_t_recharge::Instance()->ChargeType(chargeID) != ChargeType::LevelRoad) return;
     IsLvRecharege = true;
     IsShowLevelRoadTime = false;
     SetLevelRoadRedPoint();

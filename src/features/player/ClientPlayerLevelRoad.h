@@ -7,10 +7,6 @@
 #include "engine/base/Object.h"
 #include "engine/reflect/Fields.h"
 
-namespace Modules::Event {
-struct ChargeOrderResEventArgs;
-}
-
 namespace Modules::Network {
 struct GameMsg_S2C_GetLVRewardRes;
 struct GameMsg_S2C_SyncLevelRoadInfo;
@@ -46,12 +42,14 @@ class ClientPlayerLevelRoad final : public Object {
     bool IsOpenLevelRoad = false;
     FIELDS(GotLVBasicReward, GotLVAdvanceReward, IsLvRecharege, LevelRoadGotTime, IsShowLevelRoadTime, IsOpenLevelRoad)
 
+    /// A recharge is complete; the VIP feature, which books recharges, says so before it tells everyone else.
+    void RechargeOrderBack(uint32_t chargeID);
+
 private:
     friend class ClientPlayer;
 
     void GetLvRewardRes(const Network::GameMsg_S2C_GetLVRewardRes& msg);
     void OnSyncLevelRoadInfo(const Network::GameMsg_S2C_SyncLevelRoadInfo& msg);
-    void RechargeOrderBack(const Event::ChargeOrderResEventArgs& event);
 
     ClientPlayer& m_player;
 };

@@ -3,6 +3,7 @@
 #include "character/GeneralCharacterData.h"
 #include "character/PlayerData.h"
 #include "character/preview/ShowModelData.h"
+#include "commons/vip/VipView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_character.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Random.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/player/ClientPlayer.h"
-#include "features/vip/ClientVip.h"
 #include "scene/RoomSyncEvents.h"
 
 namespace Modules::Client {
@@ -35,9 +35,9 @@ PlayerBaseInfo ClientPlayerLooks::GetSelfPlayerBaseInfo() const {
     const RoleInfoData& role = *m_player.RoleInfo();
     return {.m_nRoleID = role.RoleID,
             .m_nSex = role.RoleSex,
-            .m_nVIPLevel = Clients().CVip().VipLevel,
+            .m_nVIPLevel = VipView::Level(),
             .m_nLevel = role.RoleLevel,
-            .m_nNameColor = Clients().CVip().NameColor,
+            .m_nNameColor = VipView::NameColor(),
             .m_nHeadPhoto = role.HeadIcon,
             .m_nHeadFrame = role.HeadFrame,
             .m_strRoleName = role.RoleName};

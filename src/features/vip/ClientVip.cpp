@@ -1,6 +1,7 @@
 #include "features/vip/ClientVip.h"
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/vip/VipView.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -30,6 +31,20 @@ namespace {
 constexpr uint32_t kSecondsPerWeek = 604800;
 
 const bool kVipLevel = (AnswerLocalVipLevel([] { return Clients().CVip().VipLevel; }), true);
+
+const bool kVipViewRead =
+    (VipView::ReadFrom({
+         .level = [] { return Clients().CVip().VipLevel; },
+         .nameColor = [] { return Clients().CVip().NameColor; },
+         .nameColors =
+             [] {
+                 std::vector<NameColorData> colors;
+                 Clients().CVip().GetAllNameColor(colors);
+                 return colors;
+             },
+         .wearNameColor = [](uint32_t nameColor) { Clients().CVip().SendChangeVIPNameColor(nameColor); },
+     }),
+     true);
 
 }  // namespace
 

@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "commons/vip/VipTypes.h"
 #include "core/module/IClientSystem.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "features/vip/MonthCardInfo.h"
 #include "features/vip/SpecialGiftChargeInfo.h"
-#include "features/vip/VipTypes.h"
 #include "types/ChatPropShowType.h"
 
 namespace Common {

@@ -14,6 +14,7 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
+#include "features/player/ClientPlayerLevelRoad.h"
 #include "features/sdk/SDKManager.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
@@ -129,6 +130,7 @@ void ClientVip::OnUpdateCharge(const GameMsg_S2C_UpdateCharge& msg) {
         SendGetMonthCardInfo();
         ShowChargeGem(msg.m_nChargeID);
     }
+    Clients().CPlayer().LevelRoad().RechargeOrderBack(msg.m_nChargeID);
     Events().FireNow(this, ChargeOrderResEventArgs::Create(msg));
 }
 

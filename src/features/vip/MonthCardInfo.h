@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
+#include "commons/vip/VipTypes.h"
 #include "data/Found.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Fields.h"
-#include "features/vip/VipTypes.h"
 
 namespace Common {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "commons/player/VipLevelEvents.h"
+#include "commons/vip/VipTypes.h"
 #include "core/event/GameEventArgs.h"
 #include "features/vip/VipMessages.h"
-#include "features/vip/VipTypes.h"
 
 namespace Modules::Event {
 
@@ -25,8 +25,6 @@ struct GetHideVipEventArgs : EventOf<GetHideVipEventArgs> {
     bool HideVip = false;
     FIELDS(HideVip)
 };
-
-struct ChangeVIPNameColorResEventArgs : EventOf<ChangeVIPNameColorResEventArgs> {};
 
 struct GetMonthCardInfoResEventArgs : EventOf<GetMonthCardInfoResEventArgs> {};
 
@@ -90,8 +88,5 @@ struct ChargeCallBackDesignerstoreArgs : EventOf<ChargeCallBackDesignerstoreArgs
     uint32_t m_nRechargeID = 0;
     FIELDS(m_nRechargeID)
 };
-
-/// The player has agreed to go to the recharge page.
-struct OnClickGoToChargeEventArgs : EventOf<OnClickGoToChargeEventArgs> {};
 
 }  // namespace Modules::Event

@@ -1,10 +1,13 @@
 #include "features/player/ui/UI_ChangeNameWnd.h"
 
 #include "commons/player/PlayerEvents.h"
+#include "commons/player/VipLevelEvents.h"
+#include "commons/vip/VipView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
+#include "core/utility/Utility.h"
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_name_color.h"
 #include "data/tables/Config_t_sensitive.h"
@@ -19,8 +22,6 @@
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
-#include "features/vip/ClientVip.h"
-#include "features/vip/VipEvents.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -114,11 +115,10 @@ void UI_Cell_NameColor::Show(const NameColorData& data) {
     PATCHABLE(UI_Cell_NameColor::Show, data);
     GetNode().SetActive(true);
     _Data = data;
-    const Client::ClientVip& vip = Clients().CVip();
     labName->SetText(Literal(Clients().CPlayer().RoleInfo()->RoleName));
-    labName->SetColor(vip.GetColorByStr(_Data.config->f_Resource));
+    labName->SetColor(Utility::ConvertHex2Color(_Data.config->f_Resource));
     if (!_Data.config->f_Stroke.empty())
-        labName->SetEffect(TextEffect::Outline, vip.GetColorByStr(_Data.config->f_Stroke));
+        labName->SetEffect(TextEffect::Outline, Utility::ConvertHex2Color(_Data.config->f_Stroke));
     ShowStatus(_Data);
 }
 
@@ -155,7 +155,7 @@ void UI_Cell_NameColor::OnClick() {
     PATCHABLE(UI_Cell_NameColor::OnClick);
     if (!_Data.config) return;
     if (_Data.nameColorStatus == ENameColorStatus::UnEquiped) {
-        return Clients().CVip().SendChangeVIPNameColor(_Data.config->f_Index);
+        return VipView::WearNameColor(_Data.config->f_Index);
     }
     if (_Data.nameColorStatus == ENameColorStatus::NotGod) {
         const uint32_t level = Config_t_vip::Instance()->GetNameColorUnLockLevelById(_Data.config->f_Index);

@@ -1,7 +1,7 @@
 /// Renaming the role with a rename card, and the cell of one name colour in the name-colour panel.
 #pragma once
 
-#include "features/vip/VipTypes.h"
+#include "commons/vip/VipTypes.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {

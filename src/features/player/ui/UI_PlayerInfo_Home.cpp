@@ -3,8 +3,10 @@
 #include "commons/player/ClubView.h"
 #include "commons/player/PartyGiftsView.h"
 #include "commons/player/PlayerEvents.h"
+#include "commons/player/VipLevelEvents.h"
 #include "commons/task/TaskActions.h"
 #include "commons/ui/UI_VipLevel.h"
+#include "commons/vip/VipView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -36,8 +38,6 @@
 #include "features/player/ui/UI_PlayerInfo_VipShow.h"
 #include "features/player/ui/UI_PlayerNameColorCtrl.h"
 #include "features/player/ui/UI_PreviewPhotoWnd.h"
-#include "features/vip/ClientVip.h"
-#include "features/vip/VipEvents.h"
 #include "types/RedPointType.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
@@ -98,7 +98,7 @@ void UI_PlayerInfo_Home::Show() {
     colorCtrl->Init();
     const Client::ClientPlayer& player = Clients().CPlayer();
     const Client::RoleInfoData& role = *player.RoleInfo();
-    const uint8_t vipLevel = Clients().CVip().VipLevel;
+    const uint8_t vipLevel = VipView::Level();
     lblRewardValue->SetText(Utility::Text::Format("+{0}", PartyGiftsView::TotalGiftValue()));
     lblRoleID->SetText(std::to_string(role.RoleID));
     ShowName();
@@ -122,7 +122,7 @@ void UI_PlayerInfo_Home::Show() {
 
 void UI_PlayerInfo_Home::ShowName() {
     PATCHABLE(UI_PlayerInfo_Home::ShowName);
-    Utility::SetVipRoleNameColor(*lblName, Clients().CVip().NameColor, Clients().CPlayer().RoleInfo()->RoleName);
+    Utility::SetVipRoleNameColor(*lblName, VipView::NameColor(), Clients().CPlayer().RoleInfo()->RoleName);
 }
 
 void UI_PlayerInfo_Home::ShowExp() {

@@ -1,12 +1,12 @@
 #include "features/player/ui/UI_PlayerNameColorCtrl.h"
 
+#include "commons/vip/VipView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ui/UI_ChangeNameWnd.h"
-#include "features/vip/ClientVip.h"
 
 namespace Modules::UI {
 
@@ -22,7 +22,7 @@ void UI_PlayerNameColorCtrl::Init() {
 void UI_PlayerNameColorCtrl::Show() {
     PATCHABLE(UI_PlayerNameColorCtrl::Show);
     GetNode().SetActive(true);
-    Clients().CVip().GetAllNameColor(configList);
+    configList = VipView::NameColors();
     if (!std::exchange(isShow, true)) {
         for (size_t i = 0; i < configList.size(); ++i) {
             UI_Cell_NameColor& cell = Instantiate(*cellNameColor, grid->GetNode());
@@ -37,7 +37,7 @@ void UI_PlayerNameColorCtrl::Show() {
 
 void UI_PlayerNameColorCtrl::Refresh() {
     PATCHABLE(UI_PlayerNameColorCtrl::Refresh);
-    const uint8_t worn = Clients().CVip().NameColor;
+    const uint8_t worn = VipView::NameColor();
     for (const auto& cell : cellList) cell->RefreshState(worn);
 }
 

@@ -2,9 +2,9 @@
 /// is worn. A tap on a cell wears it.
 #pragma once
 
+#include "commons/vip/VipTypes.h"
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "features/vip/VipTypes.h"
 
 namespace Engine {
 class Grid;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "features/vip/VipTypes.h"
+#include "commons/vip/VipTypes.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Engine {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "commons/vip/VipTypes.h"
 #include "core/Game.h"
+#include "data/tables/Config_t_vip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "data/tables/Config_t_vip.h"
 #include "features/vip/MonthCardInfo.h"
 #include "features/vip/SpecialGiftChargeInfo.h"
-#include "features/vip/VipTypes.h"
 #include "features/vip/ui/CellBase.h"
 
 namespace Common {
@@ -93,9 +93,9 @@ private:
     Bound<Widget> VipDisArea;
     Bound<VipIconCtr> VipIconCtr;
     FIELDS(mExpSlider, mVipExpDis, mVipLevelLab, mVipDisInfoTitle, mLevelRewardTitle, mDailyRewardTitle, ReciveBtnLab,
-           ReciveDailyRewardBtnLab, PrivilegeDisLab, mChargeBtn, mLevelRewardRoot, mDailyRewardRoot, mVipLevelRewardList,
-           mVipDailyRewardList, ReciveBtn, ReciveDailyRewardBtn, SwitchLeftBtn, SwitchRightBtn, mPrivilegeDis,
-           VipDisArea, VipIconCtr)
+           ReciveDailyRewardBtnLab, PrivilegeDisLab, mChargeBtn, mLevelRewardRoot, mDailyRewardRoot,
+           mVipLevelRewardList, mVipDailyRewardList, ReciveBtn, ReciveDailyRewardBtn, SwitchLeftBtn, SwitchRightBtn,
+           mPrivilegeDis, VipDisArea, VipIconCtr)
 
     /// The level whose page is shown.
     uint32_t mCurIndex = 1;
