@@ -4,12 +4,16 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StillLayers.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
 
 REFLECT(Camera);
 REFLECT(PostEffect);
+
+Camera::Camera() = default;
+Camera::~Camera() = default;
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = Roster<Camera>::All();

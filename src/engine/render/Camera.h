@@ -13,6 +13,7 @@ namespace Engine {
 
 class Camera;
 class RenderTexture;
+class StillLayers;
 
 namespace Graphics {
 const DrawList& Collect(const Camera& camera, float aspect);
@@ -25,6 +26,9 @@ class Camera : public Component {
     REFLECTED(Camera, Component)
 
     static constexpr int kLayerCount = 32;
+
+    Camera();
+    ~Camera() override;
 
     /// The enabled cameras, in the order in which they draw.
     static std::vector<Camera*> All();
@@ -60,6 +64,9 @@ class Camera : public Component {
     FIELDS(clearMode, backgroundColor, layerMask, depth, orthographic, orthographicSize, fieldOfView, nearPlane,
            farPlane)
 
+    /// Where the drawing keeps the pictures of its still layers (`StillLayers`); null while it keeps none.
+    std::unique_ptr<StillLayers>& KeptStillLayers() const { return m_stillLayers; }
+
     std::array<float, kLayerCount> layerCullDistances{};  ///< A nearer far plane for some layers; 0 for the others.
     std::shared_ptr<RenderTexture> target;                ///< Null draws to the screen.
 
@@ -75,6 +82,8 @@ private:
     /// What the last view collected held. The next one is collected into it, so that collecting a view takes memory
     /// only when it holds more calls than any view of this camera before.
     mutable DrawList m_view;
+    /// The pictures of its still layers, where it keeps them.
+    mutable std::unique_ptr<StillLayers> m_stillLayers;
 };
 
 /// Works on the picture of the camera on its node, including whatever earlier cameras left there.

@@ -20,6 +20,8 @@ struct ClipRegion {
     Vec2 center{0};
     Vec2 size{0};
     Vec2 softness{0};  ///< How far inside each edge the fading begins.
+
+    bool operator==(const ClipRegion&) const = default;
 };
 
 /// A view collects a crowd's calls and sorts them, so a call points at its matrices where they are kept, in the

@@ -12,6 +12,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StillLayers.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -35,6 +36,7 @@ struct Shared {
 
     Mesh fullScreen;
     Material copy{"Copy"};
+    Material compose{"Compose"};
     FrameStatistics statistics;
     uint64_t lastViewedFrame = 0;
     /// Kept from view to view, so that collecting one takes memory only as its lists grow.
@@ -173,6 +175,8 @@ struct Target {
     int width = 1;
     int height = 1;
 
+    bool IsAntiAliased() const { return texture && texture->Format().samples > 1; }
+
     static Target Of(RenderTexture& texture) { return {&texture, texture.Width(), texture.Height()}; }
 
     void Begin(GlDevice& device, const std::optional<Color>& clearColor, bool clearDepth) const {
@@ -181,12 +185,45 @@ struct Target {
     }
 };
 
+bool WritesDepth(const DrawCall& call) {
+    const Shader* shader = call.material->GetShader();
+    return !shader || shader->State().depth == DepthMode::Write;
+}
+
+/// A camera that clears only its depth, as the interface's does, lays its calls over what the cameras before it drew.
+/// Where the processor draws, into a target without anti-aliasing, it keeps its still runs in pictures (`StillLayers`);
+/// those go no further than its first call that writes depth, which the calls after it are tested against.
+StillLayers* StillLayersFor(GlDevice& device, const Camera& camera, const Target& target) {
+    std::unique_ptr<StillLayers>& kept = camera.KeptStillLayers();
+    if (camera.clearMode != ClearMode::Depth || !device.IsSoftware() || target.IsAntiAliased()) {
+        kept.reset();
+        return nullptr;
+    }
+    if (!kept) kept = std::make_unique<StillLayers>();
+    return kept.get();
+}
+
+void DrawStillRuns(GlDevice& device, StillLayers& still, std::span<const DrawCall> calls, const ViewSettings& view,
+                   const Target& target) {
+    const auto firstWriter = std::ranges::find_if(calls, WritesDepth);
+    still.Plan(std::span(calls.begin(), firstWriter), view, target.width, target.height);
+    for (StillRun& run : still.Runs()) {
+        if (!run.isNew) continue;
+        device.Begin(*run.picture, Color::kClear, false);
+        const ViewSettings& pictureView = still.PictureView(view, run);
+        for (const DrawCall& call : calls.subspan(run.first, run.end - run.first)) Draw(device, call, pictureView);
+    }
+}
+
 void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
     const float aspect = static_cast<float>(target.width) / target.height;
     const DrawList& list = Collect(camera, aspect);
     const Lighting& lighting = Lighting::Current();
     ViewSettings view{.viewProjection = camera.ViewProjection(aspect), .cameraPosition = camera.GetNode().Position()};
     lighting.Illuminate(view, list.cameraToWorld, camera.layerMask);
+
+    StillLayers* still = StillLayersFor(device, camera, target);
+    if (still) DrawStillRuns(device, *still, list.calls, view, target);
 
     const bool clearsColor = camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color;
     target.Begin(device, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt,
@@ -197,7 +234,21 @@ void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
     if (camera.clearMode == ClearMode::Sky && lighting.sky) {
         Draw(device, {.mesh = &Service<Shared>().fullScreen, .material = lighting.sky.get()}, view);
     }
-    for (const DrawCall& call : std::span(firstTransparent, list.calls.end())) Draw(device, call, view);
+    // Opaque calls write depth, so a view that has any keeps no runs among the transparent ones.
+    std::span<StillRun> runs = still ? still->Runs() : std::span<StillRun>();
+    const auto first = static_cast<size_t>(firstTransparent - list.calls.begin());
+    for (size_t index = first; index < list.calls.size();) {
+        if (!runs.empty() && runs.front().first == index) {
+            const StillRun& run = runs.front();
+            Draw(device,
+                 {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
+                 {});
+            index = run.end;
+            runs = runs.subspan(1);
+            continue;
+        }
+        Draw(device, list.calls[index++], view);
+    }
 }
 
 bool IsEnabledPostEffect(const Component& component) {

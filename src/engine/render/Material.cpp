@@ -40,6 +40,7 @@ void Material::Configure(const Json& settings) {
 void Material::SetShader(std::string shaderName) {
     m_shaderName = std::move(shaderName);
     m_shader.reset();
+    MarkChanged();
 }
 
 const Shader* Material::GetShader() const {

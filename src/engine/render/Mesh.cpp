@@ -53,7 +53,7 @@ void Mesh::ComputeNormals() {
 }
 
 void Mesh::MarkChanged() {
-    ++m_revision;
+    m_revision = NewRevision();
     m_bounds.reset();
     m_blendShapeRuns.reset();
     m_bindPoseRowsAreStale = true;

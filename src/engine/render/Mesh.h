@@ -8,6 +8,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/AffineRows.h"
+#include "engine/base/Revision.h"
 #include "engine/render/GpuCopy.h"
 #include "engine/render/Image.h"
 
@@ -65,6 +66,8 @@ public:
     /// Gives every vertex the average normal of the triangles that meet there.
     void ComputeNormals();
     void MarkChanged();
+    /// Changes whenever the mesh is marked as changed.
+    uint64_t Revision() const { return m_revision; }
 
     const BoundingSphere& Bounds() const;
     size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
@@ -99,7 +102,7 @@ private:
     const std::vector<Mat4>& WorkOutBindPoseRows() const;
 
     // What the bounds and the pose of a skin read lies in the first five lines: its renderers fetch those ahead.
-    uint64_t m_revision = 1;
+    uint64_t m_revision = NewRevision();
     mutable std::optional<BoundingSphere> m_bounds;
     mutable bool m_bindPoseRowsAreStale = true;
     /// Kept with its memory when the mesh changes, so that working the rows out again takes none.

@@ -1,5 +1,9 @@
 #include "engine/render/PropertyBlock.h"
 
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+
 namespace Engine {
 namespace {
 
@@ -29,10 +33,21 @@ void PropertyBlock::SetColor(std::string_view name, const Color& color) {
 
 void PropertyBlock::SetVector(std::string_view name, const Vec4& value) {
     Set(m_vectors, name, value);
+    MarkChanged();
 }
 
 void PropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     Set(m_textures, name, std::move(texture));
+    MarkChanged();
+}
+
+// Whatever changed last took a revision greater than any before, so the greatest names the latest change.
+uint64_t PropertyBlock::Revision() const {
+    uint64_t revision = m_revision;
+    for (const auto& [name, texture] : m_textures) {
+        if (texture) revision = std::max(revision, texture->Revision());
+    }
+    return revision;
 }
 
 Color PropertyBlock::GetColor(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Revision.h"
 
 namespace Engine {
 
@@ -32,10 +33,17 @@ public:
     const Vec4* FindVector(std::string_view name) const;
     const Texture* FindTexture(std::string_view name) const;
     bool IsEmpty() const { return m_vectors.empty() && m_textures.empty(); }
+    /// Changes whenever a value is set, or the pixels of one of its textures change.
+    uint64_t Revision() const;
+
+protected:
+    /// For a change of what the block stands for beyond its values.
+    void MarkChanged() { m_revision = NewRevision(); }
 
 private:
     std::vector<std::pair<std::string, Vec4>> m_vectors;
     std::vector<std::pair<std::string, std::shared_ptr<Texture>>> m_textures;
+    uint64_t m_revision = NewRevision();
 };
 
 }  // namespace Engine

@@ -92,6 +92,7 @@ void Texture::OnUploaded() const {
 }
 
 void Texture::SetPixels(Image image) {
+    m_revision = NewRevision();
     m_source.reset();
     m_reading.reset();
     m_parts.reset();
@@ -102,6 +103,7 @@ void Texture::SetPixels(Image image) {
 }
 
 void Texture::SetPixels(int x, int y, const Image& part) {
+    m_revision = NewRevision();
     if (m_parts && m_image.Pixels().empty()) {
         // A device that has the picture gets the part alone; one that has none of it gets it with the rest, redrawn.
         if (m_gpu.IsMade()) m_parts->Add(x, y, part);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Revision.h"
 #include "engine/render/GpuCopy.h"
 #include "engine/render/Image.h"
 
@@ -41,6 +42,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     virtual bool IsRenderTarget() const { return false; }
+    /// Changes whenever its pixels are set, or drawn into.
+    uint64_t Revision() const { return m_revision; }
 
     /// Empty for a render texture, whose pixels are read with `ReadPixels`. Pixels that were let go are read again.
     const Image& Pixels() const;
@@ -84,6 +87,8 @@ private:
 
     /// Called once the device holds the pixels.
     void OnUploaded() const;
+    /// Called as something is drawn into it.
+    void OnDrawnInto() const { m_revision = NewRevision(); }
 
     struct Reading;
     /// The parts set since the device last had them, for a texture that sends its parts to the device.
@@ -121,6 +126,7 @@ private:
 
     int m_width;
     int m_height;
+    mutable uint64_t m_revision = NewRevision();
     mutable Image m_image;
     std::shared_ptr<const PixelSource> m_source;
     mutable int m_firstChangedRow = 0;

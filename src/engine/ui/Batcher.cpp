@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 #include <bit>
 #include <numeric>
+#include <string_view>
 
 #include "engine/base/Error.h"
 #include "engine/ui/RectMath.h"
@@ -58,6 +59,13 @@ void PlaceVertices(std::span<const Vertex> source, std::span<Vertex> target, con
     }
 }
 
+/// The vertices are packed, so their bytes are all that they hold; the indices follow from their count.
+size_t Digest(std::span<const Vertex> vertices) {
+    static_assert(sizeof(Vertex) == sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32));
+    const auto bytes = std::as_bytes(vertices);
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 /// Every mesh is a run of quadrilaterals, so the indices of the last build stay valid.
 void FitIndices(Mesh& mesh) {
     const size_t known = mesh.indices.size();
@@ -105,6 +113,7 @@ void Batcher::Rewrite(const Placement& placement, const Shape& shape, const Mat4
     // In one pass from the shape's own vertices, which are read once and each written once.
     PlaceVertices(shape.vertices, Written(placement, shape), toPanel, alpha);
     placement.batch->mesh.MarkChanged();
+    placement.batch->builtVertices.reset();
 }
 
 // A crowd's plates move every frame, and fade only now and then. Each vertex is placed in one register, with the same
@@ -128,6 +137,7 @@ void Batcher::Move(const Placement& placement, const Shape& shape, const Mat4& t
         _mm_store_ss(into + 2, _mm_movehl_ps(place, place));
     }
     placement.batch->mesh.MarkChanged();
+    placement.batch->builtVertices.reset();
 }
 
 std::span<Vertex> Batcher::Written(const Placement& placement, const Shape& shape) const {
@@ -140,10 +150,13 @@ std::span<Vertex> Batcher::Written(const Placement& placement, const Shape& shap
     return std::span(vertices).subspan(placement.first, shape.vertices.size());
 }
 
+// A flat panel builds all its batches again when one widget in it moves or fades, as a turning wheel does in every
+// frame: a batch that comes out as it was is not sent to the device again, and what was drawn from it stays valid.
 void Batcher::End() {
     for (const std::unique_ptr<Batch>& batch : Batches()) {
         FitIndices(batch->mesh);
-        batch->mesh.MarkChanged();
+        const size_t digest = Digest(batch->mesh.vertices);
+        if (std::exchange(batch->builtVertices, digest) != digest) batch->mesh.MarkChanged();
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Batch {
     bool admitsGlyphs = true;
     /// Rectangles that between them cover everything in the mesh.
     std::vector<Rect> areas;
+    /// A digest of the vertices as the last build left them; none once they are written over in place.
+    std::optional<size_t> builtVertices;
 };
 
 class Batcher {

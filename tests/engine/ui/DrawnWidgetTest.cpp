@@ -4,12 +4,15 @@
 #include "engine/base/Service.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StillLayers.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphSheet.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/HoleMask.h"
+#include "engine/ui/PanelRenderer.h"
 #include "engine/ui/Picture.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogWatch.h"
@@ -355,6 +358,79 @@ TEST_F(DrawnWidgets, TextAndSpritesShareOneDrawCall) {
     EXPECT_EQ(At({-560, 0}) + At({-560, 100}),
               "000000"
               "FF0000");
+}
+
+// Where the processor draws, an interface that keeps still is laid over the scene from a picture of its calls, which
+// looks as drawing them does; whatever changes in it, its shapes, their colours or the pixels of a picture that one
+// shows, shows in the very next frame.
+TEST_F(DrawnWidgets, AStillInterfaceIsDrawnFromAPictureThatFollowsEveryChange) {
+    backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
+    // Each in a panel of its own, so that each is a call whose mesh stays the same one as it changes.
+    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+    Sprite& under = ui.AddSprite("plain", {-100, 0}, {300, 200}, alone());
+    under.SetColor({1, 0, 0, 0.6f});
+    Sprite& over = ui.AddSprite("plain", {0, 0}, {200, 200}, alone());
+    over.SetColor({0, 1, 0, 0.5f});
+    Sprite& moving = ui.AddSprite("plain", {60, 60}, {40, 40}, alone());
+    moving.SetColor({0, 0, 1});
+    const auto pixels = std::make_shared<Texture>(Image(2, 2, Color32{255, 255, 0, 255}));
+    Picture& picture = ui.Add<Picture>({-200, -150}, alone());
+    picture.SetSize({40, 40});
+    picture.SetTexture(pixels);
+    Draw();
+    const Image drawn = shot;
+    ASSERT_GE(Graphics::Statistics().drawCalls, 3);
+
+    // Each change after the interface has kept still for long enough.
+    const auto settle = [&] {
+        for (int frame = 0; frame <= StillLayers::kSettlingFrames; ++frame) Draw();
+        EXPECT_EQ(Graphics::Statistics().drawCalls, 1) << "the interface's calls were not laid over from one picture";
+    };
+    settle();
+    int worst = 0;
+    for (size_t index = 0; index < drawn.Pixels().size(); ++index) {
+        const Color32 a = drawn.Pixels()[index];
+        const Color32 b = shot.Pixels()[index];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 2) << "the picture shows otherwise than drawing its calls";
+
+    under.SetColor({1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(At({-200, 50}), "FF0000");
+    settle();
+    over.SetColor({0, 1, 0, 1});
+    Draw();
+    EXPECT_EQ(At({0, -50}), "00FF00");
+    settle();
+    moving.GetNode().SetLocalPosition({-60, 60, 0});
+    Draw();
+    EXPECT_EQ(At({-60, 60}) + At({60, 60}), "0000FF00FF00");
+    settle();
+    pixels->SetPixels(Image(2, 2, Color32{255, 0, 255, 255}));
+    Draw();
+    EXPECT_EQ(At({-200, -150}), "FF00FF");
+}
+
+// A flat panel builds all its batches again when one of its widgets moves, as a turning wheel does in every frame; a
+// batch that comes out as it was is not sent to the device again, and what was drawn from it still holds.
+TEST_F(DrawnWidgets, ABatchThatABuildLeavesAsItWasKeepsItsRevision) {
+    Sprite& turning = ui.AddSprite("plain", {-100, 0}, {40, 40});
+    Sprite& still = ui.AddSprite("plain", {100, 0}, {40, 40});
+    still.SetAtlas(ui.otherAtlas);
+    Draw();
+    const auto batches = ui.panel.GetNode().GetComponent<PanelRenderer>()->batcher.Batches();
+    ASSERT_EQ(batches.size(), 2u);
+    const auto revisions = [&] { return std::pair(batches[0]->mesh.Revision(), batches[1]->mesh.Revision()); };
+    const auto before = revisions();
+    const int builds = ui.panel.BuildCount();
+
+    turning.GetNode().SetLocalEuler({0, 0, 30});
+    Draw();
+    EXPECT_GT(ui.panel.BuildCount(), builds);
+    EXPECT_NE(revisions().first, before.first);
+    EXPECT_EQ(revisions().second, before.second);
+    EXPECT_EQ(At({100, 0}), "FFFFFF");
 }
 
 }  // namespace

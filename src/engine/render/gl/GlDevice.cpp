@@ -65,6 +65,8 @@ ShaderVariant VariantFor(const DrawCall& call, const ViewSettings& view, const S
 
 GlDevice::GlDevice() : m_lifetime(std::make_shared<int>()), m_white(std::make_unique<Texture>(Image(1, 1, Color32{}))) {
     g_current = this;
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     constexpr GLuint kNormalAttribute = 3;
@@ -80,12 +82,12 @@ GlDevice* GlDevice::Current() {
 }
 
 bool GlDevice::IsSoftware() const {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    return m_isSoftware;
 }
 
 void GlDevice::Begin(const RenderTexture& target, const std::optional<Color>& clearColor, bool clearDepth) {
     m_drawsIntoWindow = false;
+    target.OnDrawnInto();
     Uploaded(target).BindForDrawing();
     Clear(clearColor, clearDepth);
     m_depthIsClear = clearDepth;

@@ -55,6 +55,7 @@ private:
     };
 
     std::shared_ptr<const void> m_lifetime;
+    bool m_isSoftware = false;
     bool m_drawsIntoWindow = false;
     std::optional<Clearing> m_windowClearing;
     /// Whether the depth that the calls are drawn against holds nothing but its clearing.

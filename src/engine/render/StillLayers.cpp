@@ -1,0 +1,245 @@
+#include "engine/render/StillLayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+namespace Engine {
+namespace {
+
+using PixelRect = StillRun::Rect;
+
+/// Candidate runs looked at in a frame; a view with more runs of still calls than this keeps the first ones.
+constexpr size_t kMostCandidates = 16;
+/// A run of fewer calls costs about as much to lay over the rest as to draw.
+constexpr size_t kFewestCalls = 2;
+
+int64_t Area(const PixelRect& rect) {
+    return int64_t{rect.width} * rect.height;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (Area(a) == 0) return b;
+    if (Area(b) == 0) return a;
+    const int left = std::min(a.x, b.x);
+    const int bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+struct Candidate {
+    size_t first = 0;
+    size_t end = 0;
+    PixelRect rect;
+    int64_t saving = 0;  ///< The pixels that its calls cover beyond those of its rectangle.
+};
+
+}  // namespace
+
+bool StillLayers::CanKeep(const DrawCall& call) {
+    const Shader* shader = call.material ? call.material->GetShader() : nullptr;
+    return shader && shader->State().blend && shader->State().depth != DepthMode::Write && call.bones.empty();
+}
+
+StillLayers::Print StillLayers::PrintOf(const DrawCall& call) {
+    Print print{.mesh = call.mesh,
+                .meshRevision = call.mesh->Revision(),
+                .material = call.material,
+                .materialRevision = call.material->Revision(),
+                .properties = call.properties,
+                .propertiesRevision = call.properties ? call.properties->Revision() : 0,
+                .mainTexture = call.mainTexture,
+                .mainTextureRevision = call.mainTexture ? call.mainTexture->Revision() : 0,
+                .lightmap = call.lightmap,
+                .lightmapRevision = call.lightmap ? call.lightmap->Revision() : 0,
+                .lightmapScaleOffset = *call.lightmapScaleOffset,
+                .objectToWorld = *call.objectToWorld,
+                .clipCount = std::min(call.clipRegions.size(), DrawCall::kMaxClipRegions),
+                .submesh = call.submesh,
+                .pass = call.pass,
+                .keepable = CanKeep(call)};
+    std::copy_n(call.clipRegions.begin(), print.clipCount, print.clips.begin());
+    return print;
+}
+
+StillLayers::ViewPrint StillLayers::PrintOf(const ViewSettings& view, int width, int height) {
+    ViewPrint print{.viewProjection = view.viewProjection,
+                    .cameraPosition = view.cameraPosition,
+                    .portraitDirection = view.portraitDirection,
+                    .keyDirection = view.keyDirection,
+                    .keyColor = view.keyColor,
+                    .skyLight = view.skyLight,
+                    .groundLight = view.groundLight,
+                    .pointCount = std::min(view.pointPlaces.size(), ViewSettings::kMaxPointLights),
+                    .fog = view.fog,
+                    .fogColor = view.fogColor,
+                    .width = width,
+                    .height = height};
+    std::copy_n(view.pointPlaces.begin(), print.pointCount, print.pointPlaces.begin());
+    std::copy_n(view.pointColors.begin(), std::min(view.pointColors.size(), print.pointCount),
+                print.pointColors.begin());
+    return print;
+}
+
+// The corners of the cube around the mesh's bounds, in the view, and a pixel more on each side for what the
+// rasteriser's rounding puts beside them; the whole target where a corner lies behind the eye.
+PixelRect StillLayers::RectOf(size_t call, const DrawCall& drawn) {
+    std::optional<PixelRect>& known = m_slots[call].rect;
+    if (known) return *known;
+    const PixelRect whole{0, 0, m_width, m_height};
+    const BoundingSphere bounds = drawn.mesh->Bounds().Transformed(*drawn.objectToWorld);
+    Vec2 lowest(INFINITY), highest(-INFINITY);
+    bool behind = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec4 clip = m_view.viewProjection * Vec4(bounds.center + offset * bounds.radius, 1);
+        if (clip.w <= 1e-6f) behind = true;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(m_width, m_height);
+        lowest = glm::min(lowest, pixel);
+        highest = glm::max(highest, pixel);
+    }
+    if (behind || !std::isfinite(lowest.x + lowest.y + highest.x + highest.y)) return *(known = whole);
+    const int left = std::clamp(static_cast<int>(std::floor(lowest.x)) - 1, 0, m_width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(lowest.y)) - 1, 0, m_height);
+    const int right = std::clamp(static_cast<int>(std::ceil(highest.x)) + 1, 0, m_width);
+    const int top = std::clamp(static_cast<int>(std::ceil(highest.y)) + 1, 0, m_height);
+    return *(known = PixelRect{left, bottom, right - left, top - bottom});
+}
+
+void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height) {
+    const ViewPrint viewPrint = PrintOf(view, width, height);
+    const bool sameView = viewPrint == m_view;
+    m_view = viewPrint;
+    m_width = width;
+    m_height = height;
+
+    if (m_slots.size() < calls.size()) m_slots.resize(calls.size());
+    for (size_t index = 0; index < calls.size(); ++index) {
+        Slot& slot = m_slots[index];
+        const Print print = PrintOf(calls[index]);
+        const bool same = sameView && index < m_callCount && print.keepable && print == slot.print;
+        slot.stillFrames = same ? slot.stillFrames + 1 : 0;
+        if (same) continue;
+        slot.print = print;
+        slot.rect.reset();
+    }
+    m_callCount = calls.size();
+
+    // The runs of calls that have all kept still long enough, and what drawing each from a picture saves.
+    std::array<Candidate, kMostCandidates> candidates;
+    size_t candidateCount = 0;
+    for (size_t first = 0; first < calls.size() && candidateCount < kMostCandidates;) {
+        size_t end = first;
+        while (end < calls.size() && m_slots[end].stillFrames >= kSettlingFrames) ++end;
+        if (end - first >= kFewestCalls) {
+            Candidate& candidate = candidates[candidateCount++];
+            candidate = {.first = first, .end = end};
+            int64_t covered = 0;
+            for (size_t index = first; index < end; ++index) {
+                const PixelRect rect = RectOf(index, calls[index]);
+                covered += Area(rect);
+                candidate.rect = Union(candidate.rect, rect);
+            }
+            candidate.saving = covered - Area(candidate.rect);
+        }
+        first = std::max(end, first + 1);
+    }
+
+    // Those that save the most, within the pixels of a target, in drawing order.
+    const auto picked = std::span(candidates.data(), candidateCount);
+    std::ranges::stable_sort(picked, std::greater{}, &Candidate::saving);
+    size_t pickedCount = 0;
+    int64_t pixels = 0;
+    for (const Candidate& candidate : picked) {
+        if (pickedCount == kMostRuns || candidate.saving <= 0) break;
+        if (pixels + Area(candidate.rect) > int64_t{width} * height) continue;
+        pixels += Area(candidate.rect);
+        picked[pickedCount++] = candidate;
+    }
+    std::ranges::sort(picked.first(pickedCount), {}, &Candidate::first);
+
+    // The last frame's runs come first in the list; each that is kept moves to its place among this frame's.
+    const size_t previousCount = std::exchange(m_runCount, 0);
+    std::array<bool, 2 * kMostRuns> isKept{};
+    std::array<StillRun, 2 * kMostRuns> runs;
+    for (const Candidate& candidate : picked.first(pickedCount)) {
+        StillRun& run = runs[m_runCount++];
+        for (size_t index = 0; index < previousCount; ++index) {
+            StillRun& previous = m_runs[index];
+            if (isKept[index] || previous.first != candidate.first || previous.end != candidate.end) continue;
+            isKept[index] = true;
+            run = std::move(previous);
+            run.isNew = false;
+            break;
+        }
+        if (run.picture) continue;
+        run = {.first = candidate.first, .end = candidate.end, .rect = candidate.rect, .isNew = true};
+    }
+    // What is left gives its pictures to the new runs, or keeps them for later ones.
+    size_t spare = m_runCount;
+    for (size_t index = 0; index < m_runs.size(); ++index) {
+        if (isKept[index] || !m_runs[index].picture) continue;
+        runs[spare++] = {.picture = std::move(m_runs[index].picture), .quad = std::move(m_runs[index].quad)};
+    }
+    m_runs = std::move(runs);
+
+    for (StillRun& run : Runs()) {
+        if (!run.isNew) continue;
+        // The spare picture that is large enough, else one made larger.
+        auto fits = [&run](const StillRun& other) {
+            return other.picture && other.picture->Width() >= run.rect.width &&
+                   other.picture->Height() >= run.rect.height;
+        };
+        const auto spares = std::span(m_runs).subspan(m_runCount);
+        auto found = std::ranges::find_if(spares, fits);
+        if (found == spares.end())
+            found = std::ranges::find_if(spares, [](const StillRun& other) { return other.picture != nullptr; });
+        if (found != spares.end()) {
+            run.picture = std::move(found->picture);
+            run.quad = std::move(found->quad);
+        }
+        if (!fits(run)) {
+            const int pictureWidth = std::max(run.rect.width, run.picture ? run.picture->Width() : 1);
+            const int pictureHeight = std::max(run.rect.height, run.picture ? run.picture->Height() : 1);
+            run.picture = std::make_shared<RenderTexture>(RenderTextureFormat{pictureWidth, pictureHeight});
+            // Laid over the target texel for pixel.
+            run.picture->filter = TextureFilter::Point;
+        }
+        if (!run.quad) run.quad = std::make_unique<Mesh>();
+        const auto placed = [&](int x, int y) { return Vec3(2.0f * x / width - 1, 2.0f * y / height - 1, 0); };
+        const Vec2 share(static_cast<float>(run.rect.width) / run.picture->Width(),
+                         static_cast<float>(run.rect.height) / run.picture->Height());
+        const PixelRect& rect = run.rect;
+        run.quad->Clear();
+        run.quad->AddQuad({placed(rect.x, rect.y), {0, 0}}, {placed(rect.x, rect.y + rect.height), {0, share.y}},
+                          {placed(rect.x + rect.width, rect.y + rect.height), share},
+                          {placed(rect.x + rect.width, rect.y), {share.x, 0}});
+    }
+}
+
+// From the target's clip space to the picture's: a pixel x of the target is x - rect.x of the picture.
+const ViewSettings& StillLayers::PictureView(const ViewSettings& view, const StillRun& run) {
+    const Vec2 target(m_width, m_height);
+    const Vec2 picture(run.picture->Width(), run.picture->Height());
+    const Vec2 corner(run.rect.x, run.rect.y);
+    Mat4 toPicture(1);
+    toPicture[0][0] = target.x / picture.x;
+    toPicture[1][1] = target.y / picture.y;
+    toPicture[3][0] = (target.x - 2 * corner.x - picture.x) / picture.x;
+    toPicture[3][1] = (target.y - 2 * corner.y - picture.y) / picture.y;
+    m_pictureView = view;
+    m_pictureView.viewProjection = toPicture * view.viewProjection;
+    return m_pictureView;
+}
+
+void StillLayers::Clear() {
+    m_slots.clear();
+    m_callCount = 0;
+    m_runCount = 0;
+    m_runs = {};
+}
+
+}  // namespace Engine
