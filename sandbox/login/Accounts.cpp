@@ -5,6 +5,7 @@
 
 #include "core/utility/Strings.h"
 #include "engine/base/Log.h"
+#include "features/player/RoleMessages.h"
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"
 

@@ -19,6 +19,15 @@ struct RefreshLevelEventArgs : EventOf<RefreshLevelEventArgs> {};
 
 struct RefreshExpEventArgs : EventOf<RefreshExpEventArgs> {};
 
+/// The account that logged in has no role yet.
+struct RequireCreateRoleResEventArgs : EventOf<RequireCreateRoleResEventArgs> {};
+
+/// With code 0 the role has arrived, new or not; any other is why none was created.
+struct CreateRoleResEventArgs : EventOf<CreateRoleResEventArgs> {
+    uint32_t Code = 0;
+    FIELDS(Code)
+};
+
 /// The role has arrived, at a login, a line switch or its creation, and has been read: the last step of its arrival.
 struct RoleArrivedEventArgs : EventOf<RoleArrivedEventArgs> {
     uint32_t RoleID = 0;

@@ -1,5 +1,6 @@
 #include "features/login/ClientLogin.h"
 
+#include "commons/player/LoginView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/GameRestart.h"
@@ -8,6 +9,7 @@
 #include "core/utility/Strings.h"
 #include "engine/base/Service.h"
 #include "engine/text/Localization.h"
+#include "features/login/ClientServer.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginMessages.h"
 #include "features/player/ClientPlayer.h"
@@ -69,6 +71,16 @@ const bool kSignIns = (SDKManager::Use(SDKSignIns{
                            .isLogined = [] { return AppInterface::ClientModule && Clients().CLogin().IsLogined(); },
                        }),
                        true);
+
+const bool kLoginViewRead =
+    (LoginView::ReadFrom({
+         .setLogined = [](bool logined) { Clients().CLogin().set_IsLogined(logined); },
+         .setCurrentLine = [](int32_t line) { Clients().CLogin().set_CurrentLine(line); },
+         .askServerLines = [] { Clients().CLogin().GetServerLinesInfo(); },
+         .webSession = []() -> const std::string& { return Clients().CLogin().WebSession(); },
+         .currentServerID = [] { return AppInterface::ClientModule ? Clients().CServer().GetCurrentServerID() : 0u; },
+     }),
+     true);
 
 }  // namespace
 

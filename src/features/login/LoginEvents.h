@@ -1,9 +1,11 @@
-/// The events of the way in, from the login window to the role's arrival. All are fired at once.
+/// The events of the way in, from the login window to the role's arrival, whose last steps the player fires from below
+/// the features. All are fired at once.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "commons/player/PlayerEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "features/login/ClientServerData.h"
 
@@ -33,15 +35,6 @@ struct CreateAccountResEventArgs : EventOf<CreateAccountResEventArgs> {
     /// The result code in decimal.
     std::string StrError;
     FIELDS(IsCreateSuc, StrError)
-};
-
-/// The account that logged in has no role yet.
-struct RequireCreateRoleResEventArgs : EventOf<RequireCreateRoleResEventArgs> {};
-
-/// With code 0 the role has arrived, new or not; any other is why none was created.
-struct CreateRoleResEventArgs : EventOf<CreateRoleResEventArgs> {
-    uint32_t Code = 0;
-    FIELDS(Code)
 };
 
 struct GetServerLinesInfoResEventArgs : EventOf<GetServerLinesInfoResEventArgs> {};

@@ -42,10 +42,6 @@ struct GameMsg_S2C_CreateAccountResult
     FIELDS(m_nMsgCode)
 };
 
-/// Follows an accepted login whose account has no role yet.
-struct GameMsg_S2C_RequireCreateRole : Message<GameMsg_S2C_RequireCreateRole, GameMsgType::MSG_S2C_RequireCreateRole> {
-};
-
 /// The server answers by closing the connection.
 struct GameMsg_C2S_Logout : Message<GameMsg_C2S_Logout, GameMsgType::MSG_ACCOUNT_C2S_PlayerLogout> {};
 

@@ -2,6 +2,7 @@
 
 #include "commons/chat/MarqueeEvents.h"
 #include "commons/guide/GuideEvents.h"
+#include "commons/player/LoginView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
@@ -14,9 +15,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "features/bgm/ClientBGM.h"
-#include "features/login/ClientLogin.h"
-#include "features/login/LoginEvents.h"
-#include "features/login/LoginMessages.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
@@ -185,7 +183,7 @@ void ClientPlayer::Update() {
 
 void ClientPlayer::PushMsgRequireCreateRoleHandle(const GameMsg_S2C_RequireCreateRole& msg) {
     PATCHABLE(ClientPlayer::PushMsgRequireCreateRoleHandle, msg);
-    Clients().CLogin().set_IsLogined(true);
+    LoginView::SetLogined(true);
     Events().FireNow(this, RequireCreateRoleResEventArgs::Create());
 }
 
@@ -210,13 +208,13 @@ void ClientPlayer::PushMsgCreateRoleSucceedHandle(const GameMsg_S2C_CreateRoleSu
     RoleInfoData role;
     role.SerializeAttr(*attributes);
     SetRoleInfo(role);
-    Clients().CLogin().set_CurrentLine(role.LoginLine);
+    LoginView::SetCurrentLine(role.LoginLine);
     Guide().AllGuideInfo = {};
     if (auto packet = msg.GetPacketBuffer(PlayerInfoPacket::kName)) ReadPlayerInfo(*packet);
 
-    Clients().CLogin().GetServerLinesInfo();
+    LoginView::AskServerLines();
     Events().FireNow(this, CreateRoleResEventArgs::Create(0));
-    Clients().CLogin().set_IsLogined(true);
+    LoginView::SetLogined(true);
     Events().FireNow(this, IsOpenMarqueeEventArgs::Create(true));
     Events().FireNow(this, InitGuideDataSuccessArgs::Create());
 

@@ -1,5 +1,6 @@
 #include "features/player/OwnPhotos.h"
 
+#include "commons/player/LoginView.h"
 #include "commons/task/TaskActions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
-#include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerPhotos.h"
 #include "features/player/PhotoEvents.h"
@@ -68,11 +68,11 @@ void Delete(int index, Action<bool> done) {
 }
 
 std::string PickerFolder() {
-    return std::to_string(Clients().CServer().GetCurrentServerID());
+    return std::to_string(LoginView::CurrentServerID());
 }
 
 std::string PickerFileName(int index) {
-    return Common::Utility::Text::GetFormatHeadIconName(Clients().CServer().GetCurrentServerID(), Self(), index);
+    return Common::Utility::Text::GetFormatHeadIconName(LoginView::CurrentServerID(), Self(), index);
 }
 
 void Pick(bool fromCamera, int index, Action<std::shared_ptr<Texture>> picked) {

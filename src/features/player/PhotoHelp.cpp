@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commons/player/LoginView.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/render/Texture.h"
-#include "features/login/ClientLogin.h"
-#include "features/login/ClientServer.h"
 #include "net/WebServer.h"
 
 namespace Modules {
@@ -16,7 +15,7 @@ namespace {
 
 /// The current game server's id; 0 before there is one.
 uint32_t CurrentServerId() {
-    return AppInterface::ClientModule ? Clients().CServer().GetCurrentServerID() : 0;
+    return LoginView::CurrentServerID();
 }
 
 /// Null when either is missing, which is logged.
@@ -70,7 +69,7 @@ void PhotoHelp::UploadPhotoTexture(Platform::Bytes jpeg, const std::string& md5,
     form->emplace_back(ParamIndex, index);
     form->emplace_back(ParamTextureMD5, md5);
     form->emplace_back(ParamFile, std::move(jpeg));
-    form->emplace_back(ParamSession, Clients().CLogin().WebSession());
+    form->emplace_back(ParamSession, LoginView::WebSession());
     WebServer& server = *WebServer::Instance();
     // The server's answer says nothing that matters: any success took the picture.
     server.Post(WebPage, WebMethod_UploadPhoto, *form,
@@ -97,7 +96,7 @@ void PhotoHelp::DeleteWebPhoto(uint32_t roleId, int index, Action<bool> callback
     std::optional<WebServer::Form> form = FormFor(roleId);
     if (!form) return callback(false);
     form->emplace_back(ParamIndex, index);
-    form->emplace_back(ParamSession, Clients().CLogin().WebSession());
+    form->emplace_back(ParamSession, LoginView::WebSession());
     WebServer& server = *WebServer::Instance();
     server.Post(WebPage, WebMethod_DeletePhoto, *form, Bind(&server, [callback](const WebServer::Reply& reply) {
                     callback(reply.Succeeded() && reply.Text() != "false");

@@ -11,6 +11,10 @@
 
 namespace Modules::Network {
 
+/// Follows an accepted login whose account has no role yet.
+struct GameMsg_S2C_RequireCreateRole : Message<GameMsg_S2C_RequireCreateRole, GameMsgType::MSG_S2C_RequireCreateRole> {
+};
+
 struct GameMsg_C2S_CreateRole : Message<GameMsg_C2S_CreateRole, GameMsgType::MSG_C2S_CreateRole> {
     std::string roleName;
     SexType roleSex = SexType::Boy;

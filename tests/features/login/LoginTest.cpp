@@ -8,6 +8,7 @@
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
 #include "features/login/ui/UI_LoginWnd.h"
+#include "features/player/RoleMessages.h"
 #include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
 #include "resources/BundleLoader.h"
