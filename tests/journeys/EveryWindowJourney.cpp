@@ -114,7 +114,8 @@ constexpr int kLongestRound = 200 * 60;
 constexpr int kRoundLooks = 15;
 
 /// Buttons whose tap ends what the walk stands on (the session, the role's club, the guide's offer of a first dance,
-/// which a refusal ends for good), and the one that folds a page's panel away with all that it offers.
+/// which a refusal ends for good), and the one that folds a page's panel away with all that it offers; in a list's row,
+/// that one unfolds the row's own buttons instead.
 constexpr std::array<std::string_view, 6> kNeverTapped = {"btnLogout",  "btnSwitchAccount", "btnQuit",
                                                           "btnDismiss", "btnShrink",        "CloseDanceGuid"};
 /// On the main screen that one is the handle of the drawer of the players nearby, which it opens.
@@ -187,8 +188,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_buy_dance_clip,
     UIFlag::ui_edit_show_dancing_name,
     UIFlag::ui_choose_dance_pos,
-    // A club member's own buttons, which unfold from the member's row by a button that elsewhere folds a page away.
-    UIFlag::ui_assign_post,
     // A pet that can rise a rank.
     UIFlag::ui_pet_ascension,
     // Another player's kin: the walk meets a stranger's family first, with nobody in it, and a known player's
@@ -762,7 +761,7 @@ private:
         const std::string_view name = node.Name();
         if (RankAsAWayBack(name) != kNoWayBack) return false;
         if (std::ranges::find(kNeverTapped, name) == kNeverTapped.end()) return true;
-        return name == "btnShrink" && WindowOf(node) == kWithADrawer;
+        return name == "btnShrink" && (WindowOf(node) == kWithADrawer || IsInAList(node));
     }
 
     /// Whether the window shows what no place queued so far offers to tap: a room that the player hosts has buttons
