@@ -399,13 +399,10 @@ PartyRefusal CheckEdit(const PartyRole& party, const ShowDanceEdit& edit) {
 }
 
 void OnSaveEdit(Session& session, const GameMsg_C2S_OnShowDanceEdit& request) {
-    PartyRole& party = PartyOf(session);
     ShowDanceEdit edit = request.m_ShowDanceEdit;
     edit.m_ShowDanceNote.m_nBeginTime = 0;
-    if (const PartyRefusal code = CheckEdit(party, edit))
+    if (const uint32_t code = KeepEdit(session.GetRole(), edit))
         return session.Send<GameMsg_S2C_OnShowDanceEditRes>(code, ShowDanceEdit());
-    std::erase_if(party.edits, [&](const ShowDanceEdit& kept) { return kept.m_nID == edit.m_nID; });
-    party.edits.push_back(edit);
     session.Send<GameMsg_S2C_OnShowDanceEditRes>(kPartyGranted, edit);
 }
 
@@ -472,6 +469,14 @@ const Feature kParty("party", [](Handlers& on) {
 });
 
 }  // namespace
+
+uint32_t KeepEdit(Role& role, const ShowDanceEdit& edit) {
+    PartyRole& party = role.Section<PartyRole>();
+    if (const PartyRefusal code = CheckEdit(party, edit)) return code;
+    std::erase_if(party.edits, [&](const ShowDanceEdit& kept) { return kept.m_nID == edit.m_nID; });
+    party.edits.push_back(edit);
+    return kPartyGranted;
+}
 
 PartyRoomState* PartyRooms::Of(const Room& room) {
     const auto state = byOwner.find(room.owner);

@@ -9,6 +9,8 @@
 
 namespace Sandbox {
 
+struct Role;
+
 struct PartyRole {
     static constexpr const char* kSection = "party";
     std::vector<int32_t> roomSkins;
@@ -49,6 +51,10 @@ public:
     /// The room that the role owns, if it is open.
     Room* OwnedBy(Game& game, uint32_t roleId);
 };
+
+/// Keeps a dance that the role made, in place of one of the same id: 0, or why it is refused (a step that the role
+/// may not use, more steps than its open slots, a speed out of range, a name unfit or missing).
+uint32_t KeepEdit(Role& role, const ShowDanceEdit& edit);
 
 /// What the lobby lists of a party room beside the room's own fields.
 void DescribeParty(Game& game, const Room& room, RoomBriefInfo& brief);

@@ -21,8 +21,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
+#include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/activity/groupbuy/GroupBuyMessages.h"
 #include "features/party/PartyMessages.h"
@@ -31,6 +33,7 @@
 #include "sandbox/club/Clubs.h"
 #include "sandbox/family/Kinfolk.h"
 #include "sandbox/friend/Friends.h"
+#include "sandbox/party/PartyRooms.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
@@ -79,14 +82,24 @@ constexpr uint32_t kOneDay = 86400;
 constexpr uint32_t kLeaderAwayDays = 8;
 /// The waiting room's own guide, which offers the first dance.
 constexpr uint16_t kWaitingRoomGuide = 1006;
+/// The first of a role's show dances, of the two free steps (a clap, a twist) at their normal speed, and the permit
+/// that opens a party room with gifts.
+constexpr uint8_t kFirstDance = 1;
+constexpr std::array<uint16_t, 2> kFreeSteps = {1, 2};
+constexpr uint16_t kNormalSpeed = 100;
+constexpr uint32_t kPartyPermit = 4000;
 /// How long an opener's window may take, in seconds of game time: a round loads and counts down first.
 constexpr double kRoundPatience = 30;
-/// How many taps lead from the main screen to the deepest place that the walk explores.
+/// How many taps lead from the main screen to the deepest place that the walk explores, and to the deepest that a stage
+/// narrowed to a few windows explores.
 constexpr size_t kDeepestRoute = 6;
+constexpr size_t kDeepestNarrowRoute = 10;
 /// How many things the walk taps in one place, and how many of one kind: the rows of a list, or its cells, are told
 /// apart by their numbers.
 constexpr int kTapsPerPlace = 120;
 constexpr int kTapsOfAKind = 6;
+/// After how many picks of a kind of row a button that does only what it did before is left alone.
+constexpr int kFruitlessPicks = 2;
 /// How many ways back the walk tries before it starts again from the main screen.
 constexpr int kStepsBack = 6;
 /// A route's step that walks the avatar onto a glow of the scene, which it names by the glowing node's path.
@@ -183,11 +196,6 @@ constexpr std::array kNotFromTheCapital = {
 
 /// Windows that the walk does not reach yet, each group for its reason. Empty this as the ways to them come.
 constexpr std::array kNotYetReached = {
-    // In a party of its own: the walk hosts one and chooses its dance, but does not yet save a dance of its own, with
-    // a card to buy, nor start one.
-    UIFlag::ui_buy_dance_clip,
-    UIFlag::ui_edit_show_dancing_name,
-    UIFlag::ui_choose_dance_pos,
     // A pet that can rise a rank.
     UIFlag::ui_pet_ascension,
     // Another player's kin: the walk meets a stranger's family first, with nobody in it, and a known player's
@@ -344,6 +352,14 @@ bool IsInAList(const Node& node) {
     return parent && parent->GetComponentInParents<ScrollView>();
 }
 
+/// Whether a tap on the node does something of its own, as a button does: not a list's view, a window's frame or a
+/// model that turns as it is dragged.
+bool IsAButton(const Node& node) {
+    if (node.GetComponent<Button>()) return true;
+    const Handle<Listener> listener = node.GetComponent<Listener>();
+    return listener && !listener->onClick.IsEmpty();
+}
+
 std::string KindOf(const Node& node) {
     std::string path = node.Path();
     if (IsTab(node)) return path;
@@ -424,6 +440,9 @@ struct Stage {
     Player::Arrangement arrange;
     /// Windows that a tap on the main screen opens, through which the stage goes on; none: all of them.
     std::vector<UIFlag> through;
+    /// The only windows in which the stage taps, however deep they are; none: any. What they open is reached all the
+    /// same.
+    std::vector<UIFlag> within;
 };
 
 class Walk {
@@ -435,6 +454,8 @@ public:
         if (IsTalkative()) fmt::print("walk: stage: {}\n", stage.who);
         m_through.clear();
         for (const UIFlag window : stage.through) m_through.insert(static_cast<int>(window));
+        m_within.clear();
+        for (const UIFlag window : stage.within) m_within.insert(static_cast<int>(window));
         m_journey.LogIn(stage.arrange);
         m_queuedKinds.clear();
         m_kindTaps.clear();
@@ -505,6 +526,8 @@ private:
         std::set<std::string> tapped;
         std::set<std::string> leftBehind;
         int viewsBack = 0;
+        // The place's own buttons, tapped, that left its windows standing: some act otherwise on a row picked first.
+        Presses pressed;
         for (int taps = 0; taps < kTapsPerPlace; ++taps) {
             for (const Handle<Node>& node : Touchables()) {
                 if (IsStillToTap(*node, place, tried, tab)) offered.emplace(node->Path(), tab + KindOf(*node));
@@ -574,6 +597,11 @@ private:
                         broughtByTheTab.insert(brought->Path());
                 }
             }
+            const bool leftItStanding = next && !isTab && path != tab && CurrentSceneType() == place.scene &&
+                                        std::ranges::includes(Standing(), place.windows);
+            if (leftItStanding && !IsInAList(*next) && IsAButton(*next)) pressed.Add(path, seen);
+            if (leftItStanding && IsInAList(*next) && seen.empty() && IsAt(place))
+                PressAfterThePick(place, tab, *next, pressed);
             if (IsAt(place) || StepBack(place)) {
                 if (!opened.empty()) CloseWhatCameInside(waysBackBefore);
                 UnfoldAgain(tab, broughtByTheTab, tried);
@@ -587,6 +615,55 @@ private:
                 LookAgainWhereTheWayWasSpent(place);
                 break;
             }
+        }
+    }
+
+    /// The buttons of a place that were pressed, what each brought up last, and how often a pick of a kind of row left
+    /// each bringing up the same again.
+    struct Presses {
+        std::vector<std::string> buttons;
+        std::map<std::string, std::set<int>> opened;
+        std::map<std::string, int> fruitless;
+
+        void Add(const std::string& button, const std::set<int>& windows) {
+            if (opened.emplace(button, windows).second) buttons.push_back(button);
+        }
+        void Note(const std::string& kind, const std::string& button, const std::set<int>& windows) {
+            int& misses = fruitless[kind + " > " + button];
+            misses = std::exchange(opened[button], windows) != windows ? 0 : misses + 1;
+        }
+        bool IsFruitless(const std::string& kind, const std::string& button) const {
+            const auto misses = fruitless.find(kind + " > " + button);
+            return misses != fruitless.end() && misses->second >= kFruitlessPicks;
+        }
+    };
+
+    /// A row that opened nothing is picked, as a step is put in a dance's slot: the place's buttons may act otherwise
+    /// on it, as the dance's save asks to buy a paid step. Each is pressed again, back at the place after each, unless
+    /// picks of that kind of row have left it doing what it did before, or it began a round.
+    void PressAfterThePick(const Place& place, const std::string& tab, const Node& row, Presses& pressed) {
+        const std::string pick = row.Path();
+        const std::string kind = KindOf(row);
+        const std::vector<std::string> picked = Extended(place.route, tab, pick);
+        for (const std::string& button : std::vector(pressed.buttons)) {
+            if (!IsAt(place)) return;
+            if (pressed.IsFruitless(kind, button) || m_roundsBegunBy.contains(button)) continue;
+            const std::set<int> before = WindowsOnScreen();
+            if (!Take(button)) continue;
+            Settle();
+            std::vector<std::string> route = picked;
+            route.push_back(button);
+            if (IsInARound()) {
+                m_roundsBegunBy.insert(button);
+                PlayOutTheRound(route);
+            } else {
+                const std::set<int> opened = Glimpsed(before);
+                if (IsTalkative())
+                    fmt::print("walk: {} > {} picked > {} opens {}\n", Names(place.fresh), pick, button, Names(opened));
+                pressed.Note(kind, button, opened);
+                Record(place, Here(std::move(route)), opened);
+            }
+            if (!IsAt(place) && !StepBack(place)) return;
         }
     }
 
@@ -802,6 +879,7 @@ private:
     /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
     void Record(const Place& from, Place there, const std::set<int>& opened) {
         const bool isNarrowed = !m_through.empty() && from.route.empty();
+        const bool isWithin = !m_within.empty();
         const std::set<int> onScreen = WindowsOnScreen();
         for (const int window : opened) {
             // One that came and went shows no lists now.
@@ -811,9 +889,11 @@ private:
             }
             m_reachedBy.emplace(window, fmt::format("{}", fmt::join(there.route, " > ")));
             if (isNarrowed && !m_through.contains(window)) continue;
+            if (isWithin && !m_within.contains(window)) continue;
             if (there.windows.contains(window) && NoteKinds(window)) there.fresh.insert(window);
         }
-        if (!there.fresh.empty() && there.route.size() < kDeepestRoute) m_queue.push_back(std::move(there));
+        const size_t deepest = isWithin ? kDeepestNarrowRoute : kDeepestRoute;
+        if (!there.fresh.empty() && there.route.size() < deepest) m_queue.push_back(std::move(there));
     }
 
     /// Whether it stands in the place's fresh windows and has not been tapped there under this tab, nor its kind
@@ -1134,8 +1214,10 @@ private:
     /// What a place in the queue offers to tap, and how often each kind has been tapped under each tab.
     std::set<std::string> m_queuedKinds;
     std::map<std::string, int> m_kindTaps;
-    /// The windows through which the stage goes on from the main screen; none: all.
+    /// The windows through which the stage goes on from the main screen, and the only ones in which it taps; none:
+    /// all.
     std::set<int> m_through;
+    std::set<int> m_within;
     /// For each scene, the route to the place where its glows are walked onto.
     std::map<std::string, std::vector<std::string>> m_glowsSought;
     std::set<std::string> m_glowsWalked;
@@ -1230,14 +1312,24 @@ void LeadsItsOwnClub(Sandbox::Game& game, Sandbox::Role& role) {
     HasPlayedAWhile(game, role);
 }
 
-/// The role has handed its club over to Orion, who has not been on line since the days after which the members may
-/// choose a new leader.
+/// The role has handed its club over to Orion, or to whom it chose as it walked as the leader, who has not been on line
+/// since the days after which the members may choose a new leader.
 void ServesALeaderLongAway(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Club* club = game.GetStore().Section<Sandbox::Clubs>().Of(role.id);
-    if (!club || club->leader != role.id) return;
-    const Sandbox::Role& orion = Sandbox::SimulatedRoleNamed(game, "Orion", Common::SexType::Boy);
-    Sandbox::HandOver(game, *club, orion.id);
-    club->StandingOf(orion.id).offlineTime = game.NowSeconds() - kLeaderAwayDays * kOneDay;
+    if (!club) return;
+    if (club->leader == role.id)
+        Sandbox::HandOver(game, *club, Sandbox::SimulatedRoleNamed(game, "Orion", Common::SexType::Boy).id);
+    club->StandingOf(club->leader).offlineTime = game.NowSeconds() - kLeaderAwayDays * kOneDay;
+}
+
+/// The role has made its first show dance, of the free steps, as the dance editor saves one, and holds a permit to open
+/// a party room with gifts, where it may start the dance.
+void HasMadeADance(Sandbox::Game& game, Sandbox::Role& role) {
+    Common::ShowDanceEdit dance{.m_nID = kFirstDance, .m_strName = "Clap and Twist"};
+    dance.m_ShowDanceNote.m_listShowDanceNote.assign(kFreeSteps.begin(), kFreeSteps.end());
+    dance.m_ShowDanceNote.m_nSpeed = kNormalSpeed;
+    ASSERT_EQ(Sandbox::KeepEdit(role, dance), 0u) << "the sandbox refuses the dance";
+    if (Sandbox::CountOf(role, kPartyPermit) == 0) Sandbox::Grant(game, role, {{kPartyPermit, 1}});
 }
 
 /// The stages of the walk, in order: a new role first, as a player starts.
@@ -1259,6 +1351,12 @@ std::vector<Stage> Stages() {
         Stage{.who = "a member of a club whose leader has long been away",
               .arrange = ServesALeaderLongAway,
               .through = {UIFlag::ui_dance_base}},
+        // Its party, from the room list to the start of a dance of its own, and the dance's editor.
+        Stage{.who = "a role that has made a dance and holds a party permit",
+              .arrange = HasMadeADance,
+              .through = {UIFlag::ui_choose_room},
+              .within = {UIFlag::ui_choose_room, UIFlag::ui_create_party_room, UIFlag::ui_party_room,
+                         UIFlag::ui_party_choose_dance, UIFlag::ui_choreography}},
     };
 }
 
