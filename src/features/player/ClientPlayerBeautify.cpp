@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerBeautify.h"
 
+#include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
@@ -9,7 +10,6 @@
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
 #include "features/bag/ClientItem.h"
-#include "features/mall/ClientMall.h"
 #include "features/player/PlayerMessages.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
@@ -133,7 +133,7 @@ void ClientPlayerBeautify::GetAllPrimpByType(std::vector<PrimpData>& list, EPrim
         for (const auto& row : Config_t_animation_card::Instance()->Array()) {
             if (row.f_ShowInRoleInfo != 1) continue;
             const bool owned = Clients().CItem().GetItemAllCount(row.f_item) > 0;
-            list.push_back({.isCanBuy = Clients().CMall().GetGoodsByID(row.f_item) != nullptr,
+            list.push_back({.isCanBuy = MallView::Sells(row.f_item),
                             .primpStatus = StatusOf(row.f_item == EquipedAnimCardId, owned),
                             .primpType = type,
                             .cardConfig = &row});

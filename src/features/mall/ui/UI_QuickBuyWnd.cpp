@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "commons/mall/MallView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -38,6 +39,20 @@ namespace {
 
 using namespace Client;
 using enum OpenShoppingCartType;
+
+const bool kMallViewRead =
+    (MallView::ReadFrom({
+         .priceOf = [](uint32_t itemId) -> std::optional<MallView::Price> {
+             const GoodsPtr goods = Clients().CMall().GetGoodsByID(itemId);
+             if (!goods) return std::nullopt;
+             return MallView::Price{goods->GetCurrencyType(), goods->FirstPrice().OriginalPrice()};
+         },
+         .quickBuy =
+             [](uint32_t itemId, uint32_t count, Action<> onBuyFinished, bool isOpenSelectCount) {
+                 UI_QuickBuyWnd::CreateWnd(itemId, count, std::move(onBuyFinished), isOpenSelectCount);
+             },
+     }),
+     true);
 
 constexpr const char* kTierTexts[] = {"7天", "30天", "永久"};
 

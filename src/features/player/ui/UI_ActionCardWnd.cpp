@@ -1,6 +1,7 @@
 #include "features/player/ui/UI_ActionCardWnd.h"
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/mall/MallView.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/mall/ClientMall.h"
-#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ActionCardDefine.h"
 #include "features/player/ClientPlayer.h"
 #include "scene/ISceneModule.h"
@@ -117,12 +116,12 @@ void UI_Cell_ActionCard::Show(const Item_t_animation_card& card, bool isSelf, ui
     if (count != 0) {
         spriteCurrency->GetNode().SetActive(false);
         lblBtn->SetText(Localize("使用"));
-    } else if (const Client::GoodsPtr goods = Clients().CMall().GetGoodsByID(card.f_item)) {
+    } else if (const auto price = MallView::PriceOf(card.f_item)) {
         isBuy = true;
         lblBtn->SetText(Localize(card.f_cost != 0 ? "购买" : "解锁"));
         spriteCurrency->GetNode().SetActive(true);
-        spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(goods->GetCurrencyType()));
-        labPrice->SetText(std::to_string(goods->FirstPrice().OriginalPrice()));
+        spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(price->currency));
+        labPrice->SetText(std::to_string(price->amount));
     } else {
         isShowBtn = false;
         spriteCurrency->GetNode().SetActive(false);
@@ -227,12 +226,12 @@ void UI_Cell_ShowLove::Show(const Item_t_showlove& card, uint32_t showLoveId, IH
     if (count > 0) {
         spriteCurrency->GetNode().SetActive(false);
         lblBtn->SetText(Localize("使用"));
-    } else if (const Client::GoodsPtr goods = Clients().CMall().GetGoodsByID(card.f_ItemType)) {
+    } else if (const auto price = MallView::PriceOf(card.f_ItemType)) {
         isBuy = true;
         lblBtn->SetText(Localize("购买"));
         spriteCurrency->GetNode().SetActive(true);
-        spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(goods->GetCurrencyType()));
-        labPrice->SetText(std::to_string(goods->FirstPrice().OriginalPrice()));
+        spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(price->currency));
+        labPrice->SetText(std::to_string(price->amount));
     } else {
         isShowBtn = false;
         spriteCurrency->GetNode().SetActive(false);
@@ -421,7 +420,7 @@ void UI_ActionCardWnd::OnChangeRideState(bool isPutOn, const Item_t_animation_ca
 void UI_ActionCardWnd::OnClickQuickBuy(const Item_t_animation_card& card) {
     PATCHABLE(UI_ActionCardWnd::OnClickQuickBuy, card);
     clickCard = &card;
-    UI_QuickBuyWnd::CreateWnd(card.f_item, 1, Bind(this, &UI_ActionCardWnd::OnBuyCardFinished), card.f_cost == 1);
+    MallView::QuickBuy(card.f_item, 1, Bind(this, &UI_ActionCardWnd::OnBuyCardFinished), card.f_cost == 1);
 }
 
 void UI_ActionCardWnd::OnBuyCardFinished() {
@@ -450,7 +449,7 @@ void UI_ActionCardWnd::OnClickUseCard(const Item_t_showlove& card) {
 void UI_ActionCardWnd::OnClickQuickBuyShowLove(const Item_t_showlove& card) {
     PATCHABLE(UI_ActionCardWnd::OnClickQuickBuyShowLove, card);
     currShowLoveCard = &card;
-    UI_QuickBuyWnd::CreateWnd(card.f_ItemType, 1, Bind(this, &UI_ActionCardWnd::OnBuyShowLoveFinished), true);
+    MallView::QuickBuy(card.f_ItemType, 1, Bind(this, &UI_ActionCardWnd::OnBuyShowLoveFinished), true);
 }
 
 void UI_ActionCardWnd::OnBuyShowLoveFinished() {

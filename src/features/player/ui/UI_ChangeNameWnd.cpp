@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_ChangeNameWnd.h"
 
+#include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/player/VipLevelEvents.h"
 #include "commons/vip/VipView.h"
@@ -18,8 +19,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
-#include "features/mall/ClientMall.h"
-#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "ui/message/UIMessageMgr.h"
@@ -87,15 +86,15 @@ void UI_ChangeNameWnd::OnClickOk() {
     if (Clients().CItem().GetItemAllCount(itemId) > 0) {
         return Clients().CPlayer().Profile().SendChangeRoleName(inputName->Text());
     }
-    if (Clients().CMall().GetGoodsByID(itemId)) {
-        return UI_QuickBuyWnd::CreateWnd(itemId, 1, Bind(this, &UI_ChangeNameWnd::ShowCount));
+    if (MallView::Sells(itemId)) {
+        return MallView::QuickBuy(itemId, 1, Bind(this, &UI_ChangeNameWnd::ShowCount));
     }
     UIMessageMgr::ShowMessageTips(Localize("您的改名卡不足!"));
 }
 
 void UI_ChangeNameWnd::OnClickAddCard() {
     PATCHABLE(UI_ChangeNameWnd::OnClickAddCard);
-    UI_QuickBuyWnd::CreateWnd(itemId, 1, Bind(this, &UI_ChangeNameWnd::ShowCount));
+    MallView::QuickBuy(itemId, 1, Bind(this, &UI_ChangeNameWnd::ShowCount));
 }
 
 void UI_ChangeNameWnd::OnChangeRoleNameRes() {

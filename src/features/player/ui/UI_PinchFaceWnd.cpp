@@ -6,6 +6,7 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
@@ -24,8 +25,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "features/mall/ClientMall.h"
-#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "ui/UIModule.h"
@@ -224,9 +223,9 @@ void UI_PinchFaceWnd::OnBuyNowClick() {
     // What is missing can be bought at once, after which the save is tried again.
     const auto buyMissing = [this](eConsumeItemType kind, uint64_t needed, const char* tip) {
         const uint32_t itemId = Config_t_consume::Instance()->GetConsumeItemID(kind);
-        if (!Clients().CMall().GetGoodsByID(itemId)) return UIMessageMgr::ShowMessageTips(Localize(tip));
-        UI_QuickBuyWnd::CreateWnd(itemId, static_cast<uint32_t>(needed - Held(kind)),
-                                  Bind(this, &UI_PinchFaceWnd::OnBuyNowClick));
+        if (!MallView::Sells(itemId)) return UIMessageMgr::ShowMessageTips(Localize(tip));
+        MallView::QuickBuy(itemId, static_cast<uint32_t>(needed - Held(kind)),
+                           Bind(this, &UI_PinchFaceWnd::OnBuyNowClick));
     };
     if (Held(eConsumeItemType::Cosmetolo) < liquid)
         return buyMissing(eConsumeItemType::Cosmetolo, liquid, "您的美容液不足!");

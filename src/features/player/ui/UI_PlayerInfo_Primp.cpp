@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
 
+#include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
-#include "features/mall/ClientMall.h"
-#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ui/UI_PlayerInfo.h"
@@ -281,10 +280,8 @@ void UI_PlayerInfo_Primp::OnClickBuyPrimp(UI_Cell_Primp& cell) {
     PATCHABLE(UI_PlayerInfo_Primp::OnClickBuyPrimp, cell);
     if (!cell.CurrPrimpData) return;
     const PrimpData& data = *cell.CurrPrimpData;
-    if (data.primpType == EPrimpType::AnimCard && data.cardConfig &&
-        Clients().CMall().GetGoodsByID(data.cardConfig->f_item)) {
-        return UI_QuickBuyWnd::CreateWnd(data.cardConfig->f_item, 1,
-                                         Bind(this, &UI_PlayerInfo_Primp::OnBuyAnimCardFinished));
+    if (data.primpType == EPrimpType::AnimCard && data.cardConfig && MallView::Sells(data.cardConfig->f_item)) {
+        return MallView::QuickBuy(data.cardConfig->f_item, 1, Bind(this, &UI_PlayerInfo_Primp::OnBuyAnimCardFinished));
     }
     if (data.primpType != EPrimpType::Background || !data.primpConfig) return;
     tempBuyId = data.primpConfig->f_Index;
