@@ -8,7 +8,7 @@
 
 add_feature(activity USES bag battlepass friend function hud login mall player task vip)
 add_feature(attainment USES bag player room)
-add_feature(bag USES club function hud luckyclub mall player room task vip)
+add_feature(bag USES luckyclub mall player room task)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
@@ -21,7 +21,7 @@ add_feature(function USES dance guide login player)
 add_feature(guide USES bag dance player traincamp)
 add_feature(hud USES bag function login player)
 add_feature(login USES bgm player sdk)
-add_feature(luckyclub USES bag club family friend login mall player vip)
+add_feature(luckyclub USES bag club family friend hud login mall player vip)
 add_feature(mail USES activity bag player)
 add_feature(mall USES bag friend function player vip)
 add_feature(party USES bag chat dance friend function mall pet player room task)
@@ -43,13 +43,10 @@ add_feature(yacht USES bag club dance hud room)
 # loop that no listed use is in.
 feature_uses_to_cut(
     activity->battlepass
-    bag->club
-    bag->hud
     bag->luckyclub
     bag->mall
     bag->room
     bag->task
-    bag->vip
     bgm->dance
     chat->club
     chat->party

@@ -386,7 +386,14 @@ TEST_F(Journey, RewardPreview) {
     EXPECT_EQ(club.GetLuckDrawUnlockById(kGown), 3);  // in no level's draw: the last level
     club.DanceClubInfo = std::make_shared<DanceTroupeInfo>();
     club.DanceClubInfo->m_nGroupPetLv = 2;
-    UI_RewardPreviewWnd::CreateWnd({eRewardPreviewType::DanceClub, {{kLevelOne, 1}, {kLevelTwo, 1}, {kLevelThree, 1}}});
+    const RewardPreviewParam draw = club.LuckDrawPreview();
+    EXPECT_EQ(draw.previewType, eRewardPreviewType::DanceClub);
+    EXPECT_FALSE(draw.lockedUntilPetLevel.contains(kLevelOne));
+    EXPECT_FALSE(draw.lockedUntilPetLevel.contains(kLevelTwo));
+    ASSERT_TRUE(draw.lockedUntilPetLevel.contains(kLevelThree));
+    EXPECT_EQ(draw.lockedUntilPetLevel.at(kLevelThree), 3);
+    UI_RewardPreviewWnd::CreateWnd(
+        {eRewardPreviewType::DanceClub, {{kLevelOne, 1}, {kLevelTwo, 1}, {kLevelThree, 1}}, draw.lockedUntilPetLevel});
     WaitFor("ui_reward_preview/item2/labName");
     EXPECT_EQ(Text("ui_reward_preview/item0/labDays"), "");
     EXPECT_EQ(Text("ui_reward_preview/item1/labDays"), "");

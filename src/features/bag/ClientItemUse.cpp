@@ -1,5 +1,6 @@
 #include "features/bag/ClientItem.h"
 
+#include "commons/player/ClubView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
-#include "features/club/ClientDanceClub.h"
 #include "types/ChatPropShowType.h"
 
 namespace Modules::Client {
@@ -48,8 +48,8 @@ ItemUseWay ClientItem::UseWayOf(const ClientItemData& item) const {
         return GiftWindowOf(gift->f_Type);
     }
     if (item.GetGeneId() != EGeneID::None) {
-        if (item.GetGeneId() == EGeneID::AddDanceClubExp && !Clients().CDanceClub().IsJoinDanceClub())
-            return ItemUseWay::NeedsDanceClub;
+        // Club experience needs a club, and a player in none has no club's name.
+        if (item.GetGeneId() == EGeneID::AddDanceClubExp && !ClubView::OwnClubName()) return ItemUseWay::NeedsDanceClub;
         return ItemUseWay::UseWindow;
     }
     const auto row = item.ConfigData();

@@ -13,6 +13,7 @@
 #include "features/club/DanceClubViews.h"
 #include "features/club/ToolChestMessages.h"
 #include "types/ItemInfo.h"
+#include "ui/widgets/RewardPreviewParam.h"
 
 namespace Modules::Network {
 struct GameMsg_S2C_Yacht_PickToolChestRes;
@@ -115,6 +116,8 @@ class ClientDanceClub final : public IClientSystem {
     std::vector<ItemInfo> GetRewardListByPetLevel(uint32_t level) const;
     /// What the draw can give at the club's pet level and above, each reward of a drop once.
     std::vector<ItemInfo> AllLuckDrawRewardList() const;
+    /// The lucky draw's prizes as the preview shows them, each that the club pet has not reached with its level.
+    RewardPreviewParam LuckDrawPreview() const;
     /// The first pet level at which the draw can give the item; the number of levels when none can.
     uint16_t GetLuckDrawUnlockById(uint32_t itemId) const;
 

@@ -214,6 +214,16 @@ std::vector<ItemInfo> ClientDanceClub::AllLuckDrawRewardList() const {
     return rewards;
 }
 
+RewardPreviewParam ClientDanceClub::LuckDrawPreview() const {
+    PATCHABLE(ClientDanceClub::LuckDrawPreview);
+    RewardPreviewParam preview{.previewType = eRewardPreviewType::DanceClub, .rewardList = AllLuckDrawRewardList()};
+    for (const ItemInfo& prize : preview.rewardList) {
+        const uint16_t unlock = GetLuckDrawUnlockById(prize.m_nItemID);
+        if (PetLevel() < unlock) preview.lockedUntilPetLevel[prize.m_nItemID] = unlock;
+    }
+    return preview;
+}
+
 uint16_t ClientDanceClub::GetLuckDrawUnlockById(uint32_t itemId) const {
     PATCHABLE(ClientDanceClub::GetLuckDrawUnlockById, itemId);
     const auto levels = static_cast<uint16_t>(Config_t_dance_troupe_pet::Instance()->Array().size());

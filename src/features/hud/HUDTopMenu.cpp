@@ -7,7 +7,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/hud/HUDCurrencyBar.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDPlayerInfo.h"
 #include "features/login/ClientLogin.h"

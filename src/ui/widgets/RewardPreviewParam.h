@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "engine/reflect/Enum.h"
 #include "types/ItemInfo.h"
 
@@ -13,7 +14,10 @@ NAMED_ENUM(eRewardPreviewType, int, None, DanceClub);
 struct RewardPreviewParam {
     eRewardPreviewType previewType = eRewardPreviewType::None;
     std::vector<ItemInfo> rewardList;
-    FIELDS(previewType, rewardList)
+    /// A club's lucky draw: the items of the list that the club pet has not reached yet, by the pet's level at which
+    /// they come.
+    Engine::OrderedMap<uint32_t, uint16_t> lockedUntilPetLevel;
+    FIELDS(previewType, rewardList, lockedUntilPetLevel)
 };
 
 }  // namespace Common

@@ -5,6 +5,7 @@
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
 #include "commons/player/PlayerEvents.h"
+#include "commons/vip/VipView.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/AppInterface.h"
@@ -48,7 +49,6 @@
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
 #include "features/room/RoomEvents.h"
-#include "features/vip/ClientVip.h"
 #include "types/BagSortTypes.h"
 #include "types/RedPointType.h"
 #include "ui/UIModule.h"
@@ -533,7 +533,7 @@ void UI_BagWnd::OnCellClothGroupClick(UI_Cell_ClothGroup& cell) {
     PATCHABLE(UI_BagWnd::OnCellClothGroupClick, cell);
     if (cell.GroupID() == curSelectGroupID) return;
     const Client::ClientClothGroupsData group = cell.ClothGroupData();
-    if (Clients().CVip().VipLevel < group.openVipLevel) {
+    if (VipView::Level() < group.openVipLevel) {
         return UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("此搭配VIP{0}解锁", group.openVipLevel));
     }
     const uint8_t groupID = cell.GroupID();

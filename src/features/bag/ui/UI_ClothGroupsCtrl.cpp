@@ -1,5 +1,6 @@
 #include "features/bag/ui/UI_ClothGroupsCtrl.h"
 
+#include "commons/vip/VipView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_BagWnd.h"
-#include "features/vip/ClientVip.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {
@@ -53,7 +53,7 @@ void UI_Cell_ClothGroup::Show(IClothGroupCellHandler* handler, const Client::Cli
     _handler = handler;
     groupID = data.groupID;
     isSelected = data.groupID == Clients().CClothGroups().CurGroupID();
-    isUnlock = Clients().CVip().VipLevel >= data.openVipLevel;
+    isUnlock = VipView::Level() >= data.openVipLevel;
     labName->GetNode().SetActive(isUnlock);
     spriteLock->SetActive(!isUnlock);
     spriteSelect->SetActive(isSelected);

@@ -12,7 +12,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/club/ClientDanceClub.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/RecyclingList.h"
@@ -26,8 +25,8 @@ REFLECT(UI_Cell_PreviewItem);
 REFLECT(UI_Cell_PreviewRow);
 WINDOW(UI_RewardPreviewWnd, ui_reward_preview);
 
-void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, eRewardPreviewType previewType) {
-    PATCHABLE(UI_Cell_PreviewItem::ShowUI, entry, previewType);
+void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, uint16_t lockedUntilPetLevel) {
+    PATCHABLE(UI_Cell_PreviewItem::ShowUI, entry, lockedUntilPetLevel);
     if (!std::exchange(isInit, true)) WhenClicked(GetNode(), Bind(this, &UI_Cell_PreviewItem::OnClick));
     const auto row = Config_t_item::Instance()->GetConfig(entry.m_nItemID);
     if (!row) return Log::Error("UI_Cell_PreviewItem, there is no item {}", entry.m_nItemID);
@@ -38,11 +37,8 @@ void UI_Cell_PreviewItem::ShowUI(const ItemInfo& entry, eRewardPreviewType previ
     txIcon->Show(row->f_IconName, UIDefined::Str_ItemIconFolderName);
     ShowQuality(quality);
     // An item of the club's lucky draw that the club pet has not reached yet says at which level it comes.
-    const uint16_t unlock = previewType == eRewardPreviewType::DanceClub
-                                ? Clients().CDanceClub().GetLuckDrawUnlockById(entry.m_nItemID)
-                                : 0;
-    if (previewType == eRewardPreviewType::DanceClub && Clients().CDanceClub().PetLevel() < unlock)
-        labDays->SetText(Utility::Text::FormatLocalized("团宠{0}级解锁", unlock));
+    if (lockedUntilPetLevel != 0)
+        labDays->SetText(Utility::Text::FormatLocalized("团宠{0}级解锁", lockedUntilPetLevel));
     else if (itemData->IsExpandable() && entry.m_nMatune <= 0)
         // A consumable that lasts for ever, a currency above all, says nothing of its days.
         labDays->SetText("");
@@ -90,6 +86,13 @@ eRewardPreviewType UI_RewardPreviewWnd::PreviewType() const {
     return currPreviewParam ? currPreviewParam->previewType : eRewardPreviewType::None;
 }
 
+uint16_t UI_RewardPreviewWnd::LockedUntilPetLevel(uint32_t itemId) const {
+    PATCHABLE(UI_RewardPreviewWnd::LockedUntilPetLevel, itemId);
+    if (!currPreviewParam) return 0;
+    const auto locked = currPreviewParam->lockedUntilPetLevel.find(itemId);
+    return locked == currPreviewParam->lockedUntilPetLevel.end() ? 0 : locked->second;
+}
+
 void UI_RewardPreviewWnd::InitWndOnAwake() {
     PATCHABLE(UI_RewardPreviewWnd::InitWndOnAwake);
     WhenClicked(btnMask, Bind(this, &UI_RewardPreviewWnd::Close));
@@ -123,7 +126,7 @@ void UI_RewardPreviewWnd::OnInitializeItem(Node& row, int wrapIndex, int first, 
     size_t index = static_cast<size_t>(std::max(first, 0));
     for (const Handle<UI_Cell_PreviewItem>& cell : cells->arrayItems) {
         if (index < rewardList.size())
-            cell->ShowUI(rewardList[index], PreviewType());
+            cell->ShowUI(rewardList[index], LockedUntilPetLevel(rewardList[index].m_nItemID));
         else
             cell->Hide();
         ++index;

@@ -21,7 +21,8 @@ class UI_Cell_PreviewItem final : public Component {
     REFLECTED(UI_Cell_PreviewItem, Component)
 
     /// An entry whose item has no row leaves the tile as it was.
-    void ShowUI(const ItemInfo& entry, eRewardPreviewType previewType);
+    /// `lockedUntilPetLevel`: the club pet's level at which the item comes; 0 for an item that is not locked.
+    void ShowUI(const ItemInfo& entry, uint16_t lockedUntilPetLevel);
     void Hide();
 
 private:
@@ -53,6 +54,7 @@ class UI_RewardPreviewWnd final : public OpenedWith<RewardPreviewParam> {
 
     static void CreateWnd(const RewardPreviewParam& param);
     eRewardPreviewType PreviewType() const;
+    uint16_t LockedUntilPetLevel(uint32_t itemId) const;
 
     void OnShow(const RewardPreviewParam* param) override;
     void OnHideWnd() override;

@@ -206,8 +206,7 @@ void UI_DanceClubArcadeCtrl::OnFinished() {
 
 void UI_DanceClubArcadeCtrl::OnPreviewClick() {
     PATCHABLE(UI_DanceClubArcadeCtrl::OnPreviewClick);
-    UI_RewardPreviewWnd::CreateWnd(
-        RewardPreviewParam{eRewardPreviewType::DanceClub, Clients().CDanceClub().AllLuckDrawRewardList()});
+    UI_RewardPreviewWnd::CreateWnd(Clients().CDanceClub().LuckDrawPreview());
 }
 
 void UI_DanceClubArcadeCtrl::StartRoll(std::vector<ItemInfo> rewardList, uint8_t rollType) {

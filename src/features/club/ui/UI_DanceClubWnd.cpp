@@ -17,7 +17,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/hud/HUDCurrencyBar.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/chat/hud/HUDChat.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/hud/HUDCurrencyBar.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"

@@ -9,7 +9,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/hud/HUDCurrencyBar.h"
 #include "features/hud/ClientHUD.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "features/pet/ClientPet.h"

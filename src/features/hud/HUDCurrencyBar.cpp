@@ -1,4 +1,4 @@
-#include "features/bag/ui/HUDCurrencyBar.h"
+#include "features/hud/HUDCurrencyBar.h"
 
 #include "commons/items/CurrencyEvents.h"
 #include "core/event/IEventModule.h"
