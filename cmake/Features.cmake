@@ -8,7 +8,7 @@
 
 add_feature(activity USES bag battlepass friend function hud login mall player task vip)
 add_feature(attainment USES bag player room)
-add_feature(bag USES luckyclub mall player room task)
+add_feature(bag USES luckyclub mall player)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
@@ -45,8 +45,6 @@ feature_uses_to_cut(
     activity->battlepass
     bag->luckyclub
     bag->mall
-    bag->room
-    bag->task
     bgm->dance
     chat->club
     chat->party

@@ -258,7 +258,7 @@ TEST_F(Journey, RewardWindow) {
     EXPECT_TRUE(FindNodes("ui_item_reward/itemRoot/txIcon").empty());
     EXPECT_EQ(closed, 1);
     // A task's rewards, for the sex of the role; a task that the table does not know gives nothing to show.
-    UI_ItemRewardWnd::CreateWnd(103, Bind(&caller, [&] { ++closed; }));
+    UI_ItemRewardWnd::CreateWnd(Clients().CTask().TaskRewardItems(103), Bind(&caller, [&] { ++closed; }));
     WaitFor("ui_item_reward/1/txIcon");
     EXPECT_TRUE(Shows("x100", "ui_item_reward/0"));
     EXPECT_TRUE(Shows("x1", "ui_item_reward/1"));

@@ -270,6 +270,13 @@ ItemDataList ClientTask::GetTaskRewardById(uint32_t taskId) const {
     return rewards;
 }
 
+std::vector<ItemInfo> ClientTask::TaskRewardItems(uint32_t taskId) const {
+    PATCHABLE(ClientTask::TaskRewardItems, taskId);
+    std::vector<ItemInfo> items;
+    for (const ItemDataPtr& reward : GetTaskRewardById(taskId)) items.push_back({reward->ItemID(), reward->Count(), 0});
+    return items;
+}
+
 uint32_t ClientTask::CalMinIndexHadReward() const {
     PATCHABLE(ClientTask::CalMinIndexHadReward);
     const auto& rows = Config_t_task::Instance()->AllMainTaskList();

@@ -53,6 +53,8 @@ class ClientTask final : public IClientSystem {
     /// A new record of each thing that the task gives a player of the local role's sex, with its count; none for a task
     /// that the table does not have.
     ItemDataList GetTaskRewardById(uint32_t taskId) const;
+    /// The same, as items without a time limit, for the reward window.
+    std::vector<ItemInfo> TaskRewardItems(uint32_t taskId) const;
     /// The level the main tab opens on: the first with a reward waiting, else the first under way, else the lowest
     /// that the player has not reached, else the highest reached.
     uint32_t CalMinIndexHadReward() const;

@@ -48,7 +48,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
-#include "features/room/RoomEvents.h"
+#include "scene/RoomSyncEvents.h"
 #include "types/BagSortTypes.h"
 #include "types/RedPointType.h"
 #include "ui/UIModule.h"

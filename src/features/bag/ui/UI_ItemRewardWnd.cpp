@@ -10,7 +10,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/task/ClientTask.h"
 #include "scene/SceneHooks.h"
 #include "ui/window/UIManager.h"
 
@@ -73,14 +72,6 @@ void UI_ItemRewardWnd::CreateCatchWnd(const std::vector<ItemInfo>& items, Action
 void UI_ItemRewardWnd::CreateWnd(const ItemLists& lists, Action<> closeCallback) {
     PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, lists, closeCallback);
     UIManager::Show<UI_ItemRewardWnd>({lists, std::move(closeCallback)});
-}
-
-void UI_ItemRewardWnd::CreateWnd(uint32_t taskId, Action<> closeCallback) {
-    PATCHABLE_STATIC(UI_ItemRewardWnd::CreateWnd, taskId, closeCallback);
-    std::vector<ItemInfo> items;
-    for (const Client::ItemDataPtr& reward : Clients().CTask().GetTaskRewardById(taskId))
-        items.push_back({reward->ItemID(), reward->Count(), 0});
-    CreateWnd(items, std::move(closeCallback));
 }
 
 Vec3 UI_ItemRewardWnd::CellPosition(int index, int count) {

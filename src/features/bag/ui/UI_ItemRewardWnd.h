@@ -40,8 +40,6 @@ class UI_ItemRewardWnd final : public OpenedWith<ItemRewardParam> {
                                Action<> closeCallback = {});
     /// Items, titles and beautify items together.
     static void CreateWnd(const ItemLists& lists, Action<> closeCallback = {});
-    /// What a task gives, as items without a time limit.
-    static void CreateWnd(uint32_t taskId, Action<> closeCallback);
     /// Where cell number `index` of `count` goes; rows are centred, and a short last row starts at the left column.
     static Vec3 CellPosition(int index, int count);
 

@@ -642,7 +642,7 @@ void UI_BpWnd::RefActivityBpTask() {
 void UI_BpWnd::OnCommitTaskRes(const Event::CommitTaskResEventArgs& event) {
     PATCHABLE(UI_BpWnd::OnCommitTaskRes, event);
     if (event.TaskId == 0) return;
-    UI_ItemRewardWnd::CreateWnd(event.TaskId, {});
+    UI_ItemRewardWnd::CreateWnd(Clients().CTask().TaskRewardItems(event.TaskId));
     taskArea->SetTaskInfo();
 }
 

@@ -175,7 +175,7 @@ void UI_DanceClubDevoteCtrl::OnCommitTaskRes(const Event::CommitTaskResEventArgs
     PATCHABLE(UI_DanceClubDevoteCtrl::OnCommitTaskRes, event);
     Clients().CTask().SetDanceClubTaskRedPoint();
     OnRefreshTaskInfo();
-    if (event.TaskId != 0) UI_ItemRewardWnd::CreateWnd(event.TaskId, {});
+    if (event.TaskId != 0) UI_ItemRewardWnd::CreateWnd(Clients().CTask().TaskRewardItems(event.TaskId));
 }
 
 }  // namespace Modules::UI

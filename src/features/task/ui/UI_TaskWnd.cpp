@@ -587,7 +587,7 @@ void UI_TaskWnd::OnCommitTaskRes(const Event::CommitTaskResEventArgs& args) {
         case ETaskType::Random: Tasks().SetRandomTaskRedPoint(); break;
         default: Tasks().SetActiveTaskRedPoint(); break;
     }
-    UI_ItemRewardWnd::CreateWnd(args.TaskId, {});
+    UI_ItemRewardWnd::CreateWnd(Clients().CTask().TaskRewardItems(args.TaskId));
     OnRefreshTaskInfo();
 }
 
