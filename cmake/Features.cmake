@@ -26,7 +26,7 @@ add_feature(mail USES activity bag player)
 add_feature(mall USES bag friend function player vip)
 add_feature(party USES bag chat dance friend function mall pet player room task)
 add_feature(pet USES bag friend hud luckyclub mall player room)
-add_feature(player USES bag bgm sdk)
+add_feature(player USES bgm sdk)
 add_feature(rank USES bag club player)
 add_feature(reddot)
 add_feature(room USES bag bgm chat dance friend function hud login mall party player settings)
@@ -59,7 +59,6 @@ feature_uses_to_cut(
     function->guide
     luckyclub->club
     mail->activity
-    player->bag
     rank->club
     room->party
     task->club

@@ -3,16 +3,32 @@
 namespace Modules::ClothGroupsView {
 namespace {
 
-bool (*g_holds)(int64_t) = nullptr;
+Source g_source;
+
+std::vector<uint32_t> Read(std::vector<uint32_t> (*read)()) {
+    return read ? read() : std::vector<uint32_t>();
+}
 
 }  // namespace
 
-bool Holds(int64_t singleID) {
-    return g_holds && g_holds(singleID);
+void ReadFrom(const Source& source) {
+    g_source = source;
 }
 
-void ReadFrom(bool (*holds)(int64_t singleID)) {
-    g_holds = holds;
+bool Holds(int64_t singleID) {
+    return g_source.holds && g_source.holds(singleID);
+}
+
+std::vector<uint32_t> WornIn(uint8_t groupId) {
+    return g_source.wornIn ? g_source.wornIn(groupId) : std::vector<uint32_t>();
+}
+
+std::vector<uint32_t> Worn() {
+    return Read(g_source.worn);
+}
+
+std::vector<uint32_t> WornWithoutVehicle() {
+    return Read(g_source.wornWithoutVehicle);
 }
 
 }  // namespace Modules::ClothGroupsView

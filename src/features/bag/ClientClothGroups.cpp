@@ -37,7 +37,12 @@ void ReportChangedClothes(const ItemsByPart& worn) {
 }
 
 const bool kClothGroupsViewSet =
-    (ClothGroupsView::ReadFrom([](int64_t singleID) { return Clients().CClothGroups().IsInClothGroups(singleID); }),
+    (ClothGroupsView::ReadFrom({
+         .holds = [](int64_t singleID) { return Clients().CClothGroups().IsInClothGroups(singleID); },
+         .wornIn = [](uint8_t groupId) { return Clients().CClothGroups().GetCurrentEquipedClothByID(groupId); },
+         .worn = [] { return Clients().CClothGroups().GetCurrentEquipedClothByID(kCurrentClothGroup); },
+         .wornWithoutVehicle = [] { return Clients().CClothGroups().GetCurrentEquipedClothByID_FilterVehicle(); },
+     }),
      true);
 
 }  // namespace

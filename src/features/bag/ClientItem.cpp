@@ -2,6 +2,7 @@
 
 #include "commons/hud/HUDFunctions.h"
 #include "commons/items/CurrencyEvents.h"
+#include "commons/items/ItemsView.h"
 #include "commons/items/PetItemData.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
@@ -36,6 +37,15 @@ CLIENT_SYSTEM(ClientItem, CItem, 5);
 namespace {
 
 const HUDEntry kBag = HUDEntry::Of(HUDIconEnum::hud_menu_bag, {.open = [] { UI::UI_BagWnd::CreateWnd(); }});
+
+const bool kItemsViewRead =
+    (ItemsView::ReadFrom({
+         .countOf = [](uint32_t itemId) { return Clients().CItem().GetItemAllCount(itemId); },
+         .holds = [](uint32_t itemId) { return bool(Clients().CItem().GetItemByItemID(itemId)); },
+         .isWorn = [](uint32_t itemId) { return Clients().CItem().CheckItemIsEquiped(itemId); },
+         .seeHeadFrame = [](uint32_t itemId) { Clients().CItem().RemoveNewHeadFrame(itemId); },
+     }),
+     true);
 
 }  // namespace
 

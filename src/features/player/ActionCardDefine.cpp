@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "commons/items/ItemsView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "features/bag/ClientItem.h"
 
 namespace Modules::Client {
 
@@ -24,9 +24,8 @@ std::vector<const Item_t_animation_card*>& ActionCardDefine::GetActionCardListBy
     for (const auto& card : Config_t_animation_card::Instance()->Array()) {
         if (listed(card)) list.push_back(&card);
     }
-    const ClientItem& bag = Clients().CItem();
-    std::ranges::stable_sort(list, [&bag](const Item_t_animation_card* a, const Item_t_animation_card* b) {
-        const uint32_t heldA = bag.GetItemAllCount(a->f_item), heldB = bag.GetItemAllCount(b->f_item);
+    std::ranges::stable_sort(list, [](const Item_t_animation_card* a, const Item_t_animation_card* b) {
+        const uint32_t heldA = ItemsView::CountOf(a->f_item), heldB = ItemsView::CountOf(b->f_item);
         if (heldA != heldB) return heldA > heldB;
         return a->f_item < b->f_item;
     });

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerBeautify.h"
 
+#include "commons/items/ItemsView.h"
 #include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -9,7 +10,6 @@
 #include "core/utility/Format.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_primp.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/PlayerMessages.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
@@ -132,7 +132,7 @@ void ClientPlayerBeautify::GetAllPrimpByType(std::vector<PrimpData>& list, EPrim
     } else if (type == EPrimpType::AnimCard) {
         for (const auto& row : Config_t_animation_card::Instance()->Array()) {
             if (row.f_ShowInRoleInfo != 1) continue;
-            const bool owned = Clients().CItem().GetItemAllCount(row.f_item) > 0;
+            const bool owned = ItemsView::CountOf(row.f_item) > 0;
             list.push_back({.isCanBuy = MallView::Sells(row.f_item),
                             .primpStatus = StatusOf(row.f_item == EquipedAnimCardId, owned),
                             .primpType = type,

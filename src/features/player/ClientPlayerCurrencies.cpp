@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerCurrencies.h"
 
+#include "commons/items/BagWindows.h"
 #include "commons/items/ClientItemData.h"
 #include "commons/items/CurrencyEvents.h"
 #include "commons/player/VipLevelEvents.h"
@@ -11,7 +12,6 @@
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ui/UI_CurrencyBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "net/NetworkModule.h"
@@ -53,7 +53,7 @@ bool ClientPlayerCurrencies::CheckCurrencyEnoughAndTurnBuy(CurrencyType type, ui
             break;
         case CurrencyType_PetCoin:
             UIMessageMgr::ShowMessageTips(Localize("货币不足!"));
-            UI::UI_CurrencyBuyWnd::CreateWnd(ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
+            BagWindows::BuyCurrency(ECurrencyPurchaseType::ECurrencyPurchaseType_PetCoin);
             break;
         case CurrencyType_Gold:
         case CurrencyType_Pt: UIMessageMgr::ShowMessageTips(Localize("货币不足!")); break;

@@ -2,12 +2,12 @@
 
 #include "commons/guide/GuideEvents.h"
 #include "commons/guide/GuideState.h"
+#include "commons/items/BagWindows.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_main_guid.h"
 #include "engine/base/Log.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "features/sdk/SDKManager.h"
@@ -122,7 +122,7 @@ void ClientPlayerGuide::SendAllGuideSkip() {
 void ClientPlayerGuide::ShowGuideReward(const ShowGuideRewardsArgs& args) {
     PATCHABLE(ClientPlayerGuide::ShowGuideReward, args);
     if (const auto rewards = Config_t_main_guid::Instance()->RewardConfigList(args.GuideIdList)) {
-        UI::UI_ItemRewardWnd::CreateWnd(*rewards);
+        BagWindows::ShowRewards(*rewards);
     }
 }
 

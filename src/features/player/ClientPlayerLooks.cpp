@@ -3,6 +3,7 @@
 #include "character/GeneralCharacterData.h"
 #include "character/PlayerData.h"
 #include "character/preview/ShowModelData.h"
+#include "commons/items/ClothGroupsView.h"
 #include "commons/vip/VipView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -11,7 +12,6 @@
 #include "data/tables/Config_t_preinstall_character.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "features/bag/ClientClothGroups.h"
 #include "features/player/ClientPlayer.h"
 #include "scene/RoomSyncEvents.h"
 
@@ -89,9 +89,7 @@ PlayerData ClientPlayerLooks::GetRandomNpcPlayerData() const {
 
 std::shared_ptr<ShowModelData> ClientPlayerLooks::SelfShowModelData(bool isContainVehicle) {
     PATCHABLE(ClientPlayerLooks::SelfShowModelData, isContainVehicle);
-    const ClientClothGroups& outfits = Clients().CClothGroups();
-    std::vector<uint32_t> worn = isContainVehicle ? outfits.GetCurrentEquipedClothByID(kCurrentClothGroup)
-                                                  : outfits.GetCurrentEquipedClothByID_FilterVehicle();
+    std::vector<uint32_t> worn = isContainVehicle ? ClothGroupsView::Worn() : ClothGroupsView::WornWithoutVehicle();
     if (!m_ModelData) m_ModelData = std::make_shared<ShowModelData>();
     m_ModelData->Clone(m_player.RoleInfo()->RoleSex, std::move(worn), m_player.RoleInfo()->RoleFaceData,
                        m_player.RoleInfo()->RoleClothData);

@@ -1,5 +1,6 @@
 #include "features/player/ClientPlayerProfile.h"
 
+#include "commons/items/BagWindows.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
@@ -7,7 +8,6 @@
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_popular_config.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/PlayerMessages.h"
 #include "net/NetworkModule.h"
@@ -140,7 +140,7 @@ void ClientPlayerProfile::SendMsgGetFirstBindReward() {
 void ClientPlayerProfile::OnGetFirstBindRewardRes(const GameMsg_S2C_GetFirstBindRewardRes& msg) {
     PATCHABLE(ClientPlayerProfile::OnGetFirstBindRewardRes, msg);
     if (!AcceptCode(msg.m_nMsgCode)) return;
-    UI::UI_ItemRewardWnd::CreateWnd(
+    BagWindows::ShowRewards(
         Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_FirstBindReward));
 }
 

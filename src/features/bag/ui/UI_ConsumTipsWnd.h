@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "commons/items/BagWindows.h"
 #include "core/pool/MonoPool.h"
 #include "engine/base/Callback.h"
 #include "types/ItemInfo.h"
@@ -16,22 +17,6 @@ class CommonEmojiLabel;
 namespace Modules::UI {
 
 class GoodsItemCtrl;
-
-/// How the tiles of a confirmation are drawn.
-NAMED_ENUM(ERewardType, int32_t, None, Item, Primp, Max);
-
-struct ConsumTipsParam {
-    /// The line above the tiles, such as "购买可获得".
-    std::string getTips;
-    std::vector<ItemInfo> rewardList;
-    /// Nothing to pay when empty.
-    std::optional<ItemInfo> consumItem;
-    /// "{0}" takes the cost's count and "####" marks where its icon goes.
-    std::string consumTips;
-    Action<> okCallBack;
-    ERewardType rewardType = ERewardType::None;
-    FIELDS(getTips, rewardList, consumItem, consumTips, okCallBack, rewardType)
-};
 
 class UI_ConsumTipsWnd final : public OpenedWith<ConsumTipsParam> {
     REFLECTED(UI_ConsumTipsWnd, OpenedWith<ConsumTipsParam>)

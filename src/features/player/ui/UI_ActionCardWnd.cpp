@@ -1,6 +1,7 @@
 #include "features/player/ui/UI_ActionCardWnd.h"
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ItemsView.h"
 #include "commons/mall/MallView.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/ActionCardDefine.h"
 #include "features/player/ClientPlayer.h"
 #include "scene/ISceneModule.h"
@@ -110,7 +110,7 @@ void UI_Cell_ActionCard::Show(const Item_t_animation_card& card, bool isSelf, ui
     GetNode().SetActive(true);
     spriteInfoTag->SetActive(card.f_ShowInRoleInfo == 1);
     lblName->SetText(card.f_name());
-    const uint32_t count = Clients().CItem().GetItemAllCount(card.f_item);
+    const uint32_t count = ItemsView::CountOf(card.f_item);
     ShowCount(count);
     ShowIcon(card.f_item);
     if (count != 0) {
@@ -150,7 +150,7 @@ void UI_Cell_ActionCard::RefreshCount(uint32_t itemId) {
     PATCHABLE(UI_Cell_ActionCard::RefreshCount, itemId);
     if (!cardConfig || cardConfig->f_item != itemId || cardConfig->f_type != ActionCardType::Action) return;
     isBuy = false;
-    const uint32_t count = Clients().CItem().GetItemAllCount(itemId);
+    const uint32_t count = ItemsView::CountOf(itemId);
     ShowCount(count);
     if (count == 0) return;
     lblBtn->SetText(Localize("使用"));
@@ -178,9 +178,8 @@ void UI_Cell_ActionCardMount::Show(const Item_t_animation_card& card, IHandler& 
     spDoubleTag->SetActive(card.f_player_count == ActionCardNumber::Double);
     lblName->SetText(card.f_name());
     ShowIcon(card.f_item);
-    const Client::ClientItem& bag = Clients().CItem();
-    const bool held = bag.GetItemAllCount(card.f_item) != 0;
-    const bool worn = held && bag.CheckItemIsEquiped(card.f_item);
+    const bool held = ItemsView::CountOf(card.f_item) != 0;
+    const bool worn = held && ItemsView::IsWorn(card.f_item);
     btnNotGet->SetActive(!held);
     btnRideDown->SetActive(worn);
     btnRideOn->SetActive(held && !worn);
@@ -220,7 +219,7 @@ void UI_Cell_ShowLove::Show(const Item_t_showlove& card, uint32_t showLoveId, IH
         lblName->SetText(item->f_Name());
         txIcon->Show(item->f_IconName, UIDefined::Str_ItemIconFolderName);
     }
-    const uint32_t count = Clients().CItem().GetItemAllCount(card.f_ItemType);
+    const uint32_t count = ItemsView::CountOf(card.f_ItemType);
     spriteLock->SetActive(count == 0);
     lblCount->SetText(Utility::Text::Format("x{0}", count));
     if (count > 0) {
@@ -251,7 +250,7 @@ void UI_Cell_ShowLove::RefreshCount(uint32_t showLoveId) {
     PATCHABLE(UI_Cell_ShowLove::RefreshCount, showLoveId);
     if (!cardConfig || cardConfig->f_ShowID != uint8_t(showLoveId)) return;
     isBuy = false;
-    const uint32_t count = Clients().CItem().GetItemAllCount(cardConfig->f_ItemType);
+    const uint32_t count = ItemsView::CountOf(cardConfig->f_ItemType);
     spriteLock->SetActive(count == 0);
     lblCount->SetText(Utility::Text::Format("x{0}", count));
     if (count == 0) return;

@@ -1,11 +1,11 @@
 #include "features/player/ui/UI_CellItemInfo.h"
 
 #include "commons/items/ClientItemData.h"
+#include "commons/items/ItemsView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 
 namespace Modules::UI {
@@ -69,7 +69,7 @@ void UI_CellItemInfo::UpdateItem(const PartMap& parts, bool withPrice) {
     set_IsSelect(chosen != parts.end() &&
                  Config_t_character_repaint::Instance()->GetItemIdById(chosen->second) == itemId);
     if (!withPrice || !itemData) return;
-    labPrice->GetNode().Parent()->SetActive(Clients().CItem().GetItemAllCount(itemId) == 0 && !IsOnRole());
+    labPrice->GetNode().Parent()->SetActive(ItemsView::CountOf(itemId) == 0 && !IsOnRole());
 }
 
 void UI_CellItemInfo::UpdateSelectState() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/ItemsView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerPhotos.h"
 #include "features/player/ClientPlayerProfile.h"
@@ -93,7 +93,7 @@ void UI_Cell_ChangeHeadFrame::OnCreate() {
     PATCHABLE(UI_Cell_ChangeHeadFrame::OnCreate);
     WhenClicked(GetNode(), Bind(this, [this] {
                     if (handler) handler(itemID);
-                    Clients().CItem().RemoveNewHeadFrame(itemID);
+                    ItemsView::SeeHeadFrame(itemID);
                 }));
 }
 
@@ -133,7 +133,7 @@ void UI_Cell_ChangeHeadFrame::SetWearingID(uint32_t wearingId) {
         lblWearing->SetText(Localize("[00ffea]装备中[-]"));
         return;
     }
-    const bool held = itemID == 0 || Clients().CItem().GetItemAllCount(itemID) > 0;
+    const bool held = itemID == 0 || ItemsView::CountOf(itemID) > 0;
     wearing->SetActive(!held);
     if (!held) lblWearing->SetText(Localize("[ff6d93]未获得[-]"));
 }
@@ -212,7 +212,7 @@ void UI_ChangeHeadIconWnd::FillIcons() {
 
 bool UI_ChangeHeadIconWnd::IsFrameHeld(uint32_t id) const {
     PATCHABLE(UI_ChangeHeadIconWnd::IsFrameHeld, id);
-    return bool(Clients().CItem().GetItemByItemID(id));
+    return ItemsView::Holds(id);
 }
 
 void UI_ChangeHeadIconWnd::FillFrames() {
@@ -353,7 +353,7 @@ void UI_ChangeHeadIconWnd::OnSelectFrame(uint32_t id) {
         currentFrameID = id;
         ShowFrame();
         RefreshFrameCells();
-        btnConfirm->SetActive(currentFrameID == 0 || Clients().CItem().GetItemAllCount(currentFrameID) > 0);
+        btnConfirm->SetActive(currentFrameID == 0 || ItemsView::CountOf(currentFrameID) > 0);
     }
     if (id == Role().HeadFrame) btnConfirm->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "features/player/ui/UI_ChangeNameWnd.h"
 
+#include "commons/items/ItemsView.h"
 #include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/player/VipLevelEvents.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "ui/message/UIMessageMgr.h"
@@ -70,7 +70,7 @@ void UI_ChangeNameWnd::OnShowWnd(const UIWndData& data) {
 
 void UI_ChangeNameWnd::ShowCount() {
     PATCHABLE(UI_ChangeNameWnd::ShowCount);
-    labCount->SetText(Utility::Text::Format("{0}/1", Clients().CItem().GetItemAllCount(itemId)));
+    labCount->SetText(Utility::Text::Format("{0}/1", ItemsView::CountOf(itemId)));
 }
 
 void UI_ChangeNameWnd::OnNameSubmit() {
@@ -83,7 +83,7 @@ void UI_ChangeNameWnd::OnClickOk() {
     // A name typed but not submitted gets the same clean-up, so that markup is never sent.
     OnNameSubmit();
     if (inputName->Text().empty()) return UIMessageMgr::ShowMessageTips(Localize("输入为空"));
-    if (Clients().CItem().GetItemAllCount(itemId) > 0) {
+    if (ItemsView::CountOf(itemId) > 0) {
         return Clients().CPlayer().Profile().SendChangeRoleName(inputName->Text());
     }
     if (MallView::Sells(itemId)) {

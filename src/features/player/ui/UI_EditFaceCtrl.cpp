@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/items/ItemsView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "data/tables/Config_t_preinstall_character.h"
 #include "engine/assets/Template.h"
 #include "engine/reflect/Class.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/ui/UI_SliderCtrl.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_TagManager.h"
@@ -94,7 +94,7 @@ void UI_EditFaceCtrl::OnTagChosen(int index) {
         for (const auto* row : sexType == SexType::Girl ? repaints->GirlConfig() : repaints->BoyConfig()) {
             if (row->f_part != *part) continue;
             currTagItemIdList.push_back(row);
-            currTagList.push_back({Clients().CItem().GetItemAllCount(row->f_ItemID) > 0,
+            currTagList.push_back({ItemsView::CountOf(row->f_ItemID) > 0,
                                    Config_t_item::Instance()->GetConfig(row->f_ItemID),
                                    Found<const Item_t_character_repaint>(row)});
         }

@@ -6,6 +6,8 @@
 #include "character/preview/ShowModelData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/items/ClothGroupsView.h"
+#include "commons/items/ItemsView.h"
 #include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
@@ -23,8 +25,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/ClientItem.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerProfile.h"
 #include "ui/UIModule.h"
@@ -42,7 +42,7 @@ uint32_t LiquidPerSlider() {
 }
 
 uint32_t Held(eConsumeItemType kind) {
-    return Clients().CItem().GetItemAllCount(Config_t_consume::Instance()->GetConsumeItemID(kind));
+    return ItemsView::CountOf(Config_t_consume::Instance()->GetConsumeItemID(kind));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ uint64_t UI_PinchFaceWnd::GetModeItemPrice(const PartMap& parts) {
     uint64_t price = 0;
     for (const auto& [part, repaintId] : parts) {
         const auto row = Config_t_character_repaint::Instance()->GetConfigById(repaintId);
-        if (row && Clients().CItem().GetItemAllCount(row->f_ItemID) == 0) price += row->f_Price;
+        if (row && ItemsView::CountOf(row->f_ItemID) == 0) price += row->f_Price;
     }
     return price;
 }
@@ -133,7 +133,7 @@ void UI_PinchFaceWnd::ShowItemPrice() {
     changeBodyCount = 0;
     for (const auto& [part, repaintId] : RemoveSurplusBody(body)) {
         const auto row = Config_t_character_repaint::Instance()->GetConfigById(repaintId);
-        if (!row || Clients().CItem().GetItemAllCount(row->f_ItemID) > 0) continue;
+        if (!row || ItemsView::CountOf(row->f_ItemID) > 0) continue;
         price += row->f_Price;
         ++changeBodyCount;
     }
@@ -189,9 +189,9 @@ void UI_PinchFaceWnd::LoadModel() {
     if (mSelfCharacter) return;
     const Client::RoleInfoData& role = *Clients().CPlayer().RoleInfo();
     std::vector<uint32_t> outfit;
-    for (const auto& item : Clients().CClothGroups().GetCurrentEquipedCloth(clothGroupsId)) {
-        const auto equip = Config_t_equip::Instance()->GetConfig(item->ItemID());
-        if (equip && !equip->f_StandbyAction && !equip->f_EnterAction) outfit.push_back(item->ItemID());
+    for (const uint32_t itemId : ClothGroupsView::WornIn(clothGroupsId)) {
+        const auto equip = Config_t_equip::Instance()->GetConfig(itemId);
+        if (equip && !equip->f_StandbyAction && !equip->f_EnterAction) outfit.push_back(itemId);
     }
     const ShowModelData model{role.RoleSex, Utility::RemoveVehicle(outfit), role.RoleFaceData, role.RoleClothData};
     AppInterface::UIModule->PlayerManager()->ShowUIPlayer(model, Bind(this, [this](UIPlayer& shown) {

@@ -1,5 +1,7 @@
 #include "features/player/ui/UI_PlayerInfo_Primp.h"
 
+#include "commons/items/BagWindows.h"
+#include "commons/items/ItemsView.h"
 #include "commons/mall/MallView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/ui/UI_PlayerInfo.h"
@@ -79,7 +79,7 @@ void UI_Cell_Primp::Show(const PrimpData* data, UI_PlayerInfo_Primp& tab) {
             gainPath = item->f_GainPath;
         }
         labCount->GetNode().SetActive(true);
-        labCount->SetText(Utility::Text::Format("x{0}", Clients().CItem().GetItemAllCount(data->cardConfig->f_item)));
+        labCount->SetText(Utility::Text::Format("x{0}", ItemsView::CountOf(data->cardConfig->f_item)));
     }
     // A cell that showed a background before keeps no dot for an action card.
     if (redPoint) redPoint->GetNode().SetActive(isBackground);
@@ -285,13 +285,12 @@ void UI_PlayerInfo_Primp::OnClickBuyPrimp(UI_Cell_Primp& cell) {
     }
     if (data.primpType != EPrimpType::Background || !data.primpConfig) return;
     tempBuyId = data.primpConfig->f_Index;
-    UI_ConsumTipsWnd::CreateWnd(
-        {.getTips = Localize("购买可获得"),
-         .rewardList = {ItemInfo{tempBuyId, 1}},
-         .consumItem = data.primpConfig->Price(),
-         .consumTips = Localize("[A7D9FF]确定消耗[-] ####[FFFFFF]{0}[-][A7D9FF] 进行购买吗?[-]"),
-         .okCallBack = Bind(this, &UI_PlayerInfo_Primp::OnOkBuyBackground),
-         .rewardType = ERewardType::Primp});
+    BagWindows::ConfirmCost({.getTips = Localize("购买可获得"),
+                             .rewardList = {ItemInfo{tempBuyId, 1}},
+                             .consumItem = data.primpConfig->Price(),
+                             .consumTips = Localize("[A7D9FF]确定消耗[-] ####[FFFFFF]{0}[-][A7D9FF] 进行购买吗?[-]"),
+                             .okCallBack = Bind(this, &UI_PlayerInfo_Primp::OnOkBuyBackground),
+                             .rewardType = ERewardType::Primp});
 }
 
 void UI_PlayerInfo_Primp::OnOkBuyBackground() {
