@@ -19,6 +19,7 @@
 #include "engine/render/Polyline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/StillLayers.h"
 #include "engine/render/gl/GlProgram.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/GraphicsTest.h"
@@ -332,6 +333,40 @@ TEST_F(RenderTest, LightsLightmapsFogAndSkyShow) {
     lighting.sky->SetColor("_HorizonColor", kRed);
     EXPECT_THAT(PixelAt(0.9f, 0), IsRgb(255, 0, 0));
     EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 64, 128));
+}
+
+// Where the processor draws, the opaque calls of a view that keep still are drawn once, with the sky, into a picture
+// that keeps its depth, and each frame starts from it: what moves behind them stays hidden behind them, the frame is
+// the one that drawing every call gives, and a change among them shows in the very next frame.
+TEST_F(RenderTest, StillSceneryIsDrawnFromAPictureThatKeepsItsDepth) {
+    Lighting::Current().sky = std::make_shared<Material>("Sky");
+    MeshRenderer& wall = AddSquare("Unlit", kRed, {-0.25f, 0, 0});
+    AddSquare("Unlit", kBlue, {0.5f, 0.5f, 2});
+    Node& walker = AddSquare("Unlit", Color::kWhite, {0.25f, 0, 1}).GetNode();
+    // The walker moves to and fro in every frame, and so never joins the picture.
+    int frame = 0;
+    const auto step = [&] {
+        walker.SetLocalPosition({frame++ % 2 == 0 ? 0.25f : 0.3f, 0, 1});
+        app.Step(1.0 / 60);
+        return app.Screenshot();
+    };
+    const Image drawn = step();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 4);
+    Image shot;
+    while (frame < StillLayers::kSettlingFrames + 5) shot = step();
+    ASSERT_EQ(frame % 2, 1) << "the last frame has the walker where the first had it";
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2) << "the frame did not start from the picture";
+    EXPECT_TRUE(std::ranges::equal(shot.Pixels(), drawn.Pixels()))
+        << "the picture shows otherwise than drawing every call";
+    const auto at = [&](float x, float y) {
+        return shot.At(static_cast<int>((x + 1) / 2 * kSide), static_cast<int>((y + 1) / 2 * kSide));
+    };
+    EXPECT_THAT(at(0, 0), IsRgb(255, 0, 0)) << "the walker showed through the wall in front of it";
+    EXPECT_THAT(at(0.5f, -0.2f), IsRgb(255, 255, 255));
+
+    wall.SharedMaterial()->SetColor("_Color", kGreen);
+    shot = step();
+    EXPECT_THAT(at(-0.4f, 0), IsRgb(0, 255, 0));
 }
 
 TEST_F(RenderTest, ASkinFollowsReboundBonesAndBlendShapes) {

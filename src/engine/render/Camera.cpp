@@ -5,6 +5,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/StillLayers.h"
+#include "engine/render/StillScenery.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {

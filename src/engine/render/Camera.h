@@ -14,6 +14,7 @@ namespace Engine {
 class Camera;
 class RenderTexture;
 class StillLayers;
+class StillScenery;
 
 namespace Graphics {
 const DrawList& Collect(const Camera& camera, float aspect);
@@ -66,6 +67,8 @@ class Camera : public Component {
 
     /// Where the drawing keeps the pictures of its still layers (`StillLayers`); null while it keeps none.
     std::unique_ptr<StillLayers>& KeptStillLayers() const { return m_stillLayers; }
+    /// The same for the picture of its still scenery (`StillScenery`).
+    std::unique_ptr<StillScenery>& KeptStillScenery() const { return m_stillScenery; }
 
     std::array<float, kLayerCount> layerCullDistances{};  ///< A nearer far plane for some layers; 0 for the others.
     std::shared_ptr<RenderTexture> target;                ///< Null draws to the screen.
@@ -84,6 +87,7 @@ private:
     mutable DrawList m_view;
     /// The pictures of its still layers, where it keeps them.
     mutable std::unique_ptr<StillLayers> m_stillLayers;
+    mutable std::unique_ptr<StillScenery> m_stillScenery;
 };
 
 /// Works on the picture of the camera on its node, including whatever earlier cameras left there.

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/base/FetchAhead.h"
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StillLayers.h"
+#include "engine/render/StillScenery.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -215,6 +217,53 @@ void DrawStillRuns(GlDevice& device, StillLayers& still, std::span<const DrawCal
     }
 }
 
+bool ClearsAll(const Camera& camera) {
+    return camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color;
+}
+
+/// A camera that clears its target, which has depth, draws its opaque calls from a picture of those that keep still
+/// (`StillScenery`) where the processor draws and the target has no anti-aliasing.
+StillScenery* StillSceneryFor(GlDevice& device, const Camera& camera, const Target& target) {
+    std::unique_ptr<StillScenery>& kept = camera.KeptStillScenery();
+    const bool hasDepth = !target.texture || target.texture->Format().depth;
+    if (!ClearsAll(camera) || !hasDepth || !device.IsSoftware() || target.IsAntiAliased()) {
+        kept.reset();
+        return nullptr;
+    }
+    if (!kept) kept = std::make_unique<StillScenery>();
+    return kept.get();
+}
+
+void DrawSky(GlDevice& device, const Camera& camera, const ViewSettings& view) {
+    const Lighting& lighting = Lighting::Current();
+    if (camera.clearMode == ClearMode::Sky && lighting.sky) {
+        Draw(device, {.mesh = &Service<Shared>().fullScreen, .material = lighting.sky.get()}, view);
+    }
+}
+
+/// Starts the frame as a copy of the picture of the still scenery, drawn first if it is new, in place of clearing the
+/// target; false where the frame is to be drawn as it comes.
+bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<const DrawCall> opaque,
+                           const Camera& camera, const ViewSettings& view, const Target& target) {
+    if (!scenery) return false;
+    scenery->Plan(opaque, view, target.width, target.height);
+    if (!scenery->IsUsed()) return false;
+    if (scenery->IsNew()) {
+        device.Begin(scenery->Picture(), camera.backgroundColor, true);
+        for (size_t index = 0; index < opaque.size(); ++index) {
+            if (scenery->Holds(index)) Draw(device, opaque[index], view);
+        }
+        DrawSky(device, camera, view);
+    }
+    if (device.CopyFrame(scenery->Picture(), target.texture)) {
+        ++Service<Shared>().statistics.drawCalls;
+        return true;
+    }
+    Log::Warning("The device cannot copy a frame with its depth; the still scenery is drawn in every frame");
+    scenery->GiveUp();
+    return false;
+}
+
 void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
     const float aspect = static_cast<float>(target.width) / target.height;
     const DrawList& list = Collect(camera, aspect);
@@ -225,15 +274,18 @@ void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
     StillLayers* still = StillLayersFor(device, camera, target);
     if (still) DrawStillRuns(device, *still, list.calls, view, target);
 
-    const bool clearsColor = camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color;
-    target.Begin(device, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt,
-                 camera.clearMode != ClearMode::Nothing);
-
     const auto firstTransparent = std::ranges::partition_point(list.calls, IsOpaque);
-    for (const DrawCall& call : std::span(list.calls.begin(), firstTransparent)) Draw(device, call, view);
-    if (camera.clearMode == ClearMode::Sky && lighting.sky) {
-        Draw(device, {.mesh = &Service<Shared>().fullScreen, .material = lighting.sky.get()}, view);
+    const std::span opaque(list.calls.begin(), firstTransparent);
+    StillScenery* scenery = StillSceneryFor(device, camera, target);
+    const bool isStarted = StartFromStillScenery(device, scenery, opaque, camera, view, target);
+    if (!isStarted) {
+        target.Begin(device, ClearsAll(camera) ? std::optional(camera.backgroundColor) : std::nullopt,
+                     camera.clearMode != ClearMode::Nothing);
     }
+    for (size_t index = 0; index < opaque.size(); ++index) {
+        if (!isStarted || !scenery->Holds(index)) Draw(device, opaque[index], view);
+    }
+    if (!isStarted) DrawSky(device, camera, view);
     // Opaque calls write depth, so a view that has any keeps no runs among the transparent ones.
     std::span<StillRun> runs = still ? still->Runs() : std::span<StillRun>();
     const auto first = static_cast<size_t>(firstTransparent - list.calls.begin());

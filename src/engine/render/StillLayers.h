@@ -44,20 +44,6 @@ public:
     /// At most so many pictures, which together hold at most a target's pixels.
     static constexpr size_t kMostRuns = 3;
 
-    /// Whether a call may be drawn into a picture at all: blended, writing no depth and moved by no skin.
-    static bool CanKeep(const DrawCall& call);
-
-    /// Works out which runs of the calls are drawn from pictures in this frame, drawn into a target of this size in
-    /// pixels whose depth holds only its clearing. The calls are in drawing order.
-    void Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height);
-    /// In the order of their calls.
-    std::span<StillRun> Runs() { return std::span(m_runs.data(), m_runCount); }
-    /// The view that draws a run into its picture: the run's rectangle falls on the picture's corner, pixel for pixel.
-    const ViewSettings& PictureView(const ViewSettings& view, const StillRun& run);
-    /// Lets go of the pictures.
-    void Clear();
-
-private:
     /// What a call depends on, so that the same print draws the same pixels.
     struct Print {
         const Mesh* mesh = nullptr;
@@ -81,15 +67,6 @@ private:
         bool operator==(const Print&) const = default;
     };
 
-    /// A call as it was in the frames before.
-    struct Slot {
-        Print print;
-        /// The frames drawn in a row in which it was the same.
-        int stillFrames = 0;
-        /// The pixels that it may cover, once worked out for this print.
-        std::optional<StillRun::Rect> rect;
-    };
-
     /// What a view depends on beyond its calls.
     struct ViewPrint {
         Mat4 viewProjection{1};
@@ -105,9 +82,31 @@ private:
 
     static Print PrintOf(const DrawCall& call);
     static ViewPrint PrintOf(const ViewSettings& view, int width, int height);
+
+    /// Whether a call may be drawn into a picture at all: blended, writing no depth and moved by no skin.
+    static bool CanKeep(const DrawCall& call);
+
+    /// Works out which runs of the calls are drawn from pictures in this frame, drawn into a target of this size in
+    /// pixels whose depth holds only its clearing. The calls are in drawing order.
+    void Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height);
+    /// In the order of their calls.
+    std::span<StillRun> Runs() { return std::span(m_runs.data(), m_runCount); }
+    /// The view that draws a run into its picture: the run's rectangle falls on the picture's corner, pixel for pixel.
+    const ViewSettings& PictureView(const ViewSettings& view, const StillRun& run);
+    /// Lets go of the pictures.
+    void Clear();
+
+private:
+    /// A call as it was in the frames before.
+    struct Slot {
+        Print print;
+        /// The frames drawn in a row in which it was the same.
+        int stillFrames = 0;
+        /// The pixels that it may cover, once worked out for this print.
+        std::optional<StillRun::Rect> rect;
+    };
+
     StillRun::Rect RectOf(size_t call, const DrawCall& drawn);
-    /// Keeps the run that drew these calls, else starts one that draws them anew.
-    void Keep(size_t first, size_t end, const StillRun::Rect& rect);
 
     std::vector<Slot> m_slots;
     /// The calls of the last frame.

@@ -132,6 +132,25 @@ void GlDevice::BeginWindow(int width, int height, const std::optional<Color>& cl
     clearing.depth |= clearDepth;
 }
 
+bool GlDevice::CopyFrame(const RenderTexture& source, const RenderTexture* target) {
+    Uploaded(source).BindForReading();
+    if (target) {
+        Begin(*target, std::nullopt, false);
+    } else {
+        BeginWindow(source.Width(), source.Height());
+        // The copy covers all that the clearing would have.
+        m_windowClearing.reset();
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glDepthMask(GL_TRUE);
+    const int width = source.Width();
+    const int height = source.Height();
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    m_depthIsClear = false;
+    return glGetError() == GL_NO_ERROR;
+}
+
 void GlDevice::ClearWindowNow() {
     if (!m_windowClearing) return;
     const Clearing clearing = *std::exchange(m_windowClearing, std::nullopt);

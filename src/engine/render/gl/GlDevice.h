@@ -37,6 +37,9 @@ public:
     /// Directs the following draw calls into the window's back buffer, of this size in pixels. What is asked to be
     /// cleared is cleared as the next call is drawn into it, so that a frame that draws nothing leaves it as it was.
     void BeginWindow(int width, int height, const std::optional<Color>& clearColor = {}, bool clearDepth = false);
+    /// Makes the target, or the window's back buffer where there is none, a copy of `source` of the same size, its
+    /// colour and its depth, in place of clearing it. False where the device cannot copy the one into the other.
+    bool CopyFrame(const RenderTexture& source, const RenderTexture* target);
     /// Clears what the window still has to be cleared, for a frame that is shown although nothing was drawn into it.
     void ClearWindowNow();
     /// What the window's back buffer holds.

@@ -1,0 +1,69 @@
+/// Where the processor draws, the opaque part of a view, a city with its ground and its sky, takes most of a frame,
+/// though it keeps still for as long as the camera does and only a few avatars move in it. Opaque calls cover each
+/// other by their depths alone, whatever order they come in, so those that have kept still for a while are drawn once,
+/// with the sky, into a picture that keeps its depth; each frame starts as a copy of it and draws only the opaque calls
+/// that change, and all that is see-through, as before.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/StillLayers.h"
+
+namespace Engine {
+
+class RenderTexture;
+
+class StillScenery {
+public:
+    /// Whether the calls may be drawn in any order: each writes depth and blends nothing.
+    static bool IsOrderFree(std::span<const DrawCall> opaque);
+
+    /// Works out which of a view's opaque calls, in drawing order, the picture holds in this frame, for a target of
+    /// this size in pixels that the view clears.
+    void Plan(std::span<const DrawCall> opaque, const ViewSettings& view, int width, int height);
+    /// Whether this frame starts from the picture.
+    bool IsUsed() const { return m_isUsed; }
+    /// Whether the picture is to be drawn in this frame, of the calls that it holds and then the sky.
+    bool IsNew() const { return m_isNew; }
+    /// Whether the picture holds the call at this place among the opaque ones.
+    bool Holds(size_t call) const { return m_isUsed && m_held[call]; }
+    /// Has the size of the target, and depth.
+    RenderTexture& Picture() const { return *m_picture; }
+    /// For a device that cannot copy the picture into the target: the frames are drawn as they were.
+    void GiveUp();
+
+private:
+    /// Which call it is, from frame to frame, wherever the order of drawing puts it.
+    struct Key {
+        const Mat4* objectToWorld = nullptr;
+        const Mesh* mesh = nullptr;
+        uint32_t submesh = 0;
+        const Material* material = nullptr;
+        const PropertyBlock* properties = nullptr;
+        int pass = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Entry {
+        Key key;
+        StillLayers::Print print;
+        int stillFrames = 0;
+        uint32_t call = 0;
+    };
+
+    std::vector<Entry> m_entries;  // by key
+    std::vector<Entry> m_last;     // the last frame's, by key
+    /// The keys and prints that the picture was drawn from, by key.
+    std::vector<Entry> m_drawn;
+    std::vector<bool> m_held;
+    StillLayers::ViewPrint m_view;
+    std::shared_ptr<RenderTexture> m_picture;
+    bool m_isUsed = false;
+    bool m_isNew = false;
+    bool m_givenUp = false;
+};
+
+}  // namespace Engine
