@@ -44,12 +44,6 @@ bool MayOpenWithoutItsRecord(UIFlag window) {
     return std::ranges::find(kRightWithoutTheirRecord, window) != std::end(kRightWithoutTheirRecord);
 }
 
-/// What a scene's own screen, shown outside its scene, is refused: the party room's voice switch asks for the room's
-/// channel, which the service grants only to the room's people.
-constexpr std::pair<UIFlag, std::string_view> kRefusedOutsideTheirScene[] = {
-    {UIFlag::ui_party_room, "Join Channcel Error"},
-};
-
 /// A window that cannot be shown fails the test, and the others are still looked at.
 void Inspect(Journey& journey, UIFlag window, const std::string& name, const std::function<void()>& open) {
     SCOPED_TRACE(name);
@@ -57,9 +51,6 @@ void Inspect(Journey& journey, UIFlag window, const std::string& name, const std
         open();
         journey.WaitFor(EnumName(window));
         journey.StepSeconds(kSettleSeconds);
-        for (const auto& [screen, refusal] : kRefusedOutsideTheirScene) {
-            if (screen == window) journey.WaitInRealTime([&] { return journey.log.TakeError(refusal); });
-        }
         // One name for all four parts of the gallery.
         journey.SaveShot("Gallery." + name);
         EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
