@@ -40,6 +40,8 @@
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "sandbox/room/SimulatedPlayer.h"
+#include "sandbox/task/Tasks.h"
+#include "sandbox/vip/Vip.h"
 #include "sandbox/yacht/Yacht.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"
@@ -77,6 +79,14 @@ constexpr uint32_t kAlmostTheSecondLevel = 195;
 /// The level from which a role may offer a love letter, and the experience that it takes.
 constexpr uint16_t kCoupleLevel = 3;
 constexpr uint32_t kThirdLevelExp = 300;
+/// The experience that the day's task of three dances pays: the last that the third level asks of a role that has
+/// this much.
+constexpr uint32_t kThreeDancesExp = 100;
+constexpr uint32_t kATaskShortOfTheThirdLevel = kThirdLevelExp - kThreeDancesExp / 2;
+constexpr uint32_t kThreeDances = 3;
+/// The smallest pack of gems; and an age past the first hour, within which a role is asked nothing about its purchases.
+constexpr uint32_t kSmallestGems = 1001;
+constexpr uint32_t kTwoHours = 2 * kOneHour;
 constexpr uint32_t kOneDay = 86400;
 /// Longer than the days after which a club's members may choose a new leader.
 constexpr uint32_t kLeaderAwayDays = 8;
@@ -210,15 +220,11 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_use_random_gift,
     UIFlag::ui_use_selectable_gift,
     UIFlag::ui_use_common_gift,
-    UIFlag::ui_use_comm_tips,
     UIFlag::ui_egg_reward,
     // Behind a purchase, a text to type, a day to come or an event that the sample calendar does not hold today.
     UIFlag::ui_activity_bingo,
-    UIFlag::ui_function_tips,
     UIFlag::ui_activity_pyramid,
     UIFlag::ui_activity_daily_signin,
-    UIFlag::ui_level_up,
-    UIFlag::ui_service_webview,
     UIFlag::ui_activity_continuous_checkIn,
     UIFlag::ui_activity_discount,
     UIFlag::ui_activity_angel,
@@ -443,6 +449,8 @@ struct Stage {
     /// The only windows in which the stage taps, however deep they are; none: any. What they open is reached all the
     /// same.
     std::vector<UIFlag> within;
+    /// The role that logs in, made on its first stage.
+    std::string_view role = "Stella";
 };
 
 class Walk {
@@ -456,10 +464,12 @@ public:
         for (const UIFlag window : stage.through) m_through.insert(static_cast<int>(window));
         m_within.clear();
         for (const UIFlag window : stage.within) m_within.insert(static_cast<int>(window));
-        m_journey.LogIn(stage.arrange);
+        m_role = stage.role;
+        m_journey.LogIn(stage.arrange, m_role);
         m_queuedKinds.clear();
         m_kindTaps.clear();
         Settle();
+        PutOffWhatTheCapitalAsks();
         m_home = Here({});
         m_home.fresh = m_home.windows;
         Note("home", m_home.windows);
@@ -560,6 +570,7 @@ private:
                 Tap(*next);
             else
                 WalkOnto(path);
+            m_lastTap = Extended(place.route, tab, path);
             Settle();
             if (IsInARound()) {
                 m_roundsBegunBy.insert(path);
@@ -1018,8 +1029,7 @@ private:
             const Handle<Node> back = WayBack(place, tapped);
             if (!back) return false;
             ++tapped[back->Path()];
-            Tap(*back);
-            Settle();
+            TapOnTheWayBack(*back);
         }
         return IsAt(place);
     }
@@ -1140,27 +1150,56 @@ private:
             if (IsHome() && Standing() == m_home.windows) return true;
             // A room asks whether the player means to leave it.
             if (step > 0 && IsShown("ui_message_box/BtnOK")) {
-                Tap(*FindNodes("ui_message_box/BtnOK").front());
-                Settle();
+                TapOnTheWayBack(*FindNodes("ui_message_box/BtnOK").front());
                 continue;
             }
             static const std::map<std::string, int> none;
             const Handle<Node> back = WayBack(m_home, none);
             if (!back) break;
-            Tap(*back);
-            Settle();
+            TapOnTheWayBack(*back);
         }
         if (!afresh && IsHome() && Standing() == m_home.windows) return true;
         // Lost: a player starts the game again.
         if (IsTalkative()) fmt::print("walk: starts again from {}\n", Names(Standing()));
-        m_journey.LogIn();
+        m_journey.LogIn({}, m_role);
         Settle();
+        PutOffWhatTheCapitalAsks();
         return IsHome() && Standing() == m_home.windows;
+    }
+
+    /// What the capital asks as it loads, whether to fill in a questionnaire now, a player keen to look round first
+    /// puts off: the questionnaire waits on the main screen, to be tapped there.
+    void PutOffWhatTheCapitalAsks() {
+        constexpr std::string_view kLater = "ui_message_box/BtnCancel";
+        for (int asked = 0; asked < kStepsBack && IsShown(kLater); ++asked) {
+            Tap(*FindNodes(kLater).front());
+            Settle();
+        }
     }
 
     void Tap(const Node& node) {
         const Aim aim = AimAt(node);
         if (aim.point) TapAt(*aim.point);
+    }
+
+    /// A way back may bring up what the windows that it closes held back: the tips of the functions that a new level
+    /// unlocks, once the main screen is free again, or a question that the capital asks as it loads again. The player
+    /// sees those on the way, so they count as reached from where the walk last tapped.
+    void TapOnTheWayBack(const Node& node) {
+        const std::set<int> before = WindowsOnScreen();
+        Tap(node);
+        Settle();
+        std::set<int> seen = Glimpsed(before);
+        const std::set<int> onScreen = WindowsOnScreen();
+        std::ranges::set_difference(onScreen, before, std::inserter(seen, seen.end()));
+        for (const int window : seen) {
+            const std::string by = fmt::format("{}, and on the way back", fmt::join(m_lastTap, " > "));
+            if (!m_reachedBy.emplace(window, by).second) continue;
+            Note("on the way back", {window});
+            if (!onScreen.contains(window)) continue;
+            NoteLists(UIFlag(window));
+            NoteTexts(UIFlag(window));
+        }
     }
 
     void TapAt(Vec2 point) {
@@ -1209,6 +1248,7 @@ private:
     }
 
     Journey& m_journey;
+    std::string m_role;
     Place m_home;
     std::deque<Place> m_queue;
     /// What a place in the queue offers to tap, and how often each kind has been tapped under each tab.
@@ -1233,6 +1273,8 @@ private:
     std::map<std::string, bool> m_texts;
     /// Every window that stood on the screen at some frame while the last tap settled.
     std::set<int> m_seenWhileSettling;
+    /// The route of the last tap that the walk tried, from the main screen.
+    std::vector<std::string> m_lastTap;
 };
 
 /// A role that has come through the guide but for the waiting room's part, which offers the first dance.
@@ -1332,6 +1374,17 @@ void HasMadeADance(Sandbox::Game& game, Sandbox::Role& role) {
     if (Sandbox::CountOf(role, kPartyPermit) == 0) Sandbox::Grant(game, role, {{kPartyPermit, 1}});
 }
 
+/// A role of its own, made two hours ago, which bought gems on the way, so that the capital offers it the
+/// questionnaire about its purchase as it loads; and which has danced three times today, so that the day's task of
+/// three dances pays the experience that lifts it to the level that opens two functions of the main screen.
+void HasBoughtGemsAndHasALevelToClaim(Sandbox::Game& game, Sandbox::Role& role) {
+    Sandbox::Profile& profile = role.Section<Sandbox::Profile>();
+    profile.createTime = std::min<uint32_t>(profile.createTime, game.NowSeconds() - kTwoHours);
+    if (profile.exp < kATaskShortOfTheThirdLevel) Sandbox::AddExp(game, role, kATaskShortOfTheThirdLevel - profile.exp);
+    Sandbox::DeliverPurchase(game, role, kSmallestGems, "an order of its first hour");
+    Sandbox::CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_Dance, kThreeDances);
+}
+
 /// The stages of the walk, in order: a new role first, as a player starts.
 std::vector<Stage> Stages() {
     return {
@@ -1357,6 +1410,11 @@ std::vector<Stage> Stages() {
               .through = {UIFlag::ui_choose_room},
               .within = {UIFlag::ui_choose_room, UIFlag::ui_create_party_room, UIFlag::ui_party_room,
                          UIFlag::ui_party_choose_dance, UIFlag::ui_choreography}},
+        // The questionnaire that the capital offers is one of the main screen's buttons, whose page is reached there.
+        Stage{.who = "a role of its own that has bought gems and has a task to claim that lifts it a level",
+              .arrange = HasBoughtGemsAndHasALevelToClaim,
+              .through = {UIFlag::ui_task},
+              .role = "Lyra"},
     };
 }
 
