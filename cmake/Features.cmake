@@ -8,7 +8,7 @@
 
 add_feature(activity USES bag battlepass friend function hud login mall player task vip)
 add_feature(attainment USES bag player room)
-add_feature(bag USES luckyclub mall player)
+add_feature(bag USES player)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
 add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
@@ -43,8 +43,6 @@ add_feature(yacht USES bag club dance hud room)
 # loop that no listed use is in.
 feature_uses_to_cut(
     activity->battlepass
-    bag->luckyclub
-    bag->mall
     bgm->dance
     chat->club
     chat->party

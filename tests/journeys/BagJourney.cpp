@@ -29,6 +29,7 @@
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
 #include "features/club/ClientDanceClub.h"
+#include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerBeautify.h"
 #include "features/player/PlayerMessages.h"
@@ -42,6 +43,7 @@
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/HUDIconEnum.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -160,6 +162,27 @@ const Exhibit kTitleInfo(
 const Exhibit kPrimpInfo(
     UIFlag::ui_item_info, [](Player&) { UI_ItemInfoWnd::CreateWnd({2, 1}, EGoodItemType::Primp); }, "primp");
 const Exhibit kConsumTips(UIFlag::ui_consum_tips, [](Player&) { UI_ConsumTipsWnd::CreateWnd(BrushOffer()); });
+
+// The bag's panel of the exchange shops opens each shop of its kind, and folds away as it does.
+TEST_F(Journey, TheBagsExchangePanelOpensEachShop) {
+    LogIn();
+    for (const auto& [button, kind] :
+         {std::pair{"btnExchangeResolve", EExchangeShopType::EExchangeShopType_Decompose},
+          std::pair{"btnExchangeRoulette", EExchangeShopType::EExchangeShopType_Roulette}}) {
+        SCOPED_TRACE(button);
+        Tap(HudIcon(HUDIconEnum::hud_menu_bag));
+        Tap("ui_bag/btnExchangeMall");
+        Tap(std::string("ui_bag/") + button);
+        WaitFor("ui_exchange_shop");
+        const auto shop = UIManager::GetUIWnd(UIFlag::ui_exchange_shop);
+        ASSERT_TRUE(shop);
+        EXPECT_EQ(dynamic_cast<UI_ExchangeShopWnd&>(*shop).CurrExchangeType(), kind);
+        EXPECT_FALSE(IsShown("ui_bag/exchangeCtrl"));
+        UIManager::HideUIWnd(UIFlag::ui_exchange_shop);
+        UIManager::HideUIWnd(UIFlag::ui_bag);
+        WaitForGone("ui_bag");
+    }
+}
 
 TEST_F(Journey, CurrencyPurchase) {
     // Enough for the first two purchases of the day, at 10 and 15 gems, but not for the third at 20.

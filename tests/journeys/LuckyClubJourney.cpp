@@ -184,10 +184,12 @@ TEST_F(Journey, LuckyClub) {
     // The wheel's prizes may have added some to the five granted.
     const uint32_t chipsBefore = CountOf(kWishChip);
     ASSERT_GE(chipsBefore, 5u);
+    EXPECT_EQ(Text("ui_cloth_shop/chip0/labCount"), std::to_string(chipsBefore));
     Tap("ui_cloth_shop/btnExchange");
     WaitForText("Traded!");
     WaitUntil([] { return CountOf(kStarHair) == 1; });
     EXPECT_EQ(CountOf(kWishChip), chipsBefore - 3);
+    EXPECT_EQ(Text("ui_cloth_shop/chip0/labCount"), std::to_string(chipsBefore - 3)) << "the chips spent show at once";
     Shot("clothShop");
     Tap("ui_item_reward/btnOk");
 

@@ -21,12 +21,17 @@ struct RefreshResolveCoinEventArgs : EventOf<RefreshResolveCoinEventArgs> {};
 struct RefreshMagazineCoinEventArgs : EventOf<RefreshMagazineCoinEventArgs> {};
 struct RefreshPetTicketEventArgs : EventOf<RefreshPetTicketEventArgs> {};
 struct RefreshPetClipEventArgs : EventOf<RefreshPetClipEventArgs> {};
-struct RefreshWishChipCoinEventArgs : EventOf<RefreshWishChipCoinEventArgs> {};
 
 /// Gold or pet coins were bought.
 struct CurrencyPurchaseResEventArgs : EventOf<CurrencyPurchaseResEventArgs> {};
 /// The server has sent the day's counts of such purchases.
 struct SyncCurrencyPurchaseEventArgs : EventOf<SyncCurrencyPurchaseEventArgs> {};
+
+/// An exchange shop's row was exchanged: what it cost and what it gave are in the bag.
+struct ExchangeShopResEventArgs : EventOf<ExchangeShopResEventArgs> {
+    uint16_t ExchangeId = 0;
+    FIELDS(ExchangeId)
+};
 
 /// Any item's amount in the bag, for those that follow what something costs rather than one amount.
 struct RefreshItemAmountEventArgs : EventOf<RefreshItemAmountEventArgs> {

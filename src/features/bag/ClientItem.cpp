@@ -15,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "features/bag/ItemMessages.h"
 #include "features/bag/ui/UI_BagWnd.h"
-#include "features/luckyclub/ClientLuckyClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ClientPlayerCurrencies.h"
@@ -165,8 +164,7 @@ void ClientItem::AnnounceAmount(uint32_t itemId, bool grew) {
     if (grew && Config_t_head_frame::Instance()->GetConfig(itemId)) return AddNewHeadFrame(itemId);
     if (is(Resolve)) return Events().FireNow(this, RefreshResolveCoinEventArgs::Create());
     if (is(Magazine)) return Events().FireNow(this, RefreshMagazineCoinEventArgs::Create());
-    if (itemId == PetTicketItemID()) return Events().FireNow(this, RefreshPetTicketEventArgs::Create());
-    if (Clients().CLClub().IsClothShopId(itemId)) Events().FireNow(this, RefreshWishChipCoinEventArgs::Create());
+    if (itemId == PetTicketItemID()) Events().FireNow(this, RefreshPetTicketEventArgs::Create());
 }
 
 // ---- Questions

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "commons/items/CurrencyEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "data/tables/Config_t_exchange_shop.h"
 #include "features/luckyclub/ClothShopData.h"
@@ -43,12 +44,6 @@ struct GetRouletteInfoResEventArgs : EventOf<GetRouletteInfoResEventArgs> {
 struct RouletteCallResEventArgs : EventOf<RouletteCallResEventArgs> {
     Network::GameMsg_S2C_LuckClub_RouletteCallRes Msg;
     FIELDS(Msg)
-};
-
-/// An exchange shop's row was exchanged.
-struct ExchangeShopResEventArgs : EventOf<ExchangeShopResEventArgs> {
-    uint16_t ExchangeId = 0;
-    FIELDS(ExchangeId)
 };
 
 }  // namespace Modules::Event

@@ -50,7 +50,6 @@ TEST_F(BagStore, PagesAddUpAndARepeatedStackCountsOnce) {
 TEST_F(BagStore, UpdatesKeepTheTotalsAndAnnounceEachItemOnceInOrder) {
     Hear<RefreshCometoloEventArgs>("serum");
     Hear<RefreshBrushEventArgs>("brush");
-    Hear<RefreshWishChipCoinEventArgs>("chip");
     Hear<RefreshPetTicketEventArgs>("ticket");
     Sync({{1, kBrush, 5}, {2, kBrush, 1}, {3, kSerum, 8}});
     EXPECT_THAT(heard, IsEmpty());
@@ -65,7 +64,7 @@ TEST_F(BagStore, UpdatesKeepTheTotalsAndAnnounceEachItemOnceInOrder) {
     Bag().SyncPetItemData({{4, kPetTicket, 1}});
     Bag().UpdatePetItem({}, {{4, kPetTicket, 6}});
     EXPECT_EQ(Bag().GetItemAllCount(kPetTicket), 6u);
-    EXPECT_THAT(heard, ElementsAre("brush", "serum", "chip", "ticket"));
+    EXPECT_THAT(heard, ElementsAre("brush", "serum", "ticket"));
 }
 
 TEST_F(BagStore, CurrenciesComeFromTheRoleAndDebtPaysForNothing) {

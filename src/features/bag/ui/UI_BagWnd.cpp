@@ -1,9 +1,11 @@
 #include "features/bag/ui/UI_BagWnd.h"
+#include "features/bag/ui/ExchangeMallCtrl.h"
 
 #include "character/Player.h"
 #include "character/PlayerData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/items/CurrencyEvents.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/vip/VipView.h"
 #include "core/audio/AudioManager.h"
@@ -42,9 +44,6 @@
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
-#include "features/luckyclub/LuckyClubEvents.h"
-#include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
-#include "features/mall/ui/UI_MallWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
@@ -592,7 +591,8 @@ void UI_BagWnd::JumpFun(QiutType qiutType) {
     // Carried out once: a later save must not close the bag or open the mall.
     currQiutType = QiutType::None;
     switch (qiutType) {
-        case QiutType::OpenMall: return UI_MallWnd::CreateWnd(FlagOf<UI_BagWnd>(), FlagOf<UI_BagWnd>());
+        case QiutType::OpenMall:
+            return UIManager::ShowUISync(UIFlag::ui_mall, FlagOf<UI_BagWnd>(), false, {}, FlagOf<UI_BagWnd>());
         case QiutType::Close: return GoBack();
         default: return;
     }

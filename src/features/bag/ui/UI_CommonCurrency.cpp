@@ -1,6 +1,7 @@
 #include "features/bag/ui/UI_CommonCurrency.h"
 
 #include "commons/items/CurrencyEvents.h"
+#include "commons/mall/MallView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
-#include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
 
@@ -54,7 +54,7 @@ void UI_CommonCurrency::OnCreate() {
     if (btnBuyPetCoin) WhenClicked(btnBuyPetCoin, Bind(this, &UI_CommonCurrency::OnClickBuyPetCoin));
     // The label follows the bag's refresh event once the purchase is in the bag.
     const auto buyOne = [](eConsumeItemType kind) {
-        return [kind] { UI_QuickBuyWnd::CreateWnd(Config_t_consume::Instance()->GetConsumeItemID(kind), 1); };
+        return [kind] { MallView::QuickBuy(Config_t_consume::Instance()->GetConsumeItemID(kind), 1); };
     };
     if (btnBuyCosmentolo) WhenClicked(btnBuyCosmentolo, Bind(this, buyOne(eConsumeItemType::Cosmetolo)));
     if (btnBuyBrush) WhenClicked(btnBuyBrush, Bind(this, buyOne(eConsumeItemType::Brush)));

@@ -6,6 +6,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
+#include "data/tables/Config_t_exchange_shop.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -23,7 +24,6 @@
 #include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -332,7 +332,7 @@ void UI_QuickResolveWnd::OnClickRest() {
 
 void UI_QuickResolveWnd::OnClickExchange() {
     PATCHABLE(UI_QuickResolveWnd::OnClickExchange);
-    UI_ExchangeShopWnd::CreateWnd(EExchangeShopType::EExchangeShopType_Decompose);
+    UIManager::ShowUISync(UIFlag::ui_exchange_shop, EExchangeShopType::EExchangeShopType_Decompose);
 }
 
 void UI_QuickResolveWnd::OnClickHelp() {

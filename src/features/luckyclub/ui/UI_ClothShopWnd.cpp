@@ -230,7 +230,7 @@ void UI_ClothShopWnd::InitWndOnAwake() {
 void UI_ClothShopWnd::Listen(Listening& on) {
     PATCHABLE(UI_ClothShopWnd::Listen, on);
     on.Event<ClothingShopExchangeResEventArgs>(Bind(this, &UI_ClothShopWnd::OnClothingShopExchangeRes));
-    on.Event<RefreshWishChipCoinEventArgs>(Bind(this, &UI_ClothShopWnd::RefreshWishChips));
+    on.Event(Bind(this, &UI_ClothShopWnd::OnItemAmount));
 }
 
 void UI_ClothShopWnd::OnShowWnd(const UIWndData& data) {
@@ -383,6 +383,11 @@ void UI_ClothShopWnd::OnClothingShopExchangeRes() {
 void UI_ClothShopWnd::RefreshWishChips() {
     PATCHABLE(UI_ClothShopWnd::RefreshWishChips);
     for (const Handle<UI_CellClothShopWishChip>& chip : wishChips) chip->RefreshCount();
+}
+
+void UI_ClothShopWnd::OnItemAmount(const Event::RefreshItemAmountEventArgs& event) {
+    PATCHABLE(UI_ClothShopWnd::OnItemAmount, event);
+    if (Clients().CLClub().IsClothShopId(event.ItemID)) RefreshWishChips();
 }
 
 void UI_ClothShopWnd::OnHideWnd() {

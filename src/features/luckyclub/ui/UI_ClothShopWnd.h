@@ -15,6 +15,10 @@ class EffectCtrl;
 class TextureCtrl;
 }  // namespace Common
 
+namespace Modules::Event {
+struct RefreshItemAmountEventArgs;
+}
+
 namespace Modules::UI {
 
 class PreviewModel;
@@ -118,6 +122,8 @@ private:
     void OnExchangeClick();
     void OnClothingShopExchangeRes();
     void RefreshWishChips();
+    /// A wish chip's amount changed in the bag.
+    void OnItemAmount(const Event::RefreshItemAmountEventArgs& event);
     void DressModel(UIPlayer& model);
     /// The clothing id shown; 0 for none.
     uint16_t CurrentClothId() const;

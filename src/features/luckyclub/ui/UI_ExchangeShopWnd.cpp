@@ -19,11 +19,11 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/bag/ClientClothGroups.h"
 #include "features/bag/ClientItem.h"
-#include "features/hud/HUDCurrencyBar.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_PressItemInfoCtrl.h"
+#include "features/hud/HUDCurrencyBar.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubEvents.h"
 #include "features/luckyclub/ui/PreviewModel.h"
@@ -48,7 +48,6 @@ using enum EExchangeShopType;
 
 REFLECT(UI_ExchangeShopItem);
 REFLECT(UI_ExchangeShopRow);
-REFLECT(ExchangeMallCtrl);
 WINDOW(UI_ExchangeShopWnd, ui_exchange_shop);
 
 namespace {
@@ -403,28 +402,5 @@ void UI_ExchangeShopWnd::OnHideWnd() {
 }
 
 // ---- The bag's shortcuts
-
-void ExchangeMallCtrl::Init() {
-    PATCHABLE(ExchangeMallCtrl::Init);
-    WhenClicked(GetNode(), Bind(this, &ExchangeMallCtrl::Show));
-    WhenClicked(btnResolveExchange, Bind(this, [this] { OnOpen(EExchangeShopType_Decompose); }));
-    WhenClicked(btnTurnExchange, Bind(this, [this] { OnOpen(EExchangeShopType_Roulette); }));
-}
-
-void ExchangeMallCtrl::Show() {
-    PATCHABLE(ExchangeMallCtrl::Show);
-    GetNode().SetActive(!GetNode().IsActiveSelf());
-}
-
-void ExchangeMallCtrl::Hide() {
-    PATCHABLE(ExchangeMallCtrl::Hide);
-    GetNode().SetActive(false);
-}
-
-void ExchangeMallCtrl::OnOpen(EExchangeShopType type) {
-    PATCHABLE(ExchangeMallCtrl::OnOpen, type);
-    UI_ExchangeShopWnd::CreateWnd(type);
-    Show();
-}
 
 }  // namespace Modules::UI

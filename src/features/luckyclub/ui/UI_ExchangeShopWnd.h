@@ -131,20 +131,4 @@ private:
     bool isOpenTips = false;
 };
 
-/// The bag's panel of shortcuts to the decomposition and roulette shops.
-class ExchangeMallCtrl final : public Component {
-    REFLECTED(ExchangeMallCtrl, Component)
-
-    void Init();
-    /// Flips the panel.
-    void Show();
-    void Hide();
-
-private:
-    void OnOpen(EExchangeShopType type);
-
-    Bound<Node> btnResolveExchange, btnTurnExchange;
-    FIELDS(btnResolveExchange, btnTurnExchange)
-};
-
 }  // namespace Modules::UI
