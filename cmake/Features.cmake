@@ -11,7 +11,7 @@ add_feature(attainment USES bag player room)
 add_feature(bag USES player)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
-add_feature(chat USES bag bgm club friend hud login mall party pet player vip)
+add_feature(chat USES bag bgm friend hud login mall party pet player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
 add_feature(dance FOLDER src/dance USES activity bag bgm friend hud party player room sdk settings traincamp vip yacht)
 add_feature(family USES bag chat friend mall player room vip)
@@ -21,18 +21,18 @@ add_feature(function USES dance guide login player)
 add_feature(guide USES bag dance player traincamp)
 add_feature(hud USES bag function login player)
 add_feature(login USES bgm player sdk)
-add_feature(luckyclub USES bag club family friend hud login mall player vip)
+add_feature(luckyclub USES bag family friend hud login mall player vip)
 add_feature(mail USES activity bag player)
 add_feature(mall USES bag friend function player vip)
 add_feature(party USES bag chat dance friend function mall pet player room task)
 add_feature(pet USES bag friend hud luckyclub mall player room)
 add_feature(player USES bgm sdk)
-add_feature(rank USES bag club player)
+add_feature(rank USES bag player)
 add_feature(reddot)
 add_feature(room USES bag bgm chat dance friend function hud login mall party player settings)
 add_feature(sdk)
 add_feature(settings USES login player sdk)
-add_feature(task USES bag club function player)
+add_feature(task USES bag function player)
 add_feature(traincamp USES bag dance friend login luckyclub player room)
 add_feature(vip USES activity bag function hud login player sdk)
 add_feature(yacht USES bag club dance hud room)
@@ -44,7 +44,6 @@ add_feature(yacht USES bag club dance hud room)
 feature_uses_to_cut(
     activity->battlepass
     bgm->dance
-    chat->club
     chat->party
     chat->pet
     dance->party
@@ -55,10 +54,7 @@ feature_uses_to_cut(
     friend->room
     function->dance
     function->guide
-    luckyclub->club
     mail->activity
-    rank->club
     room->party
-    task->club
     vip->activity
 )

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commons/player/ClubEvents.h"
+#include "commons/player/ClubView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppCoroutine.h"
@@ -27,8 +29,6 @@
 #include "features/chat/ChatServiceLink.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/service/IMOptions.h"
-#include "features/club/ClientDanceClub.h"
-#include "features/club/DanceClubEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerLooks.h"
 #include "features/vip/VipEvents.h"
@@ -460,9 +460,8 @@ void ClientChat::UnobserveDanceClubEvent() {
 
 void ClientChat::OnJoinGuild() {
     PATCHABLE(ClientChat::OnJoinGuild);
-    const auto& club = Clients().CDanceClub().DanceClubInfo;
-    if (!club) return;
-    ChatServiceLink::JoinGuildChannel(club->m_nID);
+    if (!ClubView::InClub()) return;
+    ChatServiceLink::JoinGuildChannel(ClubView::OwnClubID());
 }
 
 void ClientChat::OnLeaveGuild() {

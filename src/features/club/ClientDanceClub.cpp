@@ -11,6 +11,7 @@
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_dance_troupe_level.h"
+#include "data/tables/Config_t_dance_troupe_post.h"
 #include "data/tables/Config_t_vip.h"
 #include "engine/text/Localization.h"
 #include "features/player/ClientPlayer.h"
@@ -57,11 +58,33 @@ const HUDEntry kInvite = HUDEntry::Of(HUDIconEnum::interactive_dance_club,
                                                   Clients().CDanceClub().IsJoinDanceClub();
                                        }});
 
+// A member's post as the club names it: its own post of that id, else the table's fixed one.
+std::string MemberPostName(uint32_t roleId) {
+    const ClientDanceClub& club = Clients().CDanceClub();
+    const DanceTroupeMemberPtr member = club.GetMemberById(roleId);
+    if (!member) return {};
+    if (const auto own = club.GetPostInfoById(member->m_nPostID)) return own->m_strName;
+    if (const auto row = Config_t_dance_troupe_post::Instance()->GetConfig(member->m_nPostID))
+        return row->f_PositionName();
+    return {};
+}
+
 const bool kClubViewRead =
-    (ClubView::ReadFrom([]() -> const std::string* {
-         const ClientDanceClub& club = Clients().CDanceClub();
-         return club.IsJoinDanceClub() && club.DanceClubInfo ? &club.DanceClubInfo->m_strName : nullptr;
-     }),
+    (ClubView::ReadFrom({.ownClubName = []() -> const std::string* {
+                             const ClientDanceClub& club = Clients().CDanceClub();
+                             return club.IsJoinDanceClub() && club.DanceClubInfo ? &club.DanceClubInfo->m_strName
+                                                                                 : nullptr;
+                         },
+                         .ownClubID =
+                             [] {
+                                 const DanceTroupeInfoPtr& info = Clients().CDanceClub().DanceClubInfo;
+                                 return info ? info->m_nID : 0u;
+                             },
+                         .canPlayYacht = [] { return Clients().CDanceClub().CanPlayYacht(); },
+                         .member = [](uint32_t roleId) -> const Common::PlayerBaseInfo* {
+                             return Clients().CDanceClub().GetMemberById(roleId).get();
+                         },
+                         .memberPostName = MemberPostName}),
      true);
 
 }  // namespace

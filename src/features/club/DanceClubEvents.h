@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commons/player/ClubEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/Enum.h"
@@ -20,8 +21,6 @@ NAMED_ENUM(RefreshDanceClubListType, uint8_t, None, GetList, SelfApply, Search, 
 
 // ---- Joining, leaving and finding clubs
 
-/// The player has joined a club: its first information arrived while the player was in none.
-struct OnJoinDanceTroupeSuccessEventArgs : EventOf<OnJoinDanceTroupeSuccessEventArgs> {};
 struct CreateDanceClubResEventArgs : EventOf<CreateDanceClubResEventArgs> {};
 struct RefreshDanceClubListEventArgs : EventOf<RefreshDanceClubListEventArgs> {
     RefreshDanceClubListType RefreshType = RefreshDanceClubListType::None;
@@ -41,8 +40,6 @@ struct CancelApplyDanceClubEventArgs : EventOf<CancelApplyDanceClubEventArgs> {
     uint32_t DanceClubID = 0;
     FIELDS(DanceClubID)
 };
-/// The player is in no club any more: it was dismissed, or the player quit or was removed.
-struct NotifyDismissEventArgs : EventOf<NotifyDismissEventArgs> {};
 
 // ---- The own club changed
 

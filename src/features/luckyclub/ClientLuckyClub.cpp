@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/ClubView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
@@ -11,7 +12,6 @@
 #include "data/LocalSex.h"
 #include "data/tables/Config_t_clothing_shop_const.h"
 #include "engine/base/Log.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/family/FamilyEvents.h"
 #include "features/login/LoginEvents.h"
 #include "features/luckyclub/LuckyClubCircles.h"
@@ -173,14 +173,14 @@ bool ClientLuckyClub::CanSendWish() const {
 bool ClientLuckyClub::HasCircle(EClothingShopType type) {
     PATCHABLE_STATIC(ClientLuckyClub::HasCircle, type);
     if (type == EClothingShopType_Kinfolk) return LuckyClubCircles::HasKinfolk();
-    if (type == EClothingShopType_DanceTroupe) return Clients().CDanceClub().IsJoinDanceClub();
+    if (type == EClothingShopType_DanceTroupe) return ClubView::InClub();
     return false;
 }
 
 bool ClientLuckyClub::IsInCircle(EClothingShopType type, uint32_t roleId) {
     PATCHABLE_STATIC(ClientLuckyClub::IsInCircle, type, roleId);
     if (type == EClothingShopType_Kinfolk) return LuckyClubCircles::IsKinfolk(roleId);
-    if (type == EClothingShopType_DanceTroupe) return Clients().CDanceClub().GetMemberById(roleId) != nullptr;
+    if (type == EClothingShopType_DanceTroupe) return ClubView::Member(roleId) != nullptr;
     return false;
 }
 

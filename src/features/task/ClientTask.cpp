@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/ClubView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "commons/task/TaskActions.h"
@@ -16,7 +17,6 @@
 #include "data/tables/Config_t_task_active.h"
 #include "data/tables/Config_t_task_activity.h"
 #include "engine/base/Log.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/player/ClientPlayer.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/TaskMessages.h"
@@ -379,7 +379,7 @@ void ClientTask::SetRandomTaskRedPoint() {
 
 void ClientTask::SetDanceClubTaskRedPoint() {
     PATCHABLE(ClientTask::SetDanceClubTaskRedPoint);
-    const uint32_t count = Clients().CDanceClub().IsJoinDanceClub() ? CountCompleted(danceClubTaskList) : 0;
+    const uint32_t count = ClubView::InClub() ? CountCompleted(danceClubTaskList) : 0;
     Clients().CRedPoint().SetTargetNum(SystemType::DanceClubSystem, kDanceClubKey, count);
     AnnounceRedPoints();
 }

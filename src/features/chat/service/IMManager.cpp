@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "commons/player/ClubView.h"
 #include "core/GameConfig.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -15,7 +16,6 @@
 #include "features/chat/ClientChat.h"
 #include "features/chat/service/IMEvents.h"
 #include "features/chat/service/IMOptions.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/ClientPlayer.h"
@@ -200,7 +200,7 @@ void IMManager::OnLogin(int32_t code) {
     // What was asked for before the login could not be joined then: every channel the player belongs in, now.
     JoinInWorldChannel();
     JoinInCurrentChannel();
-    if (Clients().CDanceClub().DanceClubInfo) JoinGuildChannel(0);
+    if (ClubView::InClub()) JoinGuildChannel(0);
     if (OnLoginSuccess) OnLoginSuccess();
 }
 
@@ -244,9 +244,8 @@ void IMManager::WriteChannelID(EChatShowTag tag, std::string& id) {
             return;
         }
         case EChatShowTag::Guild: {
-            const auto& club = Clients().CDanceClub().DanceClubInfo;
-            if (!club) return;
-            fmt::format_to(out, "{}_{}_{}_{}", ChannelPrefix(), server, Engine::EnumName(tag), club->m_nID);
+            if (!ClubView::InClub()) return;
+            fmt::format_to(out, "{}_{}_{}_{}", ChannelPrefix(), server, Engine::EnumName(tag), ClubView::OwnClubID());
             return;
         }
         default: return;

@@ -1,5 +1,6 @@
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 
+#include "commons/player/ClubView.h"
 #include "features/chat/ui/HornPanel.h"
 #include "features/party/ui/UI_AudiencePanel.h"
 
@@ -39,7 +40,6 @@
 #include "features/chat/ui/UI_ChatProp.h"
 #include "features/chat/ui/UI_ChatSettingWnd.h"
 #include "features/chat/ui/UI_PopFriends.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/vip/VipEvents.h"
 #include "scene/RoomView.h"
@@ -411,7 +411,7 @@ bool UI_ChatChannelWnd::CanSpeakHere() {
         UIMessageMgr::ShowMessageTips(Localize("喇叭频道只能使用喇叭发言"));
         return false;
     }
-    if (tag == EChatShowTag::Guild && !Clients().CDanceClub().DanceClubInfo) {
+    if (tag == EChatShowTag::Guild && !ClubView::InClub()) {
         UIMessageMgr::ShowMessageTips(Localize("请先加入一个舞团"));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceBase_InfoCtrl.h"
 
+#include "commons/ui/UI_DanceClubPhotoCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -20,7 +21,6 @@
 #include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_CreateDanceClubWnd.h"
-#include "features/club/ui/UI_DanceClubPhotoCtrl.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/player/PhotoHelp.h"
@@ -108,7 +108,8 @@ void UI_DanceBase_InfoCtrl::ShowUI() {
     inputAnno->SetText(currInfo->m_strAnno);
 
     const int32_t topLevel = Config_t_dance_troupe_level::Instance()->MaxBaseLevel();
-    const uint32_t nextLevel = std::min<uint32_t>(currInfo->m_nLevel + 1u, static_cast<uint32_t>(std::max(topLevel, 0)));
+    const uint32_t nextLevel =
+        std::min<uint32_t>(currInfo->m_nLevel + 1u, static_cast<uint32_t>(std::max(topLevel, 0)));
     const uint32_t limit = club.GetMemberLimitByLevel(currInfo->m_nLevel);
     labClubID->SetText(Utility::Text::Format("ID : {0}", currInfo->m_nID));
     labLevel->SetText(std::to_string(currInfo->m_nLevel));
@@ -159,7 +160,8 @@ void UI_DanceBase_InfoCtrl::OnChangeAnno() {
 void UI_DanceBase_InfoCtrl::SigninRes() {
     PATCHABLE(UI_DanceBase_InfoCtrl::SigninRes);
     if (!Config_t_popular_config::Instance()->Array().empty()) {
-        const auto rewards = Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_TroupeCheckIn);
+        const auto rewards =
+            Utility::ConvertExcel::ParseRewards(Config_t_popular_config::Instance()->First().f_TroupeCheckIn);
         UI_ItemRewardWnd::CreateWnd(rewards);
     }
     SetSigninState();
@@ -220,16 +222,15 @@ void UI_DanceBase_InfoCtrl::OnTextureCallback(std::shared_ptr<Texture> texture) 
                                {"file", Platform::Bytes(texture->Pixels().EncodeJpeg(75))},
                                {PhotoHelp::ParamSession, Clients().CLogin().WebSession()}};
     const Handle<UI_DanceBase_InfoCtrl> tab(this);
-    WebServer::Instance()->Post(
-        "photo", "uploaddancegrouptexture", form,
-        Bind(&Service<Uploads>(), [tab, clubId, upload](const WebServer::Reply& reply) {
-            const bool stored = reply.Succeeded() && reply.Text() == "true";
-            Client::ClientDanceClub& owner = Clients().CDanceClub();
-            const bool sameClub = owner.DanceClubInfo && owner.DanceClubInfo->m_nID == clubId;
-            if (stored && sameClub) owner.SendChangedImage(true);
-            if (!stored) UIMessageMgr::ShowMessageTips(Localize("团徽上传失败，请稍后再试"));
-            if (tab && tab->uploading == upload) tab->OnUploaded(clubId, stored);
-        }));
+    WebServer::Instance()->Post("photo", "uploaddancegrouptexture", form,
+                                Bind(&Service<Uploads>(), [tab, clubId, upload](const WebServer::Reply& reply) {
+                                    const bool stored = reply.Succeeded() && reply.Text() == "true";
+                                    Client::ClientDanceClub& owner = Clients().CDanceClub();
+                                    const bool sameClub = owner.DanceClubInfo && owner.DanceClubInfo->m_nID == clubId;
+                                    if (stored && sameClub) owner.SendChangedImage(true);
+                                    if (!stored) UIMessageMgr::ShowMessageTips(Localize("团徽上传失败，请稍后再试"));
+                                    if (tab && tab->uploading == upload) tab->OnUploaded(clubId, stored);
+                                }));
 }
 
 void UI_DanceBase_InfoCtrl::OnUploaded(uint32_t clubId, bool succeeded) {

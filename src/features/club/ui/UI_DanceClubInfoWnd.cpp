@@ -1,12 +1,12 @@
 #include "features/club/ui/UI_DanceClubInfoWnd.h"
 
+#include "commons/ui/UI_DanceClubPhotoCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/club/ui/UI_DanceClubPhotoCtrl.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"

@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_PlayerInfo_DanceClub.h"
 
+#include "commons/ui/UI_DanceClubPhotoCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Picture.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
-#include "features/club/ui/UI_DanceClubPhotoCtrl.h"
 #include "features/player/ClientPlayerData.h"
 #include "resources/loaders/ImageLoaders.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/ClubView.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,7 +10,6 @@
 #include "core/utility/LocalizationText.h"
 #include "core/utility/Text.h"
 #include "core/utility/Utility.h"
-#include "data/tables/Config_t_dance_troupe_post.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_kinfolk_relation.h"
 #include "engine/base/Log.h"
@@ -23,7 +23,6 @@
 #include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/luckyclub/ClientLuckyClub.h"
@@ -182,8 +181,8 @@ void UI_PushWishWnd::OnOkClick() {
             Clients().CFamily().IsHasKinfolk() ? "今日亲友祈愿次数已用完!" : "你还没有亲友，不能发布亲友祈愿!"));
     }
     if (club.CanDanceClubWish()) return club.SendClothingShopWish(EClothingShopType_DanceTroupe, curritemId);
-    UIMessageMgr::ShowMessageTips(Localize(
-        Clients().CDanceClub().IsJoinDanceClub() ? "今日舞团祈愿次数已用完!" : "你还未加入舞团，不能发布舞团祈愿!"));
+    UIMessageMgr::ShowMessageTips(
+        Localize(ClubView::InClub() ? "今日舞团祈愿次数已用完!" : "你还未加入舞团，不能发布舞团祈愿!"));
 }
 
 void UI_PushWishWnd::OnWishRes(const ClothingShopWishResEventArgs& event) {
@@ -290,7 +289,7 @@ void UI_CellWishList::Show(const std::shared_ptr<ClothShopWishInfo>& wish, EClot
         btnSend->SetSpriteName("btn_1");
         btnSend->GetNode().GetComponent<HitArea>()->SetEnabled(true);
         if (type == EClothingShopType_DanceTroupe) {
-            if (const auto member = Clients().CDanceClub().GetMemberById(roleId)) {
+            if (const auto member = ClubView::Member(roleId)) {
                 ShowWisher(member->m_nRoleID, member->m_nHeadPhoto, member->m_nHeadFrame, member->m_nSex,
                            member->m_nNameColor, member->m_strRoleName, false);
             }
@@ -360,8 +359,8 @@ void UI_CellWishList::OnSendClick() {
         UIMessageMgr::ShowMessageTips(Localize(text));
     };
     if (_Type == EClothingShopType_DanceTroupe) {
-        if (!Clients().CDanceClub().IsJoinDanceClub()) return refuse("赠送失败，您已经被移除当前舞团!");
-        if (!Clients().CDanceClub().GetMemberById(wisher)) return refuse("赠送失败，该玩家已经退出了当前舞团!");
+        if (!ClubView::InClub()) return refuse("赠送失败，您已经被移除当前舞团!");
+        if (!ClubView::Member(wisher)) return refuse("赠送失败，该玩家已经退出了当前舞团!");
     } else if (!Clients().CFriend().IsFriend(wisher)) {
         return refuse("赠送失败，该玩家已经和您移除了亲友关系!");
     }
@@ -426,8 +425,8 @@ void UI_WishListWnd::OnWishList(const GetClothingShopWishListResEventArgs& event
     cellRoot->SetActive(!isEmpty);
     if (!isEmpty) return wrapContentEyHelper->ShowItems(currWishInfoList->size());
     if (currShopType == EClothingShopType_DanceTroupe) {
-        labTips->SetText(Localize(Clients().CDanceClub().IsJoinDanceClub() ? "暂时没有舞团成员发布祈愿"
-                                                                           : "你还没有舞团，快去加入一个舞团吧!"));
+        labTips->SetText(
+            Localize(ClubView::InClub() ? "暂时没有舞团成员发布祈愿" : "你还没有舞团，快去加入一个舞团吧!"));
     } else {
         labTips->SetText(Localize(Clients().CFamily().IsHasKinfolk() ? "暂时没有亲友发布祈愿"
                                                                      : "你还没有亲友，快去找好友成为亲友吧!"));
@@ -463,15 +462,11 @@ void UI_CellWishDiary::Show(const ClothingShopAssistDiary& entry) {
     avatarIcon->HideIcon();
     labTips->SetText("");
     if (entry.m_nShopType == EClothingShopType_DanceTroupe) {
-        if (const auto member = Clients().CDanceClub().GetMemberById(giver)) {
+        if (const auto member = ClubView::Member(giver)) {
             avatarIcon->ShowIcon(member->m_nRoleID, member->m_nHeadPhoto, member->m_nHeadFrame);
-            std::string post;
-            if (const auto own = Clients().CDanceClub().GetPostInfoById(member->m_nPostID))
-                post = own->m_strName;
-            else if (const auto row = Config_t_dance_troupe_post::Instance()->GetConfig(member->m_nPostID))
-                post = row->f_PositionName();
             labTips->SetText(Utility::Text::FormatLocalized("[59A2DA]{0}[-]  {1}  [26FCFF]{2}[-]赠送给你",
-                                                            Literal(post), Literal(member->m_strRoleName), age));
+                                                            Literal(ClubView::MemberPostName(giver)),
+                                                            Literal(member->m_strRoleName), age));
         }
     } else if (const FriendDataPtr friendData = Clients().CFriend().GetFriendData(giver)) {
         const std::string call = KinfolkCallOf(giver);

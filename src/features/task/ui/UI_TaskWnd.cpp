@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClubView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/club/ClientDanceClub.h"
 #include "features/function/FunctionOpen.h"
 #include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
@@ -155,9 +155,9 @@ void UI_Cell_Task::OnGoToClick() {
     const auto row = Config_t_task::Instance()->GetConfig(m_taskId);
     if (!row) return;
     const ETask_Complete_Type type = row->f_Event;
-    if (ClientTask::IsNeedCheckDanceClub(type) && !Clients().CDanceClub().IsJoinDanceClub())
+    if (ClientTask::IsNeedCheckDanceClub(type) && !ClubView::InClub())
         return UIMessageMgr::ShowMessageTips(Localized("您还没有加入舞团!"));
-    if (ClientTask::IsNeedCheckYacht(type) && !Clients().CDanceClub().CanPlayYacht())
+    if (ClientTask::IsNeedCheckYacht(type) && !ClubView::CanPlayYacht())
         return UIMessageMgr::ShowMessageTips(Localized("游艇玩法在加入舞团后一天解锁!"));
     if (mAct) return (*mAct)(type);
     const auto function = Config_t_functions::Instance()->GetConfigByKey(std::string(EnumName(type)));

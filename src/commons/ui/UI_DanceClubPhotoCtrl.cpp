@@ -1,9 +1,8 @@
-#include "features/club/ui/UI_DanceClubPhotoCtrl.h"
+#include "commons/ui/UI_DanceClubPhotoCtrl.h"
 
-#include "core/module/ClientSystemManager.h"
+#include "commons/player/LoginView.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/Picture.h"
-#include "features/login/ClientServer.h"
 #include "net/WebServer.h"
 #include "resources/loaders/ImageLoaders.h"
 
@@ -27,8 +26,7 @@ void UI_DanceClubPhotoCtrl::ShowDanceClubPhoto(bool isDefault, uint32_t clubId) 
     txPhoto->SetTexture(nullptr);
     const uint32_t asking = ++lastAsking;
     if (isDefault) return ShowDefaultPhoto();
-    const WebServer::Form form{{"serverid", int64_t(Clients().CServer().GetCurrentServerID())},
-                               {"groupid", int64_t(clubId)}};
+    const WebServer::Form form{{"serverid", int64_t(LoginView::CurrentServerID())}, {"groupid", int64_t(clubId)}};
     WebServer::Instance()->PostDownLoadTexture("photo", "downloaddancegrouptexture", form,
                                                Bind(this, [this, asking](const WebServer::Reply& reply) {
                                                    if (asking != lastAsking) return;
