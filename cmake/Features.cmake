@@ -6,7 +6,7 @@
 # The dance is a feature like the others, in src/dance: the round uses the room and the player, and the room's windows
 # and the party's start it.
 
-add_feature(activity USES bag battlepass friend function hud login mall player task vip)
+add_feature(activity USES bag battlepass friend function hud login mail mall player task vip)
 add_feature(attainment USES bag player room)
 add_feature(bag USES player)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
@@ -22,7 +22,7 @@ add_feature(guide USES bag dance player traincamp)
 add_feature(hud USES bag function login player)
 add_feature(login USES bgm player sdk)
 add_feature(luckyclub USES bag family friend hud login mall player vip)
-add_feature(mail USES activity bag player)
+add_feature(mail USES bag player)
 add_feature(mall USES bag friend function player vip)
 add_feature(party USES bag chat dance friend function mall pet player room task)
 add_feature(pet USES bag friend hud luckyclub mall player room)
@@ -54,7 +54,6 @@ feature_uses_to_cut(
     friend->room
     function->dance
     function->guide
-    mail->activity
     room->party
     vip->activity
 )

@@ -28,6 +28,7 @@
 #include "features/battlepass/IdolRoadMessages.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDEvents.h"
+#include "features/mail/MailEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/task/TaskEvents.h"
@@ -60,6 +61,9 @@ void ClientActivity::RegisterMessage() {
     Events().Subscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Subscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
     Events().Subscribe<RefreshTaskInfoEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
+    // An attachment may have been bingo stamps.
+    Events().Subscribe<MailGetItemResEventArgs>(Bind(this, &ClientActivity::ComputBingoRedPoint));
+    Events().Subscribe<MailGetAllItemResEventArgs>(Bind(this, &ClientActivity::ComputBingoRedPoint));
 }
 
 void ClientActivity::RemoveMessage() {
@@ -67,6 +71,8 @@ void ClientActivity::RemoveMessage() {
     Events().Unsubscribe(Bind(this, &ClientActivity::RechargeOrderBack));
     Events().Unsubscribe<CommitTaskResEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
     Events().Unsubscribe<RefreshTaskInfoEventArgs>(Bind(this, &ClientActivity::RefTaskRedPoint));
+    Events().Unsubscribe<MailGetItemResEventArgs>(Bind(this, &ClientActivity::ComputBingoRedPoint));
+    Events().Unsubscribe<MailGetAllItemResEventArgs>(Bind(this, &ClientActivity::ComputBingoRedPoint));
 }
 
 // ---- Open activities

@@ -6,7 +6,6 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
-#include "features/activity/ClientActivity.h"
 #include "features/mail/MailEvents.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/MailBlock.h"
@@ -158,8 +157,6 @@ void ClientMail::OnGetMailItemRes(const GameMsg_S2C_Mail_GetItemRes& msg, int64_
     if (!AcceptCode(msg.m_nMsgCode)) return;
     if (const MailDataPtr mail = GetMail(mailId)) mail->set_IsGetItem(true);
     CheckHasNewMail();
-    // An attachment may have been bingo stamps.
-    Clients().CActivity().ComputBingoRedPoint();
     Events().FireNow(this, Event::MailGetItemResEventArgs::Create(mailId));
 }
 
@@ -178,8 +175,6 @@ void ClientMail::OnGetMailAllItemRes(const GameMsg_S2C_Mail_GetAllItemsRes& msg)
         rewards.insert(rewards.end(), mail->RewardItems().begin(), mail->RewardItems().end());
     }
     CheckHasNewMail();
-    // An attachment may have been bingo stamps.
-    Clients().CActivity().ComputBingoRedPoint();
     Events().FireNow(this, Event::MailGetAllItemResEventArgs::Create(std::move(rewards)));
 }
 

@@ -90,6 +90,22 @@ TEST_F(MailClient, TakingAllCollectsTheAttachmentsOfTheMailsNamed) {
     EXPECT_EQ(Mails().GetMail(1)->MailState, EMailState_GotItem) << "also a listed mail without attachments";
 }
 
+TEST_F(MailClient, TakingAttachmentsRecountsTheBingoStamps) {
+    // With the bingo closed the recount clears its dot, whichever way the attachments were taken.
+    Push<GameMsg_S2C_Mail_Sync>(true,
+                                std::vector{Mail(1, EMailState_Init, true, 1), Mail(2, EMailState_Init, true, 2)});
+    const auto bingoDot = [] { return Clients().CRedPoint().RootNum(SystemType::Bingo); };
+    Clients().CRedPoint().SetTargetNum(SystemType::Bingo, RedPointType::Bingo_Push, 3);
+    Mails().SendMsgGetMailItem(1);
+    Push<GameMsg_S2C_Mail_GetItemRes>(0u);
+    EXPECT_EQ(bingoDot(), 0u);
+
+    Clients().CRedPoint().SetTargetNum(SystemType::Bingo, RedPointType::Bingo_Push, 3);
+    Mails().SendMsgGetAllMailItem();
+    Push<GameMsg_S2C_Mail_GetAllItemsRes>(std::vector<int64_t>{2});
+    EXPECT_EQ(bingoDot(), 0u);
+}
+
 TEST_F(MailClient, ADeleteRemovesWhatItAskedForEvenIfAnotherDeleteWasAskedSince) {
     Push<GameMsg_S2C_Mail_Sync>(true,
                                 std::vector{Mail(1, EMailState_Read, false, 1), Mail(2, EMailState_Init, false, 2),
