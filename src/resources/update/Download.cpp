@@ -34,7 +34,6 @@ void Download::Start() {
     _finished = false;
     m_attempt = std::jthread([this](std::stop_token stop) {
         Attempt(stop);
-        m_bytesIn = true;
         m_attemptEnded = true;
     });
 }
@@ -60,8 +59,9 @@ void Download::Attempt(std::stop_token stop) {
     }
     _request.reset();
     _stream.reset();
+    if (!error.empty() || stop.stop_requested()) return;
     m_bytesIn = true;
-    if (error.empty() && !stop.stop_requested()) Check();
+    Check();
 }
 
 void Download::Request() {

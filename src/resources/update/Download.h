@@ -39,8 +39,8 @@ public:
     bool IsFinished() const { return _finished; }
     /// Whether the attempt under way has ended, which the next `Update` acts on.
     bool HasAttemptEnded() const { return m_attempt.joinable() && m_attemptEnded; }
-    /// Whether the attempt under way is done with the network: its file is whole and being checked and synced, or it
-    /// has ended.
+    /// Whether the attempt under way has all of the file's bytes, and is done with the network while it checks and
+    /// syncs them. One that failed to fetch them waits to be tried again, which takes a transfer's place again.
     bool HasItsBytes() const { return m_attempt.joinable() && m_bytesIn; }
     /// Why the download failed, once it has finished.
     const std::string& Error() const { return error; }
@@ -87,7 +87,7 @@ private:
     bool m_replyAccepted = false;
     /// Whether the attempt ended before the file was whole, which another attempt may mend.
     bool m_transferFailed = false;
-    /// Set by the attempt's thread once it is done with the network.
+    /// Set by the attempt's thread once the file's bytes are all in.
     std::atomic<bool> m_bytesIn = false;
     std::atomic<bool> m_attemptEnded = false;
     bool _finished = false;
