@@ -16,7 +16,7 @@ add_feature(club USES bag chat friend hud login luckyclub mall pet player rank r
 add_feature(dance FOLDER src/dance USES activity bag bgm friend hud party player room sdk settings traincamp vip yacht)
 add_feature(family USES bag chat friend mall player room vip)
 add_feature(fishing USES bag club mall player room)
-add_feature(friend USES family mail player room)
+add_feature(friend USES mail player)
 add_feature(function USES dance guide login player)
 add_feature(guide USES bag dance player traincamp)
 add_feature(hud USES bag function login player)
@@ -50,8 +50,6 @@ feature_uses_to_cut(
     dance->room
     dance->traincamp
     dance->yacht
-    friend->family
-    friend->room
     function->dance
     function->guide
     room->party

@@ -67,6 +67,8 @@ public:
     virtual void SendMsgEndAction() = 0;
     /// Shows love to another player in the room, with a row of `Config_t_showlove`.
     virtual void SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) = 0;
+    /// Takes the player to the room that another player is in, when the server finds one.
+    virtual void SendMsgTraceRoom(uint32_t roleID) = 0;
 };
 
 /// Throws while nothing answers. Look it up when used, and do not keep it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/KinfolkView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -50,6 +51,31 @@ const HUDEntry kConfess =
                  {.open = ForMenuTarget<Confess>, .isOffered = [](const HUDMenuTarget& target) {
                       return !target.isSelf && target.player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
                   }});
+
+const bool kKinfolkViewRead =
+    (KinfolkView::ReadFrom({
+         .isKinfolk = [](uint32_t roleId) { return Clients().CFamily().IsKinfolk(roleId); },
+         .badgeOf = [](uint32_t roleId) -> std::optional<KinfolkView::Badge> {
+             const ClientFamily& family = Clients().CFamily();
+             const KinfolkInfoPtr kinfolk = family.IsKinfolk(roleId) ? family.GetKinfolkInfoById(roleId) : nullptr;
+             if (!kinfolk) return std::nullopt;
+             return KinfolkView::Badge{.relationType = kinfolk->m_nRelationType, .level = kinfolk->m_nLevel};
+         },
+         .friendRemoved =
+             [](uint32_t roleId) {
+                 ClientFamily& family = Clients().CFamily();
+                 if (family.IsKinfolk(roleId)) family.RemoveKinfolkMember(roleId);
+                 family.RemoveInviteMember(roleId);
+             },
+         .removedAsFriend = [](uint32_t roleId) { Clients().CFamily().RemoveInviteMember(roleId); },
+         .blackListed =
+             [](uint32_t roleId) {
+                 ClientFamily& family = Clients().CFamily();
+                 family.RemoveInviteMember(roleId);
+                 family.CheckBlackListByLoveMsg();
+             },
+     }),
+     true);
 
 }  // namespace
 

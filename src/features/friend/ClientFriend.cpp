@@ -4,6 +4,7 @@
 
 #include "commons/hud/HUDFunctions.h"
 #include "commons/player/FriendsView.h"
+#include "commons/player/KinfolkView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,14 +14,12 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
-#include "features/family/ClientFamily.h"
 #include "features/friend/FriendEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FriendBlock.h"
+#include "scene/RoomView.h"
 #include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
@@ -48,7 +47,7 @@ CLIENT_SYSTEM(ClientFriend, CFriend, 11);
 namespace {
 
 void ApplyFor(uint32_t roleID) {
-    const auto player = Clients().CRoom().CurrRoomData().GetRoomPlayerByID(roleID);
+    const auto player = CurrentRoom().GetPlayerByID(roleID);
     if (!player) return;
     Clients().CFriend().SendMsgFriendApply(roleID, player->m_nSex, player->m_strRoleName);
 }
@@ -339,9 +338,7 @@ void ClientFriend::OnRemoveFriendRes(const GameMsg_S2C_RemoveFriendRes& msg) {
     PATCHABLE(ClientFriend::OnRemoveFriendRes, msg);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     RemoveFriendData(msg.m_nFriendRoleID);
-    ClientFamily& family = Clients().CFamily();
-    if (family.IsKinfolk(msg.m_nFriendRoleID)) family.RemoveKinfolkMember(msg.m_nFriendRoleID);
-    family.RemoveInviteMember(msg.m_nFriendRoleID);
+    KinfolkView::FriendRemoved(msg.m_nFriendRoleID);
     Events().FireNow(this, Event::FriendRemoveResEventArgs::Create());
 }
 
@@ -453,11 +450,9 @@ void ClientFriend::OnAddBlacklistRes(const GameMsg_S2C_AddBlacklistRes& msg) {
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     const uint32_t roleId = msg.m_baseInfo.m_nRoleID;
     dicBlackList[roleId] = msg.m_baseInfo;
-    Clients().CFamily().RemoveInviteMember(roleId);
     RemoveApplyData(roleId);
     CheckApplyRedPoint();
-    Clients().CFamily().CheckBlackListByLoveMsg();
-    Clients().CRoom().SetPlayerBlackListState(roleId, true);
+    KinfolkView::BlackListed(roleId);
     Events().FireNow(this, Event::AddInBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("屏蔽成功"));
 }
@@ -480,7 +475,6 @@ void ClientFriend::OnRemoveBlacklistRes(const GameMsg_S2C_RemoveBlacklistRes& ms
     PATCHABLE(ClientFriend::OnRemoveBlacklistRes, msg, roleId);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     if (!dicBlackList.erase(roleId)) return;
-    Clients().CRoom().SetPlayerBlackListState(roleId, false);
     Events().FireNow(this, Event::RemoveBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("移除成功"));
 }
@@ -515,7 +509,7 @@ void ClientFriend::OnPushMsgFriendAccepted(const GameMsg_S2C_NotifyHasBeenAccept
 
 void ClientFriend::OnPushMsgRemoveFriend(const GameMsg_S2C_HasBeenRemovedFriend& msg) {
     PATCHABLE(ClientFriend::OnPushMsgRemoveFriend, msg);
-    Clients().CFamily().RemoveInviteMember(msg.m_nRoleID);
+    KinfolkView::RemovedAsFriend(msg.m_nRoleID);
     RemoveFriendData(msg.m_nRoleID);
     Events().FireNow(this, Event::FriendRemoveResEventArgs::Create());
 }

@@ -84,6 +84,8 @@ void ClientRoom::RegisterMessage() {
     RegisterActionMessages();
     RegisterBroadcasts();
     Events().Subscribe(Bind(this, &ClientRoom::OnPickYachtToolRes));
+    Events().Subscribe(Bind(this, &ClientRoom::OnBlackListed));
+    Events().Subscribe(Bind(this, &ClientRoom::OnForgiven));
 
     const auto& limits = Config_t_popular_config::Instance()->Array();
     if (!limits.empty()) ShowLoveMaxCount = limits.front().f_SceneShowLoveCount;
@@ -92,6 +94,8 @@ void ClientRoom::RegisterMessage() {
 void ClientRoom::RemoveMessage() {
     PATCHABLE(ClientRoom::RemoveMessage);
     Events().Unsubscribe(Bind(this, &ClientRoom::OnPickYachtToolRes));
+    Events().Unsubscribe(Bind(this, &ClientRoom::OnBlackListed));
+    Events().Unsubscribe(Bind(this, &ClientRoom::OnForgiven));
 }
 
 void ClientRoom::Clear() {

@@ -6,6 +6,7 @@
 
 #include <deque>
 
+#include "commons/player/BlackListEvents.h"
 #include "core/module/IClientSystem.h"
 #include "features/room/ClientRoomData.h"
 #include "features/room/RoomBroadcastMessages.h"
@@ -128,6 +129,9 @@ private:
     void NotifyQuitePlayerHandle(const GameMsg_S2C_NotifyQuitePlayer& msg);
 
     void RegisterSeatMessages();
+    /// A black-listed player in a party room is not heard, until forgiven.
+    void OnBlackListed(const AddInBlackListResEventArgs& event);
+    void OnForgiven(const RemoveBlackListResEventArgs& event);
     /// Asks with the player's name, and on OK gives the position that they have by then.
     void ConfirmForPlayer(uint32_t roleID, const std::string& question, Action<int16_t> confirmed);
     void OnChangeRoomInfoFail(const GameMsg_S2C_ChangeRoomInfoFail& msg);

@@ -100,6 +100,16 @@ void ClientRoom::SetPlayerBlackListState(uint32_t roleID, bool isBlacklisted) {
     VoiceChatManager::Singleton().SetListenOtherVoice(roleID, !isBlacklisted);
 }
 
+void ClientRoom::OnBlackListed(const AddInBlackListResEventArgs& event) {
+    PATCHABLE(ClientRoom::OnBlackListed, event);
+    SetPlayerBlackListState(event.RoleID, true);
+}
+
+void ClientRoom::OnForgiven(const RemoveBlackListResEventArgs& event) {
+    PATCHABLE(ClientRoom::OnForgiven, event);
+    SetPlayerBlackListState(event.RoleID, false);
+}
+
 // ---- The host
 
 void ClientRoom::ConfirmForPlayer(uint32_t roleID, const std::string& question, Action<int16_t> confirmed) {

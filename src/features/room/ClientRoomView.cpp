@@ -57,6 +57,7 @@ public:
     void SendLaunchShowLove(uint32_t targetRoleID, uint8_t showID) override {
         Clients().CRoom().SendLaunchShowLove(targetRoleID, showID);
     }
+    void SendMsgTraceRoom(uint32_t roleID) override { Clients().CRoom().SendMsgTraceRoom(roleID); }
 };
 
 ClientRoomView s_view;

@@ -5,6 +5,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/text/Markup.h"
+#include "features/family/ClientFamily.h"
 #include "features/friend/FriendEvents.h"
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
@@ -202,6 +203,32 @@ TEST_F(FriendClient, BlockingWorksBeforeTheFirstBlacklistPushAndDropsTheApplicat
     Push<GameMsg_S2C_AddBlacklistRes>(0u, Player(5));
     EXPECT_TRUE(Friends().IsInBlackList(5));
     EXPECT_FALSE(Friends().HasNotApplyFriends());
+}
+
+TEST_F(FriendClient, LosingOrBlockingAFriendTellsTheKinfolk) {
+    ClientFamily& family = Clients().CFamily();
+    const auto invited = [&](uint32_t roleId) { return family.GetKinfolkInviteById(roleId).has_value(); };
+    for (const uint32_t roleId : {3u, 4u, 5u}) {
+        family.AddKinfolkMember(roleId, 2, false);
+        family.AddInviteMember(roleId, 2);
+    }
+    Friends().SendMsgRemoveFriend(3);
+    Push<GameMsg_S2C_RemoveFriendRes>(0u, 3u);
+    EXPECT_FALSE(family.IsKinfolk(3)) << "removing a kin friend ends the relation";
+    EXPECT_FALSE(invited(3));
+
+    Push<GameMsg_S2C_HasBeenRemovedFriend>(4u);
+    EXPECT_TRUE(family.IsKinfolk(4)) << "the server ends the relation itself";
+    EXPECT_FALSE(invited(4));
+
+    Push<GameMsg_S2C_SyncLoveMessage>(OrderedMap<uint32_t, FamilyLoveMessageData>{{5, {Player(5), 0, "hi"}}});
+    Friends().AddInBlackList(5, "P5");
+    events.Update();
+    ASSERT_EQ(boxes.size(), 1u);
+    boxes[0].OK();
+    Push<GameMsg_S2C_AddBlacklistRes>(0u, Player(5));
+    EXPECT_FALSE(invited(5));
+    EXPECT_TRUE(family.CurrLoveMessageList->empty()) << "the blocked player's confession goes";
 }
 
 TEST_F(FriendClient, TheNearbyReplyLeavesOutFriendsAndBlacklistedPlayers) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/KinfolkView.h"
 #include "commons/player/Whisper.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -13,7 +14,6 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
 #include "features/friend/ui/UI_SocialBlackListWnd.h"
@@ -21,7 +21,7 @@
 #include "features/player/ClientPlayer.h"
 #include "features/player/ClientPlayerClock.h"
 #include "features/player/ui/UI_AvatarIcon.h"
-#include "features/room/ClientRoom.h"
+#include "scene/RoomView.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -97,17 +97,16 @@ void UI_Cell_SocialFriend::Show(FriendDataPtr data, Handle<Component> owner, IHa
 
 void UI_Cell_SocialFriend::ShowKinfolkBadge() {
     PATCHABLE(UI_Cell_SocialFriend::ShowKinfolkBadge);
-    const ClientFamily& family = Clients().CFamily();
-    const auto kinfolk = family.IsKinfolk(roleId) ? family.GetKinfolkInfoById(roleId) : nullptr;
+    const std::optional<KinfolkView::Badge> kinfolk = KinfolkView::BadgeOf(roleId);
     if (!kinfolk) {
         if (kinfolkIcon) kinfolkIcon->Hide();
         return;
     }
     if (!kinfolkIcon) {
-        kinfolkIcon = UI_Kinfolk_Icon::Create(roleId, kinfolk->m_nRelationType, kinfolk->m_nLevel, *kinfolkIconRoot);
+        kinfolkIcon = UI_Kinfolk_Icon::Create(roleId, kinfolk->relationType, kinfolk->level, *kinfolkIconRoot);
         return;
     }
-    kinfolkIcon->ShowKinfoIcon(roleId, kinfolk->m_nRelationType, kinfolk->m_nLevel);
+    kinfolkIcon->ShowKinfoIcon(roleId, kinfolk->relationType, kinfolk->level);
 }
 
 void UI_Cell_SocialFriend::RefreshFriendState(uint32_t changedRoleId) {
@@ -294,7 +293,7 @@ void UI_Social_FriendView::GoChat(const PlayerBaseInfo& player) {
 
 void UI_Social_FriendView::DeleteFriend(uint32_t roleId, const std::string& name) {
     PATCHABLE(UI_Social_FriendView::DeleteFriend, roleId, name);
-    const bool isKinfolk = Clients().CFamily().IsKinfolk(roleId);
+    const bool isKinfolk = KinfolkView::IsKinfolk(roleId);
     const char* question =
         isKinfolk ? "您确定要删除{0}吗？\n(此好友是你的亲友，删除后亲友关系解除并且关系度清零)" : "您确定要删除{0}吗？";
     // The box keeps its own friend, so that another box cannot change whom it removes.
@@ -304,7 +303,7 @@ void UI_Social_FriendView::DeleteFriend(uint32_t roleId, const std::string& name
 
 void UI_Social_FriendView::FriendTraceRoom(uint32_t roleId) {
     PATCHABLE(UI_Social_FriendView::FriendTraceRoom, roleId);
-    Clients().CRoom().SendMsgTraceRoom(roleId);
+    CurrentRoom().SendMsgTraceRoom(roleId);
 }
 
 }  // namespace Modules::UI
