@@ -154,11 +154,15 @@ constexpr std::array kWaitingOnThePlayer = {UIFlag::ui_vos_guide, UIFlag::ui_dan
 /// A page's turn back, which a lesson that the walk follows through never needs.
 constexpr std::string_view kPageBack = "btnTurnLeft";
 
-/// The windows that stand on the screen, the passing ones aside.
-std::set<int> Standing() {
-    std::set<int> windows = WindowsStanding();
+/// The windows that do not pass by themselves.
+std::set<int> Lasting(std::set<int> windows) {
     for (const UIFlag passing : kPassing) windows.erase(static_cast<int>(passing));
     return windows;
+}
+
+/// The windows that stand on the screen, the passing ones aside.
+std::set<int> Standing() {
+    return Lasting(WindowsStanding());
 }
 
 /// Lists that a new role rightly finds empty: what fills them comes from other players or from what the role does.
@@ -208,12 +212,7 @@ constexpr std::array kNotFromTheCapital = {
 constexpr std::array kNotYetReached = {
     // A pet that can rise a rank.
     UIFlag::ui_pet_ascension,
-    // Another player's kin: the walk meets a stranger's family first, with nobody in it, and a known player's
-    // profile, whose family has kin, then offers nothing new to tap.
-    UIFlag::ui_kinfolk_btn,
-    // Behind the activity page's list of events, whose rows the walk does not tap yet: the friends' invitation
-    // codes, and the bingo board that picks a friend to give to.
-    UIFlag::ui_activity_invite_friend_pop,
+    // Behind the activity page's list of events, whose rows the walk does not tap yet: the friends' invitation codes.
     UIFlag::ui_activity_friend_toghter,
     // The bag's gifts and cards: a row's use button shows once the row is picked, and picking it opens the item's
     // information over the row. And an egg's reward.
@@ -225,7 +224,6 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_activity_bingo,
     UIFlag::ui_activity_pyramid,
     UIFlag::ui_activity_daily_signin,
-    UIFlag::ui_activity_continuous_checkIn,
     UIFlag::ui_activity_discount,
     UIFlag::ui_activity_angel,
 };
@@ -438,6 +436,16 @@ struct Place {
     std::set<std::string> tried;
 };
 
+/// How often things of a kind were tapped under a tab, and what their taps opened, the passing windows aside.
+struct KindTaps {
+    int taps = 0;
+    std::set<std::string> openings;
+
+    /// Once taps of the kind did alike, as the rows of a list do, a few of them are enough; a kind whose every tap
+    /// opened something of its own, as the buttons that a page makes from one pattern, is tapped on.
+    bool IsEnough() const { return taps >= kTapsOfAKind && openings.size() < static_cast<size_t>(taps); }
+};
+
 /// Who the walk sets out as. What a role has changes what some taps do (a pet that can rise a rank, a gift in the
 /// bag), so a later stage walks again from the main screen as a role that has it; one that only changes a few places
 /// goes on only through the windows that its first taps open there, and taps everything from those.
@@ -561,7 +569,8 @@ private:
             if (path.empty()) break;
             tried.insert(next ? TriedKey(*next, tab) : path);
             tapped.insert(path);
-            if (next) ++m_kindTaps[tab + KindOf(*next)];
+            const std::string kind = next ? tab + KindOf(*next) : std::string();
+            if (next) ++m_kindTaps[kind].taps;
             const std::set<int> before = WindowsOnScreen();
             const bool isTab = next && IsTab(*next);
             const std::set<std::string> touchablesBefore = TouchablePaths();
@@ -590,6 +599,7 @@ private:
                 if (opened.contains(static_cast<int>(UIFlag::ui_message_tips)))
                     fmt::print("walk: the tip says {}\n", fmt::join(ShownTexts("UIRoot/Panel/ui_message_tips"), " / "));
             }
+            if (next) m_kindTaps[kind].openings.insert(Names(Lasting(opened)));
             std::set<int> seen = Glimpsed(before);
             seen.insert(opened.begin(), opened.end());
             Record(place, there, seen);
@@ -918,7 +928,7 @@ private:
         // A round is danced once from each button that begins one: another brings up the same windows.
         if (m_roundsBegunBy.contains(node.Path())) return false;
         const auto kind = m_kindTaps.find(tab + KindOf(node));
-        return kind == m_kindTaps.end() || kind->second < kTapsOfAKind;
+        return kind == m_kindTaps.end() || !kind->second.IsEnough();
     }
 
     /// The next thing in the place's fresh windows to tap: one not yet tapped here under this tab, nor a kind tapped
@@ -950,7 +960,7 @@ private:
         std::set<std::string> left;
         for (const auto& [path, kind] : offered) {
             const auto taps = m_kindTaps.find(kind);
-            if (!tapped.contains(path) && (taps == m_kindTaps.end() || taps->second < kTapsOfAKind)) left.insert(path);
+            if (!tapped.contains(path) && (taps == m_kindTaps.end() || !taps->second.IsEnough())) left.insert(path);
         }
         return left;
     }
@@ -1253,7 +1263,7 @@ private:
     std::deque<Place> m_queue;
     /// What a place in the queue offers to tap, and how often each kind has been tapped under each tab.
     std::set<std::string> m_queuedKinds;
-    std::map<std::string, int> m_kindTaps;
+    std::map<std::string, KindTaps> m_kindTaps;
     /// The windows through which the stage goes on from the main screen, and the only ones in which it taps; none:
     /// all.
     std::set<int> m_through;
@@ -1313,6 +1323,12 @@ void ComesOfAge(Sandbox::Game& game, Sandbox::Role& role) {
         Sandbox::AddExp(game, role, kThirdLevelExp - profile.exp);
 }
 
+/// Friends first, as kin are made only of friends.
+void BecomeCloseFriends(Sandbox::Game& game, Sandbox::Role& one, Sandbox::Role& other) {
+    if (!one.Section<Sandbox::Friends>().IsFriend(other.id)) Sandbox::Befriend(game, one, other);
+    if (!one.Section<Sandbox::Kinfolk>().Find(other.id)) Sandbox::JoinKinfolk(game, one, other, kCloseFriends);
+}
+
 /// Besides, the friend is a close friend, a gift short of the relation's next level, and the role has gifts to give
 /// and is old enough to offer a love letter.
 void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
@@ -1329,19 +1345,27 @@ void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
     }
     for (const uint32_t other : met) Sandbox::LeaveKinfolk(game, role, *game.GetStore().FindRole(other));
     family.invites.clear();
-    if (!role.Section<Sandbox::Kinfolk>().Find(mate.id)) Sandbox::JoinKinfolk(game, role, mate, kCloseFriends);
+    BecomeCloseFriends(game, role, mate);
     for (Sandbox::Role* side : {&role, &mate}) {
         Sandbox::KinfolkMember& kin = *side->Section<Sandbox::Kinfolk>().Find(side == &role ? mate.id : role.id);
         kin.relation.m_nLevel = 1;
         kin.relation.m_nExp = kAlmostTheSecondLevel;
     }
     Sandbox::Grant(game, role, {ItemInfo{kCocoa, 3}});
-    // Old enough to offer a love letter, and so are the players of the capital, whoever of them the walk meets first.
+    // Old enough to offer a love letter, and so are the players of the capital, whoever of them the walk meets first;
+    // and each of those has kin of its own, the player who came into its part of the capital after it, so that the
+    // family of whoever the walk looks at shows somebody to visit or to talk to.
     ComesOfAge(game, role);
+    game.State<Sandbox::Company>().Arrive();
     for (const Sandbox::Room* city : game.State<Sandbox::Rooms>().OfType(Common::ERoomType::ERoomType_MainScene)) {
+        std::vector<Sandbox::Role*> strollers;
         for (const Sandbox::Member& member : city->members) {
-            if (member.IsSimulated()) ComesOfAge(game, member.session->GetRole());
+            if (!member.IsSimulated()) continue;
+            ComesOfAge(game, member.session->GetRole());
+            strollers.push_back(&member.session->GetRole());
         }
+        for (size_t i = 0; strollers.size() > 1 && i < strollers.size(); ++i)
+            BecomeCloseFriends(game, *strollers[i], *strollers[(i + 1) % strollers.size()]);
     }
 }
 
