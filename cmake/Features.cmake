@@ -11,7 +11,7 @@ add_feature(attainment USES bag player room)
 add_feature(bag USES player)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm USES dance)
-add_feature(chat USES bag bgm friend hud login mall party pet player vip)
+add_feature(chat USES bag bgm friend hud login mall player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
 add_feature(dance FOLDER src/dance USES activity bag bgm friend hud party player room sdk settings traincamp vip yacht)
 add_feature(family USES bag chat friend mall player room vip)
@@ -44,8 +44,6 @@ add_feature(yacht USES bag club dance hud room)
 feature_uses_to_cut(
     activity->battlepass
     bgm->dance
-    chat->party
-    chat->pet
     dance->party
     dance->room
     dance->traincamp

@@ -6,6 +6,7 @@
 #include "core/event/GameEventArgs.h"
 #include "features/chat/ChatRecords.h"
 #include "types/ChatPropsType.h"
+#include "types/PlayerBaseInfo.h"
 
 namespace Modules::Event {
 
@@ -13,6 +14,16 @@ namespace Modules::Event {
 struct ChatRefreshEventArgs : EventOf<ChatRefreshEventArgs> {
     Client::ChatInfoPtr Info;
     FIELDS(Info)
+};
+
+/// A gift was given in the room, for the room chat's gift line; the room that hands the gifts tells it.
+struct ChatGiftLineEventArgs : EventOf<ChatGiftLineEventArgs> {
+    PlayerBaseInfo Sender;
+    PlayerBaseInfo Receiver;
+    /// A row of `Config_t_party_rewardgift`.
+    uint32_t GiftID = 0;
+    uint16_t Count = 0;
+    FIELDS(Sender, Receiver, GiftID, Count)
 };
 
 /// The next big-horn line for the horn displays, one every 3 seconds.

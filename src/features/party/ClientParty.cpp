@@ -10,6 +10,7 @@
 #include "core/utility/ConvertExcel.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/base/Log.h"
+#include "features/chat/ChatEvents.h"
 #include "features/chat/service/VoiceChatEvents.h"
 #include "features/party/PartyEvents.h"
 #include "features/party/ui/UI_GiftNotify.h"
@@ -197,6 +198,7 @@ void ClientParty::OnSyncSendRewardGift(const GameMsg_S2C_SyncSendRewardGift& msg
         Events().FireNow(this, SyncPlayerRewardValueEventArgs::Create(receiver));
     }
     Events().FireNow(this, SyncSendRewardGiftEventArgs::Create(msg));
+    Events().FireNow(this, ChatGiftLineEventArgs::Create(msg.m_Sender, msg.m_Receiver, msg.m_nGiftID, msg.m_nCount));
 }
 
 void ClientParty::OnRolePartyGifts(const Event::RolePartyGiftsEventArgs& event) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "commons/player/CarriedPetEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "features/pet/PetData.h"
 #include "types/ItemInfo.h"
@@ -34,16 +35,6 @@ struct PetBreakthroughResEventArgs : EventOf<PetBreakthroughResEventArgs> {
     ItemInfo ClipItem;
     FIELDS(PetID, ClipItem)
 };
-
-/// The player carries another pet, or none.
-struct PetCarryResEventArgs : EventOf<PetCarryResEventArgs> {
-    /// 0 when the pet was put away.
-    uint8_t PetID = 0;
-    FIELDS(PetID)
-};
-
-/// The carried pet's cloth skill was switched on or off.
-struct PetChangeClothSkillEventArgs : EventOf<PetChangeClothSkillEventArgs> {};
 
 struct PetFormulaSynthetizeResEventArgs : EventOf<PetFormulaSynthetizeResEventArgs> {
     uint8_t FormulaID = 0;

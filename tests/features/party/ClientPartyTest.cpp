@@ -4,6 +4,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_popular_config.h"
+#include "features/chat/ChatEvents.h"
 #include "features/chat/service/VoiceChatEvents.h"
 #include "features/party/PartyEvents.h"
 #include "features/player/ClientPlayer.h"
@@ -122,7 +123,14 @@ TEST_F(PartyClient, AGiftRaisesTheReceiversValuesAndTheHostsTotal) {
     Hear<PartyRoomSyncSendGiftEventArgs>("sent");
     Hear<SyncPlayerRewardValueEventArgs>("value");
     Hear<SyncSendRewardGiftEventArgs>("effect");
+    Hear<ChatGiftLineEventArgs>("line");
+    ChatGiftLineEventArgs line;
+    Events().Subscribe<ChatGiftLineEventArgs>(Unowned([&line](const ChatGiftLineEventArgs& event) { line = event; }));
     Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(1), PlayerAt(0), 4001u, uint16_t{2}, 20u);
+    EXPECT_EQ(line.Sender.m_nRoleID, kHost + 1) << "the room chat's line";
+    EXPECT_EQ(line.Receiver.m_nRoleID, kHost);
+    EXPECT_EQ(line.GiftID, 4001u);
+    EXPECT_EQ(line.Count, 2u);
     EXPECT_EQ(Room().GetPlayerByID(kHost)->m_nExtendValue, 60u);
     EXPECT_EQ(Party().PartyRoomInfo()->roomGiftValue, 60u);
     EXPECT_EQ(Party().PartyRoomInfo()->totalGiftValue, 520u);
@@ -132,7 +140,8 @@ TEST_F(PartyClient, AGiftRaisesTheReceiversValuesAndTheHostsTotal) {
     EXPECT_EQ(Party().PartyRoomInfo()->totalGiftValue, 520u) << "a guest's gift is not the host's";
     // To somebody who has left: told, but nobody's value changes.
     Push<GameMsg_S2C_SyncSendRewardGift>(PlayerAt(0), PlayerAt(5), 4001u, uint16_t{1}, 10u);
-    EXPECT_THAT(heard, ElementsAre("sent", "value", "effect", "sent", "value", "effect", "sent", "effect"));
+    EXPECT_THAT(heard, ElementsAre("sent", "value", "effect", "line", "sent", "value", "effect", "line", "sent",
+                                   "effect", "line"));
 }
 
 TEST_F(PartyClient, TheHostsComingAndGoingSetsTheLeaveTime) {

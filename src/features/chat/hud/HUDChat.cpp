@@ -1,5 +1,7 @@
 #include "features/chat/hud/HUDChat.h"
 
+#include "commons/player/CarriedPetEvents.h"
+#include "commons/ui/PetSkillButton.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -16,8 +18,6 @@
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/UI_ChatProp.h"
 #include "features/hud/ClientHUD.h"
-#include "features/pet/PetEvents.h"
-#include "features/pet/ui/PetSkillButton.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/window/Listening.h"

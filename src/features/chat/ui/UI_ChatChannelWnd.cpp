@@ -2,7 +2,6 @@
 
 #include "commons/player/ClubView.h"
 #include "features/chat/ui/HornPanel.h"
-#include "features/party/ui/UI_AudiencePanel.h"
 
 #include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/SpriteAnimation.h"
@@ -260,7 +259,6 @@ void UI_ChatChannelWnd::ResetToggleBtn(EChatShowTag tag) {
     if (tag == EChatShowTag::Audience) {
         PartyPanelRoot->SetActive(true);
         ChatUnitRoot->SetActive(false);
-        audiencePanel->Show();
     } else {
         if (tag == EChatShowTag::Private) {
             SwitchChatFlag(EChatFlag::None);

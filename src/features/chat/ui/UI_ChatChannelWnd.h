@@ -37,8 +37,6 @@ struct ChatRefreshEventArgs;
 
 namespace Modules::UI {
 
-class UI_AudiencePanel;
-
 class ChatChannelUnitCtrl;
 class UI_ChatChannelUnit;
 class UI_ChatSticker;
@@ -189,7 +187,6 @@ private:
 
     Bound<Node> MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask;
     Bound<Node> EmojiRoot, Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, BottomPanel, HornRoot;
-    Bound<UI_AudiencePanel> audiencePanel;
     Bound<Node> PopFriendPos, LineTemplate, StickerTemplate;
     Handle<Node> ToggleWhisper, AudienceTab;
     Bound<Label> HornContent;
@@ -203,9 +200,9 @@ private:
     Bound<PositionTween> TweenPanel;
     std::vector<HornButton> HornButtonList;
     FIELDS(MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask, EmojiRoot,
-           Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, audiencePanel, BottomPanel, HornRoot, PopFriendPos,
-           ToggleWhisper, AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel,
-           InputCount, ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel, HornButtonList)
+           Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, BottomPanel, HornRoot, PopFriendPos, ToggleWhisper,
+           AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel, InputCount,
+           ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel, HornButtonList)
 };
 
 }  // namespace Modules::UI

@@ -30,7 +30,6 @@
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/ChatPropEvents.h"
 #include "features/chat/ui/UI_ChatProp.h"
-#include "features/party/PartyEvents.h"
 #include "features/vip/ClientVip.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
@@ -240,18 +239,17 @@ void UI_ChatSimpleWnd::Listen(Listening& on) {
     on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_ChatSimpleWnd::OnPhotoGraphWndChangeShow));
     on.Event(Bind(this, &UI_ChatSimpleWnd::OnAddEmoji));
     on.Event(Bind(this, &UI_ChatSimpleWnd::OnRefreshChat));
-    on.Event(Bind(this, &UI_ChatSimpleWnd::OnSyncSendRewardGift));
+    on.Event(Bind(this, &UI_ChatSimpleWnd::OnGiftLine));
 }
 
-void UI_ChatSimpleWnd::OnSyncSendRewardGift(const SyncSendRewardGiftEventArgs& event) {
-    PATCHABLE(UI_ChatSimpleWnd::OnSyncSendRewardGift, event);
+void UI_ChatSimpleWnd::OnGiftLine(const ChatGiftLineEventArgs& event) {
+    PATCHABLE(UI_ChatSimpleWnd::OnGiftLine, event);
     const auto gift = std::make_shared<Client::GiftChatInfo>();
-    gift->sender = event.MSG.m_Sender;
-    gift->giftReceiver = event.MSG.m_Receiver;
-    gift->giftConfig = Config_t_party_rewardgift::Instance()->GetConfig(event.MSG.m_nGiftID);
-    gift->giftCount = event.MSG.m_nCount;
-    if (!gift->giftConfig)
-        return Log::Warning("UI_ChatSimpleWnd, the gift {} is not in the gift table", event.MSG.m_nGiftID);
+    gift->sender = event.Sender;
+    gift->giftReceiver = event.Receiver;
+    gift->giftConfig = Config_t_party_rewardgift::Instance()->GetConfig(event.GiftID);
+    gift->giftCount = event.Count;
+    if (!gift->giftConfig) return Log::Warning("UI_ChatSimpleWnd, the gift {} is not in the gift table", event.GiftID);
     AddGiftLine(gift);
 }
 

@@ -22,7 +22,7 @@ class TextureCtrl;
 namespace Modules::Event {
 struct ChatAddEmojiEventArgs;
 struct ChatRefreshEventArgs;
-struct SyncSendRewardGiftEventArgs;
+struct ChatGiftLineEventArgs;
 }  // namespace Modules::Event
 
 namespace Modules::UI {
@@ -104,7 +104,7 @@ private:
     void OnClickChatShrink();
     void OnAddEmoji(const Event::ChatAddEmojiEventArgs& event);
     void OnRefreshChat(const Event::ChatRefreshEventArgs& event);
-    void OnSyncSendRewardGift(const Event::SyncSendRewardGiftEventArgs& event);
+    void OnGiftLine(const Event::ChatGiftLineEventArgs& event);
     void OnChatWndChangeShow(UIFlag window, bool shown);
     void OnPhotoGraphWndChangeShow(UIFlag window, bool shown);
     void Append(const Client::ChatInfoPtr& line);

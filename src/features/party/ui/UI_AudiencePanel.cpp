@@ -156,6 +156,8 @@ void UI_AudiencePanel::OnUpMic(uint32_t roleID) {
 void UI_AudiencePanel::OnEnable() {
     PATCHABLE(UI_AudiencePanel::OnEnable);
     Events().Subscribe(Bind(this, &UI_AudiencePanel::OnScenePlayerChange));
+    // The audience tab shows: what changed while it was hidden is shown too.
+    Show();
 }
 
 void UI_AudiencePanel::OnDisable() {

@@ -63,7 +63,7 @@ class UI_AudiencePanel final : public Component, public UI_Cell_Audience::IHandl
     ~UI_AudiencePanel() override;
 
     void Init();
-    /// Prepares the panel once, and fills it from the room's players.
+    /// Prepares the panel once, and fills it from the room's players; it does so each time its tab shows.
     void Show();
     /// Makes hidden rows until there are that many.
     void AddCell(size_t count);

@@ -1,3 +1,4 @@
+#include "commons/ui/PetSkillButton.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -20,7 +21,6 @@
 #include "features/party/ui/UI_Party_SendGift.h"
 #include "features/party/ui/UI_RewardValueExchange.h"
 #include "features/pet/PetEvents.h"
-#include "features/pet/ui/PetSkillButton.h"
 #include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"

@@ -1,5 +1,4 @@
-#include "features/pet/ui/PetSkillButton.h"
-
+#include "commons/ui/PetSkillButton.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
@@ -9,7 +8,8 @@
 #include "features/room/ClientRoom.h"
 #include "ui/message/UIMessageMgr.h"
 
-namespace Modules::UI::PetSkillButton {
+namespace Modules::UI {
+namespace {
 
 void Refresh(Engine::Node& button, Engine::Node& inUse) {
     const Client::ClientPet& pets = Clients().CPet();
@@ -35,4 +35,7 @@ void OnClick(bool dancing) {
     pets.SendMsgPetUseClothSkill();
 }
 
-}  // namespace Modules::UI::PetSkillButton
+const bool kSkillButtonRead = (PetSkillButton::ReadFrom({.refresh = Refresh, .onClick = OnClick}), true);
+
+}  // namespace
+}  // namespace Modules::UI
