@@ -10,14 +10,14 @@ add_feature(activity USES bag battlepass friend function hud login mail mall pla
 add_feature(attainment USES bag player room)
 add_feature(bag USES player)
 add_feature(battlepass USES activity bag function luckyclub player task vip)
-add_feature(bgm USES dance)
+add_feature(bgm)
 add_feature(chat USES bag bgm friend hud login mall player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
 add_feature(dance FOLDER src/dance USES activity bag bgm friend hud party player room sdk settings traincamp vip yacht)
 add_feature(family USES bag chat friend mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES mail player)
-add_feature(function USES dance guide login player)
+add_feature(function USES login player)
 add_feature(guide USES bag dance player traincamp)
 add_feature(hud USES bag function login player)
 add_feature(login USES bgm player sdk)
@@ -43,13 +43,10 @@ add_feature(yacht USES bag club dance hud room)
 # loop that no listed use is in.
 feature_uses_to_cut(
     activity->battlepass
-    bgm->dance
     dance->party
     dance->room
     dance->traincamp
     dance->yacht
-    function->dance
-    function->guide
     room->party
     vip->activity
 )

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "commons/music/SongItemData.h"
 #include "core/module/IClientSystem.h"
 #include "dance/DanceMessages.h"
-#include "dance/SongItemData.h"
 
 namespace Modules::Client {
 

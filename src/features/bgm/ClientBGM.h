@@ -4,9 +4,9 @@
 #include <deque>
 #include <memory>
 
+#include "commons/music/SongItemData.h"
 #include "core/DateTime.h"
 #include "core/module/IClientSystem.h"
-#include "dance/SongItemData.h"
 
 class AudioAssetBundleItem;
 

@@ -6,11 +6,11 @@
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/DanceRound.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
 #include "core/utility/Strings.h"
-#include "dance/IDanceModule.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "features/function/FunctionEvents.h"
@@ -126,7 +126,7 @@ void ClientFunctionTips::OnRefreshLevel() {
 
 void ClientFunctionTips::CheckPushFunctionTip() {
     PATCHABLE(ClientFunctionTips::CheckPushFunctionTip);
-    if (!AppInterface::DanceModule || Dances().Dance() || !IsWaiting4PushLevelUp) return;
+    if (!AppInterface::DanceModule || IsInDance() || !IsWaiting4PushLevelUp) return;
     IsWaiting4PushLevelUp = false;
     UI::UI_LevelUp::Create(LevelInfo.first, LevelInfo.second);
     LevelInfo = {0, 0};
@@ -168,7 +168,7 @@ void ClientFunctionTips::PushShowFunctionQueue() {
 bool ClientFunctionTips::IsHudLoadComplete() const {
     PATCHABLE(ClientFunctionTips::IsHudLoadComplete);
     if (!AppInterface::SceneModule || AppInterface::SceneModule->GetCurrentSceneType() != SceneType::Main)
-        return AppInterface::DanceModule && !Dances().Dance();
+        return AppInterface::DanceModule && !IsInDance();
     return IsMainScreenLoaded();
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "commons/music/SongItemData.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
-#include "dance/SongItemData.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/guide/GuideWindow.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/guide/ui/UI_GuidWnd.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/UIManager.h"
 
@@ -103,7 +103,7 @@ void UI_FunctionTipsWnd::OnHideWnd() {
     TempQueue.reset();
     OpenedWith::OnHideWnd();
     // The guide waits while the tips fly.
-    if (!LocalRole::HasFinishedGuide()) UI_GuidWnd::CreatUI();
+    if (!LocalRole::HasFinishedGuide()) GuideWindow::Show();
 }
 
 void UI_FunctionTipsWnd::CreateEffect() {

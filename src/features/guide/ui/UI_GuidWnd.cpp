@@ -1,6 +1,7 @@
 #include "features/guide/ui/UI_GuidWnd.h"
 
 #include "commons/guide/GuideState.h"
+#include "commons/guide/GuideWindow.h"
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
@@ -87,6 +88,8 @@ Vec2 SizeIn(const Widget& target, const Node& space) {
     const Vec3 spaceScale = space.WorldScale();
     return target.Size() * Vec2(targetScale) / glm::max(Vec2(spaceScale), Vec2(1e-6f));
 }
+
+const bool kShowsTheGuide = (GuideWindow::ShownBy([] { UI_GuidWnd::CreatUI(); }), true);
 
 }  // namespace
 

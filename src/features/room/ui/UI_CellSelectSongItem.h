@@ -1,8 +1,8 @@
 /// One song of the strip from which the host chooses, or the entry that leaves the song to chance.
 #pragma once
 
+#include "commons/music/SongItemData.h"
 #include "core/Game.h"
-#include "dance/SongItemData.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

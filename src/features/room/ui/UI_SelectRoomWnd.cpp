@@ -1,11 +1,11 @@
 // Where the host chooses what the room dances. The song in the middle of the strip is previewed in place of the
 // music, which comes back when the window closes.
+#include "commons/music/SongItemData.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/ClientDance.h"
 #include "dance/DanceEvents.h"
-#include "dance/SongItemData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/Centering.h"
