@@ -112,10 +112,15 @@ void DanceFrame(benchmark::State& state) {
     // Only now, as a rest in the round would be a frame that no player has.
     if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
 
-    // The first frames compile the stage's shaders, which software rendering does on the processor.
-    for (int i = 0; i < kWarmingFrames; ++i) player.Draw();
+    // The first frames compile the stage's shaders, which software rendering does on the processor. The round stands
+    // still now, so each frame is drawn whole, as while the song plays, the camera moves and the notes fly.
+    const auto drawWhole = [&player] {
+        Graphics::ForgetStillDrawing();
+        player.Draw();
+    };
+    for (int i = 0; i < kWarmingFrames; ++i) drawWhole();
     const auto drawStart = Clock::now();
-    for (int i = 0; i < kDrawnFrames; ++i) player.Draw();
+    for (int i = 0; i < kDrawnFrames; ++i) drawWhole();
     const double drawMs = std::chrono::duration<double, std::milli>(Clock::now() - drawStart).count() / kDrawnFrames;
 
     std::ranges::sort(cpu);

@@ -364,6 +364,13 @@ const FrameStatistics& Statistics() {
     return Service<Shared>().statistics;
 }
 
+void ForgetStillDrawing() {
+    for (const Camera* camera : Camera::All()) {
+        camera->KeptStillLayers().reset();
+        camera->KeptStillScenery().reset();
+    }
+}
+
 void DrawScreenCameras(RenderTexture& target) {
     DrawScreenCamerasInto(Target::Of(target));
 }

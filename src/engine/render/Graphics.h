@@ -26,6 +26,9 @@ bool CanDrawIntoWindow();
 void DrawFrameIntoWindow(int width, int height);
 /// What was drawn since the last frame began.
 const FrameStatistics& Statistics();
+/// Has every camera let go of the pictures of what kept still in its view, so that the next frame is drawn whole, as
+/// one is while the camera and everything in the view move.
+void ForgetStillDrawing();
 
 /// Draws the cameras that have no target into `target`, as they would draw to a screen of its size.
 void DrawScreenCameras(RenderTexture& target);

@@ -150,7 +150,9 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
 
     // Those that save the most, within the pixels of a target, in drawing order.
     const auto picked = std::span(candidates.data(), candidateCount);
-    std::ranges::stable_sort(picked, std::greater{}, &Candidate::saving);
+    // Ties go by their place, in a sort in place that takes no memory.
+    std::ranges::sort(picked, {},
+                      [](const Candidate& candidate) { return std::pair(-candidate.saving, candidate.first); });
     size_t pickedCount = 0;
     int64_t pixels = 0;
     for (const Candidate& candidate : picked) {

@@ -38,7 +38,8 @@ void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& vi
              .print = StillLayers::PrintOf(call),
              .call = static_cast<uint32_t>(index)});
     }
-    std::ranges::stable_sort(m_entries, {}, &Entry::key);
+    // The place breaks ties, so that the order is the same from frame to frame; a sort in place takes no memory.
+    std::ranges::sort(m_entries, {}, [](const Entry& entry) { return std::pair(entry.key, entry.call); });
     // Each call that was there in the last frame, as it was, has kept still one frame longer.
     if (sameView) {
         auto last = m_last.begin();

@@ -151,10 +151,16 @@ std::span<Vertex> Batcher::Written(const Placement& placement, const Shape& shap
 }
 
 // A flat panel builds all its batches again when one widget in it moves or fades, as a turning wheel does in every
-// frame: a batch that comes out as it was is not sent to the device again, and what was drawn from it stays valid.
+// frame: a batch that comes out as it was is not sent to the device again, and what was drawn from it stays valid. A
+// panel in the world builds only as its widgets come and go, and its batches then seldom come out as they were.
 void Batcher::End() {
     for (const std::unique_ptr<Batch>& batch : Batches()) {
         FitIndices(batch->mesh);
+        if (!m_isFlat) {
+            batch->mesh.MarkChanged();
+            batch->builtVertices.reset();
+            continue;
+        }
         const size_t digest = Digest(batch->mesh.vertices);
         if (std::exchange(batch->builtVertices, digest) != digest) batch->mesh.MarkChanged();
     }
