@@ -81,6 +81,8 @@ void Frame::SetAnchors(const Anchors& anchors, Handle<Node> target) {
     m_anchorTop = anchors.top;
     m_anchorTarget = target;
     m_target = nullptr;
+    // What the anchors follow decides which members of the panel wait for a change below them.
+    if (m_listedIn) m_listedIn->OnContentsChanged();
     UpdateAnchors();
 }
 
@@ -139,9 +141,18 @@ void Frame::FollowAnchors() {
     m_lastAnchoring = {*target, LocalRect().Size()};
 }
 
-std::optional<Rect> Frame::TargetRect() {
+Frame* Frame::Target() {
     if (!m_target) m_target = m_anchorTarget ? FrameOn(*m_anchorTarget) : Enclosing().Get();
-    if (m_target) m_target->FollowAnchors();
+    return m_target.Get();
+}
+
+const Node* Frame::AnchorsFollow() {
+    const Frame* target = Target();
+    return target && !target->IsScreen() ? &target->GetNode() : nullptr;
+}
+
+std::optional<Rect> Frame::TargetRect() {
+    if (Frame* target = Target()) target->FollowAnchors();
 
     const bool isScreen = !m_target || m_target->IsScreen();
     Rect rect = isScreen ? RectAround({0, 0}, UiRoot::ViewSize()) : m_target->LocalRect();

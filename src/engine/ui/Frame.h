@@ -82,6 +82,10 @@ private:
     };
 
     void FollowAnchors();
+    /// The frame whose rectangle the anchors follow: the anchor target's, else the enclosing one; none for the screen.
+    Frame* Target();
+    /// The node of the frame that the anchors follow; none where they follow the screen.
+    const Node* AnchorsFollow();
     std::optional<Rect> TargetRect();
     void TellPanels();
 

@@ -116,10 +116,20 @@ void Panel::Place(const Rect& rect) {
     if (m_clips) SetClip(rect.Center() - Vec2(GetNode().LocalPosition()) - m_clipOffset, rect.Size());
 }
 
+// Arranging comes before the refresh, which takes the notes of changes off.
 void Panel::Arrange() {
     FollowAnchors();
     if (m_membersAreStale) ListMembers();
-    for (const Member& member : m_members) {
+    const bool arrangesAll = std::exchange(m_arrangesAll, false);
+    m_arrangedCount = 0;
+    for (size_t index = 0; index < m_members.size(); ++index) {
+        const Member& member = m_members[index];
+        if (index > 0 && !arrangesAll && member.anchorsWithin && !member.holdsPanel &&
+            !member.node->HasChangedBelow()) {
+            index = member.end - 1;
+            continue;
+        }
+        ++m_arrangedCount;
         if (member.widget && member.widget->IsAnchored()) member.widget->FollowAnchors();
     }
     for (const Handle<Panel>& nested : m_nested) {
@@ -166,7 +176,7 @@ void Panel::Count(Node& node, Needs& needs) {
 void Panel::ListMembers() {
     m_membersAreStale = false;
     m_meshesAreStale = true;
-    m_refreshesAll = true;
+    m_refreshesAll = m_arrangesAll = true;
     m_members.clear();
     AddMembers(GetNode(), 0);
     // Parents come before their children, so each member's extent is known once the members after it have told theirs.
@@ -179,6 +189,7 @@ void Panel::ListMembers() {
         parent.end = std::max(parent.end, m_members[index].end);
         parent.holdsPanel |= m_members[index].holdsPanel;
     }
+    FindAnchorsWithin();
 
     // By depth, and within a depth in the order of the tree. The sorts are in place, since members are listed again
     // whenever a node under the panel is switched on or off.
@@ -196,6 +207,30 @@ void Panel::ListMembers() {
                       [this](size_t index) { return std::pair(m_members[index].widget->Depth(), index); });
     int drawOrder = 0;
     for (const size_t index : m_widgetOrder) m_members[index].widget->m_drawOrder = drawOrder++;
+}
+
+// A change to a frame, or to any node between it and a frame anchored to it, notes every node above it. So a member
+// may wait for a note below it where each frame anchored below it follows a frame below it too; where one follows a
+// frame elsewhere, or the screen, the members above it up to one that holds what it follows are arranged every time.
+// Panels on the screen, whose frames follow each other across windows and the screen, are arranged whole.
+void Panel::FindAnchorsWithin() {
+    for (Member& member : m_members) member.anchorsWithin = m_inWorld;
+    if (!m_inWorld) return;
+    const auto holds = [](const Node& holder, const Node* followed) {
+        for (const Node* node = followed; node; node = node->Parent().Get()) {
+            if (node == &holder) return true;
+        }
+        return false;
+    };
+    for (size_t index = 1; index < m_members.size(); ++index) {
+        Widget* widget = m_members[index].widget;
+        if (!widget || !widget->IsAnchored()) continue;
+        const Node* followed = widget->AnchorsFollow();
+        for (size_t holder = index; holder > 0 && !holds(*m_members[holder].node, followed);) {
+            m_members[holder].anchorsWithin = false;
+            holder = m_members[holder].parent;
+        }
+    }
 }
 
 void Panel::AddMembers(Node& node, size_t parent) {
@@ -228,6 +263,7 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
 
     const float alpha = outerAlpha * m_alpha;
     const bool refreshesAll = std::exchange(m_refreshesAll, false) || reshapeAll;
+    m_arrangesAll |= reshapeAll;
     m_refreshedCount = 0;
     bool rewrites = false;
     for (size_t index = 0; index < m_members.size(); ++index) {

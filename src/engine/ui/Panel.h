@@ -67,6 +67,9 @@ class Panel final : public Frame {
     /// How many of the nodes down to its widgets its last refresh looked at: where nothing has changed below a node,
     /// the node is passed over with all below it.
     int RefreshedCount() const { return m_refreshedCount; }
+    /// The same for its last arranging. In a panel in the world, a node below which nothing has changed is passed over
+    /// where every frame below it that is anchored follows a frame below it too: a plate's pill follows its label.
+    int ArrangedCount() const { return m_arrangedCount; }
 
     /// After the clip's offset or size has changed.
     CallbackList<> onClipMove;
@@ -88,6 +91,9 @@ private:
         size_t end = 0;
         /// It or a member below it is a nested panel, which refreshes itself.
         bool holdsPanel = false;
+        /// In a panel in the world, the frames anchored at it and below it all follow frames below it, so that their
+        /// anchoring holds until something below it changes.
+        bool anchorsWithin = false;
         bool moved = false;
         bool faded = false;
         /// Moved or faded since the last build, and not rebuilt: its vertices are written again where they went.
@@ -138,6 +144,7 @@ private:
     void Count(Node& node, Needs& needs);
     void ListMembers();
     void AddMembers(Node& node, size_t parent);
+    void FindAnchorsWithin();
     static Change RefreshShape(Widget& widget, bool movedOrFaded, bool reshape);
     void Build();
     /// Writes again only the widgets that have moved or faded, where their batches stay as they were.
@@ -162,11 +169,14 @@ private:
     bool m_membersAreStale = true;
     /// Members listed anew are all refreshed, whatever their nodes note.
     bool m_refreshesAll = true;
+    /// And arranged, as they are after a refresh that shaped every widget anew, which may have changed their sizes.
+    bool m_arrangesAll = true;
     bool m_meshesAreStale = true;
     bool m_isPrepareAsked = false;
     int m_drawOrder = 0;
     int m_buildCount = 0;
     int m_refreshedCount = 0;
+    int m_arrangedCount = 0;
 };
 
 }  // namespace Engine

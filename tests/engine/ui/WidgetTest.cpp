@@ -331,6 +331,56 @@ TEST_F(Widgets, APanelPassesOverStillPlatesAndFindsAChangeDeepInsideOne) {
     }
 }
 
+// A panel in the world arranges only the plates below which something has changed, however they move as a whole, and
+// a pill that follows its label beside it follows every change of the label. A pill that follows another plate's label
+// is arranged in every frame, with the way down to it.
+TEST_F(Widgets, APanelInTheWorldArrangesOnlyPlatesBelowWhichSomethingChanged) {
+    Panel& world = Add<Panel>();
+    world.SetInWorld(true);
+    std::vector<Widget*> plates;
+    std::vector<Label*> names;
+    std::vector<Widget*> pills;
+    for (int index = 0; index < 3; ++index) {
+        plates.push_back(&Add<Widget>({40.0f * static_cast<float>(index), 0}, world));
+        Widget& holder = Add<Widget>({}, *plates.back());
+        names.push_back(&AddLabel("name", {0, 0}, {100, 30}, holder));
+        names.back()->SetOverflow(TextOverflow::Grow);
+        pills.push_back(&Add<Widget>({}, holder));
+    }
+    const Anchors around{Anchor{0, -8}, Anchor{0, -4}, Anchor{1, 8}, Anchor{1, 4}};
+    pills[0]->SetAnchors(around, names[0]->GetNode());
+    pills[1]->SetAnchors(around, names[1]->GetNode());
+    pills[2]->SetAnchors(around, names[0]->GetNode());
+    const auto follows = [](const Widget& pill, const Label& name) { return pill.Size() == name.Size() + Vec2(16, 8); };
+    // The first refresh shapes every widget anew, and the next frame arranges every plate again.
+    Step(3);
+    // The panel's node, and the way down to the pill that follows another plate.
+    constexpr int kStill = 4;
+    EXPECT_EQ(world.ArrangedCount(), kStill) << "nothing changed";
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int arranged;
+    } cases[] = {
+        {"a plate moved", [&] { plates[1]->GetNode().SetLocalPosition({0, 90, 0}); }, kStill + 1},
+        {"a name retold", [&] { names[1]->SetText("a longer name"); }, kStill + 4},
+        {"a name moved", [&] { names[1]->GetNode().SetLocalPosition({5, 7, 0}); }, kStill + 4},
+        {"the name that another plate follows retold", [&] { names[0]->SetText("the longest name"); }, kStill + 4},
+    };
+    for (const auto& [change, apply, arranged] : cases) {
+        apply();
+        Step();
+        EXPECT_EQ(world.ArrangedCount(), arranged) << change;
+        EXPECT_TRUE(follows(*pills[0], *names[0])) << change;
+        EXPECT_TRUE(follows(*pills[1], *names[1])) << change;
+        EXPECT_TRUE(follows(*pills[2], *names[0])) << change;
+        EXPECT_EQ(PositionOf(*pills[1]), PositionOf(*names[1])) << change;
+        Step();
+        EXPECT_EQ(world.ArrangedCount(), kStill) << change << ", then nothing";
+    }
+}
+
 TEST_F(Widgets, WindowsNeverInterleaveAndEffectsComeRightAfterTheirPanel) {
     Panel& upper = Add<Panel>();
     Panel& lower = Add<Panel>();
