@@ -13,7 +13,7 @@ add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm)
 add_feature(chat USES bag bgm friend hud login mall player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
-add_feature(dance FOLDER src/dance USES activity bag bgm friend hud party player room sdk settings traincamp vip yacht)
+add_feature(dance FOLDER src/dance USES activity bag bgm friend party player room settings vip)
 add_feature(family USES bag chat friend mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES mail player)
@@ -33,7 +33,7 @@ add_feature(room USES bag bgm chat dance friend function hud login mall party pl
 add_feature(sdk)
 add_feature(settings USES login player sdk)
 add_feature(task USES bag function player)
-add_feature(traincamp USES bag dance friend login luckyclub player room)
+add_feature(traincamp USES bag dance friend hud login luckyclub player room sdk)
 add_feature(vip USES activity bag function hud login player sdk)
 add_feature(yacht USES bag club dance hud room)
 
@@ -45,8 +45,6 @@ feature_uses_to_cut(
     activity->battlepass
     dance->party
     dance->room
-    dance->traincamp
-    dance->yacht
     room->party
     vip->activity
 )

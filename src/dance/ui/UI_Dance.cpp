@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "commons/yacht/YachtRewardEvents.h"
 #include "core/Messenger.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppInterface.h"
@@ -36,7 +37,6 @@
 #include "features/player/ClientPlayerSwitches.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
-#include "features/yacht/YachtEvents.h"
 #include "ui/UIModule.h"
 #include "ui/animation/ActionRunner.h"
 #include "ui/billboard/Billboard_Player.h"

@@ -1,6 +1,7 @@
 /// The score panel beside the HUD in rounds that have a target: a bar of the player's score with the marks of the
-/// grades S, A, B and C at the scores that they need, each lit as the score reaches it. The training camp's and the
-/// yacht's panels differ only in where the targets come from and in what the main screen opens after the dance.
+/// grades S, A, B and C at the scores that they need, each lit as the score reaches it. The features whose rounds have
+/// targets derive their panels, which differ only in where the targets come from and in what the main screen opens
+/// after the dance.
 #pragma once
 
 #include <array>
@@ -70,28 +71,6 @@ private:
     eDanceGradeLevel currentLevel = eDanceGradeLevel::D;
     /// The bar's length in UI units.
     float maxWidth = 598;
-};
-
-/// The panel of a training song.
-class UI_Dance_TrainCamp final : public UI_DanceGradePanel {
-    REFLECTED(UI_Dance_TrainCamp, UI_DanceGradePanel)
-
-    static void Create(const std::shared_ptr<MusicData>& musicData);
-    void OnHideWnd() override;
-
-private:
-    std::optional<GradeTargets> Targets(const MusicData& musicData) const override;
-};
-
-/// The panel of a yacht's travel stage.
-class UI_Dance_Yacht final : public UI_DanceGradePanel {
-    REFLECTED(UI_Dance_Yacht, UI_DanceGradePanel)
-
-    static void CreateWnd(const std::shared_ptr<MusicData>& musicData);
-    void OnHideWnd() override;
-
-private:
-    std::optional<GradeTargets> Targets(const MusicData& musicData) const override;
 };
 
 }  // namespace Modules::UI

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "commons/yacht/YachtRewardEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "types/ItemInfo.h"
 
@@ -21,12 +22,6 @@ struct GetTravelInfoResEventArgs : EventOf<GetTravelInfoResEventArgs> {};
 struct YachtTravelResEventArgs : EventOf<YachtTravelResEventArgs> {
     bool IsQuickTravel = false;
     FIELDS(IsQuickTravel)
-};
-
-/// The server has given the rewards of a travel stage, which a yacht dance may have finished.
-struct YachtSendStageRewardEventArgs : EventOf<YachtSendStageRewardEventArgs> {
-    std::vector<ItemInfo> RewardList;
-    FIELDS(RewardList)
 };
 
 /// The travel moved on; the flags say whether it left its place or its stage.

@@ -1,4 +1,4 @@
-#include "dance/ui/UI_DanceResult_TranCamp.h"
+#include "features/traincamp/ui/UI_DanceResult_TranCamp.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"

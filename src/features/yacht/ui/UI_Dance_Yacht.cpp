@@ -1,4 +1,4 @@
-#include "dance/ui/UI_DanceGradePanel.h"
+#include "features/yacht/ui/UI_Dance_Yacht.h"
 
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
