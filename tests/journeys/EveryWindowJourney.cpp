@@ -214,7 +214,7 @@ constexpr std::array kNotYetReached = {
     UIFlag::ui_pet_ascension,
     // Behind the activity page's list of events, whose rows the walk does not tap yet: the friends' invitation codes.
     UIFlag::ui_activity_friend_toghter,
-    // The bag's gifts and cards: a row's use button shows once the row is picked, and picking it opens the item's
+    // The bag's gifts: a row's use button shows once the row is picked, and picking it opens the item's
     // information over the row. And an egg's reward.
     UIFlag::ui_use_random_gift,
     UIFlag::ui_use_selectable_gift,
@@ -463,7 +463,7 @@ struct Stage {
 
 class Walk {
 public:
-    explicit Walk(Journey& journey) : m_journey(journey) {}
+    Walk(Journey& journey, Language language) : m_journey(journey), m_language(language) {}
 
     /// Logs the role in, arranged as the stage says, and walks from the main screen to wherever the taps lead.
     void Run(const Stage& stage) {
@@ -473,6 +473,7 @@ public:
         m_within.clear();
         for (const UIFlag window : stage.within) m_within.insert(static_cast<int>(window));
         m_role = stage.role;
+        StartInItsLanguage();
         m_journey.LogIn(stage.arrange, m_role);
         m_queuedKinds.clear();
         m_kindTaps.clear();
@@ -1171,17 +1172,24 @@ private:
         if (!afresh && IsHome() && Standing() == m_home.windows) return true;
         // Lost: a player starts the game again.
         if (IsTalkative()) fmt::print("walk: starts again from {}\n", Names(Standing()));
+        StartInItsLanguage();
         m_journey.LogIn({}, m_role);
         Settle();
         PutOffWhatTheCapitalAsks();
         return IsHome() && Standing() == m_home.windows;
     }
 
+    /// The settings' choice of a language, which the walk taps too, lasts until the game starts again: then it is the
+    /// walk's own again, so that a walk in English does not go on in Chinese.
+    void StartInItsLanguage() { m_journey.ChooseLanguage(m_language); }
+
     /// What the capital asks as it loads, whether to fill in a questionnaire now, a player keen to look round first
     /// puts off: the questionnaire waits on the main screen, to be tapped there.
     void PutOffWhatTheCapitalAsks() {
         constexpr std::string_view kLater = "ui_message_box/BtnCancel";
         for (int asked = 0; asked < kStepsBack && IsShown(kLater); ++asked) {
+            if (IsTalkative())
+                fmt::print("walk: puts off {}\n", fmt::join(ShownTexts("UIRoot/Panel/ui_message_box"), " / "));
             Tap(*FindNodes(kLater).front());
             Settle();
         }
@@ -1258,6 +1266,7 @@ private:
     }
 
     Journey& m_journey;
+    Language m_language;
     std::string m_role;
     Place m_home;
     std::deque<Place> m_queue;
@@ -1453,8 +1462,7 @@ bool IsWalked(size_t index) {
 }
 
 void WalkEverywhere(Journey& journey, Language language) {
-    journey.ChooseLanguage(language);
-    Walk walk(journey);
+    Walk walk(journey, language);
     const std::vector<Stage> stages = Stages();
     for (size_t i = 0; i < stages.size(); ++i) {
         if (IsWalked(i)) walk.Run(stages[i]);
