@@ -13,7 +13,7 @@ add_feature(battlepass USES activity bag function luckyclub player task vip)
 add_feature(bgm)
 add_feature(chat USES bag bgm friend hud login mall player vip)
 add_feature(club USES bag chat friend hud login luckyclub mall pet player rank room sdk settings task vip)
-add_feature(dance FOLDER src/dance USES activity bag bgm friend party player room settings vip)
+add_feature(dance FOLDER src/dance USES activity bag bgm friend player room settings vip)
 add_feature(family USES bag chat friend mall player room vip)
 add_feature(fishing USES bag club mall player room)
 add_feature(friend USES mail player)
@@ -43,7 +43,6 @@ add_feature(yacht USES bag club dance hud room)
 # loop that no listed use is in.
 feature_uses_to_cut(
     activity->battlepass
-    dance->party
     dance->room
     room->party
     vip->activity

@@ -9,7 +9,6 @@
 #include "dance/IDanceModule.h"
 #include "features/activity/ClientActivity.h"
 #include "features/bgm/ClientBGM.h"
-#include "features/party/ClientParty.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
@@ -170,7 +169,6 @@ void ClientDance::OnReuestStartDanceFail(const GameMsg_S2C_RequestToStartFail& m
 
 void ClientDance::OnPushMsgDancePreparing(const GameMsg_S2C_Preparing& msg) {
     PATCHABLE(ClientDance::OnPushMsgDancePreparing, msg);
-    Clients().CParty().ClearGiftNotifyData();
     tempRewardMsg.reset();
     danceData.CheckKey = msg.m_strCheckCode;
     Events().FireNow(this, DancePreparingEventArgs::Create(msg.m_info));

@@ -8,6 +8,7 @@
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
+#include "dance/DanceEvents.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/base/Log.h"
 #include "features/chat/ChatEvents.h"
@@ -53,11 +54,14 @@ void ClientParty::RegisterMessage() {
     Net().RegPushMsg_Party_SyncMyPartyRoomID(Bind(this, &ClientParty::SyncSelfPartyRoomID));
     Net().RegPushMsg_Party_SyncSendGiftAnnoun(Bind(this, &ClientParty::SyncSendGiftAnnoun));
     Events().Subscribe(Bind(this, &ClientParty::OnRolePartyGifts));
+    // The gift notices of the room before a round are not shown after it.
+    Events().Subscribe<DancePreparingEventArgs>(Bind(this, &ClientParty::ClearGiftNotifyData));
 }
 
 void ClientParty::RemoveMessage() {
     PATCHABLE(ClientParty::RemoveMessage);
     Events().Unsubscribe(Bind(this, &ClientParty::OnRolePartyGifts));
+    Events().Unsubscribe<DancePreparingEventArgs>(Bind(this, &ClientParty::ClearGiftNotifyData));
 }
 
 // ---- Questions

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "dance/DanceMessages.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/service/VoiceChatEvents.h"
@@ -233,8 +234,8 @@ TEST_F(PartyClient, AnnouncementsWaitInOrderUntilTaken) {
            log.TakeError("GetPhotoJsonData roleId or serverId is Zero!")) {
     }
     EXPECT_EQ(Party().GetOneGiftNotifyData()->m_nGiftID, 4002u) << "the others wait while it shows";
-    Party().ClearGiftNotifyData();
-    EXPECT_FALSE(Party().GetOneGiftNotifyData());
+    Push<GameMsg_S2C_Preparing>(DanceInfo{}, "check");
+    EXPECT_FALSE(Party().GetOneGiftNotifyData()) << "a round's preparing drops those still waiting";
 }
 
 }  // namespace
