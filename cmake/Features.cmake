@@ -29,7 +29,7 @@ add_feature(pet USES bag friend hud luckyclub mall player room)
 add_feature(player USES bgm sdk)
 add_feature(rank USES bag player)
 add_feature(reddot)
-add_feature(room USES bag bgm chat dance friend function hud login mall party player settings)
+add_feature(room USES bag bgm chat dance friend function hud login mall player settings)
 add_feature(sdk)
 add_feature(settings USES login player sdk)
 add_feature(task USES bag function player)
@@ -44,6 +44,5 @@ add_feature(yacht USES bag club dance hud room)
 feature_uses_to_cut(
     activity->battlepass
     dance->room
-    room->party
     vip->activity
 )

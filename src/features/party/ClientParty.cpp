@@ -1,6 +1,7 @@
 #include "features/party/ClientParty.h"
 
 #include "commons/player/PartyGiftsView.h"
+#include "commons/player/PartyRoomView.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -26,6 +27,19 @@ CLIENT_SYSTEM(ClientParty, CParty, 24);
 namespace {
 
 const bool kPartyGiftsViewRead = (PartyGiftsView::ReadFrom([] { return Clients().CParty().TotalGiftValue; }), true);
+
+const bool kPartyRoomViewRead =
+    (PartyRoomView::ReadFrom({
+         .ownRoomID = [] { return Clients().CParty().SelfPartyRoomID; },
+         .playerCame = [](uint32_t roleID) { Clients().CParty().CheckPartyRoomDestroyTime(roleID, false); },
+         .playerLeft =
+             [](uint32_t roleID) {
+                 ClientParty& party = Clients().CParty();
+                 party.CheckDancingByQuitPlayer(roleID);
+                 party.CheckPartyRoomDestroyTime(roleID, true);
+             },
+     }),
+     true);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 /// What the party tells the party scene and its windows. All are fired at once, after the party's state has changed.
 #pragma once
 
+#include "commons/player/PartyRoomEvents.h"
 #include "core/event/GameEventArgs.h"
 #include "features/party/PartyMessages.h"
 #include "scene/RoomSyncEvents.h"
@@ -15,9 +16,6 @@ struct OnChangePartyRoomInfoEventArgs : EventOf<OnChangePartyRoomInfoEventArgs> 
 struct ChangePartyRoomDestroyTimeEventArgs : EventOf<ChangePartyRoomDestroyTimeEventArgs> {};
 
 struct DestroyPartyRoomResEventArgs : EventOf<DestroyPartyRoomResEventArgs> {};
-
-/// `ClientParty::SelfPartyRoomID` has changed.
-struct RefreshSelfPartyRoomIDEventArgs : EventOf<RefreshSelfPartyRoomIDEventArgs> {};
 
 struct BuyRoomSkinSucEventArgs : EventOf<BuyRoomSkinSucEventArgs> {};
 

@@ -1,5 +1,6 @@
 #include "features/room/ClientRoom.h"
 
+#include "commons/player/PartyRoomView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -11,7 +12,6 @@
 #include "features/friend/ClientFriend.h"
 #include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
-#include "features/party/ClientParty.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkModule.h"
@@ -263,7 +263,7 @@ void ClientRoom::NotifyEnterPlayerHandle(const GameMsg_S2C_NotifyEnterPlayer& ms
     currRoomData->EnterPlayer(msg.m_playerInfo);
     Events().FireNow(this, ScenePlayerChangeEventArgs::Create(msg.m_playerInfo.m_nRoleID, true));
     if (currRoomData->RoomType() != ERoomType_Party) return;
-    Clients().CParty().CheckPartyRoomDestroyTime(msg.m_playerInfo.m_nRoleID, false);
+    PartyRoomView::PlayerCame(msg.m_playerInfo.m_nRoleID);
     if (Clients().CFriend().IsInBlackList(msg.m_playerInfo.m_nRoleID))
         SetPlayerBlackListState(msg.m_playerInfo.m_nRoleID, true);
 }
@@ -278,8 +278,7 @@ void ClientRoom::NotifyQuitePlayerHandle(const GameMsg_S2C_NotifyQuitePlayer& ms
         Events().FireNow(this, ChangeRoomHostResEventArgs::Create());
     }
     if (currRoomData->RoomType() == ERoomType_Party) {
-        Clients().CParty().CheckDancingByQuitPlayer(leaver->m_nRoleID);
-        Clients().CParty().CheckPartyRoomDestroyTime(leaver->m_nRoleID, true);
+        PartyRoomView::PlayerLeft(leaver->m_nRoleID);
     }
     Events().FireNow(this, ScenePlayerChangeEventArgs::Create(leaver->m_nRoleID, false));
 }

@@ -1,6 +1,8 @@
 #include "features/room/ui/UI_ChooseRoomWnd.h"
 
 #include "commons/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/player/PartyRoomEvents.h"
+#include "commons/player/PartyRoomView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -13,10 +15,8 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/bag/ui/UI_CommonCurrency.h"
-#include "features/party/ClientParty.h"
-#include "features/party/PartyEvents.h"
-#include "features/party/ui/UI_Cell_Party.h"
 #include "features/room/ClientRoom.h"
+#include "features/room/ui/UI_Cell_Party.h"
 #include "features/room/ui/UI_Cell_Room.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -184,7 +184,7 @@ void UI_ChooseRoomWnd::OnTagChoose(int index) {
 void UI_ChooseRoomWnd::ShowTabLooks() {
     PATCHABLE(UI_ChooseRoomWnd::ShowTabLooks);
     // The owner of a party room goes back to it rather than opening another.
-    const bool ownsParty = IsPartyTab() && Clients().CParty().SelfPartyRoomID != 0;
+    const bool ownsParty = IsPartyTab() && PartyRoomView::OwnRoomID() != 0;
     btnBack2Room->SetActive(ownsParty);
     btnCreateRoom->SetActive(!ownsParty);
     txBg->GetNode().SetActive(!IsPartyTab());
@@ -253,7 +253,7 @@ void UI_ChooseRoomWnd::OnClickCreateRoom() {
 
 void UI_ChooseRoomWnd::OnClickBack2Room() {
     PATCHABLE(UI_ChooseRoomWnd::OnClickBack2Room);
-    const uint32_t own = Clients().CParty().SelfPartyRoomID;
+    const uint32_t own = PartyRoomView::OwnRoomID();
     if (own != 0) Clients().CRoom().SendMsgEnterRoom(ERoomType::ERoomType_Party, own, "");
 }
 

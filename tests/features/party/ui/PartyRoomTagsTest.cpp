@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/party/ui/UI_Cell_Party.h"
 #include "features/party/ui/UI_CreatePartyRoom.h"
+#include "features/room/ui/UI_Cell_Party.h"
 
 namespace Modules::UI {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/party/ui/UI_Cell_Party.h"
+#include "features/room/ui/UI_Cell_Party.h"
 
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
