@@ -5,6 +5,7 @@
 
 #include "core/module/ClientSystemManager.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/activity/sevendays/SevenDays.h"
@@ -13,6 +14,7 @@
 #include "scene/ISceneModule.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
@@ -27,6 +29,8 @@ using UI::UIManager;
 
 /// The first day's first task: a dance.
 constexpr uint16_t kFirstDance = 601;
+/// How long the hub takes to settle after a tab or a move of its list, in seconds.
+constexpr double kHubComesToRest = 0.5;
 
 Common::ETaskState TaskState(uint16_t taskId) {
     const auto task = Clients().CTask().GetTaskInfoById(taskId);
@@ -174,6 +178,36 @@ TEST_F(Journey, Activities) {
     Shot("sevenDayExchanged");
     Tap("ui_activity_sevenday/1/mBtnExchange");
     WaitForText("Not enough to exchange");
+}
+
+// Each tab of the hub shows its activity's window in the hub's room: the list holds no activity whose window opens
+// elsewhere, which would leave the room empty. The tabs below the list's edge are brought up by moving it to its end.
+TEST_F(Journey, EveryTabOfTheActivityHubShowsItsActivity) {
+    LogIn();
+    TapText("Events", "ui_main");
+    WaitFor("ui_activity_hub");
+    WaitUntil([] { return Centre() && Centre()->IsInit(); });
+    const std::vector<EActivityType> listed = Centre()->ListedTypes();
+    ASSERT_FALSE(listed.empty());
+    // The hub opens on the first.
+    WaitUntil([] { return IsReallyShown(Centre()->FrontFlag()); });
+    for (const EActivityType type : std::vector(listed.begin() + 1, listed.end())) {
+        SCOPED_TRACE(Engine::EnumName(type));
+        const std::string within = fmt::format("/{}/", Engine::EnumName(type));
+        const auto isInReach = [&within] {
+            return std::ranges::any_of(Touchables(), [&within](const Engine::Handle<Engine::Node>& node) {
+                return node->Path().find(within) != std::string::npos;
+            });
+        };
+        StepSeconds(kHubComesToRest);
+        if (!isInReach()) {
+            Find("ui_activity_hub/mScrollView").GetComponent<Engine::ScrollView>()->SetProgress(1);
+            StepSeconds(kHubComesToRest);
+        }
+        Tap(fmt::format("ui_activity_hub/{}", Engine::EnumName(type)));
+        const UIFlag shown = Centre()->FrontFlag();
+        WaitUntil([shown] { return IsReallyShown(shown); });
+    }
 }
 
 // Windows that count their time down on the activities' one-second beat show the time left as they open, not a
