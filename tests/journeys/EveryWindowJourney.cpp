@@ -7,6 +7,7 @@
 //   WALK_STAGES=0,4 ...                                                           walks only those stages, counted from
 //   0
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <set>
@@ -461,6 +462,30 @@ struct Stage {
     std::string_view role = "Stella";
 };
 
+/// Where a stage's time goes, in seconds of the clock on the wall: what a walk that talks tells at each stage's end.
+struct Spent {
+    double settling = 0;
+    double inRounds = 0;
+    double walkingOntoGlows = 0;
+    double startingAgain = 0;
+    int taps = 0;
+    /// How often the screen did not hold still within a settle's patience.
+    int restless = 0;
+};
+
+/// Adds the time from its making to its end to what it was given.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& into) : m_into(into) {}
+    ~Stopwatch() { m_into += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_from).count(); }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    double& m_into;
+    std::chrono::steady_clock::time_point m_from = std::chrono::steady_clock::now();
+};
+
 class Walk {
 public:
     Walk(Journey& journey, Language language) : m_journey(journey), m_language(language) {}
@@ -468,6 +493,39 @@ public:
     /// Logs the role in, arranged as the stage says, and walks from the main screen to wherever the taps lead.
     void Run(const Stage& stage) {
         if (IsTalkative()) fmt::print("walk: stage: {}\n", stage.who);
+        m_spent = {};
+        double total = 0;
+        {
+            const Stopwatch stopwatch(total);
+            WalkFromTheMainScreen(stage);
+        }
+        if (IsTalkative())
+            fmt::print(
+                "walk: stage took {:.0f} s: {} taps; settling {:.0f} s ({} times restless), in rounds {:.0f} s, "
+                "walking onto glows {:.0f} s, starting again {:.0f} s\n",
+                total, m_spent.taps, m_spent.settling, m_spent.restless, m_spent.inRounds, m_spent.walkingOntoGlows,
+                m_spent.startingAgain);
+    }
+
+    const std::map<int, std::string>& Reached() const { return m_reachedBy; }
+    std::vector<std::string> EmptyLists() const {
+        std::vector<std::string> empty;
+        for (const auto& [list, isFilled] : m_lists) {
+            if (!isFilled) empty.push_back(list);
+        }
+        return empty;
+    }
+    std::vector<std::string> EmptyTexts() const {
+        std::vector<std::string> empty;
+        for (const auto& [text, isFilled] : m_texts) {
+            if (!isFilled) empty.push_back(text);
+        }
+        return empty;
+    }
+    const std::vector<std::string>& Lost() const { return m_lost; }
+
+private:
+    void WalkFromTheMainScreen(const Stage& stage) {
         m_through.clear();
         for (const UIFlag window : stage.through) m_through.insert(static_cast<int>(window));
         m_within.clear();
@@ -492,24 +550,6 @@ public:
         }
     }
 
-    const std::map<int, std::string>& Reached() const { return m_reachedBy; }
-    std::vector<std::string> EmptyLists() const {
-        std::vector<std::string> empty;
-        for (const auto& [list, isFilled] : m_lists) {
-            if (!isFilled) empty.push_back(list);
-        }
-        return empty;
-    }
-    std::vector<std::string> EmptyTexts() const {
-        std::vector<std::string> empty;
-        for (const auto& [text, isFilled] : m_texts) {
-            if (!isFilled) empty.push_back(text);
-        }
-        return empty;
-    }
-    const std::vector<std::string>& Lost() const { return m_lost; }
-
-private:
     Place Here(std::vector<std::string> route) const {
         return Place{.route = std::move(route), .windows = Standing(), .scene = CurrentSceneType()};
     }
@@ -813,6 +853,7 @@ private:
     /// Turns the camera round, as a player looks about, until the glow is in sight, and taps the ground there; then
     /// waits while the avatar walks.
     bool WalkOnto(const std::string& step) {
+        const Stopwatch stopwatch(m_spent.walkingOntoGlows);
         const std::string_view glow = std::string_view(step).substr(kOntoTheGlow.size());
         for (int turn = 0; !GlowInSight(glow); ++turn) {
             const Handle<Node> ground = Ground();
@@ -990,6 +1031,7 @@ private:
     /// on, lets the music run out, and taps what the result offers, its way on last. What comes up on the way was
     /// reached by that tap; no route goes on through it, for each would dance the round again.
     void PlayOutTheRound(const std::vector<std::string>& route) {
+        const Stopwatch stopwatch(m_spent.inRounds);
         const std::string by = fmt::format("{} (and the round that it began)", fmt::join(route, " > "));
         if (IsTalkative()) fmt::print("walk: dances the round that {} began\n", fmt::join(route, " > "));
         std::set<int> seen;
@@ -1172,6 +1214,7 @@ private:
         if (!afresh && IsHome() && Standing() == m_home.windows) return true;
         // Lost: a player starts the game again.
         if (IsTalkative()) fmt::print("walk: starts again from {}\n", Names(Standing()));
+        const Stopwatch stopwatch(m_spent.startingAgain);
         StartInItsLanguage();
         m_journey.LogIn({}, m_role);
         Settle();
@@ -1221,6 +1264,7 @@ private:
     }
 
     void TapAt(Vec2 point) {
+        ++m_spent.taps;
         Input::Current().Push(TouchEvent{.phase = TouchPhase::Began, .position = point});
         m_journey.Step();
         Input::Current().Push(TouchEvent{.phase = TouchPhase::Ended, .position = point});
@@ -1230,6 +1274,7 @@ private:
     /// Until nothing is loading or waiting for the server, and the screen has held so for a few frames.
     /// The avatar's walk counts as a wait: what the player asked for may come once it has walked there.
     void Settle() {
+        const Stopwatch stopwatch(m_spent.settling);
         int still = 0;
         std::set<int> before = WindowsOnScreen();
         m_seenWhileSettling = before;
@@ -1245,6 +1290,7 @@ private:
             before = std::move(now);
             was = at;
         }
+        if (still < kSettledFrames) ++m_spent.restless;
     }
 
     /// What came and went while the last tap settled, as a loading screen or a notice that closes by itself: the
@@ -1294,6 +1340,7 @@ private:
     std::set<int> m_seenWhileSettling;
     /// The route of the last tap that the walk tried, from the main screen.
     std::vector<std::string> m_lastTap;
+    Spent m_spent;
 };
 
 /// A role that has come through the guide but for the waiting room's part, which offers the first dance.
