@@ -69,6 +69,7 @@ constexpr int kTabRowsArrival = 20;
 /// How long a route waits for its next step to come up, in frames.
 constexpr int kRoutePatience = 90;
 constexpr uint8_t kBunny = 1;
+constexpr uint32_t kPinkEgg = 3201;
 constexpr uint32_t kBalloon = 4002;
 constexpr uint32_t kBait = 1104;
 constexpr uint32_t kOneHour = 3600;
@@ -136,6 +137,9 @@ constexpr int kViewsBack = 8;
 /// How long a round may take from its loading to its result's last tap, in frames, and how often the walk looks at it.
 constexpr int kLongestRound = 200 * 60;
 constexpr int kRoundLooks = 15;
+/// How a route names a list that was dragged on, not tapped, and how far a finger swipes it, in pixels.
+constexpr std::string_view kDragged = " (dragged on)";
+constexpr float kSwipe = 300;
 
 /// Buttons whose tap ends what the walk stands on (the session, the role's club, the guide's offer of a first dance,
 /// which a refusal ends for good), and the one that folds a page's panel away with all that it offers; in a list's row,
@@ -211,22 +215,8 @@ constexpr std::array kNotFromTheCapital = {
 
 /// Windows that the walk does not reach yet, each group for its reason. Empty this as the ways to them come.
 constexpr std::array kNotYetReached = {
-    // A pet that can rise a rank.
-    UIFlag::ui_pet_ascension,
     // Behind the activity page's list of events, whose rows the walk does not tap yet: the friends' invitation codes.
     UIFlag::ui_activity_friend_toghter,
-    // The bag's gifts: a row's use button shows once the row is picked, and picking it opens the item's
-    // information over the row. And an egg's reward.
-    UIFlag::ui_use_random_gift,
-    UIFlag::ui_use_selectable_gift,
-    UIFlag::ui_use_common_gift,
-    UIFlag::ui_egg_reward,
-    // Behind a purchase, a text to type, a day to come or an event that the sample calendar does not hold today.
-    UIFlag::ui_activity_bingo,
-    UIFlag::ui_activity_pyramid,
-    UIFlag::ui_activity_daily_signin,
-    UIFlag::ui_activity_discount,
-    UIFlag::ui_activity_angel,
 };
 
 /// How a window comes up that no tap brings up by itself: as a round goes on, or when the server pushes what it shows.
@@ -589,7 +579,8 @@ private:
         Presses pressed;
         for (int taps = 0; taps < kTapsPerPlace; ++taps) {
             for (const Handle<Node>& node : Touchables()) {
-                if (IsStillToTap(*node, place, tried, tab)) offered.emplace(node->Path(), tab + KindOf(*node));
+                if (IsStillToTap(*node, place, tried, tab, beforeTheTab))
+                    offered.emplace(node->Path(), tab + KindOf(*node));
             }
             // Once nothing on the screen is left to tap, what glows in the scene is walked onto, from the place
             // itself, and of what is on the screen then only what a walk brought is tapped.
@@ -599,6 +590,12 @@ private:
             if (!next && !isWalking) {
                 leftBehind = LeftBehind(offered, tapped);
                 if (viewsBack++ < kViewsBack && !leftBehind.empty() && BackAView(place)) continue;
+                if (FoldAway(place, tab, tried)) {
+                    tab.clear();
+                    beforeTheTab.clear();
+                    broughtByTheTab.clear();
+                    continue;
+                }
             }
             if (!next) {
                 isWalking = true;
@@ -606,7 +603,7 @@ private:
                 beforeTheTab.clear();
                 broughtByTheTab.clear();
             }
-            const std::string path = next ? next->Path() : NextGlow(place);
+            const std::string path = next ? StepOnto(*next) : NextGlow(place);
             if (path.empty()) break;
             tried.insert(next ? TriedKey(*next, tab) : path);
             tapped.insert(path);
@@ -616,10 +613,7 @@ private:
             const bool isTab = next && IsTab(*next);
             const std::set<std::string> touchablesBefore = TouchablePaths();
             const std::set<std::string> waysBackBefore = WaysBackShown();
-            if (next)
-                Tap(*next);
-            else
-                WalkOnto(path);
+            if (!Take(path)) continue;
             m_lastTap = Extended(place.route, tab, path);
             Settle();
             if (IsInARound()) {
@@ -651,6 +645,8 @@ private:
             if (!opensAWindow && (isTab || BringsMore(touchablesBefore))) {
                 tab = path;
                 beforeTheTab = touchablesBefore;
+                // A list dragged on is not dragged again for what it brought.
+                if (path.ends_with(kDragged)) tried.insert(tab + NodeOf(path));
                 // A tab's rows may come from the server a while after it was chosen.
                 m_journey.Step(kTabRowsArrival);
                 broughtByTheTab.clear();
@@ -669,13 +665,15 @@ private:
                 UnfoldAgain(tab, broughtByTheTab, tried);
                 continue;
             }
-            tab.clear();
-            beforeTheTab.clear();
-            broughtByTheTab.clear();
             // A way that the tap closed, a round that began, may be open again once the game starts afresh.
             if (!Arrive(place) && !Arrive(place, true)) {
                 LookAgainWhereTheWayWasSpent(place);
                 break;
+            }
+            if (!ChooseAgain(tab)) {
+                tab.clear();
+                beforeTheTab.clear();
+                broughtByTheTab.clear();
             }
         }
     }
@@ -727,6 +725,38 @@ private:
             }
             if (!IsAt(place) && !StepBack(place)) return;
         }
+    }
+
+    /// What a button unfolded over the place may hide what the place has left to tap, as the pet's panel of games
+    /// covers its level's rise: once the panel offers nothing more, the place is come to afresh, without it, and what
+    /// was tapped under it counts as tapped.
+    bool FoldAway(const Place& place, const std::string& tab, std::set<std::string>& tried) {
+        if (tab.empty() || IsTabStep(tab) || IsOntoAGlow(tab)) return false;
+        std::vector<std::string> under;
+        for (const std::string& key : tried) {
+            if (key.starts_with(tab)) under.push_back(key.substr(tab.size()));
+        }
+        tried.insert(under.begin(), under.end());
+        if (!GoHome()) return false;
+        return Arrive(place) || Arrive(place, true);
+    }
+
+    static bool IsTabStep(const std::string& step) {
+        for (const Handle<Node>& node : Touchables()) {
+            if (node->Path() == NodeOf(step)) return IsTab(*node);
+        }
+        return false;
+    }
+
+    /// Back at a place, a player chooses again the tab that they were under, or drags the list on again, to go on
+    /// with what it shows. A menu is not unfolded again: a tap under it may have folded it away.
+    bool ChooseAgain(const std::string& tab) {
+        if (tab.empty() || !(tab.ends_with(kDragged) || IsTabStep(tab))) return false;
+        const std::set<int> before = WindowsOnScreen();
+        if (!Take(tab)) return false;
+        Settle();
+        m_journey.Step(kTabRowsArrival);
+        return WindowsOnScreen() == before;
     }
 
     static std::vector<std::string> Extended(std::vector<std::string> route, const std::string& tab,
@@ -785,12 +815,24 @@ private:
         Settle();
     }
 
-    /// A step of a route: a tap on what is at its path, or a walk onto a glow of the scene.
+    /// A step of a route: a tap on what is at its path, a swipe that moves a list on, or a walk onto a glow of the
+    /// scene.
     bool Take(const std::string& step) {
         if (IsOntoAGlow(step)) return WalkOnto(step);
-        const Aim aim = AimAtPath(step);
-        if (aim.point) TapAt(*aim.point);
-        return aim.point.has_value();
+        const std::string path = NodeOf(step);
+        const Aim aim = AimAtPath(path);
+        if (!aim.point) return false;
+        if (path == step) {
+            TapAt(*aim.point);
+            return true;
+        }
+        for (const Handle<Node>& node : Touchables()) {
+            const Handle<ScrollView> list = node->Path() == path ? node->GetComponent<ScrollView>() : nullptr;
+            if (!list) continue;
+            DragFrom(*aim.point, list->IsVertical() ? Vec2{0, kSwipe} : Vec2{-kSwipe, 0});
+            return true;
+        }
+        return false;
     }
 
     /// The next glow of the scene to walk onto, once in the walk, from the first place where the ground can be tapped:
@@ -961,10 +1003,12 @@ private:
 
     /// Whether it stands in the place's fresh windows and has not been tapped there under this tab, nor its kind
     /// enough, nor begun a round before.
-    bool IsStillToTap(const Node& node, const Place& place, const std::set<std::string>& tried,
-                      const std::string& tab) const {
+    bool IsStillToTap(const Node& node, const Place& place, const std::set<std::string>& tried, const std::string& tab,
+                      const std::set<std::string>& older) const {
         const std::optional<UIFlag> window = WindowOf(node);
         if (!window || !place.fresh.contains(static_cast<int>(*window))) return false;
+        // A list is dragged on for the rows that come into reach: what was there before was tried under the tab.
+        if (tab.ends_with(kDragged) && older.contains(node.Path())) return false;
         // What a button does may depend on the tab: a room list's button makes a party under the parties' tab.
         if (!IsToBeTried(node) || tried.contains(TriedKey(node, tab))) return false;
         // A round is danced once from each button that begins one: another brings up the same windows.
@@ -980,7 +1024,7 @@ private:
         Handle<Node> best;
         int bestRank = std::numeric_limits<int>::max();
         for (const Handle<Node>& node : Touchables()) {
-            if (!IsStillToTap(*node, place, tried, tab)) continue;
+            if (!IsStillToTap(*node, place, tried, tab, older)) continue;
             // What a tab brought first, then buttons before the rows of lists, and another tab once the one chosen has
             // nothing left. A place's own buttons come before those of its panels, and those before a list's rows.
             int rank = IsTab(*node) ? 6
@@ -988,6 +1032,9 @@ private:
                                           (IsInAList(*node) ? 2 : (KindOf(*node) == node->Path() ? 0 : 1));
             // Before all, what the walk went back a view for, what the view holds once before what its rows repeat.
             if (leftBehind.contains(node->Path())) rank = Repeats(*node) - kTapsPerPlace;
+            // Yet a tab taken among what a view left behind was taken for what it brings, which comes before the
+            // view's other tabs: the club's members' page is looked at before its applications' tab is chosen.
+            if (!older.empty() && !older.contains(node->Path()) && !IsTab(*node)) rank -= 2 * kTapsPerPlace;
             if (rank < bestRank) {
                 best = node;
                 bestRank = rank;
@@ -1119,10 +1166,10 @@ private:
                 Settle();
                 continue;
             }
-            Aim aim = AimAtPath(path);
+            Aim aim = AimAtPath(NodeOf(path));
             for (int frames = 0; !aim.point && frames < kRoutePatience; frames += kSettledFrames) {
                 m_journey.Step(kSettledFrames);
-                aim = AimAtPath(path);
+                aim = AimAtPath(NodeOf(path));
             }
             // A window may open on the tab that the route chose, which then takes no touch.
             if (!aim.point && step + 1 < place.route.size()) continue;
@@ -1132,7 +1179,7 @@ private:
                     fmt::print("walk: lost the way to {} at {}: {}\n", Names(place.fresh), path, aim.obstacle);
                 return false;
             }
-            TapAt(*aim.point);
+            Take(path);
             Settle();
         }
         if (HasArrived(place)) return true;
@@ -1263,6 +1310,17 @@ private:
         }
     }
 
+    /// A list that holds more than its view shows is dragged on, as a player looks for the rows below its edge;
+    /// anything else is tapped. The step, as a route remembers it.
+    static std::string StepOnto(const Node& node) {
+        const Handle<ScrollView> list = node.GetComponent<ScrollView>();
+        return list && list->CanScroll() ? node.Path() + std::string(kDragged) : node.Path();
+    }
+
+    static std::string NodeOf(const std::string& step) {
+        return step.ends_with(kDragged) ? step.substr(0, step.size() - kDragged.size()) : step;
+    }
+
     void TapAt(Vec2 point) {
         ++m_spent.taps;
         Input::Current().Push(TouchEvent{.phase = TouchPhase::Began, .position = point});
@@ -1271,12 +1329,14 @@ private:
         m_journey.Step();
     }
 
-    /// Until nothing is loading or waiting for the server, and the screen has held so for a few frames.
-    /// The avatar's walk counts as a wait: what the player asked for may come once it has walked there.
+    /// Until nothing is loading or waiting for the server, and the screen has held so for a few frames: the same
+    /// windows, with as many things to touch, since a list may fill its rows a frame at a time. The avatar's walk
+    /// counts as a wait: what the player asked for may come once it has walked there.
     void Settle() {
         const Stopwatch stopwatch(m_spent.settling);
         int still = 0;
         std::set<int> before = WindowsOnScreen();
+        size_t touchablesBefore = CountTouchAreas();
         m_seenWhileSettling = before;
         std::optional<Vec3> was = AvatarAt();
         for (int frames = 0; frames < kSettlePatience && still < kSettledFrames; ++frames) {
@@ -1285,9 +1345,13 @@ private:
             m_seenWhileSettling.insert(now.begin(), now.end());
             const std::optional<Vec3> at = AvatarAt();
             const bool isWalking = at && was && glm::distance(*at, *was) > kNoStep;
-            const bool isBusy = IsWaitMaskUp() || !IsSceneSettled() || !HalfOpenWindows().empty() || isWalking;
-            still = isBusy || now != before ? 0 : still + 1;
+            const size_t touchables = CountTouchAreas();
+            // A mask over the screen, as while an egg hatches, holds the player's finger until it is lifted.
+            const bool isMasked = IsWaitMaskUp() || now.contains(static_cast<int>(UIFlag::ui_message_wait));
+            const bool isBusy = isMasked || !IsSceneSettled() || !HalfOpenWindows().empty() || isWalking;
+            still = isBusy || now != before || touchables != touchablesBefore ? 0 : still + 1;
             before = std::move(now);
+            touchablesBefore = touchables;
             was = at;
         }
         if (still < kSettledFrames) ++m_spent.restless;
@@ -1305,6 +1369,10 @@ private:
         const Handle<Modules::SceneBase> scene = Modules::AppInterface::SceneModule->CurrentScene();
         const Handle<Modules::ScenePlayer> self = scene ? scene->SelfPlayer() : nullptr;
         return self ? std::optional(self->Model().Position()) : std::nullopt;
+    }
+
+    static size_t CountTouchAreas() {
+        return UiRoot::Current()->GetNode().GetComponentsInTree<HitArea>(Node::Inactive::Skip).size();
     }
 
     void Note(std::string_view what, const std::set<int>& windows) const {
@@ -1348,12 +1416,13 @@ void HasNotDancedYet(Sandbox::Game&, Sandbox::Role& role) {
     std::erase(role.Section<Sandbox::Profile>().guide.m_setWeakGuide, kWaitingRoomGuide);
 }
 
-/// A role that leads a club with a member, or has been in one for a while, keeps a pet and has a friend, can pay its
-/// way and has bait to fish with.
+/// A role that leads a club with a member, or has been in one for a while, keeps a pet and an egg to hatch, has a
+/// friend, can pay its way and has bait to fish with.
 void HasPlayedAWhile(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Pets& pets = role.Section<Sandbox::Pets>();
     pets.ticketEnd = game.NowSeconds() + kOneHour;
     pets.pets = {{kBunny, 1, 3, 230, 40, 0, "Puff"}};
+    if (Sandbox::CountOf(role, kPinkEgg) == 0) Sandbox::Grant(game, role, {{kPinkEgg, 1}});
     Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_PetCoin, 2000);
     Sandbox::AddCurrency(game, role, Common::CurrencyType::CurrencyType_Gem, 5000);
     Sandbox::Grant(game, role, {{kBait, 1, 0}});
@@ -1426,12 +1495,20 @@ void HasFamily(Sandbox::Game& game, Sandbox::Role& role) {
 }
 
 /// A role that has played a while, which leads a club of its own: an application that a sample club took on the way
-/// has been left for it.
+/// has been left for it. Orion joined the club before the role took its lead, and so the club lists him first: its
+/// members' rows share one name, and the walk unfolds the first, whose buttons assign his post, where the leader's own
+/// row offers little.
 void LeadsItsOwnClub(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Clubs& clubs = game.GetStore().Section<Sandbox::Clubs>();
     if (Sandbox::Club* joined = clubs.Of(role.id); joined && joined->leader != role.id)
         Sandbox::RemoveFromClub(game, *joined, role.id, role.id);
     HasPlayedAWhile(game, role);
+    Sandbox::Club& club = *clubs.Of(role.id);
+    const uint32_t orion = Sandbox::SimulatedRoleNamed(game, "Orion", Common::SexType::Boy).id;
+    const auto member = std::ranges::find(club.members, orion, &std::pair<uint32_t, uint32_t>::first);
+    if (member == club.members.end()) return;
+    member->second = game.NowSeconds() - 3 * kOneDay;
+    std::ranges::stable_sort(club.members, {}, &std::pair<uint32_t, uint32_t>::second);
 }
 
 /// The role has handed its club over to Orion, or to whom it chose as it walked as the leader, who has not been on line
@@ -1472,7 +1549,7 @@ std::vector<Stage> Stages() {
         Stage{.who = "a role whose guide has yet to offer the first dance",
               .arrange = HasNotDancedYet,
               .through = {UIFlag::ui_choose_room}},
-        Stage{.who = "a role that leads a club with a member, keeps a pet, has a friend and bait",
+        Stage{.who = "a role that leads a club with a member, keeps a pet and an egg, has a friend and bait",
               .arrange = HasPlayedAWhile},
         Stage{.who = "a role with a close friend, a gift short of their next level, and gifts to give",
               .arrange = HasFamily,

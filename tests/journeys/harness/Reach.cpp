@@ -6,6 +6,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/login/ClientLogin.h"
@@ -36,10 +37,17 @@ void NoteWindowsUnder(const Node& node, bool withCells, std::set<int>& windows) 
     }
 }
 
+/// A window put aside out of sight, as a page puts the window that it showed inside it, is not on the screen.
+bool IsInSight(UIFlag window) {
+    const Handle<Modules::UI::UIPanelBase> shown = UIManager::GetUIWnd(window);
+    const Handle<Frame> frame = shown ? shown->GetNode().GetComponent<Frame>() : nullptr;
+    return !frame || ScreenRect(*frame).Overlaps(Rect::FromCorners({0, 0}, Screen::Size()));
+}
+
 std::set<int> WindowsShown(bool withCells) {
     std::set<int> windows;
     for (int number = 1; !EnumName(UIFlag(number)).empty(); ++number) {
-        if (IsReallyShown(UIFlag(number))) windows.insert(number);
+        if (IsReallyShown(UIFlag(number)) && IsInSight(UIFlag(number))) windows.insert(number);
     }
     NoteWindowsUnder(UiRoot::Current()->GetNode(), withCells, windows);
     return windows;
