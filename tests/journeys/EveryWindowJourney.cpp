@@ -1554,13 +1554,16 @@ std::vector<Stage> Stages() {
         Stage{.who = "a role with a close friend, a gift short of their next level, and gifts to give",
               .arrange = HasFamily,
               .through = {UIFlag::ui_player_info, UIFlag::ui_interactive}},
-        // What a leader does in the club's base, whose many tabs a walk through everything reaches only partly.
+        // What a leader does in the club's base, whose many tabs a walk through everything reaches only partly. The
+        // rank changes only what the base's own page offers, not the club's scene nor what the base leads to.
         Stage{.who = "the leader of a club at work in its base",
               .arrange = LeadsItsOwnClub,
-              .through = {UIFlag::ui_dance_base}},
+              .through = {UIFlag::ui_dance_base},
+              .within = {UIFlag::ui_dance_base}},
         Stage{.who = "a member of a club whose leader has long been away",
               .arrange = ServesALeaderLongAway,
-              .through = {UIFlag::ui_dance_base}},
+              .through = {UIFlag::ui_dance_base},
+              .within = {UIFlag::ui_dance_base}},
         // Its party, from the room list to the start of a dance of its own, and the dance's editor.
         Stage{.who = "a role that has made a dance and holds a party permit",
               .arrange = HasMadeADance,
