@@ -213,11 +213,8 @@ constexpr std::array kNotFromTheCapital = {
     UIFlag::ui_login, UIFlag::ui_create_role,  // before the capital, and after a logout, which the walk never taps
 };
 
-/// Windows that the walk does not reach yet, each group for its reason. Empty this as the ways to them come.
-constexpr std::array kNotYetReached = {
-    // Behind the activity page's list of events, whose rows the walk does not tap yet: the friends' invitation codes.
-    UIFlag::ui_activity_friend_toghter,
-};
+/// Windows that the walk does not reach yet, each group with its reason: none today.
+constexpr std::array<UIFlag, 0> kNotYetReached = {};
 
 /// How a window comes up that no tap brings up by itself: as a round goes on, or when the server pushes what it shows.
 /// The walk does not look for these; `Journey.EveryWindowThatNoTapOpens` brings each up as the game does.
