@@ -1572,6 +1572,12 @@ std::vector<Stage> Stages() {
               .arrange = HasBoughtGemsAndHasALevelToClaim,
               .through = {UIFlag::ui_task},
               .role = "Lyra"},
+        // The new role's bag once more, on its own: the first stage walks so much that it does not always come to
+        // the use of every row of the bag's last tab.
+        Stage{.who = "a new role of its own in its bag",
+              .through = {UIFlag::ui_bag},
+              .within = {UIFlag::ui_bag},
+              .role = "Vesper"},
     };
 }
 
