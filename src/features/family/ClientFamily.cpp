@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
-#include "commons/player/KinfolkView.h"
+#include "commons/player/FamilyView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -52,14 +52,14 @@ const HUDEntry kConfess =
                       return !target.isSelf && target.player.m_nCPRoleID == 0 && !Clients().CFamily().IsHasCp();
                   }});
 
-const bool kKinfolkViewRead =
-    (KinfolkView::ReadFrom({
+const bool kKinViewRead =
+    (FamilyView::ReadKinFrom({
          .isKinfolk = [](uint32_t roleId) { return Clients().CFamily().IsKinfolk(roleId); },
-         .badgeOf = [](uint32_t roleId) -> std::optional<KinfolkView::Badge> {
+         .badgeOf = [](uint32_t roleId) -> std::optional<FamilyView::Badge> {
              const ClientFamily& family = Clients().CFamily();
              const KinfolkInfoPtr kinfolk = family.IsKinfolk(roleId) ? family.GetKinfolkInfoById(roleId) : nullptr;
              if (!kinfolk) return std::nullopt;
-             return KinfolkView::Badge{.relationType = kinfolk->m_nRelationType, .level = kinfolk->m_nLevel};
+             return FamilyView::Badge{.relationType = kinfolk->m_nRelationType, .level = kinfolk->m_nLevel};
          },
          .friendRemoved =
              [](uint32_t roleId) {

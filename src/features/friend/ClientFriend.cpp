@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/FamilyView.h"
 #include "commons/player/FriendsView.h"
-#include "commons/player/KinfolkView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -338,7 +338,7 @@ void ClientFriend::OnRemoveFriendRes(const GameMsg_S2C_RemoveFriendRes& msg) {
     PATCHABLE(ClientFriend::OnRemoveFriendRes, msg);
     if (!AcceptCode(msg.m_nMsgCode, RefusalAs::Box)) return;
     RemoveFriendData(msg.m_nFriendRoleID);
-    KinfolkView::FriendRemoved(msg.m_nFriendRoleID);
+    FamilyView::FriendRemoved(msg.m_nFriendRoleID);
     Events().FireNow(this, Event::FriendRemoveResEventArgs::Create());
 }
 
@@ -452,7 +452,7 @@ void ClientFriend::OnAddBlacklistRes(const GameMsg_S2C_AddBlacklistRes& msg) {
     dicBlackList[roleId] = msg.m_baseInfo;
     RemoveApplyData(roleId);
     CheckApplyRedPoint();
-    KinfolkView::BlackListed(roleId);
+    FamilyView::BlackListed(roleId);
     Events().FireNow(this, Event::AddInBlackListResEventArgs::Create(roleId));
     UIMessageMgr::ShowMessageTips(Localize("屏蔽成功"));
 }
@@ -509,7 +509,7 @@ void ClientFriend::OnPushMsgFriendAccepted(const GameMsg_S2C_NotifyHasBeenAccept
 
 void ClientFriend::OnPushMsgRemoveFriend(const GameMsg_S2C_HasBeenRemovedFriend& msg) {
     PATCHABLE(ClientFriend::OnPushMsgRemoveFriend, msg);
-    KinfolkView::RemovedAsFriend(msg.m_nRoleID);
+    FamilyView::RemovedAsFriend(msg.m_nRoleID);
     RemoveFriendData(msg.m_nRoleID);
     Events().FireNow(this, Event::FriendRemoveResEventArgs::Create());
 }

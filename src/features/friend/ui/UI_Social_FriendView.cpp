@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commons/player/KinfolkView.h"
+#include "commons/player/FamilyView.h"
 #include "commons/player/Whisper.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -97,7 +97,7 @@ void UI_Cell_SocialFriend::Show(FriendDataPtr data, Handle<Component> owner, IHa
 
 void UI_Cell_SocialFriend::ShowKinfolkBadge() {
     PATCHABLE(UI_Cell_SocialFriend::ShowKinfolkBadge);
-    const std::optional<KinfolkView::Badge> kinfolk = KinfolkView::BadgeOf(roleId);
+    const std::optional<FamilyView::Badge> kinfolk = FamilyView::BadgeOf(roleId);
     if (!kinfolk) {
         if (kinfolkIcon) kinfolkIcon->Hide();
         return;
@@ -293,7 +293,7 @@ void UI_Social_FriendView::GoChat(const PlayerBaseInfo& player) {
 
 void UI_Social_FriendView::DeleteFriend(uint32_t roleId, const std::string& name) {
     PATCHABLE(UI_Social_FriendView::DeleteFriend, roleId, name);
-    const bool isKinfolk = KinfolkView::IsKinfolk(roleId);
+    const bool isKinfolk = FamilyView::IsKinfolk(roleId);
     const char* question =
         isKinfolk ? "您确定要删除{0}吗？\n(此好友是你的亲友，删除后亲友关系解除并且关系度清零)" : "您确定要删除{0}吗？";
     // The box keeps its own friend, so that another box cannot change whom it removes.
