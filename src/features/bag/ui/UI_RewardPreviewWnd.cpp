@@ -88,7 +88,8 @@ eRewardPreviewType UI_RewardPreviewWnd::PreviewType() const {
 
 uint16_t UI_RewardPreviewWnd::LockedUntilPetLevel(uint32_t itemId) const {
     PATCHABLE(UI_RewardPreviewWnd::LockedUntilPetLevel, itemId);
-    if (!currPreviewParam) return 0;
+    // Only the club's lucky draw has prizes that its pet has not reached; the club works their levels out.
+    if (!currPreviewParam || PreviewType() != eRewardPreviewType::DanceClub) return 0;
     const auto locked = currPreviewParam->lockedUntilPetLevel.find(itemId);
     return locked == currPreviewParam->lockedUntilPetLevel.end() ? 0 : locked->second;
 }
