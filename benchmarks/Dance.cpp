@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "benchmarks/Allocations.h"
 #include "benchmarks/Figures.h"
@@ -19,6 +20,7 @@
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/support/Allocations.h"
+#include "tests/support/Folders.h"
 
 namespace {
 
@@ -62,8 +64,35 @@ const char* WindowOf(DanceModeType mode) {
     }
 }
 
+/// While it lives, the graphics drivers opened from then on keep the shaders that they compile in a store of the
+/// process's own that starts empty, as on a player's first round. The store that earlier runs filled would spare the
+/// round its compiling, and the memory that compiling leaves, so that what it holds would depend on what ran before.
+class EmptyShaderStore {
+public:
+    EmptyShaderStore() {
+        if (const char* earlier = std::getenv(kVariable)) m_earlier = earlier;
+        setenv(kVariable, m_folder.Path().c_str(), 1);
+    }
+    ~EmptyShaderStore() {
+        if (m_earlier) {
+            setenv(kVariable, m_earlier->c_str(), 1);
+        } else {
+            unsetenv(kVariable);
+        }
+    }
+    EmptyShaderStore(const EmptyShaderStore&) = delete;
+    EmptyShaderStore& operator=(const EmptyShaderStore&) = delete;
+
+private:
+    static constexpr const char* kVariable = "MESA_SHADER_CACHE_DIR";
+    Testing::TemporaryFolder m_folder;
+    std::optional<std::string> m_earlier;
+};
+
 void DanceFrame(benchmark::State& state) {
     const auto mode = static_cast<DanceModeType>(state.range(0));
+    // Before the player's window opens its driver, and gone only after the driver has closed.
+    const EmptyShaderStore shaders;
     Testing::Player player;
     // As a player's client draws in software.
     player.samples = std::nullopt;
@@ -135,7 +164,8 @@ void DanceFrame(benchmark::State& state) {
                        0, "frames");
     Benchmarks::Figure(state, name + " drawn at 1280x720 in software", 1000 / drawMs, kDrawnFramesPerSecond, "fps",
                        Benchmarks::Aim::AtLeast);
-    // What the earlier rounds of the process still hold would be counted against this one.
+    // What the earlier rounds of the process still hold would be counted against this one. The driver's store of
+    // compiled shaders is this round's own, and empty, as on a player's first round.
     static int rounds = 0;
     if (rounds++ == 0) {
         Benchmarks::Figure(state, name + " resident", std::floor(Benchmarks::StatusMegabytes("VmRSS:")),

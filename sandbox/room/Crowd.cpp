@@ -399,7 +399,32 @@ std::optional<Vec3> Crowd::SpotFartherOut(const Room& room, uint32_t self) const
         });
         if (found) return found;
     }
-    return std::nullopt;
+    // A square so full would otherwise have everybody else who comes stand on one spot, by the player and before the
+    // camera.
+    return SpotWithMostRoom(around);
+}
+
+std::optional<Vec3> Crowd::SpotWithMostRoom(const Surroundings& around) {
+    std::optional<Vec2> roomiest;
+    float mostRoom = 0;
+    OverTheRings(kInnerRadius, kOpenGround, [&](Vec2 at) {
+        if (!IsOpenGround(at)) return false;
+        for (const PlayerPosition* viewer : around.viewers) {
+            const bool isByThePlayer = glm::distance(at, Ground(viewer->Point())) < kPersonalSpace;
+            if (isByThePlayer || IsInNearView(*viewer, at)) return false;
+        }
+        // Only a spot with more room than the roomiest so far is measured to the end.
+        float room = kPassingSpace;
+        for (const Surroundings::Other& other : around.others) {
+            room = std::min(room, DistanceToSegment(at, other.from, other.to));
+            if (roomiest && room <= mostRoom) return false;
+        }
+        roomiest = at;
+        mostRoom = room;
+        return false;
+    });
+    if (!roomiest) return std::nullopt;
+    return Vec3(roomiest->x, 0, roomiest->y);
 }
 
 bool Crowd::IsClear(const Room& room, uint32_t self, const Vec3& at) const {

@@ -23,7 +23,8 @@ public:
     std::optional<Vec3> ChooseSpot(const Room& room, uint32_t self, const std::optional<Vec3>& from);
     /// A spot for `self` to arrive at when the ring has no room: the first free one on the open square farther out,
     /// ring by ring and round each from the fountain's side, off the benches and lamp posts. Plates may cover each
-    /// other there when no spot keeps them clear. None when even that ground is full.
+    /// other there when no spot keeps them clear, and when the open square keeps nobody apart any more, the spot of it
+    /// that leaves the most room, out of the real players' near views. None only when those views cover all of it.
     std::optional<Vec3> SpotFartherOut(const Room& room, uint32_t self) const;
     /// Whether `self` may stay where it stands.
     bool IsClear(const Room& room, uint32_t self, const Vec3& at) const;
@@ -56,6 +57,9 @@ private:
     /// way.
     static bool IsClearPath(const Surroundings& around, float drop, const Vec3& from, const Vec3& to, float passing,
                             bool mindsPlates = true);
+    /// The spot of the open square that lies farthest from everybody else and clear of the real players, out of their
+    /// near views.
+    static std::optional<Vec3> SpotWithMostRoom(const Surroundings& around);
     /// Whether a name plate there, `drop` below the camera's eye, would cover that of somebody else, as a real player's
     /// camera sees them.
     static bool CoversAPlate(const Surroundings& around, float drop, const Vec3& at);

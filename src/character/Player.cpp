@@ -26,7 +26,8 @@ std::string BodyModelOf(SexType sex) {
 
 Player::Player(PlayerData data)
     : CharacterBase(ModelAssetBundleHelp::SubFolder_Character, BodyModelOf(data.sex), data.parent),
-      m_createData(std::move(data)) {
+      m_createData(std::move(data)),
+      m_costumesNearView(std::make_shared<NearViewNote>()) {
     RegisterAnim(m_idleAnimName);
     CreateBodyParts();
     SetDefaultFacialValue();

@@ -24,6 +24,7 @@ class ClipPlayer;
 class ClipState;
 class SkinnedMeshRenderer;
 class SpringCollider;
+struct NearViewNote;
 class Template;
 class Texture;
 }  // namespace Engine
@@ -146,8 +147,10 @@ public:
     CharacterVehicle* CurrentVehicle() const;
     /// The vehicle that the avatar sits on now, loaded and mounted; null while it is off it or has none.
     CharacterVehicle* RiddenVehicle() const;
-    /// The parts keep this up to date.
+    /// The parts keep this up to date, and give each of these renderers the note below.
     std::vector<Handle<SkinnedMeshRenderer>>& CostumeSmrList() { return m_costumeSmrList; }
+    /// Whether any of the clothes' renderers was near a view.
+    const std::shared_ptr<NearViewNote>& CostumesNearView() const { return m_costumesNearView; }
 
     /// Runs whenever requested parts have finished loading and gone on.
     Action<> OnCostumesLoaded;
@@ -368,6 +371,7 @@ private:
     OrderedMap<Slot, uint32_t> m_originCostumeDic;
     std::vector<std::shared_ptr<CostumeBase>> m_loadCostumeList;
     std::vector<Handle<SkinnedMeshRenderer>> m_costumeSmrList;
+    std::shared_ptr<NearViewNote> m_costumesNearView;
 
     Color m_skinColor = DefaultSkinColor;
     std::shared_ptr<Texture> m_skinTex;

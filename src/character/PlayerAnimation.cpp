@@ -37,10 +37,12 @@ void Player::AnimationAddClip(const AnimAssetBundleItem& item) {
 void Player::PoseWhileSeen() {
     CrowdPosing& crowd = Service<CrowdPosing>();
     if (m_posePhase == 0) m_posePhase = crowd.NextPhase();
-    // The avatar's skins share its bones, and so, near enough, its bounds: the first in sight tells its size.
+    // The avatar's skins share its bones, and so, near enough, its bounds: the first in sight tells its size. The
+    // clothes are looked through only when one of them was near a view: most of a crowd is out of sight, and each
+    // renderer lies elsewhere in memory.
     const auto nearView = [](const Handle<SkinnedMeshRenderer>& mesh) { return mesh && mesh->IsNearView(); };
     const SkinnedMeshRenderer* inSight = nearView(m_faceSMR) ? m_faceSMR.Get() : nullptr;
-    if (!inSight) {
+    if (!inSight && m_costumesNearView->IsNearView()) {
         const auto costume = std::ranges::find_if(m_costumeSmrList, nearView);
         if (costume != m_costumeSmrList.end()) inSight = costume->Get();
     }

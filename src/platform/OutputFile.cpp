@@ -42,6 +42,11 @@ void OutputFile::Write(ByteView bytes) {
     }
 }
 
+void OutputFile::StartWriting(int64_t offset, int64_t length) {
+    // Only a head start: a failure to write shows in the sync, which asks for the same bytes again.
+    sync_file_range(m_descriptor, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
 void OutputFile::Sync() {
     if (fdatasync(m_descriptor) != 0) Fail("cannot flush");
 }

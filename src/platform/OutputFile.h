@@ -21,6 +21,10 @@ public:
     /// Cuts the file to `length` bytes, emptying it by default, and goes on writing at its new end.
     void Truncate(int64_t length = 0);
     void Write(ByteView bytes);
+    /// Asks the disk to start taking these bytes, and returns at once, so that a file written as it arrives is mostly
+    /// on the disk by the time it is whole and the `Sync` that follows has little left to wait for. It makes nothing
+    /// durable on its own: only `Sync` does.
+    void StartWriting(int64_t offset, int64_t length);
     /// Returns once the bytes are on the disk.
     void Sync();
 

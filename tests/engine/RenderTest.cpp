@@ -20,6 +20,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatching.h"
 #include "engine/render/StillLayers.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/GlProgram.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/GraphicsTest.h"
@@ -63,6 +64,29 @@ TEST_F(RenderTest, ALayerThatOnlyTestsDepthIsTestedOnceSomethingNearerHasWritten
     AddSquare("Unlit", kRed);
     EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+// The calls drawn while a rectangle is hidden leave its pixels as they were, and draw all around it.
+TEST_F(RenderTest, WhatIsHiddenOfATargetIsLeftOutOfTheCallsDrawnIntoIt) {
+    RenderTexture target({kSide, kSide});
+    GlDevice& device = *GlDevice::Current();
+    const auto whole = std::make_shared<Mesh>();
+    whole->AddQuad({{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}});
+    Material material("Effect/Blend");
+    material.SetColor("_Color", kBlue);
+    device.Begin(target, Color::kBlack, true);
+    device.Hide({16, 8, 32, 24});
+    device.Draw({.mesh = whole.get(), .material = &material}, {});
+    device.Hide({0, 0, 0, 0});
+    const Image hidden = device.ReadPixels(target);
+    for (const auto& [x, y] : {std::pair{16, 8}, {47, 31}, {30, 20}}) {
+        EXPECT_THAT(hidden.At(x, y), IsRgb(0, 0, 0)) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{15, 20}, {48, 20}, {30, 7}, {30, 32}, {0, 0}, {63, 63}}) {
+        EXPECT_THAT(hidden.At(x, y), IsRgb(0, 0, 255)) << x << ", " << y;
+    }
+    device.Draw({.mesh = whole.get(), .material = &material}, {});
+    EXPECT_THAT(device.ReadPixels(target).At(30, 20), IsRgb(0, 0, 255));
 }
 
 TEST_F(RenderTest, SeeThroughThingsGoBySortingOrderThenQueueThenDistance) {
@@ -153,6 +177,22 @@ TEST_F(RenderTest, WhatLiesJustOutsideAViewCountsAsNearIt) {
     app.Step(1.0 / 60, false);
     app.Step(1.0 / 60, false);
     EXPECT_EQ(near(), (std::vector{true, true, true, true})) << "while frames go undrawn";
+}
+
+// Renderers that show as one note together whether any of them was near a view, as each would have told of itself.
+TEST_F(RenderTest, RenderersThatShareANoteOfNearViewsFindInItWhetherAnyOfThemWasNearOne) {
+    MeshRenderer* squares[] = {&AddSquare("Unlit", kRed, {3, 0, 0}), &AddSquare("Unlit", kRed, {8, 0, 0})};
+    const auto note = std::make_shared<NearViewNote>();
+    for (MeshRenderer* square : squares) square->nearViewNote = note;
+    PixelAt(0, 0);
+    EXPECT_TRUE(note->IsNearView()) << "one of them lies just outside the view";
+    squares[0]->GetNode().SetLocalPosition({8, 0, 0});
+    PixelAt(0, 0);
+    EXPECT_FALSE(note->IsNearView()) << "both lie far outside it";
+
+    app.Step(1.0 / 60, false);
+    app.Step(1.0 / 60, false);
+    EXPECT_TRUE(note->IsNearView()) << "while frames go undrawn";
 }
 
 // What shows small may be worked on less, by how much of a view's height it takes in whichever view shows it largest.
@@ -335,10 +375,18 @@ TEST_F(RenderTest, LightsLightmapsFogAndSkyShow) {
     EXPECT_THAT(PixelAt(0, 0), IsRgb(0, 64, 128));
 }
 
+/// Draws into a texture, or straight into the window, whose picture of the still scenery is kept as the window keeps
+/// its pixels; at the least size of the game's window. The wall's top and bottom edges fall on the centres of rows of
+/// pixels, which a picture drawn upside down would put a row off.
+class StillSceneryTest : public Testing::GraphicsTest, public testing::WithParamInterface<Display> {
+protected:
+    StillSceneryTest() : GraphicsTest(GetParam(), 480, 270) {}
+};
+
 // Where the processor draws, the opaque calls of a view that keep still are drawn once, with the sky, into a picture
 // that keeps its depth, and each frame starts from it: what moves behind them stays hidden behind them, the frame is
 // the one that drawing every call gives, and a change among them shows in the very next frame.
-TEST_F(RenderTest, StillSceneryIsDrawnFromAPictureThatKeepsItsDepth) {
+TEST_P(StillSceneryTest, IsDrawnFromAPictureThatKeepsItsDepth) {
     Lighting::Current().sky = std::make_shared<Material>("Sky");
     MeshRenderer& wall = AddSquare("Unlit", kRed, {-0.25f, 0, 0});
     AddSquare("Unlit", kBlue, {0.5f, 0.5f, 2});
@@ -359,7 +407,8 @@ TEST_F(RenderTest, StillSceneryIsDrawnFromAPictureThatKeepsItsDepth) {
     EXPECT_TRUE(std::ranges::equal(shot.Pixels(), drawn.Pixels()))
         << "the picture shows otherwise than drawing every call";
     const auto at = [&](float x, float y) {
-        return shot.At(static_cast<int>((x + 1) / 2 * kSide), static_cast<int>((y + 1) / 2 * kSide));
+        const Vec3 point = camera.WorldToScreen({x, y, 0});
+        return shot.At(static_cast<int>(point.x), static_cast<int>(point.y));
     };
     EXPECT_THAT(at(0, 0), IsRgb(255, 0, 0)) << "the walker showed through the wall in front of it";
     EXPECT_THAT(at(0.5f, -0.2f), IsRgb(255, 255, 255));
@@ -367,6 +416,46 @@ TEST_F(RenderTest, StillSceneryIsDrawnFromAPictureThatKeepsItsDepth) {
     wall.SharedMaterial()->SetColor("_Color", kGreen);
     shot = step();
     EXPECT_THAT(at(-0.4f, 0), IsRgb(0, 255, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderTest, StillSceneryTest, testing::Values(Display::Offscreen, Display::Window),
+                         [](const auto& info) {
+                             return info.param == Display::Window ? "IntoAWindow" : "IntoATexture";
+                         });
+
+/// Draws straight into a window, at the least size of the game's window.
+class WindowRenderTest : public Testing::GraphicsTest {
+protected:
+    WindowRenderTest() : GraphicsTest(Display::Window, 480, 270) {}
+};
+
+// A camera drawn over another that clears only its depth, as the interface's does over the scene, finds that depth
+// cleared wherever its calls test or write it: in the first frame, and in those that start from the still scenery.
+TEST_F(WindowRenderTest, ACameraThatClearsOnlyItsDepthDrawsAsIfNothingWereBelow) {
+    camera.layerMask = 1;
+    AddSquare("Unlit", kRed, {0, 0, 0});
+    Camera& overlay = AddCamera();
+    overlay.depth = 1;
+    overlay.layerMask = 2;
+    overlay.clearMode = ClearMode::Depth;
+    // Behind the scene's square, and the blended one behind the overlay's opaque square, as far as depths go.
+    MeshRenderer& behind = AddSquare("Effect/Blend", kGreen, {0.25f, 0, 3});
+    MeshRenderer& opaque = AddSquare("Unlit", kBlue, {-0.25f, 0, 2});
+    for (Renderer* renderer : std::initializer_list<Renderer*>{&behind, &opaque}) renderer->GetNode().SetLayer(1);
+
+    for (int frame = 0; frame < StillLayers::kSettlingFrames + 2; ++frame) {
+        app.Step(1.0 / 60);
+        const Image shot = app.Screenshot();
+        const auto at = [&](float x, float y) {
+            const Vec3 point = camera.WorldToScreen({x, y, 0});
+            return shot.At(static_cast<int>(point.x), static_cast<int>(point.y));
+        };
+        ASSERT_THAT(at(-0.2f, 0), IsRgb(0, 0, 255))
+            << "the overlay was tested against the scene's depth, frame " << frame;
+        ASSERT_THAT(at(0.5f, 0), IsRgb(0, 255, 0)) << "frame " << frame;
+        ASSERT_THAT(at(0.1f, 0), IsRgb(0, 0, 255))
+            << "the blended square showed in front of the opaque one, frame " << frame;
+    }
 }
 
 TEST_F(RenderTest, ASkinFollowsReboundBonesAndBlendShapes) {

@@ -1,4 +1,5 @@
 #include "platform/Crypto.h"
+#include "platform/DigestBeside.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,23 @@ TEST(Crypto, AStreamsDigestIsTheDigestOfItsPiecesSoFarAndOfAFilesFirstBytes) {
     EXPECT_EQ(resumed.Digest(), Md5(all));
     EXPECT_FALSE(Md5Stream().AddFile(folder / "file", 150'002)) << "fewer bytes than asked for";
     EXPECT_FALSE(Md5Stream().AddFile(folder / "missing", 1));
+}
+
+TEST(Crypto, ADigestBesideTakesEachPieceBeforeItsBufferIsReused) {
+    // Small pieces and large ones, which go to the other thread, through one buffer, as a download's arrive.
+    Bytes all;
+    DigestBeside digest;
+    Bytes buffer;
+    for (const size_t size : {1, 1000, 300'000, 7, 1 << 20, 262'143, 262'144, 5}) {
+        buffer.assign(size, 0);
+        for (size_t i = 0; i < size; ++i) buffer[i] = static_cast<uint8_t>(all.size() + i * 7);
+        all.insert(all.end(), buffer.begin(), buffer.end());
+        {
+            const DigestBeside::Digesting digesting = digest.Begin(buffer);
+        }
+        std::ranges::fill(buffer, 0xAB);
+    }
+    EXPECT_EQ(digest.Digest(), Md5(all));
 }
 
 TEST(Crypto, ScryptMatchesThePublishedKeyAndRefusesACostItCannotPay) {

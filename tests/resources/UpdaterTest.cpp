@@ -515,6 +515,25 @@ TEST_F(Updating, AFileThatIsPutOnTheDiskNoLongerKeepsTheNextFromArriving) {
     for (const auto& [path, contents] : files) EXPECT_EQ(ReadText(Installed(path)), contents);
 }
 
+TEST_F(Updating, ALargeFileReachesTheDiskAsItArrivesSoThatItsLastSyncFindsLittleLeft) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    constexpr int64_t kMegabyte = 1 << 20;
+    const std::string contents = Numbered(24 * kMegabyte);
+    site.Publish("1_0_1", {{"ui/large.u", contents}});
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    Testing::SyncLog syncs;
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+
+    const std::string temporary = fs::canonical(Installed("ui")).string() + "/" + HashOf(contents);
+    const auto flushes = syncs.TakeFlushes();
+    const auto flush = std::ranges::find(flushes, temporary, &Testing::SyncLog::Flush::path);
+    ASSERT_NE(flush, flushes.end());
+    if (!flush->unwritten) GTEST_SKIP() << "this kernel does not tell what a file has left to write";
+    EXPECT_LE(*flush->unwritten, 4 * kMegabyte) << "of the file's 24 MB, when its bytes were all in";
+    EXPECT_EQ(ReadText(Installed("ui/large.u")), contents);
+}
+
 TEST_F(Updating, AnInstalledFileOfAnotherLengthIsDownloadedAgainAndALostOneIsLeftToThePackage) {
     const Testing::UpdateSite::Files files = {{"ui/a.u", Numbered(3000)}, {"ui/b.u", "bbbb"}, {"ui/c.u", "cccc"}};
     site.Publish("1_0_1", files);

@@ -420,6 +420,19 @@ TEST_F(PlacedCrowd, SomebodyWhoStandsOnAnothersSpotWhereNoPlayerLooksStepsAside)
     EXPECT_GE(glm::distance(*spot, here), 1.2f);
 }
 
+/// Strollers come into Stella's capital until it holds `crowd`.
+void FillCapital(Game& game, Room& capital, size_t crowd) {
+    capital.cityCapacity = static_cast<uint16_t>(crowd);
+    Company& company = game.State<Company>();
+    for (size_t i = capital.members.size(); i < crowd; ++i)
+        company.AddStroller(fmt::format("Walker {}", i), i % 2 ? SexType::Boy : SexType::Girl);
+    ASSERT_EQ(capital.members.size(), crowd);
+}
+
+Vec2 GroundOf(const Member& member) {
+    return {member.info.m_position.m_fPosX, member.info.m_position.m_fPosZ};
+}
+
 TEST(CrowdTest, ACapitalFilledFarBeyondTheRingStandsApartOnTheOpenSquare) {
     // Far more than the ring holds come in while Stella is there: those who find no room on it stand farther out on the
     // square, apart from everybody and out of the scenery, and none on the spot where players arrive.
@@ -432,29 +445,55 @@ TEST(CrowdTest, ACapitalFilledFarBeyondTheRingStandsApartOnTheOpenSquare) {
         Game game{{}, 1'800'000'000, Random(seed)};
         Visitor stella(game);
         Room& capital = stella.Capital();
-        capital.cityCapacity = kCrowd;
-        Company& company = game.State<Company>();
-        for (size_t i = capital.members.size(); i < kCrowd; ++i)
-            company.AddStroller(fmt::format("Walker {}", i), i % 2 ? SexType::Boy : SexType::Girl);
-        ASSERT_EQ(capital.members.size(), kCrowd);
+        FillCapital(game, capital, kCrowd);
 
         std::vector<std::string> faults;
-        const auto ground = [](const Member& member) {
-            return Vec2(member.info.m_position.m_fPosX, member.info.m_position.m_fPosZ);
-        };
         for (size_t i = 0; i < capital.members.size(); ++i) {
             const Member& one = capital.members[i];
             if (!one.IsSimulated()) continue;
-            const Vec2 at = ground(one);
+            const Vec2 at = GroundOf(one);
             if (glm::length(at) > 14.01f || glm::distance(at, kFountain) < 4.5f)
                 faults.push_back(fmt::format("{} stands off the open square at {:.1f}, {:.1f}", i, at.x, at.y));
             for (size_t j = i + 1; j < capital.members.size(); ++j) {
-                if (glm::distance(at, ground(capital.members[j])) < kPassing)
+                if (glm::distance(at, GroundOf(capital.members[j])) < kPassing)
                     faults.push_back(fmt::format("{} and {} stand together", i, j));
             }
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << "seed " << seed << ", " << faults.size() << " faults";
     }
+}
+
+TEST(CrowdTest, ACapitalFilledBeyondWhatTheOpenSquareKeepsApartSpreadsOverItOutOfThePlayersNearView) {
+    // The open square keeps some 220 apart. Those who come after stand where they find the most room, closer than the
+    // passing space, and still out of Stella's near view and off her spot, where they once stood all on one spot beside
+    // her, before the camera.
+    TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
+    TableSet::Scope scope{tables};
+    constexpr size_t kCrowd = 300;
+    constexpr float kSqueezed = 0.6f;
+    constexpr float kPersonalSpace = 1.8f;
+    Game game{{}, 1'800'000'000, Random(1)};
+    Visitor stella(game);
+    Room& capital = stella.Capital();
+    FillCapital(game, capital, kCrowd);
+
+    const Camera camera(stella.Where());
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < capital.members.size(); ++i) {
+        const Member& one = capital.members[i];
+        if (!one.IsSimulated()) continue;
+        const Vec2 at = GroundOf(one);
+        if (glm::length(at) > 14.01f)
+            faults.push_back(fmt::format("{} stands off the open square at {:.1f}, {:.1f}", i, at.x, at.y));
+        const bool isBeforeTheCamera = camera.Sees(at) && camera.Depth(at) < camera.Depth(camera.player) + 1;
+        if (glm::distance(at, camera.player) < kPersonalSpace || isBeforeTheCamera)
+            faults.push_back(fmt::format("{} stands in Stella's near view at {:.1f}, {:.1f}", i, at.x, at.y));
+        for (size_t j = i + 1; j < capital.members.size(); ++j) {
+            if (glm::distance(at, GroundOf(capital.members[j])) < kSqueezed)
+                faults.push_back(fmt::format("{} and {} stand together", i, j));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " faults";
 }
 
 TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAtOnce) {

@@ -1,10 +1,23 @@
 #include "tests/support/GraphicsTest.h"
 
+#include <cstdlib>
+
 namespace Testing {
 
 using namespace Engine;
 
-GraphicsTest::GraphicsTest() : camera(AddCamera()) {}
+namespace {
+
+/// One that needs no display.
+Display Prepared(Display display) {
+    if (display == Display::Window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return display;
+}
+
+}  // namespace
+
+GraphicsTest::GraphicsTest(Display display, int width, int height)
+    : app({.display = Prepared(display), .width = width, .height = height, .samples = 1}), camera(AddCamera()) {}
 
 Camera& GraphicsTest::AddCamera() {
     auto& camera = Node::Create("Camera").AddComponent<Camera>();

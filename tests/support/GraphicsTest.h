@@ -23,12 +23,13 @@ MATCHER_P3(IsRgb, r, g, b, "") {
     return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) <= kTolerance;
 }
 
-/// The camera looks along z at a black screen that reaches from -1 to 1 both ways.
+/// The camera looks along z at a black screen that reaches from -1 to 1 both ways. Frames are drawn into a texture,
+/// or straight into a window's back buffer, of a window that needs no display.
 class GraphicsTest : public testing::Test {
 protected:
     static constexpr int kSide = 64;
 
-    GraphicsTest();
+    explicit GraphicsTest(Engine::Display display = Engine::Display::Offscreen, int width = kSide, int height = kSide);
 
     static Engine::Camera& AddCamera();
     /// A square of side 1 that faces the camera.
@@ -39,7 +40,7 @@ protected:
     Engine::Color32 PixelAt(float x, float y);
 
     LogWatch log;
-    Engine::Application app{{.display = Engine::Display::Offscreen, .width = kSide, .height = kSide, .samples = 1}};
+    Engine::Application app;
     Engine::Camera& camera;
 };
 

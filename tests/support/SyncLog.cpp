@@ -1,5 +1,6 @@
 #include "tests/support/SyncLog.h"
 
+#include <linux/types.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -13,17 +14,40 @@ namespace {
 std::atomic<bool> g_noting = false;
 std::mutex g_mutex;
 std::condition_variable g_released;
-std::vector<std::string> g_flushed;
+std::vector<Testing::SyncLog::Flush> g_flushed;
 std::function<bool(const std::string&)> g_held;
+
+// The kernel's count of a file's pages in its cache, by state. Its number is the same on every architecture.
+constexpr long kCacheStat = 451;
+struct CacheStatRange {
+    __u64 offset = 0;
+    __u64 length = 0;  // 0: to the end of the file
+};
+struct CacheStat {
+    __u64 cached = 0;
+    __u64 dirty = 0;
+    __u64 writeback = 0;
+    __u64 evicted = 0;
+    __u64 recentlyEvicted = 0;
+};
+
+std::optional<int64_t> UnwrittenBytes(int descriptor) {
+    CacheStatRange whole;
+    CacheStat pages;
+    if (syscall(kCacheStat, descriptor, &whole, &pages, 0) != 0) return std::nullopt;
+    return static_cast<int64_t>(pages.dirty) * sysconf(_SC_PAGESIZE);
+}
 
 void Note(int descriptor) {
     if (!g_noting) return;
     std::error_code error;
     const std::filesystem::path link = "/proc/self/fd/" + std::to_string(descriptor);
     std::string path = std::filesystem::read_symlink(link, error).string();
-    if (std::filesystem::is_directory(path, error)) path += "/";
+    const bool folder = std::filesystem::is_directory(path, error);
+    if (folder) path += "/";
+    const std::optional<int64_t> unwritten = folder ? std::nullopt : UnwrittenBytes(descriptor);
     std::unique_lock lock(g_mutex);
-    g_flushed.push_back(path);
+    g_flushed.push_back({path, unwritten});
     g_released.wait(lock, [&] { return !g_held || !g_held(path); });
 }
 
@@ -66,6 +90,12 @@ void SyncLog::Release() {
 }
 
 std::vector<std::string> SyncLog::Take() {
+    std::vector<std::string> paths;
+    for (Flush& flush : TakeFlushes()) paths.push_back(std::move(flush.path));
+    return paths;
+}
+
+std::vector<SyncLog::Flush> SyncLog::TakeFlushes() {
     const std::scoped_lock lock(g_mutex);
     return std::exchange(g_flushed, {});
 }

@@ -80,6 +80,7 @@ Node& ClothModel::PutOn(Player& owner, bool withEffects) {
         BindBones(*mesh);
         m_allSmr.emplace_back(mesh);
         owner.CostumeSmrList().emplace_back(mesh);
+        mesh->nearViewNote = owner.CostumesNearView();
     }
     if (withEffects) {
         for (const EffectElement& element : Config().Effects) BuildEffect(element, costume);

@@ -214,7 +214,16 @@ void DrawStillRuns(GlDevice& device, StillLayers& still, std::span<const DrawCal
         device.Begin(*run.picture, Color::kClear, false);
         const ViewSettings& pictureView = still.PictureView(view, run);
         for (const DrawCall& call : calls.subspan(run.first, run.end - run.first)) Draw(device, call, pictureView);
+        still.FindHiding(run, [&device, &run](int first, int rows, std::span<Color32> into) {
+            device.ReadPixels(*run.picture, first, rows, into);
+        });
     }
+}
+
+/// What the runs after a call hide of it, as the device takes it.
+glm::ivec4 HiddenBy(std::span<const StillRun> later) {
+    const StillRun* most = StillLayers::MostHiding(later);
+    return most ? glm::ivec4(most->hiding.x, most->hiding.y, most->hiding.width, most->hiding.height) : glm::ivec4(0);
 }
 
 bool ClearsAll(const Camera& camera) {
@@ -246,7 +255,7 @@ void DrawSky(GlDevice& device, const Camera& camera, const ViewSettings& view) {
 bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<const DrawCall> opaque,
                            const Camera& camera, const ViewSettings& view, const Target& target) {
     if (!scenery) return false;
-    scenery->Plan(opaque, view, target.width, target.height);
+    scenery->Plan(opaque, view, target.width, target.height, !target.texture);
     if (!scenery->IsUsed()) return false;
     if (scenery->IsNew()) {
         device.Begin(scenery->Picture(), camera.backgroundColor, true);
@@ -292,15 +301,18 @@ void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
     for (size_t index = first; index < list.calls.size();) {
         if (!runs.empty() && runs.front().first == index) {
             const StillRun& run = runs.front();
+            runs = runs.subspan(1);
+            device.Hide(HiddenBy(runs));
             Draw(device,
                  {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
                  {});
             index = run.end;
-            runs = runs.subspan(1);
             continue;
         }
+        device.Hide(HiddenBy(runs));
         Draw(device, list.calls[index++], view);
     }
+    device.Hide(glm::ivec4(0));
 }
 
 bool IsEnabledPostEffect(const Component& component) {
@@ -425,7 +437,10 @@ const DrawList& Collect(const Camera& camera, float aspect) {
         const float distance = glm::dot((bounds ? bounds->center : renderer->GetNode().Position()) - eye, forward);
         const float cullDistance = camera.layerCullDistances.at(renderer->m_listedLayer);
         const float beyond = cullDistance > 0 ? distance - (bounds ? bounds->radius : 0) - cullDistance : 0;
-        if (std::max(outside, beyond) <= Renderer::kNearViewMargin) renderer->m_nearViewFrame = frame;
+        if (std::max(outside, beyond) <= Renderer::kNearViewMargin) {
+            renderer->m_nearViewFrame = frame;
+            if (renderer->nearViewNote) renderer->nearViewNote->frame = frame;
+        }
         if (outside > 0 || beyond > 0) continue;
 
         // A camera inside the bounds sees them fill its view.

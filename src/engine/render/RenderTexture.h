@@ -10,6 +10,10 @@ struct RenderTextureFormat {
     int height = 1;
     bool depth = false;
     int samples = 1;  ///< Of anti-aliasing; the device uses the nearest count that it has.
+    /// Keeps its pixels as a window's back buffer does, where the device can: blue first, and from the top row down.
+    /// A software driver copies between pictures kept alike as memory, and pixel by pixel otherwise, at about the cost
+    /// of drawing a layer. Such a texture is for copying into the window: sampled, it may show upside down.
+    bool likeWindow = false;
 
     bool operator==(const RenderTextureFormat&) const = default;
 };

@@ -19,6 +19,11 @@ struct LayerLists {
     uint64_t lastEnabled = 0;
 };
 
+/// Whether what was last near a view in `frame` was so in the last frame drawn; all is, while no frames are drawn.
+bool WasNearAViewIn(uint64_t frame) {
+    return !Graphics::AreFramesViewed() || frame == Graphics::LastViewedFrame();
+}
+
 bool IsListable(int layer) {
     return layer >= 0 && layer < Camera::kLayerCount;
 }
@@ -41,8 +46,12 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
     return SharedMaterial();
 }
 
+bool NearViewNote::IsNearView() const {
+    return WasNearAViewIn(frame);
+}
+
 bool Renderer::IsNearView() const {
-    return !Graphics::AreFramesViewed() || m_nearViewFrame == Graphics::LastViewedFrame();
+    return WasNearAViewIn(m_nearViewFrame);
 }
 
 float Renderer::ShareOfView() const {

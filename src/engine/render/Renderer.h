@@ -18,6 +18,14 @@ namespace Graphics {
 const DrawList& Collect(const Camera& camera, float aspect);
 }
 
+/// Where renderers that show as one thing, as an avatar's clothes do, note together the last frame that was drawn in
+/// which any of them was near a view, so that asking after them all reads one place rather than each renderer.
+struct NearViewNote {
+    uint64_t frame = 0;
+    /// Whether any of them is near a view, as `Renderer::IsNearView` tells of one.
+    bool IsNearView() const;
+};
+
 /// A view draws opaque queues first, then the sky, then the rest. Within each half the order is by `sortingOrder`,
 /// then by queue, then by distance: near to far when opaque, far to near otherwise.
 class Renderer : public Component {
@@ -54,6 +62,8 @@ class Renderer : public Component {
 
     std::vector<std::shared_ptr<Material>> materials;  ///< One for each submesh.
     int sortingOrder = 0;
+    /// Shared with the renderers that show as one with it; null for one on its own.
+    std::shared_ptr<NearViewNote> nearViewNote;
     PropertyBlock properties;  ///< Go before the materials' values, so that varying one copies no material.
     FIELDS(materials, sortingOrder)
 

@@ -13,8 +13,13 @@ using PixelRect = StillRun::Rect;
 
 /// Candidate runs looked at in a frame; a view with more runs of still calls than this keeps the first ones.
 constexpr size_t kMostCandidates = 16;
-/// A run of fewer calls costs about as much to lay over the rest as to draw.
-constexpr size_t kFewestCalls = 2;
+/// A picture hides what is below it only where it hides at least so much of a target, since each call below is then
+/// drawn in up to four parts around what is hidden.
+constexpr int64_t kHidingShare = 32;
+
+/// What a pixel of an interface layer costs the processor, with its filtered samples and its tints, against a pixel of
+/// a picture laid texel for pixel: so much more that even a layer alone between changing ones is worth a picture.
+constexpr int64_t kDrawnPixelCost = 2;
 
 int64_t Area(const PixelRect& rect) {
     return int64_t{rect.width} * rect.height;
@@ -34,8 +39,11 @@ struct Candidate {
     size_t first = 0;
     size_t end = 0;
     PixelRect rect;
-    int64_t saving = 0;  ///< The pixels that its calls cover beyond those of its rectangle.
+    int64_t saving = 0;  ///< What drawing its calls costs beyond laying its picture, in pixels laid.
 };
+
+/// The rows of a picture read at a time, to find what it covers opaquely.
+constexpr int kRowsRead = 16;
 
 }  // namespace
 
@@ -84,18 +92,17 @@ StillLayers::ViewPrint StillLayers::PrintOf(const ViewSettings& view, int width,
     return print;
 }
 
-// The corners of the cube around the mesh's bounds, in the view, and a pixel more on each side for what the
-// rasteriser's rounding puts beside them; the whole target where a corner lies behind the eye.
+// The corners of the mesh in the view, and a pixel more on each side for what the rasteriser's rounding puts beside
+// them; the whole target where a corner lies behind the eye. Worked out once for each print of the call.
 PixelRect StillLayers::RectOf(size_t call, const DrawCall& drawn) {
     std::optional<PixelRect>& known = m_slots[call].rect;
     if (known) return *known;
     const PixelRect whole{0, 0, m_width, m_height};
-    const BoundingSphere bounds = drawn.mesh->Bounds().Transformed(*drawn.objectToWorld);
+    const Mat4 toClip = m_view.viewProjection * *drawn.objectToWorld;
     Vec2 lowest(INFINITY), highest(-INFINITY);
     bool behind = false;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-        const Vec4 clip = m_view.viewProjection * Vec4(bounds.center + offset * bounds.radius, 1);
+    for (const Vertex& vertex : drawn.mesh->vertices) {
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
         if (clip.w <= 1e-6f) behind = true;
         const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(m_width, m_height);
         lowest = glm::min(lowest, pixel);
@@ -134,7 +141,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
     for (size_t first = 0; first < calls.size() && candidateCount < kMostCandidates;) {
         size_t end = first;
         while (end < calls.size() && m_slots[end].stillFrames >= kSettlingFrames) ++end;
-        if (end - first >= kFewestCalls) {
+        if (end > first) {
             Candidate& candidate = candidates[candidateCount++];
             candidate = {.first = first, .end = end};
             int64_t covered = 0;
@@ -143,7 +150,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
                 covered += Area(rect);
                 candidate.rect = Union(candidate.rect, rect);
             }
-            candidate.saving = covered - Area(candidate.rect);
+            candidate.saving = kDrawnPixelCost * covered - Area(candidate.rect);
         }
         first = std::max(end, first + 1);
     }
@@ -157,7 +164,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
     int64_t pixels = 0;
     for (const Candidate& candidate : picked) {
         if (pickedCount == kMostRuns || candidate.saving <= 0) break;
-        if (pixels + Area(candidate.rect) > int64_t{width} * height) continue;
+        if (pixels + Area(candidate.rect) > kMostTargets * int64_t{width} * height) continue;
         pixels += Area(candidate.rect);
         picked[pickedCount++] = candidate;
     }
@@ -235,6 +242,49 @@ const ViewSettings& StillLayers::PictureView(const ViewSettings& view, const Sti
     m_pictureView = view;
     m_pictureView.viewProjection = toPicture * view.viewProjection;
     return m_pictureView;
+}
+
+// The largest rectangle of opaque pixels in the run's part of the picture. Each column's count of opaque pixels in a
+// row, up to the row read last, makes a histogram, whose largest rectangle a stack of rising columns finds.
+void StillLayers::FindHiding(StillRun& run, const RowReader& read) {
+    const int width = run.rect.width;
+    const int height = run.rect.height;
+    m_opaqueHeights.assign(static_cast<size_t>(width) + 1, 0);
+    m_risingColumns.clear();
+    m_risingColumns.reserve(m_opaqueHeights.size());
+    m_readRows.resize(static_cast<size_t>(width) * kRowsRead);
+    PixelRect best;
+    for (int first = 0; first < height; first += kRowsRead) {
+        const int rows = std::min(kRowsRead, height - first);
+        read(first, rows, std::span(m_readRows).first(static_cast<size_t>(width) * rows));
+        for (int row = 0; row < rows; ++row) {
+            const std::span<const Color32> pixels =
+                std::span(m_readRows).subspan(static_cast<size_t>(row) * width, width);
+            for (int x = 0; x < width; ++x) m_opaqueHeights[x] = pixels[x].a == 255 ? m_opaqueHeights[x] + 1 : 0;
+            m_risingColumns.clear();
+            // The last column stays empty, so that every column is taken off the stack by the row's end.
+            for (int x = 0; x <= width; ++x) {
+                while (!m_risingColumns.empty() && m_opaqueHeights[m_risingColumns.back()] >= m_opaqueHeights[x]) {
+                    const int tall = m_opaqueHeights[m_risingColumns.back()];
+                    m_risingColumns.pop_back();
+                    const int left = m_risingColumns.empty() ? 0 : m_risingColumns.back() + 1;
+                    const PixelRect found{left, first + row - tall + 1, x - left, tall};
+                    if (Area(found) > Area(best)) best = found;
+                }
+                m_risingColumns.push_back(x);
+            }
+        }
+    }
+    if (Area(best) * kHidingShare < int64_t{m_width} * m_height) best = {};
+    run.hiding = {run.rect.x + best.x, run.rect.y + best.y, best.width, best.height};
+}
+
+const StillRun* StillLayers::MostHiding(std::span<const StillRun> later) {
+    const StillRun* most = nullptr;
+    for (const StillRun& run : later) {
+        if (Area(run.hiding) > (most ? Area(most->hiding) : 0)) most = &run;
+    }
+    return most;
 }
 
 void StillLayers::Clear() {

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/render/DrawCall.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine {
@@ -32,6 +34,9 @@ struct StillRun {
     std::shared_ptr<RenderTexture> picture;
     /// Lays the picture over the rectangle.
     std::unique_ptr<Mesh> quad;
+    /// The pixels of the target that the picture covers opaquely, which hide whatever is drawn before it there; empty
+    /// where they are too few to be worth leaving out.
+    Rect hiding;
     /// The picture is to be drawn in this frame.
     bool isNew = false;
 };
@@ -41,8 +46,10 @@ public:
     /// Calls must have kept still for so many frames drawn to join a run, so that one that changes now and then, as a
     /// count-down does, does not have the runs around it drawn anew each time.
     static constexpr int kSettlingFrames = 30;
-    /// At most so many pictures, which together hold at most a target's pixels.
+    /// At most so many pictures, which together hold at most so many targets' pixels: a still backdrop, a still layer
+    /// between changing ones and a still box over them, each as large as the screen.
     static constexpr size_t kMostRuns = 3;
+    static constexpr int64_t kMostTargets = 3;
 
     /// What a call depends on, so that the same print draws the same pixels.
     struct Print {
@@ -93,6 +100,12 @@ public:
     std::span<StillRun> Runs() { return std::span(m_runs.data(), m_runCount); }
     /// The view that draws a run into its picture: the run's rectangle falls on the picture's corner, pixel for pixel.
     const ViewSettings& PictureView(const ViewSettings& view, const StillRun& run);
+    /// Puts so many rows of a run's picture, from one counted from the bottom, into a span of as many of its rows.
+    using RowReader = std::function<void(int first, int rows, std::span<Color32> into)>;
+    /// Finds what a run's picture, once drawn, hides of the calls before it, from what the picture holds.
+    void FindHiding(StillRun& run, const RowReader& read);
+    /// Of the runs that follow a call, the one that hides the most of it; null where none hides anything.
+    static const StillRun* MostHiding(std::span<const StillRun> later);
     /// Lets go of the pictures.
     void Clear();
 
@@ -119,6 +132,10 @@ private:
     /// The pixels of a target.
     int m_width = 0;
     int m_height = 0;
+    /// Kept with their memory, for finding what pictures hide.
+    std::vector<Color32> m_readRows;
+    std::vector<int> m_opaqueHeights;
+    std::vector<int> m_risingColumns;
 };
 
 }  // namespace Engine

@@ -20,7 +20,8 @@ bool StillScenery::IsOrderFree(std::span<const DrawCall> opaque) {
     });
 }
 
-void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& view, int width, int height) {
+void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& view, int width, int height,
+                        bool isWindow) {
     m_isUsed = false;
     m_isNew = false;
     const StillLayers::ViewPrint viewPrint = StillLayers::PrintOf(view, width, height);
@@ -54,7 +55,8 @@ void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& vi
 
     // The picture holds what it was drawn from as long as each of those is here as it was.
     m_held.assign(opaque.size(), false);
-    bool holds = m_picture && sameView && !m_drawn.empty();
+    const RenderTextureFormat format{.width = width, .height = height, .depth = true, .likeWindow = isWindow};
+    bool holds = m_picture && m_picture->Format() == format && sameView && !m_drawn.empty();
     auto entry = m_entries.begin();
     for (const Entry& drawn : m_drawn) {
         if (!holds) break;
@@ -78,10 +80,7 @@ void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& vi
         m_drawn.push_back(candidate);
         m_held[candidate.call] = true;
     }
-    if (!m_picture || m_picture->Width() != width || m_picture->Height() != height) {
-        m_picture =
-            std::make_shared<RenderTexture>(RenderTextureFormat{.width = width, .height = height, .depth = true});
-    }
+    if (!m_picture || m_picture->Format() != format) m_picture = std::make_shared<RenderTexture>(format);
     m_isUsed = true;
     m_isNew = true;
 }

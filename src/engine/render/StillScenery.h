@@ -2,7 +2,8 @@
 /// though it keeps still for as long as the camera does and only a few avatars move in it. Opaque calls cover each
 /// other by their depths alone, whatever order they come in, so those that have kept still for a while are drawn once,
 /// with the sky, into a picture that keeps its depth; each frame starts as a copy of it and draws only the opaque calls
-/// that change, and all that is see-through, as before.
+/// that change, and all that is see-through, as before. A picture for the window keeps its pixels as the window does,
+/// which a software driver copies as memory.
 #pragma once
 
 #include <memory>
@@ -21,15 +22,15 @@ public:
     static bool IsOrderFree(std::span<const DrawCall> opaque);
 
     /// Works out which of a view's opaque calls, in drawing order, the picture holds in this frame, for a target of
-    /// this size in pixels that the view clears.
-    void Plan(std::span<const DrawCall> opaque, const ViewSettings& view, int width, int height);
+    /// this size in pixels that the view clears, which is the window's back buffer where `isWindow`.
+    void Plan(std::span<const DrawCall> opaque, const ViewSettings& view, int width, int height, bool isWindow);
     /// Whether this frame starts from the picture.
     bool IsUsed() const { return m_isUsed; }
     /// Whether the picture is to be drawn in this frame, of the calls that it holds and then the sky.
     bool IsNew() const { return m_isNew; }
     /// Whether the picture holds the call at this place among the opaque ones.
     bool Holds(size_t call) const { return m_isUsed && m_held[call]; }
-    /// Has the size of the target, and depth.
+    /// Has the size of the target, and depth, and is kept like the window for the window.
     RenderTexture& Picture() const { return *m_picture; }
     /// For a device that cannot copy the picture into the target: the frames are drawn as they were.
     void GiveUp();

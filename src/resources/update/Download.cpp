@@ -13,6 +13,8 @@ constexpr int32_t kMaxRetries = 6;
 constexpr int kWholeFile = 200;
 constexpr int kPartialFile = 206;
 constexpr const char* kOtherBytes = "the file's MD5 is not the listed one";
+/// How many written bytes wait before they are handed to the disk: what the sync at the end may still find to write.
+constexpr int64_t kHandedToDiskEvery = int64_t{4} << 20;
 
 }  // namespace
 
@@ -68,6 +70,8 @@ void Download::Request() {
     const Platform::Path folder = m_order.savePath.parent_path();
     if (fs::create_directories(folder)) Log::Warning("create directory : {}", folder.string());
     position = _stream.emplace(tempPath()).SeekToEnd();
+    // An earlier attempt's bytes go to the disk with the first of this one's.
+    m_unhanded = 0;
     // The bytes of an earlier attempt are read once, here; those that arrive are digested as they are written.
     m_received.emplace();
     if (position > 0 && !m_received->AddFile(tempPath(), position)) StartOver();
@@ -100,9 +104,18 @@ void Download::Receive() {
         StartOver();
         return;
     }
-    _stream->Write(chunk);
-    m_received->Add(chunk);
-    position += std::ssize(chunk);
+    Write(chunk);
+}
+
+void Download::Write(Platform::ByteView bytes) {
+    {
+        const Platform::DigestBeside::Digesting digesting = m_received->Begin(bytes);
+        _stream->Write(bytes);
+    }
+    position += std::ssize(bytes);
+    if (position - m_unhanded < kHandedToDiskEvery) return;
+    _stream->StartWriting(m_unhanded, position - m_unhanded);
+    m_unhanded = position;
 }
 
 bool Download::AcceptReply() {
@@ -119,6 +132,7 @@ bool Download::AcceptReply() {
 void Download::StartOver() {
     _stream->Truncate();
     position = 0;
+    m_unhanded = 0;
     m_received.emplace();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Callback.h"
 #include "platform/Crypto.h"
+#include "platform/DigestBeside.h"
 #include "platform/HttpTransfer.h"
 #include "platform/OutputFile.h"
 
@@ -66,6 +67,9 @@ private:
     void Receive();
     /// Whether the reply's body is the file's bytes from `position` on.
     bool AcceptReply();
+    /// Writes the bytes that arrived while they are digested beside, and hands each few megabytes of them to the disk
+    /// as they come, so that the disk takes the file while the rest of it arrives rather than after.
+    void Write(Platform::ByteView bytes);
     /// Empties the temporary file, to receive the whole file again.
     void StartOver();
     /// Whether the bytes written hold the listed MD5.
@@ -80,10 +84,12 @@ private:
     Order m_order;
     std::string error;
     std::atomic<int64_t> position = 0;
+    /// Where the bytes that the disk has not been asked to take yet begin.
+    int64_t m_unhanded = 0;
     std::optional<Platform::HttpTransfer> _request;
     std::optional<Platform::OutputFile> _stream;
     /// The digest of the temporary file's bytes, kept as they are written.
-    std::optional<Platform::Md5Stream> m_received;
+    std::optional<Platform::DigestBeside> m_received;
     bool m_replyAccepted = false;
     /// Whether the attempt ended before the file was whole, which another attempt may mend.
     bool m_transferFailed = false;

@@ -39,6 +39,17 @@ protected:
         return shot.At(pixel.x, pixel.y).ToColor().ToHex();
     }
 
+    /// The most that a primary differs by between two pictures of the same size.
+    static int WorstDifference(const Image& one, const Image& other) {
+        int worst = 0;
+        for (size_t index = 0; index < one.Pixels().size(); ++index) {
+            const Color32 a = one.Pixels()[index];
+            const Color32 b = other.Pixels()[index];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        return worst;
+    }
+
     /// How many pixels have each level of green, which tells sharp text from blurred.
     std::map<int, int> Levels() const {
         std::map<int, int> levels;
@@ -387,13 +398,7 @@ TEST_F(DrawnWidgets, AStillInterfaceIsDrawnFromAPictureThatFollowsEveryChange) {
         EXPECT_EQ(Graphics::Statistics().drawCalls, 1) << "the interface's calls were not laid over from one picture";
     };
     settle();
-    int worst = 0;
-    for (size_t index = 0; index < drawn.Pixels().size(); ++index) {
-        const Color32 a = drawn.Pixels()[index];
-        const Color32 b = shot.Pixels()[index];
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(worst, 2) << "the picture shows otherwise than drawing its calls";
+    EXPECT_LE(WorstDifference(drawn, shot), 2) << "the picture shows otherwise than drawing its calls";
 
     under.SetColor({1, 0, 0, 1});
     Draw();
@@ -410,6 +415,79 @@ TEST_F(DrawnWidgets, AStillInterfaceIsDrawnFromAPictureThatFollowsEveryChange) {
     pixels->SetPixels(Image(2, 2, Color32{255, 0, 255, 255}));
     Draw();
     EXPECT_EQ(At({-200, -150}), "FF00FF");
+}
+
+// A layer that keeps still alone between changing ones, as a backdrop below turning searchlights does, is laid from a
+// picture of its own; and a picture holds only the pixels that its layers' corners reach, not the square around them.
+TEST_F(DrawnWidgets, AStillLayerAloneIsLaidFromAPictureOfOnlyThePixelsThatItCovers) {
+    backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
+    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+    Sprite& back = ui.AddSprite("plain", {-100, 0}, {300, 200}, alone());
+    back.SetColor(Color::FromBytes(200, 60, 90));
+    Sprite& moving = ui.AddSprite("plain", {0, 0}, {40, 40}, alone());
+    moving.SetColor({0, 0, 1});
+    Label& text = ui.AddLabel("Tonight at the square", {100, 150}, {400, 50}, alone());
+    text.SetColor(Color::kBlack);
+    // Back and forth in every frame, and here at the frames that are compared.
+    const auto step = [&](int frame) {
+        moving.GetNode().SetLocalPosition({frame % 2 ? 200.0f : 0.0f, 0, 0});
+        Draw();
+    };
+    step(0);
+    const Image drawn = shot;
+    const int drawnTriangles = Graphics::Statistics().triangles;
+    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
+    step(0);
+
+    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+    ASSERT_TRUE(camera.KeptStillLayers());
+    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+    ASSERT_EQ(runs.size(), 2u) << "the layers alone are not laid from pictures";
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+    EXPECT_EQ(Graphics::Statistics().triangles, 6);
+    EXPECT_GT(drawnTriangles, 6);
+    // The sprite's pixels and one on each side.
+    const float scale = UiRoot::PixelsPerUnit();
+    EXPECT_NEAR(runs[0].rect.width, 300 * scale + 2, 1);
+    EXPECT_NEAR(runs[0].rect.height, 200 * scale + 2, 1);
+    EXPECT_NEAR(runs[0].rect.x, Screen::Size().x / 2.0f - 250 * scale - 1, 1);
+    EXPECT_LT(runs[1].rect.height, 60 * scale + 3);
+    EXPECT_LE(WorstDifference(drawn, shot), 2) << "the pictures show otherwise than drawing their layers";
+}
+
+// A picture that is opaque over part of the screen hides what is drawn before it there, which is then left out of
+// those calls; what they draw beside it, and the frame as a whole, look as they did.
+TEST_F(DrawnWidgets, WhatAStillPictureCoversOpaquelyIsLeftOutOfTheCallsBelowIt) {
+    backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
+    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+    Sprite& below = ui.AddSprite("plain", {0, 0}, {800, 300}, alone());
+    Sprite& box = ui.AddSprite("plain", {100, 20}, {400, 200}, alone());
+    box.SetColor(Color::FromBytes(90, 30, 120));
+    Sprite& glass = ui.AddSprite("plain", {-300, 0}, {100, 100}, alone());
+    glass.SetColor({1, 1, 1, 0.5f});
+    // Changes in every frame, and is red at the frames that are compared.
+    const auto step = [&](int frame) {
+        below.SetColor(frame % 2 ? Color{0, 1, 0, 0.7f} : Color{1, 0, 0, 0.7f});
+        Draw();
+    };
+    step(0);
+    const Image drawn = shot;
+    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
+    step(0);
+
+    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+    ASSERT_TRUE(camera.KeptStillLayers());
+    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    // The box's pixels: the glass beside it is not opaque.
+    const float scale = UiRoot::PixelsPerUnit();
+    const StillRun::Rect& hiding = runs[0].hiding;
+    EXPECT_NEAR(hiding.width, 400 * scale, 1);
+    EXPECT_NEAR(hiding.height, 200 * scale, 1);
+    EXPECT_NEAR(hiding.x, Screen::Size().x / 2.0f - 100 * scale, 1);
+    EXPECT_NEAR(hiding.y, Screen::Size().y / 2.0f - 80 * scale, 1);
+    EXPECT_LE(WorstDifference(drawn, shot), 2) << "the frame shows otherwise than drawing its calls";
+    EXPECT_EQ(At({100, 20}), "5A1E78");
 }
 
 // A flat panel builds all its batches again when one of its widgets moves, as a turning wheel does in every frame; a

@@ -89,6 +89,7 @@ void GlDevice::Begin(const RenderTexture& target, const std::optional<Color>& cl
     m_drawsIntoWindow = false;
     target.OnDrawnInto();
     Uploaded(target).BindForDrawing();
+    m_targetSize = {target.Width(), target.Height()};
     Clear(clearColor, clearDepth);
     m_depthIsClear = clearDepth;
 }
@@ -98,12 +99,38 @@ void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
     const Shader& shader = ShaderOf(*call.material);
     const GlProgram& program = shader.m_gpu.On<GlShader>(m_lifetime).Program(shader, VariantFor(call, view, shader));
     if (!program.IsUsable()) return;
+    if (m_drawsIntoWindow && m_windowDepthOwed && shader.State().depth == DepthMode::Write) {
+        Clear(std::nullopt, true);
+        m_windowDepthOwed = false;
+    }
 
     program.Use(call, view, shader);
     BindTextures(program, call, shader);
     ApplyState(shader.State(), *call.objectToWorld, m_depthIsClear);
-    call.mesh->m_gpu.On<GlMesh>(m_lifetime).Draw(*call.mesh, call.submesh);
+    GlMesh& mesh = call.mesh->m_gpu.On<GlMesh>(m_lifetime);
+    if (m_hidden.z <= 0 || m_hidden.w <= 0) {
+        mesh.Draw(*call.mesh, call.submesh);
+    } else {
+        // The rows below and above what is hidden, and the columns beside it between them.
+        const glm::ivec4 hidden = m_hidden;
+        const glm::ivec2 size = m_targetSize;
+        const glm::ivec4 parts[] = {{0, 0, size.x, hidden.y},
+                                    {0, hidden.y + hidden.w, size.x, size.y - hidden.y - hidden.w},
+                                    {0, hidden.y, hidden.x, hidden.w},
+                                    {hidden.x + hidden.z, hidden.y, size.x - hidden.x - hidden.z, hidden.w}};
+        glEnable(GL_SCISSOR_TEST);
+        for (const glm::ivec4& part : parts) {
+            if (part.z <= 0 || part.w <= 0) continue;
+            glScissor(part.x, part.y, part.z, part.w);
+            mesh.Draw(*call.mesh, call.submesh);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     if (shader.State().depth == DepthMode::Write) m_depthIsClear = false;
+}
+
+void GlDevice::Hide(const glm::ivec4& rectangle) {
+    m_hidden = rectangle;
 }
 
 void GlDevice::WarmUp(const Shader& shader) {
@@ -119,12 +146,19 @@ Image GlDevice::ReadPixels(const RenderTexture& source) {
     return image;
 }
 
+void GlDevice::ReadPixels(const RenderTexture& source, int first, int rows, std::span<Color32> into) {
+    Uploaded(source).BindForReading();
+    const auto width = static_cast<int>(into.size()) / std::max(rows, 1);
+    glReadPixels(0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+}
+
 void GlDevice::BeginWindow(int width, int height, const std::optional<Color>& clearColor, bool clearDepth) {
     m_drawsIntoWindow = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    m_targetSize = {width, height};
     // What the window's depth holds once its clearing, if any, is done.
-    if (!clearDepth && !(m_windowClearing && m_windowClearing->depth)) m_depthIsClear = false;
+    if (!clearDepth && !(m_windowClearing && m_windowClearing->depth)) m_depthIsClear = m_windowDepthOwed;
     if (!clearColor && !clearDepth) return;
     Clearing& clearing =
         m_windowClearing ? *m_windowClearing : m_windowClearing.emplace(Clearing{.color = {}, .depth = false});
@@ -140,6 +174,7 @@ bool GlDevice::CopyFrame(const RenderTexture& source, const RenderTexture* targe
         BeginWindow(source.Width(), source.Height());
         // The copy covers all that the clearing would have.
         m_windowClearing.reset();
+        m_windowDepthOwed = false;
     }
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -156,8 +191,10 @@ void GlDevice::ClearWindowNow() {
     const Clearing clearing = *std::exchange(m_windowClearing, std::nullopt);
     m_drawsIntoWindow = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear(clearing.color, clearing.depth);
-    if (clearing.depth) m_depthIsClear = true;
+    Clear(clearing.color, clearing.depth && clearing.color);
+    if (!clearing.depth) return;
+    m_depthIsClear = true;
+    m_windowDepthOwed = !clearing.color;
 }
 
 Image GlDevice::ReadWindowPixels(int width, int height) {

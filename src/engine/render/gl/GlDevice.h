@@ -28,14 +28,20 @@ public:
     /// Directs the following draw calls into `target`, after clearing what is asked for.
     void Begin(const RenderTexture& target, const std::optional<Color>& clearColor, bool clearDepth);
     void Draw(const DrawCall& call, const ViewSettings& view);
+    /// Leaves a rectangle of the target's pixels, from its bottom left corner, out of the following draw calls, where
+    /// something opaque is to be drawn over them later; an empty one leaves nothing out.
+    void Hide(const glm::ivec4& rectangle);
     /// Compiles the shader as it is most often drawn: textured, and both with and without a skin.
     void WarmUp(const Shader& shader);
     /// Gives it the picture now, unless it has it.
     void Upload(const Texture& texture);
 
     Image ReadPixels(const RenderTexture& source);
+    /// So many of its rows, from one counted from the bottom, as wide as the span's share of each.
+    void ReadPixels(const RenderTexture& source, int first, int rows, std::span<Color32> into);
     /// Directs the following draw calls into the window's back buffer, of this size in pixels. What is asked to be
-    /// cleared is cleared as the next call is drawn into it, so that a frame that draws nothing leaves it as it was.
+    /// cleared is cleared as the next call is drawn into it, so that a frame that draws nothing leaves it as it was;
+    /// depth cleared without colour, as the next call that writes depth is.
     void BeginWindow(int width, int height, const std::optional<Color>& clearColor = {}, bool clearDepth = false);
     /// Makes the target, or the window's back buffer where there is none, a copy of `source` of the same size, its
     /// colour and its depth, in place of clearing it. False where the device cannot copy the one into the other.
@@ -63,6 +69,13 @@ private:
     std::optional<Clearing> m_windowClearing;
     /// Whether the depth that the calls are drawn against holds nothing but its clearing.
     bool m_depthIsClear = false;
+    glm::ivec4 m_hidden{0};
+    /// Of the target that the calls are drawn into, in pixels.
+    glm::ivec2 m_targetSize{0};
+    /// The window's depth, cleared alone, as the interface's camera clears it over the scene, is cleared only as a call
+    /// is about to write it: until then the calls that test it pass every fragment, and a software driver is spared
+    /// the writing of every pixel's depth, for a frame whose interface mostly writes none.
+    bool m_windowDepthOwed = false;
     std::unique_ptr<Texture> m_white;
     std::set<std::string> m_missingShaders;
 };

@@ -1,8 +1,12 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <GLES3/gl3.h>
+// After the core's declarations, which it builds on.
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -28,24 +32,76 @@ private:
     GLint m_framebuffer = 0;
 };
 
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index))) return true;
+    }
+    return false;
+}
+
+/// Samples are kept as usual, which only a texture of the same format takes as they are resolved.
+bool IsLikeWindow(const Texture& texture) {
+    if (!texture.IsRenderTarget()) return false;
+    const RenderTextureFormat& format = static_cast<const RenderTexture&>(texture).Format();
+    return format.likeWindow && format.samples <= 1 && HasExtension("GL_EXT_texture_format_BGRA8888") &&
+           HasExtension("GL_MESA_framebuffer_flip_y");
+}
+
+/// Bound, with the texture's pixels, or none for a render texture.
+unsigned MadeTexture(const Texture& texture, bool likeWindow) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (likeWindow) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, texture.Width(), texture.Height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     nullptr);
+        return name;
+    }
+    const Color32* pixels = texture.IsRenderTarget() ? nullptr : texture.Pixels().Pixels().data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+/// Has the framebuffer keep its rows from the top, as a window does, where the device can and can then draw into it.
+bool KeepsRowsFromTheTop(GLuint framebuffer) {
+    const auto setParameter =
+        reinterpret_cast<PFNGLFRAMEBUFFERPARAMETERIMESAPROC>(SDL_GL_GetProcAddress("glFramebufferParameteriMESA"));
+    if (!setParameter) return false;
+    const DrawTargetKeeper keeper;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    setParameter(GL_DRAW_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    return glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 }  // namespace
 
 GlTexture::GlTexture(const Texture& texture) : m_width(texture.Width()), m_height(texture.Height()) {
-    glGenTextures(1, &m_texture);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    const Color32* pixels = texture.IsRenderTarget() ? nullptr : texture.Pixels().Pixels().data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const bool likeWindow = IsLikeWindow(texture);
+    m_texture = MadeTexture(texture, likeWindow);
     texture.OnUploaded();
-    if (texture.IsRenderTarget()) CreateFramebuffers(static_cast<const RenderTexture&>(texture).Format());
+    if (!texture.IsRenderTarget()) return;
+    const RenderTextureFormat& format = static_cast<const RenderTexture&>(texture).Format();
+    CreateFramebuffers(format);
+    if (!likeWindow || KeepsRowsFromTheTop(m_framebuffer)) return;
+    // A device that cannot draw into such a texture draws into one kept as usual.
+    DeleteAll();
+    m_texture = MadeTexture(texture, false);
+    CreateFramebuffers(format);
 }
 
 GlTexture::~GlTexture() {
-    if (device.expired()) return;
+    if (!device.expired()) DeleteAll();
+}
+
+void GlTexture::DeleteAll() {
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteFramebuffers(1, &m_sampleFramebuffer);
     glDeleteRenderbuffers(1, &m_sampleBuffer);
     glDeleteRenderbuffers(1, &m_depthBuffer);
     glDeleteTextures(1, &m_texture);
+    m_framebuffer = m_sampleFramebuffer = m_sampleBuffer = m_depthBuffer = m_texture = 0;
 }
 
 void GlTexture::BindForSampling(const Texture& texture) {

@@ -20,6 +20,7 @@ public:
     void Resolve();
 
 private:
+    void DeleteAll();
     void CreateFramebuffers(const RenderTextureFormat& format);
     void AttachRenderbuffer(unsigned& name, unsigned attachment, unsigned format, int samples);
 
