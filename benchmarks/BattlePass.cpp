@@ -7,7 +7,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/activity/ClientActivity.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "features/battlepass/ui/UI_BpWnd.h"
 #include "tests/journeys/harness/Player.h"
 #include "ui/window/UIManager.h"
@@ -25,7 +25,7 @@ void BattlePassScroll(benchmark::State& state) {
     constexpr double kBudgetMs = 0.6;
     Testing::Player player;
     player.LogIn();
-    if (Clients().CActivity().IdolRoadSeason().MaxBpLevel() != kLevels) {
+    if (Clients().CBattlePass().IdolRoadSeason().MaxBpLevel() != kLevels) {
         return state.SkipWithError("the sample battle pass does not have a hundred levels");
     }
     UI_BpWnd::CreateUI();

@@ -9,6 +9,7 @@
 
 #include "benchmarks/Figures.h"
 #include "benchmarks/SoundCard.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,6 @@
 #include "engine/text/Localization.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/room/Company.h"

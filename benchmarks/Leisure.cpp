@@ -9,12 +9,12 @@
 
 #include "benchmarks/Figures.h"
 #include "benchmarks/SoundCard.h"
+#include "commons/bgm/ClientBGM.h"
+#include "commons/bgm/ui/UI_MusicPlayerWnd.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "features/bgm/ClientBGM.h"
-#include "features/bgm/ui/UI_MusicPlayerWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
 #include "features/fishing/ui/UI_Fishing.h"
@@ -65,8 +65,13 @@ void FishingGameFrame(benchmark::State& state) {
     const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
     scene->ClickMoveTo(scene->FishingPoints().front().point->Position());
     player.WaitUntil([] { return Testing::IsShown("fishingButton/btnManualFishing"); }, 30);
+    // The float waits for a bite on the wall's clock, as a player's does: the rod and the avatar's clips of the fight
+    // load on other threads meanwhile, and are in before the fish is on the line. Steps of a fixed length would pass
+    // the wait in a few milliseconds, and count the loads' arrival among the frames of the fight.
+    player.keepsRealTime = true;
     player.Tap("fishingButton/btnManualFishing");
     player.WaitUntil([] { return Fishing() && Fishing()->Fight().isMoving; });
+    player.keepsRealTime = false;
 
     std::vector<double> cpu;
     for (auto _ : state) {

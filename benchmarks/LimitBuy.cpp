@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "benchmarks/Figures.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/TableSchema.h"
 #include "data/TableSet.h"
@@ -17,7 +18,6 @@
 #include "features/activity/ActivityInfo.h"
 #include "features/activity/limitbuy/LimitBuyView.h"
 #include "features/activity/limitbuy/ui/UI_ActivityLimitBuyWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "tests/journeys/harness/Player.h"
 #include "ui/window/UIManager.h"
 

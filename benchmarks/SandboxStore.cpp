@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Figures.h"
-#include "features/player/PlayerMessages.h"
+#include "commons/player/PlayerMessages.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/server/Server.h"
 #include "tests/support/Folders.h"

@@ -89,7 +89,7 @@ std::vector<TaskInfo> GiveTasks(Game& game, Role& role) {
     std::vector<TaskInfo> given;
     for (const auto& day : Config_t_activity_sevendays_task::Instance()->Array()) {
         if (day.f_Days > unlocked) continue;
-        for (const uint32_t id : Rules::TaskIds(day.f_MaleLoginRewards)) {
+        for (const uint32_t id : day.m_taskIds) {
             if (!Config_t_task::Instance()->GetConfig(static_cast<uint16_t>(id))) continue;
             if (std::ranges::count(book.tasks, id, &TaskInfo::m_nTaskID) != 0) continue;
             book.tasks.push_back({static_cast<uint16_t>(id), static_cast<uint8_t>(ETaskState::ETaskState_Accepted), 0});

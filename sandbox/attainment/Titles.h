@@ -1,7 +1,7 @@
 /// The titles a role owns, with their expiry, and the one it wears.
 #pragma once
 
-#include "features/player/TitleMessages.h"
+#include "commons/player/TitleMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

@@ -1,7 +1,7 @@
 /// A role's stored bag, with its outfits and magazines. Other features go through Inventory.h.
 #pragma once
 
-#include "features/bag/ItemMessages.h"
+#include "commons/items/ItemMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

@@ -1,7 +1,7 @@
 // Buying gold and pet coins, a few times a day and at rising prices.
 
+#include "commons/player/PlayerMessages.h"
 #include "data/tables/Config_t_currency_purchase.h"
-#include "features/player/PlayerMessages.h"
 #include "sandbox/player/Wallet.h"
 
 namespace Sandbox {

@@ -2,11 +2,11 @@
 
 #include <numeric>
 
+#include "commons/items/SuitRules.h"
 #include "data/tables/Config_t_character_repaint.h"
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_drop.h"
 #include "data/tables/Config_t_item.h"
-#include "features/bag/SuitRules.h"
 #include "sandbox/attainment/Attainments.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/battlepass/BattlePass.h"

@@ -1,8 +1,8 @@
 // Saving and selecting outfits.
 
+#include "commons/items/SuitRules.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_vip.h"
-#include "features/bag/SuitRules.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/vip/Vip.h"

@@ -2,8 +2,8 @@
 /// bought. Experience comes from the battle pass's own tasks, whose rewards carry the idol experience item.
 #pragma once
 
-#include "features/battlepass/IdolRoadRecords.h"
 #include "sandbox/server/Game.h"
+#include "types/IdolRoadRecords.h"
 
 namespace Sandbox {
 

@@ -1,6 +1,6 @@
 // The songs that a role has collected.
+#include "commons/bgm/BgmMessages.h"
 #include "data/tables/Config_t_music.h"
-#include "features/bgm/BgmMessages.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

@@ -6,8 +6,8 @@
 #include <set>
 #include <tuple>
 
+#include "commons/player/ClientPlayerSwitches.h"
 #include "features/friend/FriendMessages.h"
-#include "features/player/ClientPlayerSwitches.h"
 #include "sandbox/attainment/Attainments.h"
 #include "sandbox/friend/Blacklist.h"
 #include "sandbox/mail/Mailbox.h"

@@ -1,7 +1,7 @@
 #include "sandbox/guide/Guide.h"
 
+#include "commons/player/PlayerMessages.h"
 #include "data/tables/Config_t_main_guid.h"
-#include "features/player/PlayerMessages.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Rewards.h"
 

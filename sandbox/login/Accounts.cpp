@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "commons/player/RoleMessages.h"
 #include "core/utility/Strings.h"
 #include "engine/base/Log.h"
-#include "features/player/RoleMessages.h"
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"
 

@@ -1,9 +1,9 @@
 #include "sandbox/player/Beautify.h"
 
+#include "commons/player/PlayerMessages.h"
 #include "data/tables/Config_t_animation_card.h"
 #include "data/tables/Config_t_dance_skin.h"
 #include "data/tables/Config_t_primp.h"
-#include "features/player/PlayerMessages.h"
 #include "sandbox/bag/Inventory.h"
 
 namespace Sandbox {

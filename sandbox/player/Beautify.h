@@ -1,7 +1,7 @@
 /// A role's backgrounds and note skins, and the action card that it shows.
 #pragma once
 
-#include "features/player/BeautifyInfo.h"
+#include "commons/player/BeautifyInfo.h"
 #include "sandbox/server/Game.h"
 
 namespace Sandbox {

@@ -2,7 +2,7 @@
 /// on.
 #pragma once
 
-#include "features/player/PlayerSwitch.h"
+#include "commons/player/PlayerSwitch.h"
 #include "sandbox/server/Game.h"
 #include "types/GuideInfo.h"
 #include "types/SexType.h"

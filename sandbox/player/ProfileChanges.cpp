@@ -1,4 +1,6 @@
 // The requests that change a profile, and the rewards for gift codes and for binding an account.
+#include "commons/player/ClientPlayerProfile.h"
+#include "commons/player/PlayerMessages.h"
 #include "data/tables/Config_t_character_repaint.h"
 #include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_gift_code_exchange.h"
@@ -6,8 +8,6 @@
 #include "data/tables/Config_t_head_icon.h"
 #include "data/tables/Config_t_mood.h"
 #include "data/tables/Config_t_popular_config.h"
-#include "features/player/ClientPlayerProfile.h"
-#include "features/player/PlayerMessages.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/room/Roommates.h"
 

@@ -1,7 +1,7 @@
 #include "sandbox/player/Progress.h"
 
+#include "commons/player/PlayerMessages.h"
 #include "data/tables/Config_t_level.h"
-#include "features/player/PlayerMessages.h"
 #include "sandbox/player/Rewards.h"
 
 namespace Sandbox {

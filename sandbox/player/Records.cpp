@@ -1,6 +1,6 @@
 #include "sandbox/player/Records.h"
 
-#include "features/player/PlayerMessages.h"
+#include "commons/player/PlayerMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/family/Couples.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "features/player/PlayerMessages.h"
+#include "commons/player/PlayerMessages.h"
 #include "sandbox/attainment/Attainments.h"
 #include "sandbox/rank/Scores.h"
 

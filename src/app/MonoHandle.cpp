@@ -1,11 +1,11 @@
 #include "app/MonoHandle.h"
 
 #include "app/OtherModule.h"
+#include "commons/function/FunctionOpen.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientModule.h"
 #include "dance/DanceModule.h"
 #include "engine/base/Error.h"
-#include "features/function/FunctionOpen.h"
 #include "net/NetworkModule.h"
 #include "resources/BundleLoader.h"
 #include "scene/SceneModule.h"

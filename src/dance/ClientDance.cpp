@@ -1,5 +1,6 @@
 #include "dance/ClientDance.h"
 
+#include "commons/bgm/ClientBGM.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -8,9 +9,8 @@
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
 #include "features/activity/ClientActivity.h"
-#include "features/bgm/ClientBGM.h"
-#include "features/room/ClientRoom.h"
 #include "net/NetworkModule.h"
+#include "scene/RoomView.h"
 #include "ui/message/Replies.h"
 
 namespace Modules::Client {
@@ -229,7 +229,7 @@ void ClientDance::OnSyncEndDancing(const GameMsg_S2C_EndDancing& msg) {
     PATCHABLE(ClientDance::OnSyncEndDancing, msg);
     const auto result = std::make_shared<ClientDanceResult>();
     for (const DancingResult& line : msg.m_listResult) {
-        const auto player = Clients().CRoom().CurrRoomData().GetPlayerByID(line.m_nRoleID);
+        const auto player = CurrentRoom().GetPlayerByID(line.m_nRoleID);
         if (player) result->playerList.push_back({*player, line});
     }
     if (const auto reward = std::exchange(tempRewardMsg, std::nullopt)) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "commons/bgm/ClientBGM.h"
 #include "commons/chat/MarqueeEvents.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -21,7 +22,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "features/activity/ClientActivity.h"
-#include "features/bgm/ClientBGM.h"
 #include "resources/loaders/DataLoaders.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "scene/ISceneModule.h"

@@ -1,12 +1,11 @@
 #include "dance/DanceModule.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "core/module/ClientSystemManager.h"
 #include "dance/DanceBase.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "features/room/ClientRoom.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "scene/SceneStepHook.h"
 #include "ui/message/UIMessageMgr.h"
 
@@ -74,7 +73,7 @@ void DanceModule::EndRound(void (DanceBase::*end)()) {
 }
 
 void DanceModule::StartGuideDance_VOS() {
-    const auto self = Clients().CRoom().CurrRoomData().SelfInfo();
+    const auto self = CurrentRoom().SelfInfo();
     if (!self) return Log::Error("StartGuideDance_VOS, the player is in no room");
 
     UI::UIMessageMgr::ShowLoadingWnd(0, false);

@@ -1,8 +1,8 @@
-/// What a scene reads of the room that the player is in, and what it asks of it. The room feature answers, from a
-/// registration beside its client system, so that a scene names no feature:
+/// What a scene or a dance round reads of the room that the player is in, and what it asks of it. The room feature
+/// answers, from a registration beside its client system, so that neither names the feature:
 ///
 ///     const RoomView::Answer kAnswer(s_view);   // in the feature, a RoomView that reads the client system
-///     CurrentRoom().GetPlayerByID(roleID);      // in a scene
+///     CurrentRoom().GetPlayerByID(roleID);      // in a scene or a round
 #pragma once
 
 #include <memory>
@@ -42,6 +42,11 @@ public:
     virtual const std::vector<PlayerPtr>& AllPlayer() const = 0;
     /// Null for nobody.
     virtual PlayerPtr GetPlayerByID(uint32_t roleID) const = 0;
+    /// The local player's record; null outside a room.
+    virtual PlayerPtr SelfInfo() const = 0;
+    /// Who dances rather than watches, in the order of their seats.
+    virtual std::vector<PlayerPtr> GetListDancer() const = 0;
+    virtual int DancerCount() const = 0;
     /// On a party room's stage rather than in its audience.
     virtual bool IsExistInScene(uint32_t roleID) const = 0;
 

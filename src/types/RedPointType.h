@@ -14,6 +14,7 @@ inline constexpr const char* ActivitySevenDay_NewPlayerTarget_Day3 = "ActivitySe
 inline constexpr const char* ActivitySevenDay_NewPlayerTarget_Day4 = "ActivitySevenDay_NewPlayerTarget_Day4";
 inline constexpr const char* ActivitySevenDay_NewPlayerTarget_Day5 = "ActivitySevenDay_NewPlayerTarget_Day5";
 inline constexpr const char* ActivitySevenDay_NewPlayerTarget_Total = "ActivitySevenDay_NewPlayerTarget_Total";
+inline constexpr const char* ActivitySevenDay_NewPlayerTarget_Day_ = "ActivitySevenDay_NewPlayerTarget_Day{0}";
 inline constexpr const char* ActivitySevenDay_CanExchage = "ActivitySevenDay_CanExchage";
 
 inline constexpr const char* ActivityHub = "ActivityHub";

@@ -1,4 +1,5 @@
 #include "character/costume/CharacterVehicle.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/DressingRoom.h"
 
 namespace {
@@ -44,6 +45,15 @@ TEST_F(WardrobeTest, AnItemPushesOffWhatClashesWithItAndBodyPartsFillTheGaps) {
         EXPECT_EQ(girl->CostumeSmrList().size(), meshes);
         EXPECT_EQ(girl->ModelRoot()->ChildCount(), nodes);
     }
+}
+
+// The avatar asks after its clothes' renderers only when one of them was near a view, which they note in one place.
+TEST_F(WardrobeTest, WhatIsWornNotesWithItsAvatarWhetherItWasNearAView) {
+    Enter();
+    girl->LoadAndPutOnCostume({kDress, kBoots});
+    ASSERT_FALSE(girl->CostumeSmrList().empty());
+    for (const Handle<SkinnedMeshRenderer>& mesh : girl->CostumeSmrList())
+        EXPECT_EQ(mesh->nearViewNote, girl->CostumesNearView()) << mesh->GetNode().Name();
 }
 
 TEST_F(WardrobeTest, TheLastRequestWinsWhicheverLoadsFirst) {

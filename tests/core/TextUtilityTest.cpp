@@ -1,3 +1,4 @@
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/ConvertTime.h"
@@ -9,7 +10,6 @@
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_showlove.h"
 #include "engine/text/Markup.h"
-#include "features/player/ClientPlayer.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/bgm/BgmMessages.h"
+#include "commons/bgm/ClientBGM.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceEvents.h"
-#include "features/bgm/BgmMessages.h"
-#include "features/bgm/ClientBGM.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLevelRoad.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_exchange_shop.h"
@@ -12,9 +15,6 @@
 #include "data/tables/Config_t_recharge.h"
 #include "data/tables/Config_t_specialgift.h"
 #include "engine/base/Error.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLevelRoad.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/MonthCardInfo.h"
 #include "features/vip/SpecialGiftChargeInfo.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <set>
 
+#include "commons/items/ItemMessages.h"
 #include "dance/DanceMessages.h"
 #include "data/TableSet.h"
 #include "data/tables/Config_t_activity.h"
 #include "engine/scene/World.h"
-#include "features/bag/ItemMessages.h"
 #include "net/MessageTypes.h"
 #include "net/MsgMap.h"
 #include "net/NetworkManager.h"

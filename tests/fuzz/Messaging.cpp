@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/event/EventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientModule.h"
@@ -23,7 +24,6 @@
 #include "features/chat/ChatServiceMessage.h"
 #include "features/chat/ClientChat.h"
 #include "features/login/ClientLogin.h"
-#include "features/player/ClientPlayer.h"
 #include "net/NetworkModule.h"
 #include "platform/messaging/ServiceLink.h"
 #include "platform/messaging/ServiceRecords.h"

@@ -3,6 +3,7 @@
 // unlock on the main screen.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_level_lock.h"
@@ -11,7 +12,6 @@
 #include "features/attainment/ui/UI_AttainmentPreview.h"
 #include "features/function/ClientFunctionTips.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/task/Tasks.h"

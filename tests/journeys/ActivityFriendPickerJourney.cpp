@@ -2,14 +2,14 @@
 // ticked at a time, however the player taps.
 #include <gmock/gmock.h>
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/bingo/BingoView.h"
 #include "features/activity/ui/UI_ActivityInviteFriendPopWnd.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendMessages.h"
-#include "features/player/ClientPlayer.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/vip/Vip.h"

@@ -3,13 +3,14 @@
 // rewards; and the level road's rewards are taken.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLevelRoad.h"
+#include "commons/sdk/ui/UI_PaymentPage.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "features/battlepass/IdolRoadMessages.h"
 #include "features/battlepass/ui/UI_BpWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLevelRoad.h"
-#include "features/sdk/ui/UI_PaymentPage.h"
 #include "features/task/ClientTask.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Progress.h"
@@ -38,7 +39,7 @@ constexpr uint16_t kPassParty = 402;
 constexpr uint16_t kNonStop = 405;
 
 const ActivityIdolRoad& Pass() {
-    return Clients().CActivity().ActivityIdolRoadData;
+    return Clients().CBattlePass().ActivityIdolRoadData;
 }
 
 ETaskState StateOf(uint16_t taskId) {
@@ -141,7 +142,7 @@ TEST_F(Journey, BattlePass) {
     Tap("ui_bp_gift/normalGift/BtnBuy");
     WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
     Tap("ui_sdk_payment/btnPay");
-    WaitInRealTime([] { return Clients().CActivity().CurBoxType() == Common::EIdolBoxType::EIdolBoxType_Luxury; });
+    WaitInRealTime([] { return Clients().CBattlePass().CurBoxType() == Common::EIdolBoxType::EIdolBoxType_Luxury; });
     EXPECT_FALSE(IsShown("ui_item_reward")) << "the advanced pass holds nothing of its own";
     Step(8);
     EXPECT_TRUE(Shows("Bought"));
@@ -153,7 +154,7 @@ TEST_F(Journey, BattlePass) {
     WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
     Tap("ui_sdk_payment/btnPay");
     WaitInRealTime([] { return IsShown("ui_item_reward"); });
-    EXPECT_EQ(Clients().CActivity().CurBoxType(), Common::EIdolBoxType::EIdolBoxType_HeartLuxury);
+    EXPECT_EQ(Clients().CBattlePass().CurBoxType(), Common::EIdolBoxType::EIdolBoxType_HeartLuxury);
     Tap("ui_item_reward/btnOk");
     Step(8);
     EXPECT_FALSE(IsShown("ui_bp_gift/bestGift/mCheepPrice"));

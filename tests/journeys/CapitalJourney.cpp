@@ -3,6 +3,8 @@
 
 #include "character/Player.h"
 #include "character/costume/CharacterVehicle.h"
+#include "commons/items/ClientClothGroups.h"
+#include "commons/items/ItemMessages.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/pointer/HitArea.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/ClientAttainment.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/ItemMessages.h"
 #include "features/hud/HUDUnit.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"

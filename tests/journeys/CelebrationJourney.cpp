@@ -4,10 +4,10 @@
 // from its button.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
-#include "features/bag/ClientItem.h"
 #include "sandbox/bag/Inventory.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/club/DanceClubMessages.h"
@@ -30,7 +31,6 @@
 #include "features/club/ui/UI_TransferLeaderWnd.h"
 #include "features/club/ui/UI_UpdatePostWnd.h"
 #include "features/fishing/FishingEvents.h"
-#include "features/player/ClientPlayer.h"
 #include "features/rank/ClientRank.h"
 #include "features/room/ClientRoom.h"
 #include "features/task/TaskMessages.h"

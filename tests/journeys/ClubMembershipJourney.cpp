@@ -1,11 +1,11 @@
 // Two players in one club: founding it, applying and being let in, holding a post and leaving, each seen by the other.
 // The club's windows are driven elsewhere; here the players ask through the club's client system, as those windows do,
 // and what each client holds is what the server pushed to it.
+#include "commons/player/ClientPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/ui/Picture.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "sandbox/club/Clubs.h"

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerBeautify.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,8 +15,6 @@
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Atlas.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerBeautify.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "resources/loaders/ModelLoaders.h"

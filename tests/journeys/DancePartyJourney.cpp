@@ -4,10 +4,10 @@
 // and the wishing well: coins thrown, then the steps reached taken together, their rewards into the bag.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/danceparty/DancePartyMessages.h"
-#include "features/bag/ClientItem.h"
 #include "sandbox/bag/Inventory.h"
 #include "scene/ISceneModule.h"
 #include "tests/journeys/harness/DanceFloor.h"

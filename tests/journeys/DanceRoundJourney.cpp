@@ -1,5 +1,6 @@
 // A round that cannot load, and a round that ends early: the player is told, taken back, and nothing of it stays.
 
+#include "commons/player/ClientPlayer.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,7 +10,6 @@
 #include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Sprite.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/RoomMessages.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"

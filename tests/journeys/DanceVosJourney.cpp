@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerBeautify.h"
+#include "commons/player/ClientPlayerGuide.h"
+#include "commons/player/PlayerMessages.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -21,10 +25,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerBeautify.h"
-#include "features/player/ClientPlayerGuide.h"
-#include "features/player/PlayerMessages.h"
 #include "features/room/RoomMessages.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"

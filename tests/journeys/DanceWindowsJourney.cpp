@@ -1,5 +1,7 @@
 // The windows that all modes share, driven by the dance's events. The modes' journeys see them in real rounds.
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerSwitches.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceCommonDefine.h"
@@ -8,8 +10,6 @@
 #include "dance/IDanceModule.h"
 #include "dance/ui/UIDanceInfoParam.h"
 #include "dance/ui/UI_DanceResult.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerSwitches.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/yacht/YachtEvents.h"

@@ -3,12 +3,12 @@
 // pack paid for on the payment page.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/designerstore/ClientActivityDesignerStore.h"
 #include "features/activity/designerstore/DesignerStoreMessages.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"

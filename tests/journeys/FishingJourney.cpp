@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "character/Player.h"
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,14 +15,12 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/HitArea.h"
-#include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
 #include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/fishing/FishingMessages.h"
 #include "features/fishing/ui/UI_Fishing.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "sandbox/bag/Inventory.h"

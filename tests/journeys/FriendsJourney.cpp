@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "features/chat/ClientChat.h"
@@ -9,7 +10,6 @@
 #include "features/friend/ui/UI_SocialWnd.h"
 #include "features/mail/ClientMail.h"
 #include "features/mail/MailMessages.h"
-#include "features/player/ClientPlayer.h"
 #include "features/rank/ui/UI_RankPreviewWnd.h"
 #include "net/ConnectionMessages.h"
 #include "sandbox/friend/Blacklist.h"

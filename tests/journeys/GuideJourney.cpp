@@ -1,6 +1,9 @@
 // The new player's guide: a role made here is led by touches through every guide of the sample content, and the
 // overlay lets only the highlighted control be touched.
 #include "commons/guide/GuideState.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerGuide.h"
+#include "commons/player/PlayerMessages.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/render/Screen.h"
@@ -8,9 +11,6 @@
 #include "engine/ui/Sprite.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/guide/ui/UI_GuidWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
-#include "features/player/PlayerMessages.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/guide/Guide.h"
 #include "sandbox/player/Profile.h"

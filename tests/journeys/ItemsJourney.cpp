@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientClothGroups.h"
+#include "commons/items/ClientItem.h"
+#include "commons/items/ItemEvents.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ItemEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "sandbox/bag/Bag.h"
 #include "sandbox/bag/Inventory.h"
 #include "tests/journeys/harness/Journey.h"

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/GameConfig.h"
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
@@ -12,7 +13,6 @@
 #include "features/login/ClientServer.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_SwitchLineWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"
 #include "resources/AssetFolders.h"

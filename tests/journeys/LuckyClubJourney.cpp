@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ItemMessages.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/HitArea.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ItemMessages.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubMessages.h"
 #include "features/luckyclub/ui/UI_ClothShopWnd.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
 #include "features/luckyclub/ui/UI_MagazineWnd.h"
 #include "features/luckyclub/ui/UI_WishWnds.h"
-#include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/luckyclub/WishHelpers.h"

@@ -14,6 +14,9 @@
 #include <thread>
 
 #include "app/GameEnter.h"
+#include "commons/items/ui/UI_RewardPreviewWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerGuide.h"
 #include "core/GameConfig.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/Lifecycle.h"
@@ -33,11 +36,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
-#include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/login/ClientLogin.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"

@@ -1,14 +1,14 @@
 // The music player in the capital: a song picked from the list and played, paused and played on, the three play
 // modes with the previous and next song, a search, and a song collected and found on its tab.
+#include "commons/bgm/BgmMessages.h"
+#include "commons/bgm/ClientBGM.h"
+#include "commons/bgm/ui/UI_MusicPlayerWnd.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Sprite.h"
-#include "features/bgm/BgmMessages.h"
-#include "features/bgm/ClientBGM.h"
-#include "features/bgm/ui/UI_MusicPlayerWnd.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"

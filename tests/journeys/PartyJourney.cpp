@@ -2,6 +2,7 @@
 
 #include "character/Player.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "engine/animation/ClipPlayer.h"
@@ -10,7 +11,6 @@
 #include "features/party/PartyMessages.h"
 #include "features/party/scene/SceneParty.h"
 #include "features/party/ui/UI_BuyDanceClipWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/messaging/VoiceRelay.h"
 #include "sandbox/party/PartyRooms.h"

@@ -2,12 +2,12 @@
 // sees in the capital.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/scene/ScenePet.h"

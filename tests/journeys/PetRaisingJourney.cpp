@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "character/pet/ClientPetData.h"
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/ui/Sprite.h"
-#include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/ui/UI_PetMain.h"
 #include "features/pet/ui/UI_PetRename.h"
 #include "features/pet/ui/UI_PetWorkChoose.h"
-#include "features/player/ClientPlayer.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/pet/Pets.h"
 #include "sandbox/player/Wallet.h"

@@ -1,11 +1,11 @@
 // Pets: what a player's pets are as he logs in, and where the other features show them.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/scene/World.h"
 #include "features/pet/ClientPet.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "sandbox/pet/Pets.h"

@@ -1,6 +1,7 @@
 // The sandbox as a program of its own, killed outright and started again on its store, while the player is in the
 // capital and while a round is danced: the client says the connection was lost, reconnects once the player agrees,
 // and logs in again to what the store had written, private lines included.
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
@@ -8,7 +9,6 @@
 #include "features/chat/service/IMManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
-#include "features/player/ClientPlayer.h"
 #include "net/ClientConnent.h"
 #include "platform/Files.h"
 #include "sandbox/friend/Friends.h"

@@ -1,7 +1,7 @@
+#include "commons/function/FunctionOpen.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_functions.h"
 #include "engine/reflect/Class.h"
-#include "features/function/FunctionOpen.h"
 #include "tests/data/GivenTable.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleLayout.h"

@@ -3,11 +3,11 @@
 // made up, and an invitation code entered by a new player for a friend, who then takes the reward.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/function/ClientFunctionTips.h"
-#include "features/player/ClientPlayer.h"
 #include "platform/HttpTransfer.h"
 #include "sandbox/player/Profile.h"
 #include "tests/journeys/harness/Duet.h"

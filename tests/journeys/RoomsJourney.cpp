@@ -1,3 +1,4 @@
+#include "commons/bgm/ClientBGM.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Toggle.h"
-#include "features/bgm/ClientBGM.h"
 #include "features/hud/ClientHUD.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"

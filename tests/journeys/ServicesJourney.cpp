@@ -1,4 +1,6 @@
 // The outside services, from the client's bridges to their desktop and sandbox ends.
+#include "commons/sdk/GalleryManager.h"
+#include "commons/sdk/SDKManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -6,8 +8,6 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
-#include "features/sdk/GalleryManager.h"
-#include "features/sdk/SDKManager.h"
 #include "net/ClientConnent.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
@@ -93,9 +93,9 @@ TEST_F(Journey, PlatformPayment) {
     int deliveries = 0;
     std::string number;
     sandbox.Run([&](Sandbox::Game& game) {
-        number = Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60", .product = "60 Gems",
-                                           .price = "$0.99"},
-                                    [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
+        number = Sandbox::OpenOrder(
+            game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60", .product = "60 Gems", .price = "$0.99"},
+            [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
     });
     const std::string order = fmt::format(R"({{"configId":"1001","tradeNo":"{}","goodsId":"gems_60"}})", number);
     SDKManager::Singleton().Pay(order);
@@ -111,8 +111,9 @@ TEST_F(Journey, PlatformPayment) {
     // An order that names another product than its game server opened it for is never shown for payment.
     std::string other;
     sandbox.Run([&](Sandbox::Game& game) {
-        other = Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60"},
-                                   [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
+        other =
+            Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60"},
+                               [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
     });
     SDKManager::Singleton().Pay(fmt::format(R"({{"configId":"1006","tradeNo":"{}","goodsId":"gems_6000"}})", other));
     WaitInRealTime([] { return Shows("another product"); });

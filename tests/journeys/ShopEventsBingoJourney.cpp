@@ -5,13 +5,13 @@
 
 #include <map>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_bingo_reward.h"
 #include "features/activity/ActivityListMessages.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/bingo/BingoMessages.h"
 #include "features/activity/bingo/BingoView.h"
-#include "features/bag/ClientItem.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"

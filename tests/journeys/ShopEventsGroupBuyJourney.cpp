@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_groupbuy_reward.h"
 #include "features/activity/ClientActivity.h"
@@ -12,7 +13,6 @@
 #include "features/activity/groupbuy/GroupBuyView.h"
 #include "features/activity/groupbuy/ui/UI_ActivityGroupInviationWnd.h"
 #include "features/activity/groupbuy/ui/UI_ActivityInviteGroupBuyPopWnd.h"
-#include "features/bag/ClientItem.h"
 #include "sandbox/server/Game.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"

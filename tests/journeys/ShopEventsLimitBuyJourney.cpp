@@ -4,13 +4,13 @@
 // the bag.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "features/activity/ui/UI_ActivityQuickBuyWnd.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
 #include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"

@@ -3,12 +3,12 @@
 // step's reward taken once the boss's blood has fallen to it.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/boss/BossMessages.h"
 #include "features/activity/pyramid/PyramidMessages.h"
 #include "features/activity/pyramid/PyramidView.h"
-#include "features/bag/ClientItem.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/activity/Boss.h"
 #include "sandbox/activity/records/Pyramid.h"

@@ -3,15 +3,15 @@
 // reservations reached; the angel box bought to its day's limit, its codes, and the draw at midnight.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity_reservediscount.h"
 #include "engine/text/Localization.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/reservediscount/ReserveDiscountView.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/vip/PurchaseMessages.h"
 #include "sandbox/activity/Activities.h"
 #include "sandbox/player/Wallet.h"

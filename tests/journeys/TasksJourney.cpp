@@ -2,11 +2,11 @@
 // the bag, the activeness that they pay opens a chest, and the level gained shows when the player is back.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
-#include "features/bag/ClientItem.h"
 #include "features/function/ui/UI_LevelUp.h"
-#include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskMessages.h"
 #include "sandbox/player/Profile.h"

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/ClientDanceResult.h"
 #include "dance/DanceEvents.h"
@@ -11,12 +14,9 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "data/tables/Config_t_traincamp_theme.h"
 #include "engine/ui/Label.h"
-#include "features/bag/ClientItem.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendData.h"
 #include "features/friend/FriendRecords.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/RoleInfoData.h"
 #include "features/traincamp/ClientTrainCamp.h"
 #include "features/traincamp/TrainCampMessages.h"
 #include "features/traincamp/ui/UI_AlbumRewardWnd.h"

@@ -1,10 +1,10 @@
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/PlayerMessages.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
-#include "features/activity/ClientActivity.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/PlayerMessages.h"
+#include "features/vip/ClientRecharge.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/RechargeCumulative.h"
@@ -208,7 +208,7 @@ TEST_F(Journey, ContinuousRecharge) {
     Tap("ui_activity_continuous_recharge/mCumulativeRechargeArea/mBtnGetReward");
     WaitFor("ui_item_reward/btnOk");
     Tap("ui_item_reward/btnOk");
-    const auto& record = Clients().CActivity().ActivityKeepRechargeData;
+    const auto& record = Clients().CRecharge().ActivityKeepRechargeData;
     EXPECT_EQ(std::tuple(record.m_nAccumDays, record.m_nGotAccumDays, record.m_nKeepDays), std::tuple(1, 1, 1));
     EXPECT_TRUE(Shows("Days running so far: [FFE00F]1[-]") || Shows("Days running so far: 1"));
     Shot("claimed");

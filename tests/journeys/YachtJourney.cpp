@@ -4,13 +4,13 @@
 // yacht's travel tab again.
 #include <gmock/gmock.h>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/MusicData.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtMessages.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "features/player/PlayerMessages.h"
+#include "commons/player/PlayerMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/bag/Bag.h"
 #include "tests/sandbox/StoreTest.h"

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "commons/items/ItemMessages.h"
+#include "commons/player/RoleMessages.h"
 #include "engine/reflect/ReadJson.h"
-#include "features/bag/ItemMessages.h"
 #include "features/login/LoginMessages.h"
-#include "features/player/RoleMessages.h"
 #include "features/vip/VipMessages.h"
 #include "net/ConnectionMessages.h"
 #include "platform/Crypto.h"

@@ -1,9 +1,9 @@
 // Titles, couples and blacklists are kept with the roles, refused when they cannot be, and outlive the server.
 #include <gmock/gmock.h>
 
+#include "commons/player/TitleMessages.h"
 #include "features/family/CoupleMessages.h"
 #include "features/friend/BlacklistMessages.h"
-#include "features/player/TitleMessages.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/family/Couples.h"
 #include "sandbox/family/Kinfolk.h"

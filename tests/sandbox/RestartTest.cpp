@@ -7,13 +7,13 @@
 
 #include <mutex>
 
+#include "commons/player/RoleMessages.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_mall.h"
 #include "features/login/LoginMessages.h"
 #include "features/mall/ClientGoodsData.h"
 #include "features/mall/MallMessages.h"
 #include "features/mall/MallTypes.h"
-#include "features/player/RoleMessages.h"
 #include "net/MsgMap.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
@@ -258,9 +258,15 @@ TEST(SandboxProgram, KilledTwentyTimesDuringSignUpsPurchasesAndGiftsItLosesNothi
         Asker signingUp(port, signUps);
         Asker shopper(port, shopping);
 
-        // Killed at a different point each time, while both are still asking.
+        // Killed at a different point each time, while both are still asking: after a number of sign-ups that
+        // changes from one kill to the next, or sooner if the shopper nears its last gift first, as it can when the
+        // sign-ups' key derivations are slow on a busy machine.
         const size_t accountsBeforeTheKill = 1 + kill % (kSignUps - 2);
-        ASSERT_TRUE(Testing::Eventually([&] { return signingUp.Answers().accounts >= accountsBeforeTheKill; }));
+        constexpr size_t kGiftsBeforeTheKill = kPurchases * 2 / 3;
+        ASSERT_TRUE(Testing::Eventually([&] {
+            return signingUp.Answers().accounts >= accountsBeforeTheKill ||
+                   shopper.Answers().gifts >= kGiftsBeforeTheKill;
+        }));
         program.Kill();
         ASSERT_TRUE(Testing::Eventually([&] { return signingUp.IsLost() && shopper.IsLost(); }));
 

@@ -60,6 +60,8 @@ public:
     class ClientPet& CPet() const;
     class ClientFishing& CFishing() const;
     class ClientYacht& CYacht() const;
+    class ClientBattlePass& CBattlePass() const;
+    class ClientRecharge& CRecharge() const;
 
 private:
     IClientSystem& SystemAt(SystemPlace place) const;

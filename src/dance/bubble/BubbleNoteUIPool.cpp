@@ -1,5 +1,7 @@
 #include "dance/bubble/BubbleNoteUIPool.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerBeautify.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
@@ -13,8 +15,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/tweens/Tweener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerBeautify.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/widgets/EffectCtrl.h"

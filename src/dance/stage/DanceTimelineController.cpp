@@ -1,6 +1,8 @@
 #include "dance/stage/DanceTimelineController.h"
 
 #include "character/Player.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerSwitches.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
 #include "dance/DanceLoaders.h"
@@ -11,8 +13,6 @@
 #include "engine/base/Random.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerSwitches.h"
 #include "resources/LoadTogether.h"
 #include "resources/loaders/AnimationLoaders.h"
 #include "resources/loaders/DataLoaders.h"

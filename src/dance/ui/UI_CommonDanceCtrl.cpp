@@ -1,6 +1,5 @@
 #include "dance/ui/UI_CommonDanceCtrl.h"
 
-#include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
 #include "dance/DanceBase.h"
@@ -8,8 +7,7 @@
 #include "dance/IDanceModule.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
+#include "scene/RoomView.h"
 #include "ui/window/Listening.h"
 
 namespace Modules::UI {
@@ -22,8 +20,7 @@ std::vector<std::shared_ptr<RoomPlayerInfo>> RankedDancers() {
     const auto dance = Dances().Dance();
     const DanceType type = dance ? dance->DanceParam().danceType : DanceType::None;
     if (type == DanceType::VOSGuide) return {};
-    if (type != DanceType::TrainCamp && type != DanceType::Yacht)
-        return Clients().CRoom().CurrRoomData().GetListDancer();
+    if (type != DanceType::TrainCamp && type != DanceType::Yacht) return CurrentRoom().GetListDancer();
     if (dance->DanceParam().dancerList.empty()) return {};
     return {dance->DanceParam().dancerList.front()};
 }

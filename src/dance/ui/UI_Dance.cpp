@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerSwitches.h"
 #include "commons/yacht/YachtRewardEvents.h"
 #include "core/Messenger.h"
 #include "core/audio/AudioManager.h"
@@ -32,11 +35,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerSwitches.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
+#include "scene/RoomView.h"
 #include "ui/UIModule.h"
 #include "ui/animation/ActionRunner.h"
 #include "ui/billboard/Billboard_Player.h"
@@ -187,8 +186,9 @@ const char* ComboSound(uint32_t combo) {
 /// Who only watches, or leaves others dancing, leaves the room with the dance.
 bool QuitsRoomToo() {
     if (Dance() && Dance()->DanceParam().danceType == DanceType::TrainCamp) return false;
-    const auto& room = Clients().CRoom().CurrRoomData();
-    const bool isAudience = room.SelfInfo() && room.SelfInfo()->m_nRoleType == ERoomRoleType::ERoomRoleType_Audience;
+    const auto& room = CurrentRoom();
+    const auto self = room.SelfInfo();
+    const bool isAudience = self && self->m_nRoleType == ERoomRoleType::ERoomRoleType_Audience;
     return isAudience || room.DancerCount() > 1;
 }
 
@@ -493,7 +493,7 @@ void UI_Dance::onClickBackBtn() {
 void UI_Dance::OkHandle() {
     PATCHABLE(UI_Dance::OkHandle);
     if (isEnding) return;
-    if (QuitsRoomToo()) return Clients().CRoom().SendMsgQuitRoom();
+    if (QuitsRoomToo()) return CurrentRoom().SendMsgQuitRoom();
     Clients().CDance().SendMsgQuitHalfway();
     Dances().FinishDance();
 }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/DanceEvents.h"
 #include "dance/MusicData.h"
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Slider.h"
-#include "features/player/ClientPlayer.h"
 #include "ui/window/Listening.h"
 
 namespace Modules::UI {

@@ -1,5 +1,6 @@
 #include "dance/ui/UI_DanceLoading.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -7,10 +8,8 @@
 #include "dance/DanceEvents.h"
 #include "dance/IDanceModule.h"
 #include "engine/text/Markup.h"
-#include "features/player/ui/UI_AvatarIcon.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
 #include "features/vip/ClientVip.h"
+#include "scene/RoomView.h"
 #include "ui/window/Listening.h"
 
 namespace Modules::UI {
@@ -23,7 +22,7 @@ bool IsGuide() {
 
 DanceParameter::Dancers DancersToShow(const DanceParameter::Dancers* dancers) {
     if (IsGuide()) return {};
-    const auto& room = Clients().CRoom().CurrRoomData();
+    const auto& room = CurrentRoom();
     if (room.RoomType() != ERoomType::ERoomType_Common) return {room.SelfInfo()};
     return dancers ? *dancers : DanceParameter::Dancers();
 }

@@ -1,5 +1,8 @@
 #include "dance/ui/UI_SkinSetting.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerBeautify.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -8,9 +11,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerBeautify.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "ui/message/UIMessageMgr.h"
 
 namespace Modules::UI {

@@ -1,6 +1,7 @@
 #include "dance/vos/UI_DanceVOS.h"
 
 #include <fmt/format.h>
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -10,8 +11,8 @@
 #include "dance/vos/VOSEvents.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "features/player/ClientPlayer.h"
 
+#include "commons/player/ClientPlayerBeautify.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/RenderTexture.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ClientPlayerBeautify.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/Listening.h"
 

@@ -1,5 +1,7 @@
 #include "dance/vos/VOSDanceGuide.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerGuide.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -7,8 +9,6 @@
 #include "dance/vos/UI_VOSGuide.h"
 #include "dance/vos/VOSEvents.h"
 #include "dance/vos/VOSNoteController.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {

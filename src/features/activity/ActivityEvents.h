@@ -6,17 +6,18 @@
 
 #include "core/event/GameEventArgs.h"
 #include "types/ActivityTypes.h"
+#include "types/IdolRoadRecords.h"
 
 namespace Modules::Event {
 
 /// The server has named the activities that are open.
 struct AllActivityDataPushEventArgs : EventOf<AllActivityDataPushEventArgs> {};
 
-/// An open activity of this type has been set up again from a new list of open activities; its windows close, since
-/// what they show may belong to the activity before.
-struct ActivityTurnRoundEventAgrs : EventOf<ActivityTurnRoundEventAgrs> {
-    Common::EActivityType ActivityType{};
-    FIELDS(ActivityType)
+/// A new list of open activities has brought the battle pass's record, a blank one when the battle pass is not among
+/// them. It comes once the open types are known, before any activity is set up again from the list.
+struct IdolRoadListedEventArgs : EventOf<IdolRoadListedEventArgs> {
+    Network::ActivityIdolRoad Record;
+    FIELDS(Record)
 };
 
 /// The roles that the server will not take as targets of an activity's gift or invitation.

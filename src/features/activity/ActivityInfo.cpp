@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
@@ -10,8 +12,6 @@
 #include "data/tables/Config_t_task.h"
 #include "data/tables/Config_t_task_activity.h"
 #include "engine/base/Log.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/task/ClientTask.h"
 #include "features/task/ClientTaskData.h"
 

@@ -15,11 +15,11 @@
 #include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/activity/reservediscount/ReserveDiscountMessages.h"
 #include "features/activity/sevendays/SevenDaysRecords.h"
-#include "features/battlepass/IdolRoadRecords.h"
 #include "features/vip/KeepRecharge.h"
 #include "features/vip/RechargeCumulative.h"
 #include "net/Message.h"
 #include "types/ActivityTypes.h"
+#include "types/IdolRoadRecords.h"
 
 namespace Modules::Network {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/activity/OpenActivities.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -25,13 +29,11 @@
 #include "features/activity/limitbuy/LimitBuyView.h"
 #include "features/activity/pyramid/PyramidView.h"
 #include "features/activity/reservediscount/ReserveDiscountView.h"
-#include "features/battlepass/IdolRoadMessages.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDEvents.h"
 #include "features/mail/MailEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/task/TaskEvents.h"
+#include "features/vip/ClientRecharge.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 
@@ -42,11 +44,29 @@ using namespace Event;
 
 CLIENT_SYSTEM(ClientActivity, CActivity, 19);
 
+namespace {
+
+/// The open activity of that type; every open type has its info from the same list.
+const ActivityInfo* OpenInfo(EActivityType type) {
+    const ClientActivity& activities = Clients().CActivity();
+    return activities.IsTargetAcitivtyOpen(type) ? &activities.ActivityInfoDic()->at(type) : nullptr;
+}
+
+const bool kOpenActivitiesRead = (OpenActivities::ReadFrom({
+                                      .rowOf = [](EActivityType type) -> const Item_t_activity* {
+                                          const ActivityInfo* info = OpenInfo(type);
+                                          return info ? info->config : nullptr;
+                                      },
+                                      .leftTime = [](EActivityType type) { return OpenInfo(type)->LeftTime(); },
+                                      .daysLeft = [](EActivityType type) { return OpenInfo(type)->LimitCoverToDay(); },
+                                  }),
+                                  true);
+
+}  // namespace
+
 void ClientActivity::RegisterMessage() {
     PATCHABLE(ClientActivity::RegisterMessage);
     Net().RegPushMsgSyncAllActivityData(Bind(this, &ClientActivity::PushMsgSyncAllActivityData));
-    Net().RegPushMsgSyncActivityIdolRoadUpdateLevel(Bind(this, &ClientActivity::PushMsgIdolRoadUpdateLevelData));
-    Net().RegPushKeepRechargeNotifyUpdateInfo(Bind(this, &ClientActivity::PushKeepRechargeNotifyUpdateInfo));
     Net().RegNotifyDanceReward(Bind(this, &ClientActivity::PushMsgDancePartyRewardsData));
     Net().RegPushMsgActivityGroupBuySyncMember(Bind(this, &ClientActivity::PushActivityGroupBuySyncMember));
     Net().RegPushMsgActivityGroupNotifyInvite(Bind(this, &ClientActivity::PushActivityGroupNotifyInvite));
@@ -143,16 +163,12 @@ void ClientActivity::PushMsgSyncAllActivityData(const GameMsg_S2C_SyncAllActivit
     m_activityInfoDic.emplace();
     const auto& rows = Config_t_activity::Instance()->AllActivityConfigDic();
     for (const auto& [type, id] : *m_curOpenActivityTypeDic) (*m_activityInfoDic)[type] = ActivityInfo{&*rows.Find(id)};
+    // The features that own a record take it before any activity is set up again, so that its windows read it anew.
+    Events().FireNow(this, IdolRoadListedEventArgs::Create(msg.m_idolRoad));
+    Clients().CRecharge().TakeList(msg.m_rechargeCumulative, msg.m_keepRecharge);
     InitActivityConfig();
     SevenDaysData = msg.m_sevenDays;
-    ActivityIdolRoadData = msg.m_idolRoad;
-    RechargeCumulativeData = msg.m_rechargeCumulative;
-    ActivityKeepRechargeData = msg.m_keepRecharge;
     TakeRegularEvents(msg);
-    // Built from the record that came with the list: its day is the one whose tasks are under way.
-    Common::KeepChargeView::ClearKeepChargeConfig();
-    if (IsTargetAcitivtyOpen(EActivityType::eKeeprecharge))
-        Common::KeepChargeView::InitKeepChargeConfig(m_curOpenActivityTypeDic->at(EActivityType::eKeeprecharge));
     TakeShopAndTeamEvents(msg);
     RpBindFunc();
     RedPointRef();
@@ -204,10 +220,7 @@ void ClientActivity::InitActivityConfig() {
     PATCHABLE(ClientActivity::InitActivityConfig);
     // A copy, since a handler of the turn may close windows that ask again.
     const OrderedMap<EActivityType, uint32_t> open = *m_curOpenActivityTypeDic;
-    RechargeCumulativeView::ClearRechargeCumulativeConfig();
     for (const auto& [type, id] : open) {
-        if (type == EActivityType::eBp) m_bpSeason.InitBpConfig(id, Clients().CPlayer().RoleInfo()->RoleSex);
-        if (type == EActivityType::eRechargeCumulative) RechargeCumulativeView::InitRechargeCumulative(id);
         InitShopAndTeamEventConfig(type, id);
         InitRegularEventConfig(type, id);
         Events().FireNow(this, ActivityTurnRoundEventAgrs::Create(type));
@@ -242,7 +255,6 @@ void ClientActivity::RechargeOrderBack(const ChargeOrderResEventArgs& event) {
         AnalyticsManager::Instance().Send_PyramidGift(id);
         Events().FireNow(this, ActivityPyramidBuyGiftResEventArgs::Create(id));
     }
-    IdolRoadRechargeBack(id);
     if (DesignerStoreView::ContainsRechargeID(id)) Events().FireNow(this, ChargeCallBackDesignerstoreArgs::Create(id));
     const EActivityType type = Config_t_recharge::Instance()->ChargeActivityType(id);
     if (type == EActivityType::eLuckyBox) AngelBoxRechargeBack();

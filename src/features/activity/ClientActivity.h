@@ -19,10 +19,6 @@
 #include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/activity/reservediscount/ReserveDiscountMessages.h"
 #include "features/activity/sevendays/SevenDaysRecords.h"
-#include "features/battlepass/BpSeason.h"
-#include "features/battlepass/IdolRoadRecords.h"
-#include "features/vip/KeepRecharge.h"
-#include "features/vip/RechargeCumulative.h"
 #include "types/ActivityTypes.h"
 #include "types/ItemInfo.h"
 #include "types/SystemType.h"
@@ -36,15 +32,6 @@ namespace Modules::Network {
 struct GameMsg_S2C_SyncAllActivityData;
 struct GameMsg_S2C_Activity_GetExclusionListRes;
 struct GameMsg_S2C_Activity_NotifyDanceReward;
-struct GameMsg_S2C_ActivityIdolRoad_GetRewardRes;
-struct GameMsg_S2C_ActivityIdolRoad_BuyLevelRes;
-struct GameMsg_S2C_ActivityIdolRoad_UpdateLvel;
-struct GameMsg_S2C_ActivityIdolRoad_RefreshTaskRes;
-struct GameMsg_S2C_GetRechargeCumulativeRewardRes;
-struct GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes;
-struct GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes;
-struct GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes;
-struct GameMsg_S2C_KeepRecharge_NotifyUpdateInfo;
 struct GameMsg_S2C_GetActivitySevenDaysLoginRewardRes;
 struct GameMsg_S2C_GetActivitySevenDaysOnlineRewardRes;
 struct GameMsg_S2C_GetActivitySevenDaysActiveRewardRes;
@@ -86,46 +73,10 @@ class ClientActivity final : public IClientSystem {
     /// The activities' extra rewards of the last dance, until the dance takes them for its result.
     std::vector<ItemInfo> TempRewardsList;
 
-    // ---- Battle pass
-    Network::ActivityIdolRoad ActivityIdolRoadData;
-    EIdolBoxType CurBoxType() const;
-    /// The running battle pass's levels, constants and passes.
-    const BpSeason& IdolRoadSeason() const;
-    void SendActivityIdolRoadGetReward();
-    /// `levels` is how many to buy, not the level to reach.
-    void SendActivityIdolRoadBuyLevel(uint8_t levels);
-    void SendActivityIdolRoadRefreshTask(uint16_t taskId);
-    /// What a claim of everything due takes now: each normal reward above the last taken, then, with a pass, each
-    /// level's advanced rewards above the last taken. `hasLuxury` says whether advanced rewards are among them.
-    std::vector<ItemInfo> BPRewardList(bool& hasLuxury) const;
-    void RefBpRedPoint();
-    /// The battle-pass tasks whose rewards wait.
-    void RefBpTaskPoint();
+    // ---- Tasks
     /// The dots of the activities' tasks.
     void RefTaskRedPoint();
     void RefActivityTaskRP();
-    /// The player's gems, and whether they pay for `cost`.
-    uint32_t Gem() const;
-    bool CanBuyExp(uint32_t cost) const;
-    /// What the player holds of the currency that pays task refreshes.
-    uint32_t RefTaskCostTypeMoney() const;
-
-    // ---- Cumulative recharge
-    Network::ActivityRechargeCumulative RechargeCumulativeData;
-    void SendGetRechargeCumulativeReward(uint32_t rewardId);
-    /// Counts gems bought while the cumulative recharge runs.
-    void UpDateChargeCount(uint32_t gems);
-    /// The rewards that can be taken, on the VIP tree's dot.
-    void RechargeCumulativeRedPoint();
-    /// The VIP window's cumulative page is offered while the activity runs, has time left and has a reward to take.
-    bool IsRechargeCumulativeOffered() const;
-
-    // ---- Continuous recharge
-    Network::ActivityKeepRecharge ActivityKeepRechargeData;
-    /// Takes the accumulated-day reward of that threshold.
-    void SendGetAccumDayReward(uint32_t accumDays);
-    void SendGetKeepDayReward();
-    void SendGetDetailDayReward(uint32_t taskId);
 
     // ---- Records of the shop, lottery and team events, each replaced by every list of open activities
     Network::ActivityLimitBuy LimitBuyData;
@@ -234,20 +185,13 @@ class ClientActivity final : public IClientSystem {
     void RefFightCountRpNum();
     void RefFightSpriteRewardRpNum();
     void RefActivityDisCountRpNum();
-    /// The continuous recharge's three dots; each count is also returned.
-    void RefKeepChargeRp();
-    uint32_t CumulativeRpNum();
-    uint32_t TaskRpNum();
-    uint32_t KeepRpNum();
     /// Copies the limited activities' counts to the hub's tabs and the celebration's buttons.
     void SetActivityHubRp();
     void RefActivityRp(EActivityType type);
     /// The latest counts of the roots that the activities listen to.
     uint32_t CurSevenDayRedPointNum = 0;
-    uint32_t CurRechargeCumulativeNum = 0;
     uint32_t CurGroupBuyRPNum = 0;
     uint32_t CurActivityHubRPNum = 0;
-    uint32_t CurActivityBpRPNum = 0;
     uint32_t BingoRPNum = 0;
     uint32_t DesignerRPNum = 0;
     uint32_t DancerRPNum = 0;
@@ -337,10 +281,8 @@ private:
     void RpBindFunc();
     void BindFunc(SystemType system, const char* key, OnPointNumChange listener);
     void SevenDayRefRPFunc(const RedPointInfo& node);
-    void RechargeCumulativeRefRPFunc(const RedPointInfo& node);
     void GroupBuyRefRPFunc(const RedPointInfo& node);
     void ActivityHubRPFunc(const RedPointInfo& node);
-    void ActivityBPRPFunc(const RedPointInfo& node);
     void BingoRefRPFunc(const RedPointInfo& node);
     void DesignerRPFunc(const RedPointInfo& node);
     void DancerPartyRefRPFunc(const RedPointInfo& node);
@@ -365,11 +307,6 @@ private:
     void OnGetInviteRewardRes(const Network::GameMsg_S2C_InviteFriend_GetRewardRes& msg);
     void PushInviteProgress(const Network::GameMsg_S2C_InviteFriend_SyncProcessNum& msg);
 
-    void OnGetAccumDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetAccumDayRewardRes& msg, uint32_t day);
-    void OnGetKeepDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetKeepDayRewardRes& msg);
-    void OnGetDetailDayRewardRes(const Network::GameMsg_S2C_KeepRecharge_GetDetailDayRewardRes& msg, uint32_t taskId);
-    void PushKeepRechargeNotifyUpdateInfo(const Network::GameMsg_S2C_KeepRecharge_NotifyUpdateInfo& msg);
-    void OnGetRechargeCumulativeRewardRes(const Network::GameMsg_S2C_GetRechargeCumulativeRewardRes& msg);
     void PushMsgSyncAllActivityData(const Network::GameMsg_S2C_SyncAllActivityData& msg);
     void SendActivityGetExclusionListRes(const Network::GameMsg_S2C_Activity_GetExclusionListRes& msg);
     void PushMsgDancePartyRewardsData(const Network::GameMsg_S2C_Activity_NotifyDanceReward& msg);
@@ -383,17 +320,9 @@ private:
     void RefFightBossCount();
     void RechargeOrderBack(const Event::ChargeOrderResEventArgs& event);
 
-    void OnActivityIdolRoadGetRewardRes(const Network::GameMsg_S2C_ActivityIdolRoad_GetRewardRes& msg);
-    void OnActivityIdolRoadBuyLevelRes(const Network::GameMsg_S2C_ActivityIdolRoad_BuyLevelRes& msg);
-    void OnActivityIdolRoadRefreshTaskRes(const Network::GameMsg_S2C_ActivityIdolRoad_RefreshTaskRes& msg);
-    void PushMsgIdolRoadUpdateLevelData(const Network::GameMsg_S2C_ActivityIdolRoad_UpdateLvel& msg);
-    /// The battle pass's part of a completed purchase.
-    void IdolRoadRechargeBack(uint32_t rechargeId);
-
     std::vector<uint8_t> m_listOpenActivity;
     std::optional<OrderedMap<EActivityType, uint32_t>> m_curOpenActivityTypeDic;
     std::optional<OrderedMap<EActivityType, ActivityInfo>> m_activityInfoDic;
-    BpSeason m_bpSeason;
     /// The trees whose roots the listeners are attached to.
     std::vector<Handle<RedPointSystemBase>> m_boundTrees;
     /// A notice request is on its way.

@@ -68,14 +68,11 @@ void ClientActivity::RedPointRef() {
     RefActivityTaskRP();
     RefSevenDayRedPoint();
     RefOnLineTimeRedPoint();
-    RechargeCumulativeRedPoint();
     ComputDailySignRedPoint();
     ComputBingoRedPoint();
-    RefBpRedPoint();
     RefDesignerRP();
     SetActivityHubRp();
     RefDancerPartyRp();
-    RefKeepChargeRp();
     RefFriendToghterRp();
     RefAllKeepSignRp();
     RefFightSpriteRewardRpNum();
@@ -90,7 +87,6 @@ void ClientActivity::RedPointRef() {
 void ClientActivity::RefActivityTaskRP() {
     PATCHABLE(ClientActivity::RefActivityTaskRP);
     RefBingoTaskPoint();
-    RefBpTaskPoint();
     SevenDaysView::SetTaskRedPoint();
     SevenDaysView::RedPointActiveStamp();
 }
@@ -208,58 +204,6 @@ void ClientActivity::RefActivityDisCountRpNum() {
                                        state == CurDiscountState::eCanBuy ? 1 : 0);
 }
 
-// ---- Continuous recharge
-
-void ClientActivity::RefKeepChargeRp() {
-    PATCHABLE(ClientActivity::RefKeepChargeRp);
-    if (IsTargetAcitivtyOpen(EActivityType::eKeeprecharge)) {
-        CumulativeRpNum();
-        TaskRpNum();
-        KeepRpNum();
-        return;
-    }
-    Clients().CRedPoint().SetTargetNum(SystemType::KeepCharge, RedPointType::KeepCharge_Top, 0);
-    Clients().CRedPoint().SetTargetNum(SystemType::KeepCharge, RedPointType::KeepCharge_Task, 0);
-    Clients().CRedPoint().SetTargetNum(SystemType::KeepCharge, RedPointType::KeepCharge_Right, 0);
-}
-
-uint32_t ClientActivity::CumulativeRpNum() {
-    PATCHABLE(ClientActivity::CumulativeRpNum);
-    uint32_t due = 0;
-    if (const auto* rewards = KeepChargeView::CumulativeInfoDic()) {
-        for (const auto& [days, reward] : *rewards) due += reward.State() == EChargeState::eHaveReward;
-    }
-    Clients().CRedPoint().SetTargetNum(SystemType::KeepCharge, RedPointType::KeepCharge_Top, due);
-    return due;
-}
-
-uint32_t ClientActivity::TaskRpNum() {
-    PATCHABLE(ClientActivity::TaskRpNum);
-    uint32_t due = 0;
-    auto* days = KeepChargeView::ChargeTaskDic();
-    const auto* tasks = KeepChargeView::DailyChargeTaskInfoDic();
-    if (days && tasks) {
-        std::vector<uint32_t> dayKeys;
-        for (const auto& [day, group] : *days) dayKeys.push_back(day);
-        for (const uint32_t day : dayKeys) {
-            for (const uint32_t id : (*days)[day].TaskIndexList()) {
-                const auto task = tasks->find(id);
-                if (task != tasks->end() && task->second.State() == EChargeState::eHaveReward) ++due;
-            }
-        }
-    }
-    Clients().CRedPoint().SetTargetNum(SystemType::KeepCharge, RedPointType::KeepCharge_Task, due);
-    return due;
-}
-
-uint32_t ClientActivity::KeepRpNum() {
-    PATCHABLE(ClientActivity::KeepRpNum);
-    const KeepChargeInfo* main = KeepChargeView::MainConfig();
-    const uint32_t due = main && main->CurState() == EChargeState::eHaveReward ? 1 : 0;
-    Clients().CRedPoint().SetTargetNum(SystemType::KeepCharge, RedPointType::KeepCharge_Right, due);
-    return due;
-}
-
 // ---- Hub and celebration copies
 
 void ClientActivity::SetActivityHubRp() {
@@ -299,12 +243,9 @@ void ClientActivity::RpBindFunc() {
     PATCHABLE(ClientActivity::RpBindFunc);
     BindFunc(SystemType::ActivitySevenDay, RedPointType::ActivitySevenDay,
              Bind(this, &ClientActivity::SevenDayRefRPFunc));
-    BindFunc(SystemType::VIP, RedPointType::VIP_CumulativeRecharge,
-             Bind(this, &ClientActivity::RechargeCumulativeRefRPFunc));
     BindFunc(SystemType::ActivityGroupBuy, RedPointType::ActivityGroupBuy_Rewards,
              Bind(this, &ClientActivity::GroupBuyRefRPFunc));
     BindFunc(SystemType::ActivityHub, RedPointType::ActivityHub, Bind(this, &ClientActivity::ActivityHubRPFunc));
-    BindFunc(SystemType::Bp, RedPointType::ActivityBp, Bind(this, &ClientActivity::ActivityBPRPFunc));
     BindFunc(SystemType::Bingo, RedPointType::Bingo, Bind(this, &ClientActivity::BingoRefRPFunc));
     BindFunc(SystemType::DesignerStore, RedPointType::DesignerStore, Bind(this, &ClientActivity::DesignerRPFunc));
     BindFunc(SystemType::DancerParty, RedPointType::DancerParty, Bind(this, &ClientActivity::DancerPartyRefRPFunc));
@@ -324,11 +265,6 @@ void ClientActivity::SevenDayRefRPFunc(const RedPointInfo& node) {
     CurSevenDayRedPointNum = node.CachePointNum;
 }
 
-void ClientActivity::RechargeCumulativeRefRPFunc(const RedPointInfo& node) {
-    PATCHABLE(ClientActivity::RechargeCumulativeRefRPFunc, node);
-    CurRechargeCumulativeNum = node.CachePointNum;
-}
-
 void ClientActivity::GroupBuyRefRPFunc(const RedPointInfo& node) {
     PATCHABLE(ClientActivity::GroupBuyRefRPFunc, node);
     CurGroupBuyRPNum = node.CachePointNum;
@@ -337,11 +273,6 @@ void ClientActivity::GroupBuyRefRPFunc(const RedPointInfo& node) {
 void ClientActivity::ActivityHubRPFunc(const RedPointInfo& node) {
     PATCHABLE(ClientActivity::ActivityHubRPFunc, node);
     CurActivityHubRPNum = node.CachePointNum;
-}
-
-void ClientActivity::ActivityBPRPFunc(const RedPointInfo& node) {
-    PATCHABLE(ClientActivity::ActivityBPRPFunc, node);
-    CurActivityBpRPNum = node.CachePointNum;
 }
 
 void ClientActivity::BingoRefRPFunc(const RedPointInfo& node) {

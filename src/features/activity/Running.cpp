@@ -1,10 +1,10 @@
 #include "features/activity/Running.h"
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_activity.h"
 #include "features/activity/ClientActivity.h"
-#include "features/bag/ClientItem.h"
 
 namespace Common {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
@@ -14,11 +16,9 @@
 #include "data/tables/Config_t_title.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/AttainmentMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
-#include "features/room/RoomEvents.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/AttainmentBlock.h"
+#include "scene/RoomSyncEvents.h"
 #include "types/RedPointType.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "commons/player/TitleMessages.h"
 #include "core/module/IClientSystem.h"
 #include "engine/base/OrderedMap.h"
 #include "features/attainment/ClientAttainmentData.h"
 #include "features/attainment/TitleData.h"
-#include "features/player/TitleMessages.h"
 
 namespace Modules::Network {
 struct GameMsg_S2C_Attainment_SyncInfo;

@@ -6,7 +6,7 @@
 namespace Modules::Event {
 
 /// A claim of everything due has been accepted. Fired before the claimed levels are recorded, so that
-/// `ClientActivity::BPRewardList` still names exactly what was taken.
+/// `ClientBattlePass::BPRewardList` still names exactly what was taken.
 struct BPOneKeyGetRewardEventArgs : EventOf<BPOneKeyGetRewardEventArgs> {};
 
 /// The claimed levels have been recorded.

@@ -9,7 +9,7 @@
 
 #include "core/Game.h"
 #include "engine/base/OrderedMap.h"
-#include "features/battlepass/IdolRoadRecords.h"
+#include "types/IdolRoadRecords.h"
 #include "types/ItemInfo.h"
 #include "types/SexType.h"
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
 #include "commons/player/ClubEvents.h"
 #include "commons/player/ClubView.h"
 #include "commons/player/PlayerEvents.h"
@@ -29,8 +31,6 @@
 #include "features/chat/ChatServiceLink.h"
 #include "features/chat/service/IMManager.h"
 #include "features/chat/service/IMOptions.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkModule.h"
 #include "platform/Preferences.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClientPlayer.h"
 #include "commons/player/ClubView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
@@ -14,7 +15,6 @@
 #include "data/tables/Config_t_dance_troupe_post.h"
 #include "data/tables/Config_t_vip.h"
 #include "engine/text/Localization.h"
-#include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
 #include "features/vip/ClientVip.h"
 #include "net/NetworkModule.h"

@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -13,8 +15,6 @@
 #include "engine/base/Log.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ToolChestMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/YachtToolChestData.h"
 #include "net/NetworkModule.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "commons/player/FamilyView.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -14,8 +16,6 @@
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_CpConfessionWnd.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "net/NetworkModule.h"

@@ -1,6 +1,8 @@
 // The kinfolk side of the family system: members, invitations, gifts, the shown kinfolk and other players' kinfolk.
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -15,8 +17,6 @@
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/UI_RelationLevelUpWnd.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "commons/player/FamilyView.h"
 #include "commons/player/FriendsView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
@@ -15,8 +17,6 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/friend/FriendEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/FriendBlock.h"
 #include "scene/RoomView.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "commons/guide/GuideEvents.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -19,8 +21,6 @@
 #include "features/function/ui/UI_LevelUp.h"
 #include "features/login/ClientServer.h"
 #include "features/login/ui/UI_ServiceWebView.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/ActivityBlock.h"
 #include "platform/Preferences.h"

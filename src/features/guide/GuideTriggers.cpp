@@ -1,10 +1,10 @@
 // When the guide's overlay comes up: on arriving in the capital or the waiting room while the main chain is
 // unfinished, and when a window with a free guide shows after it.
 #include "commons/guide/GuideState.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerGuide.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/guide/ui/UI_GuidWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
 #include "scene/SceneStepHook.h"
 #include "ui/window/WindowShownHook.h"
 

@@ -1,5 +1,6 @@
 #include "features/hud/ClientHUD.h"
 
+#include "commons/function/FunctionOpen.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
-#include "features/function/FunctionOpen.h"
 #include "features/hud/HUDEvents.h"
 #include "resources/loaders/UILoaders.h"
 #include "resources/update/PackageConfig.h"

@@ -1,8 +1,8 @@
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
 #include "engine/scene/Node.h"
-#include "features/bag/ClientItem.h"
 #include "features/hud/ClientHUD.h"
 #include "ui/reddot/UI_RedPoint.h"
 

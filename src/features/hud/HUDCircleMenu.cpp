@@ -4,12 +4,12 @@
 #include <glm/trigonometric.hpp>
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/scene/Node.h"
 #include "features/hud/UI_MainFuncIcon.h"
-#include "features/player/ClientPlayer.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomView.h"
 #include "ui/animation/ActionRunner.h"

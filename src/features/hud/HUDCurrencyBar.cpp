@@ -1,6 +1,9 @@
 #include "features/hud/HUDCurrencyBar.h"
 
+#include "commons/function/FunctionOpen.h"
+#include "commons/items/ClientItem.h"
 #include "commons/items/CurrencyEvents.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,11 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
-#include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
-#include "features/player/ClientPlayer.h"
 
 namespace Modules::UI {
 namespace {

@@ -1,6 +1,7 @@
 // The main screen's own icons, and the player menu's entries that belong to no other feature.
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
@@ -8,7 +9,6 @@
 #include "core/utility/Strings.h"
 #include "engine/text/Localization.h"
 #include "features/hud/ClientHUD.h"
-#include "features/player/ClientPlayer.h"
 #include "platform/Browser.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/message/UIMessageMgr.h"

@@ -1,5 +1,6 @@
 #include "features/hud/HUDPlayerList.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/hud/ClientHUD.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneEvents.h"

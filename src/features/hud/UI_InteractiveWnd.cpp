@@ -1,4 +1,5 @@
 // The menu that opens on a player: their portrait, in a ring of things to do with them.
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/hud/ClientHUD.h"
 #include "features/hud/HUDCircleMenu.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "scene/RoomSyncEvents.h"
 #include "scene/RoomView.h"
 #include "scene/SceneEvents.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "commons/player/ClubView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -16,8 +18,6 @@
 #include "features/login/LoginEvents.h"
 #include "features/luckyclub/LuckyClubCircles.h"
 #include "features/luckyclub/LuckyClubEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/LuckyClubBlock.h"
 #include "ui/message/Replies.h"

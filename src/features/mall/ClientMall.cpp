@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,12 +12,9 @@
 #include "data/tables/Config_t_mall.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
-#include "features/bag/ClientItem.h"
 #include "features/mall/MallEvents.h"
 #include "features/mall/MallMessages.h"
 #include "features/mall/ShoppingCartData.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"
@@ -191,9 +191,7 @@ void ClientMall::SortGoodsByType(GoodsList& list, eMallGoods1ndSortType sortType
                                  eMallGoods2ndSortType sort2ndType) const {
     PATCHABLE(ClientMall::SortGoodsByType, list, sortType, sort2ndType);
     switch (sortType) {
-        case eMallGoods1ndSortType::DefaultSort:
-            std::ranges::stable_sort(list, MallGoodsComparer(sort2ndType));
-            return;
+        case eMallGoods1ndSortType::DefaultSort: std::ranges::stable_sort(list, MallGoodsComparer(sort2ndType)); return;
         case eMallGoods1ndSortType::GemSort:
             std::ranges::stable_sort(list, MallGoodsComparerByGemFirst(sort2ndType));
             return;

@@ -1,16 +1,16 @@
 #include "features/mall/FittingClothesLogicOfMall.h"
 
+#include "commons/items/ClientClothGroups.h"
+#include "commons/items/ClientItem.h"
+#include "commons/items/SuitRules.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_character.h"
 #include "data/tables/Config_t_character_repaint.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/SuitRules.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ShoppingCartData.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/RoleInfoData.h"
 
 namespace Modules::Client {
 namespace {

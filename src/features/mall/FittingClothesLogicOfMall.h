@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commons/items/ClientItemData.h"
-#include "features/bag/ClothGroupInfo.h"
+#include "commons/items/ClothGroupInfo.h"
 #include "features/mall/ClientGoodsData.h"
 #include "types/ItemTypes.h"
 #include "types/SexType.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Service.h"
 #include "features/mall/ClientMall.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
-#include "features/player/RoleInfoData.h"
 
 namespace Modules::Client {
 namespace {
@@ -62,8 +62,8 @@ void ShoppingCart_Goods::CalculatePrice(uint64_t& pt, uint64_t& gold, uint64_t& 
         m_DicPrice[CurrencyType_Gem] = ToGems(currency, cost);
         return;
     }
-    uint64_t* left = currency == CurrencyType_Pt     ? &pt
-                     : currency == CurrencyType_Gold ? &gold
+    uint64_t* left = currency == CurrencyType_Pt        ? &pt
+                     : currency == CurrencyType_Gold    ? &gold
                      : currency == CurrencyType_PetCoin ? &petCoin
                                                         : nullptr;
     if (!left) {
@@ -183,9 +183,8 @@ bool ShoppingCartData::AddSendAllData(uint32_t itemId, ePriceType priceType) {
 bool ShoppingCartData::Merge(OpenShoppingCartType kind, const GoodsPtr& goods, ePriceType priceType) {
     PATCHABLE(ShoppingCartData::Merge, kind, goods, priceType);
     CartList& list = GetGoodsByType(kind);
-    const auto listed = std::ranges::find_if(list, [&](const CartLinePtr& line) {
-        return line->m_Goods->ItemID() == goods->ItemID();
-    });
+    const auto listed =
+        std::ranges::find_if(list, [&](const CartLinePtr& line) { return line->m_Goods->ItemID() == goods->ItemID(); });
     const bool appended = listed == list.end();
     if (appended) {
         list.push_back(std::make_shared<ShoppingCart_Goods>(goods, priceType));

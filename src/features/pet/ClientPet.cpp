@@ -4,7 +4,10 @@
 #include <charconv>
 #include <limits>
 
+#include "commons/items/ClientItem.h"
 #include "commons/player/CarriedPet.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/DateTime.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -15,11 +18,8 @@
 #include "data/tables/Config_t_sprite_workshop.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
-#include "features/bag/ClientItem.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/pet/PetEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "net/blocks/PetBlock.h"
 #include "platform/Preferences.h"

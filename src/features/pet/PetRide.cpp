@@ -2,11 +2,11 @@
 // else on the vehicle of the outfit worn.
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ClientClothGroups.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
 #include "data/tables/Config_t_animation_card.h"
-#include "features/bag/ClientClothGroups.h"
 #include "features/pet/ClientPet.h"
 #include "scene/ISceneModule.h"
 #include "scene/SceneBase.h"

@@ -1,5 +1,6 @@
 #include "features/room/ClientRoom.h"
 
+#include "commons/function/FunctionOpen.h"
 #include "commons/player/PartyRoomView.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
 #include "core/event/IEventModule.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Service.h"
 #include "engine/text/Localization.h"
 #include "features/friend/ClientFriend.h"
-#include "features/function/FunctionOpen.h"
 #include "features/hud/ClientHUD.h"
 #include "features/room/RoomReplies.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"

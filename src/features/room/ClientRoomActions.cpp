@@ -1,3 +1,4 @@
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -7,7 +8,6 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ClientPlayer.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomReplies.h"

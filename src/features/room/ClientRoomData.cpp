@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
 #include "engine/base/Log.h"
-#include "features/player/ClientPlayer.h"
 
 namespace Modules::Client {
 namespace {

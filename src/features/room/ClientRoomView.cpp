@@ -1,8 +1,8 @@
-// The scenes' view of the room: the room's client system and its data, and the login's line. The function table's
-// travels to a scene ask the room too.
+// The view of the room that the scenes and the dance read: the room's client system and its data, and the login's
+// line. The function table's travels to a scene ask the room too.
 
+#include "commons/function/FunctionOpen.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/function/FunctionOpen.h"
 #include "features/login/ClientLogin.h"
 #include "features/room/ClientRoom.h"
 #include "scene/RoomView.h"
@@ -26,6 +26,9 @@ public:
 
     const std::vector<PlayerPtr>& AllPlayer() const override { return Data().AllPlayer(); }
     PlayerPtr GetPlayerByID(uint32_t roleID) const override { return Data().GetPlayerByID(roleID); }
+    PlayerPtr SelfInfo() const override { return Data().SelfInfo(); }
+    std::vector<PlayerPtr> GetListDancer() const override { return Data().GetListDancer(); }
+    int DancerCount() const override { return Data().DancerCount(); }
     bool IsExistInScene(uint32_t roleID) const override { return Data().IsExistInScene(roleID); }
 
     const std::vector<ExecuteActionInfo>& ActionList() const override { return Data().ActionList(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
 #include "commons/player/ClubView.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/reddot/MoreButtonRedPoint.h"
@@ -17,7 +18,6 @@
 #include "data/tables/Config_t_task_active.h"
 #include "data/tables/Config_t_task_activity.h"
 #include "engine/base/Log.h"
-#include "features/player/ClientPlayer.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/TaskMessages.h"
 #include "net/NetworkModule.h"

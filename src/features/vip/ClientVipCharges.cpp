@@ -1,5 +1,9 @@
 // Recharges, month cards and special gifts.
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLevelRoad.h"
+#include "commons/sdk/SDKManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -8,14 +12,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
-#include "features/activity/ClientActivity.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/function/ClientFunctionTips.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLevelRoad.h"
-#include "features/sdk/SDKManager.h"
+#include "features/vip/ClientRecharge.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"
 #include "net/ClientConnent.h"
@@ -123,7 +123,7 @@ void ClientVip::OnUpdateCharge(const GameMsg_S2C_UpdateCharge& msg) {
     const ChargeType type = Config_t_recharge::Instance()->ChargeType(msg.m_nChargeID);
     if (type == ChargeType::Normal || type == ChargeType::Surprise) {
         if (const auto product = Config_t_recharge::Instance()->GetConfig(msg.m_nChargeID))
-            Clients().CActivity().UpDateChargeCount(product->f_RechargeDiamonds);
+            Clients().CRecharge().UpDateChargeCount(product->f_RechargeDiamonds);
         NoteBought(msg.m_nChargeID);
         ShowReward({kGemItem, msg.m_nGetGem, 0});
     } else if (type == ChargeType::MonthCard) {

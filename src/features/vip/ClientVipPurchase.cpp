@@ -1,5 +1,7 @@
 // The one way to buy with real money: an order from the game server, paid through the platform.
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/sdk/SDKManager.h"
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/AppInterface.h"
@@ -11,8 +13,6 @@
 #include "engine/text/Localization.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
-#include "features/player/ClientPlayer.h"
-#include "features/sdk/SDKManager.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/RechargeOrder.h"

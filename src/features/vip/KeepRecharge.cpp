@@ -1,5 +1,6 @@
 #include "features/vip/KeepRecharge.h"
 
+#include "commons/activity/OpenActivities.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/Strings.h"
@@ -10,7 +11,7 @@
 #include "data/tables/Config_t_activity_keeprecharge_detail.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
-#include "features/activity/ClientActivity.h"
+#include "features/vip/ClientRecharge.h"
 
 namespace Modules::Network {
 
@@ -47,7 +48,7 @@ View& TheView() {
 }
 
 const Modules::Network::ActivityKeepRecharge& Record() {
-    return Modules::Clients().CActivity().ActivityKeepRechargeData;
+    return Modules::Clients().CRecharge().ActivityKeepRechargeData;
 }
 
 template <class T>
@@ -93,8 +94,10 @@ const std::string& KeepChargeInfo::ShowModuleConfig() const {
 std::vector<uint32_t> KeepChargeInfo::Show(const std::string& modelConfig) {
     std::vector<uint32_t> items;
     for (const std::string_view part : SplitNonEmpty(modelConfig, '|')) {
-        if (const auto id = TryParse<uint32_t>(part)) items.push_back(*id);
-        else Engine::Log::Error("KeepChargeInfo, the outfit {} holds something that is no item id", modelConfig);
+        if (const auto id = TryParse<uint32_t>(part))
+            items.push_back(*id);
+        else
+            Engine::Log::Error("KeepChargeInfo, the outfit {} holds something that is no item id", modelConfig);
     }
     return items;
 }
@@ -127,13 +130,11 @@ int32_t CumulativeInfo::MaxDay() const {
 }
 
 EChargeState CumulativeInfo::State() const {
-    const auto* infos = Modules::Clients().CActivity().ActivityInfoDic();
-    if (!infos || !infos->contains(EActivityType::eKeeprecharge)) return EChargeState::eOutTime;
-    const Modules::Client::ActivityInfo& info = infos->at(EActivityType::eKeeprecharge);
+    if (!Modules::OpenActivities::IsOpen(EActivityType::eKeeprecharge)) return EChargeState::eOutTime;
     if (CurHoldDay() < CumulativeDays) {
         // Out of reach only when more days are missing than are left to buy on, today included.
         const int32_t missing = int32_t(CumulativeDays - CurHoldDay());
-        const int32_t daysLeft = info.LimitCoverToDay() + 1;
+        const int32_t daysLeft = Modules::OpenActivities::DaysLeft(EActivityType::eKeeprecharge) + 1;
         return missing > daysLeft ? EChargeState::eOutTime : EChargeState::eNotGet;
     }
     return CurGetRewardDay() < CumulativeDays ? EChargeState::eHaveReward : EChargeState::eHasGot;

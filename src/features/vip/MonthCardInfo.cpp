@@ -1,10 +1,10 @@
 #include "features/vip/MonthCardInfo.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_monthcard.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/vip/ClientVip.h"
 
 namespace Common {

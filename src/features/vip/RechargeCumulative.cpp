@@ -7,7 +7,7 @@
 #include "data/tables/Config_t_activity_rechargecumulative.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
-#include "features/activity/ClientActivity.h"
+#include "features/vip/ClientRecharge.h"
 
 namespace Common {
 namespace {
@@ -22,7 +22,7 @@ View& TheView() {
 }
 
 const Modules::Network::ActivityRechargeCumulative& Record() {
-    return Modules::Clients().CActivity().RechargeCumulativeData;
+    return Modules::Clients().CRecharge().RechargeCumulativeData;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ bool RechargeRewardInfo::HasGot() const {
 EActivityRecharge RechargeRewardInfo::CurType() const {
     if (HasGot()) return EActivityRecharge::eHasGot;
     return Record().m_nGemNum < rechargeRewardConfig->f_GemNum ? EActivityRecharge::eNotEnough
-                                                                : EActivityRecharge::eEnough;
+                                                               : EActivityRecharge::eEnough;
 }
 
 const std::string& RechargeRewardInfo::RewardConfig() const {

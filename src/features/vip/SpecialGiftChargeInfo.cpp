@@ -1,13 +1,13 @@
 #include "features/vip/SpecialGiftChargeInfo.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "data/LocalSex.h"
 #include "data/tables/Config_t_recharge.h"
 #include "data/tables/Config_t_specialgift.h"
 #include "engine/base/Log.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/vip/ClientVip.h"
 
 namespace Common {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_bingo.h"
@@ -9,7 +10,7 @@
 #include "features/activity/ActivityListMessages.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
-#include "features/player/ClientPlayer.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
@@ -54,7 +55,7 @@ TEST_F(OpenActivities, ThreeBlocksFollowTheirIdsInTheirOrderAndANoticeHasNone) {
     EXPECT_TRUE(Activity().IsTargetAcitivtyOpen(EActivityType::eNotice));
     EXPECT_EQ(Activity().LimitBuyData.m_mapExchangeData.at(2).m_nExchageCount, 3u);
     EXPECT_EQ(Activity().CurLightTag, "1" + std::string(15, '0')) << "character i is cell i";
-    EXPECT_EQ(Activity().ActivityIdolRoadData.Level, 5);
+    EXPECT_EQ(Clients().CBattlePass().ActivityIdolRoadData.Level, 5);
 }
 
 TEST_F(OpenActivities, TwoIdsOfOneTypeKeepTheTypeAtItsFirstPlaceWithTheLaterId) {

@@ -1,6 +1,7 @@
 // The activities' table views, judged against the records, the bag and the server's clock.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayerClock.h"
 #include "core/event/IEventModule.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity.h"
@@ -35,11 +36,10 @@
 #include "features/activity/limitbuy/LimitBuyView.h"
 #include "features/activity/pyramid/PyramidView.h"
 #include "features/activity/reservediscount/ReserveDiscountView.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkManager.h"
+#include "tests/commons/items/BagFixture.h"
 #include "tests/data/GivenTable.h"
-#include "tests/features/bag/BagFixture.h"
 
 namespace Modules::Client {
 namespace {

@@ -2,6 +2,7 @@
 // that of the running period, and the boss keeps the blood last pushed for the same fight.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayerClock.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_boss.h"
@@ -12,10 +13,9 @@
 #include "features/activity/boss/BossView.h"
 #include "features/activity/pyramid/PyramidShuffle.h"
 #include "features/activity/pyramid/PyramidView.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
+#include "tests/commons/items/BagFixture.h"
 #include "tests/data/GivenTable.h"
-#include "tests/features/bag/BagFixture.h"
 
 namespace Modules::Client {
 namespace {

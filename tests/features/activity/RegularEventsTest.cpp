@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
@@ -13,7 +14,6 @@
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventEvents.h"
-#include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"

@@ -1,17 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_sevendays_exchange.h"
+#include "data/tables/Config_t_activity_sevendays_task.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/sevendays/SevenDays.h"
 #include "features/activity/sevendays/SevenDaysMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
+#include "features/task/TaskMessages.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -112,7 +115,9 @@ TEST(SevenDayRules, OffersByTheirLimits) {
 }
 
 TEST(SevenDayRules, TaskIdsKeepTheirOrderOnce) {
-    EXPECT_THAT(SevenDayRules::TaskIds("603|601||603|x|602"), ElementsAre(603u, 601u, 602u));
+    Common::Item_t_activity_sevendays_task day{.f_Days = 1, .f_MaleLoginRewards = "603|601||603|x|602"};
+    day.ParseData();
+    EXPECT_THAT(day.m_taskIds, ElementsAre(603u, 601u, 602u));
 }
 
 class SevenDaysClient : public Testing::ClientSystemsTest {
@@ -205,6 +210,32 @@ TEST_F(SevenDaysClient, OffersShowInTheirOrderAndAnExchangeIsRecorded) {
     Push<GameMsg_S2C_ActivitySevenDaysExchangeRes>(0u, uint8_t(9), ExchangeData{uint32_t(kNow), 1u}, ItemInfo{});
     EXPECT_EQ(SevenDaysView::ExchangeInfo(9)->EexchangeState(), ExchangeState::SoldOut);
     EXPECT_EQ(SevenDaysView::ExchangeInfo(9)->LeftCount(), 0u);
+}
+
+// The server pushes a task's progress at any moment, as time online goes by in a dance round, and the event's dots are
+// counted again after each push: one that changes no dot takes no memory once they have been counted.
+TEST_F(SevenDaysClient, ATasksProgressCountsTheDotsAgainWithoutTakingMemory) {
+    if (!Testing::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    Open({});
+    const auto task = [](uint16_t id, ETaskState state, uint32_t progress) {
+        return GameMsg_S2C_Task_UpdateRes::Of(std::vector<TaskInfo>{{id, static_cast<uint8_t>(state), progress}});
+    };
+    // A task of the first day and one of the second, begun.
+    const auto begun = static_cast<uint8_t>(ETaskState::ETaskState_Accepted);
+    Push<GameMsg_S2C_Task_SyncList>(std::vector<TaskInfo>{{601, begun, 0}, {604, begun, 0}}, TaskDayInfo{});
+    const auto firstDone = task(601, ETaskState::ETaskState_Completed, 1);
+    const auto secondGoesOn = task(604, ETaskState::ETaskState_Accepted, 1);
+    const auto secondDone = task(604, ETaskState::ETaskState_Completed, 2);
+    IMsgProcesser& tasks = *NetworkManager::Instance().FindProcesser(GameMsg_S2C_Task_UpdateRes::kId);
+    tasks.DispatchMsg(firstDone);
+    EXPECT_EQ(Dots(), 1u);
+
+    const uint64_t before = Testing::AllocationCount();
+    tasks.DispatchMsg(secondGoesOn);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0u);
+    EXPECT_EQ(Dots(), 1u);
+    tasks.DispatchMsg(secondDone);
+    EXPECT_EQ(Dots(), 2u) << "each day's task done shows on its own day";
 }
 
 }  // namespace

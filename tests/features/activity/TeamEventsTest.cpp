@@ -1,19 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/timer/TimerManager.h"
 #include "data/tables/Config_t_activity.h"
 #include "data/tables/Config_t_activity_danceparty.h"
-#include "data/tables/Config_t_activity_groupbuy.h"
 #include "data/tables/Config_t_activity_danceparty_wish.h"
+#include "data/tables/Config_t_activity_groupbuy.h"
 #include "features/activity/ActivityListMessages.h"
 #include "features/activity/ActivityMessages.h"
 #include "features/activity/ClientActivity.h"
-#include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
-#include "ui/message/MessageEvents.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "ui/message/MessageEvents.h"
 
 namespace Modules::Client {
 namespace {
@@ -131,7 +131,8 @@ TEST_F(TeamEvents, TheInvitationsPauseIsTheOpenGroupBuysOwn) {
     std::vector<std::string> tips;
     Events().Subscribe<ShowMessageTipsEventArgs>(
         Unowned([&](const ShowMessageTipsEventArgs& tip) { tips.push_back(tip.Content); }));
-    GivenTable<Common::Config_t_activity>({"f_ID;f_Type;f_BeginDate;f_EndDate", "7;7;2020-01-01 00:00:00;2099-01-01 00:00:00"});
+    GivenTable<Common::Config_t_activity>(
+        {"f_ID;f_Type;f_BeginDate;f_EndDate", "7;7;2020-01-01 00:00:00;2099-01-01 00:00:00"});
     // The first row belongs to another group buy, with a shorter pause.
     GivenTable<Common::Config_t_activity_groupbuy>(
         {"f_ActivityID;f_ID;f_RechargeID;f_InviteCD;f_JoinCD", "99;1;9901;5;60", "7;2;7001;30;3600"});

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_title.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/AttainmentMessages.h"
 #include "features/attainment/ui/UI_AttainmentPreview.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/RoomEvents.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_idolroad_const.h"
 #include "data/tables/Config_t_activity_idolroad_level.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/activity/ClientActivity.h"
 #include "features/battlepass/BattlePassEvents.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "features/battlepass/IdolRoadMessages.h"
-#include "features/player/ClientPlayer.h"
 #include "features/vip/VipEvents.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
@@ -92,7 +92,7 @@ protected:
         Push<GameMsg_S2C_SyncAllActivityData>(msg);
     }
 
-    static ClientActivity& Activity() { return Clients().CActivity(); }
+    static ClientBattlePass& BattlePass() { return Clients().CBattlePass(); }
     static uint32_t ClaimDots() { return Clients().CRedPoint().RootNum(SystemType::Bp); }
 };
 
@@ -105,28 +105,28 @@ TEST_F(BattlePassClient, TheClaimListsWhatIsDueBeforeTheLevelsMove) {
     Object listener;
     Events().Subscribe<Event::BPOneKeyGetRewardEventArgs>(Bind(&listener, [&] {
         bool hasLuxury = false;
-        listed.push_back(Activity().BPRewardList(hasLuxury).size());
+        listed.push_back(BattlePass().BPRewardList(hasLuxury).size());
         EXPECT_TRUE(hasLuxury);
     }));
-    Activity().SendActivityIdolRoadGetReward();
+    BattlePass().SendActivityIdolRoadGetReward();
     Push<GameMsg_S2C_ActivityIdolRoad_GetRewardRes>(0u);
     EXPECT_THAT(listed, ElementsAre(2u + 2u)) << "two normal rewards and level 8's two advanced ones";
-    EXPECT_EQ(Activity().ActivityIdolRoadData.GotNormalLv, 8);
-    EXPECT_EQ(Activity().ActivityIdolRoadData.GotLuxuryLv, 8);
+    EXPECT_EQ(BattlePass().ActivityIdolRoadData.GotNormalLv, 8);
+    EXPECT_EQ(BattlePass().ActivityIdolRoadData.GotLuxuryLv, 8);
     EXPECT_EQ(ClaimDots(), 0u);
 }
 
 TEST_F(BattlePassClient, ARefusedClaimChangesNothingAndWithoutAPassTheAdvancedRewardsWait) {
     Open({.Level = 3, .GotNormalLv = 0});
     EXPECT_EQ(ClaimDots(), 3u);
-    Activity().SendActivityIdolRoadGetReward();
+    BattlePass().SendActivityIdolRoadGetReward();
     Push<GameMsg_S2C_ActivityIdolRoad_GetRewardRes>(670802u);
-    EXPECT_EQ(Activity().ActivityIdolRoadData.GotNormalLv, 0);
+    EXPECT_EQ(BattlePass().ActivityIdolRoadData.GotNormalLv, 0);
 
-    Activity().SendActivityIdolRoadGetReward();
+    BattlePass().SendActivityIdolRoadGetReward();
     Push<GameMsg_S2C_ActivityIdolRoad_GetRewardRes>(0u);
-    EXPECT_EQ(Activity().ActivityIdolRoadData.GotNormalLv, 3);
-    EXPECT_EQ(Activity().ActivityIdolRoadData.GotLuxuryLv, 0) << "no pass";
+    EXPECT_EQ(BattlePass().ActivityIdolRoadData.GotNormalLv, 3);
+    EXPECT_EQ(BattlePass().ActivityIdolRoadData.GotLuxuryLv, 0) << "no pass";
 }
 
 TEST_F(BattlePassClient, ABoughtPassIsRecordedByItsKind) {
@@ -134,10 +134,10 @@ TEST_F(BattlePassClient, ABoughtPassIsRecordedByItsKind) {
     for (const auto& [product, box] : std::vector<std::pair<uint32_t, uint8_t>>{{4001, 1}, {4003, 2}, {1001, 2}}) {
         Events().FireNow(nullptr, Event::ChargeOrderResEventArgs::Create(
                                       GameMsg_S2C_UpdateCharge::Of(0u, product, false, "", 0u, "")));
-        EXPECT_EQ(Activity().ActivityIdolRoadData.IdolBoxType, box) << product;
+        EXPECT_EQ(BattlePass().ActivityIdolRoadData.IdolBoxType, box) << product;
     }
     Push<GameMsg_S2C_ActivityIdolRoad_UpdateLvel>(uint8_t(4), 350u);
-    EXPECT_EQ(Activity().ActivityIdolRoadData.Level, 4);
+    EXPECT_EQ(BattlePass().ActivityIdolRoadData.Level, 4);
     EXPECT_EQ(ClaimDots(), 1u + 4u);
 }
 

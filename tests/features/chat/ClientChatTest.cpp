@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/timer/TimerManager.h"
 #include "data/tables/Config_t_chat.h"
@@ -12,7 +13,6 @@
 #include "features/friend/BlacklistMessages.h"
 #include "features/friend/FriendMessages.h"
 #include "features/login/ClientLogin.h"
-#include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
 #include "platform/Preferences.h"
 #include "tests/data/GivenTable.h"

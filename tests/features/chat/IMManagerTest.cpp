@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
 #include "features/chat/ClientChat.h"
@@ -9,7 +10,6 @@
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServerData.h"
 #include "features/login/LoginEvents.h"
-#include "features/player/ClientPlayer.h"
 #include "platform/Files.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/ClientSystemsTest.h"

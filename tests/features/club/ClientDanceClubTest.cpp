@@ -3,15 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/function/FunctionOpen.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_function_open.h"
 #include "data/tables/Config_t_functions.h"
 #include "data/tables/Config_t_sensitive.h"
 #include "engine/scene/Time.h"
 #include "features/friend/BlacklistMessages.h"
-#include "features/function/FunctionOpen.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/RoomMessages.h"
 #include "net/NetworkManager.h"
 #include "scene/RoomPlayerInfo.h"

@@ -2,6 +2,8 @@
 // replies and pushes leave, the lists of the travel tab and the grade scores of a travel stage.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "dance/MusicData.h"
@@ -11,8 +13,6 @@
 #include "data/tables/Config_t_yacht_travel.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ToolChestMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "features/room/YachtToolChestData.h"

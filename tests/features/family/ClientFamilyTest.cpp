@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/KinfolkMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/RoomMessages.h"
 #include "net/NetworkManager.h"
 #include "tests/support/ClientSystemsTest.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/friend/BlacklistMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/room/RoomMessages.h"

@@ -1,11 +1,11 @@
 // Fishing's messages byte by byte, and what the fishing client system keeps and tells of the local player's fishing.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "features/fishing/FishingMessages.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/room/RoomBroadcastMessages.h"

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "engine/text/Markup.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/FriendEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_questionnaire.h"
 #include "engine/base/Service.h"
@@ -10,8 +12,6 @@
 #include "features/activity/sevendays/SevenDaysMessages.h"
 #include "features/function/QuestionnaireMessages.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "platform/Preferences.h"
 #include "tests/data/GivenTable.h"

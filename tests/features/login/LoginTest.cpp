@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/RoleMessages.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/GameRestart.h"
@@ -8,7 +9,6 @@
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
 #include "features/login/ui/UI_LoginWnd.h"
-#include "features/player/RoleMessages.h"
 #include "net/ConnectionEvents.h"
 #include "platform/Preferences.h"
 #include "resources/BundleLoader.h"

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/club/DanceClubMessages.h"
 #include "features/family/ClientFamily.h"
 #include "features/luckyclub/LuckyClubEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "tests/support/ClientSystemsTest.h"
 #include "tests/support/WireBytes.h"

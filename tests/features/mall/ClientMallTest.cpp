@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayerClock.h"
 #include "core/utility/ConvertTime.h"
 #include "features/mall/MallEvents.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/mall/MallMessages.h"
 #include "tests/features/mall/MallFixture.h"
 
@@ -90,9 +90,9 @@ TEST_F(MallClient, TheLimitPushReplacesEveryCountAndAPurchaseRaisesOnlyTheLimite
 
     std::vector<std::pair<uint8_t, bool>> heard;
     Engine::Object listener;
-    Events().Subscribe<Event::MallBuyResEventArgs>(Engine::Bind(&listener, [&](const Event::MallBuyResEventArgs& event) {
-        heard.emplace_back(event.BuyType, event.IsRefreshStock);
-    }));
+    Events().Subscribe<Event::MallBuyResEventArgs>(Engine::Bind(
+        &listener,
+        [&](const Event::MallBuyResEventArgs& event) { heard.emplace_back(event.BuyType, event.IsRefreshStock); }));
     for (const uint32_t item : {kSailor, kHeartTee, kTaroHoodie}) Cart().AddBuyAllData(item, ePriceType_Permanent);
     Cart().GetGoodsByType(BuyAll)[0]->m_BuyCount = 3;
     Cart().GetGoodsByType(BuyAll)[2]->m_IsSelected = false;

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "features/bag/ClothGroupInfo.h"
+#include "commons/items/ClothGroupInfo.h"
 #include "features/mall/FittingClothesLogicOfMall.h"
 #include "tests/features/mall/MallFixture.h"
 
@@ -50,8 +50,8 @@ TEST_F(MallFitting, ACoatOverAHoodBringsBackTheDefaultHairAndComesOffToTheDefaul
     Wear({{UpBody, kHood}});
     EXPECT_THAT(Fitted(), ElementsAre(Pair(Pants, kPants), Pair(Shoes, kShoes), Pair(UpBody, kHood)));
     EXPECT_EQ(Tap(kHeartTeeHeld), FittingClothesLogicOfMall::PutOn);
-    EXPECT_THAT(Fitted(), ElementsAre(Pair(Hair, kHair), Pair(Coat, kHeartTeeHeld), Pair(Pants, kPants),
-                                      Pair(Shoes, kShoes)));
+    EXPECT_THAT(Fitted(),
+                ElementsAre(Pair(Hair, kHair), Pair(Coat, kHeartTeeHeld), Pair(Pants, kPants), Pair(Shoes, kShoes)));
     EXPECT_TRUE(fitting.CheckIsTryOn(*Goods(kHeartTeeHeld)));
     EXPECT_EQ(Tap(kHeartTeeHeld), FittingClothesLogicOfMall::TakenOff);
     EXPECT_THAT(Fitted(), ElementsAre(Pair(Hair, kHair), Pair(Coat, kCoat), Pair(Pants, kPants), Pair(Shoes, kShoes)));

@@ -5,8 +5,8 @@
 #include "features/mall/ClientMall.h"
 #include "features/mall/ShoppingCartData.h"
 #include "net/NetworkManager.h"
+#include "tests/commons/items/BagFixture.h"
 #include "tests/data/GivenTable.h"
-#include "tests/features/bag/BagFixture.h"
 
 namespace Modules::Client {
 

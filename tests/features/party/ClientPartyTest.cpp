@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/DanceMessages.h"
 #include "data/tables/Config_t_popular_config.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/service/VoiceChatEvents.h"
 #include "features/party/PartyEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"

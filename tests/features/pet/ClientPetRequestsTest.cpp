@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_item.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomBroadcastMessages.h"
 #include "net/NetworkManager.h"

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/timer/TimerManager.h"
 #include "engine/base/Service.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/pet/PetMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkManager.h"
 #include "platform/Preferences.h"
 #include "tests/support/ClientSystemsTest.h"

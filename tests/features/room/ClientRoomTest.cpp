@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ui/UI_EnterRoomPwd.h"
 #include "net/NetworkManager.h"
 #include "tests/support/ClientSystemsTest.h"

@@ -1,8 +1,8 @@
 #include "features/vip/ClientVip.h"
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/player/ClientPlayer.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/RechargeCumulative.h"
 #include "features/vip/RechargeOrder.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/DateTime.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity.h"
@@ -10,8 +11,6 @@
 #include "data/tables/Config_t_activity_keeprecharge_day.h"
 #include "data/tables/Config_t_activity_keeprecharge_detail.h"
 #include "features/activity/ActivityMessages.h"
-#include "features/activity/ClientActivity.h"
-#include "features/player/ClientPlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
@@ -50,12 +49,12 @@ protected:
             {"f_ActivityID;f_ID;f_CumulativeType;f_GemCondition;f_KeepType;f_KeepDays", "16;1;1;60;1;3"});
         GivenTable<Config_t_activity_keeprecharge_accum>(
             {"f_ActivityID;f_Id;f_Days;f_MaleRewards", "16;1;3;1,100", "16;2;7;1,200", "16;3;8;1,300"});
-        GivenTable<Config_t_activity_keeprecharge_day>(
-            {"f_ActivityID;f_Days;f_Type;f_Task", "16;1;1;1|2", "16;2;1;3|99", "16;3;1;4", "16;4;1;", "16;5;1;",
-             "16;6;1;", "16;7;1;"});
-        GivenTable<Config_t_activity_keeprecharge_detail>({"f_ActivityID;f_Id;f_GemCount;f_MaleRewards",
-                                                           "16;1;60;1,10", "16;2;300;1,20", "16;3;60;1,30",
-                                                           "16;4;60;1,40", "16;5;60;1,50"});
+        GivenTable<Config_t_activity_keeprecharge_day>({"f_ActivityID;f_Days;f_Type;f_Task", "16;1;1;1|2",
+                                                        "16;2;1;3|99", "16;3;1;4", "16;4;1;", "16;5;1;", "16;6;1;",
+                                                        "16;7;1;"});
+        GivenTable<Config_t_activity_keeprecharge_detail>({"f_ActivityID;f_Id;f_GemCount;f_MaleRewards", "16;1;60;1,10",
+                                                           "16;2;300;1,20", "16;3;60;1,30", "16;4;60;1,40",
+                                                           "16;5;60;1,50"});
     }
 
     static void Open(const ActivityKeepRecharge& record) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character/Player.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/ClientDance.h"
@@ -14,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Frame.h"
 #include "features/login/ClientLogin.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/player/ClientPlayer.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 
 namespace Testing {

@@ -1,5 +1,6 @@
 #include "tests/journeys/harness/Gallery.h"
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
 #include "engine/assets/Template.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Panel.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendMessages.h"
-#include "features/player/ClientPlayer.h"
 #include "resources/loaders/UILoaders.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/room/Company.h"

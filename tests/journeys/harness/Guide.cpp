@@ -1,8 +1,8 @@
 #include "tests/journeys/harness/Guide.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerGuide.h"
 #include "core/module/ClientSystemManager.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
 
 namespace Testing {
 

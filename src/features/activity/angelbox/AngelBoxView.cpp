@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/Strings.h"
@@ -13,8 +15,6 @@
 #include "engine/text/Localization.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/angelbox/AngelBoxMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 
 namespace Common {
 namespace {

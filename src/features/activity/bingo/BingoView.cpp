@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/Strings.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Service.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/bingo/BingoMessages.h"
-#include "features/bag/ClientItem.h"
 #include "ui/reddot/ClientRedPoint.h"
 
 namespace Modules::Network {

@@ -2,14 +2,14 @@
 // of open activities brings, with the boss's blood carried over.
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/boss/BossView.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 

@@ -3,6 +3,9 @@
 #include "features/activity/celebration/CelebrationShops.h"
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/ItemPriceCtr.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -20,9 +23,6 @@
 #include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "features/activity/limitbuy/LimitBuyView.h"
 #include "features/activity/ui/UI_ActivityQuickBuyWnd.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/ItemPriceCtr.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "core/utility/Strings.h"
@@ -9,8 +11,6 @@
 #include "data/tables/Config_t_activity_celebration_button_config.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 
 namespace Common {
 namespace {

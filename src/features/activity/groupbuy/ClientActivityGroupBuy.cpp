@@ -1,6 +1,8 @@
 // The group buy's part of the activity client system: its requests and member pushes, with the invitation cool-down.
 #include <algorithm>
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -9,11 +11,9 @@
 #include "core/timer/TimerManager.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/groupbuy/GroupBuyView.h"
 #include "features/activity/groupbuy/ui/UI_ActivityGroupInviationWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 #include "ui/message/UIMessageMgr.h"

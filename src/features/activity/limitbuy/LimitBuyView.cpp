@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/ConvertTime.h"
@@ -13,8 +15,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/Running.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 
 namespace Common {
 namespace {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -14,8 +16,6 @@
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/regularevents/RegularEvents.h"
 #include "features/function/ClientFunctionTips.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"

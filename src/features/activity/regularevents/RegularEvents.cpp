@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/ConvertTime.h"
@@ -16,9 +19,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "features/activity/ClientActivity.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"
 #include "ui/reddot/ClientRedPoint.h"

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/ConvertTime.h"
@@ -15,8 +17,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/Running.h"
 #include "features/activity/reservediscount/ReserveDiscountMessages.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 
 namespace Common {
 namespace {

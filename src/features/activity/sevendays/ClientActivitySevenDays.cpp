@@ -1,5 +1,7 @@
 // The seven-day event's part of the activity client system: its four claims and their replies, the time online, and
 // the event's red dots.
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,8 +10,6 @@
 #include "features/activity/sevendays/SevenDays.h"
 #include "features/activity/sevendays/SevenDaysMessages.h"
 #include "features/function/ClientFunctionTips.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "net/NetworkModule.h"
 #include "ui/message/Replies.h"
 

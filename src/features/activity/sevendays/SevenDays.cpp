@@ -1,12 +1,15 @@
 #include "features/activity/sevendays/SevenDays.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
 #include "core/utility/ConvertTime.h"
+#include "core/utility/Format.h"
 #include "core/utility/Strings.h"
 #include "data/LocalSex.h"
 #include "data/tables/Config_t_activity.h"
@@ -17,9 +20,6 @@
 #include "data/tables/Config_t_activity_sevendays_task.h"
 #include "engine/base/Log.h"
 #include "features/activity/ClientActivity.h"
-#include "features/bag/ClientItem.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/task/ClientTask.h"
 #include "ui/reddot/ClientRedPoint.h"
 
@@ -141,19 +141,6 @@ uint32_t OnlineTime(const ActivitySevenDays& record, int32_t now) {
     return record.m_nOnlineTime + (static_cast<uint32_t>(now) - record.m_nOnlineStamp);
 }
 
-std::vector<uint32_t> TaskIds(const std::string& cell) {
-    std::vector<uint32_t> ids;
-    for (const std::string_view piece : SplitNonEmpty(cell, '|')) {
-        const auto id = TryParse<uint32_t>(piece);
-        if (!id) {
-            Log::Warning("seven-day tasks: \"{}\" is not a task id", piece);
-            continue;
-        }
-        if (std::ranges::find(ids, *id) == ids.end()) ids.push_back(*id);
-    }
-    return ids;
-}
-
 }  // namespace SevenDayRules
 
 // ---- Login days
@@ -230,7 +217,7 @@ uint32_t SevendaysTargetInfo::RewardID() const {
 
 std::optional<ItemInfo> SevendaysTargetInfo::CostItemInfo() const {
     PATCHABLE(SevendaysTargetInfo::CostItemInfo);
-    return ParseReward(config->f_Item);
+    return config->m_item;
 }
 
 uint32_t SevendaysTargetInfo::TargetValue() const {
@@ -370,8 +357,7 @@ int32_t LeftTime() {
 
 std::vector<SevenDayActivityTaskConfig> SevenDayActivityTaskConfigDic() {
     std::vector<SevenDayActivityTaskConfig> days;
-    for (const auto& row : Rows<Config_t_activity_sevendays_task>())
-        days.push_back({&row, SevenDayRules::TaskIds(row.f_MaleLoginRewards)});
+    for (const auto& row : Rows<Config_t_activity_sevendays_task>()) days.push_back({&row, row.m_taskIds});
     return days;
 }
 
@@ -494,22 +480,26 @@ uint32_t ReadPoinOnlineTime() {
     return due;
 }
 
+// The task days' dots and the stamps' are counted again after every task's progress, which the server also pushes
+// during a dance round: they read the rows where the tables keep them, and one string serves every day's key, so that
+// they allocate nothing.
 void SetTaskRedPoint() {
-    for (const SevenDayActivityTaskConfig& day : SevenDayActivityTaskConfigDic()) {
-        Clients().CRedPoint().SetTargetNum(SystemType::ActivitySevenDay,
-                                           fmt::format("ActivitySevenDay_NewPlayerTarget_Day{}", day.Day()),
-                                           ActivityRow() ? day.NeedRequestCount() : 0u);
+    static std::string key;
+    const bool isOpen = ActivityRow() != nullptr;
+    for (const auto& row : Rows<Config_t_activity_sevendays_task>()) {
+        const SevenDayActivityTaskConfig day{&row, row.m_taskIds};
+        Utility::Text::FormatInto(key, RedPointType::ActivitySevenDay_NewPlayerTarget_Day_, day.Day());
+        Clients().CRedPoint().SetTargetNum(SystemType::ActivitySevenDay, key, isOpen ? day.NeedRequestCount() : 0u);
     }
 }
 
 uint32_t RedPointActiveStamp() {
-    const auto stamps = SevenDayTargetInfoDic();
-    const auto due =
-        !ActivityRow() ? 0u : static_cast<uint32_t>(std::ranges::count_if(stamps, [](const SevendaysTargetInfo& stamp) {
-            return stamp.ItemStampType() == StampType::NoReceived;
-        }));
-    Clients().CRedPoint().SetTargetNum(SystemType::ActivitySevenDay,
-                                       RedPointType::ActivitySevenDay_NewPlayerTarget_Total, due);
+    static const std::string key = RedPointType::ActivitySevenDay_NewPlayerTarget_Total;
+    const auto& stamps = Rows<Config_t_activity_sevendays_target>();
+    const auto due = !ActivityRow() ? 0u : static_cast<uint32_t>(std::ranges::count_if(stamps, [](const auto& row) {
+        return SevendaysTargetInfo{&row}.ItemStampType() == StampType::NoReceived;
+    }));
+    Clients().CRedPoint().SetTargetNum(SystemType::ActivitySevenDay, key, due);
     return due;
 }
 

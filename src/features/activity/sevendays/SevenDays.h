@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,10 @@ struct ActivitySevenDaysExchangeInfo {
     ExchangeState EexchangeState() const;
 };
 
-/// A task day, with its task ids in their order, each once.
+/// A task day, with its task ids in their order, each once, as its row keeps them.
 struct SevenDayActivityTaskConfig {
     const Common::Item_t_activity_sevendays_task* Config = nullptr;
-    std::vector<uint32_t> TaskIds;
+    std::span<const uint32_t> TaskIds;
 
     uint32_t Day() const;
     uint32_t TaskCount() const;
@@ -106,8 +107,6 @@ ExchangeState OfferState(uint32_t limitType, uint32_t limitValue, const Network:
                          uint32_t held, uint32_t price);
 /// Seconds online now, from what the record measured at its stamp; in unsigned 32-bit arithmetic.
 uint32_t OnlineTime(const Network::ActivitySevenDays& record, int32_t now);
-/// Task ids of a day's row, in order, each once.
-std::vector<uint32_t> TaskIds(const std::string& cell);
 
 }  // namespace SevenDayRules
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "features/bag/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "types/ItemInfo.h"
 
 namespace Modules::UI {

@@ -1,5 +1,6 @@
 #include "features/activity/ui/NoticCenterGroupCtr.h"
 
+#include "commons/function/FunctionOpen.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ClientActivity.h"
-#include "features/function/FunctionOpen.h"
 #include "platform/Browser.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"

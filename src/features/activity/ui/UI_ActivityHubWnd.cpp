@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/activity/HubTempClose.h"
 #include "commons/hud/HUDFunctions.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
@@ -19,7 +21,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/ui/NoticCenterGroupCtr.h"

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Hooks.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Enum.h"
@@ -50,11 +49,6 @@ struct ActivityPath {
     /// Two digits, the menu tag and the type, at the start of `text`; nothing otherwise.
     static std::optional<ActivityPath> Parse(std::string_view text);
 };
-
-/// What a window does as the hub moves it aside (false) and brings it back (true), registered beside the window:
-///
-///     const HubTempClose kTempClose = HubTempClose::On(UIFlag::ui_x, [](UIPanelBase& wnd, bool isOpen) { ... });
-using HubTempClose = Engine::Hooks<UIFlag, UIPanelBase&, bool>;
 
 /// The list of open activities, and the window of the one in front.
 class ActivityCenterGroupCtr final : public Component {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,12 +14,10 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/bingo/BingoView.h"
 #include "features/activity/groupbuy/GroupBuyView.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"

@@ -1,13 +1,13 @@
 #include "features/activity/ui/UI_ActivityQuickBuyWnd.h"
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/ItemPriceCtr.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/ItemPriceCtr.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

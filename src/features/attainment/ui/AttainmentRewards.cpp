@@ -1,10 +1,10 @@
 #include "features/attainment/ui/AttainmentRewards.h"
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertExcel.h"
 #include "data/LocalSex.h"
 #include "features/attainment/ClientAttainment.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 
 namespace Modules::UI::AttainmentRewards {
 

@@ -1,5 +1,6 @@
 // The achievement book: a tab for each category, with its points, the next point reward and what it gives, and a
 // cell for each counted event with its next achievement and how far the count has come.
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -17,7 +18,6 @@
 #include "features/attainment/ui/AttainmentRewards.h"
 #include "features/attainment/ui/UI_AttainmentInfo.h"
 #include "features/attainment/ui/UI_AttainmentPreview.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "resources/loaders/UILoaders.h"
 #include "types/RedPointType.h"
 #include "ui/reddot/UI_RedPoint.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
@@ -15,7 +16,6 @@
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/attainment/ui/AttainmentRewards.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"

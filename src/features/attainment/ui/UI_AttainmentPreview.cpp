@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/assets/Template.h"
@@ -13,7 +14,6 @@
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/attainment/ui/AttainmentRewards.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"

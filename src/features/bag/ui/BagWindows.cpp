@@ -1,9 +1,9 @@
 // The bag answers for its windows that the code below it opens.
 #include "commons/items/BagWindows.h"
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 
 namespace Modules::UI {
 namespace {

@@ -5,7 +5,17 @@
 #include "character/PlayerData.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/hud/HUDFunctions.h"
+#include "commons/items/ClientClothGroups.h"
+#include "commons/items/ClientItem.h"
 #include "commons/items/CurrencyEvents.h"
+#include "commons/items/ItemEvents.h"
+#include "commons/items/ui/UI_CommonCurrency.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/items/ui/UI_PressItemInfoCtrl.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/vip/VipView.h"
 #include "core/audio/AudioManager.h"
@@ -29,23 +39,14 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bag/ClientClothGroups.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ItemEvents.h"
 #include "features/bag/ui/UI_BagSortCtrl.h"
 #include "features/bag/ui/UI_Cell_BagItem.h"
-#include "features/bag/ui/UI_CommonCurrency.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/bag/ui/UI_ItemResolveWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/bag/ui/UI_PressItemInfoCtrl.h"
 #include "features/bag/ui/UI_QuickResolveWnd.h"
 #include "features/bag/ui/UI_UseCommTipsWnd.h"
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 #include "features/bag/ui/UI_UseSelectableGiftWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
 #include "features/player/ui/UI_PinchFaceWnd.h"
 #include "scene/RoomSyncEvents.h"
 #include "types/BagSortTypes.h"
@@ -89,6 +90,8 @@ template <typename Filter>
 int TabIndex(Filter filter) {
     return static_cast<int>(filter);
 }
+
+const HUDEntry kBag = HUDEntry::Of(HUDIconEnum::hud_menu_bag, {.open = [] { UI_BagWnd::CreateWnd(); }});
 
 }  // namespace
 

@@ -3,13 +3,13 @@
 /// leaving asks whether to keep what was tried on. Each cell leads to using, opening or salvaging its stack.
 #pragma once
 
+#include "commons/items/BagFilterTypes.h"
 #include "commons/items/ClientItemData.h"
+#include "commons/items/FittingClothsLogic.h"
+#include "commons/items/ui/ItemWndData.h"
+#include "commons/items/ui/UI_ItemPressedCtrl.h"
 #include "engine/scene/Routine.h"
-#include "features/bag/BagFilterTypes.h"
-#include "features/bag/FittingClothsLogic.h"
-#include "features/bag/ui/ItemWndData.h"
 #include "features/bag/ui/UI_ClothGroupsCtrl.h"
-#include "features/bag/ui/UI_ItemPressedCtrl.h"
 #include "resources/loaders/UILoaders.h"
 #include "types/BagSortTypes.h"
 #include "ui/window/UIPanelBase.h"

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "commons/items/ClientItemData.h"
-#include "features/bag/ui/UI_ItemPressedCtrl.h"
+#include "commons/items/ui/ItemCellMarks.h"
+#include "commons/items/ui/UI_ItemPressedCtrl.h"
 
 namespace Engine {
 class Label;
@@ -17,13 +18,6 @@ class TextureCtrl;
 namespace Modules::UI {
 
 class UI_BagWnd;
-
-/// Marks an item cell with its quality: the badge, and the border effect, made into `border` on first use, which
-/// glows for S only.
-void ShowItemQualityMarks(EItemQuality quality, Sprite& badge, EffectCtrl& effects, Handle<Node>& border);
-/// Names an item on an item cell in its quality's colour, dark brown for S and white for the others. The brown is
-/// outlined in gold, so that it reads on the dark cells; a white name keeps the cells' dark outline.
-void ShowItemName(Label& label, const std::string& name, bool isQualityS);
 
 class UI_Cell_BagItem final : public UI_ItemPressedCtrl {
     REFLECTED(UI_Cell_BagItem, UI_ItemPressedCtrl)

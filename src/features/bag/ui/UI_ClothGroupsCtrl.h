@@ -3,8 +3,8 @@
 /// outfit shown.
 #pragma once
 
+#include "commons/items/ClientClothGroups.h"
 #include "core/pool/MonoPool.h"
-#include "features/bag/ClientClothGroups.h"
 
 namespace Engine {
 class Grid;

@@ -1,5 +1,7 @@
 #include "features/bag/ui/UI_ConsumTipsWnd.h"
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/CommonEmojiLabel.h"
 #include "ui/window/UIManager.h"

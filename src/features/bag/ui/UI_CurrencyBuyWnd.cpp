@@ -1,6 +1,8 @@
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
 
 #include "commons/items/CurrencyEvents.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -13,8 +15,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/script/Patchable.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "commons/items/ui/ItemWndData.h"
 #include "core/pool/MonoPool.h"
-#include "features/bag/ui/ItemWndData.h"
 #include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "commons/items/ClientItemData.h"
+#include "commons/items/ui/ItemWndData.h"
 #include "core/pool/MonoPool.h"
-#include "features/bag/ui/ItemWndData.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/UIPanelBase.h"
 

@@ -1,5 +1,7 @@
 #include "features/bag/ui/UI_UseCommonGiftWnd.h"
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_gift.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
 

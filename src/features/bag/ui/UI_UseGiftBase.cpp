@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "commons/items/ItemEvents.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -15,10 +19,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ItemEvents.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIDefined.h"

@@ -1,5 +1,8 @@
 #include "features/bag/ui/UI_UseRandomGiftWnd.h"
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_drop.h"
@@ -10,9 +13,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Format.h"
@@ -13,8 +14,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ClientActivity.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"
@@ -25,8 +25,8 @@ using namespace Common;
 
 namespace {
 
-Client::ClientActivity& Activity() {
-    return Clients().CActivity();
+Client::ClientBattlePass& BattlePass() {
+    return Clients().CBattlePass();
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ void BuyLevelRewardCtr::AddShowInfo(uint32_t level) {
     PATCHABLE(BuyLevelRewardCtr::AddShowInfo, level);
     if (const auto made = mShowObjDic.find(level); made != mShowObjDic.end()) {
         for (const Handle<GoodsItemCtrl>& cell : made->second) cell->GetNode().SetActive(true);
-    } else if (const Client::BPLevelInfo* info = Activity().IdolRoadSeason().LevelInfo(level)) {
+    } else if (const Client::BPLevelInfo* info = BattlePass().IdolRoadSeason().LevelInfo(level)) {
         std::vector<ItemInfo> items;
-        if (Activity().CurBoxType() != EIdolBoxType::EIdolBoxType_None) {
+        if (BattlePass().CurBoxType() != EIdolBoxType::EIdolBoxType_None) {
             items = info->AllRrewards();
         } else if (const auto reward = info->Reward()) {
             items.push_back(*reward);
@@ -163,7 +163,7 @@ void BpAdjustMentCtr::RealTimeRef(int32_t levels) {
 
 void BpAdjustMentCtr::ComputeExp(int32_t levels) {
     PATCHABLE(BpAdjustMentCtr::ComputeExp, levels);
-    const Client::BpSeason& season = Activity().IdolRoadSeason();
+    const Client::BpSeason& season = BattlePass().IdolRoadSeason();
     // From the start of the current level: what is already earned of it does not lower the price.
     const uint32_t exp = season.LevelExp(uint32_t(MinValue + levels)) - season.LevelExp(uint32_t(MinValue));
     SetPrice(levels == 0 ? 0 : exp);
@@ -172,7 +172,7 @@ void BpAdjustMentCtr::ComputeExp(int32_t levels) {
 
 void BpAdjustMentCtr::SetPrice(uint32_t exp) {
     PATCHABLE(BpAdjustMentCtr::SetPrice, exp);
-    const Client::BpConstInfo* config = Activity().IdolRoadSeason().BpConfig();
+    const Client::BpConstInfo* config = BattlePass().IdolRoadSeason().BpConfig();
     const uint64_t cost = uint64_t{exp} * (config ? config->ExpPrice : 0);
     mCost = uint32_t(std::min<uint64_t>(cost, UINT32_MAX));
     labPrice->SetText(std::to_string(mCost));
@@ -195,8 +195,8 @@ void BpAdjustMentCtr::GoCreat(int32_t levels) {
 void BpAdjustMentCtr::OnBuy() {
     PATCHABLE(BpAdjustMentCtr::OnBuy);
     if (mCurLevelSpace <= 0) return;
-    if (!Activity().CanBuyExp(mCost)) return UIMessageMgr::ShowMessageTips(Localize("购买道具不足"));
-    Activity().SendActivityIdolRoadBuyLevel(uint8_t(mCurLevelSpace));
+    if (!BattlePass().CanBuyExp(mCost)) return UIMessageMgr::ShowMessageTips(Localize("购买道具不足"));
+    BattlePass().SendActivityIdolRoadBuyLevel(uint8_t(mCurLevelSpace));
     UIManager::HideUIWnd(UIFlag::ui_bp_buy_level);
 }
 
@@ -225,8 +225,8 @@ void UI_BpBuyLevelWnd::OnReadShow() {
     PATCHABLE(UI_BpBuyLevelWnd::OnReadShow);
     UIPanelBase::OnReadShow();
     adjustment->Init();
-    adjustment->SetConstValue(int32_t(Activity().IdolRoadSeason().MaxBpLevel()),
-                              int32_t(Activity().ActivityIdolRoadData.Level));
+    adjustment->SetConstValue(int32_t(BattlePass().IdolRoadSeason().MaxBpLevel()),
+                              int32_t(BattlePass().ActivityIdolRoadData.Level));
     adjustment->SetOne();
 }
 

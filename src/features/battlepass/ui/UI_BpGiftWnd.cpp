@@ -2,6 +2,9 @@
 // pass is bought through the platform's payment, and the shop changes only when the purchase comes back.
 #include "features/battlepass/ui/UI_BpGiftWnd.h"
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_activity_idolroad_gift.h"
@@ -13,11 +16,9 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/battlepass/BattlePassEvents.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "features/vip/ClientVip.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
@@ -40,6 +41,10 @@ Client::ClientActivity& Activity() {
     return Clients().CActivity();
 }
 
+Client::ClientBattlePass& BattlePass() {
+    return Clients().CBattlePass();
+}
+
 std::string PictureOf(size_t place) {
     const auto* infos = Activity().ActivityInfoDic();
     if (!infos || !infos->contains(EActivityType::eBp)) return {};
@@ -55,12 +60,12 @@ REFLECT(BPGiftCellBase);
 
 const BpGiftInfo* BPGiftCellBase::Info(EBPGiftType type) {
     PATCHABLE_STATIC(BPGiftCellBase::Info, type);
-    return Activity().IdolRoadSeason().Info(type);
+    return BattlePass().IdolRoadSeason().Info(type);
 }
 
 EIdolBoxType BPGiftCellBase::mCurBpChargetType() {
     PATCHABLE_STATIC(BPGiftCellBase::mCurBpChargetType);
-    return Activity().CurBoxType();
+    return BattlePass().CurBoxType();
 }
 
 void BPGiftCellBase::Init() {
@@ -277,7 +282,7 @@ void UI_BpGiftWnd::RefGiftCell(const Event::BpChargeBackEventArgs& event) {
     normalGift->SetBtnType();
     bestGift->SetBtnType();
     bestGift->CreatRewardList();
-    const auto& gifts = Activity().IdolRoadSeason();
+    const auto& gifts = BattlePass().IdolRoadSeason();
     for (const uint32_t id : {kDeluxeGift, kUpgradeGift}) {
         const auto* dic = gifts.BpGiftDic();
         if (!dic || !dic->contains(id) || dic->at(id).RechargeID() != event.m_nRechargeID) continue;

@@ -1,7 +1,14 @@
 #include "features/battlepass/ui/UI_BpWnd.h"
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/function/FunctionOpen.h"
 #include "commons/help/ui/UI_HelpWnd.h"
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
+#include "commons/ui/ActivitySimpleCountDownCtr.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -19,14 +26,9 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
-#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/battlepass/BattlePassEvents.h"
-#include "features/function/FunctionOpen.h"
+#include "features/battlepass/ClientBattlePass.h"
 #include "features/luckyclub/ui/PreviewModel.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/ui/UI_TaskWnd.h"
@@ -70,16 +72,20 @@ ClientActivity& Activity() {
     return Clients().CActivity();
 }
 
+Client::ClientBattlePass& BattlePass() {
+    return Clients().CBattlePass();
+}
+
 const BpSeason& Season() {
-    return Activity().IdolRoadSeason();
+    return BattlePass().IdolRoadSeason();
 }
 
 const Network::ActivityIdolRoad& State() {
-    return Activity().ActivityIdolRoadData;
+    return BattlePass().ActivityIdolRoadData;
 }
 
 bool HasPass() {
-    return Activity().CurBoxType() != EIdolBoxType::EIdolBoxType_None;
+    return BattlePass().CurBoxType() != EIdolBoxType::EIdolBoxType_None;
 }
 
 /// The battle pass's picture at that place of its activity row; empty when it has none.
@@ -279,7 +285,7 @@ void ExpArea::OnBuyLevel() {
 void ExpArea::OnClaimAll() {
     PATCHABLE(ExpArea::OnClaimAll);
     // The button's red dot says whether anything is due; the server refuses a claim of nothing.
-    Activity().SendActivityIdolRoadGetReward();
+    BattlePass().SendActivityIdolRoadGetReward();
 }
 
 // ---- The level rows
@@ -384,7 +390,7 @@ void BpTaskRefCtrl::SetInfo() {
     PATCHABLE(BpTaskRefCtrl::SetInfo);
     const auto task = Clients().CTask().GetTaskInfoById(m_taskId);
     btnRefresh->SetActive(task && task->ETaskState() == ETaskState::ETaskState_Accepted);
-    expBonusTag->SetActive(Activity().CurBoxType() == EIdolBoxType::EIdolBoxType_HeartLuxury);
+    expBonusTag->SetActive(BattlePass().CurBoxType() == EIdolBoxType::EIdolBoxType_HeartLuxury);
 }
 
 void BpTaskRefCtrl::OnRefresh() {
@@ -395,7 +401,7 @@ void BpTaskRefCtrl::OnRefresh() {
     const uint32_t allowed = uint32_t(config->RefTaskPrice.size());
     if (used >= allowed) return UIMessageMgr::ShowMessageTips(Localize("刷新次数上限"));
     const uint32_t price = Season().CostNum(used);
-    if (Activity().RefTaskCostTypeMoney() < price) return UIMessageMgr::ShowMessageTips(Localize("货币不足"));
+    if (BattlePass().RefTaskCostTypeMoney() < price) return UIMessageMgr::ShowMessageTips(Localize("货币不足"));
     const auto currency = Config_t_item::Instance()->GetConfig(config->CostType);
     const std::string question =
         price != 0 ? Utility::Text::Format(Localize("是否消耗{0}{1}刷新任务？当前剩余次数{2}次"), price,
@@ -403,7 +409,7 @@ void BpTaskRefCtrl::OnRefresh() {
                    : Utility::Text::Format(Localize("本次刷新免费，当前剩余次数{0}次,是否刷新？"), allowed - used);
     const uint16_t taskId = m_taskId;
     UIMessageMgr::ShowMessageBox(MsgBoxType::OKAndCancel, Localize("提示"), question, Bind(this, [taskId] {
-                                     Clients().CActivity().SendActivityIdolRoadRefreshTask(taskId);
+                                     Clients().CBattlePass().SendActivityIdolRoadRefreshTask(taskId);
                                  }));
 }
 
@@ -608,7 +614,7 @@ void UI_BpWnd::GetBpRewards() {
     PATCHABLE(UI_BpWnd::GetBpRewards);
     // Asked before the claim is recorded, so the list holds exactly what was taken.
     bool hasLuxury = false;
-    const std::vector<ItemInfo> rewards = Activity().BPRewardList(hasLuxury);
+    const std::vector<ItemInfo> rewards = BattlePass().BPRewardList(hasLuxury);
     AnalyticsManager::Instance().Send_IdolRoadReward(State().Level, hasLuxury);
     if (!rewards.empty()) UI_ItemRewardWnd::CreateWnd(rewards);
 }

@@ -1,5 +1,6 @@
 #include "features/chat/hud/HUDChat.h"
 
+#include "commons/bgm/ui/UI_MusicPlayerWnd.h"
 #include "commons/player/CarriedPetEvents.h"
 #include "commons/ui/PetSkillButton.h"
 #include "core/event/IEventModule.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bgm/ui/UI_MusicPlayerWnd.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/UI_ChatProp.h"

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
 #include "commons/player/ClubView.h"
 #include "core/GameConfig.h"
 #include "core/event/IEventModule.h"
@@ -18,8 +20,6 @@
 #include "features/chat/service/IMOptions.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
 #include "platform/Environment.h"
 #include "resources/update/PackageConfig.h"
 #include "scene/RoomView.h"

@@ -1,5 +1,6 @@
 #include "features/chat/ui/ChatChannelParts.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"

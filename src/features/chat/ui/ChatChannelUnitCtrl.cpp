@@ -10,6 +10,7 @@
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -26,7 +27,6 @@
 #include "features/chat/ui/ChatChannelParts.h"
 #include "features/chat/ui/UI_ChatChannelWnd.h"
 #include "features/chat/ui/UI_ChatProp.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

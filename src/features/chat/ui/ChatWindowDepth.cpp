@@ -1,5 +1,6 @@
 #include "features/chat/ui/ChatWindowDepth.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/RecyclingList.h"

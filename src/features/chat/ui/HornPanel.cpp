@@ -1,5 +1,6 @@
 #include "features/chat/ui/HornPanel.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Sprite.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/ui/UI_ChatProp.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/window/UIManager.h"
 

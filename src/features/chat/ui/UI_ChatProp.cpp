@@ -1,17 +1,19 @@
 #include "features/chat/ui/UI_ChatProp.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -27,8 +29,6 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/chat/ChatEvents.h"
 #include "features/chat/ui/ChatPropEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "ui/message/MessageEvents.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/LayoutGrids.h"

@@ -1,10 +1,10 @@
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/RecyclingList.h"

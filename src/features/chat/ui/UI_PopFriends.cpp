@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
@@ -24,7 +25,6 @@
 #include "features/chat/ClientChat.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendData.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/animation/ActionRunner.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"

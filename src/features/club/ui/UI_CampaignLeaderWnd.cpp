@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_CampaignLeaderWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -145,8 +145,9 @@ void UI_CampaignLeaderWnd::OnGetVoteListRes(const Event::GetVoteListResEventArgs
     labTips->GetNode().SetActive(event.OpenTime != 0);
     const auto& constants = Config_t_popular_config::Instance()->Array();
     if (event.OpenTime != 0 && !constants.empty()) {
-        labTips->SetText(Utility::Text::FormatLocalized("{0} 5点，得票数最多的玩家，将自动成为团长",
-                                                        VoteEndDate(event.OpenTime, constants.front().f_DanceGroupVotingDay)));
+        labTips->SetText(
+            Utility::Text::FormatLocalized("{0} 5点，得票数最多的玩家，将自动成为团长",
+                                           VoteEndDate(event.OpenTime, constants.front().f_DanceGroupVotingDay)));
     }
     set_ReadyShow(true);
 }

@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceBaseWnd.h"
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -10,7 +11,6 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_DanceClubArcadeCtrl.h"
 #include "features/club/ui/UI_DanceClubBaseCtrl.h"

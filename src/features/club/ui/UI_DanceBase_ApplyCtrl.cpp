@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceBase_ApplyCtrl.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/ui/UI_ApplySettingWnd.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/RecyclingList.h"
 

@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceBase_MemberCtrl.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -21,7 +22,6 @@
 #include "features/club/ui/UI_DanceClubMailWnd.h"
 #include "features/club/ui/UI_TransferLeaderWnd.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -83,10 +83,10 @@ void UI_CellMember::ShowUI(const Client::RedefineDanceTroupeMemberPtr& wrapper, 
     labName->SetText(Literal(shown.m_strRoleName));
     labLevel->SetText(Utility::Text::FormatLv(shown.m_nLevel));
     SetBtnStatus(isSelf);
-    labOnline->SetText(shown.m_bOnline ? Localize("[39FDFF]在线[-]")
-                                       : Utility::Text::Format("[FF2668]{0}[-]",
-                                                               Utility::LocalizationText::GetPlayerLeftTime(
-                                                                   shown.m_nOfflineTime)));
+    labOnline->SetText(shown.m_bOnline
+                           ? Localize("[39FDFF]在线[-]")
+                           : Utility::Text::Format("[FF2668]{0}[-]",
+                                                   Utility::LocalizationText::GetPlayerLeftTime(shown.m_nOfflineTime)));
     SetBtnPanelStatus(wrapper->isSelect);
     GetNode().SetActive(true);
 }

@@ -1,5 +1,8 @@
 #include "features/club/ui/UI_DanceClubArcadeCtrl.h"
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/items/ui/UI_RewardPreviewWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/CommonFunc.h"
@@ -13,9 +16,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"

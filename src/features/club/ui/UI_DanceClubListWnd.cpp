@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_DanceClubListWnd.h"
 
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/club/ui/UI_CreateDanceClubWnd.h"
 #include "features/club/ui/UI_DanceClubInfoWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/Paging.h"
@@ -47,9 +47,9 @@ void UI_Cell_DanceClubList::ShowUI(const DanceTroupeListInfoPtr& info) {
     labClubName->SetText(Literal(_info->m_strName));
     labLevel->SetText(Utility::Text::FormatLv(_info->m_nLevel));
     labChiefName->SetText(Literal(_info->m_aLeadPlayerBaseInfo.m_strRoleName));
-    labApplyLevel->SetText(_info->m_nApplyLevel != 0
-                               ? Utility::Text::FormatLocalized("[87ADD6]需要[-] [39FDFF]LV.{0}[-]", _info->m_nApplyLevel)
-                               : Localize("无等级限制"));
+    labApplyLevel->SetText(_info->m_nApplyLevel != 0 ? Utility::Text::FormatLocalized(
+                                                           "[87ADD6]需要[-] [39FDFF]LV.{0}[-]", _info->m_nApplyLevel)
+                                                     : Localize("无等级限制"));
     currMaxMember = Clients().CDanceClub().GetMemberLimitByLevel(_info->m_nLevel);
     labPopleNum->SetText(Utility::Text::Format("{0}/{1}", _info->m_nMemberCount, currMaxMember));
     SetBtnState(_info->m_bCanApply);
@@ -107,7 +107,8 @@ void UI_Cell_DanceClubList::OnApplyClick() {
     if (_info->m_nMemberCount >= currMaxMember) return UIMessageMgr::ShowMessageTips(Localize("此舞团人数已满"));
     const auto role = Clients().CPlayer().RoleInfo();
     if (role && role->RoleLevel < _info->m_nApplyLevel) {
-        return UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("此舞团申请需要{0}等级", _info->m_nApplyLevel));
+        return UIMessageMgr::ShowMessageTips(
+            Utility::Text::FormatLocalized("此舞团申请需要{0}等级", _info->m_nApplyLevel));
     }
     if (club.CanApply()) return club.SendApplyDanceTroupe(_info);
     UIMessageMgr::ShowMessageTips(Utility::Text::FormatLocalized("您的申请已经超过{0}个", club.MaxApplyCount));

@@ -1,5 +1,7 @@
 #include "features/club/ui/UI_DanceClubSignCtrl.h"
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/club/ClientDanceClub.h"
 #include "ui/message/UIMessageMgr.h"
 

@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_PlayerInfo_DanceClub.h"
 
+#include "commons/player/ClientPlayerData.h"
 #include "commons/ui/UI_DanceClubPhotoCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Picture.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
-#include "features/player/ClientPlayerData.h"
 #include "resources/loaders/ImageLoaders.h"
 
 namespace Modules::UI {

@@ -1,5 +1,6 @@
 #include "features/club/ui/UI_TransferLeaderWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/club/ClientDanceClub.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
@@ -114,7 +114,8 @@ void UI_TransferLeaderWnd::OnShowWnd(const UIWndData& data) {
     currSelect = 0;
     currMemberList = Clients().CDanceClub().GetMemberList(false);
     if (!wrapContent->WasInitPrefab()) {
-        for (const Handle<UI_CellTransferRow>& row : wrapContent->PrepareRows<UI_CellTransferRow>(*wrapContent->cellTemplate)) {
+        for (const Handle<UI_CellTransferRow>& row :
+             wrapContent->PrepareRows<UI_CellTransferRow>(*wrapContent->cellTemplate)) {
             if (row) row->HideAllItem();
         }
     }

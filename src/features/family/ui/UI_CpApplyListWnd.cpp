@@ -1,5 +1,7 @@
 #include "features/family/ui/UI_CpApplyListWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"

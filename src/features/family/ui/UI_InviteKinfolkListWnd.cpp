@@ -1,5 +1,6 @@
 #include "features/family/ui/UI_InviteKinfolkListWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
@@ -10,7 +11,6 @@
 #include "features/family/ui/KinfolkFaces.h"
 #include "features/family/ui/UI_InviteKinfolkWnd.h"
 #include "features/friend/FriendEvents.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

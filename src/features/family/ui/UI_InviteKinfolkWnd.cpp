@@ -1,5 +1,7 @@
 #include "features/family/ui/UI_InviteKinfolkWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -14,8 +16,6 @@
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/KinfolkFaces.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/vip/ClientVip.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"

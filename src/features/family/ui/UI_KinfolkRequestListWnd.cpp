@@ -1,5 +1,6 @@
 #include "features/family/ui/UI_KinfolkRequestListWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -12,7 +13,6 @@
 #include "features/family/ClientFamily.h"
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/KinfolkFaces.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -1,5 +1,8 @@
 #include "features/family/ui/UI_OtherKinfolkWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerData.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,9 +15,6 @@
 #include "features/family/FamilyEvents.h"
 #include "features/family/ui/KinfolkFaces.h"
 #include "features/family/ui/UI_KinfolkBtnWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerData.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

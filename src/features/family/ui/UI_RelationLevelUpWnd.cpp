@@ -1,5 +1,7 @@
 #include "features/family/ui/UI_RelationLevelUpWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
 #include "core/script/Patchable.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
 #include "features/family/ui/KinfolkFaces.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/vip/ClientVip.h"
 #include "ui/widgets/UI_Kinfolk_Icon.h"
 #include "ui/window/UIManager.h"

@@ -1,6 +1,7 @@
 #include "features/fishing/ui/UI_Fishing.h"
 
 #include "character/Player.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/fishing/ClientFishing.h"
 #include "features/fishing/FishingEvents.h"
 #include "resources/loaders/ModelLoaders.h"

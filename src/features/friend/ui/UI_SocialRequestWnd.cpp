@@ -1,5 +1,8 @@
 #include "features/friend/ui/UI_SocialRequestWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerSwitches.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Utility.h"
@@ -9,9 +12,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerSwitches.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/RecyclingList.h"

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "commons/player/FamilyView.h"
 #include "commons/player/Whisper.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/LocalizationText.h"
@@ -18,9 +21,6 @@
 #include "features/friend/FriendEvents.h"
 #include "features/friend/ui/UI_SocialBlackListWnd.h"
 #include "features/friend/ui/UI_SocialRequestWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "scene/RoomView.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/RecyclingList.h"

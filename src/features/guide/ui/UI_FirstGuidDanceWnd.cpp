@@ -2,13 +2,13 @@
 
 #include "commons/guide/GuideEvents.h"
 #include "commons/guide/GuideState.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerGuide.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "dance/IDanceModule.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerGuide.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 

@@ -2,6 +2,8 @@
 
 #include "character/Player.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/ui/UI_EditBodyCtrl.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"

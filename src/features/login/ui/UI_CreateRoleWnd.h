@@ -3,7 +3,7 @@
 #pragma once
 
 #include "character/PlayerData.h"
-#include "features/player/EditedLook.h"
+#include "commons/player/EditedLook.h"
 #include "features/player/ui/UI_EditFaceCtrl.h"
 #include "ui/window/UIPanelBase.h"
 

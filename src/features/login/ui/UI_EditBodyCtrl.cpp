@@ -1,6 +1,7 @@
 #include "features/login/ui/UI_EditBodyCtrl.h"
 
 #include "character/preview/UIPlayer.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/AppCoroutine.h"
 #include "core/module/ClientSystemManager.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/login/ui/UI_CreateRoleWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"

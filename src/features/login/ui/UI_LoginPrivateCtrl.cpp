@@ -1,10 +1,10 @@
 #include "features/login/ui/UI_LoginPrivateCtrl.h"
 
+#include "commons/sdk/SDKManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/login/ui/UI_ServiceWebView.h"
-#include "features/sdk/SDKManager.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/widgets/UICheckBox.h"
 

@@ -1,5 +1,7 @@
 #include "features/login/ui/UI_LoginWnd.h"
 
+#include "commons/bgm/ClientBGM.h"
+#include "commons/sdk/SDKManager.h"
 #include "core/GameConfig.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
@@ -18,7 +20,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bgm/ClientBGM.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/ui/ServerPanels.h"
@@ -27,7 +28,6 @@
 #include "features/login/ui/UI_RegisterCtrl.h"
 #include "features/login/ui/UI_SDKLoginCtrl.h"
 #include "features/login/ui/UI_TextureNotice.h"
-#include "features/sdk/SDKManager.h"
 #include "net/Awaited.h"
 #include "net/ClientConnent.h"
 #include "net/ConnectionEvents.h"

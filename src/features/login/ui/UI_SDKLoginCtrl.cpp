@@ -1,9 +1,9 @@
 #include "features/login/ui/UI_SDKLoginCtrl.h"
 
+#include "commons/sdk/SDKManager.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/sdk/SDKManager.h"
 
 namespace Modules::UI {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commons/items/ClientItemData.h"
+#include "commons/items/FittingClothsLogic.h"
+#include "commons/items/ui/UI_ItemPressedCtrl.h"
 #include "data/RowIndex.h"
 #include "data/tables/Config_t_exchange_shop.h"
-#include "features/bag/FittingClothsLogic.h"
-#include "features/bag/ui/UI_ItemPressedCtrl.h"
 #include "resources/loaders/UILoaders.h"
 #include "ui/window/OpenedWith.h"
 

@@ -1,11 +1,11 @@
 // The lucky club's entrance: the roulette, the happy egg, and a feature still to come.
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/UI_CommonCurrency.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "resources/update/PackageConfig.h"
 #include "ui/message/UIMessageMgr.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "features/bag/MagazineData.h"
+#include "commons/items/MagazineData.h"
 #include "ui/window/OpenedWith.h"
 #include "ui/window/UIPanelBase.h"
 

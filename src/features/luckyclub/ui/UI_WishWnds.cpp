@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
 #include "commons/player/ClubView.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -20,15 +25,10 @@
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/family/ClientFamily.h"
 #include "features/friend/ClientFriend.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/vip/ClientVip.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"

@@ -1,5 +1,6 @@
 #include "features/mall/ui/UI_Cell_MallItem.h"
 
+#include "commons/items/ui/ItemCellMarks.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_Cell_BagItem.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ui/UI_MallWnd.h"
 #include "ui/widgets/EffectCtrl.h"

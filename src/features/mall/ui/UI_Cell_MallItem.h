@@ -2,7 +2,7 @@
 /// the row of such cells that the mall's lists recycle.
 #pragma once
 
-#include "features/bag/ui/UI_ItemPressedCtrl.h"
+#include "commons/items/ui/UI_ItemPressedCtrl.h"
 #include "features/mall/ClientGoodsData.h"
 
 namespace Engine {

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "commons/items/ClientItem.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -12,11 +15,8 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ui/UI_ShoppingCartWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/RoleInfoData.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 

@@ -1,5 +1,6 @@
 #include "features/mall/ui/UI_MallSendCtrl.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/Label.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/friend/ClientFriend.h"
 #include "features/mall/ui/UI_ShoppingCartWnd.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/CommonEmojiLabel.h"
 #include "ui/widgets/RecyclingList.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "commons/items/ui/UI_ItemPressedCtrl.h"
 #include "engine/scene/Routine.h"
-#include "features/bag/ui/UI_ItemPressedCtrl.h"
 #include "features/mall/ClientGoodsData.h"
 #include "features/mall/FittingClothesLogicOfMall.h"
 #include "resources/loaders/UILoaders.h"

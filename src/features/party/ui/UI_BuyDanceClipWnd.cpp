@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -13,8 +15,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"

@@ -1,5 +1,7 @@
 #include "features/party/ui/UI_ChangePartyRoomInfoWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/LanguageSetting.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyEvents.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/RoomLooks.h"
 #include "features/room/ui/UI_Cell_Party.h"

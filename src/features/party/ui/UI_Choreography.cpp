@@ -5,6 +5,9 @@
 
 #include "character/Player.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
+#include "commons/player/ClientPlayerLooks.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -23,9 +26,6 @@
 #include "features/party/ui/UI_BuyDanceClipWnd.h"
 #include "features/party/ui/UI_EditShowDancingNameWnd.h"
 #include "features/party/ui/UI_Party_ChooseDance.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
-#include "features/player/ClientPlayerLooks.h"
 #include "ui/UIModule.h"
 #include "ui/message/MessageEvents.h"
 #include "ui/widgets/RecyclingList.h"
@@ -348,9 +348,8 @@ void UI_Choreography::OnClickBuyCardPos(int slot) {
             return;
         Clients().CParty().SendMsgBuyShowCardSlot();
     });
-    Events().Fire({}, Event::ShowMessageBoxCurrencyEventArgs::Create(MsgBoxType::OKAndCancel,
-                                                                     CurrencyType::CurrencyType_Gem, content,
-                                                                     std::move(buy)));
+    Events().Fire({}, Event::ShowMessageBoxCurrencyEventArgs::Create(
+                          MsgBoxType::OKAndCancel, CurrencyType::CurrencyType_Gem, content, std::move(buy)));
 }
 
 void UI_Choreography::OnBuyShowCardSlotRes() {

@@ -1,5 +1,6 @@
 #include "features/party/ui/UI_GiftNotify.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_item.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
@@ -55,8 +55,10 @@ void UI_GiftNotify::ShowOne() {
     if (!item) Log::Warning("UI_GiftNotify, gift {} has no item row", notice->m_nGiftID);
     lblGiftName->SetText(item ? item->f_Name() : "");
     // The icon loads only when its name changes.
-    if (item) txGiftIcon->Show(item->f_IconName, UIDefined::Str_ItemIconFolderName);
-    else txGiftIcon->Clear();
+    if (item)
+        txGiftIcon->Show(item->f_IconName, UIDefined::Str_ItemIconFolderName);
+    else
+        txGiftIcon->Clear();
     senderIcon->ShowIcon(notice->m_Sender.m_nRoleID, notice->m_Sender.m_nHeadPhoto, notice->m_Sender.m_nHeadFrame);
     receiverIcon->ShowIcon(notice->m_Receiver.m_nRoleID, notice->m_Receiver.m_nHeadPhoto,
                            notice->m_Receiver.m_nHeadFrame);

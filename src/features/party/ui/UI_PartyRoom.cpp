@@ -1,5 +1,6 @@
 #include "features/party/ui/UI_PartyRoom.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
@@ -18,7 +19,6 @@
 #include "features/chat/ui/UI_ChatSimpleWnd.h"
 #include "features/party/ClientParty.h"
 #include "features/party/ui/UI_ChangePartyRoomInfoWnd.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomEvents.h"
 #include "ui/UIModule.h"

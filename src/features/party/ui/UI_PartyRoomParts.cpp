@@ -1,4 +1,5 @@
 #include "commons/ui/PetSkillButton.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -21,7 +22,6 @@
 #include "features/party/ui/UI_Party_SendGift.h"
 #include "features/party/ui/UI_RewardValueExchange.h"
 #include "features/pet/PetEvents.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/player/ui/UI_OtherPlayerInfo.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"

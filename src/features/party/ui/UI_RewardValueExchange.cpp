@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyEvents.h"
 #include "ui/message/UIMessageMgr.h"
@@ -67,10 +67,12 @@ void UI_RewardValueExchange::OnShowWnd(const UIWndData& data) {
     const auto& constants = Config_t_popular_config::Instance()->First();
     oneExchangeRewardCount = constants.f_ExchangeDelGiftValue;
     oneExchangeGemCount = constants.f_ExchangeAddGem;
-    minExchangeCount =
-        constants.f_ExchangeDelGiftValue == 0 ? 0 : constants.f_ExchangeStartGiftValue / constants.f_ExchangeDelGiftValue;
+    minExchangeCount = constants.f_ExchangeDelGiftValue == 0
+                           ? 0
+                           : constants.f_ExchangeStartGiftValue / constants.f_ExchangeDelGiftValue;
     totalRewardCount = Clients().CParty().CurrentGiftValue;
-    lblMinTips->SetText(Utility::Text::Format(Localize("单次最低兑换的打赏值不可小于{0}"), constants.f_ExchangeStartGiftValue));
+    lblMinTips->SetText(
+        Utility::Text::Format(Localize("单次最低兑换的打赏值不可小于{0}"), constants.f_ExchangeStartGiftValue));
     nowExchangeCount = minExchangeCount;
     lblOneGem->SetText(Utility::Text::Format("={0}", oneExchangeGemCount));
     lblOneReward->SetText(std::to_string(oneExchangeRewardCount));
@@ -119,7 +121,8 @@ void UI_RewardValueExchange::SliderOnChange() {
     if (bInitiative2Modify) return;
     const uint32_t most = MaxExchangeCount();
     if (most < minExchangeCount) return;
-    nowExchangeCount = minExchangeCount + static_cast<uint32_t>(sliderCount->Value() * static_cast<float>(most - minExchangeCount));
+    nowExchangeCount =
+        minExchangeCount + static_cast<uint32_t>(sliderCount->Value() * static_cast<float>(most - minExchangeCount));
     RefreshCountUI();
 }
 
@@ -167,7 +170,8 @@ void UI_RewardValueExchange::OnClickExchange() {
 
 void UI_RewardValueExchange::OnExchanged() {
     PATCHABLE(UI_RewardValueExchange::OnExchanged);
-    UI_ItemRewardWnd::CreateWnd({ItemInfo{.m_nItemID = kGemItemID, .m_nCount = oneExchangeGemCount * nowExchangeCount}});
+    UI_ItemRewardWnd::CreateWnd(
+        {ItemInfo{.m_nItemID = kGemItemID, .m_nCount = oneExchangeGemCount * nowExchangeCount}});
     totalRewardCount = Clients().CParty().CurrentGiftValue;
     lblTotalReward->SetText(std::to_string(totalRewardCount));
     nowExchangeCount = minExchangeCount;

@@ -1,5 +1,6 @@
 #include "features/pet/scene/ScenePet.h"
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/effects/FollowPosition.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/player/ui/UI_PhotoGraphWnd.h"
 #include "features/room/ClientRoom.h"

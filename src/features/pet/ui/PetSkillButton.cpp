@@ -1,10 +1,10 @@
 #include "commons/ui/PetSkillButton.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Widget.h"
 #include "features/pet/ClientPet.h"
-#include "features/player/ClientPlayer.h"
 #include "features/room/ClientRoom.h"
 #include "ui/message/UIMessageMgr.h"
 

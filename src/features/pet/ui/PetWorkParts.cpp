@@ -1,14 +1,14 @@
 #include "features/pet/ui/PetWorkParts.h"
 
 #include "character/pet/ClientPetData.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/script/Patchable.h"
 #include "data/tables/Config_t_sprite.h"
 #include "data/tables/Config_t_sprite_workshop.h"
 #include "engine/base/Log.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "ui/message/UIMessageMgr.h"
-#include "core/script/Patchable.h"
 
 namespace Modules::UI::PetWork {
 

@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "character/pet/ClientPetData.h"
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -15,15 +20,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetPreviews.h"
 #include "features/pet/ui/UIPetTextureCtrl.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -135,8 +135,8 @@ void UI_PetAdvance::RefreshUI() {
         lblLevelFrom->SetText(std::to_string(row->f_BreakthroughLv));
         ShowStars(fromStarsArray, choosePet->CurrentStar);
         ShowStars(toStarsArray, choosePet->CurrentStar + 1);
-        const std::string skill = Client::ClientPetData::GetClothSkillSpName(
-            static_cast<uint8_t>(choosePet->ConfigData().f_ClothSkillType));
+        const std::string skill =
+            Client::ClientPetData::GetClothSkillSpName(static_cast<uint8_t>(choosePet->ConfigData().f_ClothSkillType));
         unlockSkillFrom->SetSpriteName(skill);
         unlockSkillTo->SetSpriteName(skill);
         if (const auto next = BreakRowOf(choosePet->ID(), choosePet->CurrentStar + 1)) {
@@ -190,9 +190,10 @@ void UI_PetAdvance::OnClickBreak() {
     if (!choosePet) return;
     const auto row = BreakRowOf(choosePet->ID(), choosePet->CurrentStar);
     if (!row) return;
-    if (choosePet->Level < row->f_BreakthroughLv) return UIMessageMgr::ShowMessageTips(Localize("幻宠未升至可突破等级"));
-    const bool itemsEnough = std::ranges::all_of(
-        cellList, [](const Handle<UI_Cell_PetBreakItem>& cell) { return cell->IsEnoguht(); });
+    if (choosePet->Level < row->f_BreakthroughLv)
+        return UIMessageMgr::ShowMessageTips(Localize("幻宠未升至可突破等级"));
+    const bool itemsEnough =
+        std::ranges::all_of(cellList, [](const Handle<UI_Cell_PetBreakItem>& cell) { return cell->IsEnoguht(); });
     if (!itemsEnough) return UIMessageMgr::ShowMessageTips(Localize("突破材料不足"));
     const auto currency = static_cast<CurrencyType>(row->f_CurrencyType);
     if (!Clients().CPlayer().Currencies().CheckCurrencyEnoughAndTurnBuy(currency, row->f_ConsumeValue)) return;
@@ -212,8 +213,11 @@ Routine UI_PetAdvance::IeHideBreakSucc(ItemInfo clip) {
     PATCHABLE_ROUTINE(UI_PetAdvance::IeHideBreakSucc, clip);
     if (!m_maskUp) UIMessageMgr::ShowMsgEmptyMask(true);
     m_maskUp = true;
-    if (!fromEffectObj) fromEffectObj = fromEffect->Show("JingLing_J_Breakthrough", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
-    if (!toEffectObj) toEffectObj = toEffect->Show("JingLing_S_Breakthrough", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
+    if (!fromEffectObj)
+        fromEffectObj =
+            fromEffect->Show("JingLing_J_Breakthrough", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
+    if (!toEffectObj)
+        toEffectObj = toEffect->Show("JingLing_S_Breakthrough", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
     if (fromEffectObj) fromEffectObj->SetActive(true);
     if (toEffectObj) toEffectObj->SetActive(true);
     co_await Seconds(kEffectSeconds);

@@ -1,11 +1,11 @@
 #include "features/pet/ui/UI_PetAscension.h"
 
 #include "character/pet/ClientPetData.h"
+#include "commons/items/ClientItem.h"
 #include "commons/items/CurrencyEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_sprite_breakthrouth.h"
-#include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/UI_PetAdvance.h"

@@ -1,6 +1,7 @@
 #include "features/pet/ui/UI_PetCultivate.h"
 
 #include "character/pet/ClientPetData.h"
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"

@@ -1,6 +1,7 @@
 #include "features/pet/ui/UI_PetIncubation.h"
 
 #include "commons/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/items/ClientItem.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/Centering.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ClientItem.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"

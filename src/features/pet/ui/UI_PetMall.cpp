@@ -1,5 +1,9 @@
 #include "features/pet/ui/UI_PetMall.h"
 
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -11,15 +15,11 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/MallEvents.h"
 #include "features/mall/MallTypes.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/pet/ui/PetWorkParts.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/RoleInfoData.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
@@ -124,9 +124,8 @@ void UI_PetMall::OnTagChooseHandle(int tab) {
     PATCHABLE(UI_PetMall::OnTagChooseHandle, tab);
     const auto role = Clients().CPlayer().RoleInfo();
     const SexType sex = role ? role->RoleSex : SexType::Both;
-    Clients().CMall().GetMallGoodsByType(dataList, tab == kPetGoodsTab ? MallFilter_Main::PetMall
-                                                                       : MallFilter_Main::PetPrivilege,
-                                         sex);
+    Clients().CMall().GetMallGoodsByType(
+        dataList, tab == kPetGoodsTab ? MallFilter_Main::PetMall : MallFilter_Main::PetPrivilege, sex);
     for (size_t k = 0; k < dataList.size(); ++k) {
         if (k == cellList.size())
             cellList.push_back(Instantiate(*prefabCell->GetComponent<UI_Cell_PetMall>(), cellGrid));

@@ -7,6 +7,9 @@
 #include "character/preview/UIPet.h"
 #include "character/preview/UIPlayer.h"
 #include "character/preview/UIPlayerManager.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,9 +21,6 @@
 #include "features/pet/ui/PetPreviews.h"
 #include "features/pet/ui/PetWorkParts.h"
 #include "features/pet/ui/UIPetTextureCtrl.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
-#include "features/player/RoleInfoData.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -160,10 +160,10 @@ Routine UI_PetPreview::ShowClothSkillOnPlayer(bool byMount, Vec3 place) {
     const auto model = Clients().CPlayer().Looks().SelfShowModelData(false);
     if (!model) co_return;
     Previews().ShowUIPlayer(*model, Bind(this, [this](UIPlayer& shown) {
-                                selfCharacter = shown;
-                                shown.CreateRoleCamera(kPlayerWidth, kPlayerHeight);
-                                characterCtrl->set_TargetPlayer(shown);
-                            }));
+        selfCharacter = shown;
+        shown.CreateRoleCamera(kPlayerWidth, kPlayerHeight);
+        characterCtrl->set_TargetPlayer(shown);
+    }));
     while (!selfCharacter) co_await NextFrame();
     // The preview keeps what it is asked to put on until its model has loaded, and dresses it then.
     if (byMount) {

@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "commons/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertTime.h"
@@ -13,11 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
 #include "features/pet/PetEvents.h"
 #include "features/pet/ui/PetWorkParts.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"

@@ -1,4 +1,5 @@
 // The recipe cards: browsing the recipes of either page and unlocking one with the unlock item.
+#include "commons/items/ClientItem.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/ui/UI_QuickBuyWnd.h"
 #include "features/pet/ClientPet.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "character/pet/ClientPetData.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/pet/ClientPet.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/CountDownLabels.h"
 #include "ui/window/UIManager.h"

@@ -1,5 +1,6 @@
 #include "features/pet/ui/UI_PetStorage.h"
 
+#include "commons/items/ClientItem.h"
 #include "commons/items/ClientItemData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ClientItem.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/TextureCtrl.h"

@@ -1,6 +1,8 @@
 #include "features/pet/ui/UI_PetUpgrade.h"
 
 #include "character/pet/ClientPetData.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerCurrencies.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -19,8 +21,6 @@
 #include "features/pet/ui/PetPreviews.h"
 #include "features/pet/ui/UIPetTextureCtrl.h"
 #include "features/pet/ui/UI_PetCultivate.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerCurrencies.h"
 #include "resources/loaders/ModelLoaders.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
@@ -59,7 +59,8 @@ void UI_PetUpgrade::OnDestroy() {
 
 void UI_PetUpgrade::Show(std::shared_ptr<Client::ClientPetData> shown) {
     PATCHABLE(UI_PetUpgrade::Show, shown);
-    if (!expTipsObj) expTipsObj = expTips->Show("JingLing_JingYanTiao_Kuang", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
+    if (!expTipsObj)
+        expTipsObj = expTips->Show("JingLing_JingYanTiao_Kuang", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
     if (expTipsObj) expTipsObj->SetActive(false);
     root->SetActive(true);
     choosePet = std::move(shown);
@@ -88,8 +89,8 @@ void UI_PetUpgrade::RefreshLevelUpBtn() {
     if (expFullEffectObj) expFullEffectObj->SetActive(false);
     if (!choosePet) return;
     lblLevel->SetText(Utility::Text::FormatLv(choosePet->Level));
-    const auto breakRow = Config_t_sprite_breakthrouth::Instance()->GetPetBreakConfig(choosePet->ID(),
-                                                                                      choosePet->CurrentStar);
+    const auto breakRow =
+        Config_t_sprite_breakthrouth::Instance()->GetPetBreakConfig(choosePet->ID(), choosePet->CurrentStar);
     fullStarTips->SetActive(false);
     breakTips->SetActive(false);
     upgradeBtnRoot->SetActive(false);
@@ -108,7 +109,8 @@ void UI_PetUpgrade::RefreshLevelUpBtn() {
         const bool paid = choosePet->CurrentExp >= next->f_Exp;
         lblExp->SetText(ExpText(choosePet->CurrentExp, next->f_Exp));
         if (paid) ShowExpEffect();
-        expBar->SetValue(next->f_Exp == 0 ? 1 : static_cast<float>(choosePet->CurrentExp) / static_cast<float>(next->f_Exp));
+        expBar->SetValue(
+            next->f_Exp == 0 ? 1 : static_cast<float>(choosePet->CurrentExp) / static_cast<float>(next->f_Exp));
     } else {
         expBar->SetValue(1);
         lblExp->SetText("Max");
@@ -149,7 +151,9 @@ void UI_PetUpgrade::PaintButtons() {
 
 void UI_PetUpgrade::ShowExpEffect() {
     PATCHABLE(UI_PetUpgrade::ShowExpEffect);
-    if (!expFullEffectObj) expFullEffectObj = expFullEffect->Show("JingLing_JingYanTiao", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
+    if (!expFullEffectObj)
+        expFullEffectObj =
+            expFullEffect->Show("JingLing_JingYanTiao", EffectAssetBundleHelp::Subfolder_UI_Icon, false, true);
     if (expFullEffectObj) expFullEffectObj->SetActive(true);
 }
 

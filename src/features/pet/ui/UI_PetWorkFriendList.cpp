@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/text/Markup.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "features/friend/ClientFriend.h"
 #include "features/pet/ClientPet.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 
 namespace Modules::UI {

@@ -3,10 +3,10 @@
 #include "character/PlayerData.h"
 #include "character/preview/AnimationCouple.h"
 #include "character/preview/ShowModelData.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Strings.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
 
 namespace Modules::UI::CouplePreview {
 namespace {

@@ -1,9 +1,9 @@
 #include "features/player/ui/CutImage.h"
 
+#include "commons/sdk/SDKManager.h"
 #include "core/DateTime.h"
 #include "engine/app/Host.h"
 #include "engine/render/Graphics.h"
-#include "features/sdk/SDKManager.h"
 #include "platform/Environment.h"
 #include "platform/Gallery.h"
 

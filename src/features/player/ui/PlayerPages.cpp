@@ -2,6 +2,9 @@
 
 #include "character/Player.h"
 #include "character/cards/PlayerActionCard.h"
+#include "commons/player/ClientPlayerOthers.h"
+#include "commons/player/VisitorInfo.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/module/AppInterface.h"
 #include "data/tables/Config_t_animation_card.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/player/ClientPlayerOthers.h"
-#include "features/player/VisitorInfo.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/EffectCtrl.h"
 

@@ -1,7 +1,7 @@
 #include "features/player/ui/ProfileTab.h"
 
+#include "commons/player/ClientPlayerData.h"
 #include "core/script/Patchable.h"
-#include "features/player/ClientPlayerData.h"
 
 namespace Modules::UI {
 

@@ -2,11 +2,11 @@
 
 #include "commons/items/ClientItemData.h"
 #include "commons/items/ItemsView.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
 
 namespace Modules::UI {
 

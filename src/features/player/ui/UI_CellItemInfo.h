@@ -1,11 +1,11 @@
 /// The cell in which an editor offers one face or body part, and a row of such cells.
 #pragma once
 
+#include "commons/player/EditedLook.h"
 #include "data/tables/Config_t_character_repaint.h"
 #include "data/tables/Config_t_item.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "features/player/EditedLook.h"
 #include "ui/widgets/TextureCtrl.h"
 
 namespace Modules::Client {

@@ -1,11 +1,11 @@
 #include "features/player/ui/UI_Cell_PlayerInfo_Photo.h"
 
+#include "commons/player/PhotoHelp.h"
 #include "core/script/Patchable.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/PhotoHelp.h"
 
 namespace Modules::UI {
 namespace {

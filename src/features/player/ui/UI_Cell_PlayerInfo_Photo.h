@@ -1,10 +1,10 @@
 /// One album photo of a player page: the picture, or for an empty slot an add button.
 #pragma once
 
+#include "commons/player/PhotoItem.h"
 #include "core/Game.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "features/player/PhotoItem.h"
 
 namespace Engine {
 class Picture;

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "commons/items/ItemsView.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerPhotos.h"
+#include "commons/player/ClientPlayerProfile.h"
+#include "commons/player/OwnPhotos.h"
+#include "commons/player/PhotoHelp.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -18,11 +23,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerPhotos.h"
-#include "features/player/ClientPlayerProfile.h"
-#include "features/player/OwnPhotos.h"
-#include "features/player/PhotoHelp.h"
 #include "features/player/ui/UI_PhotoBtnWnd.h"
 #include "types/RedPointType.h"
 #include "ui/message/UIMessageMgr.h"

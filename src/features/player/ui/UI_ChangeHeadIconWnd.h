@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "commons/player/PhotoItem.h"
 #include "core/pool/MonoPool.h"
-#include "features/player/PhotoItem.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Common {

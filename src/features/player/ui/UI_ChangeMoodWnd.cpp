@@ -1,5 +1,7 @@
 #include "features/player/ui/UI_ChangeMoodWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerProfile.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -8,8 +10,6 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerProfile.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -2,6 +2,8 @@
 
 #include "commons/items/ItemsView.h"
 #include "commons/mall/MallView.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerProfile.h"
 #include "commons/player/PlayerEvents.h"
 #include "commons/player/VipLevelEvents.h"
 #include "commons/vip/VipView.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerProfile.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "commons/player/PhotoItem.h"
 #include "core/Game.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "features/player/PhotoItem.h"
 
 namespace Engine {
 class Label;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "features/player/EditedLook.h"
+#include "commons/player/EditedLook.h"
 #include "features/player/ui/UI_EditFaceCtrl.h"
 #include "ui/window/OpenedWith.h"
 

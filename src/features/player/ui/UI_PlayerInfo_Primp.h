@@ -2,9 +2,9 @@
 /// taken off.
 #pragma once
 
+#include "commons/player/PrimpData.h"
 #include "core/Game.h"
 #include "engine/scene/Component.h"
-#include "features/player/PrimpData.h"
 #include "resources/loaders/UILoaders.h"
 
 namespace Engine {

@@ -1,16 +1,16 @@
 #include "features/player/ui/UI_PreviewPhotoWnd.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerPhotos.h"
+#include "commons/player/ClientPlayerProfile.h"
+#include "commons/player/OwnPhotos.h"
+#include "commons/player/PhotoHelp.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerPhotos.h"
-#include "features/player/ClientPlayerProfile.h"
-#include "features/player/OwnPhotos.h"
-#include "features/player/PhotoHelp.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules::UI {

@@ -1,5 +1,7 @@
 #include "features/player/ui/UI_ShareWnd.h"
 
+#include "commons/sdk/SDKEvents.h"
+#include "commons/sdk/SDKManager.h"
 #include "commons/task/TaskActions.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/player/ui/CutImage.h"
-#include "features/sdk/SDKEvents.h"
-#include "features/sdk/SDKManager.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICheckBox.h"

@@ -1,9 +1,9 @@
 /// A slider for one face group. Each move goes to the model and into the editor's face map.
 #pragma once
 
+#include "commons/player/EditedLook.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
-#include "features/player/EditedLook.h"
 
 namespace Modules {
 class Player;

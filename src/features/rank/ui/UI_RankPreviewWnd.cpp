@@ -1,5 +1,6 @@
 #include "features/rank/ui/UI_RankPreviewWnd.h"
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "data/tables/Config_t_ranking.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/rank/ClientRank.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/RecyclingList.h"

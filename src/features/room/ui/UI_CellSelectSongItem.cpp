@@ -1,5 +1,7 @@
 #include "features/room/ui/UI_CellSelectSongItem.h"
 
+#include "commons/bgm/BgmEvents.h"
+#include "commons/bgm/ClientBGM.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/tweens/Tweens.h"
-#include "features/bgm/BgmEvents.h"
-#include "features/bgm/ClientBGM.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UILabelRoll.h"
 #include "ui/window/UIDefined.h"

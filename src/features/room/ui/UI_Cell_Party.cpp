@@ -1,5 +1,6 @@
 #include "features/room/ui/UI_Cell_Party.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "core/settings/LanguageSetting.h"
@@ -9,7 +10,6 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ui/UI_ChooseRoomWnd.h"
 #include "ui/message/UIMessageMgr.h"
 

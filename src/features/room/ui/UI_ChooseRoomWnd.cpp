@@ -1,6 +1,7 @@
 #include "features/room/ui/UI_ChooseRoomWnd.h"
 
 #include "commons/help/ui/UI_HelpImageTextWnd.h"
+#include "commons/items/ui/UI_CommonCurrency.h"
 #include "commons/player/PartyRoomEvents.h"
 #include "commons/player/PartyRoomView.h"
 #include "core/module/ClientSystemManager.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_Cell_Party.h"
 #include "features/room/ui/UI_Cell_Room.h"

@@ -1,5 +1,6 @@
 #include "features/room/ui/UI_RoomInviteWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/UI_Kinfolk_Icon.h"
 #include "ui/widgets/UI_TagManager.h"

@@ -1,5 +1,7 @@
 #include "features/room/ui/UI_RoomWait_PlayerList.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ui/UI_PlayerExtendWnd.h"
 #include "features/room/ui/UI_RoomInviteWnd.h"

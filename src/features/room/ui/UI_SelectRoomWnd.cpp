@@ -1,5 +1,6 @@
 // Where the host chooses what the room dances. The song in the middle of the strip is previewed in place of the
 // music, which comes back when the window closes.
+#include "commons/bgm/ClientBGM.h"
 #include "commons/music/SongItemData.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/Centering.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bgm/ClientBGM.h"
 #include "features/room/ui/UI_CellSelectSongItem.h"
 #include "features/room/ui/UI_SetStageCtrl.h"
 #include "ui/widgets/RecyclingList.h"

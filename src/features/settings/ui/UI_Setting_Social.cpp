@@ -1,10 +1,10 @@
 #include "features/settings/ui/UI_Setting_Social.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerSwitches.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/settings/SettingManager.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerSwitches.h"
 
 namespace Modules::UI {
 

@@ -1,10 +1,10 @@
 #include "features/settings/ui/UI_Setting_Sound.h"
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerSwitches.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerSwitches.h"
 
 namespace Modules::UI {
 namespace {

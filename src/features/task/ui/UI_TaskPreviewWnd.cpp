@@ -1,6 +1,7 @@
 // What an activeness chest holds, with a marker at its place along the bar.
 #include <charconv>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
@@ -8,7 +9,6 @@
 #include "data/tables/Config_t_task_active.h"
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Grid.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "commons/function/FunctionOpen.h"
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
 #include "commons/player/ClubView.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,10 +22,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/function/FunctionOpen.h"
-#include "features/player/ClientPlayer.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskEvents.h"
 #include "types/RedPointType.h"

@@ -1,6 +1,8 @@
 // One training song: its targets, the player's best, the rewards of the next clear, and the three assistant slots.
 #include <fmt/format.h>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -11,14 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/friend/ClientFriend.h"
-#include "features/player/ui/UI_AvatarIcon.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
 #include "features/traincamp/ClientTrainCamp.h"
 #include "features/traincamp/ui/UI_TrainCampViews.h"
 #include "features/traincamp/ui/UI_TrainCamp_InviteAssistedWnd.h"
+#include "scene/RoomView.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -117,7 +116,7 @@ void UI_TrainCamp_MusicInfoView::ShowMusicInfo() {
     if (!song || !musicData) return;
     root->SetActive(true);
 
-    isCanStart = Clients().CRoom().CurrRoomData().RoomType() == ERoomType::ERoomType_MainScene;
+    isCanStart = CurrentRoom().RoomType() == ERoomType::ERoomType_MainScene;
     btnStart->SetColor(isCanStart ? Color::kWhite : Color::kBlack);
 
     const int32_t sScore = camp.GetLevelScore(eDanceGradeLevel::S, *training, *musicData);

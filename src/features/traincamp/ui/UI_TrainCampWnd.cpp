@@ -1,3 +1,6 @@
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerLooks.h"
+#include "commons/player/ClientPlayerOthers.h"
 #include "commons/player/PlayerEvents.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -12,17 +15,13 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/luckyclub/ui/PreviewModel.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerLooks.h"
-#include "features/player/ClientPlayerOthers.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
 #include "features/traincamp/ClientTrainCamp.h"
 #include "features/traincamp/TrainCampEvents.h"
 #include "features/traincamp/ui/UI_TrainCampViews.h"
 #include "resources/ui/WindowAhead.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomPlayerInfo.h"
+#include "scene/RoomView.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"
 #include "ui/message/UIMessageMgr.h"
@@ -325,7 +324,7 @@ void UI_TrainCampWnd::OnStartRes() {
     PATCHABLE(UI_TrainCampWnd::OnStartRes);
     const Client::ClientTrainCamp& camp = Clients().CTrainCamp();
     const auto song = Config_t_traincamp_music::Instance()->GetMusic(camp.ChooseAlbumID, camp.ChooseMusicIndex);
-    const auto self = Clients().CRoom().CurrRoomData().SelfInfo();
+    const auto self = CurrentRoom().SelfInfo();
     if (!song || !self) return Log::Error("A training start was accepted for a song or a player that is not known");
     playerDataList.insert(playerDataList.begin(), self);
     DanceParameter param;

@@ -1,5 +1,6 @@
 #include "features/traincamp/ui/UI_TrainCamp_InviteAssistedWnd.h"
 
+#include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "features/traincamp/ClientTrainCamp.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/window/UIManager.h"

@@ -1,11 +1,11 @@
 #include "features/vip/ui/CellBase.h"
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Grid.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 
 namespace Modules::UI {
 

@@ -4,7 +4,12 @@
 
 #include "character/preview/AnimationCouple.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/activity/OpenActivities.h"
+#include "commons/function/FunctionOpen.h"
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/ui/ActivitySimpleCountDownCtr.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -23,12 +28,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ClientActivity.h"
-#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/function/FunctionOpen.h"
 #include "features/player/ui/CouplePreview.h"
+#include "features/vip/ClientRecharge.h"
 #include "features/vip/VipEvents.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -39,17 +40,13 @@
 namespace Modules::UI {
 
 using namespace Common;
-using Client::ActivityInfo;
 
 namespace {
 
 constexpr std::string_view kActivityPictures = "Activity/";
 
-const ActivityInfo* Info() {
-    const auto* infos = Clients().CActivity().ActivityInfoDic();
-    if (!infos) return nullptr;
-    const auto found = infos->find(EActivityType::eRechargeCumulative);
-    return found == infos->end() ? nullptr : &found->second;
+const Item_t_activity* Row() {
+    return OpenActivities::RowOf(EActivityType::eRechargeCumulative);
 }
 
 }  // namespace
@@ -64,21 +61,20 @@ std::vector<RechargeRewardInfo> RewardsInShowingOrder() {
 }
 
 std::string CumulativeDescription() {
-    const ActivityInfo* info = Info();
-    if (!info || !info->config) return {};
-    const std::string all = info->config->f_str_list();
+    const Item_t_activity* row = Row();
+    if (!row) return {};
+    const std::string all = row->f_str_list();
     const std::vector<std::string_view> texts = Split(all, '_');
     return texts.empty() ? std::string() : std::string(texts.front());
 }
 
 int32_t CumulativeLeftTime() {
-    const ActivityInfo* info = Info();
-    return info ? info->LeftTime() : 0;
+    return OpenActivities::LeftTime(EActivityType::eRechargeCumulative);
 }
 
 std::string CumulativePicture() {
-    const ActivityInfo* info = Info();
-    return info && info->config ? info->config->f_Pic : std::string();
+    const Item_t_activity* row = Row();
+    return row ? row->f_Pic : std::string();
 }
 
 void CountDownInto(Label& label, int32_t& secondsLeft, int32_t seconds) {
@@ -170,7 +166,7 @@ void CumulativeRechargeCellCtr::OnClick() {
     PATCHABLE(CumulativeRechargeCellCtr::OnClick);
     if (!mCurInfo.rechargeRewardConfig) return;
     switch (mCurInfo.CurType()) {
-        case EActivityRecharge::eEnough: Clients().CActivity().SendGetRechargeCumulativeReward(RewardId()); break;
+        case EActivityRecharge::eEnough: Clients().CRecharge().SendGetRechargeCumulativeReward(RewardId()); break;
         case EActivityRecharge::eNotEnough: GoToCharge(); break;
         default: break;
     }
@@ -239,7 +235,7 @@ void CumulativeRechargePanelCtr::Show() {
     if (const std::string text = CumulativeDescription(); !text.empty()) m_txtDes->SetText(text);
     mCurLeftTime = CumulativeLeftTime();
     ShowLeftTime(*mCountDown, mCurLeftTime);
-    mCurRechargeCount->SetText(std::to_string(Clients().CActivity().RechargeCumulativeData.m_nGemNum));
+    mCurRechargeCount->SetText(std::to_string(Clients().CRecharge().RechargeCumulativeData.m_nGemNum));
     if (!m_couple) m_couple = GetNode().AddComponent<CumulativeCoupleShow>();
     if (const std::string pic = CumulativePicture(); !pic.empty() && !m_couple->Show(pic, characterCpCtrl))
         Log::Error("CumulativeRechargePanelCtr, the activity's couple '{}' cannot be read", pic);
@@ -320,7 +316,7 @@ namespace {
 const HUDEntry kEntry =
     HUDEntry::Of(HUDIconEnum::hud_recharge_cumulative,
                  {.open = [] { UIManager::ShowUISync(FlagOf<UI_CumulativeRechargeWnd>()); },
-                  .isActivityOpen = [] { return Clients().CActivity().IsRechargeCumulativeOffered(); }});
+                  .isActivityOpen = [] { return Clients().CRecharge().IsRechargeCumulativeOffered(); }});
 
 }  // namespace
 
@@ -353,7 +349,7 @@ void UI_CumulativeRechargeWnd::OnShowWnd(const UIWndData& data) {
     const bool couple = !pic.empty() && m_couple->Show(pic, characterCpCtrl);
     mDisplayPic->GetNode().SetActive(!couple);
     if (!couple && !pic.empty()) mDisplayPic->Show(pic, kActivityPictures);
-    mCurRechargeCount->SetText(std::to_string(Clients().CActivity().RechargeCumulativeData.m_nGemNum));
+    mCurRechargeCount->SetText(std::to_string(Clients().CRecharge().RechargeCumulativeData.m_nGemNum));
     UIPanelBase::OnShowWnd(data);
 }
 

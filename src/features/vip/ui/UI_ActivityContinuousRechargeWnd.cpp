@@ -3,11 +3,17 @@
 
 #include "character/preview/AnimationCouple.h"
 #include "character/preview/UIPlayer.h"
+#include "commons/activity/HubTempClose.h"
+#include "commons/function/FunctionOpen.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/items/ui/UI_RewardPreviewWnd.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "core/utility/Text.h"
+#include "data/tables/Config_t_activity_keeprecharge.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Instantiate.h"
@@ -16,15 +22,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ActivityEvents.h"
-#include "features/activity/ClientActivity.h"
-#include "features/activity/ui/UI_ActivityHubWnd.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/function/FunctionOpen.h"
 #include "features/player/ui/CouplePreview.h"
-#include "data/tables/Config_t_activity_keeprecharge.h"
+#include "features/vip/ClientRecharge.h"
 #include "features/vip/KeepRecharge.h"
 #include "features/vip/VipEvents.h"
 #include "resources/loaders/ModelLoaders.h"
@@ -230,8 +229,9 @@ void UI_ActivityContinuousRechargeWnd::ShowModelTx() {
     const KeepChargeInfo* main = KeepChargeView::MainConfig();
     if (!main || !main->mCurConfig) return;
     const auto card = TryParse<uint32_t>(main->mCurConfig->f_AnimID);
-    if (!card) return Log::Error("UI_ActivityContinuousRechargeWnd, the couple's card '{}' is no number",
-                                 main->mCurConfig->f_AnimID);
+    if (!card)
+        return Log::Error("UI_ActivityContinuousRechargeWnd, the couple's card '{}' is no number",
+                          main->mCurConfig->f_AnimID);
     characterCtrl->GetNode().SetActive(false);
     CouplePreview::Show(*m_animCp, {main->BoyShow(), main->GrilShow(), *card},
                         Bind(this, &UI_ActivityContinuousRechargeWnd::OnCoupleLoaded));
@@ -302,11 +302,11 @@ void ContinuousRechargeArea::Init() {
     if (!main) return;
     WhenClicked(mDisplayRewardBtn, Bind(this, &ContinuousRechargeArea::OnClickPreview));
     const EChargeState state = main->CurState();
-    const auto& record = Clients().CActivity().ActivityKeepRechargeData;
+    const auto& record = Clients().CRecharge().ActivityKeepRechargeData;
     mGetRecharge->SetActive(state == EChargeState::eHaveReward);
     mGoRecharge->SetActive(state == EChargeState::eNotGet);
     mReceivedTag->SetActive(state == EChargeState::eHasGot);
-    WhenClicked(mGetRecharge, Bind(this, [] { Clients().CActivity().SendGetKeepDayReward(); }));
+    WhenClicked(mGetRecharge, Bind(this, [] { Clients().CRecharge().SendGetKeepDayReward(); }));
     WhenClicked(mGoRecharge, Bind(this, [] { GoToCharge(); }));
     using Utility::Text::FormatLocalized;
     switch (main->KeepType) {
@@ -364,10 +364,10 @@ void CumulativeRechargeArea::SetInfo(const CumulativeInfo& info) {
     if (!main) return;
     ShowFirstItem(m_item, *mReward, info.RewardsList);
     const EChargeState state = info.State();
-    const auto& record = Clients().CActivity().ActivityKeepRechargeData;
+    const auto& record = Clients().CRecharge().ActivityKeepRechargeData;
     mBtnGetReward->SetActive(state == EChargeState::eHaveReward);
     WhenClicked(mBtnGetReward,
-                Bind(this, [days = info.CumulativeDays] { Clients().CActivity().SendGetAccumDayReward(days); }));
+                Bind(this, [days = info.CumulativeDays] { Clients().CRecharge().SendGetAccumDayReward(days); }));
     const char* format = nullptr;
     switch (main->CumulativeType) {
         case ETopTargetType::eCost:
@@ -381,9 +381,9 @@ void CumulativeRechargeArea::SetInfo(const CumulativeInfo& info) {
             break;
     }
     if (!format) return;
-    mCumulativeDis->SetText(Utility::Text::FormatLocalized(format, info.CurHoldDay() < info.CumulativeDays ? kShort : kReached,
-                                                           record.m_nAccumDays, info.CumulativeDays,
-                                                           main->CumulativeDailyCost));
+    mCumulativeDis->SetText(
+        Utility::Text::FormatLocalized(format, info.CurHoldDay() < info.CumulativeDays ? kShort : kReached,
+                                       record.m_nAccumDays, info.CumulativeDays, main->CumulativeDailyCost));
 }
 
 // ---- The task area and its day cells
@@ -399,7 +399,8 @@ Routine ContinuousRechargeTaskArea::CreatDayCell() {
     const size_t count = days ? days->size() : 0;
     m_inUse = 0;
     for (uint32_t day = 1; day <= count; ++day) {
-        if (m_inUse == m_pool.size()) m_pool.push_back(Instantiate(*mDayCtrl, *mDailyCellRoot).GetComponent<DayCellCtr>());
+        if (m_inUse == m_pool.size())
+            m_pool.push_back(Instantiate(*mDayCtrl, *mDailyCellRoot).GetComponent<DayCellCtr>());
         const Handle<DayCellCtr> cell = m_pool[m_inUse++];
         cell->GetNode().SetActive(true);
         cell->GetNode().SetName(std::to_string(day));
@@ -500,13 +501,13 @@ void ChargeTaskCell::RefInfo() {
     ShowFirstItem(m_item, *mReward, mInfo.RewardsList);
     const EChargeState state = mInfo.State();
     const char* colour = state == EChargeState::eNotGet ? kShort : kReached;
-    const char* format = mType == EChargeTaskType::eCost ? "累计消耗[{0}]{1}[-]/{2}钻石可领取"
-                                                          : "累计充值[{0}]{1}[-]/{2}钻石可领取";
+    const char* format =
+        mType == EChargeTaskType::eCost ? "累计消耗[{0}]{1}[-]/{2}钻石可领取" : "累计充值[{0}]{1}[-]/{2}钻石可领取";
     mCumulativeDis->SetText(Utility::Text::FormatLocalized(format, colour, mInfo.HasChargedValue(), mInfo.TargetCount));
     mBtnGoCharge->SetActive(mType == EChargeTaskType::eCharge && state == EChargeState::eNotGet);
     mBtnGetReward->SetActive(state == EChargeState::eHaveReward);
     mReceivedTag->SetActive(state == EChargeState::eHasGot);
-    WhenClicked(mBtnGetReward, Bind(this, [id = mInfo.TaskId] { Clients().CActivity().SendGetDetailDayReward(id); }));
+    WhenClicked(mBtnGetReward, Bind(this, [id = mInfo.TaskId] { Clients().CRecharge().SendGetDetailDayReward(id); }));
     WhenClicked(mBtnGoCharge, Bind(this, [] { GoToCharge(); }));
 }
 

@@ -1,7 +1,11 @@
 // The gift-code window, opened by its flag from the settings: the player types a code, and the server's answer names
 // a reward whose items are shown.
 
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerProfile.h"
 #include "commons/player/PlayerEvents.h"
+#include "commons/player/RoleInfoData.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -12,10 +16,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerProfile.h"
-#include "features/player/RoleInfoData.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/effects/RapidBlurEffect.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -17,24 +19,22 @@
 #include "engine/reflect/Class.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Panel.h"
-#include "engine/scene/Routine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
+#include "features/vip/ClientRecharge.h"
 #include "features/vip/ClientVip.h"
+#include "features/vip/RechargeCumulative.h"
 #include "features/vip/VipEvents.h"
 #include "features/vip/VipInfo.h"
-#include "features/activity/ActivityEvents.h"
-#include "features/activity/ClientActivity.h"
-#include "features/vip/RechargeCumulative.h"
 #include "features/vip/ui/CumulativeRecharge.h"
 #include "features/vip/ui/VipPanels.h"
+#include "resources/update/PackageConfig.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"
 #include "ui/reddot/UI_RedPoint.h"
-#include "resources/update/PackageConfig.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
@@ -109,8 +109,8 @@ int TagIn(const UIWndData& data) {
     }
     const std::string* text = args->empty() ? nullptr : std::any_cast<std::string>(&args->front());
     int tag = 0;
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), tag).ec != std::errc() ||
-        tag < kDefault || tag > int(EvipPanleTag::eCumulativeRecharge)) {
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), tag).ec != std::errc() || tag < kDefault ||
+        tag > int(EvipPanleTag::eCumulativeRecharge)) {
         Log::Error("UI_VipWnd, the opening names no page");
         return kDefault;
     }
@@ -118,7 +118,6 @@ int TagIn(const UIWndData& data) {
 }
 
 }  // namespace
-
 
 void UI_VipWnd::InitWndOnAwake() {
     PATCHABLE(UI_VipWnd::InitWndOnAwake);
@@ -173,7 +172,7 @@ void UI_VipWnd::ShowTabs() {
     const bool underReview = PackageConfig::Current().IosState;
     mTagManager->SetTagStatus(int(EvipPanleTag::eVip), !underReview);
     mTagManager->SetTagStatus(int(EvipPanleTag::eCumulativeRecharge),
-                              !underReview && Clients().CActivity().IsRechargeCumulativeOffered());
+                              !underReview && Clients().CRecharge().IsRechargeCumulativeOffered());
 }
 
 void UI_VipWnd::OnReadShow() {
@@ -293,7 +292,8 @@ void UI_VipWnd::OnChargeOrder(const Event::ChargeOrderResEventArgs& event) {
 void UI_VipWnd::OnGetCumulativeReward(const Event::GetRechargeCumulativeRewardResEventArgs& event) {
     PATCHABLE(UI_VipWnd::OnGetCumulativeReward, event);
     const auto* rewards = RechargeCumulativeView::RechargeRewardInfoDic();
-    if (rewards && rewards->contains(event.RewardID)) UI_ItemRewardWnd::CreateWnd(rewards->at(event.RewardID).RewardItems());
+    if (rewards && rewards->contains(event.RewardID))
+        UI_ItemRewardWnd::CreateWnd(rewards->at(event.RewardID).RewardItems());
     if (auto* page = PageIfCurrent<CumulativeRechargePanelCtr>(EvipPanleTag::eCumulativeRecharge))
         page->RefreshCell(event.RewardID);
 }

@@ -1,5 +1,6 @@
 // The VIP privileges page and its level icons.
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipInfo.h"
 #include "features/vip/ui/VipPanels.h"
@@ -180,10 +180,11 @@ void VipPanelCtr::SetWeeklyRewardButton(uint32_t level) {
         case GetRewardState::NoEnoughLevel:
             ReciveDailyRewardBtnLab->SetText(Localize("领取"));
             WhenClicked(ReciveDailyRewardBtn, Bind(this, [this, level] {
-                if (level < Vip().VipLevel) return UIMessageMgr::ShowMessageTips(Localize("Vip等级不符，无法领取"));
-                UIMessageMgr::ShowSystemMessageBoxOKCancel(Localize("Vip等级不够，是否充值提升vip经验？"),
-                                                           Bind(this, &VipPanelCtr::OnClickCharge));
-            }));
+                            if (level < Vip().VipLevel)
+                                return UIMessageMgr::ShowMessageTips(Localize("Vip等级不符，无法领取"));
+                            UIMessageMgr::ShowSystemMessageBoxOKCancel(Localize("Vip等级不够，是否充值提升vip经验？"),
+                                                                       Bind(this, &VipPanelCtr::OnClickCharge));
+                        }));
             break;
         case GetRewardState::HasGot:
             ReciveDailyRewardBtnLab->SetText(Localize("已领取"));

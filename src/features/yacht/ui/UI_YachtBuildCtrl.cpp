@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ClientItem.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/yacht/ClientYacht.h"
 #include "ui/message/UIMessageMgr.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -18,15 +20,12 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/hud/ClientHUD.h"
-#include "features/room/ClientRoom.h"
-#include "features/room/ClientRoomData.h"
 #include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtEvents.h"
 #include "features/yacht/ui/UI_YachtTravelCtrl.h"
 #include "scene/ISceneModule.h"
+#include "scene/RoomView.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/Listening.h"
@@ -213,7 +212,7 @@ void UI_YachtTravelWnd::OnDancePreparing(const DancePreparingEventArgs& event) {
     dance.danceType = DanceType::Yacht;
     dance.danceMode = event.Info.m_nMusicMode;
     dance.diffLevel = event.Info.m_nMusicLevel;
-    if (const auto self = Clients().CRoom().CurrRoomData().SelfInfo()) dance.dancerList = {self};
+    if (const auto self = CurrentRoom().SelfInfo()) dance.dancerList = {self};
     // Back in the club's base, the yacht opens again on its travel.
     Clients().CHUD().NeedOpenUI = UIFlag::ui_yacht_travel;
     UIMessageMgr::ShowLoadingWnd(0, false);

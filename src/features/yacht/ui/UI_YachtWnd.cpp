@@ -1,12 +1,12 @@
 #include "features/yacht/ui/UI_YachtWnd.h"
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/UI_CommonCurrency.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/UI_CommonCurrency.h"
 #include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtEvents.h"
 #include "features/yacht/ui/UI_YachtBuildCtrl.h"

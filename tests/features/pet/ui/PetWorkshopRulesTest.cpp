@@ -1,6 +1,8 @@
 // The counts and choices that the workshop, hatching and recipe windows work out before they ask the server.
 #include <gmock/gmock.h>
 
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/ConvertTime.h"
 #include "data/tables/Config_t_sprite_const.h"
@@ -9,8 +11,6 @@
 #include "features/pet/ui/UI_PetWork.h"
 #include "features/pet/ui/UI_PetWorkChoose.h"
 #include "features/pet/ui/UI_PetWorkFriendList.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
 

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
+#include "commons/function/FunctionOpen.h"
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/ItemPriceCtr.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/ui/ActivitySimpleCountDownCtr.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -27,12 +32,7 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/bingo/BingoMessages.h"
 #include "features/activity/bingo/BingoView.h"
-#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
 #include "features/activity/ui/UI_ActivityInviteFriendPopWnd.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/ItemPriceCtr.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/function/FunctionOpen.h"
 #include "features/task/ClientTask.h"
 #include "features/task/ClientTaskData.h"
 #include "features/task/TaskEvents.h"

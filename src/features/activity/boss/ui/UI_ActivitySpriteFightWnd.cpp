@@ -1,6 +1,9 @@
 // The boss fight's window: the boss's blood bar with its steps placed along it at their thresholds, the attacks left
 // today and the daily hours, the three spells, an attack's result, and the preview of the rewards.
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/items/ui/UI_RewardPreviewWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/pool/MonoPool.h"
 #include "core/script/Patchable.h"
@@ -18,9 +21,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/boss/BossMessages.h"
 #include "features/activity/boss/BossView.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/bag/ui/UI_RewardPreviewWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/Listening.h"

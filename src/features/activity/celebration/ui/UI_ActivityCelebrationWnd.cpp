@@ -1,6 +1,7 @@
 // The celebration page: its picture, title and standing dancer from the running celebration's row, and a button for
 // each row of its group, open or closed by its own hours. A button shows another activity's window inside the page on
 // a background of its own, opens a function by its key, or opens a window by its flag.
+#include "commons/activity/ActivityTurnEvents.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/IFunctionOpenModule.h"
 #include "core/pool/MonoPool.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/celebration/CelebrationView.h"
 #include "ui/message/UIMessageMgr.h"

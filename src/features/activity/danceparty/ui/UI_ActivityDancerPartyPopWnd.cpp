@@ -2,6 +2,8 @@
 // bar's thumb stands at each step's requirement; the coins held; one button that throws every affordable coin.
 #include "features/activity/danceparty/ui/UI_ActivityDancerPartyPopWnd.h"
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Strings.h"
@@ -17,8 +19,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/danceparty/DancePartyMessages.h"
 #include "features/activity/danceparty/DancePartyView.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/TextureCtrl.h"

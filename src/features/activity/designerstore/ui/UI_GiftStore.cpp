@@ -1,5 +1,7 @@
 #include "features/activity/designerstore/ui/UI_GiftStore.h"
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/VipEvents.h"

@@ -2,6 +2,8 @@
 // of a player, five at most; the invitation goes to those chosen and its reply closes the picker.
 #include "features/activity/groupbuy/ui/UI_ActivityInviteGroupBuyPopWnd.h"
 
+#include "commons/activity/ActivityTurnEvents.h"
+#include "commons/ui/UI_AvatarIcon.h"
 #include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -12,10 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/groupbuy/GroupBuyView.h"
-#include "features/player/ui/UI_AvatarIcon.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"

@@ -2,6 +2,8 @@
 // real money and told by the purchase that it bought it.
 #include "features/activity/pyramid/ui/PyramidGiftPanel.h"
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -13,8 +15,6 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/activity/pyramid/PyramidView.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "features/login/ClientLogin.h"
 #include "features/vip/ClientVip.h"
 #include "ui/widgets/TextureCtrl.h"

@@ -2,6 +2,9 @@
 // and the take button; or a word that there is none.
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
+#include "commons/player/ClientPlayerClock.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/ConvertExcel.h"
@@ -18,9 +21,6 @@
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/regularevents/RegularEvents.h"
 #include "features/activity/ui/ActivityRewardCells.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/player/ClientPlayer.h"
-#include "features/player/ClientPlayerClock.h"
 #include "types/SexType.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/Listening.h"

@@ -1,6 +1,9 @@
 // The continuous sign-in's window: a cell for each day of the activity. Today is signed in for free; a day that has
 // passed without a sign-in can be made up at its price, after the player has agreed to pay.
 
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/ui/ActivitySimpleCountDownCtr.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -21,9 +24,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/regularevents/RegularEvents.h"
-#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "ui/message/MessageEvents.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/TextureCtrl.h"

@@ -2,6 +2,9 @@
 // inviting level shows its own code, which is its role id, and takes stepped rewards as its invitees grow.
 
 #include "commons/help/ui/UI_HelpWnd.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/Text.h"
@@ -17,9 +20,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/regularevents/RegularEvents.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/player/ClientPlayer.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/window/Listening.h"

@@ -2,6 +2,7 @@
 // icon opens it while the gift is not taken.
 
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/timer/CustomTime.h"
@@ -20,7 +21,6 @@
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/regularevents/RegularEvents.h"
 #include "features/activity/ui/ActivityRewardCells.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"

@@ -2,7 +2,15 @@
 // bring. The window asks the activity system for every claim and redraws its pages from the events of the replies.
 #include <algorithm>
 
+#include "commons/function/FunctionOpen.h"
 #include "commons/hud/HUDFunctions.h"
+#include "commons/items/ClientItem.h"
+#include "commons/items/ui/GoodsItemCtrl.h"
+#include "commons/items/ui/ItemPriceCtr.h"
+#include "commons/items/ui/UI_ItemInfoWnd.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
+#include "commons/items/ui/UI_RewardPreviewWnd.h"
+#include "commons/ui/ActivitySimpleCountDownCtr.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -28,14 +36,6 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/sevendays/ui/SevenDayPages.h"
 #include "features/activity/sevendays/ui/UI_ActivitySevendayWnd.h"
-#include "features/activity/ui/ActivitySimpleCountDownCtr.h"
-#include "features/bag/ClientItem.h"
-#include "features/bag/ui/GoodsItemCtrl.h"
-#include "features/bag/ui/ItemPriceCtr.h"
-#include "features/bag/ui/UI_ItemInfoWnd.h"
-#include "features/bag/ui/UI_ItemRewardWnd.h"
-#include "features/bag/ui/UI_RewardPreviewWnd.h"
-#include "features/function/FunctionOpen.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskEvents.h"
 #include "features/task/ui/UI_TaskWnd.h"
@@ -589,7 +589,7 @@ void SevenDayTargetGroupCtr::InitTaskTagGroup() {
         cover.SetActive(!open);
         if (open)
             UI_RedPoint::Create(tab.GetNode(), kTabDotDepth, kDayTabDot, SystemType::ActivitySevenDay,
-                                Utility::Text::Format("ActivitySevenDay_NewPlayerTarget_Day{0}", i + 1));
+                                Utility::Text::Format(RedPointType::ActivitySevenDay_NewPlayerTarget_Day_, i + 1));
     }
 }
 
@@ -685,7 +685,7 @@ void SevenDayActivityTaskAreaCtr::SwitchPage(uint32_t day) {
 
 void SevenDayActivityTaskAreaCtr::RefTaskCellsList(uint32_t day) {
     PATCHABLE(SevenDayActivityTaskAreaCtr::RefTaskCellsList, day);
-    std::vector<uint32_t> ids;
+    std::span<const uint32_t> ids;
     for (const SevenDayActivityTaskConfig& config : SevenDaysView::SevenDayActivityTaskConfigDic()) {
         if (config.Day() == day) ids = config.TaskIds;
     }

@@ -1,4 +1,0 @@
-// The reading and writing of this folder's messages, made here once for all the files that send or receive them.
-#include "features/bgm/BgmMessages.h"
-
-#include "net/MessageCodec.h"
