@@ -88,10 +88,18 @@ std::map<int64_t, double>& UnpacedMilliseconds() {
     return times;
 }
 
+/// How often the heap is read while the update runs. A read walks the heap's free blocks while it holds the heap's
+/// lock, which every thread of the update needs to allocate. After the benchmarks before this one have left the heap
+/// in many pieces a read takes tens of microseconds, so that reading it at the end of each unpaced frame, a few
+/// microseconds long, held the downloads up most of the time and made the update several times slower than run alone.
+/// The buffers whose growth is measured live as long as a file's transfer, many such spells.
+constexpr std::chrono::milliseconds kHeapReadEvery(5);
+
 /// At the given frames a second, or unpaced for 0. The growth of memory, the most that the heap held at the end of a
-/// frame beyond what it held before, must not depend on the size of the files: it stays below the size of one of the
-/// four.
+/// frame, read at most once in `kHeapReadEvery`, beyond what it held before, must not depend on the size of the files:
+/// it stays below the size of one of the four.
 void Update200Megabytes(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     constexpr double kMemoryBudgetMegabytes = 20;
     LargeUpdate update(static_cast<int>(state.range(0)));
     const std::chrono::duration<double> frame(state.range(1) > 0 ? 1.0 / state.range(1) : 0);
@@ -99,17 +107,21 @@ void Update200Megabytes(benchmark::State& state) {
     run.Proceed();
     const double before = HeapMegabytes();
     double peak = before;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     for (auto _ : state) {
         run.Press("btnOK");
+        auto nextRead = Clock::now();
         while (!run.IsComplete()) {
-            const auto frameEnd = std::chrono::steady_clock::now() + frame;
+            const auto frameEnd = Clock::now() + frame;
             run.Step();
-            peak = std::max(peak, HeapMegabytes());
+            if (const auto now = Clock::now(); now >= nextRead) {
+                peak = std::max(peak, HeapMegabytes());
+                nextRead = now + kHeapReadEvery;
+            }
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> took = Clock::now() - start;
     const double growth = peak - before;
     state.counters["peak_growth_MB"] = growth;
     const std::string name =
