@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "engine/app/Host.h"
@@ -52,9 +54,21 @@ std::string DisplayDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
+/// Where the processor draws, the software driver would start a thread for every core and wake them all for each
+/// picture that a frame draws into. A frame at the cap needs few of them, and with more each costs more of the
+/// processor, not less: every thread that wakes brings its share of the picture into its own cache anew. A player
+/// who has set the driver's count keeps it; a graphics card's driver never reads it.
+constexpr int kSoftwareDrawingThreads = 3;
+
+void LimitSoftwareDrawingThreads() {
+    const int threads = std::min(kSoftwareDrawingThreads, SDL_GetCPUCount());
+    if (threads > 1) SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Video::Video(bool visible) {
+    LimitSoftwareDrawingThreads();
     const std::string drivers = visible ? DisplayDrivers() : "offscreen";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // Without a driver, GLX ends the process instead of failing.

@@ -43,9 +43,11 @@ struct StillRun {
 
 class StillLayers {
 public:
-    /// Calls must have kept still for so many frames drawn to join a run, so that one that changes now and then, as a
-    /// count-down does, does not have the runs around it drawn anew each time.
-    static constexpr int kSettlingFrames = 30;
+    /// Calls must have kept still for so many frames drawn to join a run, so that one that changes in every frame or
+    /// every few, as one that blinks does, does not have the runs around it drawn anew each time. Not many more: until
+    /// a run that changed has settled again its calls are drawn as they come, and at the frame cap half a second of
+    /// that, each time a part of the login window changed, cost it about a sixth of its processor time.
+    static constexpr int kSettlingFrames = 8;
     /// At most so many pictures, which together hold at most so many targets' pixels: a still backdrop, a still layer
     /// between changing ones and a still box over them, each as large as the screen.
     static constexpr size_t kMostRuns = 3;
