@@ -663,6 +663,20 @@ TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
     EXPECT_EQ(GlProgram::LinkedCount(), withWidget + 1) << "a widget reads it";
 }
 
+// The compiler's built-in functions are let go at the end of a frame that linked a program, and made again for a
+// shader first drawn later.
+TEST_F(RenderTest, AFrameThatLinksLetsTheCompilerGoAndALaterShaderStillCompiles) {
+    AddSquare("Unlit", kRed);
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
+    EXPECT_FALSE(GlDevice::Current()->ReleaseCompiler()) << "the frame has let it go";
+
+    const size_t linked = GlProgram::LinkedCount();
+    AddSquare("Effect/Additive", kGreen, {0, 0, -0.1f});
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 255, 0));
+    EXPECT_GT(GlProgram::LinkedCount(), linked);
+    EXPECT_FALSE(GlDevice::Current()->ReleaseCompiler());
+}
+
 // Clothes are drawn both with a texture and without: a shader that asks for it samples the white texture where a draw
 // has none, so that both draw with one program and an untextured draw keeps its whole colour.
 TEST_F(RenderTest, AShaderThatSamplesWhiteWhenUntexturedDrawsBothWaysWithOneProgram) {

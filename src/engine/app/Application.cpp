@@ -40,13 +40,14 @@ void KeepFreedMemory() {
 
 /// Pictures whose pixels the device now holds, and pictures let go, leave holes in the heap that the allocator would
 /// keep for good, as `KeepFreedMemory` asks of it. Past this much they are given back to the system at the end of a
-/// frame.
+/// frame, and so is what the shader compiler held, once a frame has linked programs.
 constexpr size_t kReturnedPixelBytes = 4 << 20;
 
-void ReturnReleasedPixels() {
+void ReturnReleasedMemory(GlDevice& device) {
     static size_t released = 0;
     released += Texture::TakeReleasedBytes();
-    if (released < kReturnedPixelBytes) return;
+    const bool releasedCompiler = device.ReleaseCompiler();
+    if (released < kReturnedPixelBytes && !releasedCompiler) return;
     released = 0;
     malloc_trim(0);
 }
@@ -138,7 +139,7 @@ void Application::Draw() {
 
     if (m_display == Display::Offscreen) {
         m_device->Finish();
-        ReturnReleasedPixels();
+        ReturnReleasedMemory(*m_device);
         return;
     }
     Show();
@@ -164,7 +165,7 @@ void Application::Show() {
         m_lastSwap = m_window->Swap();
         m_hasPresented = true;
     }
-    ReturnReleasedPixels();
+    ReturnReleasedMemory(*m_device);
 }
 
 Image Application::Screenshot() const {

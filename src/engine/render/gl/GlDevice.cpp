@@ -208,6 +208,14 @@ void GlDevice::Finish() {
     glFinish();
 }
 
+bool GlDevice::ReleaseCompiler() {
+    const size_t linked = GlProgram::LinkedCount();
+    if (linked == m_linkedAtRelease) return false;
+    m_linkedAtRelease = linked;
+    glReleaseShaderCompiler();
+    return true;
+}
+
 void GlDevice::Upload(const Texture& texture) {
     Uploaded(texture);
 }

@@ -52,6 +52,10 @@ public:
     Image ReadWindowPixels(int width, int height);
     /// Waits until everything has been drawn.
     void Finish();
+    /// Lets the shader compiler's built-in functions go, if programs were linked since it last did: the driver keeps
+    /// them, some 6 MB, for as long as anything might compile, and makes them again, in a millisecond or two, for the
+    /// next program linked. Whether it let them go.
+    bool ReleaseCompiler();
 
 private:
     GlTexture& Uploaded(const Texture& texture);
@@ -77,6 +81,8 @@ private:
     /// the writing of every pixel's depth, for a frame whose interface mostly writes none.
     bool m_windowDepthOwed = false;
     std::unique_ptr<Texture> m_white;
+    /// The count of programs linked when the compiler was last let go.
+    size_t m_linkedAtRelease = 0;
     std::set<std::string> m_missingShaders;
 };
 
