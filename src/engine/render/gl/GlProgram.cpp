@@ -140,6 +140,15 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& body) {
     return complaints;
 }
 
+/// The stages, deleted as they were attached, go with their detaching: a linked program needs them no longer, and a
+/// driver keeps what it compiled of each for as long as they are attached.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, static_cast<GLsizei>(stages.size()), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
+}
+
 /// Whether `word` stands in the source outside its comments, as a whole word.
 bool Mentions(std::string_view source, std::string_view word) {
     const auto isWordPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
@@ -201,6 +210,7 @@ GlProgram::GlProgram(const Shader& shader, const ShaderVariant& variant) : m_nam
     std::string complaints = AttachStage(m_name, GL_VERTEX_SHADER, body);
     complaints += AttachStage(m_name, GL_FRAGMENT_SHADER, body);
     glLinkProgram(m_name);
+    DetachStages(m_name);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
