@@ -170,13 +170,18 @@ std::set<int> Standing() {
     return Lasting(WindowsStanding());
 }
 
-/// Lists that a new role rightly finds empty: what fills them comes from other players or from what the role does.
-constexpr std::array<std::string_view, 5> kEmptyForANewRole = {
+/// Lists that a role rightly finds empty: what fills them comes from other players or from what the role does. The
+/// last three fill or not by when the walk comes to them, which depends on how fast it goes, as under the sanitizers.
+constexpr std::array<std::string_view, 8> kEmptyForANewRole = {
     "ui_chat_channel/TweenPanel/frame/ChatUnitRoot/ChatDFSSV",  // nobody has spoken yet
     "ui_quick_resolve/body/glass 2/well 2/list 1/view",         // nothing in the bag can be broken down yet
     "ui_social_black/frame/body/stack 1/well 1/list 1/view",    // nobody has been blocked
     "ui_chat_simple/anchor/cellPanelRoot/commonDFSSV",          // nobody has spoken in the party yet
     "ui_room_invite/frame/body/well 2/list 1/view",             // no friend is on line to be invited
+    // Only the role's own party, which closes once its host has been away from it for ten minutes.
+    "ui_choose_room/body/stack 2/partyPage/roomList 1/scrollViewParty",
+    "ui_dance_base/body/stack 2/baseCtrl/stack 2/applyCtrl/hlist 1/view",  // nobody has applied to the club
+    "ui_shopping_cart/frame/body/couponCtrl/root/tweenSlide/stack 2/list 2/couponView",  // no coupon is held
 };
 
 bool IsEmptyForANewRole(std::string_view list) {
