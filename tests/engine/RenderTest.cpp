@@ -663,12 +663,14 @@ TEST_F(RenderTest, VariantsThatTheSourceCannotTellApartShareAProgram) {
     EXPECT_EQ(GlProgram::LinkedCount(), withWidget + 1) << "a widget reads it";
 }
 
-// The compiler's built-in functions are let go at the end of a frame that linked a program, and made again for a
-// shader first drawn later.
+// The compiler's built-in functions are let go once frames have gone by without linking a program after one did, and
+// made again for a shader first drawn later.
 TEST_F(RenderTest, AFrameThatLinksLetsTheCompilerGoAndALaterShaderStillCompiles) {
     AddSquare("Unlit", kRed);
     EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
-    EXPECT_FALSE(GlDevice::Current()->ReleaseCompiler()) << "the frame has let it go";
+    for (int frame = 1; frame < GlDevice::kFramesBeforeCompilerGoes; ++frame) PixelAt(0, 0);
+    EXPECT_TRUE(GlDevice::Current()->ReleaseCompiler()) << "the last of the quiet frames lets it go";
+    EXPECT_FALSE(GlDevice::Current()->ReleaseCompiler()) << "and only once";
 
     const size_t linked = GlProgram::LinkedCount();
     AddSquare("Effect/Additive", kGreen, {0, 0, -0.1f});

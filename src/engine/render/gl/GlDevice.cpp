@@ -210,8 +210,14 @@ void GlDevice::Finish() {
 
 bool GlDevice::ReleaseCompiler() {
     const size_t linked = GlProgram::LinkedCount();
-    if (linked == m_linkedAtRelease) return false;
-    m_linkedAtRelease = linked;
+    if (linked != m_linkedBefore) {
+        m_linkedBefore = linked;
+        m_framesWithoutLinking = 0;
+        m_isCompilerOwed = true;
+        return false;
+    }
+    if (!m_isCompilerOwed || ++m_framesWithoutLinking < kFramesBeforeCompilerGoes) return false;
+    m_isCompilerOwed = false;
     glReleaseShaderCompiler();
     return true;
 }

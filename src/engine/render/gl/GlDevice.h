@@ -52,10 +52,12 @@ public:
     Image ReadWindowPixels(int width, int height);
     /// Waits until everything has been drawn.
     void Finish();
-    /// Lets the shader compiler's built-in functions go, if programs were linked since it last did: the driver keeps
-    /// them, some 6 MB, for as long as anything might compile, and makes them again, in a millisecond or two, for the
-    /// next program linked. Whether it let them go.
+    /// Called at the end of each frame. Lets the shader compiler's built-in functions go once programs have been
+    /// linked and then none for `kFramesBeforeCompilerGoes` frames: the driver keeps them, some 6 MB, for as long as
+    /// anything might compile, and makes them again, in a millisecond or two, for the next program linked, which
+    /// would cost each of the many frames of a start that link one after another. Whether it let them go.
     bool ReleaseCompiler();
+    static constexpr int kFramesBeforeCompilerGoes = 5;
 
 private:
     GlTexture& Uploaded(const Texture& texture);
@@ -81,8 +83,11 @@ private:
     /// the writing of every pixel's depth, for a frame whose interface mostly writes none.
     bool m_windowDepthOwed = false;
     std::unique_ptr<Texture> m_white;
-    /// The count of programs linked when the compiler was last let go.
-    size_t m_linkedAtRelease = 0;
+    /// The count of programs linked at the end of the last frame, the frames since it last grew, and whether any
+    /// were linked since the compiler was last let go.
+    size_t m_linkedBefore = 0;
+    int m_framesWithoutLinking = 0;
+    bool m_isCompilerOwed = false;
     std::set<std::string> m_missingShaders;
 };
 
