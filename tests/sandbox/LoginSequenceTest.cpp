@@ -49,14 +49,19 @@ public:
     }
 
     /// Waits for the answer of a request that the session waits on, such as a login, whose proof is checked aside and
-    /// whose refusal comes late, on the game's clock.
+    /// whose refusal comes late, on the game's clock. The clock moves only while nothing is being worked out aside, so
+    /// that a slow machine does not bring the role's heartbeat, thirty seconds on, into the answers.
     template <class Msg>
     void Ask(const Msg& request) {
         ids.clear();
         Game& game = session->GetGame();
         session->Request(std::make_shared<Msg>(request));
         EXPECT_TRUE(Testing::Eventually([&] {
-            game.Advance(0.1);
+            if (game.WorkAside() == 0) {
+                game.Advance(0.1);
+            } else {
+                game.RunFinishedWork();
+            }
             return !session || !session->IsWaiting();
         }));
     }
