@@ -107,22 +107,34 @@ size_t AvatarsInView() {
     return inView;
 }
 
-/// The frame thread's median of each crowd measured so far, in milliseconds.
-std::map<size_t, double> g_medianMs;
+/// The frame thread's median of each crowd measured so far, in milliseconds, and the avatars in view at its end.
+struct Measured {
+    double medianMs = 0;
+    size_t inView = 0;
+};
+std::map<size_t, Measured> g_measured;
 
 /// How much the median grew from the crowd of a hundred to the biggest, against how much the crowd did: both are
-/// measured in the one run, and the figure waits for the second.
-void FigureGrowth(benchmark::State& state, size_t crowd, double medianMs) {
-    g_medianMs[crowd] = medianMs;
+/// measured in the one run, and the figure waits for the second. Beside it, how much the median grew for each avatar
+/// in view, against how much those grew: the frame's cost follows them.
+void FigureGrowth(benchmark::State& state, size_t crowd, double medianMs, size_t inView) {
+    g_measured[crowd] = {medianMs, inView};
     if (crowd != kBiggestCrowd) return;
     const std::string name = fmt::format("A capital frame's median from {} to {} players, against the crowd's growth",
                                          kCrowdOfAHundred, kBiggestCrowd);
     const double crowdGrowth = static_cast<double>(kBiggestCrowd) / kCrowdOfAHundred;
-    const auto hundred = g_medianMs.find(kCrowdOfAHundred);
-    if (hundred == g_medianMs.end() || hundred->second <= 0) {
+    const auto hundred = g_measured.find(kCrowdOfAHundred);
+    if (hundred == g_measured.end() || hundred->second.medianMs <= 0) {
         return Benchmarks::Unmeasured(name, crowdGrowth, "times", "the crowd of a hundred was not measured");
     }
-    Benchmarks::Figure(state, name, medianMs / hundred->second, crowdGrowth, "times");
+    const Measured& before = hundred->second;
+    if (before.inView > 0 && inView > 0) {
+        const double inViewGrowth = static_cast<double>(inView) / static_cast<double>(before.inView);
+        Benchmarks::Beside(fmt::format("A capital frame's median from {} to {} players, for each avatar in view",
+                                       kCrowdOfAHundred, kBiggestCrowd),
+                           medianMs / before.medianMs / inViewGrowth, "the avatars in view", inViewGrowth, "times");
+    }
+    Benchmarks::Figure(state, name, medianMs / before.medianMs, crowdGrowth, "times");
 }
 
 /// What drawing a frame does short of GL: each camera's list. Returns the draw calls listed.
@@ -197,7 +209,7 @@ void CapitalFrame(benchmark::State& state) {
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
-    FigureGrowth(state, crowd, cpu[cpu.size() / 2]);
+    FigureGrowth(state, crowd, cpu[cpu.size() / 2], AvatarsInView());
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
     Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
                        cpu[cpu.size() * 99 / 100], FrameBudgetMs(crowd), "ms");
