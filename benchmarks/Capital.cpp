@@ -225,9 +225,11 @@ BENCHMARK(CapitalFrame)
     ->UseRealTime();
 
 /// From the capital into a waiting room and back, fifty scene changes after a first round trip. A scene's load frees
-/// what the last one held at different times, so the heap is compared at its lowest among the first and the last ten
-/// round trips, each once the loading window has decoded the picture of its next showing, which it holds while hidden.
-/// The bundles still loaded at the end may differ by the music now playing and a cached clip or two.
+/// what the last one held at different times, now before the round trip's end and now after, so the heap is compared
+/// at its median among the first and the last ten round trips: at their lowest, one trip among the first ten whose heap
+/// read some 4.6 MB below the others' read as that much growth, or among the last ten as that much shrinking. Each is
+/// read once the loading window has decoded the picture of its next showing, which it holds while hidden. The bundles
+/// still loaded at the end may differ by the music now playing and a cached clip or two.
 void FiftySceneChanges(benchmark::State& state) {
     Testing::Player player;
     player.LogIn();
@@ -251,8 +253,12 @@ void FiftySceneChanges(benchmark::State& state) {
             heap.push_back(HeapKilobytes());
         }
     }
-    const long first = *std::ranges::min_element(heap.begin(), heap.begin() + 10);
-    const long last = *std::ranges::min_element(heap.end() - 10, heap.end());
+    const auto median = [](std::vector<long> ten) {
+        std::ranges::nth_element(ten, ten.begin() + ten.size() / 2);
+        return ten[ten.size() / 2];
+    };
+    const long first = median({heap.begin(), heap.begin() + 10});
+    const long last = median({heap.end() - 10, heap.end()});
     state.counters["heap_kB"] = static_cast<double>(last);
     state.counters["growth_kB"] = static_cast<double>(last - first);
     state.counters["nodes_before"] = nodes;
