@@ -198,6 +198,8 @@ Routine DanceBase::WaitToShowResultUI(std::shared_ptr<ClientDanceResult> result)
     Events().FireNow(this, ShowDanceFontEventArgs::Create(FontFor(Dances().MinResultType())));
     co_await Seconds(kSecondsBeforeResult);
 
+    // Its window is the way out, which shows the loading window.
+    UIMessageMgr::DecodeLoadingPictureAhead();
     const UIFlag window = ResultWindowOf(m_param.danceType);
     UIManager::HideUIWnd(OverlayOf(m_param.danceType));
     UIManager::HideUIWnd(UIFlag::ui_dance);
@@ -233,6 +235,7 @@ void DanceBase::ReturnToScene(DanceType type) {
 }
 
 void DanceBase::Dispose() {
+    UIMessageMgr::DecodeLoadingPictureAhead();
     for (const UIFlag window : {UIFlag::ui_dance_loading, UIFlag::ui_dance_info, UIFlag::ui_dance}) {
         UIManager::HideUIWnd(window);
     }

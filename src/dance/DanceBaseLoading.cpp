@@ -101,6 +101,9 @@ Routine DanceBase::LoadAsset() {
     SendWaitToStartMsg();
     co_await Until([this] { return isEnterDancingScene; });
 
+    // No loading shows while the round plays: a round with a result has its picture decoded again as the result shows,
+    // and the way out in mid-song is a question that the player answers first.
+    if (m_param.danceType != DanceType::VOSGuide) UIMessageMgr::PutOffLoadingPicture();
     UIMessageMgr::ShowLoadingWnd(100, true);
     co_await Until([this] { return isLoadingFull; });
     LoadingFull();

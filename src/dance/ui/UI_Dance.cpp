@@ -487,6 +487,8 @@ void UI_Dance::OnShowBtnListDrag(Node& handle, Vec2 delta) {
 
 void UI_Dance::onClickBackBtn() {
     PATCHABLE(UI_Dance::onClickBackBtn);
+    // Leaving shows the loading window, whose picture decodes while the player answers.
+    UIMessageMgr::DecodeLoadingPictureAhead();
     UIMessageMgr::ShowMessageBoxOKCancel(Localize("您确定要退出游戏吗?"), Bind(this, &UI_Dance::OkHandle));
 }
 

@@ -82,4 +82,10 @@ struct ShowLoadingEventArgs : EventOf<ShowLoadingEventArgs> {
 /// The loading window has closed.
 struct ShowLoadingFullEventArgs : EventOf<ShowLoadingFullEventArgs> {};
 
+/// Whether the hidden loading window keeps the picture of its next showing decoded, some 4.6 MB.
+struct KeepLoadingPictureEventArgs : EventOf<KeepLoadingPictureEventArgs> {
+    bool Keep = true;
+    FIELDS(Keep)
+};
+
 }  // namespace Modules::Event

@@ -204,4 +204,14 @@ void UIMessageMgr::HideLoadingWnd() {
     Events().FireNow(nullptr, ShowLoadingEventArgs::Create(false, 0.0f, false));
 }
 
+void UIMessageMgr::PutOffLoadingPicture() {
+    PATCHABLE_STATIC(UIMessageMgr::PutOffLoadingPicture);
+    Events().FireNow(nullptr, KeepLoadingPictureEventArgs::Create(false));
+}
+
+void UIMessageMgr::DecodeLoadingPictureAhead() {
+    PATCHABLE_STATIC(UIMessageMgr::DecodeLoadingPictureAhead);
+    Events().FireNow(nullptr, KeepLoadingPictureEventArgs::Create(true));
+}
+
 }  // namespace Modules::UI

@@ -24,6 +24,7 @@ void UI_LoadingWnd::OnCreate() {
     m_Root->SetActive(false);
     m_Bar->onFinish = Bind(this, &UI_LoadingWnd::OnBarFull);
     Events().Subscribe(Bind(this, &UI_LoadingWnd::OnShowLoading));
+    Events().Subscribe(Bind(this, &UI_LoadingWnd::OnKeepPicture));
     DecodeNextBackground();
 }
 
@@ -65,8 +66,19 @@ void UI_LoadingWnd::OnBarFull() {
     if (curImageAsset) curImageAsset->Destroy();
     curImageAsset.reset();
     // A hide of a window that is hidden already keeps the picture that it holds.
-    if (!m_nextBGDecoding) DecodeNextBackground();
+    if (!m_nextBGDecoding && !m_putsOffNextBG) DecodeNextBackground();
     Events().FireNow(this, ShowLoadingFullEventArgs::Create());
+}
+
+// The picture chosen stays chosen, so that a showing meanwhile loads the one that would have decoded.
+void UI_LoadingWnd::OnKeepPicture(const KeepLoadingPictureEventArgs& event) {
+    PATCHABLE(UI_LoadingWnd::OnKeepPicture, event);
+    m_putsOffNextBG = !event.Keep;
+    if (m_putsOffNextBG) {
+        m_nextBGDecoding.reset();
+        return;
+    }
+    if (!m_nextBGDecoding && !Showing()) DecodeNextBackground();
 }
 
 // The window never shows without its picture: a load that comes before the decode ahead has ended waits for it.

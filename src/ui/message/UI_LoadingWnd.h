@@ -1,5 +1,5 @@
 /// Covers scene and dance loading with a picture and a progress bar. The picture of its next showing is chosen and
-/// decoded while it is hidden, so that the frame that shows it decodes nothing.
+/// decoded while it is hidden, so that the frame that shows it decodes nothing, unless it is asked to put that off.
 #pragma once
 
 #include <memory>
@@ -28,6 +28,7 @@ private:
     void OnShowLoading(const ShowLoadingEventArgs& event);
     void OnHideLoading();
     void OnBarFull();
+    void OnKeepPicture(const KeepLoadingPictureEventArgs& event);
     void LoadBackground();
     void DecodeNextBackground();
 
@@ -42,6 +43,7 @@ private:
     /// The number of the next picture, from 1 to `maxBGCount`, and its decode on another thread.
     int32_t m_nextBG = 0;
     std::unique_ptr<DecodingAhead> m_nextBGDecoding;
+    bool m_putsOffNextBG = false;
 };
 
 }  // namespace Modules::UI

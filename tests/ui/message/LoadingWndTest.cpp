@@ -84,6 +84,27 @@ TEST_F(LoadingWindow, EachShowingTakesAPictureDecodedWhileTheWindowWasHidden) {
     }
 }
 
+// As while a dance round plays: the picture decoded ahead is let go, a showing decodes its own, and a hide decodes none
+// until the window is asked to decode ahead again.
+TEST_F(LoadingWindow, APutOffPictureIsLetGoUntilItIsAskedForAgain) {
+    Node& window = Window(1);
+    ASSERT_TRUE(DecodedAhead(1));
+    UIMessageMgr::PutOffLoadingPicture();
+    UIMessageMgr::ShowLoadingWnd(0, false);
+    EXPECT_TRUE(Background(window)) << "the window shows with its picture";
+    EXPECT_EQ(HeldPictures::onTheTestsThread, 1) << "the showing took the picture decoded before the put-off";
+    UIMessageMgr::HideLoadingWnd();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Step();
+    EXPECT_EQ(HeldPictures::onOtherThreads, 1) << "a hide decoded a picture that was put off";
+
+    UIMessageMgr::DecodeLoadingPictureAhead();
+    EXPECT_TRUE(DecodedAhead(2));
+    UIMessageMgr::ShowLoadingWnd(0, false);
+    EXPECT_TRUE(Background(window));
+    EXPECT_EQ(HeldPictures::onTheTestsThread, 1) << "the showing decoded its picture";
+}
+
 TEST_F(LoadingWindow, AShowingBeforeItsPictureHasDecodedWaitsForIt) {
     HeldPictures::mayEnd = false;
     Node& window = Window(2);
