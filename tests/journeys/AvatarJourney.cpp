@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/GlProgram.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/SampleStage.h"
 #include "tests/support/Actor.h"
@@ -94,9 +95,12 @@ public:
         m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 50);
         ASSERT_FALSE(Differ(plain, PaintedFace(m_girl)));
 
+        // The program that paints goes too, and is linked again.
+        const size_t linked = GlProgram::LinkedCount();
         m_girl.LetGoOfFacePictures();
         m_girl.ChangeSkinColor(Color::kWhite);
         m_journey.WaitUntil([&] { return !Differ(white, PaintedFace(m_girl)); });
+        EXPECT_GT(GlProgram::LinkedCount(), linked);
         m_girl.LetGoOfFacePictures();
         m_girl.SetFacialValue(FacialGroupType::EyebrowUpDown, 100);
         m_girl.ChangeSkinColor(Avatar::DefaultSkinColor);

@@ -145,6 +145,8 @@ void FacePainter::LetGoOfPictures() {
     for (Texture* picture : Pictures()) {
         if (picture) picture->LetGoOfDevice();
     }
+    // Shared by every face, and linked again for the next one painted.
+    if (const auto shader = Shader::Find(m_faceShaderMat.ShaderName())) shader->LetGoOfDevice();
 }
 
 bool FacePainter::IsReading() const {

@@ -33,8 +33,9 @@ public:
     /// else one newly painted, so that a picture that others hold never changes. False while the base face has not
     /// loaded, or while the face has to be painted and `IsReading`.
     bool Paint(const Color& skinColor);
-    /// Has the device let go of the pictures that it paints from, for a face that is painted again only when it is
-    /// changed; the next `Paint` waits until they have been read again, on another thread, rather than hold up a frame.
+    /// Has the device let go of the pictures that it paints from, and of the program that paints, for a face that is
+    /// painted again only when it is changed; the next `Paint` waits until they have been read again, on another
+    /// thread, rather than hold up a frame, and links the program again.
     void LetGoOfPictures();
     /// Whether a picture that it paints from is being read again, which this starts for any that the device has let go
     /// of; `Paint` paints once none is.

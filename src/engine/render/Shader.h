@@ -45,6 +45,9 @@ public:
     bool SamplesWhiteWhenUntextured() const { return m_whiteWhenUntextured; }
     /// The values of properties that neither the renderer nor the material sets.
     const PropertyBlock& Defaults() const { return m_defaults; }
+    /// Has the device let go of its programs, for a shader that is drawn with only now and then, such as the one that
+    /// paints faces: a software driver keeps a megabyte or more for each. The next draw links them again.
+    void LetGoOfDevice() { m_gpu.Discard(); }
 
 private:
     friend class GlDevice;
