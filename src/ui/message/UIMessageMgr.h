@@ -76,8 +76,8 @@ public:
     /// Like a full bar, this fires `ShowLoadingFullEventArgs`.
     static void HideLoadingWnd();
     /// Has the hidden loading window let go of the picture of its next showing, and decode none, until
-    /// `DecodeLoadingPictureAhead`: for a stretch, such as a dance round, in which it cannot show before a warning of
-    /// some seconds. A showing meanwhile decodes its picture as it opens.
+    /// `DecodeLoadingPictureAhead`: for a stretch, such as a dance round, whose ways out mostly come with a warning. A
+    /// showing meanwhile, as when the connection is lost, decodes its picture as it opens.
     static void PutOffLoadingPicture();
     /// Has the hidden loading window decode the picture of its next showing ahead again, as it does by default.
     static void DecodeLoadingPictureAhead();
