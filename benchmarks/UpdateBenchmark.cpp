@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "resources/update/VersionManager.h"
 #include "tests/journeys/harness/UpdateSite.h"
 #include "tests/journeys/harness/UpdaterRun.h"
+#include "tests/support/Folders.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -82,12 +84,6 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
-/// The updater's times by file count, for the comparison with curl's.
-std::map<int64_t, double>& UnpacedMilliseconds() {
-    static std::map<int64_t, double> times;
-    return times;
-}
-
 /// How often the heap is read while the update runs. A read walks the heap's free blocks while it holds the heap's
 /// lock, which every thread of the update needs to allocate. After the benchmarks before this one have left the heap
 /// in many pieces a read takes tens of microseconds, so that reading it at the end of each unpaced frame, a few
@@ -107,7 +103,6 @@ void Update200Megabytes(benchmark::State& state) {
     run.Proceed();
     const double before = HeapMegabytes();
     double peak = before;
-    const auto start = Clock::now();
     for (auto _ : state) {
         run.Press("btnOK");
         auto nextRead = Clock::now();
@@ -121,14 +116,12 @@ void Update200Megabytes(benchmark::State& state) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    const std::chrono::duration<double, std::milli> took = Clock::now() - start;
     const double growth = peak - before;
     state.counters["peak_growth_MB"] = growth;
     const std::string name =
         fmt::format("A 200 MB update in {} files, {}", state.range(0),
                     state.range(1) > 0 ? fmt::format("at {} fps", state.range(1)) : std::string("unpaced"));
     Benchmarks::Figure(state, name + ", memory's growth", growth, kMemoryBudgetMegabytes, "MB");
-    if (state.range(1) == 0) UnpacedMilliseconds()[state.range(0)] = took.count();
 }
 BENCHMARK(Update200Megabytes)
     ->ArgNames({"files", "fps"})
@@ -147,32 +140,68 @@ bool RunProgram(std::vector<std::string> words) {
            waitpid(child, &status, 0) == child && status == 0;
 }
 
-/// The same files fetched by curl, three at a time as the updater fetches them, which the updater keeps within 1.2
-/// times of.
-void Curl200Megabytes(benchmark::State& state) {
-    constexpr double kMostBesideCurl = 1.2;
-    LargeUpdate update(static_cast<int>(state.range(0)));
+/// The update of the files, unpaced, into a data folder of its own: from the press that accepts it to its end.
+double UnpacedUpdateMilliseconds(LargeUpdate& update) {
+    const Testing::TestEnvironment environment{update.site.Folder() / "package"};
+    Testing::UpdaterRun run(update.sandbox);
+    run.Proceed();
+    const auto start = std::chrono::steady_clock::now();
+    run.Press("btnOK");
+    while (!run.IsComplete()) run.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The same files fetched by curl into a folder of its own, three at a time as the updater fetches them.
+double CurlMilliseconds(LargeUpdate& update, benchmark::State& state) {
+    const Testing::TemporaryFolder output;
     std::vector<std::string> command = {
         "curl",         "--no-progress-meter",  "--fail",         "--noproxy", "*",
         "--parallel",   "--parallel-immediate", "--parallel-max", "3",         "--remote-name-all",
-        "--output-dir", Platform::DataFolder()};
+        "--output-dir", output.Path()};
     for (const std::string& name : update.names) {
         command.push_back(
             fmt::format("http://127.0.0.1:{}/content/android/1_0_1/{}", update.sandbox.Web().Port(), name));
     }
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (!RunProgram(command)) state.SkipWithError("curl failed");
-    }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (const auto ours = UnpacedMilliseconds().find(state.range(0)); ours != UnpacedMilliseconds().end()) {
-        const std::string name = fmt::format("A 200 MB update in {} files, unpaced", state.range(0));
-        Benchmarks::Beside(name, ours->second, "curl", took.count(), "ms");
-        // Curl only writes the files; the updater also checks each file's digest and puts it on the disk.
-        Benchmarks::Figure(state, name + ", beside curl's time", ours->second / took.count(), kMostBesideCurl, "times");
-    }
+    if (!RunProgram(command)) state.SkipWithError("curl failed");
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(Curl200Megabytes)
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// How many times the update and curl each fetch the files, in turns. One run of either varies by a fifth and more
+/// from the next on a machine whose disk and processors others share, so that a comparison of one run with one was
+/// decided by whichever happened to be slow; the medians of several are compared.
+constexpr int kRunsBesideCurl = 5;
+
+/// The update, unpaced, and curl for the same files, which the updater keeps within 1.2 times of. Which of the two goes
+/// first changes from turn to turn, so that neither always follows the other.
+void Update200MegabytesBesideCurl(benchmark::State& state) {
+    constexpr double kMostBesideCurl = 1.2;
+    LargeUpdate update(static_cast<int>(state.range(0)));
+    std::vector<double> ours;
+    std::vector<double> curl;
+    for (auto _ : state) {
+        for (int turn = 0; turn < kRunsBesideCurl; ++turn) {
+            if (turn % 2 == 0) ours.push_back(UnpacedUpdateMilliseconds(update));
+            curl.push_back(CurlMilliseconds(update, state));
+            if (turn % 2 == 1) ours.push_back(UnpacedUpdateMilliseconds(update));
+        }
+    }
+    state.counters["ours_min"] = std::ranges::min(ours);
+    state.counters["ours_max"] = std::ranges::max(ours);
+    state.counters["curl_min"] = std::ranges::min(curl);
+    state.counters["curl_max"] = std::ranges::max(curl);
+    const std::string name = fmt::format("A 200 MB update in {} files, unpaced", state.range(0));
+    Benchmarks::Beside(name, Median(ours), "curl", Median(curl), "ms");
+    // Curl only writes the files; the updater also checks each file's digest and puts it on the disk.
+    Benchmarks::Figure(state, name + ", beside curl's time", Median(ours) / Median(curl), kMostBesideCurl, "times");
+}
+BENCHMARK(Update200MegabytesBesideCurl)
     ->ArgName("files")
     ->Arg(4)
     ->Arg(40)

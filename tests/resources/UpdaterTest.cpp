@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 #include "core/GameConfig.h"
@@ -527,11 +528,63 @@ TEST_F(Updating, ALargeFileReachesTheDiskAsItArrivesSoThatItsLastSyncFindsLittle
 
     const std::string temporary = fs::canonical(Installed("ui")).string() + "/" + HashOf(contents);
     const auto flushes = syncs.TakeFlushes();
-    const auto flush = std::ranges::find(flushes, temporary, &Testing::SyncLog::Flush::path);
-    ASSERT_NE(flush, flushes.end());
-    if (!flush->unwritten) GTEST_SKIP() << "this kernel does not tell what a file has left to write";
-    EXPECT_LE(*flush->unwritten, 4 * kMegabyte) << "of the file's 24 MB, when its bytes were all in";
+    const auto last = std::ranges::find(flushes | std::views::reverse, temporary, &Testing::SyncLog::Flush::path);
+    ASSERT_NE(last, flushes.rend());
+    if (!last->unwritten) GTEST_SKIP() << "this kernel does not tell what a file has left to write";
+    EXPECT_LE(*last->unwritten, 4 * kMegabyte) << "of the file's 24 MB, when its bytes were all in";
     EXPECT_EQ(ReadText(Installed("ui/large.u")), contents);
+}
+
+TEST_F(Updating, ALargeFileIsCommittedAsItArrivesWhileItsBytesGoOnArriving) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    const std::string contents = Numbered(24 << 20);
+    site.Publish("1_0_1", {{"ui/large.u", contents}});
+    // Half of the file, then nothing until the transfer gives up and the rest is asked for.
+    sandbox.Web().Misbehave("large.u", WebFault::StallHalfway);
+    UpdaterRun run(sandbox);
+    run.GetUpdater().GetNode().GetComponent<Downloader>()->stallTime = 1;
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    const std::string temporary = fs::canonical(Installed("ui")).string() + "/" + HashOf(contents);
+    // A disk that is slow to commit.
+    Testing::SyncLog syncs;
+    syncs.Hold([&](const std::string& path) { return path == temporary; });
+    run.Press("btnOK");
+    run.Step();
+    const auto& downloads = run.GetUpdater().GetNode().GetComponent<Downloader>()->downloads();
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_TRUE(Testing::Eventually([&] { return downloads[0]->Position() == std::ssize(contents) / 2; }))
+        << "the bytes that arrived waited for the disk";
+    std::vector<std::string> flushed;
+    EXPECT_TRUE(Testing::Eventually([&] {
+        std::ranges::move(syncs.Take(), std::back_inserter(flushed));
+        return std::ranges::find(flushed, temporary) != flushed.end();
+    })) << "nothing was committed before the file was whole";
+
+    syncs.Release();
+    EXPECT_EQ(run.Proceed(), kComplete);
+    EXPECT_EQ(ReadText(Installed("ui/large.u")), contents);
+}
+
+TEST_F(Updating, AFileWhoseBytesTheDiskLostAsTheyArrivedIsNeverInstalled) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    const std::string contents = Numbered(24 << 20);
+    site.Publish("1_0_1", {{"ui/large.u", contents}});
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    sandbox.Web().TakeVisits();
+    // The system tells of the loss to the first sync after it, while the file still arrives, and never again.
+    Testing::SyncLog syncs;
+    const std::string temporary = HashOf(contents);
+    syncs.FailNext([&](const std::string& path) { return path.ends_with(temporary); });
+    EXPECT_EQ(run.Answer("btnOK"), kUpdateFailed);
+    EXPECT_TRUE(log.TakeError("something error begin"));
+    EXPECT_FALSE(fs::exists(Installed("ui/large.u")));
+    EXPECT_FALSE(fs::exists(Installed("ui/" + temporary))) << "a later attempt would resume from its bytes";
+
+    EXPECT_THAT(run.Answer("btnOK"), kOffersDownload);
+    EXPECT_EQ(run.Answer("btnOK"), kComplete);
+    EXPECT_EQ(ReadText(Installed("ui/large.u")), contents);
+    EXPECT_EQ(RequestsFor("large.u"), (std::vector<int64_t>{0, 0}));
 }
 
 TEST_F(Updating, AnInstalledFileOfAnotherLengthIsDownloadedAgainAndALostOneIsLeftToThePackage) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -16,6 +17,7 @@ std::mutex g_mutex;
 std::condition_variable g_released;
 std::vector<Testing::SyncLog::Flush> g_flushed;
 std::function<bool(const std::string&)> g_held;
+std::function<bool(const std::string&)> g_failing;
 
 // The kernel's count of a file's pages in its cache, by state. Its number is the same on every architecture.
 constexpr long kCacheStat = 451;
@@ -38,8 +40,9 @@ std::optional<int64_t> UnwrittenBytes(int descriptor) {
     return static_cast<int64_t>(pages.dirty) * sysconf(_SC_PAGESIZE);
 }
 
-void Note(int descriptor) {
-    if (!g_noting) return;
+/// Whether the flush is to fail.
+bool Note(int descriptor) {
+    if (!g_noting) return false;
     std::error_code error;
     const std::filesystem::path link = "/proc/self/fd/" + std::to_string(descriptor);
     std::string path = std::filesystem::read_symlink(link, error).string();
@@ -49,19 +52,26 @@ void Note(int descriptor) {
     std::unique_lock lock(g_mutex);
     g_flushed.push_back({path, unwritten});
     g_released.wait(lock, [&] { return !g_held || !g_held(path); });
+    if (!g_failing || !g_failing(path)) return false;
+    g_failing = nullptr;
+    return true;
+}
+
+int Sync(int descriptor, long call) {
+    if (!Note(descriptor)) return static_cast<int>(syscall(call, descriptor));
+    errno = EIO;
+    return -1;
 }
 
 }  // namespace
 
 // These take the place of the C library's for the whole test program, and do what it does.
 extern "C" int fsync(int descriptor) {
-    Note(descriptor);
-    return static_cast<int>(syscall(SYS_fsync, descriptor));
+    return Sync(descriptor, SYS_fsync);
 }
 
 extern "C" int fdatasync(int descriptor) {
-    Note(descriptor);
-    return static_cast<int>(syscall(SYS_fdatasync, descriptor));
+    return Sync(descriptor, SYS_fdatasync);
 }
 
 namespace Testing {
@@ -73,6 +83,7 @@ SyncLog::SyncLog() {
 
 SyncLog::~SyncLog() {
     Release();
+    FailNext(nullptr);
     g_noting = false;
 }
 
@@ -87,6 +98,11 @@ void SyncLog::Release() {
         g_held = nullptr;
     }
     g_released.notify_all();
+}
+
+void SyncLog::FailNext(std::function<bool(const std::string& path)> which) {
+    const std::scoped_lock lock(g_mutex);
+    g_failing = std::move(which);
 }
 
 std::vector<std::string> SyncLog::Take() {

@@ -33,6 +33,10 @@ public:
     /// Until `Release`, or its end, a flush of a path that `which` picks waits, as on a disk that is slow to answer.
     void Hold(std::function<bool(const std::string& path)> which);
     void Release();
+
+    /// The next flush of a path that `which` picks fails, as on a disk that lost what it was handed. The system tells
+    /// of such a loss once, so the flushes after it succeed.
+    void FailNext(std::function<bool(const std::string& path)> which);
 };
 
 }  // namespace Testing

@@ -15,6 +15,10 @@ constexpr int kPartialFile = 206;
 constexpr const char* kOtherBytes = "the file's MD5 is not the listed one";
 /// How many written bytes wait before they are handed to the disk: what the sync at the end may still find to write.
 constexpr int64_t kHandedToDiskEvery = int64_t{4} << 20;
+/// How many written bytes wait before the disk is asked to commit them. A disk keeps what it is handed in a cache of
+/// its own until a sync, so this is what the sync at the end may still find to commit; each commit also writes the file
+/// system's journal, so one is not asked for at every handing.
+constexpr int64_t kCommittedEvery = int64_t{8} << 20;
 
 }  // namespace
 
@@ -60,18 +64,22 @@ void Download::Attempt(std::stop_token stop) {
         error = failure.what();
     }
     _request.reset();
+    // The next transfer may start while the disk commits this file.
+    m_bytesIn = error.empty() && !stop.stop_requested();
+    AwaitDisk();
     _stream.reset();
     if (!error.empty() || stop.stop_requested()) return;
-    m_bytesIn = true;
     Check();
 }
 
 void Download::Request() {
     const Platform::Path folder = m_order.savePath.parent_path();
     if (fs::create_directories(folder)) Log::Warning("create directory : {}", folder.string());
+    m_disk.reset();
     position = _stream.emplace(tempPath()).SeekToEnd();
+    m_disk.emplace(*_stream);
     // An earlier attempt's bytes go to the disk with the first of this one's.
-    m_unhanded = 0;
+    m_unhanded = m_uncommitted = 0;
     // The bytes of an earlier attempt are read once, here; those that arrive are digested as they are written.
     m_received.emplace();
     if (position > 0 && !m_received->AddFile(tempPath(), position)) StartOver();
@@ -114,8 +122,26 @@ void Download::Write(Platform::ByteView bytes) {
     }
     position += std::ssize(bytes);
     if (position - m_unhanded < kHandedToDiskEvery) return;
-    _stream->StartWriting(m_unhanded, position - m_unhanded);
+    m_disk->Hand(m_unhanded, position - m_unhanded);
     m_unhanded = position;
+    if (position - m_uncommitted < kCommittedEvery) return;
+    m_disk->Commit();
+    m_uncommitted = position;
+}
+
+void Download::AwaitDisk() {
+    if (!m_disk) return;
+    try {
+        m_disk->Await();
+    } catch (const fs::filesystem_error& failure) {
+        // The file's own sync would not learn of it, so what the disk holds of the file cannot be trusted: the download
+        // fails, as when its last sync fails, and no later attempt resumes from those bytes.
+        std::error_code ignored;
+        fs::remove(tempPath(), ignored);
+        error = failure.what();
+        m_transferFailed = false;
+    }
+    m_disk.reset();
 }
 
 bool Download::AcceptReply() {
@@ -132,7 +158,7 @@ bool Download::AcceptReply() {
 void Download::StartOver() {
     _stream->Truncate();
     position = 0;
-    m_unhanded = 0;
+    m_unhanded = m_uncommitted = 0;
     m_received.emplace();
 }
 
@@ -151,6 +177,7 @@ void Download::Dispose() {
         m_attempt.request_stop();
         m_attempt.join();
     }
+    AwaitDisk();
     _stream.reset();
     _request.reset();
     _finished = true;

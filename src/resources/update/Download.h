@@ -9,6 +9,7 @@
 #include "engine/base/Callback.h"
 #include "platform/Crypto.h"
 #include "platform/DigestBeside.h"
+#include "platform/DiskBeside.h"
 #include "platform/HttpTransfer.h"
 #include "platform/OutputFile.h"
 
@@ -67,9 +68,13 @@ private:
     void Receive();
     /// Whether the reply's body is the file's bytes from `position` on.
     bool AcceptReply();
-    /// Writes the bytes that arrived while they are digested beside, and hands each few megabytes of them to the disk
-    /// as they come, so that the disk takes the file while the rest of it arrives rather than after.
+    /// Writes the bytes that arrived while they are digested beside, and has the disk take each few megabytes of them
+    /// and commit every few more as they come, on a thread beside that waits for the disk in their place, so that the
+    /// disk takes the file while the rest of it arrives rather than after.
     void Write(Platform::ByteView bytes);
+    /// Waits for the disk to end what it is doing with the bytes written. A commit that failed fails the attempt and
+    /// removes the temporary file.
+    void AwaitDisk();
     /// Empties the temporary file, to receive the whole file again.
     void StartOver();
     /// Whether the bytes written hold the listed MD5.
@@ -86,8 +91,12 @@ private:
     std::atomic<int64_t> position = 0;
     /// Where the bytes that the disk has not been asked to take yet begin.
     int64_t m_unhanded = 0;
+    /// Where the bytes that the disk has not been asked to commit yet begin.
+    int64_t m_uncommitted = 0;
     std::optional<Platform::HttpTransfer> _request;
     std::optional<Platform::OutputFile> _stream;
+    /// Hands the bytes of `_stream` to the disk and commits them as they arrive; it goes before the stream does.
+    std::optional<Platform::DiskBeside> m_disk;
     /// The digest of the temporary file's bytes, kept as they are written.
     std::optional<Platform::DigestBeside> m_received;
     bool m_replyAccepted = false;
