@@ -214,7 +214,7 @@ void DrawStillRuns(GlDevice& device, StillLayers& still, std::span<const DrawCal
         device.Begin(*run.picture, Color::kClear, false);
         const ViewSettings& pictureView = still.PictureView(view, run);
         for (const DrawCall& call : calls.subspan(run.first, run.end - run.first)) Draw(device, call, pictureView);
-        still.FindHiding(run, [&device, &run](int first, int rows, std::span<Color32> into) {
+        still.LookOver(run, [&device, &run](int first, int rows, std::span<Color32> into) {
             device.ReadPixels(*run.picture, first, rows, into);
         });
     }
@@ -303,9 +303,16 @@ void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
             const StillRun& run = runs.front();
             runs = runs.subspan(1);
             device.Hide(HiddenBy(runs));
-            Draw(device,
-                 {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
-                 {});
+            if (!run.opaqueQuad->vertices.empty()) {
+                Draw(device,
+                     {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()},
+                     {});
+            }
+            if (!run.quad->vertices.empty()) {
+                Draw(device,
+                     {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
+                     {});
+            }
             index = run.end;
             continue;
         }

@@ -42,8 +42,20 @@ struct Candidate {
     int64_t saving = 0;  ///< What drawing its calls costs beyond laying its picture, in pixels laid.
 };
 
-/// The rows of a picture read at a time, to find what it covers opaquely.
+/// The rows of a picture read at a time, to look it over.
 constexpr int kRowsRead = 16;
+
+/// What a square of a picture holds, from its pixels: something that shows, and something that is not opaque. One
+/// with nothing that shows is left out; one with nothing that is not opaque is laid without blending.
+constexpr uint8_t kShows = 1;
+constexpr uint8_t kSeeThrough = 2;
+
+enum class Laid { Not, Blended, Opaque };
+
+Laid LaidAs(uint8_t holds) {
+    if (!(holds & kShows)) return Laid::Not;
+    return holds & kSeeThrough ? Laid::Blended : Laid::Opaque;
+}
 
 }  // namespace
 
@@ -191,7 +203,9 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
     size_t spare = m_runCount;
     for (size_t index = 0; index < m_runs.size(); ++index) {
         if (isKept[index] || !m_runs[index].picture) continue;
-        runs[spare++] = {.picture = std::move(m_runs[index].picture), .quad = std::move(m_runs[index].quad)};
+        runs[spare++] = {.picture = std::move(m_runs[index].picture),
+                         .quad = std::move(m_runs[index].quad),
+                         .opaqueQuad = std::move(m_runs[index].opaqueQuad)};
     }
     m_runs = std::move(runs);
 
@@ -209,6 +223,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
         if (found != spares.end()) {
             run.picture = std::move(found->picture);
             run.quad = std::move(found->quad);
+            run.opaqueQuad = std::move(found->opaqueQuad);
         }
         if (!fits(run)) {
             const int pictureWidth = std::max(run.rect.width, run.picture ? run.picture->Width() : 1);
@@ -218,15 +233,59 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
             run.picture->filter = TextureFilter::Point;
         }
         if (!run.quad) run.quad = std::make_unique<Mesh>();
-        const auto placed = [&](int x, int y) { return Vec3(2.0f * x / width - 1, 2.0f * y / height - 1, 0); };
-        const Vec2 share(static_cast<float>(run.rect.width) / run.picture->Width(),
-                         static_cast<float>(run.rect.height) / run.picture->Height());
-        const PixelRect& rect = run.rect;
+        if (!run.opaqueQuad) run.opaqueQuad = std::make_unique<Mesh>();
+        // Until it is looked over, the picture is laid whole.
         run.quad->Clear();
-        run.quad->AddQuad({placed(rect.x, rect.y), {0, 0}}, {placed(rect.x, rect.y + rect.height), {0, share.y}},
-                          {placed(rect.x + rect.width, rect.y + rect.height), share},
-                          {placed(rect.x + rect.width, rect.y), {share.x, 0}});
+        run.opaqueQuad->Clear();
+        AddPictureQuad(*run.quad, run, {0, 0, run.rect.width, run.rect.height});
     }
+}
+
+// A part of the picture, in its pixels, over the same pixels of the run's rectangle.
+void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRect& part) const {
+    const PixelRect& rect = run.rect;
+    const auto placed = [&](int x, int y) {
+        return Vec3(2.0f * (rect.x + x) / m_width - 1, 2.0f * (rect.y + y) / m_height - 1, 0);
+    };
+    const auto uv = [&](int x, int y) {
+        return Vec2(static_cast<float>(x) / run.picture->Width(), static_cast<float>(y) / run.picture->Height());
+    };
+    const int right = part.x + part.width;
+    const int top = part.y + part.height;
+    mesh.AddQuad({placed(part.x, part.y), uv(part.x, part.y)}, {placed(part.x, top), uv(part.x, top)},
+                 {placed(right, top), uv(right, top)}, {placed(right, part.y), uv(right, part.y)});
+}
+
+// Squares of a kind side by side make one strip, and a row of strips that lie as those below them do only makes those
+// taller, so that a box is laid in a few quads.
+void StillLayers::LaySquares(StillRun& run, int bottom, int height) {
+    const int width = run.rect.width;
+    m_rowStrips.clear();
+    for (size_t first = 0; first < m_squares.size();) {
+        const Laid laid = LaidAs(m_squares[first]);
+        size_t end = first + 1;
+        while (end < m_squares.size() && LaidAs(m_squares[end]) == laid) ++end;
+        if (laid != Laid::Not) {
+            const int left = static_cast<int>(first) * kSquare;
+            const int right = std::min(width, static_cast<int>(end) * kSquare);
+            m_rowStrips.push_back({.part = {left, bottom, right - left, height}, .isOpaque = laid == Laid::Opaque});
+        }
+        first = end;
+    }
+    const auto liesAlike = [](const Strip& below, const Strip& above) {
+        return below.part.x == above.part.x && below.part.width == above.part.width && below.isOpaque == above.isOpaque;
+    };
+    if (std::ranges::equal(m_strips, m_rowStrips, liesAlike)) {
+        for (Strip& strip : m_strips) strip.part.height += height;
+        return;
+    }
+    LayStrips(run);
+    std::swap(m_strips, m_rowStrips);
+}
+
+void StillLayers::LayStrips(StillRun& run) {
+    for (const Strip& strip : m_strips) AddPictureQuad(strip.isOpaque ? *run.opaqueQuad : *run.quad, run, strip.part);
+    m_strips.clear();
 }
 
 // From the target's clip space to the picture's: a pixel x of the target is x - rect.x of the picture.
@@ -244,15 +303,20 @@ const ViewSettings& StillLayers::PictureView(const ViewSettings& view, const Sti
     return m_pictureView;
 }
 
-// The largest rectangle of opaque pixels in the run's part of the picture. Each column's count of opaque pixels in a
-// row, up to the row read last, makes a histogram, whose largest rectangle a stack of rising columns finds.
-void StillLayers::FindHiding(StillRun& run, const RowReader& read) {
+// What the picture hides is the largest rectangle of opaque pixels in the run's part of it. Each column's count of
+// opaque pixels in a row, up to the row read last, makes a histogram, whose largest rectangle a stack of rising columns
+// finds. Its squares are laid as they hold something, and are opaque or not, a row of them at a time.
+void StillLayers::LookOver(StillRun& run, const RowReader& read) {
     const int width = run.rect.width;
     const int height = run.rect.height;
     m_opaqueHeights.assign(static_cast<size_t>(width) + 1, 0);
     m_risingColumns.clear();
     m_risingColumns.reserve(m_opaqueHeights.size());
     m_readRows.resize(static_cast<size_t>(width) * kRowsRead);
+    m_squares.assign(static_cast<size_t>((width + kSquare - 1) / kSquare), 0);
+    m_strips.clear();
+    run.quad->Clear();
+    run.opaqueQuad->Clear();
     PixelRect best;
     for (int first = 0; first < height; first += kRowsRead) {
         const int rows = std::min(kRowsRead, height - first);
@@ -260,7 +324,19 @@ void StillLayers::FindHiding(StillRun& run, const RowReader& read) {
         for (int row = 0; row < rows; ++row) {
             const std::span<const Color32> pixels =
                 std::span(m_readRows).subspan(static_cast<size_t>(row) * width, width);
-            for (int x = 0; x < width; ++x) m_opaqueHeights[x] = pixels[x].a == 255 ? m_opaqueHeights[x] + 1 : 0;
+            for (int x = 0; x < width; ++x) {
+                const Color32 pixel = pixels[x];
+                m_opaqueHeights[x] = pixel.a == 255 ? m_opaqueHeights[x] + 1 : 0;
+                uint8_t& holds = m_squares[static_cast<size_t>(x / kSquare)];
+                if (pixel.r | pixel.g | pixel.b | pixel.a) holds |= kShows;
+                if (pixel.a != 255) holds |= kSeeThrough;
+            }
+            const int rowsDone = first + row + 1;
+            if (rowsDone % kSquare == 0 || rowsDone == height) {
+                const int squareBottom = (rowsDone - 1) / kSquare * kSquare;
+                LaySquares(run, squareBottom, rowsDone - squareBottom);
+                std::ranges::fill(m_squares, 0);
+            }
             m_risingColumns.clear();
             // The last column stays empty, so that every column is taken off the stack by the row's end.
             for (int x = 0; x <= width; ++x) {
@@ -275,6 +351,7 @@ void StillLayers::FindHiding(StillRun& run, const RowReader& read) {
             }
         }
     }
+    LayStrips(run);
     if (Area(best) * kHidingShare < int64_t{m_width} * m_height) best = {};
     run.hiding = {run.rect.x + best.x, run.rect.y + best.y, best.width, best.height};
 }

@@ -32,8 +32,12 @@ struct StillRun {
     Rect rect;
     /// Holds the run's drawing in its bottom left corner, the rectangle's size.
     std::shared_ptr<RenderTexture> picture;
-    /// Lays the picture over the rectangle.
+    /// Lays the picture over the rectangle, blended: once the picture is looked over, only where it holds something
+    /// that is not opaque. A pixel that it leaves clear would leave the target as it was.
     std::unique_ptr<Mesh> quad;
+    /// Lays the picture where it is opaque, without blending, which a software driver does at some two thirds of the
+    /// cost; empty until the picture is looked over.
+    std::unique_ptr<Mesh> opaqueQuad;
     /// The pixels of the target that the picture covers opaquely, which hide whatever is drawn before it there; empty
     /// where they are too few to be worth leaving out.
     Rect hiding;
@@ -52,6 +56,8 @@ public:
     /// between changing ones and a still box over them, each as large as the screen.
     static constexpr size_t kMostRuns = 3;
     static constexpr int64_t kMostTargets = 3;
+    /// The side of the squares that a picture is laid in, in pixels.
+    static constexpr int kSquare = 32;
 
     /// What a call depends on, so that the same print draws the same pixels.
     struct Print {
@@ -104,8 +110,9 @@ public:
     const ViewSettings& PictureView(const ViewSettings& view, const StillRun& run);
     /// Puts so many rows of a run's picture, from one counted from the bottom, into a span of as many of its rows.
     using RowReader = std::function<void(int first, int rows, std::span<Color32> into)>;
-    /// Finds what a run's picture, once drawn, hides of the calls before it, from what the picture holds.
-    void FindHiding(StillRun& run, const RowReader& read);
+    /// Looks over what a run's picture holds, once drawn: what it hides of the calls before it, and where it is laid,
+    /// blended or not, square by square of `kSquare` pixels.
+    void LookOver(StillRun& run, const RowReader& read);
     /// Of the runs that follow a call, the one that hides the most of it; null where none hides anything.
     static const StillRun* MostHiding(std::span<const StillRun> later);
     /// Lets go of the pictures.
@@ -122,6 +129,12 @@ private:
     };
 
     StillRun::Rect RectOf(size_t call, const DrawCall& drawn);
+    /// Lays a row of squares of a run's picture, those of each kind side by side as one quad, from the picture's row
+    /// `bottom`, this many high.
+    void LaySquares(StillRun& run, int bottom, int height);
+    /// Adds the strips still growing to the run's quads.
+    void LayStrips(StillRun& run);
+    void AddPictureQuad(Mesh& mesh, const StillRun& run, const StillRun::Rect& part) const;
 
     std::vector<Slot> m_slots;
     /// The calls of the last frame.
@@ -138,6 +151,16 @@ private:
     std::vector<Color32> m_readRows;
     std::vector<int> m_opaqueHeights;
     std::vector<int> m_risingColumns;
+    /// What each square of the row being read holds.
+    std::vector<uint8_t> m_squares;
+    /// Squares of a kind side by side, in the picture's pixels.
+    struct Strip {
+        StillRun::Rect part;
+        bool isOpaque = false;
+    };
+    /// Those that grow taller as long as the rows above lie alike, and those of the last row of squares.
+    std::vector<Strip> m_strips;
+    std::vector<Strip> m_rowStrips;
 };
 
 }  // namespace Engine

@@ -392,10 +392,14 @@ TEST_F(DrawnWidgets, AStillInterfaceIsDrawnFromAPictureThatFollowsEveryChange) {
     const Image drawn = shot;
     ASSERT_GE(Graphics::Statistics().drawCalls, 3);
 
-    // Each change after the interface has kept still for long enough.
+    // Each change after the interface has kept still for long enough. The one picture is laid in two calls at most:
+    // where it is opaque and where it is not.
+    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
     const auto settle = [&] {
         for (int frame = 0; frame <= StillLayers::kSettlingFrames; ++frame) Draw();
-        EXPECT_EQ(Graphics::Statistics().drawCalls, 1) << "the interface's calls were not laid over from one picture";
+        ASSERT_TRUE(camera.KeptStillLayers());
+        EXPECT_EQ(camera.KeptStillLayers()->Runs().size(), 1u);
+        EXPECT_LE(Graphics::Statistics().drawCalls, 2) << "the interface's calls were not laid over from one picture";
     };
     settle();
     EXPECT_LE(WorstDifference(drawn, shot), 2) << "the picture shows otherwise than drawing its calls";
@@ -443,9 +447,9 @@ TEST_F(DrawnWidgets, AStillLayerAloneIsLaidFromAPictureOfOnlyThePixelsThatItCove
     ASSERT_TRUE(camera.KeptStillLayers());
     const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
     ASSERT_EQ(runs.size(), 2u) << "the layers alone are not laid from pictures";
-    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
-    EXPECT_EQ(Graphics::Statistics().triangles, 6);
-    EXPECT_GT(drawnTriangles, 6);
+    // The moving sprite, the text's picture, and the sprite's picture where it is opaque and round its edges.
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 4);
+    EXPECT_LT(Graphics::Statistics().triangles, drawnTriangles);
     // The sprite's pixels and one on each side.
     const float scale = UiRoot::PixelsPerUnit();
     EXPECT_NEAR(runs[0].rect.width, 300 * scale + 2, 1);
@@ -453,6 +457,61 @@ TEST_F(DrawnWidgets, AStillLayerAloneIsLaidFromAPictureOfOnlyThePixelsThatItCove
     EXPECT_NEAR(runs[0].rect.x, Screen::Size().x / 2.0f - 250 * scale - 1, 1);
     EXPECT_LT(runs[1].rect.height, 60 * scale + 3);
     EXPECT_LE(WorstDifference(drawn, shot), 2) << "the pictures show otherwise than drawing their layers";
+}
+
+// A picture is laid only in the squares that hold something, and without blending in those where it is opaque; the
+// frame looks as drawing its calls does.
+TEST_F(DrawnWidgets, AStillPictureIsLaidOnlyWhereItShowsAndUnblendedWhereItIsOpaque) {
+    backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
+    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+    // An opaque box and a see-through one above beside it, in one run: the picture's rectangle holds both, and the
+    // empty corners beside them.
+    Sprite& box = ui.AddSprite("plain", {-50, -50}, {500, 300}, alone());
+    box.SetColor(Color::FromBytes(200, 60, 90));
+    Sprite& glass = ui.AddSprite("plain", {250, 200}, {100, 100}, alone());
+    glass.SetColor({1, 1, 1, 0.5f});
+    Sprite& moving = ui.AddSprite("plain", {-400, 300}, {20, 20}, alone());
+    moving.SetColor({0, 0, 1});
+    const auto step = [&](int frame) {
+        moving.GetNode().SetLocalPosition({frame % 2 ? -360.0f : -400.0f, 300, 0});
+        Draw();
+    };
+    step(0);
+    const Image drawn = shot;
+    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
+    step(0);
+
+    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+    ASSERT_TRUE(camera.KeptStillLayers());
+    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    const StillRun& run = runs[0];
+    // In pixels of the screen.
+    const auto pixelsOf = [](const Mesh& mesh) {
+        float area = 0;
+        for (size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) {
+            const Vec3 size = mesh.vertices[quad + 2].position - mesh.vertices[quad].position;
+            area += std::abs(size.x * size.y) / 4 * static_cast<float>(Screen::Size().x * Screen::Size().y);
+        }
+        return area;
+    };
+    const float scale = UiRoot::PixelsPerUnit();
+    const float boxPixels = 500 * scale * 300 * scale;
+    const float glassPixels = 100 * scale * 100 * scale;
+    const float opaque = pixelsOf(*run.opaqueQuad);
+    const float blended = pixelsOf(*run.quad);
+    // The box less the squares round its edges goes unblended; those squares and the glass's are blended; the
+    // corners beside them are not laid at all.
+    const auto squaresRound = [](float width, float height) { return 2 * (width + height) * StillLayers::kSquare; };
+    EXPECT_LE(opaque, boxPixels);
+    EXPECT_GE(opaque, boxPixels - squaresRound(500 * scale, 300 * scale));
+    const float atMost =
+        boxPixels + squaresRound(500 * scale, 300 * scale) + glassPixels + squaresRound(100 * scale, 100 * scale);
+    ASSERT_LT(atMost, static_cast<float>(run.rect.width * run.rect.height));
+    EXPECT_GE(opaque + blended, boxPixels + glassPixels);
+    EXPECT_LE(opaque + blended, atMost);
+    EXPECT_LE(WorstDifference(drawn, shot), 2) << "the frame shows otherwise than drawing its calls";
+    EXPECT_EQ(At({-50, -50}), "C83C5A");
 }
 
 // A picture that is opaque over part of the screen hides what is drawn before it there, which is then left out of
