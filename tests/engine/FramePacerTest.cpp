@@ -107,11 +107,12 @@ TEST(FramePacer, AWakeFromAnotherThreadEndsTheRestBetweenFrames) {
     const int cap = std::exchange(Host::Current().frameCap, 1);
     Host::Current().RestBetweenFrames(0ns);  // a wake left by another test
     application.RunFrame();
+    // Taken before the worker starts, whose sleep may begin before this thread runs on.
+    const auto started = Clock::now();
     std::thread worker([] {
         std::this_thread::sleep_for(20ms);
         Host::Current().WakeFrame();
     });
-    const auto started = Clock::now();
     application.RunFrame();
     const auto woken = Clock::now() - started;
     worker.join();

@@ -208,10 +208,11 @@ StillLayers* StillLayersFor(GlDevice& device, const Camera& camera, const Target
 void DrawStillRuns(GlDevice& device, StillLayers& still, std::span<const DrawCall> calls, const ViewSettings& view,
                    const Target& target) {
     const auto firstWriter = std::ranges::find_if(calls, WritesDepth);
-    still.Plan(std::span(calls.begin(), firstWriter), view, target.width, target.height);
+    still.Plan(std::span(calls.begin(), firstWriter), view, target.width, target.height, !target.texture);
     for (StillRun& run : still.Runs()) {
         if (!run.isNew) continue;
         device.Begin(*run.picture, Color::kClear, false);
+        run.isLikeWindow = device.KeepsLikeWindow(*run.picture);
         const ViewSettings& pictureView = still.PictureView(view, run);
         for (const DrawCall& call : calls.subspan(run.first, run.end - run.first)) Draw(device, call, pictureView);
         still.LookOver(run, [&device, &run](int first, int rows, std::span<Color32> into) {
@@ -303,7 +304,14 @@ void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
             const StillRun& run = runs.front();
             runs = runs.subspan(1);
             device.Hide(HiddenBy(runs));
-            if (!run.opaqueQuad->vertices.empty()) {
+            if (run.isLikeWindow && !target.texture) {
+                // Whatever of it a later picture hides is copied all the same: a copy costs little.
+                for (const StillRun::Rect& part : run.opaqueParts) {
+                    device.CopyIntoWindow(*run.picture, part.x, part.y, run.rect.x + part.x, run.rect.y + part.y,
+                                          part.width, part.height);
+                    ++Service<Shared>().statistics.drawCalls;
+                }
+            } else if (!run.opaqueQuad->vertices.empty()) {
                 Draw(device,
                      {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()},
                      {});

@@ -128,7 +128,8 @@ PixelRect StillLayers::RectOf(size_t call, const DrawCall& drawn) {
     return *(known = PixelRect{left, bottom, right - left, top - bottom});
 }
 
-void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height) {
+void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height,
+                       bool isWindow) {
     const ViewPrint viewPrint = PrintOf(view, width, height);
     const bool sameView = viewPrint == m_view;
     m_view = viewPrint;
@@ -212,9 +213,9 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
     for (StillRun& run : Runs()) {
         if (!run.isNew) continue;
         // The spare picture that is large enough, else one made larger.
-        auto fits = [&run](const StillRun& other) {
+        auto fits = [&run, isWindow](const StillRun& other) {
             return other.picture && other.picture->Width() >= run.rect.width &&
-                   other.picture->Height() >= run.rect.height;
+                   other.picture->Height() >= run.rect.height && other.picture->Format().likeWindow == isWindow;
         };
         const auto spares = std::span(m_runs).subspan(m_runCount);
         auto found = std::ranges::find_if(spares, fits);
@@ -228,7 +229,8 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
         if (!fits(run)) {
             const int pictureWidth = std::max(run.rect.width, run.picture ? run.picture->Width() : 1);
             const int pictureHeight = std::max(run.rect.height, run.picture ? run.picture->Height() : 1);
-            run.picture = std::make_shared<RenderTexture>(RenderTextureFormat{pictureWidth, pictureHeight});
+            run.picture = std::make_shared<RenderTexture>(
+                RenderTextureFormat{.width = pictureWidth, .height = pictureHeight, .likeWindow = isWindow});
             // Laid over the target texel for pixel.
             run.picture->filter = TextureFilter::Point;
         }
@@ -237,6 +239,8 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
         // Until it is looked over, the picture is laid whole.
         run.quad->Clear();
         run.opaqueQuad->Clear();
+        run.opaqueParts.clear();
+        run.isLikeWindow = false;
         AddPictureQuad(*run.quad, run, {0, 0, run.rect.width, run.rect.height});
     }
 }
@@ -248,7 +252,8 @@ void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRec
         return Vec3(2.0f * (rect.x + x) / m_width - 1, 2.0f * (rect.y + y) / m_height - 1, 0);
     };
     const auto uv = [&](int x, int y) {
-        return Vec2(static_cast<float>(x) / run.picture->Width(), static_cast<float>(y) / run.picture->Height());
+        const float v = static_cast<float>(y) / run.picture->Height();
+        return Vec2(static_cast<float>(x) / run.picture->Width(), run.isLikeWindow ? 1 - v : v);
     };
     const int right = part.x + part.width;
     const int top = part.y + part.height;
@@ -284,7 +289,10 @@ void StillLayers::LaySquares(StillRun& run, int bottom, int height) {
 }
 
 void StillLayers::LayStrips(StillRun& run) {
-    for (const Strip& strip : m_strips) AddPictureQuad(strip.isOpaque ? *run.opaqueQuad : *run.quad, run, strip.part);
+    for (const Strip& strip : m_strips) {
+        AddPictureQuad(strip.isOpaque ? *run.opaqueQuad : *run.quad, run, strip.part);
+        if (strip.isOpaque) run.opaqueParts.push_back(strip.part);
+    }
     m_strips.clear();
 }
 
@@ -317,6 +325,7 @@ void StillLayers::LookOver(StillRun& run, const RowReader& read) {
     m_strips.clear();
     run.quad->Clear();
     run.opaqueQuad->Clear();
+    run.opaqueParts.clear();
     PixelRect best;
     for (int first = 0; first < height; first += kRowsRead) {
         const int rows = std::min(kRowsRead, height - first);

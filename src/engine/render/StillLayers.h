@@ -38,6 +38,11 @@ struct StillRun {
     /// Lays the picture where it is opaque, without blending, which a software driver does at some two thirds of the
     /// cost; empty until the picture is looked over.
     std::unique_ptr<Mesh> opaqueQuad;
+    /// The same parts, in the picture's pixels, for a picture that is copied into the window where it is opaque.
+    std::vector<Rect> opaqueParts;
+    /// The device keeps the picture's pixels as the window's (`RenderTextureFormat::likeWindow`), so that it shows
+    /// upside down as it is sampled, and its opaque parts are copied into the window as memory.
+    bool isLikeWindow = false;
     /// The pixels of the target that the picture covers opaquely, which hide whatever is drawn before it there; empty
     /// where they are too few to be worth leaving out.
     Rect hiding;
@@ -102,8 +107,9 @@ public:
     static bool CanKeep(const DrawCall& call);
 
     /// Works out which runs of the calls are drawn from pictures in this frame, drawn into a target of this size in
-    /// pixels whose depth holds only its clearing. The calls are in drawing order.
-    void Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height);
+    /// pixels whose depth holds only its clearing, the window's back buffer or a texture. The calls are in drawing
+    /// order.
+    void Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height, bool isWindow);
     /// In the order of their calls.
     std::span<StillRun> Runs() { return std::span(m_runs.data(), m_runCount); }
     /// The view that draws a run into its picture: the run's rectangle falls on the picture's corner, pixel for pixel.
@@ -111,7 +117,7 @@ public:
     /// Puts so many rows of a run's picture, from one counted from the bottom, into a span of as many of its rows.
     using RowReader = std::function<void(int first, int rows, std::span<Color32> into)>;
     /// Looks over what a run's picture holds, once drawn: what it hides of the calls before it, and where it is laid,
-    /// blended or not, square by square of `kSquare` pixels.
+    /// blended or not, square by square of `kSquare` pixels. The run tells whether the picture is kept like the window.
     void LookOver(StillRun& run, const RowReader& read);
     /// Of the runs that follow a call, the one that hides the most of it; null where none hides anything.
     static const StillRun* MostHiding(std::span<const StillRun> later);

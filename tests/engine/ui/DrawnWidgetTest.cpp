@@ -21,9 +21,15 @@
 namespace Engine {
 namespace {
 
+/// A window needs no display.
+Display Prepared(Display display) {
+    if (display == Display::Window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return display;
+}
+
 class DrawnWidgets : public testing::Test {
 protected:
-    DrawnWidgets() {
+    explicit DrawnWidgets(Display display = Display::Offscreen) : app({.display = Prepared(display)}) {
         backdrop.clearMode = ClearMode::Color;
         backdrop.layerMask = 1 << UiRoot::kSceneLayer;
     }
@@ -57,8 +63,62 @@ protected:
         return levels;
     }
 
+    /// An opaque box and a see-through one above beside it, in one run, laid from a picture that keeps still.
+    void LaysAStillPictureOnlyWhereItShows() {
+        backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
+        const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+        // An opaque box and a see-through one above beside it, in one run: the picture's rectangle holds both, and the
+        // empty corners beside them.
+        Sprite& box = ui.AddSprite("plain", {-50, -50}, {500, 300}, alone());
+        box.SetColor(Color::FromBytes(200, 60, 90));
+        Sprite& glass = ui.AddSprite("plain", {250, 200}, {100, 100}, alone());
+        glass.SetColor({1, 1, 1, 0.5f});
+        Sprite& moving = ui.AddSprite("plain", {-400, 300}, {20, 20}, alone());
+        moving.SetColor({0, 0, 1});
+        const auto step = [&](int frame) {
+            moving.GetNode().SetLocalPosition({frame % 2 ? -360.0f : -400.0f, 300, 0});
+            Draw();
+        };
+        step(0);
+        const Image drawn = shot;
+        for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
+        step(0);
+
+        const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+        ASSERT_TRUE(camera.KeptStillLayers());
+        const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        const StillRun& run = runs[0];
+        // In pixels of the screen.
+        const auto pixelsOf = [](const Mesh& mesh) {
+            float area = 0;
+            for (size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) {
+                const Vec3 size = mesh.vertices[quad + 2].position - mesh.vertices[quad].position;
+                area += std::abs(size.x * size.y) / 4 * static_cast<float>(Screen::Size().x * Screen::Size().y);
+            }
+            return area;
+        };
+        const float scale = UiRoot::PixelsPerUnit();
+        const float boxPixels = 500 * scale * 300 * scale;
+        const float glassPixels = 100 * scale * 100 * scale;
+        const float opaque = pixelsOf(*run.opaqueQuad);
+        const float blended = pixelsOf(*run.quad);
+        // The box less the squares round its edges goes unblended; those squares and the glass's are blended; the
+        // corners beside them are not laid at all.
+        const auto squaresRound = [](float width, float height) { return 2 * (width + height) * StillLayers::kSquare; };
+        EXPECT_LE(opaque, boxPixels);
+        EXPECT_GE(opaque, boxPixels - squaresRound(500 * scale, 300 * scale));
+        const float atMost =
+            boxPixels + squaresRound(500 * scale, 300 * scale) + glassPixels + squaresRound(100 * scale, 100 * scale);
+        ASSERT_LT(atMost, static_cast<float>(run.rect.width * run.rect.height));
+        EXPECT_GE(opaque + blended, boxPixels + glassPixels);
+        EXPECT_LE(opaque + blended, atMost);
+        EXPECT_LE(WorstDifference(drawn, shot), 2) << "the frame shows otherwise than drawing its calls";
+        EXPECT_EQ(At({-50, -50}), "C83C5A");
+    }
+
     Testing::LogWatch log;
-    Application app{{.display = Display::Offscreen}};
+    Application app;
     Camera& backdrop = Node::Create("SceneCamera").AddComponent<Camera>();
     Testing::UiStage ui;
     Image shot;
@@ -462,56 +522,24 @@ TEST_F(DrawnWidgets, AStillLayerAloneIsLaidFromAPictureOfOnlyThePixelsThatItCove
 // A picture is laid only in the squares that hold something, and without blending in those where it is opaque; the
 // frame looks as drawing its calls does.
 TEST_F(DrawnWidgets, AStillPictureIsLaidOnlyWhereItShowsAndUnblendedWhereItIsOpaque) {
-    backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
-    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
-    // An opaque box and a see-through one above beside it, in one run: the picture's rectangle holds both, and the
-    // empty corners beside them.
-    Sprite& box = ui.AddSprite("plain", {-50, -50}, {500, 300}, alone());
-    box.SetColor(Color::FromBytes(200, 60, 90));
-    Sprite& glass = ui.AddSprite("plain", {250, 200}, {100, 100}, alone());
-    glass.SetColor({1, 1, 1, 0.5f});
-    Sprite& moving = ui.AddSprite("plain", {-400, 300}, {20, 20}, alone());
-    moving.SetColor({0, 0, 1});
-    const auto step = [&](int frame) {
-        moving.GetNode().SetLocalPosition({frame % 2 ? -360.0f : -400.0f, 300, 0});
-        Draw();
-    };
-    step(0);
-    const Image drawn = shot;
-    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
-    step(0);
+    LaysAStillPictureOnlyWhereItShows();
+}
 
+// Drawn straight into the window, the picture is kept as the window keeps its pixels, and its opaque parts are copied
+// into it; what shows is the same.
+class DrawnWidgetsInAWindow : public DrawnWidgets {
+protected:
+    DrawnWidgetsInAWindow() : DrawnWidgets(Display::Window) {}
+};
+
+TEST_F(DrawnWidgetsInAWindow, AStillPictureIsCopiedInWhereItIsOpaque) {
+    LaysAStillPictureOnlyWhereItShows();
     const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
     ASSERT_TRUE(camera.KeptStillLayers());
-    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
-    ASSERT_EQ(runs.size(), 1u);
-    const StillRun& run = runs[0];
-    // In pixels of the screen.
-    const auto pixelsOf = [](const Mesh& mesh) {
-        float area = 0;
-        for (size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) {
-            const Vec3 size = mesh.vertices[quad + 2].position - mesh.vertices[quad].position;
-            area += std::abs(size.x * size.y) / 4 * static_cast<float>(Screen::Size().x * Screen::Size().y);
-        }
-        return area;
-    };
-    const float scale = UiRoot::PixelsPerUnit();
-    const float boxPixels = 500 * scale * 300 * scale;
-    const float glassPixels = 100 * scale * 100 * scale;
-    const float opaque = pixelsOf(*run.opaqueQuad);
-    const float blended = pixelsOf(*run.quad);
-    // The box less the squares round its edges goes unblended; those squares and the glass's are blended; the
-    // corners beside them are not laid at all.
-    const auto squaresRound = [](float width, float height) { return 2 * (width + height) * StillLayers::kSquare; };
-    EXPECT_LE(opaque, boxPixels);
-    EXPECT_GE(opaque, boxPixels - squaresRound(500 * scale, 300 * scale));
-    const float atMost =
-        boxPixels + squaresRound(500 * scale, 300 * scale) + glassPixels + squaresRound(100 * scale, 100 * scale);
-    ASSERT_LT(atMost, static_cast<float>(run.rect.width * run.rect.height));
-    EXPECT_GE(opaque + blended, boxPixels + glassPixels);
-    EXPECT_LE(opaque + blended, atMost);
-    EXPECT_LE(WorstDifference(drawn, shot), 2) << "the frame shows otherwise than drawing its calls";
-    EXPECT_EQ(At({-50, -50}), "C83C5A");
+    ASSERT_EQ(camera.KeptStillLayers()->Runs().size(), 1u);
+    const StillRun& run = camera.KeptStillLayers()->Runs()[0];
+    EXPECT_TRUE(run.isLikeWindow);
+    EXPECT_FALSE(run.opaqueParts.empty());
 }
 
 // A picture that is opaque over part of the screen hides what is drawn before it there, which is then left out of

@@ -186,6 +186,19 @@ bool GlDevice::CopyFrame(const RenderTexture& source, const RenderTexture* targe
     return glGetError() == GL_NO_ERROR;
 }
 
+bool GlDevice::KeepsLikeWindow(const RenderTexture& texture) {
+    return Uploaded(texture).IsKeptLikeWindow();
+}
+
+void GlDevice::CopyIntoWindow(const RenderTexture& source, int sourceX, int sourceY, int x, int y, int width,
+                              int height) {
+    if (m_windowClearing) ClearWindowNow();
+    Uploaded(source).BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(sourceX, sourceY, sourceX + width, sourceY + height, x, y, x + width, y + height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void GlDevice::ClearWindowNow() {
     if (!m_windowClearing) return;
     const Clearing clearing = *std::exchange(m_windowClearing, std::nullopt);

@@ -46,6 +46,12 @@ public:
     /// Makes the target, or the window's back buffer where there is none, a copy of `source` of the same size, its
     /// colour and its depth, in place of clearing it. False where the device cannot copy the one into the other.
     bool CopyFrame(const RenderTexture& source, const RenderTexture* target);
+    /// Whether the texture keeps its pixels as the window does (`RenderTextureFormat::likeWindow`); sampled, it shows
+    /// upside down.
+    bool KeepsLikeWindow(const RenderTexture& texture);
+    /// Copies a rectangle of `source`, which keeps its pixels as the window does, into the same place of the window's
+    /// back buffer, pixel for pixel and colour only: a software driver copies it as memory.
+    void CopyIntoWindow(const RenderTexture& source, int sourceX, int sourceY, int x, int y, int width, int height);
     /// Clears what the window still has to be cleared, for a frame that is shown although nothing was drawn into it.
     void ClearWindowNow();
     /// What the window's back buffer holds.

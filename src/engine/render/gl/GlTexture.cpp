@@ -84,7 +84,8 @@ GlTexture::GlTexture(const Texture& texture) : m_width(texture.Width()), m_heigh
     if (!texture.IsRenderTarget()) return;
     const RenderTextureFormat& format = static_cast<const RenderTexture&>(texture).Format();
     CreateFramebuffers(format);
-    if (!likeWindow || KeepsRowsFromTheTop(m_framebuffer)) return;
+    m_isLikeWindow = likeWindow && KeepsRowsFromTheTop(m_framebuffer);
+    if (!likeWindow || m_isLikeWindow) return;
     // A device that cannot draw into such a texture draws into one kept as usual.
     DeleteAll();
     m_texture = MadeTexture(texture, false);

@@ -18,6 +18,8 @@ public:
     void BindForReading();
     /// Averages the samples of an anti-aliased target, if it was drawn into since. Leaves the draw target alone.
     void Resolve();
+    /// Whether its pixels are kept as the window's are, blue first and from the top row down.
+    bool IsKeptLikeWindow() const { return m_isLikeWindow; }
 
 private:
     void DeleteAll();
@@ -32,6 +34,7 @@ private:
     unsigned m_sampleBuffer = 0;
     unsigned m_depthBuffer = 0;
     bool m_hasUnresolvedSamples = false;
+    bool m_isLikeWindow = false;
     std::optional<std::pair<TextureFilter, TextureWrap>> m_sampling;
 };
 
