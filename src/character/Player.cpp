@@ -3,6 +3,7 @@
 #include "character/costume/CharacterVehicle.h"
 #include "character/face/FacePainter.h"
 #include "character/states/PlayerStateCtrl.h"
+#include "core/effects/FollowPosition.h"
 #include "data/tables/Config_t_character.h"
 #include "data/tables/Config_t_character_repaint.h"
 #include "engine/animation/ClipPlayer.h"
@@ -27,7 +28,8 @@ std::string BodyModelOf(SexType sex) {
 Player::Player(PlayerData data)
     : CharacterBase(ModelAssetBundleHelp::SubFolder_Character, BodyModelOf(data.sex), data.parent),
       m_createData(std::move(data)),
-      m_costumesNearView(std::make_shared<NearViewNote>()) {
+      m_costumesNearView(std::make_shared<NearViewNote>()),
+      m_platePace(std::make_shared<Common::FollowPace>()) {
     RegisterAnim(m_idleAnimName);
     CreateBodyParts();
     SetDefaultFacialValue();

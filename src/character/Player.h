@@ -28,6 +28,9 @@ struct NearViewNote;
 class Template;
 class Texture;
 }  // namespace Engine
+namespace Common {
+struct FollowPace;
+}
 
 namespace Modules {
 
@@ -151,6 +154,8 @@ public:
     std::vector<Handle<SkinnedMeshRenderer>>& CostumeSmrList() { return m_costumeSmrList; }
     /// Whether any of the clothes' renderers was near a view.
     const std::shared_ptr<NearViewNote>& CostumesNearView() const { return m_costumesNearView; }
+    /// For its name plate: due in the frames in which it poses, and now and then while no view is near it.
+    const std::shared_ptr<Common::FollowPace>& PlatePace() const { return m_platePace; }
 
     /// Runs whenever requested parts have finished loading and gone on.
     Action<> OnCostumesLoaded;
@@ -372,6 +377,7 @@ private:
     std::vector<std::shared_ptr<CostumeBase>> m_loadCostumeList;
     std::vector<Handle<SkinnedMeshRenderer>> m_costumeSmrList;
     std::shared_ptr<NearViewNote> m_costumesNearView;
+    std::shared_ptr<Common::FollowPace> m_platePace;
 
     Color m_skinColor = DefaultSkinColor;
     std::shared_ptr<Texture> m_skinTex;

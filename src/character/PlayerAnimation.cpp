@@ -1,5 +1,6 @@
 #include "character/CrowdPosing.h"
 #include "character/Player.h"
+#include "core/effects/FollowPosition.h"
 #include "core/module/DanceRound.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SpringChain.h"
@@ -10,6 +11,13 @@
 #include "resources/loaders/AnimationLoaders.h"
 
 namespace Modules {
+namespace {
+
+/// The frames between the moves of the name plate of an avatar that no view is near, so that one that a view comes
+/// upon is never far from its plate.
+constexpr uint64_t kUnseenPlateInterval = 8;
+
+}  // namespace
 
 Handle<ClipPlayer> Player::FaceAnimation() const {
     if (!m_faceSMR) return nullptr;
@@ -53,6 +61,8 @@ void Player::PoseWhileSeen() {
     const uint64_t interval = dances || !Graphics::AreFramesViewed() ? 1 : seen ? crowd.Interval(share) : 0;
     const bool posesNow = interval > 0 && (Time::Frame() + m_posePhase) % interval == 0;
     if (posesNow != std::exchange(m_isPosing, posesNow)) SetPosing(posesNow);
+    // The plate moves with the pose of one that a view shows small, by a pixel or two at a time as its limbs do.
+    m_platePace->isDue = posesNow || (interval == 0 && (Time::Frame() + m_posePhase) % kUnseenPlateInterval == 0);
 
     // Hair and skirts hang still on an avatar that poses least often, and swing again, from rest, once it poses in
     // every frame: in between they go on as they were, so that one at the edge of a rate neither stops nor starts every

@@ -104,6 +104,7 @@ void ScenePlayer::OnLoadComplete(Node& sceneRoot, std::string_view agentTypeName
     MakeTappable(model);
     m_agent = SetOnGround(model, NavMeshLoading::Instance()[agentTypeName].id);
     Plates().ShowPlayerBillboard(m_playerData, m_playerMode->Bip001());
+    KeepPlateInStep();
 
     if (m_petMode) InitPetModel();
     if (m_playerData->m_nSpriteClothSkill != PetClothSkillType::None) PetUseSkill();
@@ -173,11 +174,13 @@ void ScenePlayer::FaceTowards(float yaw) {
 
 void ScenePlayer::RefreshPlayerInfo() {
     Plates().RefreshTopUI(m_playerData, m_playerMode->Bip001());
+    KeepPlateInStep();
     HangPlateOnPet();
 }
 
 void ScenePlayer::RefreshPlayerTitle() {
     Plates().RefreshTopTitle(m_playerData, m_playerMode->Bip001());
+    KeepPlateInStep();
     HangPlateOnPet();
 }
 

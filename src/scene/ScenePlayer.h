@@ -114,6 +114,7 @@ private:
     void DressAsPet();
     void BecomePet();
     void HangPlateOnPet();
+    void KeepPlateInStep();
     void CancelPetSkill();
     void EndPetForm();
 

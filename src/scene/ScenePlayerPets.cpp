@@ -7,6 +7,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "scene/ScenePlayer.h"
 #include "ui/billboard/Billboard.h"
+#include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
 
 namespace Modules {
@@ -143,6 +144,15 @@ void ScenePlayer::BecomePet() {
 void ScenePlayer::HangPlateOnPet() {
     if (currentPetSkill != PetClothSkillType::Avater || !m_petMode || !m_petMode->HasModel()) return;
     Plates().ChangeTopUITarget(RoleID(), m_petMode->HeadBone(), kPlayerPlateOverPet);
+    KeepPlateInStep();
+}
+
+// The plate moves as the avatar poses; over a pet that the avatar has become, which poses on its own, in every frame.
+void ScenePlayer::KeepPlateInStep() {
+    const Handle<UI::Billboard_Player> plate = Plates().FindPlayerBillboard(RoleID());
+    if (!plate) return;
+    const bool overPet = currentPetSkill == PetClothSkillType::Avater && m_petMode && m_petMode->HasModel();
+    plate->FollowPos().pace = overPet ? nullptr : m_playerMode->PlatePace();
 }
 
 void ScenePlayer::CancelPetSkill() {
@@ -162,6 +172,7 @@ void ScenePlayer::EndPetForm() {
     LetPetFollow();
     PetShowName();
     Plates().ChangeTopUITarget(RoleID(), m_playerMode->Bip001(), kPlayerPlateOverPlayer);
+    KeepPlateInStep();
 }
 
 }  // namespace Modules

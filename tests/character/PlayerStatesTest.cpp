@@ -3,6 +3,7 @@
 #include "character/states/BeatSchedule.h"
 #include "character/states/DanceAnimData.h"
 #include "character/states/PlayerStateCtrl.h"
+#include "core/effects/FollowPosition.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Roster.h"
@@ -334,7 +335,7 @@ TEST(BeatSchedule, KeyFramesLandOnTheirBeatsWheneverTheClipIsEntered) {
 }
 
 // Where no frame is drawn, as in a minimised window, nothing tells how large an avatar shows: a crowd past the number
-// that pose in every frame still does.
+// that pose in every frame still does, and their plates follow them in every frame.
 TEST_F(PlayerStates, ACrowdThatNoViewShowsPosesInEveryFrame) {
     std::vector<Player*> crowd = {&she, &he};
     while (crowd.size() <= CrowdPosing::kEveryFrame) {
@@ -343,7 +344,10 @@ TEST_F(PlayerStates, ACrowdThatNoViewShowsPosesInEveryFrame) {
     }
     for (int frame = 0; frame < 4; ++frame) {
         Step();
-        for (Player* avatar : crowd) ASSERT_TRUE(avatar->CharacterAim()->IsPosing()) << "in frame " << frame;
+        for (Player* avatar : crowd) {
+            ASSERT_TRUE(avatar->CharacterAim()->IsPosing()) << "in frame " << frame;
+            ASSERT_TRUE(avatar->PlatePace()->isDue) << "in frame " << frame;
+        }
     }
 }
 

@@ -155,6 +155,39 @@ TEST_F(EffectComponentsTest, AFollowerIsPlacedAgainAfterAnythingThatItDependsOnM
     }
 }
 
+// Out of its pace a follower keeps its place, though what it follows moves; it is still placed when it never was, and
+// when it is given something else to follow.
+TEST_F(EffectComponentsTest, AFollowerOutOfItsPaceKeepsItsPlaceUnlessItFollowsSomethingNew) {
+    auto& follow = node.AddComponent<FollowPosition>();
+    follow.x = follow.y = follow.z = true;
+    follow.targetTrans = Node::Create("Target");
+    follow.pace = std::make_shared<FollowPace>(FollowPace{.isDue = false});
+    Node& other = Node::Create("Other");
+    other.SetLocalPosition({-4, 0, 2});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool followed;
+    } kChanges[] = {
+        {"never placed", [] {}, true},
+        {"the target moves", [&] { follow.targetTrans->SetLocalPosition({3, 0, 0}); }, false},
+        {"another target", [&] { follow.targetTrans = other; }, true},
+        {"it moves again", [&] { other.SetLocalPosition({0, 5, 0}); }, false},
+        {"a node to look at", [&] { follow.lookAtTrans = Node::Create("Camera"); }, true},
+        {"due again", [&] { follow.pace->isDue = true; }, true},
+        {"no pace", [&] { follow.pace = nullptr; }, true},
+        {"it moves without a pace", [&] { other.SetLocalPosition({1, 1, 1}); }, true},
+    };
+    Vec3 placed = node.Position();
+    for (const auto& [change, make, followed] : kChanges) {
+        make();
+        Step();
+        const Vec3 expected = followed ? follow.targetTrans->Position() : placed;
+        EXPECT_LT(glm::distance(node.Position(), expected), 1e-4f) << change;
+        placed = node.Position();
+    }
+}
+
 TEST_F(EffectComponentsTest, AFollowerWithANearestDistanceLooksNoLargerCloserToWhatItFaces) {
     auto& follow = node.AddComponent<FollowPosition>();
     follow.lookAtTrans = Node::Create("Camera");

@@ -23,13 +23,25 @@ FollowPosition::Inputs FollowPosition::CurrentInputs() const {
     return inputs;
 }
 
+// Asks nothing of the nodes that it follows, which lie elsewhere in memory.
+bool FollowPosition::KeepsItsPlace() const {
+    if (!pace || pace->isDue || !m_placedFrom) return false;
+    const auto same = [](const Engine::Handle<Engine::Node>& now, const Engine::Node* placedBy) {
+        return placedBy ? now.Holds(placedBy) : !now;
+    };
+    return same(targetTrans, m_placedTarget) && same(lookAtTrans, m_placedLookAt);
+}
+
 // The node's own version is taken once it has been placed, so that only a move by anything else places it again.
 void FollowPosition::OnLateUpdate() {
+    if (KeepsItsPlace()) return;
     Inputs inputs = CurrentInputs();
     if (inputs == m_placedFrom) return;
     Place();
     inputs.ownVersion = GetNode().WorldVersion();
     m_placedFrom = inputs;
+    m_placedTarget = targetTrans.Get();
+    m_placedLookAt = lookAtTrans.Get();
 }
 
 void FollowPosition::Place() {

@@ -1,12 +1,19 @@
 /// Keeps its node beside another on the chosen axes, and may turn it towards a third.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Common {
+
+/// Shared by a follower with what it follows, where that is drawn anew less often than every frame, as a crowd's far
+/// avatars pose: in a frame in which it is not due, a follower that was placed keeps its place.
+struct FollowPace {
+    bool isDue = true;
+};
 
 class FollowPosition : public Engine::Component {
     REFLECTED(FollowPosition, Engine::Component)
@@ -21,6 +28,8 @@ class FollowPosition : public Engine::Component {
     /// distance; 0 lets it grow.
     float nearest = 0;
     FIELDS(targetTrans, lookAtTrans, offsetPos, x, y, z, nearest)
+    /// None follows in every frame. A new target or a new node to look at is followed at once, due or not.
+    std::shared_ptr<FollowPace> pace;
 
 private:
     /// All that the placement is worked out from. While it stays the same, the node stays where it was put: a crowd's
@@ -36,10 +45,14 @@ private:
     };
 
     void OnLateUpdate() override;
+    bool KeepsItsPlace() const;
     Inputs CurrentInputs() const;
     void Place();
 
     std::optional<Inputs> m_placedFrom;
+    /// What it was placed by, only to be compared with what it follows now.
+    const Engine::Node* m_placedTarget = nullptr;
+    const Engine::Node* m_placedLookAt = nullptr;
 };
 
 }  // namespace Common
