@@ -516,6 +516,57 @@ TEST_F(Updating, AFileThatIsPutOnTheDiskNoLongerKeepsTheNextFromArriving) {
     for (const auto& [path, contents] : files) EXPECT_EQ(ReadText(Installed(path)), contents);
 }
 
+TEST_F(Updating, FilesGoOnArrivingThreeAtATimeWhileAFrameWaitsForTheDisk) {
+    EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
+    // The first ends long before the others have their bytes.
+    Testing::UpdateSite::Files files = {{"ui/0.u", "first"}};
+    for (int i = 1; i <= 7; ++i) files[fmt::format("ui/{}.u", i)] = Numbered((1 << 20) + i);
+    site.Publish("1_0_1", files);
+    const auto fetched = [&](std::set<std::string>& paths) {
+        for (const WebPort::Visit& visit : sandbox.Web().TakeVisits()) {
+            if (visit.path.ends_with(".u")) paths.insert(visit.path);
+        }
+        return paths.size();
+    };
+    {
+        // Transfers that stall keep their places.
+        sandbox.Web().Misbehave(".u", WebFault::StallHalfway, WebPort::kAlways);
+        UpdaterRun run(sandbox);
+        run.GetUpdater().GetNode().GetComponent<Downloader>()->stallTime = 30;
+        EXPECT_THAT(run.Proceed(), kOffersDownload);
+        sandbox.Web().TakeVisits();
+        run.Press("btnOK");
+        std::set<std::string> requested;
+        EXPECT_TRUE(Testing::Eventually([&] {
+            run.Step();
+            return fetched(requested) >= 3;
+        }));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (std::chrono::steady_clock::now() < until) run.Step();
+        EXPECT_EQ(fetched(requested), 3u) << "more than three transfers at a time";
+    }
+    // Only now, so that none of the files that waited gets its bytes as the run ends.
+    sandbox.Web().Behave();
+
+    // The first frame to sync the download folder waits for the disk until every file has been asked for.
+    UpdaterRun run(sandbox);
+    EXPECT_THAT(run.Proceed(), kOffersDownload);
+    sandbox.Web().TakeVisits();
+    Testing::SyncLog syncs;
+    syncs.Hold([](const std::string& path) { return path.ends_with("/ui/"); });
+    bool allAskedFor = false;
+    std::jthread disk([&] {
+        std::set<std::string> requested;
+        allAskedFor = Testing::Eventually([&] { return fetched(requested) == files.size(); });
+        syncs.Release();
+    });
+    run.Press("btnOK");
+    EXPECT_EQ(run.Proceed(), kComplete);
+    disk.join();
+    EXPECT_TRUE(allAskedFor) << "the files after the first few waited for the frame";
+    for (const auto& [path, contents] : files) EXPECT_EQ(ReadText(Installed(path)), contents);
+}
+
 TEST_F(Updating, ALargeFileReachesTheDiskAsItArrivesSoThatItsLastSyncFindsLittleLeft) {
     EXPECT_EQ(UpdaterRun(sandbox).Proceed(), kComplete);
     constexpr int64_t kMegabyte = 1 << 20;

@@ -45,6 +45,8 @@ void Download::Start() {
 }
 
 void Download::Attempt(std::stop_token stop) {
+    TransferPlaces::Place place;
+    if (m_order.places && !(place = m_order.places->Take(stop))) return;
     try {
         Request();
         while (_request && error.empty()) {
@@ -65,6 +67,7 @@ void Download::Attempt(std::stop_token stop) {
     }
     _request.reset();
     // The next transfer may start while the disk commits this file.
+    place.Leave();
     m_bytesIn = error.empty() && !stop.stop_requested();
     AwaitDisk();
     _stream.reset();

@@ -12,6 +12,7 @@
 #include "platform/DiskBeside.h"
 #include "platform/HttpTransfer.h"
 #include "platform/OutputFile.h"
+#include "resources/update/TransferPlaces.h"
 
 class Download {
 public:
@@ -26,6 +27,8 @@ public:
         std::string hash;
         int64_t len = 0;
         std::chrono::milliseconds stallTimeout{};
+        /// Shared by the downloads of a queue; none for a download that need not wait for its turn.
+        std::shared_ptr<TransferPlaces> places;
         /// Called once, with whether the file is in place. Its new name reaches the disk with a sync of its folder,
         /// which is left to the caller, so that one sync serves all the files that end together.
         Completion completed;
@@ -61,8 +64,8 @@ public:
     void Dispose();
 
 private:
-    /// Fetches the rest of the file and, when all of it arrived, checks it and puts its bytes on the disk. Runs on the
-    /// attempt's thread, which owns the members below `m_order` until it ends.
+    /// Waits for a place among the transfers, fetches the rest of the file and, when all of it arrived, checks it and
+    /// puts its bytes on the disk. Runs on the attempt's thread, which owns the members below `m_order` until it ends.
     void Attempt(std::stop_token stop);
     void Request();
     void Receive();

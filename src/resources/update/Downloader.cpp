@@ -13,6 +13,9 @@ namespace {
 
 constexpr int64_t kKilobyte = 1024;
 constexpr int64_t kMegabyte = 1024 * kKilobyte;
+/// How many downloads wait for a place among the transfers: what three transfers fetch while a frame waits for the
+/// disk, which takes tens of milliseconds when the disk has much to write, and a file of a few megabytes a few.
+constexpr int kStartedAhead = 24;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void Downloader::AddDownload(std::string url, Platform::Path savePath, std::stri
         .hash = std::move(hash),
         .len = len,
         .stallTimeout = std::chrono::milliseconds(std::lround(stallTime * 1000)),
+        .places = m_places ? m_places : (m_places = std::make_shared<TransferPlaces>(maxDownloads)),
         .completed = Engine::Bind(this, &Downloader::OnFinished),
     });
     _downloads.push_back(download);
@@ -93,11 +97,12 @@ void Downloader::OnUpdate() {
 
 void Downloader::QueueDue() {
     // A file that has all its bytes is checked and put on the disk on its own thread, and no longer takes the place of
-    // a transfer.
+    // a transfer. Others are started ahead and wait for a place, which they take as soon as it is free, so that the
+    // transfers go on while a frame waits for the disk to sync a folder or the journal.
     const auto transferring =
         std::ranges::count_if(_progressing, [](const auto& download) { return !download->HasItsBytes(); });
     auto queued = transferring + std::ssize(_tostart);
-    while (queued < maxDownloads && QueueNext()) ++queued;
+    while (queued < maxDownloads + kStartedAhead && QueueNext()) ++queued;
 }
 
 bool Downloader::QueueNext() {

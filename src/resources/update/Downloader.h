@@ -1,5 +1,5 @@
 /// The download queue: a few transfers at a time, with a progress report twice a second. A file whose bytes are all in
-/// is checked and synced on its own thread while the next one's transfer begins. The files that end in one frame
+/// is checked and synced on its own thread while the next one's transfer begins, without waiting for a frame. The files that end in one frame
 /// are put on the disk together: each is renamed into place as it ends, and then one sync of each folder makes their
 /// names last before they are told of, so that a journal can list them all with one sync of its own.
 #pragma once
@@ -56,7 +56,7 @@ class Downloader final : public Engine::Component {
 
 private:
     void OnUpdate() override;
-    /// Queues downloads until as many are fetching bytes, or about to, as may be at a time.
+    /// Queues downloads until as many are fetching bytes as may at a time, and a few more wait for a place to.
     void QueueDue();
     /// False when every download has been queued.
     bool QueueNext();
@@ -67,6 +67,8 @@ private:
     /// Makes the names of the files installed in this frame last, and tells of the downloads that ended in it.
     void TellEnded();
 
+    /// The places of the transfers that may fetch bytes at a time, made with the first download.
+    std::shared_ptr<TransferPlaces> m_places;
     Downloads _downloads;
     Downloads _tostart;
     Downloads _progressing;
