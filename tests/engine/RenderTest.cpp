@@ -458,6 +458,55 @@ TEST_F(WindowRenderTest, ACameraThatClearsOnlyItsDepthDrawsAsIfNothingWereBelow)
     }
 }
 
+// Where the interface's camera comes next and its first layers keep still over still scenery, the frame starts from a
+// picture of the scenery with those layers laid over it, and lays them again only where something that moves below
+// them may have drawn: the frame looks as drawing every call does, the layers over the walker as over the wall.
+TEST_F(WindowRenderTest, AStillInterfaceOverStillSceneryIsLaidAgainOnlyWhereSomethingMovesBelowIt) {
+    camera.layerMask = 1;
+    AddSquare("Unlit", kRed, {-0.25f, 0, 0});
+    AddSquare("Unlit", kBlue, {0.5f, 0.5f, 2});
+    Node& walker = AddSquare("Unlit", Color::kWhite, {0.25f, 0, 1}).GetNode();
+    walker.SetLocalScale(Vec3(0.4f));
+    Camera& overlay = AddCamera();
+    overlay.depth = 1;
+    overlay.layerMask = 2;
+    overlay.clearMode = ClearMode::Depth;
+    // One glass over the walker's way, one over the blue square alone, drawn as the interface's sprites are.
+    std::vector<MeshRenderer*> glasses;
+    for (const Vec3 place : {Vec3(0.3f, -0.1f, 1), Vec3(-0.6f, 0.3f, 1)}) {
+        MeshRenderer& glass = AddSquare("UI/Sprite", Color::kWhite, place);
+        glass.SharedMaterial()->SetTexture("_MainTex", Plain(Color{0, 1, 0, 0.5f}));
+        glass.GetNode().SetLayer(1);
+        glasses.push_back(&glass);
+    }
+    int frame = 0;
+    const auto step = [&] {
+        walker.SetLocalPosition({frame++ % 2 == 0 ? 0.25f : 0.35f, 0, 1});
+        app.Step(1.0 / 60);
+        return app.Screenshot();
+    };
+    const Image drawn = step();
+    EXPECT_EQ(Graphics::Statistics().overlaidViews, 0);
+    Image shot;
+    while (frame < StillLayers::kSettlingFrames + 5) shot = step();
+    ASSERT_EQ(frame % 2, 1) << "the last frame has the walker where the first had it";
+    EXPECT_EQ(Graphics::Statistics().overlaidViews, 1) << "the frame did not start from the overlaid scenery";
+    int worst = 0;
+    for (size_t pixel = 0; pixel < drawn.Pixels().size(); ++pixel) {
+        const Color32 one = drawn.Pixels()[pixel], other = shot.Pixels()[pixel];
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
+            worst = std::max(worst, std::abs(one.*channel - other.*channel));
+    }
+    EXPECT_LE(worst, 2) << "the frame shows otherwise than drawing every call";
+
+    // A change of the layers shows where nothing moves below them, once they have kept still again too.
+    glasses[1]->SharedMaterial()->SetTexture("_MainTex", Plain(Color{1, 0, 0, 0.5f}));
+    while (frame < 2 * StillLayers::kSettlingFrames + 10) shot = step();
+    EXPECT_EQ(Graphics::Statistics().overlaidViews, 1);
+    const Vec3 overBlack = camera.WorldToScreen({-0.95f, 0.7f, 1});
+    EXPECT_THAT(shot.At(static_cast<int>(overBlack.x), static_cast<int>(overBlack.y)), IsRgb(128, 0, 0));
+}
+
 TEST_F(RenderTest, ASkinFollowsReboundBonesAndBlendShapes) {
     auto& skinned = Node::Create("Skin").AddComponent<SkinnedMeshRenderer>();
     skinned.materials = {std::make_shared<Material>("Unlit")};
@@ -913,9 +962,14 @@ TEST_F(WithoutGraphicsTest, AQoiPictureReadsAsTheFormatsReferenceReaderReadsIt) 
         const char* name;
         std::function<std::array<uint8_t, 4>(uint32_t x, uint32_t y)> pixel;
     } pictures[] = {
-        {"noise", [&](uint32_t, uint32_t) { return std::array{byte(), byte(), byte(), byte()}; }},
+        {"noise",
+         [&](uint32_t, uint32_t) {
+             return std::array{byte(), byte(), byte(), byte()};
+         }},
         {"few colours",
-         [&](uint32_t x, uint32_t y) { return std::array<uint8_t, 4>{uint8_t((x * 7 + y) % 3 * 90), 20, 30, 255}; }},
+         [&](uint32_t x, uint32_t y) {
+             return std::array<uint8_t, 4>{uint8_t((x * 7 + y) % 3 * 90), 20, 30, 255};
+         }},
         {"small steps",
          [&](uint32_t x, uint32_t y) {
              return std::array<uint8_t, 4>{uint8_t(x + y), uint8_t(x), uint8_t(250 - x % 2), 255};

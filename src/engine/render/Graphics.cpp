@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct Shared {
     std::vector<Renderer*> onLayers;
     std::vector<SortKey> sortKeys;
     std::vector<SortKey> spareKeys;
+    /// Kept from frame to frame for laying the interface's still picture over the still scenery.
+    std::vector<bool> held;
+    std::vector<uint8_t> reached;
+    Mesh reachedQuad;
 };
 
 /// Keeps the order of signed numbers as unsigned ones.
@@ -111,7 +116,7 @@ void SortKeys(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
     }
     spare.resize(keys.size());
     for (size_t byte = 0; byte < counts.size(); ++byte) {
-        const uint64_t SortKey::* word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
+        const uint64_t SortKey::*word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
         const size_t shift = byte % kWordBytes * 8;
         const auto byteOf = [&](const SortKey& key) { return static_cast<uint8_t>(key.*word >> shift); };
         std::array<uint32_t, 256>& places = counts[byte];
@@ -251,10 +256,198 @@ void DrawSky(GlDevice& device, const Camera& camera, const ViewSettings& view) {
     }
 }
 
+/// A view collected and made ready to draw, with the pictures of its still runs drawn. The cameras that draw to the
+/// screen are all made ready before the first is drawn, so that the scenery's camera knows the interface's runs.
+struct PreparedView {
+    const Camera* camera = nullptr;
+    const DrawList* list = nullptr;
+    ViewSettings view;
+    StillLayers* still = nullptr;
+    /// The camera before laid this view's first run over its still scenery, but for the squares in `Shared::reached`.
+    bool isOverlaid = false;
+};
+
+/// Kept from frame to frame, so that making the views ready takes no memory.
+struct ScreenViews {
+    std::vector<PreparedView> views;
+};
+
+/// The first run of a view that the view before may lay over its still scenery: one that the window's picture of the
+/// scenery can take, that comes before any of the view's calls, and that has been looked over square by square.
+StillRun* RunToOverlay(PreparedView* next, const Target& target) {
+    if (!next || !next->still || target.texture) return nullptr;
+    const std::span<StillRun> runs = next->still->Runs();
+    if (runs.empty() || runs.front().first != 0 || !runs.front().isLikeWindow || runs.front().squares.empty()) {
+        return nullptr;
+    }
+    return &runs.front();
+}
+
+/// A mesh of no more vertices than this is measured by its triangles, as a name plate's or an effect's is, whose
+/// bounds would take in all of a crowd's plates or a whole fountain's spray.
+constexpr size_t kMostVerticesMeasured = 4096;
+/// Beyond this share of the squares that a run lays, laying them again costs about what laying it whole does, and the
+/// frame starts from the scenery alone.
+constexpr std::pair<size_t, size_t> kMostReached{1, 2};
+/// A view with more calls that move than this, as a crowd's, reaches most of the squares, and finding which would
+/// cost more than it saves.
+constexpr size_t kMostMovingCalls = 256;
+
+/// The pixels between these, in the target's clip space, and one more on each side for what the rasteriser's rounding
+/// puts beside the edges.
+StillRun::Rect PixelsBetween(Vec2 lowest, Vec2 highest, int width, int height) {
+    const StillRun::Rect whole{0, 0, width, height};
+    if (!std::isfinite(lowest.x + lowest.y + highest.x + highest.y)) return whole;
+    const auto pixel = [](float clip, int size) { return (clip * 0.5f + 0.5f) * static_cast<float>(size); };
+    const int left = std::clamp(static_cast<int>(std::floor(pixel(lowest.x, width))) - 1, 0, width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(pixel(lowest.y, height))) - 1, 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(pixel(highest.x, width))) + 1, 0, width);
+    const int top = std::clamp(static_cast<int>(std::ceil(pixel(highest.y, height))) + 1, 0, height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+/// Calls `visit` with the pixels that a call may draw: for a small mesh, those of each of its triangles; else those of
+/// its bounds, and for a skin those of each bone's vertices where the bone puts them. The whole target for a call
+/// placed on the screen, or one that reaches behind the eye.
+template <class Visit>
+void ForEachReach(const DrawCall& call, const Mat4& viewProjection, int width, int height, Visit visit) {
+    const StillRun::Rect whole{0, 0, width, height};
+    const Shader* shader = call.material->GetShader();
+    if (!shader || shader->State().placesOnTheScreen) return visit(whole);
+    constexpr float kNearest = 1e-4f;
+    const Mesh& mesh = *call.mesh;
+    if (call.bones.empty() && mesh.vertices.size() <= kMostVerticesMeasured) {
+        const Mat4 toClip = viewProjection * *call.objectToWorld;
+        const Submesh submesh = mesh.SubmeshAt(call.submesh);
+        const uint32_t end = std::min<uint32_t>(submesh.firstIndex + submesh.indexCount, mesh.indices.size());
+        for (uint32_t index = submesh.firstIndex; index + 2 < end; index += 3) {
+            Vec2 lowest(INFINITY), highest(-INFINITY);
+            int behind = 0;
+            for (uint32_t corner = index; corner < index + 3; ++corner) {
+                const uint32_t vertex = mesh.indices[corner];
+                if (vertex >= mesh.vertices.size()) return visit(whole);
+                const Vec4 clip = toClip * Vec4(mesh.vertices[vertex].position, 1);
+                if (!(clip.w > kNearest)) {
+                    ++behind;
+                    continue;
+                }
+                lowest = glm::min(lowest, Vec2(clip) / clip.w);
+                highest = glm::max(highest, Vec2(clip) / clip.w);
+            }
+            // Wholly behind the eye, it is clipped away; partly, it may reach anywhere.
+            if (behind == 3) continue;
+            if (behind > 0) return visit(whole);
+            visit(PixelsBetween(lowest, highest, width, height));
+        }
+        return;
+    }
+    Vec3 low(INFINITY), high(-INFINITY);
+    const auto take = [&](const BoundingSphere& sphere) {
+        low = glm::min(low, sphere.center - sphere.radius);
+        high = glm::max(high, sphere.center + sphere.radius);
+    };
+    if (call.bones.empty()) {
+        take(mesh.Bounds().Transformed(*call.objectToWorld));
+    } else {
+        const std::vector<std::optional<BoundingSphere>>& bounds = mesh.BoneBounds();
+        for (size_t bone = 0; bone < std::min(bounds.size(), call.bones.size()); ++bone) {
+            if (bounds[bone]) take(bounds[bone]->Transformed(call.bones[bone]));
+        }
+    }
+    if (!(low.x <= high.x)) return;
+    Vec2 lowest(INFINITY), highest(-INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        if (!(clip.w > kNearest)) return visit(whole);
+        lowest = glm::min(lowest, Vec2(clip) / clip.w);
+        highest = glm::max(highest, Vec2(clip) / clip.w);
+    }
+    visit(PixelsBetween(lowest, highest, width, height));
+}
+
+/// Marks the squares of the run that the calls may reach; true where those laid are few enough that laying only them
+/// costs less than laying the whole run.
+bool MarkReached(const StillRun& run, std::span<const DrawCall> calls, const std::vector<bool>& held,
+                 const ViewSettings& view, const Target& target, std::vector<uint8_t>& reached) {
+    constexpr int kSquare = StillLayers::kSquare;
+    const int columns = run.squareColumns;
+    const int rows = static_cast<int>(run.squares.size()) / columns;
+    reached.assign(run.squares.size(), 0);
+    if (static_cast<size_t>(std::ranges::count(held, false)) > kMostMovingCalls) return false;
+    const auto mark = [&](const StillRun::Rect& reach) {
+        const int left = reach.x - run.rect.x, bottom = reach.y - run.rect.y;
+        const int right = left + reach.width, top = bottom + reach.height;
+        if (right <= std::max(left, 0) || top <= std::max(bottom, 0) || left >= run.rect.width ||
+            bottom >= run.rect.height) {
+            return;
+        }
+        const int lastColumn = std::min((std::min(right, run.rect.width) - 1) / kSquare, columns - 1);
+        const int lastRow = std::min((std::min(top, run.rect.height) - 1) / kSquare, rows - 1);
+        for (int row = std::max(bottom, 0) / kSquare; row <= lastRow; ++row) {
+            for (int column = std::max(left, 0) / kSquare; column <= lastColumn; ++column) {
+                reached[static_cast<size_t>(row * columns + column)] = 1;
+            }
+        }
+    };
+    for (size_t index = 0; index < calls.size(); ++index) {
+        if (!held[index]) ForEachReach(calls[index], view.viewProjection, target.width, target.height, mark);
+    }
+    size_t laid = 0, laidAndReached = 0;
+    for (size_t square = 0; square < reached.size(); ++square) {
+        if (run.squares[square] == StillRun::Square::LeftOut) continue;
+        ++laid;
+        laidAndReached += reached[square];
+    }
+    return laidAndReached * kMostReached.second < laid * kMostReached.first;
+}
+
+/// Calls `visit` with each stretch of squares side by side in a row that are reached and laid as `kind`, in the
+/// picture's pixels.
+template <class Visit>
+void ForEachReached(const StillRun& run, const std::vector<uint8_t>& reached, StillRun::Square kind, Visit visit) {
+    constexpr int kSquare = StillLayers::kSquare;
+    const int columns = run.squareColumns;
+    const int rows = static_cast<int>(run.squares.size()) / columns;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            const auto isOne = [&](int at) {
+                const auto square = static_cast<size_t>(row * columns + at);
+                return reached[square] && run.squares[square] == kind;
+            };
+            if (!isOne(column)) {
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end < columns && isOne(end)) ++end;
+            const int x = column * kSquare, y = row * kSquare;
+            visit(StillRun::Rect{x, y, std::min(end * kSquare, run.rect.width) - x,
+                                 std::min(kSquare, run.rect.height - y)});
+            column = end;
+        }
+    }
+}
+
+/// Lays a run's picture whole, as it lies over the target: without blending where it is opaque.
+void LayWhole(GlDevice& device, const StillRun& run) {
+    if (!run.opaqueQuad->vertices.empty()) {
+        Draw(device,
+             {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()}, {});
+    }
+    if (!run.quad->vertices.empty()) {
+        Draw(device, {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
+             {});
+    }
+}
+
 /// Starts the frame as a copy of the picture of the still scenery, drawn first if it is new, in place of clearing the
-/// target; false where the frame is to be drawn as it comes.
-bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<const DrawCall> opaque,
-                           const Camera& camera, const ViewSettings& view, const Target& target) {
+/// target; false where the frame is to be drawn as it comes. Where the next view's first still run can be laid over
+/// the scenery, the frame starts from the overlaid picture, with the scenery alone put back where the calls that move
+/// below the run reach.
+bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<const DrawCall> calls,
+                           std::span<const DrawCall> opaque, const Camera& camera, const ViewSettings& view,
+                           const Target& target, PreparedView* next) {
     if (!scenery) return false;
     scenery->Plan(opaque, view, target.width, target.height, !target.texture);
     if (!scenery->IsUsed()) return false;
@@ -265,29 +458,97 @@ bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<co
         }
         DrawSky(device, camera, view);
     }
-    if (device.CopyFrame(scenery->Picture(), target.texture)) {
-        ++Service<Shared>().statistics.drawCalls;
-        return true;
+    std::vector<bool>& held = Service<Shared>().held;
+    held.assign(calls.size(), false);
+    for (size_t index = 0; index < opaque.size(); ++index) held[index] = scenery->Holds(index);
+    StillRun* overlay = RunToOverlay(next, target);
+    std::vector<uint8_t>& reached = Service<Shared>().reached;
+    if (overlay && !MarkReached(*overlay, calls, held, view, target, reached)) overlay = nullptr;
+    if (overlay && !scenery->IsOverlaidWith(*overlay)) {
+        if (device.CopyFrame(scenery->Picture(), &scenery->Overlaid())) {
+            LayWhole(device, *overlay);
+            scenery->NoteOverlaidWith(*overlay);
+        } else {
+            overlay = nullptr;
+        }
     }
-    Log::Warning("The device cannot copy a frame with its depth; the still scenery is drawn in every frame");
-    scenery->GiveUp();
-    return false;
+    if (!device.CopyFrame(overlay ? scenery->Overlaid() : scenery->Picture(), target.texture)) {
+        Log::Warning("The device cannot copy a frame with its depth; the still scenery is drawn in every frame");
+        scenery->GiveUp();
+        return false;
+    }
+    ++Service<Shared>().statistics.drawCalls;
+    if (!overlay) return true;
+    next->isOverlaid = true;
+    ++Service<Shared>().statistics.overlaidViews;
+    // The scenery's own pixels go back under the squares that the moving calls reach, which the run is laid over again.
+    for (const StillRun::Square kind : {StillRun::Square::Blended, StillRun::Square::Opaque}) {
+        ForEachReached(*overlay, reached, kind, [&](const StillRun::Rect& part) {
+            const int x = overlay->rect.x + part.x, y = overlay->rect.y + part.y;
+            device.CopyIntoWindow(scenery->Picture(), x, y, x, y, part.width, part.height);
+            ++Service<Shared>().statistics.drawCalls;
+        });
+    }
+    return true;
 }
 
-void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
+PreparedView Prepare(GlDevice& device, const Camera& camera, const Target& target) {
     const float aspect = static_cast<float>(target.width) / target.height;
-    const DrawList& list = Collect(camera, aspect);
-    const Lighting& lighting = Lighting::Current();
-    ViewSettings view{.viewProjection = camera.ViewProjection(aspect), .cameraPosition = camera.GetNode().Position()};
-    lighting.Illuminate(view, list.cameraToWorld, camera.layerMask);
+    PreparedView prepared{.camera = &camera, .list = &Collect(camera, aspect)};
+    prepared.view = {.viewProjection = camera.ViewProjection(aspect), .cameraPosition = camera.GetNode().Position()};
+    Lighting::Current().Illuminate(prepared.view, prepared.list->cameraToWorld, camera.layerMask);
+    prepared.still = StillLayersFor(device, camera, target);
+    if (prepared.still) DrawStillRuns(device, *prepared.still, prepared.list->calls, prepared.view, target);
+    return prepared;
+}
 
-    StillLayers* still = StillLayersFor(device, camera, target);
-    if (still) DrawStillRuns(device, *still, list.calls, view, target);
+/// Lays a run over the target: the squares that the view before reached where it laid the run already, else whole.
+void LayRun(GlDevice& device, StillLayers& still, const StillRun& run, bool isOverlaid, const Target& target) {
+    if (isOverlaid) {
+        Mesh& blended = Service<Shared>().reachedQuad;
+        blended.Clear();
+        const std::vector<uint8_t>& reached = Service<Shared>().reached;
+        ForEachReached(run, reached, StillRun::Square::Blended,
+                       [&](const StillRun::Rect& part) { still.AddPictureQuad(blended, run, part); });
+        blended.MarkChanged();
+        ForEachReached(run, reached, StillRun::Square::Opaque, [&](const StillRun::Rect& part) {
+            device.CopyIntoWindow(*run.picture, part.x, part.y, run.rect.x + part.x, run.rect.y + part.y, part.width,
+                                  part.height);
+            ++Service<Shared>().statistics.drawCalls;
+        });
+        if (!blended.vertices.empty()) {
+            Draw(device, {.mesh = &blended, .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
+                 {});
+        }
+        return;
+    }
+    if (run.isLikeWindow && !target.texture) {
+        // Whatever of it a later picture hides is copied all the same: a copy costs little.
+        for (const StillRun::Rect& part : run.opaqueParts) {
+            device.CopyIntoWindow(*run.picture, part.x, part.y, run.rect.x + part.x, run.rect.y + part.y, part.width,
+                                  part.height);
+            ++Service<Shared>().statistics.drawCalls;
+        }
+    } else if (!run.opaqueQuad->vertices.empty()) {
+        Draw(device,
+             {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()}, {});
+    }
+    if (!run.quad->vertices.empty()) {
+        Draw(device, {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
+             {});
+    }
+}
+
+void DrawPrepared(GlDevice& device, const PreparedView& prepared, const Target& target, PreparedView* next) {
+    const Camera& camera = *prepared.camera;
+    const DrawList& list = *prepared.list;
+    const ViewSettings& view = prepared.view;
+    StillLayers* still = prepared.still;
 
     const auto firstTransparent = std::ranges::partition_point(list.calls, IsOpaque);
     const std::span opaque(list.calls.begin(), firstTransparent);
     StillScenery* scenery = StillSceneryFor(device, camera, target);
-    const bool isStarted = StartFromStillScenery(device, scenery, opaque, camera, view, target);
+    const bool isStarted = StartFromStillScenery(device, scenery, list.calls, opaque, camera, view, target, next);
     if (!isStarted) {
         target.Begin(device, ClearsAll(camera) ? std::optional(camera.backgroundColor) : std::nullopt,
                      camera.clearMode != ClearMode::Nothing);
@@ -304,23 +565,7 @@ void DrawView(GlDevice& device, const Camera& camera, const Target& target) {
             const StillRun& run = runs.front();
             runs = runs.subspan(1);
             device.Hide(HiddenBy(runs));
-            if (run.isLikeWindow && !target.texture) {
-                // Whatever of it a later picture hides is copied all the same: a copy costs little.
-                for (const StillRun::Rect& part : run.opaqueParts) {
-                    device.CopyIntoWindow(*run.picture, part.x, part.y, run.rect.x + part.x, run.rect.y + part.y,
-                                          part.width, part.height);
-                    ++Service<Shared>().statistics.drawCalls;
-                }
-            } else if (!run.opaqueQuad->vertices.empty()) {
-                Draw(device,
-                     {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()},
-                     {});
-            }
-            if (!run.quad->vertices.empty()) {
-                Draw(device,
-                     {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
-                     {});
-            }
+            LayRun(device, *still, run, prepared.isOverlaid && index == 0, target);
             index = run.end;
             continue;
         }
@@ -349,14 +594,23 @@ void DrawCameraInto(const Camera& camera, const Target& target) {
     GlDevice* device = GlDevice::Current();
     if (!device) return;
     ++Service<Shared>().statistics.cameras;
-    DrawView(*device, camera, target);
+    DrawPrepared(*device, Prepare(*device, camera, target), target, nullptr);
     if (target.texture) ApplyPostEffects(camera, *target.texture);
 }
 
 void DrawScreenCamerasInto(const Target& target) {
-    if (GlDevice* device = GlDevice::Current()) target.Begin(*device, Color::kBlack, true);
+    GlDevice* device = GlDevice::Current();
+    if (!device) return;
+    target.Begin(*device, Color::kBlack, true);
+    std::vector<PreparedView>& views = Service<ScreenViews>().views;
+    views.clear();
     for (const Camera* camera : Camera::All()) {
-        if (!camera->target) DrawCameraInto(*camera, target);
+        if (!camera->target) views.push_back(Prepare(*device, *camera, target));
+    }
+    for (size_t index = 0; index < views.size(); ++index) {
+        ++Service<Shared>().statistics.cameras;
+        DrawPrepared(*device, views[index], target, index + 1 < views.size() ? &views[index + 1] : nullptr);
+        if (target.texture) ApplyPostEffects(*views[index].camera, *target.texture);
     }
 }
 

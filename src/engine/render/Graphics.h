@@ -12,6 +12,8 @@ struct FrameStatistics {
     int cameras = 0;
     int drawCalls = 0;
     int triangles = 0;
+    /// Views that started from their still scenery with the next view's first still layers laid over it.
+    int overlaidViews = 0;
 };
 
 namespace Graphics {

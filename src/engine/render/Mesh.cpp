@@ -71,6 +71,26 @@ const BoundingSphere& Mesh::Bounds() const {
     return m_bounds.emplace(BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2});
 }
 
+const std::vector<std::optional<BoundingSphere>>& Mesh::BoneBounds() const {
+    if (m_boneBoundsRevision == m_revision) return m_boneBounds;
+    m_boneBoundsRevision = m_revision;
+    std::vector<std::pair<Vec3, Vec3>> boxes(bindPoses.size(), {Vec3(INFINITY), Vec3(-INFINITY)});
+    for (size_t index = 0; index < std::min(vertices.size(), skin.size()); ++index) {
+        for (size_t slot = 0; slot < 4; ++slot) {
+            const size_t bone = skin[index].joints[slot];
+            if (skin[index].weights[slot] == 0 || bone >= boxes.size()) continue;
+            boxes[bone].first = glm::min(boxes[bone].first, vertices[index].position);
+            boxes[bone].second = glm::max(boxes[bone].second, vertices[index].position);
+        }
+    }
+    m_boneBounds.assign(boxes.size(), std::nullopt);
+    for (size_t bone = 0; bone < boxes.size(); ++bone) {
+        const auto [low, high] = boxes[bone];
+        if (low.x <= high.x) m_boneBounds[bone] = BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2};
+    }
+    return m_boneBounds;
+}
+
 const std::vector<Mat4>& Mesh::WorkOutBindPoseRows() const {
     m_bindPoseRows.resize(bindPoses.size());
     for (size_t index = 0; index < bindPoses.size(); ++index) m_bindPoseRows[index] = glm::transpose(bindPoses[index]);

@@ -70,6 +70,10 @@ public:
     uint64_t Revision() const { return m_revision; }
 
     const BoundingSphere& Bounds() const;
+    /// For each bind pose, the bounds of the vertices that its bone moves, in the mesh's space; a bone that moves none
+    /// has none. A skinned vertex lies between where its bones put it, so the skin lies within these as its bones place
+    /// them. Worked out again after each change.
+    const std::vector<std::optional<BoundingSphere>>& BoneBounds() const;
     size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     Submesh SubmeshAt(size_t index) const;
     /// For each blend shape, the run of vertices that it moves or turns the normals of; empty for one that moves none.
@@ -108,6 +112,8 @@ private:
     /// Kept with its memory when the mesh changes, so that working the rows out again takes none.
     mutable std::vector<Mat4> m_bindPoseRows;
     mutable std::optional<std::vector<VertexRun>> m_blendShapeRuns;
+    mutable std::vector<std::optional<BoundingSphere>> m_boneBounds;
+    mutable uint64_t m_boneBoundsRevision = 0;
     GpuCopy m_gpu;
 };
 

@@ -109,6 +109,7 @@ bool Shader::ApplyDirective(std::string_view directive, const std::string& argum
     if (directive == "blend") return Choose(m_state.blend, argument, {{"on", true}, {"off", false}});
     if (directive == "untextured") return Choose(m_whiteWhenUntextured, argument, {{"white", true}});
     if (directive == "cull") return Choose(m_state.cullBackFaces, argument, {{"back", true}, {"off", false}});
+    if (directive == "place") return Choose(m_state.placesOnTheScreen, argument, {{"screen", true}, {"view", false}});
     if (directive == "depth") {
         using enum DepthMode;
         return Choose(m_state.depth, argument, {{"off", Off}, {"test", Test}, {"write", Write}});

@@ -24,6 +24,8 @@ struct RenderState {
     bool blend = false;
     bool cullBackFaces = true;
     DepthMode depth = DepthMode::Write;
+    /// Its vertices are placed on the screen as they come, whatever the view: a blit's, or the sky's.
+    bool placesOnTheScreen = false;
 };
 
 class Shader final : public Asset {

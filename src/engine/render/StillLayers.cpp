@@ -265,6 +265,10 @@ void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRec
 // taller, so that a box is laid in a few quads.
 void StillLayers::LaySquares(StillRun& run, int bottom, int height) {
     const int width = run.rect.width;
+    for (const uint8_t holds : m_squares) {
+        constexpr std::array kSquares{StillRun::Square::LeftOut, StillRun::Square::Blended, StillRun::Square::Opaque};
+        run.squares.push_back(kSquares[static_cast<size_t>(LaidAs(holds))]);
+    }
     m_rowStrips.clear();
     for (size_t first = 0; first < m_squares.size();) {
         const Laid laid = LaidAs(m_squares[first]);
@@ -326,6 +330,8 @@ void StillLayers::LookOver(StillRun& run, const RowReader& read) {
     run.quad->Clear();
     run.opaqueQuad->Clear();
     run.opaqueParts.clear();
+    run.squares.clear();
+    run.squareColumns = static_cast<int>(m_squares.size());
     PixelRect best;
     for (int first = 0; first < height; first += kRowsRead) {
         const int rows = std::min(kRowsRead, height - first);

@@ -46,6 +46,11 @@ struct StillRun {
     /// The pixels of the target that the picture covers opaquely, which hide whatever is drawn before it there; empty
     /// where they are too few to be worth leaving out.
     Rect hiding;
+    /// How each square of the picture is laid, row by row from the bottom, `squareColumns` to a row, once the picture
+    /// is looked over.
+    enum class Square : uint8_t { LeftOut, Blended, Opaque };
+    std::vector<Square> squares;
+    int squareColumns = 0;
     /// The picture is to be drawn in this frame.
     bool isNew = false;
 };
@@ -123,6 +128,8 @@ public:
     static const StillRun* MostHiding(std::span<const StillRun> later);
     /// Lets go of the pictures.
     void Clear();
+    /// Adds to a mesh a quad that lays a part of a run's picture, in its pixels, over the same pixels of its rectangle.
+    void AddPictureQuad(Mesh& mesh, const StillRun& run, const StillRun::Rect& part) const;
 
 private:
     /// A call as it was in the frames before.
@@ -140,7 +147,6 @@ private:
     void LaySquares(StillRun& run, int bottom, int height);
     /// Adds the strips still growing to the run's quads.
     void LayStrips(StillRun& run);
-    void AddPictureQuad(Mesh& mesh, const StillRun& run, const StillRun::Rect& part) const;
 
     std::vector<Slot> m_slots;
     /// The calls of the last frame.

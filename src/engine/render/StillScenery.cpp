@@ -90,7 +90,32 @@ void StillScenery::GiveUp() {
     m_isUsed = false;
     m_isNew = false;
     m_picture.reset();
+    m_overlaid.reset();
     m_drawn.clear();
+}
+
+RenderTexture& StillScenery::Overlaid() {
+    if (!m_overlaid || m_overlaid->Format() != m_picture->Format()) {
+        m_overlaid = std::make_shared<RenderTexture>(m_picture->Format());
+        m_overlaidFrom = {};
+    }
+    return *m_overlaid;
+}
+
+StillScenery::OverlaidFrom StillScenery::OverlaidFromNow(const StillRun& run) const {
+    return {.picture = m_picture.get(),
+            .pictureRevision = m_picture ? m_picture->Revision() : 0,
+            .layer = run.picture.get(),
+            .layerRevision = run.picture ? run.picture->Revision() : 0,
+            .rect = {run.rect.x, run.rect.y, run.rect.width, run.rect.height}};
+}
+
+bool StillScenery::IsOverlaidWith(const StillRun& run) const {
+    return m_overlaid && m_overlaidFrom == OverlaidFromNow(run);
+}
+
+void StillScenery::NoteOverlaidWith(const StillRun& run) {
+    m_overlaidFrom = OverlaidFromNow(run);
 }
 
 }  // namespace Engine

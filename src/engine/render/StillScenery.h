@@ -6,6 +6,7 @@
 /// which a software driver copies as memory.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,6 +36,15 @@ public:
     /// For a device that cannot copy the picture into the target: the frames are drawn as they were.
     void GiveUp();
 
+    /// The picture with the interface's first still picture laid over it, where the interface's camera comes next: each
+    /// frame starts from it, and only the squares of the interface's picture that something moving below it reaches
+    /// are laid again. Of the picture's format.
+    RenderTexture& Overlaid();
+    /// Whether the overlaid picture was made from the picture as it is now, with this picture of the interface laid
+    /// over it at this rectangle; and takes note that it is, for the next frame's asking.
+    bool IsOverlaidWith(const StillRun& run) const;
+    void NoteOverlaidWith(const StillRun& run);
+
 private:
     /// Which call it is, from frame to frame, wherever the order of drawing puts it.
     struct Key {
@@ -62,6 +72,19 @@ private:
     std::vector<bool> m_held;
     StillLayers::ViewPrint m_view;
     std::shared_ptr<RenderTexture> m_picture;
+    /// What the overlaid picture was made from: the revisions of the two pictures, and where the interface's lay.
+    struct OverlaidFrom {
+        const Texture* picture = nullptr;
+        uint64_t pictureRevision = 0;
+        const Texture* layer = nullptr;
+        uint64_t layerRevision = 0;
+        std::array<int, 4> rect{};
+
+        bool operator==(const OverlaidFrom&) const = default;
+    };
+    OverlaidFrom OverlaidFromNow(const StillRun& run) const;
+    std::shared_ptr<RenderTexture> m_overlaid;
+    OverlaidFrom m_overlaidFrom;
     bool m_isUsed = false;
     bool m_isNew = false;
     bool m_givenUp = false;

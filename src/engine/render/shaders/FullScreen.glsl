@@ -1,6 +1,7 @@
 // The vertex stage of shaders that are used with Graphics::Blit.
 #pragma depth off
 #pragma cull off
+#pragma place screen
 
 varying vec2 v_uv;
 

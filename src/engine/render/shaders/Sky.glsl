@@ -2,6 +2,7 @@
 #pragma name Sky
 #pragma depth test
 #pragma cull off
+#pragma place screen
 #pragma default _TopColor 0.25 0.45 0.9 1
 #pragma default _HorizonColor 0.85 0.9 1 1
 #pragma default _BottomColor 0.45 0.5 0.65 1
