@@ -293,17 +293,9 @@ constexpr std::pair<size_t, size_t> kMostReached{1, 2};
 /// cost more than it saves.
 constexpr size_t kMostMovingCalls = 256;
 
-/// The pixels between these, in the target's clip space, and one more on each side for what the rasteriser's rounding
-/// puts beside the edges.
-StillRun::Rect PixelsBetween(Vec2 lowest, Vec2 highest, int width, int height) {
-    const StillRun::Rect whole{0, 0, width, height};
-    if (!std::isfinite(lowest.x + lowest.y + highest.x + highest.y)) return whole;
-    const auto pixel = [](float clip, int size) { return (clip * 0.5f + 0.5f) * static_cast<float>(size); };
-    const int left = std::clamp(static_cast<int>(std::floor(pixel(lowest.x, width))) - 1, 0, width);
-    const int bottom = std::clamp(static_cast<int>(std::floor(pixel(lowest.y, height))) - 1, 0, height);
-    const int right = std::clamp(static_cast<int>(std::ceil(pixel(highest.x, width))) + 1, 0, width);
-    const int top = std::clamp(static_cast<int>(std::ceil(pixel(highest.y, height))) + 1, 0, height);
-    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+/// From the target's clip space to its pixels.
+Vec2 ToPixels(Vec2 clip, int width, int height) {
+    return (clip * 0.5f + 0.5f) * Vec2(width, height);
 }
 
 /// Calls `visit` with the pixels that a call may draw: for a small mesh, those of each of its triangles; else those of
@@ -337,7 +329,8 @@ void ForEachReach(const DrawCall& call, const Mat4& viewProjection, int width, i
             // Wholly behind the eye, it is clipped away; partly, it may reach anywhere.
             if (behind == 3) continue;
             if (behind > 0) return visit(whole);
-            visit(PixelsBetween(lowest, highest, width, height));
+            visit(StillLayers::PixelsBetween(ToPixels(lowest, width, height), ToPixels(highest, width, height), width,
+                                             height));
         }
         return;
     }
@@ -363,7 +356,7 @@ void ForEachReach(const DrawCall& call, const Mat4& viewProjection, int width, i
         lowest = glm::min(lowest, Vec2(clip) / clip.w);
         highest = glm::max(highest, Vec2(clip) / clip.w);
     }
-    visit(PixelsBetween(lowest, highest, width, height));
+    visit(StillLayers::PixelsBetween(ToPixels(lowest, width, height), ToPixels(highest, width, height), width, height));
 }
 
 /// Marks the squares of the run that the calls may reach; true where those laid are few enough that laying only them
@@ -429,9 +422,21 @@ void ForEachReached(const StillRun& run, const std::vector<uint8_t>& reached, St
     }
 }
 
-/// Lays a run's picture whole, as it lies over the target: without blending where it is opaque.
-void LayWhole(GlDevice& device, const StillRun& run) {
-    if (!run.opaqueQuad->vertices.empty()) {
+/// Copies a part of a picture that is kept like the window, in its pixels, into the window at `x`, `y`.
+void CopyIntoWindow(GlDevice& device, const RenderTexture& picture, const StillRun::Rect& part, int x, int y) {
+    device.CopyIntoWindow(picture, part.x, part.y, x, y, part.width, part.height);
+    ++Service<Shared>().statistics.drawCalls;
+}
+
+/// Lays a run's picture whole over the target: without blending where it is opaque, where `copiesOpaqueParts` by
+/// copying those into the window.
+void LayWhole(GlDevice& device, const StillRun& run, bool copiesOpaqueParts) {
+    if (copiesOpaqueParts) {
+        // Whatever of it a later picture hides is copied all the same: a copy costs little.
+        for (const StillRun::Rect& part : run.opaqueParts) {
+            CopyIntoWindow(device, *run.picture, part, run.rect.x + part.x, run.rect.y + part.y);
+        }
+    } else if (!run.opaqueQuad->vertices.empty()) {
         Draw(device,
              {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()}, {});
     }
@@ -466,7 +471,7 @@ bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<co
     if (overlay && !MarkReached(*overlay, calls, held, view, target, reached)) overlay = nullptr;
     if (overlay && !scenery->IsOverlaidWith(*overlay)) {
         if (device.CopyFrame(scenery->Picture(), &scenery->Overlaid())) {
-            LayWhole(device, *overlay);
+            LayWhole(device, *overlay, false);
             scenery->NoteOverlaidWith(*overlay);
         } else {
             overlay = nullptr;
@@ -484,9 +489,8 @@ bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<co
     // The scenery's own pixels go back under the squares that the moving calls reach, which the run is laid over again.
     for (const StillRun::Square kind : {StillRun::Square::Blended, StillRun::Square::Opaque}) {
         ForEachReached(*overlay, reached, kind, [&](const StillRun::Rect& part) {
-            const int x = overlay->rect.x + part.x, y = overlay->rect.y + part.y;
-            device.CopyIntoWindow(scenery->Picture(), x, y, x, y, part.width, part.height);
-            ++Service<Shared>().statistics.drawCalls;
+            const StillRun::Rect inTarget{overlay->rect.x + part.x, overlay->rect.y + part.y, part.width, part.height};
+            CopyIntoWindow(device, scenery->Picture(), inTarget, inTarget.x, inTarget.y);
         });
     }
     return true;
@@ -512,9 +516,7 @@ void LayRun(GlDevice& device, StillLayers& still, const StillRun& run, bool isOv
                        [&](const StillRun::Rect& part) { still.AddPictureQuad(blended, run, part); });
         blended.MarkChanged();
         ForEachReached(run, reached, StillRun::Square::Opaque, [&](const StillRun::Rect& part) {
-            device.CopyIntoWindow(*run.picture, part.x, part.y, run.rect.x + part.x, run.rect.y + part.y, part.width,
-                                  part.height);
-            ++Service<Shared>().statistics.drawCalls;
+            CopyIntoWindow(device, *run.picture, part, run.rect.x + part.x, run.rect.y + part.y);
         });
         if (!blended.vertices.empty()) {
             Draw(device, {.mesh = &blended, .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
@@ -522,21 +524,7 @@ void LayRun(GlDevice& device, StillLayers& still, const StillRun& run, bool isOv
         }
         return;
     }
-    if (run.isLikeWindow && !target.texture) {
-        // Whatever of it a later picture hides is copied all the same: a copy costs little.
-        for (const StillRun::Rect& part : run.opaqueParts) {
-            device.CopyIntoWindow(*run.picture, part.x, part.y, run.rect.x + part.x, run.rect.y + part.y, part.width,
-                                  part.height);
-            ++Service<Shared>().statistics.drawCalls;
-        }
-    } else if (!run.opaqueQuad->vertices.empty()) {
-        Draw(device,
-             {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()}, {});
-    }
-    if (!run.quad->vertices.empty()) {
-        Draw(device, {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},
-             {});
-    }
+    LayWhole(device, run, run.isLikeWindow && !target.texture);
 }
 
 void DrawPrepared(GlDevice& device, const PreparedView& prepared, const Target& target, PreparedView* next) {

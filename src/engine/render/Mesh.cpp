@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// The sphere round a box.
+BoundingSphere Around(const Vec3& low, const Vec3& high) {
+    return {(low + high) / 2.0f, glm::distance(low, high) / 2};
+}
+
+}  // namespace
 
 // The longest axis is found by its square, and one root taken: the root rounds the same whichever way, so the scale is
 // the same to the bit as the longest of the three lengths.
@@ -68,7 +76,7 @@ const BoundingSphere& Mesh::Bounds() const {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
-    return m_bounds.emplace(BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2});
+    return m_bounds.emplace(Around(low, high));
 }
 
 const std::vector<std::optional<BoundingSphere>>& Mesh::BoneBounds() const {
@@ -86,7 +94,7 @@ const std::vector<std::optional<BoundingSphere>>& Mesh::BoneBounds() const {
     m_boneBounds.assign(boxes.size(), std::nullopt);
     for (size_t bone = 0; bone < boxes.size(); ++bone) {
         const auto [low, high] = boxes[bone];
-        if (low.x <= high.x) m_boneBounds[bone] = BoundingSphere{(low + high) / 2.0f, glm::distance(low, high) / 2};
+        if (low.x <= high.x) m_boneBounds[bone] = Around(low, high);
     }
     return m_boneBounds;
 }

@@ -120,12 +120,17 @@ PixelRect StillLayers::RectOf(size_t call, const DrawCall& drawn) {
         lowest = glm::min(lowest, pixel);
         highest = glm::max(highest, pixel);
     }
-    if (behind || !std::isfinite(lowest.x + lowest.y + highest.x + highest.y)) return *(known = whole);
-    const int left = std::clamp(static_cast<int>(std::floor(lowest.x)) - 1, 0, m_width);
-    const int bottom = std::clamp(static_cast<int>(std::floor(lowest.y)) - 1, 0, m_height);
-    const int right = std::clamp(static_cast<int>(std::ceil(highest.x)) + 1, 0, m_width);
-    const int top = std::clamp(static_cast<int>(std::ceil(highest.y)) + 1, 0, m_height);
-    return *(known = PixelRect{left, bottom, right - left, top - bottom});
+    if (behind) return *(known = whole);
+    return *(known = PixelsBetween(lowest, highest, m_width, m_height));
+}
+
+PixelRect StillLayers::PixelsBetween(Vec2 lowest, Vec2 highest, int width, int height) {
+    if (!std::isfinite(lowest.x + lowest.y + highest.x + highest.y)) return {0, 0, width, height};
+    const int left = std::clamp(static_cast<int>(std::floor(lowest.x)) - 1, 0, width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(lowest.y)) - 1, 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(highest.x)) + 1, 0, width);
+    const int top = std::clamp(static_cast<int>(std::ceil(highest.y)) + 1, 0, height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
 void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view, int width, int height,

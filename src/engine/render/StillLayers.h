@@ -108,6 +108,9 @@ public:
     static Print PrintOf(const DrawCall& call);
     static ViewPrint PrintOf(const ViewSettings& view, int width, int height);
 
+    /// The pixels of a target of this size between two points in its pixels, and one more on each side for what the
+    /// rasteriser's rounding puts beside the edges.
+    static StillRun::Rect PixelsBetween(Vec2 lowest, Vec2 highest, int width, int height);
     /// Whether a call may be drawn into a picture at all: blended, writing no depth and moved by no skin.
     static bool CanKeep(const DrawCall& call);
 
