@@ -293,11 +293,6 @@ constexpr std::pair<size_t, size_t> kMostReached{1, 2};
 /// cost more than it saves.
 constexpr size_t kMostMovingCalls = 256;
 
-/// From the target's clip space to its pixels.
-Vec2 ToPixels(Vec2 clip, int width, int height) {
-    return (clip * 0.5f + 0.5f) * Vec2(width, height);
-}
-
 /// Calls `visit` with the pixels that a call may draw: for a small mesh, those of each of its triangles; else those of
 /// its bounds, and for a skin those of each bone's vertices where the bone puts them. The whole target for a call
 /// placed on the screen, or one that reaches behind the eye.
@@ -329,8 +324,8 @@ void ForEachReach(const DrawCall& call, const Mat4& viewProjection, int width, i
             // Wholly behind the eye, it is clipped away; partly, it may reach anywhere.
             if (behind == 3) continue;
             if (behind > 0) return visit(whole);
-            visit(StillLayers::PixelsBetween(ToPixels(lowest, width, height), ToPixels(highest, width, height), width,
-                                             height));
+            visit(StillLayers::PixelsBetween(StillLayers::ToPixels(lowest, width, height),
+                                             StillLayers::ToPixels(highest, width, height), width, height));
         }
         return;
     }
@@ -356,7 +351,8 @@ void ForEachReach(const DrawCall& call, const Mat4& viewProjection, int width, i
         lowest = glm::min(lowest, Vec2(clip) / clip.w);
         highest = glm::max(highest, Vec2(clip) / clip.w);
     }
-    visit(StillLayers::PixelsBetween(ToPixels(lowest, width, height), ToPixels(highest, width, height), width, height));
+    visit(StillLayers::PixelsBetween(StillLayers::ToPixels(lowest, width, height),
+                                     StillLayers::ToPixels(highest, width, height), width, height));
 }
 
 /// Marks the squares of the run that the calls may reach; true where those laid are few enough that laying only them

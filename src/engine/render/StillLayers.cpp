@@ -116,7 +116,7 @@ PixelRect StillLayers::RectOf(size_t call, const DrawCall& drawn) {
     for (const Vertex& vertex : drawn.mesh->vertices) {
         const Vec4 clip = toClip * Vec4(vertex.position, 1);
         if (clip.w <= 1e-6f) behind = true;
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(m_width, m_height);
+        const Vec2 pixel = ToPixels(Vec2(clip) / clip.w, m_width, m_height);
         lowest = glm::min(lowest, pixel);
         highest = glm::max(highest, pixel);
     }

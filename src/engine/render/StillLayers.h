@@ -111,6 +111,8 @@ public:
     /// The pixels of a target of this size between two points in its pixels, and one more on each side for what the
     /// rasteriser's rounding puts beside the edges.
     static StillRun::Rect PixelsBetween(Vec2 lowest, Vec2 highest, int width, int height);
+    /// From a target's clip space to its pixels.
+    static Vec2 ToPixels(Vec2 clip, int width, int height) { return (clip * 0.5f + 0.5f) * Vec2(width, height); }
     /// Whether a call may be drawn into a picture at all: blended, writing no depth and moved by no skin.
     static bool CanKeep(const DrawCall& call);
 
