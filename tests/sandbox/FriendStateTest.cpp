@@ -9,6 +9,7 @@
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Roommates.h"
 #include "tests/sandbox/StoreTest.h"
@@ -73,6 +74,46 @@ TEST_F(FriendState, AnAcceptedApplicationBindsBothSidesAndRefusesWhatCannotBe) {
         EXPECT_THAT(mine.codes, ElementsAre(0, 18273, 18276, 18280, 18270));
         EXPECT_THAT(theirs.codes, ElementsAre(0, 18274, 0, 18275));
         EXPECT_FALSE(mira.Section<Friends>().IsFriend(lena.id));
+    });
+}
+
+// The list holds 200 friends: with 199 a player may still ask and be asked, and with 200 either side refuses, the
+// one asking with its own list full and the one asked with theirs.
+TEST_F(FriendState, TheTwoHundredthFriendFillsTheListOnEitherSide) {
+    constexpr int kFriendListSize = 200;
+    Server(options).Run([](Game& game) {
+        game.State<Company>().isExpected = false;
+        Role& mira = game.CreateRole("Mira");
+        Role& lena = game.CreateRole("Lena");
+        Role& noa = game.CreateRole("Noa");
+        Session& miraSession = game.OpenSession();
+        Session& lenaSession = game.OpenSession();
+        const Codes mine(miraSession), theirs(lenaSession);
+        miraSession.Enter(mira);
+        lenaSession.Enter(lena);
+        const auto befriendUpTo = [&](Role& role, int count) {
+            while (int(role.Section<Friends>().friends.size()) < count)
+                Befriend(game, role,
+                         game.CreateRole(fmt::format("{}{}", role.name, role.Section<Friends>().friends.size())));
+        };
+
+        befriendUpTo(mira, kFriendListSize - 1);
+        miraSession.Request(GameMsg_C2S_FriendApplication::Of(noa.id));
+        befriendUpTo(mira, kFriendListSize);
+        miraSession.Request(GameMsg_C2S_FriendApplication::Of(lena.id));
+        lenaSession.Request(GameMsg_C2S_FriendApplication::Of(mira.id));
+        EXPECT_THAT(mine.codes, ElementsAre(0, 18271)) << "asked with 199, refused with 200";
+        EXPECT_THAT(theirs.codes, ElementsAre(18272)) << "her list is full";
+
+        // Noa's application waits with Mira, who cannot take it now that her list is full.
+        ASSERT_THAT(noa.Section<Friends>().applicants, ElementsAre(mira.id));
+        befriendUpTo(noa, kFriendListSize - 1);
+        Session& noaSession = game.OpenSession();
+        const Codes hers(noaSession);
+        noaSession.Enter(noa);
+        noaSession.Request(GameMsg_C2S_AcceptApplication::Of(mira.id));
+        EXPECT_THAT(hers.codes, ElementsAre(18272));
+        EXPECT_FALSE(noa.Section<Friends>().IsFriend(mira.id));
     });
 }
 
@@ -158,10 +199,15 @@ TEST_F(FriendState, GoldGoesOnceAFriendAndFiveTimesADay) {
             Befriend(game, mira, other);
             friends.push_back(other.id);
         }
+        const uint32_t goldBefore =
+            Balance(*game.GetStore().FindRole(friends[0]), Common::CurrencyType::CurrencyType_Gold);
         session.Request(GameMsg_C2S_SendFriendGold::Of(friends[0]));
         session.Request(GameMsg_C2S_SendFriendGold::Of(friends[0]));
         for (int i = 1; i < 6; ++i) session.Request(GameMsg_C2S_SendFriendGold::Of(friends[i]));
         EXPECT_THAT(codes.codes, ElementsAre(0, 18278, 0, 0, 0, 0, 18277));
+        EXPECT_EQ(Balance(*game.GetStore().FindRole(friends[0]), Common::CurrencyType::CurrencyType_Gold) - goldBefore,
+                  100u)
+            << "a friend's gift is 100 gold, given once";
         game.Advance(24 * 3600);
         session.Request(GameMsg_C2S_SendFriendGold::Of(friends[5]));
         EXPECT_EQ(codes.codes.back(), 0u) << "a new day";

@@ -123,12 +123,13 @@ TEST_F(FriendClient, ApplyingChecksFriendsBlacklistCapacityAndApplicantsInThatOr
 
 // The limit at its edge: with 199 friends one more may still be asked; the 200th fills the list.
 TEST_F(FriendClient, TheListIsFullAtItsTwoHundredthFriend) {
-    for (const int count : {FriendCommonDef::MaxFriendNumber - 1, FriendCommonDef::MaxFriendNumber}) {
+    constexpr int kFriendListSize = 200;
+    for (const int count : {kFriendListSize - 1, kFriendListSize}) {
         std::vector<FriendInfoPtr> friends;
         for (uint32_t roleId = 1000; roleId < 1000 + uint32_t(count); ++roleId) friends.push_back(Friend(roleId));
         Push<GameMsg_S2C_FriendList>(friends);
         ASSERT_EQ(int(Friends().FriendList.size()), count);
-        const bool full = count == FriendCommonDef::MaxFriendNumber;
+        const bool full = count == kFriendListSize;
         EXPECT_EQ(Friends().IsFriendFull(), full) << count;
         tips.clear();
         boxes.clear();
