@@ -293,6 +293,29 @@ TEST_F(SandboxLogin, RefusalsSlowDownTheConnectionAndThenTheAccountThatTheyCameF
         Send(later, AccountLogin("singer", "secret-2"));
         FinishWorkAside(game);
         EXPECT_THAT(later.loginCodes, ElementsAre(0u)) << "one refusal after the owner's login costs nothing";
+
+        // Each further refusal doubles the account's wait, up to half a minute: a guesser who takes a new connection
+        // for every guess, as soon as the last was answered, is answered that long after it asks.
+        const auto secondsToAnswer = [&](Player& player) {
+            double waited = 0;
+            for (FinishWorkAside(game); player.loginCodes.empty() && waited < 60; waited += 0.01) {
+                game.Advance(0.01);
+                FinishWorkAside(game);
+            }
+            return waited;
+        };
+        RegisterAccount(game, "drummer", DigestOf("secret-3"));
+        std::vector<std::unique_ptr<Player>> guessers;
+        for (int guess = 0; guess < 3; ++guess) {
+            Send(*guessers.emplace_back(std::make_unique<Player>(game)), AccountLogin("drummer", "wrong-one"));
+        }
+        EXPECT_NEAR(secondsToAnswer(*guessers.back()), 0.5, 0.02) << "three refusals cost the account nothing";
+        for (const double wait : {1, 2, 4, 8, 16, 30, 30}) {
+            Player& guesser = *guessers.emplace_back(std::make_unique<Player>(game));
+            Send(guesser, AccountLogin("drummer", "wrong-one"));
+            EXPECT_NEAR(secondsToAnswer(guesser), wait, 0.02);
+            EXPECT_THAT(guesser.loginCodes, ElementsAre(kWrongPassword));
+        }
     });
 }
 
