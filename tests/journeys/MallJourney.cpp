@@ -75,6 +75,7 @@ TEST_F(Journey, MallQuickBuy) {
     Tap("ui_quick_buy/btnBuy");
     WaitForText("Not enough Points: the rest costs");
     EXPECT_EQ(Text("ui_quick_buy/buyTips/labGemPrice"), "1");
+    EXPECT_EQ(Text("ui_quick_buy/buyTips/labTips"), "Not enough Points: the rest costs 　　 1. Buy?");
     EXPECT_EQ(Text("ui_quick_buy/buyTips/labPtPrice"), "50");
     Shot("shortfall");
     Tap("ui_quick_buy/buyTips/btnOk");
@@ -88,11 +89,17 @@ TEST_F(Journey, MallQuickBuy) {
     EXPECT_EQ(bought[0].m_nBuyType, static_cast<uint8_t>(EBuyType::EBuyType_QuickBill));
     EXPECT_EQ(bought[0].m_listItems, (std::vector<BuyItem>{{kBrush, 3, 2, 2, 60}}));
 
-    // Cancelling the question sends nothing.
+    // Cancelling the question sends nothing. With 9 points, the brush's other 11 are two gems.
+    const uint32_t roleId = Clients().CPlayer().RoleInfo()->RoleID;
+    sandbox.Run(
+        [&](Game& game) { SetBalance(game, *game.GetStore().FindRole(roleId), CurrencyType::CurrencyType_Pt, 9); });
+    WaitUntil([] { return Points() == 9u; });
     Tap("ui_bag/btnBuyBrush");
     WaitFor("ui_quick_buy/btnBuy");
     Tap("ui_quick_buy/btnBuy");
     WaitFor("ui_quick_buy/buyTips/btnCancel");
+    EXPECT_EQ(Text("ui_quick_buy/buyTips/labTips"), "Not enough Points: the rest costs 　　 2. Buy?");
+    EXPECT_EQ(Text("ui_quick_buy/buyTips/labGemPrice"), "2");
     Tap("ui_quick_buy/buyTips/btnCancel");
     WaitForGone("ui_quick_buy/buyTips/btnCancel");
     Tap("ui_quick_buy/btnCancel");
@@ -185,8 +192,36 @@ TEST_F(Journey, Mall) {
     // 300 points with 100 held: the other 200 are 20 gems.
     Tap("ui_shopping_cart/btnBuy");
     WaitForText("Not enough Points: the rest costs");
+    // The gem's icon stands in the two wide spaces.
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labTips"), "Not enough Points: the rest costs 　　 20. Buy?");
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGemPrice"), "160");
     Shot("shortfall");
+    // A point and a hundred gold fewer: 201 points short are 21 gems, and 101 gold short 2 more.
+    Tap("ui_shopping_cart/buyTips/btnCancel");
+    WaitForGone("ui_shopping_cart/buyTips/btnCancel");
+    const uint32_t roleId = Clients().CPlayer().RoleInfo()->RoleID;
+    sandbox.Run([&](Game& game) {
+        Role& role = *game.GetStore().FindRole(roleId);
+        SetBalance(game, role, CurrencyType::CurrencyType_Pt, 99);
+        SetBalance(game, role, CurrencyType::CurrencyType_Gold, 2899);
+    });
+    WaitUntil([] { return Points() == 99u && Clients().CPlayer().RoleInfo()->GoldCount == 2899; });
+    Tap("ui_shopping_cart/btnBuy");
+    WaitForText("the rest costs");
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labTips"), "Not enough GoldPoints: the rest costs 　　 23. Buy?");
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGemPrice"), "163");
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labPtPrice"), "99");
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGoldPrice"), "2899");
+    Tap("ui_shopping_cart/buyTips/btnCancel");
+    WaitForGone("ui_shopping_cart/buyTips/btnCancel");
+    sandbox.Run([&](Game& game) {
+        Role& role = *game.GetStore().FindRole(roleId);
+        SetBalance(game, role, CurrencyType::CurrencyType_Pt, 100);
+        SetBalance(game, role, CurrencyType::CurrencyType_Gold, uint32_t(gold));
+    });
+    WaitUntil([&] { return Points() == 100u && Clients().CPlayer().RoleInfo()->GoldCount == gold; });
+    Tap("ui_shopping_cart/btnBuy");
+    WaitFor("ui_shopping_cart/buyTips/btnOk");
     Tap("ui_shopping_cart/buyTips/btnOk");
     WaitForGone("ui_shopping_cart");
     WaitUntil([&] { return Clients().CItem().GetItemAllCount(kGown) == 1; });
