@@ -1,6 +1,7 @@
 // The game server's side of chat: horns for everybody, nearby lines for the room or scene, club lines for the club,
 // the copy of a private line, the commands of lines that begin with "//", and each role's chat props. The server keeps
-// to the speaking interval of each channel as the client does, so that a client that does not cannot flood it.
+// to the speaking interval of each channel as the client does, and to a pace for private lines, so that a client that
+// does not cannot flood it: a line past them is dropped, as the client drops one that comes too soon.
 #include <algorithm>
 #include <charconv>
 
@@ -12,6 +13,7 @@
 #include "sandbox/club/Clubs.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/room/Room.h"
+#include "sandbox/server/LineRate.h"
 #include "types/ChatPropsType.h"
 
 namespace Sandbox {
@@ -53,26 +55,12 @@ void TellSystem(Session& session, uint32_t code) {
 
 enum Notice : uint32_t { kNoHorn = 15111, kNotAllowed, kUnknownCommand };
 
-/// Seconds that must pass between two lines of a role in the nearby, world or club channel, as the client counts them.
-constexpr double kSpeakInterval = 3;
-/// Taken off the interval for the time that a line spends on its way, which differs from one line to the next.
-constexpr double kSpeakSlack = 0.5;
-
-/// When each role in the game last spoke in each channel that has an interval, on the game's clock.
-struct LastSpoken {
-    std::map<uint32_t, std::map<EChatShowTag, double>> byRole;
-};
-
-/// True, and the time noted, when the role may speak in the channel now.
+/// True, and the line counted, when the role may speak on the channel now: the world, the room or scene and the club
+/// each have the client's interval, and private lines the pace of those that the client does not space.
 bool MaySpeak(Game& game, uint32_t roleId, EChatShowTag channel) {
-    double& last = game.State<LastSpoken>().byRole[roleId].try_emplace(channel, 0.0).first->second;
-    if (game.Now() - last <= kSpeakInterval - kSpeakSlack) return false;
-    last = game.Now();
-    return true;
-}
-
-void ForgetSpoken(Session& session) {
-    session.GetGame().State<LastSpoken>().byRole.erase(session.GetRole().id);
+    const LinePace pace = channel == EChatShowTag::Private ? kUnspacedLines : kSpacedChannel;
+    return game.State<LineRate>().Take(std::to_string(roleId), std::to_string(static_cast<int>(channel)), pace,
+                                       game.Now());
 }
 
 constexpr double kWelcomeDelay = 8;
@@ -120,7 +108,7 @@ void OnChat(Session& session, const GameMsg_C2S_Chat& request) {
     // The rest comes here only from a client that does not use the messaging service.
     if (request.m_nChannel == static_cast<uint8_t>(EChatShowTag::Private)) {
         Role* receiver = game.GetStore().FindRole(request.m_nReceiverRoleID);
-        if (!receiver || receiver->id == role.id) return;
+        if (!receiver || receiver->id == role.id || !MaySpeak(game, role.id, EChatShowTag::Private)) return;
         if (const Engine::Handle<Session> other = game.SessionOf(receiver->id))
             other->Send(LineOf(role, EChatChannel::Private, request));
         return session.Send<GameMsg_S2C_Chat_Private2Self>(BaseInfoOf(*receiver), request.m_bIsVoice,
@@ -155,7 +143,6 @@ void Welcome(Session& session) {
 const Feature kChat("chat", [](Handlers& on) {
     on.Request(OnChat);
     on.Enter(Welcome);
-    on.Leave(ForgetSpoken);
 });
 
 }  // namespace

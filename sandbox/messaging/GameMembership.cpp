@@ -124,6 +124,10 @@ public:
         return false;
     }
 
+    size_t ChannelSize(const std::string& channel) const override {
+        return ReadPartyChannel(channel) ? kPartyCapacity : 0;
+    }
+
 private:
     bool HoldsProof(uint32_t roleId, const std::string& proof) const {
         if (proof.empty()) return false;

@@ -3,6 +3,7 @@
 /// and voice role is the game's to grant.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 namespace Sandbox {
 
 class Game;
+
+/// The longest voice id: the longest package tag, "Dev", and a server and a role id of ten digits each.
+inline constexpr size_t kLongestVoiceUserId = 3 + 1 + 10 + 1 + 10;
 
 /// Ids are the services' own texts: "5_812" on the messaging service, "Dev_5_812" in voice chat.
 class MessagingMembership {
@@ -29,6 +33,8 @@ public:
     /// Whether the player may be in the voice channel with that role of the service's: a party room's people listen,
     /// its host hosts, and who stands on a seat whose voice is open may talk.
     virtual bool MayTalkAs(const std::string& voiceUserId, const std::string& channel, int32_t role) const = 0;
+    /// The most people that the voice channel's room holds; 0 for no such channel.
+    virtual size_t ChannelSize(const std::string& channel) const = 0;
 };
 
 /// The game's own answers, read from its sessions, rooms and clubs when asked.

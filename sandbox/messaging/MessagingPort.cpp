@@ -136,6 +136,7 @@ int MessagingPort::Port() const {
 void MessagingPort::Poll() {
     m_listener->context.poll();
     CloseThoseThatNeverLoggedIn();
+    m_messaging->FollowTheGame();
 }
 
 void MessagingPort::CloseThoseThatNeverLoggedIn() {

@@ -44,7 +44,8 @@ public:
 
     int Port() const;
     /// Serves what is ready, without waiting, and closes the connections that have not logged in a minute after they
-    /// opened: a client holds on to its descriptor for nothing, and logs in again on a new one when it needs to.
+    /// opened: a client holds on to its descriptor for nothing, and logs in again on a new one when it needs to. Logins
+    /// and rooms that the game no longer grants are closed too.
     void Poll();
 
     MessagingService& Messaging() { return *m_messaging; }

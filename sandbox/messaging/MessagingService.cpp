@@ -1,6 +1,8 @@
 #include "sandbox/messaging/MessagingService.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
@@ -30,13 +32,20 @@ bool IsVoice(const Json& message) {
     return Engine::FieldOr(message, "bodyKind", 0) == kVoiceBody;
 }
 
-/// A recording of a minute at most, as a client makes one.
-bool IsVoiceMessage(const Platform::Bytes& body) {
-    if (body.empty() || body.size() > MessagingService::kLongestVoiceBytes) return false;
+/// The most samples of a voice message: a minute, as a client records it.
+constexpr size_t kLongestVoiceSamples = Platform::VoiceFile::kLongestFrames * Platform::kVoiceFrameSamples;
+
+/// The seconds of a recording of a minute at most, as its packets tell them whatever its sender says, or none for
+/// what is no such recording.
+std::optional<uint32_t> VoiceSecondsOf(const Platform::Bytes& body) {
+    if (body.empty() || body.size() > MessagingService::kLongestVoiceBytes) return std::nullopt;
     try {
-        return Platform::VoiceFile::Unpack(body).size() <= Platform::VoiceFile::kLongestFrames;
+        if (Platform::VoiceFile::Unpack(body).size() > Platform::VoiceFile::kLongestFrames) return std::nullopt;
+        const size_t samples = Platform::VoiceFile::SampleCount(body);
+        if (samples > kLongestVoiceSamples) return std::nullopt;
+        return static_cast<uint32_t>(std::ceil(static_cast<double>(samples) / Platform::kVoiceSampleRate - 1e-9));
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -59,9 +68,7 @@ void MessagingService::OnFrame(MessagingClient& client, const Platform::ServiceF
     if (!session.started) return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotStarted)}});
     if (op == "login") return Login(client, session, head);
     if (op == "logout") return Logout(session);
-    if (session.userId.empty()) {
-        return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotLoggedIn)}});
-    }
+    if (!Follow(client, session)) return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotLoggedIn)}});
     if (op == "join") return Join(client, session, Engine::FieldOr(head, "room", ""));
     if (op == "leave") return Leave(client, session, Engine::FieldOr(head, "room", ""), true);
     if (op == "leaveAll") {
@@ -84,6 +91,31 @@ void MessagingService::OnClosed(MessagingClient& client) {
 bool MessagingService::IsLoggedIn(MessagingClient& client) const {
     const auto found = m_sessions.find(&client);
     return found != m_sessions.end() && !found->second.userId.empty();
+}
+
+void MessagingService::FollowTheGame() {
+    const double now = m_now();
+    if (now - m_lastFollowed < kFollowInterval) return;
+    m_lastFollowed = now;
+    for (auto& [client, session] : m_sessions) Follow(*client, session);
+}
+
+bool MessagingService::HoldsGame(const Session& session) const {
+    return !session.userId.empty() && m_membership.Proves(session.userId, session.proof);
+}
+
+bool MessagingService::Follow(MessagingClient& client, Session& session) {
+    if (session.userId.empty()) return false;
+    // The player has logged out of the game, or logged in again with a proof of its own: this login is over.
+    if (!HoldsGame(session)) {
+        Logout(session);
+        Answer(client, {{"op", "kicked"}});
+        return false;
+    }
+    for (const std::string& room : std::set(session.rooms)) {
+        if (!m_membership.BelongsIn(session.userId, room)) Leave(client, session, room, false);
+    }
+    return true;
 }
 
 void MessagingService::Start(MessagingClient& client, Session& session, const Json& head) {
@@ -115,6 +147,7 @@ void MessagingService::Login(MessagingClient& client, Session& session, const Js
         Answer(elsewhere, {{"op", "kicked"}});
     }
     session.userId = userId;
+    session.proof = Engine::FieldOr(head, "token", "");
     m_clients[userId] = &client;
     // Ids stay unique across the service's runs, since clients keep voice files by them: the login's second, the
     // login and the message.
@@ -130,6 +163,7 @@ void MessagingService::Logout(Session& session) {
     session.rooms.clear();
     m_clients.erase(session.userId);
     session.userId.clear();
+    session.proof.clear();
     session.idBase = 0;
 }
 
@@ -183,7 +217,7 @@ MessagingCode MessagingService::Check(const Session& session, const Json& head, 
         return MessagingCode::InvalidParam;
     // A login's ids are its own, so that nobody's message takes the place of another's.
     if (requestId <= session.idBase || requestId - session.idBase >= kIdsOfALogin) return MessagingCode::InvalidParam;
-    if (IsVoice(head) && (!IsVoiceMessage(body) || m_voiceFiles.contains(requestId)))
+    if (IsVoice(head) && (!VoiceSecondsOf(body) || m_voiceFiles.contains(requestId)))
         return MessagingCode::InvalidParam;
     return MessagingCode::Success;
 }
@@ -197,6 +231,14 @@ void MessagingService::SendMessage(MessagingClient& client, Session& session, co
         status["code"] = Code(refusal);
         return Answer(client, std::move(status));
     }
+    // A room's lines keep its interval; private lines and voice messages, which the client does not space, keep the
+    // pace of those, wherever they go.
+    const bool spaced = !IsPrivate(head) && !IsVoice(head);
+    if (!m_rate.Take(session.userId, spaced ? Engine::FieldOr(head, "receiver", "") : "",
+                     spaced ? kSpacedChannel : kUnspacedLines, now)) {
+        status["code"] = Code(MessagingCode::Busy);
+        return Answer(client, std::move(status));
+    }
 
     // The sender is who logged in on this connection, whatever the request says.
     Json message{{"op", "message"},
@@ -208,7 +250,7 @@ void MessagingService::SendMessage(MessagingClient& client, Session& session, co
                  {"createTime", static_cast<int64_t>(now)},
                  {"content", Engine::FieldOr(head, "content", "")},
                  {"attachment", Engine::FieldOr(head, "attachment", "")},
-                 {"duration", Engine::FieldOr(head, "duration", 0)}};
+                 {"duration", IsVoice(head) ? *VoiceSecondsOf(frame.body) : 0}};
     try {
         Keep(message, frame.body);
     } catch (const std::exception& error) {
@@ -261,16 +303,28 @@ void MessagingService::Accept(const Json& message) {
 
 void MessagingService::Deliver(const Json& message, const std::string& except) {
     const std::string receiver = Engine::FieldOr(message, "receiver", "");
-    if (IsPrivate(message)) {
-        if (const auto client = m_clients.find(receiver); client != m_clients.end()) Answer(*client->second, message);
-        return;
-    }
+    const bool isPrivate = IsPrivate(message);
+    // Each is checked again as it hears: the game may have taken them elsewhere since they joined, or ended their
+    // session.
+    const auto deliver = [&](const std::string& userId) {
+        const auto found = m_clients.find(userId);
+        if (found == m_clients.end()) return;
+        MessagingClient& client = *found->second;
+        Session& session = m_sessions[&client];
+        if (!HoldsGame(session)) {
+            Follow(client, session);
+            return;
+        }
+        if (!isPrivate && !m_membership.BelongsIn(userId, receiver)) return Leave(client, session, receiver, false);
+        Answer(client, message);
+    };
+    if (isPrivate) return deliver(receiver);
     const auto members = m_rooms.find(receiver);
     if (members == m_rooms.end()) return;
-    for (const std::string& member : members->second) {
+    // A copy, since those who no longer belong leave the room as it is delivered.
+    for (const std::string& member : std::set(members->second)) {
         // The sender has the send status; an echo would show its line twice.
-        if (member == except) continue;
-        if (const auto client = m_clients.find(member); client != m_clients.end()) Answer(*client->second, message);
+        if (member != except) deliver(member);
     }
 }
 

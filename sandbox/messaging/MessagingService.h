@@ -15,6 +15,7 @@
 #include "platform/Bytes.h"
 #include "sandbox/messaging/MessagingArchive.h"
 #include "sandbox/messaging/MessagingPort.h"
+#include "sandbox/server/LineRate.h"
 
 namespace Sandbox {
 
@@ -26,6 +27,8 @@ enum class MessagingCode : int32_t {
     NotStarted = 1,
     NotLoggedIn = 2,
     InvalidParam = 3,
+    /// A line past the pace of its channel: the sender may try again in a moment.
+    Busy = 4,
     Refused = 8,
     NotFound = 9,
 };
@@ -51,6 +54,8 @@ public:
     static constexpr size_t kAcceptedKept = 1000;
     /// Bits of a request id that count the messages of one login: a login's ids are its base and the next ones.
     static constexpr int kMessageBits = 16;
+    /// Seconds of the server's clock between two looks at what the game still grants.
+    static constexpr double kFollowInterval = 0.25;
 
     /// `membership` outlives the service. With a `folder`, private lines and voice messages are kept in it and read
     /// again from it.
@@ -61,6 +66,10 @@ public:
     void OnClosed(MessagingClient& client);
     /// Whether a user has logged in on this connection and not logged out.
     bool IsLoggedIn(MessagingClient& client) const;
+    /// Closes what the game no longer grants, at most every `kFollowInterval`: the logins whose game session has ended
+    /// and the rooms whose members the game has taken elsewhere. Every request and every delivery checks the same
+    /// for itself, so that what a player hears never waits for this.
+    void FollowTheGame();
 
     /// A message from a user that the sandbox plays, such as a simulated player: delivered as if sent by `senderId`.
     void Post(const std::string& senderId, Engine::Json message);
@@ -84,6 +93,8 @@ private:
         std::string userId;
         /// The login's first request id; those that it may use follow it.
         uint64_t idBase = 0;
+        /// What the game's login gave the player: the login lasts while the game's session holds it.
+        std::string proof;
         std::set<std::string> rooms;
     };
 
@@ -103,6 +114,10 @@ private:
     void Start(MessagingClient& client, Session& session, const Engine::Json& head);
     void Login(MessagingClient& client, Session& session, const Engine::Json& head);
     void Logout(Session& session);
+    /// False, and the login closed, once the player's game session has ended; otherwise leaves the rooms that the
+    /// player no longer belongs in.
+    bool Follow(MessagingClient& client, Session& session);
+    bool HoldsGame(const Session& session) const;
     void Join(MessagingClient& client, Session& session, const std::string& roomId);
     void Leave(MessagingClient& client, Session& session, const std::string& roomId, bool tell);
     /// Takes the user out of the room, which goes with its voice messages once nobody is left in it.
@@ -151,6 +166,9 @@ private:
 
     std::deque<Engine::Json> m_accepted;
     uint64_t m_loginsMade = 0;
+    /// Of every sender's lines, by room, and of their private lines and voice messages together.
+    LineRate m_rate;
+    double m_lastFollowed = 0;
 };
 
 }  // namespace Sandbox

@@ -29,6 +29,7 @@ constexpr int32_t kListenerRole = 3;
 constexpr int32_t kWrongCredentials = 1001;
 constexpr int32_t kBadChannel = 2001;
 constexpr int32_t kNotAllowed = 2002;
+constexpr int32_t kBadUser = 2003;
 
 }  // namespace
 
@@ -73,16 +74,8 @@ void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& 
         member.wantsVad = on;
         return;
     }
-    if (op == "vc.listen") {
-        const std::string user = Engine::FieldOr(head, "user", "");
-        const bool on = Engine::FieldOr(head, "on", true);
-        if (on) {
-            member.unheard.erase(user);
-        } else {
-            member.unheard.insert(user);
-        }
-        return Note(client, on ? kListenOn : kListenOff, 0, member.channel, user);
-    }
+    if (op == "vc.listen")
+        return Listen(client, member, Engine::FieldOr(head, "user", ""), Engine::FieldOr(head, "on", true));
     Engine::Log::Warning("Sandbox voice, an unknown request '{}'", op);
 }
 
@@ -174,6 +167,26 @@ void VoiceRelay::Relay(MessagingClient&, Member& member, const Platform::Service
         other.Send(relayed);
         ++m_relayed;
     });
+}
+
+void VoiceRelay::Listen(MessagingClient& client, Member& member, const std::string& user, bool on) {
+    const int32_t note = on ? kListenOn : kListenOff;
+    // What is no voice id is nobody's, and is not sent back.
+    if (user.size() > kLongestVoiceUserId) return Note(client, note, kBadUser, member.channel, "");
+    if (on) {
+        member.unheard.erase(user);
+        return Note(client, note, 0, member.channel, user);
+    }
+    const size_t most = m_membership.ChannelSize(member.channel);
+    if (!member.unheard.contains(user) && member.unheard.size() >= most) {
+        // Those whom the game has taken out of the channel's room since make room first.
+        std::erase_if(member.unheard, [&](const std::string& other) {
+            return !m_membership.MayTalkAs(other, member.channel, kListenerRole);
+        });
+        if (member.unheard.size() >= most) return Note(client, note, kNotAllowed, member.channel, user);
+    }
+    member.unheard.insert(user);
+    Note(client, note, 0, member.channel, user);
 }
 
 bool VoiceRelay::MayTalkAs(const Member& member, int32_t role) const {

@@ -33,7 +33,7 @@ private:
         bool micMuted = true;
         bool speaking = false;
         bool wantsVad = false;
-        /// Users whose voice this one does not want.
+        /// Users whose voice this one does not want: voice ids, no more than the channel holds people.
         std::set<std::string> unheard;
     };
 
@@ -42,6 +42,7 @@ private:
     void SetMic(MessagingClient& client, Member& member, bool mute, bool tell);
     void SetSpeaking(Member& member, bool speaking);
     void Relay(MessagingClient& client, Member& member, const Platform::ServiceFrame& frame);
+    void Listen(MessagingClient& client, Member& member, const std::string& user, bool on);
 
     /// To every other member of the channel.
     template <class Each>

@@ -1,6 +1,6 @@
 // Who hears a line that the game server carries: nearby lines reach the room or scene that the speaker is in, club
 // lines the club's members, world lines everybody, and nobody hears more than one line of a speaker in a channel in
-// its speaking interval.
+// its speaking interval, nor more than three private lines of one in 3 seconds.
 #include <gmock/gmock.h>
 
 #include "features/chat/ChatMessages.h"
@@ -28,6 +28,8 @@ public:
         session.onSend.Add(Engine::Bind(this, [this](const GameMsgBase& message) {
             if (const auto* line = dynamic_cast<const GameMsg_S2C_ChatRes*>(&message))
                 heard.push_back(fmt::format("{}:{}", line->m_nChannel, line->m_strText));
+            if (const auto* copy = dynamic_cast<const GameMsg_S2C_Chat_Private2Self*>(&message))
+                copies.push_back(copy->m_strText);
         }));
         session.Enter(role);
     }
@@ -37,9 +39,16 @@ public:
             GameMsg_C2S_Chat::Of(role.id, 0u, static_cast<uint8_t>(channel), false, uint8_t(0), uint8_t(0), text));
     }
 
+    void Whisper(const Listener& to, const std::string& text) {
+        session.Request(GameMsg_C2S_Chat::Of(role.id, to.role.id, static_cast<uint8_t>(EChatShowTag::Private), false,
+                                             uint8_t(0), uint8_t(0), text));
+    }
+
     Role& role;
     Session& session;
     std::vector<std::string> heard;
+    /// The sender's own copies of the private lines that went.
+    std::vector<std::string> copies;
 };
 
 std::string Line(EChatChannel channel, const std::string& text) {
@@ -94,6 +103,29 @@ TEST_F(ChatScope, ALineInsideTheSpeakingIntervalOfItsChannelIsDropped) {
         stella.Say(EChatShowTag::Current, "two");
         EXPECT_THAT(vega.heard, ElementsAre(Line(EChatChannel::Current, "one"), Line(EChatChannel::DanceGroup, "club"),
                                             Line(EChatChannel::Current, "two")));
+    });
+}
+
+// The client spaces no private lines: a player who answers in a few short lines is never held, a client that floods is.
+TEST_F(ChatScope, NoMoreThanThreePrivateLinesInThreeSecondsGo) {
+    Server(options).Run([](Game& game) {
+        game.State<Company>().isExpected = false;
+        Listener stella(game, "Stella"), vega(game, "Vega"), nova(game, "Nova");
+        stella.Whisper(vega, "one");
+        stella.Whisper(nova, "two");
+        stella.Whisper(vega, "three");
+        stella.Whisper(vega, "four");
+        game.Advance(2.5);
+        stella.Whisper(vega, "too soon");
+        game.Advance(0.5);
+        stella.Whisper(vega, "five");
+        const std::string kPrivate = std::to_string(static_cast<int>(EChatChannel::Private));
+        EXPECT_THAT(vega.heard, ElementsAre(kPrivate + ":one", kPrivate + ":three", kPrivate + ":five"));
+        EXPECT_THAT(nova.heard, ElementsAre(kPrivate + ":two"));
+        EXPECT_THAT(stella.copies, ElementsAre("one", "two", "three", "five"));
+        // Vega's answer is hers to pace.
+        vega.Whisper(stella, "hi");
+        EXPECT_THAT(stella.heard, ElementsAre(kPrivate + ":hi"));
     });
 }
 

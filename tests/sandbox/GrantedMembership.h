@@ -13,6 +13,7 @@ namespace Testing {
 class GrantedMembership final : public Sandbox::MessagingMembership {
 public:
     static constexpr int32_t kListener = 3;
+    static constexpr size_t kChannelSize = 48;
 
     /// What the game's login gave the player; voice ids are "Dev_" and the messaging id.
     static std::string ProofOf(const std::string& userId) { return "proof of " + userId; }
@@ -28,8 +29,10 @@ public:
     }
 
     bool Proves(const std::string& userId, const std::string& proof) const override {
-        return m_players.contains(userId) && proof == ProofOf(userId);
+        return m_players.contains(userId) && !m_ended.contains(userId) && proof == ProofOf(userId);
     }
+    /// The player leaves the game: the proof that its login gave holds no more.
+    void EndSession(const std::string& userId) { m_ended.insert(userId); }
     bool IsPlayer(const std::string& userId) const override { return m_players.contains(userId); }
     bool BelongsIn(const std::string& userId, const std::string& roomId) const override {
         return m_rooms.contains({userId, roomId});
@@ -43,9 +46,12 @@ public:
         if (roles == m_voiceRoles.end()) return false;
         return role == kListener ? !roles->second.empty() : roles->second.contains(role);
     }
+    /// Every channel holds as many as a party room.
+    size_t ChannelSize(const std::string&) const override { return kChannelSize; }
 
 private:
     std::set<std::string> m_players;
+    std::set<std::string> m_ended;
     std::set<std::pair<std::string, std::string>> m_rooms;
     std::map<std::pair<std::string, std::string>, std::set<int32_t>> m_voiceRoles;
 };

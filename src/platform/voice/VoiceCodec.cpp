@@ -117,6 +117,18 @@ uint32_t Seconds(size_t packetCount) {
     return static_cast<uint32_t>(std::ceil(seconds - 1e-9));
 }
 
+size_t SampleCount(ByteView file) {
+    size_t samples = 0;
+    for (const Bytes& packet : Unpack(file)) {
+        // The first byte names the frames' length and how many there are, up to 120 ms a packet.
+        const int count =
+            opus_packet_get_nb_samples(packet.data(), static_cast<opus_int32>(packet.size()), kVoiceSampleRate);
+        if (count <= 0) Engine::Fail("a voice packet that tells no length");
+        samples += static_cast<size_t>(count);
+    }
+    return samples;
+}
+
 }  // namespace VoiceFile
 
 }  // namespace Platform

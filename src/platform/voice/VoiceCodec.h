@@ -79,6 +79,9 @@ std::vector<Bytes> Unpack(ByteView file);
 std::vector<int16_t> Decode(ByteView file);
 /// Whole seconds, rounded up from any sound at all.
 uint32_t Seconds(size_t packetCount);
+/// The samples, at `kVoiceSampleRate`, that the file's packets say they hold, read from the first bytes of each
+/// without decoding it; throws an `Engine::Error` for a damaged file or a packet that tells no length.
+size_t SampleCount(ByteView file);
 }  // namespace VoiceFile
 
 }  // namespace Platform
