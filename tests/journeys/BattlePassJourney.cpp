@@ -51,13 +51,23 @@ uint32_t Gems() {
     return Clients().CPlayer().RoleInfo()->GemCount;
 }
 
-/// The levels of the rows in view that glow for a normal reward that is due.
-std::vector<uint32_t> GlowingLevels(Journey& player) {
+/// Whether the slot shows its glow: switched on, and holding the glow's twinkle, itself shown.
+bool Glows(const Engine::Node& cell, std::string_view slot) {
+    const Engine::Handle<Engine::Node> effect = cell.FindDescendant(slot);
+    if (!effect || !effect->IsActiveInWorld()) return false;
+    const Engine::Handle<Engine::Node> twinkle = effect->FindDescendant("Twinkle");
+    return twinkle && twinkle->IsActiveInWorld();
+}
+
+/// The levels of the rows in view that glow for a normal reward that is due, or for an advanced one.
+std::vector<uint32_t> GlowingLevels(Journey& player, bool advanced = false) {
     std::vector<uint32_t> levels;
     for (UI::NormalBpCellCtr* cell :
          player.Find("ui_bp/levelList").GetComponentsInTree<UI::NormalBpCellCtr>(Engine::Node::Inactive::Skip)) {
-        const Engine::Handle<Engine::Node> glow = cell->GetNode().FindDescendant("normalEffect");
-        if (glow && glow->IsActiveInWorld()) levels.push_back(cell->mCurLevel);
+        const Engine::Node& node = cell->GetNode();
+        const bool glows =
+            advanced ? Glows(node, "chargeEffect0") || Glows(node, "chargeEffect1") : Glows(node, "normalEffect");
+        if (glows) levels.push_back(cell->mCurLevel);
     }
     std::ranges::sort(levels);
     return levels;
@@ -104,6 +114,7 @@ TEST_F(Journey, BattlePass) {
     Tap("ui_bp/tab0");
     StepSeconds(0.5);
     EXPECT_THAT(GlowingLevels(*this), testing::ElementsAre(1u, 2u)) << "the rewards due glow, the level above not";
+    EXPECT_THAT(GlowingLevels(*this, true), testing::IsEmpty()) << "the advanced rewards wait for the pass";
     EXPECT_GE(Clients().CRedPoint().RootNum(Common::SystemType::Bp), 2u);
     Tap("ui_bp/btnClaimAll");
     WaitFor("ui_item_reward");
@@ -162,10 +173,16 @@ TEST_F(Journey, BattlePass) {
     WaitForGone("ui_bp_gift");
     StepSeconds(0.5);
     Shot("passBought");
+    // Every level has advanced rewards: those up to the pass's level 4 glow, and the normal ones of levels 3 and 4.
+    EXPECT_THAT(GlowingLevels(*this, true), testing::ElementsAre(1u, 2u, 3u, 4u));
+    EXPECT_THAT(GlowingLevels(*this), testing::ElementsAre(3u, 4u));
     Tap("ui_bp/btnClaimAll");
     WaitFor("ui_item_reward");
     EXPECT_EQ(std::tuple(int(Pass().GotNormalLv), int(Pass().GotLuxuryLv)), std::tuple(4, 4));
     Tap("ui_item_reward/btnOk");
+    StepSeconds(0.5);
+    EXPECT_THAT(GlowingLevels(*this, true), testing::IsEmpty()) << "all the advanced rewards are taken";
+    EXPECT_THAT(GlowingLevels(*this), testing::IsEmpty());
     EXPECT_EQ(Clients().CRedPoint().RootNum(Common::SystemType::Bp), 0u);
 }
 
