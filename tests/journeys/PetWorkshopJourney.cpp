@@ -6,6 +6,7 @@
 #include <set>
 
 #include "character/Player.h"
+#include "character/costume/CharacterVehicle.h"
 #include "character/costume/CostumeBase.h"
 #include "character/pet/ClientPetData.h"
 #include "character/preview/UIPlayer.h"
@@ -328,6 +329,32 @@ TEST_F(Journey, PetHandbook) {
     WaitFor("ui_pet_preview/btnPreviewSkill");
 }
 
+/// The player's own avatar in the preview, once it has loaded; null before.
+Engine::Handle<Modules::Player> PreviewedPlayer(Player& player) {
+    const auto shown =
+        player.Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->TargetPlayer();
+    return shown ? shown->Model() : nullptr;
+}
+
+// The kitten's skill is a mount: at full star the preview seats the player on its cloud, in the pet's place.
+TEST_F(Journey, PetPreviewSeatsThePlayerOnTheMount) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+    UI::UI_PetPreview::Create(kKitten);
+    WaitForThePreviewedPet(*this);
+    TapText("4 Stars", "ui_pet_preview");
+    WaitFor("ui_pet_preview/characterCtrl");
+    const uint32_t mount = std::stoul(Common::Config_t_sprite::Instance()->GetConfig(kKitten)->f_ClothSkillIItemID);
+    WaitUntil([&] {
+        const Engine::Handle<Modules::Player> model = PreviewedPlayer(*this);
+        const CharacterVehicle* ridden = model ? model->RiddenVehicle() : nullptr;
+        return ridden && ridden->ItemID() == mount && ridden->CostumeObj() && ridden->CostumeObj()->IsActiveInWorld();
+    });
+    EXPECT_EQ(mount, 82201u) << "the cloud";
+    EXPECT_FALSE(IsShown("ui_pet_preview/petTxCtrl")) << "the player rides in the pet's place";
+    StepSeconds(1.5);
+    Shot("mounted");
+}
+
 TEST_F(Journey, PetPreviewDressesThePlayer) {
     LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
     UI::UI_PetPreview::Create(kBunny);
@@ -341,9 +368,7 @@ TEST_F(Journey, PetPreviewDressesThePlayer) {
     ASSERT_FALSE(costume.empty());
     const auto worn = [this] {
         std::vector<uint32_t> items;
-        const auto player =
-            Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->TargetPlayer();
-        const Engine::Handle<Modules::Player> model = player ? player->Model() : nullptr;
+        const Engine::Handle<Modules::Player> model = PreviewedPlayer(*this);
         if (!model || model->IsLoadingCostumes()) return items;
         for (const auto& [slot, piece] : model->CurrentCostumeDic()) {
             if (piece) items.push_back(piece->ItemID());
