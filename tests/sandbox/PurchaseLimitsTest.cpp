@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/Config_t_recharge.h"
+#include "features/activity/groupbuy/GroupBuyMessages.h"
 #include "features/mall/MallMessages.h"
 #include "features/mall/MallTypes.h"
 #include "features/vip/PurchaseMessages.h"
@@ -28,7 +29,9 @@ constexpr uint32_t kGem = 3;
 constexpr uint32_t kBoots = 10303;
 constexpr uint32_t kBootsPrice = 160;
 constexpr uint32_t kLimitReached = 870705;
-constexpr uint32_t kSoldOut = 52302, kAlreadyReserved = 674007;
+constexpr uint32_t kSoldOut = 52302, kNoGroupToPayFor = 52303, kAlreadyReserved = 674007;
+/// A member's share of the running group buy, paid once.
+constexpr uint32_t kGroupBuyShare = 5301;
 /// A special gift that sells two.
 constexpr uint32_t kRenewalPack = 3002;
 
@@ -143,11 +146,17 @@ TEST_F(PurchaseLimits, OrdersThatAreOpenCountAgainstTheLimitOfWhatRealMoneyBuys)
         uint32_t productId;
         uint32_t limit;
         uint32_t refusal;
+        /// What the role does first, for a product that is bought for something.
+        std::function<void(Session&)> arrange = {};
     };
+    const auto inAGroup = [](Session& session) { session.Request(GameMsg_C2S_ActivityGroupBuy_RequestCreate()); };
     const std::vector<Case> cases = {
-        {"special gift", kRenewalPack, 2, kSoldOut}, {"designer store package", 1302, 2, kSoldOut},
-        {"pyramid gift", 5101, 3, kSoldOut},         {"angel box", 5501, 3, kSoldOut},
+        {"special gift", kRenewalPack, 2, kSoldOut},
+        {"designer store package", 1302, 2, kSoldOut},
+        {"pyramid gift", 5101, 3, kSoldOut},
+        {"angel box", 5501, 3, kSoldOut},
         {"reservation", 5401, 1, kAlreadyReserved},
+        {"group buy's share", kGroupBuyShare, 1, kNoGroupToPayFor, inAGroup},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -155,6 +164,7 @@ TEST_F(PurchaseLimits, OrdersThatAreOpenCountAgainstTheLimitOfWhatRealMoneyBuys)
             Role& role = game.CreateRole("Stella");
             Session& session = game.OpenSession();
             session.Enter(role);
+            if (test.arrange) test.arrange(session);
             Checkout store(game, session);
             for (uint32_t order = 0; order <= test.limit; ++order) store.Order(test.productId);
             std::vector<uint32_t> expected(test.limit, 0u);
