@@ -61,6 +61,13 @@ TEST_F(MessagingMembershipTest, AProofIsThatOfTheLoginOfTheRoleNamedAndOnlyWhile
         EXPECT_FALSE(membership->ProvesVoice(fmt::format("Any_1_{}", id), "proof of Stella"));
         EXPECT_FALSE(membership->ProvesVoice(Id(stella), "proof of Stella"));
 
+        // A simulated player's session was given no proof: an empty one is nobody's.
+        Session& milo = game.OpenSession();
+        milo.Enter(game.CreateRole("Milo", [](Role& role) { role.simulated = true; }));
+        ASSERT_TRUE(milo.webSession.empty());
+        EXPECT_FALSE(membership->Proves(Id(milo), ""));
+        EXPECT_FALSE(membership->ProvesVoice(VoiceId(milo), ""));
+
         // A role that has left the game has no proof, but is still a player whom a line may reach.
         stella.Leave();
         EXPECT_FALSE(membership->Proves(fmt::format("1_{}", id), "proof of Stella"));
@@ -99,6 +106,12 @@ TEST_F(MessagingMembershipTest, ARoomIsTheWorldOfTheLineTheRoomThatOneIsInOrOnes
             membership->BelongsIn(Id(stella), fmt::format("Glimmerly_Dev_1_0_Current_ERoomType_Party_{}", roomId)));
         EXPECT_FALSE(
             membership->BelongsIn(Id(orion), fmt::format("Glimmerly_Dev_1_0_Current_ERoomType_Party_{}", roomId)));
+        EXPECT_FALSE(
+            membership->BelongsIn(Id(stella), fmt::format("Glimmerly_Dev_1_0_Current_ERoomType_Party_{}", roomId + 1)))
+            << "the next party room";
+        EXPECT_FALSE(
+            membership->BelongsIn(Id(stella), fmt::format("Glimmerly_Dev_1_0_Current_ERoomType_Common_{}", roomId)))
+            << "a dance room of the same number";
         EXPECT_FALSE(membership->BelongsIn(Id(stella), "Glimmerly_Dev_1_0_Current_ERoomType_MainScene"));
     });
 }
