@@ -447,6 +447,44 @@ TEST_F(Journey, ChatWindowsDuet) {
     });
 }
 
+// The client spaces no private lines, but the servers take no more than three of a player's in any 3 seconds: the
+// fourth is turned away, reaches nobody, and its writer is told that it was not sent. The next after the 3 seconds
+// goes.
+TEST_F(Journey, PrivateLinesKeepTheirPaceDuet) {
+    Duet duet(*this);
+    const auto shown = [&](const char* line) {
+        return Text("ui_chat_channel/ChatDFSSV").find(line) != std::string::npos;
+    };
+    duet.First([&] {
+        UI_OtherPlayerInfo::CreateWnd(duet.PartnerId());
+        Tap("ui_other_player_info/btnChat");
+        WaitFor("ui_pop_friends");
+        for (const char* line : {"Line A", "Line B", "Line C", "Line D"}) {
+            Type("ui_chat_channel/ChatInput", line);
+            Tap("ui_chat_channel/SendMsg");
+        }
+        WaitForText("Your message was not sent. Try again later.");
+        WaitUntil([&] { return shown("Line C"); });
+        EXPECT_FALSE(shown("Line D"));
+        Shot("fourth-refused");
+        StepSeconds(3);
+        Type("ui_chat_channel/ChatInput", "Line E");
+        Tap("ui_chat_channel/SendMsg");
+        WaitUntil([&] { return shown("Line E"); });
+    });
+    duet.Second([&] {
+        const auto heard = [&] {
+            std::vector<std::string> texts;
+            if (const auto* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::Private, duet.PartnerId())) {
+                for (const auto& line : *lines) texts.push_back(line->Content);
+            }
+            return texts;
+        };
+        WaitUntil([&] { return heard().size() == 4; });
+        EXPECT_THAT(heard(), testing::ElementsAre("Line A", "Line B", "Line C", "Line E"));
+    });
+}
+
 // A nearby line that goes through the game server reaches the players around its writer, and not one who has gone
 // into a room of their own. Such lines show on the tab of all lines.
 TEST_F(Journey, NearbyLinesThroughTheGameServerDuet) {
