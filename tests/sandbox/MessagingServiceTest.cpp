@@ -2,12 +2,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Service.h"
 #include "platform/Files.h"
 #include "platform/messaging/Messaging.h"
+#include "platform/messaging/ServiceLink.h"
 #include "platform/voice/VoiceChat.h"
 #include "platform/voice/VoiceCodec.h"
 #include "sandbox/messaging/MessagingService.h"
@@ -263,6 +267,62 @@ TEST_F(MessagingTest, ARecordedToneIsUploadedFetchedByItsIdAndPlaysAtItsPitch) {
     ASSERT_TRUE(StepUntil([&] { return !orion->heard.played.empty(); }));
     EXPECT_THAT(orion->heard.played, ElementsAre(path));
     EXPECT_EQ(orion->service->StartPlayAudio((folder / "missing").string()), MessagingResult::NotFound);
+}
+
+/// A client of the service that says what it is told and reads nothing, through a small receive buffer.
+class DeafClient {
+public:
+    explicit DeafClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int buffer = 4096;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof(buffer));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    }
+    ~DeafClient() { ::close(m_socket); }
+
+    /// False once the service has hung up.
+    bool Say(const Engine::Json& head) {
+        const Bytes frame = ServiceFraming::Encode({head, {}});
+        return ::send(m_socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
+    }
+
+private:
+    int m_socket;
+};
+
+// A client that asks for a voice file again and again and reads none of the answers is dropped once it is some 16 MB
+// behind, and the one that reads goes on being served.
+TEST_F(MessagingTest, AClientThatStopsReadingIsDroppedWhileOneThatReadsIsServed) {
+    const Testing::FakeMicrophone microphone({.frequency = 440});
+    auto stella = LogIn("5_812");
+    uint64_t requestId = 0;
+    ASSERT_EQ(stella->service->StartRecordVoice("5_813", MessagingChatType::Private, requestId),
+              MessagingResult::Success);
+    StepSeconds(2);
+    ASSERT_EQ(stella->service->StopRecordAndSend(""), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stella->heard.uploads.empty(); }));
+
+    DeafClient orion(port.Port());
+    ASSERT_TRUE(orion.Say({{"op", "start"}, {"appKey", kCredentials.appKey}, {"appSecret", kCredentials.appSecret}}));
+    ASSERT_TRUE(orion.Say({{"op", "login"},
+                           {"user", "5_813"},
+                           {"password", kCredentials.password},
+                           {"token", GrantedMembership::ProofOf("5_813")}}));
+    ASSERT_TRUE(StepUntil([&] { return port.ConnectionCount() == 2; }));
+    size_t asked = 0;
+    const auto dropped = [&] { return port.ConnectionCount() == 1; };
+    for (; asked < 20'000 && !dropped(); ++asked) {
+        if (!orion.Say({{"op", "download"}, {"requestId", requestId}})) break;
+        if (asked % 20 == 0) port.Poll();
+    }
+    EXPECT_TRUE(StepUntil(dropped)) << "after " << asked << " requests";
+    EXPECT_TRUE(log.TakeWarning("read too little"));
+
+    const std::string path = (folder / "fetched").string();
+    ASSERT_EQ(stella->service->DownloadFile(requestId, path), MessagingResult::Success);
+    ASSERT_TRUE(StepUntil([&] { return !stella->heard.downloads.empty(); }));
+    EXPECT_EQ(stella->heard.downloads[0].code, 0);
 }
 
 TEST_F(MessagingTest, AMicrophoneOnAThreadOfItsOwnRecordsWhatItHears) {
