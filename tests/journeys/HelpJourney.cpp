@@ -56,6 +56,12 @@ TEST_F(Journey, HelpPictures) {
         EXPECT_EQ(Text("labCaption"), pages[1]->f_text());
         EXPECT_EQ(Dots(*this).find('o'), 1u);
         EXPECT_NEAR(ScreenCenter(Find("pages/1")).x, 640, 1);
+        // A tapped dot turns to its page as a swipe does: the picture, the caption and the dot follow.
+        Tap(Find("dotGrid").GetComponentsInTree<UICheckBox>(Node::Inactive::Skip).at(0)->GetNode());
+        StepSeconds(1);
+        EXPECT_EQ(Text("labCaption"), pages[0]->f_text());
+        EXPECT_EQ(Dots(*this).find('o'), 0u);
+        EXPECT_NEAR(ScreenCenter(Find("pages/0")).x, 640, 1);
         Tap("ui_help_image_text/mask");
     }
 

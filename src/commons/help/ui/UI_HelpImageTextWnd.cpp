@@ -73,7 +73,18 @@ void UI_HelpImageTextWnd::AddPage(size_t index) {
 
     UICheckBox& dot = m_dotPool.GetOne();
     dot.GetNode().SetSiblingIndex(static_cast<int>(index));
+    dot.mIndex = static_cast<int>(index);
+    dot.onChange = Bind(this, &UI_HelpImageTextWnd::OnDotChange);
     dot.Set(index == m_currentIndex);
+}
+
+void UI_HelpImageTextWnd::OnDotChange(UICheckBox& dot) {
+    PATCHABLE(UI_HelpImageTextWnd::OnDotChange, dot);
+    // A tapped dot turns to its page, as a swipe would; the page's centring then moves the caption.
+    if (!dot.value() || static_cast<size_t>(dot.mIndex) == m_currentIndex) return;
+    for (const Handle<TextureCtrl>& page : m_pagePool.ListData()) {
+        if (page->GetNode().Name() == std::to_string(dot.mIndex)) return pages->CenterOn(page->GetNode());
+    }
 }
 
 void UI_HelpImageTextWnd::OnCenter(Node& page) {

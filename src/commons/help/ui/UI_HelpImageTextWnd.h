@@ -30,6 +30,7 @@ private:
 
     void AddPage(size_t index);
     void OnCenter(Node& page);
+    void OnDotChange(UICheckBox& dot);
     void ShowCaption();
 
     Bound<Node> mask;
