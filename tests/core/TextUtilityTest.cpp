@@ -6,12 +6,14 @@
 #include "core/utility/ParsingMsgCode.h"
 #include "core/utility/Text.h"
 #include "core/utility/ToStringEx.h"
+#include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_gain_path.h"
 #include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_showlove.h"
 #include "engine/text/Markup.h"
 #include "tests/data/GivenTable.h"
 #include "tests/support/ClientSystemsTest.h"
+#include "tests/tools/BuiltContent.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using namespace Common;
 using namespace Common::Utility;
 using testing::ElementsAre;
 using Testing::GivenTable;
+using Text::GetCurrencyIconNameByCommonAtlas;
 
 class TextUtilityTest : public Testing::ClientSystemsTest {
 protected:
@@ -96,6 +99,25 @@ TEST_F(TextUtilityTest, Formatting) {
 
     GivenTable<Config_t_gain_path>({"f_GainPathID;f_GainPathDescribe_old", "5;Mall", "6;Tasks"});
     ExpectTexts({{GetGainPathByStr("5|6"), "Mall\nTasks"}, {GetGainPathByStr("5|9"), "Mall\n"}});
+}
+
+// A price or a counter drawn with a currency's sprite shows the same picture as the bag does for its item: the two
+// stones' sprite names are each other's, and their pictures must not be.
+TEST_F(TextUtilityTest, ACurrencysSpriteIsPaintedAsItsItemsIcon) {
+    Testing::BuiltContent content;
+    const Content::Source sprites = content.reader.Yaml("atlases/atlas_common/currencies.yaml");
+    const Content::Source icons = content.reader.Yaml("pictures/image/ItemIcon/bag.yaml");
+    int compared = 0;
+    for (const auto& [type, itemId] : Config_t_consume::Instance()->ItemIdDic()) {
+        const std::string sprite = GetCurrencyIconNameByCommonAtlas(type);
+        const auto item = Config_t_item::Instance()->GetConfig(itemId);
+        if (sprite.empty() || !item || !icons.Has(item->f_IconName)) continue;
+        const Content::Source icon = icons[item->f_IconName];
+        EXPECT_EQ(sprites[sprite]["use"].Text(), icon["use"].Text()) << sprite << " for " << item->f_IconName;
+        EXPECT_EQ(sprites[sprite]["color"].Text(), icon["color"].Text()) << sprite << " for " << item->f_IconName;
+        ++compared;
+    }
+    EXPECT_GE(compared, 10);
 }
 
 TEST_F(TextUtilityTest, RemainingAndElapsedTimes) {
