@@ -105,6 +105,13 @@ TEST_F(Journey, LuckyClub) {
     WaitForText("This spin is free");
     WaitUntil([&] { return showsPicture("ui_lucky_turning/txCtrl"); });
     Shot("wheel");
+    // The help tells of what the page has: the prizes are the wheel's own slots.
+    Tap("ui_lucky_turning/btnHelp");
+    WaitFor("ui_help");
+    EXPECT_THAT(Text("ui_help/labContent"), testing::HasSubstr("ten slots on the wheel"));
+    EXPECT_EQ(FindNodes("ui_lucky_turning/rotatByBg/txIcon").size(), 10u);
+    Tap("ui_help/btnClose");
+    WaitForGone("ui_help");
     const std::vector<ItemInfo>& prizes = Common::Config_t_roulette::Instance()->GetConfig(1)->GetItemInfoList();
     std::vector<int64_t> before;
     for (const ItemInfo& prize : prizes) before.push_back(AmountOf(prize.m_nItemID));
