@@ -69,6 +69,19 @@ TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
     EXPECT_EQ(Island()->CollectPoints().size(), 6u);
     WaitUntil([] { return ChestsShown() == 3 && Clients().CRoom().AllEggPoint().size() == 3; });
     Shot("island");
+    // The pet entries stand clear of the main screen's icons that the island keeps at the top right, and of their
+    // captions.
+    const auto rectOf = [](const Node& node) { return ScreenRect(*node.GetComponent<Engine::Frame>()); };
+    const std::vector<Node*> captions = FindNodes("ui_pet_room/topRightRoot/txtName");
+    ASSERT_GE(captions.size(), 4u);
+    for (const char* entry : {"btnWeiYang", "btnFuDan", "btnGongFang", "btnPeiFang", "btnTuJian", "btnStorage"}) {
+        const Engine::Rect button = rectOf(Find(std::string("ui_pet_room/") + entry));
+        for (const Node* caption : captions) {
+            EXPECT_FALSE(button.Overlaps(rectOf(*caption)))
+                << entry << " over " << caption->GetComponent<Engine::Label>()->PlainText();
+            EXPECT_FALSE(button.Overlaps(rectOf(*caption->Parent()))) << entry << " over " << caption->Parent()->Name();
+        }
+    }
 
     // Near an egg the catching panel offers the egg's gloves, the straw one first.
     const uint16_t eggPoint = Clients().CRoom().AllEggPoint().begin()->first;
