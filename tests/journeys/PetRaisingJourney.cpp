@@ -291,6 +291,19 @@ TEST_F(Journey, PetRoomEndsWithTheTicket) {
     WaitForScene(SceneType::Main);
 }
 
+// Without a ticket, the way to the island offers one, which says that it is the island's ticket.
+TEST_F(Journey, PetIslandOffersItsTicket) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 3, 230, 40, 0, ""}};
+    });
+    Tap(fmt::format("{:02}_hud_menu_pet", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_pet)));
+    Tap("ui_pet_system/btnGoToScene");
+    WaitFor("ui_quick_buy/btnBuy");
+    EXPECT_TRUE(Shows("Pet Ticket", "ui_quick_buy"));
+    EXPECT_TRUE(Shows("A ticket to the pet island", "ui_quick_buy"))
+        << testing::PrintToString(ShownTexts("ui_quick_buy"));
+}
+
 // The island's currency bar tops up what can be bought where it is shown: pet coins by their own offer, not gold.
 TEST_F(Journey, PetRoomSellsPetCoins) {
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
