@@ -140,6 +140,7 @@ TEST_F(Journey, PetWorkshop) {
     WaitFor("ui_help_image_text");
     Tap("ui_help_image_text/btnClose");
     WaitFor("ui_pet_work/place1/btnAdd");
+    EXPECT_EQ(Text("ui_pet_main/labTitle"), "Workshop");
     StepSeconds(1);
     Shot("workshop");
 
@@ -310,6 +311,8 @@ TEST_F(Journey, PetHandbook) {
     WaitForText("Mochi");
     WaitFor("ui_pet_handbook/btnTurnRight");
     WaitForGone("ui_pet_handbook/btnTurnLeft");
+    // The frame's title names the window that shows, and the hub's again once back there.
+    EXPECT_EQ(Text("ui_pet_main/labTitle"), "Handbook");
     StepSeconds(1);
     Shot("firstPage");
     Tap("ui_pet_handbook/btnTurnRight");
@@ -327,6 +330,10 @@ TEST_F(Journey, PetHandbook) {
     Shot("dragonSkill");
     Tap("ui_pet_preview/btnCancelPreviewSkill");
     WaitFor("ui_pet_preview/btnPreviewSkill");
+    Tap("ui_pet_preview/btnClose");
+    Tap("ui_pet_main/btnBack");
+    WaitFor("ui_pet_system/btnTuJian");
+    EXPECT_EQ(Text("ui_pet_main/labTitle"), "Pets");
 }
 
 /// The player's own avatar in the preview, once it has loaded; null before.

@@ -2,6 +2,8 @@
 
 #include "commons/hud/HUDFunctions.h"
 #include "core/script/Patchable.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIManager.h"
@@ -19,6 +21,18 @@ UIFlag ReplacedBy(UIFlag shown) {
         case UIFlag::ui_pet_handbook: return UIFlag::ui_pet_system;
         case UIFlag::ui_pet_ascension: return UIFlag::ui_pet_cultivate;
         default: return UIFlag::none;
+    }
+}
+
+/// The frame's title names the pet window that shows, as the hub's button to it does.
+std::string_view TitleOf(UIFlag shown) {
+    switch (shown) {
+        case UIFlag::ui_pet_cultivate: return "喂养";
+        case UIFlag::ui_pet_incubation: return "孵蛋";
+        case UIFlag::ui_pet_recipe: return "配方";
+        case UIFlag::ui_pet_work: return "工坊";
+        case UIFlag::ui_pet_handbook: return "图鉴";
+        default: return "幻宠";
     }
 }
 
@@ -77,6 +91,7 @@ void UI_PetMain::ShowNowUI() {
     PATCHABLE(UI_PetMain::ShowNowUI);
     if (!IsHosted(nowUI)) return;
     if (const UIFlag replaced = ReplacedBy(nowUI); replaced != UIFlag::none) UIManager::HideUIWnd(replaced);
+    labTitle->SetText(Localize(TitleOf(nowUI)));
     UIManager::ShowUISync(nowUI);
 }
 

@@ -6,6 +6,7 @@
 
 #include <any>
 
+#include "engine/ui/Label.h"
 #include "ui/window/OpenedWith.h"
 
 namespace Modules::UI {
@@ -35,9 +36,10 @@ private:
     void OnClickBack();
 
     Bound<Node> btnBack;
+    Bound<Label> labTitle;
     UIFlag nowUI = UIFlag::none;
     bool onlyShow = false;
-    FIELDS(btnBack, nowUI, onlyShow)
+    FIELDS(btnBack, labTitle, nowUI, onlyShow)
 };
 
 }  // namespace Modules::UI
