@@ -147,6 +147,10 @@ TEST_F(Journey, Fishing) {
     WaitFor("ui_fishing/winObj");
     Shot("caught");
     WaitFor("ui_item_reward/btnContinueFishing");
+    // The catch is named under its icon.
+    WaitFor("ui_item_reward/0/ItemName");
+    EXPECT_FALSE(Text("ui_item_reward/0/ItemName").empty());
+    EXPECT_LT(ScreenCenter(Find("ui_item_reward/0/ItemName")).y, ScreenCenter(Find("ui_item_reward/0/txIcon")).y);
     Shot("the catch");
     ASSERT_EQ(sandbox.Received<GameMsg_C2S_Fishing_GetManualReward>().size(), 1u);
     Tap("ui_item_reward/btnCancelFishing");

@@ -90,9 +90,8 @@ void UI_ItemRewardWnd::InitWndOnAwake() {
     WhenClicked(btnOk, Bind(this, &UI_ItemRewardWnd::OnOkClick));
     WhenClicked(btnContinueFishing, Bind(this, &UI_ItemRewardWnd::OnContinueFishingClick));
     WhenClicked(btnCancelFishing, Bind(this, &UI_ItemRewardWnd::OnCancelFishingClick));
-    const Handle<Node> prefab = GoodsItemCtrl::Prefab();
-    if (!prefab) return Log::Error("The goods cell template is not loaded");
-    m_monoGoodsItemCtrls = MonoPool<GoodsItemCtrl>(prefab->GetComponent<GoodsItemCtrl>(), itemRoot, &GetNode());
+    // The window's own tile names what was received under its icon.
+    m_monoGoodsItemCtrls = MonoPool<GoodsItemCtrl>(cellTemplate, itemRoot, &GetNode());
 }
 
 void UI_ItemRewardWnd::OnShow(const RewardParam* param) {

@@ -61,7 +61,9 @@ private:
 
     Bound<Node> btnOk, itemRoot, fishingBtnRoot, btnContinueFishing, btnCancelFishing;
     Bound<ScrollView> scrollView;
-    FIELDS(btnOk, itemRoot, fishingBtnRoot, btnContinueFishing, btnCancelFishing, scrollView)
+    /// A goods tile with the item's name under it, which the cells are copied from.
+    Bound<GoodsItemCtrl> cellTemplate;
+    FIELDS(btnOk, itemRoot, fishingBtnRoot, btnContinueFishing, btnCancelFishing, scrollView, cellTemplate)
 
     ItemLists itemList;
     Action<> closeCallback;
