@@ -995,6 +995,9 @@ TEST_F(Journey, ProfileFaceEditing) {
     Tap("ui_pinch_face/ChinBigSmall/btnAdd");
     EXPECT_TRUE(Shows("2", "ui_pinch_face/labFacePrice"));
     EXPECT_TRUE(Shows("Buy", "ui_pinch_face/labBuy"));
+    // The figures beside the button are told as the save's cost.
+    EXPECT_EQ(Text("ui_pinch_face/labCostCaption"), "Cost");
+    EXPECT_LT(ScreenCenter(Find("ui_pinch_face/labCostCaption")).x, ScreenCenter(Find("ui_pinch_face/labFacePrice")).x);
     Tap("ui_pinch_face/ChinBigSmall/btnReduce");
     EXPECT_TRUE(Shows("1", "ui_pinch_face/labFacePrice"));
     Shot("face");
