@@ -418,6 +418,28 @@ TEST_P(StillSceneryTest, IsDrawnFromAPictureThatKeepsItsDepth) {
     EXPECT_THAT(at(-0.4f, 0), IsRgb(0, 255, 0));
 }
 
+// A view that moves and comes to rest elsewhere leaves every call as it was, but not its pixels: the picture drawn
+// before it moved is not the frame's start once the calls have kept still again.
+TEST_P(StillSceneryTest, IsDrawnAgainForAViewThatCameToRestElsewhere) {
+    AddSquare("Unlit", kRed, {-0.25f, 0, 0});
+    AddSquare("Unlit", kBlue, {0.5f, 0.5f, 2});
+    AddSquare("Unlit", Color::kWhite, {0.25f, 0, 1}).GetNode().SetLocalScale(Vec3(0.4f));
+    const auto settle = [&] {
+        for (int frame = 0; frame < 2 * StillLayers::kSettlingFrames; ++frame) app.Step(1.0 / 60);
+        EXPECT_EQ(Graphics::Statistics().drawCalls, 1) << "the frame did not start from the picture";
+        return app.Screenshot();
+    };
+    settle();
+    camera.GetNode().SetLocalPosition(camera.GetNode().LocalPosition() + Vec3(0.3f, 0.1f, 0));
+    const Image still = settle();
+    Graphics::DrawFromStillPictures(false);
+    app.Step(0);
+    Graphics::DrawFromStillPictures(true);
+    EXPECT_GT(Graphics::Statistics().drawCalls, 1);
+    EXPECT_TRUE(std::ranges::equal(still.Pixels(), app.Screenshot().Pixels()))
+        << "the frame shows the view from where the camera stood before";
+}
+
 INSTANTIATE_TEST_SUITE_P(RenderTest, StillSceneryTest, testing::Values(Display::Offscreen, Display::Window),
                          [](const auto& info) {
                              return info.param == Display::Window ? "IntoAWindow" : "IntoATexture";
@@ -962,14 +984,9 @@ TEST_F(WithoutGraphicsTest, AQoiPictureReadsAsTheFormatsReferenceReaderReadsIt) 
         const char* name;
         std::function<std::array<uint8_t, 4>(uint32_t x, uint32_t y)> pixel;
     } pictures[] = {
-        {"noise",
-         [&](uint32_t, uint32_t) {
-             return std::array{byte(), byte(), byte(), byte()};
-         }},
+        {"noise", [&](uint32_t, uint32_t) { return std::array{byte(), byte(), byte(), byte()}; }},
         {"few colours",
-         [&](uint32_t x, uint32_t y) {
-             return std::array<uint8_t, 4>{uint8_t((x * 7 + y) % 3 * 90), 20, 30, 255};
-         }},
+         [&](uint32_t x, uint32_t y) { return std::array<uint8_t, 4>{uint8_t((x * 7 + y) % 3 * 90), 20, 30, 255}; }},
         {"small steps",
          [&](uint32_t x, uint32_t y) {
              return std::array<uint8_t, 4>{uint8_t(x + y), uint8_t(x), uint8_t(250 - x % 2), 255};

@@ -50,6 +50,7 @@ struct Shared {
     std::vector<bool> held;
     std::vector<uint8_t> reached;
     Mesh reachedQuad;
+    bool drawsFromStillPictures = true;
 };
 
 /// Keeps the order of signed numbers as unsigned ones.
@@ -116,7 +117,7 @@ void SortKeys(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
     }
     spare.resize(keys.size());
     for (size_t byte = 0; byte < counts.size(); ++byte) {
-        const uint64_t SortKey::*word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
+        const uint64_t SortKey::* word = byte < kWordBytes ? &SortKey::within : &SortKey::group;
         const size_t shift = byte % kWordBytes * 8;
         const auto byteOf = [&](const SortKey& key) { return static_cast<uint8_t>(key.*word >> shift); };
         std::array<uint32_t, 256>& places = counts[byte];
@@ -201,6 +202,7 @@ bool WritesDepth(const DrawCall& call) {
 /// Where the processor draws, into a target without anti-aliasing, it keeps its still runs in pictures (`StillLayers`);
 /// those go no further than its first call that writes depth, which the calls after it are tested against.
 StillLayers* StillLayersFor(GlDevice& device, const Camera& camera, const Target& target) {
+    if (!Service<Shared>().drawsFromStillPictures) return nullptr;
     std::unique_ptr<StillLayers>& kept = camera.KeptStillLayers();
     if (camera.clearMode != ClearMode::Depth || !device.IsSoftware() || target.IsAntiAliased()) {
         kept.reset();
@@ -239,6 +241,7 @@ bool ClearsAll(const Camera& camera) {
 /// A camera that clears its target, which has depth, draws its opaque calls from a picture of those that keep still
 /// (`StillScenery`) where the processor draws and the target has no anti-aliasing.
 StillScenery* StillSceneryFor(GlDevice& device, const Camera& camera, const Target& target) {
+    if (!Service<Shared>().drawsFromStillPictures) return nullptr;
     std::unique_ptr<StillScenery>& kept = camera.KeptStillScenery();
     const bool hasDepth = !target.texture || target.texture->Format().depth;
     if (!ClearsAll(camera) || !hasDepth || !device.IsSoftware() || target.IsAntiAliased()) {
@@ -634,6 +637,10 @@ void ForgetStillDrawing() {
         camera->KeptStillLayers().reset();
         camera->KeptStillScenery().reset();
     }
+}
+
+void DrawFromStillPictures(bool on) {
+    Service<Shared>().drawsFromStillPictures = on;
 }
 
 void DrawScreenCameras(RenderTexture& target) {

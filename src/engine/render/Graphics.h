@@ -31,6 +31,10 @@ const FrameStatistics& Statistics();
 /// Has every camera let go of the pictures of what kept still in its view, so that the next frame is drawn whole, as
 /// one is while the camera and everything in the view move.
 void ForgetStillDrawing();
+/// Whether frames start from the pictures of what kept still where the processor draws (the default). Off, a frame is
+/// drawn call by call, as it is on a graphics card, and the pictures are kept as they were for the frames after it:
+/// a test compares the two.
+void DrawFromStillPictures(bool on);
 
 /// Draws the cameras that have no target into `target`, as they would draw to a screen of its size.
 void DrawScreenCameras(RenderTexture& target);

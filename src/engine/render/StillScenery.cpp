@@ -56,7 +56,7 @@ void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& vi
     // The picture holds what it was drawn from as long as each of those is here as it was.
     m_held.assign(opaque.size(), false);
     const RenderTextureFormat format{.width = width, .height = height, .depth = true, .likeWindow = isWindow};
-    bool holds = m_picture && m_picture->Format() == format && sameView && !m_drawn.empty();
+    bool holds = m_picture && m_picture->Format() == format && viewPrint == m_drawnView && !m_drawn.empty();
     auto entry = m_entries.begin();
     for (const Entry& drawn : m_drawn) {
         if (!holds) break;
@@ -74,6 +74,7 @@ void StillScenery::Plan(std::span<const DrawCall> opaque, const ViewSettings& vi
     if (settled == 0) return;
 
     m_drawn.clear();
+    m_drawnView = viewPrint;
     m_held.assign(opaque.size(), false);
     for (const Entry& candidate : m_entries) {
         if (!isSettled(candidate)) continue;

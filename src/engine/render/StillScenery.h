@@ -67,8 +67,10 @@ private:
 
     std::vector<Entry> m_entries;  // by key
     std::vector<Entry> m_last;     // the last frame's, by key
-    /// The keys and prints that the picture was drawn from, by key.
+    /// The keys and prints that the picture was drawn from, by key, and the view that it was drawn in: a view that
+    /// moved and came to rest elsewhere leaves its calls as they were, but not their pixels.
     std::vector<Entry> m_drawn;
+    StillLayers::ViewPrint m_drawnView;
     std::vector<bool> m_held;
     StillLayers::ViewPrint m_view;
     std::shared_ptr<RenderTexture> m_picture;

@@ -142,7 +142,7 @@ void Player::RunInRealTimeUntil(const Condition& holds, Caller caller) {
 void Player::Step(int frames) {
     if (!m_client) Fail("the client has not been started");
     while (frames-- > 0) {
-        m_client->Step(keepsRealTime ? RealFrameSeconds() : kFrame, false);
+        m_client->Step(keepsRealTime ? RealFrameSeconds() : kFrame, drawsEveryFrame);
         if (keepsRealTime) KeepPace();
     }
 }
@@ -258,6 +258,15 @@ std::string Player::Text(std::string_view path) const {
 
 void Player::Draw() {
     m_client->Step(0);
+}
+
+Image Player::LastFrame() const {
+    return m_client->Screenshot();
+}
+
+Image Player::Redrawn() {
+    m_client->Draw();
+    return m_client->Screenshot();
 }
 
 Image Player::SaveShot(const std::string& name) {

@@ -60,7 +60,7 @@ public:
     void ChooseLanguage(Language language);
     void Resize(ScreenSize screen);
 
-    // ---- Time. Nothing is drawn except for a screenshot.
+    // ---- Time. Nothing is drawn except for a screenshot, unless `drawsEveryFrame`.
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
@@ -103,6 +103,10 @@ public:
     std::string Text(std::string_view path) const;
     /// A frame in which no time passes.
     void Draw();
+    /// What the last frame drawn shows.
+    Engine::Image LastFrame() const;
+    /// Draws the world again as it stands, without stepping it, and gives what it shows.
+    Engine::Image Redrawn();
     /// Draws into `build/shots/<name>.png`.
     Engine::Image SaveShot(const std::string& name);
 
@@ -120,6 +124,8 @@ public:
     /// the client keeps time with a server that runs on that clock, such as a `SandboxProcess`, however late its frames
     /// run, and a wait's patience is at least as many real seconds.
     bool keepsRealTime = false;
+    /// Each step is drawn, as the program's frames are, for what keeps pictures from one drawn frame to the next.
+    bool drawsEveryFrame = false;
 
 protected:
     /// The client is about to end.
