@@ -2,10 +2,12 @@
 // and which voice roles a party room grants.
 #include <gmock/gmock.h>
 
+#include "engine/base/JsonFields.h"
 #include "features/party/PartyMessages.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/messaging/MessagingMembership.h"
+#include "sandbox/messaging/MessagingService.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
@@ -152,6 +154,73 @@ TEST_F(MessagingMembershipTest, APartysVoiceIsItsPeoplesAndItsSeatsTalk) {
         };
         for (const std::string& other : kOthers)
             EXPECT_FALSE(membership->MayTalkAs(VoiceId(stella), other, kListener)) << other;
+    });
+}
+
+/// One login of the messaging stand-in, as a client that keeps to no rule would hold it.
+struct Login : MessagingClient {
+    void Send(const Platform::ServiceFrame& frame) override {
+        ops.push_back(Engine::FieldOr(frame.head, "op", ""));
+        if (ops.back() == "login") idBase = Engine::FieldOr(frame.head, "idBase", uint64_t{0});
+    }
+    void HangUp() override {}
+    size_t Heard() const { return std::ranges::count(ops, "message"); }
+
+    std::vector<std::string> ops;
+    uint64_t idBase = 0;
+};
+
+// A client that stays in the rooms it joined hears them only while the game has the player there, and its login
+// lasts only as long as the player's game session.
+TEST_F(MessagingMembershipTest, WhatALoginHearsFollowsTheGameAndEndsWithItsSession) {
+    Server(options).Run([](Game& game) {
+        Session& stella = Enter(game, "Stella");
+        Session& orion = Enter(game, "Orion");
+        const auto membership = MembershipOf(game);
+        const MessagingCredentials credentials{.appKey = "key", .appSecret = "secret", .password = "pw"};
+        MessagingService service(credentials, *membership, [&game] { return game.Now(); });
+        const std::string world = "Glimmerly_Dev_1_0_World";
+        const std::string capital = "Glimmerly_Dev_1_0_Current_ERoomType_MainScene";
+        const std::string orionsId = Id(orion);
+        Login stellas, orions;
+        for (auto [login, session] : {std::pair(&stellas, &stella), std::pair(&orions, &orion)}) {
+            service.OnFrame(*login, {{{"op", "start"}, {"appKey", "key"}, {"appSecret", "secret"}}, {}});
+            service.OnFrame(
+                *login,
+                {{{"op", "login"}, {"user", Id(*session)}, {"password", "pw"}, {"token", session->webSession}}, {}});
+            for (const std::string& room : {world, capital})
+                service.OnFrame(*login, {{{"op", "join"}, {"room", room}}, {}});
+        }
+        uint64_t sent = 0;
+        const auto say = [&](const std::string& to, int32_t chatType) {
+            game.Advance(3);
+            service.OnFrame(stellas, {{{"op", "send"},
+                                       {"chatType", chatType},
+                                       {"receiver", to},
+                                       {"requestId", stellas.idBase + ++sent},
+                                       {"bodyKind", 1},
+                                       {"content", "hi"}},
+                                      {}});
+        };
+        say(capital, 2);
+        ASSERT_EQ(orions.Heard(), 1u);
+
+        // Orion goes into a party room of his own: the capital's nearby lines are not his to hear.
+        orion.Request(GameMsg_C2S_CreateParty::Of(
+            CreatePartyInfo{.m_strName = "Glow", .m_strDeclaration = "0_1", .m_nRoomSkin = kHall}));
+        say(capital, 2);
+        EXPECT_EQ(orions.Heard(), 1u);
+        EXPECT_THAT(service.MembersOf(capital), testing::ElementsAre(Id(stella)));
+        say(world, 2);
+        EXPECT_EQ(orions.Heard(), 2u);
+
+        // He logs out of the game: neither the world's lines nor a private one reach the login, which is closed.
+        orion.Leave();
+        say(world, 2);
+        say(orionsId, 1);
+        EXPECT_EQ(orions.Heard(), 2u);
+        EXPECT_FALSE(service.IsLoggedIn(orionsId));
+        EXPECT_EQ(std::ranges::count(orions.ops, "kicked"), 1);
     });
 }
 
