@@ -321,6 +321,12 @@ TEST_F(MessagingRules, ALineBeyondItsChannelsPaceIsRefusedAndHeardByNobody) {
     now += 0.5;
     EXPECT_EQ(Send(*stella, kWorld, kRoom), 0);
     EXPECT_EQ(heard(), 2);
+    // Each room keeps an interval of its own: the club hears her at once after the world did.
+    constexpr const char* kClub = "Glimmerly_Dev_5_Guild_7";
+    membership.Admit("5_812", kClub);
+    Join(*stella, kClub);
+    EXPECT_EQ(Send(*stella, kClub, kRoom), 0);
+    EXPECT_EQ(Send(*stella, kClub, kRoom), kBusy);
 
     // Private lines and voice messages, which the client does not space, are three in any 3 seconds together.
     now += 3;
