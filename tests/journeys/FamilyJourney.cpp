@@ -115,6 +115,11 @@ TEST_F(Journey, Family) {
         WaitForText("Dance with me forever?");
         EXPECT_TRUE(Shows("1/20", "ui_cp_apply_list/labApplyCount"));
         Shot("loveWall");
+        // Its close button closes it as the mask does, and the letter still waits.
+        Tap("ui_cp_apply_list/btnClose");
+        WaitForGone("ui_cp_apply_list");
+        Tap("ui_player_info/btnLoveLetter");
+        WaitForText("Dance with me forever?");
         Tap("ui_cp_apply_list/btnConsent");
         WaitForGone("ui_cp_apply_list");
         WaitUntil([] { return Clients().CFamily().IsHasCp(); });

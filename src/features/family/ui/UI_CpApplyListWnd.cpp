@@ -66,6 +66,7 @@ void UI_CpApplyListWnd::CreateWnd() {
 void UI_CpApplyListWnd::InitWndOnAwake() {
     PATCHABLE(UI_CpApplyListWnd::InitWndOnAwake);
     WhenClicked(btnMask, Bind(this, &UI_CpApplyListWnd::Close));
+    WhenClicked(btnClose, Bind(this, &UI_CpApplyListWnd::Close));
     wrapContentEyHelper->FillWith<UI_CellCpApply>(Bind(this, &UI_CpApplyListWnd::OnInitializeItem));
     maxCount = Config_t_popular_config::Instance()->First().f_LoveMessageCount;
     labApplyTips->SetText(Utility::Text::FormatLocalized("提示:表白墙情书上限{0}封", maxCount));

@@ -56,11 +56,11 @@ private:
     /// The love letters shown, as the family system holds them.
     std::vector<FamilyLoveMessageData> currDataList;
 
-    Bound<Node> btnMask;
+    Bound<Node> btnMask, btnClose;
     Bound<UIWrapContentHelper> wrapContentEyHelper;
     Bound<Label> labApplyCount, labApplyTips;
     Bound<Node> cellRoot, noApplyRoot;
-    FIELDS(maxCount, btnMask, wrapContentEyHelper, labApplyCount, labApplyTips, cellRoot, noApplyRoot)
+    FIELDS(maxCount, btnMask, btnClose, wrapContentEyHelper, labApplyCount, labApplyTips, cellRoot, noApplyRoot)
 };
 
 }  // namespace Modules::UI
