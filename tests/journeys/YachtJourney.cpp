@@ -148,8 +148,16 @@ TEST_F(Journey, Yacht) {
     TapText(Localize("出游"), "ui_yacht/tagManager");
     WaitFor("ui_yacht/travelCtrl/btnAddOil");
     EXPECT_TRUE(Shows(Localize("免费加油"), "ui_yacht/travelCtrl"));
+    EXPECT_EQ(Text("ui_yacht/travelCtrl/labPrice"), "0");
+    EXPECT_TRUE(IsShown("ui_yacht/travelCtrl/labPrice"));
+    // The current place is marked chosen, and unlocked as the others that are.
+    const std::vector<Node*> chosen = FindNodes("ui_yacht/travelCtrl/spriteSelect");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_TRUE(IsShown(*chosen[0]->Parent()->Find("spriteUnlock")));
     Tap("ui_yacht/travelCtrl/btnAddOil");
     WaitUntil([] { return Clients().CYacht().CurrOilCount == 1; });
+    // The next refuel costs gold.
+    WaitUntil([] { return Shows("2000", "ui_yacht/travelCtrl/labPrice"); });
     Shot("the travel tab");
     Tap("ui_yacht/travelCtrl/11/btnTravel");
     WaitFor("ui_yacht_travel/btnQuickTravel");

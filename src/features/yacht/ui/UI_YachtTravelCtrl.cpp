@@ -79,7 +79,7 @@ void UI_CellYachtCity::ShowUI(const YachtTravelPlace& city, UI_YachtTravelCtrl& 
 
 void UI_CellYachtCity::ShowMarks() {
     PATCHABLE(UI_CellYachtCity::ShowMarks);
-    spriteUnlock->SetActive(cityData.isUnLock && !cityData.isSelect);
+    spriteUnlock->SetActive(cityData.isUnLock);
     spriteLock->SetActive(!cityData.isUnLock);
 }
 
@@ -282,9 +282,9 @@ void UI_YachtTravelCtrl::ShowSupply() {
         if (isPriced) {
             spriteCurrency->SetSpriteName(Utility::Text::GetCurrencyIconNameByCurrencyType(
                 static_cast<CurrencyType>(yachtSupplyConfig->f_SupplyType)));
-            labPrice->SetText(std::to_string(yachtSupplyConfig->f_SupplyCost));
         }
-        labPrice->GetNode().SetActive(isPriced);
+        // A free refuel's price is its cost of nothing, never the last priced one's.
+        labPrice->SetText(std::to_string(yachtSupplyConfig->f_SupplyCost));
         labAddOilDes->SetText(Localize(isPriced ? "加油" : "免费加油"));
     } else {
         spriteCurrency->GetNode().SetActive(false);
