@@ -118,6 +118,29 @@ TEST_F(Journey, ShopEventsReserveDiscount) {
     EXPECT_FALSE(IsShown("ui_activity_discount/mBuyBtn")) << "bought once";
 }
 
+// Who did not reserve finds the sale with neither a price nor a button, and the place where the button stood kept.
+TEST_F(Journey, ShopEventsReserveDiscountWithoutAReservation) {
+    LogIn();
+    sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game) + 2 * kDays + 60); });
+    const Common::DisCountInfo* info = Common::ReserveDiscountView::Info();
+    ASSERT_TRUE(info);
+    const int64_t saleStart = info->BuyStartTime();
+    WaitUntil([&] { return Clients().CPlayer().Clock().SavedServerTime() > saleStart; });
+    OpenHubAt(*this, "Reserve & Save");
+    WaitFor("ui_activity_discount/mOriginalPriceCount");
+    StepSeconds(1);
+    ASSERT_EQ(DiscountState(), CurDiscountState::eNoOrder);
+    EXPECT_FALSE(IsShown("ui_activity_discount/mBuyBtn"));
+    EXPECT_FALSE(IsShown("ui_activity_discount/mCostArea"));
+    EXPECT_FALSE(IsShown("ui_activity_discount/mBuyCountDownRoot"));
+    EXPECT_EQ(FindNodes("ui_activity_discount/mBuyArea").size(), 1u);
+    // The state names itself, but the label keeps the visibility that it had.
+    const Handle<Node> status = Find("ui_activity_discount/mBuyArea").FindDescendant("mStatusLabel");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->GetComponent<Engine::Label>()->PlainText(), "Not reserved");
+    EXPECT_FALSE(IsShown(*status));
+}
+
 TEST_F(Journey, ShopEventsAngelBox) {
     LogIn();
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eLuckyBox));

@@ -199,24 +199,41 @@ void UI_ActivityDiscountWnd::BuildStamps(const DisCountInfo& info) {
 void UI_ActivityDiscountWnd::BuildState(CurDiscountState state) {
     PATCHABLE(UI_ActivityDiscountWnd::BuildState, state);
     m_drawn = state;
-    // Every state sets every part, so that a state left behind leaves nothing of its look.
-    const bool acts = state == CurDiscountState::eCanOrder || state == CurDiscountState::eCanBuy;
-    mCostBox->SetActive(acts);
-    mBuyArea->SetActive(state != CurDiscountState::eNoOrder && state != CurDiscountState::eOutTime);
-    // The one button reserves at the recharge's price, and later buys at the discount.
-    if (state == CurDiscountState::eCanBuy) mReserveLabel->SetText(Localize("购买"));
-    mCostArea->SetActive(state != CurDiscountState::eNoOrder);
+    // Each state changes only its own parts; what it leaves alone keeps the look of the state before.
     switch (state) {
-        case CurDiscountState::eHasOrder: mStatusLabel->SetText(Localize("已预定")); break;
-        case CurDiscountState::eHasBuy: mStatusLabel->SetText(Localize("已罄尽")); break;
-        case CurDiscountState::eNoOrder:
-            mStatusLabel->SetText(Localize("未预定"));
-            mBuyCountDownRoot->SetActive(false);
+        case CurDiscountState::eCanOrder:
+            mCostBox->SetActive(true);
+            mBuyArea->SetActive(true);
+            mStatusLabel->GetNode().SetActive(false);
             break;
-        default: break;
+        case CurDiscountState::eHasOrder:
+            mStatusLabel->SetText(Localize("已预定"));
+            mStatusLabel->GetNode().SetActive(true);
+            mCostBox->SetActive(false);
+            break;
+        case CurDiscountState::eCanBuy:
+            mCostArea->SetActive(true);
+            mCostBox->SetActive(true);
+            mStatusLabel->GetNode().SetActive(false);
+            // The button now spends the price beside it, not the reservation's recharge.
+            mReserveLabel->SetText(Localize("购买"));
+            break;
+        case CurDiscountState::eHasBuy:
+            mCostBox->SetActive(false);
+            mStatusLabel->SetText(Localize("已罄尽"));
+            mStatusLabel->GetNode().SetActive(true);
+            break;
+        case CurDiscountState::eNoOrder:
+            mCostArea->SetActive(false);
+            mCostBox->SetActive(false);
+            mBuyCountDownRoot->SetActive(false);
+            mStatusLabel->SetText(Localize("未预定"));
+            break;
+        case CurDiscountState::eOutTime:
+            mCostBox->SetActive(false);
+            mStatusLabel->GetNode().SetActive(false);
+            break;
     }
-    mStatusLabel->GetNode().SetActive(state == CurDiscountState::eHasOrder || state == CurDiscountState::eHasBuy ||
-                                      state == CurDiscountState::eNoOrder);
 }
 
 void UI_ActivityDiscountWnd::InitCountDown() {
