@@ -117,10 +117,15 @@ TEST_F(MessagingWrapper, ChannelsAreJoinedOnlyOnceLoggedInAndForgottenWhenLost) 
     // Asked for before the login: nothing is stored, and the login joins it.
     Wrapper().JoinInCurrentChannel();
     EXPECT_THAT(service->calls, IsEmpty());
+    int successes = 0;
+    Wrapper().OnLoginSuccess = Unowned([&] { ++successes; });
+    // The service answers at once that the player is logged in already: the channels are joined, but no login
+    // notice came, so there is no login's success to tell of.
     LogIn();
     const std::string world = "Glimmerly_Dev_5_2_World";
     const std::string current = "Glimmerly_Dev_5_2_Current_ERoomType_None_0";
     EXPECT_THAT(service->calls, ElementsAre("login 5_812", "join " + world, "join " + current));
+    EXPECT_EQ(successes, 0);
     Wrapper().JoinInWorldChannel();
     EXPECT_EQ(service->calls.size(), 3u);
 
@@ -143,6 +148,8 @@ TEST_F(MessagingWrapper, ChannelsAreJoinedOnlyOnceLoggedInAndForgottenWhenLost) 
     service->onLogin(0);
     EXPECT_THAT(service->calls,
                 ElementsAre("join Glimmerly_Dev_5_3_World", "join Glimmerly_Dev_5_3_Current_ERoomType_None_0"));
+    EXPECT_EQ(successes, 1) << "the notice of a login";
+    Wrapper().OnLoginSuccess = {};
 }
 
 TEST_F(MessagingWrapper, ATextCarriesTheSenderAndThePreviousRequestIdInItsAttachment) {

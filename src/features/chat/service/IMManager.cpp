@@ -182,7 +182,8 @@ void IMManager::Login() {
     if (id.empty()) return Log::Warning("IMManager Login, the player has no id on the service yet");
     // The password is the application's; the proof that the game's login gave tells the service who logs in.
     const MessagingResult result = m_service->Login(id, IMOptions::IMPW(), Clients().CLogin().WebSession());
-    if (result == MessagingResult::AlreadyLoggedIn) return OnLogin(0);
+    // Logged in already: no notice follows, and none of a new login's success is told.
+    if (result == MessagingResult::AlreadyLoggedIn) return EnterChannels();
     if (result != MessagingResult::Success) IMOptions::LogError(fmt::format("Login {}", static_cast<int32_t>(result)));
 }
 
@@ -196,12 +197,17 @@ void IMManager::Logout() {
 void IMManager::OnLogin(int32_t code) {
     PATCHABLE(IMManager::OnLogin, code);
     if (code != 0) return Log::Warning("IMManager, the messaging service refused the login: {}", code);
+    EnterChannels();
+    if (OnLoginSuccess) OnLoginSuccess();
+}
+
+void IMManager::EnterChannels() {
+    PATCHABLE(IMManager::EnterChannels);
     m_isLoggedIn = true;
     // What was asked for before the login could not be joined then: every channel the player belongs in, now.
     JoinInWorldChannel();
     JoinInCurrentChannel();
     if (ClubView::InClub()) JoinGuildChannel(0);
-    if (OnLoginSuccess) OnLoginSuccess();
 }
 
 void IMManager::OnLogout() {

@@ -96,6 +96,8 @@ public:
 
 private:
     void OnLogin(int32_t code);
+    /// Once logged in, however: the channels that the player belongs in.
+    void EnterChannels();
     void OnLogout();
     void OnJoinChatRoom(int32_t code, const std::string& roomID);
     void OnSendStatus(const Platform::MessagingSendStatus& status);
