@@ -68,13 +68,15 @@ void MessagingService::OnFrame(MessagingClient& client, const Platform::ServiceF
     if (!session.started) return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotStarted)}});
     if (op == "login") return Login(client, session, head);
     if (op == "logout") return Logout(session);
-    if (!Follow(client, session)) return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotLoggedIn)}});
-    if (op == "join") return Join(client, session, Engine::FieldOr(head, "room", ""));
-    if (op == "leave") return Leave(client, session, Engine::FieldOr(head, "room", ""), true);
+    const bool isLoggedIn = Follow(client, session);
+    // Nothing answers it, and one whose login has ended is in no room already.
     if (op == "leaveAll") {
         for (const std::string& room : std::set(session.rooms)) Leave(client, session, room, false);
         return;
     }
+    if (!isLoggedIn) return Answer(client, {{"op", op}, {"code", Code(MessagingCode::NotLoggedIn)}});
+    if (op == "join") return Join(client, session, Engine::FieldOr(head, "room", ""));
+    if (op == "leave") return Leave(client, session, Engine::FieldOr(head, "room", ""), true);
     if (op == "send") return SendMessage(client, session, frame);
     if (op == "download") return Download(client, session, head);
     if (op == "history") return History(client, session, head);

@@ -47,6 +47,30 @@ TEST_F(Journey, SimulatedPlayersTalk) {
     });
 }
 
+// A reconnect gives the game's login a new proof: the messaging login of the one before ends with its session, and the
+// player is logged in again with the new one, and hears the world again.
+TEST_F(Journey, MessagingLoginFollowsAReconnect) {
+    LogIn();
+    WaitUntil([] { return IMManager::Instance().IsLoggedIn(); });
+    const std::string id = IMOptions::Instance().IMID();
+    const std::string before = Clients().CLogin().WebSession();
+    Sandbox::MessagingService& service = sandbox.Messaging().Messaging();
+
+    sandbox.DropConnections();
+    WaitForText("The connection to the server was lost");
+    TapText("OK");
+    WaitUntil([&] { return Clients().CLogin().WebSession() != before && !Clients().CLogin().WebSession().empty(); });
+    WaitUntil([&] { return IMManager::Instance().IsLoggedIn() && service.IsLoggedIn(id); });
+    WaitUntil([&] {
+        const auto rooms = service.Rooms();
+        return std::ranges::any_of(rooms, [&](const std::string& room) {
+            return room.ends_with("_World") && service.MembersOf(room).contains(id);
+        });
+    });
+    StepSeconds(Sandbox::SimulatedTalk::kChatterInterval);
+    WaitUntil([] { return SimulatedSpeakerIn(EChatShowTag::World).has_value(); });
+}
+
 /// Whether a private line from the partner has come.
 bool HasWordFrom(const Duet& duet, std::string_view text) {
     const ChatInfoList* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::Private, duet.PartnerId());
