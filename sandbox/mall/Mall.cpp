@@ -134,6 +134,16 @@ uint32_t RefusalOf(Session& session, const std::vector<BuyItem>& lines, bool isG
     return 0;
 }
 
+/// Counts the limited goods of the lines against the role that paid for them, as `RefusalOf` reads them: every way that
+/// the mall hands goods over, for the role itself or as a gift, goes through here.
+void CountLimitedGoods(Role& payer, const std::vector<BuyItem>& lines) {
+    MallLimits& limits = payer.Section<MallLimits>();
+    for (const BuyItem& line : lines) {
+        const auto row = Config_t_mall::Instance()->GetConfig(line.m_nItemType);
+        if (row->f_Limit_number != 0) limits.bought[line.m_nItemType] += line.m_nCount;
+    }
+}
+
 /// What the lines take from each currency; gems include every shortfall.
 std::map<CurrencyType, uint64_t> ChargeOf(Role& role, const std::vector<BuyItem>& lines) {
     std::map<CurrencyType, uint64_t> left;
@@ -213,11 +223,7 @@ void OnBuy(Session& session, const GameMsg_C2S_Mall_Buy& request) {
     }
     // The bag and the balances are pushed before the reply, which the client reads the bag on.
     Grant(game, role, GoodsOf(request.m_listItems));
-    MallLimits& limits = role.Section<MallLimits>();
-    for (const BuyItem& line : request.m_listItems) {
-        const auto row = Config_t_mall::Instance()->GetConfig(line.m_nItemType);
-        if (row->f_Limit_number != 0) limits.bought[line.m_nItemType] += line.m_nCount;
-    }
+    CountLimitedGoods(role, request.m_listItems);
     // The client counts its own purchase, so the counts are not pushed again: that would count it twice.
     session.Send<GameMsg_S2C_Mall_BuyRes>(request.m_nBuyType, 0u, std::vector<ItemInfo>{});
     CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_MallShoping,
@@ -239,7 +245,10 @@ void OnSend(Session& session, const GameMsg_C2S_Mall_Send& request) {
     if (Balance(role, CurrencyType::CurrencyType_Gem) < gems) return refuse(kCannotPay);
     Pay(game, role, {{CurrencyType::CurrencyType_Gem, gems}});
     DeliverGift(game, role, *receiver, GoodsOf(request.m_listItems));
+    CountLimitedGoods(role, request.m_listItems);
     refuse(0);
+    // The client counts only what it buys for itself.
+    SendLimits(session);
 }
 
 const Feature kMall("mall", [](Handlers& on) {

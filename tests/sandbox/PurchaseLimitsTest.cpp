@@ -106,6 +106,46 @@ TEST_F(PurchaseLimits, AGiftThroughTheMallIsHeldToTheSumOfItsLines) {
     });
 }
 
+TEST_F(PurchaseLimits, WhatSheGivesCountsAgainstHerLimitAsWhatSheBuys) {
+    Server(options).Run([](Game& game) {
+        Role& giver = game.CreateRole("Stella");
+        Role& friendOfHers = game.CreateRole("Nova");
+        Befriend(game, giver, friendOfHers);
+        Session& session = game.OpenSession();
+        std::vector<uint32_t> gifts, purchases;
+        std::vector<uint16_t> pushedCounts;
+        session.onSend.Add(Engine::Unowned([&](const GameMsgBase& message) {
+            if (const auto* reply = dynamic_cast<const GameMsg_S2C_Mall_SendRes*>(&message))
+                gifts.push_back(reply->m_nMsgCode);
+            if (const auto* reply = dynamic_cast<const GameMsg_S2C_Mall_BuyRes*>(&message))
+                purchases.push_back(reply->m_nMsgCode);
+            if (const auto* push = dynamic_cast<const GameMsg_S2C_Mall_SyncLimit*>(&message)) {
+                for (const BuyLimitItem& count : push->m_listData) {
+                    if (count.m_nItemType == kBoots) pushedCounts.push_back(count.m_nCount);
+                }
+            }
+        }));
+        session.Enter(giver);
+        AddCurrency(game, giver, CurrencyType::CurrencyType_Gem, 10'000);
+        AddCurrency(game, friendOfHers, CurrencyType::CurrencyType_Gem, 10'000);
+        const uint32_t received = CountOf(friendOfHers, kBoots);
+
+        // The boots sell 3 to a role: 2 given, then 2 more would make 4, and 1 more makes 3.
+        for (const uint16_t count : {2, 2, 1, 1})
+            session.Request(GameMsg_C2S_Mall_Send::Of(friendOfHers.id, std::vector{Boots(count)}));
+        EXPECT_THAT(gifts, ElementsAreArray({0u, kLimitReached, 0u, kLimitReached}));
+        EXPECT_THAT(pushedCounts, ElementsAreArray({2, 3})) << "her client learns what each gift counted";
+        session.Request(GameMsg_C2S_Mall_Buy::Of(uint8_t(0), 0u, std::vector{Boots(1)}));
+        EXPECT_THAT(purchases, ElementsAreArray({kLimitReached})) << "she gave all that she may buy";
+
+        session.Leave();
+        session.Enter(friendOfHers);
+        EXPECT_EQ(CountOf(friendOfHers, kBoots), received) << "a gift waits in the mailbox, and buys her nothing";
+        session.Request(GameMsg_C2S_Mall_Buy::Of(uint8_t(0), 0u, std::vector{Boots(3)}));
+        EXPECT_EQ(purchases.back(), 0u) << "what she was given does not count against what she may buy";
+    });
+}
+
 /// What the store of real money tells one session: each order check's code and order, and each payment's code.
 class Checkout : public Engine::Object {
 public:
