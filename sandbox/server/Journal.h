@@ -2,9 +2,13 @@
 /// answered, long before the state that they change is written whole again. A record is one line; the last line of a
 /// process killed while writing may be cut short, and is then no record.
 ///
+/// Each line begins with the record's number, which goes on from one emptying of the file to the next, so that a
+/// record missing from the middle, or one that the state holds and that came back, is known for what it is. The state
+/// keeps the number of the last record that it holds.
+///
 ///     journal.Append(change);                  // each change of a step
 ///     journal.Sync();                          // once for all of them, before any is answered
-///     Platform::WriteAtomically(state, all);   // now and then, with what the records hold
+///     Platform::WriteAtomically(state, all);   // now and then, with what the records hold and journal.LastNumber()
 ///     journal.Clear();
 #pragma once
 
@@ -29,8 +33,13 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     const Platform::Path& File() const { return m_file; }
-    /// What the file held when it was read, oldest first, without a last line that was cut short.
-    std::vector<std::string> TakeRecords() { return std::move(m_records); }
+    /// What the file held when it was read after the record numbered `held`, which the state already holds, oldest
+    /// first, without a last line that was cut short; the next record appended follows the last of them, or `held`.
+    /// Records of a file written before records were numbered come first, as they stand. Throws `Engine::Error` when
+    /// a record is missing before one that the file holds.
+    std::vector<std::string> TakeRecords(uint64_t held = 0);
+    /// The number of the last record appended, or read.
+    uint64_t LastNumber() const { return m_lastNumber; }
     /// Whether the file ended in a line cut short, which the next write drops.
     bool WasTorn() const { return m_torn; }
 
@@ -47,8 +56,15 @@ public:
 private:
     Platform::OutputFile& Output();
 
+    struct Line {
+        /// 0 in a file written before records were numbered.
+        uint64_t number = 0;
+        std::string record;
+    };
+
     Platform::Path m_file;
-    std::vector<std::string> m_records;
+    std::vector<Line> m_lines;
+    uint64_t m_lastNumber = 0;
     bool m_torn = false;
     /// Where the last whole record ends.
     int64_t m_length = 0;

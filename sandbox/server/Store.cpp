@@ -20,6 +20,8 @@ std::map<std::string, const Engine::Type*>& KnownSections() {
 constexpr uint32_t kFirstRoleId = 10001;
 constexpr const char* kAccounts = "accounts";
 constexpr const char* kRoles = "roles";
+/// The number of the journal's last change that the file holds.
+constexpr const char* kJournaled = "journaled";
 
 std::string ToText(const Json& json, int indent = -1) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
@@ -139,15 +141,17 @@ Platform::Path Store::JournalFile(const Platform::Path& storeFile) {
 Store::Store(Platform::Path file) : m_file(std::move(file)), m_journal(m_file.empty() ? "" : JournalFile(m_file)) {
     Keep(*this, nullptr, 0);
     if (m_file.empty()) return;
+    uint64_t journaled = 0;
     if (std::filesystem::exists(m_file)) {
         try {
-            Load(Platform::ReadText(m_file).value_or(""));
+            journaled = Load(Platform::ReadText(m_file).value_or(""));
         } catch (const std::exception& error) {
             Engine::Fail("{} is damaged; mend or delete it: {}", m_file.string(), error.what());
         }
     }
-    const std::vector<std::string> changes = m_journal.TakeRecords();
+    std::vector<std::string> changes;
     try {
+        changes = m_journal.TakeRecords(journaled);
         for (const std::string& change : changes) Replay(change);
         CheckRoleIds();
     } catch (const std::exception& error) {
@@ -162,7 +166,7 @@ Store::Store(Platform::Path file) : m_file(std::move(file)), m_journal(m_file.em
     m_unsaved = !changes.empty() || m_journal.WasTorn();
 }
 
-void Store::Load(std::string_view text) {
+uint64_t Store::Load(std::string_view text) {
     const Json json = Engine::ParseJson(text);
     LoadAll(m_accounts, json.at(kAccounts));
     LoadAll(m_roles, json.at(kRoles));
@@ -170,6 +174,11 @@ void Store::Load(std::string_view text) {
     CheckRoleIds();
     for (size_t i = 0; i < m_accounts.size(); ++i) Keep(m_accounts[i], kAccounts, i);
     for (size_t i = 0; i < m_roles.size(); ++i) Keep(m_roles[i], kRoles, i);
+    // A file written before the journal numbered its records has none.
+    const auto journaled = json.find(kJournaled);
+    if (journaled == json.end()) return 0;
+    if (!journaled->is_number_unsigned()) Engine::Fail("the number of the last change must be a number");
+    return journaled->get<uint64_t>();
 }
 
 void Store::CheckRoleIds() const {
@@ -261,7 +270,7 @@ void Store::Save() {
     };
     append(kAccounts, m_accounts);
     append(kRoles, m_roles);
-    text += "\"world\": " + m_savedText + "}\n";
+    text += "\"world\": " + m_savedText + fmt::format(",\n\"{}\": {}}}\n", kJournaled, m_journal.LastNumber());
     Platform::WriteAtomically(m_file, text, Platform::FileAccess::OwnerOnly);
     m_journal.Clear();
     m_unsaved = false;

@@ -120,7 +120,8 @@ private:
 
     Role& AddRole(std::string name);
     uint32_t LargestRoleId() const;
-    void Load(std::string_view text);
+    /// Gives the number of the journal's last change that the file holds.
+    uint64_t Load(std::string_view text);
     void Replay(const std::string& change);
     void CheckRoleIds() const;
     /// From now on the record's changes are looked at.

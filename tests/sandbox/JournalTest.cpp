@@ -39,7 +39,7 @@ TEST(SandboxJournal, KeepsWhatWasSyncedAndDropsALastLineCutShort) {
         journal.Append("third");
         journal.Sync();
     }
-    EXPECT_EQ(Platform::ReadText(file), "first\nsecond\nthird\n");
+    EXPECT_EQ(Platform::ReadText(file), "first\nsecond\n1 third\n") << "a file of records without numbers goes on";
 
     {
         Journal journal(file);
@@ -48,7 +48,60 @@ TEST(SandboxJournal, KeepsWhatWasSyncedAndDropsALastLineCutShort) {
         EXPECT_EQ(Platform::FileSize(file), 0);
         journal.Sync();
     }
-    EXPECT_THAT(records(), ElementsAre("after the state was written"));
+    EXPECT_THAT(Journal(file).TakeRecords(1), ElementsAre("after the state was written")) << "the state held the first";
+}
+
+TEST(SandboxJournal, NumbersItsRecordsOnFromOneEmptyingToTheNextAndRefusesAFileThatMissesOne) {
+    Testing::TemporaryFolder folder;
+    const Platform::Path file = folder / "store.journal";
+    {
+        Journal journal(file);
+        EXPECT_THAT(journal.TakeRecords(), IsEmpty());
+        for (const char* record : {"one", "two", "three"}) journal.Append(record);
+        journal.Sync();
+        EXPECT_EQ(journal.LastNumber(), 3u);
+        journal.Clear();
+        journal.Append("four");
+        journal.Sync();
+    }
+    EXPECT_EQ(Platform::ReadText(file), "4 four\n");
+    {
+        Journal journal(file);
+        EXPECT_THAT(journal.TakeRecords(3), ElementsAre("four"));
+        journal.Append("five");
+        journal.Sync();
+    }
+    EXPECT_EQ(Platform::ReadText(file), "4 four\n5 five\n");
+
+    struct Case {
+        const char* what;
+        std::string text;
+        uint64_t held;
+        std::vector<std::string> records;
+    };
+    const std::vector<Case> kept = {
+        {"each after the last", "4 four\n5 five\n", 3, {"four", "five"}},
+        {"what the state holds came back", "3 three\n4 four\n5 five\n", 4, {"five"}},
+        {"all of it held", "3 three\n4 four\n", 4, {}},
+        {"written before records were numbered", "{\"a\": 1}\n{\"b\": 2}\n", 0, {"{\"a\": 1}", "{\"b\": 2}"}},
+        {"numbered after older ones", "old\n1 new\n", 0, {"old", "new"}},
+    };
+    for (const Case& test : kept) {
+        Platform::WriteAtomically(file, test.text);
+        EXPECT_EQ(Journal(file).TakeRecords(test.held), test.records) << test.what;
+    }
+    const std::vector<Case> missing = {
+        {"one from the middle", "4 four\n6 six\n", 3, {}},
+        {"the first after the state's", "5 five\n6 six\n", 3, {}},
+        {"the first of a new store", "2 two\n", 0, {}},
+        {"twice the same", "4 four\n4 four\n", 3, {}},
+        {"one without its number among them", "4 four\nfive\n", 3, {}},
+    };
+    for (const Case& test : missing) {
+        Platform::WriteAtomically(file, test.text);
+        EXPECT_THROW(Journal(file).TakeRecords(test.held), Engine::Error) << test.what;
+        EXPECT_EQ(Platform::ReadText(file), test.text) << test.what;
+    }
 }
 
 }  // namespace

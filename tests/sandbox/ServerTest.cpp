@@ -232,6 +232,43 @@ TEST_F(SandboxServer, AJournalCutShortLosesItsLastChangeAndADamagedOneIsLeftAlon
     }
 }
 
+TEST_F(SandboxServer, AJournalThatMissesAChangeFromTheMiddleIsLeftAloneWithTheFile) {
+    const Platform::Path journal = Store::JournalFile(options.storeFile);
+    std::string stored;
+    std::vector<std::string> lines;
+    Server(options).Run([&](Game& game) {
+        game.State<Company>().isExpected = false;
+        Session& session = game.OpenSession();
+        session.account = &game.GetStore().AddAccount("mira");
+        session.Enter(game.CreateRole("Mira"));
+        game.Advance(2);
+        stored = Platform::ReadText(options.storeFile).value_or("");
+        for (const int coins : {1, 2}) {
+            session.GetRole().Section<Savings>().coins[7].push_back(coins);
+            game.MakeDurable();
+        }
+        game.GetStore().Section<Savings>().note = "world";
+        game.MakeDurable();
+        const std::string text = Platform::ReadText(journal).value_or("");
+        for (size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start + 1));
+    });
+    ASSERT_EQ(lines.size(), 3u);
+    // As the server would have left them, killed before it wrote the file again, and with the role's last change taken
+    // out: read as it stands, the role would have lost her last coin without a word.
+    Platform::WriteAtomically(options.storeFile, stored);
+    Platform::WriteAtomically(journal, lines[0] + lines[2]);
+    EXPECT_THROW(Server{options}, Engine::Error);
+    EXPECT_EQ(Platform::ReadText(journal), lines[0] + lines[2]);
+    EXPECT_EQ(Platform::ReadText(options.storeFile), stored);
+
+    Platform::WriteAtomically(journal, lines[0] + lines[1] + lines[2]);
+    Server(options).Run([](Game& game) {
+        EXPECT_THAT(game.GetStore().FindRoleNamed("Mira")->Section<Savings>().coins[7], testing::ElementsAre(1, 2));
+        EXPECT_EQ(game.GetStore().Section<Savings>().note, "world");
+    });
+}
+
 TEST_F(SandboxServer, AnswersGoOutOnceWhatTheyTellOfIsDurable) {
     Server server(options);
     std::optional<uint64_t> sentWithTheAnswer;
