@@ -1,4 +1,7 @@
 // The photo server: players' albums and club badges, and the address that a client comes from.
+//
+// The sandbox is the one server of every server id that the client lists, so a role has one album of four places and a
+// club one badge, whatever server id a request names.
 #include <nlohmann/json.hpp>
 
 #include "core/utility/Strings.h"
@@ -12,6 +15,9 @@ namespace {
 
 constexpr uint32_t kAlbumSlots = 4;
 constexpr size_t kLargestPicture = 2 << 20;
+/// The photo picker makes its pictures 400 pixels square: one whose header says more than this a side is refused before
+/// it is decoded.
+constexpr uint32_t kLargestSide = 1024;
 const WebReply kBadRequest{"false", 400};
 const WebReply kForbidden{"false", 403};
 
@@ -21,57 +27,76 @@ struct Picture {
     FIELDS(md5, base64)
 };
 
-struct Pictures {
+/// A role's photos by their place, 1 to 4: each album is a record of its own in the store's journal.
+struct Album {
+    static constexpr const char* kSection = "album";
+    std::map<uint32_t, Picture> slots;
+    FIELDS(slots)
+};
+
+struct Badge {
+    static constexpr const char* kSection = "badge";
+    /// Empty until the club's leader gives one.
+    Picture picture;
+    FIELDS(picture)
+};
+
+/// What stores written before albums were records of their own hold: every picture by "photo/server/role/place" and
+/// "badge/server/club".
+struct PicturesByKey {
     static constexpr const char* kSection = "pictures";
     std::map<std::string, Picture> byKey;
     FIELDS(byKey)
 };
 
-std::map<std::string, Picture>& PicturesOf(Game& game) {
-    return game.GetStore().Section<Pictures>().byKey;
-}
-
 uint32_t Number(const WebRequest& request, const std::string& name) {
     return Common::ParseOrZero<uint32_t>(request.Field(name));
 }
 
-std::string PhotoKey(const WebRequest& request, uint32_t slot) {
-    return fmt::format("photo/{}/{}/{}", Number(request, "serverid"), Number(request, "playerid"), slot);
+std::string RoleKey(const WebRequest& request) {
+    return std::to_string(Number(request, "playerid"));
 }
 
-std::string PhotoKey(const WebRequest& request) {
-    return PhotoKey(request, Number(request, "index"));
+std::string ClubKey(const WebRequest& request) {
+    return std::to_string(Number(request, "groupid"));
 }
 
-std::string BadgeKey(const WebRequest& request) {
-    return fmt::format("badge/{}/{}", Number(request, "serverid"), Number(request, "groupid"));
+const Picture* PhotoOf(Game& game, const WebRequest& request, uint32_t slot) {
+    const Album* album = game.GetStore().FindSection<Album>(RoleKey(request));
+    if (!album) return nullptr;
+    const auto found = album->slots.find(slot);
+    return found == album->slots.end() ? nullptr : &found->second;
 }
 
+/// A picture file of a size that a photo may have, whose header says no more than the largest side.
 bool IsPicture(Platform::ByteView file) try {
-    return file.size() <= kLargestPicture && Engine::Image::Decode(file, "upload").Width() > 0;
+    if (file.size() > kLargestPicture) return false;
+    const std::optional<Engine::Image::Size> size = Engine::Image::ReadSize(file);
+    if (!size || size->width == 0 || size->height == 0 || std::max(size->width, size->height) > kLargestSide) {
+        return false;
+    }
+    return Engine::Image::Decode(file, "upload").Width() > 0;
 } catch (const std::exception&) {
     return false;
 }
 
-WebReply StorePicture(Game& game, const std::string& key, const WebRequest& request) {
+std::optional<Picture> PictureIn(const WebRequest& request) {
     const Platform::Bytes file = Platform::ToBytes(request.Field("file"));
-    if (!IsPicture(file)) return kBadRequest;
-    PicturesOf(game)[key] = {Platform::ToHex(Platform::Md5(file)), Platform::ToBase64(file)};
-    return {"true"};
+    if (!IsPicture(file)) return std::nullopt;
+    return Picture{Platform::ToHex(Platform::Md5(file)), Platform::ToBase64(file)};
 }
 
-WebReply ServePicture(Game& game, const std::string& key, const WebRequest& request) {
-    const auto found = PicturesOf(game).find(key);
-    if (found == PicturesOf(game).end()) return {"false"};
-    if (found->second.md5 == request.Field("textureMD5")) return {"same"};
-    return {std::string(Platform::AsText(Platform::FromBase64(found->second.base64).value()))};
+WebReply Serve(const Picture* picture, const WebRequest& request) {
+    if (!picture || picture->md5.empty()) return {"false"};
+    if (picture->md5 == request.Field("textureMD5")) return {"same"};
+    return {std::string(Platform::AsText(Platform::FromBase64(picture->base64).value()))};
 }
 
 WebReply ListPhotos(Game& game, const WebRequest& request) {
     std::vector<std::string> digests;
     for (uint32_t slot = 1; slot <= kAlbumSlots; ++slot) {
-        const auto found = PicturesOf(game).find(PhotoKey(request, slot));
-        digests.push_back(found == PicturesOf(game).end() ? "0" : found->second.md5);
+        const Picture* photo = PhotoOf(game, request, slot);
+        digests.push_back(photo ? photo->md5 : "0");
     }
     if (std::ranges::count(digests, "0") == kAlbumSlots) return {};
     return {Engine::Json{{"data", digests}}.dump()};
@@ -96,16 +121,21 @@ WebReply UploadPhoto(Game& game, const WebRequest& request) {
     const uint32_t slot = Number(request, "index");
     if (slot < 1 || slot > kAlbumSlots) return kBadRequest;
     if (!IsFromPlayer(game, request)) return kForbidden;
-    return StorePicture(game, PhotoKey(request), request);
+    std::optional<Picture> photo = PictureIn(request);
+    if (!photo) return kBadRequest;
+    game.GetStore().Section<Album>(RoleKey(request)).slots[slot] = std::move(*photo);
+    return {"true"};
 }
 
 WebReply DownloadPhoto(Game& game, const WebRequest& request) {
-    return ServePicture(game, PhotoKey(request), request);
+    return Serve(PhotoOf(game, request, Number(request, "index")), request);
 }
 
 WebReply DeletePhoto(Game& game, const WebRequest& request) {
     if (!IsFromPlayer(game, request)) return kForbidden;
-    return {PicturesOf(game).erase(PhotoKey(request)) ? "true" : "false"};
+    if (!PhotoOf(game, request, Number(request, "index"))) return {"false"};
+    game.GetStore().Section<Album>(RoleKey(request)).slots.erase(Number(request, "index"));
+    return {"true"};
 }
 
 /// A club's badge is its leader's to change.
@@ -117,14 +147,38 @@ bool IsFromLeader(Game& game, const WebRequest& request) {
 
 WebReply UploadBadge(Game& game, const WebRequest& request) {
     if (!IsFromLeader(game, request)) return kForbidden;
-    return StorePicture(game, BadgeKey(request), request);
+    std::optional<Picture> badge = PictureIn(request);
+    if (!badge) return kBadRequest;
+    game.GetStore().Section<Badge>(ClubKey(request)).picture = std::move(*badge);
+    return {"true"};
 }
 
 WebReply DownloadBadge(Game& game, const WebRequest& request) {
-    return ServePicture(game, BadgeKey(request), request);
+    const Badge* badge = game.GetStore().FindSection<Badge>(ClubKey(request));
+    return Serve(badge ? &badge->picture : nullptr, request);
+}
+
+/// Moves the pictures of an older store into albums and badges. Of a role's or club's pictures under several server
+/// ids, the first by its key is kept.
+void TakeOverPicturesByKey(Game& game) {
+    Store& store = game.GetStore();
+    const PicturesByKey* old = store.FindSection<PicturesByKey>();
+    if (!old || old->byKey.empty()) return;
+    for (const auto& [key, picture] : old->byKey) {
+        uint32_t server = 0, owner = 0, slot = 0;
+        if (std::sscanf(key.c_str(), "photo/%u/%u/%u", &server, &owner, &slot) == 3) {
+            if (slot >= 1 && slot <= kAlbumSlots)
+                store.Section<Album>(std::to_string(owner)).slots.try_emplace(slot, picture);
+        } else if (std::sscanf(key.c_str(), "badge/%u/%u", &server, &owner) == 2) {
+            Picture& badge = store.Section<Badge>(std::to_string(owner)).picture;
+            if (badge.md5.empty()) badge = picture;
+        }
+    }
+    store.Section<PicturesByKey>().byKey.clear();
 }
 
 const Feature kPhotoServer("photos", [](Handlers& on) {
+    on.Start(TakeOverPicturesByKey);
     on.Web("/ip", [](Game&, const WebRequest& request) { return WebReply{request.clientAddress}; });
     on.Web("/photo/downloadjson", ListPhotos);
     on.Web("/photo/upload", UploadPhoto);

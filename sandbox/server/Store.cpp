@@ -77,8 +77,13 @@ Record* FindBy(std::deque<Record>& records, const Key& key, Member member) {
 
 }  // namespace
 
-Engine::Ref Sections::Find(const std::string& name, const Engine::Type& type) {
+std::string Sections::KeyedName(std::string_view kind, std::string_view key) {
+    return fmt::format("{}/{}", kind, key);
+}
+
+Engine::Ref Sections::Find(const std::string& name, const Engine::Type& type, bool changes) {
     Entry& entry = m_entries[name];
+    if (changes) entry.found = true;
     if (!entry.value.ref) {
         Engine::Value value = type.Create();
         if (!entry.stored.empty()) Engine::ReadJson(value.ref, Engine::ParseJson(entry.stored));
@@ -93,22 +98,28 @@ bool Sections::Know(const char* name, const Engine::Type& type) {
     return true;
 }
 
+void Sections::LoadSection(const std::string& name, const Json& section) {
+    Entry& entry = m_entries[name];
+    entry.stored = ToText(section);
+    entry.value = {};
+    entry.found = true;
+    // A keyed section is of the kind that its name begins with.
+    auto known = KnownSections().find(name);
+    if (known == KnownSections().end()) known = KnownSections().find(name.substr(0, name.find('/')));
+    if (known == KnownSections().end()) return;
+    try {
+        entry.value = known->second->Create();
+        Engine::ReadJson(entry.value.ref, section);
+        if (!HasTheShapeOf(section, Engine::WriteJson(entry.value.ref))) Engine::Fail("a value of the wrong kind");
+    } catch (const std::exception& error) {
+        Engine::Fail("section '{}': {}", name, error.what());
+    }
+}
+
 void Sections::LoadSections(const Json& json) {
     if (!json.is_object()) Engine::Fail("sections must be an object");
     m_entries.clear();
-    for (const auto& [name, section] : json.items()) {
-        Entry& entry = m_entries[name];
-        entry.stored = ToText(section);
-        const auto known = KnownSections().find(name);
-        if (known == KnownSections().end()) continue;
-        try {
-            entry.value = known->second->Create();
-            Engine::ReadJson(entry.value.ref, section);
-            if (!HasTheShapeOf(section, Engine::WriteJson(entry.value.ref))) Engine::Fail("a value of the wrong kind");
-        } catch (const std::exception& error) {
-            Engine::Fail("section '{}': {}", name, error.what());
-        }
-    }
+    for (const auto& [name, section] : json.items()) LoadSection(name, section);
 }
 
 Json Sections::SaveSections() const {
@@ -122,13 +133,10 @@ Json Sections::SaveSections() const {
 template <class Record>
 void Store::Keep(Record& record, const char* list, size_t index) {
     record.m_changes = &m_changedRecords;
-    record.m_write = [](const Sections& kept) {
-        if constexpr (std::is_same_v<Record, Store>) {
-            return kept.SaveSections();
-        } else {
-            return RecordJson(static_cast<const Record&>(kept));
-        }
-    };
+    // The world's sections are looked at one by one.
+    if constexpr (!std::is_same_v<Record, Store>) {
+        record.m_write = [](const Sections& kept) { return RecordJson(static_cast<const Record&>(kept)); };
+    }
     record.m_list = list;
     record.m_index = index;
     record.MarkChanged();
@@ -189,7 +197,8 @@ void Store::CheckRoleIds() const {
 }
 
 /// A change is a line of the journal: `{"accounts": [[place, record], ...], "roles": [...], "world": sections}`, with
-/// each list in the order of places, so that a record added comes right after the last.
+/// each list in the order of places, so that a record added comes right after the last, and only the world's sections
+/// that changed.
 void Store::Replay(const std::string& change) {
     const Json json = Engine::ParseJson(change);
     if (!json.is_object()) Engine::Fail("a change must be an object");
@@ -210,14 +219,46 @@ void Store::Replay(const std::string& change) {
     };
     replay(m_accounts, kAccounts);
     replay(m_roles, kRoles);
-    if (json.contains("world")) LoadSections(json["world"]);
+    if (const auto world = json.find("world"); world != json.end()) {
+        if (!world->is_object()) Engine::Fail("the world of a change must be its sections");
+        for (const auto& [name, section] : world->items()) LoadSection(name, section);
+    }
     MarkChanged();
+}
+
+bool Store::TakeChangedSections() {
+    m_changedSections.clear();
+    // The world marked as changed, with none of its sections found since, may have been changed through any of them.
+    const bool anyFound = std::ranges::any_of(m_entries, [](const auto& entry) { return entry.second.found; });
+    for (auto& [name, entry] : m_entries) {
+        if (anyFound && !entry.found) continue;
+        entry.found = false;
+        std::string text =
+            ToText(entry.value.ref ? Engine::WriteJson(entry.value.ref) : Engine::ParseJson(entry.stored));
+        if (text == entry.savedText) continue;
+        entry.savedText = std::move(text);
+        m_changedSections.push_back(name);
+    }
+    return !m_changedSections.empty();
+}
+
+std::string Store::SectionsText(const std::vector<std::string>& names) const {
+    std::string text = "{";
+    for (const std::string& name : names) {
+        if (text.size() > 1) text += ",";
+        text += ToText(Json(name)) + ":" + m_entries.at(name).savedText;
+    }
+    return text + "}";
 }
 
 std::vector<const Sections*> Store::TakeChanges() {
     std::vector<const Sections*> changed;
     for (Sections* record : std::exchange(m_changedRecords, {})) {
         record->m_changed = false;
+        if (record == this) {
+            if (TakeChangedSections()) changed.push_back(this);
+            continue;
+        }
         std::string text = ToText(record->m_write(*record));
         if (text == record->m_savedText) continue;
         record->m_savedText = std::move(text);
@@ -246,7 +287,9 @@ void Store::Commit() {
             text += fmt::format("[{}, {}]", record->m_index, record->m_savedText);
         }
         if (list) text += "]";
-        if (changed.front() == this) text += fmt::format("{}\"world\": {}", list ? ", " : "", m_savedText);
+        if (changed.front() == this) {
+            text += fmt::format("{}\"world\": {}", list ? ", " : "", SectionsText(m_changedSections));
+        }
         text += "}";
         m_journal.Append(text);
         m_unsaved = true;
@@ -270,7 +313,9 @@ void Store::Save() {
     };
     append(kAccounts, m_accounts);
     append(kRoles, m_roles);
-    text += "\"world\": " + m_savedText + fmt::format(",\n\"{}\": {}}}\n", kJournaled, m_journal.LastNumber());
+    std::vector<std::string> world;
+    for (const auto& [name, entry] : m_entries) world.push_back(name);
+    text += "\"world\": " + SectionsText(world) + fmt::format(",\n\"{}\": {}}}\n", kJournaled, m_journal.LastNumber());
     Platform::WriteAtomically(m_file, text, Platform::FileAccess::OwnerOnly);
     m_journal.Clear();
     m_unsaved = false;

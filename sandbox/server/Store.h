@@ -34,6 +34,25 @@ public:
         return Find(T::kSection, Engine::TypeOf<T>()).template As<T>();
     }
 
+    /// One of the many sections of a kind, told apart by their keys, such as the album of each role. In the world's
+    /// own sections, each is journaled on its own, and only when it changes.
+    template <Engine::HasFields T>
+    T& Section(std::string_view key) {
+        (void)kKnown<T>;
+        MarkChanged();
+        return Find(KeyedName(T::kSection, key), Engine::TypeOf<T>()).template As<T>();
+    }
+
+    /// To read: null when there is none, and the store does not look at it again for it.
+    template <Engine::HasFields T>
+    const T* FindSection(std::string_view key) {
+        return FindToRead<T>(KeyedName(T::kSection, key));
+    }
+    template <Engine::HasFields T>
+    const T* FindSection() {
+        return FindToRead<T>(T::kSection);
+    }
+
     /// Has the store look at this record when it next commits. `Section` and the store's lookups do so themselves, and
     /// the game does it for the records of a session that it has handled.
     void MarkChanged() {
@@ -55,16 +74,29 @@ private:
     struct Entry {
         std::string stored;
         Engine::Value value;
+        /// Of the world's sections, each of which the store looks at on its own: found since the last commit, and
+        /// the text as last committed.
+        bool found = false;
+        std::string savedText;
     };
 
     friend class Store;
 
-    Engine::Ref Find(const std::string& name, const Engine::Type& type);
+    static std::string KeyedName(std::string_view kind, std::string_view key);
+    template <class T>
+    const T* FindToRead(const std::string& name) {
+        (void)kKnown<T>;
+        if (!m_entries.contains(name)) return nullptr;
+        return &Find(name, Engine::TypeOf<T>(), false).template As<T>();
+    }
+    Engine::Ref Find(const std::string& name, const Engine::Type& type, bool changes = true);
+    /// Replaces the section of that name. Throws when it is not what its kind reads.
+    void LoadSection(const std::string& name, const Engine::Json& section);
 
     std::map<std::string, Entry> m_entries;
     /// The store's list of the records to look at, which this one is on while `m_changed`.
     std::vector<Sections*>* m_changes = nullptr;
-    /// The record with its sections, as the file has it, and its text there.
+    /// The record with its sections, as the file has it, and its text there; the world's sections have theirs each.
     Engine::Json (*m_write)(const Sections& record) = nullptr;
     /// Where the file keeps the record: its list and its place in it. The world's own sections are in no list.
     const char* m_list = nullptr;
@@ -127,14 +159,21 @@ private:
     /// From now on the record's changes are looked at.
     template <class Record>
     void Keep(Record& record, const char* list, size_t index);
-    /// Brings the saved text of each record that was looked at up to date, and gives those whose text changed.
+    /// Brings the saved text of each record that was looked at up to date, and gives those whose text changed; the
+    /// world is among them when any of its sections did, which `m_changedSections` names.
     std::vector<const Sections*> TakeChanges();
+    /// Brings the saved text of each of the world's sections that was found up to date, and names in
+    /// `m_changedSections` those whose text changed.
+    bool TakeChangedSections();
+    /// `{name: section, ...}` of the world's sections named, each as last committed.
+    std::string SectionsText(const std::vector<std::string>& names) const;
 
     Platform::Path m_file;
     Journal m_journal;
     /// The journal holds changes that the file lacks.
     bool m_unsaved = false;
     std::vector<Sections*> m_changedRecords;
+    std::vector<std::string> m_changedSections;
     std::deque<Account> m_accounts;
     std::deque<Role> m_roles;
 };

@@ -346,6 +346,24 @@ Image Image::Decode(std::span<const uint8_t> bytes, std::string_view fileName) {
     return image;
 }
 
+std::optional<Image::Size> Image::ReadSize(std::span<const uint8_t> bytes) try {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("qoif")) {
+        if (bytes.size() < QOI_HEADER_SIZE) return std::nullopt;
+        return Size{BigEndianAt(bytes, kQoiWidthAt), BigEndianAt(bytes, kQoiHeightAt)};
+    }
+    if (!text.starts_with("\x89PNG") && !text.starts_with("\xFF\xD8")) return std::nullopt;
+    // The reader of a JPEG's header reads its tables as well.
+    if (bytes[0] == 0xFF) CheckJpegTables(bytes, "");
+    int width = 0;
+    int height = 0;
+    const int size = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
+    if (stbi_info_from_memory(bytes.data(), size, &width, &height, nullptr) == 0) return std::nullopt;
+    return Size{static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+} catch (const Error&) {
+    return std::nullopt;
+}
+
 std::vector<uint8_t> Image::EncodePng() const {
     std::vector<uint8_t> bytes;
     stbi_write_png_to_func(AppendBytes, &bytes, m_width, m_height, kChannels, UpsideDown().m_pixels.data(), 0);

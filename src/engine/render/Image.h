@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,14 @@ public:
 
     /// Reads a PNG, JPEG or QOI file. Throws an error that names `fileName` when it is none of them, or is damaged.
     static Image Decode(std::span<const uint8_t> bytes, std::string_view fileName);
+    struct Size {
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+    /// The size that a PNG, JPEG or QOI file says that its picture has, read from its header without decoding it, so
+    /// that a picture too large for its use is refused before its pixels are made. None when the file is none of
+    /// them or its header is damaged; a file whose header reads may still be damaged further on.
+    static std::optional<Size> ReadSize(std::span<const uint8_t> bytes);
     std::vector<uint8_t> EncodePng() const;
     std::vector<uint8_t> EncodeJpeg(int quality = 75) const;
 
