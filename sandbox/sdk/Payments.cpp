@@ -12,20 +12,29 @@ constexpr size_t kOrderNumberBytes = 8;
 /// page, lapses then, so that it no longer counts against what the role may still buy.
 constexpr double kOrderLifetime = 30 * 60;
 
+std::map<std::string, Delivery>& Deliveries() {
+    static std::map<std::string, Delivery> deliveries;
+    return deliveries;
+}
+
 struct PendingOrder {
     OrderTerms terms;
-    Delivery deliver;
+    /// The name of its `OrderKind`.
+    std::string kind;
     /// Seconds since 1970, on the game's clock.
     double opened = 0;
+    FIELDS(terms, kind, opened)
 };
 
 struct OpenOrders {
+    static constexpr const char* kSection = "open orders";
     std::map<std::string, PendingOrder> byNumber;
+    FIELDS(byNumber)
 };
 
 /// Those that have not lapsed.
 std::map<std::string, PendingOrder>& OrdersOf(Game& game) {
-    auto& orders = game.State<OpenOrders>().byNumber;
+    auto& orders = game.GetStore().Section<OpenOrders>().byNumber;
     std::erase_if(orders, [&](const auto& entry) { return game.Now() - entry.second.opened >= kOrderLifetime; });
     return orders;
 }
@@ -47,7 +56,8 @@ Checked Check(Game& game, const WebRequest& request) {
     Checked checked{TextIn(order, "tradeNo"), TextIn(order, "configId")};
     const auto& orders = OrdersOf(game);
     const auto found = orders.find(checked.number);
-    if (found == orders.end()) {
+    // An order of a kind that this program does not deliver is none of its own.
+    if (found == orders.end() || !Deliveries().contains(found->second.kind)) {
         checked.refusal = "This order is unknown or already paid.";
     } else if (TextIn(order, "goodsId") != found->second.terms.goodsId ||
                checked.productId != std::to_string(found->second.terms.productId)) {
@@ -73,7 +83,7 @@ WebReply Pay(Game& game, const WebRequest& request) {
     if (!checked.open) return result("Failure", checked.refusal);
 
     auto paid = OrdersOf(game).extract(checked.number);
-    paid.mapped().deliver(game, paid.mapped().terms, checked.number);
+    Deliveries().at(paid.mapped().kind)(game, paid.mapped().terms, checked.number);
     return result("Success", "");
 }
 
@@ -84,9 +94,14 @@ const Feature kPayments("payments", [](Handlers& on) {
 
 }  // namespace
 
-std::string OpenOrder(Game& game, OrderTerms terms, Delivery deliver) {
+OrderKind::OrderKind(std::string name, Delivery deliver) : m_name(std::move(name)) {
+    if (!Deliveries().emplace(m_name, std::move(deliver)).second)
+        Engine::Fail("two kinds of order are called '{}'", m_name);
+}
+
+std::string OpenOrder(Game& game, OrderTerms terms, const OrderKind& kind) {
     const std::string number = Platform::ToHex(Platform::RandomBytes(kOrderNumberBytes));
-    OrdersOf(game)[number] = {std::move(terms), std::move(deliver), game.Now()};
+    OrdersOf(game)[number] = {std::move(terms), kind.Name(), game.Now()};
     return number;
 }
 

@@ -188,6 +188,8 @@ void SettleOrder(Game& game, const OrderTerms& paid, const std::string& orderNum
     DeliverPurchase(game, *buyer, paid.productId, orderNumber);
 }
 
+const OrderKind kPurchase("purchase", SettleOrder);
+
 void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
     using Reply = GameMsg_S2C_CheckChargeRes;
     const uint32_t id = request.m_nChargeID;
@@ -199,7 +201,7 @@ void OnCheckCharge(Session& session, const GameMsg_C2S_CheckCharge& request) {
         return session.Send<Reply>(code, id, 0u, "");
 
     const OrderTerms terms{role.id, id, product->f_AndroidGoods, StoreName(*product), product->f_ShowPrice};
-    const std::string number = OpenOrder(game, terms, SettleOrder);
+    const std::string number = OpenOrder(game, terms, kPurchase);
     // Each account of the sandbox has one role, whose id numbers it at the store.
     session.Send<Reply>(0u, id, role.id, number);
 }

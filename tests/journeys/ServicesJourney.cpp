@@ -87,15 +87,21 @@ TEST_F(Journey, PlatformSignInThatFails) {
     EXPECT_FALSE(ClientLogin::IsSDKLogin());
 }
 
+/// Orders whose payments are only counted.
+int g_deliveries = 0;
+const Sandbox::OrderKind kCountedOrder("counted", [](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) {
+    ++g_deliveries;
+});
+
 TEST_F(Journey, PlatformPayment) {
     Start();
     Transcript transcript;
-    int deliveries = 0;
+    g_deliveries = 0;
     std::string number;
     sandbox.Run([&](Sandbox::Game& game) {
         number = Sandbox::OpenOrder(
             game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60", .product = "60 Gems", .price = "$0.99"},
-            [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
+            kCountedOrder);
     });
     const std::string order = fmt::format(R"({{"configId":"1001","tradeNo":"{}","goodsId":"gems_60"}})", number);
     SDKManager::Singleton().Pay(order);
@@ -106,19 +112,17 @@ TEST_F(Journey, PlatformPayment) {
     WaitInRealTime([&] { return transcript.text.find("c_recharge_suc") != std::string::npos; });
     SDKManager::Singleton().Pay(order);
     WaitInRealTime([] { return Shows("already paid"); });
-    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(g_deliveries, 1);
 
     // An order that names another product than its game server opened it for is never shown for payment.
     std::string other;
     sandbox.Run([&](Sandbox::Game& game) {
-        other =
-            Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60"},
-                               [&](Sandbox::Game&, const Sandbox::OrderTerms&, const std::string&) { ++deliveries; });
+        other = Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60"}, kCountedOrder);
     });
     SDKManager::Singleton().Pay(fmt::format(R"({{"configId":"1006","tradeNo":"{}","goodsId":"gems_6000"}})", other));
     WaitInRealTime([] { return Shows("another product"); });
     EXPECT_FALSE(IsShown("ui_sdk_payment/btnPay"));
-    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(g_deliveries, 1);
 
     const std::pair<const char*, const char*> results[] = {
         {"o1[*]r1", R"(c_recharge_suc {"recharge_id":"r1","net_type":"wifi","order_id":"o1","first_recharge":false})"},

@@ -242,5 +242,36 @@ TEST_F(PurchaseLimits, APaymentForWhatIsSoldOutByThenDeliversNothingAndSaysSo) {
     });
 }
 
+TEST_F(PurchaseLimits, AnOrderOpenedBeforeTheSandboxStartsAgainIsDeliveredOnceWhenPaidAfter) {
+    constexpr uint32_t kSixtyGems = 1001;
+    std::string order;
+    uint32_t gems = 0;
+    Server(options).Run([&](Game& game) {
+        Role& role = game.CreateRole("Stella");
+        Session& session = game.OpenSession();
+        session.Enter(role);
+        Checkout store(game, session);
+        store.Order(kSixtyGems);
+        ASSERT_EQ(store.orders.size(), 1u);
+        order = store.orders[0];
+        gems = CountOf(role, kGem);
+    });
+    Server(options).Run([&](Game& game) {
+        Role& role = *game.GetStore().FindRoleNamed("Stella");
+        Session& session = game.OpenSession();
+        session.Enter(role);
+        Checkout store(game, session);
+        EXPECT_THAT(store.Pay(kSixtyGems, order), testing::HasSubstr("Success"));
+        EXPECT_THAT(store.Pay(kSixtyGems, order), testing::HasSubstr("already paid"));
+        EXPECT_THAT(store.payments, ElementsAreArray({0u}));
+        EXPECT_GT(CountOf(role, kGem), gems);
+        gems = CountOf(role, kGem);
+    });
+    Server(options).Run([&](Game& game) {
+        EXPECT_EQ(CountOf(*game.GetStore().FindRoleNamed("Stella"), kGem), gems) << "delivered once, and kept";
+        EXPECT_THAT(Checkout(game, game.OpenSession()).Pay(kSixtyGems, order), testing::HasSubstr("already paid"));
+    });
+}
+
 }  // namespace
 }  // namespace Sandbox
