@@ -283,6 +283,47 @@ TEST_F(Journey, PartyRoom) {
     });
 }
 
+// Once the guest and the host have both left the room, which waits for its owner, both lobbies count nobody in it.
+TEST_F(Journey, PartyRoomListCountsWhoIsInAfterBothLeft) {
+    Duet duet(*this, Alone);
+    duet.First([&] {
+        OpenPartyTab(*this);
+        Tap("ui_choose_room/btnCreateRoom");
+        WaitFor("ui_create_party_room");
+        Type("inputRoomName", kPartyName);
+        Tap("ui_create_party_room/btnCreate");
+        WaitForParty(*this);
+    });
+    duet.Second([&] {
+        OpenPartyTab(*this);
+        WaitForText(kPartyName);
+        TapText(kPartyName);
+        WaitForParty(*this);
+    });
+    // The host leaves first, and finds the guest counted in the lobby.
+    duet.First([&] {
+        Tap("ui_party_room/btnClose");
+        TapText("OK");
+        WaitForScene(SceneType::Main);
+        // Leaving a room opens the lobby again, on the tab that was left.
+        WaitFor("ui_choose_room");
+        WaitUntil([] { return Shows("1/48", "ui_choose_room"); });
+    });
+    duet.Second([&] {
+        Tap("ui_party_room/btnClose");
+        TapText("OK");
+        WaitForScene(SceneType::Main);
+        WaitFor("ui_choose_room");
+        WaitForText(kPartyName);
+    });
+    // Both lobbies, the one left open and the one opened last, come to the same count within their refresh.
+    duet.Both([&] {
+        WaitUntil([] { return Shows("0/48", "ui_choose_room"); }, 16);
+        EXPECT_FALSE(Shows("1/48", "ui_choose_room"));
+        Shot("list");
+    });
+}
+
 }  // namespace
 
 namespace {
