@@ -8,8 +8,12 @@
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/function/ClientFunctionTips.h"
+#include "features/room/ClientRoom.h"
 #include "platform/HttpTransfer.h"
+#include "sandbox/pet/Pets.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
@@ -177,6 +181,36 @@ TEST_F(Journey, AQuestionnairePutOffWaitsOnTheMainScreen) {
     EXPECT_FALSE(IsShown("ui_message_box")) << "offered again, but not asked about again";
     Tap("ui_service_webview/btnClose");
     WaitForGone("ui_service_webview");
+}
+
+// Each questionnaire offered is asked about once, one at a capital's load: a role that has bought gems and finished
+// the guide is asked about its purchase first, then about the guide, and then about neither again.
+TEST_F(Journey, EachQuestionnaireIsAskedAboutOnce) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        role.Section<Sandbox::Profile>().createTime = game.NowSeconds() - 4 * kHalfAnHour;
+        Sandbox::DeliverPurchase(game, role, 1001, "an order of its first hour");
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::PetsOf(game, role).ticketEnd = game.NowSeconds() + 3600;
+    });
+    const auto answerAndGoRound = [&](std::string_view page) {
+        WaitForText("You have a new questionnaire to fill in");
+        Tap("ui_message_box/BtnOK");
+        WaitFor("ui_service_webview");
+        EXPECT_THAT(environment.Machine().openedLinks.back(), testing::HasSubstr(page));
+        Tap("ui_service_webview/btnClose");
+        WaitForGone("ui_service_webview");
+        // Back to the capital from elsewhere.
+        Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_Pet);
+        WaitForScene(Common::SceneType::ElfCity);
+        Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_MainScene);
+        WaitForScene(Common::SceneType::Main);
+        WaitFor("ui_main");
+        StepSeconds(2);
+    };
+    answerAndGoRound("/survey?id=2&");
+    answerAndGoRound("/survey?id=4&");
+    EXPECT_FALSE(Shows("You have a new questionnaire to fill in"));
+    EXPECT_EQ(Clients().CFuncTip().GetShowList().size(), 2u) << "both still wait on the main screen";
 }
 
 TEST_F(Journey, FriendsTogether) {
