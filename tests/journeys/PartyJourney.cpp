@@ -134,6 +134,8 @@ TEST_F(Journey, PartyRoom) {
         TapText(kPartyName);
         WaitForParty(*this);
         EXPECT_TRUE(IsShown("roomTips"));
+        // The audience has no avatar to walk with: the tip tells of the seats that take a player onto the floor.
+        EXPECT_THAT(Text("roomTips"), testing::StartsWith("Tap a free + seat"));
         EXPECT_GE(Room().GetPlayerByID(self)->m_nRoomPos, 8);
         EXPECT_FALSE(HasAvatar(self)) << "the audience has no avatar";
         EXPECT_TRUE(HasAvatar(host));
