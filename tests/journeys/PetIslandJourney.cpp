@@ -7,6 +7,8 @@
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
@@ -128,6 +130,38 @@ TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_PickToolChest>().front().m_nPoint, chestPoint);
+}
+
+// A chest is picked where the player taps it: she walks to its front, and the pick button comes.
+TEST_F(Journey, PetsTappedChestWalksThePlayerToIt) {
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    WaitUntil([] { return ChestsShown() == 3; });
+    const Camera& camera = *AppInterface::SceneModule->SceneCamera();
+    const auto onScreen = [&](const Vec3& point) { return Vec2(camera.WorldToScreen(point)); };
+    // The chest in view whose tap the player herself does not stand in the way of.
+    const ScenePet::CollectPointData* chest = nullptr;
+    for (int turn = 0; !chest; ++turn) {
+        ASSERT_LT(turn, 12) << "no chest comes into view";
+        for (const auto& [number, point] : Island()->CollectPoints()) {
+            const Vec2 at = onScreen(point->root->Position() + Vec3(0, 0.3f, 0));
+            // Clear of the stick, the chat and the island's buttons.
+            const bool inTheOpen = at.x > 260 && at.x < 960 && at.y > 220 && at.y < 600;
+            if (!point->model || !inTheOpen) continue;
+            const Engine::Ray ray = camera.ScreenToRay(at);
+            const auto hit = Engine::CastRay(ray, 500);
+            if (hit && &hit->collider->GetNode() == &*point->root) chest = point.get();
+        }
+        if (!chest) Drag("cameraCtrlObj", {-160, 0});
+        StepSeconds(0.5);
+    }
+    EXPECT_FALSE(IsShown("ui_scene_common/btnPickup"));
+    TapAt(onScreen(chest->root->Position() + Vec3(0, 0.3f, 0)));
+    WaitFor("ui_scene_common/btnPickup");
+    EXPECT_FALSE(IsShown("ui_interactive")) << "the tap opened a player's menu";
+    EXPECT_EQ(Island()->NearbyPoint(), chest->pos);
+    EXPECT_LT(glm::distance(Island()->SelfPlayer()->Model().Position(), chest->root->Position()), 1.5f);
+    Shot("walked to the chest");
 }
 
 // The kitten is carried from the island into the capital, where the other player sees it beside its owner.
