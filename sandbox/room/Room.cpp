@@ -111,7 +111,7 @@ bool Room::HasSpace() const {
 
 void Room::Send(const GameMsgBase& message, uint32_t except) const {
     for (const Member& member : members) {
-        if (member.Id() != except) member.session->Send(message);
+        if (member.Id() != except && !member.isArriving) member.session->Send(message);
     }
 }
 
@@ -181,14 +181,16 @@ void Room::Add(Session& session) {
         info.m_position = ArrivalSpot(info.m_nRoomPos);
     }
     Send<GameMsg_S2C_NotifyEnterPlayer>(info);
-    members.push_back({session, std::move(info)});
+    members.push_back({.session = session, .info = std::move(info), .isArriving = true});
     // Before a real player is sent where the crowd stands, it steps out of their way.
     if (IsCity() && !session.GetRole().simulated) session.GetGame().State<Crowd>().MakeWayFor(*this, members.back());
 
     std::erase_if(markers,
                   [&](const ShowLoveInfo& marker) { return marker.m_nExpiredTime <= session.GetGame().Now(); });
     session.GetGame().State<Rooms>().onEntering(*this, session);
-    session.Send<GameMsg_S2C_CreateRoomSuc>(InfoFor(members.back()));
+    Member& newcomer = *Find(session.GetRole().id);
+    session.Send<GameMsg_S2C_CreateRoomSuc>(InfoFor(newcomer));
+    newcomer.isArriving = false;
 }
 
 void Room::Remove(uint32_t roleId, ERoomQuitType reason) {

@@ -25,6 +25,9 @@ struct Member {
     Handle<Session> session;
     /// What the clients have been told.
     RoomPlayerInfo info;
+    /// Not yet sent the room itself, which holds all that happens in it meanwhile: the room's pushes pass it by, since
+    /// they would name players that its client does not know of yet.
+    bool isArriving = false;
 };
 
 /// What a waiting room dances next. `None`, `All` and 0 leave the choice to chance.

@@ -518,5 +518,39 @@ TEST(CrowdTest, ThoseInTheWayOfAPlayerWhoComesInWhereOthersHaveSeenThemWalkOffAt
     EXPECT_LE(inTheWay.size(), kArrivals / 20) << testing::PrintToString(inTheWay);
 }
 
+/// A real player without a socket who notes the kinds of the messages sent to her, in their order.
+class Listener : public Object {
+public:
+    Listener(Game& game, const std::string& name) : session(game.OpenSession()) {
+        session.onSend.Add(Bind(this, [this](const GameMsgBase& message) { heard.push_back(message.MsgId()); }));
+        session.Enter(game.CreateRole(name));
+    }
+
+    Session& session;
+    std::vector<uint16_t> heard;
+};
+
+TEST(CrowdTest, ThoseWhoMakeWayForAPlayerComingInAreToldHerOnlyInTheRoomThatSheIsSent) {
+    // The crowd's steps aside as Luna comes in are in the room that she is sent; a step that came before it would name
+    // somebody whom her client does not know yet. Stella, who was there, sees each step.
+    TableSet tables = TableSet::Load(Testing::ContentFolder() / "package");
+    TableSet::Scope scope{tables};
+    constexpr int kArrivals = 20;
+    int stepsAside = 0;
+    for (uint64_t seed = 1; seed <= kArrivals; ++seed) {
+        Game game{{}, 1'800'000'000, Random(seed)};
+        Visitor stella(game);
+        stella.MoveTo({3, 0, 2}, 120);
+        for (double time = 0; time < kStanding; time += kTick) game.Advance(kTick);
+        Listener stellaHears(game, "Mira");
+        Listener luna(game, "Luna");
+        const auto room = std::ranges::find(luna.heard, GameMsg_S2C_CreateRoomSuc::kId);
+        ASSERT_NE(room, luna.heard.end());
+        EXPECT_EQ(std::count(luna.heard.begin(), room, GameMsg_S2C_NotifyPlayerMoveTo::kId), 0) << "seed " << seed;
+        stepsAside += static_cast<int>(std::ranges::count(stellaHears.heard, GameMsg_S2C_NotifyPlayerMoveTo::kId));
+    }
+    EXPECT_GT(stepsAside, 0) << "nobody stood in the way of the players who came in";
+}
+
 }  // namespace
 }  // namespace Sandbox
