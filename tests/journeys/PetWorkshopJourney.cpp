@@ -415,5 +415,23 @@ TEST_F(Journey, PetPagesCallPetsByOneName) {
     Shot("choosePet");
 }
 
+// The pets' frame is titled after the window that shows in it, as the hub's button to that window is.
+TEST_F(Journey, PetWindowsAreTitledAfterThemselves) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 3, 0, 100, 0, ""}};
+    });
+    const std::pair<UIFlag, std::string_view> kTitles[] = {
+        {UIFlag::ui_pet_system, "Pets"},    {UIFlag::ui_pet_cultivate, "Feed"}, {UIFlag::ui_pet_incubation, "Hatch"},
+        {UIFlag::ui_pet_recipe, "Recipes"}, {UIFlag::ui_pet_work, "Workshop"},  {UIFlag::ui_pet_handbook, "Handbook"},
+    };
+    for (const auto& [page, title] : kTitles) {
+        UI::UI_PetMain::Create(page, false);
+        WaitFor(EnumName(page));
+        if (IsShown("ui_help_image_text/btnClose")) Tap("ui_help_image_text/btnClose");
+        EXPECT_EQ(Text("ui_pet_main/labTitle"), title) << EnumName(page);
+    }
+}
+
 }  // namespace
 }  // namespace Modules
