@@ -36,6 +36,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ScoreSheet.h"
+#include "tests/journeys/harness/Sight.h"
 #include "types/SceneType.h"
 #include "ui/window/UIManager.h"
 
@@ -49,6 +50,23 @@ using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 
 constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
 using Channel = eVOSChannel;
+
+/// The combo's count and captions lie on the backing that keeps what the stage draws behind from showing through.
+void ExpectComboOnItsBacking() {
+    const std::vector<Engine::Node*> backings = FindNodes("ui_dance/combolvlObjs/backing");
+    ASSERT_EQ(backings.size(), 1u) << "one count shows";
+    const Engine::Rect backing = ScreenRect(*backings[0]->GetComponent<Engine::Frame>());
+    const std::vector<Engine::Label*> labels = ShownLabels("ui_dance/combolvlObjs");
+    ASSERT_GE(labels.size(), 3u);
+    // The count's label is wider than its digits, and swells for a moment at each hit: its middle and its height
+    // are what must lie on the backing.
+    for (const Engine::Label* label : labels) {
+        const Engine::Rect text = ScreenRect(*label);
+        EXPECT_TRUE(backing.Contains(text.Center())) << label->PlainText();
+        EXPECT_GE(text.y, backing.y - 1) << label->PlainText();
+        EXPECT_LE(text.Max().y, backing.Max().y + 1) << label->PlainText();
+    }
+}
 
 /// Every kind of note on its way to its key: taps, a double, slides either way, and a long note that is held and turns
 /// onto the next key.
@@ -334,7 +352,10 @@ TEST_F(Journey, DanceVos) {
     bool wasInShowTime = false;
     for (size_t i = 0; i < player.notes.size(); ++i) {
         const VOSNote& note = *player.notes[i];
-        if (i == 12) shootOnce("verse");
+        if (i == 12) {
+            shootOnce("verse");
+            ExpectComboOnItsBacking();
+        }
         if (note.NoteType == eNoteType::Critical && note.IsLongStart()) shootOnce("critical");
         if (!wasInShowTime && i > 0 && note.PrefectTime - player.notes[i - 1]->PrefectTime > 8) {
             // Show time has no notes: the keys are hidden and the cameras take over.
