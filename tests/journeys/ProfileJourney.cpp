@@ -968,13 +968,17 @@ TEST_F(Journey, ProfileSharing) {
 }
 
 TEST_F(Journey, ProfileFaceEditing) {
-    constexpr uint32_t kLiquid = 1005;
+    constexpr uint32_t kLiquid = 1005, kBrush = 1006;
     LogIn();
     const std::vector<uint8_t> before = MyRole().RoleFaceData;
     const uint32_t liquid = Clients().CItem().GetItemAllCount(kLiquid);
     UI_PinchFaceWnd::CreateWnd();
     WaitFor("ui_pinch_face/btnBuyNow");
     EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
+    // The paints that the role wears cost nothing to keep, as the server counts them.
+    EXPECT_EQ(Text("ui_pinch_face/labItemPrice"), "0");
+    EXPECT_TRUE(Shows("Save", "ui_pinch_face/labBuy"));
+    const uint32_t brushes = Clients().CItem().GetItemAllCount(kBrush);
     // The close-up frames the whole face as the role creation's does, in a picture of the same height.
     const auto preview = Find("ui_pinch_face/characterCtrl").GetComponent<UICharacterTextureCtrl>()->TargetPlayer();
     EXPECT_EQ(preview->PlayerCamer()->GetComponent<Camera>()->fieldOfView, 15);
@@ -1005,6 +1009,9 @@ TEST_F(Journey, ProfileFaceEditing) {
     Tap("ui_pinch_face/btnBuyNow");
     WaitForText("Your new look is saved!");
     EXPECT_EQ(Clients().CItem().GetItemAllCount(kLiquid), liquid - 1);
+    EXPECT_EQ(Clients().CItem().GetItemAllCount(kBrush), brushes);
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_ChangeFaceInfo>().back().m_nModelItemPrice, 0)
+        << "the cost that the request tells";
     EXPECT_NE(MyRole().RoleFaceData, before);
     EXPECT_TRUE(Shows("0", "ui_pinch_face/labFacePrice"));
     const std::vector<uint8_t> saved = MyRole().RoleFaceData;

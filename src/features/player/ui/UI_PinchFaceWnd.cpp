@@ -45,6 +45,14 @@ uint32_t Held(eConsumeItemType kind) {
     return ItemsView::CountOf(Config_t_consume::Instance()->GetConsumeItemID(kind));
 }
 
+/// A paint is paid for with brushes unless the bag holds it or the role already wears it: the server charges
+/// nothing for a paint that the role keeps.
+bool CostsBrushes(const Item_t_character_repaint& row) {
+    if (ItemsView::CountOf(row.f_ItemID) > 0) return false;
+    const auto role = Clients().CPlayer().RoleInfo();
+    return !role || std::ranges::count(role->RoleClothData, row.f_ID) == 0;
+}
+
 }  // namespace
 
 WINDOW(UI_PinchFaceWnd, ui_pinch_face);
@@ -68,7 +76,7 @@ uint64_t UI_PinchFaceWnd::GetModeItemPrice(const PartMap& parts) {
     uint64_t price = 0;
     for (const auto& [part, repaintId] : parts) {
         const auto row = Config_t_character_repaint::Instance()->GetConfigById(repaintId);
-        if (row && ItemsView::CountOf(row->f_ItemID) == 0) price += row->f_Price;
+        if (row && CostsBrushes(*row)) price += row->f_Price;
     }
     return price;
 }
@@ -133,7 +141,7 @@ void UI_PinchFaceWnd::ShowItemPrice() {
     changeBodyCount = 0;
     for (const auto& [part, repaintId] : RemoveSurplusBody(body)) {
         const auto row = Config_t_character_repaint::Instance()->GetConfigById(repaintId);
-        if (!row || ItemsView::CountOf(row->f_ItemID) > 0) continue;
+        if (!row || !CostsBrushes(*row)) continue;
         price += row->f_Price;
         ++changeBodyCount;
     }

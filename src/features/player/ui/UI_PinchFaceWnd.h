@@ -28,7 +28,7 @@ class UI_PinchFaceWnd final : public OpenedWith<std::string>, public IFaceEditor
 
     /// Only the face parts, in the same order.
     static PartMap RemoveSurplusBody(const PartMap& body);
-    /// The brushes for the paints that the bag holds none of.
+    /// The brushes for the paints that the bag holds none of and the role does not wear already.
     static uint64_t GetModeItemPrice(const PartMap& body);
 
     void OnShow(const std::string* group) override;
