@@ -102,7 +102,8 @@ ProofCheck Check(const std::string& name, const std::optional<Credential>& crede
 // ---- Slowing down guesses
 
 /// An account's first refusals in a row cost nothing more; from then on each attempt waits one second after the last
-/// refusal, doubled with each refusal up to half a minute, from whichever connection it comes.
+/// refusal, doubled with each refusal up to half a minute, from whichever connection it comes. A client that presents
+/// one of the account's remembered logins has a streak of its own, so that its owner does not wait behind a guesser.
 constexpr uint32_t kFreeRefusals = 3;
 constexpr double kFirstAccountWait = 1, kLongestAccountWait = 30;
 /// A streak of refusals that has rested this long is forgotten.
@@ -118,19 +119,53 @@ struct RefusalStreak {
     double taken = 0;
 };
 
-/// The refusals in a row of each account that exists, so that what is kept is bounded by the store.
+/// The refusals in a row of each account that exists, and of each of its remembered logins, so that what is kept is
+/// bounded by the store.
 struct RefusedLogins {
     std::map<std::string, RefusalStreak> byAccount;
 };
+
+/// The logins that an account remembers: the digests of the tags that its latest accepted password logins were given
+/// (the proof of the web session), one of which its client presents at its next login. The newest last.
+struct RememberedLogins {
+    static constexpr const char* kSection = "rememberedLogins";
+    std::vector<std::string> digests;
+    FIELDS(digests)
+};
+
+/// A player's devices, each with its own.
+constexpr size_t kMostRemembered = 4;
+
+std::string DigestOfTag(std::string_view tag) {
+    return Platform::ToHex(Platform::Md5(Platform::AsBytes(tag)));
+}
+
+/// Whose refusals in a row an attempt at the account adds to and waits for: the account's, or those of the remembered
+/// login that it presents. A tag that the account does not remember counts as none.
+std::string StreakOf(Store& store, const std::string& name, const std::string& presented) {
+    Account* account = store.FindAccount(name);
+    if (presented.empty() || !account) return name;
+    const std::string digest = DigestOfTag(presented);
+    const std::vector<std::string>& remembered = account->Section<RememberedLogins>().digests;
+    return std::ranges::find(remembered, digest) != remembered.end() ? name + '\n' + digest : name;
+}
+
+/// The login that was accepted takes the place of the one that it presented.
+void Remember(Account& account, const std::string& presented, const std::string& tag) {
+    std::vector<std::string>& remembered = account.Section<RememberedLogins>().digests;
+    if (!presented.empty()) std::erase(remembered, DigestOfTag(presented));
+    remembered.push_back(DigestOfTag(tag));
+    if (remembered.size() > kMostRemembered) remembered.erase(remembered.begin());
+}
 
 double Doubled(double first, uint32_t times, double longest) {
     return std::min(longest, std::ldexp(first, static_cast<int>(std::min(times, 30u))));
 }
 
 /// Seconds until the attempt may try the account, which it then has to itself.
-double AccountWait(Game& game, const std::string& name) {
+double AccountWait(Game& game, const std::string& streakName) {
     auto& streaks = game.State<RefusedLogins>().byAccount;
-    const auto found = streaks.find(name);
+    const auto found = streaks.find(streakName);
     if (found == streaks.end()) return 0;
     RefusalStreak& streak = found->second;
     if (game.Now() - streak.last >= kStreakRest) {
@@ -143,18 +178,18 @@ double AccountWait(Game& game, const std::string& name) {
     return streak.taken - game.Now();
 }
 
-void NoteRefusal(Session& session, const std::string& name) {
+void NoteRefusal(Session& session, const std::string& name, const std::string& streakName) {
     Game& game = session.GetGame();
     ++session.failedLogins;
     if (!game.GetStore().FindAccount(name)) return;
-    RefusalStreak& streak = game.State<RefusedLogins>().byAccount[name];
+    RefusalStreak& streak = game.State<RefusedLogins>().byAccount[streakName];
     ++streak.count;
     streak.last = game.Now();
 }
 
-void ForgetRefusals(Session& session, const std::string& name) {
+void ForgetRefusals(Session& session, const std::string& streakName) {
     session.failedLogins = 0;
-    session.GetGame().State<RefusedLogins>().byAccount.erase(name);
+    session.GetGame().State<RefusedLogins>().byAccount.erase(streakName);
 }
 
 void KeepBeating(Session& session) {
@@ -186,29 +221,40 @@ void OnCreateAccount(Session& session, const GameMsg_C2S_CreateAccount& request)
             const uint32_t code = refusal(game);
             if (code == 0) game.GetStore().AddAccount(name).Section<Credential>() = credential;
             if (asked) asked->Send<GameMsg_S2C_CreateAccountResult>(code);
-        });
+        },
+        [](Session& asked) { asked.Send<GameMsg_S2C_CreateAccountResult>(kCreateBusy); });
 }
 
+/// What one login asks for.
+struct LoginAttempt {
+    std::string name;
+    bool byToken = false;
+    /// The remembered login that the client presents, or empty.
+    std::string presented;
+    std::string streak;
+};
+
 /// On the game's thread again, once the proof has been checked aside.
-void FinishLogin(Session& session, const std::string& name, bool byToken, const std::optional<Credential>& checked,
+void FinishLogin(Session& session, const LoginAttempt& attempt, const std::optional<Credential>& checked,
                  const ProofCheck& check) {
     Store& store = session.GetGame().GetStore();
-    Account* account = store.FindAccount(name);
+    Account* account = store.FindAccount(attempt.name);
     // The credential may have changed while the proof was checked, as a new platform token replaces the last.
-    const bool accepted = check.accepted && account && CredentialOf(store, name) == checked;
+    const bool accepted = check.accepted && account && CredentialOf(store, attempt.name) == checked;
     if (!accepted) {
-        NoteRefusal(session, name);
-        const uint32_t code = byToken ? kTokenRefused : kWrongPassword;
+        NoteRefusal(session, attempt.name, attempt.streak);
+        const uint32_t code = attempt.byToken ? kTokenRefused : kWrongPassword;
         const double delay = Doubled(kFirstRefusalDelay, session.failedLogins - 1, kLongestRefusalDelay);
         return session.Pause(delay, [code](Session& refused) { refused.Send<GameMsg_S2C_LoginResult>(code, ""); });
     }
-    ForgetRefusals(session, name);
+    ForgetRefusals(session, attempt.streak);
     if (check.renewed) account->Section<Credential>() = *check.renewed;
 
     session.Leave();
     if (!session.account) KeepBeating(session);
     session.account = account;
     session.webSession = Platform::ToHex(Platform::RandomBytes(kRandomBytes));
+    if (!attempt.byToken) Remember(*account, attempt.presented, session.webSession);
     session.Send<GameMsg_S2C_LoginResult>(0u, session.webSession);
 
     Role* role = store.FindRole(account->roleId);
@@ -217,19 +263,24 @@ void FinishLogin(Session& session, const std::string& name, bool byToken, const 
 }
 
 /// The proof is checked aside, after the wait that the account's refusals in a row call for, and the session's later
-/// requests wait for its answer.
+/// requests wait for its answer. An account login presents its remembered login in the request's extension, where a
+/// platform login names its channel.
 void OnLogin(Session& session, const GameMsg_C2S_Login& request) {
     Game& game = session.GetGame();
-    const bool byToken = !request.m_nPUID.empty();
-    const std::string name = byToken ? PlatformAccountName(request.m_nPUID) : request.m_strAccountName;
-    const Platform::Bytes proof = byToken ? Platform::ToBytes(request.m_strToken)
-                                          : Platform::Bytes(request.m_arPwd.begin(), request.m_arPwd.end());
-    const std::optional<Credential> credential = CredentialOf(game.GetStore(), name);
+    LoginAttempt attempt{.byToken = !request.m_nPUID.empty()};
+    attempt.name = attempt.byToken ? PlatformAccountName(request.m_nPUID) : request.m_strAccountName;
+    if (!attempt.byToken) attempt.presented = request.m_extend;
+    attempt.streak = StreakOf(game.GetStore(), attempt.name, attempt.presented);
+    const Platform::Bytes proof = attempt.byToken ? Platform::ToBytes(request.m_strToken)
+                                                  : Platform::Bytes(request.m_arPwd.begin(), request.m_arPwd.end());
+    const std::optional<Credential> credential = CredentialOf(game.GetStore(), attempt.name);
     session.Await<ProofCheck>(
-        AccountWait(game, name), [name, credential, proof] { return Check(name, credential, proof); },
-        [name, byToken, credential](Session& asked, const ProofCheck& check) {
-            FinishLogin(asked, name, byToken, credential, check);
-        });
+        AccountWait(game, attempt.streak),
+        [name = attempt.name, credential, proof] { return Check(name, credential, proof); },
+        [attempt, credential](Session& asked, const ProofCheck& check) {
+            FinishLogin(asked, attempt, credential, check);
+        },
+        [](Session& asked) { asked.Send<GameMsg_S2C_LoginResult>(kLoginBusy, ""); });
 }
 
 const Feature kAccounts("accounts", [](Handlers& on) {
@@ -247,13 +298,17 @@ Account& RegisterAccount(Game& game, const std::string& name, const PasswordDige
     return account;
 }
 
-std::string IssueLoginToken(Game& game, const std::string& platformUserId) {
-    const std::string name = PlatformAccountName(platformUserId);
-    Account* account = game.GetStore().FindAccount(name);
-    if (!account) account = &game.GetStore().AddAccount(name);
+bool IssueLoginToken(Game& game, const std::string& platformUserId, std::function<void(const std::string&)> issued) {
     const std::string token = Platform::ToHex(Platform::RandomBytes(kRandomBytes));
-    account->Section<Credential>().Set(Platform::AsBytes(token));
-    return token;
+    const auto credential = std::make_shared<Credential>();
+    return game.RunAside([token, credential] { credential->Set(Platform::AsBytes(token)); },
+                         Engine::Bind(&game, [&game, name = PlatformAccountName(platformUserId), token, credential,
+                                              issued = std::move(issued)] {
+                             Account* account = game.GetStore().FindAccount(name);
+                             if (!account) account = &game.GetStore().AddAccount(name);
+                             account->Section<Credential>() = *credential;
+                             issued(token);
+                         }));
 }
 
 }  // namespace Sandbox

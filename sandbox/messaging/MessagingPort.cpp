@@ -15,11 +15,14 @@ namespace Sandbox {
 
 using asio::ip::tcp;
 
-/// A client that falls this far behind in reading is dropped: a few of the largest frames, each a minute of voice or
-/// more.
-constexpr size_t kMostWaiting = 4 * Platform::ServiceFraming::kMaxFrameSize;
-/// Seconds of the server's clock that a connection has to log in, as the game port gives its own.
-constexpr double kLoginPatience = 60;
+/// A minute to log in, to the messaging service or to voice chat, as the game port gives; ten seconds to finish a
+/// frame once it has begun; before the login no more of one than a login takes, and after it one of the largest, each
+/// a minute of voice or more. A client that falls a few of those behind in reading is dropped.
+constexpr ConnectionPolicy kPolicy{.loginPatience = 60,
+                                   .requestPatience = 10,
+                                   .mostUnreadBeforeLogin = 64 * 1024,
+                                   .mostUnread = Platform::ServiceFraming::kMaxFrameSize,
+                                   .mostUnwritten = 4 * Platform::ServiceFraming::kMaxFrameSize};
 
 struct MessagingPort::Listener : LoopbackListener {
     explicit Listener(int wanted) : LoopbackListener(wanted, "messaging") {}
@@ -28,18 +31,10 @@ struct MessagingPort::Listener : LoopbackListener {
 class MessagingPort::Connection final : public MessagingClient, public std::enable_shared_from_this<Connection> {
 public:
     Connection(MessagingPort& port, tcp::socket socket)
-        : m_port(port),
-          m_out(std::make_shared<ClientSocket>(std::move(socket), kMostWaiting)),
-          m_opened(port.m_now()) {}
+        : m_port(port), m_out(std::make_shared<ClientSocket>(std::move(socket), kPolicy, port.m_now())) {}
 
-    /// Voice chat has no login of its own: a join names the game's proof, and a connection joins when its player
-    /// enters a party room.
-    void CloseUnlessLoggedIn(double now) {
-        if (m_closing || now - m_opened < kLoginPatience || m_isVoice.value_or(false)) return;
-        if (m_port.m_messaging->IsLoggedIn(*this)) return;
-        m_closing = true;
-        Close();
-    }
+    /// Closes the connection once it has let a time of the policy pass.
+    void KeepToPolicy(double now) { KeepToPolicy(m_out->Watch().Breach(now)); }
 
     Platform::ServiceLink::Traffic Traffic() const { return {m_sent, m_received, m_out->IsWriting()}; }
 
@@ -60,6 +55,20 @@ public:
     void Close() { m_out->Close(); }
 
 private:
+    /// A client of voice chat logs in with the app's key and secret, as one of the messaging service does with its
+    /// login; a join then names the game's proof.
+    bool HasLoggedIn() {
+        if (!m_isVoice) return false;
+        return *m_isVoice ? m_port.m_voice->HasStarted(*this) : m_port.m_messaging->IsLoggedIn(*this);
+    }
+
+    void KeepToPolicy(std::string_view breach) {
+        if (breach.empty() || m_closing) return;
+        Engine::Log::Warning("Sandbox messaging, a client that {} is dropped", breach);
+        m_closing = true;
+        Close();
+    }
+
     /// The services hear of it as the socket's read ends, once the one that sent this has returned, since it may be
     /// telling the rest of a channel.
     void FallBehind() {
@@ -81,6 +90,9 @@ private:
                     Engine::Log::Warning("Sandbox messaging, a client sent what is no frame: {}", fault.what());
                     return self->End();
                 }
+                ConnectionWatch& watch = self->m_out->Watch();
+                if (self->HasLoggedIn()) watch.LoggedIn();
+                self->KeepToPolicy(watch.Read(self->m_port.m_now(), self->m_reader.Pending()));
                 self->Receive();
             });
     }
@@ -107,7 +119,6 @@ private:
     std::shared_ptr<ClientSocket> m_out;
     std::array<uint8_t, 16 * 1024> m_chunk{};
     Platform::ServiceFraming::Reader m_reader;
-    double m_opened = 0;
     uint64_t m_sent = 0;
     uint64_t m_received = 0;
     bool m_closing = false;
@@ -135,14 +146,10 @@ int MessagingPort::Port() const {
 
 void MessagingPort::Poll() {
     m_listener->context.poll();
-    CloseThoseThatNeverLoggedIn();
-    m_messaging->FollowTheGame();
-}
-
-void MessagingPort::CloseThoseThatNeverLoggedIn() {
     const double now = m_now();
     // Their reads end as the sockets close, and take them off the list in a later poll.
-    for (const auto& connection : m_connections) connection->CloseUnlessLoggedIn(now);
+    for (const auto& connection : m_connections) connection->KeepToPolicy(now);
+    m_messaging->FollowTheGame();
 }
 
 Platform::ServiceLink::Traffic MessagingPort::TotalTraffic() const {

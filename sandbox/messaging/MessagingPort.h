@@ -43,9 +43,9 @@ public:
     ~MessagingPort();
 
     int Port() const;
-    /// Serves what is ready, without waiting, and closes the connections that have not logged in a minute after they
-    /// opened: a client holds on to its descriptor for nothing, and logs in again on a new one when it needs to. Logins
-    /// and rooms that the game no longer grants are closed too.
+    /// Serves what is ready, without waiting, and closes the connections that have gone past the port's policy, as
+    /// those that have not logged in a minute after they opened: a client holds on to its descriptor for nothing, and
+    /// logs in again on a new one when it needs to. Logins and rooms that the game no longer grants are closed too.
     void Poll();
 
     MessagingService& Messaging() { return *m_messaging; }
@@ -60,7 +60,6 @@ private:
     struct Listener;
 
     void Accept();
-    void CloseThoseThatNeverLoggedIn();
 
     std::function<double()> m_now;
     std::unique_ptr<Listener> m_listener;

@@ -36,6 +36,11 @@ constexpr int32_t kBadUser = 2003;
 VoiceRelay::VoiceRelay(MessagingCredentials credentials, const MessagingMembership& membership)
     : m_credentials(std::move(credentials)), m_membership(membership) {}
 
+bool VoiceRelay::HasStarted(const MessagingClient& client) const {
+    const auto found = m_members.find(const_cast<MessagingClient*>(&client));
+    return found != m_members.end() && found->second.started;
+}
+
 void VoiceRelay::OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame) {
     Member& member = m_members[&client];
     const Json& head = frame.head;

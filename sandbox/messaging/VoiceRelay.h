@@ -20,6 +20,9 @@ public:
     void OnFrame(MessagingClient& client, const Platform::ServiceFrame& frame);
     void OnClosed(MessagingClient& client);
 
+    /// Whether the client has started voice chat with the app's key and secret.
+    bool HasStarted(const MessagingClient& client) const;
+
     /// For tests.
     std::set<std::string> MembersOf(const std::string& channel) const;
     uint64_t RelayedPackets() const { return m_relayed; }

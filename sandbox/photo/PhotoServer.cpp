@@ -181,10 +181,10 @@ const Feature kPhotoServer("photos", [](Handlers& on) {
     on.Start(TakeOverPicturesByKey);
     on.Web("/ip", [](Game&, const WebRequest& request) { return WebReply{request.clientAddress}; });
     on.Web("/photo/downloadjson", ListPhotos);
-    on.Web("/photo/upload", UploadPhoto);
+    on.Web("/photo/upload", UploadPhoto, kLargestPicture + Handlers::kLargestForm);
     on.Web("/photo/downloadphoto", DownloadPhoto);
     on.Web("/photo/deletephoto", DeletePhoto);
-    on.Web("/photo/uploaddancegrouptexture", UploadBadge);
+    on.Web("/photo/uploaddancegrouptexture", UploadBadge, kLargestPicture + Handlers::kLargestForm);
     on.Web("/photo/downloaddancegrouptexture", DownloadBadge);
 });
 

@@ -4,7 +4,7 @@
 
 namespace Sandbox {
 
-AsideWork::AsideWork(int threads) {
+AsideWork::AsideWork(int threads, size_t mostWaiting) : m_mostWaiting(mostWaiting) {
     for (int thread = 0; thread < threads; ++thread) m_threads.emplace_back([this] { Serve(); });
 }
 
@@ -18,12 +18,14 @@ AsideWork::~AsideWork() {
     m_threads.clear();
 }
 
-void AsideWork::Post(uint64_t number, std::function<void()> work) {
+bool AsideWork::Post(uint64_t number, std::function<void()> work) {
     {
         const std::scoped_lock hold(m_lock);
+        if (m_waiting.size() >= m_mostWaiting) return false;
         m_waiting.emplace_back(number, std::move(work));
     }
     m_wake.notify_one();
+    return true;
 }
 
 std::vector<uint64_t> AsideWork::TakeFinished() {

@@ -6,14 +6,15 @@ namespace Sandbox {
 
 using asio::ip::tcp;
 
-ClientSocket::ClientSocket(tcp::socket socket, size_t limit) : m_socket(std::move(socket)), m_limit(limit) {
+ClientSocket::ClientSocket(tcp::socket socket, const ConnectionPolicy& policy, double now)
+    : m_socket(std::move(socket)), m_watch(policy, now) {
     asio::error_code ignored;
     m_socket.set_option(tcp::no_delay(true), ignored);
 }
 
 bool ClientSocket::Write(Platform::ByteView bytes) {
     if (m_behind) return false;
-    if (Waiting() + bytes.size() > m_limit) {
+    if (Waiting() + bytes.size() > m_watch.Policy().mostUnwritten) {
         m_behind = true;
         m_queued = {};
         return false;

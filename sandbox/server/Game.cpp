@@ -58,9 +58,12 @@ void Game::After(double seconds, Engine::Action<> action) {
     m_timers.emplace(m_now + seconds, std::move(action));
 }
 
-void Game::RunAside(std::function<void()> work, Engine::Action<> done) {
-    m_afterAside.emplace(++m_lastAside, std::move(done));
-    m_aside.Post(m_lastAside, std::move(work));
+bool Game::RunAside(std::function<void()> work, Engine::Action<> done) {
+    const uint64_t number = ++m_lastAside;
+    m_afterAside.emplace(number, std::move(done));
+    if (m_aside.Post(number, std::move(work))) return true;
+    m_afterAside.erase(number);
+    return false;
 }
 
 void Game::RunFinishedWork() {
@@ -89,21 +92,36 @@ void Game::MakeDurable() {
     onDurable();
 }
 
+size_t Game::LargestBody(const std::string& path, size_t otherwise) const {
+    const auto found = m_handlers.pages.find(path);
+    return found == m_handlers.pages.end() ? otherwise : found->second.largestBody;
+}
+
+void Game::ServePage(const std::string& path, const WebRequest& request, WebAnswer answer) {
+    const auto answered = std::make_shared<bool>(false);
+    const WebAnswer once = [answered, answer = std::move(answer)](WebReply reply) {
+        if (!std::exchange(*answered, true)) answer(std::move(reply));
+    };
+    if (!Engine::Guarded("Sandbox page " + path, [&] { m_handlers.pages.at(path).serve(*this, request, once); })) {
+        once({.status = 500});
+    }
+}
+
 WebReply Game::ServePage(const std::string& path, const WebRequest& request) {
-    WebReply reply{.status = 500};
-    Engine::Guarded("Sandbox page " + path, [&] { reply = m_handlers.pages.at(path)(*this, request); });
-    return reply;
+    const auto reply = std::make_shared<std::optional<WebReply>>();
+    ServePage(path, request, [reply](WebReply answer) { *reply = std::move(answer); });
+    if (!*reply) Engine::Fail("the page {} answers later", path);
+    return **reply;
 }
 
 void Game::Dispatch(Session& session, const GameMsgBase& request) {
     const auto found = m_handlers.requests.find(request.MsgId());
-    if (found == m_handlers.requests.end()) {
-        return Engine::Log::Error("Sandbox, no handler for request {}", request.MsgId());
-    }
+    if (found == m_handlers.requests.end())
+        return session.Complain(fmt::format("no handler for request {}", request.MsgId()));
     // A copy, because a test's handler may replace itself.
     const Handlers::Entry entry = found->second;
     if (entry.needsRole && !session.HasRole()) {
-        return Engine::Log::Error("Sandbox, request {} from a client that has not entered the game", request.MsgId());
+        return session.Complain(fmt::format("request {} from a client that has not entered the game", request.MsgId()));
     }
     Engine::Guarded(fmt::format("Sandbox request {}", request.MsgId()), [&] { entry.handle(session, request); });
     MarkChanged(session);

@@ -53,8 +53,9 @@ public:
 
     /// Runs `work` on a thread of its own, and then `done` on this one, in the first step after `work` has finished.
     /// `work` must touch nothing of the game: it takes copies of what it needs, and leaves its result where `done`
-    /// finds it.
-    void RunAside(std::function<void()> work, Engine::Action<> done);
+    /// finds it. False, and neither runs, when the threads already have as much waiting as they may: the caller refuses
+    /// its request at once, as its own refusal for a busy server says.
+    [[nodiscard]] bool RunAside(std::function<void()> work, Engine::Action<> done);
     /// Runs what follows the work aside that has finished.
     void RunFinishedWork();
     /// The pieces of work aside whose `done` has not yet run.
@@ -80,6 +81,11 @@ public:
     /// Decodes the requests that have handlers.
     const MsgMap& GetMsgMap() const { return m_msgMap; }
     bool HasPage(const std::string& path) const { return m_handlers.pages.contains(path); }
+    /// The bytes of a form that the path takes: a page's own figure, or the web port's `otherwise`.
+    size_t LargestBody(const std::string& path, size_t otherwise) const;
+    /// `answer` is called once, now or later, with a reply of status 500 when the page fails.
+    void ServePage(const std::string& path, const WebRequest& request, WebAnswer answer);
+    /// The reply of a page that answers at once. Throws for one that answers later.
     WebReply ServePage(const std::string& path, const WebRequest& request);
 
 private:
@@ -100,11 +106,13 @@ private:
     std::multimap<double, Engine::Action<>> m_timers;
     std::vector<std::unique_ptr<Session>> m_sessions;
     std::map<std::type_index, std::shared_ptr<void>> m_states;
-    AsideWork m_aside{kAsideThreads};
+    AsideWork m_aside{kAsideThreads, kMostWaitingAside};
     uint64_t m_lastAside = 0;
     std::map<uint64_t, Engine::Action<>> m_afterAside;
 
+    /// Some 41 ms of a key's derivation each: what waits is answered within a second or so, or refused at once.
     static constexpr int kAsideThreads = 2;
+    static constexpr size_t kMostWaitingAside = 32;
 };
 
 }  // namespace Sandbox

@@ -13,11 +13,14 @@ namespace Sandbox {
 
 using asio::ip::tcp;
 
-/// A client that falls this far behind in reading its replies is dropped: some hundred full frames, where a login's
-/// pushes are tens of kilobytes.
-constexpr size_t kMostWaiting = 8 * 1024 * 1024;
-/// Seconds that a connection has to log in before it is closed.
-constexpr double kLoginPatience = 60;
+/// A minute to log in and ten seconds to finish a frame once it has begun, which holds at most one frame unread; and a
+/// client that falls some hundred full frames behind in reading its replies, where a login's pushes are tens of
+/// kilobytes, is dropped.
+constexpr ConnectionPolicy kPolicy{.loginPatience = 60,
+                                   .requestPatience = 10,
+                                   .mostUnreadBeforeLogin = kMaxFrameSize,
+                                   .mostUnread = kMaxFrameSize,
+                                   .mostUnwritten = 8 * 1024 * 1024};
 
 struct GamePort::Listener : LoopbackListener {
     explicit Listener(int wanted) : LoopbackListener(wanted, "game") {}
@@ -28,7 +31,7 @@ class GamePort::Connection final : public Engine::Object,
                                    MsgMap::Receiver {
 public:
     Connection(GamePort& port, tcp::socket socket)
-        : m_port(port), m_out(std::make_shared<ClientSocket>(std::move(socket), kMostWaiting)) {}
+        : m_port(port), m_out(std::make_shared<ClientSocket>(std::move(socket), kPolicy, port.m_game.Now())) {}
 
     const Traffic& GetTraffic() const { return m_traffic; }
 
@@ -36,9 +39,6 @@ public:
         m_session = m_port.m_game.OpenSession();
         m_session->onSend.Add(Engine::Bind(this, &Connection::Send));
         m_session->onClose.Add(Engine::Bind(this, &Connection::HangUp));
-        m_port.m_game.After(kLoginPatience, Engine::Bind(&*m_session, [connection = weak_from_this()] {
-                                if (const auto self = connection.lock()) self->CloseUnlessLoggedIn();
-                            }));
         m_port.m_game.onDurable.Add(Engine::Bind(this, &Connection::SendDurable));
         Receive();
     }
@@ -58,10 +58,15 @@ public:
         m_held.clear();
     }
 
+    /// Closes the connection once it has let a time of the policy pass.
+    void KeepToPolicy() { KeepToPolicy(m_out->Watch().Breach(m_port.m_game.Now())); }
+
 private:
-    /// At once, as its descriptor is what a client that never logs in holds on to.
-    void CloseUnlessLoggedIn() {
-        if (!m_session || m_session->account) return;
+    /// At once, as its descriptor and what it holds unread are what a client that breaks the policy holds on to.
+    void KeepToPolicy(std::string_view breach) {
+        if (breach.empty() || m_dropped) return;
+        m_dropped = true;
+        Engine::Log::Warning("Sandbox, a client that {} is dropped", breach);
         CloseSession();
         m_out->Close();
     }
@@ -71,7 +76,7 @@ private:
         m_frame.Clear();
         if (!message.encodeMessage(m_frame)) Engine::Fail("message {} is larger than a frame", message.MsgId());
         if (m_traffic.closing) return;
-        if (m_out->Waiting() + m_undurable.size() + m_frame.Data().size() > kMostWaiting) return FallBehind();
+        if (m_out->Waiting() + m_undurable.size() + m_frame.Data().size() > kPolicy.mostUnwritten) return FallBehind();
         m_undurable.insert(m_undurable.end(), m_frame.Data().begin(), m_frame.Data().end());
     }
 
@@ -92,7 +97,7 @@ private:
 
     void Hold(Platform::ByteView bytes) {
         if (m_traffic.closing) return;
-        if (m_held.size() + bytes.size() > kMostWaiting) return FallBehind();
+        if (m_held.size() + bytes.size() > kPolicy.mostUnwritten) return FallBehind();
         m_held.insert(m_held.end(), bytes.begin(), bytes.end());
     }
 
@@ -120,6 +125,9 @@ private:
                 if (error) return self->End();
                 self->m_traffic.received += size;
                 self->m_port.m_game.GetMsgMap().Feed(std::span(self->m_chunk).first(size), self->m_stream, *self);
+                ConnectionWatch& watch = self->m_out->Watch();
+                if (self->m_session && self->m_session->account) watch.LoggedIn();
+                self->KeepToPolicy(watch.Read(self->m_port.m_game.Now(), self->m_stream.Remaining()));
                 self->Receive();
             });
     }
@@ -135,8 +143,14 @@ private:
         if (m_session) m_session->Request(request);
     }
 
-    void OnUnknownFrame(uint16_t msgId, int) override {
-        Engine::Log::Error("Sandbox, no handler for request {}", msgId);
+    void OnUnknownFrame(uint16_t msgId, int) override { Complain(fmt::format("no handler for request {}", msgId)); }
+
+    void OnMalformedFrame(uint16_t msgId, int size) override {
+        Complain(fmt::format("a frame of {} bytes that is no request {}", size, msgId));
+    }
+
+    void Complain(std::string_view line) {
+        if (m_session) m_session->Complain(line);
     }
 
     GamePort& m_port;
@@ -149,6 +163,7 @@ private:
     Platform::Bytes m_undurable;
     Platform::Bytes m_held;
     bool m_hangsUp = false;
+    bool m_dropped = false;
 };
 
 GamePort::GamePort(Game& game, int wantedPort) : m_game(game), m_listener(std::make_unique<Listener>(wantedPort)) {
@@ -166,6 +181,8 @@ int GamePort::Port() const {
 void GamePort::Poll(std::chrono::milliseconds patience) {
     if (patience.count() > 0) m_listener->context.run_one_for(patience);
     m_listener->context.poll();
+    // Their reads end as the sockets close, and take them off the list in a later poll.
+    for (const auto& connection : m_connections) connection->KeepToPolicy();
     m_game.MakeDurable();
 }
 

@@ -42,6 +42,9 @@ struct WebReply {
     int status = 200;
 };
 
+/// Takes a page's reply, once: from its handler at once, or later, as from the end of work put aside.
+using WebAnswer = std::function<void(WebReply)>;
+
 /// Hooks of one kind run by their turn, and within a turn by their feature's name.
 /// A client needs its role before its bag and its bag before any other push; the room that it lands in comes last.
 enum class Turn { First, Role, Bag, Normal, Last };
@@ -51,6 +54,16 @@ public:
     template <class Msg>
     using Handler = void (*)(Session&, const Msg&);
     using WebHandler = WebReply (*)(Game&, const WebRequest&);
+    using LaterWebHandler = void (*)(Game&, const WebRequest&, WebAnswer);
+
+    /// A page's form, files included, is refused past this many bytes unless the page takes more, up to the largest.
+    static constexpr size_t kLargestForm = 64 << 10;
+    static constexpr size_t kLargestUpload = 16 << 20;
+
+    struct Page {
+        std::function<void(Game&, const WebRequest&, WebAnswer)> serve;
+        size_t largestBody;
+    };
 
     template <class... Args>
     using Hooks = std::multimap<Turn, void (*)(Args...)>;
@@ -73,8 +86,17 @@ public:
         Add(Msg::kId, EntryOf<Msg>(handler, false));
     }
 
-    /// A GET or POST of that path on the web server.
-    void Web(const std::string& path, WebHandler handler) { pages[path] = handler; }
+    /// A GET or POST of that path on the web server. `largestBody`: the bytes of its form that it takes.
+    void Web(const std::string& path, WebHandler handler, size_t largestBody = kLargestForm) {
+        pages[path] = {[handler](Game& game, const WebRequest& request, const WebAnswer& answer) {
+                           answer(handler(game, request));
+                       },
+                       largestBody};
+    }
+    /// The same, for a page that answers later, as one whose work goes aside (`Game::RunAside`).
+    void WebLater(const std::string& path, LaterWebHandler handler, size_t largestBody = kLargestForm) {
+        pages[path] = {handler, largestBody};
+    }
 
     /// Once the store is loaded.
     void Start(void (*hook)(Game&), Turn turn = Turn::Normal) { onStart.emplace(turn, hook); }
@@ -105,7 +127,7 @@ private:
     void Add(uint16_t msgId, Entry entry);
 
     std::map<uint16_t, Entry> requests;
-    std::map<std::string, WebHandler> pages;
+    std::map<std::string, Page> pages;
     Hooks<Game&> onStart;
     Hooks<Game&, Role&> onNewRole;
     Hooks<Session&> onEnter;

@@ -12,7 +12,7 @@ Role& Session::GetRole() const {
 
 void Session::Request(const GameMsgBase& request) {
     if (!IsAlive()) return;
-    if (IsWaiting()) return Engine::Log::Error("Sandbox, request {} while the session waits", request.MsgId());
+    if (IsWaiting()) return Complain(fmt::format("request {} while the session waits", request.MsgId()));
     m_game.Dispatch(*this, request);
 }
 
@@ -24,6 +24,10 @@ void Session::Request(std::shared_ptr<const GameMsgBase> request) {
         return Close();
     }
     m_waiting.push_back(std::move(request));
+}
+
+void Session::Complain(std::string_view line) {
+    m_complaints.Note(m_game.Now(), line);
 }
 
 void Session::Resume() {
@@ -48,16 +52,16 @@ void Session::AfterDelay(double delay, std::function<void()> then) {
     m_game.After(delay, Engine::Bind(this, std::move(then)));
 }
 
-void Session::RunAside(std::function<void()> work, std::function<void()> then) {
-    m_game.RunAside(std::move(work), Engine::Bind(this, std::move(then)));
+void Session::RunAside(std::function<void()> work, std::function<void()> then, const std::function<void()>& refused) {
+    if (!m_game.RunAside(std::move(work), Engine::Bind(this, std::move(then)))) refused();
 }
 
-void Session::RunAsideEvenIfGone(std::function<void()> work, std::function<void(Session*)> then) {
-    m_game.RunAside(std::move(work),
-                    Engine::Bind(&m_game, [session = Engine::Handle<Session>(this), then = std::move(then)] {
-                        then(session.Get());
-                        if (session) session->Resume();
-                    }));
+bool Session::RunAsideEvenIfGone(std::function<void()> work, std::function<void(Session*)> then) {
+    return m_game.RunAside(std::move(work),
+                           Engine::Bind(&m_game, [session = Engine::Handle<Session>(this), then = std::move(then)] {
+                               then(session.Get());
+                               if (session) session->Resume();
+                           }));
 }
 
 void Session::Enter(Role& role) {
@@ -79,6 +83,7 @@ void Session::Close() {
     if (!IsAlive()) return;
     Leave();
     m_waiting.clear();
+    m_complaints.Flush();
     onClose();
     onSend.Clear();
     Retire();

@@ -5,6 +5,7 @@
 
 #include "engine/base/CallbackList.h"
 #include "sandbox/server/Handlers.h"
+#include "sandbox/server/LogThrottle.h"
 #include "sandbox/server/Store.h"
 
 namespace Sandbox {
@@ -45,15 +46,21 @@ public:
 
     /// Runs `work` on a thread of its own after `delay` seconds, and then `done` with its result on the game's. Until
     /// then, the session's later requests wait, in order, so that its replies keep theirs, while every other session
-    /// is served. `work` must touch nothing of the game.
+    /// is served. `work` must touch nothing of the game. When the threads have as much waiting as they may, `busy`
+    /// runs instead of both, at the time `work` would have been handed over, to refuse the request.
     template <class Result>
-    void Await(double delay, std::function<Result()> work, std::function<void(Session&, const Result&)> done) {
+    void Await(double delay, std::function<Result()> work, std::function<void(Session&, const Result&)> done,
+               std::function<void(Session&)> busy) {
         Hold();
         const auto result = std::make_shared<Result>();
-        AfterDelay(delay, [this, result, work = std::move(work), done = std::move(done)] {
+        AfterDelay(delay, [this, result, work = std::move(work), done = std::move(done), busy = std::move(busy)] {
             RunAside([result, work] { *result = work(); },
                      [this, result, done] {
                          done(*this, *result);
+                         Resume();
+                     },
+                     [this, busy] {
+                         busy(*this);
                          Resume();
                      });
         });
@@ -61,16 +68,25 @@ public:
     /// The same, at once, but `done` runs even once the session has gone, with null in its place: for what the server
     /// takes on as soon as it is asked, such as a new account, of which only the answer belongs to the session.
     template <class Result>
-    void AwaitEvenIfGone(std::function<Result()> work, std::function<void(Session*, const Result&)> done) {
+    void AwaitEvenIfGone(std::function<Result()> work, std::function<void(Session*, const Result&)> done,
+                         std::function<void(Session&)> busy) {
         Hold();
         const auto result = std::make_shared<Result>();
-        RunAsideEvenIfGone([result, work] { *result = work(); },
-                           [result, done](Session* session) { done(session, *result); });
+        if (RunAsideEvenIfGone([result, work] { *result = work(); },
+                               [result, done](Session* session) { done(session, *result); })) {
+            return;
+        }
+        busy(*this);
+        Resume();
     }
     /// Runs `then` after `seconds`, and until then the session's later requests wait, as they do for `Await`.
     void Pause(double seconds, std::function<void(Session&)> then);
     /// Whether the session's requests wait.
     bool IsWaiting() const { return m_holds > 0; }
+
+    /// Logs what the client sent that cannot be handled, as an error: the first as it comes, and those after it as a
+    /// count, at most a line a second.
+    void Complain(std::string_view line);
 
     /// Plays the role from now on, closing any other session of it, and runs the features' `Enter` hooks.
     void Enter(Role& role);
@@ -86,14 +102,15 @@ private:
     void Hold() { ++m_holds; }
     void Resume();
     void AfterDelay(double delay, std::function<void()> then);
-    void RunAside(std::function<void()> work, std::function<void()> then);
-    void RunAsideEvenIfGone(std::function<void()> work, std::function<void(Session*)> then);
+    void RunAside(std::function<void()> work, std::function<void()> then, const std::function<void()>& refused);
+    bool RunAsideEvenIfGone(std::function<void()> work, std::function<void(Session*)> then);
 
     Game& m_game;
     Role* m_role = nullptr;
     bool m_leaving = false;
     int m_holds = 0;
     std::deque<std::shared_ptr<const GameMsgBase>> m_waiting;
+    LogThrottle m_complaints;
 };
 
 }  // namespace Sandbox

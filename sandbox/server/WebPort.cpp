@@ -1,26 +1,199 @@
 #include "sandbox/server/WebPort.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <future>
 
+#include "core/utility/Strings.h"
 #include "engine/base/Log.h"
 #include "sandbox/server/Addresses.h"
+#include "sandbox/server/ConnectionPolicy.h"
 
 namespace Sandbox {
 namespace {
 
 using namespace std::chrono_literals;
 
+using Clock = std::chrono::steady_clock;
+
+/// A request's headers and form are all in within ten seconds of connecting, and no read of them waits more than five;
+/// a form is no larger than its page takes. The web port has no login, and writes what it answers as it is read. So
+/// many connections are served at once, each on a thread of its own: those past them are told at once that the server
+/// is busy, and a slow client holds a thread for ten seconds at most.
+constexpr ConnectionPolicy kPolicy{.requestPatience = 10, .mostUnread = Handlers::kLargestForm};
+constexpr auto kReadPatience = 5s, kWritePatience = 5s;
+constexpr size_t kMostConnections = 64;
+
 constexpr int64_t kBlockSize = 256 << 10;
-constexpr size_t kMaxUploadSize = 16 << 20;
 constexpr size_t kMaxVisitsKept = 10'000;
 constexpr auto kIdleStep = 1ms;
 constexpr const char* kBinary = "application/octet-stream";
 
-enum Status { kOk = 200, kPartial = 206, kNotFound = 404, kBadRange = 416, kUnavailable = 503 };
+enum Status { kOk = 200, kPartial = 206, kNotFound = 404, kTooLarge = 413, kBadRange = 416, kUnavailable = 503 };
+
+/// Serves so many connections at once, and has the listener tell those past them at once that the server is busy: a
+/// connection that waited behind slow ones would be as slow itself.
+class Workers final : public httplib::TaskQueue {
+public:
+    Workers() {
+        for (size_t i = 0; i < kMostConnections; ++i) m_threads.emplace_back([this] { Serve(); });
+    }
+
+    /// On the listener's thread, which a refusal holds up for no more than one write.
+    void enqueue(std::function<void()> serve) override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (m_busy + m_waiting.size() < m_threads.size()) {
+                m_waiting.push_back(std::move(serve));
+                m_wake.notify_one();
+                return;
+            }
+        }
+        t_refuses = true;
+        serve();
+        t_refuses = false;
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_threads.clear();
+    }
+
+    /// Whether the connection that this thread serves is one too many.
+    static bool Refuses() { return t_refuses; }
+
+private:
+    void Serve() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_waiting.empty()) return;
+            const std::function<void()> serve = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            ++m_busy;
+            lock.unlock();
+            serve();
+            lock.lock();
+            --m_busy;
+        }
+    }
+
+    static inline thread_local bool t_refuses = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_waiting;
+    size_t m_busy = 0;
+    bool m_stopping = false;
+    std::vector<std::jthread> m_threads;
+};
+
+/// A connection's bytes, read until the request's deadline and each read within its patience, and written each within
+/// its own.
+class PatientStream final : public httplib::Stream {
+public:
+    explicit PatientStream(int socket) : m_socket(socket), m_deadline(Clock::now() + RequestPatience()) {}
+
+    bool is_readable() const override { return m_next < m_end || Await(POLLIN, ReadPatience()); }
+    bool is_writable() const override { return Await(POLLOUT, kWritePatience); }
+
+    ssize_t read(char* into, size_t size) override {
+        if (m_next == m_end) {
+            if (!Await(POLLIN, ReadPatience())) return -1;
+            const ssize_t got = ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
+            if (got <= 0) return got;
+            m_next = 0;
+            m_end = static_cast<size_t>(got);
+        }
+        const size_t taken = std::min(size, m_end - m_next);
+        std::copy_n(m_buffer.data() + m_next, taken, into);
+        m_next += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        return ::send(m_socket, bytes, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(::getsockname, ip, port); }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    static Clock::duration RequestPatience() {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPolicy.requestPatience));
+    }
+
+    Clock::duration ReadPatience() const {
+        return std::clamp(m_deadline - Clock::now(), Clock::duration::zero(), Clock::duration(kReadPatience));
+    }
+
+    bool Await(short events, Clock::duration patience) const {
+        pollfd polled{.fd = m_socket, .events = events, .revents = 0};
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(patience).count();
+        int ready = 0;
+        do {
+            ready = ::poll(&polled, 1, static_cast<int>(milliseconds));
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0 && (polled.revents & (events | POLLHUP)) != 0;
+    }
+
+    template <class Name>
+    void AddressOf(Name name, std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof(address);
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET ||
+            !::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+            return;
+        }
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    int m_socket;
+    Clock::time_point m_deadline;
+    std::array<char, 4096> m_buffer{};
+    size_t m_next = 0, m_end = 0;
+};
+
+/// The library's server, each of whose connections keeps to the port's policy.
+class PatientServer final : public httplib::Server {
+public:
+    /// Once bound: the library's backlog of five drops the connections of a burst, which the system then tries again
+    /// only a second later.
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        bool ok = false;
+        if (Workers::Refuses()) {
+            static constexpr std::string_view kBusy =
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        } else {
+            const int yes = 1;
+            ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+            PatientStream stream(socket);
+            bool closed = false;
+            ok = process_request(stream, true, closed, nullptr);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return ok;
+    }
+};
 
 /// Removes the request's range, which the library would otherwise apply to whatever is answered.
 std::optional<int64_t> TakeRangeStart(const httplib::Request& request) {
@@ -37,7 +210,7 @@ WebRequest ToWebRequest(const httplib::Request& request, const Platform::Path& f
 
 }  // namespace
 
-class WebPort::Server {
+class WebPort::Server : public Engine::Object {
 public:
     struct PlannedFault {
         std::string pathEnd;
@@ -50,6 +223,17 @@ public:
             Serve(request, response);
         };
         m_http.Get(".*", serve).Post(".*", serve);
+        m_http.new_task_queue = [] { return new Workers; };
+        // Before the form is read.
+        m_http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            const auto size = Common::TryParse<uint64_t>(request.get_header_value("Content-Length"));
+            if (!size || *size <= m_game.LargestBody(request.path, kPolicy.mostUnread)) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            Answer(response, {"", kTooLarge});
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        m_game.onDurable.Add(Engine::Bind(this, &Server::SendAnswered));
         // Stopping waits for idle connections, so none are kept; and the default options let two servers share a port.
         // The address alone may be reused, so that a port whose last connections are still closing can be taken again.
         m_http.set_keep_alive_max_count(1);
@@ -57,8 +241,7 @@ public:
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         });
-        m_http.set_tcp_nodelay(true);
-        m_http.set_payload_max_length(kMaxUploadSize);
+        m_http.set_payload_max_length(Handlers::kLargestUpload);
         ports = {.web = -1, .game = gamePort};
         if (wantedPort > 0) {
             if (m_http.bind_to_port("127.0.0.1", wantedPort)) {
@@ -69,6 +252,7 @@ public:
         }
         if (ports.web < 0) ports.web = m_http.bind_to_any_port("127.0.0.1");
         if (ports.web < 0) Engine::Fail("the web server found no free port");
+        m_http.WidenBacklog();
         m_thread = std::thread([this] { m_http.listen_after_bind(); });
         while (!m_http.is_running()) std::this_thread::yield();
     }
@@ -93,18 +277,27 @@ public:
         std::vector<WaitingPage> pages = std::exchange(m_waitingPages, {});
         lock.unlock();
         if (pages.empty()) return;
-        std::vector<WebReply> replies;
-        for (const WaitingPage& page : pages) replies.push_back(m_game.ServePage(page.path, page.request));
+        for (WaitingPage& page : pages) {
+            m_game.ServePage(page.path, page.request, [this, reply = page.reply](WebReply answer) {
+                m_answered.emplace_back(reply, std::move(answer));
+            });
+        }
         m_game.MakeDurable();
-        for (size_t i = 0; i < pages.size(); ++i) pages[i].reply.set_value(std::move(replies[i]));
     }
 
 private:
+    using Promise = std::shared_ptr<std::promise<WebReply>>;
+
     struct WaitingPage {
         std::string path;
         WebRequest request;
-        std::promise<WebReply> reply;
+        Promise reply;
     };
+
+    /// What the pages answered, now or after work aside, goes out once the game has made it durable.
+    void SendAnswered() {
+        for (auto& [reply, answer] : std::exchange(m_answered, {})) reply->set_value(std::move(answer));
+    }
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         const Visit visit{request.path, TakeRangeStart(request)};
@@ -144,11 +337,11 @@ private:
     }
 
     WebReply AwaitPage(const std::string& path, WebRequest request) {
-        std::promise<WebReply> promise;
-        std::future<WebReply> reply = promise.get_future();
+        const auto promise = std::make_shared<std::promise<WebReply>>();
+        std::future<WebReply> reply = promise->get_future();
         {
             const std::scoped_lock lock(mutex);
-            m_waitingPages.push_back({path, std::move(request), std::move(promise)});
+            m_waitingPages.push_back({path, std::move(request), promise});
         }
         while (reply.wait_for(kIdleStep) != std::future_status::ready) {
             if (m_stopping) return {"", kUnavailable};
@@ -191,7 +384,9 @@ private:
     Game& m_game;
     /// Guarded by `mutex`.
     std::vector<WaitingPage> m_waitingPages;
-    httplib::Server m_http;
+    /// On the game's thread.
+    std::vector<std::pair<Promise, WebReply>> m_answered;
+    PatientServer m_http;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
 };

@@ -31,6 +31,10 @@ MessagePtr MsgMap::MakeMessage(uint16_t msgId) const {
     return factory == MsgConsDic.end() ? nullptr : factory->second();
 }
 
+void MsgMap::Receiver::OnMalformedFrame(uint16_t msgId, int frameSize) {
+    Engine::Log::Error("MsgMap deCodeMsg, body does not match its message, id : {}, size : {}", msgId, frameSize);
+}
+
 void MsgMap::Feed(std::span<const uint8_t> bytes, ReadBuffer& readBuffer, Receiver& receiver) const {
     while (!bytes.empty()) {
         bytes = readBuffer.Append(bytes);
@@ -63,7 +67,7 @@ bool MsgMap::deCodeMsg(ReadBuffer& readBuffer, Receiver& receiver) const {
         message->SetSize(frameSize);
         receiver.OnMessage(std::move(message));
     } else {
-        Engine::Log::Error("MsgMap deCodeMsg, body does not match its message, id : {}, size : {}", msgId, frameSize);
+        receiver.OnMalformedFrame(msgId, frameSize);
     }
     readBuffer.SetPostion(frameEnd);
     return true;

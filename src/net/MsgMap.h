@@ -16,6 +16,8 @@ public:
         virtual void OnMessage(MessagePtr message) = 0;
         /// A frame was skipped because no factory is registered for its id.
         virtual void OnUnknownFrame(uint16_t msgId, int frameSize) = 0;
+        /// A frame was skipped because its body does not match its message. Logged as an error unless overridden.
+        virtual void OnMalformedFrame(uint16_t msgId, int frameSize);
 
     protected:
         ~Receiver() = default;

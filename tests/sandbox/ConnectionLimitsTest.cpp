@@ -1,17 +1,23 @@
 // What the sandbox's ports do with clients that would take more than their share: one that reads too slowly to keep
-// up, one that never logs in, and more clients than the process has descriptors for.
+// up, one that never logs in, one that sends a request slowly or holds too much of one, a flood of what cannot be
+// handled, and more clients than the process has descriptors for.
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <ctime>
+#include <future>
 
 #include "net/MessageCodec.h"
 #include "net/MessageQueue.h"
 #include "net/MsgMap.h"
 #include "net/TCPConnect.h"
+#include "platform/messaging/ServiceLink.h"
+#include "sandbox/messaging/MessagingPort.h"
+#include "sandbox/server/AsideWork.h"
 #include "sandbox/server/ClientSocket.h"
 #include "sandbox/server/LoopbackListener.h"
 #include "tests/sandbox/StoreTest.h"
@@ -42,14 +48,37 @@ public:
     ~RawClient() { ::close(m_socket); }
 
     bool IsConnected() const { return m_connected; }
-    void Send(const GameMsgBase& message) {
-        const Platform::Bytes frame = Testing::FrameOf(message);
-        ASSERT_EQ(::send(m_socket, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
+    void Send(const GameMsgBase& message) { Send(Testing::FrameOf(message)); }
+    void Send(Platform::ByteView bytes) {
+        ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
+    void Send(std::string_view text) { Send(Platform::AsBytes(text)); }
+
+    /// What comes within `patience`, up to the server's close.
+    std::string Receive(std::chrono::milliseconds patience) {
+        std::string received;
+        const auto end = std::chrono::steady_clock::now() + patience;
+        for (auto left = patience; left.count() > 0;
+             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+            pollfd polled{.fd = m_socket, .events = POLLIN, .revents = 0};
+            if (::poll(&polled, 1, static_cast<int>(left.count())) <= 0) break;
+            std::array<char, 4096> chunk{};
+            const ssize_t got = ::recv(m_socket, chunk.data(), chunk.size(), 0);
+            if (got <= 0) {
+                m_closed = true;
+                break;
+            }
+            received.append(chunk.data(), static_cast<size_t>(got));
+        }
+        return received;
+    }
+    /// Whether the server had closed the connection by the last `Receive`.
+    bool WasClosed() const { return m_closed; }
 
 private:
     int m_socket;
     bool m_connected = false;
+    bool m_closed = false;
 };
 
 using ConnectionLimits = StoreTest;
@@ -116,6 +145,162 @@ TEST_F(ConnectionLimits, AConnectionThatHasNotLoggedInAfterAMinuteIsClosed) {
     EXPECT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 1; }));
 }
 
+/// Polls the server a while without moving its clock.
+void PollAWhile(Server& server) {
+    for (int poll = 0; poll < 20; ++poll) server.Poll(std::chrono::milliseconds(1));
+}
+
+TEST_F(ConnectionLimits, AGameFrameBegunIsFinishedWithinTenSecondsOrItsConnectionIsClosed) {
+    Server server(options);
+    server.GetGame().Intercept<Line>([](Session&, const Line&) {});
+    const Platform::Bytes frame = Testing::FrameOf(Line::Of("a line of some length"));
+    const Platform::ByteView half = Platform::ByteView(frame).first(frame.size() / 2);
+    RawClient finishing(server.Sockets().Port()), slow(server.Sockets().Port());
+    finishing.Send(half);
+    slow.Send(half);
+    ASSERT_TRUE(ServeUntil(server, [&] { return server.Sockets().TotalTraffic().received == 2 * half.size(); }));
+
+    server.Advance(9.99);
+    PollAWhile(server);
+    EXPECT_EQ(server.Sockets().ConnectionCount(), 2u) << "within the ten seconds";
+    finishing.Send(Platform::ByteView(frame).subspan(half.size()));
+    ASSERT_TRUE(
+        ServeUntil(server, [&] { return server.Sockets().TotalTraffic().received == frame.size() + half.size(); }));
+    server.Advance(0.01);
+    EXPECT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 1; }));
+    EXPECT_TRUE(log.TakeWarning("took too long to send a request"));
+    EXPECT_EQ(server.Sockets().TotalTraffic().received, frame.size()) << "the one that finished its frame stays";
+}
+
+TEST_F(ConnectionLimits, AMessagingOrVoiceConnectionHoldsLittleBeforeItsLoginAndIsClosedWithoutOne) {
+    using namespace Platform::ServiceFraming;
+    Server server(options);
+    MessagingPort& port = server.Messaging();
+    // A frame that has begun and not ended, of which the port holds `held` bytes: its prefix, its head and some body.
+    const auto unfinished = [](size_t held) {
+        Platform::Bytes bytes = Encode({{{"op", "login"}}, Platform::Bytes(held, 1)});
+        bytes.resize(held);
+        return bytes;
+    };
+    constexpr size_t kMostBeforeLogin = 64 * 1024;
+    RawClient voiceLooking(port.Port()), atTheCap(port.Port()), overIt(port.Port());
+    const Platform::Bytes voiceFrame = Encode({{{"op", "vc.audio"}}, Platform::Bytes(100, 0)});
+    voiceLooking.Send(voiceFrame);
+    atTheCap.Send(unfinished(kMostBeforeLogin));
+    overIt.Send(unfinished(kMostBeforeLogin + 1));
+    ASSERT_TRUE(ServeUntil(server, [&] {
+        return port.ConnectionCount() == 2 && port.TotalTraffic().received == voiceFrame.size() + kMostBeforeLogin;
+    })) << "the one past the cap is closed at once, the others are served";
+    EXPECT_TRUE(log.TakeWarning("sent more of a request than it may"));
+
+    server.Advance(10);
+    EXPECT_TRUE(ServeUntil(server, [&] { return port.ConnectionCount() == 1; })) << "its frame took ten seconds";
+    server.Advance(49.99);
+    PollAWhile(server);
+    EXPECT_EQ(port.ConnectionCount(), 1u);
+    server.Advance(0.01);
+    EXPECT_TRUE(ServeUntil(server, [&] { return port.ConnectionCount() == 0; }))
+        << "a client of voice chat that has not started it with the app's key is closed after its minute";
+    EXPECT_TRUE(log.TakeWarning("did not log in in time"));
+}
+
+TEST_F(ConnectionLimits, AGameConnectionsBadFramesWriteALineAndThenACountAtMostOnceASecond) {
+    Server server(options);
+    std::atomic<int> lines = 0;
+    const Engine::Log::Listener counting([&](Engine::Log::Level level, std::string_view text) {
+        if (level == Engine::Log::Level::Error && text.starts_with("Sandbox")) ++lines;
+    });
+    server.GetGame().Intercept<Line>([](Session&, const Line&) {});
+    // An unknown request, and a known one whose body is cut short: its text's length says more than follows.
+    Platform::Bytes unknown = Testing::FrameOf(Line::Of("x"));
+    unknown[2] = 0x21;
+    Platform::Bytes malformed = Testing::FrameOf(Line::Of("abc"));
+    malformed[4] = 9;
+    Platform::Bytes flood;
+    for (int frame = 0; frame < 500; ++frame) {
+        flood.insert(flood.end(), unknown.begin(), unknown.end());
+        flood.insert(flood.end(), malformed.begin(), malformed.end());
+    }
+    RawClient client(server.Sockets().Port());
+    client.Send(flood);
+    ASSERT_TRUE(ServeUntil(server, [&] { return server.Sockets().TotalTraffic().received == flood.size(); }));
+    EXPECT_EQ(lines, 1);
+    server.Advance(0.99);
+    client.Send(unknown);
+    ASSERT_TRUE(
+        ServeUntil(server, [&] { return server.Sockets().TotalTraffic().received == flood.size() + unknown.size(); }));
+    EXPECT_EQ(lines, 1) << "within the second";
+    server.Advance(0.01);
+    client.Send(malformed);
+    ASSERT_TRUE(ServeUntil(server, [&] { return lines == 2; }));
+    EXPECT_TRUE(log.TakeError("1001 more such from the same client"));
+    EXPECT_TRUE(log.TakeError("no handler for request"));
+}
+
+/// A request's first line and headers, for a form of `size` bytes.
+std::string PostHead(std::string_view path, size_t size) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: sandbox\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n",
+        path, size);
+}
+
+TEST_F(ConnectionLimits, AWebFormPastWhatItsPageTakesIsRefusedBeforeItIsRead) {
+    Server server(options);
+    const int port = server.Web().Port();
+    // Past the photo's upload and within it.
+    for (const auto& [path, size, refused] : {std::tuple{"/sdk/login", Handlers::kLargestForm + 1, true},
+                                              std::tuple{"/photo/upload", Handlers::kLargestForm + 1, false},
+                                              std::tuple{"/sdk/login", Handlers::kLargestForm, false}}) {
+        RawClient client(port);
+        client.Send(PostHead(path, size));
+        const std::string answer = client.Receive(std::chrono::milliseconds(300));
+        EXPECT_EQ(answer.starts_with("HTTP/1.1 413"), refused) << path << " " << size << ": " << answer;
+    }
+}
+
+TEST_F(ConnectionLimits, WebClientsThatSendTheirRequestsSlowlyLeaveTheOthersServed) {
+    Server server(options);
+    const int port = server.Web().Port();
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int client = 0; client < 40; ++client) {
+        slow.push_back(std::make_unique<RawClient>(port));
+        slow.back()->Send("POST /sdk/login HTTP/1.1\r\nHost: sandbox\r\nContent-Length: 100\r\n");
+    }
+    std::future<std::string> address = std::async(std::launch::async, [port] {
+        RawClient client(port);
+        client.Send("GET /ip HTTP/1.1\r\nHost: sandbox\r\n\r\n");
+        return client.Receive(std::chrono::seconds(2));
+    });
+    ASSERT_TRUE(
+        ServeUntil(server, [&] { return address.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_THAT(address.get(), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("127.0.0.1")));
+}
+
+TEST(AsideWork, RefusesWorkAtOnceWhileAsMuchAsMayWaitWaits) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    AsideWork aside(1, 2);
+    std::atomic<int> started = 0;
+    const auto blocked = [&] {
+        ++started;
+        released.wait();
+    };
+    ASSERT_TRUE(aside.Post(1, blocked));
+    ASSERT_TRUE(Testing::Eventually([&] { return started == 1; }));
+    EXPECT_TRUE(aside.Post(2, blocked));
+    EXPECT_TRUE(aside.Post(3, blocked)) << "as much as may wait";
+    EXPECT_FALSE(aside.Post(4, blocked)) << "one more";
+    release.set_value();
+    std::vector<uint64_t> finished;
+    EXPECT_TRUE(Testing::Eventually([&] {
+        for (const uint64_t number : aside.TakeFinished()) finished.push_back(number);
+        return finished.size() == 3;
+    }));
+    EXPECT_THAT(finished, testing::ElementsAre(1u, 2u, 3u));
+    EXPECT_TRUE(aside.Post(5, [] {})) << "once there is room again";
+}
+
 TEST(ClientSocket, TakesWhatWaitsUpToItsLimitAndNothingOnceItWouldGoPast) {
     LoopbackListener listener(0, "test");
     std::vector<asio::ip::tcp::socket> accepted;
@@ -128,7 +313,8 @@ TEST(ClientSocket, TakesWhatWaitsUpToItsLimitAndNothingOnceItWouldGoPast) {
     }));
 
     // Nothing is written while the context does not run, so all that is queued waits.
-    const auto out = std::make_shared<ClientSocket>(std::move(accepted.front()), 100);
+    const auto out =
+        std::make_shared<ClientSocket>(std::move(accepted.front()), ConnectionPolicy{.mostUnwritten = 100}, 0);
     const Platform::Bytes sixty(60, 1), forty(40, 2), one(1, 3);
     EXPECT_TRUE(out->Write(sixty));
     EXPECT_TRUE(out->Write(forty)) << "exactly the limit";

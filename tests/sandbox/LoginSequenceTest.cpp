@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <future>
+
 #include "commons/items/ItemMessages.h"
 #include "commons/player/RoleMessages.h"
 #include "engine/reflect/ReadJson.h"
@@ -85,8 +87,11 @@ GameMsg_C2S_CreateRole NewRole(const std::string& name) {
                                       Engine::OrderedMap<ItemCoustum_2rdType, uint16_t>{}, std::vector<uint8_t>{});
 }
 
-GameMsg_C2S_Login AccountLogin(const std::string& account, std::string_view password) {
-    return GameMsg_C2S_Login::Of(0, GameMsg_C2S_Login::kOwnPlatform, "", "", account, "", "", DigestOf(password));
+/// `remembered`: the tag of an earlier login, which the client remembers.
+GameMsg_C2S_Login AccountLogin(const std::string& account, std::string_view password,
+                               const std::string& remembered = "") {
+    return GameMsg_C2S_Login::Of(0, GameMsg_C2S_Login::kOwnPlatform, "", "", account, "", remembered,
+                                 DigestOf(password));
 }
 
 /// The role's own id, as its attribute packet tells it.
@@ -316,6 +321,57 @@ TEST_F(SandboxLogin, RefusalsSlowDownTheConnectionAndThenTheAccountThatTheyCameF
             EXPECT_NEAR(secondsToAnswer(guesser), wait, 0.02);
             EXPECT_THAT(guesser.loginCodes, ElementsAre(kWrongPassword));
         }
+    });
+}
+
+TEST_F(SandboxLogin, ALoginOrANewAccountIsRefusedAtOnceWhileTheWorkAsideIsFull) {
+    Server(options).Run([](Game& game) {
+        RegisterAccount(game, "dancer", DigestOf("secret-1"));
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        int taken = 0;
+        while (game.RunAside([released] { released.wait(); }, Engine::Bind(&game, [] {}))) ++taken;
+        EXPECT_GT(taken, 0);
+        Player player(game);
+        Send(player, AccountLogin("dancer", "secret-1"));
+        Send(player, GameMsg_C2S_CreateAccount::Of("newcomer", DigestOf("secret-2")));
+        EXPECT_THAT(player.loginCodes, ElementsAre(kLoginBusy));
+        EXPECT_THAT(player.accountCodes, ElementsAre(kCreateBusy));
+        EXPECT_FALSE(player.session->IsWaiting());
+
+        release.set_value();
+        FinishWorkAside(game);
+        player.Ask(AccountLogin("dancer", "secret-1"));
+        EXPECT_THAT(player.loginCodes, ElementsAre(kLoginBusy, 0u));
+    });
+}
+
+TEST_F(SandboxLogin, ARememberedLoginIsNotHeldByTheWaitThatOthersGuessesCalledFor) {
+    Server(options).Run([](Game& game) {
+        RegisterAccount(game, "singer", DigestOf("secret-2"));
+        Player owner(game);
+        owner.Ask(AccountLogin("singer", "secret-2"));
+        const std::string remembered = owner.session->webSession;
+        owner.Ask(GameMsg_C2S_Logout());
+
+        // Three refusals in a row: the account's next attempt waits a second.
+        Player first(game), second(game), third(game);
+        for (Player* guesser : {&first, &second, &third}) Send(*guesser, AccountLogin("singer", "wrong-one"));
+        FinishWorkAside(game);
+        Player returning(game), stranger(game), stale(game);
+        Send(returning, AccountLogin("singer", "secret-2", remembered));
+        Send(stranger, AccountLogin("singer", "secret-2"));
+        FinishWorkAside(game);
+        EXPECT_THAT(returning.loginCodes, ElementsAre(0u)) << "the owner waited behind the guesses";
+        EXPECT_THAT(stranger.loginCodes, testing::IsEmpty()) << "a stranger with the right password waits";
+
+        // The login that was accepted replaces the one that it presented.
+        Send(stale, AccountLogin("singer", "secret-2", remembered));
+        FinishWorkAside(game);
+        EXPECT_THAT(stale.loginCodes, testing::IsEmpty());
+        game.Advance(1);
+        FinishWorkAside(game);
+        EXPECT_THAT(stranger.loginCodes, ElementsAre(0u));
     });
 }
 

@@ -118,6 +118,10 @@ void ClientLogin::MerrowLogin(const std::string& accountName, const std::string&
     request.m_nPID = GameMsg_C2S_Login::kOwnPlatform;
     request.m_strAccountName = account;
     request.m_arPwd = DigestOf(password);
+    // The device's last login to the account, by which the server lets its owner in while others guess at it.
+    for (const Account& known : GetSaveAccountList()) {
+        if (known.name == account) request.m_extend = known.remembered;
+    }
     SendLogin(request, std::move(callback));
 }
 
@@ -254,7 +258,8 @@ void ClientLogin::set_IsSendLogout(bool value) {
 
 void ClientLogin::SaveAccount(const std::string& accountName, const std::string& accountPassword) {
     PATCHABLE(ClientLogin::SaveAccount, accountName, accountPassword);
-    std::vector<Account> accounts{{accountName, accountPassword}};
+    // The tag of the login that is being remembered, which the next login presents.
+    std::vector<Account> accounts{{accountName, accountPassword, m_webSession}};
     for (const Account& other : GetSaveAccountList()) {
         if (other.name != accountName) accounts.push_back(other);
     }

@@ -29,7 +29,8 @@ std::vector<Account> ReadRememberedAccounts() {
     for (const Json& entry : entries) {
         const std::string name = TextOf(entry, "name");
         if (name.empty()) continue;
-        accounts.push_back({name, Platform::ProtectedStorage::Unseal(TextOf(entry, "password")).value_or("")});
+        accounts.push_back({name, Platform::ProtectedStorage::Unseal(TextOf(entry, "password")).value_or(""),
+                            Platform::ProtectedStorage::Unseal(TextOf(entry, "remembered")).value_or("")});
     }
     return accounts;
 }
@@ -37,7 +38,9 @@ std::vector<Account> ReadRememberedAccounts() {
 void WriteRememberedAccounts(const std::vector<Account>& accounts) {
     Json entries = Json::array();
     for (const Account& account : accounts) {
-        entries.push_back({{"name", account.name}, {"password", Platform::ProtectedStorage::Seal(account.password)}});
+        Json entry{{"name", account.name}, {"password", Platform::ProtectedStorage::Seal(account.password)}};
+        if (!account.remembered.empty()) entry["remembered"] = Platform::ProtectedStorage::Seal(account.remembered);
+        entries.push_back(std::move(entry));
     }
     Service<Preferences>().SetString(kPreference, entries.dump());
 }

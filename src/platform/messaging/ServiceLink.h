@@ -38,6 +38,8 @@ Bytes Encode(const ServiceFrame& frame);
 class Reader {
 public:
     void Feed(ByteView bytes, const std::function<void(ServiceFrame)>& onFrame);
+    /// The bytes of a frame that has begun and not ended.
+    size_t Pending() const { return m_pending.size(); }
 
 private:
     Bytes m_pending;
