@@ -234,8 +234,11 @@ TEST_F(Journey, Reconnect) {
         WaitForScene(Common::SceneType::Main);
     };
 
+    const std::string firstTag = sandbox.GetGame().SessionOf(roleId)->webSession;
     loseAndRegainTheConnection();
     expectPlayingOn(0);
+    // The login presents the last one's tag, by which the sandbox knows the device while others guess at the account.
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Login>().back().m_extend, firstTag);
     WaitUntil([&] { return !sandbox.Received<GameMsg_HeartBeatResponse>().empty(); }, 31);
 
     UI_SwitchLineWnd::CreateWnd();
