@@ -137,6 +137,23 @@ TEST_F(Journey, ShopEventsCelebration) {
     EXPECT_EQ(X(UIFlag::ui_activity_bingo), 0.f);
     Tap(In(kPage, "mTempCloseBtn"));
 
+    // Closed by its own close button, the limited buy takes its background with it: the page's buttons are in reach
+    // again, and the limited buy's button brings it back inside the page.
+    Tap(In(kPage, "button3"));
+    StepSeconds(0.3);
+    Tap("ui_activity_limit_buy/btnClose");
+    WaitUntil([] { return !UIManager::ContainsShowing(UIFlag::ui_activity_limit_buy); });
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsShown(In(kPage, "mTempBg")));
+    EXPECT_TRUE(AimAt(In(kPage, "button3")).point) << AimAt(In(kPage, "button3")).obstacle;
+    Shot("limitBuyClosed");
+    Tap(In(kPage, "button3"));
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_activity_limit_buy); });
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown(In(kPage, "mTempBg")));
+    EXPECT_EQ(X(UIFlag::ui_activity_limit_buy), 0.f);
+    Tap(In(kPage, "mTempCloseBtn"));
+
     // The sign-in streak, which no other place shows, is shown inside the page too.
     Tap(In(kPage, "button7"));
     WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_activity_continuous_checkIn); });

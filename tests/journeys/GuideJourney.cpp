@@ -323,4 +323,38 @@ TEST_F(Journey, GuideStepThatCannotBeHookedOffersTheSkip) {
     EXPECT_TRUE(log.TakeError("onAddClickEvent Can't not find event listener:unhookable"));
 }
 
+// The mall's way back, taken with something tried on, asks whether to leave; after Cancel the mall stays, and the next
+// step, on the main screen's dance button that the mall covers, waits until the mall has closed: it draws nothing over
+// the mall, and a tap where the button would be stays in the mall.
+TEST_F(Journey, GuideWaitsForTheMainScreenUntilTheMallHasClosed) {
+    LogIn(Newcomer);
+    ReadPages(*this, 2);
+    Tap(Highlight(*this));
+    WaitFor("ui_mall");
+    Tap(Highlight(*this));
+    WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
+    Tap(Highlight(*this));
+    WaitForText("Leave the mall? What you tried on will be taken off.");
+    TapText("Cancel");
+    StepSeconds(3);
+    ASSERT_TRUE(UIManager::ContainsShowing(UIFlag::ui_mall));
+    EXPECT_EQ(GuideState::Instance().CurStepInfo->ClickID, "hud_menu_room");
+    EXPECT_FALSE(IsShown("ui_guid/mDisArea")) << "no hint over the mall";
+    EXPECT_FALSE(IsShown("ui_guid/mTempRoot")) << "no copy of the dance button over the mall";
+    TapAt(ScreenCenter(NavControl::getNavControl("hud_menu_room")->GetNode()));
+    StepSeconds(1);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_choose_room));
+    Shot("cancelled");
+
+    Tap("ui_mall/btnBack");
+    WaitForText("Leave the mall? What you tried on will be taken off.");
+    TapText("OK");
+    WaitForGone("ui_mall");
+    Engine::Node& dance = Highlight(*this);
+    EXPECT_LT(glm::distance(ScreenCenter(dance), ScreenCenter(NavControl::getNavControl("hud_menu_room")->GetNode())),
+              1);
+    Tap(dance);
+    WaitFor("ui_choose_room");
+}
+
 }  // namespace

@@ -93,6 +93,11 @@ bool UIPanelBase::IsFullScreenUI() const {
     return m_isFullScreenUI;
 }
 
+bool UIPanelBase::IsCoveredByFullScreen() const {
+    SCRIPT_CALLABLE(UIPanelBase::IsCoveredByFullScreen);
+    return m_CacheFromUIFlag != UIFlag::none;
+}
+
 void UIPanelBase::OnCreate() {
     PATCHABLE(UIPanelBase::OnCreate);
     SetWndFlag();

@@ -32,6 +32,8 @@ class UIPanelBase : public Component {
     void set_ReadyShow(bool ready);
     /// Whether it covers the screen, so that nothing beneath it needs to be drawn.
     bool IsFullScreenUI() const;
+    /// Whether a full-screen window over it has switched its drawing off: the player does not see it.
+    bool IsCoveredByFullScreen() const;
 
     /// Overrides call this first.
     virtual void OnShowWnd(const UIWndData& data);

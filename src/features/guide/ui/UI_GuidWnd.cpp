@@ -89,6 +89,23 @@ Vec2 SizeIn(const Widget& target, const Node& space) {
     return target.Size() * Vec2(targetScale) / glm::max(Vec2(spaceScale), Vec2(1e-6f));
 }
 
+/// Whether the player sees the step's control: not while a full-screen window covers the window that holds it. A hole
+/// there would show the control's copy over that window, and a tap on the copy would act from inside it.
+bool IsInSight(const NavControl& control) {
+    const Handle<UIPanelBase> window = control.GetNode().GetComponentInParents<UIPanelBase>();
+    return !window || !window->IsCoveredByFullScreen();
+}
+
+/// The step's control is enabled and its target is set.
+bool IsThere(const Handle<NavControl>& control) {
+    return control && control->targetWidget && control->IsRunning();
+}
+
+/// And in sight.
+bool IsReady(const Handle<NavControl>& control) {
+    return IsThere(control) && IsInSight(*control);
+}
+
 const bool kShowsTheGuide = (GuideWindow::ShownBy([] { UI_GuidWnd::CreatUI(); }), true);
 
 }  // namespace
@@ -240,8 +257,8 @@ Routine UI_GuidWnd::GoNextGuid(StepInfo step) {
         CopyClick(*mCurNavControl, target);
         PlacePointer();
         co_await EndOfFrame();
-        if (mCurNavControl && mCurNavControl->targetWidget && mCurNavControl->IsRunning()) break;
-        // Its window closed under the guide: the hole closes, and the control is looked for again.
+        if (IsReady(mCurNavControl)) break;
+        // Its window closed, or was covered, under the guide: the hole closes, and the control is looked for again.
         if (mTempClick) mTempClick->Destroy();
         ShowPointingMarks(false);
     }
@@ -253,10 +270,14 @@ Routine UI_GuidWnd::FindControl(StepInfo step, double began) {
     PATCHABLE_ROUTINE(UI_GuidWnd::FindControl, step, began);
     for (;;) {
         mCurNavControl = NavControl::getNavControl(step.ClickID);
-        if (mCurNavControl && mCurNavControl->targetWidget) {
+        // A control under a full-screen window waits until that window has gone, as one whose window is not open; the
+        // shade stands aside meanwhile, so that the player can leave that window, as a Cancel on the mall's question
+        // whether to leave it keeps them in it.
+        mNormalMask->GetNode().SetActive(!IsThere(mCurNavControl) || IsInSight(*mCurNavControl));
+        if (IsReady(mCurNavControl)) {
             for (int tick = step.DelayTicks(); tick > 0; --tick) co_await Seconds(StepInfo::kDelayTick);
-            // The window that holds it may have closed meanwhile.
-            if (mCurNavControl && mCurNavControl->targetWidget && mCurNavControl->IsRunning()) co_return;
+            // The window that holds it may have closed, or been covered, meanwhile.
+            if (IsReady(mCurNavControl)) co_return;
         }
         if (Time::Now() - began >= kOfferSkipAfterSeconds) mSkip->SetActive(true);
         co_await EndOfFrame();

@@ -124,6 +124,8 @@ public:
     /// A window that the page asked for has come: inside the page without its shade, or aside when another button was
     /// tapped meanwhile.
     void OnEmbeddedShown(UIFlag flag);
+    /// A window inside the page was shown or hidden by the window manager.
+    void OnEmbeddedChange(UIFlag flag, bool shown);
 
 private:
     void InitWndOnAwake() override;
@@ -215,6 +217,8 @@ void UI_ActivityCelebrationWnd::InitWndOnAwake() {
 void UI_ActivityCelebrationWnd::Listen(Listening& on) {
     PATCHABLE(UI_ActivityCelebrationWnd::Listen, on);
     on.Event(Bind(this, &UI_ActivityCelebrationWnd::OnTurnRound));
+    for (const EmbeddedWindow& embedded : kEmbedded)
+        on.Window(embedded.flag, Bind(this, &UI_ActivityCelebrationWnd::OnEmbeddedChange));
 }
 
 void UI_ActivityCelebrationWnd::OnReadShow() {
@@ -323,6 +327,17 @@ void UI_ActivityCelebrationWnd::OnEmbeddedShown(UIFlag flag) {
     if (std::ranges::count(mOpenList, flag) == 0) return;
     ShowMask(flag, false);
     if (flag != mUIFlag || !mTempBg->IsActiveSelf()) MoveWindow(flag, mClosePos);
+}
+
+void UI_ActivityCelebrationWnd::OnEmbeddedChange(UIFlag flag, bool shown) {
+    PATCHABLE(UI_ActivityCelebrationWnd::OnEmbeddedChange, flag, shown);
+    // One that closed its own way, by its close button, takes its background with it: the page shows its buttons
+    // again, not an empty picture with only the way back on it. Its button makes it anew.
+    if (shown || std::ranges::count(mOpenList, flag) == 0) return;
+    std::erase(mOpenList, flag);
+    if (flag != mUIFlag) return;
+    mUIFlag = UIFlag::none;
+    mTempBg->SetActive(false);
 }
 
 void UI_ActivityCelebrationWnd::ChangeTag() {
