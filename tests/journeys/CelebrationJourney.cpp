@@ -6,6 +6,7 @@
 
 #include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/ui/Label.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/bag/Inventory.h"
@@ -53,6 +54,11 @@ TEST_F(Journey, ShopEventsCelebration) {
     WaitFor(In(kPage, "button6"));
     StepSeconds(0.5);
     EXPECT_TRUE(Shows("Celebration Exchange", In(kPage, "button1")));
+    // Each title stands whole at its row's size, on two lines where one is too short for it.
+    for (int button = 1; button <= 7; ++button) {
+        const auto& title = *Find(In(kPage, fmt::format("button{}/mTitleLabel", button))).GetComponent<Engine::Label>();
+        EXPECT_EQ(title.Layout().format.fontSize, title.FontSize()) << title.PlainText() << " is shrunk to fit";
+    }
     Shot("page");
 
     // The shop: two units of its first offer, 10 coins each, bring two of its goods and the gift with each.

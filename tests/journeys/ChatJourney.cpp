@@ -51,6 +51,24 @@ void Say(Player& player, std::string_view text) {
     player.Tap("ui_chat_channel/SendMsg");
 }
 
+/// Each line's bubble reaches further past its text on the side of its tail, which the tail's root takes some of: the
+/// left for others' lines and the right, where the mirrored bubble's tail is, for the own ones.
+void ExpectTextsClearOfTheTails(std::string_view text) {
+    int lines = 0;
+    for (const Engine::Node* bubble : FindNodes("ui_chat_channel/Bubble")) {
+        const Engine::Handle<Engine::Node> content = bubble->Parent()->Find("Content");
+        if (!content || content->GetComponent<Engine::Label>()->PlainText().find(text) == std::string::npos) continue;
+        ++lines;
+        const Engine::Rect around = ScreenRect(*bubble->GetComponent<Engine::Frame>());
+        const Engine::Rect inside = ScreenRect(*content->GetComponent<Engine::Frame>());
+        const float left = inside.x - around.x;
+        const float right = around.Max().x - inside.Max().x;
+        const bool isOwn = bubble->ToWorld({1, 0, 0}).x < bubble->ToWorld({0, 0, 0}).x;
+        EXPECT_GT(isOwn ? right : left, isOwn ? left : right) << "the text nears the tail of " << bubble->Path();
+    }
+    EXPECT_GT(lines, 0) << "no line shows " << text;
+}
+
 void MakeGameMaster(Sandbox::Game& game, Sandbox::Role& role) {
     game.GetStore().Section<Sandbox::GameMasters>().roles.push_back(role.id);
 }
@@ -129,11 +147,17 @@ TEST_F(Journey, Chat) {
         OpenChat(*this, "World");
         Say(*this, "Hello everyone #002");
         WaitForText("Hello everyone");
+        ExpectTextsClearOfTheTails("Hello everyone");
         Shot("world");
     });
     duet.Second([&] {
         WaitForText(": Hello everyone");
         EXPECT_TRUE(Shows("Stella", "ui_main/line0"));
+        OpenChat(*this, "World");
+        WaitUntil([] { return Shows("Hello everyone", "ui_chat_channel"); });
+        ExpectTextsClearOfTheTails("Hello everyone");
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
     });
 
     // A word nobody may show is masked for whoever reads it, and the panel keeps the two newest lines.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "commons/player/ClientPlayer.h"
@@ -20,6 +22,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
@@ -228,11 +231,21 @@ TEST_F(Journey, Mail) {
     WaitFor("ui_social/mailView/mailInfoRoot");
     WaitUntil([] { return Shows("<From: System>", "ui_social/mailView/lblMailSender"); });
     WaitUntil([&] { return sandbox.Received<GameMsg_C2S_Mail_Read>().size() == 1; });
+    // An attachment's days stand above its picture, not over it.
+    WaitUntil([] { return Shows("Permanent", "ui_social/mailView/mailInfoRoot"); });
+    EXPECT_THAT(OverlapsIn(UIFlag::ui_social), testing::IsEmpty());
     Shot("chosen");
     Tap("ui_social/mailView/btnReceiveMail");
     WaitFor("ui_item_reward");
     Shot("taken");
     WaitUntil([] { return FindNodes("ui_item_reward/itemRoot/txIcon").size() == 2; });
+    EXPECT_TRUE(Shows("Permanent", "ui_item_reward"));
+    EXPECT_THAT(OverlapsIn(UIFlag::ui_item_reward), testing::IsEmpty());
+    for (const Engine::Label* days : ShownLabels("ui_item_reward/labDay")) {
+        const Engine::Node& tile = *days->GetNode().Parent();
+        const Engine::Rect picture = ScreenRect(*tile.Find("txIcon")->GetComponent<Engine::Frame>());
+        EXPECT_FALSE(TextRect(*days)->Overlaps(picture)) << "'" << days->PlainText() << "' over its picture";
+    }
     EXPECT_TRUE(Clients().CMail().GetMail(1)->IsGetItem());
     Tap("ui_item_reward/btnOk");
     WaitFor("ui_social/mailView/btnReceiveMailGrey");

@@ -24,8 +24,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UiRoot.h"
 #include "features/attainment/ClientAttainment.h"
 #include "features/family/ClientFamily.h"
 #include "features/family/CoupleMessages.h"
@@ -56,6 +59,7 @@
 #include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/UIModule.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
@@ -70,6 +74,23 @@ using Sandbox::Game;
 using Sandbox::Role;
 using testing::ElementsAre;
 using namespace Modules::Network;
+
+/// The VIP growth that the first VIP level takes.
+constexpr uint32_t kFirstVipLevel = 60;
+/// The least room between the VIP badge and the club's name after it, in pixels.
+constexpr float kBadgeGap = 6;
+
+/// The club's name begins clear of the VIP badge before it, as words after a picture do.
+void ExpectClearOfTheBadge(const std::string& page) {
+    const auto* badge =
+        FindNodes(page + "/vipLevelParent/spriteLevel_0_6").front()->GetComponent<Engine::Sprite>().Get();
+    const std::vector<Engine::Label*> name = ShownLabels(page + "/lblGroupName");
+    ASSERT_FALSE(name.empty());
+    const Engine::Label& label = *name.front();
+    const Engine::Vec2 first = label.CharacterBoxes().front().rect.Min();
+    const float nameStarts = Engine::UiRoot::Current()->WorldToScreen(label.GetNode().ToWorld({first, 0})).x;
+    EXPECT_GE(nameStarts - ScreenRect(*badge).Max().x, kBadgeGap) << "the club's name runs into the VIP badge";
+}
 
 struct Shown {
     std::shared_ptr<Texture> picture;
@@ -585,13 +606,19 @@ TEST_F(Journey, ProfileClubs) {
     uint32_t orion = 0;
     LogIn([&](Game& game, Role& role) {
         Sandbox::FoundClub(game, role, "Starlight", "[b]Welcome[/b], dancers");
+        Sandbox::AddVipGrowth(game, role, kFirstVipLevel);
         Role& other = game.CreateRole("Orion");
         Sandbox::FoundClub(game, other, "Moonbeam", "Practice at nine");
+        Sandbox::AddVipGrowth(game, other, kFirstVipLevel);
         orion = other.id;
     });
     AppInterface::UIModule->ShowPlayerInfoUI(0, true);
     WaitFor("ui_player_info/viewHome");
     EXPECT_TRUE(Shows("Starlight", "ui_player_info/lblGroupName"));
+    // The VIP badge stands beside the club's name, not over it.
+    WaitUntil([] { return IsShown("ui_player_info/vipLevelParent/spriteLevel_0_6"); });
+    EXPECT_THAT(OverlapsIn(UIFlag::ui_player_info), testing::IsEmpty());
+    ExpectClearOfTheBadge("ui_player_info");
     Tap("ui_player_info/mainTagManager/2");
     WaitUntil([] { return Shows("Starlight", "ui_player_info/viewDanceClub/labName"); });
     EXPECT_TRUE(Shows("ID : 1", "ui_player_info/labId"));
@@ -606,6 +633,9 @@ TEST_F(Journey, ProfileClubs) {
     // Another player's club is found by its id, and shows once it has arrived.
     UI_OtherPlayerInfo::CreateWnd(orion);
     WaitUntil([] { return Shows("Orion", "ui_other_player_info/lblName"); });
+    WaitUntil([] { return IsShown("ui_other_player_info/vipLevelParent/spriteLevel_0_6"); });
+    EXPECT_THAT(OverlapsIn(UIFlag::ui_other_player_info), testing::IsEmpty());
+    ExpectClearOfTheBadge("ui_other_player_info");
     Tap("ui_other_player_info/mainTagManager/4");
     WaitUntil([] { return Shows("Moonbeam", "ui_other_player_info/danceClubInfo/labName"); });
     EXPECT_TRUE(Shows("Practice at nine", "ui_other_player_info/labAnno"));

@@ -31,8 +31,9 @@ bool StandsAlone(char32_t code) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsInvisible(after) || IsOneOf(after, kNeverStartLine) || IsOneOf(before, kNeverEndLine)) return false;
-    // Runs of wide spaces keep room for icons, so they stay in one piece.
-    if (before == kWideSpace && after == kWideSpace) return false;
+    // Runs of wide spaces keep room for icons, so they stay in one piece, and with what follows: a currency's icon is
+    // read with its amount.
+    if (before == kWideSpace) return false;
     return before == U' ' || before == U'-' || StandsAlone(before) || StandsAlone(after);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/journeys/harness/Sight.h"
 
 #include "core/utility/Strings.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
@@ -82,6 +83,41 @@ std::vector<std::string> ShownTexts(std::string_view path) {
     std::vector<std::string> texts;
     for (const Label* label : ShownLabels(path)) texts.push_back(label->PlainText());
     return texts;
+}
+
+bool IsIconGlyph(char32_t character) {
+    return (character >= 0xE000 && character <= 0xF8FF) || character >= 0xF0000;
+}
+
+bool ShowsWords(const Label& label) {
+    const std::string text = label.PlainText();
+    for (size_t at = 0; at < text.size();) {
+        const char32_t c = Utf8::Next(text, at);
+        if (c != U' ' && c != U'\n' && c != U'\u3000' && !IsIconGlyph(c)) return true;
+    }
+    return false;
+}
+
+std::optional<Rect> TextRect(const Label& label) {
+    std::optional<Rect> filled;
+    for (const CharacterBox& box : label.CharacterBoxes()) {
+        size_t offset = box.offset;
+        const char32_t c = Utf8::Next(label.Text(), offset);
+        if (c == U' ' || c == U'\n' || c == U'\u3000') continue;
+        filled =
+            filled ? Rect::FromCorners(glm::min(filled->Min(), box.rect.Min()), glm::max(filled->Max(), box.rect.Max()))
+                   : box.rect;
+    }
+    if (!filled) return std::nullopt;
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec2 corner :
+         {filled->Min(), filled->Max(), Vec2(filled->x, filled->Max().y), Vec2(filled->Max().x, filled->y)}) {
+        const Vec2 pixel = UiRoot::Current()->WorldToScreen(label.GetNode().ToWorld(Vec3(corner, 0)));
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 bool Shows(std::string_view text, std::string_view path) {

@@ -23,6 +23,12 @@ bool IsShown(const Engine::Node& node);
 std::vector<Engine::Label*> ShownLabels(std::string_view path = {});
 /// Their texts, without markup.
 std::vector<std::string> ShownTexts(std::string_view path = {});
+/// Whether a glyph is the icon font's, which has the private use area.
+bool IsIconGlyph(char32_t character);
+/// Whether the label shows words, not only icons and spaces.
+bool ShowsWords(const Engine::Label& label);
+/// The rectangle on the screen that the label's characters fill, spaces aside; none for a label without any.
+std::optional<Engine::Rect> TextRect(const Engine::Label& label);
 /// Whether one of them contains `text`.
 bool Shows(std::string_view text, std::string_view path = {});
 

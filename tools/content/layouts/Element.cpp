@@ -78,6 +78,9 @@ public:
             keys = TakeCommon(TakeKind(body, draft), draft);
         }
 
+        // A text style may add components of its own, as the one of text over pictures marks it so; once applied, the
+        // style has said all it has to say.
+        if (draft.kind.Text() == "label") keys = Without(TakeCommon(m_theme.Styled(keys), draft), "style");
         Element element{.name = draft.name.Or(madeUpName), .components = std::move(draft.components)};
         Complete(element, draft.kind, written.Map(keys.Entries()));
         for (const Source& child : draft.children) {

@@ -29,6 +29,9 @@
 namespace Modules::UI {
 namespace {
 
+/// Between the days and the picture below them.
+constexpr float kDaysGap = 1;
+
 /// What the tables say of a good. One without a row has none of it.
 struct Description {
     std::string icon;
@@ -116,8 +119,10 @@ void GoodsItemCtrl::Show(const ItemInfo& reward, EGoodItemType showType, bool is
     if (labCount) labCount->SetText(Utility::Text::Format("x{0}", goodsCount));
     if (labDay) {
         // A consumable that lasts for ever says nothing of its days.
-        labDay->GetNode().SetActive(isShowTime && (!good.isConsumable || reward.m_nMatune > 0));
+        const bool daysShown = isShowTime && (!good.isConsumable || reward.m_nMatune > 0);
+        labDay->GetNode().SetActive(daysShown);
         labDay->SetText(Utility::LocalizationText::GetMatureDaysStr(goodsTime));
+        MakeRoomForDays(daysShown);
     }
     if (ItemName) ItemName->SetText(good.name);
     if (mAct)
@@ -169,6 +174,26 @@ void GoodsItemCtrl::SetDepth(int depth) {
     for (const Handle<Label>& label : {labCount, labDay, ItemName}) {
         if (label) label->SetDepth(depth + 3);
     }
+}
+
+void GoodsItemCtrl::MakeRoomForDays(bool daysShown) {
+    PATCHABLE(GoodsItemCtrl::MakeRoomForDays, daysShown);
+    Node& icon = txIcon->GetNode();
+    const Handle<Widget> picture = icon.GetComponent<Widget>();
+    if (!picture || !labDay) return;
+    if (!m_iconHome) m_iconHome = IconPlace{icon.LocalPosition(), icon.LocalScale()};
+    icon.SetLocalPosition(m_iconHome->position);
+    icon.SetLocalScale(m_iconHome->scale);
+    if (!daysShown) return;
+    const Rect days = labDay->LocalRect();
+    const float daysBottom = labDay->GetNode().LocalPosition().y + days.y - kDaysGap;
+    const float height = picture->Height() * m_iconHome->scale.y;
+    const float bottom = m_iconHome->position.y - height * picture->Pivot().y;
+    const float room = daysBottom - bottom;
+    if (room >= height || room <= 0) return;
+    const float shrink = room / height;
+    icon.SetLocalScale(m_iconHome->scale * Vec3(shrink, shrink, 1));
+    icon.SetLocalPosition({m_iconHome->position.x, bottom + room * picture->Pivot().y, m_iconHome->position.z});
 }
 
 void GoodsItemCtrl::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Game.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "types/ItemInfo.h"
 #include "types/ItemTypes.h"
@@ -56,6 +57,9 @@ class GoodsItemCtrl final : public Component {
 private:
     void OnDestroy() override;
     void ShowQualityEffect(EItemQuality quality, EGoodItemIconType iconType);
+    /// While the days show, above the picture, the picture gives them room: it shrinks below them, within its own
+    /// lower edge. Without them it has the layout's place.
+    void MakeRoomForDays(bool daysShown);
 
     Bound<TextureCtrl> txIcon;
     Handle<Label> labCount;
@@ -75,6 +79,12 @@ private:
     EItemQuality itemQuality = EItemQuality::Quality_None;
     Action<> mAct;
     Handle<Node> effectObj, effect_S, effect_A;
+    /// The picture's place and scale in the layout, taken at the first show.
+    struct IconPlace {
+        Vec3 position;
+        Vec3 scale;
+    };
+    std::optional<IconPlace> m_iconHome;
     /// The shape that the effect was made for: another shape needs another border.
     EGoodItemIconType effectIconType = EGoodItemIconType::None;
 };

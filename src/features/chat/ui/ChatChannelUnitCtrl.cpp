@@ -33,8 +33,12 @@ namespace Modules::UI {
 
 namespace {
 
-/// How far a bubble reaches past its text: left, bottom, right, top.
-constexpr Vec4 kBubblePadding{18, 10, 14, 10};
+/// How far a bubble reaches past its text: on the side of its tail, which the tail's root takes some of, on the other
+/// side, below and above.
+constexpr float kBubbleTailSide = 18;
+constexpr float kBubbleFarSide = 14;
+constexpr float kBubbleBelow = 10;
+constexpr float kBubbleAbove = 10;
 /// The gaps between the voice indicator and its text.
 constexpr float kIndicatorGap = 2;
 constexpr float kStickerScale = 0.9f;
@@ -187,8 +191,9 @@ void UI_ChatChannelUnit::InitBubbleWidget() {
             indicator.SetSize({0, indicator.Size().y});
         }
     }
-    const Vec2 min = bubble.Min() - Vec2(kBubblePadding.x, kBubblePadding.y);
-    const Vec2 max = bubble.Max() + Vec2(kBubblePadding.z, kBubblePadding.w);
+    // An own line's tail is on its right.
+    const Vec2 min = bubble.Min() - Vec2(IsSelf ? kBubbleFarSide : kBubbleTailSide, kBubbleBelow);
+    const Vec2 max = bubble.Max() + Vec2(IsSelf ? kBubbleTailSide : kBubbleFarSide, kBubbleAbove);
     Bubble->SetPivot({0.5f, 0.5f});
     Bubble->SetSize(max - min);
     Bubble->GetNode().SetLocalPosition({(min + max) / 2.0f, 0});

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/luckyclub/ui/UI_ExchangeShopWnd.h"
@@ -52,7 +53,8 @@ namespace {
 
 constexpr int kRedDotDepth = 50;
 const Vec3 kTabDotPosition{35, 35, 0};
-const Vec3 kRewardDotPosition{25, 15, 0};
+/// How far inside a reward button's top right corner its dot sits: on the corner, clear of the caption.
+constexpr float kRewardDotInset = 6;
 constexpr int kRewardItemDepth = 10;
 constexpr float kRewardItemScale = 0.75f;
 
@@ -72,11 +74,17 @@ void ShowIcon(TextureCtrl& icon, const MagazineData& magazine) {
     if (!magazine.strIconName.empty()) icon.Show(magazine.strIconName, UIDefined::Str_MagazineFolderName);
 }
 
+Vec3 RewardDotPosition(const Node& button) {
+    const Handle<Widget> frame = button.GetComponent<Widget>();
+    const Vec2 half = frame ? frame->Size() / 2.f : Vec2(0);
+    return {half.x - kRewardDotInset, half.y - kRewardDotInset, 0};
+}
+
 /// The red dot of a magazine's reward button, made once and bound to the magazine shown.
 void BindRewardDot(Node& button, const MagazineData& magazine) {
     if (const Handle<UI_RedPoint> dot = button.GetComponentInTree<UI_RedPoint>())
         return dot->BindFunc(SystemType::Magazine, TargetKey(magazine));
-    UI_RedPoint::Create(button, kRedDotDepth, kRewardDotPosition, SystemType::Magazine, TargetKey(magazine));
+    UI_RedPoint::Create(button, kRedDotDepth, RewardDotPosition(button), SystemType::Magazine, TargetKey(magazine));
 }
 
 }  // namespace
@@ -312,7 +320,7 @@ void UI_MagazineJewelryCtrl::InItPanel() {
     PATCHABLE(UI_MagazineJewelryCtrl::InItPanel);
     jewelryList->onInitItem = Bind(this, &UI_MagazineJewelryCtrl::OnRows);
     if (!jewelryList->WasInitPrefab()) jewelryList->PrepareCell(*jewelryList->cellTemplate);
-    UI_RedPoint::Create(*btnJewelryReward, kRedDotDepth, kRewardDotPosition, SystemType::Magazine,
+    UI_RedPoint::Create(*btnJewelryReward, kRedDotDepth, RewardDotPosition(*btnJewelryReward), SystemType::Magazine,
                         RedPointType::Magazine_TagJewelry_GetReward);
     WhenClicked(btnJewelryReward, Bind(this, [this] { UI_MagazineRewardWnd::CreateWnd(list); }));
 }

@@ -1,0 +1,9 @@
+#include "engine/ui/Overlay.h"
+
+#include "engine/reflect/Class.h"
+
+namespace Engine {
+
+REFLECT(Overlay);
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include "tests/journeys/harness/Overlaps.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
+#include "tests/journeys/harness/Sight.h"
+#include "ui/window/UIPanelBase.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+/// The screen's height in the interface's units.
+constexpr float kDesignHeight = 720;
+/// The largest icon, in those units: a face on a profile, or an item's picture on a large tile.
+constexpr float kLargestIcon = 160;
+/// Rectangles that share less than this, in pixels across and along, only touch.
+constexpr float kTouching = 2;
+/// Fainter than this, a widget is not seen.
+constexpr float kFaintest = 0.05f;
+
+struct Drawn {
+    const Widget* widget = nullptr;
+    Rect rect;
+    bool isText = false;
+    std::string what;
+};
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 max = glm::min(a.Max(), b.Max());
+    return Rect::FromCorners(min, glm::max(min, max));
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+/// What of the rectangle the clipping panels around the widget, and the screen, let show.
+Rect Visible(const Widget& widget, Rect rect) {
+    rect = Intersection(rect, Rect::FromCorners({0, 0}, Screen::Size()));
+    for (const Node* at = &widget.GetNode(); at && !IsEmpty(rect); at = at->Parent().Get()) {
+        const Handle<Panel> panel = at->GetComponent<Panel>();
+        if (panel && panel->Clips()) rect = Intersection(rect, ScreenRect(*panel));
+    }
+    return rect;
+}
+
+bool IsSeen(const Widget& widget) {
+    const Handle<Panel> panel = widget.GetPanel();
+    return widget.GetNode().IsActiveInWorld() && widget.IsVisible() && widget.FinalAlpha() > kFaintest && panel &&
+           panel->IsEnabled() && !panel->IsInWorld();
+}
+
+/// The rectangle that a label's characters fill, and whether they are words rather than an icon's glyph.
+std::optional<Drawn> TextOf(const Label& label) {
+    const std::optional<Rect> filled = TextRect(label);
+    if (!filled) return std::nullopt;
+    const bool words = ShowsWords(label);
+    return Drawn{.widget = &label,
+                 .rect = Visible(label, *filled),
+                 .isText = words,
+                 .what = words ? fmt::format("'{}'", label.PlainText()) : "an icon"};
+}
+
+bool IsIconSized(const Rect& rect) {
+    const float largest = kLargestIcon * Screen::Size().y / kDesignHeight;
+    return rect.width <= largest && rect.height <= largest;
+}
+
+/// A picture, or a sprite without a frame's border, no larger than an icon.
+std::optional<Drawn> IconOf(const Widget& widget) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+        const AtlasSprite* found = sprite->FindSprite();
+        if (!found || found->border.low != Vec2(0) || found->border.high != Vec2(0)) return std::nullopt;
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&widget)) {
+        if (!picture->GetTexture()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    const Rect rect = ScreenRect(widget);
+    if (!IsIconSized(rect)) return std::nullopt;
+    return Drawn{.widget = &widget, .rect = Visible(widget, rect), .what = "an icon"};
+}
+
+bool Holds(const Drawn& outer, const Drawn& inner) {
+    return inner.widget->GetNode().IsInside(outer.widget->GetNode());
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return Intersection(outer, inner) == inner;
+}
+
+bool IsFramed(const Widget& widget) {
+    if (dynamic_cast<const Swatch*>(&widget)) return true;
+    const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+    const AtlasSprite* found = sprite ? sprite->FindSprite() : nullptr;
+    return found && (found->border.low != Vec2(0) || found->border.high != Vec2(0));
+}
+
+/// The later drawn of the two stands on a plate of its own, a framed sprite that holds it and covers where they meet:
+/// a badge's pill over an item's picture, or a menu's button over the row that it unfolded from. What lies beneath
+/// is hidden there, not run into.
+bool IsCoveredByThePlateOf(const Drawn& above, const Drawn& below) {
+    const Rect shared = Intersection(above.rect, below.rect);
+    for (const Node* at = above.widget->GetNode().Parent().Get(); at; at = at->Parent().Get()) {
+        if (below.widget->GetNode().IsInside(*at)) return false;
+        const Handle<Widget> plate = at->GetComponent<Widget>();
+        if (plate && IsFramed(*plate) && Contains(ScreenRect(*plate), shared)) return true;
+    }
+    return false;
+}
+
+/// Whether the layout means the two to lie over each other.
+bool IsMeant(const Drawn& a, const Drawn& b) {
+    const bool aIsLater = a.widget->DrawOrder() > b.widget->DrawOrder();
+    if (IsCoveredByThePlateOf(aIsLater ? a : b, aIsLater ? b : a)) return true;
+    if (a.isText && b.isText) return false;
+    const Drawn& text = a.isText ? a : b;
+    const Drawn& icon = a.isText ? b : a;
+    if (Holds(icon, text) || Holds(text, icon) || text.widget->GetNode().GetComponent<Overlay>()) return true;
+    // A sprite of the interface's own that holds the whole text beneath it is the text's plate, as a stamp's ring
+    // holds its discount; an item's picture, a face or a glyph never is.
+    const bool isPlate =
+        dynamic_cast<const Sprite*>(icon.widget) && icon.widget->DrawOrder() < text.widget->DrawOrder();
+    return isPlate && Contains(icon.rect, text.rect);
+}
+
+bool Covers(const Drawn& a, const Drawn& b) {
+    const Rect shared = Intersection(a.rect, b.rect);
+    return shared.width > kTouching && shared.height > kTouching;
+}
+
+}  // namespace
+
+std::vector<std::string> OverlapsIn(Modules::UI::UIFlag window) {
+    std::vector<std::string> found;
+    for (const Node* root : FindNodes(EnumName(window))) {
+        const Handle<Modules::UI::UIPanelBase> panelBase = root->GetComponent<Modules::UI::UIPanelBase>();
+        if (panelBase && panelBase->IsCoveredByFullScreen()) continue;
+        // What each panel draws, one panel at a time.
+        std::map<const Panel*, std::vector<Drawn>> drawn;
+        for (const Widget* widget : root->GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
+            if (!IsSeen(*widget)) continue;
+            const auto* label = dynamic_cast<const Label*>(widget);
+            std::optional<Drawn> item = label ? TextOf(*label) : IconOf(*widget);
+            if (!item || IsEmpty(item->rect)) continue;
+            drawn[widget->GetPanel().Get()].push_back(std::move(*item));
+        }
+        for (const auto& [panel, items] : drawn) {
+            for (size_t i = 0; i < items.size(); ++i) {
+                for (size_t j = i + 1; j < items.size(); ++j) {
+                    const Drawn& a = items[i];
+                    const Drawn& b = items[j];
+                    if (!(a.isText || b.isText) || !Covers(a, b) || IsMeant(a, b)) continue;
+                    found.push_back(fmt::format("{} ({}) runs into {} ({})", a.what, a.widget->GetNode().Path(), b.what,
+                                                b.widget->GetNode().Path()));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void OverlapWatch::Look(Modules::UI::UIFlag window, const std::string& where) {
+    for (std::string& overlap : OverlapsIn(window)) m_found.emplace(std::move(overlap), where);
+}
+
+std::vector<std::string> OverlapWatch::Found() const {
+    std::vector<std::string> lines;
+    for (const auto& [overlap, where] : m_found) lines.push_back(fmt::format("{}, by {}", overlap, where));
+    return lines;
+}
+
+}  // namespace Testing

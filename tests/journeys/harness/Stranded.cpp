@@ -1,0 +1,66 @@
+#include "tests/journeys/harness/Stranded.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/pointer/HitArea.h"
+#include "engine/ui/pointer/Listener.h"
+#include "engine/ui/scrolling/ScrollView.h"
+#include "tests/journeys/harness/Reach.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+bool IsAWayBack(const Node& node) {
+    return std::ranges::find(kWaysBack, node.Name()) != kWaysBack.end();
+}
+
+/// A button, a tab, a field, a list or anything else that answers a finger with something of its own.
+bool DoesSomething(const Node& node) {
+    if (node.GetComponent<Button>() || node.GetComponent<Toggle>() || node.GetComponent<TextInput>() ||
+        node.GetComponent<ScrollView>())
+        return true;
+    const Handle<Listener> listener = node.GetComponent<Listener>();
+    return listener && !(listener->onClick.IsEmpty() && listener->onPress.IsEmpty() && listener->onDrag.IsEmpty() &&
+                         listener->onDragStart.IsEmpty());
+}
+
+/// Nothing that another part of the screen holds lies over the middle of the label.
+bool IsInSight(const Label& label) {
+    const Handle<Node> hit = HitArea::At(ScreenRect(label).Center()).node;
+    return !hit || label.GetNode().IsInside(*hit) || hit->IsInside(label.GetNode());
+}
+
+}  // namespace
+
+std::optional<std::string> StrandedScreen() {
+    for (const Label* label : ShownLabels()) {
+        if (ShowsWords(*label) && IsInSight(*label)) return std::nullopt;
+    }
+    std::vector<std::string> shown;
+    for (const Handle<Node>& node : Touchables()) {
+        if (!IsAWayBack(*node) && DoesSomething(*node)) return std::nullopt;
+        shown.push_back(fmt::format("{} {}", IsAWayBack(*node) ? "the way back" : "a background", node->Path()));
+    }
+    return fmt::format("{}", fmt::join(shown, ", "));
+}
+
+void StrandWatch::Look(const std::string& wayBack, const std::string& where) {
+    const std::optional<std::string> stranded = StrandedScreen();
+    if (stranded) m_found.emplace(wayBack, fmt::format("{}: the screen shows only {}", where, *stranded));
+}
+
+std::vector<std::string> StrandWatch::Found() const {
+    std::vector<std::string> lines;
+    for (const auto& [wayBack, what] : m_found) lines.push_back(fmt::format("{} (by {})", wayBack, what));
+    return lines;
+}
+
+}  // namespace Testing
