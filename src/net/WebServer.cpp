@@ -49,15 +49,15 @@ void WebServer::Post(std::string_view page, std::string_view method, const Form&
     PostForm(page, method, data, DownloadHandleType::Txt, std::move(callback));
 }
 
-void WebServer::PostDownLoadTexture(std::string_view page, std::string_view method, const Form& data,
-                                    Callback callback) {
-    PostForm(page, method, data, DownloadHandleType::Texture, std::move(callback));
+void WebServer::PostDownLoadTexture(std::string_view page, std::string_view method, const Form& data, Callback callback,
+                                    uint32_t largestSide) {
+    PostForm(page, method, data, DownloadHandleType::Texture, std::move(callback), largestSide);
 }
 
 // A picture is only fetched, for whoever asked: once the asker has gone, its download is abandoned and its decode is
 // not begun. A form that only sends text may change what the server keeps, and is carried through.
 void WebServer::PostForm(std::string_view page, std::string_view method, const Form& data, DownloadHandleType type,
-                         Callback callback) {
+                         Callback callback, uint32_t largestSide) {
     const std::string url = WithScheme(fmt::format("{0}/{1}/{2}", AddressPhotoUrl(), page, method));
     Platform::HttpRequest request{.url = url, .form = {data.begin(), data.end()}, .timeout = kTimeLimit};
     if (type != DownloadHandleType::Texture) {
@@ -68,7 +68,7 @@ void WebServer::PostForm(std::string_view page, std::string_view method, const F
         return Platform::SendHttp(std::move(request), finish, finish);
     }
     const Engine::Lifeline asker = callback.Owner();
-    const auto answer = [asker, callback](const HttpResponse& response) {
+    const auto answer = [asker, callback, largestSide](const HttpResponse& response) {
         if (!response.Succeeded()) {
             Log::Warning("Request Error: {0}", response.error);
             return callback(Reply{response, nullptr});
@@ -78,18 +78,29 @@ void WebServer::PostForm(std::string_view page, std::string_view method, const F
         };
         // A body that is no picture, such as "same" or "none", is no error.
         Instance()->DecodePicture(response.body, "the photo server's reply",
-                                  Engine::Binding<decltype(decoded)>{asker, decoded});
+                                  Engine::Binding<decltype(decoded)>{asker, decoded}, largestSide);
     };
     const Platform::HttpCallback finish = Engine::Binding<decltype(answer)>{asker, answer};
     Platform::FetchHttp(std::move(request), finish, finish);
 }
 
-void WebServer::DecodePicture(Platform::Bytes bytes, std::string name, Decoded done) {
-    StartRoutine(DecodeThenAnswer(std::move(bytes), std::move(name), std::move(done)));
+void WebServer::DecodePicture(Platform::Bytes bytes, std::string name, Decoded done, uint32_t largestSide) {
+    StartRoutine(DecodeThenAnswer(std::move(bytes), std::move(name), std::move(done), largestSide));
 }
 
-Engine::Routine WebServer::DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done) {
+Engine::Routine WebServer::DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done,
+                                            uint32_t largestSide) {
     if (!done) co_return;
+    if (largestSide != kAnySide) {
+        const std::optional<Engine::Image::Size> size = Engine::Image::ReadSize(bytes);
+        if (size && std::max(size->width, size->height) > largestSide) {
+            // Answered in a later frame all the same, as a decode is.
+            co_await Engine::NextFrame();
+            done(nullptr, fmt::format("{}: the picture is {}x{}, larger than {} a side", name, size->width,
+                                      size->height, largestSide));
+            co_return;
+        }
+    }
     std::future<Decoding> decoding = std::async(std::launch::async, &Decode, std::move(bytes), std::move(name));
     co_await Engine::Until([&] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     const Decoding decoded = decoding.get();

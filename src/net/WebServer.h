@@ -31,25 +31,31 @@ public:
 
     static std::string AddressPhotoUrl();
 
+    /// A bound on a picture's sides: none.
+    static constexpr uint32_t kAnySide = 0;
+
     void Post(std::string_view page, std::string_view method, const Form& data, Callback callback = {});
-    /// Abandoned, with its decode, once the owner of `callback` has gone.
-    void PostDownLoadTexture(std::string_view page, std::string_view method, const Form& data, Callback callback);
+    /// Abandoned, with its decode, once the owner of `callback` has gone. A picture whose header says that it is
+    /// larger than `largestSide` a side is not decoded.
+    void PostDownLoadTexture(std::string_view page, std::string_view method, const Form& data, Callback callback,
+                             uint32_t largestSide = kAnySide);
     void GetDataByUrl(const std::string& url, Callback result);
 
     /// Decodes a picture on another thread, so that the frame in which its bytes came waits for nothing. `done` runs
-    /// in a later frame with the picture, or with null and the reason when the bytes are none. Nothing is decoded for
-    /// a `done` whose owner has gone by then.
+    /// in a later frame with the picture, or with null and the reason when the bytes are none, or when their header
+    /// says that the picture is larger than `largestSide` a side, which is read first. Nothing is decoded for a `done`
+    /// whose owner has gone by then.
     using Decoded = Action<const std::shared_ptr<Texture>&, const std::string&>;
-    void DecodePicture(Platform::Bytes bytes, std::string name, Decoded done);
+    void DecodePicture(Platform::Bytes bytes, std::string name, Decoded done, uint32_t largestSide = kAnySide);
 
     /// `folder` lies in the data folder, or is relative to it. Any other path is logged and refused.
     static bool Save(Platform::ByteView bytes, const Platform::Path& folder, const std::string& name);
     static std::optional<Platform::Bytes> Load(const Platform::Path& folder, const std::string& name);
 
 private:
-    Engine::Routine DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done);
+    Engine::Routine DecodeThenAnswer(Platform::Bytes bytes, std::string name, Decoded done, uint32_t largestSide);
     void PostForm(std::string_view page, std::string_view method, const Form& data, DownloadHandleType type,
-                  Callback callback);
+                  Callback callback, uint32_t largestSide = kAnySide);
 };
 
 }  // namespace Common

@@ -963,6 +963,29 @@ TEST_F(WithoutGraphicsTest, AQoiHeaderIsCheckedBeforeItsPictureIsMade) {
         << "as many pixels as four bytes can hold";
 }
 
+TEST_F(WithoutGraphicsTest, APicturesSizeIsReadFromItsHeaderAlone) {
+    const Image picture(7, 3);
+    std::vector<uint8_t> cutShort = picture.EncodePng();
+    cutShort.resize(40);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::optional<std::pair<uint32_t, uint32_t>> size;
+    } cases[] = {
+        {"PNG", picture.EncodePng(), std::pair(7u, 3u)},
+        {"JPEG", picture.EncodeJpeg(), std::pair(7u, 3u)},
+        {"QOI of more than the format allows", TinyQoi(20000, 30000), std::pair(20000u, 30000u)},
+        {"PNG whose pixels were cut off", cutShort, std::pair(7u, 3u)},
+        {"PNG cut off in its header", std::vector<uint8_t>(cutShort.begin(), cutShort.begin() + 12), std::nullopt},
+        {"no picture", {'G', 'I', 'F', '8', '9', 'a'}, std::nullopt},
+        {"nothing", {}, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        const std::optional<Image::Size> size = Image::ReadSize(test.bytes);
+        EXPECT_EQ(size ? std::optional(std::pair(size->width, size->height)) : std::nullopt, test.size) << test.what;
+    }
+}
+
 /// The pixels of a QOI file as the format's writer and its reference reader see them: rows from the top.
 std::vector<uint8_t> QoiOf(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height, uint8_t channels) {
     std::vector<uint8_t> given;

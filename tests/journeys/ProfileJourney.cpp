@@ -175,6 +175,24 @@ TEST_F(Journey, PhotoCache) {
     photo->Load();
     EXPECT_FALSE(photo->bLoading);
 
+    // A copy on disk is decoded aside, and only when its header says that it is of a photo's size, 1024 a side at
+    // most: for a larger one the photo server is asked, which has none here.
+    for (const auto& [width, fromDisk] : {std::pair{1024, true}, std::pair{1025, false}}) {
+        SCOPED_TRACE(width);
+        const Platform::Bytes copy = Image(width, 2).EncodePng();
+        ASSERT_TRUE(WebServer::Save(copy, std::to_string(photos.ServerID()),
+                                    Utility::Text::GetFormatHeadIconName(photos.ServerID(), Self(), 4)));
+        const PhotoItemPtr item = photos.GetPhotoItem(Self(), 4, 0, Md5Of(copy), true);
+        item->Load();
+        EXPECT_TRUE(item->bLoading && !item->isLoadingFinished) << "decoded aside";
+        WaitInRealTime([&] { return item->isLoadingFinished; });
+        EXPECT_EQ(item->Tx2D() && item->Tx2D()->Width() == width, fromDisk);
+        if (!fromDisk) {
+            EXPECT_TRUE(log.TakeWarning("larger than 1024 a side"));
+            EXPECT_TRUE(log.TakeWarning("download icon photo error!"));
+        }
+    }
+
     // An empty slot falls back to the built-in icon, and may be asked again later.
     const PhotoItemPtr empty = photos.GetPhotoItem(Self(), 3, 0, "0", true);
     empty->Subscribe(listen);

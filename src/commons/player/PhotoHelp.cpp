@@ -85,11 +85,13 @@ void PhotoHelp::DownloadPhoto(uint32_t roleId, int index,
     form->emplace_back(ParamTextureMD5, std::string("AABB"));
     WebServer& server = *WebServer::Instance();
     server.PostDownLoadTexture(WebPage, WebMethod_DownloadPhoto, *form,
-                               Bind(&server, [callback](const WebServer::Reply& reply) {
-                                   if (!reply.texture || reply.body.size() > kLargestPhoto)
-                                       return callback(nullptr, {});
-                                   callback(reply.texture, reply.body);
-                               }));
+                               Bind(&server,
+                                    [callback](const WebServer::Reply& reply) {
+                                        if (!reply.texture || reply.body.size() > kLargestPhoto)
+                                            return callback(nullptr, {});
+                                        callback(reply.texture, reply.body);
+                                    }),
+                               kLargestPhotoSide);
 }
 
 void PhotoHelp::DeleteWebPhoto(uint32_t roleId, int index, Action<bool> callback) {

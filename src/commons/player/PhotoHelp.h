@@ -37,6 +37,9 @@ public:
     static constexpr int kHeadPhotoIndex = 1;
     /// Larger answers are no photo of ours.
     static constexpr size_t kLargestPhoto = 2 << 20;
+    /// The photo picker makes pictures 400 pixels square: one whose header says more than this a side, from the
+    /// photo server or the copy on disk, is not decoded.
+    static constexpr uint32_t kLargestPhotoSide = 1024;
 
     static PhotoHelp& Singleton();
 

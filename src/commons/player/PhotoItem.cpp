@@ -91,17 +91,26 @@ std::string PhotoItem::FileName() const {
 }
 
 void PhotoItem::LoadFromIO() {
-    const std::optional<Platform::Bytes> file = WebServer::Load(std::to_string(serverID), FileName());
+    std::optional<Platform::Bytes> file = WebServer::Load(std::to_string(serverID), FileName());
     // A copy is trusted only while it is the picture that the server lists.
     if (!file || MD5::GetByteMd5String(Platform::ByteView(*file)) != txMD5) return LoadFromWebServer();
-    try {
-        isLoadingFinished = true;
-        SetTx2D(Texture::Decode(*file, FileName()));
-    } catch (const std::exception& error) {
-        Log::Warning("PhotoItem, the copy of {} is no picture: {}", FileName(), error.what());
-        isLoadingFinished = false;
-        LoadFromWebServer();
-    }
+    // Decoded aside, as a download is, and only when its header says that it is of a photo's size.
+    bLoading = true;
+    WebServer::Instance()->DecodePicture(
+        std::move(*file), FileName(),
+        Unowned([weak = weak_from_this(), number = m_loadNumber](const std::shared_ptr<Texture>& picture,
+                                                                 const std::string& error) {
+            const PhotoItemPtr self = weak.lock();
+            if (!self || self->m_loadNumber != number) return;
+            self->bLoading = false;
+            if (!picture) {
+                Log::Warning("PhotoItem, the copy of {} is no photo: {}", self->FileName(), error);
+                return self->LoadFromWebServer();
+            }
+            self->isLoadingFinished = true;
+            self->SetTx2D(picture);
+        }),
+        PhotoHelp::kLargestPhotoSide);
 }
 
 void PhotoItem::LoadFromWebServer() {
