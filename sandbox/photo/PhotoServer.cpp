@@ -27,11 +27,12 @@ struct Picture {
     FIELDS(md5, base64)
 };
 
-/// A role's photos by their place, 1 to 4: each album is a record of its own in the store's journal.
-struct Album {
-    static constexpr const char* kSection = "album";
-    std::map<uint32_t, Picture> slots;
-    FIELDS(slots)
+/// A role's photo in one of the album's places, 1 to 4, under "role/place": each is a record of its own in the store's
+/// journal. An empty one was deleted.
+struct Photo {
+    static constexpr const char* kSection = "photo";
+    Picture picture;
+    FIELDS(picture)
 };
 
 struct Badge {
@@ -41,7 +42,7 @@ struct Badge {
     FIELDS(picture)
 };
 
-/// What stores written before albums were records of their own hold: every picture by "photo/server/role/place" and
+/// What stores written before each picture was a record of its own hold: every picture by "photo/server/role/place" and
 /// "badge/server/club".
 struct PicturesByKey {
     static constexpr const char* kSection = "pictures";
@@ -53,19 +54,22 @@ uint32_t Number(const WebRequest& request, const std::string& name) {
     return Common::ParseOrZero<uint32_t>(request.Field(name));
 }
 
-std::string RoleKey(const WebRequest& request) {
-    return std::to_string(Number(request, "playerid"));
+std::string PhotoKey(uint32_t roleId, uint32_t slot) {
+    return fmt::format("{}/{}", roleId, slot);
+}
+
+std::string PhotoKey(const WebRequest& request) {
+    return PhotoKey(Number(request, "playerid"), Number(request, "index"));
 }
 
 std::string ClubKey(const WebRequest& request) {
     return std::to_string(Number(request, "groupid"));
 }
 
-const Picture* PhotoOf(Game& game, const WebRequest& request, uint32_t slot) {
-    const Album* album = game.GetStore().FindSection<Album>(RoleKey(request));
-    if (!album) return nullptr;
-    const auto found = album->slots.find(slot);
-    return found == album->slots.end() ? nullptr : &found->second;
+/// Null for an empty place.
+const Picture* PhotoOf(Game& game, uint32_t roleId, uint32_t slot) {
+    const Photo* photo = game.GetStore().FindSection<Photo>(PhotoKey(roleId, slot));
+    return photo && !photo->picture.md5.empty() ? &photo->picture : nullptr;
 }
 
 /// A picture file of a size that a photo may have, whose header says no more than the largest side.
@@ -95,7 +99,7 @@ WebReply Serve(const Picture* picture, const WebRequest& request) {
 WebReply ListPhotos(Game& game, const WebRequest& request) {
     std::vector<std::string> digests;
     for (uint32_t slot = 1; slot <= kAlbumSlots; ++slot) {
-        const Picture* photo = PhotoOf(game, request, slot);
+        const Picture* photo = PhotoOf(game, Number(request, "playerid"), slot);
         digests.push_back(photo ? photo->md5 : "0");
     }
     if (std::ranges::count(digests, "0") == kAlbumSlots) return {};
@@ -123,18 +127,18 @@ WebReply UploadPhoto(Game& game, const WebRequest& request) {
     if (!IsFromPlayer(game, request)) return kForbidden;
     std::optional<Picture> photo = PictureIn(request);
     if (!photo) return kBadRequest;
-    game.GetStore().Section<Album>(RoleKey(request)).slots[slot] = std::move(*photo);
+    game.GetStore().Section<Photo>(PhotoKey(request)).picture = std::move(*photo);
     return {"true"};
 }
 
 WebReply DownloadPhoto(Game& game, const WebRequest& request) {
-    return Serve(PhotoOf(game, request, Number(request, "index")), request);
+    return Serve(PhotoOf(game, Number(request, "playerid"), Number(request, "index")), request);
 }
 
 WebReply DeletePhoto(Game& game, const WebRequest& request) {
     if (!IsFromPlayer(game, request)) return kForbidden;
-    if (!PhotoOf(game, request, Number(request, "index"))) return {"false"};
-    game.GetStore().Section<Album>(RoleKey(request)).slots.erase(Number(request, "index"));
+    if (!PhotoOf(game, Number(request, "playerid"), Number(request, "index"))) return {"false"};
+    game.GetStore().Section<Photo>(PhotoKey(request)).picture = {};
     return {"true"};
 }
 
@@ -158,7 +162,7 @@ WebReply DownloadBadge(Game& game, const WebRequest& request) {
     return Serve(badge ? &badge->picture : nullptr, request);
 }
 
-/// Moves the pictures of an older store into albums and badges. Of a role's or club's pictures under several server
+/// Moves the pictures of an older store to their places and badges. Of a role's or club's pictures under several server
 /// ids, the first by its key is kept.
 void TakeOverPicturesByKey(Game& game) {
     Store& store = game.GetStore();
@@ -167,8 +171,8 @@ void TakeOverPicturesByKey(Game& game) {
     for (const auto& [key, picture] : old->byKey) {
         uint32_t server = 0, owner = 0, slot = 0;
         if (std::sscanf(key.c_str(), "photo/%u/%u/%u", &server, &owner, &slot) == 3) {
-            if (slot >= 1 && slot <= kAlbumSlots)
-                store.Section<Album>(std::to_string(owner)).slots.try_emplace(slot, picture);
+            if (slot < 1 || slot > kAlbumSlots || PhotoOf(game, owner, slot)) continue;
+            store.Section<Photo>(PhotoKey(owner, slot)).picture = picture;
         } else if (std::sscanf(key.c_str(), "badge/%u/%u", &server, &owner) == 2) {
             Picture& badge = store.Section<Badge>(std::to_string(owner)).picture;
             if (badge.md5.empty()) badge = picture;

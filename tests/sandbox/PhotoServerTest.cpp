@@ -1,5 +1,5 @@
 // The photo server keeps a role's four photos and a club's badge, takes only pictures of a photo's size, and journals
-// an album's change without the other albums.
+// a photo's change without the other photos.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -101,7 +101,7 @@ TEST_F(PhotoServer, TakesAPictureOfUpToItsLargestSideAndRefusesOnePixelMore) {
     });
 }
 
-TEST_F(PhotoServer, OneAlbumsChangeIsJournaledWithoutTheOtherAlbums) {
+TEST_F(PhotoServer, APhotosChangeIsJournaledWithoutTheOtherPhotos) {
     const Platform::Path journal = Store::JournalFile(options.storeFile);
     std::map<uint32_t, std::vector<std::string>> albums;
     Server(options).Run([&](Game& game) {
@@ -117,16 +117,17 @@ TEST_F(PhotoServer, OneAlbumsChangeIsJournaledWithoutTheOtherAlbums) {
 
         EXPECT_EQ(orion.Upload(1, picture).body, "true");
         game.MakeDurable();
-        const int64_t album = static_cast<int64_t>(4 * picture.size() * 4 / 3);
-        EXPECT_LT(Platform::FileSize(journal), album + 1024) << "Orion's album, and nothing of Stella's";
+        const int64_t photo = static_cast<int64_t>(picture.size() * 4 / 3);
+        EXPECT_LT(Platform::FileSize(journal), photo + 1024)
+            << "Orion's new photo, and nothing of Stella's or his others";
         ++game.GetStore().Section<Clubs>().lastId;
         game.MakeDurable();
-        EXPECT_LT(Platform::FileSize(journal), album + 2048) << "a change of another of the world's sections";
+        EXPECT_LT(Platform::FileSize(journal), photo + 2048) << "a change of another of the world's sections";
         for (const Player* player : {&stella, &orion}) albums[player->role.id] = DigestsOf(game, player->role.id);
         EXPECT_EQ(albums[orion.role.id].front(), Md5Of(picture));
         // As a server that starts again on the file and the journal would find them.
         const Engine::Json world = Store(options.storeFile).SaveSections();
-        EXPECT_EQ(world.at(fmt::format("album/{}", orion.role.id)).at("slots").at("1").at("md5"), Md5Of(picture));
+        EXPECT_EQ(world.at(fmt::format("photo/{}/1", orion.role.id)).at("picture").at("md5"), Md5Of(picture));
     });
     Server(options).Run([&](Game& game) {
         for (const auto& [roleId, digests] : albums) EXPECT_EQ(DigestsOf(game, roleId), digests) << roleId;
