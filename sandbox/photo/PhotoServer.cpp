@@ -20,6 +20,7 @@ constexpr size_t kLargestPicture = 2 << 20;
 constexpr uint32_t kLargestSide = 1024;
 const WebReply kBadRequest{"false", 400};
 const WebReply kForbidden{"false", 403};
+const WebReply kBusy{"false", 503};
 
 struct Picture {
     std::string md5;
@@ -72,22 +73,33 @@ const Picture* PhotoOf(Game& game, uint32_t roleId, uint32_t slot) {
     return photo && !photo->picture.md5.empty() ? &photo->picture : nullptr;
 }
 
-/// A picture file of a size that a photo may have, whose header says no more than the largest side.
-bool IsPicture(Platform::ByteView file) try {
+/// Whether the file may be a photo, as far as its size and its header tell.
+bool MayBePicture(Platform::ByteView file) {
     if (file.size() > kLargestPicture) return false;
     const std::optional<Engine::Image::Size> size = Engine::Image::ReadSize(file);
-    if (!size || size->width == 0 || size->height == 0 || std::max(size->width, size->height) > kLargestSide) {
-        return false;
-    }
-    return Engine::Image::Decode(file, "upload").Width() > 0;
-} catch (const std::exception&) {
-    return false;
+    return size && size->width != 0 && size->height != 0 && std::max(size->width, size->height) <= kLargestSide;
 }
 
-std::optional<Picture> PictureIn(const WebRequest& request) {
-    const Platform::Bytes file = Platform::ToBytes(request.Field("file"));
-    if (!IsPicture(file)) return std::nullopt;
-    return Picture{Platform::ToHex(Platform::Md5(file)), Platform::ToBase64(file)};
+/// Decodes the request's file aside, once its header says that it may be a photo, and then has `keep` take it and the
+/// request answered "true"; a file that is no such picture is refused, and so is the request when the slow work has
+/// no room for it.
+void TakePictureAside(Game& game, const WebRequest& request, const WebAnswer& answer,
+                      std::function<void(Game&, Picture)> keep) {
+    auto file = std::make_shared<const Platform::Bytes>(Platform::ToBytes(request.Field("file")));
+    if (!MayBePicture(*file)) return answer(kBadRequest);
+    const auto decoded = std::make_shared<bool>(false);
+    const auto decode = [file, decoded] {
+        try {
+            *decoded = Engine::Image::Decode(*file, "upload").Width() > 0;
+        } catch (const std::exception&) {
+        }
+    };
+    const auto done = [&game, file, decoded, answer, keep = std::move(keep)] {
+        if (!*decoded) return answer(kBadRequest);
+        keep(game, {Platform::ToHex(Platform::Md5(*file)), Platform::ToBase64(*file)});
+        answer({"true"});
+    };
+    if (!game.RunAside(decode, Engine::Bind(&game, done))) answer(kBusy);
 }
 
 WebReply Serve(const Picture* picture, const WebRequest& request) {
@@ -121,14 +133,13 @@ bool IsFromPlayer(Game& game, const WebRequest& request) {
     return sender && sender->GetRole().id == Number(request, "playerid");
 }
 
-WebReply UploadPhoto(Game& game, const WebRequest& request) {
+void UploadPhoto(Game& game, const WebRequest& request, WebAnswer answer) {
     const uint32_t slot = Number(request, "index");
-    if (slot < 1 || slot > kAlbumSlots) return kBadRequest;
-    if (!IsFromPlayer(game, request)) return kForbidden;
-    std::optional<Picture> photo = PictureIn(request);
-    if (!photo) return kBadRequest;
-    game.GetStore().Section<Photo>(PhotoKey(request)).picture = std::move(*photo);
-    return {"true"};
+    if (slot < 1 || slot > kAlbumSlots) return answer(kBadRequest);
+    if (!IsFromPlayer(game, request)) return answer(kForbidden);
+    TakePictureAside(game, request, answer, [key = PhotoKey(request)](Game& later, Picture photo) {
+        later.GetStore().Section<Photo>(key).picture = std::move(photo);
+    });
 }
 
 WebReply DownloadPhoto(Game& game, const WebRequest& request) {
@@ -149,12 +160,11 @@ bool IsFromLeader(Game& game, const WebRequest& request) {
     return sender && club && club->leader == sender->GetRole().id;
 }
 
-WebReply UploadBadge(Game& game, const WebRequest& request) {
-    if (!IsFromLeader(game, request)) return kForbidden;
-    std::optional<Picture> badge = PictureIn(request);
-    if (!badge) return kBadRequest;
-    game.GetStore().Section<Badge>(ClubKey(request)).picture = std::move(*badge);
-    return {"true"};
+void UploadBadge(Game& game, const WebRequest& request, WebAnswer answer) {
+    if (!IsFromLeader(game, request)) return answer(kForbidden);
+    TakePictureAside(game, request, answer, [key = ClubKey(request)](Game& later, Picture badge) {
+        later.GetStore().Section<Badge>(key).picture = std::move(badge);
+    });
 }
 
 WebReply DownloadBadge(Game& game, const WebRequest& request) {
@@ -185,10 +195,10 @@ const Feature kPhotoServer("photos", [](Handlers& on) {
     on.Start(TakeOverPicturesByKey);
     on.Web("/ip", [](Game&, const WebRequest& request) { return WebReply{request.clientAddress}; });
     on.Web("/photo/downloadjson", ListPhotos);
-    on.Web("/photo/upload", UploadPhoto, kLargestPicture + Handlers::kLargestForm);
+    on.WebLater("/photo/upload", UploadPhoto, kLargestPicture + Handlers::kLargestForm);
     on.Web("/photo/downloadphoto", DownloadPhoto);
     on.Web("/photo/deletephoto", DeletePhoto);
-    on.Web("/photo/uploaddancegrouptexture", UploadBadge, kLargestPicture + Handlers::kLargestForm);
+    on.WebLater("/photo/uploaddancegrouptexture", UploadBadge, kLargestPicture + Handlers::kLargestForm);
     on.Web("/photo/downloaddancegrouptexture", DownloadBadge);
 });
 

@@ -31,6 +31,17 @@ std::string Md5Of(const std::string& file) {
     return Platform::ToHex(Platform::Md5(Platform::AsBytes(file)));
 }
 
+/// The page's answer, once the work that it put aside has been done.
+WebReply Served(Game& game, const std::string& path, const WebRequest& request) {
+    std::optional<WebReply> reply;
+    game.ServePage(path, request, [&](WebReply answer) { reply = std::move(answer); });
+    EXPECT_TRUE(Testing::Eventually([&] {
+        game.Advance(0);
+        return reply.has_value();
+    }));
+    return reply.value_or(WebReply{.status = 0});
+}
+
 std::vector<std::string> DigestsOf(Game& game, uint32_t roleId, uint32_t serverId = 1) {
     const std::string listed =
         game.ServePage("/photo/downloadjson",
@@ -49,12 +60,13 @@ struct Player {
     }
 
     WebReply Upload(uint32_t slot, const std::string& file, uint32_t serverId = 1) {
-        return game.ServePage("/photo/upload", {.fields = {{"serverid", std::to_string(serverId)},
-                                                           {"playerid", std::to_string(role.id)},
-                                                           {"index", std::to_string(slot)},
-                                                           {"textureMD5", Md5Of(file)},
-                                                           {"file", file},
-                                                           {"session", "proof of " + role.name}}});
+        return Served(game, "/photo/upload",
+                      {.fields = {{"serverid", std::to_string(serverId)},
+                                  {"playerid", std::to_string(role.id)},
+                                  {"index", std::to_string(slot)},
+                                  {"textureMD5", Md5Of(file)},
+                                  {"file", file},
+                                  {"session", "proof of " + role.name}}});
     }
     std::vector<std::string> Digests(uint32_t serverId = 1) { return DigestsOf(game, role.id, serverId); }
 
@@ -98,6 +110,32 @@ TEST_F(PhotoServer, TakesAPictureOfUpToItsLargestSideAndRefusesOnePixelMore) {
             EXPECT_EQ(stella.Upload(2, std::string(png.begin(), png.end())).status, status) << width << "x" << height;
         }
         EXPECT_EQ(stella.Upload(2, "not a picture").status, 400);
+        std::vector<uint8_t> cutShort = Engine::Image(400, 400).EncodePng();
+        cutShort.resize(60);
+        EXPECT_EQ(stella.Upload(2, std::string(cutShort.begin(), cutShort.end())).status, 400)
+            << "a header of a photo's size, and no picture after it";
+    });
+}
+
+TEST_F(PhotoServer, DecodesAnUploadAsideWhileOtherPagesAreAnswered) {
+    Server(options).Run([&](Game& game) {
+        Player stella(game, "Stella");
+        const std::string picture = NoisePng(600, 600, 1);
+        std::optional<WebReply> uploaded;
+        game.ServePage("/photo/upload",
+                       {.fields = {{"playerid", std::to_string(stella.role.id)},
+                                   {"index", "2"},
+                                   {"file", picture},
+                                   {"session", "proof of Stella"}}},
+                       [&](WebReply reply) { uploaded = std::move(reply); });
+        EXPECT_FALSE(uploaded) << "answered once decoded aside";
+        EXPECT_EQ(game.ServePage("/ip", {.clientAddress = "127.0.0.1"}).body, "127.0.0.1");
+        EXPECT_TRUE(Testing::Eventually([&] {
+            game.Advance(0);
+            return uploaded.has_value();
+        }));
+        EXPECT_EQ(uploaded.value_or(WebReply{}).body, "true");
+        EXPECT_EQ(stella.Digests().at(1), Md5Of(picture));
     });
 }
 
