@@ -84,8 +84,10 @@ private:
                 if (error) return self->End();
                 self->m_received += size;
                 try {
-                    self->m_reader.Feed(std::span(self->m_chunk).first(size),
-                                        [&](Platform::ServiceFrame frame) { self->Handle(frame); });
+                    self->m_reader.Feed(std::span(self->m_chunk).first(size), [&](Platform::ServiceFrame frame) {
+                        self->m_out->Watch().RequestEnded();
+                        self->Handle(frame);
+                    });
                 } catch (const std::exception& fault) {
                     Engine::Log::Warning("Sandbox messaging, a client sent what is no frame: {}", fault.what());
                     return self->End();

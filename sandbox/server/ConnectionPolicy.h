@@ -34,14 +34,18 @@ public:
     void LoggedIn() { m_loggedIn = true; }
     bool HasLoggedIn() const { return m_loggedIn; }
 
-    /// After each read, with the bytes that the port holds of a request that has begun and not ended. What the
-    /// connection has done past the policy, or empty.
+    /// As the port takes a whole request from what it has read.
+    void RequestEnded() { m_requestEnded = true; }
+
+    /// After each read, with the bytes that the port holds of a request that has begun and not ended: a request that
+    /// began in this read began now. What the connection has done past the policy, or empty.
     std::string_view Read(double now, size_t unread) {
         if (unread == 0) {
             m_requestSince.reset();
-        } else if (!m_requestSince) {
+        } else if (!m_requestSince || m_requestEnded) {
             m_requestSince = now;
         }
+        m_requestEnded = false;
         if (unread > (m_loggedIn ? m_policy.mostUnread : m_policy.mostUnreadBeforeLogin))
             return "sent more of a request than it may";
         return Breach(now);
@@ -59,6 +63,7 @@ private:
     ConnectionPolicy m_policy;
     double m_openedAt;
     bool m_loggedIn = false;
+    bool m_requestEnded = false;
     std::optional<double> m_requestSince;
 };
 

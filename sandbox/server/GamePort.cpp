@@ -138,6 +138,7 @@ private:
     }
 
     void OnMessage(MessagePtr message) override {
+        m_out->Watch().RequestEnded();
         const std::shared_ptr<const GameMsgBase> request = std::move(message);
         if (m_port.onRequest) m_port.onRequest(request);
         if (m_session) m_session->Request(request);
@@ -150,6 +151,7 @@ private:
     }
 
     void Complain(std::string_view line) {
+        m_out->Watch().RequestEnded();
         if (m_session) m_session->Complain(line);
     }
 

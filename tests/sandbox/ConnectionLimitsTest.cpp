@@ -163,13 +163,23 @@ TEST_F(ConnectionLimits, AGameFrameBegunIsFinishedWithinTenSecondsOrItsConnectio
     server.Advance(9.99);
     PollAWhile(server);
     EXPECT_EQ(server.Sockets().ConnectionCount(), 2u) << "within the ten seconds";
-    finishing.Send(Platform::ByteView(frame).subspan(half.size()));
+    // The rest of the frame and half of the next, which has its own ten seconds.
+    Platform::Bytes rest(frame.begin() + static_cast<ptrdiff_t>(half.size()), frame.end());
+    rest.insert(rest.end(), half.begin(), half.end());
+    finishing.Send(rest);
     ASSERT_TRUE(
-        ServeUntil(server, [&] { return server.Sockets().TotalTraffic().received == frame.size() + half.size(); }));
+        ServeUntil(server, [&] { return server.Sockets().TotalTraffic().received == frame.size() + 2 * half.size(); }));
     server.Advance(0.01);
     EXPECT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 1; }));
     EXPECT_TRUE(log.TakeWarning("took too long to send a request"));
-    EXPECT_EQ(server.Sockets().TotalTraffic().received, frame.size()) << "the one that finished its frame stays";
+    EXPECT_EQ(server.Sockets().TotalTraffic().received, frame.size() + half.size()) << "the one that finished stays";
+
+    server.Advance(9.98);
+    PollAWhile(server);
+    EXPECT_EQ(server.Sockets().ConnectionCount(), 1u);
+    server.Advance(0.01);
+    EXPECT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 0; }));
+    EXPECT_TRUE(log.TakeWarning("took too long to send a request"));
 }
 
 TEST_F(ConnectionLimits, AMessagingOrVoiceConnectionHoldsLittleBeforeItsLoginAndIsClosedWithoutOne) {
