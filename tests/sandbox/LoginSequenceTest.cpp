@@ -329,9 +329,20 @@ TEST_F(SandboxLogin, ALoginOrANewAccountIsRefusedAtOnceWhileTheWorkAsideIsFull) 
         RegisterAccount(game, "dancer", DigestOf("secret-1"));
         std::promise<void> release;
         const std::shared_future<void> released = release.get_future().share();
-        int taken = 0;
-        while (game.RunAside([released] { released.wait(); }, Engine::Bind(&game, [] {}))) ++taken;
-        EXPECT_GT(taken, 0);
+        // Until it refuses, once the threads have taken what they run.
+        std::atomic<int> running = 0;
+        const auto fill = [&] {
+            while (game.RunAside(
+                [released, &running] {
+                    ++running;
+                    released.wait();
+                },
+                Engine::Bind(&game, [] {}))) {
+            }
+        };
+        fill();
+        ASSERT_TRUE(Testing::Eventually([&] { return running == 2; }));
+        fill();
         Player player(game);
         Send(player, AccountLogin("dancer", "secret-1"));
         Send(player, GameMsg_C2S_CreateAccount::Of("newcomer", DigestOf("secret-2")));
