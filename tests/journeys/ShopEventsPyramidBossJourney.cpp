@@ -219,6 +219,28 @@ TEST_F(Journey, ShopEventsBoss) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_OnActivityBossAttack>().size(), 2u) << "cancelled, nothing is sent";
 }
 
+// A page that the hub parked while a full-screen page opened over the hub's room shows again when its tab is chosen
+// again, and its spells ask before they attack.
+TEST_F(Journey, ShopEventsBossShowsAgainAfterAFullScreenPage) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role&) { Sandbox::BossBloodOf(game, kBoss) = 81000; });
+    WaitUntil([] { return Clients().CActivity().ActivityBossData.HasBlood; });
+    OpenFromHub(*this, "Boss Fight");
+    WaitFor(In(kBossWnd, "step3/mItem"));
+    TapText("Reserve & Save", "ui_activity_hub");
+    WaitForGone(In(kBossWnd, "mBtnFire"));
+    TapText("Boss Fight", "ui_activity_hub");
+    WaitFor(In(kBossWnd, "mBtnFire"));
+    EXPECT_TRUE(IsShown(In(kBossWnd, "step3/mItem")));
+    EXPECT_TRUE(Shows("Attacks left: 3/3", kBossWnd));
+    Shot("boss again");
+    TapText("Fireball", kBossWnd);
+    WaitFor("ui_message_box/BtnCancel");
+    EXPECT_TRUE(Shows("Attack with a Fireball?", "ui_message_box"));
+    Tap("ui_message_box/BtnCancel");
+    WaitForGone("ui_message_box");
+    EXPECT_TRUE(IsShown(In(kBossWnd, "mBtnFire")));
+}
+
 // One boss for both: Stella's attack lowers the blood that Orion sees, and the step it reaches is hers to take, while
 // Orion, who has not attacked, is told to attack first.
 TEST_F(Journey, ShopEventsBossTogether) {

@@ -46,6 +46,9 @@ class UIPanelBase : public Component {
     virtual void ResetUIData();
 
     void Close();
+    /// Draws again, whatever full-screen window switched its drawing off: for a window that is brought back in front of
+    /// one that still shows, as the activity hub brings a page back that it had parked while a full-screen page opened.
+    void ResetRenderComponents();
 
     /// The flag of a window class, `none` when no `WINDOW` line names one.
     static UIFlag DeclaredFlag(const Class& window);
@@ -92,7 +95,6 @@ private:
     virtual void ShowOpening(const std::any& data);
     void OnMessengerChangeEnable(const FullScreenUIEnableEvent& event);
     void OnMessengerRefreshEnable(const FullScreenUIEnableRefresh& event);
-    void ResetRenderComponents();
     void RefreshRenderComponents();
     void EnableRenderComponents(bool isEnable);
 

@@ -524,6 +524,8 @@ void ActivityCenterGroupCtr::FrontWindow(UIFlag flag) {
     window->GetNode().SetLocalScale({kFrontScale, kFrontScale, 1});
     // Inside the hub, the hub's backdrop and title bar are the window's.
     ShowPageFrame(window->GetNode(), false);
+    // A full-screen page opened while this one was parked switched its drawing off, and still shows, parked in turn.
+    window->ResetRenderComponents();
 }
 
 void ActivityCenterGroupCtr::RestoreWindow(UIFlag flag) {
