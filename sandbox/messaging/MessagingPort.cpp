@@ -15,14 +15,21 @@ namespace Sandbox {
 
 using asio::ip::tcp;
 
-/// A minute to log in, to the messaging service or to voice chat, as the game port gives; ten seconds to finish a
-/// frame once it has begun; before the login no more of one than a login takes, and after it one of the largest, each
-/// a minute of voice or more. A client that falls a few of those behind in reading is dropped.
+/// A minute to log in, as the game port gives; ten seconds to finish a frame once it has begun; before the login no
+/// more of one than a login takes, and after it one of the largest, each a minute of voice or more. A client that falls
+/// a few of those behind in reading is dropped.
 constexpr ConnectionPolicy kPolicy{.loginPatience = 60,
                                    .requestPatience = 10,
                                    .mostUnreadBeforeLogin = 64 * 1024,
                                    .mostUnread = Platform::ServiceFraming::kMaxFrameSize,
                                    .mostUnwritten = 4 * Platform::ServiceFraming::kMaxFrameSize};
+/// A client of voice chat, from its first request: the same, but its frames are a live voice's packets and notices,
+/// and it holds no more of one than a login takes, whether or not it has started.
+constexpr ConnectionPolicy kVoicePolicy{.loginPatience = kPolicy.loginPatience,
+                                        .requestPatience = kPolicy.requestPatience,
+                                        .mostUnreadBeforeLogin = kPolicy.mostUnreadBeforeLogin,
+                                        .mostUnread = kPolicy.mostUnreadBeforeLogin,
+                                        .mostUnwritten = kPolicy.mostUnwritten};
 
 struct MessagingPort::Listener : LoopbackListener {
     explicit Listener(int wanted) : LoopbackListener(wanted, "messaging") {}
@@ -102,7 +109,10 @@ private:
     /// A connection serves voice chat when its first request is of voice chat, and the messaging service otherwise.
     void Handle(const Platform::ServiceFrame& frame) {
         if (m_closing) return;
-        if (!m_isVoice.has_value()) m_isVoice = Engine::FieldOr(frame.head, "op", "").starts_with("vc.");
+        if (!m_isVoice.has_value()) {
+            m_isVoice = Engine::FieldOr(frame.head, "op", "").starts_with("vc.");
+            if (*m_isVoice) m_out->Watch().Follow(kVoicePolicy);
+        }
         if (*m_isVoice) return m_port.m_voice->OnFrame(*this, frame);
         m_port.m_messaging->OnFrame(*this, frame);
     }

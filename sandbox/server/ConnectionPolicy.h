@@ -29,6 +29,8 @@ public:
     ConnectionWatch(const ConnectionPolicy& policy, double openedAt) : m_policy(policy), m_openedAt(openedAt) {}
 
     const ConnectionPolicy& Policy() const { return m_policy; }
+    /// From now on, as when a port that serves two services knows which one the connection is a client of.
+    void Follow(const ConnectionPolicy& policy) { m_policy = policy; }
 
     /// Once the connection has logged in, for good: a login that ends later ends its connection too.
     void LoggedIn() { m_loggedIn = true; }

@@ -20,6 +20,7 @@
 #include "sandbox/server/AsideWork.h"
 #include "sandbox/server/ClientSocket.h"
 #include "sandbox/server/LoopbackListener.h"
+#include "tests/sandbox/GrantedMembership.h"
 #include "tests/sandbox/StoreTest.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WireBytes.h"
@@ -212,6 +213,45 @@ TEST_F(ConnectionLimits, AMessagingOrVoiceConnectionHoldsLittleBeforeItsLoginAnd
     EXPECT_TRUE(ServeUntil(server, [&] { return port.ConnectionCount() == 0; }))
         << "a client of voice chat that has not started it with the app's key is closed after its minute";
     EXPECT_TRUE(log.TakeWarning("did not log in in time"));
+}
+
+TEST(VoiceConnections, OneStartedWithTheAppsKeyStaysPastItsMinuteAndHoldsNoMoreOfAFrameThanALoginTakes) {
+    using namespace Platform::ServiceFraming;
+    Testing::LogWatch log;
+    const MessagingCredentials credentials{.appKey = "key", .appSecret = "secret", .password = "pw"};
+    Testing::GrantedMembership membership;
+    double clock = 1'800'000'000.0;
+    MessagingPort port(credentials, membership, [&clock] { return clock; });
+    const auto serveUntil = [&](auto condition) {
+        return Testing::Eventually([&] {
+            port.Poll();
+            return condition();
+        });
+    };
+    const Platform::Bytes start =
+        Encode({{{"op", "vc.start"}, {"appKey", credentials.appKey}, {"appSecret", credentials.appSecret}}, {}});
+    // A started client's frame that has begun and not ended, of which the port holds `held` bytes.
+    const auto startedWith = [&](size_t held) {
+        Platform::Bytes bytes = Encode({{{"op", "vc.audio"}}, Platform::Bytes(held, 1)});
+        bytes.resize(held);
+        bytes.insert(bytes.begin(), start.begin(), start.end());
+        return bytes;
+    };
+    constexpr size_t kMostOfAFrame = 64 * 1024;
+    RawClient atTheCap(port.Port()), overIt(port.Port()), idle(port.Port());
+    atTheCap.Send(startedWith(kMostOfAFrame));
+    overIt.Send(startedWith(kMostOfAFrame + 1));
+    idle.Send(start);
+    ASSERT_TRUE(serveUntil([&] {
+        return port.ConnectionCount() == 2 && port.TotalTraffic().received == 2 * start.size() + kMostOfAFrame;
+    }));
+    EXPECT_TRUE(log.TakeWarning("sent more of a request than it may"));
+
+    clock += 61;
+    EXPECT_TRUE(serveUntil([&] { return port.ConnectionCount() == 1; })) << "the unfinished frame took its ten seconds";
+    EXPECT_TRUE(log.TakeWarning("took too long to send a request"));
+    for (int poll = 0; poll < 20; ++poll) port.Poll();
+    EXPECT_EQ(port.ConnectionCount(), 1u) << "the started one waits to join a party's channel";
 }
 
 TEST_F(ConnectionLimits, AGameConnectionsBadFramesWriteALineAndThenACountAtMostOnceASecond) {
