@@ -114,6 +114,10 @@ TEST_F(PhotoServer, TakesAPictureOfUpToItsLargestSideAndRefusesOnePixelMore) {
         cutShort.resize(60);
         EXPECT_EQ(stella.Upload(2, std::string(cutShort.begin(), cutShort.end())).status, 400)
             << "a header of a photo's size, and no picture after it";
+        // Within the sides, a file is still held to 2 MB: noise of some 4 bytes a pixel fits at 700 a side, not at
+        // 1024.
+        EXPECT_EQ(stella.Upload(2, NoisePng(700, 700, 1)).status, 200);
+        EXPECT_EQ(stella.Upload(2, NoisePng(1024, 1024, 1)).status, 400);
     });
 }
 

@@ -242,6 +242,28 @@ TEST_F(PurchaseLimits, APaymentForWhatIsSoldOutByThenDeliversNothingAndSaysSo) {
     });
 }
 
+// An order lapses half an hour after it opened: paid a second before, it delivers; paid at the half hour, nothing.
+TEST_F(PurchaseLimits, AnOrderIsOpenForHalfAnHour) {
+    constexpr uint32_t kSixtyGems = 1001;
+    constexpr double kHalfAnHour = 30 * 60;
+    Server(options).Run([](Game& game) {
+        Role& role = game.CreateRole("Stella");
+        Session& session = game.OpenSession();
+        session.Enter(role);
+        Checkout store(game, session);
+        store.Order(kSixtyGems);
+        store.Order(kSixtyGems);
+        ASSERT_EQ(store.orders.size(), 2u);
+        const uint32_t gems = CountOf(role, kGem);
+        game.Advance(kHalfAnHour - 1);
+        EXPECT_THAT(store.Pay(kSixtyGems, store.orders[0]), testing::HasSubstr("Success"));
+        game.Advance(1);
+        EXPECT_THAT(store.Pay(kSixtyGems, store.orders[1]), testing::HasSubstr("unknown"));
+        EXPECT_THAT(store.payments, ElementsAreArray({0u}));
+        EXPECT_GT(CountOf(role, kGem), gems);
+    });
+}
+
 TEST_F(PurchaseLimits, AnOrderOpenedBeforeTheSandboxStartsAgainIsDeliveredOnceWhenPaidAfter) {
     constexpr uint32_t kSixtyGems = 1001;
     std::string order;
