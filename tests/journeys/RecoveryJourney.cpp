@@ -2,6 +2,7 @@
 // capital and while a round is danced: the client says the connection was lost, reconnects once the player agrees,
 // and logs in again to what the store had written, private lines included.
 #include "commons/player/ClientPlayer.h"
+#include "commons/sdk/SDKManager.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/DanceRound.h"
 #include "features/bag/ui/UI_CurrencyBuyWnd.h"
@@ -9,6 +10,7 @@
 #include "features/chat/service/IMManager.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
+#include "features/vip/ClientVip.h"
 #include "net/ClientConnent.h"
 #include "platform/Files.h"
 #include "sandbox/friend/Friends.h"
@@ -26,6 +28,9 @@ using Common::SceneType;
 using Testing::DanceFloor;
 using Testing::SandboxProcess;
 
+constexpr uint32_t kSixtyGems = 1001;
+/// With the bonus of the first purchase of the tier.
+constexpr uint32_t kSixtyGemsFirstBought = 120;
 constexpr const char* kLostText = "The connection to the server was lost";
 constexpr const char* kUnreachableText = "The server cannot be reached";
 constexpr const char* kBackText = "The network had a hiccup. You are connected again.";
@@ -130,7 +135,26 @@ TEST_F(Journey, RecoveryFromAKilledServer) {
     Tap("ui_change_name/btnOk");
     WaitForText("Your name has been changed.");
     EXPECT_EQ(StoredNameOf(op.server, op.roleId), "Nova");
+
+    // An order that the store opened before the kill is paid after it, on the platform's page shown again for it,
+    // and delivers once.
+    const uint32_t gems = MyRole().GemCount;
+    Clients().CVip().Buy(kSixtyGems);
+    WaitInRealTime([] { return Testing::IsShown("ui_sdk_payment/btnPay"); });
+    const std::string order = fmt::format(R"({{"configId":"{}","tradeNo":"{}","goodsId":"gems_60"}})", kSixtyGems,
+                                          Clients().CVip().tempOrderID);
     op.KillAndRecover("lost in the capital");
+    SDKManager::Singleton().Pay(order);
+    WaitInRealTime([] { return Testing::IsShown("ui_sdk_payment/btnPay"); });
+    Tap("ui_sdk_payment/btnPay");
+    WaitInRealTime([&] { return MyRole().GemCount == gems + kSixtyGemsFirstBought; });
+    WaitFor("ui_item_reward");
+    Tap("ui_item_reward/btnOk");
+    SDKManager::Singleton().Pay(order);
+    WaitInRealTime([] { return Testing::Shows("already paid"); });
+    TapText("OK");
+    WaitForGone("ui_message_box");
+    EXPECT_EQ(MyRole().GemCount, gems + kSixtyGemsFirstBought);
     EXPECT_EQ(Platform::ReadText(op.server.PortsFile()), portsBefore);
     EXPECT_EQ(MyRole().RoleName, "Nova");
     EXPECT_EQ(MyRole().GoldCount, gold);
