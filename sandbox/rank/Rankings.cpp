@@ -68,6 +68,8 @@ struct Entry {
 std::vector<Entry> BoardOf(Game& game, ERankingType type, ERankingDetailType period) {
     std::vector<Entry> board;
     if (type == ERankingType::ERankingType_DanceTroupe) {
+        // The board holds the clubs that the club list shows, whichever of the two the player opens first.
+        MakeSampleClubs(game);
         for (Club& club : game.GetStore().Section<Clubs>().list) {
             Role* leader = game.GetStore().FindRole(club.leader);
             const uint32_t fame = club.info.m_nVillaExp;

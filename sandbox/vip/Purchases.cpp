@@ -1,9 +1,13 @@
 // What real money buys: gems, month cards, special gifts and the level road's paid track.
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "core/DateTime.h"
 #include "data/tables/Config_t_monthcard.h"
 #include "data/tables/Config_t_recharge.h"
 #include "data/tables/Config_t_rechargefirst.h"
 #include "data/tables/Config_t_specialgift.h"
+#include "engine/base/Json.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/VipMessages.h"
 #include "sandbox/activity/AngelBox.h"
@@ -137,13 +141,28 @@ void GiveGift(Game& game, Role& role, const Item_t_specialgift& row) {
         session->Send<GameMsg_S2C_SyncSpecialGiftRewards>(rewards, record);
 }
 
-/// How the store names a product: gems by their count, anything else by its goods id.
+/// The texts of the game by which the store names its products, so that its page names each in the player's language:
+/// gems by their count, anything else by its goods id.
+constexpr uint32_t kGemsNamed = 18400;
+const std::map<std::string_view, uint32_t> kStoreNames = {
+    {"card_silver", 18401},         {"card_gold", 18402},           {"pack_daily", 18403},
+    {"pack_makeover", 18404},       {"level_road", 18405},          {"pass_advanced", 18406},
+    {"pass_deluxe", 18407},         {"pass_upgrade", 18408},        {"pyramid_keys_small", 18409},
+    {"pyramid_keys_big", 18410},    {"group_buy", 18411},           {"reserve_discount", 18412},
+    {"angel_box", 18413},           {"designer_pack_small", 18414}, {"designer_pack", 18415},
+    {"designer_pack_grand", 18416},
+};
+
+std::string ServerText(uint32_t code, const std::vector<std::string>& parameters = {}) {
+    return "@@1" + Engine::Json{{"code", code}, {"param", parameters}}.dump();
+}
+
 std::string StoreName(const Item_t_recharge& product) {
-    if (product.f_GsType == ChargeType::Normal) return fmt::format("{} Gems", product.f_RechargeDiamonds);
-    std::string name = product.f_AndroidGoods;
-    std::ranges::replace(name, '_', ' ');
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
+    if (product.f_GsType == ChargeType::Normal)
+        return ServerText(kGemsNamed, {std::to_string(product.f_RechargeDiamonds)});
+    const auto named = kStoreNames.find(product.f_AndroidGoods);
+    // A product that the store has no name for yet shows its goods id, which the store always has.
+    return named != kStoreNames.end() ? ServerText(named->second) : product.f_AndroidGoods;
 }
 
 /// Whether a special gift that the product buys can be bought no more in its present period, with `unpaid` orders of

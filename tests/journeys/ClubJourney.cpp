@@ -42,6 +42,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
@@ -479,8 +480,11 @@ TEST_F(Journey, ClubRunByTwo) {
         TapText(Localize("申请"));
         WaitUntil([] { return Shows(Duet::kSecondName, "ui_dance_base/applyCtrl"); });
         Shot("application");
+        EXPECT_EQ(WhyEmpty("ui_dance_base/applyCtrl"), "");
         Tap("ui_dance_base/applyCtrl/btnAgree");
         WaitUntil([] { return Clients().CDanceClub().CurrMemberCount() == 2; });
+        // With the application taken, the list says why it is empty.
+        WaitUntil([] { return WhyEmpty("ui_dance_base/applyCtrl") == "Nobody has applied to join the club yet."; });
     });
     duet.Second([&] {
         WaitForGone("ui_dance_club_list");

@@ -50,7 +50,9 @@
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/LatinWords.h"
 #include "tests/journeys/harness/Reach.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
 
@@ -515,6 +517,9 @@ public:
         return empty;
     }
     const std::vector<std::string>& Lost() const { return m_lost; }
+    /// Lists that opened empty without a word of why, and Latin words that the Chinese walk read.
+    const std::set<std::string>& Speechless() const { return m_speechless; }
+    const std::set<std::string>& Latin() const { return m_latin; }
 
 private:
     void WalkFromTheMainScreen(const Stage& stage) {
@@ -966,6 +971,7 @@ private:
             for (const ScrollView* list : root->GetComponentsInTree<ScrollView>(Node::Inactive::Skip)) {
                 m_lists[list->GetNode().Path()] |= IsShown(list->GetNode());
             }
+            for (std::string& list : SpeechlessLists(*root)) m_speechless.insert(std::move(list));
         }
     }
 
@@ -981,6 +987,9 @@ private:
                 m_texts[node.Path()] |= label->PlainText().find_first_not_of(" \n") != std::string::npos;
             }
         }
+        if (m_language != Language::Chinese || !SpeaksChinese()) return;
+        const auto given = m_journey.sandbox.Run([](Sandbox::Game& game) { return PlayersTexts(game); });
+        for (std::string& word : LatinWordsShown(EnumName(window), given)) m_latin.insert(std::move(word));
     }
 
     /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
@@ -1400,6 +1409,8 @@ private:
     std::set<std::string> m_roundsBegunBy;
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
+    std::set<std::string> m_speechless;
+    std::set<std::string> m_latin;
     /// The step of the last route followed at which nothing was where the route remembered it.
     std::optional<size_t> m_lostAtStep;
     /// Each list seen, and whether it showed anything at any opening of its window.
@@ -1628,6 +1639,10 @@ void WalkEverywhere(Journey& journey, Language language) {
     }
     EXPECT_TRUE(blank.empty()) << "These texts opened with nothing in them: "
                                << fmt::format("{}", fmt::join(blank, ", "));
+    EXPECT_TRUE(walk.Speechless().empty())
+        << "These lists opened empty without a word of why: " << fmt::format("{}", fmt::join(walk.Speechless(), ", "));
+    EXPECT_TRUE(walk.Latin().empty()) << "These labels of the Chinese game showed Latin words:\n"
+                                      << fmt::format("{}", fmt::join(walk.Latin(), "\n"));
     if (IsTalkative()) {
         for (const auto& [window, route] : walk.Reached()) fmt::print("{}: {}\n", EnumName(UIFlag(window)), route);
         fmt::print("lost the way to: {}\n", fmt::join(walk.Lost(), "\n  "));

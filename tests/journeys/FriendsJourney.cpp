@@ -24,6 +24,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "ui/window/UIManager.h"
 
 namespace Testing {
@@ -127,14 +128,19 @@ TEST_F(Journey, Friends) {
     duet.Second([&] {
         WaitUntil([] { return Clients().CFriend().HasNotApplyFriends(); });
         OpenSocial(*this);
+        // An empty list tells why, over the place of its rows, until it has a row.
+        EXPECT_EQ(WhyEmpty("ui_social/friendView"), "No friends yet. Meet players under Search or Meet.");
         Tap("ui_social/btnRequestView");
         WaitUntil([] { return Shows(Duet::kFirstName, "ui_social_request/lblName"); });
+        EXPECT_EQ(WhyEmpty("ui_social_request"), "");
         Shot("requests");
         Tap("ui_social_request/btnAccept");
         WaitForText("Stella is your friend now!");
         WaitUntil([] { return !IsShown("ui_social_request/lblName"); });
+        EXPECT_EQ(WhyEmpty("ui_social_request"), "Nobody has asked to be your friend yet.");
         Tap("ui_social_request/btnClose");
         WaitUntil([] { return Shows(Duet::kFirstName, "ui_social/friendView/friend0/lblName"); });
+        EXPECT_EQ(WhyEmpty("ui_social/friendView"), "");
         EXPECT_TRUE(Shows("Idle", "ui_social/friendView/friend0/labOffLineTime")) << "Stella is online";
     });
 

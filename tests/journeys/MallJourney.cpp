@@ -17,6 +17,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/mail/Mailbox.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
 #include "sandbox/room/Company.h"
 #include "tests/journeys/harness/Duet.h"
@@ -24,6 +25,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "types/HUDIconEnum.h"
 #include "ui/window/UIManager.h"
 
@@ -251,14 +253,18 @@ TEST_F(Journey, Mall) {
     Tap(CellOf(*this, kCatEars) + "/btnBuy");
     WaitFor("ui_shopping_cart/btnSend");
     Tap("ui_shopping_cart/btnSend");
-    WaitForText("Gifts are paid in gems only");
-    Tap("ui_shopping_cart/sendTips/btnOk");
+    // Whom it goes to is asked first, and the price once somebody is chosen.
     WaitForText("Milo");
+    EXPECT_FALSE(IsShown("ui_shopping_cart/sendTips/root"));
     Tap("ui_shopping_cart/sendCtrl/btnSend");
     WaitForText("Choose whom to give it to!");
+    EXPECT_FALSE(IsShown("ui_shopping_cart/sendTips/root"));
     Tap("ui_shopping_cart/sendCtrl/toggleSelect");
     Shot("gift");
     Tap("ui_shopping_cart/sendCtrl/btnSend");
+    WaitForText("Gifts are paid in gems only");
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Mall_Send>().empty());
+    Tap("ui_shopping_cart/sendTips/btnOk");
     WaitForGone("ui_shopping_cart");
     const auto given = sandbox.Received<GameMsg_C2S_Mall_Send>();
     ASSERT_EQ(given.size(), 1u);
@@ -288,6 +294,37 @@ TEST_F(Journey, Mall) {
     });
 }
 
+// A gift that no friend can wear: the chooser says at once why nobody is in it, and no price is asked.
+TEST_F(Journey, MallGiftThatNoFriendCanWear) {
+    constexpr uint32_t kHeartTee = 50102;
+    LogIn([](Game& game, Role& role) {
+        SetBalance(game, role, CurrencyType::CurrencyType_Gem, 500);
+        Role& milo = game.CreateRole("Milo", [](Role& boy) {
+            boy.simulated = true;
+            boy.Section<Sandbox::Profile>().sex = SexType::Boy;
+        });
+        Sandbox::Befriend(game, role, milo);
+    });
+    Tap(HudIcon(HUDIconEnum::hud_menu_store));
+    WaitFor("ui_mall/btnBuyAll");
+    Type("ui_mall/inputSearch", "Heart Tee");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return std::ranges::count(ShownIds(*this), kHeartTee) == 1; });
+    Tap(CellOf(*this, kHeartTee) + "/btnBuy");
+    WaitFor("ui_shopping_cart/btnSend");
+    Tap("ui_shopping_cart/btnSend");
+    WaitUntil([] {
+        return WhyEmpty("ui_shopping_cart/sendCtrl") ==
+               "Only girls can wear what you chose, and none of your friends is a girl.";
+    });
+    EXPECT_FALSE(IsShown("ui_shopping_cart/sendTips/root"));
+    Shot("nobody can wear it");
+    Tap("ui_shopping_cart/sendCtrl/btnSend");
+    WaitForText("Choose whom to give it to!");
+    EXPECT_FALSE(IsShown("ui_shopping_cart/sendTips/root"));
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Mall_Send>().empty());
+}
+
 /// Stella and Orion are friends before either logs in; she has the gems for a gift.
 void FriendsForAGift(Game& game, Role& role) {
     game.State<Sandbox::Company>().isExpected = false;
@@ -314,6 +351,10 @@ TEST_F(Journey, MallGiftBetweenTwoPlayers) {
         Tap(CellOf(*this, kScarf) + "/btnBuy");
         WaitFor("ui_shopping_cart/btnSend");
         Tap("ui_shopping_cart/btnSend");
+        WaitForText(Duet::kSecondName);
+        Tap("ui_shopping_cart/sendCtrl/toggleSelect");
+        Shot("chosen");
+        Tap("ui_shopping_cart/sendCtrl/btnSend");
         WaitForText("Gifts are paid in gems only");
         // The scarf is priced in points; as a gift its price is converted to gems.
         const uint64_t price = UI_ShoppingCartWnd::GiftGems();
@@ -321,10 +362,6 @@ TEST_F(Journey, MallGiftBetweenTwoPlayers) {
         WaitForText(fmt::format("{}. Give it?", price));
         Shot("price");
         Tap("ui_shopping_cart/sendTips/btnOk");
-        WaitForText(Duet::kSecondName);
-        Tap("ui_shopping_cart/sendCtrl/toggleSelect");
-        Shot("chosen");
-        Tap("ui_shopping_cart/sendCtrl/btnSend");
         WaitForGone("ui_shopping_cart");
         const auto given = sandbox.Received<GameMsg_C2S_Mall_Send>();
         ASSERT_EQ(given.size(), 1u);

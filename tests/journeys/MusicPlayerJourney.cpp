@@ -130,5 +130,16 @@ TEST_F(Journey, MusicPlayer) {
     WaitForText("Neon Heart");
 }
 
+// A new song's badge speaks the player's language.
+TEST_F(Journey, MusicPlayerMarksNewSongsInTheClientsLanguage) {
+    ChooseLanguage(Language::Chinese);
+    LogIn();
+    Tap("BtnBGM");
+    WaitForText("Sugar Rush");
+    EXPECT_TRUE(Shows("新歌", "ui_music_player/tagNew"));
+    EXPECT_FALSE(Shows("NEW", "ui_music_player"));
+}
+
 }  // namespace
+
 }  // namespace Modules

@@ -114,6 +114,14 @@ TEST_F(Journey, PartyGifts) {
         EXPECT_EQ(sandbox.Received<GameMsg_C2S_OnChangeParytInfo>().size(), sent);
         Tap("ui_change_party_info/btnClose");
         WaitForGone("ui_change_party_info");
+
+        // Alone in the room, the host has nobody to give to, and the gift window says why.
+        Tap("btnSendGift");
+        WaitFor("ui_party_send_gift");
+        EXPECT_TRUE(
+            Shows("Nobody else is seated, and a gift goes to a player in a seat.", "ui_party_send_gift/noReceivers"));
+        UIManager::HideUIWnd(UIFlag::ui_party_send_gift);
+        WaitForGone("ui_party_send_gift");
     });
 
     // The guest comes in from the lobby and sends the host two balloons.
@@ -131,6 +139,7 @@ TEST_F(Journey, PartyGifts) {
         TapText("Balloon", "ui_party_send_gift");
         Tap("btnSend");
         WaitForText("Choose who gets the gift first.");
+        EXPECT_FALSE(IsShown("ui_party_send_gift/noReceivers"));
         Tap("receiver0/avatarIcon");
         Tap("btnAddCount");
         EXPECT_EQ(Text("inputBuyCount"), "2");

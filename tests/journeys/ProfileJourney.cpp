@@ -348,6 +348,8 @@ TEST_F(Journey, Profile) {
     EXPECT_TRUE(Shows("Need a partner", "mood0"));
     EXPECT_TRUE(Shows("Not in a dance club", "lblGroupName"));
     EXPECT_TRUE(Shows("+0", "lblRewardValue"));
+    // Nobody has visited the new role's page: it says so where the visitors would be.
+    EXPECT_TRUE(Shows("No visitors lately", "ui_player_info/noVisitors"));
     Shot("home");
 
     // Markup is stripped from a signature before it is sent; an unchanged one is not sent again.
@@ -888,6 +890,7 @@ TEST_F(Journey, OtherPlayerProfile) {
 
     // The page's visitor is Stella herself: her own page opens, and closing it leads back to Orion's.
     WaitFor("ui_other_player_info/visitor0");
+    EXPECT_FALSE(IsShown("ui_other_player_info/noVisitors"));
     Tap("ui_other_player_info/visitor0");
     WaitFor("ui_player_info/viewHome");
     EXPECT_FALSE(IsShown("ui_other_player_info"));

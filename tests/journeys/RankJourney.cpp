@@ -16,6 +16,7 @@
 #include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 
 namespace Modules {
 namespace {
@@ -95,6 +96,26 @@ TEST_F(Journey, RankHallRingStandsAtEqualStepsAndFollowsTheFinger) {
     before = RingDegrees();
     StepSeconds(1);
     EXPECT_NEAR(Turned(before, RingDegrees()), 10, 0.5f) << "by itself again";
+}
+
+// The club board ranks the clubs that the club list shows, though the player has not looked at that list, by fame;
+// a board without rows says why.
+TEST_F(Journey, RankOfClubsHoldsTheClubsThatTheListShows) {
+    LogIn();
+    UI::UI_RankWnd::CreateWnd();
+    WaitFor("ui_rank");
+    WaitUntil(HallHasLoaded);
+    TapText("Dance Clubs", "ui_rank/oneTagManager");
+    WaitForText("Beat Breakers");
+    EXPECT_TRUE(Shows("Moonlight Waltz", "ui_rank/cellRoot"));
+    EXPECT_EQ(WhyEmpty("ui_rank/cellRoot"), "");
+
+    sandbox.Run([](Sandbox::Game& game) {
+        for (Sandbox::Club& club : game.GetStore().Section<Sandbox::Clubs>().list) club.info.m_nVillaExp = 0;
+    });
+    TapText("Big Spenders", "ui_rank/oneTagManager");
+    TapText("Dance Clubs", "ui_rank/oneTagManager");
+    WaitUntil([] { return WhyEmpty("ui_rank/cellRoot") == "Nobody is on this board yet."; });
 }
 
 TEST_F(Journey, Rank) {

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "character/Player.h"
 #include "character/preview/UIPlayer.h"
 #include "commons/player/ClientPlayer.h"
 #include "commons/player/RoleMessages.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_name.h"
 #include "engine/text/Localization.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
@@ -174,6 +177,31 @@ TEST_F(Journey, RoleCreation) {
     const auto role = Clients().CPlayer().RoleInfo();
     EXPECT_EQ(role->RoleName, "Aurora");
     EXPECT_THAT(role->RoleClothData, ElementsAre(203, 212, 222, 231, 4, 254, 241, 264, 273, 281));
+}
+
+// The dice names a role in the player's language: in Chinese, a first half and a last half of the name table's, as
+// the Chinese client reads them, and no Latin letter.
+TEST_F(Journey, RoleCreationDiceNamesInTheClientsLanguage) {
+    ChooseLanguage(Language::Chinese);
+    ArriveWithoutRole(*this);
+    Tap("btnGirl");
+    Tap("btnNext");
+    std::set<std::string> firsts, lasts;
+    for (const Common::Item_t_name& row : Common::Config_t_name::Instance()->Array()) {
+        firsts.insert(Localize(row.f_name1));
+        lasts.insert(Localize(row.f_name3));
+    }
+    for (int roll = 0; roll < 6; ++roll) {
+        Tap("btnDice");
+        StepSeconds(1);
+        const std::string name = Text("inputName");
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::ranges::any_of(name, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }));
+        const size_t space = name.find(' ');
+        ASSERT_NE(space, std::string::npos);
+        EXPECT_TRUE(firsts.contains(name.substr(0, space)));
+        EXPECT_TRUE(lasts.contains(name.substr(space + 1)));
+    }
 }
 
 TEST_F(Journey, RoleCreationResetsEachHalfAlone) {

@@ -6,6 +6,7 @@
 #include "dance/ClientDance.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
@@ -21,6 +22,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -295,6 +297,27 @@ TEST_F(Journey, TheLobbyOpensOnTheTabThatItsOpeningNames) {
         UIManager::HideUIWnd(UIFlag::ui_choose_room);
         WaitForGone("ui_choose_room");
     }
+}
+
+// The party tab says why it is empty, and a party's card names the language that its players speak in the client's
+// own: in the Chinese client, 英语 for English.
+TEST_F(Journey, ThePartyTabSaysWhyItIsEmptyAndNamesLanguagesInTheClientsOwn) {
+    ChooseLanguage(Language::Chinese);
+    LogIn();
+    UIManager::ShowUISync(UIFlag::ui_choose_room, 2);
+    WaitUntil([] { return WhyEmpty("ui_choose_room/partyPage") == Localize("现在没有派对房间，来创建一个吧"); });
+    UIManager::HideUIWnd(UIFlag::ui_choose_room);
+    WaitForGone("ui_choose_room");
+
+    OpenSomeParties(*this);
+    sandbox.Run([](Sandbox::Game& game) {
+        for (auto& [owner, party] : game.State<Sandbox::PartyRooms>().byOwner) party.language = 1;
+    });
+    UIManager::ShowUISync(UIFlag::ui_choose_room, 2);
+    WaitForText("Starlight Lounge");
+    EXPECT_EQ(WhyEmpty("ui_choose_room/partyPage"), "");
+    EXPECT_TRUE(Shows("英语", "ui_choose_room/lblLanguage"));
+    EXPECT_FALSE(Shows("English", "ui_choose_room"));
 }
 
 TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {

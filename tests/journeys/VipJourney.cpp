@@ -65,6 +65,21 @@ TEST_F(Journey, Purchase) {
     EXPECT_FALSE(IsShown("ui_sdk_payment"));
 }
 
+// The store's page names what is bought in the player's language, gems by their count and the rest by their names.
+TEST_F(Journey, ThePaymentPageNamesTheProductInTheClientsLanguage) {
+    constexpr uint32_t kSilverCard = 2001;
+    ChooseLanguage(Language::Chinese);
+    LogIn();
+    for (const auto& [product, name] : {std::pair{kSixtyGems, "钻石 60个"}, std::pair{kSilverCard, "白银月卡"}}) {
+        Clients().CVip().Buy(product);
+        WaitInRealTime([] { return IsShown("ui_sdk_payment/btnCancel"); });
+        EXPECT_EQ(Text("ui_sdk_payment/labProduct"), name);
+        Tap("ui_sdk_payment/btnCancel");
+        WaitForGone("ui_sdk_payment");
+        WaitUntil([] { return Clients().CVip().tempChargeID == 0; });
+    }
+}
+
 /// Pays on the payment page that a buy button has opened.
 void PayOnThePage(Player& player) {
     player.WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });

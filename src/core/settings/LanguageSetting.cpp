@@ -81,6 +81,11 @@ std::string GetName(uint8_t index) {
     return row ? row->f_Name_old : "";
 }
 
+std::string GetLocalizedName(uint8_t index) {
+    const auto row = FindLanguage(index);
+    return row ? row->f_Name() : "";
+}
+
 std::vector<uint8_t> GetLanguages() {
     std::vector<uint8_t> languages;
     for (const std::string& column : Service<Localization>().Languages()) {

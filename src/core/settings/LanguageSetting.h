@@ -19,6 +19,9 @@ void set_CurrentLanguage(uint8_t index);
 
 /// The language's name as the table writes it, untranslated; empty for an unknown index.
 std::string GetName(uint8_t index);
+/// The same in the player's language, as a party room tells what its players speak: a language picker names each in
+/// its own words, for one who cannot read the current one.
+std::string GetLocalizedName(uint8_t index);
 /// The languages that the player may choose and that have texts, in the order of the localization table's columns.
 std::vector<uint8_t> GetLanguages();
 void SetDefaultLanguage();

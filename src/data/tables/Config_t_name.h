@@ -15,7 +15,7 @@ struct Item_t_name {
 
 class Config_t_name : public Table<Config_t_name, Item_t_name, &Item_t_name::f_key> {
 public:
-    /// The first half of one row and the last half of another; empty when there are no rows.
+    /// The first half of one row and the last half of another, in the player's language; empty when there are no rows.
     std::string GetRandomName() const;
 };
 

@@ -97,7 +97,7 @@ uint32_t ClientRank::CurrMyValue() const {
 std::string ClientRank::CurrMyRank() const {
     PATCHABLE(ClientRank::CurrMyRank);
     if (currMyRank == 0) return Localize("未上榜");
-    return Utility::Text::Format("NO.{0}", currMyRank);
+    return Utility::Text::FormatLocalized("NO.{0}", currMyRank);
 }
 
 uint16_t ClientRank::CurrTotalCount() const {

@@ -126,6 +126,11 @@ void DynamicFlexibleSizeScrollView::Reposition() {
     if (table) table->Reposition();
 }
 
+void DynamicFlexibleSizeScrollView::OnUpdate() {
+    if (emptyNote && emptyNote->IsActiveSelf() != itemDataList.empty()) emptyNote->SetActive(itemDataList.empty());
+    CheckList();
+}
+
 void DynamicFlexibleSizeScrollView::CheckList() {
     if (!onInitItem || itemList.empty()) return;
     std::erase_if(itemList, [](const Handle<DFSItemCtrl>& cell) { return !cell; });

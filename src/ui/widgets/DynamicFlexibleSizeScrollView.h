@@ -142,8 +142,10 @@ class DynamicFlexibleSizeScrollView : public Component {
     Handle<Panel> currUIPanel;
     Handle<LayoutTable> table;
     float tmpVal = 200;
+    /// What the view says while it has no lines, shown exactly then: why it is empty.
+    Handle<Node> emptyNote;
     FIELDS(originalPanelClipOffset, originalPanelPosition, originalTablePosition, maxHeight, minHeight, itemCount,
-           offset, measureItem, dragOffset, sv, currUIPanel, table, tmpVal)
+           offset, measureItem, dragOffset, sv, currUIPanel, table, tmpVal, emptyNote)
 
     OnInitItem onInitItem;
     OnHideAllItem onHideAllItem;
@@ -156,7 +158,7 @@ class DynamicFlexibleSizeScrollView : public Component {
 
 private:
     void OnDisable() override;
-    void OnUpdate() override { CheckList(); }
+    void OnUpdate() override;
 
     void FindComponents();
     bool IsOwn(const DFSLine& line) const { return line && isOwnLine && isOwnLine(line); }

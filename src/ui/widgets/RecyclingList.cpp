@@ -104,6 +104,7 @@ void RecyclingList::OnCreate() {
 int RecyclingList::BeginRange(int count) {
     List().SetEnabled(false);
     m_itemCount = std::max(count, 0);
+    if (emptyNote) emptyNote->SetActive(m_itemCount == 0);
     const int perCell = std::max(ItemsPerCell(), 1);
     return (m_itemCount + perCell - 1) / perCell;
 }

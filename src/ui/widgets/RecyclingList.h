@@ -95,6 +95,8 @@ class RecyclingList : public Component {
     Action<Node&, int, int, int> onInitItem;
     Handle<Slider> verticalScrollBar;
     Handle<Node> cellTemplate;
+    /// What the list says while it has no items, shown exactly then: why it is empty.
+    Handle<Node> emptyNote;
 
 protected:
     void OnCreate() override;
@@ -129,7 +131,7 @@ private:
     std::vector<Handle<Node>> list;
     int m_itemCount = 0;
 
-    FIELDS(verticalScrollBar, cellTemplate)
+    FIELDS(verticalScrollBar, cellTemplate, emptyNote)
 };
 
 class UIWrapContentHelper final : public RecyclingList {

@@ -1,6 +1,7 @@
 #include "commons/sdk/ui/UI_PaymentPage.h"
 
 #include "core/script/Patchable.h"
+#include "core/utility/ParsingMsgCode.h"
 #include "engine/reflect/Class.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
@@ -75,7 +76,8 @@ void UI_PaymentPage::OnShow(const PaymentRequest* request) {
     if (m_answer) std::exchange(m_answer, {})(false);
     if (!request) return;
     m_answer = request->answer;
-    labProduct->SetText(Literal(request->offer.product));
+    // The store names its product by a text of the game, which reads in the player's language.
+    labProduct->SetText(Literal(Common::Utility::ParsingMsgCode(request->offer.product)));
     labPrice->SetText(Literal(request->offer.price));
 }
 

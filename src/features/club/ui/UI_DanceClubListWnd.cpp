@@ -79,7 +79,7 @@ void UI_Cell_DanceClubList::InitRank(uint32_t rank) {
         if (no2Obj) no2Obj->SetActive(rank == 2);
         if (no3Obj) no3Obj->SetActive(rank == 3);
     } else {
-        labRank->SetText(Utility::Text::Format("NO.{0}", rank));
+        labRank->SetText(Utility::Text::FormatLocalized("NO.{0}", rank));
     }
     labRank->GetNode().SetActive(!isMedal);
     if (rankObj) rankObj->SetActive(isMedal);

@@ -67,7 +67,7 @@ void UI_CellRank::SetRank(uint16_t rank) {
     if (no1Obj) no1Obj->SetActive(rank == 1);
     if (no2Obj) no2Obj->SetActive(rank == 2);
     if (no3Obj) no3Obj->SetActive(rank == 3);
-    if (!isMedal) labRankValue->SetText(Utility::Text::Format("NO.{0}", rank));
+    if (!isMedal) labRankValue->SetText(Utility::Text::FormatLocalized("NO.{0}", rank));
 }
 
 void UI_CellRank::SetSelectState(bool selected) {

@@ -3,6 +3,7 @@
 #include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
@@ -15,6 +16,17 @@
 namespace Modules::UI {
 
 using namespace Client;
+
+namespace {
+
+/// Why no friend can receive goods that `sex` may wear.
+std::string_view WhyNobody(SexType sex) {
+    if (sex == SexType::Both || Clients().CFriend().FriendList.empty()) return "你还没有好友，礼物只能送给好友";
+    return sex == SexType::Girl ? "所选的商品只有女生能穿，你还没有女生好友"
+                                : "所选的商品只有男生能穿，你还没有男生好友";
+}
+
+}  // namespace
 
 REFLECT(UI_MallSendTips);
 REFLECT(UI_Cell_MallSendFriend);
@@ -107,6 +119,7 @@ void UI_MallSendCtrl::Show(SexType sex, UI_ShoppingCartWnd& wnd, [[maybe_unused]
         objFriend->SetActive(false);
     }
     listFriends = Clients().CFriend().GetFriendListBySex(sex);
+    labNoFriend->SetText(Localize(WhyNobody(sex)));
     root->SetActive(true);
     wrapFriend->ShowItems(listFriends.size());
     ts->PlayForward();

@@ -81,7 +81,9 @@ private:
     Bound<Node> root, btnClose, btnSend, objFriend;
     Bound<ScaleTween> ts;
     Bound<UIWrapContentHelper> wrapFriend;
-    FIELDS(root, btnClose, btnSend, objFriend, ts, wrapFriend)
+    /// Why the list is empty, while it is.
+    Bound<Label> labNoFriend;
+    FIELDS(root, btnClose, btnSend, objFriend, ts, wrapFriend, labNoFriend)
 
     std::vector<Handle<UI_Cell_MallSendFriend>> listCell;
     std::vector<Client::FriendDataPtr> listFriends;

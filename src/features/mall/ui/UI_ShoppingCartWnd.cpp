@@ -333,6 +333,14 @@ void UI_ShoppingCartWnd::OnSendClick() {
     for (const Handle<UI_Cell_ShoppingCartGoods>& row : goodsRowList) {
         if (row) row->ShowLabelPrice();
     }
+    // Whom it goes to comes first: a price confirmed for a gift that nobody can receive was asked for nothing.
+    sendCtrl->Show(_TempSex, *this, ui_PreUIID);
+}
+
+void UI_ShoppingCartWnd::SendGoodsForFriend(uint32_t roleId) {
+    PATCHABLE(UI_ShoppingCartWnd::SendGoodsForFriend, roleId);
+    if (roleId == 0) return UIMessageMgr::ShowMessageTips(Localize("请选择赠送的对象!"));
+    giftReceiver = roleId;
     const std::string text = Utility::Text::FormatLocalized(
         "金币或点券物品赠送时只能使用钻石支付，当前赠送物品支付####[FFA234]{0}[-]，您是否确认要赠送?", GiftGems());
     sendTips->Show(text, Bind(this, &UI_ShoppingCartWnd::OnConfirmSend));
@@ -344,13 +352,7 @@ void UI_ShoppingCartWnd::OnConfirmSend() {
     if (gems > UINT32_MAX || !Clients().CPlayer().Currencies().CheckCurrencyEnough(kGem, ForCheck(gems))) {
         return UIMessageMgr::ShowMessageTips(Localize("货币不足！"));
     }
-    sendCtrl->Show(_TempSex, *this, ui_PreUIID);
-}
-
-void UI_ShoppingCartWnd::SendGoodsForFriend(uint32_t roleId) {
-    PATCHABLE(UI_ShoppingCartWnd::SendGoodsForFriend, roleId);
-    if (roleId == 0) return UIMessageMgr::ShowMessageTips(Localize("请选择赠送的对象!"));
-    Clients().CMall().SendGoodsOfMall(roleId, Kind());
+    Clients().CMall().SendGoodsOfMall(giftReceiver, Kind());
 }
 
 void UI_ShoppingCartWnd::OnMallSendRes(const Event::MallSendResEventArgs& event) {

@@ -99,6 +99,8 @@ private:
     ShoppingCartContent _Content;
     bool _IsSend = false;
     SexType _TempSex = SexType::Both;
+    /// The friend chosen to receive the gift, whose price the confirmation asks about.
+    uint32_t giftReceiver = 0;
     UIFlag ui_PreUIID = UIFlag::none;
     std::vector<Handle<UI_Cell_ShoppingCartGoods>> goodsRowList;
     std::unique_ptr<UITemplateAssetBundleItem> m_asset;

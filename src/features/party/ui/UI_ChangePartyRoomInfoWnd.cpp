@@ -59,7 +59,7 @@ void UI_ChangePartyRoomInfoWnd::InitWndOnAwake() {
     WhenClicked(btnDestroy, Bind(this, &UI_ChangePartyRoomInfoWnd::OnClickDestroyRoom));
     languageList = LanguageSetting::GetLanguages();
     languageNameList.clear();
-    for (const uint8_t language : languageList) languageNameList.push_back(LanguageSetting::GetName(language));
+    for (const uint8_t language : languageList) languageNameList.push_back(LanguageSetting::GetLocalizedName(language));
     roomTagArrag.clear();
     for (Node* child : roomTagRoot->Children()) {
         if (const auto tag = child->GetComponent<UI_Cell_RoomTag>()) roomTagArrag.push_back(tag);
@@ -85,7 +85,7 @@ void UI_ChangePartyRoomInfoWnd::OnShowWnd(const UIWndData& data) {
     languagePop->InitContent(languageNameList, this);
     languagePop->Hide();
     currentLanguage = party ? party->language : LanguageSetting::CurrentLanguage();
-    lblNowLanguage->SetText(LanguageSetting::GetName(currentLanguage));
+    lblNowLanguage->SetText(LanguageSetting::GetLocalizedName(currentLanguage));
 
     tags = TagsOf(party ? party->strDeclaration : "");
     for (size_t i = 0; i < roomTagArrag.size(); ++i)
@@ -108,7 +108,7 @@ void UI_ChangePartyRoomInfoWnd::OnPopListSelectedCallback(int index, const std::
     PATCHABLE(UI_ChangePartyRoomInfoWnd::OnPopListSelectedCallback, index, content);
     if (index < 0 || index >= std::ssize(languageList)) return;
     currentLanguage = languageList[index];
-    lblNowLanguage->SetText(LanguageSetting::GetName(currentLanguage));
+    lblNowLanguage->SetText(LanguageSetting::GetLocalizedName(currentLanguage));
 }
 
 void UI_ChangePartyRoomInfoWnd::OnClickChange() {

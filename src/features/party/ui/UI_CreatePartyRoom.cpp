@@ -201,7 +201,7 @@ void UI_CreatePartyRoom::InitWndOnAwake() {
     checkBoxReward->onChange = Bind(this, [this](UICheckBox&) { OnRewardCheckBoxChange(); });
     languageList = LanguageSetting::GetLanguages();
     languageNameList.clear();
-    for (const uint8_t language : languageList) languageNameList.push_back(LanguageSetting::GetName(language));
+    for (const uint8_t language : languageList) languageNameList.push_back(LanguageSetting::GetLocalizedName(language));
     roomTagArrag.clear();
     for (Node* child : roomTagRoot->Children()) {
         if (const auto tag = child->GetComponent<UI_Cell_RoomTag>()) roomTagArrag.push_back(tag);
@@ -232,7 +232,7 @@ void UI_CreatePartyRoom::OnShowWnd(const UIWndData& data) {
     languagePop->InitContent(languageNameList, this);
     languagePop->Hide();
     currentLanguage = LanguageSetting::CurrentLanguage();
-    lblNowLanguage->SetText(LanguageSetting::GetName(currentLanguage));
+    lblNowLanguage->SetText(LanguageSetting::GetLocalizedName(currentLanguage));
 
     if (!warpContent->WasInitPrefab()) {
         cellAsset = MakeOwned<UITemplateAssetBundleItem>("ui_cell_create_party_room");
@@ -319,7 +319,7 @@ void UI_CreatePartyRoom::OnPopListSelectedCallback(int index, const std::string&
     PATCHABLE(UI_CreatePartyRoom::OnPopListSelectedCallback, index, content);
     if (index < 0 || index >= std::ssize(languageList)) return;
     currentLanguage = languageList[index];
-    lblNowLanguage->SetText(LanguageSetting::GetName(currentLanguage));
+    lblNowLanguage->SetText(LanguageSetting::GetLocalizedName(currentLanguage));
 }
 
 void UI_CreatePartyRoom::OnBuyRoomSkinSuc() {

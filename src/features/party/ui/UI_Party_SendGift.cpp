@@ -223,7 +223,7 @@ void UI_Party_SendGift::OnShowWnd(const UIWndData& data) {
     OnChooseTab(kCommonTab);
     for (size_t k = 0; k < cellPlayerList.size(); ++k)
         cellPlayerList[k]->Show(static_cast<int16_t>(k), chooseRolePos, chooseRoleID, this);
-    cellPlayerGrid->Reposition();
+    LayOutReceivers();
     mainTag->SetSelectedIndex(kCommonTab);
     OnChooseTab(kCommonTab);
 }
@@ -231,7 +231,13 @@ void UI_Party_SendGift::OnShowWnd(const UIWndData& data) {
 void UI_Party_SendGift::OnReadShow() {
     PATCHABLE(UI_Party_SendGift::OnReadShow);
     UIPanelBase::OnReadShow();
+    LayOutReceivers();
+}
+
+void UI_Party_SendGift::LayOutReceivers() {
+    PATCHABLE(UI_Party_SendGift::LayOutReceivers);
     cellPlayerGrid->Reposition();
+    noReceivers->SetActive(std::ranges::none_of(cellPlayerList, [](const auto& cell) { return cell->RoleID() != 0; }));
 }
 
 void UI_Party_SendGift::OnHideWnd() {
@@ -390,7 +396,7 @@ void UI_Party_SendGift::OnScenePlayerChange(const Event::ScenePlayerChangeEventA
         if (found == cellPlayerList.end()) return;
         (*found)->Show(chooseRolePos, chooseRoleID);
     }
-    cellPlayerGrid->Reposition();
+    LayOutReceivers();
 }
 
 void UI_Party_SendGift::OnClickClose() {

@@ -126,6 +126,8 @@ private:
     void OnClickClose();
     void SendConfirmed();
     void OnScenePlayerChange(const Event::ScenePlayerChangeEventArgs& event);
+    /// Lays the seated players' cells out, and says so where nobody is seated to receive a gift.
+    void LayOutReceivers();
     void OnSendGiftSuc();
 
     double showTime = 0;
@@ -142,7 +144,7 @@ private:
     uint32_t m_nItemID = 0;
     uint16_t m_nItemCount = 0;
 
-    Bound<Node> colliderClose, btnBuyGem, btnSubCount, btnAddCount, btnBuy, btnSend;
+    Bound<Node> colliderClose, btnBuyGem, btnSubCount, btnAddCount, btnBuy, btnSend, noReceivers;
     Bound<UI_TagManager> mainTag;
     Bound<UIWrapContentEyHelper> warpContent;
     Bound<Label> lblOwnerGem, lblTotalPrice;
@@ -150,8 +152,8 @@ private:
     Bound<TextInput> inputBuyCount;
     Bound<UICenterGrid> cellPlayerGrid;
     FIELDS(chooseID, nowSendCount, ownerGemCount, chooseRolePos, chooseRoleID, m_nCacheRoomID, m_nTargetID, m_nItemID,
-           m_nItemCount, colliderClose, btnBuyGem, btnSubCount, btnAddCount, btnBuy, btnSend, mainTag, warpContent,
-           lblOwnerGem, lblTotalPrice, spCurrency, inputBuyCount, cellPlayerGrid)
+           m_nItemCount, colliderClose, btnBuyGem, btnSubCount, btnAddCount, btnBuy, btnSend, noReceivers, mainTag,
+           warpContent, lblOwnerGem, lblTotalPrice, spCurrency, inputBuyCount, cellPlayerGrid)
 };
 
 }  // namespace Modules::UI

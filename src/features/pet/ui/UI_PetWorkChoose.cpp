@@ -174,7 +174,7 @@ void UI_PetWorkChoose::OnShow(const PetWorkChooseData* data) {
         Log::Warning("UI_PetWorkChoose, there is no workshop {}", opening.workID);
         return Close();
     }
-    lblWorkTime->SetText(Utility::Text::Format("{0}MIN", workConfig->f_ProduceTime / 60));
+    lblWorkTime->SetText(Utility::Text::FormatLocalized("{0}MIN", workConfig->f_ProduceTime / 60));
     const ItemInfo* output = OutputOf(*workConfig);
     const auto item = output ? Config_t_item::Instance()->GetConfig(output->m_nItemID) : nullptr;
     if (item) txOutput->Show(item->f_IconName, kItemIconFolder);

@@ -67,7 +67,8 @@ void ShowPageOpenedBefore() {
 }
 
 void ShowVisitors(std::span<const Handle<UI_AvatarIcon>> icons, const std::vector<VisitorInfo>& visitors, Node& grid,
-                  const Action<uint32_t>& onClick) {
+                  Node& noVisitors, const Action<uint32_t>& onClick) {
+    noVisitors.SetActive(visitors.empty());
     for (size_t a = 0; a < icons.size(); ++a) {
         UI_AvatarIcon& icon = *icons[a];
         icon.GetNode().SetActive(a < visitors.size());

@@ -45,9 +45,9 @@ void PlayCard(Player& model, uint32_t cardId);
 /// A page that was opened from another page opens that one again when it closes: the oldest first, 0 for the own.
 void ShowPageOpenedBefore();
 
-/// The visitors' icons in order; icons beyond the list hide.
+/// The visitors' icons in order; icons beyond the list hide, and without visitors `noVisitors` says so.
 void ShowVisitors(std::span<const Handle<UI_AvatarIcon>> icons, const std::vector<VisitorInfo>& visitors, Node& grid,
-                  const Action<uint32_t>& onClick);
+                  Node& noVisitors, const Action<uint32_t>& onClick);
 /// The VIP badge under `parent`, made the first time that the player has a VIP level.
 void ShowVipBadge(Node& parent, Handle<UI_VipLevel>& badge, uint32_t roleId, uint8_t vipLevel);
 /// The club's name as the player gave it, or that there is none.

@@ -108,7 +108,7 @@ void UI_OtherPlayer_Home::ShowMoods(const Client::ClientPlayerData& data) {
 
 void UI_OtherPlayer_Home::ShowVisitors(const Client::ClientPlayerData& data) {
     PATCHABLE(UI_OtherPlayer_Home::ShowVisitors, data);
-    PlayerPages::ShowVisitors(visitorAvatarList, data.VisitorList(), *visitorGrid,
+    PlayerPages::ShowVisitors(visitorAvatarList, data.VisitorList(), *visitorGrid, *noVisitors,
                               Bind(this, &UI_OtherPlayer_Home::OnClickVisitorIcon));
 }
 

@@ -63,9 +63,9 @@ private:
     std::vector<Handle<Label>> lblMoods;
     Bound<UI_PlayerInfo_VipShow> vipShow;
     std::vector<Handle<UI_Cell_PlayerInfo_Photo>> photoInfo;
-    Bound<Node> visitorGrid, vipLevelParent;
+    Bound<Node> visitorGrid, noVisitors, vipLevelParent;
     FIELDS(lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblSignture, lblAC, lblAP, lblRewardValue, sliderExp,
-           txHeadFrame, txHeadIcon, lblMoods, lblNoMood, vipShow, photoInfo, visitorGrid, vipLevelParent)
+           txHeadFrame, txHeadIcon, lblMoods, lblNoMood, vipShow, photoInfo, visitorGrid, noVisitors, vipLevelParent)
 };
 
 }  // namespace Modules::UI

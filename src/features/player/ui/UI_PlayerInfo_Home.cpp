@@ -163,7 +163,7 @@ void UI_PlayerInfo_Home::ShowMoods() {
 
 void UI_PlayerInfo_Home::ShowVisitors() {
     PATCHABLE(UI_PlayerInfo_Home::ShowVisitors);
-    PlayerPages::ShowVisitors(visitorAvatarList, Clients().CPlayer().Profile().VisitorList, *visitorGrid,
+    PlayerPages::ShowVisitors(visitorAvatarList, Clients().CPlayer().Profile().VisitorList, *visitorGrid, *noVisitors,
                               Bind(this, &UI_PlayerInfo_Home::OnClickVisitorIcon));
 }
 

@@ -79,9 +79,9 @@ private:
     Bound<UI_PlayerNameColorCtrl> colorCtrl;
     std::vector<Handle<UI_Cell_PlayerMood>> moods;
     std::vector<Handle<UI_Cell_PlayerInfo_Photo>> photoInfo;
-    Bound<Node> visitorGrid, vipLevelParent;
+    Bound<Node> visitorGrid, noVisitors, vipLevelParent;
     FIELDS(avatarIcon, lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblRewardValue, lblAC, lblAP, sliderExp,
-           inputSignature, btnChangeName, btnChangeColor, vipShow, colorCtrl, moods, photoInfo, visitorGrid,
+           inputSignature, btnChangeName, btnChangeColor, vipShow, colorCtrl, moods, photoInfo, visitorGrid, noVisitors,
            vipLevelParent)
 };
 

@@ -110,7 +110,7 @@ void UI_CellRankItem::ShowRank(uint16_t place) {
     if (no1Obj) no1Obj->SetActive(place == 1);
     if (no2Obj) no2Obj->SetActive(place == 2);
     if (no3Obj) no3Obj->SetActive(place == 3);
-    if (!isMedal) labRank->SetText(Utility::Text::Format("NO.{0}", place));
+    if (!isMedal) labRank->SetText(Utility::Text::FormatLocalized("NO.{0}", place));
 }
 
 void UI_CellRankItem::OnClick() {

@@ -56,7 +56,7 @@ void UI_Cell_Party::ShowUI(const RoomBriefInfo& room, UI_ChooseRoomWnd& lobby) {
     wnd = lobby;
     rewardTag->SetActive(room.m_bOpenGift);
     lockRoot->SetActive(room.m_bHasPwd);
-    lblLanguage->SetText(LanguageSetting::GetName(room.m_nLanguage));
+    lblLanguage->SetText(LanguageSetting::GetLocalizedName(room.m_nLanguage));
     lblRoomNumb->SetText(std::to_string(room.m_nID));
     lblPlayerNumb->SetText(Utility::Text::Format("{0}/{1}", room.m_nCurCount, room.m_nCapacity));
     lblRoomName->SetText(Literal(room.m_strName));

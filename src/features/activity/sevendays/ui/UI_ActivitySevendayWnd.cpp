@@ -457,7 +457,7 @@ void SevenDayActivityProgressAreaCtr::ShowProgress() {
     const uint32_t max = SevenDaysView::OnlineMaxTargetValue();
     mSliderProgress->SetValue(max == 0 ? 0.f : std::min(1.f, static_cast<float>(online) / static_cast<float>(max)));
     mTopSliderSprite->SetColor(Color::kWhite);
-    mProgressValue->SetText(Utility::Text::Format("{0}min", online / 60));
+    mProgressValue->SetText(Utility::Text::FormatLocalized("{0}min", online / 60));
 }
 
 void SevenDayActivityProgressAreaCtr::RefAll() {
@@ -487,7 +487,7 @@ void SevenDayTimeProgressStamp::InitCell(const OnlineActivityInfo& info) {
     if (const auto reward = info.Reward())
         IconUnder(m_icon, *mCellItem)
             .Show(*reward, false, Bind(this, &SevenDayTimeProgressStamp::OnClickItem), EGoodItemIconType::Square);
-    mTargetProgressValue->SetText(Utility::Text::Format("{0}min", info.config->f_OnlineTime / 60));
+    mTargetProgressValue->SetText(Utility::Text::FormatLocalized("{0}min", info.config->f_OnlineTime / 60));
     RefCell();
 }
 
