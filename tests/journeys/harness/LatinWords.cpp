@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_activity_designerstore.h"
 #include "data/tables/Config_t_music.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "features/chat/ClientChat.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/party/PartyRooms.h"
@@ -16,6 +18,7 @@
 #include "sandbox/player/Profile.h"
 #include "sandbox/room/Room.h"
 #include "sandbox/server/Game.h"
+#include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/Sight.h"
 
 namespace Testing {
@@ -46,6 +49,23 @@ constexpr std::array kKeptInLatin = {
 
 /// Where a label shows a web address, which is typed as it stands in every language.
 constexpr std::string_view kAddress = "://";
+
+/// What players said in chat, as the client keeps it: the lines of its channels and of its private conversations.
+std::vector<std::string> PlayersLines() {
+    std::vector<std::string> lines;
+    if (!HasStarted()) return lines;
+    Modules::Client::ClientChat& chat = Modules::Clients().CChat();
+    const auto keep = [&](const Modules::Client::ChatInfoList& list) {
+        for (const Modules::Client::ChatInfoPtr& line : list) {
+            if (line && line->sender) lines.push_back(line->Content);
+        }
+    };
+    keep(chat.GetAllChatInfos(false));
+    for (const auto& [partner, whisper] : chat.WhisperChatInfoMapping()) {
+        if (whisper) keep(whisper->ChatList);
+    }
+    return lines;
+}
 
 /// The names that the tables give and the game shows as they stand in every language: songs' titles and artists,
 /// the designers' collections.
@@ -143,6 +163,7 @@ bool SpeaksChinese() {
 std::vector<std::string> LatinWordsShown(std::string_view path, const std::vector<std::string>& playersTexts) {
     std::vector<std::string> given = NamesAsTheyStand();
     given.insert(given.end(), playersTexts.begin(), playersTexts.end());
+    for (std::string& line : PlayersLines()) given.push_back(std::move(line));
     std::vector<std::string> found;
     for (const Engine::Label* label : ShownLabels(path)) {
         // What the player typed is theirs.

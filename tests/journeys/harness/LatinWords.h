@@ -19,8 +19,8 @@ std::vector<std::string> PlayersTexts(Sandbox::Game& game);
 /// Whether the client speaks Chinese now: a player who chose another language in the settings reads that one.
 bool SpeaksChinese();
 
-/// Each Latin word that a shown label on and below the path shows, that none of those texts holds and that the game
-/// does not keep, as "label: 'word' in 'text'".
+/// Each Latin word that a shown label on and below the path shows, that none of those texts holds, nor a line that a
+/// player said in chat, and that the game does not keep, as "label: 'word' in 'text'".
 std::vector<std::string> LatinWordsShown(std::string_view path, const std::vector<std::string>& playersTexts);
 
 }  // namespace Testing
