@@ -383,6 +383,24 @@ TEST_F(SandboxLogin, ARememberedLoginIsNotHeldByTheWaitThatOthersGuessesCalledFo
         game.Advance(1);
         FinishWorkAside(game);
         EXPECT_THAT(stranger.loginCodes, ElementsAre(0u));
+
+        // The account remembers the logins of its last four devices: a fifth's puts the oldest of them out.
+        std::vector<std::string> tags;
+        for (int device = 0; device < 5; ++device) {
+            Player player(game);
+            player.Ask(AccountLogin("singer", "secret-2"));
+            tags.push_back(player.session->webSession);
+            player.Ask(GameMsg_C2S_Logout());
+        }
+        Player fourth(game), fifth(game), sixth(game);
+        for (Player* guesser : {&fourth, &fifth, &sixth}) Send(*guesser, AccountLogin("singer", "wrong-one"));
+        FinishWorkAside(game);
+        Player oldest(game), newest(game);
+        Send(oldest, AccountLogin("singer", "secret-2", tags[0]));
+        Send(newest, AccountLogin("singer", "secret-2", tags[1]));
+        FinishWorkAside(game);
+        EXPECT_THAT(newest.loginCodes, ElementsAre(0u)) << "the oldest of the four remembered";
+        EXPECT_THAT(oldest.loginCodes, testing::IsEmpty()) << "forgotten, it waits as a stranger does";
     });
 }
 
