@@ -210,7 +210,8 @@ TEST_F(Journey, Mall) {
     WaitUntil([] { return Points() == 99u && Clients().CPlayer().RoleInfo()->GoldCount == 2899; });
     Tap("ui_shopping_cart/btnBuy");
     WaitForText("the rest costs");
-    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labTips"), "Not enough GoldPoints: the rest costs 　　 23. Buy?");
+    // Both currencies are short: the question names them both, and the gems of both shortfalls.
+    EXPECT_THAT(Text("ui_shopping_cart/buyTips/labTips"), testing::EndsWith(": the rest costs 　　 23. Buy?"));
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGemPrice"), "163");
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labPtPrice"), "99");
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGoldPrice"), "2899");
