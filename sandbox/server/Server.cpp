@@ -71,7 +71,7 @@ Server::Server(const ServerOptions& options)
     const Platform::Path portsFile = PortsFile(options.storeFile);
     const Ports wanted = ReadPorts(portsFile);
     m_sockets.emplace(*m_game, wanted.game);
-    m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web);
+    m_web.emplace(*m_game, m_contentFolder / "server", m_sockets->Port(), wanted.web, options.webPolicy);
     m_membership = MembershipOf(*m_game);
     m_messaging = std::make_unique<MessagingPort>(
         CredentialsOf(m_contentFolder), *m_membership, [this] { return m_game->Now(); },

@@ -30,6 +30,8 @@ struct ServerOptions {
     Engine::Random random;
     /// Seconds since 1970 that the game's clock starts at; with none, it starts at the system's time.
     std::optional<double> clockStart;
+    /// What the web port allows each connection, which runs on the system's clock whatever the game's.
+    ConnectionPolicy webPolicy = WebPort::kPolicy;
 };
 
 class Server {

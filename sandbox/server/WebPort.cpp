@@ -23,12 +23,9 @@ using namespace std::chrono_literals;
 
 using Clock = std::chrono::steady_clock;
 
-/// A request's headers and form are all in within ten seconds of connecting, and no read of them waits more than five;
-/// a form is no larger than its page takes. The web port has no login, and writes what it answers as it is read. So
-/// many connections are served at once, each on a thread of its own: those past them are told at once that the server
-/// is busy, and a slow client holds a thread for ten seconds at most.
-constexpr ConnectionPolicy kPolicy{.requestPatience = 10, .mostUnread = Handlers::kLargestForm};
-constexpr auto kReadPatience = 5s, kWritePatience = 5s;
+/// So many connections are served at once, each on a thread of its own: those past them are told at once that the
+/// server is busy, and a slow client holds a thread for its policy's request patience at most.
+constexpr auto kWritePatience = 5s;
 constexpr size_t kMostConnections = 64;
 
 constexpr int64_t kBlockSize = 256 << 10;
@@ -102,7 +99,10 @@ private:
 /// its own.
 class PatientStream final : public httplib::Stream {
 public:
-    explicit PatientStream(int socket) : m_socket(socket), m_deadline(Clock::now() + RequestPatience()) {}
+    PatientStream(int socket, const ConnectionPolicy& policy)
+        : m_socket(socket),
+          m_deadline(Clock::now() + Seconds(policy.requestPatience)),
+          m_longestRead(Seconds(policy.requestPatience / 2)) {}
 
     bool is_readable() const override { return m_next < m_end || Await(POLLIN, ReadPatience()); }
     bool is_writable() const override { return Await(POLLOUT, kWritePatience); }
@@ -131,12 +131,12 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
-    static Clock::duration RequestPatience() {
-        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPolicy.requestPatience));
+    static Clock::duration Seconds(double seconds) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     }
 
     Clock::duration ReadPatience() const {
-        return std::clamp(m_deadline - Clock::now(), Clock::duration::zero(), Clock::duration(kReadPatience));
+        return std::clamp(m_deadline - Clock::now(), Clock::duration::zero(), m_longestRead);
     }
 
     bool Await(short events, Clock::duration patience) const {
@@ -164,6 +164,7 @@ private:
 
     int m_socket;
     Clock::time_point m_deadline;
+    Clock::duration m_longestRead;
     std::array<char, 4096> m_buffer{};
     size_t m_next = 0, m_end = 0;
 };
@@ -171,6 +172,10 @@ private:
 /// The library's server, each of whose connections keeps to the port's policy.
 class PatientServer final : public httplib::Server {
 public:
+    explicit PatientServer(const ConnectionPolicy& policy) : policy(policy) {}
+
+    const ConnectionPolicy policy;
+
     /// Once bound: the library's backlog of five drops the connections of a burst, which the system then tries again
     /// only a second later.
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
@@ -185,7 +190,7 @@ private:
         } else {
             const int yes = 1;
             ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-            PatientStream stream(socket);
+            PatientStream stream(socket, policy);
             bool closed = false;
             ok = process_request(stream, true, closed, nullptr);
         }
@@ -218,7 +223,8 @@ public:
         int times;
     };
 
-    Server(Game& game, Platform::Path served, int gamePort, int wantedPort) : folder(std::move(served)), m_game(game) {
+    Server(Game& game, Platform::Path served, int gamePort, int wantedPort, const ConnectionPolicy& policy)
+        : folder(std::move(served)), m_game(game), m_http(policy) {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
@@ -227,7 +233,7 @@ public:
         // Before the form is read.
         m_http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             const auto size = Common::TryParse<uint64_t>(request.get_header_value("Content-Length"));
-            if (!size || *size <= m_game.LargestBody(request.path, kPolicy.mostUnread)) {
+            if (!size || *size <= m_game.LargestBody(request.path, m_http.policy.mostUnread)) {
                 return httplib::Server::HandlerResponse::Unhandled;
             }
             Answer(response, {"", kTooLarge});
@@ -391,8 +397,8 @@ private:
     std::thread m_thread;
 };
 
-WebPort::WebPort(Game& game, Platform::Path folder, int gamePort, int wantedPort)
-    : m_server(std::make_unique<Server>(game, std::move(folder), gamePort, wantedPort)) {}
+WebPort::WebPort(Game& game, Platform::Path folder, int gamePort, int wantedPort, const ConnectionPolicy& policy)
+    : m_server(std::make_unique<Server>(game, std::move(folder), gamePort, wantedPort, policy)) {}
 
 WebPort::~WebPort() = default;
 

@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include "sandbox/server/ConnectionPolicy.h"
 #include "sandbox/server/Game.h"
+#include "sandbox/server/Handlers.h"
 
 namespace Sandbox {
 
@@ -27,8 +29,14 @@ public:
 
     static constexpr int kAlways = -1;
 
+    /// A request's headers and form are all in within ten seconds of connecting, and no read of them waits more than
+    /// half of that; a form is no larger than its page takes. The web port has no login, and writes what it answers as
+    /// it is read.
+    static constexpr ConnectionPolicy kPolicy{.requestPatience = 10, .mostUnread = Handlers::kLargestForm};
+
     /// Listens on `wantedPort` of the loopback address, or on a free one when that is taken or none is given.
-    WebPort(Game& game, Platform::Path folder, int gamePort, int wantedPort = 0);
+    WebPort(Game& game, Platform::Path folder, int gamePort, int wantedPort = 0,
+            const ConnectionPolicy& policy = kPolicy);
     ~WebPort();
 
     int Port() const;

@@ -54,6 +54,10 @@ public:
         ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
     void Send(std::string_view text) { Send(Platform::AsBytes(text)); }
+    /// Whether the system took all of `text`, as it may not once the server has closed.
+    bool Offer(std::string_view text) {
+        return ::send(m_socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
 
     /// What comes within `patience`, up to the server's close.
     std::string Receive(std::chrono::milliseconds patience) {
@@ -325,6 +329,59 @@ TEST_F(ConnectionLimits, WebClientsThatSendTheirRequestsSlowlyLeaveTheOthersServ
     ASSERT_TRUE(
         ServeUntil(server, [&] { return address.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_THAT(address.get(), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("127.0.0.1")));
+}
+
+TEST_F(ConnectionLimits, AWebFormSentSlowlyIsAnsweredJustInsideItsDeadlineAndClosedPastItWhileOthersAreServed) {
+    // A second for the headers and form, as the shipped ten would make the test wait; each read waits half of that.
+    ServerOptions shortDeadline = options;
+    shortDeadline.webPolicy.requestPatience = 1;
+    Server server(shortDeadline);
+    const int port = server.Web().Port();
+    using Seconds = std::chrono::duration<double>;
+    struct Sent {
+        std::string answer;
+        bool closed = false;
+        double seconds = 0;
+    };
+    // The form's bytes one every tenth of a second, each read well within its patience, until the server answers or
+    // closes: seven of them end at 0.7 s, a hundred would at 10 s.
+    const auto sendSlowly = [port](size_t formSize) {
+        const auto start = std::chrono::steady_clock::now();
+        RawClient client(port);
+        Sent sent;
+        if (!client.Offer(PostHead("/ip", formSize))) return sent;
+        for (size_t byte = 0; sent.answer.empty() && !client.WasClosed(); ++byte) {
+            sent.answer += client.Receive(std::chrono::milliseconds(100));
+            if (byte < formSize && !client.Offer("a")) break;
+            if (byte > 3 * formSize) break;
+        }
+        sent.answer += client.Receive(std::chrono::milliseconds(300));
+        sent.closed = client.WasClosed() || sent.answer.empty();
+        sent.seconds = Seconds(std::chrono::steady_clock::now() - start).count();
+        return sent;
+    };
+    std::future<Sent> inside = std::async(std::launch::async, sendSlowly, 7);
+    std::future<Sent> past = std::async(std::launch::async, sendSlowly, 100);
+    std::future<std::string> address = std::async(std::launch::async, [port] {
+        RawClient client(port);
+        client.Send("GET /ip HTTP/1.1\r\nHost: sandbox\r\n\r\n");
+        return client.Receive(std::chrono::milliseconds(500));
+    });
+    const auto ready = [](const auto& future) {
+        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    ASSERT_TRUE(ServeUntil(server, [&] { return ready(address); }));
+    EXPECT_FALSE(ready(past)) << "another client was answered while the slow form was still coming";
+    EXPECT_THAT(address.get(), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("127.0.0.1")));
+
+    ASSERT_TRUE(ServeUntil(server, [&] { return ready(inside) && ready(past); }));
+    const Sent finished = inside.get();
+    EXPECT_THAT(finished.answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("127.0.0.1")));
+    const Sent unfinished = past.get();
+    EXPECT_FALSE(unfinished.answer.starts_with("HTTP/1.1 200")) << unfinished.answer;
+    EXPECT_TRUE(unfinished.closed);
+    EXPECT_GE(unfinished.seconds, 1.0) << "closed before its deadline";
+    EXPECT_LT(unfinished.seconds, 1.6) << "kept past its deadline";
 }
 
 TEST(AsideWork, RefusesWorkAtOnceWhileAsMuchAsMayWaitWaits) {
