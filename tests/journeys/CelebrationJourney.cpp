@@ -12,6 +12,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/Stranded.h"
 #include "types/ActivityTypes.h"
 #include "ui/window/UIManager.h"
 
@@ -152,6 +153,7 @@ TEST_F(Journey, ShopEventsCelebration) {
     StepSeconds(0.3);
     EXPECT_FALSE(IsShown(In(kPage, "mTempBg")));
     EXPECT_TRUE(AimAt(In(kPage, "button3")).point) << AimAt(In(kPage, "button3")).obstacle;
+    EXPECT_EQ(StrandedScreen(), std::nullopt);
     Shot("limitBuyClosed");
     Tap(In(kPage, "button3"));
     WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_activity_limit_buy); });

@@ -191,6 +191,7 @@ TEST_F(Journey, LuckyClub) {
     // The clothing shop: the first outfit's hair for three wish chips.
     UI_ClothShopWnd::CreateWnd();
     WaitFor("ui_cloth_shop/characterCtrl");
+    EXPECT_EQ(Text("ui_cloth_shop/labTitle"), "Boutique") << "titled as the button that opens it";
     Tap("ui_cloth_shop/cloth0");
     EXPECT_TRUE(Shows("3", "labPrice"));
     // The wheel's prizes may have added some to the five granted.

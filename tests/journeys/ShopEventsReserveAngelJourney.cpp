@@ -70,6 +70,7 @@ TEST_F(Journey, ShopEventsReserveDiscount) {
     EXPECT_TRUE(Shows("Reserve $0.99", kWnd));
     EXPECT_TRUE(IsShown("ui_activity_discount/stamp0/mNotGet"));
     EXPECT_FALSE(IsShown("ui_activity_discount/header")) << "in the hub, only the page's body";
+    EXPECT_TRUE(Shows("Reserve & Save", "ui_activity_discount/mTitlePic")) << "the banner names the event";
     EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty()) << "the hub's list is scrolled to the last events";
     Shot("reserve");
 
@@ -152,6 +153,8 @@ TEST_F(Journey, ShopEventsAngelBox) {
     WaitFor("ui_activity_angel/mBuyBtn");
     WaitUntil([this] { return Text("ui_activity_angel/mAllCountLabel") == "10000"; });
     EXPECT_EQ(Text("ui_activity_angel/mBuyBtnLabel"), "$1.99");
+    // The room for the codes says what comes there before a button shows them.
+    EXPECT_TRUE(Shows("Tap a button above to see your codes", "ui_activity_angel/codesHint"));
     EXPECT_TRUE(Shows("Winners this round: 1, each taking 100% of the pool", kWnd));
     StepSeconds(1);
     EXPECT_FALSE(Text("ui_activity_angel/mCountDownLabel").empty());

@@ -94,7 +94,7 @@ bool UIPanelBase::IsFullScreenUI() const {
 }
 
 bool UIPanelBase::IsCoveredByFullScreen() const {
-    SCRIPT_CALLABLE(UIPanelBase::IsCoveredByFullScreen);
+    PATCHABLE(UIPanelBase::IsCoveredByFullScreen);
     return m_CacheFromUIFlag != UIFlag::none;
 }
 

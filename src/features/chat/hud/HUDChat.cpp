@@ -34,6 +34,8 @@ using Client::EChatShowTag;
 constexpr const char* kUnitTemplate = "ui_main_chat_unit";
 constexpr const char* kHornSprite = "hud_chat_trumpet";
 constexpr float kSlideSeconds = 0.33f;
+/// A line's width, as its layout has it, about its middle.
+constexpr float kLineWidth = 400;
 constexpr Vec3 kSlidDown{0, -140, 0};
 constexpr Vec3 kRedDotOffset{20, 18, 0};
 constexpr float kStickerDrop = 6;
@@ -95,6 +97,9 @@ void HUDChatUnit::ReCalcSize(bool showVip) {
     float x = name.x + Sender->Size().x + 2;
     if (showVip) x += Vip->Size().x + 3;
     Context->GetNode().SetLocalPosition({x, name.y, 0});
+    // What was said keeps within the line, whatever the length of the name before it: it ends in an ellipsis rather
+    // than run under the buttons beside the panel.
+    Context->SetWidth(std::max(0.f, kLineWidth / 2 - x));
 }
 
 Handle<UI_ChatSticker> HUDChatUnit::GetStickerUnit() {
