@@ -51,8 +51,10 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/LatinWords.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
+#include "tests/journeys/harness/Stranded.h"
 #include "ui/widgets/UI_TagManager.h"
 #include "ui/window/UIManager.h"
 
@@ -397,6 +399,10 @@ int Repeats(const Node& node) {
     return repeats;
 }
 
+std::string Route(const std::vector<std::string>& route) {
+    return fmt::format("{}", fmt::join(route, " > "));
+}
+
 std::string Names(const std::set<int>& windows) {
     std::vector<std::string_view> names;
     for (const int window : windows) names.push_back(EnumName(UIFlag(window)));
@@ -520,6 +526,8 @@ public:
     /// Lists that opened empty without a word of why, and Latin words that the Chinese walk read.
     const std::set<std::string>& Speechless() const { return m_speechless; }
     const std::set<std::string>& Latin() const { return m_latin; }
+    std::vector<std::string> Overlaps() const { return m_overlaps.Found(); }
+    std::vector<std::string> Strandings() const { return m_strands.Found(); }
 
 private:
     void WalkFromTheMainScreen(const Stage& stage) {
@@ -631,6 +639,7 @@ private:
                 continue;
             }
             const Place there = Here(Extended(place.route, tab, path));
+            for (const int window : WindowsOnScreen()) m_overlaps.Look(UIFlag(window), Route(there.route));
             std::set<int> opened;
             for (const int window : WindowsOnScreen()) {
                 if (!before.contains(window)) opened.insert(window);
@@ -818,8 +827,10 @@ private:
             bestRank = rank;
         }
         if (!back) return;
+        const std::string wayBack = back->Path();
         Tap(*back);
         Settle();
+        m_strands.Look(wayBack, Route(m_lastTap));
     }
 
     /// A step of a route: a tap on what is at its path, a swipe that moves a list on, or a walk onto a glow of the
@@ -1306,8 +1317,10 @@ private:
     /// sees those on the way, so they count as reached from where the walk last tapped.
     void TapOnTheWayBack(const Node& node) {
         const std::set<int> before = WindowsOnScreen();
+        const std::string wayBack = node.Path();
         Tap(node);
         Settle();
+        m_strands.Look(wayBack, Route(m_lastTap));
         std::set<int> seen = Glimpsed(before);
         const std::set<int> onScreen = WindowsOnScreen();
         std::ranges::set_difference(onScreen, before, std::inserter(seen, seen.end()));
@@ -1411,6 +1424,8 @@ private:
     std::vector<std::string> m_lost;
     std::set<std::string> m_speechless;
     std::set<std::string> m_latin;
+    OverlapWatch m_overlaps;
+    StrandWatch m_strands;
     /// The step of the last route followed at which nothing was where the route remembered it.
     std::optional<size_t> m_lostAtStep;
     /// Each list seen, and whether it showed anything at any opening of its window.
@@ -1643,6 +1658,10 @@ void WalkEverywhere(Journey& journey, Language language) {
         << "These lists opened empty without a word of why: " << fmt::format("{}", fmt::join(walk.Speechless(), ", "));
     EXPECT_TRUE(walk.Latin().empty()) << "These labels of the Chinese game showed Latin words:\n"
                                       << fmt::format("{}", fmt::join(walk.Latin(), "\n"));
+    EXPECT_TRUE(walk.Overlaps().empty()) << "These run into each other: "
+                                         << fmt::format("{}", fmt::join(walk.Overlaps(), "\n  "));
+    EXPECT_TRUE(walk.Strandings().empty())
+        << "These ways back left only a background: " << fmt::format("{}", fmt::join(walk.Strandings(), "\n  "));
     if (IsTalkative()) {
         for (const auto& [window, route] : walk.Reached()) fmt::print("{}: {}\n", EnumName(UIFlag(window)), route);
         fmt::print("lost the way to: {}\n", fmt::join(walk.Lost(), "\n  "));

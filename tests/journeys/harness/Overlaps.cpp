@@ -10,6 +10,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/tweens/Tweens.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIPanelBase.h"
 
@@ -55,10 +56,19 @@ Rect Visible(const Widget& widget, Rect rect) {
     return rect;
 }
 
+/// On its way somewhere, as a panel that slides aside: it is judged where it comes to rest.
+bool IsMoving(const Widget& widget) {
+    for (const Node* at = &widget.GetNode(); at; at = at->Parent().Get()) {
+        const Handle<PositionTween> slide = at->GetComponent<PositionTween>();
+        if (slide && slide->IsEnabled()) return true;
+    }
+    return false;
+}
+
 bool IsSeen(const Widget& widget) {
     const Handle<Panel> panel = widget.GetPanel();
     return widget.GetNode().IsActiveInWorld() && widget.IsVisible() && widget.FinalAlpha() > kFaintest && panel &&
-           panel->IsEnabled() && !panel->IsInWorld();
+           panel->IsEnabled() && !panel->IsInWorld() && !IsMoving(widget);
 }
 
 /// The rectangle that a label's characters fill, and whether they are words rather than an icon's glyph.
@@ -128,11 +138,12 @@ bool IsMeant(const Drawn& a, const Drawn& b) {
     const Drawn& text = a.isText ? a : b;
     const Drawn& icon = a.isText ? b : a;
     if (Holds(icon, text) || Holds(text, icon) || text.widget->GetNode().GetComponent<Overlay>()) return true;
-    // A sprite of the interface's own that holds the whole text beneath it is the text's plate, as a stamp's ring
-    // holds its discount; an item's picture, a face or a glyph never is.
+    // A sprite of the interface's own beneath the text, larger than it and round its middle, is the text's plate, as a
+    // stamp's ring holds its discount; an item's picture, a face or a glyph never is.
     const bool isPlate =
         dynamic_cast<const Sprite*>(icon.widget) && icon.widget->DrawOrder() < text.widget->DrawOrder();
-    return isPlate && Contains(icon.rect, text.rect);
+    return isPlate && icon.rect.Contains(text.rect.Center()) && icon.rect.width >= text.rect.width &&
+           icon.rect.height >= text.rect.height;
 }
 
 bool Covers(const Drawn& a, const Drawn& b) {

@@ -41,6 +41,9 @@ bool IsInSight(const Label& label) {
 }  // namespace
 
 std::optional<std::string> StrandedScreen() {
+    // A loading screen or the wait mask stands in passing, while a scene loads or a reply is awaited.
+    if (IsWaitMaskUp() || WindowsOnScreen().contains(static_cast<int>(Modules::UI::UIFlag::ui_message_loading)))
+        return std::nullopt;
     for (const Label* label : ShownLabels()) {
         if (ShowsWords(*label) && IsInSight(*label)) return std::nullopt;
     }
