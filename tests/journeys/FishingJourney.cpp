@@ -6,6 +6,7 @@
 
 #include "character/Player.h"
 #include "commons/items/ClientItem.h"
+#include "commons/items/ui/UI_ItemRewardWnd.h"
 #include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
@@ -67,6 +68,41 @@ void FightTheFish(Journey& player) {
             player.Shot("half tired");
         }
     }
+}
+
+/// The window that shows a catch shows prizes too: with two rows of things, each name under an icon, two lines long
+/// for the brush and the serum, is drawn whole inside its column and above the tiles of the row below.
+void ExpectNamesInTheirCells(Journey& player) {
+    constexpr int kPerRow = 5;
+    std::vector<ItemInfo> prize;
+    for (const uint32_t item : {1006u, 1005u, 1001u, 1002u, 1003u, 1006u, 1005u})
+        prize.push_back({.m_nItemID = item, .m_nCount = 1});
+    UI::UI_ItemRewardWnd::CreateWnd(prize);
+    player.WaitFor(fmt::format("ui_item_reward/{}/ItemName", prize.size() - 1));
+    player.StepSeconds(0.5);
+    player.Shot("names in two rows");
+    const Label& brush = *player.Find("ui_item_reward/0/ItemName").GetComponent<Label>();
+    ASSERT_EQ(brush.Layout().lines.size(), 2u) << "the brush's name takes two lines";
+    const Rect shown = ScreenRect(*player.Find("ui_item_reward/scrollView").GetComponent<Frame>());
+    const float column =
+        ScreenCenter(player.Find("ui_item_reward/1")).x - ScreenCenter(player.Find("ui_item_reward/0")).x;
+    for (size_t index = 0; index < prize.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Node& cell = player.Find(fmt::format("ui_item_reward/{}", index));
+        const std::optional<Rect> name =
+            TextRect(*player.Find(fmt::format("ui_item_reward/{}/ItemName", index)).GetComponent<Label>());
+        ASSERT_TRUE(name);
+        EXPECT_LE(std::abs(name->Center().x - ScreenCenter(cell).x) + name->width / 2, column / 2)
+            << "within its column";
+        EXPECT_TRUE(name->y >= shown.y && name->Max().y <= shown.Max().y) << "inside the list's view";
+        EXPECT_LT(name->Max().y, ScreenRect(*cell.GetComponent<Frame>()).Center().y) << "under its icon";
+        if (index + kPerRow < prize.size()) {
+            const Node& below = player.Find(fmt::format("ui_item_reward/{}", index + kPerRow));
+            EXPECT_GT(name->y, ScreenRect(*below.GetComponent<Frame>()).Max().y) << "above the tile of the row below";
+        }
+    }
+    player.Tap("ui_item_reward/btnOk");
+    player.WaitForGone("ui_item_reward");
 }
 
 // A member who goes to the club's base from the main screen learns from its help that there is fishing behind them,
@@ -155,6 +191,7 @@ TEST_F(Journey, Fishing) {
     ASSERT_EQ(sandbox.Received<GameMsg_C2S_Fishing_GetManualReward>().size(), 1u);
     Tap("ui_item_reward/btnCancelFishing");
     WaitForGone("ui_item_reward");
+    ExpectNamesInTheirCells(*this);
     WaitUntil([] { return Clients().CRoom().CurrRoomData().SelfInfo()->m_nExtendValue == 0; });
     StepSeconds(0.5);
     EXPECT_FALSE(Shows("used up")) << "the player stopped; the server did not end the fishing";

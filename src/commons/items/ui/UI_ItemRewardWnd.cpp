@@ -20,13 +20,16 @@ namespace {
 const CatchRewardHook kCatchReward =
     CatchRewardHook::On([](const std::vector<ItemInfo>& items) { UI_ItemRewardWnd::CreateWnd(items); });
 
-constexpr float kGroupHeight = 130;
-constexpr float kGroupUpY = 50;
+/// A row holds a tile and the two lines of its name under it, with a gap before the next row's tile.
+constexpr float kGroupHeight = 140;
+/// Two rows or more stand half a row either side of the list's centre line.
+constexpr float kGroupUpY = kGroupHeight / 2;
 /// The list rises by a row in ten steps, one a frame.
-constexpr int kRiseStep = 13;
-constexpr int kRiseHeight = 130;
+constexpr int kRiseStep = 14;
+constexpr int kRiseHeight = 140;
 constexpr double kCellInterval = 0.05;
-const Vec3 kItemRootHome{0, 15, 0};
+/// A name hangs below its tile, so the rows stand this far above the centre line for tiles and names to be centred.
+const Vec3 kItemRootHome{0, 20, 0};
 
 constexpr int kMaxLineCount = 5;
 constexpr float kCellWidth = 100;
