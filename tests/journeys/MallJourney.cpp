@@ -211,7 +211,7 @@ TEST_F(Journey, Mall) {
     Tap("ui_shopping_cart/btnBuy");
     WaitForText("the rest costs");
     // Both currencies are short: the question names them both, and the gems of both shortfalls.
-    EXPECT_THAT(Text("ui_shopping_cart/buyTips/labTips"), testing::EndsWith(": the rest costs 　　 23. Buy?"));
+    EXPECT_EQ(Text("ui_shopping_cart/buyTips/labTips"), "Not enough Gold and Points: the rest costs 　　 23. Buy?");
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGemPrice"), "163");
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labPtPrice"), "99");
     EXPECT_EQ(Text("ui_shopping_cart/buyTips/labGoldPrice"), "2899");

@@ -277,7 +277,7 @@ void UI_ShoppingCartWnd::MallBuyGoodsCheck() {
     std::string names;
     uint64_t gems = 0;
     if (!goldEnough && !ptEnough) {
-        names = Utility::Text::Format("{0}{1}", goldName, ptName);
+        names = Utility::Text::FormatLocalized("{0}{1}", goldName, ptName);
         gems = shortfall(kGold, goldCost) + shortfall(kPt, ptCost);
     } else if (!goldEnough) {
         names = goldName;
