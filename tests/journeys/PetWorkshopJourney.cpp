@@ -14,6 +14,8 @@
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Picture.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendMessages.h"
@@ -359,6 +361,26 @@ TEST_F(Journey, PetPreviewSeatsThePlayerOnTheMount) {
     EXPECT_EQ(mount, 82201u) << "the cloud";
     EXPECT_FALSE(IsShown("ui_pet_preview/petTxCtrl")) << "the player rides in the pet's place";
     StepSeconds(1.5);
+    // The cloud is drawn by the preview's own camera, not only worn.
+    const auto shown = Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->TargetPlayer();
+    const Engine::Handle<Engine::Node> cameraNode = shown->PlayerCamer();
+    ASSERT_TRUE(cameraNode);
+    const Engine::Camera& camera = *cameraNode->GetComponent<Engine::Camera>();
+    const std::vector<Engine::Renderer*> renderers =
+        PreviewedPlayer(*this)->RiddenVehicle()->CostumeObj()->GetComponentsInTree<Engine::Renderer>();
+    int placed = 0;
+    for (const Engine::Renderer* renderer : renderers) {
+        const std::string& name = renderer->GetNode().Name();
+        EXPECT_TRUE(renderer->IsRunning()) << name;
+        EXPECT_TRUE(camera.Sees(renderer->GetNode().Layer())) << name;
+        const std::optional<Engine::BoundingSphere> bounds = renderer->WorldBounds();
+        if (!bounds) continue;  // sparks have no bounds of their own
+        ++placed;
+        const Engine::Vec3 seen = camera.WorldToViewport(bounds->center);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << name << " at " << seen.x << ", " << seen.y;
+        EXPECT_TRUE(seen.z > camera.nearPlane && seen.z < camera.farPlane) << name << " at depth " << seen.z;
+    }
+    EXPECT_GT(placed, 0) << "the cloud's own body";
     Shot("mounted");
 }
 
