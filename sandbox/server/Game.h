@@ -78,6 +78,11 @@ public:
         m_msgMap.AddMsgConstructer(Msg::kId, &Msg::CreateMsg);
     }
 
+    /// Lets a test answer a page its own way, as a server that keeps to none of the game's rules would.
+    void InterceptPage(const std::string& path, Handlers::WebHandler handler) {
+        m_handlers.Web(path, std::move(handler));
+    }
+
     /// Decodes the requests that have handlers.
     const MsgMap& GetMsgMap() const { return m_msgMap; }
     bool HasPage(const std::string& path) const { return m_handlers.pages.contains(path); }

@@ -10,9 +10,12 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/reflect/Enum.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
@@ -453,6 +456,32 @@ TEST_F(Journey, ClubNameOnOthersPlates) {
 // One founds a club, the other finds it in the list and applies; the founder lets her in from the applications and
 // sees her among the members, and makes her the deputy. She checks in and promotes the club; both meet in the club's
 // base, where the founder hands the club over to her and leaves it.
+// A club's badge is shown as another player's photo is: decoded aside, and only when its header says that it is of a
+// photo's size, 1024 a side at most; for a larger one the built-in picture shows.
+TEST_F(Journey, ClubBadgeOfAPhotosSizeOnly) {
+    LogIn();
+    // A photo server of no rules, whose badge of each club is as wide as the club's number.
+    sandbox.GetGame().InterceptPage(
+        "/photo/downloaddancegrouptexture", [](Sandbox::Game&, const Sandbox::WebRequest& request) {
+            const Platform::Bytes png = Image(std::stoi(request.Field("groupid")), 2).EncodePng();
+            return Sandbox::WebReply{std::string(Platform::AsText(png))};
+        });
+    for (const auto& [width, shown] : {std::pair{1024, true}, std::pair{1025, false}}) {
+        SCOPED_TRACE(width);
+        auto club = std::make_shared<DanceTroupeListInfo>();
+        club->m_nDanceTroupeID = static_cast<uint32_t>(width);
+        club->m_bCustomPhoto = true;
+        club->m_strName = "Moonbeam";
+        UI::UI_DanceClubInfoWnd::CreateWnd(club);
+        WaitFor("ui_dance_club_info/txPhoto");
+        const Picture& badge = *Find("ui_dance_club_info/txPhoto").GetComponent<Picture>();
+        WaitInRealTime([&] { return badge.GetTexture() != nullptr; });
+        EXPECT_EQ(badge.GetTexture()->Width() == width, shown);
+        UIManager::HideUIWnd(UIFlag::ui_dance_club_info);
+        WaitForGone("ui_dance_club_info");
+    }
+}
+
 TEST_F(Journey, ClubRunByTwo) {
     Duet duet(*this, Funded);
     duet.First([&] { FoundFromTheList(*this, "Afterglow"); });

@@ -1,6 +1,7 @@
 #include "commons/ui/UI_DanceClubPhotoCtrl.h"
 
 #include "commons/player/LoginView.h"
+#include "commons/player/PhotoHelp.h"
 #include "core/script/Patchable.h"
 #include "engine/ui/Picture.h"
 #include "net/WebServer.h"
@@ -23,16 +24,19 @@ void UI_DanceClubPhotoCtrl::ShowDanceClubPhoto(bool isDefault, uint32_t clubId) 
     PATCHABLE(UI_DanceClubPhotoCtrl::ShowDanceClubPhoto, isDefault, clubId);
     HideDanceClubPhoto();
     // Nothing of the club shown before stays while this one's badge is on its way, and only the latest asking counts.
+    // A badge is a photo, decoded aside and only when its header says that it is of a photo's size.
     txPhoto->SetTexture(nullptr);
     const uint32_t asking = ++lastAsking;
     if (isDefault) return ShowDefaultPhoto();
     const WebServer::Form form{{"serverid", int64_t(LoginView::CurrentServerID())}, {"groupid", int64_t(clubId)}};
     WebServer::Instance()->PostDownLoadTexture("photo", "downloaddancegrouptexture", form,
-                                               Bind(this, [this, asking](const WebServer::Reply& reply) {
-                                                   if (asking != lastAsking) return;
-                                                   if (!reply.texture) return ShowDefaultPhoto();
-                                                   txPhoto->SetTexture(reply.texture);
-                                               }));
+                                               Bind(this,
+                                                    [this, asking](const WebServer::Reply& reply) {
+                                                        if (asking != lastAsking) return;
+                                                        if (!reply.texture) return ShowDefaultPhoto();
+                                                        txPhoto->SetTexture(reply.texture);
+                                                    }),
+                                               PhotoHelp::kLargestPhotoSide);
 }
 
 void UI_DanceClubPhotoCtrl::ShowDefaultPhoto() {
