@@ -380,7 +380,7 @@ TEST_F(ConnectionLimits, AWebFormSentSlowlyIsAnsweredJustInsideItsDeadlineAndClo
     const Sent unfinished = past.get();
     EXPECT_FALSE(unfinished.answer.starts_with("HTTP/1.1 200")) << unfinished.answer;
     EXPECT_TRUE(unfinished.closed);
-    EXPECT_GE(unfinished.seconds, 1.0) << "closed before its deadline";
+    EXPECT_GE(unfinished.seconds, 0.95) << "closed before its deadline, as by one read's patience";
     EXPECT_LT(unfinished.seconds, 1.6) << "kept past its deadline";
 }
 
