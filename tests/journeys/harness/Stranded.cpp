@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -33,10 +32,8 @@ bool DoesSomething(const Node& node) {
                          listener->onDragStart.IsEmpty());
 }
 
-/// Nothing that another part of the screen holds lies over the middle of the label. The scene's name plates are the
-/// scene's, a background as the rest of it.
+/// Nothing that another part of the screen holds lies over the middle of the label.
 bool IsInSight(const Label& label) {
-    if (label.GetPanel()->IsInWorld()) return false;
     const Handle<Node> hit = HitArea::At(ScreenRect(label).Center()).node;
     return !hit || label.GetNode().IsInside(*hit) || hit->IsInside(label.GetNode());
 }
