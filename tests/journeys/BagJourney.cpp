@@ -261,13 +261,13 @@ TEST_F(Journey, RewardWindow) {
     EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 1u);
     StepSeconds(0.26);
     EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 6u);
-    EXPECT_EQ(Find("ui_item_reward/5").LocalPosition(), Vec3(-200, -80, 0));
+    EXPECT_EQ(Find("ui_item_reward/5").LocalPosition(), Vec3(-200, -70, 0));
     EXPECT_EQ(Text("ui_item_reward/1/labDay"), "7d");
-    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 15, 0));
+    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 20, 0));
     StepSeconds(1);
     EXPECT_EQ(FindNodes("ui_item_reward/itemRoot/txIcon").size(), 11u);
     EXPECT_EQ(Find("ui_item_reward/10").LocalPosition(), Vec3(-200, -210, 0));
-    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 145, 0));
+    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 160, 0));
     Shot("many");
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
@@ -295,7 +295,7 @@ TEST_F(Journey, RewardWindow) {
         {{kCoat, 1}, {kGold, 200}, {kGems, 5}}, Bind(&caller, [&] { chosen.push_back("again"); }),
         Bind(&caller, [&] { chosen.push_back("stop"); }), Bind(&caller, [&] { chosen.push_back("closed"); }));
     WaitFor("ui_item_reward/btnCancelFishing");
-    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 15, 0));
+    EXPECT_EQ(Find("ui_item_reward/itemRoot").LocalPosition(), Vec3(0, 20, 0));
     EXPECT_EQ(Find("ui_item_reward/0").LocalPosition(), Vec3(-100, 0, 0));
     EXPECT_FALSE(IsShown("ui_item_reward/btnOk"));
     Tap("ui_item_reward/btnCancelFishing");
