@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "character/Player.h"
+#include "character/costume/CostumeBase.h"
+#include "character/preview/UIPlayer.h"
 #include "commons/items/ClientClothGroups.h"
 #include "commons/items/ClientItem.h"
 #include "commons/items/ClothGroupInfo.h"
@@ -7,6 +10,7 @@
 #include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "engine/ui/controls/Toggle.h"
 #include "features/mail/ClientMail.h"
 #include "features/mall/ClientMall.h"
 #include "features/mall/MallMessages.h"
@@ -400,6 +404,76 @@ TEST_F(Journey, MallGiftBetweenTwoPlayers) {
         StepSeconds(1);
         Shot("bag");
     });
+}
+
+/// The items that the mall's model wears, once it has put them on.
+std::vector<uint32_t> ModelWears(Player& player) {
+    std::vector<uint32_t> items;
+    const Handle<UIPlayer> preview = MallWnd(player).CurCharacter();
+    const Handle<Modules::Player> model = preview ? preview->Model() : Handle<Modules::Player>{};
+    if (!model || model->IsLoadingCostumes()) return items;
+    for (const auto& [slot, piece] : model->CurrentCostumeDic()) {
+        if (piece) items.push_back(piece->ItemID());
+    }
+    std::ranges::sort(items);
+    return items;
+}
+
+std::vector<uint32_t> RoleWears() {
+    std::vector<uint32_t> items = Clients().CClothGroups().GetCurrentEquipedClothByID(kCurrentClothGroup);
+    std::ranges::sort(items);
+    return items;
+}
+
+// "Wear after buying" puts on a tee bought from its cell's button, which was never tried on: the role's outfit takes
+// it at its part, with what was worn and held besides, and the mall's model wears that outfit. A scarf tried on and
+// not bought stays out of it.
+TEST_F(Journey, MallWearsATeeBoughtFromItsCellWhenAskedTo) {
+    constexpr uint32_t kHeartTee = 50102, kWhiteTee = 50101;
+    const uint32_t roleId = LogIn();
+    std::vector<uint32_t> outfit = RoleWears();
+    ASSERT_EQ(std::ranges::count(outfit, kWhiteTee), 1) << "the role starts in the white tee";
+    ASSERT_EQ(Clients().CItem().GetItemAllCount(kScarf), 0u);
+    Tap(HudIcon(HUDIconEnum::hud_menu_store));
+    WaitFor("ui_mall/btnBuyAll");
+    Type("ui_mall/inputSearch", "Scarf");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kScarf}; });
+    Tap(CellOf(*this, kScarf));
+    WaitUntil([&] { return std::ranges::count(ModelWears(*this), kScarf) == 1; });
+    Type("ui_mall/inputSearch", "Heart Tee");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kHeartTee}; });
+    EXPECT_EQ(std::ranges::count(ModelWears(*this), kHeartTee), 0);
+    EXPECT_FALSE(IsShown(CellOf(*this, kHeartTee) + "/spriteTryOn"));
+
+    Tap(CellOf(*this, kHeartTee) + "/btnBuy");
+    WaitFor("ui_shopping_cart/btnBuy");
+    EXPECT_TRUE(Shows("Wear after buying", "ui_shopping_cart/toggleWear"));
+    EXPECT_TRUE(Find("ui_shopping_cart/toggleWear").GetComponent<Engine::Toggle>()->Value());
+    Shot("cart");
+    Tap("ui_shopping_cart/btnBuy");
+    WaitForText("Purchase complete!");
+    WaitForGone("ui_shopping_cart");
+    const auto bought = sandbox.Received<GameMsg_C2S_Mall_Buy>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].m_nBuyType, static_cast<uint8_t>(EBuyType::EBuyType_SaveMould));
+
+    // The tee takes the white tee's place; nothing else changes, and the scarf, not held, is not worn.
+    std::ranges::replace(outfit, kWhiteTee, kHeartTee);
+    std::ranges::sort(outfit);
+    WaitUntil([&] { return RoleWears() == outfit; });
+    sandbox.Run([&](Game& game) {
+        std::vector<uint32_t> kept = Sandbox::WornItems(*game.GetStore().FindRole(roleId));
+        std::ranges::sort(kept);
+        EXPECT_EQ(kept, outfit);
+    });
+    WaitUntil([&] { return std::ranges::count(ModelWears(*this), kHeartTee) == 1; });
+    EXPECT_EQ(std::ranges::count(ModelWears(*this), kWhiteTee), 0);
+    EXPECT_EQ(std::ranges::count(ModelWears(*this), kScarf), 0);
+    EXPECT_TRUE(IsShown(CellOf(*this, kHeartTee) + "/spriteTryOn")) << "the tee's cell marks it as worn";
+    StepSeconds(1);
+    Shot("worn");
 }
 
 }  // namespace

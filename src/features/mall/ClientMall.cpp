@@ -307,7 +307,9 @@ void ClientMall::OnBuyGoodsResHandle(const GameMsg_S2C_Mall_BuyRes& msg, const s
     // A spent coupon is gone, so the next order must not show its reduction nor send it again.
     ShoppingCartData& cart = ShoppingCartData::Singleton();
     if (couponId != 0 && cart.currSelectCouponId == couponId) cart.currSelectCouponId = 0;
-    Events().FireNow(this, MallBuyResEventArgs::Create(msg.m_nBuyType, isRefreshStock));
+    std::vector<uint32_t> bought;
+    for (const EventMallItem& line : lines) bought.push_back(line.itemID);
+    Events().FireNow(this, MallBuyResEventArgs::Create(msg.m_nBuyType, isRefreshStock, std::move(bought)));
     AnalyticsManager::Instance().Send_BuyItem(msg.m_nBuyType, AnalyticsManager::TransStructs(lines));
 }
 

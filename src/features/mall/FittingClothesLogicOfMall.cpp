@@ -319,6 +319,14 @@ bool FittingClothesLogicOfMall::HasNotSaleItem(bool checkOwned) const {
     });
 }
 
+void FittingClothesLogicOfMall::TryOnBoughtCloth(const std::vector<uint32_t>& itemIds) {
+    PATCHABLE(FittingClothesLogicOfMall::TryOnBoughtCloth, itemIds);
+    for (const uint32_t itemId : itemIds) {
+        const GoodsPtr goods = Clients().CMall().GetGoodsByID(itemId);
+        if (goods && !CheckIsTryOn(*goods)) TryOnCloth(*goods);
+    }
+}
+
 ClothMap FittingClothesLogicOfMall::GetConvertClothGroupInfo() const {
     PATCHABLE(FittingClothesLogicOfMall::GetConvertClothGroupInfo);
     ClothMap outfit;

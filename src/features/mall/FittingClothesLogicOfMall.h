@@ -46,6 +46,9 @@ public:
     bool SetSendAllFittingClothesData();
     /// Whether a tried-on item is sold in the mall but not for sale, and, with `checkOwned`, not held either.
     bool HasNotSaleItem(bool checkOwned) const;
+    /// Puts on what was just bought to be worn, as a tap on each goods would, unless it is on already: a goods bought
+    /// from its cell's button was never tried on.
+    void TryOnBoughtCloth(const std::vector<uint32_t>& itemIds);
     /// The held copies of the tried-on items, ready to be worn.
     ClothMap GetConvertClothGroupInfo() const;
     void GetOriginClothItemList(std::vector<uint32_t>& list) const;

@@ -1,6 +1,8 @@
 /// The events of the mall: a purchase or a gift went through. All are fired at once.
 #pragma once
 
+#include <vector>
+
 #include "core/event/GameEventArgs.h"
 
 namespace Modules::Event {
@@ -10,7 +12,9 @@ struct MallBuyResEventArgs : EventOf<MallBuyResEventArgs> {
     uint8_t BuyType = 0;
     /// A count of a limited goods went up.
     bool IsRefreshStock = false;
-    FIELDS(BuyType, IsRefreshStock)
+    /// The items of the purchase's lines, in the order bought.
+    std::vector<uint32_t> BuyItemIDs;
+    FIELDS(BuyType, IsRefreshStock, BuyItemIDs)
 };
 
 struct MallSendResEventArgs : EventOf<MallSendResEventArgs> {};

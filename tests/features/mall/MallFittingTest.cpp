@@ -109,6 +109,17 @@ TEST_F(MallFitting, BuyAllTakesTheSoldPiecesNotWornAndWearingAfterwardsTakesOnly
     EXPECT_FALSE(fitting.SetSendAllFittingClothesData());
 }
 
+TEST_F(MallFitting, WhatWasBoughtToBeWornGoesOnWithTheSuitRulesAndWhatIsOnAlreadyStaysOn) {
+    Wear({{UpBody, kHood}});
+    Tap(kBackpack);
+    // The tee was bought from its cell, never tried on; the backpack was tried on and stays on; a consumable and an
+    // item that the mall does not sell change nothing.
+    fitting.TryOnBoughtCloth({kHeartTeeHeld, kBackpack, kHorn, 4242});
+    EXPECT_THAT(Fitted(), ElementsAre(Pair(Hair, kHair), Pair(Coat, kHeartTeeHeld), Pair(Pants, kPants),
+                                      Pair(Shoes, kShoes), Pair(Back, kBackpack)));
+    EXPECT_EQ(fitting.GetConvertClothGroupInfo().at(Coat), kHeartTeeHeld);
+}
+
 TEST_F(MallFitting, NotForSalePiecesStopBuyingAllUnlessHeld) {
     Wear({});
     Tap(kBobHair);

@@ -607,6 +607,7 @@ void UI_MallWnd::Leave() {
 void UI_MallWnd::OnMallBuyRes(const Event::MallBuyResEventArgs& event) {
     PATCHABLE(UI_MallWnd::OnMallBuyRes, event);
     if (event.BuyType == static_cast<uint8_t>(EBuyType::EBuyType_SaveMould)) {
+        fittingClothLogic->TryOnBoughtCloth(event.BuyItemIDs);
         Clients().CClothGroups().UpdateClothGroup(fittingClothLogic->GetConvertClothGroupInfo(), kCurrentClothGroup,
                                                   false);
     }
