@@ -51,20 +51,40 @@ void Say(Player& player, std::string_view text) {
     player.Tap("ui_chat_channel/SendMsg");
 }
 
-/// Each line's bubble reaches further past its text on the side of its tail, which the tail's root takes some of: the
-/// left for others' lines and the right, where the mirrored bubble's tail is, for the own ones.
-void ExpectTextsClearOfTheTails(std::string_view text) {
+/// The default bubble's art: its tail reaches 12 units past the body on its side, and the body's shadow 2 on the
+/// other side, 4 above and 2 below. The body's corners are rounded by 16.
+constexpr float kBubbleTail = 12;
+constexpr float kBubbleRimFar = 2;
+constexpr float kBubbleRimAbove = 4;
+constexpr float kBubbleRimBelow = 2;
+/// How far a text keeps from the body's ends, where the corners round off.
+constexpr float kTextClearOfTheEnds = 10;
+/// The longest line that the field takes; it wraps.
+constexpr const char* kLongestLine = "Meet at the fountain after the show, then we dance till dawn";
+
+/// Each line that begins with `text` lies wholly inside its bubble's body, clear of its tail and of its other end: the
+/// tail is on the left of others' lines, and on the right of the own ones, whose bubble is mirrored.
+void ExpectTextsInsideTheirBubbles(std::string_view text) {
     int lines = 0;
     for (const Engine::Node* bubble : FindNodes("ui_chat_channel/Bubble")) {
         const Engine::Handle<Engine::Node> content = bubble->Parent()->Find("Content");
-        if (!content || content->GetComponent<Engine::Label>()->PlainText().find(text) == std::string::npos) continue;
+        if (!content) continue;
+        const Engine::Label& label = *content->GetComponent<Engine::Label>();
+        const std::optional<Engine::Rect> ink = TextRect(label);
+        if (!label.PlainText().starts_with(text) || !ink) continue;
         ++lines;
-        const Engine::Rect around = ScreenRect(*bubble->GetComponent<Engine::Frame>());
-        const Engine::Rect inside = ScreenRect(*content->GetComponent<Engine::Frame>());
-        const float left = inside.x - around.x;
-        const float right = around.Max().x - inside.Max().x;
+        const Engine::Frame& frame = *bubble->GetComponent<Engine::Frame>();
+        const Engine::Rect around = ScreenRect(frame);
+        const float unit = around.height / frame.LocalRect().height;
         const bool isOwn = bubble->ToWorld({1, 0, 0}).x < bubble->ToWorld({0, 0, 0}).x;
-        EXPECT_GT(isOwn ? right : left, isOwn ? left : right) << "the text nears the tail of " << bubble->Path();
+        const float left = around.x + (isOwn ? kBubbleRimFar : kBubbleTail) * unit;
+        const float right = around.Max().x - (isOwn ? kBubbleTail : kBubbleRimFar) * unit;
+        const float towardsTail = isOwn ? right - ink->Max().x : ink->x - left;
+        const float towardsFarEnd = isOwn ? ink->x - left : right - ink->Max().x;
+        EXPECT_GE(towardsTail, kTextClearOfTheEnds * unit) << "the text nears the tail of " << bubble->Path();
+        EXPECT_GE(towardsFarEnd, kTextClearOfTheEnds * unit) << "the text nears the end of " << bubble->Path();
+        EXPECT_GE(ink->y, around.y + kBubbleRimBelow * unit) << bubble->Path();
+        EXPECT_LE(ink->Max().y, around.Max().y - kBubbleRimAbove * unit) << bubble->Path();
     }
     EXPECT_GT(lines, 0) << "no line shows " << text;
 }
@@ -147,7 +167,7 @@ TEST_F(Journey, Chat) {
         OpenChat(*this, "World");
         Say(*this, "Hello everyone #002");
         WaitForText("Hello everyone");
-        ExpectTextsClearOfTheTails("Hello everyone");
+        ExpectTextsInsideTheirBubbles("Hello everyone");
         Shot("world");
     });
     duet.Second([&] {
@@ -155,7 +175,7 @@ TEST_F(Journey, Chat) {
         EXPECT_TRUE(Shows("Stella", "ui_main/line0"));
         OpenChat(*this, "World");
         WaitUntil([] { return Shows("Hello everyone", "ui_chat_channel"); });
-        ExpectTextsClearOfTheTails("Hello everyone");
+        ExpectTextsInsideTheirBubbles("Hello everyone");
         Tap("ui_chat_channel/BtnClose");
         WaitForGone("ui_chat_channel");
     });
@@ -204,10 +224,15 @@ TEST_F(Journey, Chat) {
         UI_ChatChannelWnd::Create(orion, UI_ChatChannelWnd::DefaultDepth);
         WaitFor("ui_pop_friends");
         Say(*this, "Psst, room 3 at eight #101");
+        // A line of one letter and the longest that the field takes keep clear of their bubbles' edges as well.
+        Say(*this, "A");
+        Say(*this, kLongestLine);
         WaitUntil([&] {
             const auto whisper = Clients().CChat().GetWhisperInfoByID(duet.PartnerId());
-            return whisper && !whisper->ChatList.empty();
+            return whisper && whisper->ChatList.size() == 3;
         });
+        StepSeconds(0.5);
+        for (const char* line : {"Psst, room 3", "A", "Meet at the fountain"}) ExpectTextsInsideTheirBubbles(line);
         EXPECT_FALSE(Clients().CChat().HasUnreadMsg()) << "one's own line is read";
         Shot("whisper");
         Tap("ui_chat_channel/BtnClose");
@@ -234,6 +259,7 @@ TEST_F(Journey, Chat) {
         Tap("ui_chat_channel/ChatInput");
         WaitUntil([] { return !Clients().CChat().HasUnreadMsg(); });
         EXPECT_TRUE(Shows("Psst, room 3 at eight", "ui_chat_channel"));
+        for (const char* line : {"Psst, room 3", "A", "Meet at the fountain"}) ExpectTextsInsideTheirBubbles(line);
         Shot("unread");
         Tap("ui_chat_channel/BtnClose");
         WaitForGone("ui_chat_channel");

@@ -33,12 +33,20 @@ namespace Modules::UI {
 
 namespace {
 
-/// How far a bubble reaches past its text: on the side of its tail, which the tail's root takes some of, on the other
-/// side, below and above.
-constexpr float kBubbleTailSide = 18;
-constexpr float kBubbleFarSide = 14;
-constexpr float kBubbleBelow = 10;
-constexpr float kBubbleAbove = 10;
+/// Where a bubble's body lies within its sprite: the tail reaches 12 past the body on its side, and the body's shadow
+/// leaves 2 on the other side, 4 above and 2 below.
+constexpr float kBubbleTail = 12;
+constexpr float kBubbleRimFar = 2;
+constexpr float kBubbleRimAbove = 4;
+constexpr float kBubbleRimBelow = 2;
+/// The text's room inside the body, the same on both sides, so that it stays clear of the rounded corners whatever its
+/// length: a line of one letter is as far from the tail as from the other end.
+constexpr Vec2 kBubbleInset{12, 7};
+/// How far a bubble reaches past its text on each side.
+constexpr float kBubbleTailSide = kBubbleTail + kBubbleInset.x;
+constexpr float kBubbleFarSide = kBubbleRimFar + kBubbleInset.x;
+constexpr float kBubbleAbove = kBubbleRimAbove + kBubbleInset.y;
+constexpr float kBubbleBelow = kBubbleRimBelow + kBubbleInset.y;
 /// The gaps between the voice indicator and its text.
 constexpr float kIndicatorGap = 2;
 constexpr float kStickerScale = 0.9f;
