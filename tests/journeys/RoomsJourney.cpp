@@ -22,6 +22,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
 #include "ui/window/UIManager.h"
 
@@ -39,6 +40,8 @@ using enum ERoomType;
 constexpr int32_t kLounge = 20001;
 /// The party room look that every player may use.
 constexpr int32_t kFreePartySkin = 60001;
+/// A party room's language, as the language table numbers it.
+constexpr uint8_t kEnglish = 1;
 constexpr Engine::Vec2 kPastTheEnd{-900, 0};
 constexpr Engine::Vec2 kPastTheStart{300, 0};
 
@@ -114,33 +117,40 @@ const Exhibit kSongs(
         player.Tap("20003");
     },
     "songs");
-/// Three party rooms that the sandbox's own players opened, one of them with gifts and one behind a password.
-void OpenSomeParties(Testing::Player& player) {
-    player.sandbox.Run([](Sandbox::Game& game) {
-        Sandbox::PartyRooms& parties = game.State<Sandbox::PartyRooms>();
-        const struct {
-            const char* owner;
-            SexType sex;
-            const char* name;
-            const char* declaration;
-            bool gifts;
-            const char* password;
-        } kParties[] = {{"Coco", SexType::Girl, "Starlight Lounge", "Show dances all night!", true, ""},
-                        {"Jules", SexType::Boy, "Friday Groove", "New songs, old friends", false, ""},
-                        {"Wren", SexType::Girl, "Quiet Corner", "Friends only", false, "1234"}};
-        for (const auto& party : kParties) {
+/// A party room that one of the sandbox's own players opened.
+struct PartyOpening {
+    const char* owner;
+    SexType sex;
+    const char* name;
+    const char* declaration;
+    bool gifts = false;
+    const char* password = "";
+};
+
+void OpenParties(Testing::Player& player, std::vector<PartyOpening> parties) {
+    player.sandbox.Run([parties = std::move(parties)](Sandbox::Game& game) {
+        Sandbox::PartyRooms& rooms = game.State<Sandbox::PartyRooms>();
+        for (const PartyOpening& party : parties) {
             const Sandbox::Role& owner = Sandbox::SimulatedRoleNamed(game, party.owner, party.sex);
-            if (parties.byOwner.contains(owner.id)) continue;
+            if (rooms.byOwner.contains(owner.id)) continue;
             Sandbox::Room& room = game.State<Sandbox::Rooms>().Open(ERoomType::ERoomType_Party, kFreePartySkin);
             room.name = party.name;
             room.password = party.password;
             room.owner = owner.id;
-            parties.byOwner[owner.id] = {.roomId = room.id,
-                                         .declaration = party.declaration,
-                                         .openReward = party.gifts,
-                                         .createTime = game.NowSeconds()};
+            rooms.byOwner[owner.id] = {.roomId = room.id,
+                                       .language = kEnglish,
+                                       .declaration = party.declaration,
+                                       .openReward = party.gifts,
+                                       .createTime = game.NowSeconds()};
         }
     });
+}
+
+/// Three party rooms, one of them with gifts and one behind a password, whose declarations other clients wrote.
+void OpenSomeParties(Testing::Player& player) {
+    OpenParties(player, {{"Coco", SexType::Girl, "Starlight Lounge", "Show dances all night!", true},
+                         {"Jules", SexType::Boy, "Friday Groove", "New songs, old friends"},
+                         {"Wren", SexType::Girl, "Quiet Corner", "Friends only", false, "1234"}});
 }
 const Exhibit kParties(
     UIFlag::ui_choose_room,
@@ -318,6 +328,51 @@ TEST_F(Journey, ThePartyTabSaysWhyItIsEmptyAndNamesLanguagesInTheClientsOwn) {
     EXPECT_EQ(WhyEmpty("ui_choose_room/partyPage"), "");
     EXPECT_TRUE(Shows("英语", "ui_choose_room/lblLanguage"));
     EXPECT_FALSE(Shows("English", "ui_choose_room"));
+}
+
+// A party's card names the tags that its host chose after the tag mark, and shows no mark when the host chose none.
+TEST_F(Journey, PartyRoomCardsShowTheTagsThatTheirHostsChose) {
+    LogIn();
+    OpenParties(*this, {{"Mika", SexType::Boy, "No Tags", "-1_-1"},
+                        {"Luna", SexType::Girl, "Second Only", "-1_3"},
+                        {"Ivy", SexType::Girl, "First Only", "2_-1"},
+                        {"Remy", SexType::Boy, "Both Tags", "0_4"}});
+    UIManager::ShowUISync(UIFlag::ui_choose_room, 2);
+    WaitForText("Both Tags");
+    const struct {
+        const char* room;
+        std::vector<std::string> tags;
+    } cases[] = {{"No Tags", {}},
+                 {"Second Only", {"Singing"}},
+                 {"First Only", {"New Friends"}},
+                 {"Both Tags", {"Dancing", "Party"}}};
+    const auto cardOf = [](std::string_view room) -> const Engine::Node* {
+        for (const Engine::Node* name : FindNodes("ui_choose_room/lblRoomName")) {
+            if (name->GetComponent<Engine::Label>()->PlainText() == room) return name->Parent()->Parent().Get();
+        }
+        return nullptr;
+    };
+    for (const auto& [room, tags] : cases) {
+        const Engine::Node* card = cardOf(room);
+        ASSERT_TRUE(card) << room;
+        const Engine::Handle<Engine::Node> mark = card->FindDescendant("tagMark");
+        ASSERT_TRUE(mark) << room;
+        EXPECT_EQ(IsShown(*mark), !tags.empty()) << room;
+        std::vector<std::string> shown;
+        float after = IsShown(*mark) ? ScreenRect(*mark->GetComponent<Engine::Frame>()).Max().x : 0;
+        for (const char* slot : {"lblTag1", "lblTag2"}) {
+            const Engine::Label& label = *card->FindDescendant(slot)->GetComponent<Engine::Label>();
+            if (!IsShown(label.GetNode()) || !ShowsWords(label)) continue;
+            shown.push_back(label.PlainText());
+            // Each name stands clear of the mark and of the name before it, and the first right after the mark.
+            const Engine::Rect text = *TextRect(label);
+            EXPECT_GE(text.x, after) << room << ": " << label.PlainText();
+            if (shown.size() == 1) EXPECT_LE(text.x - after, 10) << room << ": " << label.PlainText();
+            after = text.Max().x;
+        }
+        EXPECT_EQ(shown, tags) << room;
+    }
+    Shot("tags");
 }
 
 TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {

@@ -70,15 +70,23 @@ void UI_Cell_Party::ShowUI(const RoomBriefInfo& room, UI_ChooseRoomWnd& lobby) {
     roomID = room.m_nID;
     bg1->SetActive(room.m_nScene == kHallScene);
     bg2->SetActive(room.m_nScene != kHallScene);
-    const auto [first, second] = TagsOf(room.m_strRoomDec);
-    ShowTag(*lblTag1, first);
-    ShowTag(*lblTag2, second);
+    ShowTags(TagsOf(room.m_strRoomDec));
 }
 
-void UI_Cell_Party::ShowTag(Label& label, int32_t tag) {
-    PATCHABLE(UI_Cell_Party::ShowTag, label, tag);
-    label.GetNode().SetActive(tag >= 0);
-    if (tag >= 0) label.SetText(GetRoomTagName(tag));
+void UI_Cell_Party::ShowTags(std::pair<int32_t, int32_t> tags) {
+    PATCHABLE(UI_Cell_Party::ShowTags, tags);
+    // The names stand in order from the mark on, so that a host who emptied the first slot has no gap before the
+    // second, and a host who chose none leaves no mark with nothing to name.
+    std::vector<std::string> names;
+    for (const int32_t tag : {tags.first, tags.second}) {
+        if (std::string name = GetRoomTagName(tag); !name.empty()) names.push_back(std::move(name));
+    }
+    const std::array<Label*, 2> labels{lblTag1.Get(), lblTag2.Get()};
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->GetNode().SetActive(i < names.size());
+        if (i < names.size()) labels[i]->SetText(names[i]);
+    }
+    tagMark->SetActive(!names.empty());
 }
 
 void UI_Cell_Party::HideUI() {

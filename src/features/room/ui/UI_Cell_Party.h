@@ -31,17 +31,19 @@ class UI_Cell_Party final : public Component {
 private:
     void OnCreate() override;
     void OnClickRow();
-    void ShowTag(Label& label, int32_t tag);
+    void ShowTags(std::pair<int32_t, int32_t> tags);
 
     Handle<UI_ChooseRoomWnd> wnd;
     bool isFull = false;
     uint32_t roomID = 0;
 
     Bound<Node> bg1, bg2, rewardTag, lockRoot;
+    /// The mark before the tags' names, shown while there is a name to show.
+    Bound<Node> tagMark;
     Bound<Label> lblLanguage, lblRoomNumb, lblPlayerNumb, lblRoomName, lblTag1, lblTag2;
     Bound<UI_AvatarIcon> avatarIcon;
-    FIELDS(isFull, roomID, bg1, bg2, rewardTag, lockRoot, lblLanguage, lblRoomNumb, lblPlayerNumb, lblRoomName, lblTag1,
-           lblTag2, avatarIcon)
+    FIELDS(isFull, roomID, bg1, bg2, rewardTag, lockRoot, tagMark, lblLanguage, lblRoomNumb, lblPlayerNumb, lblRoomName,
+           lblTag1, lblTag2, avatarIcon)
 };
 
 }  // namespace Modules::UI
