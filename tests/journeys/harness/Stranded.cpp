@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -32,18 +33,34 @@ bool DoesSomething(const Node& node) {
                          listener->onDragStart.IsEmpty());
 }
 
-/// Nothing that another part of the screen holds lies over the middle of the label.
+/// Whether what a touch would hit is drawn over the label: in a panel drawn later, or later among the widgets of the
+/// label's own panel. A window's mask takes the touches beside its card, and beneath what the card shows.
+bool IsDrawnOver(const Node& hit, const Label& label) {
+    const Handle<Panel> panel = hit.GetComponentInParents<Panel>();
+    if (panel != label.GetPanel()) return !panel || panel->DrawOrder() > label.GetPanel()->DrawOrder();
+    Handle<Widget> widget = hit.GetComponent<Widget>();
+    if (!widget) widget = hit.GetComponentInTree<Widget>(Node::Inactive::Skip);
+    return !widget || widget->DrawOrder() > label.DrawOrder();
+}
+
+/// Nothing that another part of the screen holds lies over the middle of the label. The scene's name plates are the
+/// scene's, a background as the rest of it: a page left bare over the capital shows the strollers' names, and a
+/// player is stranded there all the same.
 bool IsInSight(const Label& label) {
+    if (label.GetPanel()->IsInWorld()) return false;
     const Handle<Node> hit = HitArea::At(ScreenRect(label).Center()).node;
-    return !hit || label.GetNode().IsInside(*hit) || hit->IsInside(label.GetNode());
+    return !hit || label.GetNode().IsInside(*hit) || hit->IsInside(label.GetNode()) || !IsDrawnOver(*hit, label);
 }
 
 }  // namespace
 
 std::optional<std::string> StrandedScreen() {
     // A loading screen or the wait mask stands in passing, while a scene loads or a reply is awaited.
-    if (IsWaitMaskUp() || WindowsOnScreen().contains(static_cast<int>(Modules::UI::UIFlag::ui_message_loading)))
+    const std::set<int> windows = WindowsOnScreen();
+    if (IsWaitMaskUp() || windows.contains(static_cast<int>(Modules::UI::UIFlag::ui_message_loading)))
         return std::nullopt;
+    // A web page is drawn by the device over the window that holds it: what the window shows beneath is no measure.
+    if (windows.contains(static_cast<int>(Modules::UI::UIFlag::ui_service_webview))) return std::nullopt;
     for (const Label* label : ShownLabels()) {
         if (ShowsWords(*label) && IsInSight(*label)) return std::nullopt;
     }

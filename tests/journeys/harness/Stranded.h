@@ -1,7 +1,8 @@
 /// A window closed its own way, by its close button, its way back or its mask, must leave the player somewhere: a
 /// screen that shows no text and offers nothing but a way back, as a background left standing after what stood on it
 /// closed, strands them. What is shown is judged as a player sees it: a text counts where nothing of another part of
-/// the screen lies over it, and a control where a finger reaches it.
+/// the screen lies over it, and a control where a finger reaches it. The scene's name plates are the scene's, which a
+/// background left standing over it may let through; a web page is something to read, drawn by the device.
 #pragma once
 
 #include <map>
