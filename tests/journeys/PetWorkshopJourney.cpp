@@ -447,11 +447,18 @@ TEST_F(Journey, PetWindowsAreTitledAfterThemselves) {
         {UIFlag::ui_pet_system, "Pets"},    {UIFlag::ui_pet_cultivate, "Feed"}, {UIFlag::ui_pet_incubation, "Hatch"},
         {UIFlag::ui_pet_recipe, "Recipes"}, {UIFlag::ui_pet_work, "Workshop"},  {UIFlag::ui_pet_handbook, "Handbook"},
     };
+    // Each title is drawn at the size of the hub's, none shrunk to fit the hub's shorter name, and within the header.
+    std::optional<float> height;
     for (const auto& [page, title] : kTitles) {
         UI::UI_PetMain::Create(page, false);
         WaitFor(EnumName(page));
         if (IsShown("ui_help_image_text/btnClose")) Tap("ui_help_image_text/btnClose");
         EXPECT_EQ(Text("ui_pet_main/labTitle"), title) << EnumName(page);
+        const Engine::Rect text = *TextRect(*Find("ui_pet_main/labTitle").GetComponent<Engine::Label>());
+        if (!height) height = text.height;
+        EXPECT_NEAR(text.height, *height, 0.5f) << EnumName(page);
+        const Engine::Rect header = ScreenRect(*Find("ui_pet_main/header").GetComponent<Engine::Frame>());
+        EXPECT_LE(text.Max().x, header.Max().x) << EnumName(page);
     }
 }
 
