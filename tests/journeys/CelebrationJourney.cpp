@@ -6,6 +6,7 @@
 
 #include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
@@ -179,6 +180,40 @@ TEST_F(Journey, ShopEventsCelebration) {
     for (const UIFlag flag : {UIFlag::ui_activity_singer_party, UIFlag::ui_activity_limit_buy,
                               UIFlag::ui_activity_bingo, UIFlag::ui_activity_continuous_checkIn})
         EXPECT_FALSE(UIManager::ContainsShowing(flag)) << EnumName(flag) << " closed with the page";
+}
+
+// On the Flash Sale's tiles the sale mark stands beside the item's picture, and the item's days above the picture,
+// whole: neither runs into the other, in either language.
+TEST_F(Journey, ShopEventsFlashSaleKeepsItsSaleMarkBesideTheItem) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        TapText(Localize("庆典"), "ui_main");
+        WaitFor(In(kPage, "button3"));
+        Tap(In(kPage, "button3"));
+        WaitFor("ui_activity_limit_buy/offer6/mItem");
+        StepSeconds(1.2);
+        EXPECT_TRUE(Shows(Localize("永久"), "ui_activity_limit_buy/offer6/mItem")) << "the dress's days";
+        int marked = 0;
+        for (const Engine::Node* offer : FindNodes("ui_activity_limit_buy/mCellRoot")[0]->Children()) {
+            const Engine::Node* mark = offer->Find("mDisCount").Get();
+            if (!mark || !IsShown(*mark)) continue;
+            ++marked;
+            const Engine::Node& tile = *offer->Find("mItem");
+            const Engine::Rect sale = ScreenRect(*mark->GetComponent<Engine::Frame>());
+            const Engine::Rect frame = ScreenRect(*tile.GetComponent<Engine::Frame>());
+            EXPECT_FALSE(sale.Overlaps(frame)) << offer->Name();
+            const Engine::Label& days = *tile.Find("labDay")->GetComponent<Engine::Label>();
+            if (!days.GetNode().IsActiveInWorld()) continue;
+            // The days stand whole within their tile.
+            const Engine::Rect text = *TextRect(days);
+            EXPECT_GE(text.x, frame.x) << offer->Name();
+            EXPECT_LE(text.Max().x, frame.Max().x) << offer->Name();
+        }
+        EXPECT_EQ(marked, 4) << "four offers are on sale";
+        Shot(language == Language::English ? "en" : "zh");
+    }
 }
 
 }  // namespace
