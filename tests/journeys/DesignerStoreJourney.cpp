@@ -6,6 +6,7 @@
 #include "commons/items/ClientItem.h"
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/designerstore/ClientActivityDesignerStore.h"
 #include "features/activity/designerstore/DesignerStoreMessages.h"
@@ -13,6 +14,7 @@
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/ActivityTypes.h"
 #include "ui/widgets/TextureCtrl.h"
@@ -149,6 +151,30 @@ TEST_F(Journey, DesignerStore) {
     Tap(In("m_GiftStore/m_btnClose"));
     StepSeconds(0.3);
     EXPECT_FALSE(IsShown(In("m_GiftStore")));
+}
+
+// A pool's prizes read as every item's tile does: the days stand above the picture, which makes room for them, at the
+// size that they are written in, in either language.
+TEST_F(Journey, DesignerStorePrizesShowTheirDaysAboveTheirPictures) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        TapText(Localize("设计师"), "ui_main");
+        WaitFor(In("m_tabGroup/tab0"));
+        StepSeconds(1);
+        const std::vector<Engine::Label*> days = ShownLabels(In("m_gridSpecialReward/labDay"));
+        ASSERT_EQ(days.size(), 3u) << "the first pool's three prizes, each for ever";
+        for (const Engine::Label* label : days) {
+            EXPECT_EQ(label->PlainText(), Localize("永久"));
+            EXPECT_EQ(label->Layout().format.fontSize, label->FontSize()) << "shrunk to fit its tile";
+            const Engine::Node& tile = *label->GetNode().Parent();
+            const Engine::Rect picture = ScreenRect(*tile.Find("txIcon")->GetComponent<Engine::Frame>());
+            EXPECT_FALSE(TextRect(*label)->Overlaps(picture)) << tile.Parent()->Name() << "'s days over its picture";
+        }
+        EXPECT_THAT(OverlapsIn(UI::UIFlag::ui_activity_designerstore), testing::IsEmpty());
+        Shot(language == Language::English ? "en" : "zh");
+    }
 }
 
 }  // namespace
