@@ -414,5 +414,23 @@ TEST_F(Journey, WishesBetweenTwoPlayers) {
     });
 }
 
+// The club's third card stands for what is not open yet, as its look and words say: a tap tells the player so and
+// opens nothing.
+TEST_F(Journey, LuckyClubsCardForWhatIsNotOpenYetSaysSo) {
+    LogIn();
+    TapText("Wish", "ui_main");
+    WaitFor("ui_lucky_surpise_club/btnNotOpen");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Coming Soon", "ui_lucky_surpise_club/btnNotOpen"));
+    EXPECT_TRUE(Shows("More fun is on its way", "ui_lucky_surpise_club/btnNotOpen"));
+    Tap("ui_lucky_surpise_club/btnNotOpen");
+    WaitForText("This is not open yet");
+    for (const UIFlag flag : {UIFlag::ui_lucky_turning, UIFlag::ui_happy_egg})
+        EXPECT_FALSE(UIManager::ContainsShowing(flag)) << EnumName(flag);
+    EXPECT_TRUE(UIManager::ContainsShowing(UIFlag::ui_lucky_surpise_club));
+    StepSeconds(0.3);
+    Shot("notOpen");
+}
+
 }  // namespace
 }  // namespace Testing
