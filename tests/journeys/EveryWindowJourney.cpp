@@ -545,6 +545,7 @@ private:
         m_home = Here({});
         m_home.fresh = m_home.windows;
         Note("home", m_home.windows);
+        NoteLatin(m_home.windows, GivenTexts());
         for (const int window : m_home.windows) m_reachedBy.emplace(window, "the main screen");
         m_queue.push_back(m_home);
         for (const int window : m_home.windows) NoteKinds(window);
@@ -998,9 +999,19 @@ private:
                 m_texts[node.Path()] |= label->PlainText().find_first_not_of(" \n") != std::string::npos;
             }
         }
+        NoteLatin({static_cast<int>(window)}, GivenTexts());
+    }
+
+    /// What the players of the world named or wrote, which the Chinese walk reads as it stands.
+    std::vector<std::string> GivenTexts() const {
+        if (m_language != Language::Chinese) return {};
+        return m_journey.sandbox.Run([](Sandbox::Game& game) { return PlayersTexts(game); });
+    }
+
+    /// In the Chinese walk, the Latin words that the windows show but for those given.
+    void NoteLatin(const std::set<int>& windows, const std::vector<std::string>& given) {
         if (m_language != Language::Chinese || !SpeaksChinese()) return;
-        const auto given = m_journey.sandbox.Run([](Sandbox::Game& game) { return PlayersTexts(game); });
-        for (std::string& word : LatinWordsShown(EnumName(window), given)) m_latin.insert(std::move(word));
+        for (std::string& word : LatinWordsShown(windows, given)) m_latin.insert(std::move(word));
     }
 
     /// Notes what a tap opened, and queues the place it leads to if that offers something new to tap.
@@ -1105,7 +1116,9 @@ private:
         if (IsTalkative()) fmt::print("walk: dances the round that {} began\n", fmt::join(route, " > "));
         std::set<int> seen;
         std::map<std::string, int> tapped;
+        const std::vector<std::string> given = GivenTexts();
         for (int frames = 0; frames < kLongestRound && IsInARound(); frames += kRoundLooks) {
+            NoteLatin(WindowsOnScreen(), given);
             for (const int window : WindowsOnScreen()) {
                 if (!seen.insert(window).second) continue;
                 NoteLists(UIFlag(window));
@@ -1694,6 +1707,50 @@ TEST_F(Journey, EveryWindowThatNoTapOpens) {
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+/// The walk watches its rounds, so it never sees what a round shows to a player who plays: a round of each mode in the
+/// Chinese game, the keys played in time for a long combo and the others watched a while, each to its result and back
+/// to the room, is read for Latin words as the walk reads what its taps open.
+TEST_F(Journey, EveryWindowOfARoundInChinese) {
+    using enum Common::DanceModeType;
+    constexpr double kWatched = 8;
+    constexpr double kLook = 0.5;
+    ChooseLanguage(Language::Chinese);
+    std::set<std::string> latin;
+    const auto read = [&] {
+        const auto given = sandbox.Run([](Sandbox::Game& game) { return PlayersTexts(game); });
+        for (std::string& word : LatinWordsShown(WindowsOnScreen(), given)) latin.insert(std::move(word));
+    };
+    for (const Common::DanceModeType mode : {VOS, Bubble, Audition, Track}) {
+        SCOPED_TRACE(EnumName(mode));
+        DanceFloor floor(*this);
+        floor.rivals = 1;
+        floor.Enter(mode, DanceFloor::kNeonHeart, Common::DanceDifficultyLevel::Easy);
+        if (mode == VOS) {
+            floor.PlayKeysPerfectly([&] {
+                EXPECT_TRUE(IsShown("ui_dance/lblCombo")) << "half of the notes played in time make a combo";
+                read();
+                Shot("combo");
+            });
+        }
+        for (double watched = 0; watched < kWatched; watched += kLook) {
+            StepSeconds(kLook);
+            read();
+        }
+        floor.WaitForResult();
+        StepSeconds(2);
+        read();
+        Tap("ui_dance_result/btnDetails");
+        StepSeconds(kLook);
+        read();
+        if (mode == VOS) Shot("details");
+        Tap("ui_dance_result/btnClose");
+        floor.WaitForRoom();
+        read();
+    }
+    EXPECT_TRUE(latin.empty()) << "These labels of a round in the Chinese game showed Latin words:\n"
+                               << fmt::format("{}", fmt::join(latin, "\n"));
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ constexpr std::array kKeptInLatin = {
     Kept{"Discord"},
     Kept{"Google"},
     Kept{"Apple"},
+    // The judgements of a note, which the round's pop-ups spell so in every language: the results count under them.
+    Kept{"Perfect", "ui_dance_result"},
+    Kept{"Great", "ui_dance_result"},
+    Kept{"Cool", "ui_dance_result"},
+    Kept{"Miss", "ui_dance_result"},
+    Kept{"Perfect", "ui_dance_result_traincamp"},
+    Kept{"Great", "ui_dance_result_traincamp"},
+    Kept{"Cool", "ui_dance_result_traincamp"},
+    Kept{"Miss", "ui_dance_result_traincamp"},
     // The choice of a language names each in its own words, for a player who cannot read the current one.
     Kept{"English", "ui_setting"},
     Kept{"English", "ui_login"},
@@ -173,6 +182,15 @@ std::vector<std::string> LatinWordsShown(std::string_view path, const std::vecto
         const std::string labelPath = label->GetNode().Path();
         for (const std::string& word : LatinWordsIn(WithoutGivenTexts(text, given), labelPath))
             found.push_back(fmt::format("{}: '{}' in '{}'", labelPath, word, text));
+    }
+    return found;
+}
+
+std::vector<std::string> LatinWordsShown(const std::set<int>& windows, const std::vector<std::string>& playersTexts) {
+    std::vector<std::string> found;
+    for (const int window : windows) {
+        for (std::string& word : LatinWordsShown(Engine::EnumName(Modules::UI::UIFlag(window)), playersTexts))
+            found.push_back(std::move(word));
     }
     return found;
 }
