@@ -20,6 +20,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Button.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/pointer/Listener.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/activity/groupbuy/GroupBuyMessages.h"
+#include "features/function/ui/UI_LevelUp.h"
 #include "features/party/PartyMessages.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/bag/Inventory.h"
@@ -1707,6 +1709,33 @@ TEST_F(Journey, EveryWindowThatNoTapOpens) {
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+/// What a way back that strands the player is, judged as they see the screen: the level-up window's texts lie over its
+/// own mask, which takes a touch anywhere, and strand nobody; a page left with only its background and its way back
+/// over the capital, as closing the Flash Sale inside the celebration page once left it, strands them, though the
+/// strollers' name plates show through.
+TEST_F(Journey, EveryWindowStrandsOnlyOnABareBackground) {
+    constexpr std::string_view kPage = "ui_activity_celebration";
+    LogIn();
+    Modules::UI::UI_LevelUp::Create(1, 2);
+    WaitFor("ui_level_up/labNew");
+    // Once it has faded in, the mask takes every touch.
+    StepSeconds(0.5);
+    EXPECT_FALSE(AimAt(HudIcon(Common::HUDIconEnum::hud_menu_bag)).point);
+    EXPECT_EQ(StrandedScreen(), std::nullopt);
+    WaitForGone("ui_level_up");
+
+    TapText("Celebration", "ui_main");
+    Tap(fmt::format("{}/button3", kPage));
+    WaitFor("ui_activity_limit_buy/btnClose");
+    Tap("ui_activity_limit_buy/btnClose");
+    WaitForGone("ui_activity_limit_buy");
+    EXPECT_EQ(StrandedScreen(), std::nullopt);
+    Find(kPage).FindDescendant("mTempBg")->SetActive(true);
+    Step();
+    EXPECT_TRUE(std::ranges::any_of(ShownLabels(), [](const Label* label) { return label->GetPanel()->IsInWorld(); }));
+    EXPECT_THAT(StrandedScreen(), testing::Optional(testing::HasSubstr("a background")));
 }
 
 /// The walk watches its rounds, so it never sees what a round shows to a player who plays: a round of each mode in the
