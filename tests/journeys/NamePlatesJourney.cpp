@@ -1,9 +1,23 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "commons/player/ClientPlayer.h"
+#include "core/effects/FollowPosition.h"
 #include "core/event/IEventModule.h"
+#include "core/module/ClientSystemManager.h"
+#include "core/utility/Strings.h"
+#include "dance/DanceEvents.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "scene/RoomPlayerInfo.h"
+#include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/SampleStage.h"
+#include "tests/journeys/harness/Sight.h"
 #include "types/ModelShowInfo.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
@@ -15,6 +29,7 @@ namespace {
 using namespace Modules;
 using namespace Modules::UI;
 using namespace Testing;
+using testing::IsEmpty;
 
 constexpr const char* kHead = "Bip001 Head";
 
@@ -156,6 +171,54 @@ TEST_F(Journey, NamePlatesAreReusedAndNeverShared) {
     Plates().ClearAll();
     EXPECT_FALSE(plate || second);
     EXPECT_TRUE(first);
+}
+
+uint32_t OwnId() {
+    return Clients().CPlayer().RoleInfo()->RoleID;
+}
+
+/// Puts the player's plate where its text meets the middle of the top of a part of the interface, through the round's
+/// camera, by the plate's offset from the bone that it follows.
+void MovePlateOver(DanceFloor& floor, std::string_view path) {
+    const Camera& camera = *floor.Round().DanceCamera();
+    const std::vector<Node*> parts = FindNodes(path);
+    ASSERT_FALSE(parts.empty()) << path;
+    const Rect part = ScreenRect(*parts.front()->GetComponent<Frame>());
+    Billboard_Player& plate = *Plates().FindPlayerBillboard(OwnId());
+    const Vec3 at = plate.GetNode().FindDescendant("lbl_Name")->Position();
+    const Vec3 onScreen = camera.WorldToScreen(at);
+    plate.FollowPos().offsetPos += camera.ScreenToWorld({part.Center().x, part.Max().y - 12, onScreen.z}) - at;
+}
+
+float PlateAlpha() {
+    return Plates()
+        .FindPlayerBillboard(OwnId())
+        ->GetNode()
+        .FindDescendant("lbl_Name")
+        ->GetComponent<Label>()
+        ->FinalAlpha();
+}
+
+// The interface of a Keys round lies over its stage: the score list and the combo's backing, both translucent, hold
+// texts. The player's plate, brought under each of them, gives way and is seen over none of their texts; clear of
+// them, it is seen again. (Above the song's bar a plate is kept lower, under it.)
+TEST_F(Journey, NamePlatesGiveWayToTheRoundsInterface) {
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kNeonHeart, DanceDifficultyLevel::Hard);
+    Events().FireNow(nullptr, DanceComboChangeEventArgs::Create(12u, 1.05f));
+    StepSeconds(0.5);
+    ASSERT_GT(PlateAlpha(), 0.95f) << "over the stage, where nothing of the interface is";
+    const Vec3 rest = Plates().FindPlayerBillboard(OwnId())->FollowPos().offsetPos;
+    for (const char* part : {"ui_dance/dancer0/spBG", "ui_dance/combolvlObjs/backing"}) {
+        MovePlateOver(floor, part);
+        Step(15);
+        EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << part;
+        EXPECT_LT(PlateAlpha(), 0.05f) << part;
+        Shot(fmt::format("under.{}", Split(part, '/').back()));
+        Plates().FindPlayerBillboard(OwnId())->FollowPos().offsetPos = rest;
+        Step(15);
+        EXPECT_GT(PlateAlpha(), 0.95f) << "clear of " << part;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,31 @@
 
 #include "core/effects/FollowPosition.h"
 #include "core/script/Patchable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "ui/billboard/InterfaceCover.h"
 
 namespace Modules::UI {
+namespace {
+
+/// How long a plate takes to fade out of the interface's way, or back.
+constexpr float kGivingWaySeconds = 0.15f;
+/// Fainter than this, a part of a plate is not drawn.
+constexpr float kFaintest = 0.05f;
+
+/// A text, or a picture: a pill, an icon. Bare widgets only hold and place.
+bool Draws(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->Text().empty();
+    return dynamic_cast<const Sprite*>(&widget) || dynamic_cast<const Picture*>(&widget) ||
+           dynamic_cast<const Swatch*>(&widget);
+}
+
+}  // namespace
 
 REFLECT(Billboard);
 
@@ -27,6 +47,36 @@ void Billboard::Hide() {
     PATCHABLE(Billboard::Hide);
     GetNode().SetActive(false);
     Follow(nullptr, nullptr);
+    // The next owner's plate starts in sight.
+    drawn->SetAlpha(1);
+}
+
+std::optional<Rect> Billboard::DrawnRect() const {
+    PATCHABLE(Billboard::DrawnRect);
+    const Handle<Camera> camera = followPos->lookAtTrans ? followPos->lookAtTrans->GetComponent<Camera>() : nullptr;
+    if (!camera || !GetNode().IsActiveInWorld()) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    drawn->GetNode().ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
+        // Its own alpha, not that of the whole: a plate that has given way still knows where it would be drawn.
+        if (!widget.IsEnabled() || widget.Alpha() <= kFaintest || !Draws(widget)) return;
+        for (const Vec3& corner : widget.WorldCorners()) {
+            const Vec3 pixel = camera->WorldToScreen(corner);
+            if (pixel.z <= 0) continue;
+            low = glm::min(low, Vec2(pixel));
+            high = glm::max(high, Vec2(pixel));
+        }
+    });
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
+
+void Billboard::GiveWay(const InterfaceCover& cover) {
+    PATCHABLE(Billboard::GiveWay, cover);
+    const std::optional<Rect> rect = DrawnRect();
+    const float wanted = rect && cover.Meets(*rect) ? 0.0f : 1.0f;
+    if (drawn->Alpha() == wanted) return;
+    drawn->SetAlpha(MoveTowards(drawn->Alpha(), wanted, Time::Delta() / kGivingWaySeconds));
 }
 
 REFLECT(Billboard_Model);

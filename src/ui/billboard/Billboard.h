@@ -1,7 +1,10 @@
 /// Name plates: widgets that stand in the scene, hang above a node and face the camera.
 #pragma once
 
+#include <optional>
+
 #include "core/Game.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Common {
@@ -9,9 +12,12 @@ class FollowPosition;
 }
 namespace Engine {
 class Label;
-}
+class Widget;
+}  // namespace Engine
 
 namespace Modules::UI {
+
+class InterfaceCover;
 
 class Billboard : public Component {
     REFLECTED(Billboard, Component)
@@ -21,9 +27,17 @@ class Billboard : public Component {
     /// Also lets go of the target and the camera.
     virtual void Hide();
 
+    /// The pixels, from the screen's bottom left corner, round what the plate draws as the camera that it faces
+    /// shows it, however far it has given way; none while it draws nothing there.
+    std::optional<Rect> DrawnRect() const;
+    /// Fades the plate out while it meets what the interface shows, and back in once it is clear of it.
+    void GiveWay(const InterfaceCover& cover);
+
 private:
     Bound<FollowPosition> followPos;
-    FIELDS(followPos)
+    /// Holds everything that the plate draws; its alpha is the plate's giving way.
+    Bound<Widget> drawn;
+    FIELDS(followPos, drawn)
 };
 
 /// The one line over a pet, an egg, a collect point or a tool chest.

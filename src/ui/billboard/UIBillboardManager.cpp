@@ -12,6 +12,7 @@
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomPlayerInfo.h"
 #include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/InterfaceCover.h"
 #include "ui/billboard/PlayerRankBillboard.h"
 
 namespace Modules::UI {
@@ -49,7 +50,8 @@ REFLECT(UIBillboardManager);
 UIBillboardManager::UIBillboardManager()
     : playerAsset(std::make_unique<UITemplateAssetBundleItem>("PlayerBillboard")),
       modelAsset(std::make_unique<UITemplateAssetBundleItem>("ui_model_billboard")),
-      playerRankAsset(std::make_unique<UITemplateAssetBundleItem>("PlayerRankBillboard")) {
+      playerRankAsset(std::make_unique<UITemplateAssetBundleItem>("PlayerRankBillboard")),
+      cover(std::make_unique<InterfaceCover>()) {
     PATCHABLE_CONSTRUCTOR(UIBillboardManager);
 }
 
@@ -58,6 +60,7 @@ UIBillboardManager::~UIBillboardManager() = default;
 void UIBillboardManager::Init() {
     PATCHABLE(UIBillboardManager::Init);
     billboardRoot = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    interfaceRoot = World::Current().Find("UIRoot/Panel");
     playerAsset->Load();
     modelAsset->Load();
     playerRankAsset->Load();
@@ -78,6 +81,19 @@ void UIBillboardManager::ClearAll() {
     while (!dicPlayer.empty()) RecyclePlayerBillboard(dicPlayer.back().first);
     DestroyPlates(queuePlayer);
     DestroyPlates(queueModel);
+}
+
+void UIBillboardManager::Update() {
+    PATCHABLE(UIBillboardManager::Update);
+    if (!billboardRoot || !interfaceRoot || !billboardRoot->IsActiveInWorld()) return;
+    bool isGathered = false;
+    for (Node* node : billboardRoot->Children()) {
+        const Handle<Billboard> plate = node->GetComponent<Billboard>();
+        if (!plate || !node->IsActiveSelf()) continue;
+        // What the interface shows is gathered once a frame, and only while some plate is shown.
+        if (!std::exchange(isGathered, true)) cover->Gather(*interfaceRoot);
+        plate->GiveWay(*cover);
+    }
 }
 
 void UIBillboardManager::ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone) {

@@ -32,6 +32,7 @@ struct ChangeAllUIBillboardStateEventArgs : EventOf<ChangeAllUIBillboardStateEve
 namespace Modules::UI {
 
 class Billboard_Model;
+class InterfaceCover;
 class Billboard_Player;
 class PlayerRankBillboard;
 
@@ -46,6 +47,8 @@ class UIBillboardManager final : public Object {
     void Destroy();
     /// Destroys the players' plates and all free ones. Model plates that are in use stay with their owners.
     void ClearAll();
+    /// Each frame: every plate shown gives way to what the interface shows over it.
+    void Update();
 
     void ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
     // These four do nothing for a player without a plate.
@@ -69,10 +72,12 @@ private:
     Handle<Node> LookAtCamera();
 
     Handle<Node> billboardRoot;
+    Handle<Node> interfaceRoot;
     Handle<Node> lookAtCa;
     std::unique_ptr<UITemplateAssetBundleItem> playerAsset;
     std::unique_ptr<UITemplateAssetBundleItem> modelAsset;
     std::unique_ptr<UITemplateAssetBundleItem> playerRankAsset;
+    std::unique_ptr<InterfaceCover> cover;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
     std::deque<Handle<Billboard_Model>> queueModel;

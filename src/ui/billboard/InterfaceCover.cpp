@@ -1,0 +1,88 @@
+#include "ui/billboard/InterfaceCover.h"
+
+#include <algorithm>
+
+#include "core/script/Patchable.h"
+#include "engine/reflect/Class.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
+
+namespace Modules::UI {
+namespace {
+
+/// Fainter than this, a widget hides nothing.
+constexpr float kFaintest = 0.05f;
+/// The largest icon, in units of the interface: a face on a profile, or an item's picture on a large tile.
+constexpr float kLargestIcon = 160;
+/// Rectangles that share less than this, in pixels across and along, only touch.
+constexpr float kTouching = 2;
+
+bool IsFramed(const Sprite& sprite) {
+    const AtlasSprite* found = sprite.FindSprite();
+    return found && (found->border.low != Vec2(0) || found->border.high != Vec2(0));
+}
+
+/// Texts, backings of any size, and pictures or unframed sprites no larger than an icon.
+bool Covers(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->Text().empty();
+    if (dynamic_cast<const Swatch*>(&widget)) return true;
+    const Vec2 size = widget.Size();
+    const bool isIconSized = size.x <= kLargestIcon && size.y <= kLargestIcon;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) return IsFramed(*sprite) || isIconSized;
+    if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return picture->GetTexture() && isIconSized;
+    return false;
+}
+
+Rect OnScreen(const Frame& frame, const UiRoot& ui) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vec3& corner : frame.WorldCorners()) {
+        const Vec2 pixel = ui.WorldToScreen(corner);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min());
+    return Rect::FromCorners(low, glm::max(low, glm::min(a.Max(), b.Max())));
+}
+
+}  // namespace
+
+REFLECT(InterfaceCover);
+
+void InterfaceCover::Gather(const Node& root) {
+    PATCHABLE(InterfaceCover::Gather, root);
+    m_rects.clear();
+    const Handle<UiRoot> ui = UiRoot::Current();
+    if (!ui) return;
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    root.ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
+        const Handle<Panel> panel = widget.GetPanel();
+        if (!panel || !panel->IsEnabled() || panel->IsInWorld() || !widget.IsVisible()) return;
+        if (widget.FinalAlpha() <= kFaintest || !Covers(widget)) return;
+        Rect rect = OnScreen(widget, *ui);
+        // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
+        if (Intersection(screen, rect) == screen) return;
+        if (panel->Clips()) rect = Intersection(rect, OnScreen(*panel, *ui));
+        if (rect.width > kTouching && rect.height > kTouching) m_rects.push_back(rect);
+    });
+}
+
+bool InterfaceCover::Meets(const Rect& rect) const {
+    PATCHABLE(InterfaceCover::Meets, rect);
+    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) {
+        const Rect shared = Intersection(rect, covered);
+        return shared.width > kTouching && shared.height > kTouching;
+    });
+}
+
+}  // namespace Modules::UI

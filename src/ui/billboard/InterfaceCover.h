@@ -1,0 +1,37 @@
+/// Where the interface shows something on the screen: its backings (the cards, glass and pills that hold its texts),
+/// its texts and its icons.
+///
+/// The scene's name plates are drawn with the scene, beneath the interface, and the interface's backings are
+/// translucent so that the scene shows through them; a plate's bright text would show through as well and run into
+/// what they hold, and a bare text or icon of the interface would be drawn over a plate's text. So a plate gives way
+/// wherever it meets what this gathers. Large pictures and unframed sprites that are not icons (a page's artwork, a
+/// round's lanes and the picture of its notes) belong with the scene, and so does a shade that dims the whole screen
+/// behind a box: they count for nothing here.
+#pragma once
+
+#include <vector>
+
+#include "core/Game.h"
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
+#include "engine/reflect/Fields.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Modules::UI {
+
+class InterfaceCover final : public Object {
+    REFLECTED(InterfaceCover, Object)
+
+    /// Gathers it as the interface below `root` stands now, in pixels from the screen's bottom left corner.
+    void Gather(const Node& root);
+    /// Whether the rectangle, in the same pixels, shares more than an edge with it.
+    bool Meets(const Rect& rect) const;
+
+private:
+    std::vector<Rect> m_rects;
+};
+
+}  // namespace Modules::UI

@@ -1,0 +1,136 @@
+#include "tests/journeys/harness/PlatesOverInterface.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/effects/FollowPosition.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "tests/journeys/harness/Sight.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+/// Fainter than this, a widget is not seen.
+constexpr float kFaintest = 0.05f;
+/// The screen's height in the interface's units, and the largest icon in them: a face, or an item's picture.
+constexpr float kDesignHeight = 720;
+constexpr float kLargestIcon = 160;
+/// Rectangles that share less than this, in pixels across and along, only touch.
+constexpr float kTouching = 2;
+
+struct Seen {
+    Rect rect;
+    std::string what;
+};
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min());
+    return Rect::FromCorners(low, glm::max(low, glm::min(a.Max(), b.Max())));
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    const Rect shared = Intersection(a, b);
+    return shared.width > kTouching && shared.height > kTouching;
+}
+
+bool IsSeen(const Widget& widget) {
+    const Handle<Panel> panel = widget.GetPanel();
+    return widget.GetNode().IsActiveInWorld() && widget.IsEnabled() && widget.FinalAlpha() > kFaintest && panel &&
+           panel->IsEnabled();
+}
+
+/// Whether it is a picture, or a sprite without a frame's border, no larger than an icon.
+bool IsIcon(const Widget& widget) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+        const AtlasSprite* found = sprite->FindSprite();
+        if (!found || found->border.low != Vec2(0) || found->border.high != Vec2(0)) return false;
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&widget); !picture || !picture->GetTexture()) {
+        return false;
+    }
+    const Rect rect = ScreenRect(widget);
+    const float largest = kLargestIcon * Screen::Size().y / kDesignHeight;
+    return rect.width <= largest && rect.height <= largest;
+}
+
+/// A label's characters, or an icon, where the screen and its panels let it show.
+std::optional<Seen> InterfaceItem(const Widget& widget) {
+    if (!IsSeen(widget) || !widget.IsVisible() || widget.GetPanel()->IsInWorld()) return std::nullopt;
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    const std::optional<Rect> rect = label            ? TextRect(*label)
+                                     : IsIcon(widget) ? std::optional(ScreenRect(widget))
+                                                      : std::nullopt;
+    if (!rect) return std::nullopt;
+    Rect shown = Intersection(*rect, Rect::FromCorners({0, 0}, Screen::Size()));
+    for (const Node* at = &widget.GetNode(); at; at = at->Parent().Get()) {
+        const Handle<Panel> panel = at->GetComponent<Panel>();
+        if (panel && panel->Clips()) shown = Intersection(shown, ScreenRect(*panel));
+    }
+    if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+    const std::string what = label && ShowsWords(*label) ? fmt::format("'{}'", label->PlainText()) : "an icon";
+    return Seen{shown, fmt::format("{} ({})", what, widget.GetNode().Path())};
+}
+
+/// What a plate draws that is seen, through the camera that it faces: its texts' characters and its pills.
+std::optional<Seen> PlateDrawn(const Node& plate) {
+    const Handle<Common::FollowPosition> follow = plate.GetComponent<Common::FollowPosition>();
+    const Handle<Camera> camera = follow && follow->lookAtTrans ? follow->lookAtTrans->GetComponent<Camera>() : nullptr;
+    if (!camera) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    std::string name;
+    const auto take = [&](const Node& node, const Rect& local) {
+        for (const Vec2 corner :
+             {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+            const Vec3 pixel = camera->WorldToScreen(node.ToWorld(Vec3(corner, 0)));
+            if (pixel.z <= 0) continue;
+            low = glm::min(low, Vec2(pixel));
+            high = glm::max(high, Vec2(pixel));
+        }
+    };
+    for (const Widget* widget : plate.GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
+        if (!IsSeen(*widget)) continue;
+        if (const auto* label = dynamic_cast<const Label*>(widget)) {
+            for (const CharacterBox& box : label->CharacterBoxes()) take(label->GetNode(), box.rect);
+            if (name.empty()) name = label->PlainText();
+        } else if (dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Picture*>(widget)) {
+            take(widget->GetNode(), widget->LocalRect());
+        }
+    }
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    return Seen{Rect::FromCorners(low, high), fmt::format("the plate '{}' ({})", name, plate.Path())};
+}
+
+}  // namespace
+
+std::vector<std::string> PlatesOverInterface() {
+    const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    const Handle<Node> interface = World::Current().Find("UIRoot/Panel");
+    if (!plates || !interface || !plates->IsActiveInWorld()) return {};
+    std::vector<Seen> items;
+    interface->ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&items](const Widget& widget) {
+        if (std::optional<Seen> item = InterfaceItem(widget)) items.push_back(std::move(*item));
+    });
+    std::vector<std::string> found;
+    for (const Node* plate : plates->Children()) {
+        if (!plate->IsActiveSelf()) continue;
+        const std::optional<Seen> drawn = PlateDrawn(*plate);
+        if (!drawn) continue;
+        for (const Seen& item : items) {
+            if (Meet(drawn->rect, item.rect)) found.push_back(fmt::format("{} over {}", drawn->what, item.what));
+        }
+    }
+    return found;
+}
+
+}  // namespace Testing
