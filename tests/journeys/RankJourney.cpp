@@ -15,6 +15,7 @@
 #include "sandbox/rank/Scores.h"
 #include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
 
@@ -24,6 +25,7 @@ namespace {
 using namespace Testing;
 using namespace Network;
 using enum ERankingType;
+using testing::IsEmpty;
 
 /// A hall with a leader of each of the five rankings, the player among them, and more spenders than a page holds.
 void Leads(Sandbox::Game& game, Sandbox::Role& role) {
@@ -96,6 +98,25 @@ TEST_F(Journey, RankHallRingStandsAtEqualStepsAndFollowsTheFinger) {
     before = RingDegrees();
     StepSeconds(1);
     EXPECT_NEAR(Turned(before, RingDegrees()), 10, 0.5f) << "by itself again";
+}
+
+// The hall's plates stand one behind another as the ring turns. All round the ring, a farther plate gives way to a
+// nearer one that it would run into, and none is seen over the window's tabs and buttons.
+TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
+    LogIn(Leads);
+    UI::UI_RankWnd::CreateWnd();
+    WaitFor("ui_rank");
+    WaitUntil(HallHasLoaded);
+    StepSeconds(0.5);
+    // Held by a finger, the ring stands still between the turns.
+    constexpr int kTurns = 36;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-20, 0), false));
+        StepSeconds(0.3);
+        EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+        EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+        if (turn == 0) Shot("plates");
+    }
 }
 
 // The club board ranks the clubs that the club list shows, though the player has not looked at that list, by fame;

@@ -364,6 +364,18 @@ TextFormat Label::Format() const {
     return format;
 }
 
+Rect Label::PrintedRect() const {
+    const size_t lines = Layout().lines.size();
+    if (lines == 0) return {LocalRect().Center().x, LocalRect().Center().y, 0, 0};
+    const Rect first = LineRect(0);
+    Vec2 low = first.Min(), high = first.Max();
+    for (size_t line = 1; line < lines; ++line) {
+        low = glm::min(low, LineRect(line).Min());
+        high = glm::max(high, LineRect(line).Max());
+    }
+    return Rect::FromCorners(low, high);
+}
+
 Rect Label::LineRect(size_t line) const {
     return LineRectIn(Layout(), LocalRect(), line);
 }

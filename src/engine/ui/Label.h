@@ -67,6 +67,8 @@ class Label final : public Widget {
     Vec2 Size() const override;
     /// The room that the text itself takes.
     Vec2 PrintedSize() const;
+    /// Where its lines lie, in the space of its node: narrower than the label where the text is, aligned as it is.
+    Rect PrintedRect() const;
     const TextLayout& Layout() const;
     /// The width of a character at the label's font size, without spacing.
     float Advance(char32_t character) const;

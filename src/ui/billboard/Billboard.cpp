@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
-#include "ui/billboard/InterfaceCover.h"
 
 namespace Modules::UI {
 namespace {
@@ -49,6 +48,7 @@ void Billboard::Hide() {
     Follow(nullptr, nullptr);
     // The next owner's plate starts in sight.
     drawn->SetAlpha(1);
+    m_isGivingWay = false;
 }
 
 std::optional<Rect> Billboard::DrawnRect() const {
@@ -60,8 +60,11 @@ std::optional<Rect> Billboard::DrawnRect() const {
     drawn->GetNode().ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
         // Its own alpha, not that of the whole: a plate that has given way still knows where it would be drawn.
         if (!widget.IsEnabled() || widget.Alpha() <= kFaintest || !Draws(widget)) return;
-        for (const Vec3& corner : widget.WorldCorners()) {
-            const Vec3 pixel = camera->WorldToScreen(corner);
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        const Rect local = label ? label->PrintedRect() : widget.LocalRect();
+        for (const Vec2 corner :
+             {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+            const Vec3 pixel = camera->WorldToScreen(widget.GetNode().ToWorld(Vec3(corner, 0)));
             if (pixel.z <= 0) continue;
             low = glm::min(low, Vec2(pixel));
             high = glm::max(high, Vec2(pixel));
@@ -71,12 +74,28 @@ std::optional<Rect> Billboard::DrawnRect() const {
     return Rect::FromCorners(low, high);
 }
 
-void Billboard::GiveWay(const InterfaceCover& cover) {
-    PATCHABLE(Billboard::GiveWay, cover);
-    const std::optional<Rect> rect = DrawnRect();
-    const float wanted = rect && cover.Meets(*rect) ? 0.0f : 1.0f;
+std::optional<float> Billboard::Distance() const {
+    PATCHABLE(Billboard::Distance);
+    if (!followPos->lookAtTrans) return std::nullopt;
+    return glm::distance(followPos->lookAtTrans->Position(), GetNode().Position());
+}
+
+bool Billboard::GivesWayToNearer() const {
+    PATCHABLE(Billboard::GivesWayToNearer);
+    return false;
+}
+
+void Billboard::GiveWay(bool isInTheWay) {
+    PATCHABLE(Billboard::GiveWay, isInTheWay);
+    m_isGivingWay = isInTheWay;
+    const float wanted = isInTheWay ? 0.0f : 1.0f;
     if (drawn->Alpha() == wanted) return;
     drawn->SetAlpha(MoveTowards(drawn->Alpha(), wanted, Time::Delta() / kGivingWaySeconds));
+}
+
+bool Billboard::IsInSight() const {
+    PATCHABLE(Billboard::IsInSight);
+    return !m_isGivingWay;
 }
 
 REFLECT(Billboard_Model);

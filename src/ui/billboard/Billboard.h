@@ -17,8 +17,6 @@ class Widget;
 
 namespace Modules::UI {
 
-class InterfaceCover;
-
 class Billboard : public Component {
     REFLECTED(Billboard, Component)
 
@@ -30,14 +28,23 @@ class Billboard : public Component {
     /// The pixels, from the screen's bottom left corner, round what the plate draws as the camera that it faces
     /// shows it, however far it has given way; none while it draws nothing there.
     std::optional<Rect> DrawnRect() const;
-    /// Fades the plate out while it meets what the interface shows, and back in once it is clear of it.
-    void GiveWay(const InterfaceCover& cover);
+    /// From the camera that it faces, in metres; none without one.
+    std::optional<float> Distance() const;
+    /// Whether a plate that meets a nearer plate of its kind on the screen gives way to it, where plates stand one
+    /// behind another and their texts would run into each other.
+    virtual bool GivesWayToNearer() const;
+    /// Fades the plate out while it is in the way, and back in once it is not.
+    void GiveWay(bool isInTheWay);
+    /// Whether it shows, or is coming back into sight.
+    bool IsInSight() const;
 
 private:
     Bound<FollowPosition> followPos;
     /// Holds everything that the plate draws; its alpha is the plate's giving way.
     Bound<Widget> drawn;
     FIELDS(followPos, drawn)
+
+    bool m_isGivingWay = false;
 };
 
 /// The one line over a pet, an egg, a collect point or a tool chest.

@@ -39,15 +39,21 @@ bool Covers(const Widget& widget) {
     return false;
 }
 
-Rect OnScreen(const Frame& frame, const UiRoot& ui) {
+Rect OnScreen(const Node& node, const Rect& local, const UiRoot& ui) {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
-    for (const Vec3& corner : frame.WorldCorners()) {
-        const Vec2 pixel = ui.WorldToScreen(corner);
+    for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+        const Vec2 pixel = ui.WorldToScreen(node.ToWorld(Vec3(corner, 0)));
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
     return Rect::FromCorners(low, high);
+}
+
+/// A label's text, where it is printed; any other widget's rectangle.
+Rect Drawn(const Widget& widget) {
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    return label ? label->PrintedRect() : widget.LocalRect();
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -69,20 +75,23 @@ void InterfaceCover::Gather(const Node& root) {
         const Handle<Panel> panel = widget.GetPanel();
         if (!panel || !panel->IsEnabled() || panel->IsInWorld() || !widget.IsVisible()) return;
         if (widget.FinalAlpha() <= kFaintest || !Covers(widget)) return;
-        Rect rect = OnScreen(widget, *ui);
+        Rect rect = OnScreen(widget.GetNode(), Drawn(widget), *ui);
         // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
         if (Intersection(screen, rect) == screen) return;
-        if (panel->Clips()) rect = Intersection(rect, OnScreen(*panel, *ui));
+        if (panel->Clips()) rect = Intersection(rect, OnScreen(panel->GetNode(), panel->LocalRect(), *ui));
         if (rect.width > kTouching && rect.height > kTouching) m_rects.push_back(rect);
     });
 }
 
 bool InterfaceCover::Meets(const Rect& rect) const {
     PATCHABLE(InterfaceCover::Meets, rect);
-    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) {
-        const Rect shared = Intersection(rect, covered);
-        return shared.width > kTouching && shared.height > kTouching;
-    });
+    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return Meet(rect, covered); });
+}
+
+bool InterfaceCover::Meet(const Rect& one, const Rect& other) {
+    PATCHABLE_STATIC(InterfaceCover::Meet, one, other);
+    const Rect shared = Intersection(one, other);
+    return shared.width > kTouching && shared.height > kTouching;
 }
 
 }  // namespace Modules::UI

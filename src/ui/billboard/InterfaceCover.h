@@ -29,6 +29,8 @@ class InterfaceCover final : public Object {
     void Gather(const Node& root);
     /// Whether the rectangle, in the same pixels, shares more than an edge with it.
     bool Meets(const Rect& rect) const;
+    /// Whether two rectangles share more than an edge.
+    static bool Meet(const Rect& one, const Rect& other);
 
 private:
     std::vector<Rect> m_rects;

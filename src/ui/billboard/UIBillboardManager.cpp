@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomPlayerInfo.h"
+#include "ui/billboard/Billboard.h"
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/InterfaceCover.h"
 #include "ui/billboard/PlayerRankBillboard.h"
@@ -85,14 +86,26 @@ void UIBillboardManager::ClearAll() {
 
 void UIBillboardManager::Update() {
     PATCHABLE(UIBillboardManager::Update);
+    shown.clear();
     if (!billboardRoot || !interfaceRoot || !billboardRoot->IsActiveInWorld()) return;
-    bool isGathered = false;
     for (Node* node : billboardRoot->Children()) {
-        const Handle<Billboard> plate = node->GetComponent<Billboard>();
-        if (!plate || !node->IsActiveSelf()) continue;
-        // What the interface shows is gathered once a frame, and only while some plate is shown.
-        if (!std::exchange(isGathered, true)) cover->Gather(*interfaceRoot);
-        plate->GiveWay(*cover);
+        Billboard* plate = node->IsActiveSelf() ? node->GetComponent<Billboard>().Get() : nullptr;
+        if (!plate) continue;
+        shown.push_back(
+            {plate, plate->FollowPos().lookAtTrans.Get(), plate->DrawnRect(), plate->Distance().value_or(0)});
+    }
+    // What the interface shows is gathered once a frame, and only while some plate is shown.
+    if (shown.empty()) return;
+    cover->Gather(*interfaceRoot);
+    for (const ShownPlate& one : shown) {
+        bool isInTheWay = one.rect && cover->Meets(*one.rect);
+        if (!isInTheWay && one.rect && one.plate->GivesWayToNearer()) {
+            isInTheWay = std::ranges::any_of(shown, [&one](const ShownPlate& other) {
+                return other.camera == one.camera && other.distance < one.distance && other.rect &&
+                       other.plate->IsInSight() && InterfaceCover::Meet(*one.rect, *other.rect);
+            });
+        }
+        one.plate->GiveWay(isInTheWay);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/event/GameEventArgs.h"
 #include "engine/base/Math.h"
@@ -31,6 +33,7 @@ struct ChangeAllUIBillboardStateEventArgs : EventOf<ChangeAllUIBillboardStateEve
 
 namespace Modules::UI {
 
+class Billboard;
 class Billboard_Model;
 class InterfaceCover;
 class Billboard_Player;
@@ -47,7 +50,8 @@ class UIBillboardManager final : public Object {
     void Destroy();
     /// Destroys the players' plates and all free ones. Model plates that are in use stay with their owners.
     void ClearAll();
-    /// Each frame: every plate shown gives way to what the interface shows over it.
+    /// Each frame: every plate shown gives way to what the interface shows over it, and one that gives way to nearer
+    /// plates to those that it meets.
     void Update();
 
     void ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
@@ -78,6 +82,15 @@ private:
     std::unique_ptr<UITemplateAssetBundleItem> modelAsset;
     std::unique_ptr<UITemplateAssetBundleItem> playerRankAsset;
     std::unique_ptr<InterfaceCover> cover;
+    /// The plates shown in the last frame, kept with their memory.
+    struct ShownPlate {
+        Billboard* plate = nullptr;
+        /// That it faces.
+        const Node* camera = nullptr;
+        std::optional<Rect> rect;
+        float distance = 0;
+    };
+    std::vector<ShownPlate> shown;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
     std::deque<Handle<Billboard_Model>> queueModel;

@@ -81,11 +81,22 @@ std::optional<Seen> InterfaceItem(const Widget& widget) {
     return Seen{shown, fmt::format("{} ({})", what, widget.GetNode().Path())};
 }
 
+/// Whether what the camera draws onto the screen stays there, rather than a later camera's clearing drawing over it,
+/// as the rank hall's camera does over the scene's.
+bool StaysOnTheScreen(const Camera& camera) {
+    const std::vector<Camera*> cameras = Camera::All();
+    const auto at = std::ranges::find(cameras, &camera);
+    if (at == cameras.end() || camera.target) return false;
+    return std::none_of(at + 1, cameras.end(), [](const Camera* later) {
+        return !later->target && (later->clearMode == ClearMode::Sky || later->clearMode == ClearMode::Color);
+    });
+}
+
 /// What a plate draws that is seen, through the camera that it faces: its texts' characters and its pills.
 std::optional<Seen> PlateDrawn(const Node& plate) {
     const Handle<Common::FollowPosition> follow = plate.GetComponent<Common::FollowPosition>();
     const Handle<Camera> camera = follow && follow->lookAtTrans ? follow->lookAtTrans->GetComponent<Camera>() : nullptr;
-    if (!camera) return std::nullopt;
+    if (!camera || !StaysOnTheScreen(*camera)) return std::nullopt;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
     std::string name;
@@ -111,6 +122,16 @@ std::optional<Seen> PlateDrawn(const Node& plate) {
     return Seen{Rect::FromCorners(low, high), fmt::format("the plate '{}' ({})", name, plate.Path())};
 }
 
+/// What each plate shown draws that is seen.
+std::vector<Seen> SeenPlates(const Node& plates) {
+    std::vector<Seen> seen;
+    for (const Node* plate : plates.Children()) {
+        if (!plate->IsActiveSelf()) continue;
+        if (std::optional<Seen> drawn = PlateDrawn(*plate)) seen.push_back(std::move(*drawn));
+    }
+    return seen;
+}
+
 }  // namespace
 
 std::vector<std::string> PlatesOverInterface() {
@@ -122,12 +143,23 @@ std::vector<std::string> PlatesOverInterface() {
         if (std::optional<Seen> item = InterfaceItem(widget)) items.push_back(std::move(*item));
     });
     std::vector<std::string> found;
-    for (const Node* plate : plates->Children()) {
-        if (!plate->IsActiveSelf()) continue;
-        const std::optional<Seen> drawn = PlateDrawn(*plate);
-        if (!drawn) continue;
+    for (const Seen& plate : SeenPlates(*plates)) {
         for (const Seen& item : items) {
-            if (Meet(drawn->rect, item.rect)) found.push_back(fmt::format("{} over {}", drawn->what, item.what));
+            if (Meet(plate.rect, item.rect)) found.push_back(fmt::format("{} over {}", plate.what, item.what));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> PlatesOverPlates() {
+    const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    if (!plates || !plates->IsActiveInWorld()) return {};
+    const std::vector<Seen> seen = SeenPlates(*plates);
+    std::vector<std::string> found;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            if (Meet(seen[i].rect, seen[j].rect))
+                found.push_back(fmt::format("{} over {}", seen[i].what, seen[j].what));
         }
     }
     return found;

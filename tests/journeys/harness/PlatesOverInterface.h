@@ -13,4 +13,8 @@ namespace Testing {
 /// "the plate 'Stella' (path) over 'Stella' (path)".
 std::vector<std::string> PlatesOverInterface();
 
+/// Each two seen plates whose drawn rectangles lie over each other, as "the plate 'Vera' (path) over the plate 'Jules'
+/// (path)": where plates stand one behind another, as on the rank hall's ring, their texts run into each other.
+std::vector<std::string> PlatesOverPlates();
+
 }  // namespace Testing
