@@ -22,6 +22,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "tests/support/ToneCapture.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/UIManager.h"
@@ -123,6 +124,12 @@ TEST_F(Journey, PartyRoom) {
         EXPECT_NE(Clients().CParty().SelfPartyRoomID, 0u);
         // The host arrives in the middle of the floor, within the dance area.
         WaitUntil([] { return SceneParty::Current()->IsSelfInDanceArea(); });
+        // The chat strip says why it is empty where its first line comes, clear of the joystick.
+        WaitFor("joystickObj");
+        EXPECT_EQ(WhyEmpty("ui_chat_simple"), "Nobody has spoken in the party yet.");
+        const std::vector<Engine::Label*> note = ShownLabels("ui_chat_simple/emptyNote");
+        ASSERT_EQ(note.size(), 1u);
+        EXPECT_FALSE(TextRect(*note[0])->Overlaps(ScreenRect(*Find("joystickObj").GetComponent<Engine::Frame>())));
     });
 
     // The guest finds the room on the lobby's party tab, under its tags, and comes in as audience.
@@ -136,6 +143,14 @@ TEST_F(Journey, PartyRoom) {
         EXPECT_TRUE(IsShown("roomTips"));
         // The audience has no avatar to walk with: the tip tells of the seats that take a player onto the floor.
         EXPECT_THAT(Text("roomTips"), testing::StartsWith("Tap a free + seat"));
+        // It stands clear of the chat strip, whose lines come from its top, and of the seats that it tells of.
+        const Engine::Rect tip = *TextRect(*Find("ui_party_room/roomTips").GetComponent<Engine::Label>());
+        EXPECT_FALSE(tip.Overlaps(ScreenRect(*Find("ui_chat_simple/commonDFSSV").GetComponent<Engine::Frame>())));
+        for (const char* part : {"ui_party_room/playerInfoRoot", "ui_party_room/spOperatingBtn"}) {
+            for (const Engine::Node* seat : FindNodes(part)) {
+                EXPECT_FALSE(tip.Overlaps(ScreenRect(*seat->GetComponent<Engine::Frame>()))) << seat->Path();
+            }
+        }
         EXPECT_GE(Room().GetPlayerByID(self)->m_nRoomPos, 8);
         EXPECT_FALSE(HasAvatar(self)) << "the audience has no avatar";
         EXPECT_TRUE(HasAvatar(host));
