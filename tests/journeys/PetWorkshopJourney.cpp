@@ -446,6 +446,7 @@ TEST_F(Journey, PetWindowsAreTitledAfterThemselves) {
     const std::pair<UIFlag, std::string_view> kTitles[] = {
         {UIFlag::ui_pet_system, "Pets"},    {UIFlag::ui_pet_cultivate, "Feed"}, {UIFlag::ui_pet_incubation, "Hatch"},
         {UIFlag::ui_pet_recipe, "Recipes"}, {UIFlag::ui_pet_work, "Workshop"},  {UIFlag::ui_pet_handbook, "Handbook"},
+        {UIFlag::ui_pet_ascension, "Grow"},
     };
     // Each title is drawn at the size of the hub's, none shrunk to fit the hub's shorter name, and within the header.
     std::optional<float> height;

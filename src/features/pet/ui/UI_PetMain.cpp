@@ -24,7 +24,7 @@ UIFlag ReplacedBy(UIFlag shown) {
     }
 }
 
-/// The frame's title names the pet window that shows, as the hub's button to it does.
+/// The frame's title names the pet window that shows, as the button to it does.
 std::string_view TitleOf(UIFlag shown) {
     switch (shown) {
         case UIFlag::ui_pet_cultivate: return "喂养";
@@ -32,6 +32,7 @@ std::string_view TitleOf(UIFlag shown) {
         case UIFlag::ui_pet_recipe: return "配方";
         case UIFlag::ui_pet_work: return "工坊";
         case UIFlag::ui_pet_handbook: return "图鉴";
+        case UIFlag::ui_pet_ascension: return "升级进阶";
         default: return "幻宠";
     }
 }
