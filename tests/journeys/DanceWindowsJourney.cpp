@@ -192,12 +192,17 @@ TEST_F(Journey, DanceRanking) {
     const auto score = [&](int seat, int32_t total, uint16_t round) {
         Fire<SyncDanceScoreEventArgs>(dancers.at(seat)->m_nRoleID, total, round);
     };
+    // The names from the top, each with its rank mark where that is not the mark of its row.
     const auto order = [&] {
         StepSeconds(0.5);
         std::vector<Label*> names = ShownLabels("cellPlayers/lblName");
         std::ranges::sort(names, std::greater(), [](const Label* name) { return name->GetNode().Position().y; });
         std::string text;
-        for (const Label* name : names) text += name->PlainText() + " ";
+        for (size_t row = 0; row < names.size(); ++row) {
+            const Node& cell = *names[row]->GetNode().Parent();
+            const std::string mark = cell.Find("spRank")->GetComponent<Sprite>()->SpriteName();
+            text += names[row]->PlainText() + (mark == fmt::format("dance/text_{}", row + 1) ? " " : "(" + mark + ") ");
+        }
         return text;
     };
     Open(*this, UIFlag::ui_dance);
@@ -234,6 +239,21 @@ TEST_F(Journey, DanceRanking) {
     EXPECT_EQ(Find("dancer1/spRank").GetComponent<Sprite>()->SpriteName(), "dance/text_1");
     Fire<NotifyDancingKickEventArgs>(std::vector{dancers[1]->m_nRoleID});
     EXPECT_EQ(order(), "Stella ");
+
+    // The next round in the room begins in the room's order, whatever order the last one ended in.
+    UIManager::HideUIWnd(UIFlag::ui_dance);
+    Open(*this, UIFlag::ui_dance);
+    EXPECT_EQ(order(), "Stella Mika Theo ");
+    score(1, 901, 1);
+    score(0, 900, 1);
+    StepSeconds(5);
+    EXPECT_EQ(order(), "Mika Stella Theo ") << "one point apart";
+    score(2, 901, 2);
+    StepSeconds(5);
+    EXPECT_EQ(order(), "Mika Theo Stella ") << "equal scores keep their order";
+    score(2, 902, 3);
+    StepSeconds(5);
+    EXPECT_EQ(order(), "Theo Mika Stella ");
 }
 
 TEST_F(Journey, DanceQuitButton) {

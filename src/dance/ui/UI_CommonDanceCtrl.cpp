@@ -68,6 +68,12 @@ void UI_Cell_DancePlayer::RefreshScoreValue(int score) {
     lblScore->SetText(std::to_string(score));
 }
 
+void UI_Cell_DancePlayer::StandAt(int row, float rowHeight) {
+    PATCHABLE(UI_Cell_DancePlayer::StandAt, row, rowHeight);
+    PositionTween::Begin(GetNode(), 0, {0, -rowHeight * static_cast<float>(row), 0});
+    RefreshRankLabel(row);
+}
+
 void UI_Cell_DancePlayer::PlayMoveAnimation(const Vec3& pos) {
     PATCHABLE(UI_Cell_DancePlayer::PlayMoveAnimation, pos);
     if (GetNode().IsActiveSelf()) PositionTween::Begin(GetNode(), kSlideSeconds, pos);
@@ -90,11 +96,15 @@ void UI_CommonDanceCtrl::OnShow() {
 
     const auto dancers = RankedDancers();
     for (size_t i = 0; i < cellPlayers.size(); ++i) {
+        UI_Cell_DancePlayer& cell = *cellPlayers[i];
         if (i < dancers.size() && dancers[i]) {
-            cellPlayers[i]->Show(*dancers[i]);
+            cell.Show(*dancers[i]);
         } else {
-            cellPlayers[i]->Hide();
+            cell.Hide();
         }
+        // A check moves only the cells whose rank changes, so each one starts in its own row with its row's mark: the
+        // last round left them where its order put them, and a dancer who led it would still stand first.
+        cell.StandAt(static_cast<int>(i), cellHeight);
     }
     tempCells.assign(cellPlayers.begin(), cellPlayers.end());
     // The ranks are checked in the song, which should take no memory.

@@ -28,6 +28,8 @@ class UI_Cell_DancePlayer final : public Component {
     /// The share of the round that has been danced. It never goes back.
     void RefreshProgressRatio(float ratio);
     void RefreshScoreValue(int score);
+    /// At once, in the row counted from the top, marked with its rank.
+    void StandAt(int row, float rowHeight);
     void PlayMoveAnimation(const Vec3& pos);
     /// Ranks count from 0.
     void RefreshRankLabel(int rank);
