@@ -3,6 +3,8 @@
 #include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
+#include "engine/base/Utf8.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
@@ -36,6 +38,25 @@ void WithValue(Sandbox::Game& game, Sandbox::Role& role) {
 
 Modules::Client::ClientRoomData& Room() {
     return Clients().CRoom().CurrRoomData();
+}
+
+/// A gift's line over the hall holds its icon in the gap that its text leaves, clear of every character around it.
+void ExpectTheIconInItsGap(const Player& player, std::string_view tip) {
+    const Engine::Node& line = player.Find(fmt::format("giftEffectRoot/{}/lblContent", tip));
+    const Engine::Node& icon = *line.FindDescendant("txIcon");
+    ASSERT_TRUE(IsShown(icon)) << tip;
+    // The icon is the label's child, so both are measured in the label's space.
+    Engine::Rect drawn = icon.GetComponent<Engine::Frame>()->LocalRect();
+    drawn.x += icon.LocalPosition().x;
+    drawn.y += icon.LocalPosition().y;
+    const Engine::Label& text = *line.GetComponent<Engine::Label>();
+    for (const Engine::CharacterBox& box : text.CharacterBoxes()) {
+        size_t offset = box.offset;
+        const char32_t character = Engine::Utf8::Next(text.Text(), offset);
+        if (character == U' ' || character == U'\u3000') continue;
+        EXPECT_FALSE(drawn.Overlaps(box.rect))
+            << tip << ": the icon covers '" << text.Text().substr(box.offset, offset - box.offset) << "'";
+    }
 }
 
 void WaitForParty(Testing::Player& player) {
@@ -157,6 +178,7 @@ TEST_F(Journey, PartyGifts) {
         WaitUntil([&] { return IsShown("giftEffectRoot/txEffect"); });
         EXPECT_TRUE(IsShown("giftEffectRoot/giftTip0"));
         StepSeconds(0.8);
+        ExpectTheIconInItsGap(*this, "giftTip0");
         Shot(duet.IsFirst() ? "effect-host" : "effect-guest");
     });
 
