@@ -46,9 +46,15 @@ void OnReportGuide(Session& session, const GameMsg_C2S_SyncGuideInfo& request) {
     session.Send<GameMsg_S2C_SyncGuideInfoRes>(0u);
 }
 
+/// Skipping the guide skips all of it: what is left of the main chain and every free guide not yet passed, so that no
+/// window offers its guide, nor the waiting room its first dance, to a player who chose to be left alone.
 void OnSkipGuide(Session& session, const GameMsg_C2S_SkipGuide&) {
-    const std::vector<uint16_t> skipped = GuidesAfter(session.GetRole().Section<Profile>().guide.m_nCurGuideID);
-    for (const uint16_t guide : skipped) FinishGuide(session, guide);
+    const GuideInfo& guide = session.GetRole().Section<Profile>().guide;
+    std::vector<uint16_t> skipped = GuidesAfter(guide.m_nCurGuideID);
+    for (const Item_t_main_guid* row : Config_t_main_guid::Instance()->FreeGuides()) {
+        if (!guide.HasPassed(row->f_ID)) skipped.push_back(static_cast<uint16_t>(row->f_ID));
+    }
+    for (const uint16_t id : skipped) FinishGuide(session, id);
     session.Send<GameMsg_S2C_SkipGuideRes>(skipped);
 }
 

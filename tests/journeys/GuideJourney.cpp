@@ -224,26 +224,27 @@ TEST_F(Journey, FirstLoginGuideSkipped) {
     EXPECT_TRUE(Clients().CPlayer().Guide().FinishStrongGuide);
     Tap("ui_item_reward/btnOk");
 
-    // The skip ends the main chain, which lets the waiting room's own guide offer the first dance, until declined.
-    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
-    Tap("ui_choose_room/btnCreateRoom");
-    Tap("ui_create_room/btnCreateRoom");
-    WaitFor("ui_guid_discription");
-    EXPECT_EQ(GuideState::Instance().CurMainGuideID, kWaitingRoomGuide);
-    ReadPages(*this, 1);
-    Tap("ui_first_guid_dance/CloseDanceGuid");
-    WaitUntil([] { return Clients().CPlayer().Guide().AllGuideInfo.HasPassed(kWaitingRoomGuide); });
+    // The skip ends the whole guide: the waiting room's own guide is passed with the main chain, and the room offers
+    // no first dance, in this session nor after the next login.
+    EXPECT_TRUE(Clients().CPlayer().Guide().AllGuideInfo.HasPassed(kWaitingRoomGuide));
+    const auto entersAWaitingRoom = [this] {
+        Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+        Tap("ui_choose_room/btnCreateRoom");
+        Tap("ui_create_room/btnCreateRoom");
+        WaitFor("ui_room_wait");
+        StepSeconds(2);
+        for (const UIFlag guide : {UIFlag::ui_guid, UIFlag::ui_guid_discription, UIFlag::ui_first_guid_dance}) {
+            EXPECT_FALSE(UIManager::ContainsShowing(guide)) << EnumName(guide);
+        }
+    };
+    entersAWaitingRoom();
+    Shot("waiting room");
 
     Quit();
     LogIn({}, "Orion");
     StepSeconds(3);
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid));
-    Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
-    Tap("ui_choose_room/btnCreateRoom");
-    Tap("ui_create_room/btnCreateRoom");
-    WaitFor("ui_room_wait");
-    StepSeconds(2);
-    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid_discription));
+    entersAWaitingRoom();
 }
 
 // A role whose guide is done: the overlay that hides lets go of the control it hooked, and an overlay opened on a step

@@ -129,6 +129,11 @@ void ClientPlayerGuide::ShowGuideReward(const ShowGuideRewardsArgs& args) {
 void ClientPlayerGuide::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {
     PATCHABLE(ClientPlayerGuide::SendAllGuideSkipRes, msg);
     FinishStrongGuide = true;
+    // The free guides skipped with the chain are passed, so that their windows no longer start them.
+    for (const uint16_t id : msg.m_listGuide) {
+        if (IsWeakGuide(id)) AllGuideInfo.Pass(id);
+    }
+    FinishDanceGuide = AllGuideInfo.HasPassed(kDanceGuide);
     Events().FireNow(this, ShowGuideRewardsArgs::Create(msg.m_listGuide));
     Events().FireNow(this, OnFocusGuideFinishedEventArgs::Create());
     Log::Info("ALL_GUIDE_SKIP_SUCCESS");
