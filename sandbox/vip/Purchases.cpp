@@ -248,7 +248,8 @@ void DeliverPurchase(Game& game, Role& role, uint32_t productId, const std::stri
     Purchases& bought = role.Section<Purchases>();
     const bool isFirst = std::ranges::count(bought.products, productId) == 0;
     if (isFirst) bought.products.push_back(productId);
-    const uint32_t gems = Config_t_recharge::AllCount(isFirst, product);
+    // The gems and the one bonus that the product's tile shows.
+    const uint32_t gems = product.f_RechargeDiamonds + Config_t_recharge::Bonus(isFirst, product);
     AddCurrency(game, role, CurrencyType::CurrencyType_Gem, gems);
     AddVipGrowth(game, role, product.f_VipGrowth);
     if (product.f_GsType == ChargeType::Normal || product.f_GsType == ChargeType::Surprise)

@@ -86,6 +86,28 @@ void PayOnThePage(Player& player) {
     player.Tap("ui_sdk_payment/btnPay");
 }
 
+// A gem tier brings what its tile promises, the gems and the bonus that it shows: the first purchase's bonus, then the
+// bonus of every later one.
+TEST_F(Journey, AGemTierBringsWhatItsTilePromises) {
+    constexpr uint32_t kThreeHundredGems = 1002;
+    const std::string tile = fmt::format("ui_vip/chargePage/{}/", kThreeHundredGems);
+    LogIn();
+    Tap("31_hud_charge");
+    for (const auto& [bonus, promised] : {std::pair{"Bonus  300", 600u}, std::pair{"Bonus  15", 315u}}) {
+        WaitFor(tile + "mChargeBtn");
+        EXPECT_EQ(Text(tile + "mDiamondCount"), "300 Gems");
+        EXPECT_EQ(Text(tile + "mAddCount"), bonus);
+        const uint32_t gems = Gems();
+        Tap(tile + "mChargeBtn");
+        PayOnThePage(*this);
+        WaitInRealTime([] { return IsShown("ui_item_reward/btnOk"); });
+        EXPECT_EQ(Gems(), gems + promised);
+        EXPECT_TRUE(Shows(fmt::format("x{}", promised), "ui_item_reward"));
+        Shot(fmt::format("bought {}", promised));
+        while (IsShown("ui_item_reward/btnOk")) Tap("ui_item_reward/btnOk");
+    }
+}
+
 TEST_F(Journey, Recharge) {
     LogIn();
     Client::ClientVip& vip = Clients().CVip();

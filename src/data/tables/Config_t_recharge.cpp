@@ -18,6 +18,10 @@ EActivityType Config_t_recharge::ChargeActivityType(uint32_t id) const {
     return product ? product->f_ActivityType : EActivityType::eNone;
 }
 
+uint32_t Config_t_recharge::Bonus(bool isFirst, const Row& chargeConfig) {
+    return isFirst ? chargeConfig.f_FirstRechargeExtraDiamonds : chargeConfig.f_DailyRechargeExtraDiamonds;
+}
+
 uint32_t Config_t_recharge::AllCount(bool isFirst, const Row& chargeConfig) {
     const uint32_t firstBonus = isFirst ? chargeConfig.f_FirstRechargeExtraDiamonds : 0;
     return chargeConfig.f_RechargeDiamonds + chargeConfig.f_DailyRechargeExtraDiamonds + firstBonus;

@@ -39,7 +39,10 @@ public:
     Common::ChargeType ChargeType(uint32_t id) const;
     EActivityType ChargeActivityType(uint32_t id) const;
 
-    /// A first purchase earns both bonuses.
+    /// The bonus that a purchase of the product brings: the first bonus on its first purchase, the later one after.
+    static uint32_t Bonus(bool isFirst, const Row& chargeConfig);
+    /// The product's gems with its later bonus, and with its first bonus on top on the first purchase. This is not
+    /// what a purchase brings, which is the gems and one bonus (`Bonus`).
     static uint32_t AllCount(bool isFirst, const Row& chargeConfig);
 
 private:

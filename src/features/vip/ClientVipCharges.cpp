@@ -145,9 +145,7 @@ void ClientVip::ShowChargeGem(uint32_t chargeID) {
     PATCHABLE(ClientVip::ShowChargeGem, chargeID);
     const auto product = Config_t_recharge::Instance()->GetConfig(chargeID);
     if (!product) return Log::Error("ClientVip, there is no product {}", chargeID);
-    const uint32_t extra =
-        NoteBought(chargeID) ? product->f_FirstRechargeExtraDiamonds : product->f_DailyRechargeExtraDiamonds;
-    const uint32_t gems = product->f_RechargeDiamonds + extra;
+    const uint32_t gems = product->f_RechargeDiamonds + Config_t_recharge::Bonus(NoteBought(chargeID), *product);
     if (gems != 0) ShowReward({kGemItem, gems, -1});
 }
 
@@ -158,8 +156,7 @@ bool ClientVip::CanGetFirstChargeGiftDiamond(const Item_t_recharge& config) cons
 
 uint32_t ClientVip::GiftDiamond(const Item_t_recharge& config) const {
     PATCHABLE(ClientVip::GiftDiamond, config);
-    return CanGetFirstChargeGiftDiamond(config) ? config.f_DailyRechargeExtraDiamonds
-                                                : config.f_FirstRechargeExtraDiamonds;
+    return Config_t_recharge::Bonus(!CanGetFirstChargeGiftDiamond(config), config);
 }
 
 // ---- Month cards
