@@ -212,6 +212,30 @@ void FoundFromTheList(Testing::Player& player, const std::string& name) {
     player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
 }
 
+// The list's tab of the player's own applications says so when there is none, in either language.
+TEST_F(Journey, ClubListSaysWhenNothingIsAppliedFor) {
+    const std::pair<Language, std::string_view> languages[] = {
+        {Language::English, "You have not applied to a club yet.\nChoose one under All Clubs and apply."},
+        {Language::Chinese, "你还没有申请加入舞团\n在全部舞团里挑一个申请吧"},
+    };
+    for (const auto& [language, why] : languages) {
+        SCOPED_TRACE(why);
+        ChooseLanguage(language);
+        LogIn(Funded);
+        Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+        WaitUntil([] { return RowOf("Neon Steps") != nullptr; });
+        EXPECT_EQ(WhyEmpty("ui_dance_club_list"), "");
+        Tap("ui_dance_club_list/toggleOwn");
+        WaitUntil([&] { return WhyEmpty("ui_dance_club_list") == why; });
+        Shot(language == Language::English ? "ownApplicationsEn" : "ownApplicationsZh");
+        Tap("ui_dance_club_list/toggleAll");
+        WaitUntil([] { return RowOf("Neon Steps") != nullptr; });
+        EXPECT_EQ(WhyEmpty("ui_dance_club_list"), "");
+        Tap("ui_dance_club_list/btnClose");
+        WaitForGone("ui_dance_club_list");
+    }
+}
+
 TEST_F(Journey, ClubFoundedFromTheList) {
     LogIn(Funded);
     FoundFromTheList(*this, "Afterglow");

@@ -193,6 +193,9 @@ void UI_DanceClubListWnd::OnRefreshDanceClubList(const Event::RefreshDanceClubLi
     if (const Handle<ScrollView> view = wrapContentHelp->WrapContent().CachedView()) view->disableDragIfFits = !isPage;
     commSlideInPage->totalPage = club.CurrTotalPage();
     currList = club.CurrPageDanceClubList();
+    // A search refreshes the list only with the club that it found.
+    labNoClub->SetText(
+        Localize(isPage ? "还没有舞团，来创建第一个吧" : "你还没有申请加入舞团\n在全部舞团里挑一个申请吧"));
     wrapContentHelp->ShowItems(currList.size());
     wrapContentHelp->SetScrollBarValue(0);
     if (isPage) set_ReadyShow(true);

@@ -81,9 +81,11 @@ private:
     Bound<TextInput> inputFindDanceClub;
     Bound<Toggle> toggleAll;
     Bound<UIWrapContentHelper> wrapContentHelp;
+    /// Why the list has no row: there is no club yet, or the player has applied to none.
+    Bound<Label> labNoClub;
     Bound<CommonSlideInPage> commSlideInPage;
     FIELDS(currRequestPage, btnClose, btnCreateDanceClub, btnFind, btnQuickJoin, inputFindDanceClub, toggleAll,
-           wrapContentHelp, commSlideInPage)
+           wrapContentHelp, labNoClub, commSlideInPage)
 };
 
 }  // namespace Modules::UI
