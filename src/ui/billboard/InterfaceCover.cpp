@@ -65,6 +65,11 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 REFLECT(InterfaceCover);
 
+InterfaceCover::InterfaceCover() {
+    PATCHABLE_CONSTRUCTOR(InterfaceCover);
+    m_rects.reserve(kRoomForRects);
+}
+
 void InterfaceCover::Gather(const Node& root) {
     PATCHABLE(InterfaceCover::Gather, root);
     m_rects.clear();

@@ -25,6 +25,8 @@ namespace Modules::UI {
 class InterfaceCover final : public Object {
     REFLECTED(InterfaceCover, Object)
 
+    InterfaceCover();
+
     /// Gathers it as the interface below `root` stands now, in pixels from the screen's bottom left corner.
     void Gather(const Node& root);
     /// Whether the rectangle, in the same pixels, shares more than an edge with it.
@@ -33,6 +35,9 @@ class InterfaceCover final : public Object {
     static bool Meet(const Rect& one, const Rect& other);
 
 private:
+    /// Room for every rectangle of a busy screen, so that a window opening in a round takes no memory in its frame.
+    static constexpr size_t kRoomForRects = 512;
+
     std::vector<Rect> m_rects;
 };
 

@@ -54,6 +54,7 @@ UIBillboardManager::UIBillboardManager()
       playerRankAsset(std::make_unique<UITemplateAssetBundleItem>("PlayerRankBillboard")),
       cover(std::make_unique<InterfaceCover>()) {
     PATCHABLE_CONSTRUCTOR(UIBillboardManager);
+    shown.reserve(kRoomForPlates);
 }
 
 UIBillboardManager::~UIBillboardManager() = default;
@@ -88,8 +89,10 @@ void UIBillboardManager::Update() {
     PATCHABLE(UIBillboardManager::Update);
     shown.clear();
     if (!billboardRoot || !interfaceRoot || !billboardRoot->IsActiveInWorld()) return;
-    for (Node* node : billboardRoot->Children()) {
-        Billboard* plate = node->IsActiveSelf() ? node->GetComponent<Billboard>().Get() : nullptr;
+    // By index: a copy of the children would take memory in every frame of a round.
+    for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
+        Node& node = billboardRoot->Child(index);
+        Billboard* plate = node.IsActiveSelf() ? node.GetComponent<Billboard>().Get() : nullptr;
         if (!plate) continue;
         shown.push_back(
             {plate, plate->FollowPos().lookAtTrans.Get(), plate->DrawnRect(), plate->Distance().value_or(0)});

@@ -82,7 +82,9 @@ private:
     std::unique_ptr<UITemplateAssetBundleItem> modelAsset;
     std::unique_ptr<UITemplateAssetBundleItem> playerRankAsset;
     std::unique_ptr<InterfaceCover> cover;
-    /// The plates shown in the last frame, kept with their memory.
+    /// The plates shown in the last frame, kept with their memory, which starts with room for a round's dancers and a
+    /// room's crowd, so that the frame in which a round's plates come takes none.
+    static constexpr size_t kRoomForPlates = 64;
     struct ShownPlate {
         Billboard* plate = nullptr;
         /// That it faces.
