@@ -11,6 +11,7 @@
 #include "sandbox/club/Refusals.h"
 #include "sandbox/player/Records.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/rank/Scores.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "sandbox/task/Tasks.h"
@@ -72,19 +73,20 @@ void OnSearch(Session& session, const GameMsg_C2S_DanceTroupe_SearchTroupe& requ
     session.Send<GameMsg_S2C_DanceTroupe_SearchTroupeRes>(true, ListInfoOf(game, *club, session.GetRole().id));
 }
 
+// In the order of their places.
 void OnGetList(Session& session, const GameMsg_C2S_DanceTroupe_GetList& request) {
     Game& game = session.GetGame();
     MakeSampleClubs(game);
-    const std::vector<Club>& clubs = game.GetStore().Section<Clubs>().list;
+    const std::vector<Club*> clubs = ClubsByFame(game);
     const size_t perPage = std::max<size_t>(request.m_nCount, 1);
     const size_t first = std::min(clubs.size(), size_t(request.m_nPage) * perPage);
     const size_t last = std::min(clubs.size(), first + perPage);
     std::vector<DanceTroupeListInfoPtr> page;
     uint8_t applications = 0;
-    for (const Club& club : clubs) {
-        if (club.ApplicationOf(session.GetRole().id)) ++applications;
+    for (const Club* club : clubs) {
+        if (club->ApplicationOf(session.GetRole().id)) ++applications;
     }
-    for (size_t i = first; i < last; ++i) page.push_back(ListInfoOf(game, clubs[i], session.GetRole().id));
+    for (size_t i = first; i < last; ++i) page.push_back(ListInfoOf(game, *clubs[i], session.GetRole().id));
     session.Send<GameMsg_S2C_DanceTroupe_GetListRes>(request.m_nPage, applications, uint32_t(clubs.size()), page);
 }
 
@@ -182,6 +184,7 @@ DanceTroupeMember MemberInfoOf(Game& game, const Club& club, Role& role) {
 DanceTroupeInfoPtr FullInfoOf(Game& game, const Club& club) {
     auto info = std::make_shared<DanceTroupeInfo>();
     static_cast<DanceTroupeBaseInfo&>(*info) = club.info;
+    info->m_nRank = ClubPlaceOf(game, club.info.m_nID);
     for (const DanceTroupePost& post : club.posts) info->m_listPost.push_back(post.Create());
     for (const auto& [roleId, joined] : club.members) {
         if (Role* role = game.GetStore().FindRole(roleId))
@@ -201,7 +204,7 @@ DanceTroupeListInfoPtr ListInfoOf(Game& game, const Club& club, uint32_t viewer)
     info->m_nMemberCount = static_cast<uint16_t>(club.members.size());
     info->m_bCanApply = !club.ApplicationOf(viewer);
     info->m_nApplyLevel = club.applyLevel;
-    info->m_nRank = club.info.m_nRank;
+    info->m_nRank = ClubPlaceOf(game, club.info.m_nID);
     info->m_strAnnouncement = club.info.m_strAnno;
     return info;
 }
@@ -325,7 +328,6 @@ uint32_t FoundClub(Game& game, Role& leader, std::string name, std::string annou
     club.info.m_nLevel = 1;
     club.info.m_nGroupPetLv = 1;
     club.info.m_nYachtLv = 1;
-    club.info.m_nRank = static_cast<uint32_t>(clubs.list.size() + 1);
     club.leader = leader.id;
     club.members.emplace_back(leader.id, game.NowSeconds());
     // A leader who is not here has been away since now, not since ever.

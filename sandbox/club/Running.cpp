@@ -16,6 +16,7 @@
 #include "sandbox/club/Refusals.h"
 #include "sandbox/mail/Mailbox.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/rank/Scores.h"
 #include "sandbox/task/Tasks.h"
 #include "sandbox/vip/Vip.h"
 
@@ -348,7 +349,7 @@ void OnBuildFacility(Session& session, const GameMsg_C2S_DanceTroupe_BuildFacili
     TellMembers(game, *club,
                 GameMsg_S2C_DanceTroupe_NotifyUpdateFacility::Of(request.m_nFacilityType, level, exp, role.id,
                                                                  standing.contribute, standing.totalContribute,
-                                                                 club->info.m_nRank));
+                                                                 ClubPlaceOf(game, club->info.m_nID)));
     session.Send<GameMsg_S2C_DanceTroupe_BuildFacilityRes>(0u);
 }
 

@@ -64,19 +64,24 @@ struct Entry {
     RankingRowInfo row;
 };
 
+/// How many rows the board shows.
+size_t LengthOf(ERankingType type) {
+    const auto row = Config_t_ranking::Instance()->GetConfig(type);
+    return row && row->f_RankMax ? row->f_RankMax : kDefaultRankMax;
+}
+
 /// The board's rows, best first, at most as many as it shows; equal values keep the order of the store.
 std::vector<Entry> BoardOf(Game& game, ERankingType type, ERankingDetailType period) {
     std::vector<Entry> board;
     if (type == ERankingType::ERankingType_DanceTroupe) {
         // The board holds the clubs that the club list shows, whichever of the two the player opens first.
         MakeSampleClubs(game);
-        for (Club& club : game.GetStore().Section<Clubs>().list) {
-            Role* leader = game.GetStore().FindRole(club.leader);
-            const uint32_t fame = club.info.m_nVillaExp;
-            if (!leader || fame == 0) continue;
-            Entry entry{fame, {type, 0, fame, LookOf(*leader)}};
-            entry.row.m_aPlayerInfo.m_nDanceTroupeID = club.info.m_nID;
-            entry.row.m_aPlayerInfo.m_strDanceTroupeName = club.info.m_strName;
+        for (Club* club : ClubsByFame(game)) {
+            Role* leader = game.GetStore().FindRole(club->leader);
+            const uint32_t fame = club->info.m_nVillaExp;
+            Entry entry{fame, {type, 0, fame, leader ? LookOf(*leader) : ModelShowInfo()}};
+            entry.row.m_aPlayerInfo.m_nDanceTroupeID = club->info.m_nID;
+            entry.row.m_aPlayerInfo.m_strDanceTroupeName = club->info.m_strName;
             board.push_back(entry);
         }
     } else {
@@ -86,8 +91,7 @@ std::vector<Entry> BoardOf(Game& game, ERankingType type, ERankingDetailType per
         }
     }
     std::ranges::stable_sort(board, std::greater{}, &Entry::value);
-    const auto row = Config_t_ranking::Instance()->GetConfig(type);
-    board.resize(std::min<size_t>(board.size(), row && row->f_RankMax ? row->f_RankMax : kDefaultRankMax));
+    board.resize(std::min(board.size(), LengthOf(type)));
     for (size_t i = 0; i < board.size(); ++i) board[i].row.m_nRank = uint16_t(i + 1);
     return board;
 }
@@ -111,9 +115,15 @@ void OnGetData(Session& session, const GameMsg_C2S_Ranking_GetData& request) {
     Game& game = session.GetGame();
     const std::vector<Entry> board = BoardOf(game, request.m_nType, PeriodOf(request.m_nDetailType));
     const uint32_t self = session.GetRole().id;
+    // On the club board the player's row is the club's, whoever leads it.
+    const Club* club = game.GetStore().Section<Clubs>().Of(self);
+    const auto isOwn = [&](const RankingRowInfo& row) {
+        if (request.m_nType != ERankingType::ERankingType_DanceTroupe) return row.m_aPlayerInfo.m_nRoleID == self;
+        return club && row.m_aPlayerInfo.m_nDanceTroupeID == club->info.m_nID;
+    };
     uint16_t myRank = 0;
     for (const Entry& entry : board) {
-        if (entry.row.m_aPlayerInfo.m_nRoleID == self) myRank = entry.row.m_nRank;
+        if (isOwn(entry.row)) myRank = entry.row.m_nRank;
     }
     const uint32_t myValue = RankScoreOf(game, session.GetRole(), request.m_nType, PeriodOf(request.m_nDetailType));
     std::vector<RankingRowInfo> page;
@@ -147,6 +157,20 @@ void AddRankScore(Game& game, Role& role, ERankingType type, uint32_t amount) {
     if (score.month != MonthOf(now)) score = {score.day, score.dayValue, MonthOf(now), 0};
     score.dayValue += amount;
     score.monthValue += amount;
+}
+
+std::vector<Club*> ClubsByFame(Game& game) {
+    std::vector<Club*> clubs;
+    for (Club& club : game.GetStore().Section<Clubs>().list) clubs.push_back(&club);
+    std::ranges::stable_sort(clubs, std::greater{}, [](const Club* club) { return club->info.m_nVillaExp; });
+    return clubs;
+}
+
+uint32_t ClubPlaceOf(Game& game, uint32_t clubId) {
+    const std::vector<Club*> clubs = ClubsByFame(game);
+    const auto found = std::ranges::find(clubs, clubId, [](const Club* club) { return club->info.m_nID; });
+    const auto place = static_cast<size_t>(found - clubs.begin()) + 1;
+    return found == clubs.end() || place > LengthOf(ERankingType::ERankingType_DanceTroupe) ? 0 : uint32_t(place);
 }
 
 uint32_t RankScoreOf(Game& game, Role& role, ERankingType type, ERankingDetailType period) {

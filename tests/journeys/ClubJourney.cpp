@@ -200,6 +200,25 @@ Handle<Node> RowOf(std::string_view name) {
     return nullptr;
 }
 
+/// The shown rows of a list of clubs from the top, each as its place and name: "1 Beat Breakers 2 Neon Steps ", with
+/// the number of the medal that the first three show in place of their rank label.
+std::string PlacesFromTheTop(std::string_view list, std::string_view rankLabel) {
+    std::vector<Label*> names = ShownLabels(fmt::format("{}/labClubName", list));
+    std::ranges::sort(names, std::greater(), [](const Label* name) { return name->GetNode().Position().y; });
+    std::string text;
+    for (const Label* name : names) {
+        const Node& row = *name->GetNode().Parent();
+        const Handle<Node> rank = row.FindDescendant(rankLabel);
+        std::string place = rank && rank->IsActiveInWorld() ? rank->GetComponent<Label>()->PlainText() : "?";
+        for (const char* medal : {"No_1", "No_2", "No_3"}) {
+            const Handle<Node> shown = row.FindDescendant(medal);
+            if (shown && shown->IsActiveInWorld()) place = medal + 3;
+        }
+        text += place + " " + name->PlainText() + " ";
+    }
+    return text;
+}
+
 void FoundFromTheList(Testing::Player& player, const std::string& name) {
     player.Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
     player.WaitFor("ui_dance_club_list/btnCreateDanceClub");
@@ -210,6 +229,49 @@ void FoundFromTheList(Testing::Player& player, const std::string& name) {
     player.WaitForGone("ui_create_dance_club");
     player.WaitForGone("ui_dance_club_list");
     player.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+}
+
+// The club list places the clubs as the club board does, by their fame, and a club founded a moment ago, which has
+// none yet, after them on both: its base shows that place as its rank, and the board as the player's own.
+TEST_F(Journey, ClubPlacesAgreeBetweenTheListAndTheBoard) {
+    LogIn(Funded);
+    Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+    WaitUntil([] { return RowOf("Neon Steps") != nullptr; });
+    EXPECT_EQ(PlacesFromTheTop("ui_dance_club_list", "labRank"), "1 Beat Breakers 2 Neon Steps 3 Moonlight Waltz ");
+    Tap("ui_dance_club_list/btnClose");
+    WaitForGone("ui_dance_club_list");
+    FoundFromTheList(*this, "Afterglow");
+
+    Tap(HudIcon(HUDIconEnum::hud_menu_dance_club));
+    WaitUntil([] { return Shows("Afterglow", "ui_dance_base/infoCtrl/labDanceClubName"); });
+    EXPECT_EQ(Text("ui_dance_base/infoCtrl/labCurrRank"), "4");
+    TapText(Localize("排行"));
+    const std::string board = "1 Beat Breakers 2 Neon Steps 3 Moonlight Waltz NO.4 Afterglow ";
+    WaitUntil([&] { return PlacesFromTheTop("ui_dance_base/rankCtrl", "labRankValue") == board; });
+    EXPECT_EQ(Text("ui_dance_base/rankCtrl/labMyRank"), "NO.4");
+    EXPECT_EQ(Text("ui_dance_base/rankCtrl/labMyValue"), "0");
+    Shot("board");
+
+    // Fame moves a club up both, and of equal fame the club founded first stands higher.
+    sandbox.Run([](Sandbox::Game& game) {
+        for (Sandbox::Club& club : game.GetStore().Section<Sandbox::Clubs>().list) {
+            if (club.info.m_strName == "Afterglow") club.info.m_nVillaExp = 800;
+        }
+    });
+    TapText(Localize("月榜"));
+    const std::string moved = "1 Beat Breakers 2 Neon Steps 3 Afterglow NO.4 Moonlight Waltz ";
+    WaitUntil([&] { return PlacesFromTheTop("ui_dance_base/rankCtrl", "labRankValue") == moved; });
+    EXPECT_EQ(Text("ui_dance_base/rankCtrl/labMyRank"), "NO.3");
+    EXPECT_EQ(Text("ui_dance_base/rankCtrl/labMyValue"), "800");
+    // The list's rows, which a player in no club reads, say so too.
+    sandbox.Run([](Sandbox::Game& game) {
+        std::map<std::string, uint32_t> places;
+        for (const Sandbox::Club& club : game.GetStore().Section<Sandbox::Clubs>().list)
+            places[club.info.m_strName] = Sandbox::ListInfoOf(game, club, 0)->m_nRank;
+        using testing::Pair;
+        EXPECT_THAT(places, testing::ElementsAre(Pair("Afterglow", 3), Pair("Beat Breakers", 1),
+                                                 Pair("Moonlight Waltz", 4), Pair("Neon Steps", 2)));
+    });
 }
 
 // The list's tab of the player's own applications says so when there is none, in either language.

@@ -119,8 +119,8 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     }
 }
 
-// The club board ranks the clubs that the club list shows, though the player has not looked at that list, by fame;
-// a board without rows says why.
+// The club board ranks the clubs that the club list shows, though the player has not looked at that list, by fame,
+// and places those that have gained none yet too, as the list does; a board without rows says why.
 TEST_F(Journey, RankOfClubsHoldsTheClubsThatTheListShows) {
     LogIn();
     UI::UI_RankWnd::CreateWnd();
@@ -136,6 +136,17 @@ TEST_F(Journey, RankOfClubsHoldsTheClubsThatTheListShows) {
     });
     TapText("Big Spenders", "ui_rank/oneTagManager");
     TapText("Dance Clubs", "ui_rank/oneTagManager");
+    // Of equal fame, the club founded first stands higher.
+    const auto names = [] {
+        std::vector<Label*> labels = ShownLabels("ui_rank/cellRoot/labName");
+        std::ranges::sort(labels, std::greater(), [](const Label* name) { return name->GetNode().Position().y; });
+        std::string text;
+        for (const Label* name : labels) text += name->PlainText() + " ";
+        return text;
+    };
+    WaitUntil([&] { return names() == "Neon Steps Moonlight Waltz Beat Breakers "; });
+
+    TapText("VIPs", "ui_rank/oneTagManager");
     WaitUntil([] { return WhyEmpty("ui_rank/cellRoot") == "Nobody is on this board yet."; });
 }
 

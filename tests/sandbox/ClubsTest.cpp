@@ -4,11 +4,13 @@
 
 #include "data/tables/Config_t_popular_config.h"
 #include "features/club/DanceClubMessages.h"
+#include "features/rank/RankMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/club/Refusals.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/Wallet.h"
+#include "sandbox/rank/Scores.h"
 #include "sandbox/room/Room.h"
 #include "tests/sandbox/StoreTest.h"
 #include "tests/support/WireBytes.h"
@@ -98,6 +100,50 @@ TEST_F(Clubs, FoundingSendsTheClubBeforeTheReplyAndRefusesWhatCannotBe) {
         orion.session.Request(GameMsg_C2S_DanceTroupe_Create::Of("Starlight"));
         EXPECT_THAT(stella.heard.Codes(MSG_S2C_DanceTroupe_CreateRes).back(), kInAClub);
         EXPECT_THAT(orion.heard.Codes(MSG_S2C_DanceTroupe_CreateRes), ElementsAre(kNameTaken));
+    });
+}
+
+// A club has one place, in the records that its members and the club list read and on the club board: by fame, of
+// equal fame the club founded first, one that has gained none yet after the others, and none past the board's
+// hundredth row. A member who does not lead the club reads its place on the board as his own.
+TEST_F(Clubs, AClubHasOnePlaceInItsRecordsAndOnTheBoard) {
+    Server(options).Run([](Game& game) {
+        std::vector<std::unique_ptr<Player>> players;
+        Player& vega = Join(game, players, "Vega");
+        // Beat Breakers 2400, Neon Steps 800, Moonlight Waltz 120.
+        MakeSampleClubs(game);
+        std::vector<uint32_t> ids;
+        for (int i = 0; i < 98; ++i)
+            ids.push_back(FoundClub(game, game.CreateRole(fmt::format("Leader{}", i)), fmt::format("Club{}", i), ""));
+        Sandbox::Clubs& clubs = game.GetStore().Section<Sandbox::Clubs>();
+        clubs.Find(ids[97])->info.m_nVillaExp = 5000;
+        clubs.Find(ids[1])->info.m_nVillaExp = 5000;
+        AddToClub(game, *clubs.Find(ids[50]), vega.role);
+
+        EXPECT_EQ(ClubPlaceOf(game, ids[1]), 1u);
+        EXPECT_EQ(ClubPlaceOf(game, ids[97]), 2u);
+        EXPECT_EQ(ClubPlaceOf(game, clubs.list.front().info.m_nID), 4u) << clubs.list.front().info.m_strName;
+        EXPECT_EQ(ClubPlaceOf(game, ids[0]), 6u);
+        EXPECT_EQ(ClubPlaceOf(game, ids[95]), 100u);
+        EXPECT_EQ(ClubPlaceOf(game, ids[96]), 0u) << "the 101st";
+        EXPECT_EQ(ListInfoOf(game, *clubs.Find(ids[95]), 0)->m_nRank, 100u);
+        EXPECT_EQ(ListInfoOf(game, *clubs.Find(ids[96]), 0)->m_nRank, 0u);
+        EXPECT_EQ(FullInfoOf(game, *clubs.Find(ids[50]))->m_nRank, 55u);
+
+        struct Board : Engine::Object {
+            uint16_t myRank = 0, rows = 0;
+        } board;
+        vega.session.onSend.Add(Engine::Bind(&board, [&board](const GameMsgBase& message) {
+            if (const auto* reply = dynamic_cast<const GameMsg_S2C_Ranking_GetDataRes*>(&message)) {
+                board.myRank = reply->m_nMyRank;
+                board.rows = reply->m_nTotalCount;
+            }
+        }));
+        vega.session.Request(GameMsg_C2S_Ranking_GetData::Of(uint8_t(ERankingDetailType::ERankingDetailType_Day),
+                                                             ERankingType::ERankingType_DanceTroupe, uint8_t(20),
+                                                             uint16_t(2)));
+        EXPECT_EQ(board.myRank, 55u);
+        EXPECT_EQ(board.rows, 100u);
     });
 }
 
