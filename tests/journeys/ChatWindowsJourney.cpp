@@ -377,6 +377,32 @@ TEST_F(Journey, ChatPartnerList) {
     EXPECT_EQ(slidTo(), -113);
 }
 
+// The empty strip says so on a line's backing in the place of its first line, which comes at its top, clear of the
+// joystick and of the input bar below it.
+TEST_F(Journey, ChatStripSaysItIsEmptyWhereItsFirstLineComes) {
+    LogIn();
+    UI_ChatSimpleWnd::Create();
+    WaitFor("ui_chat_simple/emptyNote");
+    const auto textOf = [](std::string_view path) {
+        const std::vector<Engine::Label*> labels = ShownLabels(path);
+        return labels.size() == 1 ? TextRect(*labels.front()) : std::nullopt;
+    };
+    const std::optional<Engine::Rect> note = textOf("ui_chat_simple/emptyNote");
+    ASSERT_TRUE(note);
+    for (const char* control : {"joystickObj", "ui_chat_simple/emojiBtn", "ui_chat_simple/chatInput",
+                                "ui_chat_simple/sendBtn", "ui_chat_simple/btnChatShrink"}) {
+        EXPECT_FALSE(note->Overlaps(ScreenRect(*Find(control).GetComponent<Engine::Frame>()))) << control;
+    }
+    Shot("empty");
+
+    Deliver(Line(EChatShowTag::Current, kMira, "Hello there"));
+    WaitForGone("ui_chat_simple/emptyNote");
+    const std::optional<Engine::Rect> line = textOf("ui_chat_simple/lblContent");
+    ASSERT_TRUE(line);
+    EXPECT_NEAR(note->x, line->x, 3) << "the note begins where the line's text begins";
+    EXPECT_NEAR(note->Center().y, line->Center().y, 3) << "on the line's row";
+}
+
 TEST_F(Journey, ChatStrip) {
     LogIn();
     const PlayerBaseInfo self = Speaker(LocalRole::RoleID(), "Stella", SexType::Girl);
