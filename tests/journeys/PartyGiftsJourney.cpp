@@ -79,7 +79,7 @@ const Exhibit kGiftNotify(UIFlag::ui_gift_notify, [](Player& player) {
             session->Send<GameMsg_S2C_PartySendGiftAnnoun>(from, to, std::string("Gift Night"), 7u, kBalloon,
                                                            uint16_t{3});
     });
-    player.WaitFor("ui_gift_notify");
+    player.WaitFor("ui_gift_notify/banner");
     // The banner with both players' head pictures, which load after it shows.
     player.WaitUntil([&player] {
         return std::ranges::all_of(std::array{"senderIcon", "receiverIcon"}, [&player](const char* icon) {
@@ -186,6 +186,18 @@ TEST_F(Journey, PartyGifts) {
         WaitFor("ui_gift_notify");
         StepSeconds(0.3);
         EXPECT_TRUE(Shows("Balloon", "ui_gift_notify") && Shows(Duet::kFirstName, "ui_gift_notify"));
+        // It rests across the hall below the bars of the host and the room, above the chat strip, whose lines it
+        // leaves to be read, and clear of the seats.
+        const auto rectOf = [](const Engine::Node& node) { return ScreenRect(*node.GetComponent<Engine::Frame>()); };
+        const Engine::Rect banner = rectOf(Find("ui_gift_notify/banner"));
+        EXPECT_TRUE(Shows(" gave ", "ui_chat_simple")) << "the strip has the gift's line";
+        for (const char* part :
+             {"ui_chat_simple/commonDFSSV", "ui_party_room/hostAvatarIcon", "ui_party_room/lblHostGiftValue",
+              "ui_party_room/lblRoomName", "ui_party_room/spOperatingBtn", "ui_party_room/playerInfoRoot"}) {
+            for (const Engine::Node* node : FindNodes(part)) {
+                EXPECT_FALSE(banner.Overlaps(rectOf(*node))) << node->Path();
+            }
+        }
         Shot("announcement");
         // It stays a while, slides out and closes the banner when none is left.
         StepSeconds(UI_GiftNotify::kShowSeconds + UI_GiftNotify::kLeaveSeconds);
