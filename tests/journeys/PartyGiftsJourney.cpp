@@ -59,6 +59,23 @@ void ExpectTheIconInItsGap(const Player& player, std::string_view tip) {
     }
 }
 
+/// A gift's line over the hall keeps clear of the chat strip's lines, which may fill the strip, of the seats, of the
+/// exchange button and of the joystick.
+void ExpectTheLineClearOfTheRoomsControls(const Player& player, std::string_view tip) {
+    const Engine::Label& line =
+        *player.Find(fmt::format("giftEffectRoot/{}/lblContent", tip)).GetComponent<Engine::Label>();
+    const Engine::Rect text = *TextRect(line);
+    std::vector<const Engine::Node*> controls = {&player.Find("ui_chat_simple/commonDFSSV"),
+                                                 &player.Find("ui_party_room/btnExchange")};
+    for (const char* path : {"ui_party_room/playerInfoRoot", "ui_party_room/spOperatingBtn", "joystickObj"}) {
+        for (const Engine::Node* node : FindNodes(path)) controls.push_back(node);
+    }
+    for (const Engine::Node* control : controls) {
+        EXPECT_FALSE(text.Overlaps(ScreenRect(*control->GetComponent<Engine::Frame>())))
+            << tip << " runs into " << control->Path();
+    }
+}
+
 void WaitForParty(Testing::Player& player) {
     player.WaitForScene(SceneType::PartyRoom);
     player.WaitFor("ui_party_room");
@@ -179,6 +196,7 @@ TEST_F(Journey, PartyGifts) {
         EXPECT_TRUE(IsShown("giftEffectRoot/giftTip0"));
         StepSeconds(0.8);
         ExpectTheIconInItsGap(*this, "giftTip0");
+        ExpectTheLineClearOfTheRoomsControls(*this, "giftTip0");
         Shot(duet.IsFirst() ? "effect-host" : "effect-guest");
     });
 
@@ -198,6 +216,9 @@ TEST_F(Journey, PartyGifts) {
                 EXPECT_FALSE(banner.Overlaps(rectOf(*node))) << node->Path();
             }
         }
+        // The guest's tip, still shown, stands clear of it.
+        ASSERT_TRUE(IsShown("ui_party_room/roomTips"));
+        EXPECT_FALSE(TextRect(*Find("ui_party_room/roomTips").GetComponent<Engine::Label>())->Overlaps(banner));
         Shot("announcement");
         // It stays a while, slides out and closes the banner when none is left.
         StepSeconds(UI_GiftNotify::kShowSeconds + UI_GiftNotify::kLeaveSeconds);
