@@ -23,6 +23,7 @@
 #include "scene/things/PickUpEvents.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 
 namespace Modules {
 namespace {
@@ -64,6 +65,37 @@ void EnterTheIsland(Journey& journey) {
     journey.WaitFor("ui_pet_room/labRoomNum");
 }
 
+/// What a player sees of the buttons on that path: the face of each, and the characters of each caption and count.
+std::vector<std::pair<std::string, Engine::Rect>> Drawn(std::string_view path,
+                                                        std::initializer_list<const char*> buttons) {
+    std::vector<std::pair<std::string, Engine::Rect>> drawn;
+    for (const char* button : buttons) {
+        const std::string buttonPath = std::string(path) + "/" + button;
+        const std::vector<Node*> nodes = FindNodes(buttonPath);
+        if (nodes.empty()) {
+            ADD_FAILURE() << buttonPath << " is not shown";
+            continue;
+        }
+        // A button made of a stack is the face that it stacks the rest on.
+        const Node* face = nodes.front();
+        if (!face->GetComponent<Engine::Frame>()) face = face->Children().front();
+        drawn.emplace_back(button, ScreenRect(*face->GetComponent<Engine::Frame>()));
+        for (const Engine::Label* label : ShownLabels(buttonPath))
+            if (const auto text = TextRect(*label)) drawn.emplace_back("'" + label->PlainText() + "'", *text);
+    }
+    return drawn;
+}
+
+/// Each piece of `ours` that lies on one of `theirs`, as "'Change' over 'Handbook'".
+std::vector<std::string> Collisions(const std::vector<std::pair<std::string, Engine::Rect>>& ours,
+                                    const std::vector<std::pair<std::string, Engine::Rect>>& theirs) {
+    std::vector<std::string> found;
+    for (const auto& [name, rect] : ours)
+        for (const auto& [otherName, other] : theirs)
+            if (rect.Overlaps(other)) found.push_back(name + " over " + otherName);
+    return found;
+}
+
 TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
     LogIn(ReadyForTheIsland);
     EnterTheIsland(*this);
@@ -71,19 +103,6 @@ TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
     EXPECT_EQ(Island()->CollectPoints().size(), 6u);
     WaitUntil([] { return ChestsShown() == 3 && Clients().CRoom().AllEggPoint().size() == 3; });
     Shot("island");
-    // The pet entries stand clear of the main screen's icons that the island keeps at the top right, and of their
-    // captions.
-    const auto rectOf = [](const Node& node) { return ScreenRect(*node.GetComponent<Engine::Frame>()); };
-    const std::vector<Node*> captions = FindNodes("ui_pet_room/topRightRoot/txtName");
-    ASSERT_GE(captions.size(), 4u);
-    for (const char* entry : {"btnWeiYang", "btnFuDan", "btnGongFang", "btnPeiFang", "btnTuJian", "btnStorage"}) {
-        const Engine::Rect button = rectOf(Find(std::string("ui_pet_room/") + entry));
-        for (const Node* caption : captions) {
-            EXPECT_FALSE(button.Overlaps(rectOf(*caption)))
-                << entry << " over " << caption->GetComponent<Engine::Label>()->PlainText();
-            EXPECT_FALSE(button.Overlaps(rectOf(*caption->Parent()))) << entry << " over " << caption->Parent()->Name();
-        }
-    }
 
     // Near an egg the catching panel offers the egg's gloves, the straw one first.
     const uint16_t eggPoint = Clients().CRoom().AllEggPoint().begin()->first;
@@ -130,6 +149,42 @@ TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_PickToolChest>().front().m_nPoint, chestPoint);
+}
+
+// The island's buttons stand apart in either language: its pet entries clear of the main screen's icons that it keeps
+// at the top right and of their captions, and the catching panel by an egg clear of them all.
+TEST_F(Journey, PetsIslandButtonsStandApart) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn(ReadyForTheIsland);
+        EnterTheIsland(*this);
+        WaitUntil([] { return ChestsShown() == 3 && Clients().CRoom().AllEggPoint().size() == 3; });
+        const auto entries = Drawn("ui_pet_room", {"btnWeiYang", "btnFuDan", "btnGongFang", "btnPeiFang", "btnTuJian",
+                                                   "btnStorage", "btnMall", "btnExchange", "btnHelp"});
+        std::vector<std::pair<std::string, Engine::Rect>> icons;
+        const std::vector<Node*> captions = FindNodes("ui_pet_room/topRightRoot/txtName");
+        ASSERT_GE(captions.size(), 4u);
+        for (const Node* caption : captions) {
+            const Engine::Label& label = *caption->GetComponent<Engine::Label>();
+            icons.emplace_back("'" + label.PlainText() + "'", ScreenRect(*caption->GetComponent<Engine::Frame>()));
+            icons.emplace_back(caption->Parent()->Name(),
+                               ScreenRect(*caption->Parent()->GetComponent<Engine::Frame>()));
+        }
+        EXPECT_THAT(Collisions(entries, icons), testing::IsEmpty());
+
+        Island()->ClickMoveTo(BesideEgg(Clients().CRoom().AllEggPoint().begin()->first));
+        WaitFor("eggCatch/btnCatch");
+        StepSeconds(0.5);
+        const auto catchButton = Drawn("eggCatch", {"btnCatch"}), change = Drawn("eggCatch", {"btnChange"});
+        for (const auto* panel : {&catchButton, &change}) {
+            EXPECT_THAT(Collisions(*panel, entries), testing::IsEmpty());
+            EXPECT_THAT(Collisions(*panel, icons), testing::IsEmpty());
+        }
+        EXPECT_TRUE(Shows(Localize("更换"), "eggCatch/btnChange"));
+        EXPECT_THAT(Collisions(change, catchButton), testing::IsEmpty());
+        Shot(language == Language::English ? "en" : "zh");
+    }
 }
 
 // A chest is picked where the player taps it: she walks to its front, and the pick button comes.
