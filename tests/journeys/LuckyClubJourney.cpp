@@ -8,6 +8,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
@@ -430,6 +431,42 @@ TEST_F(Journey, LuckyClubsCardForWhatIsNotOpenYetSaysSo) {
     EXPECT_TRUE(UIManager::ContainsShowing(UIFlag::ui_lucky_surpise_club));
     StepSeconds(0.3);
     Shot("notOpen");
+}
+
+// The boutique names a cost only beside a figure: until a piece is chosen there is none, and the caption stays away
+// with it; the exchange button keeps its place either way.
+TEST_F(Journey, LuckyClubBoutiqueNamesItsCostWithAFigure) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        UI_ClothShopWnd::CreateWnd();
+        WaitFor("ui_cloth_shop/characterCtrl");
+        StepSeconds(0.3);
+        const auto exchangeAt = [this] {
+            return ScreenRect(*Find("ui_cloth_shop/btnExchange").GetComponent<Engine::Frame>());
+        };
+        const Engine::Rect exchange = exchangeAt();
+        EXPECT_FALSE(IsShown("ui_cloth_shop/labCost")) << "a cost with nothing chosen";
+        EXPECT_FALSE(Shows(Engine::Localize("消耗"), "ui_cloth_shop"));
+
+        Tap("ui_cloth_shop/cloth0");
+        StepSeconds(0.3);
+        EXPECT_TRUE(Shows(Engine::Localize("消耗"), "ui_cloth_shop/labCost"));
+        EXPECT_EQ(Text("ui_cloth_shop/labPrice"), "3");
+        const Engine::Rect caption = *TextRect(*Find("ui_cloth_shop/labCost").GetComponent<Engine::Label>());
+        const Engine::Rect price = *TextRect(*Find("ui_cloth_shop/labPrice").GetComponent<Engine::Label>());
+        EXPECT_LT(caption.Max().x, price.x) << "the caption before its figure";
+        EXPECT_FALSE(caption.Overlaps(exchangeAt()));
+        EXPECT_EQ(exchangeAt(), exchange);
+        Shot(language == Language::English ? "chosen.en" : "chosen.zh");
+
+        Tap("ui_cloth_shop/cloth0");
+        StepSeconds(0.3);
+        EXPECT_EQ(Text("ui_cloth_shop/labPrice"), "");
+        EXPECT_FALSE(IsShown("ui_cloth_shop/labCost")) << "the cost stays once the piece is put back";
+        EXPECT_EQ(exchangeAt(), exchange);
+    }
 }
 
 }  // namespace

@@ -344,6 +344,7 @@ void UI_ClothShopWnd::OnCellClothShopClick(UI_CellClothShopItem& cell) {
 void UI_ClothShopWnd::RefreshPrice() {
     PATCHABLE(UI_ClothShopWnd::RefreshPrice);
     labPrice->SetText(itemInfo.m_nCount == 0 ? "" : std::to_string(itemInfo.m_nCount));
+    labCost->SetActive(itemInfo.m_nCount != 0);
 }
 
 void UI_ClothShopWnd::RefreshExchangeBtn() {

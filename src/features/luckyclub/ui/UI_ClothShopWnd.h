@@ -134,6 +134,8 @@ private:
     Bound<UI_ClothShopJewelryCtrl> clothShopJewelry;
     Bound<TextureCtrl> priceIcon;
     Bound<Label> labPrice;
+    /// The caption of the price, which stands only beside a figure.
+    Bound<Node> labCost;
     Bound<Node> btnLeft, btnRight;
     Bound<Sprite> btnExchange;
     Bound<UICharacterTextureCtrl> characterCtrl;
@@ -141,7 +143,7 @@ private:
     Bound<EffectCtrl> leftEffect, rightEffect;
     Bound<Node> colorRoot;
     FIELDS(btnClose, wishChips, clothShopCloth, clothShopJewelry, priceIcon, labPrice, btnLeft, btnRight, btnExchange,
-           characterCtrl, btnWishList, btnWish, btnDiary, btnHelp, leftEffect, rightEffect, colorRoot)
+           characterCtrl, btnWishList, btnWish, btnDiary, btnHelp, leftEffect, rightEffect, colorRoot, labCost)
 
     std::vector<uint16_t> allClothId;
     int32_t currIndex = 0;
