@@ -10,6 +10,7 @@
 #include "commons/player/RoleInfoData.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/controls/Toggle.h"
 #include "features/mail/ClientMail.h"
 #include "features/mall/ClientMall.h"
@@ -474,6 +475,48 @@ TEST_F(Journey, MallWearsATeeBoughtFromItsCellWhenAskedTo) {
     EXPECT_TRUE(IsShown(CellOf(*this, kHeartTee) + "/spriteTryOn")) << "the tee's cell marks it as worn";
     StepSeconds(1);
     Shot("worn");
+}
+
+// A tile's struck price keeps apart from the price before it and from the pill of its days, in either language: the
+// hoodie is a week's 150 points less 15%.
+TEST_F(Journey, MallStruckPriceStandsApartFromTheDays) {
+    constexpr uint32_t kLilacHoodie = 50103;
+    /// As far as two pieces of a tile's price row stand apart at the least, in pixels.
+    constexpr float kApart = 10;
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        Tap(HudIcon(HUDIconEnum::hud_menu_store));
+        WaitFor("ui_mall/btnBuyAll");
+        Type("ui_mall/inputSearch", Engine::Localize("香芋卫衣"));
+        Tap("ui_mall/btnSearch");
+        WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kLilacHoodie}; });
+        StepSeconds(0.3);
+        const std::string cell = CellOf(*this, kLilacHoodie);
+        const auto rect = [&](const std::string& part) {
+            return ScreenRect(*Find(cell + "/" + part).GetComponent<Engine::Frame>());
+        };
+        const auto text = [&](const std::string& part) {
+            return *TextRect(*Find(cell + "/" + part).GetComponent<Engine::Label>());
+        };
+        EXPECT_EQ(Text(cell + "/labPrice"), "127");
+        EXPECT_EQ(Text(cell + "/labOriginPrice"), "150");
+        EXPECT_EQ(Text(cell + "/labTimeliness"), Engine::Localize("7天"));
+        const Engine::Rect price = text("labPrice"), struck = text("labOriginPrice"), strike = rect("strike"),
+                           pill = rect("btnTimeliness");
+        EXPECT_GE(struck.x - price.Max().x, kApart);
+        EXPECT_THAT(struck.x - strike.x, testing::AllOf(testing::Ge(0), testing::Le(3)))
+            << "the strike spans the figure";
+        EXPECT_THAT(strike.Max().x - struck.Max().x, testing::AllOf(testing::Ge(0), testing::Le(3)))
+            << "the strike spans the figure";
+        EXPECT_GE(pill.x - strike.Max().x, kApart) << "the strike runs into the days";
+        EXPECT_GE(text("labTimeliness").x, pill.x) << "the days inside their pill";
+        EXPECT_LE(text("labTimeliness").Max().x, pill.Max().x) << "the days inside their pill";
+        EXPECT_LE(pill.Max().x, ScreenRect(*Find(cell).GetComponent<Engine::Frame>()).Max().x)
+            << "the pill off its tile";
+        Shot(language == Language::English ? "en" : "zh");
+    }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace {
 using namespace Client;
 
 constexpr const char* kTierTexts[] = {"7天", "30天", "永久"};
+/// How far the line through the original price reaches past its figure on either side.
+constexpr float kStrikeOverhang = 2;
 
 }  // namespace
 
@@ -89,7 +91,10 @@ void UI_Cell_MallItem::InitUI() {
     labPrice->SetText(std::to_string(shown.CurrentPrice()));
     labTimeliness->SetText(Localize(kTierTexts[static_cast<int>(shown.PriceType()) % 3]));
     originArea->SetActive(goodsData->IsDiscount());
-    if (goodsData->IsDiscount()) labOriginPrice->SetText(std::to_string(shown.OriginalPrice()));
+    if (goodsData->IsDiscount()) {
+        labOriginPrice->SetText(std::to_string(shown.OriginalPrice()));
+        strike->SetWidth(labOriginPrice->PrintedSize().x + 2 * kStrikeOverhang);
+    }
     RefresStock();
 }
 

@@ -8,6 +8,7 @@
 namespace Engine {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace Engine
 namespace Common {
 class EffectCtrl;
@@ -46,9 +47,11 @@ private:
         btnTimeliness, spriteTryOn, spriteSelect;
     Bound<Sprite> spCurrency, spQuality;
     Bound<EffectCtrl> effectCtrl;
+    /// The line through the original price, as wide as its figure.
+    Bound<Widget> strike;
     FIELDS(txIcon, labName, labDiscount, labPrice, labOriginPrice, labStock, labTimeliness, tagNew, tagHot, tagDiscount,
            tagEffect, priceArea, originArea, stockArea, labNotSale, btnBuy, btnTimeliness, spriteTryOn, spriteSelect,
-           spCurrency, spQuality, effectCtrl)
+           spCurrency, spQuality, effectCtrl, strike)
 
     Client::GoodsPtr goodsData;
     ePriceType m_CurrChoosePrice = ePriceType::ePriceType_SevenDay;
