@@ -6,6 +6,8 @@
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Widget.h"
 #include "features/function/ui/UI_LevelUp.h"
 #include "features/task/ClientTask.h"
 #include "features/task/TaskMessages.h"
@@ -161,6 +163,36 @@ TEST_F(Journey, EachTasksGoButtonLeadsWhereItIsDone) {
         Tap(window + "/" + go.close);
         WaitForGone(window);
         StepSeconds(0.5);
+    }
+}
+
+// The level-up card stands over a dimmed scene, as a message box does, and a tap anywhere closes it: its mask is a
+// plain dark colour over the whole screen, not a picture drawn in greys.
+TEST_F(Journey, LevelUpDimsTheSceneBehindIt) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        UI::UI_LevelUp::Create(4, 5);
+        WaitFor("ui_level_up/btnMask");
+        StepSeconds(0.3);
+        EXPECT_EQ(Text("ui_level_up/labOld"), "4");
+        EXPECT_EQ(Text("ui_level_up/labNew"), "5");
+        EXPECT_TRUE(Shows(Engine::Localize("点击任意处关闭"), "ui_level_up"));
+        const Engine::Node& mask = Find("ui_level_up/btnMask");
+        const Handle<Engine::Swatch> shade = mask.GetComponent<Engine::Swatch>();
+        ASSERT_TRUE(shade) << "the mask is no plain colour";
+        const Engine::Color colour = shade->GetColor();
+        EXPECT_LE(std::max({colour.r, colour.g, colour.b}), 0.2f) << "a mask too light to dim";
+        EXPECT_GE(colour.a, 0.6f) << "a mask too clear to dim";
+        const Engine::Rect covered = ScreenRect(*shade);
+        EXPECT_LE(covered.x, 0);
+        EXPECT_LE(covered.y, 0);
+        EXPECT_GE(covered.Max().x, ScreenSize().width);
+        EXPECT_GE(covered.Max().y, ScreenSize().height);
+        Shot(language == Language::English ? "en" : "zh");
+        TapAt({40, 40});
+        WaitForGone("ui_level_up");
     }
 }
 
