@@ -89,17 +89,29 @@ void UIBillboardManager::Update() {
     PATCHABLE(UIBillboardManager::Update);
     shown.clear();
     if (!billboardRoot || !interfaceRoot || !billboardRoot->IsActiveInWorld()) return;
+    int plates = 0;
+    for (int index = 0; index < billboardRoot->ChildCount(); ++index)
+        plates += billboardRoot->Child(index).IsActiveSelf() ? 1 : 0;
+    // Among a crowd each plate is looked at in its turn, a share of them a frame; the others go on fading as they
+    // were. A few plates, as in a round or on the ranks' ring, are all looked at every frame.
+    const int turns = plates > kPlatesLookedAtEveryFrame ? kTurnsAmongACrowd : 1;
+    turn = (turn + 1) % turns;
+    int ordinal = 0;
     // By index: a copy of the children would take memory in every frame of a round.
     for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
         Node& node = billboardRoot->Child(index);
         Billboard* plate = node.IsActiveSelf() ? node.GetComponent<Billboard>().Get() : nullptr;
         if (!plate) continue;
+        if (ordinal++ % turns != turn) {
+            plate->GiveWay(!plate->IsInSight());
+            continue;
+        }
         shown.push_back(
             {plate, plate->FollowPos().lookAtTrans.Get(), plate->DrawnRect(), plate->Distance().value_or(0)});
     }
-    // What the interface shows is gathered once a frame, and only while some plate is shown.
+    // What the interface shows is gathered at the start of each round of turns, and only while some plate is looked at.
     if (shown.empty()) return;
-    cover->Gather(*interfaceRoot);
+    if (turn == 0) cover->Gather(*interfaceRoot);
     for (const ShownPlate& one : shown) {
         bool isInTheWay = one.rect && cover->Meets(*one.rect);
         if (!isInTheWay && one.rect && one.plate->GivesWayToNearer()) {

@@ -82,8 +82,14 @@ private:
     std::unique_ptr<UITemplateAssetBundleItem> modelAsset;
     std::unique_ptr<UITemplateAssetBundleItem> playerRankAsset;
     std::unique_ptr<InterfaceCover> cover;
-    /// The plates shown in the last frame, kept with their memory, which starts with room for a round's dancers and a
-    /// room's crowd, so that the frame in which a round's plates come takes none.
+    /// More plates than this are looked at in turns, one in `kTurnsAmongACrowd` a frame, against the interface as it
+    /// stood at the start of the turns: a crowd's plates give way up to three frames later than a round's, and a frame
+    /// among a crowd looks at a quarter of its plates.
+    static constexpr int kPlatesLookedAtEveryFrame = 16;
+    static constexpr int kTurnsAmongACrowd = 4;
+    int turn = 0;
+    /// The plates looked at in the last frame, kept with their memory, which starts with room for a round's dancers and
+    /// a room's crowd, so that the frame in which a round's plates come takes none.
     static constexpr size_t kRoomForPlates = 64;
     struct ShownPlate {
         Billboard* plate = nullptr;
