@@ -40,6 +40,14 @@ private:
     Describer m_describer;
 };
 
+/// `object` as a `T` when its class is `T` or one made from it, else null. It follows the classes' bases where a
+/// dynamic cast compares names of types, which tells apart the widgets of a whole window in a frame at a fraction of
+/// the cost.
+template <class T, class Of>
+const T* ClassCast(const Of& object) {
+    return object.GetClass().IsA(T::StaticClass()) ? static_cast<const T*>(&object) : nullptr;
+}
+
 template <class T>
 Class Class::Of(std::string_view name) {
     static_assert(std::same_as<typename T::ReflectedSelf, T> && std::derived_from<T, typename T::Base>);

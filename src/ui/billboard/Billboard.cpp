@@ -2,6 +2,7 @@
 
 #include "core/effects/FollowPosition.h"
 #include "core/script/Patchable.h"
+#include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -20,9 +21,8 @@ constexpr float kFaintest = 0.05f;
 
 /// A text, or a picture: a pill, an icon. Bare widgets only hold and place.
 bool Draws(const Widget& widget) {
-    if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->Text().empty();
-    return dynamic_cast<const Sprite*>(&widget) || dynamic_cast<const Picture*>(&widget) ||
-           dynamic_cast<const Swatch*>(&widget);
+    if (const auto* label = ClassCast<Label>(widget)) return !label->Text().empty();
+    return ClassCast<Sprite>(widget) || ClassCast<Picture>(widget) || ClassCast<Swatch>(widget);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::optional<Rect> Billboard::DrawnRect() const {
     drawn->GetNode().ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
         // Its own alpha, not that of the whole: a plate that has given way still knows where it would be drawn.
         if (!widget.IsEnabled() || widget.Alpha() <= kFaintest || !Draws(widget)) return;
-        const auto* label = dynamic_cast<const Label*>(&widget);
+        const auto* label = ClassCast<Label>(widget);
         const Rect local = label ? label->PrintedRect() : widget.LocalRect();
         for (const Vec2 corner :
              {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {

@@ -30,12 +30,12 @@ bool IsFramed(const Sprite& sprite) {
 
 /// Texts, backings of any size, and pictures or unframed sprites no larger than an icon.
 bool Covers(const Widget& widget) {
-    if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->Text().empty();
-    if (dynamic_cast<const Swatch*>(&widget)) return true;
+    if (const auto* label = ClassCast<Label>(widget)) return !label->Text().empty();
+    if (ClassCast<Swatch>(widget)) return true;
     const Vec2 size = widget.Size();
     const bool isIconSized = size.x <= kLargestIcon && size.y <= kLargestIcon;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) return IsFramed(*sprite) || isIconSized;
-    if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return picture->GetTexture() && isIconSized;
+    if (const auto* sprite = ClassCast<Sprite>(widget)) return isIconSized || IsFramed(*sprite);
+    if (const auto* picture = ClassCast<Picture>(widget)) return picture->GetTexture() && isIconSized;
     return false;
 }
 
@@ -52,7 +52,7 @@ Rect OnScreen(const Node& node, const Rect& local, const UiRoot& ui) {
 
 /// A label's text, where it is printed; any other widget's rectangle.
 Rect Drawn(const Widget& widget) {
-    const auto* label = dynamic_cast<const Label*>(&widget);
+    const auto* label = ClassCast<Label>(widget);
     return label ? label->PrintedRect() : widget.LocalRect();
 }
 
@@ -77,9 +77,10 @@ void InterfaceCover::Gather(const Node& root) {
     if (!ui) return;
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     root.ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
+        // What draws nothing is passed over first, before its panel is looked for.
+        if (!widget.IsVisible() || !Covers(widget)) return;
         const Handle<Panel> panel = widget.GetPanel();
-        if (!panel || !panel->IsEnabled() || panel->IsInWorld() || !widget.IsVisible()) return;
-        if (widget.FinalAlpha() <= kFaintest || !Covers(widget)) return;
+        if (!panel || !panel->IsEnabled() || panel->IsInWorld() || widget.FinalAlpha() <= kFaintest) return;
         Rect rect = OnScreen(widget.GetNode(), Drawn(widget), *ui);
         // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
         if (Intersection(screen, rect) == screen) return;

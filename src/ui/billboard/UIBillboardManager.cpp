@@ -92,24 +92,25 @@ void UIBillboardManager::Update() {
     int plates = 0;
     for (int index = 0; index < billboardRoot->ChildCount(); ++index)
         plates += billboardRoot->Child(index).IsActiveSelf() ? 1 : 0;
-    // Among a crowd each plate is looked at in its turn, a share of them a frame; the others go on fading as they
-    // were. A few plates, as in a round or on the ranks' ring, are all looked at every frame.
-    const int turns = plates > kPlatesLookedAtEveryFrame ? kTurnsAmongACrowd : 1;
-    turn = (turn + 1) % turns;
+    // The interface is gathered once in a round of turns. Among a crowd each plate is looked at in its turn, a share of
+    // them a frame, and the others go on fading as they were; a few plates, as in a round or on the ranks' ring, are
+    // all looked at every frame.
+    turn = (turn + 1) % kTurns;
+    const int turns = plates > kPlatesLookedAtEveryFrame ? kTurns : 1;
     int ordinal = 0;
     // By index: a copy of the children would take memory in every frame of a round.
     for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
         Node& node = billboardRoot->Child(index);
         Billboard* plate = node.IsActiveSelf() ? node.GetComponent<Billboard>().Get() : nullptr;
         if (!plate) continue;
-        if (ordinal++ % turns != turn) {
+        if (ordinal++ % turns != turn % turns) {
             plate->GiveWay(!plate->IsInSight());
             continue;
         }
         shown.push_back(
             {plate, plate->FollowPos().lookAtTrans.Get(), plate->DrawnRect(), plate->Distance().value_or(0)});
     }
-    // What the interface shows is gathered at the start of each round of turns, and only while some plate is looked at.
+    // And only while some plate is looked at.
     if (shown.empty()) return;
     if (turn == 0) cover->Gather(*interfaceRoot);
     for (const ShownPlate& one : shown) {

@@ -82,11 +82,11 @@ private:
     std::unique_ptr<UITemplateAssetBundleItem> modelAsset;
     std::unique_ptr<UITemplateAssetBundleItem> playerRankAsset;
     std::unique_ptr<InterfaceCover> cover;
-    /// More plates than this are looked at in turns, one in `kTurnsAmongACrowd` a frame, against the interface as it
-    /// stood at the start of the turns: a crowd's plates give way up to three frames later than a round's, and a frame
-    /// among a crowd looks at a quarter of its plates.
+    /// What the interface shows is gathered once in `kTurns` frames, and more plates than this are looked at in turns,
+    /// one in `kTurns` a frame: a plate gives way up to three frames later than it would if each frame looked at it
+    /// against the interface as it stands, and a frame of a window of a hundred rows does not go through all of them.
     static constexpr int kPlatesLookedAtEveryFrame = 16;
-    static constexpr int kTurnsAmongACrowd = 4;
+    static constexpr int kTurns = 4;
     int turn = 0;
     /// The plates looked at in the last frame, kept with their memory, which starts with room for a round's dancers and
     /// a room's crowd, so that the frame in which a round's plates come takes none.
