@@ -54,6 +54,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/LatinWords.h"
 #include "tests/journeys/harness/Overlaps.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
 #include "tests/journeys/harness/Stranded.h"
@@ -529,6 +530,7 @@ public:
     const std::set<std::string>& Speechless() const { return m_speechless; }
     const std::set<std::string>& Latin() const { return m_latin; }
     std::vector<std::string> Overlaps() const { return m_overlaps.Found(); }
+    std::vector<std::string> PlatesOverInterface() const { return m_plates.Found(); }
     std::vector<std::string> Strandings() const { return m_strands.Found(); }
 
 private:
@@ -643,6 +645,7 @@ private:
             }
             const Place there = Here(Extended(place.route, tab, path));
             for (const int window : WindowsOnScreen()) m_overlaps.Look(UIFlag(window), Route(there.route));
+            m_plates.Look(Route(there.route));
             std::set<int> opened;
             for (const int window : WindowsOnScreen()) {
                 if (!before.contains(window)) opened.insert(window);
@@ -1121,6 +1124,7 @@ private:
         const std::vector<std::string> given = GivenTexts();
         for (int frames = 0; frames < kLongestRound && IsInARound(); frames += kRoundLooks) {
             NoteLatin(WindowsOnScreen(), given);
+            m_plates.Look(by);
             for (const int window : WindowsOnScreen()) {
                 if (!seen.insert(window).second) continue;
                 NoteLists(UIFlag(window));
@@ -1440,6 +1444,7 @@ private:
     std::set<std::string> m_speechless;
     std::set<std::string> m_latin;
     OverlapWatch m_overlaps;
+    PlatesOverInterfaceWatch m_plates;
     StrandWatch m_strands;
     /// The step of the last route followed at which nothing was where the route remembered it.
     std::optional<size_t> m_lostAtStep;
@@ -1675,6 +1680,8 @@ void WalkEverywhere(Journey& journey, Language language) {
                                       << fmt::format("{}", fmt::join(walk.Latin(), "\n"));
     EXPECT_TRUE(walk.Overlaps().empty()) << "These run into each other: "
                                          << fmt::format("{}", fmt::join(walk.Overlaps(), "\n  "));
+    EXPECT_TRUE(walk.PlatesOverInterface().empty()) << "The scene's name plates are seen over these: "
+                                                    << fmt::format("{}", fmt::join(walk.PlatesOverInterface(), "\n  "));
     EXPECT_TRUE(walk.Strandings().empty())
         << "These ways back left only a background: " << fmt::format("{}", fmt::join(walk.Strandings(), "\n  "));
     if (IsTalkative()) {

@@ -18,6 +18,8 @@ namespace {
 constexpr float kGivingWaySeconds = 0.15f;
 /// Fainter than this, a part of a plate is not drawn.
 constexpr float kFaintest = 0.05f;
+/// In the camera's clip space, where the screen spans -1 to 1.
+constexpr float kFarthestBeside = 2;
 
 /// A text, or a picture: a pill, an icon. Bare widgets only hold and place.
 bool Draws(const Widget& widget) {
@@ -55,6 +57,13 @@ std::optional<Rect> Billboard::DrawnRect() const {
     PATCHABLE(Billboard::DrawnRect);
     const Handle<Camera> camera = followPos->lookAtTrans ? followPos->lookAtTrans->GetComponent<Camera>() : nullptr;
     if (!camera || !GetNode().IsActiveInWorld()) return std::nullopt;
+    const Mat4 toClip = camera->ViewProjection();
+    const Vec2 screen = camera->PixelSize();
+    // A plate whose point lies behind the camera or a screen's breadth beside it draws nothing in sight; a crowd's
+    // plates are mostly so.
+    const Vec4 anchor = toClip * Vec4(GetNode().Position(), 1);
+    if (anchor.w <= 0 || glm::any(glm::greaterThan(glm::abs(Vec2(anchor) / anchor.w), Vec2(kFarthestBeside))))
+        return std::nullopt;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
     drawn->GetNode().ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
@@ -62,12 +71,14 @@ std::optional<Rect> Billboard::DrawnRect() const {
         if (!widget.IsEnabled() || widget.Alpha() <= kFaintest || !Draws(widget)) return;
         const auto* label = ClassCast<Label>(widget);
         const Rect local = label ? label->PrintedRect() : widget.LocalRect();
+        const Mat4 toWidgetClip = toClip * widget.GetNode().WorldMatrix();
         for (const Vec2 corner :
              {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
-            const Vec3 pixel = camera->WorldToScreen(widget.GetNode().ToWorld(Vec3(corner, 0)));
-            if (pixel.z <= 0) continue;
-            low = glm::min(low, Vec2(pixel));
-            high = glm::max(high, Vec2(pixel));
+            const Vec4 clip = toWidgetClip * Vec4(corner, 0, 1);
+            if (clip.w <= 0) continue;
+            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
         }
     });
     if (!(low.x < high.x && low.y < high.y)) return std::nullopt;

@@ -39,11 +39,21 @@ bool Covers(const Widget& widget) {
     return false;
 }
 
-Rect OnScreen(const Node& node, const Rect& local, const UiRoot& ui) {
+/// From the world to pixels from the screen's bottom left corner, as the interface's root lays them.
+struct ToPixels {
+    Mat4 toRoot{1};
+    float pixelsPerUnit = 1;
+    Vec2 middle{0};
+
+    Vec2 operator()(const Vec4& world) const { return Vec2(toRoot * world) * pixelsPerUnit + middle; }
+};
+
+Rect OnScreen(const Node& node, const Rect& local, const ToPixels& toPixels) {
+    const Mat4& toWorld = node.WorldMatrix();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
     for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
-        const Vec2 pixel = ui.WorldToScreen(node.ToWorld(Vec3(corner, 0)));
+        const Vec2 pixel = toPixels(toWorld * Vec4(corner, 0, 1));
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
@@ -61,6 +71,46 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(low, glm::max(low, glm::min(a.Max(), b.Max())));
 }
 
+/// What the frames round a node leave of the interface's drawing below it.
+struct Around {
+    const ToPixels* toPixels = nullptr;
+    Rect screen;
+    /// Of the clipping panels round it, and the screen.
+    Rect clip;
+    float alpha = 1;
+};
+
+void Take(const Rect& rect, const Around& around, std::vector<Rect>& rects) {
+    // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
+    if (Intersection(around.screen, rect) == around.screen) return;
+    const Rect shown = Intersection(rect, around.clip);
+    if (shown.width > kTouching && shown.height > kTouching) rects.push_back(shown);
+}
+
+void GatherBelow(const Node& node, Around around, std::vector<Rect>& rects) {
+    if (!node.IsActiveSelf()) return;
+    const Widget* widget = nullptr;
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        if (const auto* panel = ClassCast<Panel>(*component)) {
+            // A window under a full-screen one has its panels switched off, and draws nothing.
+            if (!panel->IsEnabled() || panel->IsInWorld()) return;
+            around.alpha *= panel->Alpha();
+            if (panel->Clips()) {
+                around.clip = Intersection(around.clip, OnScreen(node, panel->LocalRect(), *around.toPixels));
+            }
+        } else if (const auto* found = ClassCast<Widget>(*component); found && found->IsEnabled()) {
+            widget = found;
+        }
+    }
+    if (widget) {
+        // Its alpha passes to everything inside it.
+        around.alpha *= widget->Alpha();
+        if (around.alpha <= kFaintest) return;
+        if (Covers(*widget)) Take(OnScreen(node, Drawn(*widget), *around.toPixels), around, rects);
+    }
+    for (int child = 0; child < node.ChildCount(); ++child) GatherBelow(node.Child(child), around, rects);
+}
+
 }  // namespace
 
 REFLECT(InterfaceCover);
@@ -76,17 +126,8 @@ void InterfaceCover::Gather(const Node& root) {
     const Handle<UiRoot> ui = UiRoot::Current();
     if (!ui) return;
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
-    root.ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
-        // What draws nothing is passed over first, before its panel is looked for.
-        if (!widget.IsVisible() || !Covers(widget)) return;
-        const Handle<Panel> panel = widget.GetPanel();
-        if (!panel || !panel->IsEnabled() || panel->IsInWorld() || widget.FinalAlpha() <= kFaintest) return;
-        Rect rect = OnScreen(widget.GetNode(), Drawn(widget), *ui);
-        // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
-        if (Intersection(screen, rect) == screen) return;
-        if (panel->Clips()) rect = Intersection(rect, OnScreen(panel->GetNode(), panel->LocalRect(), *ui));
-        if (rect.width > kTouching && rect.height > kTouching) m_rects.push_back(rect);
-    });
+    const ToPixels toPixels{glm::inverse(ui->GetNode().WorldMatrix()), UiRoot::PixelsPerUnit(), screen.Center()};
+    GatherBelow(root, {.toPixels = &toPixels, .screen = screen, .clip = screen}, m_rects);
 }
 
 bool InterfaceCover::Meets(const Rect& rect) const {

@@ -21,8 +21,9 @@ using namespace Engine;
 
 namespace {
 
-/// Fainter than this, a widget is not seen.
+/// Fainter than this, a widget is not seen; a plate as faint as this, at least, is in full sight.
 constexpr float kFaintest = 0.05f;
+constexpr float kInFullSight = 0.95f;
 /// The screen's height in the interface's units, and the largest icon in them: a face, or an item's picture.
 constexpr float kDesignHeight = 720;
 constexpr float kLargestIcon = 160;
@@ -92,7 +93,8 @@ bool StaysOnTheScreen(const Camera& camera) {
     });
 }
 
-/// What a plate draws that is seen, through the camera that it faces: its texts' characters and its pills.
+/// What a plate in full sight draws, through the camera that it faces: its texts' characters and its pills. A plate
+/// that is fading, on its way out of the interface's way or back into sight, is passing, and counts for nothing.
 std::optional<Seen> PlateDrawn(const Node& plate) {
     const Handle<Common::FollowPosition> follow = plate.GetComponent<Common::FollowPosition>();
     const Handle<Camera> camera = follow && follow->lookAtTrans ? follow->lookAtTrans->GetComponent<Camera>() : nullptr;
@@ -100,6 +102,8 @@ std::optional<Seen> PlateDrawn(const Node& plate) {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
     std::string name;
+    // What the frames round its widgets leave of their alpha, at the most: the plate's own fading.
+    float sight = 0;
     const auto take = [&](const Node& node, const Rect& local) {
         for (const Vec2 corner :
              {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
@@ -111,6 +115,7 @@ std::optional<Seen> PlateDrawn(const Node& plate) {
     };
     for (const Widget* widget : plate.GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
         if (!IsSeen(*widget)) continue;
+        sight = std::max(sight, widget->FinalAlpha() / widget->Alpha());
         if (const auto* label = dynamic_cast<const Label*>(widget)) {
             for (const CharacterBox& box : label->CharacterBoxes()) take(label->GetNode(), box.rect);
             if (name.empty()) name = label->PlainText();
@@ -118,7 +123,7 @@ std::optional<Seen> PlateDrawn(const Node& plate) {
             take(widget->GetNode(), widget->LocalRect());
         }
     }
-    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    if (sight < kInFullSight || !(low.x < high.x && low.y < high.y)) return std::nullopt;
     return Seen{Rect::FromCorners(low, high), fmt::format("the plate '{}' ({})", name, plate.Path())};
 }
 
@@ -163,6 +168,16 @@ std::vector<std::string> PlatesOverPlates() {
         }
     }
     return found;
+}
+
+void PlatesOverInterfaceWatch::Look(const std::string& where) {
+    for (std::string& found : PlatesOverInterface()) m_found.emplace(std::move(found), where);
+}
+
+std::vector<std::string> PlatesOverInterfaceWatch::Found() const {
+    std::vector<std::string> lines;
+    for (const auto& [found, where] : m_found) lines.push_back(fmt::format("{}, by {}", found, where));
+    return lines;
 }
 
 }  // namespace Testing

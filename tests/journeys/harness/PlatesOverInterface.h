@@ -1,9 +1,11 @@
 /// The scene's name plates as a player sees them against the interface. A plate stands in the scene and is drawn with
 /// it, beneath the interface; the interface's backings are translucent and its bare texts and icons lie straight on
 /// the scene, so a plate that is seen where the interface shows a label or an icon reads through it or runs into it,
-/// whichever is drawn last. Only a plate that has given way there, faded out, is not seen.
+/// whichever is drawn last. Only a plate in full sight counts: one that has given way there, or is fading on its way
+/// out, does not.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,5 +18,16 @@ std::vector<std::string> PlatesOverInterface();
 /// Each two seen plates whose drawn rectangles lie over each other, as "the plate 'Vera' (path) over the plate 'Jules'
 /// (path)": where plates stand one behind another, as on the rank hall's ring, their texts run into each other.
 std::vector<std::string> PlatesOverPlates();
+
+/// The plates over the interface that a walk came upon, each with where it was first seen.
+class PlatesOverInterfaceWatch {
+public:
+    void Look(const std::string& where);
+    /// One line for each, with where it was seen.
+    std::vector<std::string> Found() const;
+
+private:
+    std::map<std::string, std::string> m_found;
+};
 
 }  // namespace Testing
