@@ -43,7 +43,6 @@ void UIModule::InitUI() {
 void UIModule::Update() {
     PATCHABLE(UIModule::Update);
     LittleRedPointManager::Singleton().Update();
-    if (m_billboardManager) m_billboardManager->Update();
 }
 
 void UIModule::Clear() {

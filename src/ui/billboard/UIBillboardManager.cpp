@@ -67,6 +67,8 @@ void UIBillboardManager::Init() {
     modelAsset->Load();
     playerRankAsset->Load();
     Events().Subscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
+    // Once the frame has placed the plates, a round has kept them under its bars and the interface is laid out.
+    World::Current().On(Phase::Layout).Add(Bind(this, &UIBillboardManager::Update));
 }
 
 void UIBillboardManager::Destroy() {
@@ -76,6 +78,7 @@ void UIBillboardManager::Destroy() {
     modelAsset->Destroy();
     playerRankAsset->Destroy();
     Events().Unsubscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
+    if (World::Exists()) World::Current().On(Phase::Layout).Remove(Bind(this, &UIBillboardManager::Update));
 }
 
 void UIBillboardManager::ClearAll() {

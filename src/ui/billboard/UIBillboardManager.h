@@ -50,7 +50,7 @@ class UIBillboardManager final : public Object {
     void Destroy();
     /// Destroys the players' plates and all free ones. Model plates that are in use stay with their owners.
     void ClearAll();
-    /// Each frame: every plate shown gives way to what the interface shows over it, and one that gives way to nearer
+    /// Each frame, as the interface is laid out: every plate shown gives way to what the interface shows over it, and one that gives way to nearer
     /// plates to those that it meets.
     void Update();
 

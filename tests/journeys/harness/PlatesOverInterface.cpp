@@ -114,12 +114,15 @@ std::optional<Seen> PlateDrawn(const Node& plate) {
         }
     };
     for (const Widget* widget : plate.GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
-        if (!IsSeen(*widget)) continue;
+        const auto* label = dynamic_cast<const Label*>(widget);
+        // Bare widgets only hold and place what the plate draws.
+        if (!IsSeen(*widget) || !(label || dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Picture*>(widget)))
+            continue;
         sight = std::max(sight, widget->FinalAlpha() / widget->Alpha());
-        if (const auto* label = dynamic_cast<const Label*>(widget)) {
+        if (label) {
             for (const CharacterBox& box : label->CharacterBoxes()) take(label->GetNode(), box.rect);
             if (name.empty()) name = label->PlainText();
-        } else if (dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Picture*>(widget)) {
+        } else {
             take(widget->GetNode(), widget->LocalRect());
         }
     }
