@@ -53,15 +53,17 @@ void Billboard::Hide() {
     m_isGivingWay = false;
 }
 
-std::optional<Rect> Billboard::DrawnRect() const {
-    PATCHABLE(Billboard::DrawnRect);
-    const Handle<Camera> camera = followPos->lookAtTrans ? followPos->lookAtTrans->GetComponent<Camera>() : nullptr;
-    if (!camera || !GetNode().IsActiveInWorld()) return std::nullopt;
-    const Mat4 toClip = camera->ViewProjection();
-    const Vec2 screen = camera->PixelSize();
+Handle<Camera> Billboard::FacedCamera() const {
+    PATCHABLE(Billboard::FacedCamera);
+    return followPos->lookAtTrans ? followPos->lookAtTrans->GetComponent<Camera>() : nullptr;
+}
+
+std::optional<Rect> Billboard::DrawnRect(const View& view) const {
+    PATCHABLE(Billboard::DrawnRect, view);
+    if (!GetNode().IsActiveInWorld()) return std::nullopt;
     // A plate whose point lies behind the camera or a screen's breadth beside it draws nothing in sight; a crowd's
     // plates are mostly so.
-    const Vec4 anchor = toClip * Vec4(GetNode().Position(), 1);
+    const Vec4 anchor = view.toClip * Vec4(GetNode().Position(), 1);
     if (anchor.w <= 0 || glm::any(glm::greaterThan(glm::abs(Vec2(anchor) / anchor.w), Vec2(kFarthestBeside))))
         return std::nullopt;
     Vec2 low(std::numeric_limits<float>::max());
@@ -71,24 +73,18 @@ std::optional<Rect> Billboard::DrawnRect() const {
         if (!widget.IsEnabled() || widget.Alpha() <= kFaintest || !Draws(widget)) return;
         const auto* label = ClassCast<Label>(widget);
         const Rect local = label ? label->PrintedRect() : widget.LocalRect();
-        const Mat4 toWidgetClip = toClip * widget.GetNode().WorldMatrix();
+        const Mat4 toWidgetClip = view.toClip * widget.GetNode().WorldMatrix();
         for (const Vec2 corner :
              {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
             const Vec4 clip = toWidgetClip * Vec4(corner, 0, 1);
             if (clip.w <= 0) continue;
-            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
     });
     if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
     return Rect::FromCorners(low, high);
-}
-
-std::optional<float> Billboard::Distance() const {
-    PATCHABLE(Billboard::Distance);
-    if (!followPos->lookAtTrans) return std::nullopt;
-    return glm::distance(followPos->lookAtTrans->Position(), GetNode().Position());
 }
 
 bool Billboard::GivesWayToNearer() const {

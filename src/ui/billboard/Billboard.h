@@ -11,6 +11,7 @@ namespace Common {
 class FollowPosition;
 }
 namespace Engine {
+class Camera;
 class Label;
 class Widget;
 }  // namespace Engine
@@ -25,11 +26,16 @@ class Billboard : public Component {
     /// Also lets go of the target and the camera.
     virtual void Hide();
 
-    /// The pixels, from the screen's bottom left corner, round what the plate draws as the camera that it faces
-    /// shows it, however far it has given way; none while it draws nothing there.
-    std::optional<Rect> DrawnRect() const;
-    /// From the camera that it faces, in metres; none without one.
-    std::optional<float> Distance() const;
+    /// How a camera shows the world: into its clip space, and the pixels that the clip space spans.
+    struct View {
+        Mat4 toClip{1};
+        Vec2 pixels{0};
+    };
+    /// The camera that it faces, if it faces one.
+    Handle<Camera> FacedCamera() const;
+    /// The pixels, from the screen's bottom left corner, round what the plate draws as that view shows it, however
+    /// far it has given way; none while it draws nothing there.
+    std::optional<Rect> DrawnRect(const View& view) const;
     /// Whether a plate that meets a nearer plate of its kind on the screen gives way to it, where plates stand one
     /// behind another and their texts would run into each other.
     virtual bool GivesWayToNearer() const;

@@ -80,11 +80,15 @@ struct Around {
     float alpha = 1;
 };
 
+bool Share(const Rect& one, const Rect& other) {
+    const Rect shared = Intersection(one, other);
+    return shared.width > kTouching && shared.height > kTouching;
+}
+
 void Take(const Rect& rect, const Around& around, std::vector<Rect>& rects) {
     // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
     if (Intersection(around.screen, rect) == around.screen) return;
-    const Rect shown = Intersection(rect, around.clip);
-    if (shown.width > kTouching && shown.height > kTouching) rects.push_back(shown);
+    if (Share(rect, around.clip)) rects.push_back(Intersection(rect, around.clip));
 }
 
 void GatherBelow(const Node& node, Around around, std::vector<Rect>& rects) {
@@ -132,13 +136,12 @@ void InterfaceCover::Gather(const Node& root) {
 
 bool InterfaceCover::Meets(const Rect& rect) const {
     PATCHABLE(InterfaceCover::Meets, rect);
-    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return Meet(rect, covered); });
+    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return Share(rect, covered); });
 }
 
 bool InterfaceCover::Meet(const Rect& one, const Rect& other) {
     PATCHABLE_STATIC(InterfaceCover::Meet, one, other);
-    const Rect shared = Intersection(one, other);
-    return shared.width > kTouching && shared.height > kTouching;
+    return Share(one, other);
 }
 
 }  // namespace Modules::UI

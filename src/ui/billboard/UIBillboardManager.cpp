@@ -101,17 +101,29 @@ void UIBillboardManager::Update() {
     turn = (turn + 1) % kTurns;
     const int turns = plates > kPlatesLookedAtEveryFrame ? kTurns : 1;
     int ordinal = 0;
+    // The plates mostly face one camera, whose view is worked out once.
+    const Camera* viewed = nullptr;
+    Billboard::View view;
     // By index: a copy of the children would take memory in every frame of a round.
     for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
-        Node& node = billboardRoot->Child(index);
+        const Node& node = billboardRoot->Child(index);
         Billboard* plate = node.IsActiveSelf() ? node.GetComponent<Billboard>().Get() : nullptr;
         if (!plate) continue;
         if (ordinal++ % turns != turn % turns) {
             plate->GiveWay(!plate->IsInSight());
             continue;
         }
-        shown.push_back(
-            {plate, plate->FollowPos().lookAtTrans.Get(), plate->DrawnRect(), plate->Distance().value_or(0)});
+        const Camera* camera = plate->FacedCamera().Get();
+        if (!camera) {
+            plate->GiveWay(false);
+            continue;
+        }
+        if (camera != viewed) {
+            viewed = camera;
+            view = {camera->ViewProjection(), camera->PixelSize()};
+        }
+        const float distance = glm::distance(camera->GetNode().Position(), node.Position());
+        shown.push_back({plate, camera, plate->DrawnRect(view), distance});
     }
     // And only while some plate is looked at.
     if (shown.empty()) return;

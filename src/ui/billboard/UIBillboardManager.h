@@ -50,8 +50,8 @@ class UIBillboardManager final : public Object {
     void Destroy();
     /// Destroys the players' plates and all free ones. Model plates that are in use stay with their owners.
     void ClearAll();
-    /// Each frame, as the interface is laid out: every plate shown gives way to what the interface shows over it, and one that gives way to nearer
-    /// plates to those that it meets.
+    /// Each frame, as the interface is laid out: every plate shown gives way to what the interface shows over it, and
+    /// one that gives way to nearer plates to those that it meets.
     void Update();
 
     void ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
@@ -94,7 +94,7 @@ private:
     struct ShownPlate {
         Billboard* plate = nullptr;
         /// That it faces.
-        const Node* camera = nullptr;
+        const Camera* camera = nullptr;
         std::optional<Rect> rect;
         float distance = 0;
     };
