@@ -645,7 +645,7 @@ private:
             }
             const Place there = Here(Extended(place.route, tab, path));
             for (const int window : WindowsOnScreen()) m_overlaps.Look(UIFlag(window), Route(there.route));
-            m_plates.Look(Route(there.route));
+            m_plates.Look(m_journey, Route(there.route));
             std::set<int> opened;
             for (const int window : WindowsOnScreen()) {
                 if (!before.contains(window)) opened.insert(window);
@@ -1124,7 +1124,7 @@ private:
         const std::vector<std::string> given = GivenTexts();
         for (int frames = 0; frames < kLongestRound && IsInARound(); frames += kRoundLooks) {
             NoteLatin(WindowsOnScreen(), given);
-            m_plates.Look(by);
+            m_plates.Look(m_journey, by);
             for (const int window : WindowsOnScreen()) {
                 if (!seen.insert(window).second) continue;
                 NoteLists(UIFlag(window));

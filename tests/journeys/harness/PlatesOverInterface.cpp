@@ -1,5 +1,6 @@
 #include "tests/journeys/harness/PlatesOverInterface.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -27,6 +28,9 @@ constexpr float kInFullSight = 0.95f;
 /// The screen's height in the interface's units, and the largest icon in them: a face, or an item's picture.
 constexpr float kDesignHeight = 720;
 constexpr float kLargestIcon = 160;
+/// Enough for the game to have gathered the interface as it stands and looked at every plate against it, up to eight
+/// frames as it takes them in turns, and for a plate to have faded out of full sight.
+constexpr int kFramesToGiveWay = 12;
 /// Rectangles that share less than this, in pixels across and along, only touch.
 constexpr float kTouching = 2;
 
@@ -173,8 +177,13 @@ std::vector<std::string> PlatesOverPlates() {
     return found;
 }
 
-void PlatesOverInterfaceWatch::Look(const std::string& where) {
-    for (std::string& found : PlatesOverInterface()) m_found.emplace(std::move(found), where);
+void PlatesOverInterfaceWatch::Look(Player& player, const std::string& where) {
+    const std::vector<std::string> first = PlatesOverInterface();
+    if (first.empty()) return;
+    player.Step(kFramesToGiveWay);
+    for (std::string& found : PlatesOverInterface()) {
+        if (std::ranges::find(first, found) != first.end()) m_found.emplace(std::move(found), where);
+    }
 }
 
 std::vector<std::string> PlatesOverInterfaceWatch::Found() const {

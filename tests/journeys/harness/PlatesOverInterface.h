@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/journeys/harness/Player.h"
+
 namespace Testing {
 
 /// Each shown, in-sight label or icon of the interface that a seen plate's drawn rectangle lies over, as
@@ -22,7 +24,10 @@ std::vector<std::string> PlatesOverPlates();
 /// The plates over the interface that a walk came upon, each with where it was first seen.
 class PlatesOverInterfaceWatch {
 public:
-    void Look(const std::string& where);
+    /// The game looks at a crowd's plates, and at what the interface shows, in turns of a few frames, and a plate then
+    /// fades: one seen over the interface is looked at again once `player` has stepped those frames, and only one still
+    /// seen over the same is counted.
+    void Look(Player& player, const std::string& where);
     /// One line for each, with where it was seen.
     std::vector<std::string> Found() const;
 
