@@ -12,6 +12,7 @@
 #include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/bag/Inventory.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/journeys/harness/Stranded.h"
 #include "types/ActivityTypes.h"
@@ -212,6 +213,7 @@ TEST_F(Journey, ShopEventsFlashSaleKeepsItsSaleMarkBesideTheItem) {
             EXPECT_LE(text.Max().x, frame.Max().x) << offer->Name();
         }
         EXPECT_EQ(marked, 4) << "four offers are on sale";
+        EXPECT_THAT(OverlapsIn(UI::UIFlag::ui_activity_limit_buy), testing::IsEmpty());
         Shot(language == Language::English ? "en" : "zh");
     }
 }

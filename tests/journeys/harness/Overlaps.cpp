@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "commons/items/ui/GoodsItemCtrl.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,8 @@ constexpr float kDesignHeight = 720;
 constexpr float kLargestIcon = 160;
 /// Rectangles that share less than this, in pixels across and along, only touch.
 constexpr float kTouching = 2;
+/// The plate of a tag.
+constexpr std::string_view kBadgeSprite = "pill";
 /// Fainter than this, a widget is not seen.
 constexpr float kFaintest = 0.05f;
 
@@ -118,8 +121,8 @@ bool IsFramed(const Widget& widget) {
 }
 
 /// The later drawn of the two stands on a plate of its own, a framed sprite that holds it and covers where they meet:
-/// a badge's pill over an item's picture, or a menu's button over the row that it unfolded from. What lies beneath
-/// is hidden there, not run into.
+/// a badge's pill over an item's picture, or a menu's button over the pictures of the row that it unfolded from. What
+/// lies beneath is hidden there, not run into.
 bool IsCoveredByThePlateOf(const Drawn& above, const Drawn& below) {
     const Rect shared = Intersection(above.rect, below.rect);
     for (const Node* at = above.widget->GetNode().Parent().Get(); at; at = at->Parent().Get()) {
@@ -130,14 +133,41 @@ bool IsCoveredByThePlateOf(const Drawn& above, const Drawn& below) {
     return false;
 }
 
+/// On a badge: a tag, whose word stands on the theme's pill, as "New" on an item's picture. A button or a panel is no
+/// badge.
+bool IsOnABadge(const Drawn& drawn) {
+    for (const Node* at = drawn.widget->GetNode().Parent().Get(); at; at = at->Parent().Get()) {
+        const Handle<Widget> plate = at->GetComponent<Widget>();
+        if (!plate || !IsFramed(*plate)) continue;
+        const auto* sprite = dynamic_cast<const Sprite*>(plate.Get());
+        return sprite && sprite->SpriteName() == kBadgeSprite;
+    }
+    return false;
+}
+
+/// An item's tile stands its days above the picture, which makes room for them: written over the picture, in whatever
+/// style, they hide it.
+bool IsTilesDaysOnItsPicture(const Drawn& text, const Drawn& icon) {
+    const Node& days = text.widget->GetNode();
+    if (days.Name() != "labDay") return false;
+    for (const Node* at = days.Parent().Get(); at; at = at->Parent().Get()) {
+        if (at->GetComponent<Modules::UI::GoodsItemCtrl>()) return icon.widget->GetNode().IsInside(*at);
+    }
+    return false;
+}
+
 /// Whether the layout means the two to lie over each other.
 bool IsMeant(const Drawn& a, const Drawn& b) {
     const bool aIsLater = a.widget->DrawOrder() > b.widget->DrawOrder();
-    if (IsCoveredByThePlateOf(aIsLater ? a : b, aIsLater ? b : a)) return true;
+    const Drawn& above = aIsLater ? a : b;
+    const Drawn& below = aIsLater ? b : a;
+    // A badge's plate may hide a picture, never a text.
+    if ((!below.isText || !IsOnABadge(above)) && IsCoveredByThePlateOf(above, below)) return true;
     if (a.isText && b.isText) return false;
     const Drawn& text = a.isText ? a : b;
     const Drawn& icon = a.isText ? b : a;
-    if (Holds(icon, text) || Holds(text, icon) || text.widget->GetNode().GetComponent<Overlay>()) return true;
+    if (Holds(icon, text) || Holds(text, icon)) return true;
+    if (text.widget->GetNode().GetComponent<Overlay>()) return !IsTilesDaysOnItsPicture(text, icon);
     // A sprite of the interface's own beneath the text, larger than it and round its middle, is the text's plate, as a
     // stamp's ring holds its discount; an item's picture, a face or a glyph never is.
     const bool isPlate =

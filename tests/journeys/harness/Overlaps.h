@@ -5,8 +5,9 @@
 /// font, no larger than an item's picture or a face (a larger one is a backdrop that texts are laid on). Two texts may
 /// never cover each other. A text may cover an icon only where the layout means it to: the icon holds it, as a button's
 /// picture holds its caption, or its style is the one of text made to be read over pictures (`Engine::Overlay`), as an
-/// item's count on its tile. Icons over icons are badges, marks and frames, and are not looked at; nor is what lies in
-/// another window or panel, which draws over the rest as a whole.
+/// item's count on its tile, though never an item's days, which stand above its picture. A badge's plate may hide a
+/// picture beneath it, never a text. Icons over icons are badges, marks and frames, and are not looked at; nor is what
+/// lies in another window or panel, which draws over the rest as a whole.
 #pragma once
 
 #include <map>
