@@ -70,6 +70,18 @@ std::vector<uint16_t> Reported(Journey& journey) {
     return ids;
 }
 
+/// The guide points at the mall's way back, after the try-on.
+bool OnTheWayBack() {
+    return GuideState::Instance().CurStepInfo->ClickID == "btnBack";
+}
+
+/// The pointing effect, which the overlay makes when it shows and lights for the steps that point. It has no widget:
+/// lit is active in the overlay's drawn tree.
+bool PointerShows() {
+    const std::vector<Engine::Node*> holders = FindNodes("ui_guid/mEffectCtrl");
+    return !holders.empty() && holders.front()->ChildCount() != 0 && holders.front()->Child(0).IsActiveInWorld();
+}
+
 /// Turns the pages of the description that shows.
 void ReadPages(Journey& journey, int pages) {
     for (int page = 0; page < pages; ++page) {
@@ -113,7 +125,7 @@ TEST_F(Journey, FirstLoginGuide) {
     ASSERT_TRUE(name);
     EXPECT_GT(name->GetComponent<Engine::Label>()->DrawOrder(), cell.GetComponent<Engine::Sprite>()->DrawOrder());
     Tap(cell);
-    WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
+    WaitUntil(OnTheWayBack);
     Shot("try on");
 
     // The way back hides the skip button. Should the mall close under it, the step waits for its button, and after a
@@ -127,6 +139,8 @@ TEST_F(Journey, FirstLoginGuide) {
 
     Tap(Highlight(*this));
     WaitForGone("ui_mall");
+    // The way back ends the mall's guide, and the next one begins on the main screen.
+    WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
     Tap(Highlight(*this));
     WaitFor("ui_choose_room");
     ReadPages(*this, 1);
@@ -312,7 +326,9 @@ TEST_F(Journey, GuideStepThatCannotBeHookedOffersTheSkip) {
     plain.AddComponent<Engine::Label>().SetSize({120, 40});
     plain.AddComponent<NavControl>();
     GuideState& state = GuideState::Instance();
-    state.SetMainGuidNavQueue(8);
+    state.SetMainGuidNavQueue(kFirstStrongStep);
+    for (int step = 0; step < 4; ++step) state.MoveNext();
+    ASSERT_EQ(state.CurStepInfo->ClickID, "btnBack");
     ASSERT_EQ(state.MCurStepConfig->f_IsHideClose, 1u);
     state.CurStepInfo->ClickID = "unhookable";
     state.IsOnCurFreeStep = true;
@@ -333,12 +349,13 @@ TEST_F(Journey, GuideWaitsForTheMainScreenUntilTheMallHasClosed) {
     Tap(Highlight(*this));
     WaitFor("ui_mall");
     Tap(Highlight(*this));
-    WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
+    WaitUntil(OnTheWayBack);
     Tap(Highlight(*this));
     WaitForText("Leave the mall? What you tried on will be taken off.");
     TapText("Cancel");
     StepSeconds(3);
     ASSERT_TRUE(UIManager::ContainsShowing(UIFlag::ui_mall));
+    EXPECT_THAT(Reported(*this), ElementsAre(7)) << "the way back was taken";
     EXPECT_EQ(GuideState::Instance().CurStepInfo->ClickID, "hud_menu_room");
     EXPECT_FALSE(IsShown("ui_guid/mDisArea")) << "no hint over the mall";
     EXPECT_FALSE(IsShown("ui_guid/mTempRoot")) << "no copy of the dance button over the mall";
@@ -356,6 +373,38 @@ TEST_F(Journey, GuideWaitsForTheMainScreenUntilTheMallHasClosed) {
               1);
     Tap(dance);
     WaitFor("ui_choose_room");
+}
+
+// A client closed once the mall lies behind her starts again in the capital, where the guide goes on at the dance
+// button: its pointer and its hint show, and a tap on it opens the dance rooms.
+TEST_F(Journey, GuideResumesAfterARestartAtAStepOfTheCapital) {
+    LogIn(Newcomer);
+    ReadPages(*this, 2);
+    Tap(Highlight(*this));
+    WaitFor("ui_mall");
+    Tap(Highlight(*this));
+    WaitUntil(OnTheWayBack);
+    Tap(Highlight(*this));
+    TapText("OK");
+    WaitForGone("ui_mall");
+    (void)Highlight(*this);
+    ASSERT_EQ(GuideState::Instance().CurStepInfo->ClickID, "hud_menu_room");
+    WaitUntil([this] { return Reported(*this) == std::vector<uint16_t>{7}; });
+
+    Quit();
+    LogIn();
+    Engine::Node& dance = Highlight(*this);
+    EXPECT_EQ(GuideState::Instance().CurStepInfo->ClickID, "hud_menu_room");
+    EXPECT_LT(glm::distance(ScreenCenter(dance), ScreenCenter(NavControl::getNavControl("hud_menu_room")->GetNode())),
+              1);
+    WaitForText("Tap here to find a dance room");
+    EXPECT_TRUE(PointerShows());
+    Shot("resumed");
+    Tap(dance);
+    WaitFor("ui_choose_room");
+    ReadPages(*this, 1);
+    WaitUntil([] { return Clients().CPlayer().Guide().FinishStrongGuide; });
+    EXPECT_THAT(Reported(*this), ElementsAre(7, 8));
 }
 
 }  // namespace
