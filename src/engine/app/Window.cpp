@@ -60,15 +60,18 @@ std::string DisplayDrivers() {
 /// who has set the driver's count keeps it; a graphics card's driver never reads it.
 constexpr int kSoftwareDrawingThreads = 3;
 
-void LimitSoftwareDrawingThreads() {
+/// The driver reads the count from the environment, which is changed here once, as the program starts and before any
+/// thread of its own: a change while another thread reads the environment (a zip opened aside looks up the time zone)
+/// can crash that thread.
+[[maybe_unused]] const bool kSoftwareDrawingThreadsLimited = [] {
     const int threads = std::min(kSoftwareDrawingThreads, SDL_GetCPUCount());
     if (threads > 1) SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-}
+    return true;
+}();
 
 }  // namespace
 
 Window::Video::Video(bool visible) {
-    LimitSoftwareDrawingThreads();
     const std::string drivers = visible ? DisplayDrivers() : "offscreen";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // Without a driver, GLX ends the process instead of failing.
