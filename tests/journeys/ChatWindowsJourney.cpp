@@ -2,9 +2,11 @@
 // like markup, the unread badge while the player reads older lines, the player menu, the private tab with the partner
 // list, the emoji picker and the settings.
 
+#include "commons/ui/UI_VipLevel.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
@@ -401,6 +403,65 @@ TEST_F(Journey, ChatStripSaysItIsEmptyWhereItsFirstLineComes) {
     ASSERT_TRUE(line);
     EXPECT_NEAR(note->x, line->x, 3) << "the note begins where the line's text begins";
     EXPECT_NEAR(note->Center().y, line->Center().y, 3) << "on the line's row";
+}
+
+/// How many VIP badges the chat window shows; each must stand right beside its sender's name, after it on others'
+/// lines and before it on the own.
+size_t BadgesBesideTheirNames() {
+    size_t badges = 0;
+    for (const char* side : {"o", "m"}) {
+        for (Node* vip : FindNodes(fmt::format("ui_chat_channel/{}Vip", side))) {
+            for (UI_VipLevel* badge : vip->GetComponentsInTree<UI_VipLevel>()) {
+                if (!IsShown(badge->GetNode())) continue;
+                const Engine::Label& name =
+                    *vip->Parent()->FindDescendant(fmt::format("{}Name", side))->GetComponent<Engine::Label>();
+                const std::optional<Engine::Rect> text = TextRect(name);
+                EXPECT_TRUE(text) << name.PlainText();
+                if (!text) continue;
+                std::optional<Engine::Rect> drawn;
+                for (const Engine::Sprite* part : badge->GetNode().GetComponentsInTree<Engine::Sprite>()) {
+                    if (IsShown(part->GetNode())) drawn = ScreenRect(*part);
+                }
+                EXPECT_TRUE(drawn) << name.PlainText();
+                if (!drawn) continue;
+                const float gap =
+                    *side == 'o' ? drawn->x - (text->x + text->width) : text->x - (drawn->x + drawn->width);
+                EXPECT_GE(gap, 2) << name.PlainText();
+                EXPECT_LE(gap, 12) << name.PlainText();
+                ++badges;
+            }
+        }
+    }
+    return badges;
+}
+
+// A VIP badge stands right beside its sender's name whatever the name's width, in the world tab and in private chat,
+// in either language.
+TEST_F(Journey, ChatVipBadgeStandsBesideTheName) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        const PlayerBaseInfo mi = Speaker(30201, "Mi", SexType::Girl, 3);
+        for (const PlayerBaseInfo& sender :
+             {mi, Speaker(30202, "米拉", SexType::Girl, 3), Speaker(30203, "Aurora Moonlight", SexType::Boy, 5),
+              Speaker(LocalRole::RoleID(), "Stella", SexType::Girl, 2)})
+            Deliver(Line(EChatShowTag::World, sender, "Hi all"));
+        UIManager::ShowUISync(UIFlag::ui_chat_channel, EChatShowTag::World);
+        WaitFor("ui_chat_channel/SendMsg");
+        StepSeconds(0.5);
+        EXPECT_EQ(BadgesBesideTheirNames(), 4u);
+        Shot(language == Language::English ? "worldEn" : "worldZh");
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+
+        Whisper(mi, "Are you coming to the ball?");
+        UI_ChatChannelWnd::Create(mi, UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends/WrapHelper");
+        StepSeconds(1.5);
+        EXPECT_EQ(BadgesBesideTheirNames(), 1u);
+        Shot(language == Language::English ? "privateEn" : "privateZh");
+    }
 }
 
 TEST_F(Journey, ChatStrip) {

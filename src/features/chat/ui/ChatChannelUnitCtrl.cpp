@@ -19,6 +19,7 @@
 #include "core/utility/Utility.h"
 #include "engine/reflect/Class.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAnimation.h"
@@ -49,11 +50,13 @@ constexpr float kBubbleAbove = kBubbleRimAbove + kBubbleInset.y;
 constexpr float kBubbleBelow = kBubbleRimBelow + kBubbleInset.y;
 /// The gaps between the voice indicator and its text.
 constexpr float kIndicatorGap = 2;
+/// Between a sender's name and the VIP badge beside it.
+constexpr float kVipGap = 6;
 constexpr float kStickerScale = 0.9f;
 /// The width of a row of the chat window's list, from its left edge.
 constexpr float kRowWidth = 660;
 
-Rect RectIn(const Widget& widget, const Node& space) {
+Rect RectIn(const Frame& widget, const Node& space) {
     const auto corners = widget.WorldCorners();
     const Vec3 a = space.ToLocal(corners[0]);
     const Vec3 b = space.ToLocal(corners[2]);
@@ -166,6 +169,27 @@ void UI_ChatChannelUnit::LoadUserAvatar() {
     } else {
         vipLevel = UI_VipLevel::Create(sender.m_nRoleID, level, *Vip);
     }
+    PlaceVipBesideName();
+}
+
+void UI_ChatChannelUnit::PlaceVipBesideName() {
+    PATCHABLE(UI_ChatChannelUnit::PlaceVipBesideName);
+    if (!RoleName || !vipLevel || !Vip->Parent()) return;
+    // The badge follows the name's printed end, on the side away from the head icon, whatever the name's width: a
+    // short name would otherwise leave it standing alone across the row.
+    const Node& space = *Vip->Parent();
+    const Rect printed = RoleName->PrintedRect();
+    const float end =
+        space.ToLocal(RoleName->GetNode().ToWorld({IsSelf ? printed.x : printed.x + printed.width, 0, 0})).x;
+    std::optional<Rect> drawn;
+    for (const Frame* part : vipLevel->GetNode().GetComponentsInTree<Frame>(Node::Inactive::Skip)) {
+        const Rect rect = RectIn(*part, space);
+        drawn =
+            drawn ? Rect::FromCorners(glm::min(drawn->Min(), rect.Min()), glm::max(drawn->Max(), rect.Max())) : rect;
+    }
+    if (!drawn) return;
+    const float shift = IsSelf ? end - kVipGap - (drawn->x + drawn->width) : end + kVipGap - drawn->x;
+    Vip->SetLocalPosition(Vip->LocalPosition() + Vec3(shift, 0, 0));
 }
 
 void UI_ChatChannelUnit::InitBubbleWidget() {

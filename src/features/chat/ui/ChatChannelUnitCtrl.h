@@ -61,6 +61,7 @@ private:
     void OnCreate() override;
 
     void LoadUserAvatar();
+    void PlaceVipBesideName();
     void InitBubbleWidget();
     void InitChatProp();
     void ShowTime();
