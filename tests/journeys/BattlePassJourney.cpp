@@ -202,6 +202,37 @@ void LeaveGems(Journey& player, uint32_t gems) {
 
 // Levels cost their experience in gems: one gem short, the tap is refused with its tip and nothing is sent; with
 // exactly enough, the levels are bought and every gem goes.
+// The advanced rewards' locks leave their counts and days in sight, in either language: a lock stood over the "x" of
+// x1000.
+TEST_F(Journey, BattlePassLocksLeaveTheCountsInSight) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        UI::UIManager::ShowUISync(UI::UIFlag::ui_bp);
+        WaitFor("ui_bp/levelList");
+        StepSeconds(1.5);
+        size_t locks = 0, texts = 0;
+        std::vector<Engine::Node*> shown = FindNodes("ui_bp/levelList/lockStamp0");
+        std::ranges::copy(FindNodes("ui_bp/levelList/lockStamp1"), std::back_inserter(shown));
+        for (Engine::Node* lock : shown) {
+            if (!IsShown(*lock)) continue;
+            ++locks;
+            const Engine::Rect drawn = ScreenRect(*lock->GetComponent<Engine::Frame>());
+            for (const Engine::Label* label : ShownLabels()) {
+                if (!label->GetNode().IsInside(*lock->Parent())) continue;
+                const std::optional<Engine::Rect> text = TextRect(*label);
+                if (!text) continue;
+                ++texts;
+                EXPECT_FALSE(drawn.Overlaps(*text)) << label->PlainText();
+            }
+        }
+        EXPECT_GE(locks, 10u) << "the rows in view lock their advanced rewards until the pass is bought";
+        EXPECT_GE(texts, locks) << "each locked reward has its count";
+        Shot(language == Language::English ? "en" : "zh");
+    }
+}
+
 TEST_F(Journey, BattlePassLevelsBoughtWithExactlyEnoughGems) {
     LogIn();
     TapText("Idol Road", "ui_main");
