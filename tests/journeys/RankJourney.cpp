@@ -1,10 +1,14 @@
 // The rankings against the sandbox's own players: every board by day and by month, paging, and the hall of the
 // leaders on their turning platforms.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "character/Player.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "features/rank/ClientRank.h"
 #include "features/rank/RankEvents.h"
 #include "features/rank/RankMessages.h"
@@ -18,6 +22,7 @@
 #include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
+#include "ui/billboard/PlayerRankBillboard.h"
 
 namespace Modules {
 namespace {
@@ -100,8 +105,32 @@ TEST_F(Journey, RankHallRingStandsAtEqualStepsAndFollowsTheFinger) {
     EXPECT_NEAR(Turned(before, RingDegrees()), 10, 0.5f) << "by itself again";
 }
 
-// The hall's plates stand one behind another as the ring turns. All round the ring, a farther plate gives way to a
-// nearer one that it would run into, and none is seen over the window's tabs and buttons.
+/// Each leader whom the hall's camera shows without their plate in full sight over them, naming them, as "Vera (VIP
+/// Ranking) at (420, 388): 'Vera' at alpha 0.02".
+std::vector<std::string> LeadersWithoutTheirNames() {
+    const Engine::Camera& camera = *UI::TotalRankCtrl::Instance().StageCam();
+    const Engine::Vec2 screen = camera.PixelSize();
+    std::vector<std::string> found;
+    for (const auto& [type, leader] : Clients().CRank().CurrRankData().generalItemDataDic) {
+        const Engine::Vec3 at = camera.WorldToScreen(leader->character()->ModelRoot()->Position());
+        if (at.z <= 0 || at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) continue;
+        const std::string& name = leader->rankInfo.m_aPlayerInfo.m_strRoleName;
+        const Engine::Label* shown =
+            leader->billboard_Player
+                ? leader->billboard_Player->GetNode().FindDescendant("labName")->GetComponent<Engine::Label>().Get()
+                : nullptr;
+        if (shown && shown->GetNode().IsActiveInWorld() && shown->FinalAlpha() >= 0.95f && shown->PlainText() == name)
+            continue;
+        found.push_back(fmt::format("{} ({}) at ({:.0f}, {:.0f}): {}", name,
+                                    Utility::LocalizationText::GetRankTypeText(type), at.x, at.y,
+                                    shown ? fmt::format("'{}' at alpha {:.2f}", shown->PlainText(), shown->FinalAlpha())
+                                          : std::string("no plate")));
+    }
+    return found;
+}
+
+// The hall's plates stand one behind another as the ring turns. All round the ring, every leader in sight is named by
+// a plate in full sight, none running into another, and none is seen over the window's tabs and buttons.
 TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     LogIn(Leads);
     UI::UI_RankWnd::CreateWnd();
@@ -113,6 +142,7 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     for (int turn = 0; turn < kTurns; ++turn) {
         Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-20, 0), false));
         StepSeconds(0.3);
+        EXPECT_THAT(LeadersWithoutTheirNames(), IsEmpty()) << "at " << RingDegrees() << " degrees";
         EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
         EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
         if (turn == 0) Shot("plates");

@@ -87,11 +87,6 @@ std::optional<Rect> Billboard::DrawnRect(const View& view) const {
     return Rect::FromCorners(low, high);
 }
 
-bool Billboard::GivesWayToNearer() const {
-    PATCHABLE(Billboard::GivesWayToNearer);
-    return false;
-}
-
 void Billboard::GiveWay(bool isInTheWay) {
     PATCHABLE(Billboard::GiveWay, isInTheWay);
     m_isGivingWay = isInTheWay;

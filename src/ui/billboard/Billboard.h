@@ -36,9 +36,6 @@ class Billboard : public Component {
     /// The pixels, from the screen's bottom left corner, round what the plate draws as that view shows it, however
     /// far it has given way; none while it draws nothing there.
     std::optional<Rect> DrawnRect(const View& view) const;
-    /// Whether a plate that meets a nearer plate of its kind on the screen gives way to it, where plates stand one
-    /// behind another and their texts would run into each other.
-    virtual bool GivesWayToNearer() const;
     /// Fades the plate out while it is in the way, and back in once it is not.
     void GiveWay(bool isInTheWay);
     /// Whether it shows, or is coming back into sight.

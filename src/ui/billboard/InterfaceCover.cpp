@@ -1,6 +1,7 @@
 #include "ui/billboard/InterfaceCover.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
@@ -137,6 +138,12 @@ void InterfaceCover::Gather(const Node& root) {
 bool InterfaceCover::Meets(const Rect& rect) const {
     PATCHABLE(InterfaceCover::Meets, rect);
     return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return Share(rect, covered); });
+}
+
+void InterfaceCover::TakeWithin(const Rect& area, std::vector<Rect>& into) const {
+    PATCHABLE(InterfaceCover::TakeWithin, area, into);
+    std::ranges::copy_if(m_rects, std::back_inserter(into),
+                         [&area](const Rect& covered) { return Share(area, covered); });
 }
 
 bool InterfaceCover::Meet(const Rect& one, const Rect& other) {

@@ -31,6 +31,8 @@ class InterfaceCover final : public Object {
     void Gather(const Node& root);
     /// Whether the rectangle, in the same pixels, shares more than an edge with it.
     bool Meets(const Rect& rect) const;
+    /// Adds its rectangles that share more than an edge with `area` to `into`.
+    void TakeWithin(const Rect& area, std::vector<Rect>& into) const;
     /// Whether two rectangles share more than an edge.
     static bool Meet(const Rect& one, const Rect& other);
 

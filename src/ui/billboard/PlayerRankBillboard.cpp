@@ -20,11 +20,6 @@ void PlayerRankBillboard::Show(const ModelShowInfo& info, const Node& model, Han
     Follow(model.FindDescendant("Bip001"), lookAt);
 }
 
-bool PlayerRankBillboard::GivesWayToNearer() const {
-    PATCHABLE(PlayerRankBillboard::GivesWayToNearer);
-    return true;
-}
-
 void PlayerRankBillboard::Hide() {
     PATCHABLE(PlayerRankBillboard::Hide);
     GetNode().Destroy();

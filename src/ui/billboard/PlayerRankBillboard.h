@@ -17,8 +17,6 @@ class PlayerRankBillboard final : public Billboard {
     void Show(const ModelShowInfo& info, const Node& model, Handle<Node> lookAt, ERankingType type);
     /// Destroys the plate.
     void Hide() override;
-    /// The hall's platforms turn on a ring, one behind another: the plate of a farther one gives way to a nearer's.
-    bool GivesWayToNearer() const override;
 
 private:
     Bound<Label> labType;

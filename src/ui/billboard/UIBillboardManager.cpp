@@ -13,6 +13,7 @@
 #include "scene/RoomPlayerInfo.h"
 #include "ui/billboard/Billboard.h"
 #include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/ClearPlace.h"
 #include "ui/billboard/InterfaceCover.h"
 #include "ui/billboard/PlayerRankBillboard.h"
 
@@ -69,6 +70,8 @@ void UIBillboardManager::Init() {
     Events().Subscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
     // Once the frame has placed the plates, a round has kept them under its bars and the interface is laid out.
     World::Current().On(Phase::Layout).Add(Bind(this, &UIBillboardManager::Update));
+    // Once the frame has placed the plates, and before the panels take in where their widgets are.
+    World::Current().On(Phase::Simulate).Add(Bind(this, &UIBillboardManager::LayPlatformTops));
 }
 
 void UIBillboardManager::Destroy() {
@@ -78,7 +81,9 @@ void UIBillboardManager::Destroy() {
     modelAsset->Destroy();
     playerRankAsset->Destroy();
     Events().Unsubscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
-    if (World::Exists()) World::Current().On(Phase::Layout).Remove(Bind(this, &UIBillboardManager::Update));
+    if (!World::Exists()) return;
+    World::Current().On(Phase::Layout).Remove(Bind(this, &UIBillboardManager::Update));
+    World::Current().On(Phase::Simulate).Remove(Bind(this, &UIBillboardManager::LayPlatformTops));
 }
 
 void UIBillboardManager::ClearAll() {
@@ -100,6 +105,8 @@ void UIBillboardManager::Update() {
     // all looked at every frame.
     turn = (turn + 1) % kTurns;
     const int turns = plates > kPlatesLookedAtEveryFrame ? kTurns : 1;
+    if (plates == 0) return;
+    if (turn == 0) cover->Gather(*interfaceRoot);
     int ordinal = 0;
     // The plates mostly face one camera, whose view is worked out once.
     const Camera* viewed = nullptr;
@@ -122,21 +129,44 @@ void UIBillboardManager::Update() {
             viewed = camera;
             view = {camera->ViewProjection(), camera->PixelSize()};
         }
-        const float distance = glm::distance(camera->GetNode().Position(), node.Position());
-        shown.push_back({plate, camera, plate->DrawnRect(view), distance});
+        shown.push_back({plate, plate->DrawnRect(view)});
     }
-    // And only while some plate is looked at.
-    if (shown.empty()) return;
-    if (turn == 0) cover->Gather(*interfaceRoot);
-    for (const ShownPlate& one : shown) {
-        bool isInTheWay = one.rect && cover->Meets(*one.rect);
-        if (!isInTheWay && one.rect && one.plate->GivesWayToNearer()) {
-            isInTheWay = std::ranges::any_of(shown, [&one](const ShownPlate& other) {
-                return other.camera == one.camera && other.distance < one.distance && other.rect &&
-                       other.plate->IsInSight() && InterfaceCover::Meet(*one.rect, *other.rect);
-            });
+    for (const ShownPlate& one : shown) one.plate->GiveWay(one.rect && cover->Meets(*one.rect));
+}
+
+void UIBillboardManager::LayPlatformTops() {
+    PATCHABLE(UIBillboardManager::LayPlatformTops);
+    if (platformTops.empty()) return;
+    std::erase_if(platformTops, [](const Handle<PlayerRankBillboard>& plate) { return !plate; });
+    nearestFirst.clear();
+    for (const Handle<PlayerRankBillboard>& plate : platformTops) {
+        const Camera* camera = plate->GetNode().IsActiveInWorld() ? plate->FacedCamera().Get() : nullptr;
+        if (camera)
+            nearestFirst.emplace_back(glm::distance(camera->GetNode().Position(), plate->GetNode().Position()),
+                                      plate.Get());
+    }
+    std::ranges::stable_sort(nearestFirst, std::less{}, &std::pair<float, PlayerRankBillboard*>::first);
+    laid.clear();
+    for (const auto& [distance, plate] : nearestFirst) {
+        const Camera& camera = *plate->FacedCamera();
+        const Rect screen = Rect::FromCorners({0, 0}, camera.PixelSize());
+        const std::optional<Rect> rect = plate->DrawnRect({camera.ViewProjection(), camera.PixelSize()});
+        if (!rect) continue;
+        // Not past its own breadth aside, nor past its height down or up, so that it still stands over its leader.
+        const Vec2 reach = rect->Size();
+        inTheWay.assign(laid.begin(), laid.end());
+        cover->TakeWithin(Rect::FromCorners(rect->Min() - reach, rect->Max() + reach), inTheWay);
+        // Where no place is clear of the interface as well, the plate stands clear of the other plates and gives way to
+        // the interface where it meets it.
+        std::optional<Vec2> shift = ClearShift(*rect, inTheWay, screen, reach);
+        if (!shift) shift = ClearShift(*rect, laid, screen, reach);
+        const Vec2 moved = shift.value_or(Vec2(0));
+        if (moved != Vec2(0)) {
+            Node& node = plate->GetNode();
+            const Vec3 at = camera.WorldToScreen(node.Position());
+            node.SetPosition(camera.ScreenToWorld(at + Vec3(moved, 0)));
         }
-        one.plate->GiveWay(isInTheWay);
+        laid.push_back({rect->x + moved.x, rect->y + moved.y, rect->width, rect->height});
     }
 }
 
@@ -199,7 +229,9 @@ void UIBillboardManager::RecycleModelBillboard(Handle<Billboard_Model> plate) {
 
 Handle<PlayerRankBillboard> UIBillboardManager::GetPlatformTop(Handle<Node> follow, Handle<Camera> camera) {
     PATCHABLE(UIBillboardManager::GetPlatformTop, follow, camera);
-    return NewPlate<PlayerRankBillboard>(*playerRankAsset, billboardRoot);
+    const Handle<PlayerRankBillboard> plate = NewPlate<PlayerRankBillboard>(*playerRankAsset, billboardRoot);
+    if (plate) platformTops.push_back(plate);
+    return plate;
 }
 
 void UIBillboardManager::RecyclePlatformTopUI(Handle<PlayerRankBillboard> plate) {

@@ -50,8 +50,8 @@ class UIBillboardManager final : public Object {
     void Destroy();
     /// Destroys the players' plates and all free ones. Model plates that are in use stay with their owners.
     void ClearAll();
-    /// Each frame, as the interface is laid out: every plate shown gives way to what the interface shows over it, and
-    /// one that gives way to nearer plates to those that it meets.
+    /// Each frame, as the interface is laid out: the hall's plates are laid apart, and every plate shown gives way to
+    /// what the interface shows over it.
     void Update();
 
     void ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone);
@@ -93,12 +93,18 @@ private:
     static constexpr size_t kRoomForPlates = 64;
     struct ShownPlate {
         Billboard* plate = nullptr;
-        /// That it faces.
-        const Camera* camera = nullptr;
         std::optional<Rect> rect;
-        float distance = 0;
     };
     std::vector<ShownPlate> shown;
+    /// The hall's plates stand one behind another on its turning ring. Each frame, once they hang over their leaders,
+    /// each is moved, from the nearest, as little as takes it clear of the nearer ones and of the interface as last
+    /// gathered.
+    void LayPlatformTops();
+    /// The hall's plates, which are not queued, and what laying them takes, kept with its memory.
+    std::vector<Handle<PlayerRankBillboard>> platformTops;
+    std::vector<std::pair<float, PlayerRankBillboard*>> nearestFirst;
+    std::vector<Rect> laid;
+    std::vector<Rect> inTheWay;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
     std::deque<Handle<Billboard_Model>> queueModel;

@@ -1,0 +1,59 @@
+#include "ui/billboard/ClearPlace.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/billboard/InterfaceCover.h"
+
+namespace Modules::UI {
+namespace {
+
+/// Pixels left between a plate and what it stands clear of.
+constexpr float kGap = 4;
+/// A shift across costs this many times one along.
+constexpr float kAcrossWeight = 2;
+
+Rect Shifted(const Rect& rect, Vec2 shift) {
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+bool Inside(const Rect& rect, const Rect& screen) {
+    return rect.x >= screen.x && rect.y >= screen.y && rect.Max().x <= screen.Max().x && rect.Max().y <= screen.Max().y;
+}
+
+/// Along one axis: staying, and each shift that brings the plate's edge just past an edge of what is in its way or just
+/// inside the screen's.
+void Candidates(float low, float high, std::span<const Rect> inTheWay, int axis, const Rect& screen, float reach,
+                std::vector<float>& into) {
+    into.assign({0, screen.Min()[axis] - low, screen.Max()[axis] - high});
+    for (const Rect& other : inTheWay) {
+        into.push_back(other.Max()[axis] + kGap - low);
+        into.push_back(other.Min()[axis] - kGap - high);
+    }
+    std::erase_if(into, [reach](float shift) { return std::abs(shift) > reach; });
+}
+
+}  // namespace
+
+std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach) {
+    std::vector<float> across;
+    std::vector<float> along;
+    Candidates(plate.x, plate.Max().x, inTheWay, 0, screen, reach.x, across);
+    Candidates(plate.y, plate.Max().y, inTheWay, 1, screen, reach.y, along);
+    std::vector<std::pair<float, Vec2>> shifts;
+    shifts.reserve(across.size() * along.size());
+    for (const float x : across) {
+        for (const float y : along) shifts.emplace_back(kAcrossWeight * kAcrossWeight * x * x + y * y, Vec2(x, y));
+    }
+    // Mostly the first, where it hangs, is clear.
+    std::ranges::stable_sort(shifts, std::less{}, &std::pair<float, Vec2>::first);
+    for (const auto& [cost, shift] : shifts) {
+        const Rect moved = Shifted(plate, shift);
+        if (Inside(moved, screen) &&
+            std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return InterfaceCover::Meet(moved, other); }))
+            return shift;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Modules::UI

@@ -1,0 +1,17 @@
+/// Where a name plate stands clear of what it would run into on the screen, a short way from where it hangs.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "core/Game.h"
+#include "engine/base/Math.h"
+
+namespace Modules::UI {
+
+/// The shift, in pixels, that takes `plate` onto the screen and clear of every rectangle in its way, by no more than
+/// `reach` across and along: the shortest such, a shift across counting double, since it takes the plate from above
+/// what it names. None where no such place lies within reach. Rectangles that share no more than an edge only touch.
+std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach);
+
+}  // namespace Modules::UI

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "ui/billboard/ClearPlace.h"
+
+namespace {
+
+using namespace Common;
+using namespace Modules::UI;
+
+const Rect kScreen{0, 0, 1280, 720};
+/// A plate 100 by 40, its bottom left corner at (400, 500), which reaches its own breadth across and twice its height
+/// along.
+const Rect kPlate{400, 500, 100, 40};
+const Vec2 kReach{100, 80};
+
+struct Case {
+    const char* what;
+    std::vector<Rect> inTheWay;
+    std::optional<Vec2> shift;
+};
+
+TEST(ClearPlaceTest, MovesAPlateTheShortestWayClearOfWhatItMeetsAndOntoTheScreen) {
+    const Case cases[] = {
+        {"in the clear, it stays", {{520, 500, 100, 40}, {400, 544, 100, 40}}, Vec2(0)},
+        {"an edge shared is only touching", {{500, 500, 100, 40}}, Vec2(0)},
+        {"under a nearer plate, it goes down past its bottom, 4 pixels apart", {{380, 520, 120, 60}}, Vec2(0, -24)},
+        {"a shift across counts double: 12 across beats 25 down", {{300, 519, 108, 60}}, Vec2(12, 0)},
+        {"and 25 down beats 13 across", {{300, 519, 109, 60}}, Vec2(0, -25)},
+        {"down into another, it goes down past both", {{380, 520, 120, 60}, {390, 480, 60, 30}}, Vec2(0, -64)},
+        {"boxed in within reach, it has no place", {{300, 440, 300, 200}}, std::nullopt},
+    };
+    for (const Case& one : cases) EXPECT_EQ(ClearShift(kPlate, one.inTheWay, kScreen, kReach), one.shift) << one.what;
+}
+
+TEST(ClearPlaceTest, APlatePartlyOffTheScreenComesOntoItWithinReach) {
+    EXPECT_EQ(ClearShift({-30, 300, 100, 40}, {}, kScreen, kReach), Vec2(30, 0));
+    EXPECT_EQ(ClearShift({600, 700, 100, 40}, {}, kScreen, kReach), Vec2(0, -20));
+    EXPECT_EQ(ClearShift({-130, 300, 100, 40}, {}, kScreen, kReach), std::nullopt);
+}
+
+}  // namespace
