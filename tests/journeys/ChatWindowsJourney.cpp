@@ -464,6 +464,35 @@ TEST_F(Journey, ChatVipBadgeStandsBesideTheName) {
     }
 }
 
+// The main screen's chat strip says faintly that nobody has spoken, where its newest line will stand, until one comes,
+// in either language.
+TEST_F(Journey, MainScreenChatStripSaysItIsEmptyUntilALineComes) {
+    const std::pair<Language, std::string_view> languages[] = {
+        {Language::English, "Nobody has spoken yet. Tap here to chat."},
+        {Language::Chinese, "还没有人说话，点这里聊天"},
+    };
+    for (const auto& [language, note] : languages) {
+        SCOPED_TRACE(note);
+        ChooseLanguage(language);
+        LogIn([](Sandbox::Game& game, Sandbox::Role&) { game.State<Sandbox::Company>().isExpected = false; });
+        WaitFor("ui_main/emptyNote");
+        EXPECT_EQ(Text("ui_main/emptyNote"), note);
+        const std::optional<Engine::Rect> empty = TextRect(*Find("ui_main/emptyNote").GetComponent<Engine::Label>());
+        ASSERT_TRUE(empty);
+        const Engine::Rect backing = ScreenRect(*Find("ui_main/lines").GetComponent<Engine::Frame>());
+        EXPECT_TRUE(backing.Contains(empty->Min()) && backing.Contains(empty->Max())) << "on the strip's backing";
+        Shot(language == Language::English ? "emptyEn" : "emptyZh");
+
+        Deliver(Line(EChatShowTag::World, kMira, "Hello there"));
+        WaitForGone("ui_main/emptyNote");
+        const std::vector<Engine::Label*> said = ShownLabels("ui_main/line0/Context");
+        ASSERT_EQ(said.size(), 1u);
+        const std::optional<Engine::Rect> line = TextRect(*said.front());
+        ASSERT_TRUE(line);
+        EXPECT_NEAR(empty->Center().y, line->Center().y, 3) << "on the newest line's row";
+    }
+}
+
 TEST_F(Journey, ChatStrip) {
     LogIn();
     const PlayerBaseInfo self = Speaker(LocalRole::RoleID(), "Stella", SexType::Girl);

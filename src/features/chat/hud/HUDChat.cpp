@@ -312,6 +312,7 @@ void HUDChat::RefreshChatShow() {
     for (size_t i = 0; i < std::min(count, ChatUnit.size()); ++i) {
         if (ChatUnit[i]) ChatUnit[i]->SetData(m_chatInfoList[count - 1 - i], static_cast<int>(i));
     }
+    if (emptyNote) emptyNote->SetActive(count == 0);
     // The strip's background shows only with a horn in it.
     HornRoot->SetActive(SmallHornInfo != nullptr);
     if (!SmallHornNode) return;

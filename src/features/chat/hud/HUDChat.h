@@ -73,8 +73,10 @@ class HUDChat final : public Component, public ILittleRedPointable {
     /// The parents of the newest line and of the one before it.
     std::vector<Handle<Node>> ChatNode;
     Bound<Node> SmallHornContent, BigHornContent;
+    /// Shown exactly while there is no line to show, as a list's note is.
+    Handle<Node> emptyNote;
     FIELDS(BtnHide, BtnBGM, BtnCamera, BtnChannelFilter, BtnPetSkill, UsePetSkillObj, RedRoot, NeedMove, BtnRootTween,
-           LiteShowRoot, BigRoot, HornRoot, PanelBtn, ChatNode, SmallHornContent, BigHornContent)
+           LiteShowRoot, BigRoot, HornRoot, PanelBtn, ChatNode, SmallHornContent, BigHornContent, emptyNote)
 
     /// The lines shown now, newest last.
     const Client::ChatInfoList& ChatInfoList() const;
