@@ -298,6 +298,42 @@ TEST_F(Journey, ClubListSaysWhenNothingIsAppliedFor) {
     }
 }
 
+// A member who may not write the club's announcement is told that there is none, where the box stood empty; so is a
+// player who looks at the card of a club without one. In either language.
+TEST_F(Journey, ClubAnnouncementSaysWhenThereIsNone) {
+    const std::pair<Language, std::string_view> languages[] = {
+        {Language::English, "The club has no announcement yet."},
+        {Language::Chinese, "舞团还没有公告"},
+    };
+    for (const auto& [language, none] : languages) {
+        SCOPED_TRACE(none);
+        ChooseLanguage(language);
+        LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+            Sandbox::Role& leader = Sandbox::SimulatedRoleNamed(game, "Leon", SexType::Boy);
+            if (game.GetStore().Section<Sandbox::Clubs>().Of(role.id)) return;
+            Sandbox::FoundClub(game, leader, "Moonbeam", "");
+            Sandbox::AddToClub(game, *game.GetStore().Section<Sandbox::Clubs>().Of(leader.id), role);
+        });
+        WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+        UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kClubTab);
+        WaitFor("ui_dance_base/inputAnno");
+        StepSeconds(0.5);
+        EXPECT_THAT(ShownTexts("ui_dance_base/inputAnno"), testing::ElementsAre(none));
+        Shot(language == Language::English ? "memberEn" : "memberZh");
+        Tap("ui_dance_base/btnClose");
+        WaitForGone("ui_dance_base");
+
+        auto card = std::make_shared<DanceTroupeListInfo>();
+        card->m_strName = "Moonbeam";
+        card->m_aLeadPlayerBaseInfo.m_strRoleName = "Leon";
+        UI::UI_DanceClubInfoWnd::CreateWnd(card);
+        WaitFor("ui_dance_club_info/labAnnouncement");
+        EXPECT_EQ(Text("ui_dance_club_info/labAnnouncement"), none);
+        Tap("ui_dance_club_info/btnClose");
+        WaitForGone("ui_dance_club_info");
+    }
+}
+
 TEST_F(Journey, ClubFoundedFromTheList) {
     LogIn(Funded);
     FoundFromTheList(*this, "Afterglow");

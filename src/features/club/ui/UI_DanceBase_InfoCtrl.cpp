@@ -103,8 +103,9 @@ void UI_DanceBase_InfoCtrl::ShowUI() {
     btnChangeName->SetActive(club.HasRight(self, eJurisdiction::Rename));
     const bool mayEdit = club.HasRight(self, eJurisdiction::UpdateAnnouncement);
     if (const Handle<HitArea> area = inputAnno->GetNode().GetComponent<HitArea>()) area->SetEnabled(mayEdit);
-    // The prompt is the field's placeholder, never its value, so that it cannot be sent as the announcement.
-    inputAnno->placeholder->SetText(mayEdit ? Localize("点击编辑公告") : "");
+    // The prompt is the field's placeholder, never its value, so that it cannot be sent as the announcement; one who
+    // may not write it is told that there is none, where the box stood empty without a word.
+    inputAnno->placeholder->SetText(Localize(mayEdit ? "点击编辑公告" : "舞团还没有公告"));
     inputAnno->SetText(currInfo->m_strAnno);
 
     const int32_t topLevel = Config_t_dance_troupe_level::Instance()->MaxBaseLevel();

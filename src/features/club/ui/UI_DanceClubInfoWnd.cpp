@@ -32,7 +32,8 @@ void UI_DanceClubInfoWnd::OnShow(const DanceTroupeListInfoPtr* shown) {
     labLevel->SetText(std::to_string(info->m_nLevel));
     labPetLevel->SetText(std::to_string(info->m_nGroupPet));
     labChiefName->SetText(Literal(info->m_aLeadPlayerBaseInfo.m_strRoleName));
-    labAnnouncement->SetText(Literal(info->m_strAnnouncement));
+    labAnnouncement->SetText(info->m_strAnnouncement.empty() ? Localize("舞团还没有公告")
+                                                             : Literal(info->m_strAnnouncement));
     photoCtrl->ShowDanceClubPhoto(!info->m_bCustomPhoto, info->m_nDanceTroupeID);
 }
 
