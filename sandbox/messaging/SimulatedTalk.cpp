@@ -1,6 +1,7 @@
 #include "sandbox/messaging/SimulatedTalk.h"
 
 #include <fmt/format.h>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonFields.h"
@@ -20,11 +21,23 @@ constexpr int32_t kPrivateChat = 1;
 constexpr int32_t kRoomChat = 2;
 constexpr std::string_view kWorldSuffix = "_World";
 
-constexpr const char* kChatter[] = {
-    "Anyone up for a duet in the lobby?",    "今晚的舞会几点开始？", "Perfect combo x128!", "新衣服真好看",
-    "Who wants to try Bubble Mode with me?",
+/// What a simulated player says in their own language. Players of both languages share a server and its world channel,
+/// and each talks in their own, which no client translates: their lines are players' lines.
+struct Voice {
+    std::array<const char*, 3> chatter;
+    const char* answer;
 };
-constexpr const char* kAnswer = "Hi! I'm dancing right now, talk to you soon!";
+
+constexpr Voice kEnglish{
+    {"Anyone up for a duet in the lobby?", "Perfect combo x128!", "Who wants to try Bubble Mode with me?"},
+    "Hi! I'm dancing right now, talk to you soon!"};
+constexpr Voice kChinese{{"今晚的舞会几点开始？", "新衣服真好看", "有人想和我一起玩泡泡模式吗？"},
+                         "你好！我正在跳舞，待会儿聊！"};
+
+/// Every other simulated player speaks Chinese, the others English, and each always the same.
+const Voice& VoiceOf(const Role& role) {
+    return role.id % 2 == 0 ? kChinese : kEnglish;
+}
 
 /// The simulated players in the game now.
 std::vector<Role*> SimulatedRoles(Game& game) {
@@ -79,7 +92,7 @@ void SimulatedTalk::Chatter() {
             {{"chatType", kRoomChat},
              {"receiver", channel},
              {"bodyKind", 1},
-             {"content", kChatter[m_said % std::size(kChatter)]},
+             {"content", VoiceOf(speaker).chatter.at(m_said / speakers.size() % kEnglish.chatter.size())},
              {"attachment", AttachmentOf(SenderOf(speaker), kWorldTab, static_cast<int32_t>(m_game.Now()))}});
         ++m_said;
     }
@@ -104,7 +117,7 @@ void SimulatedTalk::Answer(const Json& message) {
                      m_messaging.Post(receiver, {{"chatType", kPrivateChat},
                                                  {"receiver", asker},
                                                  {"bodyKind", 1},
-                                                 {"content", kAnswer},
+                                                 {"content", VoiceOf(**found).answer},
                                                  {"attachment", AttachmentOf(SenderOf(**found), kPrivateTab,
                                                                              static_cast<int32_t>(m_game.Now()))}});
                  }));

@@ -1,5 +1,5 @@
 /// The simulated players on the messaging service: now and then one says something in a world channel where real
-/// players are, and one who gets a private line answers it.
+/// players are, and one who gets a private line answers it, each always in a language of their own, English or Chinese.
 #pragma once
 
 #include <string>

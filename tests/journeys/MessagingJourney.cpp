@@ -1,5 +1,8 @@
 /// The messaging service in play: the sandbox's simulated players talk in the world channel and answer private lines,
 /// and a player's login there is the player's own.
+#include <algorithm>
+#include <map>
+
 #include "core/module/ClientSystemManager.h"
 #include "features/chat/ClientChat.h"
 #include "features/chat/service/IMManager.h"
@@ -32,19 +35,54 @@ std::optional<Common::PlayerBaseInfo> SimulatedSpeakerIn(EChatShowTag tag, uint3
     return std::nullopt;
 }
 
+/// Whether a line is written in Chinese: whether any of its characters is one of the common ideographs.
+bool IsInChinese(std::string_view text) {
+    return std::ranges::any_of(text, [](char byte) {
+        const auto lead = static_cast<unsigned char>(byte);
+        return lead >= 0xE4 && lead <= 0xE9;
+    });
+}
+
+/// Who has spoken in the world channel, other than the player, with the first line of each.
+std::map<uint32_t, std::pair<Common::PlayerBaseInfo, std::string>> WorldSpeakers() {
+    std::map<uint32_t, std::pair<Common::PlayerBaseInfo, std::string>> speakers;
+    if (const ChatInfoList* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::World, 0)) {
+        for (const auto& line : *lines) {
+            if (line->sender && !line->SenderIsSelf())
+                speakers.try_emplace(line->sender->m_nRoleID, *line->sender, line->Content);
+        }
+    }
+    return speakers;
+}
+
+// Players of both languages share a server: in the world channel some of the simulated players talk English and some
+// Chinese, which the client shows as they wrote it, whatever its own language, and each answers a private line in the
+// language that they talk in.
 TEST_F(Journey, SimulatedPlayersTalk) {
     LogIn();
-    StepSeconds(Sandbox::SimulatedTalk::kChatterInterval);
-    WaitUntil([] { return SimulatedSpeakerIn(EChatShowTag::World).has_value(); });
-    const Common::PlayerBaseInfo speaker = *SimulatedSpeakerIn(EChatShowTag::World);
-    EXPECT_FALSE(speaker.m_strRoleName.empty());
+    const auto bothLanguagesHeard = [] {
+        const auto speakers = WorldSpeakers();
+        return std::ranges::any_of(speakers, [](const auto& one) { return IsInChinese(one.second.second); }) &&
+               std::ranges::any_of(speakers, [](const auto& one) { return !IsInChinese(one.second.second); });
+    };
+    WaitUntil(bothLanguagesHeard, 4 * Sandbox::SimulatedTalk::kChatterInterval);
 
-    Clients().CChat().SendChatContent("Hello there", speaker, EChatShowTag::Private, false,
-                                      Modules::Client::EChatFlag::None, 0);
-    WaitUntil([&] {
-        const ChatInfoList* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::Private, speaker.m_nRoleID);
-        return lines && std::ranges::any_of(*lines, [](const auto& line) { return !line->SenderIsSelf(); });
-    });
+    for (const auto& [id, said] : WorldSpeakers()) {
+        const auto& [speaker, line] = said;
+        EXPECT_FALSE(speaker.m_strRoleName.empty());
+        Clients().CChat().SendChatContent("Hello there", speaker, EChatShowTag::Private, false,
+                                          Modules::Client::EChatFlag::None, 0);
+        std::string answer;
+        WaitUntil([&] {
+            const ChatInfoList* lines = Clients().CChat().GetInfoListByTag(EChatShowTag::Private, id);
+            if (!lines) return false;
+            const auto found = std::ranges::find_if(*lines, [](const auto& one) { return !one->SenderIsSelf(); });
+            if (found != lines->end()) answer = (*found)->Content;
+            return !answer.empty();
+        });
+        EXPECT_EQ(IsInChinese(answer), IsInChinese(line))
+            << speaker.m_strRoleName << " said '" << line << "' and answered '" << answer << "'";
+    }
 }
 
 // A reconnect gives the game's login a new proof: the messaging login of the one before ends with its session, and the
