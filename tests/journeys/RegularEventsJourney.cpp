@@ -5,6 +5,8 @@
 
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventMessages.h"
 #include "features/function/ClientFunctionTips.h"
@@ -183,6 +185,37 @@ TEST_F(Journey, AQuestionnairePutOffWaitsOnTheMainScreen) {
     WaitForGone("ui_service_webview");
 }
 
+/// The captions of the main screen's questionnaire buttons from the left, each under its icon, clear of it and of the
+/// caption of the tasks above, on the strip's backing.
+std::vector<std::string> SurveyCaptions(Player& player) {
+    const Engine::Rect backing = ScreenRect(*player.Find("ui_main/SurveyPanel/BG").GetComponent<Engine::Frame>());
+    std::optional<Engine::Rect> tasks;
+    for (const Engine::Label* label : ShownLabels("ui_main/tasks")) {
+        if (label->PlainText() == "Tasks") tasks = TextRect(*label);
+    }
+    EXPECT_TRUE(tasks);
+    std::vector<std::pair<float, std::string>> captions;
+    for (Engine::Node* button : FindNodes("ui_main/SurveyPanel/grid")) {
+        for (Engine::Node* unit : button->Children()) {
+            if (!unit->IsActiveInWorld()) continue;
+            const Engine::Label& caption = *unit->FindDescendant("caption")->GetComponent<Engine::Label>();
+            const std::optional<Engine::Rect> text = TextRect(caption);
+            EXPECT_TRUE(text) << unit->Name();
+            if (!text) continue;
+            const Engine::Rect icon = ScreenRect(*unit->FindDescendant("icon")->GetComponent<Engine::Frame>());
+            EXPECT_LE(text->y + text->height, icon.y) << caption.PlainText() << " stands under its icon";
+            EXPECT_NEAR(text->Center().x, icon.Center().x, 2) << caption.PlainText();
+            EXPECT_TRUE(backing.Contains(text->Min()) && backing.Contains(icon.Max())) << caption.PlainText();
+            if (tasks) EXPECT_FALSE(backing.Overlaps(*tasks)) << "the tasks' caption";
+            captions.emplace_back(text->x, caption.PlainText());
+        }
+    }
+    std::ranges::sort(captions);
+    std::vector<std::string> texts;
+    for (auto& [x, text] : captions) texts.push_back(std::move(text));
+    return texts;
+}
+
 // Each questionnaire offered is asked about once, one at a capital's load: a role that has bought gems and finished
 // the guide is asked about its purchase first, then about the guide, and then about neither again.
 TEST_F(Journey, EachQuestionnaireIsAskedAboutOnce) {
@@ -207,10 +240,15 @@ TEST_F(Journey, EachQuestionnaireIsAskedAboutOnce) {
         WaitFor("ui_main");
         StepSeconds(2);
     };
+    // Both wait on the main screen from the start, each numbered, so that the second notice reads as another one.
+    WaitForText("You have a new questionnaire to fill in");
+    EXPECT_EQ(SurveyCaptions(*this), (std::vector<std::string>{"Survey 1", "Survey 2"}));
     answerAndGoRound("/survey?id=2&");
     answerAndGoRound("/survey?id=4&");
     EXPECT_FALSE(Shows("You have a new questionnaire to fill in"));
     EXPECT_EQ(Clients().CFuncTip().GetShowList().size(), 2u) << "both still wait on the main screen";
+    EXPECT_EQ(SurveyCaptions(*this), (std::vector<std::string>{"Survey 1", "Survey 2"}));
+    Shot("twoSurveys");
 }
 
 TEST_F(Journey, FriendsTogether) {

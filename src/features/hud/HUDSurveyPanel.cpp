@@ -3,6 +3,8 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
+#include "core/utility/Text.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
@@ -12,6 +14,7 @@ namespace Modules::UI {
 namespace {
 
 constexpr float kPadding = 10;
+constexpr std::string_view kCaption = "caption";
 
 }  // namespace
 
@@ -28,6 +31,9 @@ void HUDSurveyPanel::Init() {
     for (size_t i = 0; i < Data.size(); ++i) {
         Node& unit = GetUnit(i);
         unit.SetActive(true);
+        // Numbered as the strip orders them, so that a questionnaire offered later reads as another one.
+        if (const Handle<Node> caption = unit.FindDescendant(kCaption))
+            caption->GetComponent<Label>()->SetText(Utility::Text::FormatLocalized("问卷{0}", i + 1));
         WhenClicked(unit, Bind(this, [this, i] { OnUnitClick(Data.at(i)); }));
     }
     Grid->Reposition();
