@@ -16,6 +16,8 @@
 #include "data/tables/Config_t_sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "features/friend/ClientFriend.h"
 #include "features/friend/FriendMessages.h"
@@ -233,10 +235,20 @@ TEST_F(Journey, PetHatching) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nUpIndex, 0);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nOpenEggTyp, 1);
     EXPECT_EQ(Shown("ui_egg_reward/cell", 10), 10u);
+    // Each names what hatched, one of the pink egg's results.
+    const std::set<std::string> results = {"One-star Mochi Bunny", "Two-star Mochi Bunny", "One-star Tangerine Kitten",
+                                           "Two-star Tangerine Kitten", "One-star Mint Dragon"};
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(results.contains(Text(fmt::format("ui_egg_reward/cell{}/lblName", k))));
     Shot("tenHatched");
     Tap("ui_egg_reward/btnClose");
     WaitForGone("ui_egg_reward");
     EXPECT_EQ(Text("ui_pet_incubation/lblChooseEggCount"), "x2");
+
+    // Ten with two left: the button refuses with the egg's name and sends nothing.
+    const size_t opened = sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().size();
+    Tap("ui_pet_incubation/btnOpenTen");
+    WaitForText("Not enough Pink Pet Egg");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().size(), opened);
 
     // One more with the lamp, and the show skipped: the result is there at once.
     Tap("ui_pet_incubation/skipToggle");
@@ -245,6 +257,41 @@ TEST_F(Journey, PetHatching) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nUpIndex, 2);
     WaitFor("ui_egg_reward/btnClose");
     Shot("oneHatched");
+}
+
+// Each result names what hatched, under its picture and clear of its stars and its gain; clips gained are named as
+// clips once the cell has turned into them. In either language.
+TEST_F(Journey, PetHatchedResultsAreNamed) {
+    const std::pair<Language, std::vector<std::string>> languages[] = {
+        {Language::English,
+         {"One-star Mint Dragon", "Two-star Mochi Bunny", "One-star Tangerine Kitten", "Pet Shards"}},
+        {Language::Chinese, {"一星薄荷龙", "二星糯糯兔", "一星橘子猫", "幻宠碎片"}},
+    };
+    for (const auto& [language, names] : languages) {
+        SCOPED_TRACE(names.front());
+        ChooseLanguage(language);
+        LogIn();
+        UI::UI_EggRewardWnd::CreateUI(SampleResults());
+        WaitFor("ui_egg_reward/btnClose");
+        for (size_t k = 0; k < names.size(); ++k) {
+            const std::string cell = fmt::format("ui_egg_reward/cell{}", k);
+            EXPECT_EQ(Text(cell + "/lblName"), names[k]);
+            const std::optional<Engine::Rect> name = TextRect(*Find(cell + "/lblName").GetComponent<Engine::Label>());
+            ASSERT_TRUE(name);
+            const Engine::Rect card = ScreenRect(*Find(cell).GetComponent<Engine::Frame>());
+            EXPECT_TRUE(card.Contains(name->Min()) && card.Contains(name->Max())) << names[k];
+            for (const Engine::Label* other : ShownLabels(cell)) {
+                const std::optional<Engine::Rect> text = TextRect(*other);
+                if (other->GetNode().Name() != "lblName" && text) EXPECT_FALSE(name->Overlaps(*text)) << names[k];
+            }
+            if (IsShown(cell + "/spStar")) {
+                EXPECT_FALSE(name->Overlaps(ScreenRect(*Find(cell + "/spStar").GetComponent<Engine::Frame>())));
+            }
+        }
+        Shot(language == Language::English ? "en" : "zh");
+        Tap("ui_egg_reward/btnClose");
+        WaitForGone("ui_egg_reward");
+    }
 }
 
 /// The lamp's recipe unlocked, the serum's not; materials for a few syntheses and a scroll to unlock with.

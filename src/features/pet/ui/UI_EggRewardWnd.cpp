@@ -50,6 +50,7 @@ void UI_Cell_PetRewardItem::Show(const Client::OpenEggRewardData& rewardData) {
     GetNode().SetActive(true);
     const auto item = rewardData.itemData ? rewardData.itemData->ConfigData() : nullptr;
     if (item) txIcon->Show(item->f_IconName, kItemIconFolder);
+    lblName->SetText(item ? item->f_Name() : "");
     newObj->SetActive(false);
     lblExp->GetNode().SetActive(false);
     lblClip->GetNode().SetActive(false);
@@ -109,8 +110,10 @@ void UI_Cell_PetRewardItem::ShowChangeUI() {
             spStar->GetNode().SetActive(false);
             lblClip->GetNode().SetActive(true);
             if (const auto clip =
-                    Config_t_item::Instance()->GetConfig(Config_t_sprite_const::Instance()->First().f_PetClipID))
+                    Config_t_item::Instance()->GetConfig(Config_t_sprite_const::Instance()->First().f_PetClipID)) {
                 txIcon->Show(clip->f_IconName, kItemIconFolder);
+                lblName->SetText(clip->f_Name());
+            }
             break;
         case EggRewardType::EPetExp:
             spStar->GetNode().SetActive(false);

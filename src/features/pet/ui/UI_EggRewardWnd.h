@@ -44,8 +44,10 @@ private:
     Bound<TextureCtrl> txIcon;
     Bound<Node> newObj;
     Bound<Label> lblExp, lblClip;
+    /// What hatched, by its item's name; the clips' once they are what was gained.
+    Bound<Label> lblName;
     Bound<Sprite> spStar;
-    FIELDS(effectCtrl, boomEffect, txIcon, newObj, lblExp, lblClip, spStar)
+    FIELDS(effectCtrl, boomEffect, txIcon, newObj, lblExp, lblClip, lblName, spStar)
 };
 
 class UI_EggRewardWnd final : public OpenedWith<std::vector<Client::OpenEggRewardData>> {
