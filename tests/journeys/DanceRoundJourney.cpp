@@ -10,9 +10,11 @@
 #include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Sprite.h"
+#include "features/room/ClientRoom.h"
 #include "features/room/RoomMessages.h"
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
+#include "sandbox/room/Room.h"
 #include "scene/ISceneModule.h"
 #include "scene/RoomPlayerInfo.h"
 #include "tests/journeys/harness/DanceFloor.h"
@@ -267,18 +269,20 @@ TEST_F(Journey, DanceStartedOverARunningOne) {
     ExpectNothingLeft(*this);
 }
 
-/// The box that asks whether to leave the room goes when the round starts under it, and after the round the leave box
-/// answers again.
+/// The box that asks whether to leave the room stays when the round starts under it: Cancel there lets the round go on,
+/// and after the round the leave box answers again.
 TEST_F(Journey, DanceStartedUnderTheLeaveBox) {
     DanceFloor floor(*this);
     floor.OpenRoom();
     Tap("ui_room_wait/btnClose");
     WaitForText("Leave the room?");
     floor.Start(DanceModeType::VOS, DanceFloor::kPaperMoon, DanceDifficultyLevel::Easy);
-    Step();
-    EXPECT_FALSE(Testing::Shows("Leave the room?"));
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_loading); });
+    EXPECT_TRUE(Testing::Shows("Leave the room?"));
+    TapText("Cancel");
     floor.WaitForMusic();
     EXPECT_FALSE(Testing::Shows("Leave the room?"));
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_QuitRoom>().empty());
 
     Tap("ui_dance/btnBack");
     TapText("OK");
@@ -288,6 +292,55 @@ TEST_F(Journey, DanceStartedUnderTheLeaveBox) {
     TapText("OK");
     WaitForScene(SceneType::Main);
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_QuitRoom>().size(), 1u);
+}
+
+/// Into the fullest room that the sandbox's own players keep: its host starts a round as soon as everybody is ready,
+/// and the player gets ready on arrival.
+uint32_t EnterSelfStartingRoom(Journey& journey) {
+    const uint32_t self = journey.LogIn();
+    Clients().CRoom().SendMsgEnterRoom(SceneType::Wait);
+    journey.WaitForScene(SceneType::Wait);
+    journey.WaitFor("ui_room_wait");
+    EXPECT_FALSE(Clients().CRoom().CurrRoomData().SelfInfo()->m_bHost);
+    return self;
+}
+
+/// Whether the player left the room, and the round that it had started, for the capital, on the server as on the
+/// screen.
+void ExpectLeftForTheCapital(Journey& journey, uint32_t self) {
+    journey.WaitForScene(SceneType::Main);
+    EXPECT_EQ(journey.sandbox.Received<GameMsg_C2S_QuitRoom>().size(), 1u);
+    journey.sandbox.Run([self](Sandbox::Game& game) { EXPECT_TRUE(game.State<Sandbox::Rooms>().Of(self)->IsCity()); });
+    ExpectNothingLeft(journey);
+}
+
+/// A round that its host starts while the player is asked whether to leave: the question stays over the round's
+/// loading, and OK there leaves.
+TEST_F(Journey, LeaveConfirmedOverTheLoadingOfARoundThatStartedUnderTheQuestion) {
+    const uint32_t self = EnterSelfStartingRoom(*this);
+    Tap("ui_room_wait/btnClose");
+    WaitForText("Leave the room?");
+    WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_loading); }, 20);
+    StepSeconds(1);
+    EXPECT_TRUE(Testing::Shows("Leave the room?"));
+    Shot("loading");
+    TapText("OK");
+    ExpectLeftForTheCapital(*this, self);
+}
+
+/// The other way round: OK is on its way to the server as the host's start reaches it, so the round's start comes to
+/// the client after the player has answered.
+TEST_F(Journey, LeaveConfirmedJustAsTheHostStartsARound) {
+    const uint32_t self = EnterSelfStartingRoom(*this);
+    sandbox.GetGame().Intercept<GameMsg_C2S_QuitRoom>([](Sandbox::Session& session, const auto&) {
+        Sandbox::Room& room = Sandbox::RoomOf(session);
+        if (!room.IsDancing()) room.Host()->session->Request(GameMsg_C2S_RequestToStart::Of());
+        ASSERT_TRUE(room.IsDancing());
+        session.GetGame().State<Sandbox::Rooms>().SendHome(session, ERoomQuitType::ERoomQuitType_Active);
+    });
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    ExpectLeftForTheCapital(*this, self);
 }
 
 /// A rival who leaves while the round loads is taken off the stage once the dancers have loaded; the player's own id in

@@ -165,7 +165,7 @@ void UI_RoomWait::OnChangeRoomRoleState(const ChangeRoomRoleStateResEventArgs& e
 void UI_RoomWait::OnDancePreparing(const DancePreparingEventArgs& event) {
     PATCHABLE(UI_RoomWait::OnDancePreparing, event);
     Room().ResetAllDancersWaiteState();
-    CloseLeaveBox();
+    KeepLeaveBoxOverTheRound();
 
     DanceParameter dance;
     dance.stageAssetName = Config_t_scene::Instance()->GetSceneRes(event.Info.m_nScene);
@@ -202,6 +202,13 @@ void UI_RoomWait::OkQuitRoom() {
 void UI_RoomWait::CancelQuitRoom() {
     PATCHABLE(UI_RoomWait::CancelQuitRoom);
     asksToLeave = false;
+}
+
+void UI_RoomWait::KeepLeaveBoxOverTheRound() {
+    PATCHABLE(UI_RoomWait::KeepLeaveBoxOverTheRound);
+    if (!std::exchange(asksToLeave, false)) return;
+    // Asked again with an answer that no longer needs this window; the box stays up as it was.
+    UIMessageMgr::ShowMessageBoxOKCancel(Localize("是否退出房间?"), [] { Clients().CRoom().SendMsgQuitRoom(); });
 }
 
 void UI_RoomWait::CloseLeaveBox() {

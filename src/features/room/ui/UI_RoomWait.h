@@ -49,7 +49,10 @@ private:
     void OnClickClose();
     void OkQuitRoom();
     void CancelQuitRoom();
-    /// The question whether to leave does not outlast the room's screen: a round that starts under it takes it away.
+    /// A round that starts under the question whether to leave takes the room's screen away, but not the question: OK
+    /// over the round's loading, or over the round itself, still leaves the room, and the round with it.
+    void KeepLeaveBoxOverTheRound();
+    /// The question does not outlast the room's screen when the player goes elsewhere.
     void CloseLeaveBox();
     void OnClickStart();
     void OnClickChangeRoomInfo();
