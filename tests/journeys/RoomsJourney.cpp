@@ -281,6 +281,61 @@ TEST_F(Journey, Rooms) {
     });
 }
 
+/// A room whose host typed no name is named in each player's own language, in the lobby, in the room and in the host's
+/// window that changes it; a name that the host typed reads as typed.
+TEST_F(Journey, AnUnnamedRoomIsNamedInEachPlayersLanguage) {
+    ChooseLanguage(Duet::IsSecondProcess() ? Language::English : Language::Chinese);
+    Duet duet(*this, Alone);
+
+    duet.First([&] {
+        OpenLobby(*this);
+        Tap("ui_choose_room/btnCreateRoom");
+        Tap("ui_create_room/btnCreateRoom");
+        WaitForRoom(*this);
+        EXPECT_EQ(Text("lblRoomName"), "快来和我跳舞");
+    });
+
+    duet.Second([&] {
+        OpenLobby(*this);
+        WaitFor("ui_choose_room/labRoomName");
+        EXPECT_EQ(Text("ui_choose_room/labRoomName"), "Come dance with me");
+        Shot("lobby");
+        TapText("Come dance with me");
+        WaitForRoom(*this);
+        EXPECT_EQ(Text("lblRoomName"), "Come dance with me");
+    });
+
+    duet.First([&] {
+        // The guest is made host.
+        Clients().CHUD().set_CurrentInteractiveRoleID(duet.PartnerId());
+        UIManager::ShowUISync(UIFlag::ui_interactive);
+        Tap("68_interactive_demise");
+        TapText("确定");
+        WaitForGone("btnStart");
+    });
+
+    duet.Second([&] {
+        WaitFor("changeInfoBtn");
+        Tap("changeInfoBtn");
+        WaitFor("ui_change_room_info/inputName");
+        EXPECT_EQ(Text("ui_change_room_info/inputName"), "Come dance with me");
+        Tap("ui_change_room_info/btnOK");
+        WaitForGone("ui_change_room_info");
+        Tap("changeInfoBtn");
+        Type("ui_change_room_info/inputName", "Moonlight 月光");
+        Tap("ui_change_room_info/btnOK");
+        WaitUntil([&] { return Text("lblRoomName") == "Moonlight 月光"; });
+    });
+
+    duet.First([&] {
+        WaitUntil([&] { return Text("lblRoomName") == "Moonlight 月光"; });
+        // Left as it read, the name was not sent again.
+        const auto changes = sandbox.Received<GameMsg_C2S_ChangeRoomInfo>();
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes.front().m_strRoomName, "Moonlight 月光");
+    });
+}
+
 // The function table and scripts name the lobby's tab by a number, a text of one or the first of the table's
 // arguments; an opening that names none shows the tab of the last.
 TEST_F(Journey, TheLobbyOpensOnTheTabThatItsOpeningNames) {

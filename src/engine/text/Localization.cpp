@@ -120,6 +120,12 @@ std::string Localization::Get(std::string_view key) {
     return translated ? texts[m_column] : std::string(key);
 }
 
+bool Localization::Means(std::string_view key, std::string_view text) const {
+    if (text == key) return true;
+    const auto row = m_rows.find(key);
+    return row != m_rows.end() && !text.empty() && std::ranges::find(row->second, text) != row->second.end();
+}
+
 std::string Localize(std::string_view key) {
     return Service<Localization>().Get(key);
 }

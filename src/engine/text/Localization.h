@@ -25,6 +25,9 @@ public:
     /// The key itself when the table has no text for it in the current language.
     std::string Get(std::string_view key);
     bool Has(std::string_view key) const { return m_rows.contains(key); }
+    /// Whether `text` is the key, or its text in any language of the table: how a text that another player's client
+    /// wrote in its own language is known again.
+    bool Means(std::string_view key, std::string_view text) const;
 
     /// Changes whenever a look-up might give another answer.
     unsigned Version() const { return m_version; }

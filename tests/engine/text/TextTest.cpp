@@ -318,6 +318,32 @@ TEST(Localization, ReadsJoinedFilesAndFallsBackToTheKey) {
     EXPECT_THAT(table.MissingKeys(), ElementsAre("取消"));
 }
 
+TEST(Localization, KnowsATextAgainInEachOfItsLanguagesWhicheverIsCurrent) {
+    Localization table;
+    table.Load("KEY,Chinese,English\n快来和我跳舞,,Come dance with me\n1001,房间已满,Room full");
+    struct Case {
+        const char* key;
+        const char* text;
+        bool means;
+    };
+    for (const char* language : {"Chinese", "English"}) {
+        table.SetLanguage(language);
+        for (const auto& [key, text, means] : {
+                 Case{"快来和我跳舞", "快来和我跳舞", true},
+                 Case{"快来和我跳舞", "Come dance with me", true},
+                 Case{"1001", "房间已满", true},
+                 Case{"快来和我跳舞", "Come dance with me!", false},
+                 Case{"快来和我跳舞", "", false},  // its Chinese cell is empty: the key is the text
+                 Case{"快来和我跳舞", "Room full", false},
+                 Case{"取消", "取消", true},
+                 Case{"取消", "Cancel", false},
+             }) {
+            EXPECT_EQ(table.Means(key, text), means) << language << ": " << key << " / " << text;
+        }
+    }
+    EXPECT_TRUE(table.MissingKeys().empty());
+}
+
 TEST(Localization, KeepsItsTableWhenAnotherIsMalformed) {
     Localization table;
     table.Load("KEY,English\n确定,OK");

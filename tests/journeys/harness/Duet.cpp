@@ -26,8 +26,11 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
 
 }  // namespace
 
-Duet::Duet(Player& player, const Player::Arrangement& arrange)
-    : m_player(player), m_isFirst(!std::getenv(kConfigVariable)) {
+bool Duet::IsSecondProcess() {
+    return std::getenv(kConfigVariable) != nullptr;
+}
+
+Duet::Duet(Player& player, const Player::Arrangement& arrange) : m_player(player), m_isFirst(!IsSecondProcess()) {
     if (m_isFirst) {
         Lead(arrange);
     } else {

@@ -32,6 +32,8 @@ public:
     void Both(const Turn& turn) { Take(true, turn); }
 
     bool IsFirst() const { return m_isFirst; }
+    /// Whether this process plays the second player, for what is to be set before the duet logs in.
+    static bool IsSecondProcess();
     /// Within a turn of both: the other player has finished its part of it, so that one who plays for as long as the
     /// other does can stop.
     bool HasPartnerEndedTurn() const { return m_partnerHasEnded || m_partner.turnsTaken > m_turnsTaken; }

@@ -79,7 +79,7 @@ void UI_ChangePartyRoomInfoWnd::OnShowWnd(const UIWndData& data) {
     UIPanelBase::OnShowWnd(data);
     const Client::ClientRoomData& room = Clients().CRoom().CurrRoomData();
     const auto& party = Clients().CParty().PartyRoomInfo();
-    inputName->SetText(room.RoomName());
+    inputName->SetText(RoomLooks::ShownRoomName(room.RoomName()));
     inputPwd->SetText(room.RoomPwd());
 
     languagePop->InitContent(languageNameList, this);
@@ -127,7 +127,7 @@ void UI_ChangePartyRoomInfoWnd::OnClickChange() {
     const std::string name = NameToSend(inputName->Text());
     const std::string password = inputPwd->Text();
     const std::string declaration = tags.Declaration();
-    const bool unchanged = name == room.RoomName() && password == room.RoomPwd() &&
+    const bool unchanged = name == RoomLooks::ShownRoomName(room.RoomName()) && password == room.RoomPwd() &&
                            declaration == party->strDeclaration && currentLanguage == party->language;
     if (!unchanged) Clients().CParty().SendMsgOnChangePartyInfo(name, password, declaration, currentLanguage);
     Close();

@@ -10,6 +10,7 @@
 #include "engine/ui/tweens/Tweens.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
+#include "features/room/ui/RoomLooks.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIDefined.h"
 #include "ui/window/UIManager.h"
@@ -47,7 +48,7 @@ void UI_GiftNotify::ShowOne() {
     PATCHABLE(UI_GiftNotify::ShowOne);
     const auto notice = Clients().CParty().GetOneGiftNotifyData();
     if (!notice) return Close();
-    lblRoomName->SetText(Literal(notice->m_strRoomName));
+    lblRoomName->SetText(Literal(RoomLooks::ShownRoomName(notice->m_strRoomName)));
     lblRoomNumb->SetText(std::to_string(notice->m_nRoomID));
     lblSenderName->SetText(Literal(notice->m_Sender.m_strRoleName));
     lblReceiverName->SetText(Literal(notice->m_Receiver.m_strRoleName));

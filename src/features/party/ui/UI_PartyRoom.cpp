@@ -21,6 +21,7 @@
 #include "features/party/ui/UI_ChangePartyRoomInfoWnd.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomEvents.h"
+#include "features/room/ui/RoomLooks.h"
 #include "ui/UIModule.h"
 #include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/CountDownLabels.h"
@@ -132,7 +133,7 @@ void UI_PartyRoom::HideRoomTips() {
 
 void UI_PartyRoom::RefreshRoomInfo() {
     PATCHABLE(UI_PartyRoom::RefreshRoomInfo);
-    lblRoomName->SetText(Literal(Room().RoomName()));
+    lblRoomName->SetText(Literal(RoomLooks::ShownRoomName(Room().RoomName())));
     roomLockObj->SetActive(Room().HasPwd() || !Room().RoomPwd().empty());
 }
 

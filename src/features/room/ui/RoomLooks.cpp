@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/tables/Config_t_sensitive.h"
+#include "engine/base/Service.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/pointer/Listener.h"
@@ -10,6 +11,13 @@
 #include "types/DanceTypes.h"
 
 namespace Modules::RoomLooks {
+namespace {
+
+/// The names that a room is given when its host types none.
+constexpr std::string_view kDanceRoomName = "快来和我跳舞";
+constexpr std::string_view kPartyRoomName = "一起来派对吧";
+
+}  // namespace
 
 std::string RoomNumber(uint32_t id) {
     return fmt::format("{:03}", id);
@@ -29,7 +37,15 @@ std::string MaskedPlainName(std::string_view typed) {
 
 std::string RoomNameToSend(std::string_view typed) {
     const std::string name = PlainRoomName(typed);
-    return name.empty() ? Localize("快来和我跳舞") : name;
+    return name.empty() ? Localize(kDanceRoomName) : name;
+}
+
+std::string ShownRoomName(std::string_view name) {
+    const Localization& texts = Service<Localization>();
+    for (const std::string_view key : {kDanceRoomName, kPartyRoomName}) {
+        if (texts.Means(key, name)) return Localize(key);
+    }
+    return std::string(name);
 }
 
 void ShowStepArrows(Node& left, Node& right, int index, int count) {

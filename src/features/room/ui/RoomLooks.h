@@ -15,6 +15,9 @@ std::string PlainRoomName(std::string_view typed);
 std::string MaskedPlainName(std::string_view typed);
 /// What is sent for a typed name: the plain one, or the default name when nothing is left.
 std::string RoomNameToSend(std::string_view typed);
+/// A room's name as the player reads it. A default name is sent in its host's language, and reads in the player's; a
+/// name that the host typed reads as typed.
+std::string ShownRoomName(std::string_view name);
 
 /// Shows the arrows in whose direction there is another choice.
 void ShowStepArrows(Node& left, Node& right, int index, int count);

@@ -10,6 +10,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/Listener.h"
+#include "features/room/ui/RoomLooks.h"
 #include "features/room/ui/UI_ChooseRoomWnd.h"
 #include "ui/message/UIMessageMgr.h"
 
@@ -59,7 +60,7 @@ void UI_Cell_Party::ShowUI(const RoomBriefInfo& room, UI_ChooseRoomWnd& lobby) {
     lblLanguage->SetText(LanguageSetting::GetLocalizedName(room.m_nLanguage));
     lblRoomNumb->SetText(std::to_string(room.m_nID));
     lblPlayerNumb->SetText(Utility::Text::Format("{0}/{1}", room.m_nCurCount, room.m_nCapacity));
-    lblRoomName->SetText(Literal(room.m_strName));
+    lblRoomName->SetText(Literal(RoomLooks::ShownRoomName(room.m_strName)));
     if (room.m_OwnerBaseInfo.m_nRoleID != 0) {
         avatarIcon->ShowIcon(room.m_OwnerBaseInfo.m_nRoleID, room.m_OwnerBaseInfo.m_nHeadPhoto,
                              room.m_OwnerBaseInfo.m_nHeadFrame);

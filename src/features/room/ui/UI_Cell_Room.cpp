@@ -61,7 +61,7 @@ void UI_Cell_Room::ShowUI(const RoomBriefInfo& room, UI_ChooseRoomWnd& lobby) {
     spriteLocked->SetActive(room.m_bHasPwd);
     txArrow->GetNode().SetActive(isStart);
     labRoomId->SetText(RoomLooks::RoomNumber(roomID));
-    labRoomName->SetText(Literal(room.m_strName));
+    labRoomName->SetText(Literal(RoomLooks::ShownRoomName(room.m_strName)));
     labDiff->SetText(Utility::LocalizationText::GetDanceDifficultyText(room.Difficulty()));
     spriteDiff->SetSpriteName(PlateOf(room.Difficulty()));
     labMode->SetText(Utility::LocalizationText::GetCellRoomModeText(room.Mode()));

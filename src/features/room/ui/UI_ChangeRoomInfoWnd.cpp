@@ -28,14 +28,14 @@ void UI_ChangeRoomInfoWnd::OnShowWnd(const UIWndData& data) {
     PATCHABLE(UI_ChangeRoomInfoWnd::OnShowWnd, data);
     UIPanelBase::OnShowWnd(data);
     const Client::ClientRoomData& room = Clients().CRoom().CurrRoomData();
-    inputName->SetText(room.RoomName());
+    inputName->SetText(RoomLooks::ShownRoomName(room.RoomName()));
     inputPwd->SetText(room.RoomPwd());
 }
 
 void UI_ChangeRoomInfoWnd::OnClickOK() {
     PATCHABLE(UI_ChangeRoomInfoWnd::OnClickOK);
     const Client::ClientRoomData& room = Clients().CRoom().CurrRoomData();
-    if (inputName->Text() != room.RoomName() || inputPwd->Text() != room.RoomPwd()) {
+    if (inputName->Text() != RoomLooks::ShownRoomName(room.RoomName()) || inputPwd->Text() != room.RoomPwd()) {
         // Markup goes first, or it could hide a word from the filter.
         std::string name = RoomLooks::PlainRoomName(inputName->Text());
         std::string word;

@@ -131,7 +131,7 @@ void UI_RoomWait::ResetDanceInfo() {
 
 void UI_RoomWait::RefreshRoomInfo() {
     PATCHABLE(UI_RoomWait::RefreshRoomInfo);
-    lblRoomName->SetText(Literal(Room().RoomName()));
+    lblRoomName->SetText(Literal(RoomLooks::ShownRoomName(Room().RoomName())));
     lockObj->SetActive(Room().HasPwd());
 
     const auto selfInfo = Room().SelfInfo();
