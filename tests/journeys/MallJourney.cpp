@@ -331,6 +331,30 @@ TEST_F(Journey, MallGiftThatNoFriendCanWear) {
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Mall_Send>().empty());
 }
 
+// Bait cannot be given: its cart line is tagged so, and Give, which the cart offers for whatever it holds, refuses with
+// the reason before asking whom, and sends nothing.
+TEST_F(Journey, MallRefusesToGiveWhatCannotBeGiven) {
+    constexpr uint32_t kBait = 1104;
+    LogIn([](Game& game, Role& role) {
+        SetBalance(game, role, CurrencyType::CurrencyType_Gold, 1000);
+        Role& milo = game.CreateRole("Milo", [](Role& boy) { boy.simulated = true; });
+        Sandbox::Befriend(game, role, milo);
+    });
+    Tap(HudIcon(HUDIconEnum::hud_menu_store));
+    WaitFor("ui_mall/btnBuyAll");
+    Type("ui_mall/inputSearch", "Bait");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return std::ranges::count(ShownIds(*this), kBait) == 1; });
+    Tap(CellOf(*this, kBait) + "/btnBuy");
+    WaitFor("ui_shopping_cart/btnSend");
+    EXPECT_TRUE(Shows("No gifts", "ui_shopping_cart"));
+    Tap("ui_shopping_cart/btnSend");
+    WaitForText("The cart holds goods that cannot be given. Remove them first.");
+    EXPECT_FALSE(IsShown("ui_shopping_cart/sendCtrl/btnSend")) << "nobody is asked for";
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Mall_Send>().empty());
+    Shot("refused");
+}
+
 /// Stella and Orion are friends before either logs in; she has the gems for a gift.
 void FriendsForAGift(Game& game, Role& role) {
     game.State<Sandbox::Company>().isExpected = false;

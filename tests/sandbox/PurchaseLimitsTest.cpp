@@ -106,6 +106,40 @@ TEST_F(PurchaseLimits, AGiftThroughTheMallIsHeldToTheSumOfItsLines) {
     });
 }
 
+// What the mall does not let be given is refused as a gift however it is asked for, alone or beside a giftable line,
+// and nothing is paid or sent; bought for herself it sells.
+TEST_F(PurchaseLimits, WhatCannotBeGivenIsRefusedAsAGift) {
+    constexpr uint32_t kBait = 1104, kBaitPrice = 100, kNotGiftable = 870902;
+    const BuyItem bait{kBait, 1, uint8_t(CurrencyType::CurrencyType_Gold),
+                       uint8_t(Common::ePriceType::ePriceType_Permanent), kBaitPrice};
+    Server(options).Run([&](Game& game) {
+        Role& giver = game.CreateRole("Stella");
+        Role& friendOfHers = game.CreateRole("Nova");
+        Befriend(game, giver, friendOfHers);
+        Session& session = game.OpenSession();
+        std::vector<uint32_t> gifts, purchases;
+        session.onSend.Add(Engine::Unowned([&](const GameMsgBase& message) {
+            if (const auto* reply = dynamic_cast<const GameMsg_S2C_Mall_SendRes*>(&message))
+                gifts.push_back(reply->m_nMsgCode);
+            if (const auto* reply = dynamic_cast<const GameMsg_S2C_Mall_BuyRes*>(&message))
+                purchases.push_back(reply->m_nMsgCode);
+        }));
+        session.Enter(giver);
+        AddCurrency(game, giver, CurrencyType::CurrencyType_Gem, 10'000);
+        AddCurrency(game, giver, CurrencyType::CurrencyType_Gold, 10'000);
+        const uint32_t gems = CountOf(giver, kGem), bootsHeld = CountOf(friendOfHers, kBoots);
+        session.Request(GameMsg_C2S_Mall_Send::Of(friendOfHers.id, std::vector{bait}));
+        session.Request(GameMsg_C2S_Mall_Send::Of(friendOfHers.id, std::vector{Boots(1), bait}));
+        EXPECT_THAT(gifts, ElementsAreArray({kNotGiftable, kNotGiftable}));
+        EXPECT_EQ(CountOf(giver, kGem), gems);
+        EXPECT_EQ(CountOf(friendOfHers, kBoots), bootsHeld) << "not even the giftable line";
+        EXPECT_EQ(CountOf(friendOfHers, kBait), 0u);
+        session.Request(GameMsg_C2S_Mall_Buy::Of(uint8_t(0), 0u, std::vector{bait}));
+        EXPECT_THAT(purchases, ElementsAreArray({0u}));
+        EXPECT_EQ(CountOf(giver, kBait), 1u);
+    });
+}
+
 TEST_F(PurchaseLimits, WhatSheGivesCountsAgainstHerLimitAsWhatSheBuys) {
     Server(options).Run([](Game& game) {
         Role& giver = game.CreateRole("Stella");
