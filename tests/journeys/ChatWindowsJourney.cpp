@@ -460,6 +460,9 @@ TEST_F(Journey, ChatVipBadgeStandsBesideTheName) {
         WaitFor("ui_pop_friends/WrapHelper");
         StepSeconds(1.5);
         EXPECT_EQ(BadgesBesideTheirNames(), 1u);
+        // Opened again, the partner list stands beside the window as at its first showing, not over its lines.
+        EXPECT_GE(ScreenRect(*Find("ui_pop_friends/AR").GetComponent<Engine::Frame>()).x,
+                  ScreenRect(*Find("ui_chat_channel/frame").GetComponent<Engine::Frame>()).Max().x);
         Shot(language == Language::English ? "privateEn" : "privateZh");
     }
 }

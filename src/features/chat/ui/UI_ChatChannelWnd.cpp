@@ -184,6 +184,9 @@ void UI_ChatChannelWnd::OnShow(const ChatWndOpening* opening) {
     }
     if (isPartyRoom) DynamicDepth = kPartyRoomDepth;
     RaiseDepths(DynamicDepth);
+    // The partner list waits for this slide, not for the last showing's: it would open where the window starts from,
+    // over its lines.
+    IsMoveFinished = false;
     TweenPanel->Replay();
 }
 
