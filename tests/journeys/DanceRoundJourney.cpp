@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/settings/SettingManager.h"
 #include "dance/DanceEvents.h"
 #include "dance/DanceMessages.h"
 #include "dance/stage/DancerController.h"
@@ -294,13 +295,15 @@ TEST_F(Journey, DanceStartedUnderTheLeaveBox) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_QuitRoom>().size(), 1u);
 }
 
-/// Into the fullest room that the sandbox's own players keep: its host starts a round as soon as everybody is ready,
-/// and the player gets ready on arrival.
+/// Into the fullest room that the sandbox's own players keep, whose host starts a round as soon as everybody is ready.
+/// The player arrives unready, so that the round waits for the test: one who gets ready on arrival may be dancing
+/// before the room has shown.
 uint32_t EnterSelfStartingRoom(Journey& journey) {
     const uint32_t self = journey.LogIn();
+    SettingManager::Instance().set_IsAutoDanceRoomReady(false);
     Clients().CRoom().SendMsgEnterRoom(SceneType::Wait);
     journey.WaitForScene(SceneType::Wait);
-    journey.WaitFor("ui_room_wait");
+    journey.WaitFor("ui_room_wait/btnReady");
     EXPECT_FALSE(Clients().CRoom().CurrRoomData().SelfInfo()->m_bHost);
     return self;
 }
@@ -320,6 +323,8 @@ TEST_F(Journey, LeaveConfirmedOverTheLoadingOfARoundThatStartedUnderTheQuestion)
     const uint32_t self = EnterSelfStartingRoom(*this);
     Tap("ui_room_wait/btnClose");
     WaitForText("Leave the room?");
+    // As the setting does when the room has loaded late.
+    Clients().CRoom().SendMsgChangeRoomRoleState(ERoomRoleState::ERoomRoleState_Ready);
     WaitUntil([] { return UIManager::ContainsShowing(UIFlag::ui_dance_loading); }, 20);
     StepSeconds(1);
     EXPECT_TRUE(Testing::Shows("Leave the room?"));
@@ -334,7 +339,8 @@ TEST_F(Journey, LeaveConfirmedJustAsTheHostStartsARound) {
     const uint32_t self = EnterSelfStartingRoom(*this);
     sandbox.GetGame().Intercept<GameMsg_C2S_QuitRoom>([](Sandbox::Session& session, const auto&) {
         Sandbox::Room& room = Sandbox::RoomOf(session);
-        if (!room.IsDancing()) room.Host()->session->Request(GameMsg_C2S_RequestToStart::Of());
+        room.SetState(Sandbox::MemberOf(session), ERoomRoleState::ERoomRoleState_Ready);
+        room.Host()->session->Request(GameMsg_C2S_RequestToStart::Of());
         ASSERT_TRUE(room.IsDancing());
         session.GetGame().State<Sandbox::Rooms>().SendHome(session, ERoomQuitType::ERoomQuitType_Active);
     });
