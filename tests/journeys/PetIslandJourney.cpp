@@ -7,6 +7,7 @@
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
@@ -217,6 +218,83 @@ TEST_F(Journey, PetsTappedChestWalksThePlayerToIt) {
     EXPECT_EQ(Island()->NearbyPoint(), chest->pos);
     EXPECT_LT(glm::distance(Island()->SelfPlayer()->Model().Position(), chest->root->Position()), 1.5f);
     Shot("walked to the chest");
+}
+
+/// Where the egg on that point lies.
+Vec3 EggAt(uint16_t point) {
+    return Island()->StageUtilityRoot()->Find("UnitAction/Pet/" + std::to_string(point))->Position();
+}
+
+float FromEgg(uint16_t point) {
+    return glm::distance(Island()->SelfPlayer()->Model().Position(), EggAt(point));
+}
+
+/// Walks onto the egg as a player does by the stick: a finger held on it and turned, frame by frame, towards the egg
+/// from where the camera looks, until she stands on its point; then the finger lifts.
+void WalkByTheStickOnto(Journey& journey, uint16_t point) {
+    constexpr int kFinger = 5;
+    constexpr float kPush = 50;
+    const Vec2 stick = ScreenCenter(journey.Find("joystickObj"));
+    const auto aim = [&] {
+        const Vec3 look = AppInterface::SceneModule->SceneCamera()->GetNode().Forward();
+        const Vec3 ahead = Normalized(Vec3(look.x, 0, look.z));
+        const Vec3 right = glm::cross(kUp, ahead);
+        const Vec3 way = EggAt(point) - Island()->SelfPlayer()->Model().Position();
+        return stick + kPush * Normalized(Vec2(glm::dot(way, right), glm::dot(way, ahead)));
+    };
+    Input::Current().Push(TouchEvent{kFinger, TouchPhase::Began, stick});
+    journey.Step();
+    // The meadow is flat: she stands on the point where she is this near it.
+    for (int frame = 0; FromEgg(point) > 0.4f; ++frame) {
+        ASSERT_LT(frame, 600) << "she did not reach the egg; she stands " << FromEgg(point) << " from it";
+        Input::Current().Push(TouchEvent{kFinger, TouchPhase::Moved, aim()});
+        journey.Step();
+    }
+    Input::Current().Push(TouchEvent{kFinger, TouchPhase::Ended, stick});
+    journey.Step();
+}
+
+// Walking onto an egg by the stick brings its Catch panel, from whichever side she comes, and the panel stays while she
+// stands by it: a window over the scene that takes the scene's buttons away while it is open, the camera's or the
+// ranks', gives the panel back when it closes. It comes within 1.5 of the egg's point, and not farther.
+TEST_F(Journey, PetsEggWalkedOntoByTheStickBringsItsCatchPanel) {
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    WaitUntil([] { return Clients().CRoom().AllEggPoint().size() == 3; });
+    uint16_t point = 0;
+    for (const auto& [eggPoint, egg] : Clients().CRoom().AllEggPoint()) {
+        point = eggPoint;
+        for (const float side : {0.0f, 100.0f, 200.0f}) {
+            SCOPED_TRACE(fmt::format("egg {} from {} degrees", point, side));
+            Island()->ClickMoveTo(EggAt(point) +
+                                  4.0f * Vec3(std::sin(glm::radians(side)), 0, std::cos(glm::radians(side))));
+            WaitUntil([&] { return !IsShown("eggCatch/btnCatch") && FromEgg(point) > 3.5f; });
+            WalkByTheStickOnto(*this, point);
+            WaitFor("eggCatch/btnCatch");
+        }
+    }
+
+    Tap("BtnCamera");
+    WaitFor("ui_photo_graph/btnClose");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("eggCatch/btnCatch"));
+    Tap("ui_photo_graph/btnClose");
+    WaitForGone("ui_photo_graph");
+    EXPECT_TRUE(IsShown("eggCatch/btnCatch")) << "after the camera, standing " << FromEgg(point) << " from the egg";
+    TapText("Ranks");
+    WaitFor("ui_rank/btnClose");
+    Tap("ui_rank/btnClose");
+    WaitForGone("ui_rank");
+    EXPECT_TRUE(IsShown("eggCatch/btnCatch")) << "after the ranks, standing " << FromEgg(point) << " from the egg";
+
+    // The edge, from where the nest's front lies.
+    const Vec3 out = Normalized(BesideEgg(point) - EggAt(point));
+    for (const auto& [distance, shows] : {std::pair(1.45f, true), std::pair(1.55f, false), std::pair(1.45f, true)}) {
+        Island()->ClickMoveTo(EggAt(point) + distance * out);
+        StepSeconds(2.5);
+        ASSERT_NEAR(FromEgg(point), distance, 0.02f);
+        EXPECT_EQ(IsShown("eggCatch/btnCatch"), shows) << "at " << FromEgg(point);
+    }
 }
 
 // The kitten is carried from the island into the capital, where the other player sees it beside its owner.

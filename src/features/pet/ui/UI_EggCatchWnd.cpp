@@ -94,8 +94,11 @@ void UI_EggCatchWnd::OnCreate() {
 
 void UI_EggCatchWnd::OnEnable() {
     PATCHABLE(UI_EggCatchWnd::OnEnable);
-    // The common window shows again: the player has yet to come near an egg in this scene.
+    // The common window shows again. The scene tells only of coming near an egg and of leaving it, so a player still
+    // standing by the egg that it last told of, after a window over the scene has closed, has the panel back; in a
+    // scene of its own, whose eggs are others, she has yet to come near one.
     CloseWnd();
+    if (nearEgg) Show(nearEgg);
 }
 
 void UI_EggCatchWnd::OnDestroy() {
@@ -106,6 +109,7 @@ void UI_EggCatchWnd::OnDestroy() {
 
 void UI_EggCatchWnd::OnChangeNearbyEggState(const ChangeNearbyEggStateEventArgs& event) {
     PATCHABLE(UI_EggCatchWnd::OnChangeNearbyEggState, event);
+    nearEgg = event.IsNearbyEgg ? event.Egg : nullptr;
     if (event.IsNearbyEgg) return Show(event.Egg);
     CloseWnd();
 }

@@ -97,6 +97,8 @@ private:
     /// The catch row that the glove cells show.
     uint8_t shownCatchEggID = 0;
     Handle<EggData> eggData;
+    /// The egg that the scene last told the player is near, until it tells that she has left it.
+    Handle<EggData> nearEgg;
     Owned<Object> m_subscriber;
 };
 
