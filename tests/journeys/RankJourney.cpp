@@ -132,20 +132,25 @@ std::vector<std::string> LeadersWithoutTheirNames() {
 // The hall's plates stand one behind another as the ring turns. All round the ring, every leader in sight is named by
 // a plate in full sight, none running into another, and none is seen over the window's tabs and buttons.
 TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
-    LogIn(Leads);
-    UI::UI_RankWnd::CreateWnd();
-    WaitFor("ui_rank");
-    WaitUntil(HallHasLoaded);
-    StepSeconds(0.5);
-    // Held by a finger, the ring stands still between the turns.
-    constexpr int kTurns = 36;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-20, 0), false));
-        StepSeconds(0.3);
-        EXPECT_THAT(LeadersWithoutTheirNames(), IsEmpty()) << "at " << RingDegrees() << " degrees";
-        EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
-        EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
-        if (turn == 0) Shot("plates");
+    for (const Language language : {Language::English, Language::Chinese}) {
+        const char* const shown = language == Language::English ? "en" : "zh";
+        SCOPED_TRACE(shown);
+        ChooseLanguage(language);
+        LogIn(Leads);
+        UI::UI_RankWnd::CreateWnd();
+        WaitFor("ui_rank");
+        WaitUntil(HallHasLoaded);
+        StepSeconds(0.5);
+        // Held by a finger, the ring stands still between the turns.
+        constexpr int kTurns = 36;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-20, 0), false));
+            StepSeconds(0.3);
+            EXPECT_THAT(LeadersWithoutTheirNames(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+            EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+            EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+            if (turn == 0) Shot(std::string("plates.") + shown);
+        }
     }
 }
 
