@@ -300,6 +300,17 @@ TEST_F(Journey, Mall) {
     });
 }
 
+/// Finds the goods by the mall's search and puts it into the cart by its cell's button.
+void IntoTheCart(Player& player, std::string_view name, uint32_t itemId) {
+    player.Tap(HudIcon(HUDIconEnum::hud_menu_store));
+    player.WaitFor("ui_mall/btnBuyAll");
+    player.Type("ui_mall/inputSearch", name);
+    player.Tap("ui_mall/btnSearch");
+    player.WaitUntil([&] { return std::ranges::count(ShownIds(player), itemId) == 1; });
+    player.Tap(CellOf(player, itemId) + "/btnBuy");
+    player.WaitFor("ui_shopping_cart/btnSend");
+}
+
 // A gift that no friend can wear: the chooser says at once why nobody is in it, and no price is asked.
 TEST_F(Journey, MallGiftThatNoFriendCanWear) {
     constexpr uint32_t kHeartTee = 50102;
@@ -311,13 +322,7 @@ TEST_F(Journey, MallGiftThatNoFriendCanWear) {
         });
         Sandbox::Befriend(game, role, milo);
     });
-    Tap(HudIcon(HUDIconEnum::hud_menu_store));
-    WaitFor("ui_mall/btnBuyAll");
-    Type("ui_mall/inputSearch", "Heart Tee");
-    Tap("ui_mall/btnSearch");
-    WaitUntil([&] { return std::ranges::count(ShownIds(*this), kHeartTee) == 1; });
-    Tap(CellOf(*this, kHeartTee) + "/btnBuy");
-    WaitFor("ui_shopping_cart/btnSend");
+    IntoTheCart(*this, "Heart Tee", kHeartTee);
     Tap("ui_shopping_cart/btnSend");
     WaitUntil([] {
         return WhyEmpty("ui_shopping_cart/sendCtrl") ==
@@ -340,13 +345,7 @@ TEST_F(Journey, MallRefusesToGiveWhatCannotBeGiven) {
         Role& milo = game.CreateRole("Milo", [](Role& boy) { boy.simulated = true; });
         Sandbox::Befriend(game, role, milo);
     });
-    Tap(HudIcon(HUDIconEnum::hud_menu_store));
-    WaitFor("ui_mall/btnBuyAll");
-    Type("ui_mall/inputSearch", "Bait");
-    Tap("ui_mall/btnSearch");
-    WaitUntil([&] { return std::ranges::count(ShownIds(*this), kBait) == 1; });
-    Tap(CellOf(*this, kBait) + "/btnBuy");
-    WaitFor("ui_shopping_cart/btnSend");
+    IntoTheCart(*this, "Bait", kBait);
     EXPECT_TRUE(Shows("No gifts", "ui_shopping_cart"));
     Tap("ui_shopping_cart/btnSend");
     WaitForText("The cart holds goods that cannot be given. Remove them first.");
