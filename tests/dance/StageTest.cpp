@@ -11,8 +11,10 @@
 #include "engine/animation/Timeline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "resources/BundleLoader.h"
 #include "tests/character/Playground.h"
 #include "tests/support/EventsTest.h"
+#include "tests/support/HeldDecodes.h"
 #include "tests/support/Waiting.h"
 
 namespace {
@@ -158,10 +160,21 @@ TEST_F(Stage, AShowDanceLoadsEachCardOnceAndAStopCancelsItsStart) {
 TEST_F(Stage, AShowDanceOfAnAvatarThatDecodesOffTheFrameStartsInALaterFrameWithTheLastCardsAskedFor) {
     she.DecodeOffTheFrame();
     PartyDanceAnimController show(she, false);
+    HeldDecodes decodes;
     show.BeginDance({1}, 1, 0);
     EXPECT_NE(she.CurrentStateType(), State::CustomDanceShow) << "its clip decodes on other threads";
     show.BeginDance({2}, 1, 0);
-    // The decodes take their time on the wall's clock, however fast the frames go.
+
+    // The first card's clip comes in while the later start waits for its own, and starts nothing.
+    decodes.Release("step_clap");
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        const auto bundle = BundleLoader::Instance().FindOpenBundle("animation/dance/girl/step_clap.u");
+        return bundle && bundle->IsDecoded("step_clap.clip");
+    }));
+    EXPECT_NE(she.CurrentStateType(), State::CustomDanceShow) << "started without the later start's clip";
+
+    decodes.Release();
     ASSERT_TRUE(Eventually([&] {
         Step();
         return she.CurrentStateType() == State::CustomDanceShow;

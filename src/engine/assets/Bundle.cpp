@@ -56,6 +56,16 @@ const Format& FormatOf(std::string_view path) {
     return format == Formats().end() ? text : format->second;
 }
 
+struct Gate {
+    std::mutex mutex;
+    Bundle::DecodeGate pass;
+};
+
+Gate& DecodeGateNow() {
+    static Gate gate;
+    return gate;
+}
+
 bool Holds(std::string_view path, const std::type_info& type) {
     return type == typeid(Asset) || type == *FormatOf(path).type;
 }
@@ -355,9 +365,15 @@ std::shared_ptr<const DecodeAhead::Result> Bundle::StartDecodingAlone(Entry& ent
 
     // The thread reads through an archive of its own, since one archive belongs to one thread, and holds the bytes,
     // since a result that nobody has taken may outlast the bundle.
+    Bundle::DecodeGate gate;
+    {
+        const std::scoped_lock lock(DecodeGateNow().mutex);
+        gate = DecodeGateNow().pass;
+    }
     auto decoded =
         std::async(std::launch::async, [bytes = m_bytes, view = m_view, mapped = m_mapped, bundleName = m_name,
-                                        index = entry.index, path = entry.path, decode = format.decode] {
+                                        index = entry.index, path = entry.path, decode = format.decode, gate] {
+            if (gate) gate(path);
             const std::unique_ptr<zip, decltype(&zip_discard)> archive(
                 OpenArchive(bundleName, view.data(), view.size()), &zip_discard);
             std::optional<std::string> read = TryReadEntry(archive.get(), index);
@@ -368,6 +384,11 @@ std::shared_ptr<const DecodeAhead::Result> Bundle::StartDecodingAlone(Entry& ent
         });
     entry.ahead = std::make_shared<const DecodeAhead::Result>(decoded.share());
     return entry.ahead;
+}
+
+void Bundle::SetDecodeGate(DecodeGate gate) {
+    const std::scoped_lock lock(DecodeGateNow().mutex);
+    DecodeGateNow().pass = std::move(gate);
 }
 
 bool Bundle::IsDecoded(std::string_view entry) const {

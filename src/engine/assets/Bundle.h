@@ -134,6 +134,11 @@ public:
         return StartDecoding(name, typeid(T));
     }
     DecodeAhead StartDecoding(std::string_view name, const std::type_info& type);
+    /// What each decode ahead of a load passes through on its own thread, with its file's path, before it decodes: a
+    /// test holds decodes there to choose the order in which they come in. The default lets every one through.
+    using DecodeGate = std::function<void(std::string_view entry)>;
+    /// For the decodes that start from now on.
+    static void SetDecodeGate(DecodeGate gate);
     /// Whether the file at `entry` has been decoded and is held, so that a load reads nothing.
     bool IsDecoded(std::string_view entry) const;
 
