@@ -9,6 +9,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/character/Playground.h"
+#include "tests/support/HeldDecodes.h"
 #include "tests/support/Waiting.h"
 
 namespace {
@@ -216,9 +217,13 @@ TEST_F(PlayerStates, WhatAStateAsksForDecodesOffTheFrameAndComesInALaterFrame) {
         EXPECT_FALSE(he.CardItemObj());
 
         she.DecodeOffTheFrame();
-        ask(she);
-        EXPECT_FALSE(she.HasAnim(clip));
-        EXPECT_FALSE(she.CardItemObj());
+        {
+            // Held, so that a busy machine cannot let them finish before the call has returned.
+            const HeldDecodes decodes;
+            ask(she);
+            EXPECT_FALSE(she.HasAnim(clip));
+            EXPECT_FALSE(she.CardItemObj());
+        }
         EXPECT_TRUE(eventually([&] { return ClipOf(she) == clip; }));
         EXPECT_EQ(static_cast<bool>(she.CardItemObj()), holdsProp);
         she.PlayIdleAnim();
