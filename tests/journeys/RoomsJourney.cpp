@@ -293,6 +293,7 @@ TEST_F(Journey, AnUnnamedRoomIsNamedInEachPlayersLanguage) {
         Tap("ui_create_room/btnCreateRoom");
         WaitForRoom(*this);
         EXPECT_EQ(Text("lblRoomName"), "快来和我跳舞");
+        Shot("host");
     });
 
     duet.Second([&] {
