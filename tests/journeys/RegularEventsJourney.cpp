@@ -5,6 +5,7 @@
 
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "features/activity/ClientActivity.h"
@@ -191,7 +192,7 @@ std::vector<std::string> SurveyCaptions(Player& player) {
     const Engine::Rect backing = ScreenRect(*player.Find("ui_main/SurveyPanel/BG").GetComponent<Engine::Frame>());
     std::optional<Engine::Rect> tasks;
     for (const Engine::Label* label : ShownLabels("ui_main/tasks")) {
-        if (label->PlainText() == "Tasks") tasks = TextRect(*label);
+        if (label->PlainText() == Localize("任务")) tasks = TextRect(*label);
     }
     EXPECT_TRUE(tasks);
     std::vector<std::pair<float, std::string>> captions;
@@ -249,6 +250,14 @@ TEST_F(Journey, EachQuestionnaireIsAskedAboutOnce) {
     EXPECT_EQ(Clients().CFuncTip().GetShowList().size(), 2u) << "both still wait on the main screen";
     EXPECT_EQ(SurveyCaptions(*this), (std::vector<std::string>{"Survey 1", "Survey 2"}));
     Shot("twoSurveys");
+
+    // They wait after the next login too, numbered alike in Chinese.
+    ChooseLanguage(Language::Chinese);
+    LogIn();
+    WaitUntil([] { return Clients().CFuncTip().GetShowList().size() == 2; });
+    StepSeconds(1);
+    EXPECT_EQ(SurveyCaptions(*this), (std::vector<std::string>{"问卷1", "问卷2"}));
+    Shot("twoSurveysZh");
 }
 
 TEST_F(Journey, FriendsTogether) {
