@@ -218,6 +218,20 @@ TEST_F(Journey, DanceAuditionMistakes) {
     floor.WaitForRoom();
 }
 
+/// The beat button is the one drum with a word on it, and it says it in the player's language.
+TEST_F(Journey, DanceAuditionBeatButtonInChinese) {
+    ChooseLanguage(Language::Chinese);
+    DanceFloor floor(*this);
+    floor.Enter(DanceModeType::Audition, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
+    const Sprite* beat = nullptr;
+    for (const Sprite* sprite : Find("drumBeat").GetComponentsInTree<Sprite>(Node::Inactive::Skip))
+        if (sprite->SpriteName() == "drum_beat") beat = sprite;
+    ASSERT_NE(beat, nullptr);
+    EXPECT_TRUE(beat->m_isLocalize) << "its picture comes from the player's language, not one Latin word for all";
+    EXPECT_NE(beat->FindSprite(), nullptr) << "and the language's atlas has it";
+    Shot("zh");
+}
+
 TEST_F(Journey, DanceAuditionCutShort) {
     DanceFloor floor(*this);
     floor.Enter(DanceModeType::Audition, DanceFloor::kSugarRush, DanceDifficultyLevel::Normal);
