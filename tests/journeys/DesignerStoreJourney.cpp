@@ -13,6 +13,7 @@
 #include "resources/BundleLoader.h"
 #include "sandbox/player/Rewards.h"
 #include "sandbox/player/Wallet.h"
+#include "tests/journeys/harness/Contrast.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
@@ -69,6 +70,9 @@ TEST_F(Journey, DesignerStore) {
     EXPECT_TRUE(Shows("One of these is certain within 30 draws", kWnd));
     EXPECT_EQ(FindNodes(In("m_gridSpecialReward/m_Item")).size(), 3u) << "the first pool's three special rewards";
     Shot("pool");
+    // The draws' costs stand out from their pink and gold buttons.
+    for (const char* cost : {"m_txtPayValueOne", "m_txtPayValueTen"})
+        EXPECT_GE(ContrastUnder(*this, Find(In(cost))), kReadableContrast) << cost;
 
     // A single draw costs one inspiration and gives one reward; the card plays, then the reward window.
     sandbox.ForgetReceived();

@@ -24,6 +24,7 @@
 #include "sandbox/luckyclub/WishHelpers.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/harness/Contrast.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -111,6 +112,10 @@ TEST_F(Journey, LuckyClub) {
     WaitForText("This spin is free");
     WaitUntil([&] { return showsPicture("ui_lucky_turning/txCtrl"); });
     Shot("wheel");
+    // The ten draws' cost stands out from its gold button as the caption does, and the strip under the shop's button
+    // lies back as a backdrop, with nothing in it that stands out as a tab or a button would.
+    EXPECT_GE(ContrastUnder(*this, Find("ui_lucky_turning/labTurnTenPrice")), kReadableContrast);
+    EXPECT_LT(ContrastUnder(*this, Find("ui_lucky_turning/txCtrl")), kReadableContrast);
     // The help tells of what the page has: the prizes are the wheel's own slots.
     Tap("ui_lucky_turning/btnHelp");
     WaitFor("ui_help");
@@ -135,6 +140,8 @@ TEST_F(Journey, LuckyClub) {
     EXPECT_FALSE(Clients().CLClub().IsHaveFree());
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");
+    // With the free spin spent, the one draw's cost shows on its pink button, as readable.
+    EXPECT_GE(ContrastUnder(*this, Find("ui_lucky_turning/labTurnOnePrice")), kReadableContrast);
 
     // A paid spin blocks input while the wheel turns; a window that hides mid-spin takes the block away with it, and
     // the prizes still show.

@@ -18,6 +18,7 @@
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/yacht/Yacht.h"
+#include "tests/journeys/harness/Contrast.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
@@ -158,6 +159,7 @@ TEST_F(Journey, Yacht) {
     WaitUntil([] { return Clients().CYacht().CurrOilCount == 1; });
     // The next refuel costs gold.
     WaitUntil([] { return Shows("2000", "ui_yacht/travelCtrl/labPrice"); });
+    EXPECT_GE(ContrastUnder(*this, Find("ui_yacht/travelCtrl/labPrice")), kReadableContrast) << "on its gold button";
     Shot("the travel tab");
     Tap("ui_yacht/travelCtrl/11/btnTravel");
     WaitFor("ui_yacht_travel/btnQuickTravel");
