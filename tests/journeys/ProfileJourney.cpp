@@ -1034,6 +1034,20 @@ TEST_F(Journey, ProfileFaceEditing) {
     const auto preview = Find("ui_pinch_face/characterCtrl").GetComponent<UICharacterTextureCtrl>()->TargetPlayer();
     EXPECT_EQ(preview->PlayerCamer()->GetComponent<Camera>()->fieldOfView, 15);
 
+    // A paint that the role has none of tells its price in brushes, with the brush before the figure.
+    TapText("Eyes", "ui_pinch_face/tagManager");
+    const std::vector<Node*> tags = FindNodes("ui_pinch_face/priceTag");
+    ASSERT_FALSE(tags.empty()) << "no paint to buy among the eyes";
+    for (Node* tag : tags) {
+        const std::vector<Label*> shown = ShownLabels(fmt::format("ui_pinch_face/{}/priceTag", tag->Parent()->Name()));
+        ASSERT_EQ(shown.size(), 2u) << tag->Parent()->Name();
+        EXPECT_FALSE(ShowsWords(*shown[0])) << "the brush";
+        EXPECT_EQ(shown[1]->Text(), "1");
+        EXPECT_LT(TextRect(*shown[0])->Max().x, TextRect(*shown[1])->x);
+    }
+    Shot("eyes");
+    TapText("Looks", "ui_pinch_face/tagManager");
+
     // A preset moves the sliders to its face and is marked; the reset goes back to the role's own face.
     Tap("ui_pinch_face/12");
     EXPECT_TRUE(IsShown("ui_pinch_face/12/spSelect"));
