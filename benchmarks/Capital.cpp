@@ -109,17 +109,18 @@ size_t AvatarsInView() {
     return inView;
 }
 
-/// The frame thread's median of each crowd measured so far, in milliseconds, and the avatars in view at its end.
+/// The frame thread's median of each crowd measured so far, in milliseconds, and the avatars in view in a frame, on
+/// average over the same frames.
 struct Measured {
     double medianMs = 0;
-    size_t inView = 0;
+    double inView = 0;
 };
 std::map<size_t, Measured> g_measured;
 
 /// How much the median grew for each avatar in view from the crowd of a hundred to the biggest: both are measured in
 /// the one run, and the figure waits for the second. Beside it, how much the median grew against how much the crowd
 /// did, and how much those in view grew.
-void FigureGrowth(benchmark::State& state, size_t crowd, double medianMs, size_t inView) {
+void FigureGrowth(benchmark::State& state, size_t crowd, double medianMs, double inView) {
     g_measured[crowd] = {medianMs, inView};
     if (crowd != kBiggestCrowd) return;
     const std::string name = fmt::format("A capital frame's median from {} to {} players, for each avatar in view",
@@ -130,12 +131,12 @@ void FigureGrowth(benchmark::State& state, size_t crowd, double medianMs, size_t
                                       "the crowd of a hundred was not measured");
     }
     const Measured& before = hundred->second;
-    if (before.inView == 0 || inView == 0) {
+    if (before.inView <= 0 || inView <= 0) {
         return Benchmarks::Unmeasured(name, kGrowthForEachInViewBudget, "times", "no avatar was in view");
     }
     const double growth = medianMs / before.medianMs;
     const double crowdGrowth = static_cast<double>(kBiggestCrowd) / kCrowdOfAHundred;
-    const double inViewGrowth = static_cast<double>(inView) / static_cast<double>(before.inView);
+    const double inViewGrowth = inView / before.inView;
     Benchmarks::Beside(fmt::format("A capital frame's median from {} to {} players, against the crowd's growth",
                                    kCrowdOfAHundred, kBiggestCrowd),
                        growth, "the crowd", crowdGrowth, "times");
@@ -192,6 +193,9 @@ void CapitalFrame(benchmark::State& state) {
     player.sandbox.onStepped = &SandboxStepped;
     std::vector<double> frames, cpu;
     size_t drawCalls = 0;
+    // Counted in every frame measured, as the median is taken over them all: strollers step in and out at the view's
+    // edges, and among a hundred the last frame's count lay anywhere from 29 to 31.
+    double inViewFrames = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpuStart = ThreadMilliseconds();
@@ -200,7 +204,9 @@ void CapitalFrame(benchmark::State& state) {
         drawCalls = CollectDrawLists();
         cpu.push_back(ThreadMilliseconds() - cpuStart - g_sandboxMs);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        inViewFrames += static_cast<double>(AvatarsInView());
     }
+    const double inView = inViewFrames / static_cast<double>(frames.size());
     player.sandbox.onStepping = nullptr;
     player.sandbox.onStepped = nullptr;
     if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
@@ -210,13 +216,13 @@ void CapitalFrame(benchmark::State& state) {
     // The strollers walk into the player's view only when the square has no room elsewhere: a crowd's cost follows
     // those in sight, who grow faster than the crowd once the room runs out.
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
-    state.counters["in_view"] = static_cast<double>(AvatarsInView());
+    state.counters["in_view"] = inView;
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
-    FigureGrowth(state, crowd, cpu[cpu.size() / 2], AvatarsInView());
+    FigureGrowth(state, crowd, cpu[cpu.size() / 2], inView);
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
     Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
                        cpu[cpu.size() * 99 / 100], FrameBudgetMs(crowd), "ms");
