@@ -55,7 +55,12 @@ void Billboard::Hide() {
 
 Handle<Camera> Billboard::FacedCamera() const {
     PATCHABLE(Billboard::FacedCamera);
-    return followPos->lookAtTrans ? followPos->lookAtTrans->GetComponent<Camera>() : nullptr;
+    if (!followPos->lookAtTrans) return nullptr;
+    // Asked for every plate looked at in a frame: its class tells the camera apart at less cost than a dynamic cast.
+    for (const std::unique_ptr<Component>& component : followPos->lookAtTrans->Components()) {
+        if (component->GetClass().IsA(Camera::StaticClass())) return static_cast<Camera*>(component.get());
+    }
+    return nullptr;
 }
 
 std::optional<Rect> Billboard::DrawnRect(const View& view) const {

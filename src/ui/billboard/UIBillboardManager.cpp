@@ -7,6 +7,7 @@
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "resources/loaders/UILoaders.h"
@@ -36,6 +37,15 @@ Handle<Plate> TakePlate(std::deque<Handle<Plate>>& queue, const UITemplateAssetB
         if (oldest) return oldest;
     }
     return NewPlate<Plate>(asset, root);
+}
+
+/// The plate on a node below the plates' root, told apart by its class: among three hundred, a dynamic cast for every
+/// plate in every frame cost about as much as working out the rectangles of the plates looked at.
+Billboard* PlateOn(const Node& node) {
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        if (component->GetClass().IsA(Billboard::StaticClass())) return static_cast<Billboard*>(component.get());
+    }
+    return nullptr;
 }
 
 template <class Plate>
@@ -114,7 +124,7 @@ void UIBillboardManager::Update() {
     // By index: a copy of the children would take memory in every frame of a round.
     for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
         const Node& node = billboardRoot->Child(index);
-        Billboard* plate = node.IsActiveSelf() ? node.GetComponent<Billboard>().Get() : nullptr;
+        Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr;
         if (!plate) continue;
         if (ordinal++ % turns != turn % turns) {
             plate->GiveWay(!plate->IsInSight());
