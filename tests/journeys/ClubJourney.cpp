@@ -491,6 +491,69 @@ TEST_F(Journey, ClubScene) {
     Shot("base window over the scene");
 }
 
+/// What the club base's screen shows of its own: its column, the chest's count-down, the yacht's lock, the chat and
+/// the main screen's icons at the top right corner.
+const std::array kBaseInterface{
+    "ui_dance_club/btnWork",         "ui_dance_club/btnYacht",  "ui_dance_club/btnFishingPreview",
+    "ui_dance_club/btnHelp",         "ui_dance_club/btnExtend", "ui_dance_club/rfTimeTips",
+    "ui_dance_club/yachtCdTimeTips", "ui_dance_club/ChatRoot",  "ui_dance_club/TopRightRoot"};
+/// What she has at a fishing point besides.
+const std::array kFishingInterface{"ui_dance_club/btnManualFishing", "ui_dance_club/btnAutoFishing",
+                                   "ui_dance_club/lblBaitCount"};
+
+/// Those of `paths` that are shown, or that a finger reaches.
+template <size_t N>
+std::vector<std::string> InSight(const std::array<const char*, N>& paths) {
+    std::vector<std::string> seen;
+    for (const char* path : paths) {
+        if (IsShown(path) || AimAt(path).point) seen.emplace_back(path);
+    }
+    return seen;
+}
+
+// A window that covers the screen, opened in the club base, takes the base's own interface away while it is open,
+// at a fishing point as elsewhere, and gives it back as it was when it closes: the fishing buttons only while she
+// still stands at the point.
+TEST_F(Journey, ClubBaseInterfaceGoesUnderWindowsThatCoverTheScreen) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::FoundClub(game, role, "Afterglow", ""); });
+    WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+    WaitForScene(SceneType::DanceClub);
+    WaitFor("ui_help_image_text/btnClose");
+    Tap("ui_help_image_text/btnClose");
+    WaitForGone("ui_help_image_text");
+    WaitFor("ui_dance_club/btnWork");
+    const std::vector<std::string> base(kBaseInterface.begin(), kBaseInterface.end());
+    ASSERT_EQ(InSight(kBaseInterface), base);
+    ASSERT_THAT(InSight(kFishingInterface), testing::IsEmpty());
+
+    const auto coverAndUncover = [&](UIFlag window, std::string_view shot) {
+        UIManager::ShowUISync(window);
+        WaitFor(EnumName(window));
+        StepSeconds(1);
+        Shot(shot);
+        EXPECT_THAT(InSight(kBaseInterface), testing::IsEmpty()) << EnumName(window);
+        EXPECT_THAT(InSight(kFishingInterface), testing::IsEmpty()) << EnumName(window);
+        UIManager::HideUIWnd(window);
+        WaitForGone(EnumName(window));
+        StepSeconds(0.5);
+        EXPECT_EQ(InSight(kBaseInterface), base) << "after " << EnumName(window);
+    };
+    coverAndUncover(UIFlag::ui_rank, "ranks over the base");
+    coverAndUncover(UIFlag::ui_mall, "mall over the base");
+
+    const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
+    ASSERT_TRUE(scene);
+    scene->ClickMoveTo(scene->FishingPoints().front().point->Position());
+    WaitUntil([] { return IsShown("ui_dance_club/btnManualFishing"); }, 20);
+    const std::vector<std::string> fishing(kFishingInterface.begin(), kFishingInterface.end());
+    ASSERT_EQ(InSight(kFishingInterface), fishing);
+    for (const UIFlag window : {UIFlag::ui_rank, UIFlag::ui_bag}) {
+        coverAndUncover(window, fmt::format("{} over the fishing point", EnumName(window)));
+        EXPECT_EQ(InSight(kFishingInterface), fishing) << "after " << EnumName(window);
+    }
+}
+
 // A member of a club whose leader has been away for more than the constants' days sees the vote, casts it for
 // another member, and the count shows it.
 TEST_F(Journey, ClubLeaderVote) {

@@ -157,8 +157,8 @@ void Panel::Prepare() {
 void Panel::Count(Node& node, Needs& needs) {
     ++needs.members;
     const auto [panel, widget] = FramesOn(node);
-    if (panel && panel != this && panel->IsEnabled()) {
-        ++needs.nested;
+    if (panel && panel != this) {
+        if (panel->IsEnabled()) ++needs.nested;
         return;
     }
     if (widget && widget->IsEnabled()) {
@@ -238,6 +238,8 @@ void Panel::AddMembers(Node& node, size_t parent) {
     // The version differs from the node's, so that the first refresh takes the node as moved.
     Member member{.node = &node, .parent = parent, .version = node.LocalVersion() - 1};
     const auto [panel, widget] = FramesOn(node);
+    // A panel switched off draws nothing, as nothing in it can be hit: the panel around it does not take its widgets.
+    if (panel && panel != this && !panel->IsEnabled()) return;
     if (panel && panel != this && panel->IsRunning()) {
         member.panel = panel;
         panel->m_listedIn = this;

@@ -230,6 +230,24 @@ TEST_F(DrawnWidgets, NestedClipsFadeAtTheirEdgesAndAlphaPassesDown) {
     EXPECT_EQ(At({0, 0}), "333333");
 }
 
+// A window under one that covers the screen switches its panels off: the panel around them must not draw their widgets
+// in their stead, below everything else.
+TEST_F(DrawnWidgets, APanelSwitchedOffDrawsNothingAndThePanelAroundItTakesNoneOfItsWidgets) {
+    Panel& outer = ui.Add<Panel>();
+    Panel& inner = ui.Add<Panel>({}, outer);
+    ui.Add<Swatch>({}, inner).SetSize({100, 100});
+    Draw();
+    ASSERT_EQ(At({0, 0}), "FFFFFF");
+
+    inner.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At({0, 0}), "000000");
+
+    inner.SetEnabled(true);
+    Draw();
+    EXPECT_EQ(At({0, 0}), "FFFFFF");
+}
+
 TEST_F(DrawnWidgets, TextIsAsSharpBetweenPixelsAsOnThem) {
     Screen::SetSize(1501, 845);
     Panel& list = ui.Add<Panel>();
