@@ -130,6 +130,12 @@ TEST_F(Journey, Friends) {
         OpenSocial(*this);
         // An empty list tells why, over the place of its rows, until it has a row.
         EXPECT_EQ(WhyEmpty("ui_social/friendView"), "No friends yet. Meet players under Search or Meet.");
+        // The requests button's red dot sits on its corner, clear of its words.
+        const std::optional<Engine::Rect> dot = RedDotRect(Find("ui_social/btnRequest"));
+        ASSERT_TRUE(dot) << "no red dot for Stella's request";
+        for (const Engine::Label* label : ShownLabels("ui_social/btnRequestView"))
+            EXPECT_FALSE(TextRect(*label)->Overlaps(*dot)) << "the dot lies on '" << label->PlainText() << "'";
+        Shot("requestWaiting");
         Tap("ui_social/btnRequestView");
         WaitUntil([] { return Shows(Duet::kFirstName, "ui_social_request/lblName"); });
         EXPECT_EQ(WhyEmpty("ui_social_request"), "");

@@ -10,8 +10,6 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/UiRoot.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubMessages.h"
@@ -30,7 +28,6 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
-#include "ui/reddot/UI_RedPoint.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIPanelBase.h"
@@ -47,8 +44,6 @@ using Sandbox::Role;
 /// More of the troupe, who wish later on.
 constexpr const char* kWishers[] = {"Lumi", "Pax", "Suki", "Vero"};
 constexpr uint32_t kWishChip = 1008, kStarChip = 1009, kStarLuckyStone = 11;
-/// Half a red dot's size, in pixels.
-constexpr float kDotRadius = 11;
 /// The girl's pieces of the first outfit: hair for 3 chips.
 constexpr uint32_t kStarHair = 50003;
 /// The outfit magazine of the hooded top and the mascot suit.
@@ -289,17 +284,13 @@ TEST_F(Journey, LuckyClub) {
     WaitUntil([&] { return showsPicture("ui_magazine/clothsCtrl/icon"); });
     // The red dot of a reward to take sits on its button's corner, clear of the words.
     for (Node* button : FindNodes("ui_magazine/clothsCtrl/btnReward")) {
-        const Handle<Modules::UI::UI_RedPoint> dot = button->GetComponentInTree<Modules::UI::UI_RedPoint>();
+        const std::optional<Engine::Rect> dot = RedDotRect(*button);
         ASSERT_TRUE(dot) << button->Path() << " has no red dot";
         const Engine::Label* caption = nullptr;
         for (const Engine::Label* label : ShownLabels(button->Path()))
             if (ShowsWords(*label)) caption = label;
         ASSERT_TRUE(caption);
-        const Engine::Rect words = *TextRect(*caption);
-        const Engine::Vec2 at = Engine::UiRoot::Current()->WorldToScreen(
-            dot->GetNode().GetComponentInTree<Engine::Sprite>()->GetNode().Position());
-        EXPECT_FALSE(words.Overlaps({at.x - kDotRadius, at.y - kDotRadius, 2 * kDotRadius, 2 * kDotRadius}))
-            << "the dot of " << button->Path() << " lies on its words";
+        EXPECT_FALSE(TextRect(*caption)->Overlaps(*dot)) << "the dot of " << button->Path() << " lies on its words";
     }
     Shot("magazineOutfits");
     UI_MagazineWnd& magazines = *Find("ui_magazine").GetComponent<UI_MagazineWnd>();

@@ -5,8 +5,10 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/pointer/HitArea.h"
+#include "ui/reddot/UI_RedPoint.h"
 
 namespace Testing {
 
@@ -129,6 +131,15 @@ Vec2 ScreenCenter(const Node& node) {
     if (const Handle<HitArea> area = node.GetComponent<HitArea>()) return area->ScreenCenter();
     if (const Handle<Frame> frame = node.GetComponent<Frame>()) return ScreenRect(*frame).Center();
     return UiRoot::Current()->WorldToScreen(node.Position());
+}
+
+std::optional<Rect> RedDotRect(const Node& node) {
+    for (const Modules::UI::UI_RedPoint* dot :
+         node.GetComponentsInTree<Modules::UI::UI_RedPoint>(Node::Inactive::Skip)) {
+        for (const Sprite* sprite : dot->GetNode().GetComponentsInTree<Sprite>(Node::Inactive::Skip))
+            if (IsShown(*sprite)) return ScreenRect(*sprite);
+    }
+    return std::nullopt;
 }
 
 Rect ScreenRect(const Frame& frame) {

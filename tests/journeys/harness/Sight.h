@@ -32,6 +32,9 @@ std::optional<Engine::Rect> TextRect(const Engine::Label& label);
 /// Whether one of them contains `text`.
 bool Shows(std::string_view text, std::string_view path = {});
 
+/// The rectangle of the red dot on the node or inside it, as it shows on the screen; none where no dot shows.
+std::optional<Engine::Rect> RedDotRect(const Engine::Node& node);
+
 /// The middle of a node, in pixels from the screen's bottom left corner.
 Engine::Vec2 ScreenCenter(const Engine::Node& node);
 Engine::Rect ScreenRect(const Engine::Frame& frame);
