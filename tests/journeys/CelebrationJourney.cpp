@@ -43,6 +43,9 @@ std::string In(const char* window, std::string_view path) {
     return std::string(window) + "/" + std::string(path);
 }
 
+/// The least room, in pixels, between a celebration button's title and either of its sides.
+constexpr float kTitleSideRoom = 12;
+
 float X(UIFlag flag) {
     return UIManager::GetUIWnd(flag)->GetNode().LocalPosition().x;
 }
@@ -61,6 +64,11 @@ TEST_F(Journey, ShopEventsCelebration) {
     for (int button = 1; button <= 7; ++button) {
         const auto& title = *Find(In(kPage, fmt::format("button{}/mTitleLabel", button))).GetComponent<Engine::Label>();
         EXPECT_EQ(title.Layout().format.fontSize, title.FontSize()) << title.PlainText() << " is shrunk to fit";
+        // Clear of the button's rounded sides, as a title on a tile is.
+        const Engine::Rect tile = ScreenRect(*title.GetNode().Parent()->GetComponent<Engine::Frame>());
+        const Engine::Rect words = *TextRect(title);
+        EXPECT_GE(words.x - tile.x, kTitleSideRoom) << title.PlainText();
+        EXPECT_GE(tile.Max().x - words.Max().x, kTitleSideRoom) << title.PlainText();
     }
     Shot("page");
 
