@@ -30,7 +30,8 @@ double Luminance(Color32 color) {
 }
 
 double Ratio(Color32 one, Color32 other) {
-    const auto [darker, lighter] = std::minmax(Luminance(one), Luminance(other));
+    // By value: the pair of references that minmax gives for two arguments would outlive the temporaries.
+    const auto [darker, lighter] = std::minmax({Luminance(one), Luminance(other)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
