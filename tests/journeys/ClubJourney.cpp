@@ -515,6 +515,8 @@ std::vector<std::string> InSight(const std::array<const char*, N>& paths) {
 // at a fishing point as elsewhere, and gives it back as it was when it closes: the fishing buttons only while she
 // still stands at the point.
 TEST_F(Journey, ClubBaseInterfaceGoesUnderWindowsThatCoverTheScreen) {
+    // In Chinese, as the other scenes' journeys are in English.
+    ChooseLanguage(Language::Chinese);
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::FoundClub(game, role, "Afterglow", ""); });
     WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
     Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);

@@ -74,6 +74,19 @@ void WaitForParty(Testing::Player& player) {
     player.WaitFor("ui_party_room");
 }
 
+/// Logs in alone and is put in a room of Vega's that the sandbox opened without a party, as a room can come.
+void InAPartyRoomWithoutItsParty(Journey& journey) {
+    journey.LogIn(Alone);
+    const uint32_t self = Modules::LocalRole::RoleID();
+    journey.sandbox.Run([self](Sandbox::Game& game) {
+        Sandbox::Room& room = game.State<Sandbox::Rooms>().Open(ERoomType::ERoomType_Party, kHall);
+        room.owner = Sandbox::SimulatedRoleNamed(game, "Vega", SexType::Girl).id;
+        game.State<Sandbox::Rooms>().Move(*game.SessionOf(self), room);
+    });
+    WaitForParty(journey);
+    EXPECT_TRUE(journey.log.TakeWarning("the room came without its party"));
+}
+
 void OpenPartyTab(Testing::Player& player) {
     player.Tap("01_hud_menu_room");
     player.WaitFor("ui_choose_room");
@@ -411,19 +424,19 @@ TEST_F(Journey, PartyDanceAreaEntersAndLeavesAcrossItsBand) {
 // A party room can come without its party, when the party ends as the player comes in: the window shows no host,
 // and nothing asks the voice service for a channel that has no host to be named after.
 TEST_F(Journey, APartyRoomWithoutItsPartyAsksForNoVoiceChannel) {
-    LogIn(Alone);
-    const uint32_t self = Modules::LocalRole::RoleID();
-    sandbox.Run([self](Sandbox::Game& game) {
-        Sandbox::Room& room = game.State<Sandbox::Rooms>().Open(ERoomType::ERoomType_Party, kHall);
-        room.owner = Sandbox::SimulatedRoleNamed(game, "Vega", SexType::Girl).id;
-        game.State<Sandbox::Rooms>().Move(*game.SessionOf(self), room);
-    });
-    WaitForParty(*this);
-    EXPECT_TRUE(log.TakeWarning("the room came without its party"));
+    InAPartyRoomWithoutItsParty(*this);
     VoiceChatManager& voice = VoiceChatManager::Singleton();
     WaitInRealTime([&] { return voice.isInitSDK; });
     WaitInRealTime([&] { return log.TakeWarning("no party to speak in"); });
     EXPECT_FALSE(voice.isInChannel);
+}
+
+// The ranks and the mall, opened in a party room, take its screen and the scene's buttons away while they are open
+// and give them back as they were.
+TEST_F(Journey, PartyRoomScreenGoesUnderWindowsThatCoverTheScreen) {
+    InAPartyRoomWithoutItsParty(*this);
+    for (const UIFlag window : {UIFlag::ui_rank, UIFlag::ui_mall})
+        ExpectCoveredBy(window, {"ui_party_room", "ui_scene_common", "ui_joystick"});
 }
 
 TEST_F(Journey, PartyShowDance) {

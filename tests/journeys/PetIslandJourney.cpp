@@ -154,6 +154,15 @@ TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
 
 // The island's buttons stand apart in either language: its pet entries clear of the main screen's icons that it keeps
 // at the top right and of their captions, and the catching panel by an egg clear of them all.
+// The ranks and the mall, opened on the island, take its screen and the scene's buttons away while they are open and
+// give them back as they were.
+TEST_F(Journey, PetsIslandScreenGoesUnderWindowsThatCoverTheScreen) {
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    for (const UI::UIFlag window : {UI::UIFlag::ui_rank, UI::UIFlag::ui_mall})
+        ExpectCoveredBy(window, {"ui_pet_room", "ui_scene_common", "ui_joystick"});
+}
+
 TEST_F(Journey, PetsIslandButtonsStandApart) {
     for (const Language language : {Language::English, Language::Chinese}) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");

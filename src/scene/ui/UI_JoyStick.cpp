@@ -72,8 +72,10 @@ void UI_JoyStick::OnChangeSelfModelState() {
 
 void UI_JoyStick::OnRankWndChangeShow(UIFlag flag, bool shown) {
     PATCHABLE(UI_JoyStick::OnRankWndChangeShow, flag, shown);
-    joystickObj->SetActive(!shown);
     cameraCtrlObj->SetActive(!shown);
+    // In a party room the stick is for a player on the floor alone, as after the camera's window.
+    if (!shown && IsInPartyRoom()) return CheckInScene();
+    joystickObj->SetActive(!shown);
 }
 
 void UI_JoyStick::OnPhotoGraphWndChangeShow(UIFlag flag, bool shown) {

@@ -1,8 +1,11 @@
 #include "tests/journeys/harness/Journey.h"
 
 #include "engine/base/Service.h"
+#include "engine/reflect/Enum.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
+#include "tests/journeys/harness/Reach.h"
+#include "ui/window/UIManager.h"
 
 namespace Testing {
 namespace {
@@ -26,6 +29,22 @@ void Journey::ShotAtBothSizes(std::string_view name) {
     Resize({960, 540});
     Shot(fmt::format("{}.small", name));
     Resize({static_cast<int>(size.x), static_cast<int>(size.y)});
+}
+
+void Journey::ExpectCoveredBy(Modules::UI::UIFlag window, std::initializer_list<std::string_view> paths) {
+    using Modules::UI::UIManager;
+    const std::string_view name = Engine::EnumName(window);
+    const std::vector<std::string> before = MetOf(paths);
+    EXPECT_THAT(before, testing::Not(testing::IsEmpty())) << "nothing to cover before " << name;
+    UIManager::ShowUISync(window);
+    WaitFor(name);
+    StepSeconds(1);
+    Shot(fmt::format("{} over the scene", name));
+    EXPECT_THAT(MetOf(paths), testing::IsEmpty()) << "under " << name;
+    UIManager::HideUIWnd(window);
+    WaitForGone(name);
+    StepSeconds(0.5);
+    EXPECT_THAT(MetOf(paths), testing::ContainerEq(before)) << "after " << name;
 }
 
 void Journey::TearDown() {

@@ -68,6 +68,20 @@ std::vector<Handle<Node>> Touchables() {
     return found;
 }
 
+std::vector<std::string> MetOf(std::initializer_list<std::string_view> paths) {
+    std::vector<std::string> met;
+    const std::vector<Handle<Node>> touchable = Touchables();
+    for (const std::string_view path : paths) {
+        for (std::string& text : ShownTexts(path)) met.push_back(std::move(text));
+        for (const Node* node : FindNodes(path)) {
+            for (const Handle<Node>& reached : touchable) {
+                if (reached->IsInside(*node)) met.push_back(fmt::format("touch {}", reached->Name()));
+            }
+        }
+    }
+    return met;
+}
+
 bool IsReallyShown(UIFlag window) {
     const Handle<Modules::UI::UIPanelBase> shown = UIManager::GetUIWnd(window);
     return shown && shown->ReadyShow() && shown->GetNode().IsActiveInWorld();
