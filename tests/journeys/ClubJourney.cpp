@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/DanceClubEvents.h"
 #include "features/club/DanceClubMessages.h"
@@ -491,22 +492,21 @@ TEST_F(Journey, ClubScene) {
     Shot("base window over the scene");
 }
 
-/// What the club base's screen shows of its own: its column, the chest's count-down, the yacht's lock, the chat and
-/// the main screen's icons at the top right corner.
-const std::array kBaseInterface{
-    "ui_dance_club/btnWork",         "ui_dance_club/btnYacht",  "ui_dance_club/btnFishingPreview",
-    "ui_dance_club/btnHelp",         "ui_dance_club/btnExtend", "ui_dance_club/rfTimeTips",
-    "ui_dance_club/yachtCdTimeTips", "ui_dance_club/ChatRoot",  "ui_dance_club/TopRightRoot"};
+/// What the club base's screen shows of its own, by name: its column, the chest's count-down, the yacht's lock, the
+/// chat and the main screen's icons at the top right corner.
+const std::array kBaseInterface{"btnWork",    "btnYacht",        "btnFishingPreview", "btnHelp",     "btnExtend",
+                                "rfTimeTips", "yachtCdTimeTips", "ChatRoot",          "TopRightRoot"};
 /// What she has at a fishing point besides.
-const std::array kFishingInterface{"ui_dance_club/btnManualFishing", "ui_dance_club/btnAutoFishing",
-                                   "ui_dance_club/lblBaitCount"};
+const std::array kFishingInterface{"btnManualFishing", "btnAutoFishing", "lblBaitCount"};
 
-/// Those of `paths` that are shown, or that a finger reaches.
+/// Those of the screen's `parts` that a panel draws, or that a finger reaches.
 template <size_t N>
-std::vector<std::string> InSight(const std::array<const char*, N>& paths) {
+std::vector<std::string> InSight(const std::array<const char*, N>& parts) {
     std::vector<std::string> seen;
-    for (const char* path : paths) {
-        if (IsShown(path) || AimAt(path).point) seen.emplace_back(path);
+    const Handle<Node> screen = Engine::UiRoot::Current()->GetNode().FindDescendant("ui_dance_club");
+    for (const char* part : parts) {
+        const Handle<Node> node = screen ? screen->FindDescendant(part) : nullptr;
+        if (node && (IsDrawnByAPanel(*node) || AimAt(*node).point)) seen.emplace_back(part);
     }
     return seen;
 }

@@ -95,6 +95,10 @@ bool Panel::Shows(const Frame& frame) const {
     return !outer || outer->Shows(frame);
 }
 
+bool Panel::Holds(const Widget& widget) const {
+    return std::ranges::any_of(m_members, [&](const Member& member) { return member.widget == &widget; });
+}
+
 int Panel::DrawCallCount() const {
     return m_renderer ? static_cast<int>(m_renderer->batcher.Batches().size()) : 0;
 }

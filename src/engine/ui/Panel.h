@@ -70,6 +70,8 @@ class Panel final : public Frame {
     /// The same for its last arranging. In a panel in the world, a node below which nothing has changed is passed over
     /// where every frame below it that is anchored follows a frame below it too: a plate's pill follows its label.
     int ArrangedCount() const { return m_arrangedCount; }
+    /// Whether the widget was among those that it drew when it last listed them.
+    bool Holds(const Widget& widget) const;
 
     /// After the clip's offset or size has changed.
     CallbackList<> onClipMove;

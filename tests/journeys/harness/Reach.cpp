@@ -7,6 +7,7 @@
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/login/ClientLogin.h"
@@ -71,12 +72,15 @@ std::vector<Handle<Node>> Touchables() {
 std::vector<std::string> MetOf(std::initializer_list<std::string_view> paths) {
     std::vector<std::string> met;
     const std::vector<Handle<Node>> touchable = Touchables();
+    const Node& root = UiRoot::Current()->GetNode();
     for (const std::string_view path : paths) {
-        for (std::string& text : ShownTexts(path)) met.push_back(std::move(text));
-        for (const Node* node : FindNodes(path)) {
-            for (const Handle<Node>& reached : touchable) {
-                if (reached->IsInside(*node)) met.push_back(fmt::format("touch {}", reached->Name()));
-            }
+        const Handle<Node> window = root.FindDescendant(path);
+        if (!window) continue;
+        for (const Label* label : window->GetComponentsInTree<Label>(Node::Inactive::Skip)) {
+            if (!label->Text().empty() && IsDrawnByAPanel(label->GetNode())) met.push_back(label->PlainText());
+        }
+        for (const Handle<Node>& reached : touchable) {
+            if (reached->IsInside(*window)) met.push_back(fmt::format("touch {}", reached->Name()));
         }
     }
     return met;

@@ -24,9 +24,9 @@ inline constexpr std::array<std::string_view, 18> kWaysBack = {
 
 /// The nodes that a finger can reach: those whose hit area is the first thing under its own middle.
 std::vector<Engine::Handle<Engine::Node>> Touchables();
-/// What a player meets of the windows on those paths: the texts that they show and the names of the nodes in them that
-/// a finger reaches, in the order of the tree.
-std::vector<std::string> MetOf(std::initializer_list<std::string_view> paths);
+/// What a player meets of the windows of those names: the texts that the panels draw of them and the names of the
+/// nodes in them that a finger reaches, in the order of the tree.
+std::vector<std::string> MetOf(std::initializer_list<std::string_view> windows);
 
 /// Its opening has ended and it stands on the screen with what it waited for.
 bool IsReallyShown(Modules::UI::UIFlag window);

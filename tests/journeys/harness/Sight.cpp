@@ -71,6 +71,18 @@ bool IsShown(const Node& node) {
                                [](const Widget* widget) { return IsShown(*widget); });
 }
 
+bool IsDrawnByAPanel(const Node& node) {
+    const auto drawn = [](const Widget* widget) {
+        if (!widget->IsRunning() || !widget->IsVisible() || !ScreenRect(*widget).Overlaps(WholeScreen())) return false;
+        for (const Node* above = &widget->GetNode(); above; above = above->Parent().Get()) {
+            const Handle<Panel> panel = above->GetComponent<Panel>();
+            if (panel && panel->IsRunning() && panel->Holds(*widget)) return true;
+        }
+        return false;
+    };
+    return node.IsActiveInWorld() && std::ranges::any_of(node.GetComponentsInTree<Widget>(Node::Inactive::Skip), drawn);
+}
+
 std::vector<Label*> ShownLabels(std::string_view path) {
     std::vector<Label*> labels;
     for (const Node* node : FindNodes(path)) {

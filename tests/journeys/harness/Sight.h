@@ -19,6 +19,10 @@ bool IsShown(std::string_view path);
 /// Whether the node or something inside it has such a widget.
 bool IsShown(const Engine::Node& node);
 
+/// Whether a panel that draws holds a widget of the node or inside it that is visible on the screen: what the panels
+/// draw, whatever the windows have switched off.
+bool IsDrawnByAPanel(const Engine::Node& node);
+
 /// The labels with a text that are shown, all of them or those on and below a path.
 std::vector<Engine::Label*> ShownLabels(std::string_view path = {});
 /// Their texts, without markup.
