@@ -328,6 +328,16 @@ TEST_F(Journey, FriendSearchAndPairing) {
     EXPECT_TRUE(IsShown("ui_social/searchView/player0/btnAdd")) << "a refusal is no application";
     Shot("search");
 
+    // A name as long as a role's may be, fourteen characters, stands whole on its card beside the button.
+    const std::string longName = "Wilhelmina Mow";
+    sandbox.Run([&](Sandbox::Game& game) { Sandbox::SimulatedRoleNamed(game, longName, Common::SexType::Girl); });
+    Type("ui_social/searchView/inputSearch", longName);
+    Tap("ui_social/searchView/btnSearchName");
+    WaitUntil([&] { return Shows(longName, "ui_social/searchView/player0/lblName"); });
+    EXPECT_FALSE(Find("ui_social/searchView/player0/lblName").GetComponent<Engine::Label>()->Layout().truncated)
+        << "the name is cut short";
+    Shot("longName");
+
     // Pairing: each verdict shows the next player, and once nobody is left nothing more is judged.
     TapText("Meet", "ui_social/mainTagManager");
     WaitUntil([] { return IsShown("ui_social/visitView/lblName"); });
