@@ -31,20 +31,20 @@ void Journey::ShotAtBothSizes(std::string_view name) {
     Resize({static_cast<int>(size.x), static_cast<int>(size.y)});
 }
 
-void Journey::ExpectCoveredBy(Modules::UI::UIFlag window, std::initializer_list<std::string_view> paths) {
+void Journey::ExpectCoveredBy(Modules::UI::UIFlag window, std::initializer_list<std::string_view> screens) {
     using Modules::UI::UIManager;
     const std::string_view name = Engine::EnumName(window);
-    const std::vector<std::string> before = MetOf(paths);
+    const std::vector<std::string> before = MetOf(screens);
     EXPECT_THAT(before, testing::Not(testing::IsEmpty())) << "nothing to cover before " << name;
     UIManager::ShowUISync(window);
     WaitFor(name);
     StepSeconds(1);
     Shot(fmt::format("{} over the scene", name));
-    EXPECT_THAT(MetOf(paths), testing::IsEmpty()) << "under " << name;
+    EXPECT_THAT(MetOf(screens), testing::IsEmpty()) << "under " << name;
     UIManager::HideUIWnd(window);
     WaitForGone(name);
     StepSeconds(0.5);
-    EXPECT_THAT(MetOf(paths), testing::ContainerEq(before)) << "after " << name;
+    EXPECT_THAT(MetOf(screens), testing::ContainerEq(before)) << "after " << name;
 }
 
 void Journey::TearDown() {

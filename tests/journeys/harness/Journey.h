@@ -21,9 +21,9 @@ public:
     Engine::Image Shot(std::string_view name);
     /// The same, then again at 960×540 as `<name>.small`, and back to the size it had.
     void ShotAtBothSizes(std::string_view name);
-    /// Opens a window that covers the screen over the scene, expects nothing of the screens on `paths` to be shown or
-    /// to take a touch while it is open, and everything that they showed before to be back once it has closed.
-    void ExpectCoveredBy(Modules::UI::UIFlag window, std::initializer_list<std::string_view> paths);
+    /// Opens a window that covers the screen over the scene, expects nothing of the windows named in `screens` to be
+    /// drawn or to take a touch while it is open, and everything that they showed before to be back once it has closed.
+    void ExpectCoveredBy(Modules::UI::UIFlag window, std::initializer_list<std::string_view> screens);
 
 protected:
     void TearDown() override;
