@@ -329,7 +329,7 @@ void UI_PopFriends::HideScrollPanel() {
     PATCHABLE(UI_PopFriends::HideScrollPanel);
     ScrollView->SetEnabled(false);
     ScrollView->GetPanel().SetEnabled(false);
-    // Off as well, or its rows would be drawn by the panel around it.
+    // Off as well, so that its rows stop with it.
     ScrollView->GetPanel().GetNode().SetActive(false);
 }
 
