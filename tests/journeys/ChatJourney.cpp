@@ -14,9 +14,11 @@
 #include "platform/Preferences.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/chat/ChatProps.h"
+#include "sandbox/friend/Friends.h"
 #include "sandbox/server/Game.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
@@ -292,6 +294,46 @@ namespace {
 
 // The line field takes sixty units and no more; the count above it says how many are used, so the cut is never a
 // surprise, and it counts a Chinese character as one.
+/// The two players are friends before either logs in.
+void AsFriends(Sandbox::Game& game, Sandbox::Role& role) {
+    if (role.name == Duet::kFirstName) Sandbox::Befriend(game, role, ReadyMadeRole(game, Duet::kSecondName));
+}
+
+PlayerBaseInfo Partner(const Duet& duet, const char* name) {
+    PlayerBaseInfo partner;
+    partner.m_nRoleID = duet.PartnerId();
+    partner.m_strRoleName = name;
+    partner.m_nHeadPhoto = 1;
+    return partner;
+}
+
+TEST_F(Journey, PrivateChatWithAFriendShowsTheEarlierLinesAfterARestart) {
+    Duet duet(*this, AsFriends);
+    duet.Second([&] {
+        UI_ChatChannelWnd::Create(Partner(duet, Duet::kFirstName), UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends");
+        Say(*this, "See you at the fountain");
+        WaitUntil([] { return Shows("See you at the fountain", "ui_chat_channel"); });
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
+    });
+    duet.First([&] {
+        WaitUntil([&] {
+            const auto whisper = Clients().CChat().GetWhisperInfoByID(duet.PartnerId());
+            return whisper && !whisper->ChatList.empty();
+        });
+        // A client started again remembers no conversation: the lines are the service's to give.
+        Quit();
+        LogIn(AsFriends, Duet::kFirstName);
+        ASSERT_FALSE(Clients().CChat().GetWhisperInfoByID(duet.PartnerId()));
+        UI_ChatChannelWnd::Create(Partner(duet, Duet::kSecondName), UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends");
+        WaitUntil([] { return Shows("See you at the fountain", "ui_chat_channel"); });
+        EXPECT_FALSE(IsShown("ui_chat_channel/emptyNote")) << "the page has a line to show";
+        Shot("history");
+    });
+}
+
 TEST_F(Journey, ChatInputCountsTowardsItsLimit) {
     LogIn();
     OpenChat(*this, "World");

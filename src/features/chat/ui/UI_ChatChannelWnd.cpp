@@ -396,6 +396,10 @@ void UI_ChatChannelWnd::Jump2Whisper(const PlayerBaseInfo& player) {
     PATCHABLE(UI_ChatChannelWnd::Jump2Whisper, player);
     m_curWhisperRoleSnap = player;
     OnToggleShowReset(EChatShowTag::Private);
+    // The partner list comes up with this partner already chosen, so it never reports the choice: the earlier lines,
+    // which after a restart live only on the service, are asked for here, as a choice made in the list asks for them.
+    Client::ClientChat& chat = Clients().CChat();
+    if (player.m_nRoleID != 0 && !chat.GetWhisperInfoByID(player.m_nRoleID)) chat.LoadTargetHistory(player.m_nRoleID);
 }
 
 bool UI_ChatChannelWnd::IsWhisper() const {
