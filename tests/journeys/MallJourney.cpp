@@ -336,6 +336,48 @@ TEST_F(Journey, MallGiftThatNoFriendCanWear) {
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Mall_Send>().empty());
 }
 
+// A gift of a gold-priced jacket is paid in gems: the gift box totals the gems that its confirm asks and the sandbox
+// takes, and names no gold.
+TEST_F(Journey, MallGiftBoxTotalsWhatTheGiftCosts) {
+    constexpr uint32_t kTeamJacket = 10101;
+    LogIn([](Game& game, Role& role) {
+        SetBalance(game, role, CurrencyType::CurrencyType_Gem, 500);
+        SetBalance(game, role, CurrencyType::CurrencyType_Gold, 5000);
+        Role& milo = game.CreateRole("Milo", [](Role& boy) {
+            boy.simulated = true;
+            boy.Section<Sandbox::Profile>().sex = SexType::Boy;
+        });
+        Sandbox::Befriend(game, role, milo);
+    });
+    const uint32_t gems = Gems();
+    const int32_t gold = Clients().CPlayer().RoleInfo()->GoldCount;
+    Tap(HudIcon(HUDIconEnum::hud_menu_store));
+    WaitFor("ui_mall/btnBuyAll");
+    Tap("ui_mall/btnSex");
+    WaitUntil([&] { return !MallWnd(*this).IsSelfSex(); });
+    Type("ui_mall/inputSearch", "Team Jacket");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kTeamJacket}; });
+    Tap(CellOf(*this, kTeamJacket) + "/btnBuy");
+    WaitFor("ui_shopping_cart/btnSend");
+    EXPECT_FALSE(IsShown("ui_shopping_cart/btnBuy")) << "a box that only gives";
+    // Its week costs 2000 gold, 20 gems at a hundred gold a gem.
+    EXPECT_EQ(Text("ui_shopping_cart/labGemTotal"), "20");
+    EXPECT_EQ(Text("ui_shopping_cart/labGoldTotal"), "0");
+    EXPECT_EQ(Text("ui_shopping_cart/labPtTotal"), "0");
+    Shot("box");
+    Tap("ui_shopping_cart/btnSend");
+    WaitForText("Milo");
+    Tap("ui_shopping_cart/sendCtrl/toggleSelect");
+    Tap("ui_shopping_cart/sendCtrl/btnSend");
+    WaitForText("20. Give it?");
+    Shot("confirm");
+    Tap("ui_shopping_cart/sendTips/btnOk");
+    WaitForGone("ui_shopping_cart");
+    WaitUntil([&] { return Gems() == gems - 20; });
+    EXPECT_EQ(Clients().CPlayer().RoleInfo()->GoldCount, gold);
+}
+
 // Bait cannot be given: its cart line is tagged so, and Give, which the cart offers for whatever it holds, refuses with
 // the reason before asking whom, and sends nothing.
 TEST_F(Journey, MallRefusesToGiveWhatCannotBeGiven) {

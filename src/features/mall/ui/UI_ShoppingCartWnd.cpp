@@ -195,12 +195,19 @@ void UI_ShoppingCartWnd::RefreshPrice() {
     PATCHABLE(UI_ShoppingCartWnd::RefreshPrice);
     ShoppingCartData& cart = ShoppingCartData::Singleton();
     cart.CalculateAllPrice(Kind(), _IsSend);
+    if (_IsSend) {
+        // A gift is paid in gems alone, whatever its goods are priced in, and carries no coupon: the box totals the
+        // gems that its confirm asks for.
+        labPtTotal->SetText("0");
+        labGoldTotal->SetText("0");
+        labGemTotal->SetText(std::to_string(GiftGems()));
+        return;
+    }
     const uint64_t gems = cart.GetOriginPriceByType(Kind(), kGem);
     labPtTotal->SetText(std::to_string(cart.GetOriginPriceByType(Kind(), kPt)));
     labGoldTotal->SetText(std::to_string(cart.GetOriginPriceByType(Kind(), kGold)));
     labGemTotal->SetText(std::to_string(gems));
-    // A gift carries no coupon, so its total is never shown reduced.
-    if (_IsSend || !cart.isUseCoupon()) return;
+    if (!cart.isUseCoupon()) return;
     // A coupon spent, run out or out of its dates is chosen no longer, and neither is one the cart does not reach.
     const auto coupon = Config_t_coupon::Instance()->GetConfig(cart.currSelectCouponId);
     const bool usable = coupon && Clients().CItem().GetItemAllCount(cart.currSelectCouponId) != 0 &&
