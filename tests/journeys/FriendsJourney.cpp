@@ -215,6 +215,34 @@ TEST_F(Journey, Friends) {
     });
 }
 
+TEST_F(Journey, AnOpenRequestsListTakesInANewRequest) {
+    Duet duet(*this, Alone);
+    duet.Second([&] {
+        OpenSocial(*this);
+        Tap("ui_social/btnRequestView");
+        WaitFor("ui_social_request");
+        EXPECT_EQ(WhyEmpty("ui_social_request"), "Nobody has asked to be your friend yet.");
+    });
+    duet.First([&] {
+        OpenSocial(*this);
+        TapText("Search", "ui_social/mainTagManager");
+        Type("ui_social/searchView/inputSearch", Duet::kSecondName);
+        Tap("ui_social/searchView/btnSearchName");
+        WaitUntil([] { return Shows(Duet::kSecondName, "ui_social/searchView/player0/lblName"); });
+        Tap("ui_social/searchView/player0/btnAdd");
+        Tap("ui_message_box/BtnOK");
+        WaitForText("Asked Orion to be friends.");
+    });
+    // The request comes in while he looks at the list, and takes its place there at once.
+    duet.Second([&] {
+        WaitUntil([] { return Shows(Duet::kFirstName, "ui_social_request/lblName"); });
+        EXPECT_EQ(WhyEmpty("ui_social_request"), "");
+        Shot("arrived");
+        Tap("ui_social_request/btnAccept");
+        WaitForText("Stella is your friend now!");
+    });
+}
+
 TEST_F(Journey, Mail) {
     const uint32_t self = LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         game.State<Sandbox::Company>().isExpected = false;

@@ -2,6 +2,7 @@
 
 #include "commons/player/ClientPlayer.h"
 #include "commons/player/ClientPlayerSwitches.h"
+#include "commons/reddot/MoreButtonRedPoint.h"
 #include "commons/ui/UI_AvatarIcon.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/script/Patchable.h"
@@ -82,6 +83,8 @@ void UI_SocialRequestWnd::InitWndOnAwake() {
 void UI_SocialRequestWnd::Listen(Listening& on) {
     PATCHABLE(UI_SocialRequestWnd::Listen, on);
     on.Event(Bind(this, &UI_SocialRequestWnd::OnFriendRequestRes));
+    // Every change to the applications counts them again for the red dot, a new one pushed by the server too.
+    on.Event<Event::RefreshRoomExBtnRedPointEventArgs>(Bind(this, &UI_SocialRequestWnd::RefreshList));
     on.Event(Bind(this, &UI_SocialRequestWnd::OnCloseOtherPlayerWnd));
 }
 
@@ -130,9 +133,15 @@ void UI_SocialRequestWnd::OnClickClose() {
 
 void UI_SocialRequestWnd::OnFriendRequestRes(const Event::FriendRequestResEventArgs& event) {
     PATCHABLE(UI_SocialRequestWnd::OnFriendRequestRes, event);
-    friendList = Clients().CFriend().ApplyList;
-    warpContent->RefreshItems(friendList.size());
+    RefreshList();
     if (event.Accept) isAddFriend = true;
+}
+
+void UI_SocialRequestWnd::RefreshList() {
+    PATCHABLE(UI_SocialRequestWnd::RefreshList);
+    friendList = Clients().CFriend().ApplyList;
+    // Until its cells are made the list shows nothing, and it shows the applications of then once they are.
+    if (warpContent->WasInitPrefab()) warpContent->RefreshItems(friendList.size());
 }
 
 void UI_SocialRequestWnd::OnCloseOtherPlayerWnd(const CloseOtherPlayerWndEventArgs& event) {

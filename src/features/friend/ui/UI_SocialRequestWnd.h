@@ -76,6 +76,8 @@ private:
     void OnInitItem(Node& cell, int wrapIndex, int first, int last);
     void OnClickClose();
     void OnFriendRequestRes(const Event::FriendRequestResEventArgs& event);
+    /// Shows the applications as they stand now, keeping the scroll position.
+    void RefreshList();
     void OnCloseOtherPlayerWnd(const CloseOtherPlayerWndEventArgs& event);
 
     std::vector<Client::FriendDataPtr> friendList;
