@@ -35,7 +35,7 @@ using Modules::UI::UI_ChatChannelWnd;
 using Modules::UI::UIFlag;
 using Modules::UI::UIManager;
 
-constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
+constexpr const char* kWelcome = "Welcome! Say hello to everyone.";
 
 /// A horn and a big horn for each player.
 void WithHorns(Sandbox::Game& game, Sandbox::Role& role) {

@@ -286,7 +286,7 @@ TEST_F(Journey, MainScreenWithEveryIcon) {
     const uint32_t self = LogIn();
     // The welcome that the chat shows a few seconds after arrival draws glyphs of its own, which would be counted
     // with the count-down's below.
-    WaitForText("Welcome to the dance hall! Say hello to everyone.");
+    WaitForText("Welcome! Say hello to everyone.");
     OfferEveryIcon();
     Client::ClientHUD& hud = Clients().CHUD();
     static bool isSaleOn;
