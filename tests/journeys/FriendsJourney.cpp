@@ -67,6 +67,20 @@ void OpenSocial(Player& player) {
     player.WaitFor("ui_social");
 }
 
+/// Finds the second player by his whole name and asks him to be friends.
+void AskOrion(Player& player) {
+    OpenSocial(player);
+    player.TapText("Search", "ui_social/mainTagManager");
+    player.Type("ui_social/searchView/inputSearch", Duet::kSecondName);
+    player.Tap("ui_social/searchView/btnSearchName");
+    player.WaitUntil([] { return Shows(Duet::kSecondName, "ui_social/searchView/player0/lblName"); });
+    EXPECT_FALSE(IsShown("ui_social/searchView/player1"));
+    player.Tap("ui_social/searchView/player0/btnAdd");
+    player.WaitForText("Ask Orion to be friends?");
+    player.Tap("ui_message_box/BtnOK");
+    player.WaitForText("Asked Orion to be friends.");
+}
+
 const Exhibit kSearchTab(UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kSearchTab); }, "search");
 const Exhibit kMailTab(UIFlag::ui_social, [](Player&) { UI_SocialWnd::Create(UI_SocialWnd::kMailTab); }, "mail");
 const Exhibit kPairingTab(
@@ -109,16 +123,7 @@ TEST_F(Journey, Friends) {
 
     // Stella finds Orion by name and asks.
     duet.First([&] {
-        OpenSocial(*this);
-        TapText("Search", "ui_social/mainTagManager");
-        Type("ui_social/searchView/inputSearch", Duet::kSecondName);
-        Tap("ui_social/searchView/btnSearchName");
-        WaitUntil([] { return Shows(Duet::kSecondName, "ui_social/searchView/player0/lblName"); });
-        EXPECT_FALSE(IsShown("ui_social/searchView/player1"));
-        Tap("ui_social/searchView/player0/btnAdd");
-        WaitForText("Ask Orion to be friends?");
-        Tap("ui_message_box/BtnOK");
-        WaitForText("Asked Orion to be friends.");
+        AskOrion(*this);
         EXPECT_FALSE(IsShown("ui_social/searchView/player0/btnAdd")) << "one application is enough";
         EXPECT_EQ(sandbox.Received<GameMsg_C2S_FriendApplication>().size(), 1u);
         Shot("asked");
@@ -223,16 +228,7 @@ TEST_F(Journey, AnOpenRequestsListTakesInANewRequest) {
         WaitFor("ui_social_request");
         EXPECT_EQ(WhyEmpty("ui_social_request"), "Nobody has asked to be your friend yet.");
     });
-    duet.First([&] {
-        OpenSocial(*this);
-        TapText("Search", "ui_social/mainTagManager");
-        Type("ui_social/searchView/inputSearch", Duet::kSecondName);
-        Tap("ui_social/searchView/btnSearchName");
-        WaitUntil([] { return Shows(Duet::kSecondName, "ui_social/searchView/player0/lblName"); });
-        Tap("ui_social/searchView/player0/btnAdd");
-        Tap("ui_message_box/BtnOK");
-        WaitForText("Asked Orion to be friends.");
-    });
+    duet.First([&] { AskOrion(*this); });
     // The request comes in while he looks at the list, and takes its place there at once.
     duet.Second([&] {
         WaitUntil([] { return Shows(Duet::kFirstName, "ui_social_request/lblName"); });
