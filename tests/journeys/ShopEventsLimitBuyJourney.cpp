@@ -8,6 +8,9 @@
 #include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "features/activity/ui/UI_ActivityQuickBuyWnd.h"
@@ -174,6 +177,43 @@ TEST_F(Journey, ShopEventsLimitBuy) {
     Shot("once");
     Tap("ui_activity_hub/mCloseBtn");
     WaitForGone(kWnd);
+}
+
+// An offer's former price is struck through, the line sized to its figure and clear of the price, so that the two
+// figures never read as two prices; an offer without one shows neither.
+TEST_F(Journey, ShopEventsLimitBuyStrikesTheFormerPrice) {
+    /// As far as the price and the struck figure stand apart at the least, in pixels.
+    constexpr float kApart = 10;
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        TapText(Engine::Localize("活动"), "ui_main");
+        WaitFor("ui_activity_hub");
+        TapText(Engine::Localize("限时抢购"), "ui_activity_hub");
+        WaitFor(Offer(4, "mExchangeBtn"));
+        StepSeconds(0.3);
+        const auto rect = [&](std::string_view part) {
+            return ScreenRect(*Find(Offer(1, part)).GetComponent<Engine::Frame>());
+        };
+        const auto text = [&](std::string_view part) {
+            return *TextRect(*Find(Offer(1, part)).GetComponent<Engine::Label>());
+        };
+        EXPECT_EQ(Text(Offer(1, "mItemPriceDisPlay/labPrice")), "30");
+        EXPECT_EQ(Text(Offer(1, "mOldPriceLable")), "50");
+        const Engine::Rect price = text("mItemPriceDisPlay/labPrice"), struck = text("mOldPriceLable"),
+                           strike = rect("mOldPriceStrike");
+        EXPECT_GE(struck.x - price.Max().x, kApart);
+        EXPECT_THAT(struck.x - strike.x, testing::AllOf(testing::Ge(0), testing::Le(3)))
+            << "the strike spans the figure";
+        EXPECT_THAT(strike.Max().x - struck.Max().x, testing::AllOf(testing::Ge(0), testing::Le(3)))
+            << "the strike spans the figure";
+        EXPECT_THAT(strike.Center().y - struck.Center().y, testing::AllOf(testing::Ge(-3), testing::Le(3)))
+            << "the strike runs through the figure";
+        EXPECT_FALSE(IsShown(Offer(4, "mOldPriceLable")));
+        EXPECT_FALSE(IsShown(Offer(4, "mOldPriceStrike"))) << "no former price, nothing struck";
+        Shot(language == Language::English ? "en" : "zh");
+    }
 }
 
 }  // namespace Testing

@@ -13,6 +13,7 @@
 #include "features/mall/ui/UI_MallWnd.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/NavControl.h"
+#include "ui/widgets/StruckPrice.h"
 #include "ui/widgets/TextureCtrl.h"
 
 namespace Modules::UI {
@@ -21,8 +22,6 @@ namespace {
 using namespace Client;
 
 constexpr const char* kTierTexts[] = {"7天", "30天", "永久"};
-/// How far the line through the original price reaches past its figure on either side.
-constexpr float kStrikeOverhang = 2;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void UI_Cell_MallItem::InitUI() {
     originArea->SetActive(goodsData->IsDiscount());
     if (goodsData->IsDiscount()) {
         labOriginPrice->SetText(std::to_string(shown.OriginalPrice()));
-        strike->SetWidth(labOriginPrice->PrintedSize().x + 2 * kStrikeOverhang);
+        SpanStrike(*strike, *labOriginPrice);
     }
     RefresStock();
 }

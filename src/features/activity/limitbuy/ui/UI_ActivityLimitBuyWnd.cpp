@@ -22,6 +22,7 @@
 #include "features/activity/limitbuy/LimitBuyView.h"
 #include "features/activity/ui/UI_ActivityQuickBuyWnd.h"
 #include "ui/message/UIMessageMgr.h"
+#include "ui/widgets/StruckPrice.h"
 #include "ui/window/Listening.h"
 #include "ui/window/UIManager.h"
 
@@ -83,7 +84,9 @@ void ActivityLimitBuyItemCell::Init(const LimitBuyInfo& offer) {
     if (state == ELimitOfferState::eSoldOut) mItem->ActiveDisPlay(false);
     mDisCount->SetActive(offer.OldPrice() != 0 && state != ELimitOfferState::eSoldOut);
     mOldPriceLable->GetNode().SetActive(offer.OldPrice() != 0);
+    mOldPriceStrike->GetNode().SetActive(offer.OldPrice() != 0);
     mOldPriceLable->SetText(std::to_string(offer.OldPrice()));
+    SpanStrike(*mOldPriceStrike, *mOldPriceLable);
     mLeftCountDisLabel->SetText(Utility::Text::Format("{0}/{1}", offer.LeftCount(), offer.Config->f_LimitValue));
 }
 

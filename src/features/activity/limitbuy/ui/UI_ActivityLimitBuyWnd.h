@@ -45,8 +45,9 @@ public:
     Bound<ItemPriceCtr> mItemPriceDisPlay;
     Bound<Node> mExchangeBtn, mDisCount, mSoltOutSign;
     Bound<Label> mOldPriceLable, mLeftCountDisLabel;
-    Bound<Widget> mStock;
-    FIELDS(mItem, mItemPriceDisPlay, mExchangeBtn, mDisCount, mSoltOutSign, mOldPriceLable, mLeftCountDisLabel, mStock)
+    Bound<Widget> mStock, mOldPriceStrike;
+    FIELDS(mItem, mItemPriceDisPlay, mExchangeBtn, mDisCount, mSoltOutSign, mOldPriceLable, mLeftCountDisLabel, mStock,
+           mOldPriceStrike)
 
 private:
     void OnClickExchange();
