@@ -332,6 +332,13 @@ TEST_F(Journey, MallGiftThatNoFriendCanWear) {
     Shot("nobody can wear it");
     Tap("ui_shopping_cart/sendCtrl/btnSend");
     WaitForText("Choose whom to give it to!");
+    StepSeconds(0.3);
+    const auto onScreen = [&](const std::string& path) {
+        return ScreenRect(*Find(path).GetComponent<Engine::Frame>());
+    };
+    EXPECT_FALSE(onScreen("ui_message_tips/BG").Overlaps(onScreen("ui_shopping_cart/sendCtrl/btnSend")))
+        << "the tip lies across the Give that it answers";
+    Shot("choose whom");
     EXPECT_FALSE(IsShown("ui_shopping_cart/sendTips/root"));
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Mall_Send>().empty());
 }

@@ -2,12 +2,57 @@
 
 #include "core/event/IEventModule.h"
 #include "core/script/Patchable.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/pointer/HitArea.h"
+#include "ui/window/UIPanelBase.h"
 
 namespace Modules::UI {
 namespace {
 
 constexpr Vec3 kSquashed{1, 0.001f, 1};
 constexpr float kGrowSeconds = 0.2f;
+/// How far a tip that makes way for buttons stands above them, in pixels.
+constexpr float kClearance = 8;
+
+/// Where a frame lies on the screen, in pixels from the bottom left corner.
+Rect OnScreen(const Frame& frame, const UiRoot& root) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec3& corner : frame.WorldCorners()) {
+        const Vec2 pixel = root.WorldToScreen(corner);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+/// The window in front at the middle of the screen, which is where a dialog stands; none over the bare scene.
+Handle<UIPanelBase> WindowInFront() {
+    const Hit front = HitArea::At(Screen::Size() / 2.0f);
+    return front.node ? front.node->GetComponentInParents<UIPanelBase>() : nullptr;
+}
+
+/// The buttons of that window within an area of the screen that a finger can still reach: one under a dialog or a
+/// shade is not.
+std::vector<Rect> ReachableButtons(const UiRoot& root, const Rect& area) {
+    std::vector<Rect> buttons;
+    const Handle<UIPanelBase> window = WindowInFront();
+    if (!window) return buttons;
+    for (const HitArea* hitArea : Roster<HitArea>::All()) {
+        const Node& node = hitArea->GetNode();
+        const Handle<Frame> frame = node.GetComponent<Frame>();
+        if (!frame || !node.GetComponent<Button>() || !node.IsInside(window->GetNode())) continue;
+        const Rect button = OnScreen(*frame, root);
+        if (!button.Overlaps(area)) continue;
+        const Hit front = HitArea::At(hitArea->ScreenCenter());
+        if (front.node && front.node->IsInside(node)) buttons.push_back(button);
+    }
+    return buttons;
+}
 
 }  // namespace
 
@@ -15,6 +60,7 @@ REFLECT(UI_Message_TipsWnd);
 
 void UI_Message_TipsWnd::OnCreate() {
     PATCHABLE(UI_Message_TipsWnd::OnCreate);
+    m_Home = m_BG->LocalPosition();
     for (const Handle<Node>& group : {Handle<Node>(m_BG), m_BuyRoot, levelUpObj}) {
         if (group) group->SetActive(false);
     }
@@ -35,10 +81,42 @@ void UI_Message_TipsWnd::ShowTips(const std::string& text) {
     PATCHABLE(UI_Message_TipsWnd::ShowTips, text);
     m_ShowTimer.Stop();
     m_Conent->SetText(text);
+    m_BG->SetActive(false);
+    m_BG->SetLocalScale(Vec3(1));
+    Place();
     m_BG->SetLocalScale(kSquashed);
     m_BG->SetActive(true);
     m_TsBG = ScaleTween::Begin(*m_BG, kGrowSeconds, Vec3(1));
     m_TsBG->onFinish.Set(Bind(this, &UI_Message_TipsWnd::OnShowFinish));
+}
+
+// The tip stands low on the screen, unless it would lie across a button of the window in front that is still to be
+// tapped there, as a dialog's own are: then it goes up above them. Where there is no room above, it stays.
+void UI_Message_TipsWnd::Place() {
+    PATCHABLE(UI_Message_TipsWnd::Place);
+    m_BG->SetLocalPosition(m_Home);
+    const Handle<UiRoot> root = UiRoot::Current();
+    const Handle<Frame> frame = m_BG->GetComponent<Frame>();
+    if (!root || !frame) return;
+    const Rect home = OnScreen(*frame, *root);
+    const auto top = static_cast<float>(Screen::Height());
+    const std::vector<Rect> buttons = ReachableButtons(*root, Rect::FromCorners({home.x, home.y}, {home.Max().x, top}));
+    // The tip only rises, and past each button at most once.
+    Rect tip = home;
+    for (bool rose = true; rose;) {
+        rose = false;
+        for (const Rect& button : buttons) {
+            if (!tip.Overlaps(button)) continue;
+            tip.y = button.Max().y + kClearance;
+            rose = true;
+        }
+    }
+    if (tip.y == home.y || tip.Max().y > top) return;
+    const Vec3 world = root->ScreenToWorld(root->WorldToScreen(m_BG->Position()) + Vec2(0, tip.y - home.y));
+    const Handle<Node> parent = m_BG->Parent();
+    Vec3 local = parent ? parent->ToLocal(world) : world;
+    local.z = m_Home.z;
+    m_BG->SetLocalPosition(local);
 }
 
 // Not a `TimerManager` timer: a restart removes those, and the tip that explains the restart would stay for ever.

@@ -18,6 +18,7 @@ private:
     void OnCreate() override;
     void OnShowTips(const ShowMessageTipsEventArgs& event);
     void OnShowFinish();
+    void Place();
 
     Bound<Node> m_BG;
     Bound<Label> m_Conent;
@@ -26,6 +27,7 @@ private:
     Handle<Node> levelUpObj;
     FIELDS(m_BG, m_Conent, m_ShowDuration, m_BuyRoot, levelUpObj)
 
+    Vec3 m_Home{0};  // where the layout puts the tip
     Handle<ScaleTween> m_TsBG;
     RoutineHandle m_ShowTimer;
 };
