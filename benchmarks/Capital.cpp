@@ -53,7 +53,7 @@ constexpr double kGrowthForEachInViewBudget = 1;
 constexpr long kGrowthBudgetKb = 2048;
 constexpr float kAspect = 16.0f / 9;
 /// What the marquee shows a player a few seconds after arrival.
-constexpr const char* kWelcome = "Welcome to the dance hall! Say hello to everyone.";
+constexpr const char* kWelcome = "Welcome! Say hello to everyone.";
 
 size_t LoadedAvatars() {
     const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
