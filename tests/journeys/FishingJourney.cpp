@@ -152,45 +152,6 @@ TEST_F(Journey, TheClubBaseShowsWhereToFish) {
     EXPECT_TRUE(Shows("x1", "fishingButton"));
 }
 
-// Standing at a fishing point, the member opens the ranks from the base's own buttons: the hall takes the screen, and
-// none of the base's buttons, its chests' count-down nor the fishing buttons is drawn over its boards and tabs; closed,
-// the base's screen comes back as it was.
-TEST_F(Journey, TheClubBaseStepsAsideForTheRanks) {
-    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
-        Sandbox::FoundClub(game, role, "Afterglow", "");
-        Sandbox::Grant(game, role, {{kBait, 1, 0}});
-    });
-    WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
-    Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
-    WaitForScene(SceneType::DanceClub);
-    WaitFor("ui_help_image_text");
-    Tap("ui_help_image_text/btnClose");
-    WaitForGone("ui_help_image_text");
-    const Handle<SceneDanceClub> scene = SceneDanceClub::Current();
-    ASSERT_TRUE(scene);
-    scene->ClickMoveTo(scene->FishingPoints().front().point->Position());
-    WaitUntil([] { return IsShown("fishingButton/btnManualFishing"); }, 30);
-
-    // The hall's window takes the touches while it is open, so the base's parts are looked at as drawn, not as shown.
-    const Handle<UI::UIPanelBase> base = UIManager::GetUIWnd(UIFlag::ui_dance_club);
-    ASSERT_TRUE(base);
-    const auto drawn = [&](std::string_view part) {
-        const Handle<Node> node = base->GetNode().FindDescendant(part);
-        return node && node->IsActiveInWorld();
-    };
-    const std::vector<std::string_view> baseParts{"btnWork",    "btnHelp",          "labRoomNum",
-                                                  "rfTimeTips", "btnManualFishing", "btnAutoFishing"};
-    for (const std::string_view part : baseParts) ASSERT_TRUE(drawn(part)) << part << " before the ranks";
-    TapText("Ranks");
-    WaitFor("ui_rank/btnClose");
-    StepSeconds(0.5);
-    for (const std::string_view part : baseParts) EXPECT_FALSE(drawn(part)) << part << " drawn over the ranks";
-    Shot("the ranks over the base");
-    Tap("ui_rank/btnClose");
-    WaitForGone("ui_rank");
-    for (const std::string_view part : baseParts) EXPECT_TRUE(drawn(part)) << part << " once the ranks closed";
-}
-
 TEST_F(Journey, Fishing) {
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
         Sandbox::FoundClub(game, role, "Afterglow", "");

@@ -67,7 +67,6 @@ void UI_DanceClubWnd::Listen(Listening& on) {
     PATCHABLE(UI_DanceClubWnd::Listen, on);
     on.Event(Bind(this, &UI_DanceClubWnd::OnPickYachtToolChestRes));
     on.Event(Bind(this, &UI_DanceClubWnd::OnRefresPickToolBoxBtn));
-    on.Window(UIFlag::ui_rank, Bind(this, &UI_DanceClubWnd::OnRankWndChangeShow));
     on.Window(UIFlag::ui_photo_graph, Bind(this, &UI_DanceClubWnd::OnPhotoGraphWndChangeShow));
     on.Window(UIFlag::ui_fishing, Bind(this, &UI_DanceClubWnd::OnFishingWndChangeShow));
 }
@@ -248,13 +247,6 @@ void UI_DanceClubWnd::OnClickFishingPreview() {
 }
 
 // ---- Other windows
-
-// The ranks' hall stands in the scene's place, so the base's own screen steps aside while it is open, as the capital's
-// does; left up, its buttons, the chests' count-down and the fishing buttons lay over the hall's boards and tabs.
-void UI_DanceClubWnd::OnRankWndChangeShow(UIFlag flag, bool isShow) {
-    PATCHABLE(UI_DanceClubWnd::OnRankWndChangeShow, flag, isShow);
-    root->SetActive(!isShow);
-}
 
 void UI_DanceClubWnd::OnPhotoGraphWndChangeShow(UIFlag flag, bool isShow) {
     PATCHABLE(UI_DanceClubWnd::OnPhotoGraphWndChangeShow, flag, isShow);

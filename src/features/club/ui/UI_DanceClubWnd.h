@@ -53,7 +53,6 @@ private:
     void OnClickFishingPreview();
     void OnPickYachtToolChestRes(const Event::PickYachtToolChestResEventArgs& event);
     void OnRefresPickToolBoxBtn(const Event::RefresPickToolBoxBtnEventArgs& event);
-    void OnRankWndChangeShow(UIFlag flag, bool isShow);
     void OnPhotoGraphWndChangeShow(UIFlag flag, bool isShow);
     void OnFishingWndChangeShow(UIFlag flag, bool isShow);
 
