@@ -112,7 +112,7 @@ TEST_F(Journey, Activities) {
 
     // The seven-day event, from its icon: the first login day's reward waits.
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eSevendays));
-    TapText("7 Days", "ui_main");
+    TapText("First Week", "ui_main");
     WaitFor("ui_activity_sevenday");
     StepSeconds(1);
     // The time online and its targets read in whole minutes.
@@ -151,7 +151,7 @@ TEST_F(Journey, Activities) {
     WaitForGone("ui_choose_room");
 
     // Its reward brings the stars of the first stamp, and the coins of the first offer.
-    TapText("7 Days", "ui_main");
+    TapText("First Week", "ui_main");
     WaitFor("ui_activity_sevenday");
     Tap("ui_activity_sevenday/tab1");
     Tap("ui_activity_sevenday/" + std::to_string(kFirstDance) + "/btnReceive");

@@ -78,7 +78,7 @@ TEST_F(Journey, ActivityDayChangeOpensTheNextTaskDay) {
     size_t lists = 0;
     Engine::Object listener;
     Events().Subscribe<Event::AllActivityDataPushEventArgs>(Bind(&listener, [&] { ++lists; }));
-    TapText("7 Days", "ui_main");
+    TapText("First Week", "ui_main");
     WaitFor("ui_activity_sevenday");
     Tap("ui_activity_sevenday/tab1");
     StepSeconds(1);
@@ -89,7 +89,7 @@ TEST_F(Journey, ActivityDayChangeOpensTheNextTaskDay) {
     WaitUntil([&] { return lists == 1; });
     EXPECT_TRUE(Clients().CTask().GetTaskInfoById(604)) << "the day's tasks came with the day";
     if (!IsShown("ui_activity_sevenday")) {
-        TapText("7 Days", "ui_main");
+        TapText("First Week", "ui_main");
         WaitFor("ui_activity_sevenday");
         Tap("ui_activity_sevenday/tab1");
     }

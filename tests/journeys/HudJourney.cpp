@@ -47,6 +47,7 @@ using Testing::FlawsOnScreen;
 using Testing::GivenTable;
 using testing::IsEmpty;
 using Testing::IsShown;
+using Testing::Language;
 using Testing::ScreenCenter;
 using Testing::Shows;
 
@@ -377,6 +378,36 @@ TEST_F(Journey, TheCapitalShowsEveryFeatureItsIcon) {
     WaitFor("ui_pinch_face/btnBuyNow");
     Tap("ui_pinch_face/btnBack");
     WaitForGone("ui_pinch_face");
+}
+
+// A button on the main screen reads as the title of the window it opens, so that the player knows she is where she
+// asked to go.
+TEST_F(Journey, MainScreenButtonsReadAsTheTitlesOfTheirWindows) {
+    struct Door {
+        HUDIconEnum icon;
+        std::string window;
+        std::string close;
+    };
+    const Door doors[] = {
+        {hud_activity_sevendays, "ui_activity_sevenday", "btnClose"},
+        {hud_menu_dressup, "ui_pinch_face", "btnBack"},
+    };
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        WaitFor(PathOf(hud_menu_room));
+        Shot(language == Language::English ? "en" : "zh");
+        for (const Door& door : doors) {
+            SCOPED_TRACE(EnumName(door.icon));
+            const std::string caption = Text(PathOf(door.icon) + "/txtName");
+            Tap(PathOf(door.icon));
+            WaitFor(door.window + "/labTitle");
+            EXPECT_EQ(Text(door.window + "/labTitle"), caption);
+            Tap(door.window + "/" + door.close);
+            WaitForGone(door.window);
+        }
+    }
 }
 
 TEST_F(Journey, TheSurveyIconShowsFromLevel4AndOpensItsPage) {
