@@ -368,6 +368,9 @@ TEST_F(Journey, MallGiftBoxTotalsWhatTheGiftCosts) {
     Tap(CellOf(*this, kTeamJacket) + "/btnBuy");
     WaitFor("ui_shopping_cart/btnSend");
     EXPECT_FALSE(IsShown("ui_shopping_cart/btnBuy")) << "a box that only gives";
+    // Give stands alone in the middle of the box, not where it stands beside Buy.
+    EXPECT_NEAR(Testing::ScreenCenter(Find("ui_shopping_cart/footer/btnSend")).x,
+                Testing::ScreenCenter(Find("ui_shopping_cart/frame")).x, 0.5f);
     // Its week costs 2000 gold, 20 gems at a hundred gold a gem.
     EXPECT_EQ(Text("ui_shopping_cart/labGemTotal"), "20");
     EXPECT_EQ(Text("ui_shopping_cart/labGoldTotal"), "0");
@@ -383,6 +386,20 @@ TEST_F(Journey, MallGiftBoxTotalsWhatTheGiftCosts) {
     WaitForGone("ui_shopping_cart");
     WaitUntil([&] { return Gems() == gems - 20; });
     EXPECT_EQ(Clients().CPlayer().RoleInfo()->GoldCount, gold);
+
+    // The same box opened again to buy: Give and Buy stand side by side about its middle once more.
+    constexpr uint32_t kBait = 1104;
+    Tap("ui_mall/btnSex");
+    WaitUntil([&] { return MallWnd(*this).IsSelfSex(); });
+    Type("ui_mall/inputSearch", "Bait");
+    Tap("ui_mall/btnSearch");
+    WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kBait}; });
+    Tap(CellOf(*this, kBait) + "/btnBuy");
+    WaitFor("ui_shopping_cart/footer/btnBuy");
+    const float give = Testing::ScreenCenter(Find("ui_shopping_cart/footer/btnSend")).x;
+    const float buy = Testing::ScreenCenter(Find("ui_shopping_cart/footer/btnBuy")).x;
+    EXPECT_LT(give, buy);
+    EXPECT_NEAR((give + buy) / 2, Testing::ScreenCenter(Find("ui_shopping_cart/frame")).x, 0.5f);
 }
 
 // Bait cannot be given: its cart line is tagged so, and Give, which the cart offers for whatever it holds, refuses with

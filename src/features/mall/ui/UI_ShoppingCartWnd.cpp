@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
 #include "features/mall/ClientMall.h"
@@ -167,6 +168,7 @@ void UI_ShoppingCartWnd::OnShow(const ShoppingCartContent* content) {
 void UI_ShoppingCartWnd::OnReadShow() {
     PATCHABLE(UI_ShoppingCartWnd::OnReadShow);
     UIPanelBase::OnReadShow();
+    buttonGrid->Reposition();
     RefreshCartGoodsPrice();
 }
 

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Label;
+class LayoutTable;
 class Sprite;
 class TextInput;
 class Toggle;
@@ -93,8 +94,10 @@ private:
     Bound<UI_MallSendCtrl> sendCtrl;
     Bound<UI_MallSendTips> sendTips;
     Bound<UI_MallBuyTips> buyTips;
+    Bound<LayoutTable> buttonGrid;
     FIELDS(labTitle, labGemTotal, labPtTotal, labGoldTotal, labCoupon, toggleAll, toggleWear, wrapGoods, btnBuy,
-           btnSend, btnMask, btnCoupon, btnCouponClose, btnClose, txCoupon, couponCtrl, sendCtrl, sendTips, buyTips)
+           btnSend, btnMask, btnCoupon, btnCouponClose, btnClose, txCoupon, couponCtrl, sendCtrl, sendTips, buyTips,
+           buttonGrid)
 
     ShoppingCartContent _Content;
     bool _IsSend = false;
