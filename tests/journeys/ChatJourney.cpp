@@ -307,6 +307,19 @@ PlayerBaseInfo Partner(const Duet& duet, const char* name) {
     return partner;
 }
 
+/// The times of the partner's lines in sight, from the top down.
+std::vector<std::string> PartnersTimes() {
+    std::vector<std::pair<float, std::string>> times;
+    for (Engine::Node* time : FindNodes("ui_chat_channel/oTime")) {
+        if (IsShown(*time))
+            times.emplace_back(-ScreenCenter(*time).y, time->GetComponent<Engine::Label>()->PlainText());
+    }
+    std::ranges::sort(times);
+    std::vector<std::string> texts;
+    for (auto& [height, text] : times) texts.push_back(std::move(text));
+    return texts;
+}
+
 TEST_F(Journey, PrivateChatWithAFriendShowsTheEarlierLinesAfterARestart) {
     Duet duet(*this, AsFriends);
     duet.Second([&] {
@@ -331,6 +344,20 @@ TEST_F(Journey, PrivateChatWithAFriendShowsTheEarlierLinesAfterARestart) {
         WaitUntil([] { return Shows("See you at the fountain", "ui_chat_channel"); });
         EXPECT_FALSE(IsShown("ui_chat_channel/emptyNote")) << "the page has a line to show";
         Shot("history");
+    });
+    duet.Second([&] {
+        UI_ChatChannelWnd::Create(Partner(duet, Duet::kFirstName), UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends");
+        Say(*this, "On my way");
+    });
+    duet.First([&] {
+        WaitUntil([] { return Shows("On my way", "ui_chat_channel"); });
+        StepSeconds(0.5);
+        // A line from the history is dated, one that has just come says only its time of day.
+        EXPECT_THAT(PartnersTimes(), testing::ElementsAre(testing::MatchesRegex(R"([0-9]{2}/[0-9]{2}/[0-9]{4} )"
+                                                                                R"([0-9]{2}:[0-9]{2}:[0-9]{2})"),
+                                                          testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}")));
+        Shot("historyAndNew");
     });
 }
 
