@@ -368,6 +368,9 @@ TEST_F(Journey, MallGiftBoxTotalsWhatTheGiftCosts) {
     Tap(CellOf(*this, kTeamJacket) + "/btnBuy");
     WaitFor("ui_shopping_cart/btnSend");
     EXPECT_FALSE(IsShown("ui_shopping_cart/btnBuy")) << "a box that only gives";
+    // A gift carries no coupon: the box neither offers one nor tells that none is used.
+    EXPECT_FALSE(IsShown("ui_shopping_cart/btnCoupon"));
+    EXPECT_FALSE(IsShown("ui_shopping_cart/labCoupon"));
     // Give stands alone in the middle of the box, not where it stands beside Buy.
     EXPECT_NEAR(Testing::ScreenCenter(Find("ui_shopping_cart/footer/btnSend")).x,
                 Testing::ScreenCenter(Find("ui_shopping_cart/frame")).x, 0.5f);
@@ -399,6 +402,8 @@ TEST_F(Journey, MallGiftBoxTotalsWhatTheGiftCosts) {
     const float give = Testing::ScreenCenter(Find("ui_shopping_cart/footer/btnSend")).x;
     const float buy = Testing::ScreenCenter(Find("ui_shopping_cart/footer/btnBuy")).x;
     EXPECT_LT(give, buy);
+    EXPECT_TRUE(IsShown("ui_shopping_cart/btnCoupon"));
+    EXPECT_TRUE(Shows("No coupon", "ui_shopping_cart/labCoupon"));
     EXPECT_NEAR((give + buy) / 2, Testing::ScreenCenter(Find("ui_shopping_cart/frame")).x, 0.5f);
 }
 

@@ -160,7 +160,10 @@ void UI_ShoppingCartWnd::OnShow(const ShoppingCartContent* content) {
     sendCtrl->Hide();
     couponCtrl->Hide();
     btnCouponClose->SetActive(false);
+    // A gift carries no coupon, so its box neither offers one nor tells that none is used.
     btnCoupon->SetActive(!_IsSend);
+    labCoupon->GetNode().SetActive(!_IsSend);
+    txCoupon->GetNode().SetActive(!_IsSend);
     if (wrapGoods->WasInitPrefab()) wrapGoods->ShowItems(list.size());
     ShowlabCoupon(ShoppingCartData::Singleton().currSelectCouponId);
 }
