@@ -15,9 +15,11 @@ namespace {
 constexpr double kAnswerDelay = 1;
 /// The audience is always ready, and needs this long to look at the results and come back.
 constexpr double kBreakAfterDance = 30;
-/// After a round, the host lets those who come back last have this long in the room before the next: one who gets
-/// ready on arrival would otherwise be dancing again the moment the room has loaded.
-constexpr double kRestOnReturn = 10;
+/// After a round, the host lets a player who comes back have this long in the room before the next, as long as the
+/// results' own count-down: one who gets ready on arrival would otherwise be dancing again before they could leave or
+/// say that they are not ready. It runs from the ready mark, which a client sends as soon as the room has loaded,
+/// while a slow one may show the room a good while later.
+constexpr double kRestOnReturn = 15;
 constexpr float kShortestThought = 1;
 constexpr float kLongestThought = 2;
 constexpr float kShortestRest = 5;
@@ -42,7 +44,15 @@ void SimulatedPlayer::Hear(const GameMsgBase& message) {
     } else if (message.MsgId() == GameMsg_S2C_NotifyActionInvitee::kId) {
         const auto& proposal = static_cast<const GameMsg_S2C_NotifyActionInvitee&>(message);
         Answer(GameMsg_C2S_ActionInviteeResponse::Of(proposal.m_nActionID, proposal.m_nInviter, true));
+    } else if (message.MsgId() == GameMsg_S2C_ChangeRoomRoleStateSuc::kId) {
+        NoticeReadiness(static_cast<const GameMsg_S2C_ChangeRoomRoleStateSuc&>(message));
     }
+}
+
+void SimulatedPlayer::NoticeReadiness(const GameMsg_S2C_ChangeRoomRoleStateSuc& change) {
+    if (!m_hasDanced || change.m_nNewState != ERoomRoleState::ERoomRoleState_Ready) return;
+    const Member* player = RoomOf(*m_session).At(change.m_nRolePos);
+    if (player && !player->IsSimulated()) m_nextStart = std::max(m_nextStart, m_game.Now() + kRestOnReturn);
 }
 
 template <class Msg>
@@ -87,11 +97,7 @@ void SimulatedPlayer::WaitInRoom(Room& room) {
     const Member& self = *room.Find(m_session->GetRole().id);
     if (!self.IsReady()) m_session->Request(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState::ERoomRoleState_Ready));
     if (!self.info.m_bHost || !self.IsDancer()) return;
-    if (!room.HasRealPlayer() || !room.IsAllReady()) {
-        if (m_hasDanced) m_nextStart = std::max(m_nextStart, m_game.Now() + kRestOnReturn);
-        return;
-    }
-    if (m_game.Now() < m_nextStart) return;
+    if (!room.HasRealPlayer() || !room.IsAllReady() || m_game.Now() < m_nextStart) return;
     m_hasDanced = false;
     m_session->Request(GameMsg_C2S_RequestToStart::Of());
 }

@@ -5,6 +5,10 @@
 #include "features/room/RoomRecords.h"
 #include "sandbox/server/Game.h"
 
+namespace Modules::Network {
+struct GameMsg_S2C_ChangeRoomRoleStateSuc;
+}
+
 namespace Sandbox {
 
 class Room;
@@ -20,6 +24,8 @@ public:
 
 private:
     void Hear(const GameMsgBase& message);
+    /// A player who is ready again after a round is given a rest before the next.
+    void NoticeReadiness(const Modules::Network::GameMsg_S2C_ChangeRoomRoleStateSuc& change);
     /// Sends a request after a human pause.
     template <class Msg>
     void Answer(Msg request);

@@ -349,6 +349,35 @@ TEST_F(Journey, LeaveConfirmedJustAsTheHostStartsARound) {
     ExpectLeftForTheCapital(*this, self);
 }
 
+/// Back from a round, a player who gets ready on arrival, as the setting has it by default, still has a good while in
+/// the room before its host starts the next: long enough to leave it, by the room's own way out.
+TEST_F(Journey, RoomLetsAPlayerBackFromARoundLeaveBeforeTheNext) {
+    // Well inside the fifteen seconds that the host gives a player back from a round.
+    constexpr double kLookAround = 12;
+    const uint32_t self = EnterSelfStartingRoom(*this);
+    SettingManager::Instance().set_IsAutoDanceRoomReady(true);
+    DanceFloor floor(*this);
+    floor.ListenForResult();
+    Tap("ui_room_wait/btnReady");
+    WaitUntil(IsInDance);
+    floor.WaitForMusic();
+    floor.WaitForResult();
+    int rounds = 0;
+    Events().Subscribe<DancePreparingEventArgs>(Bind(&floor, [&rounds](const DancePreparingEventArgs&) { ++rounds; }));
+
+    // A long look at the results: Continue as their count-down is about to close them.
+    WaitUntil([this] { return Text("ui_dance_result/lblAutoQuitCD") == "1"; }, 20);
+    TapText("Continue");
+    floor.WaitForRoom();
+    // Ready again by the setting: Cancel is what the player could tap to say otherwise.
+    WaitFor("ui_room_wait/btnCancel");
+    StepSeconds(kLookAround);
+    Tap("ui_room_wait/btnClose");
+    TapText("OK");
+    ExpectLeftForTheCapital(*this, self);
+    EXPECT_EQ(rounds, 0) << "the next round began while the player was still in the room";
+}
+
 /// A rival who leaves while the round loads is taken off the stage once the dancers have loaded; the player's own id in
 /// a leaver's message is not heeded.
 TEST_F(Journey, DanceLeftByARivalWhileLoading) {

@@ -242,12 +242,18 @@ TEST_F(SandboxDance, ASimulatedHostStartsOnceAllAreReadyAndLetsThoseWhoComeBackR
     newcomer.Send<GameMsg_C2S_WaitToEnd>();
     ASSERT_EQ(newcomer.All<GameMsg_S2C_EndDancing>().size(), 1u);
 
-    // Back from a long look at the results, and ready as the room loads: a rest comes first, and then the round.
+    // Back from a long look at the results, and ready as the room loads: fifteen seconds of rest come first, counted
+    // from the ready mark again after a change of mind, and then the round, at the host's next thought.
     game.Advance(40);
     newcomer.Send<GameMsg_C2S_ChangeRoomRoleState>(ERoomRoleState::ERoomRoleState_Ready);
-    game.Advance(6);
+    game.Advance(14.9);
+    newcomer.Send<GameMsg_C2S_ChangeRoomRoleState>(ERoomRoleState::ERoomRoleState_Wait);
+    game.Advance(30);
+    EXPECT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 1u) << "nobody starts a round for one who is not ready";
+    newcomer.Send<GameMsg_C2S_ChangeRoomRoleState>(ERoomRoleState::ERoomRoleState_Ready);
+    game.Advance(14.9);
     EXPECT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 1u);
-    game.Advance(8);
+    game.Advance(2.2);
     EXPECT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 2u);
 }
 
