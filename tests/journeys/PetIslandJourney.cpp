@@ -21,6 +21,8 @@
 #include "sandbox/room/Company.h"
 #include "scene/ISceneModule.h"
 #include "scene/ScenePlayer.h"
+#include "scene/SceneTree.h"
+#include "scene/camera/SceneCameraController.h"
 #include "scene/things/PickUpEvents.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
@@ -198,6 +200,70 @@ TEST_F(Journey, PetsIslandButtonsStandApart) {
 }
 
 // A chest is picked where the player taps it: she walks to its front, and the pick button comes.
+/// The camera turns about her at the distance it has, the wheel takes it from 1 to 16 and no farther, and the
+/// hatchery, where it stands between them, pulls it in until it is turned clear again.
+TEST_F(Journey, PetsIslandCameraTurnsAtItsDistanceAndZoomsWithinItsLimits) {
+    constexpr Vec2 kOverTheScene{400, 250};
+    constexpr float kDrag = 120;
+    /// Degrees for each unit of a drag, unless the settings say otherwise.
+    constexpr float kDragSpeed = 0.3f;
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    SceneCameraController& orbit = *Island()->CameraCtrl();
+    const auto shown = [&] { return glm::distance(orbit.CameraTrans->Position(), orbit.TargetTrans->Position()); };
+    const auto turn = [&](int drags) {
+        for (int i = 0; i < std::abs(drags); ++i) {
+            Drag("cameraCtrlObj", {drags > 0 ? kDrag : -kDrag, 0});
+        }
+        StepSeconds(1);
+    };
+    const auto wheel = [&](float notches) {
+        Engine::Input::Current().Push(Engine::PointerEvent{kOverTheScene});
+        Engine::Input::Current().Push(Engine::WheelEvent{{0, notches}});
+        Step();
+    };
+    StepSeconds(1);
+    ASSERT_FLOAT_EQ(orbit.Distance(), 8);
+
+    // Away from the hatchery, a turn keeps the distance.
+    const float yaw = orbit.MouseX();
+    turn(2);
+    EXPECT_NEAR(orbit.MouseX() - yaw, 2 * kDrag * kDragSpeed, 0.5f);
+    EXPECT_NEAR(shown(), 8, 0.05f);
+
+    // The wheel's limits, at their edges.
+    wheel(-10);
+    EXPECT_FLOAT_EQ(orbit.Distance(), 16);
+    wheel(-1);
+    EXPECT_FLOAT_EQ(orbit.Distance(), 16);
+    StepSeconds(0.5);
+    EXPECT_NEAR(shown(), 16, 0.05f);
+    wheel(20);
+    EXPECT_FLOAT_EQ(orbit.Distance(), 1);
+    wheel(1);
+    EXPECT_FLOAT_EQ(orbit.Distance(), 1);
+    StepSeconds(0.5);
+    EXPECT_NEAR(shown(), 1, 0.05f);
+    wheel(-20);
+    ASSERT_FLOAT_EQ(orbit.Distance(), 16);
+
+    // Turned towards the hatchery, the camera stops in front of it, whatever the wheel says, and goes back out to the
+    // wheel's distance once it is turned clear.
+    turn(-5);
+    const Vec3 target = orbit.TargetTrans->Position();
+    const Vec3 camera = orbit.CameraTrans->Position();
+    EXPECT_LT(shown(), 8);
+    EXPECT_FALSE(Engine::CastRay({target, Normalized(camera - target)}, shown(), 1u << SceneTree::kCapitalLayer))
+        << "the camera stands in the hatchery";
+    Shot("in front of the hatchery");
+    wheel(-3);
+    EXPECT_FLOAT_EQ(orbit.Distance(), 16);
+    turn(5);
+    StepSeconds(5);
+    EXPECT_NEAR(shown(), 16, 0.2f);
+    Shot("turned clear");
+}
+
 TEST_F(Journey, PetsTappedChestWalksThePlayerToIt) {
     LogIn(ReadyForTheIsland);
     EnterTheIsland(*this);
