@@ -29,6 +29,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/journeys/harness/SpeechlessLists.h"
 #include "types/ChatPropsType.h"
 #include "ui/widgets/DynamicFlexibleSizeScrollView.h"
 #include "ui/window/UIManager.h"
@@ -464,6 +465,49 @@ TEST_F(Journey, ChatVipBadgeStandsBesideTheName) {
         EXPECT_GE(ScreenRect(*Find("ui_pop_friends/AR").GetComponent<Engine::Frame>()).x,
                   ScreenRect(*Find("ui_chat_channel/frame").GetComponent<Engine::Frame>()).Max().x);
         Shot(language == Language::English ? "privateEn" : "privateZh");
+    }
+}
+
+// The main screen's strip opens the chat on the nearby tab the first time; its private tab, with nobody chosen yet,
+// says to choose a friend in the list beside it and refuses to send until one is, in either language.
+TEST_F(Journey, ChatPrivateTabAsksForAPartnerFirst) {
+    struct Case {
+        Language language;
+        std::string_view tab, asks, refusal;
+    };
+    const Case cases[] = {
+        {Language::English, "Private", "Choose a friend on the right to chat with.",
+         "Choose someone to chat with first"},
+        {Language::Chinese, "私聊", "在右边选一位好友，和TA私聊吧", "请先选择聊天对象"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asks);
+        ChooseLanguage(c.language);
+        LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+            game.State<Sandbox::Company>().isExpected = false;
+            Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, "Lumi", SexType::Girl));
+        });
+        Deliver(Line(EChatShowTag::World, kMira, "Hello there"));
+        WaitFor("ui_main/line0");
+        Tap("ui_main/lines");
+        WaitFor("ui_chat_channel/SendMsg");
+        EXPECT_EQ(Clients().CChat().CurrentSelectChannel, EChatShowTag::Current);
+
+        TapText(c.tab);
+        WaitFor("ui_pop_friends/WrapHelper");
+        StepSeconds(0.5);
+        EXPECT_EQ(WhyEmpty("ui_chat_channel"), c.asks);
+        Type("ui_chat_channel/ChatInput", "hello");
+        Tap("ui_chat_channel/SendMsg");
+        WaitForText(c.refusal);
+        EXPECT_EQ(Find("ui_chat_channel/ChatInput").GetComponent<TextInput>()->Text(), "hello");
+        Shot(c.language == Language::English ? "noPartnerEn" : "noPartnerZh");
+
+        // Another tab says again that nobody has spoken there.
+        TapText(c.language == Language::English ? "Horn" : "喇叭");
+        EXPECT_NE(WhyEmpty("ui_chat_channel"), c.asks);
+        Tap("ui_chat_channel/BtnClose");
+        WaitForGone("ui_chat_channel");
     }
 }
 

@@ -315,6 +315,9 @@ void UI_ChatChannelWnd::RefreshChatShow() {
     } else if (tag != EChatShowTag::Private) {
         if (const Client::ChatInfoList* lines = chat.GetCurrentInfoList(0)) ChatInfoList = *lines;
     }
+    // Without a partner the private tab has nothing to show, and nobody to send to, until one is chosen in the list.
+    const bool asksForPartner = tag == EChatShowTag::Private && !m_curWhisperRoleSnap;
+    EmptyText->SetText(Localize(asksForPartner ? "在右边选一位好友，和TA私聊吧" : "这里还没有人说话，说点什么吧"));
     ChatUnitRoot->SetActive(true);
     HornBtn->SetActive(tag != EChatShowTag::Private);
     ChatDFSSV->ShowAllItems({ChatInfoList.begin(), ChatInfoList.end()});

@@ -192,7 +192,7 @@ private:
     Bound<Label> HornContent;
     Bound<Sprite> HornBtnIcon;
     Bound<TextInput> ChatInput;
-    Bound<Label> InputLabel, InputCount;
+    Bound<Label> InputLabel, InputCount, EmptyText;
     Bound<UI_TagManager> ToggleManager, ChatPropManager;
     Bound<UI_UnreadPanel> UnreadPanel;
     Bound<UI_TargetMenu> TargetMenu;
@@ -202,7 +202,7 @@ private:
     FIELDS(MaskClose, BtnClose, SendMsg, HornBtn, SelectHornMask, HornSelectPanel, EmojiBtn, EmojiPanelMask, EmojiRoot,
            Setting, MicBtn, MicCancel, ChatUnitRoot, PartyPanelRoot, BottomPanel, HornRoot, PopFriendPos, ToggleWhisper,
            AudienceTab, LineTemplate, StickerTemplate, HornContent, HornBtnIcon, ChatInput, InputLabel, InputCount,
-           ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel, HornButtonList)
+           EmptyText, ToggleManager, ChatPropManager, UnreadPanel, TargetMenu, ChatDFSSV, TweenPanel, HornButtonList)
 };
 
 }  // namespace Modules::UI
