@@ -391,6 +391,7 @@ TEST_F(Journey, MainScreenButtonsReadAsTheTitlesOfTheirWindows) {
     const Door doors[] = {
         {hud_activity_sevendays, "ui_activity_sevenday", "btnClose"},
         {hud_menu_dressup, "ui_pinch_face", "btnBack"},
+        {hud_menu_wish, "ui_lucky_surpise_club", "btnBack"},
     };
     for (const Language language : {Language::English, Language::Chinese}) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");

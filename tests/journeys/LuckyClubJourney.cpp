@@ -417,7 +417,7 @@ TEST_F(Journey, WishesBetweenTwoPlayers) {
 // opens nothing.
 TEST_F(Journey, LuckyClubsCardForWhatIsNotOpenYetSaysSo) {
     LogIn();
-    TapText("Wish", "ui_main");
+    TapText("Lucky Club", "ui_main");
     WaitFor("ui_lucky_surpise_club/btnNotOpen");
     StepSeconds(0.5);
     EXPECT_TRUE(Shows("Coming Soon", "ui_lucky_surpise_club/btnNotOpen"));
