@@ -242,12 +242,17 @@ TEST_F(Journey, PartyGifts) {
         Tap("btnAdd");
         EXPECT_EQ(Text("lblExchangeReward"), "500") << "550 covers five steps only";
         Shot("exchange");
+        // The exchange button stands in the middle of the box, and so does its grey look when the value is too small.
+        const float middle = ScreenCenter(Find("ui_reward_value_exchange/wndRoot")).x;
+        EXPECT_NEAR(ScreenCenter(Find("ui_reward_value_exchange/btnExchange")).x, middle, 0.5f);
         Tap("ui_reward_value_exchange/btnExchange");
         WaitForText("Exchange for gems?");
         TapText("OK");
         WaitUntil([] { return Clients().CParty().CurrentGiftValue == 50; });
         WaitUntil([&] { return Gems() == gems + 15; });
         WaitUntil([&] { return Text("lblTotalReward") == "50"; });
+        ASSERT_TRUE(IsShown("ui_reward_value_exchange/btnExchangeGray"));
+        EXPECT_NEAR(ScreenCenter(Find("ui_reward_value_exchange/btnExchangeGray")).x, middle, 0.5f);
         Shot("exchanged");
     });
 }
