@@ -335,9 +335,48 @@ TEST_F(Journey, ClubAnnouncementSaysWhenThereIsNone) {
     }
 }
 
+// The information tab's building bar tells in figures how far the club has built towards its next level, counted
+// from the level it stands at, and that a club at the top level has none to build towards, in either language.
+TEST_F(Journey, ClubInfoTellsHowFarItHasBuilt) {
+    struct Case {
+        Language language;
+        uint16_t level;
+        uint32_t built;
+        std::string_view figure;
+    };
+    // The sample clubs' levels need 500, 2000, 6000 and 15000 built in all, and 5 is the top.
+    const Case cases[] = {
+        {Language::English, 1, 0, "0/500"},
+        {Language::Chinese, 3, 2600, "600/4000"},
+        {Language::English, 5, 15000, "Top level"},
+        {Language::Chinese, 5, 15000, "已满级"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure);
+        ChooseLanguage(c.language);
+        LogIn([&c](Sandbox::Game& game, Sandbox::Role& role) {
+            auto& clubs = game.GetStore().Section<Sandbox::Clubs>();
+            if (!clubs.Of(role.id)) Sandbox::FoundClub(game, role, "Afterglow", "");
+            Sandbox::Club& club = *clubs.Of(role.id);
+            club.info.m_nLevel = c.level;
+            club.info.m_nVillaExp = c.built;
+        });
+        WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+        UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kClubTab);
+        WaitFor("ui_dance_base/infoCtrl/labBuild");
+        EXPECT_EQ(Text("ui_dance_base/infoCtrl/labBuild"), c.figure);
+        Shot(fmt::format("level{}{}", c.level, c.language == Language::English ? "En" : "Zh"));
+        Tap("ui_dance_base/btnClose");
+        WaitForGone("ui_dance_base");
+    }
+}
+
 TEST_F(Journey, ClubFoundedFromTheList) {
     LogIn(Funded);
     FoundFromTheList(*this, "Afterglow");
+    EXPECT_TRUE(Shows("Your club is founded!", "ui_message_tips")) << "back in the capital, the player is told";
+    StepSeconds(0.4);
+    Shot("founded");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_DanceTroupe_Create>().size(), 1u);
     EXPECT_EQ(Clients().CDanceClub().DanceClubInfo->m_strName, "Afterglow");
 

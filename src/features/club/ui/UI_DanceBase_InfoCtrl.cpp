@@ -121,7 +121,11 @@ void UI_DanceBase_InfoCtrl::ShowUI() {
     labDanceClubName->SetText(Literal(currInfo->m_strName));
     labCurrRank->SetText(std::to_string(currInfo->m_nRank));
     labCurrPeople->SetText(Utility::Text::Format("{0}/{1}", currInfo->m_listMember.size(), limit));
-    sliderLevel->SetValue(LevelProgress(club.CurrLevelBuildVal(), club.CurrUpLevelNeedBuildVal()));
+    const uint32_t gathered = club.CurrLevelBuildVal();
+    const uint32_t needed = club.CurrUpLevelNeedBuildVal();
+    sliderLevel->SetValue(LevelProgress(gathered, needed));
+    // The bar tells how far the club has built towards its next level, or that it has none to build towards.
+    labBuild->SetText(needed == 0 ? Localize("已满级") : Utility::Text::Format("{0}/{1}", gathered, needed));
 }
 
 void UI_DanceBase_InfoCtrl::CloseUI() {

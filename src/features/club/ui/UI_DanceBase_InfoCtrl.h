@@ -56,7 +56,7 @@ private:
     uint32_t uploading = 0;
 
     Bound<Label> labDanceClubName, labClubID, labLevel, labNextLevel, labPeople, labNextPeople, labCurrLevel,
-        labCurrRank, labCurrPeople, labAnnouncement;
+        labCurrRank, labCurrPeople, labAnnouncement, labBuild;
     Bound<TextInput> inputAnno;
     Bound<ProgressBar> sliderLevel;
     Bound<Node> btnChangeName, btnSignin, btnChangeIcon, btnGoToScene;
@@ -66,7 +66,7 @@ private:
     /// The badge's picture, which a chosen picture takes at once.
     Bound<Picture> txIcon;
     FIELDS(uploading, labDanceClubName, labClubID, labLevel, labNextLevel, labPeople, labNextPeople, labCurrLevel,
-           labCurrRank, labCurrPeople, labAnnouncement, inputAnno, sliderLevel, btnChangeName, btnSignin,
+           labCurrRank, labCurrPeople, labAnnouncement, labBuild, inputAnno, sliderLevel, btnChangeName, btnSignin,
            btnChangeIcon, btnGoToScene, goToSceneEffect, txBg, photoCtrl, txIcon)
 };
 
