@@ -28,6 +28,8 @@ using namespace Modules::UI;
 using Modules::Clients;
 
 constexpr uint32_t kBalloon = 4002;
+/// How far into its frame the selection's line reaches.
+constexpr float kSelectionRim = 4;
 // With two balloons from the guest, the host has 550 to exchange: five steps of 100, for 15 gems.
 constexpr uint32_t kValueBefore = 450;
 
@@ -179,6 +181,11 @@ TEST_F(Journey, PartyGifts) {
         WaitForText("Choose who gets the gift first.");
         EXPECT_FALSE(IsShown("ui_party_send_gift/noReceivers"));
         Tap("receiver0/avatarIcon");
+        // The chosen player's name stands within the frame that marks the choice, clear of its rim.
+        const Engine::Rect frame = ScreenRect(*Find("receiver0/chooseObj").GetComponent<Engine::Frame>());
+        const Engine::Rect name = *TextRect(*Find("receiver0/lblName").GetComponent<Engine::Label>());
+        EXPECT_GE(name.y - frame.y, kSelectionRim);
+        EXPECT_GE(frame.Max().y - name.Max().y, kSelectionRim);
         Tap("btnAddCount");
         EXPECT_EQ(Text("inputBuyCount"), "2");
         Shot("gift-window");
