@@ -11,6 +11,7 @@
 #include "features/party/PartyMessages.h"
 #include "features/party/scene/SceneParty.h"
 #include "features/party/ui/UI_BuyDanceClipWnd.h"
+#include "features/party/ui/UI_PartyRoom.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/messaging/VoiceRelay.h"
 #include "sandbox/party/PartyRooms.h"
@@ -201,6 +202,23 @@ TEST_F(Journey, PartyRoom) {
         WaitForText(Duet::kSecondName);
         EXPECT_EQ(Text("seat1/lblPlayerName"), Duet::kSecondName);
         Shot("seated");
+
+        // A seat has room for a name of six wide characters, and the sex mark stands beside it.
+        const std::string name = Room().GetPlayerByID(guest)->m_strRoleName;
+        Room().GetPlayerByID(guest)->m_strRoleName = "迪斯科 天空";
+        Engine::Node& seat = Find("seat1");
+        seat.GetComponent<UI_Cell_PartyPlayer>()->RefreshShow();
+        Step();
+        const Engine::Label& label = *Find("seat1/lblPlayerName").GetComponent<Engine::Label>();
+        EXPECT_EQ(label.CharacterBoxes().size(), 6u) << "the whole name";
+        const Engine::Rect printed = *TextRect(label);
+        const Engine::Rect sex = ScreenRect(*Find("seat1/spSex").GetComponent<Engine::Frame>());
+        EXPECT_FALSE(sex.Overlaps(printed));
+        EXPECT_LE(std::max(sex.x - printed.Max().x, printed.x - sex.Max().x), 8) << "beside the name";
+        EXPECT_LE(printed.Max().x, ScreenRect(*Find("seat1/playerInfoRoot").GetComponent<Engine::Frame>()).Max().x);
+        Shot("seatedLongName");
+        Room().GetPlayerByID(guest)->m_strRoleName = name;
+        seat.GetComponent<UI_Cell_PartyPlayer>()->RefreshShow();
     });
 
     // Both are in the room's voice channel; the host speaks and the guest hears it and sees the marks.
