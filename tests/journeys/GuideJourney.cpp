@@ -7,6 +7,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
@@ -17,6 +18,7 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Guide.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 #include "ui/widgets/NavControl.h"
 #include "ui/window/UIManager.h"
 
@@ -176,6 +178,50 @@ TEST_F(Journey, FirstLoginGuide) {
                  UIManager::ContainsShowing(UIFlag::ui_guid_discription));
     EXPECT_EQ(Reported(*this).size(), 3u);
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_SkipGuide>().empty());
+}
+
+// The skip button stands clear of what the screen beneath says, and of the control that the step points at, at each
+// step that offers it: the main screen's mall and dance icons and the mall's first goods, in either language.
+TEST_F(Journey, GuideSkipCoversNothingOfTheScreenBeneath) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn(Newcomer, language == Language::English ? "Vega" : "Lyra");
+        ReadPages(*this, 2);
+        const auto expectClear = [this](std::string_view screen, const Engine::Node& target) {
+            const Engine::Rect skip = ScreenRect(*Find("ui_guid/mSkip").GetComponent<Engine::Frame>());
+            EXPECT_FALSE(skip.Overlaps(ScreenRect(*target.GetComponent<Engine::Frame>()))) << "over the step's control";
+            for (const Engine::Label* label : ShownLabels(screen)) {
+                const std::optional<Engine::Rect> text = TextRect(*label);
+                EXPECT_FALSE(text && skip.Overlaps(*text)) << "over '" << label->PlainText() << "'";
+            }
+        };
+        const auto shot = [&](const char* what) {
+            Shot(fmt::format("{} {}", what, language == Language::English ? "en" : "zh"));
+        };
+
+        Engine::Node& mallIcon = Highlight(*this);
+        ASSERT_TRUE(IsShown("ui_guid/mSkip"));
+        expectClear("ui_main", mallIcon);
+        shot("mall icon");
+        Tap(mallIcon);
+        WaitFor("ui_mall");
+
+        Engine::Node& goods = Highlight(*this);
+        ASSERT_TRUE(IsShown("ui_guid/mSkip"));
+        expectClear("ui_mall", goods);
+        shot("goods");
+        Tap(goods);
+        WaitUntil(OnTheWayBack);
+        Tap(Highlight(*this));
+        TapText(language == Language::English ? "OK" : "确定");
+        WaitForGone("ui_mall");
+
+        Engine::Node& danceIcon = Highlight(*this);
+        ASSERT_TRUE(IsShown("ui_guid/mSkip"));
+        expectClear("ui_main", danceIcon);
+        shot("dance icon");
+    }
 }
 
 // A role that has not been offered the first dance yet joins a room in the lobby whose dancers are all ready: the offer
