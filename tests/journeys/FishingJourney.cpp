@@ -15,6 +15,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
@@ -230,6 +231,13 @@ TEST_F(Journey, Fishing) {
     Tap("fishingButton/btnAutoFishing");
     WaitFor("ui_quick_buy/btnBuy");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Fishing_Start>().size(), starts) << "no start is asked for without bait";
+    // The tip that tells of the lacking bait came before the offer, and makes way for its buttons once it is up.
+    ASSERT_TRUE(Shows("You don't have enough of that item", "ui_message_tips"));
+    StepSeconds(0.5);
+    const Engine::Rect tip = ScreenRect(*Find("ui_message_tips/BG").GetComponent<Engine::Frame>());
+    for (const char* button : {"ui_quick_buy/btnBuy", "ui_quick_buy/btnCancel"}) {
+        EXPECT_FALSE(tip.Overlaps(ScreenRect(*Find(button).GetComponent<Engine::Frame>()))) << button;
+    }
     Shot("bait offered");
     Tap("ui_quick_buy/btnBuy");
     WaitForGone("ui_quick_buy");

@@ -80,6 +80,7 @@ void UI_Message_TipsWnd::OnShowTipsById(const std::string& text) {
 void UI_Message_TipsWnd::ShowTips(const std::string& text) {
     PATCHABLE(UI_Message_TipsWnd::ShowTips, text);
     m_ShowTimer.Stop();
+    m_grown = false;
     m_Conent->SetText(text);
     m_BG->SetActive(false);
     m_BG->SetLocalScale(Vec3(1));
@@ -88,6 +89,13 @@ void UI_Message_TipsWnd::ShowTips(const std::string& text) {
     m_BG->SetActive(true);
     m_TsBG = ScaleTween::Begin(*m_BG, kGrowSeconds, Vec3(1));
     m_TsBG->onFinish.Set(Bind(this, &UI_Message_TipsWnd::OnShowFinish));
+}
+
+// A window may come up under a tip that is already shown, as the offer to buy what a tip says is lacking does: the
+// tip that has grown in makes way for that window's buttons as well.
+void UI_Message_TipsWnd::OnLateUpdate() {
+    PATCHABLE(UI_Message_TipsWnd::OnLateUpdate);
+    if (m_grown && m_BG->IsActiveSelf()) Place();
 }
 
 // The tip stands low on the screen, unless it would lie across a button of the window in front that is still to be
@@ -123,12 +131,14 @@ void UI_Message_TipsWnd::Place() {
 void UI_Message_TipsWnd::OnShowFinish() {
     PATCHABLE(UI_Message_TipsWnd::OnShowFinish);
     m_ShowTimer.Stop();
+    m_grown = true;
     m_ShowTimer = CallAfter(m_ShowDuration, Bind(this, &UI_Message_TipsWnd::OnHideTips));
 }
 
 void UI_Message_TipsWnd::OnHideTips() {
     PATCHABLE(UI_Message_TipsWnd::OnHideTips);
     m_ShowTimer.Stop();
+    m_grown = false;
     m_BG->SetActive(false);
 }
 

@@ -16,6 +16,7 @@ class UI_Message_TipsWnd final : public Component {
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
     void OnShowTips(const ShowMessageTipsEventArgs& event);
     void OnShowFinish();
     void Place();
@@ -30,6 +31,8 @@ private:
     Vec3 m_Home{0};  // where the layout puts the tip
     Handle<ScaleTween> m_TsBG;
     RoutineHandle m_ShowTimer;
+    /// The tip has grown in, and stands where it is placed.
+    bool m_grown = false;
 };
 
 }  // namespace Modules::UI
