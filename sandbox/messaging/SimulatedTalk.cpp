@@ -7,6 +7,7 @@
 #include "engine/base/JsonFields.h"
 #include "sandbox/messaging/MessagingService.h"
 #include "sandbox/player/Records.h"
+#include "sandbox/room/SimulatedPlayer.h"
 #include "sandbox/server/Game.h"
 #include "sandbox/server/Session.h"
 
@@ -34,9 +35,8 @@ constexpr Voice kEnglish{
 constexpr Voice kChinese{{"今晚的舞会几点开始？", "新衣服真好看", "有人想和我一起玩泡泡模式吗？"},
                          "你好！我正在跳舞，待会儿聊！"};
 
-/// Every other simulated player speaks Chinese, the others English, and each always the same.
 const Voice& VoiceOf(const Role& role) {
-    return role.id % 2 == 0 ? kChinese : kEnglish;
+    return SpeaksChinese(role) ? kChinese : kEnglish;
 }
 
 /// The simulated players in the game now.

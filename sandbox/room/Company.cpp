@@ -23,7 +23,9 @@ constexpr int kHighestLevel = 20;
 constexpr std::array<uint32_t, 8> kStrollersCapitals{1, 1, 1, 1, 1, 1, 2, 2};
 
 struct StandingRoom {
+    /// As its host types it, in English or in Chinese.
     const char* name;
+    const char* chineseName;
     DanceModeType mode;
     DanceDifficultyLevel difficulty;
     int players;
@@ -35,18 +37,18 @@ using Level = DanceDifficultyLevel;
 
 /// More than one page of the lobby, with a full room and a locked one.
 constexpr StandingRoom kStandingRooms[] = {
-    {"Beginners welcome", Mode::Audition, Level::Easy, 3},
-    {"Bubble tea break", Mode::Bubble, Level::Easy, 2},
-    {"Keys all night", Mode::VOS, Level::Normal, 2},
-    {"On the right track", Mode::Track, Level::Normal, 2},
-    {"Full house", Mode::Audition, Level::Normal, kDancerSeats},
-    {"Club practice", Mode::VOS, Level::Hard, 1, "1234"},
-    {"Surprise me", Mode::All, Level::None, 2},
-    {"Perfects only", Mode::Audition, Level::Hard, 1},
-    {"Pop pop pop", Mode::Bubble, Level::Hard, 2},
-    {"Slow and steady", Mode::Track, Level::Easy, 1},
-    {"One more song", Mode::VOS, Level::Easy, 2},
-    {"Night owls", Mode::Bubble, Level::Normal, 2},
+    {"Beginners welcome", "新手欢迎", Mode::Audition, Level::Easy, 3},
+    {"Bubble tea break", "奶茶时间", Mode::Bubble, Level::Easy, 2},
+    {"Keys all night", "键盘通宵", Mode::VOS, Level::Normal, 2},
+    {"On the right track", "跟着节奏走", Mode::Track, Level::Normal, 2},
+    {"Full house", "满员啦", Mode::Audition, Level::Normal, kDancerSeats},
+    {"Club practice", "舞团练习", Mode::VOS, Level::Hard, 1, "1234"},
+    {"Surprise me", "随便跳跳", Mode::All, Level::None, 2},
+    {"Perfects only", "只要完美", Mode::Audition, Level::Hard, 1},
+    {"Pop pop pop", "泡泡砰砰砰", Mode::Bubble, Level::Hard, 2},
+    {"Slow and steady", "慢慢来", Mode::Track, Level::Easy, 1},
+    {"One more song", "再来一首", Mode::VOS, Level::Easy, 2},
+    {"Night owls", "夜猫子", Mode::Bubble, Level::Normal, 2},
 };
 
 template <class List>
@@ -125,11 +127,12 @@ void Company::FillLobby() {
     for (const StandingRoom& plan : kStandingRooms) {
         Rooms& rooms = m_game.State<Rooms>();
         Room& room = rooms.Open(ERoomType::ERoomType_Common, AnyOf(m_game.GetRandom(), stages)->f_SceneID);
-        room.name = plan.name;
         room.password = plan.password;
         room.dance = {.mode = plan.mode, .difficulty = plan.difficulty};
         for (int i = 0; i < plan.players; ++i) {
             SimulatedPlayer& player = AddRegular();
+            // The first to come in hosts the room, and names it.
+            if (i == 0) room.name = SpeaksChinese(player.GetSession().GetRole()) ? plan.chineseName : plan.name;
             rooms.Move(player.GetSession(), room);
             player.Settle();
         }

@@ -27,6 +27,10 @@ constexpr float kLongestRest = 14;
 
 }  // namespace
 
+bool SpeaksChinese(const Role& role) {
+    return role.id % 2 == 0;
+}
+
 SimulatedPlayer::SimulatedPlayer(Game& game, Role& role) : m_game(game), m_session(game.OpenSession()) {
     m_session->onSend.Add(Bind(this, &SimulatedPlayer::Hear));
     m_session->Enter(role);

@@ -13,6 +13,10 @@ namespace Sandbox {
 
 class Room;
 
+/// Every other simulated player speaks Chinese and the others English, each always the same: in what it says, and in
+/// the name of a room that it hosts.
+bool SpeaksChinese(const Role& role);
+
 class SimulatedPlayer : public Engine::Object {
 public:
     /// Enters the game, and so the capital.

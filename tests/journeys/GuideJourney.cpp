@@ -232,7 +232,7 @@ TEST_F(Journey, TheFirstDanceIsOfferedBeforeTheOthersRound) {
     });
     ASSERT_TRUE(SettingManager::Instance().IsAutoDanceRoomReady());
     Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
-    TapText("Beginners welcome");
+    TapText("001");
     WaitFor("ui_guid_discription");
     ReadPages(*this, 1);
     WaitFor("ui_first_guid_dance");

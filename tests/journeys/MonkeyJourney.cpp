@@ -935,7 +935,7 @@ private:
             Errand{UIFlag::ui_room_pwd,
                    [](Monkey& m) {
                        return m.Go(HudIcon(HUDIconEnum::hud_menu_room)) && m.ChooseLobbyTab("commonPage", "跳舞房间") &&
-                              m.GoToText("Club practice", "ui_choose_room");
+                              m.GoToText("006", "ui_choose_room");
                    }},
             Errand{UIFlag::ui_help_image_text,
                    [](Monkey& m) {

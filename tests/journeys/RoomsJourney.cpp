@@ -1,3 +1,5 @@
+#include <set>
+
 #include "commons/bgm/ClientBGM.h"
 #include "core/audio/AudioManager.h"
 #include "core/module/ClientSystemManager.h"
@@ -436,26 +438,37 @@ TEST_F(Journey, LobbyPagesFiltersAndRefreshes) {
     StayUnreadyOnArrival();
     OpenLobby(*this);
     const auto lastRequest = [&] { return sandbox.Received<GameMsg_C2S_GetRoomList>().back(); };
-    WaitForText("Beginners welcome");
+    // The rooms go by their numbers: each is named in its host's language, and the lobby has rooms of both.
+    WaitForText("001");
+    sandbox.Run([](Sandbox::Game& game) {
+        std::set<bool> chinese;
+        for (uint32_t number = 1; number <= 12; ++number) {
+            Sandbox::Room& room = *game.State<Sandbox::Rooms>().Find(ERoomType_Common, number);
+            const bool isChinese = static_cast<unsigned char>(room.name.at(0)) >= 0x80;
+            EXPECT_EQ(isChinese, Sandbox::SpeaksChinese(room.Host()->session->GetRole())) << room.name;
+            chinese.insert(isChinese);
+        }
+        EXPECT_EQ(chinese.size(), 2u);
+    });
 
     // Twelve rooms are two pages, and there is none beyond either end.
     Drag("scrollViewRoom", kPastTheEnd);
-    WaitForText("Night owls");
-    EXPECT_THAT(Text("scrollViewRoom"), Not(HasSubstr("Keys all night")));
+    WaitForText("012");
+    EXPECT_THAT(Text("scrollViewRoom"), Not(HasSubstr("003")));
     Drag("scrollViewRoom", kPastTheEnd);
     StepSeconds(1);
-    EXPECT_TRUE(Shows("Night owls"));
+    EXPECT_TRUE(Shows("012"));
     for (int turn = 0; turn < 2; ++turn) {
         Drag("scrollViewRoom", kPastTheStart);
-        WaitForText("Beginners welcome");
+        WaitForText("001");
         EXPECT_EQ(lastRequest().m_nPage, 0);
     }
 
-    TapText("Full house");
+    TapText("005");
     WaitForText("The room is full.");
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_EnterRoom>().empty());
     Tap("checkBoxEmptyRoom");
-    WaitUntil([] { return !Shows("Full house"); });
+    WaitUntil([] { return !Shows("005"); });
     EXPECT_FALSE(lastRequest().m_bAll);
 
     sandbox.Run([](Sandbox::Game& game) {
