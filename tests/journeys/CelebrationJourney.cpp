@@ -45,6 +45,9 @@ std::string In(const char* window, std::string_view path) {
 
 /// The least room, in pixels, between a celebration button's title and either of its sides.
 constexpr float kTitleSideRoom = 12;
+/// The board behind the buttons draws a line this far within its edges, and the buttons stand clear within it.
+constexpr float kBoardLine = 14;
+constexpr float kBoardLineRoom = 6;
 
 float X(UIFlag flag) {
     return UIManager::GetUIWnd(flag)->GetNode().LocalPosition().x;
@@ -69,6 +72,9 @@ TEST_F(Journey, ShopEventsCelebration) {
         const Engine::Rect words = *TextRect(title);
         EXPECT_GE(words.x - tile.x, kTitleSideRoom) << title.PlainText();
         EXPECT_GE(tile.Max().x - words.Max().x, kTitleSideRoom) << title.PlainText();
+        const Engine::Rect board = ScreenRect(*Find(In(kPage, "mBtnGroupBg")).GetComponent<Engine::Frame>());
+        EXPECT_GE(tile.x - board.x, kBoardLine + kBoardLineRoom) << title.PlainText();
+        EXPECT_GE(board.Max().x - tile.Max().x, kBoardLine + kBoardLineRoom) << title.PlainText();
     }
     Shot("page");
 
