@@ -319,6 +319,17 @@ TEST_F(Journey, FriendSearchAndPairing) {
     TapText("Search", "ui_social/mainTagManager");
     // The first showing looks around at once; a second look within five seconds is refused.
     WaitUntil([] { return IsShown("ui_social/searchView/player0/lblName"); });
+    // Its Look around is written as large as the Search beside it, not shrunk to fit its button.
+    const auto captionHeight = [](std::string_view button) {
+        for (const Engine::Label* label : ShownLabels(button)) {
+            const std::optional<Engine::Rect> text = ShowsWords(*label) ? TextRect(*label) : std::nullopt;
+            if (text) return text->height;
+        }
+        return 0.0f;
+    };
+    EXPECT_NEAR(captionHeight("ui_social/searchView/btnFiltrate"), captionHeight("ui_social/searchView/btnSearchName"),
+                2);
+    Shot("search");
     Tap("ui_social/searchView/btnFiltrate");
     WaitForText("Not so fast! Try again in a moment.");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_GetNearbyRole>().size(), 1u);
