@@ -902,13 +902,28 @@ TEST_F(Journey, OtherPlayerProfile) {
     EXPECT_FALSE(IsShown("ui_player_info"));
     EXPECT_TRUE(Client::ClientPlayerOthers::ShowPlayerInfoQueue().empty());
 
-    // A player without moods is said to have none.
+    // A player without moods or photos is said to have none.
     AppInterface::UIModule->ShowPlayerInfoUI(vega, false);
     WaitUntil([] { return Shows("Vega", "ui_other_player_info/lblName"); });
     EXPECT_TRUE(Shows("No moods yet", "ui_other_player_info/lblNoMood"));
     EXPECT_FALSE(IsShown("ui_other_player_info/mood0"));
+    WaitUntil([] { return Shows("No photos yet", "ui_other_player_info/noPhotos"); });
+    EXPECT_FALSE(IsShown("ui_other_player_info/photo0"));
     StepSeconds(2);
     Shot("vega");
+}
+
+// Another player's album shows the photos there are, and the empty slots beside them, with no note over them.
+TEST_F(Journey, OtherPlayersAlbumWithAPhoto) {
+    LogIn();
+    uint32_t vega = 0;
+    UploadForAnother(*this, Jpeg(10), vega, 3);
+    AppInterface::UIModule->ShowPlayerInfoUI(vega, false);
+    WaitUntil([] { return Shows("Vega", "ui_other_player_info/lblName"); });
+    WaitFor("ui_other_player_info/photo1/txPhoto");
+    EXPECT_TRUE(IsShown("ui_other_player_info/photo0/btnClickAdd"));
+    EXPECT_FALSE(IsShown("ui_other_player_info/noPhotos"));
+    Shot("album");
 }
 
 TEST_F(Journey, ProfileLooks) {

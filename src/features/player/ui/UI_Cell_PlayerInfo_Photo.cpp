@@ -13,13 +13,14 @@ namespace {
 /// Where the menu opens, in the cell's own space.
 const Vec3 kClickPoint{-110, -18, 0};
 
-bool IsPhoto(const std::string& md5) {
-    return !md5.empty() && md5 != "0";
-}
-
 }  // namespace
 
 REFLECT(UI_Cell_PlayerInfo_Photo);
+
+bool UI_Cell_PlayerInfo_Photo::IsPhoto(const std::string& md5) {
+    PATCHABLE_STATIC(UI_Cell_PlayerInfo_Photo::IsPhoto, md5);
+    return !md5.empty() && md5 != "0";
+}
 
 void UI_Cell_PlayerInfo_Photo::OnCreate() {
     PATCHABLE(UI_Cell_PlayerInfo_Photo::OnCreate);

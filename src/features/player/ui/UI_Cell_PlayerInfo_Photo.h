@@ -21,6 +21,8 @@ class UI_Cell_PlayerInfo_Photo final : public Component {
         Action<int32_t, Vec3> OnClickChangePhotoHandler;
     };
 
+    /// A digest of the photo list that names a photo: an empty slot's is 0.
+    static bool IsPhoto(const std::string& md5);
     void Init(uint32_t roleId, int32_t slot, const std::string& md5, IHandler owner);
     /// Only for this cell's slot; no picture shows the add button.
     void UpdateTexture(const std::shared_ptr<Texture>& texture, int32_t slot);

@@ -84,6 +84,7 @@ void UI_OtherPlayer_Home::Show(const std::shared_ptr<Client::ClientPlayerData>& 
     }
     for (size_t i = 0; i < photoInfo.size(); ++i)
         photoInfo[i]->Init(playerRoleID, kFirstAlbumSlot + int32_t(i), "0", {});
+    ShowAlbumNote(false);
     const uint32_t roleId = playerRoleID;
     const uint8_t headIcon = player.HeadIcon();
     PhotoHelp::GetPhotoJsonData(roleId, Bind(this, [this, roleId, headIcon](const std::vector<std::string>& digests) {
@@ -122,9 +123,20 @@ void UI_OtherPlayer_Home::OnPhotoList(uint32_t roleId, uint8_t headIcon, const s
     avatarItem->Subscribe(Bind(this, &UI_OtherPlayer_Home::OnHeadTextureChangeHandler));
     avatarItem->Load();
     const UI_Cell_PlayerInfo_Photo::IHandler handler{{}, Bind(this, &UI_OtherPlayer_Home::OnClickChangePhotoHandler)};
+    bool anyPhoto = false;
     for (size_t i = 0; i < photoInfo.size(); ++i) {
-        photoInfo[i]->Init(roleId, kFirstAlbumSlot + int32_t(i), DigestAt(digests, i + 1), handler);
+        const std::string digest = DigestAt(digests, i + 1);
+        anyPhoto = anyPhoto || UI_Cell_PlayerInfo_Photo::IsPhoto(digest);
+        photoInfo[i]->Init(roleId, kFirstAlbumSlot + int32_t(i), digest, handler);
     }
+    ShowAlbumNote(!anyPhoto);
+}
+
+// Another player's empty slots are not to be filled from here: an album without a photo says so in their place.
+void UI_OtherPlayer_Home::ShowAlbumNote(bool empty) {
+    PATCHABLE(UI_OtherPlayer_Home::ShowAlbumNote, empty);
+    photoRow->SetActive(!empty);
+    noPhotos->SetActive(empty);
 }
 
 void UI_OtherPlayer_Home::OnHeadTextureChangeHandler(const PhotoItem& item) {

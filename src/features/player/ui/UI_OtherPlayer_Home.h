@@ -43,6 +43,7 @@ private:
     void ShowMoods(const Client::ClientPlayerData& data);
     void ShowVisitors(const Client::ClientPlayerData& data);
     void OnPhotoList(uint32_t roleId, uint8_t headIcon, const std::vector<std::string>& digests);
+    void ShowAlbumNote(bool empty);
     void OnHeadTextureChangeHandler(const PhotoItem& item);
     void ForgetHeadPhoto();
     void OnTxHeadIconClick();
@@ -57,6 +58,8 @@ private:
     Bound<Label> lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblSignture, lblRewardValue;
     /// Says so when the player has no mood to show.
     Bound<Label> lblNoMood;
+    /// The album's photos, and what stands in their place when there is none.
+    Bound<Node> photoRow, noPhotos;
     Handle<Label> lblAC, lblAP;
     Bound<ProgressBar> sliderExp;
     Bound<TextureCtrl> txHeadFrame, txHeadIcon;
@@ -65,7 +68,8 @@ private:
     std::vector<Handle<UI_Cell_PlayerInfo_Photo>> photoInfo;
     Bound<Node> visitorGrid, noVisitors, vipLevelParent;
     FIELDS(lblRoleID, lblName, lblLevel, lblExp, lblGroupName, lblSignture, lblAC, lblAP, lblRewardValue, sliderExp,
-           txHeadFrame, txHeadIcon, lblMoods, lblNoMood, vipShow, photoInfo, visitorGrid, noVisitors, vipLevelParent)
+           txHeadFrame, txHeadIcon, lblMoods, lblNoMood, photoRow, noPhotos, vipShow, photoInfo, visitorGrid,
+           noVisitors, vipLevelParent)
 };
 
 }  // namespace Modules::UI
